@@ -1,0 +1,48 @@
+# Helpers shared by every folder: one static library per source folder,
+# one test executable per test folder, one benchmark executable per bench folder.
+
+set(QUORVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# quorvex_library(<name> [DEPS <targets>...])
+# Builds every .cpp under the current folder (sub-folders included) into a
+# static library; headers are included as "<folder>/<file>.h" from src/.
+function(quorvex_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quorvex_tests(<folder> DEPS <targets>...)
+# One test executable per folder from every *_test.cpp in it; each test case
+# becomes its own CTest entry so ctest can run them in parallel.
+function(quorvex_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(exe test_${folder})
+  add_executable(${exe} ${sources})
+  target_compile_options(${exe} PRIVATE ${QUORVEX_WARNINGS})
+  set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${exe} PRIVATE
+    QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QUORVEX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${exe}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()
+
+# quorvex_bench(<folder> DEPS <targets>...)
+function(quorvex_bench folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(exe bench_${folder})
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
