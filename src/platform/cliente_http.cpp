@@ -348,7 +348,9 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   CURLcode resultado = CURLE_OK;
   bool terminou = false;
   std::string falhaMulti;
-  for (;;) {
+  // Once before anything happens, so a caller may cancel at once.
+  if (!ChamaProgresso(t)) r.cancelado = true;
+  while (!r.cancelado) {
     int ativos = 0;
     CURLMcode mc = curl_multi_perform(multi, &ativos);
     int restantes = 0;

@@ -170,6 +170,12 @@ TEST_F(ClienteHttp, ProgressoRodaEnquantoEsperaECancela) {
   EXPECT_FALSE(r.tempoEsgotado);
   EXPECT_NE(r.erro.find("cancelado"), std::string::npos) << r.erro;
   EXPECT_LT(ms, 4000);  // returned long before the reply
+
+  // Cancelled at the first call: nothing is sent.
+  op.progresso = [](int64_t, int64_t) { return false; };
+  EXPECT_TRUE(BuscaUrl(Url("/nunca"), op).cancelado);
+  EXPECT_TRUE(BaixaParaArquivo(Url("/nunca"), pasta.Arquivo("nunca"), false, op).cancelado);
+  EXPECT_EQ(servidor.ContaRequisicoes("/nunca"), 0u);
 }
 
 TEST_F(ClienteHttp, PedidoDeIntervalo) {
