@@ -1,0 +1,235 @@
+#include "platform/dialogos_qt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVariant>
+#include <vector>
+
+namespace qv {
+namespace {
+
+std::string_view Apara(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Divide(std::string_view s, char sep) {
+  std::vector<std::string_view> partes;
+  size_t inicio = 0;
+  for (;;) {
+    const size_t p = s.find(sep, inicio);
+    partes.push_back(s.substr(inicio, p == std::string_view::npos ? std::string_view::npos : p - inicio));
+    if (p == std::string_view::npos) return partes;
+    inicio = p + 1;
+  }
+}
+
+// "*.zbl;*.ZBL" -> "*.zbl *.ZBL"; "*.*" -> "*"; nothing -> "*".
+std::string PadroesParaQt(std::string_view padroes) {
+  std::string r;
+  for (std::string_view p : Divide(padroes, ';')) {
+    p = Apara(p);
+    if (p.empty()) continue;
+    if (!r.empty()) r += ' ';
+    r += p == "*.*" ? std::string_view("*") : p;
+  }
+  return r.empty() ? "*" : r;
+}
+
+// The description without a trailing "(...)" pattern list.
+std::string_view DescricaoSemPadroes(std::string_view desc) {
+  desc = Apara(desc);
+  if (!desc.empty() && desc.back() == ')') {
+    const size_t abre = desc.rfind('(');
+    if (abre != std::string_view::npos) desc = Apara(desc.substr(0, abre));
+  }
+  return desc;
+}
+
+QString Texto(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString TextoNaTela(std::string_view s) { return Texto(QuebrasParaQt(s)); }
+
+QString CaminhoQt(std::string_view s) {
+  return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
+}
+
+std::string CaminhoDoQt(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+constexpr const char* kPropriedadeResposta = "qvResposta";
+
+// Modal windows need a QApplication; without one nothing is shown.
+bool PodeMostrar() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QMessageBox::StandardButton BotaoQt(RespostaMsg r) {
+  switch (r) {
+    case RespostaMsg::Ok: return QMessageBox::Ok;
+    case RespostaMsg::Cancelar: return QMessageBox::Cancel;
+    case RespostaMsg::Abortar: return QMessageBox::Abort;
+    case RespostaMsg::Repetir: return QMessageBox::Retry;
+    case RespostaMsg::Ignorar: return QMessageBox::Ignore;
+    case RespostaMsg::Sim: return QMessageBox::Yes;
+    case RespostaMsg::Nao: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+QString RotuloBotao(RespostaMsg r) {
+  switch (r) {
+    case RespostaMsg::Ok: return QStringLiteral("OK");
+    case RespostaMsg::Cancelar: return QStringLiteral("Cancelar");
+    case RespostaMsg::Abortar: return QStringLiteral("&Abortar");
+    case RespostaMsg::Repetir: return QStringLiteral("&Repetir");
+    case RespostaMsg::Ignorar: return QStringLiteral("&Ignorar");
+    case RespostaMsg::Sim: return QStringLiteral("&Sim");
+    case RespostaMsg::Nao: return QStringLiteral("&Não");
+  }
+  return {};
+}
+
+QMessageBox::Icon IconeQt(IconeMsg i) {
+  switch (i) {
+    case IconeMsg::Nenhum: return QMessageBox::NoIcon;
+    case IconeMsg::Critico: return QMessageBox::Critical;
+    case IconeMsg::Pergunta: return QMessageBox::Question;
+    case IconeMsg::Exclamacao: return QMessageBox::Warning;
+    case IconeMsg::Informacao: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void RotulosEmPortugues(QFileDialog& d, bool salvar) {
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+  d.setLabelText(QFileDialog::Accept, salvar ? QStringLiteral("Salvar") : QStringLiteral("Abrir"));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+}
+
+}  // namespace
+
+std::string FiltroParaQt(std::string_view filtroWindows) {
+  if (Apara(filtroWindows).empty()) return {};
+  const auto partes = Divide(filtroWindows, '|');
+  std::string r;
+  for (size_t i = 0; i < partes.size(); i += 2) {
+    std::string_view desc = partes[i];
+    std::string padroes;
+    if (i + 1 < partes.size()) {
+      padroes = PadroesParaQt(partes[i + 1]);
+    } else {
+      // A description left without its pattern: use the patterns it shows.
+      const std::string_view d = Apara(desc);
+      const size_t abre = d.rfind('(');
+      padroes = (!d.empty() && d.back() == ')' && abre != std::string_view::npos)
+                    ? PadroesParaQt(d.substr(abre + 1, d.size() - abre - 2))
+                    : "*";
+    }
+    desc = DescricaoSemPadroes(desc);
+    if (desc.empty() && padroes == "*" && i + 1 >= partes.size()) continue;  // trailing "|"
+    if (!r.empty()) r += ";;";
+    if (!desc.empty()) {
+      r += desc;
+      r += ' ';
+    }
+    r += '(' + padroes + ')';
+  }
+  return r;
+}
+
+std::string QuebrasParaQt(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r') {
+      r += '\n';
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      r += texto[i];
+    }
+  }
+  return r;
+}
+
+std::unique_ptr<QMessageBox> MontaCaixaMensagem(std::string_view texto, std::string_view titulo,
+                                                BotoesMsg botoes, IconeMsg icone, int botaoPadrao) {
+  auto caixa = std::make_unique<QMessageBox>(IconeQt(icone), Texto(titulo), TextoNaTela(texto),
+                                             QMessageBox::NoButton, QApplication::activeWindow());
+  caixa->setTextFormat(Qt::PlainText);
+  const auto respostas = RespostasDoConjunto(botoes);
+  const RespostaMsg desistencia = RespostaDeDesistencia(botoes);
+  for (size_t i = 0; i < respostas.size(); ++i) {
+    QPushButton* b = caixa->addButton(BotaoQt(respostas[i]));
+    b->setText(RotuloBotao(respostas[i]));
+    b->setProperty(kPropriedadeResposta, static_cast<int>(respostas[i]));
+    // An out-of-range default falls back to the first button.
+    const bool padrao = botaoPadrao >= 1 && static_cast<size_t>(botaoPadrao) <= respostas.size()
+                            ? i + 1 == static_cast<size_t>(botaoPadrao)
+                            : i == 0;
+    if (padrao) caixa->setDefaultButton(b);
+    if (respostas[i] == desistencia) caixa->setEscapeButton(b);
+  }
+  return caixa;
+}
+
+RespostaMsg RespostaDaCaixa(const QMessageBox& caixa, BotoesMsg botoes) {
+  const QAbstractButton* b = caixa.clickedButton();
+  const QVariant v = b ? b->property(kPropriedadeResposta) : QVariant();
+  return v.isValid() ? static_cast<RespostaMsg>(v.toInt()) : RespostaDeDesistencia(botoes);
+}
+
+RespostaMsg DialogosQt::Mensagem(std::string_view texto, std::string_view titulo, BotoesMsg botoes,
+                                 IconeMsg icone, int botaoPadrao) {
+  if (!PodeMostrar()) return RespostaDeDesistencia(botoes);
+  auto caixa = MontaCaixaMensagem(texto, titulo, botoes, icone, botaoPadrao);
+  caixa->exec();
+  return RespostaDaCaixa(*caixa, botoes);
+}
+
+std::optional<std::string> DialogosQt::Entrada(std::string_view pergunta, std::string_view titulo,
+                                               std::string_view padrao) {
+  if (!PodeMostrar()) return std::nullopt;
+  QInputDialog d(QApplication::activeWindow());
+  d.setInputMode(QInputDialog::TextInput);
+  d.setWindowTitle(Texto(titulo));
+  d.setLabelText(TextoNaTela(pergunta));
+  d.setTextValue(Texto(padrao));
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Cancelar"));
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.textValue().toStdString();
+}
+
+std::string DialogosQt::AbreArquivo(std::string_view titulo, std::string_view filtro,
+                                    std::string_view pasta) {
+  if (!PodeMostrar()) return {};
+  QFileDialog d(QApplication::activeWindow(), Texto(titulo), CaminhoQt(pasta),
+                QString::fromStdString(FiltroParaQt(filtro)));
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(QFileDialog::ExistingFile);
+  RotulosEmPortugues(d, false);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return CaminhoDoQt(d.selectedFiles().front());
+}
+
+std::string DialogosQt::SalvaArquivo(std::string_view titulo, std::string_view filtro,
+                                     std::string_view pasta, std::string_view nomeSugerido) {
+  if (!PodeMostrar()) return {};
+  QFileDialog d(QApplication::activeWindow(), Texto(titulo), CaminhoQt(pasta),
+                QString::fromStdString(FiltroParaQt(filtro)));
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  d.setFileMode(QFileDialog::AnyFile);
+  RotulosEmPortugues(d, true);
+  if (!nomeSugerido.empty()) d.selectFile(CaminhoQt(nomeSugerido));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return CaminhoDoQt(d.selectedFiles().front());
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+// The dialogs on screen, over QMessageBox, QInputDialog and QFileDialog.
+// Without a QApplication (a tool or test that has none) nothing is shown and
+// every call gives the cancel answer.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dialogos.h"
+
+class QMessageBox;
+
+namespace qv {
+
+class DialogosQt : public Dialogos {
+ public:
+  RespostaMsg Mensagem(std::string_view texto, std::string_view titulo, BotoesMsg botoes,
+                       IconeMsg icone, int botaoPadrao) override;
+  std::optional<std::string> Entrada(std::string_view pergunta, std::string_view titulo,
+                                     std::string_view padrao) override;
+  std::string AbreArquivo(std::string_view titulo, std::string_view filtro,
+                          std::string_view pasta) override;
+  std::string SalvaArquivo(std::string_view titulo, std::string_view filtro,
+                           std::string_view pasta, std::string_view nomeSugerido) override;
+};
+
+// A Windows file filter ("Layout (*.zbl)|*.zbl|Todos|*.*") in Qt's form
+// ("Layout (*.zbl);;Todos (*)"). Patterns separated by ";" become blank
+// separated; "*.*", which matches every file on Windows, becomes "*"; a
+// description's own "(...)" is replaced by the real patterns, since Qt takes
+// the patterns from there. An empty filter stays empty (every file).
+std::string FiltroParaQt(std::string_view filtroWindows);
+
+// The box Mensagem shows, built but not shown (tests inspect it), and the
+// answer of a box after it closed.
+std::unique_ptr<QMessageBox> MontaCaixaMensagem(std::string_view texto, std::string_view titulo,
+                                                BotoesMsg botoes, IconeMsg icone, int botaoPadrao);
+RespostaMsg RespostaDaCaixa(const QMessageBox& caixa, BotoesMsg botoes);
+
+// CR LF (and a lone CR) as the "\n" line break Qt shows.
+std::string QuebrasParaQt(std::string_view texto);
+
+}  // namespace qv

@@ -1,0 +1,79 @@
+#pragma once
+// "Now" comes from one replaceable clock, so code that stamps, times out or
+// waits can be tested with a clock the test sets and advances.
+//
+//   RelogioAtual().Agora()        local date and time
+//   RelogioAtual().Tique()        monotonic milliseconds (the old tick count)
+//
+// Tests install a RelogioFixo with DefineRelogio (or the RelogioInstalado
+// guard); DefineRelogio(nullptr) goes back to the system clock.
+#include <cstdint>
+
+namespace qv {
+
+struct DataHora {
+  int ano = 0, mes = 0, dia = 0;              // mes 1-12, dia 1-31
+  int hora = 0, minuto = 0, segundo = 0;      // 0-23, 0-59, 0-59
+  int milissegundo = 0;                       // 0-999
+};
+
+bool operator==(const DataHora&, const DataHora&);
+
+class Relogio {
+ public:
+  virtual ~Relogio() = default;
+  // Local time.
+  virtual DataHora Agora() const = 0;
+  // Seconds since local midnight, with the milliseconds as fraction
+  // (what the old Timer function gave).
+  double SegundosDesdeMeiaNoite() const;
+  // Milliseconds from a fixed, arbitrary origin; never goes back.
+  virtual uint64_t Tique() const = 0;
+};
+
+// The clock in use: the system clock unless a test installed another.
+Relogio& RelogioAtual();
+// Installs a clock (not owned; it must outlive its use); nullptr restores the
+// system clock.
+void DefineRelogio(Relogio* relogio);
+
+// A clock that only moves when told to.
+class RelogioFixo : public Relogio {
+ public:
+  // Starts at 02/01/2023 10:00:00.000 (a Monday) with tick 1000000, unless
+  // given another start.
+  RelogioFixo();
+  explicit RelogioFixo(const DataHora& inicio, uint64_t tique = 1000000);
+
+  DataHora Agora() const override { return agora_; }
+  uint64_t Tique() const override { return tique_; }
+
+  // Sets the date and time; the tick does not move.
+  void Define(const DataHora& agora) { agora_ = agora; }
+  void DefineTique(uint64_t tique) { tique_ = tique; }
+  // Moves the date, time and tick forward together, across midnight, month
+  // and year ends.
+  void Avanca(int64_t ms);
+
+ private:
+  DataHora agora_;
+  uint64_t tique_;
+};
+
+// Installs a clock for the life of the object and puts back the one that was
+// in use before.
+class RelogioInstalado {
+ public:
+  explicit RelogioInstalado(Relogio& relogio);
+  ~RelogioInstalado();
+  RelogioInstalado(const RelogioInstalado&) = delete;
+  RelogioInstalado& operator=(const RelogioInstalado&) = delete;
+
+ private:
+  Relogio* anterior_;
+};
+
+// Day of the week, 1 = Sunday to 7 = Saturday (as the old Weekday function).
+int DiaDaSemana(const DataHora& data);
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+// Manual runs of the test web server:
+//   servidor_web_teste [-p porta] <pasta | roteiro>
+// A folder is served as is. A script file holds one reply per line,
+//   <chave> <status> [corpo | @arquivo]
+// ("#" starts a comment line). Runs until interrupted; prints each request.
+#include "servidor_web/servidor_web_teste.h"
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+int main(int argc, char** argv) {
+  int porta = 0;
+  std::string alvo;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "-p" && i + 1 < argc) {
+      porta = std::atoi(argv[++i]);
+    } else {
+      alvo = a;
+    }
+  }
+  if (alvo.empty()) {
+    std::cerr << "uso: servidor_web_teste [-p porta] <pasta | roteiro>\n";
+    return 2;
+  }
+
+  // Blocked before the server's threads start, so only sigwait sees them.
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  sigaddset(&sinais, SIGINT);
+  sigaddset(&sinais, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+
+  qv::teste::ServidorWebTeste servidor(porta);
+  if (servidor.Porta() == 0) {
+    std::cerr << "porta indisponível\n";
+    return 1;
+  }
+  struct stat info {};
+  if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    servidor.ServePasta(alvo);
+  } else {
+    std::ifstream roteiro(alvo);
+    if (!roteiro) {
+      std::cerr << "não abre " << alvo << "\n";
+      return 1;
+    }
+    std::string linha;
+    while (std::getline(roteiro, linha)) {
+      if (linha.empty() || linha[0] == '#') continue;
+      std::istringstream campos(linha);
+      std::string chave;
+      qv::teste::RespostaRoteiro resposta;
+      if (!(campos >> chave >> resposta.status)) continue;
+      std::string resto;
+      std::getline(campos >> std::ws, resto);
+      if (!resto.empty() && resto[0] == '@') {
+        resposta.arquivo = resto.substr(1);
+      } else {
+        resposta.corpo = resto;
+      }
+      servidor.Responde(chave, resposta);
+    }
+  }
+  std::cout << servidor.Base() << std::endl;
+
+  // Prints requests as they come until a signal arrives.
+  size_t vistas = 0;
+  const timespec passo{0, 200 * 1000 * 1000};
+  for (;;) {
+    const auto todas = servidor.Requisicoes();
+    for (; vistas < todas.size(); ++vistas) {
+      std::cout << todas[vistas].metodo << " " << todas[vistas].alvo << std::endl;
+    }
+    if (sigtimedwait(&sinais, nullptr, &passo) > 0) return 0;
+  }
+}

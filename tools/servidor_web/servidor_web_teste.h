@@ -1,0 +1,94 @@
+#pragma once
+// Local stand-in of the web service for tests: an HTTP server on 127.0.0.1
+// that answers from a script, serves a folder, and records every request.
+//
+// It also acts as a plain HTTP proxy: absolute targets ("GET http://h/p?q")
+// are answered from the same script by their path and query; nothing is ever
+// forwarded. Each connection carries one request; every reply says
+// "Connection: close" and the server closes after it, so clients that read
+// until the peer closes work too.
+//
+// Plain C++ and POSIX sockets; one listening thread and one thread per
+// connection, so a delayed reply never holds up other requests.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::teste {
+
+struct RespostaRoteiro {
+  int status = 200;
+  std::string corpo;                                            // body bytes
+  std::vector<std::pair<std::string, std::string>> cabecalhos;  // extra headers
+  // When set: serve this file's bytes, read when the request arrives
+  // (honours Range requests -> 206/416). A missing file gives 404.
+  std::string arquivo;
+  int atrasoMs = 0;           // wait before sending anything
+  long cortaAposBytes = -1;   // close the connection after this many BODY bytes (reply cut short)
+  bool http10 = false;        // answer with "HTTP/1.0" status line
+  bool semContentLength = false;  // no Content-Length; body ends when the server closes
+  bool aceitaRange = true;    // for `arquivo`/`corpo`: honour "Range: bytes=a-b" / "a-" / "-n"
+                              // with 206 + Content-Range (only when status is 200)
+};
+// An extra header named like one the server writes itself (Content-Length,
+// Connection, Content-Range, Accept-Ranges) replaces the server's own, so a
+// script can also send a lying Content-Length.
+
+struct RequisicaoRecebida {
+  std::string metodo, alvo;  // alvo = request target exactly as sent ("/a?b" or "http://host/a?b")
+  std::string caminho;       // path only, e.g. "/cotacoes/qmv6.asp"
+  std::string consulta;      // query without "?", raw (not decoded)
+  std::string host;          // Host header, or the host of an absolute target
+  std::string versao;        // "HTTP/1.0" or "HTTP/1.1"
+  std::vector<std::pair<std::string, std::string>> cabecalhos;
+  std::string corpo;         // request body (Content-Length or chunked, decoded)
+  bool alvoAbsoluto = false; // target was an absolute URL (socket clients and proxy requests)
+
+  // Value of the first header of that name (case-insensitive); empty when absent.
+  std::string Cabecalho(const std::string& nome) const;
+};
+
+class ServidorWebTeste {
+ public:
+  ServidorWebTeste();  // listens on 127.0.0.1, free port, starts serving
+  // Listens on the given port (0 = a free one). When the port cannot be
+  // taken, Porta() returns 0 and nothing is served.
+  explicit ServidorWebTeste(int porta);
+  ~ServidorWebTeste();  // stops and joins; never hangs (bounded)
+  ServidorWebTeste(const ServidorWebTeste&) = delete;
+  ServidorWebTeste& operator=(const ServidorWebTeste&) = delete;
+
+  int Porta() const;
+  std::string Base() const;  // "http://127.0.0.1:<port>"
+
+  // Scripted replies. Key = path ("/x/y.asp") or path plus query ("/x/y.asp?a=1"): a request
+  // matching path+query exactly takes that reply, else the path's reply, else 404.
+  // Matching is on the raw target text (no decoding), case-sensitive.
+  void Responde(const std::string& chave, RespostaRoteiro resposta);
+  // Successive requests to the key get the replies in order; the last one repeats.
+  // An empty list removes the key.
+  void RespondeSequencia(const std::string& chave, std::vector<RespostaRoteiro> respostas);
+  // Serve every file under a folder at "/" + relative path (GET), with Range support.
+  // Scripted keys take precedence; several folders are tried in the order given.
+  void ServePasta(const std::string& pasta);
+
+  std::vector<RequisicaoRecebida> Requisicoes() const;  // in arrival order (thread-safe copy)
+  // Requests whose path is `caminho`; a text holding "?" is compared with path+query.
+  size_t ContaRequisicoes(const std::string& caminho) const;
+  void LimpaRequisicoes();
+  // Waits until at least n requests were recorded or the time passes; returns whether reached.
+  bool EsperaRequisicoes(size_t n, int msMaximo);
+
+  // Stops listening and drops every connection (also a reply in flight);
+  // afterwards connections are refused. The destructor calls it.
+  void Para();
+
+  struct Estado;
+
+ private:
+  std::unique_ptr<Estado> estado_;
+};
+
+}  // namespace qv::teste
