@@ -780,6 +780,7 @@ void ServidorWebTeste::RespondeSequencia(const std::string& chave, std::vector<R
 
 void ServidorWebTeste::ServePasta(const std::string& pasta) {
   std::string p = pasta;
+  if (p.empty()) return;  // would serve paths from the file-system root
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   std::lock_guard<std::mutex> trava(estado_->mutex);
   estado_->pastas.push_back(p);

@@ -82,6 +82,8 @@ class ServidorWebTeste {
   // Scripted keys take precedence; several folders are tried in the order given.
   void ServePasta(const std::string& pasta);
 
+  // Requests are recorded once read whole, before any delay of their reply;
+  // a malformed one (answered 400, 413, 431, 501 or 505) is not recorded.
   std::vector<RequisicaoRecebida> Requisicoes() const;  // in arrival order (thread-safe copy)
   // Requests whose path is `caminho`; a text holding "?" is compared with path+query.
   size_t ContaRequisicoes(const std::string& caminho) const;
