@@ -20,7 +20,9 @@ namespace {
 
 // A raw client: connects to 127.0.0.1:porta, sends `pedido` and reads until
 // the server closes (or `msMaximo` passes).
-std::string Troca(int porta, const std::string& pedido, int msMaximo = 10000) {
+// `pedacos`, when given, receives each read as it came.
+std::string Troca(int porta, const std::string& pedido, int msMaximo = 10000,
+                  std::vector<std::string>* pedacos = nullptr) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return "<sem socket>";
   sockaddr_in endereco{};
@@ -47,6 +49,7 @@ std::string Troca(int porta, const std::string& pedido, int msMaximo = 10000) {
     const ssize_t k = recv(fd, bloco, sizeof bloco, 0);
     if (k <= 0) break;
     resposta.append(bloco, static_cast<size_t>(k));
+    if (pedacos) pedacos->emplace_back(bloco, static_cast<size_t>(k));
   }
   close(fd);
   return resposta;
@@ -115,7 +118,11 @@ TEST(ServidorWebTeste, RoteiroResponde404ParaOResto) {
   r.cabecalhos = {{"Content-Type", "text/html"}, {"X-Teste", "1"}};
   servidor.Responde("/cotacoes/qmv6.asp", r);
 
-  const Resposta ok = Get(servidor.Porta(), "/cotacoes/qmv6.asp");
+  const std::string bruto = Troca(servidor.Porta(), "GET /cotacoes/qmv6.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  // The service's replies end their headers with "Connection: close" and a blank line;
+  // the login reply reader cuts there.
+  EXPECT_NE(bruto.find("X-Teste: 1\r\nConnection: close\r\n\r\nola mundo"), std::string::npos) << bruto;
+  const Resposta ok = Analisa(bruto);
   EXPECT_EQ(ok.statusLinha, "HTTP/1.1 200 OK");
   EXPECT_EQ(ok.Campo("Content-Length"), "9");
   EXPECT_EQ(ok.Campo("Connection"), "close");
@@ -289,6 +296,34 @@ TEST(ServidorWebTeste, RespostaCortadaEFimPeloFechamento) {
   EXPECT_EQ(r4.Campo("Content-Length"), "99");
   EXPECT_EQ(r4.corpo, "abc");
   EXPECT_EQ(r4.cabecalho.find("Content-Length: 3"), std::string::npos);
+}
+
+TEST(ServidorWebTeste, TransferenciaLentaEmPedacos) {
+  PastaTemporaria pasta;
+  const std::string conteudo = BytesVariados(1000);
+  GravaArquivo(pasta.Arquivo("lento.bin"), conteudo);
+  ServidorWebTeste servidor;
+  RespostaRoteiro lenta = Corpo("0123456789");
+  lenta.pedacoBytes = 3;
+  lenta.pausaPedacosMs = 100;
+  servidor.Responde("/lenta", lenta);
+  RespostaRoteiro arquivo;
+  arquivo.arquivo = pasta.Arquivo("lento.bin");
+  arquivo.pedacoBytes = 300;
+  arquivo.pausaPedacosMs = 50;
+  servidor.Responde("/lento.bin", arquivo);
+
+  std::vector<std::string> pedacos;
+  const Resposta r = Analisa(Troca(servidor.Porta(), "GET /lenta HTTP/1.0\r\n\r\n", 10000, &pedacos));
+  EXPECT_EQ(r.corpo, "0123456789");
+  ASSERT_EQ(pedacos.size(), 5u);  // headers alone, then 3 + 3 + 3 + 1
+  EXPECT_EQ(pedacos[0].substr(pedacos[0].size() - 4), "\r\n\r\n");
+  EXPECT_EQ(pedacos[1], "012");
+  EXPECT_EQ(pedacos[4], "9");
+
+  const Resposta faixa = Get(servidor.Porta(), "/lento.bin", "Range: bytes=100-\r\n");
+  EXPECT_EQ(faixa.status, 206);
+  EXPECT_TRUE(faixa.corpo == conteudo.substr(100));
 }
 
 TEST(ServidorWebTeste, RespostaAtrasadaNaoSeguraAsOutras) {
@@ -494,15 +529,21 @@ TEST(ServidorWebTeste, DestrutorVoltaLogoComRespostaPendente) {
   const int porta = servidor->Porta();
   std::string recebido = "<nada>";
   std::thread cliente([&] { recebido = Troca(porta, "GET /lenta HTTP/1.0\r\n\r\n", 60000); });
-  // A second peer that connects and says nothing.
+  // A second peer that connects and says nothing, a third in a slow transfer.
   std::thread calado([&] { Troca(porta, "", 60000); });
-  ASSERT_TRUE(servidor->EsperaRequisicoes(1, 5000));
+  RespostaRoteiro arrastada = Corpo("abcdef");
+  arrastada.pedacoBytes = 1;
+  arrastada.pausaPedacosMs = 600000;
+  servidor->Responde("/arrastada", arrastada);
+  std::thread arrastado([&] { Troca(porta, "GET /arrastada HTTP/1.0\r\n\r\n", 60000); });
+  ASSERT_TRUE(servidor->EsperaRequisicoes(2, 5000));
 
   const auto inicio = std::chrono::steady_clock::now();
   servidor.reset();
   const auto gasto = std::chrono::steady_clock::now() - inicio;
   cliente.join();
   calado.join();
+  arrastado.join();
   EXPECT_LT(gasto, std::chrono::seconds(5));  // bounded, not a speed figure: 10 min would be a hang
   EXPECT_EQ(recebido, "");
 }

@@ -5,11 +5,12 @@
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 #include "servidor_web/servidor_web_teste.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -74,11 +75,12 @@ int main(int argc, char** argv) {
   // Prints requests as they come until a signal arrives.
   size_t vistas = 0;
   const timespec passo{0, 200 * 1000 * 1000};
-  for (;;) {
+  for (bool fim = false; !fim;) {
+    fim = sigtimedwait(&sinais, nullptr, &passo) > 0;
     const auto todas = servidor.Requisicoes();
     for (; vistas < todas.size(); ++vistas) {
       std::cout << todas[vistas].metodo << " " << todas[vistas].alvo << std::endl;
     }
-    if (sigtimedwait(&sinais, nullptr, &passo) > 0) return 0;
   }
+  return 0;
 }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -479,6 +480,9 @@ void ServidorWebTeste::Estado::Aceita() {
       }
       continue;
     }
+    // Small pieces of a slow reply must leave as they are written.
+    const int sim = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &sim, sizeof sim);
     if (conexoes.size() >= kMaxConexoes) {
       close(fd);
       continue;
@@ -638,23 +642,36 @@ bool ServidorWebTeste::Estado::EnviaResposta(int fd, const RequisicaoRecebida& r
   for (const auto& [nome, valor] : proprios) {
     if (!extraTem(nome)) cabecalho += nome + ": " + valor + "\r\n";
   }
-  if (!extraTem("Connection")) cabecalho += "Connection: close\r\n";
   for (const auto& [nome, valor] : resposta.cabecalhos) cabecalho += nome + ": " + valor + "\r\n";
+  if (!extraTem("Connection")) cabecalho += "Connection: close\r\n";
   cabecalho += "\r\n";
   if (!EnviaTudo(fd, despertaLe, cabecalho)) return false;
   if (semCorpo || r.metodo == "HEAD") return true;
 
   uint64_t aEnviar = tamanho;
   if (resposta.cortaAposBytes >= 0) aEnviar = std::min(aEnviar, static_cast<uint64_t>(resposta.cortaAposBytes));
-  if (arquivo < 0) return EnviaTudo(fd, despertaLe, resposta.corpo.data() + inicio, static_cast<size_t>(aEnviar));
+  const size_t pedaco = resposta.pedacoBytes;
+  auto enviaCorpo = [&](const char* dados, size_t n) {
+    if (pedaco == 0) return EnviaTudo(fd, despertaLe, dados, n);
+    while (n > 0) {
+      if (resposta.pausaPedacosMs > 0 && !Espera(resposta.pausaPedacosMs)) return false;
+      const size_t k = std::min(n, pedaco);
+      if (!EnviaTudo(fd, despertaLe, dados, k)) return false;
+      dados += k;
+      n -= k;
+    }
+    return true;
+  };
+  if (arquivo < 0) return enviaCorpo(resposta.corpo.data() + inicio, static_cast<size_t>(aEnviar));
   char bloco[65536];
+  const size_t tamanhoBloco = pedaco == 0 ? sizeof bloco : std::min(sizeof bloco, pedaco);
   uint64_t posicao = inicio;
   while (aEnviar > 0) {
-    const ssize_t k = pread(arquivo, bloco, static_cast<size_t>(std::min<uint64_t>(sizeof bloco, aEnviar)),
+    const ssize_t k = pread(arquivo, bloco, static_cast<size_t>(std::min<uint64_t>(tamanhoBloco, aEnviar)),
                             static_cast<off_t>(posicao));
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) return false;  // the file shrank under us: the reply ends short
-    if (!EnviaTudo(fd, despertaLe, bloco, static_cast<size_t>(k))) return false;
+    if (!enviaCorpo(bloco, static_cast<size_t>(k))) return false;
     posicao += static_cast<uint64_t>(k);
     aEnviar -= static_cast<uint64_t>(k);
   }
@@ -763,6 +780,7 @@ void ServidorWebTeste::RespondeSequencia(const std::string& chave, std::vector<R
 
 void ServidorWebTeste::ServePasta(const std::string& pasta) {
   std::string p = pasta;
+  if (p.empty()) return;  // would serve paths from the file-system root
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   std::lock_guard<std::mutex> trava(estado_->mutex);
   estado_->pastas.push_back(p);

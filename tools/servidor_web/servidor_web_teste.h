@@ -31,10 +31,18 @@ struct RespostaRoteiro {
   bool semContentLength = false;  // no Content-Length; body ends when the server closes
   bool aceitaRange = true;    // for `arquivo`/`corpo`: honour "Range: bytes=a-b" / "a-" / "-n"
                               // with 206 + Content-Range (only when status is 200)
+  // Slow transfer: the body goes out in pieces of at most this many bytes
+  // (0 = at once), with a pause before each piece, the first included, so
+  // the headers arrive on their own. For clients that gather a reply over
+  // several reads, and for pausing or cancelling a download midway.
+  size_t pedacoBytes = 0;
+  int pausaPedacosMs = 0;
 };
-// An extra header named like one the server writes itself (Content-Length,
-// Connection, Content-Range, Accept-Ranges) replaces the server's own, so a
-// script can also send a lying Content-Length.
+// Headers go out as: Content-Length, Accept-Ranges / Content-Range, the
+// extra headers, and "Connection: close" last, so the header block ends in
+// "Connection: close" and a blank line as the service's replies do. An extra
+// header named like one the server writes itself replaces the server's own
+// (a script can send a lying Content-Length).
 
 struct RequisicaoRecebida {
   std::string metodo, alvo;  // alvo = request target exactly as sent ("/a?b" or "http://host/a?b")
@@ -74,6 +82,8 @@ class ServidorWebTeste {
   // Scripted keys take precedence; several folders are tried in the order given.
   void ServePasta(const std::string& pasta);
 
+  // Requests are recorded once read whole, before any delay of their reply;
+  // a malformed one (answered 400, 413, 431, 501 or 505) is not recorded.
   std::vector<RequisicaoRecebida> Requisicoes() const;  // in arrival order (thread-safe copy)
   // Requests whose path is `caminho`; a text holding "?" is compared with path+query.
   size_t ContaRequisicoes(const std::string& caminho) const;
