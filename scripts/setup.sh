@@ -19,6 +19,12 @@ for p in "${PACOTES[@]}"; do
   fi
 done
 
+# Node.js and npm run the independent spreadsheet reader of the tests
+# (scripts/sheetjs.sh). They are looked for as commands: a machine may have
+# them from another Debian source whose nodejs package already holds npm.
+if ! command -v node >/dev/null 2>&1; then faltam+=(nodejs); fi
+if ! command -v npm >/dev/null 2>&1; then faltam+=(npm); fi
+
 if [ ${#faltam[@]} -eq 0 ]; then
   exit 0
 fi

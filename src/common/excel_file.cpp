@@ -1,0 +1,519 @@
+#include "common/excel_file.h"
+
+#include "common/numero_local.h"
+#include "common/ofuscacao_xor.h"
+#include "platform/codec_ansi.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+constexpr uint16_t kBof = 0x0009;
+constexpr uint16_t kFim = 0x000A;
+constexpr uint16_t kContaFormatos = 0x001F;
+constexpr uint16_t kFormato = 0x001E;
+constexpr uint16_t kInteiro = 0x0002;
+constexpr uint16_t kNumero = 0x0003;
+constexpr uint16_t kTexto = 0x0004;
+constexpr uint16_t kLarguraColuna = 0x0024;
+constexpr uint16_t kFonte = 0x0031;
+constexpr uint16_t kCabecalho = 0x0014;
+constexpr uint16_t kRodape = 0x0015;
+constexpr uint16_t kSenhaArquivo = 0x002F;
+constexpr uint16_t kImprimeGrade = 0x002B;
+constexpr uint16_t kProtecao = 0x0012;
+constexpr uint16_t kAlturaPadrao = 0x0025;
+constexpr uint16_t kLinha = 0x0008;
+constexpr uint16_t kQuebras = 0x001B;
+
+// The beginning of file keeps the document type 10 that the files of this
+// program have always carried.
+constexpr uint16_t kVersaoBiff = 2;
+constexpr uint16_t kTipoDocumento = 10;
+
+constexpr const char* kFormatosPadrao[24] = {
+    "General",
+    "0",
+    "0.00",
+    "#,##0",
+    "#,##0.00",
+    "#,##0\\ \"$\";\\-#,##0\\ \"$\"",
+    "#,##0\\ \"$\";[Red]\\-#,##0\\ \"$\"",
+    "#,##0.00\\ \"$\";\\-#,##0.00\\ \"$\"",
+    "#,##0.00\\ \"$\";[Red]\\-#,##0.00\\ \"$\"",
+    "0%",
+    "0.00%",
+    "0.00E+00",
+    "dd/mm/yy",
+    "dd/\\ mmm\\ yy",
+    "dd/\\ mmm",
+    "mmm\\ yy",
+    "h:mm\\ AM/PM",
+    "h:mm:ss\\ AM/PM",
+    "hh:mm",
+    "hh:mm:ss",
+    "dd/mm/yy\\ hh:mm",
+    "##0.0E+0",
+    "mm:ss",
+    "@",
+};
+
+constexpr size_t kTamanhoBuffer = 256 * 1024;
+
+int32_t ErroDoSistema(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+      return ExcelFile::ErroCaminho;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ExcelFile::ErroPermissao;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ExcelFile::ErroDiscoCheio;
+    default:
+      return ExcelFile::ErroAcesso;
+  }
+}
+
+void Poe16(std::vector<uint8_t>& v, uint16_t x) {
+  v.push_back(static_cast<uint8_t>(x & 0xFF));
+  v.push_back(static_cast<uint8_t>(x >> 8));
+}
+
+void PoeDouble(std::vector<uint8_t>& v, double d) {
+  uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  for (int k = 0; k < 8; ++k) v.push_back(static_cast<uint8_t>(bits >> (8 * k)));
+}
+
+bool CabeByte(int32_t v) { return v >= 0 && v <= 0xFF; }
+
+// A 1-based row or column to its zero-based 16-bit index.
+std::optional<uint16_t> Indice(int32_t numero) {
+  if (numero < 1 || numero > 0x10000) return std::nullopt;
+  return static_cast<uint16_t>(numero - 1);
+}
+
+// Whole points (or characters) times the unit, when the result fits the
+// signed 16-bit field; negative sizes have no meaning in these fields.
+std::optional<uint16_t> Escala(int32_t valor, int32_t unidade) {
+  if (valor < 0 || valor > 0x7FFF / unidade) return std::nullopt;
+  return static_cast<uint16_t>(valor * unidade);
+}
+
+// Rounds half to even, as the conversion to a whole number always did.
+double ArredondaPar(double v) {
+  const double baixo = std::floor(v);
+  const double resto = v - baixo;
+  if (resto > 0.5) return baixo + 1;
+  if (resto < 0.5) return baixo;
+  return std::fmod(baixo, 2.0) == 0 ? baixo : baixo + 1;
+}
+
+struct Conversao {
+  int32_t erro = 0;
+  double numero = 0;
+  std::string texto;
+};
+
+Conversao ParaNumero(const ValorCelula& valor) {
+  Conversao r;
+  if (const auto* b = std::get_if<bool>(&valor)) {
+    r.numero = *b ? -1 : 0;
+  } else if (const auto* i = std::get_if<long long>(&valor)) {
+    r.numero = static_cast<double>(*i);
+  } else if (const auto* d = std::get_if<double>(&valor)) {
+    if (!std::isfinite(*d)) r.erro = ExcelFile::ErroEstouro;
+    r.numero = *d;
+  } else if (const auto* s = std::get_if<std::string>(&valor)) {
+    const auto lido = LeNumeroLocal(*s);
+    if (lido) r.numero = *lido;
+    else r.erro = ExcelFile::ErroTipo;
+  }
+  return r;
+}
+
+Conversao ParaInteiro16(const ValorCelula& valor) {
+  Conversao r = ParaNumero(valor);
+  if (r.erro) return r;
+  r.numero = ArredondaPar(r.numero);
+  if (r.numero < -32768 || r.numero > 32767) r.erro = ExcelFile::ErroEstouro;
+  return r;
+}
+
+Conversao ParaTexto(const ValorCelula& valor) {
+  Conversao r;
+  if (const auto* b = std::get_if<bool>(&valor)) {
+    r.texto = *b ? "Verdadeiro" : "Falso";
+  } else if (const auto* i = std::get_if<long long>(&valor)) {
+    r.texto = std::to_string(*i);
+  } else if (const auto* d = std::get_if<double>(&valor)) {
+    if (std::isfinite(*d)) r.texto = FormataNumeroLocal(*d);
+    else r.erro = ExcelFile::ErroEstouro;
+  } else if (const auto* s = std::get_if<std::string>(&valor)) {
+    r.texto = *s;
+  }
+  return r;
+}
+
+}  // namespace
+
+ExcelFile::ExcelFile() = default;
+
+ExcelFile::~ExcelFile() { Abandona(); }
+
+void ExcelFile::Abandona() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temporario_.empty()) {
+    ::unlink(temporario_.c_str());
+    temporario_.clear();
+  }
+  buffer_.clear();
+}
+
+void ExcelFile::Falha(int32_t erro) {
+  Abandona();
+  estado_ = Estado::Falhou;
+  erro_ = erro;
+}
+
+int32_t ExcelFile::PodeGravar() const {
+  switch (estado_) {
+    case Estado::Aberto:
+      return 0;
+    case Estado::Falhou:
+      return erro_;
+    default:
+      return ErroSemArquivo;
+  }
+}
+
+int32_t ExcelFile::Descarrega() {
+  size_t feito = 0;
+  while (feito < buffer_.size()) {
+    const ssize_t n = ::write(fd_, buffer_.data() + feito, buffer_.size() - feito);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int32_t erro = ErroDoSistema(errno);
+      Falha(erro);
+      return erro;
+    }
+    feito += static_cast<size_t>(n);
+  }
+  buffer_.clear();
+  return 0;
+}
+
+int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho) {
+  if (const int32_t e = PodeGravar()) return e;
+  if (tamanho > 0xFFFF) return ErroEstouro;
+  const uint8_t cabecalho[4] = {static_cast<uint8_t>(numero & 0xFF),
+                                static_cast<uint8_t>(numero >> 8),
+                                static_cast<uint8_t>(tamanho & 0xFF),
+                                static_cast<uint8_t>(tamanho >> 8)};
+  buffer_.insert(buffer_.end(), cabecalho, cabecalho + 4);
+  const size_t inicioCorpo = buffer_.size();
+  buffer_.insert(buffer_.end(), corpo, corpo + tamanho);
+  if (matrizXor_ && tamanho > 0) {
+    OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.data() + inicioCorpo,
+              tamanho);
+  }
+  posicao_ += 4 + tamanho;
+  if (buffer_.size() >= kTamanhoBuffer) return Descarrega();
+  return 0;
+}
+
+int32_t ExcelFile::GravaTexto(uint16_t numero, std::string_view textoUtf8) {
+  if (const int32_t e = PodeGravar()) return e;
+  const std::string ansi = TextoParaAnsi(textoUtf8);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  std::vector<uint8_t> corpo;
+  corpo.reserve(ansi.size() + 1);
+  corpo.push_back(static_cast<uint8_t>(ansi.size()));
+  corpo.insert(corpo.end(), ansi.begin(), ansi.end());
+  return GravaRegistro(numero, corpo);
+}
+
+int32_t ExcelFile::GravaInteiro16(uint16_t numero, uint16_t valor) {
+  std::vector<uint8_t> corpo;
+  Poe16(corpo, valor);
+  return GravaRegistro(numero, corpo);
+}
+
+int32_t ExcelFile::CreateFile(const std::string& Filename) {
+  Abandona();
+  estado_ = Estado::Nenhum;
+  erro_ = 0;
+  posicao_ = 0;
+  quebras_.clear();
+  matrizXor_.reset();
+
+  const size_t barra = Filename.rfind('/');
+  const std::string pasta = barra == std::string::npos ? "." : Filename.substr(0, barra + 1);
+  const std::string nome = barra == std::string::npos ? Filename : Filename.substr(barra + 1);
+  if (nome.empty() || nome == "." || nome == "..") {
+    Falha(ErroAcesso);
+    return ErroAcesso;
+  }
+
+  static std::atomic<unsigned> contador{0};
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const std::string candidato = (barra == std::string::npos ? std::string() : pasta) + "." +
+                                  nome + "." + std::to_string(::getpid()) + "." +
+                                  std::to_string(contador.fetch_add(1, std::memory_order_relaxed)) +
+                                  ".tmp";
+    fd_ = ::open(candidato.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temporario_ = candidato;
+      break;
+    }
+    if (errno != EEXIST) {
+      const int32_t erro = ErroDoSistema(errno);
+      Falha(ErroSemArquivo);
+      return erro;
+    }
+  }
+  if (fd_ < 0) {
+    Falha(ErroSemArquivo);
+    return ErroAcesso;
+  }
+  destino_ = Filename;
+  estado_ = Estado::Aberto;
+  buffer_.reserve(kTamanhoBuffer + 512);
+
+  std::vector<uint8_t> bof;
+  Poe16(bof, kVersaoBiff);
+  Poe16(bof, kTipoDocumento);
+  if (const int32_t e = GravaRegistro(kBof, bof)) return e;
+  // Written through the same path as the caller's formats: the count is the
+  // highest index of the list, one less than the records that follow.
+  if (const int32_t e = GravaInteiro16(kContaFormatos, 23)) return e;
+  for (const char* formato : kFormatosPadrao) {
+    if (const int32_t e = GravaTexto(kFormato, formato)) return e;
+  }
+  return 0;
+}
+
+int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t Alignment,
+                              int32_t HiddenLocked, int32_t lrow, int32_t lcol,
+                              const ValorCelula& value, int32_t CellFormat) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto coluna = Indice(lcol);
+  if (!linha || !coluna) return ErroEstouro;
+  if (ValueType != CelulaInteiro && ValueType != CelulaNumero && ValueType != CelulaTexto) return 0;
+
+  Conversao valor;
+  switch (ValueType) {
+    case CelulaInteiro:
+      valor = ParaInteiro16(value);
+      break;
+    case CelulaNumero:
+      valor = ParaNumero(value);
+      break;
+    default:
+      valor = ParaTexto(value);
+      break;
+  }
+  if (valor.erro) return valor.erro;
+
+  const int64_t formatoFonte = int64_t{CellFormat} + CellFontUsed;
+  if (!CabeByte(HiddenLocked) || formatoFonte < 0 || formatoFonte > 0xFF || !CabeByte(Alignment)) {
+    return ErroEstouro;
+  }
+
+  std::string ansi;
+  if (ValueType == CelulaTexto) {
+    ansi = TextoParaAnsi(valor.texto);
+    if (ansi.size() > 0xFF) return ErroEstouro;
+  }
+
+  uint8_t corpo[8 + 255];
+  size_t n = 0;
+  auto poe16 = [&](uint16_t x) {
+    corpo[n++] = static_cast<uint8_t>(x & 0xFF);
+    corpo[n++] = static_cast<uint8_t>(x >> 8);
+  };
+  poe16(*linha);
+  poe16(*coluna);
+  corpo[n++] = static_cast<uint8_t>(HiddenLocked);
+  corpo[n++] = static_cast<uint8_t>(formatoFonte);
+  corpo[n++] = static_cast<uint8_t>(Alignment);
+
+  uint16_t numero;
+  if (ValueType == CelulaInteiro && valor.numero >= 0) {
+    numero = kInteiro;
+    poe16(static_cast<uint16_t>(valor.numero));
+  } else if (ValueType == CelulaTexto) {
+    numero = kTexto;
+    corpo[n++] = static_cast<uint8_t>(ansi.size());
+    std::memcpy(corpo + n, ansi.data(), ansi.size());
+    n += ansi.size();
+  } else {
+    // The integer field is unsigned: a negative whole number keeps its
+    // value as a number cell.
+    numero = kNumero;
+    uint64_t bits;
+    std::memcpy(&bits, &valor.numero, sizeof bits);
+    for (int k = 0; k < 8; ++k) corpo[n++] = static_cast<uint8_t>(bits >> (8 * k));
+  }
+  return GravaRegistro(numero, corpo, n);
+}
+
+int32_t ExcelFile::SetMargin(int32_t Margin, double MarginValue) {
+  if (const int32_t e = PodeGravar()) return e;
+  if (Margin < MargemEsquerda || Margin > MargemInferior) return ErroArgumento;
+  if (!std::isfinite(MarginValue)) return ErroEstouro;
+  std::vector<uint8_t> corpo;
+  PoeDouble(corpo, MarginValue);
+  return GravaRegistro(static_cast<uint16_t>(Margin), corpo);
+}
+
+int32_t ExcelFile::SetColumnWidth(int32_t FirstColumn, int32_t LastColumn, int32_t WidthValue) {
+  if (const int32_t e = PodeGravar()) return e;
+  if (FirstColumn < 1 || FirstColumn > 0xFF || LastColumn < 1 || LastColumn > 0xFF) {
+    return ErroEstouro;
+  }
+  const auto largura = Escala(WidthValue, 256);
+  if (!largura) return ErroEstouro;
+  std::vector<uint8_t> corpo = {static_cast<uint8_t>(FirstColumn - 1),
+                                static_cast<uint8_t>(LastColumn - 1)};
+  Poe16(corpo, *largura);
+  return GravaRegistro(kLarguraColuna, corpo);
+}
+
+int32_t ExcelFile::SetFont(const std::string& FontName, int32_t FontHeight, int32_t FontFormat) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto altura = Escala(FontHeight, 20);
+  if (!altura || !CabeByte(FontFormat)) return ErroEstouro;
+  const std::string ansi = TextoParaAnsi(FontName);
+  if (ansi.size() > 0xFF) return ErroEstouro;
+  std::vector<uint8_t> corpo;
+  Poe16(corpo, *altura);
+  corpo.push_back(static_cast<uint8_t>(FontFormat));
+  corpo.push_back(0);
+  corpo.push_back(static_cast<uint8_t>(ansi.size()));
+  corpo.insert(corpo.end(), ansi.begin(), ansi.end());
+  return GravaRegistro(kFonte, corpo);
+}
+
+int32_t ExcelFile::SetHeader(const std::string& HeaderText) {
+  return GravaTexto(kCabecalho, HeaderText);
+}
+
+int32_t ExcelFile::SetFooter(const std::string& FooterText) {
+  return GravaTexto(kRodape, FooterText);
+}
+
+int32_t ExcelFile::SetFilePassword(const std::string& PasswordText) {
+  if (const int32_t e = PodeGravar()) return e;
+  if (matrizXor_) return ErroArgumento;  // one password per file
+  const std::string ansi = TextoParaAnsi(PasswordText);
+  if (ansi.empty()) return ErroArgumento;
+  const auto chave = PreparaChaveXor(ansi);
+  if (!chave) return ErroEstouro;
+  std::vector<uint8_t> corpo;
+  Poe16(corpo, chave->Chave);
+  Poe16(corpo, chave->Verificador);
+  if (const int32_t e = GravaRegistro(kSenhaArquivo, corpo)) return e;
+  matrizXor_ = chave->Matriz;
+  return 0;
+}
+
+void ExcelFile::PrintGridLines(bool newvalue) { GravaInteiro16(kImprimeGrade, newvalue ? 1 : 0); }
+
+void ExcelFile::ProtectSpreadsheet(bool newvalue) { GravaInteiro16(kProtecao, newvalue ? 1 : 0); }
+
+int32_t ExcelFile::SetDefaultRowHeight(int32_t HeightValue) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto altura = Escala(HeightValue, 20);
+  if (!altura) return ErroEstouro;
+  return GravaInteiro16(kAlturaPadrao, *altura);
+}
+
+int32_t ExcelFile::SetRowHeight(int32_t lrow, int32_t HeightValue) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  const auto altura = Escala(HeightValue, 20);
+  if (!linha || !altura) return ErroEstouro;
+  std::vector<uint8_t> corpo;
+  Poe16(corpo, *linha);
+  Poe16(corpo, 0);      // first column
+  Poe16(corpo, 256);    // last column plus one
+  Poe16(corpo, *altura);
+  Poe16(corpo, 0);
+  corpo.push_back(0);   // no default attributes
+  Poe16(corpo, 0);
+  corpo.insert(corpo.end(), {0, 0, 0});
+  return GravaRegistro(kLinha, corpo);
+}
+
+int32_t ExcelFile::InsertHorizPageBreak(int32_t lrow) {
+  if (const int32_t e = PodeGravar()) return e;
+  const auto linha = Indice(lrow);
+  // The record's length field bounds the list: 2 + 2 * k bytes.
+  if (!linha || quebras_.size() >= (0xFFFF - 2) / 2) return ErroEstouro;
+  quebras_.push_back(*linha);
+  return 0;
+}
+
+int32_t ExcelFile::CloseFile() {
+  if (estado_ == Estado::Nenhum) return 0;
+  if (estado_ != Estado::Aberto) {
+    const int32_t e = PodeGravar();
+    estado_ = Estado::Fechado;
+    return e;
+  }
+
+  if (!quebras_.empty()) {
+    std::sort(quebras_.begin(), quebras_.end());
+    std::vector<uint8_t> corpo;
+    corpo.reserve(2 + 2 * quebras_.size());
+    Poe16(corpo, static_cast<uint16_t>(quebras_.size()));
+    for (const uint16_t q : quebras_) Poe16(corpo, q);
+    if (const int32_t e = GravaRegistro(kQuebras, corpo)) {
+      estado_ = Estado::Fechado;
+      return e;
+    }
+  }
+  int32_t erro = GravaRegistro(kFim, nullptr, 0);
+  if (!erro) erro = Descarrega();
+  if (!erro && ::fsync(fd_) != 0) erro = ErroDoSistema(errno);
+  if (!erro) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) erro = ErroDoSistema(errno);
+  }
+  if (!erro && ::rename(temporario_.c_str(), destino_.c_str()) != 0) erro = ErroDoSistema(errno);
+  if (erro) {
+    Abandona();
+  } else {
+    temporario_.clear();
+    // The rename itself reaches the disk with the folder.
+    const size_t barra = destino_.rfind('/');
+    const std::string pasta = barra == std::string::npos ? "." : destino_.substr(0, barra + 1);
+    const int dir = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  estado_ = Estado::Fechado;
+  quebras_.clear();
+  return erro;
+}
+
+}  // namespace qv

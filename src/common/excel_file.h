@@ -1,0 +1,136 @@
+#pragma once
+// Writes one worksheet in the Excel 2.1 record format (BIFF2, "*.xls"),
+// record by record in the order of the calls:
+//   CreateFile, SetMargin, SetFont (up to four), SetColumnWidth, SetHeader,
+//   SetFooter, WriteValue for every cell, CloseFile.
+// Only the beginning (at CreateFile) and the page breaks and the end (at
+// CloseFile) are placed by the class.
+//
+// The records go to a hidden temporary file beside the target; CloseFile
+// renames it over the target, so until then (and after any failure) an
+// older file of that name stays as it was. An instance dropped without
+// CloseFile leaves nothing behind.
+//
+// Every method but the two switches returns 0 on success or an error number:
+// 6 when a value does not fit its field, 13 when a value cannot be read as
+// the number asked for, 5 for an argument the format has no place for, 52
+// when there is no open file, and a file-system error (61, 70, 75, 76) when
+// the file cannot be written. A failing call writes nothing.
+//
+// Texts become Windows-1252 bytes, one per character.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// A cell value as the callers hand it over: empty, a truth value, a whole
+// number, a double or a text (UTF-8).
+using ValorCelula = std::variant<std::monostate, bool, long long, double, std::string>;
+
+class ExcelFile {
+ public:
+  // ValueType of WriteValue.
+  static constexpr int32_t CelulaInteiro = 0;
+  static constexpr int32_t CelulaNumero = 1;
+  static constexpr int32_t CelulaTexto = 2;
+  // Record numbers that SetMargin takes.
+  static constexpr int32_t MargemEsquerda = 38;
+  static constexpr int32_t MargemDireita = 39;
+  static constexpr int32_t MargemSuperior = 40;
+  static constexpr int32_t MargemInferior = 41;
+  // CellFontUsed: the first to fourth font record.
+  static constexpr int32_t Fonte1 = 0, Fonte2 = 64, Fonte3 = 128, Fonte4 = 192;
+  // Alignment (plus borders 8 left, 16 right, 32 top, 64 bottom, 128 shaded).
+  static constexpr int32_t AlinhaGeral = 0, AlinhaEsquerda = 1, AlinhaCentro = 2,
+                           AlinhaDireita = 3, AlinhaPreenche = 4;
+  // HiddenLocked.
+  static constexpr int32_t CelulaTravada = 64, FormulaOculta = 128;
+  // FontFormat, added together.
+  static constexpr int32_t FonteNegrito = 1, FonteItalico = 2, FonteSublinhado = 4,
+                           FonteRiscado = 8;
+
+  // Error numbers.
+  static constexpr int32_t ErroArgumento = 5;
+  static constexpr int32_t ErroEstouro = 6;
+  static constexpr int32_t ErroTipo = 13;
+  static constexpr int32_t ErroSemArquivo = 52;
+  static constexpr int32_t ErroDiscoCheio = 61;
+  static constexpr int32_t ErroPermissao = 70;
+  static constexpr int32_t ErroAcesso = 75;
+  static constexpr int32_t ErroCaminho = 76;
+
+  ExcelFile();
+  ~ExcelFile();
+  ExcelFile(const ExcelFile&) = delete;
+  ExcelFile& operator=(const ExcelFile&) = delete;
+
+  // Starts a new file (replacing the target at CloseFile): beginning of file,
+  // the built-in format count and the 24 default number formats. Empties the
+  // page-break list. An unfinished file of this instance is dropped.
+  int32_t CreateFile(const std::string& Filename);
+
+  // One cell at 1-based row lrow and column lcol. ValueType 0 an integer
+  // cell (value rounded half to even to a 16-bit integer; a negative one is
+  // written as a number cell, since the integer field is unsigned), 1 a
+  // number cell (a text is read as the locale writes numbers, "1.234,56"),
+  // 2 a text cell of at most 255 characters; any other type writes nothing
+  // and returns 0.
+  int32_t WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t Alignment,
+                     int32_t HiddenLocked, int32_t lrow, int32_t lcol, const ValorCelula& value,
+                     int32_t CellFormat = 0);
+
+  // Margin is the record number, 38 left to 41 bottom; MarginValue in inches.
+  int32_t SetMargin(int32_t Margin, double MarginValue);
+  // Columns 1 to 255; WidthValue whole characters, 0 to 127.
+  int32_t SetColumnWidth(int32_t FirstColumn, int32_t LastColumn, int32_t WidthValue);
+  // FontHeight whole points, 0 to 1638; FontFormat the attribute sum.
+  int32_t SetFont(const std::string& FontName, int32_t FontHeight, int32_t FontFormat);
+  int32_t SetHeader(const std::string& HeaderText);
+  int32_t SetFooter(const std::string& FooterText);
+  // Writes the file-password record (key and verifier, never the password)
+  // and obfuscates the body of every record written after it; called right
+  // after CreateFile, only the fixed beginning stays in the clear. 1 to 15
+  // characters; a second password is refused (5).
+  int32_t SetFilePassword(const std::string& PasswordText);
+  void PrintGridLines(bool newvalue);
+  void ProtectSpreadsheet(bool newvalue);
+  // HeightValue whole points, 0 to 1638.
+  int32_t SetDefaultRowHeight(int32_t HeightValue);
+  int32_t SetRowHeight(int32_t lrow, int32_t HeightValue);
+  // Collects a page break above the 1-based row; written at CloseFile.
+  int32_t InsertHorizPageBreak(int32_t lrow);
+  // Page breaks (ascending) and end of file; then the file takes the
+  // target's name. 0 and nothing written when no file was ever created.
+  int32_t CloseFile();
+
+ private:
+  enum class Estado { Nenhum, Aberto, Falhou, Fechado };
+
+  int32_t PodeGravar() const;
+  int32_t GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t tamanho);
+  int32_t GravaRegistro(uint16_t numero, const std::vector<uint8_t>& corpo) {
+    return GravaRegistro(numero, corpo.data(), corpo.size());
+  }
+  int32_t GravaTexto(uint16_t numero, std::string_view textoUtf8);
+  int32_t GravaInteiro16(uint16_t numero, uint16_t valor);
+  int32_t Descarrega();
+  void Falha(int32_t erro);
+  void Abandona();
+
+  Estado estado_ = Estado::Nenhum;
+  int32_t erro_ = 0;
+  int fd_ = -1;
+  std::string destino_;
+  std::string temporario_;
+  std::vector<uint8_t> buffer_;
+  uint64_t posicao_ = 0;  // bytes of the stream so far, buffered ones included
+  std::vector<uint16_t> quebras_;
+  std::optional<std::array<uint8_t, 16>> matrizXor_;
+};
+
+}  // namespace qv
