@@ -1,0 +1,39 @@
+#pragma once
+// The values of the current session, module-level by design: the login and
+// the session hand-over write them, and everything else reads them. One
+// instance per process (SessaoAtual()); each window process gets its own
+// copy from the process that opened it.
+#include <array>
+#include <string>
+
+namespace qv {
+
+struct Sessao {
+  // The six session fields a further window receives from its opener.
+  std::string TokenSessao, HashLogin, HostServidor, PortaServidor, RotaServidor, ExtraServidor;
+  int NumJanela = 1;  // 1 for the first chart-window process, 2 to 99 for the others
+
+  // Account data of the login.
+  std::string Log_Codigo, Log_CPF, Log_Email, NomeUsuario;
+
+  // Mode flags and transport.
+  std::string ModoTeste;                    // "Teste" in an off-line session
+  bool SoMLP = false;                       // trade-filter-only session
+  std::array<bool, 2> ModoBroker{};         // broker-only session; with the order ticket
+  std::array<bool, 1> Descon{};             // the service reported the session as disconnected
+  std::array<int, 1> ModoInternet{};        // transport of web requests
+  std::array<bool, 1> URLCot{};             // use the quote URL template
+  std::string Proxy, ProxyName, ProxyPort;
+
+  // Addresses (scheme and host, no closing "/").
+  std::string SiteServico, SiteQM, SiteQM2;
+
+  // Learned from the service or the agent.
+  std::string EstadoDados;                  // "Bloq" while the agent installs quote files
+  std::string VersaoServidor, MsgServidor;
+  std::string StatsErro;                    // the latest error record
+};
+
+Sessao& SessaoAtual();
+
+}  // namespace qv
