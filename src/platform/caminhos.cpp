@@ -58,4 +58,10 @@ std::string CaminhoPrograma(const std::string& relativo) {
   return PastaPrograma() + "/" + r;
 }
 
+bool PastaPrivada(const std::string& pasta) {
+  struct stat st {};
+  return ::lstat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+         (st.st_mode & 077) == 0;
+}
+
 }  // namespace qv

@@ -17,4 +17,10 @@ std::string PastaExecucao();
 // "\" or "/" separated ("dados\pap.dat" -> "<home>/dados/pap.dat").
 std::string CaminhoPrograma(const std::string& relativo);
 
+// True when the folder is a real folder (not a symlink) owned by this user and
+// closed to everyone else. What lives in the runtime folder (message sockets,
+// program links) is trusted only there: anyone who could write in it could
+// put a socket or a program of their own under our names.
+bool PastaPrivada(const std::string& pasta);
+
 }  // namespace qv
