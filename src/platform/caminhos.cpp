@@ -42,20 +42,24 @@ std::string ArquivoConfig() {
 
 std::string PastaExecucao() {
   std::string p = Ambiente("QUORVEX_RUNTIME");
-  if (p.empty()) {
-    std::string xdg = Ambiente("XDG_RUNTIME_DIR");
-    p = xdg.empty() ? "/tmp/quorvex-" + std::to_string(::getuid()) : xdg + "/quorvex";
+  if (!p.empty()) {
+    CriaPasta(p, true);
+    return p;
   }
+  std::string xdg = Ambiente("XDG_RUNTIME_DIR");
+  if (!xdg.empty()) {
+    p = xdg + "/quorvex";
+    CriaPasta(p, true);
+    return p;
+  }
+  // Without a runtime folder: a folder of our own in /tmp, unless someone
+  // else got there first, in which case one under the user's home.
+  p = "/tmp/quorvex-" + std::to_string(::getuid());
+  CriaPasta(p, true);
+  if (PastaPrivada(p)) return p;
+  p = Home() + "/.cache/Quorvex/run";
   CriaPasta(p, true);
   return p;
-}
-
-std::string CaminhoPrograma(const std::string& relativo) {
-  std::string r = relativo;
-  for (char& c : r)
-    if (c == '\\') c = '/';
-  while (!r.empty() && r.front() == '/') r.erase(r.begin());
-  return PastaPrograma() + "/" + r;
 }
 
 bool PastaPrivada(const std::string& pasta) {
