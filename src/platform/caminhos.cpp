@@ -62,6 +62,14 @@ std::string PastaExecucao() {
   return p;
 }
 
+std::string CaminhoPrograma(const std::string& relativo) {
+  std::string r = relativo;
+  for (char& c : r)
+    if (c == '\\') c = '/';
+  while (!r.empty() && r.front() == '/') r.erase(r.begin());
+  return PastaPrograma() + "/" + r;
+}
+
 bool PastaPrivada(const std::string& pasta) {
   struct stat st {};
   return ::lstat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
