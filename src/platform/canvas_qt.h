@@ -1,0 +1,92 @@
+#pragma once
+// The canvas over QPainter: draws onto a QImage (tests, picture export) or
+// any other paint device it is given, aliased, so chart lines stay crisp
+// and pictures are the same on every run.
+//
+// Pixels: a user point lands on the pixel Canvas::ColunaPixel/LinhaPixel
+// give. Pens of width 1 are one pixel wide with the Windows cosmetic dash
+// patterns (dash 18-6, dot 3-3, dash-dot 9-6-3-6, dash-dot-dot 9-3-3-3-3-3);
+// wider pens are solid with round ends, centred on the line. Hatch fills are
+// the 8-pixel Qt patterns in the fill colour with the background showing
+// through, aligned to the surface's top-left corner.
+//
+// Text uses FamiliaFonte(name) at PixelsDaFonte(size) pixels, not
+// antialiased. Without a QGuiApplication there are no fonts: text is not
+// drawn and is measured with MetricaFixa.
+//
+// The painter stays open between calls. Before anything else reads or
+// paints the device (blitting it, resizing it, saving it), call Conclui();
+// the next drawing call opens the painter again.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas_estado.h"
+
+class QPaintDevice;
+
+namespace qv {
+
+QColor CorQt(Cor cor);
+
+// The pen of a line in the canvas rules (dash patterns only at width 1;
+// Qt::NoPen for EstiloLinha::Invisivel).
+QPen CanetaQt(Cor cor, int largura, EstiloLinha estilo);
+
+// The brush of a fill style in the fill colour (Qt::NoBrush for
+// Transparente).
+QBrush PincelQt(Cor cor, EstiloPreenchimento estilo);
+
+class CanvasQt : public CanvasEstado {
+ public:
+  explicit CanvasQt(QPaintDevice* dispositivo = nullptr);
+  ~CanvasQt() override;
+  CanvasQt(const CanvasQt&) = delete;
+  CanvasQt& operator=(const CanvasQt&) = delete;
+
+  // Draw on another device (or the same one after its size changed); the
+  // surface size follows the device. Null: draws nothing.
+  void DefineDispositivo(QPaintDevice* dispositivo);
+  QPaintDevice* Dispositivo() const { return dispositivo_; }
+
+  // Ends the open painter, if any.
+  void Conclui();
+
+  // Called when a drawing call opens the painter, that is on the first
+  // drawing after construction or after Conclui(): the owner of a window
+  // schedules its repaint there.
+  void DefineAoComecar(std::function<void()> aoComecar) { aoComecar_ = std::move(aoComecar); }
+
+  // Saves the picture when the device is a QImage or a QPixmap. formato:
+  // "PNG", "JPEG" (or "JPG") or "BMP", any case; qualidade 0 to 100, or -1
+  // for the encoder's default. The file is written whole under a temporary
+  // name and renamed. False when the device is no picture, the format is
+  // unknown or the file cannot be written (a missing folder, for one).
+  bool SalvaImagem(const std::string& caminho, std::string_view formato, int qualidade = -1);
+
+ protected:
+  void DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) override;
+  void DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) override;
+  void DesenhaCirculo(double x, double y, double raio, Cor cor, double aspecto) override;
+  void DesenhaPonto(double x, double y, Cor cor) override;
+  void DesenhaTexto(double x, double y, std::string_view linha) override;
+  void PreencheFundo() override;
+  TamanhoTexto MedeLinha(std::string_view linha) override;
+
+ private:
+  QPainter* Pintor();
+  const QFont& FonteQt();
+
+  QPaintDevice* dispositivo_ = nullptr;
+  QPainter pintor_;
+  std::function<void()> aoComecar_;
+  std::optional<QFont> fonteQt_;  // built on first use: QFont needs the application
+  Fonte fonteFeita_;
+};
+
+}  // namespace qv

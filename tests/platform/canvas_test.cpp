@@ -1,0 +1,629 @@
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "platform/caixa_desenho.h"
+#include "platform/canvas_gravador.h"
+#include "platform/canvas_nulo.h"
+#include "platform/canvas_qt.h"
+#include "platform/fontes.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+constexpr Cor kPreto = 0x000000, kBranco = 0xFFFFFF, kVermelho = 0x0000FF, kVerde = 0x00C000,
+              kAzul = 0xFF0000, kAmarelo = 0x00FFFF, kCiano = 0xFFFF00, kCinza = 0x808080;
+
+// Every primitive, line style and fill style, on a 400 x 300 surface.
+void DesenhaCena(Canvas& c) {
+  c.DefineCorFundo(kBranco);
+  c.Limpa();
+  // Chart-like scale: 2 pixels per unit, y grows upwards from -50 (bottom) to
+  // 100 (top).
+  c.DefineEscala(0, 100, 200, -150);
+  c.DefineCorCaneta(kPreto);
+
+  // Line styles at width 1, one per row from the top.
+  const EstiloLinha estilos[] = {EstiloLinha::Solido,          EstiloLinha::Tracejado,
+                                 EstiloLinha::Pontilhado,      EstiloLinha::TracoPonto,
+                                 EstiloLinha::TracoPontoPonto, EstiloLinha::Invisivel,
+                                 EstiloLinha::InternoSolido};
+  double y = 96;
+  for (EstiloLinha e : estilos) {
+    c.DefineEstiloTraco(e);
+    c.Linha(5, y, 95, y);
+    y -= 3;
+  }
+  // A dashed style at width 3 draws solid; then a plain coloured line.
+  c.DefineEstiloTraco(EstiloLinha::Tracejado);
+  c.DefineLarguraTraco(3);
+  c.Linha(5, y, 95, y, kAzul);
+  c.DefineLarguraTraco(1);
+  c.DefineEstiloTraco(EstiloLinha::Solido);
+  c.Linha(5, 72, 95, 74, kVermelho);
+
+  // Boxes: outline, filled (BF) by size, outline filled by the fill style,
+  // degenerate (a line and a point), wide and inside-solid outlines.
+  c.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  c.Caixa(5, 68, 20, 55, kAzul, false);
+  c.CaixaTamanho(23, 68, 15, -13, kVermelho, true);
+  c.DefineEstiloPreench(EstiloPreenchimento::Solido);
+  c.DefineCorPreenchimento(kAmarelo);
+  c.Caixa(41, 68, 56, 55, kPreto, false);
+  c.Caixa(59, 68, 59, 55, kPreto, false);
+  c.Caixa(62, 60, 62, 60, kPreto, false);
+  c.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  c.DefineLarguraTraco(3);
+  c.Caixa(66, 68, 78, 55, kVerde, false);
+  c.DefineEstiloTraco(EstiloLinha::InternoSolido);
+  c.Caixa(82, 68, 94, 55, kVerde, false);
+  c.DefineEstiloTraco(EstiloLinha::Solido);
+  c.DefineLarguraTraco(1);
+
+  // Fill styles, one box each, green on white with a black outline.
+  c.DefineCorPreenchimento(kVerde);
+  for (int i = 0; i < 8; ++i) {
+    c.DefineEstiloPreench(static_cast<EstiloPreenchimento>(i));
+    const double x = 100 + i * 12;
+    c.Caixa(x, 96, x + 10, 80, kPreto, false);
+  }
+
+  // Circles: plain, flat (aspect < 1), tall (aspect > 1), filled and wide.
+  c.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  c.Circulo(110, 62, 8, kPreto);
+  c.Circulo(135, 62, 10, kAzul, 0.5);
+  c.Circulo(160, 62, 8, kVermelho, 2.0);
+  c.DefineEstiloPreench(EstiloPreenchimento::Solido);
+  c.DefineCorPreenchimento(kCiano);
+  c.DefineLarguraTraco(2);
+  c.Circulo(185, 62, 7, kAzul);
+  c.DefineLarguraTraco(1);
+  c.DefineEstiloPreench(EstiloPreenchimento::CruzDiagonal);
+  c.DefineCorPreenchimento(kCinza);
+  c.Circulo(185, 35, 9, kPreto, 0.6);
+  c.DefineEstiloPreench(EstiloPreenchimento::Solido);
+
+  // Points: width 1 and width 4.
+  for (int i = 0; i < 5; ++i) c.Ponto(100 + i * 2, 45, kPreto);
+  c.DefineLarguraTraco(4);
+  c.Ponto(115, 45, kVermelho);
+  c.DefineLarguraTraco(1);
+
+  // Upward arrow: in this scale it must point to the top of the picture.
+  c.Linha(160, 0, 160, 40, kVermelho);
+  c.Linha(160, 40, 155, 33, kVermelho);
+  c.Linha(160, 40, 165, 33, kVermelho);
+
+  // Text: top-left at the current point; Print continues on the same line.
+  c.DefinePontoAtual(5, 48);
+  c.Imprime("Preço 12,50 ");
+  c.DefineNegrito(true);
+  c.DefineCorCaneta(kAzul);
+  c.Imprime("Alta");
+  c.DefineNegrito(false);
+  c.DefineCorCaneta(kPreto);
+  Fonte mono;
+  mono.nome = "Courier New";
+  mono.tamanho = 9.75;
+  c.DefineFonte(mono);
+  c.DefinePontoAtual(5, 40);
+  c.Imprime("Mono 0123\nsegunda");
+  Fonte serifa;
+  serifa.nome = "Times New Roman";
+  serifa.tamanho = 12;
+  serifa.italico = true;
+  serifa.sublinhado = true;
+  c.DefineFonte(serifa);
+  c.DefinePontoAtual(5, 19);
+  c.Imprime("Itálico");
+  // Centred label: half a text height above y, as the chart labels do.
+  c.DefineFonte(Fonte{});
+  c.Linha(99.9, 20, 100.1, 20);
+  c.DefinePontoAtual(100.3, 20 - c.AlturaTexto("M") / 2);
+  c.Imprime("20,00");
+
+  // A y-down pixel scale for the bottom strip.
+  c.DefineEscala(0, 0, 400, 300);
+  c.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  c.Caixa(0, 0, 399, 299, kCinza, false);
+  c.Linha(10, 260, 390, 260, kPreto);
+  c.DefinePontoAtual(10, 265);
+  c.Imprime("Escala em pixels, y para baixo");
+}
+
+std::string CaminhoDados(const std::string& nome) { return std::string(QUORVEX_TEST_DATA) + "/" + nome; }
+
+// Where a missing golden file is written so it can be reviewed and copied in.
+std::string CaminhoNovo(const std::string& nome) {
+  return std::string(QUORVEX_BINARY_DIR) + "/tests/platform/novo_" + nome;
+}
+
+QImage RenderizaCena() {
+  QImage img(400, 300, QImage::Format_RGB32);
+  img.fill(Qt::magenta);
+  CanvasQt c(&img);
+  DesenhaCena(c);
+  c.Conclui();
+  return img;
+}
+
+TEST(CanvasQt, CenaIgualAImagemGuardada) {
+  const QImage img = RenderizaCena();
+  const QImage guardada(QString::fromStdString(CaminhoDados("canvas_cena.png")));
+  if (guardada.isNull()) {
+    const std::string novo = CaminhoNovo("canvas_cena.png");
+    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
+    img.save(QString::fromStdString(novo), "PNG");
+    FAIL() << "tests/platform/data/canvas_cena.png is missing; the scene was written to " << novo
+           << ": check it and copy it there";
+  }
+  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(esperada.size(), img.size());
+  int diferentes = 0;
+  QPoint primeiro;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (img.pixel(x, y) != esperada.pixel(x, y)) {
+        if (diferentes++ == 0) primeiro = QPoint(x, y);
+      }
+    }
+  }
+  if (diferentes > 0) {
+    const std::string novo = CaminhoNovo("canvas_cena.png");
+    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
+    img.save(QString::fromStdString(novo), "PNG");
+    FAIL() << diferentes << " pixels differ, the first at (" << primeiro.x() << ", " << primeiro.y()
+           << "); this run's picture is " << novo;
+  }
+}
+
+TEST(CanvasGravador, CenaDaAListaDeChamadasGuardada) {
+  CanvasGravador c(400, 300);
+  DesenhaCena(c);
+  const std::string esperado = teste::LeArquivo(CaminhoDados("canvas_cena.txt"));
+  if (esperado.empty()) {
+    const std::string novo = CaminhoNovo("canvas_cena.txt");
+    teste::GravaArquivo(novo, c.Texto());
+    FAIL() << "tests/platform/data/canvas_cena.txt is missing; the calls were written to " << novo;
+  }
+  EXPECT_EQ(c.Texto(), esperado);
+}
+
+// Pixel values of the scene at spots whose meaning is known, so a golden
+// picture regenerated by mistake from broken code is caught too.
+TEST(CanvasQt, CenaPixelsConhecidos) {
+  const QImage img = RenderizaCena();
+  auto rgb = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; };
+  // Solid top line: y = 96 -> row 8, x 5..95 -> columns 10..190, both ends.
+  EXPECT_EQ(rgb(10, 8), 0x000000u);
+  EXPECT_EQ(rgb(190, 8), 0x000000u);
+  EXPECT_EQ(rgb(9, 8), 0xFFFFFFu);
+  EXPECT_EQ(rgb(191, 8), 0xFFFFFFu);
+  // Invisible style (6th row, y = 81 -> row 38) draws nothing.
+  for (int x = 10; x <= 190; ++x) ASSERT_EQ(rgb(x, 38), 0xFFFFFFu) << x;
+  // Dotted row (y = 90 -> row 20): 3 on, 3 off.
+  EXPECT_EQ(rgb(10, 20), 0u);
+  EXPECT_EQ(rgb(12, 20), 0u);
+  EXPECT_EQ(rgb(13, 20), 0xFFFFFFu);
+  // BF box by size: x 23..38 -> 46..76, y 68..55 -> rows 64..90, red inside.
+  EXPECT_EQ(rgb(60, 80), 0xFF0000u);
+  EXPECT_EQ(rgb(46, 64), 0xFF0000u);
+  EXPECT_EQ(rgb(76, 90), 0xFF0000u);
+  // Outline box with solid fill style: yellow fill, black outline.
+  EXPECT_EQ(rgb(97, 77), 0xFFFF00u);
+  EXPECT_EQ(rgb(82, 77), 0x000000u);
+  // Degenerate boxes: the vertical line at x = 59 and the single point.
+  EXPECT_EQ(rgb(118, 70), 0x000000u);
+  EXPECT_EQ(rgb(124, 80), 0x000000u);
+  EXPECT_EQ(rgb(125, 80), 0xFFFFFFu);
+  // Upward arrow: the head (y = 40 -> row 120) is above the tail (y = 0 ->
+  // row 200), and the head's sides spread downwards.
+  EXPECT_EQ(rgb(320, 120), 0xFF0000u);
+  EXPECT_EQ(rgb(320, 200), 0xFF0000u);
+  EXPECT_EQ(rgb(310, 134), 0xFF0000u);
+  EXPECT_EQ(rgb(330, 134), 0xFF0000u);
+  // Tall ellipse (aspect 2, radius 8 -> 16 px vertical, 8 px horizontal)
+  // at (160, 62) -> (320, 76).
+  EXPECT_EQ(rgb(320, 60), 0xFF0000u);
+  EXPECT_EQ(rgb(320, 92), 0xFF0000u);
+  EXPECT_EQ(rgb(312, 76), 0xFF0000u);
+  EXPECT_EQ(rgb(328, 76), 0xFF0000u);
+  // Flat ellipse (aspect 0.5, radius 10 -> 20 px horizontal, 10 vertical).
+  EXPECT_EQ(rgb(250, 76), 0x0000FFu);
+  EXPECT_EQ(rgb(290, 76), 0x0000FFu);
+  EXPECT_EQ(rgb(270, 66), 0x0000FFu);
+  EXPECT_EQ(rgb(270, 86), 0x0000FFu);
+  // Filled circle: cyan inside.
+  EXPECT_EQ(rgb(370, 76), 0x00FFFFu);
+}
+
+TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
+  QImage img(400, 300, QImage::Format_RGB32);
+  CanvasQt c(&img);
+  c.DefineEscala(0, 100, 200, -150);  // 2 px per unit, y up
+  const double h = c.AlturaTexto("M");
+  EXPECT_LT(h, 0);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("M\nM"), 2 * h);
+  EXPECT_GT(c.LarguraTexto("MMMM"), c.LarguraTexto("MM"));
+  c.DefineEscala(0, 0, 400, 300);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("M"), -2 * h);
+  // A delegated metric replaces the font.
+  c.DefineMetrica([](std::string_view linha, const Fonte&) {
+    return TamanhoTexto{10.0 * static_cast<double>(linha.size()), 7};
+  });
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("abc"), 30);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("abc"), 7);
+}
+
+TEST(CanvasQt, CoordenadasDistantesNaoMudamAParteVisivel) {
+  QImage img(50, 50, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  CanvasQt c(&img);
+  c.DefineEscala(0, 0, 50, 50);
+  c.Linha(0, 0, 1e12, 1e12, kPreto);
+  c.Linha(0, 40, 1e15, 40, kPreto);
+  c.Caixa(-1e300, 45, 1e300, 47, kPreto, true);
+  c.Conclui();
+  for (int k = 0; k < 50; ++k) {
+    EXPECT_EQ(img.pixel(k, k) & 0xFFFFFFu, 0u) << k;
+    EXPECT_EQ(img.pixel(k, 40) & 0xFFFFFFu, 0u) << k;
+    EXPECT_EQ(img.pixel(k, 46) & 0xFFFFFFu, 0u) << k;
+  }
+  EXPECT_EQ(img.pixel(1, 0) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+TEST(CanvasQt, SalvaImagemIdaEVolta) {
+  teste::PastaTemporaria pasta;
+  const QImage img = RenderizaCena();
+  QImage alvo = img;
+  CanvasQt c(&alvo);
+  struct Caso {
+    const char* formato;
+    const char* arquivo;
+    bool exato;
+  };
+  for (const Caso& caso : {Caso{"PNG", "cena.png", true}, Caso{"bmp", "cena.bmp", true},
+                           Caso{"JPEG", "cena.jpg", false}, Caso{"jpg", "cena2.jpg", false}}) {
+    const std::string caminho = pasta.Arquivo(caso.arquivo);
+    ASSERT_TRUE(c.SalvaImagem(caminho, caso.formato, 100)) << caso.formato;
+    const QImage lida = QImage(QString::fromStdString(caminho)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(lida.size(), img.size()) << caso.formato;
+    if (caso.exato) {
+      EXPECT_EQ(lida, img) << caso.formato;
+    } else {
+      // JPEG is lossy: a large flat area keeps its colour closely.
+      const QColor fundo = lida.pixelColor(200, 250);
+      EXPECT_NEAR(fundo.red(), 255, 6);
+      EXPECT_NEAR(fundo.green(), 255, 6);
+      EXPECT_NEAR(fundo.blue(), 255, 6);
+      const QColor vermelho = lida.pixelColor(60, 77);
+      EXPECT_NEAR(vermelho.red(), 255, 12);
+      EXPECT_NEAR(vermelho.green(), 0, 12);
+    }
+  }
+  // The temporary file is gone once saved.
+  for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho())) {
+    const std::string nome = e.path().filename().string();
+    EXPECT_TRUE(nome == "home" || nome == "run" || nome.rfind("cena", 0) == 0) << nome;
+  }
+  EXPECT_FALSE(c.SalvaImagem(pasta.Arquivo("nao/existe/cena.png"), "PNG"));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("nao")));
+  EXPECT_FALSE(c.SalvaImagem(pasta.Arquivo("cena.gif"), "GIF"));
+  CanvasQt semImagem;
+  EXPECT_FALSE(semImagem.SalvaImagem(pasta.Arquivo("vazia.png"), "PNG"));
+}
+
+TEST(Canvas, ConversoesDeCoordenadas) {
+  CanvasNulo c(400, 300);
+  // Before any scale the surface is in twips.
+  EXPECT_DOUBLE_EQ(c.EscalaLargura(), 6000);
+  EXPECT_DOUBLE_EQ(c.EscalaAltura(), 4500);
+  EXPECT_DOUBLE_EQ(c.LarguraTwips(), 6000);
+  EXPECT_EQ(c.ColunaPixel(150), 10);
+
+  c.DefineEscala(0, 100, 200, -150);  // 2 px per unit, y up
+  struct Caso {
+    double usuario;
+    double pixelX, pixelY;
+  };
+  const Caso casos[] = {{0, 0, 200}, {100, 200, 0}, {22.5, 45, 155}, {-50, -100, 300}, {10.25, 20.5, 179.5}};
+  for (const auto& k : casos) {
+    EXPECT_DOUBLE_EQ(c.PixelX(k.usuario), k.pixelX) << k.usuario;
+    EXPECT_DOUBLE_EQ(c.PixelY(k.usuario), k.pixelY) << k.usuario;
+    EXPECT_DOUBLE_EQ(c.UsuarioDePixelX(k.pixelX), k.usuario);
+    EXPECT_DOUBLE_EQ(c.UsuarioDePixelY(k.pixelY), k.usuario);
+    EXPECT_DOUBLE_EQ(c.TwipsX(k.usuario), k.pixelX * 15);
+    EXPECT_DOUBLE_EQ(c.UsuarioDeTwipsY(k.pixelY * 15), k.usuario);
+  }
+  // Rounding: halves always go to the larger pixel index, whatever the
+  // direction of the axis.
+  EXPECT_EQ(c.ColunaPixel(10.25), 21);
+  EXPECT_EQ(c.LinhaPixel(10.25), 180);
+  EXPECT_EQ(c.ColunaPixel(10.2), 20);
+  EXPECT_EQ(c.LinhaPixel(0.1 * 3), 199);  // 199.4, from an inexact 0.3
+  EXPECT_EQ(PixelInteiro(-0.5), 0);
+  EXPECT_EQ(PixelInteiro(-0.51), -1);
+  EXPECT_EQ(PixelInteiro(1e300), 1 << 30);
+  EXPECT_EQ(PixelInteiro(std::nan("")), 0);
+
+  // Lengths (ScaleX / ScaleY): user lengths carry the sign of the axis.
+  EXPECT_DOUBLE_EQ(c.EscalaX(1, Unidade::Usuario, Unidade::Pixel), 2);
+  EXPECT_DOUBLE_EQ(c.EscalaY(1, Unidade::Usuario, Unidade::Pixel), -2);
+  EXPECT_DOUBLE_EQ(c.EscalaY(30, Unidade::Twip, Unidade::Usuario), -1);
+  EXPECT_DOUBLE_EQ(c.EscalaX(1, Unidade::Usuario, Unidade::Twip), 30);
+  EXPECT_DOUBLE_EQ(c.EscalaX(3, Unidade::Ponto, Unidade::Pixel), 4);
+  EXPECT_DOUBLE_EQ(c.EscalaX(4, Unidade::Pixel, Unidade::Ponto), 3);
+  EXPECT_DOUBLE_EQ(Canvas::PixelsParaTwips(7), 105);
+  EXPECT_DOUBLE_EQ(Canvas::TwipsParaPixels(105), 7);
+
+  // Scale corners, refused scales, a resize stretching the user scale.
+  c.DefineEscalaCantos(-1, 111, 100, -10);
+  EXPECT_DOUBLE_EQ(c.EscalaLargura(), 101);
+  EXPECT_DOUBLE_EQ(c.EscalaAltura(), -121);
+  c.DefineEscala(0, 0, 0, 10);
+  c.DefineEscala(0, 0, 10, std::numeric_limits<double>::infinity());
+  EXPECT_DOUBLE_EQ(c.EscalaEsquerda(), -1);
+  EXPECT_DOUBLE_EQ(c.EscalaLargura(), 101);
+  c.DefineTamanhoPixels(808, 300);
+  EXPECT_DOUBLE_EQ(c.EscalaLargura(), 101);
+  EXPECT_DOUBLE_EQ(c.PixelX(100), 808);
+}
+
+TEST(Canvas, MetricaFixaEPontoAtual) {
+  CanvasNulo c(400, 300);
+  c.DefineEscala(0, 100, 200, -150);  // 2 px per unit, y up
+  // 8.25 pt = 11 px em: 5.5 px per character, 13.2 px per line.
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("M"), -6.6);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto(""), -6.6);
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("ab"), 5.5);
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("çã"), 5.5);  // characters, not bytes
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("a\r\nbcd"), 8.25);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("a\r\nbcd"), -13.2);
+  c.DefineEscala(200, 0, -200, 150);  // x grows leftwards, y down
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("ab"), -5.5);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("M"), 6.6);
+  c.DefineEscala(0, 100, 200, -150);
+
+  c.Linha(1, 2, 30, 40);
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 30);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 40);
+  c.Caixa(5, 6, 7, 8, kPreto, true);
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 7);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 8);
+  c.Circulo(50, 60, 3, kPreto);
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 50);
+  c.Ponto(11, 12, kPreto);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 12);
+
+  c.DefinePontoAtual(10, 50);
+  c.Imprime("abc");  // 16.5 px = 8.25 units to the right, same line
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 18.25);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 50);
+  c.Imprime("");
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 18.25);
+  c.DefinePontoAtual(10, 50);
+  c.Imprime("xxxx\nab");  // next line starts at the same x, one line lower
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 15.5);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 43.4);
+
+  // Calls with unusable values change nothing.
+  const double nan = std::nan("");
+  c.Linha(0, 0, nan, 1);
+  c.Circulo(1, 1, -1, kPreto);
+  c.Circulo(1, 1, 1, kPreto, 0);
+  c.Ponto(std::numeric_limits<double>::infinity(), 0, kPreto);
+  c.DefinePontoAtualX(nan);
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 15.5);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 43.4);
+
+  // Cls goes to (0, 0) whatever the scale.
+  c.DefineEscala(-1, 111, 101, -121);
+  c.Limpa();
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 0);
+  EXPECT_DOUBLE_EQ(c.PontoAtualY(), 0);
+}
+
+TEST(CanvasNulo, GuardaEstado) {
+  CanvasNulo c;
+  EXPECT_EQ(c.CorCaneta(), 0x80000012u);
+  EXPECT_EQ(c.CorFundo(), 0x8000000Fu);
+  EXPECT_EQ(c.EstiloPreench(), EstiloPreenchimento::Transparente);
+  EXPECT_EQ(c.FonteAtual().nome, "MS Sans Serif");
+  EXPECT_DOUBLE_EQ(c.FonteAtual().tamanho, 8.25);
+
+  c.DefineCorCaneta(kAzul);
+  c.DefineCorFundo(kPreto);
+  c.DefineLarguraTraco(3);
+  c.DefineEstiloTraco(EstiloLinha::TracoPonto);
+  c.DefineCorPreenchimento(kVerde);
+  c.DefineEstiloPreench(EstiloPreenchimento::Cruz);
+  c.DefineNomeFonte("Arial");
+  c.DefineTamanhoFonte(6.75);
+  c.DefineNegrito(true);
+  c.DefineItalico(true);
+  c.DefineSublinhado(true);
+  // Refused values leave the state as it was.
+  c.DefineLarguraTraco(0);
+  c.DefineEstiloTraco(static_cast<EstiloLinha>(9));
+  c.DefineEstiloPreench(static_cast<EstiloPreenchimento>(-1));
+  c.DefineTamanhoFonte(0);
+  c.DefineTamanhoFonte(std::nan(""));
+
+  EXPECT_EQ(c.CorCaneta(), kAzul);
+  EXPECT_EQ(c.CorFundo(), kPreto);
+  EXPECT_EQ(c.LarguraTraco(), 3);
+  EXPECT_EQ(c.EstiloTraco(), EstiloLinha::TracoPonto);
+  EXPECT_EQ(c.CorPreenchimento(), kVerde);
+  EXPECT_EQ(c.EstiloPreench(), EstiloPreenchimento::Cruz);
+  const Fonte& f = c.FonteAtual();
+  EXPECT_EQ(f.nome, "Arial");
+  EXPECT_DOUBLE_EQ(f.tamanho, 6.75);
+  EXPECT_TRUE(f.negrito && f.italico && f.sublinhado);
+  // The metric follows the font size: 6.75 pt = 9 px em.
+  c.DefineEscala(0, 0, 1000, 600);
+  EXPECT_DOUBLE_EQ(c.LarguraTexto("ab"), 9);
+  EXPECT_DOUBLE_EQ(c.AlturaTexto("ab"), 10.8);
+}
+
+TEST(CanvasGravador, FormatosDasChamadas) {
+  EXPECT_EQ(NumeroGravado(22.5), "22.5");
+  EXPECT_EQ(NumeroGravado(-1), "-1");
+  EXPECT_EQ(NumeroGravado(1.0 / 3), "0.3333");
+  EXPECT_EQ(NumeroGravado(-0.00001), "0");
+  EXPECT_EQ(NumeroGravado(1e9), "1000000000");
+  EXPECT_EQ(NumeroGravado(std::nan("")), "nan");
+  EXPECT_EQ(TextoGravado("a\r\nb\\c\x01"), "\"a\\r\\nb\\\\c\\x01\"");
+  EXPECT_EQ(CorGravada(0xFF), "&H0000FF");
+  EXPECT_EQ(CorGravada(0x8000000F), "&H8000000F");
+
+  CanvasGravador c;
+  c.DefineEscalaCantos(-1, 111, 100, -10);
+  c.DefinePontoAtual(1, 2);
+  c.CaixaTamanho(1, 2, 3, 4, 0xFF, true);
+  c.Imprime("diz \"oi\"");
+  c.Linha(0, 0, std::nan(""), 1);
+  c.DefineLarguraTraco(0);
+  const std::vector<std::string> esperado = {
+      "DefineEscala(-1,111,101,-121)", "DefinePontoAtualX(1)", "DefinePontoAtualY(2)",
+      "Caixa(1,2,4,6,&H0000FF,BF)",    "Imprime(\"diz \"\"oi\"\"\")", "Linha(0,0,nan,1)",
+      "DefineLarguraTraco(0)"};
+  EXPECT_EQ(c.Chamadas(), esperado);
+  // Refused calls are recorded but change no state.
+  EXPECT_EQ(c.LarguraTraco(), 1);
+  EXPECT_DOUBLE_EQ(c.PontoAtualX(), 4 + c.LarguraTexto("diz \"oi\""));
+  c.ApagaChamadas();
+  EXPECT_EQ(c.Texto(), "");
+}
+
+TEST(Cores, CorRgbResolveCoresDoSistema) {
+  EXPECT_EQ(CorRgb(0x123456), 0x123456u);
+  EXPECT_EQ(CorRgb(0x7F123456), 0x123456u);
+  EXPECT_EQ(CorRgb(0x8000000F), 0xF0F0F0u);  // button face
+  EXPECT_EQ(CorRgb(0x80000012), 0x000000u);  // button text
+  EXPECT_EQ(CorRgb(0x80000005), 0xFFFFFFu);  // window
+  EXPECT_EQ(CorRgb(0x8000001F), 0u);         // no such index
+  EXPECT_EQ(CorRgb(0x80010005), 0u);
+  EXPECT_EQ(CorQt(0x0000FF), QColor(255, 0, 0));
+}
+
+TEST(Fontes, FamiliasInstaladas) {
+  struct Caso {
+    const char* windows;
+    const char* familia;
+  };
+  const Caso casos[] = {
+      {"MS Sans Serif", "DejaVu Sans"},  {"arial", "DejaVu Sans"},      {" Tahoma ", "DejaVu Sans"},
+      {"Verdana", "DejaVu Sans"},        {"Small Fonts", "DejaVu Sans"}, {"Courier New", "DejaVu Sans Mono"},
+      {"COURIER", "DejaVu Sans Mono"},   {"Times New Roman", "DejaVu Serif"},
+      {"Wingdings", "DejaVu Sans"},      {"", "DejaVu Sans"},          {"Desconhecida", "DejaVu Sans"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(FamiliaFonte(k.windows), k.familia) << k.windows;
+  EXPECT_EQ(PixelsDaFonte(8.25), 11);
+  EXPECT_EQ(PixelsDaFonte(6.75), 9);
+  EXPECT_EQ(PixelsDaFonte(9.75), 13);
+  EXPECT_EQ(PixelsDaFonte(0), 1);
+  // The families are installed: Qt finds each one by its exact name.
+  for (const char* familia : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
+    EXPECT_EQ(QFontInfo(QFont(familia)).family(), familia);
+  }
+}
+
+QImage Captura(CaixaDesenho& caixa) { return caixa.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST(CaixaDesenho, DesenhoPersisteESobrepostosNaoTocamAImagem) {
+  CaixaDesenho caixa;
+  caixa.resize(100, 80);
+  Canvas& c = caixa.Tela();
+  EXPECT_EQ(c.LarguraPixels(), 100);
+  EXPECT_EQ(c.AlturaPixels(), 80);
+  c.DefineCorFundo(kBranco);
+  c.Limpa();
+  c.DefineEscala(0, 0, 100, 80);
+  c.Caixa(10, 10, 20, 20, kVermelho, true);
+
+  const QImage antes = caixa.Imagem().copy();
+  EXPECT_EQ(antes.pixel(15, 15) & 0xFFFFFFu, 0xFF0000u);
+  QImage tela = Captura(caixa);
+  EXPECT_EQ(tela.pixel(15, 15) & 0xFFFFFFu, 0xFF0000u);
+
+  ItemSobreposto cruz;
+  cruz.tipo = ItemSobreposto::Tipo::Cruz;
+  cruz.x1 = 50;
+  cruz.y1 = 40;
+  cruz.cor = kAzul;
+  const int id = caixa.AdicionaSobreposto(cruz);
+  ItemSobreposto banda;
+  banda.tipo = ItemSobreposto::Tipo::Retangulo;
+  banda.x1 = 5, banda.y1 = 60, banda.x2 = 30, banda.y2 = 70;
+  banda.cor = kVerde;
+  const int idBanda = caixa.AdicionaSobreposto(banda);
+  EXPECT_NE(id, idBanda);
+
+  tela = Captura(caixa);
+  EXPECT_EQ(tela.pixel(0, 40) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(tela.pixel(99, 40) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(tela.pixel(50, 0) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(tela.pixel(5, 60) & 0xFFFFFFu, 0x00C000u);
+  EXPECT_EQ(tela.pixel(30, 70) & 0xFFFFFFu, 0x00C000u);
+  EXPECT_EQ(caixa.Imagem(), antes);
+
+  // Moving the crosshair leaves no trail: the picture shows through again.
+  ASSERT_TRUE(caixa.MoveSobreposto(id, 15, 15, 0, 0));
+  tela = Captura(caixa);
+  EXPECT_EQ(tela.pixel(99, 40) & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(tela.pixel(99, 15) & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(caixa.Imagem(), antes);
+
+  ASSERT_TRUE(caixa.MostraSobreposto(idBanda, false));
+  EXPECT_EQ(Captura(caixa).pixel(5, 60) & 0xFFFFFFu, 0xFFFFFFu);
+  ASSERT_TRUE(caixa.RemoveSobreposto(id));
+  EXPECT_FALSE(caixa.RemoveSobreposto(id));
+  EXPECT_FALSE(caixa.MoveSobreposto(id, 0, 0, 0, 0));
+  EXPECT_EQ(caixa.Sobreposto(id), nullptr);
+  ASSERT_NE(caixa.Sobreposto(idBanda), nullptr);
+  caixa.LimpaSobrepostos();
+  EXPECT_EQ(Captura(caixa), antes);
+}
+
+TEST(CaixaDesenho, RedimensionarGuardaODesenhoEEstendeAEscala) {
+  CaixaDesenho caixa;
+  caixa.resize(100, 80);
+  Canvas& c = caixa.Tela();
+  c.DefineCorFundo(kBranco);
+  c.Limpa();
+  c.DefineEscala(0, 0, 10, 8);
+  c.Caixa(1, 1, 2, 2, kVermelho, true);  // pixels 10..20
+  int redimensionada = 0;
+  QObject::connect(&caixa, &CaixaDesenho::Redimensionada, [&] { ++redimensionada; });
+  caixa.show();  // a hidden widget gets its resize events only when shown
+
+  caixa.resize(200, 40);
+  EXPECT_GE(redimensionada, 1);
+  const QImage& img = caixa.Imagem();
+  ASSERT_EQ(img.size(), QSize(200, 40));
+  EXPECT_EQ(img.pixel(15, 15) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(img.pixel(150, 20) & 0xFFFFFFu, 0xFFFFFFu);  // new area: background
+  // The user scale stretches over the new size.
+  EXPECT_DOUBLE_EQ(c.EscalaLargura(), 10);
+  EXPECT_EQ(c.ColunaPixel(5), 100);
+  EXPECT_EQ(c.LinhaPixel(4), 20);
+}
+
+TEST(CaixaDesenho, MudarACorDeFundoApagaOQueFoiDesenhado) {
+  CaixaDesenho caixa;
+  caixa.resize(40, 40);
+  Canvas& c = caixa.Tela();
+  c.DefineCorFundo(kBranco);
+  c.DefineEscala(0, 0, 40, 40);
+  c.Caixa(0, 0, 39, 39, kVermelho, true);
+  c.DefineCorFundo(kBranco);  // same colour: the picture stays
+  EXPECT_EQ(caixa.Imagem().pixel(5, 5) & 0xFFFFFFu, 0xFF0000u);
+  c.DefineCorFundo(kPreto);
+  EXPECT_EQ(caixa.Imagem().pixel(5, 5) & 0xFFFFFFu, 0x000000u);
+}
+
+}  // namespace
+}  // namespace qv
