@@ -1,0 +1,460 @@
+#include "platform/armazem_config.h"
+
+#include "platform/caminhos.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <pthread.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+// The busy handler waits this long for another process's lock; Repete then
+// retries the few cases SQLite reports busy without calling the handler (a
+// read snapshot gone stale, another process recovering the WAL).
+constexpr int kEsperaOcupadoMs = 5000;
+constexpr auto kLimiteRepeticao = std::chrono::seconds(10);
+
+// The write-ahead log is cut back to this size after a checkpoint.
+constexpr const char* kPreparo =
+    "PRAGMA synchronous=NORMAL;"  // WAL + NORMAL: a committed write survives a process kill
+    "PRAGMA journal_size_limit=4194304;";
+
+// `ordem` is the rowid: a new row always gets a number above every row
+// present, so a section lists in first-write order and a key deleted and
+// written again comes last. The *_n columns hold the folded names that lookups
+// use; aplicacao/secao/chave keep the spelling of the first write.
+constexpr const char* kEsquema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS configuracao("
+    " ordem INTEGER PRIMARY KEY,"
+    " aplicacao TEXT NOT NULL, secao TEXT NOT NULL, chave TEXT NOT NULL,"
+    " valor TEXT NOT NULL,"
+    " aplicacao_n TEXT NOT NULL, secao_n TEXT NOT NULL, chave_n TEXT NOT NULL,"
+    " UNIQUE(aplicacao_n, secao_n, chave_n));"
+    "COMMIT;";
+
+constexpr const char* kSqlLe =
+    "SELECT valor FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 AND chave_n=?3";
+constexpr const char* kSqlGrava =
+    "INSERT INTO configuracao(aplicacao, secao, chave, valor, aplicacao_n, secao_n, chave_n)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+    " ON CONFLICT(aplicacao_n, secao_n, chave_n) DO UPDATE SET valor=excluded.valor"
+    " WHERE valor IS NOT excluded.valor";
+constexpr const char* kSqlApagaChave =
+    "DELETE FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 AND chave_n=?3";
+constexpr const char* kSqlApagaSecao = "DELETE FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2";
+constexpr const char* kSqlApagaAplicacao = "DELETE FROM configuracao WHERE aplicacao_n=?1";
+constexpr const char* kSqlLista =
+    "SELECT chave, valor FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 ORDER BY ordem";
+
+bool Ocupado(int rc) {
+  const int base = rc & 0xFF;
+  return base == SQLITE_BUSY || base == SQLITE_LOCKED;
+}
+
+template <class Passo>
+int Repete(Passo&& passo) {
+  const auto limite = std::chrono::steady_clock::now() + kLimiteRepeticao;
+  int pausaMs = 1;
+  for (;;) {
+    const int rc = passo();
+    if (!Ocupado(rc) || std::chrono::steady_clock::now() >= limite) return rc;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+    pausaMs = std::min(pausaMs * 2, 50);
+  }
+}
+
+// Lower case for the letters of Windows-1252: Latin-1 À..Þ (not ×) and the
+// Latin Extended-A pairs. İ and ı are left alone: their partners are ASCII
+// letters and folding them would make "I" and "ı" meet in one direction only.
+char32_t DobraLetra(char32_t c) {
+  if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+  if (c < 0x100 || c > 0x17E || c == 0x130 || c == 0x131) return c;
+  if (c == 0x178) return 0xFF;  // Ÿ
+  if (c <= 0x137 || (c >= 0x14A && c <= 0x177)) return c % 2 == 0 ? c + 1 : c;
+  if ((c >= 0x139 && c <= 0x148) || c >= 0x179) return c % 2 == 1 ? c + 1 : c;
+  return c;
+}
+
+// The folded form of a name, under which it is looked up. Everything in
+// U+00C0..U+017F is two bytes in UTF-8 with lead byte C3..C5, and so is its
+// fold; every other byte is copied as it is.
+std::string DobraNome(std::string_view nome) {
+  std::string r;
+  r.reserve(nome.size());
+  for (size_t i = 0; i < nome.size(); ++i) {
+    const auto b = static_cast<unsigned char>(nome[i]);
+    if (b >= 'A' && b <= 'Z') {
+      r.push_back(static_cast<char>(b + ('a' - 'A')));
+    } else if (b >= 0xC3 && b <= 0xC5 && i + 1 < nome.size() &&
+               (static_cast<unsigned char>(nome[i + 1]) & 0xC0) == 0x80) {
+      const char32_t c = (char32_t(b & 0x1F) << 6) | (static_cast<unsigned char>(nome[i + 1]) & 0x3F);
+      const char32_t d = DobraLetra(c);
+      r.push_back(static_cast<char>(0xC0 | (d >> 6)));
+      r.push_back(static_cast<char>(0x80 | (d & 0x3F)));
+      ++i;
+    } else {
+      r.push_back(static_cast<char>(b));
+    }
+  }
+  return r;
+}
+
+// Binds without copying: every caller keeps the text alive until the
+// statement is reset and its bindings cleared.
+void Liga(sqlite3_stmt* st, int indice, std::string_view texto) {
+  sqlite3_bind_text64(st, indice, texto.empty() ? "" : texto.data(), texto.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
+}
+
+std::string Coluna(sqlite3_stmt* st, int coluna) {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, coluna));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, coluna))) : std::string();
+}
+
+// Steps a bound statement to its end, giving each row to `linha`, then resets
+// it (a reset also ends the read transaction). Returns the last step's code.
+template <class Linha>
+int Passa(sqlite3_stmt* st, Linha&& linha) {
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) linha(st);
+  sqlite3_reset(st);
+  return rc;
+}
+
+// The folded names a lookup binds.
+struct Nomes {
+  std::string aplicacao, secao, chave;
+  Nomes(std::string_view a, std::string_view s, std::string_view c)
+      : aplicacao(DobraNome(a)), secao(DobraNome(s)), chave(DobraNome(c)) {}
+};
+
+struct Identidade {
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+};
+
+bool Existe(const std::string& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) == 0;
+}
+
+void ApertaModo(const std::string& caminho) {
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) == 0 && (st.st_mode & 077)) ::chmod(caminho.c_str(), st.st_mode & 0700);
+}
+
+// Creates the file 0600 when it is missing and tightens a looser mode; the WAL
+// and shared-memory files that SQLite makes take the database file's mode.
+// The file is opened here only when this call creates it: closing any other
+// descriptor of a database file would drop the locks that a connection of this
+// process holds on it.
+bool PreparaArquivo(const std::string& caminho, Identidade& id) {
+  const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+  std::error_code ec;
+  if (!pasta.empty()) std::filesystem::create_directories(pasta, ec);
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) != 0) {
+    const int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    if (::stat(caminho.c_str(), &st) != 0) return false;
+  }
+  if (st.st_mode & 077) ::chmod(caminho.c_str(), st.st_mode & 0700);
+  ApertaModo(caminho + "-wal");
+  ApertaModo(caminho + "-shm");
+  id.dispositivo = st.st_dev;
+  id.inode = st.st_ino;
+  return true;
+}
+
+std::string Carimbo() {
+  const std::time_t agora = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&agora, &tm);
+  char texto[32];
+  std::strftime(texto, sizeof texto, "%Y%m%d-%H%M%S", &tm);
+  return texto;
+}
+
+// Moves a file that is not a database aside, with its WAL and shared-memory
+// files, and says so on stderr. Several processes may find the same bad file
+// at once: under a lock on the folder, only the first one that still sees the
+// very file it failed on moves it; the others just open the new one.
+bool MoveCorrompido(const std::string& caminho, const Identidade& id) {
+  const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+  const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  bool ok = true;
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) == 0 && st.st_dev == id.dispositivo && st.st_ino == id.inode) {
+    const std::string base = caminho + ".corrompido-" + Carimbo();
+    std::string destino = base;
+    for (int n = 2; Existe(destino) || Existe(destino + "-wal") || Existe(destino + "-shm"); ++n)
+      destino = base + "-" + std::to_string(n);
+    // Side files first: once the main file is gone, another process may
+    // create a new store and its own WAL under the old names.
+    for (const char* sufixo : {"-wal", "-shm"})
+      if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+    ok = ::rename(caminho.c_str(), destino.c_str()) == 0;
+    if (ok)
+      std::fprintf(stderr,
+                   "Quorvex: o arquivo de configurações %s não é um banco de dados; "
+                   "foi movido para %s e um novo foi criado.\n",
+                   caminho.c_str(), destino.c_str());
+  }
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+struct ArmazemConfig::Conexao {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* le = nullptr;
+  sqlite3_stmt* grava = nullptr;
+  sqlite3_stmt* apagaChave = nullptr;
+  sqlite3_stmt* apagaSecao = nullptr;
+  sqlite3_stmt* apagaAplicacao = nullptr;
+  sqlite3_stmt* lista = nullptr;
+
+  ~Conexao() {
+    for (sqlite3_stmt* st : {le, grava, apagaChave, apagaSecao, apagaAplicacao, lista})
+      sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+  }
+
+  int Exec(const char* sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+  }
+
+  int Prepara(const char* sql, sqlite3_stmt*& st) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  }
+
+  // SQLITE_OK, or the first failure; SQLITE_NOTADB / SQLITE_CORRUPT mean the
+  // file is not a usable database.
+  int Inicia(const std::string& caminho) {
+    int rc = sqlite3_open_v2(caminho.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                 SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_busy_timeout(db, kEsperaOcupadoMs);
+    // Switching to WAL reads the header first: a file that is not a database
+    // is found here.
+    if ((rc = Repete([&] { return Exec("PRAGMA journal_mode=WAL"); })) != SQLITE_OK) return rc;
+    if ((rc = Repete([&] { return Exec(kPreparo); })) != SQLITE_OK) return rc;
+    if ((rc = Repete([&] { return Exec(kEsquema); })) != SQLITE_OK) return rc;
+    for (auto [sql, st] : {std::pair{kSqlLe, &le}, {kSqlGrava, &grava}, {kSqlApagaChave, &apagaChave},
+                           {kSqlApagaSecao, &apagaSecao}, {kSqlApagaAplicacao, &apagaAplicacao},
+                           {kSqlLista, &lista}})
+      if ((rc = Prepara(sql, *st)) != SQLITE_OK) return rc;
+    return SQLITE_OK;
+  }
+};
+
+ArmazemConfig::ArmazemConfig(std::string caminho) : caminho_(std::move(caminho)) {}
+
+ArmazemConfig::~ArmazemConfig() = default;
+
+bool ArmazemConfig::Abre() {
+  if (conexao_) return true;
+  // A second round only after a bad file was moved aside.
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    Identidade id;
+    if (!PreparaArquivo(caminho_, id)) return false;
+    auto conexao = std::make_unique<Conexao>();
+    const int rc = conexao->Inicia(caminho_);
+    if (rc == SQLITE_OK) {
+      conexao_ = std::move(conexao);
+      return true;
+    }
+    conexao.reset();  // closed before the file is moved
+    const int base = rc & 0xFF;
+    if (base != SQLITE_NOTADB && base != SQLITE_CORRUPT) return false;
+    if (!MoveCorrompido(caminho_, id)) return false;
+  }
+  return false;
+}
+
+std::string ArmazemConfig::LeConfig(std::string_view aplicacao, std::string_view secao,
+                                    std::string_view chave, std::string_view padrao) {
+  if (aplicacao.empty() || secao.empty() || chave.empty()) return std::string(padrao);
+  const Nomes n(aplicacao, secao, chave);
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return std::string(padrao);
+  sqlite3_stmt* st = conexao_->le;
+  Liga(st, 1, n.aplicacao);
+  Liga(st, 2, n.secao);
+  Liga(st, 3, n.chave);
+  std::string valor;
+  bool achou = false;
+  const int rc = Repete([&] {
+    achou = false;
+    return Passa(st, [&](sqlite3_stmt* s) {
+      valor = Coluna(s, 0);
+      achou = true;
+    });
+  });
+  sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE && achou ? valor : std::string(padrao);
+}
+
+bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                                std::string_view valor) {
+  if (aplicacao.empty() || secao.empty() || chave.empty()) return false;
+  const Nomes n(aplicacao, secao, chave);
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+
+  // Paints rewrite many unchanged values: a read is enough for those and
+  // takes no write lock.
+  sqlite3_stmt* le = conexao_->le;
+  Liga(le, 1, n.aplicacao);
+  Liga(le, 2, n.secao);
+  Liga(le, 3, n.chave);
+  bool igual = false;
+  int rc = Repete([&] {
+    igual = false;
+    return Passa(le, [&](sqlite3_stmt* s) {
+      const auto* atual = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      igual = atual && static_cast<size_t>(sqlite3_column_bytes(s, 0)) == valor.size() &&
+              std::equal(valor.begin(), valor.end(), atual);
+    });
+  });
+  sqlite3_clear_bindings(le);
+  if (rc == SQLITE_DONE && igual) return true;
+
+  sqlite3_stmt* st = conexao_->grava;
+  Liga(st, 1, aplicacao);
+  Liga(st, 2, secao);
+  Liga(st, 3, chave);
+  Liga(st, 4, valor);
+  Liga(st, 5, n.aplicacao);
+  Liga(st, 6, n.secao);
+  Liga(st, 7, n.chave);
+  rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
+  sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE;
+}
+
+bool ArmazemConfig::ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  if (aplicacao.empty() || (secao.empty() && !chave.empty())) return false;
+  const Nomes n(aplicacao, secao, chave);
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+  sqlite3_stmt* st = !chave.empty()  ? conexao_->apagaChave
+                     : !secao.empty() ? conexao_->apagaSecao
+                                      : conexao_->apagaAplicacao;
+  Liga(st, 1, n.aplicacao);
+  if (!secao.empty()) Liga(st, 2, n.secao);
+  if (!chave.empty()) Liga(st, 3, n.chave);
+  const int rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
+  sqlite3_clear_bindings(st);
+  return rc == SQLITE_DONE;
+}
+
+std::vector<std::pair<std::string, std::string>> ArmazemConfig::ListaConfig(std::string_view aplicacao,
+                                                                            std::string_view secao) {
+  std::vector<std::pair<std::string, std::string>> pares;
+  if (aplicacao.empty() || secao.empty()) return pares;
+  const Nomes n(aplicacao, secao, {});
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return pares;
+  sqlite3_stmt* st = conexao_->lista;
+  Liga(st, 1, n.aplicacao);
+  Liga(st, 2, n.secao);
+  const int rc = Repete([&] {
+    pares.clear();
+    return Passa(st, [&](sqlite3_stmt* s) { pares.emplace_back(Coluna(s, 0), Coluna(s, 1)); });
+  });
+  sqlite3_clear_bindings(st);
+  if (rc != SQLITE_DONE) pares.clear();
+  return pares;
+}
+
+// ---- The process's own store -------------------------------------------------
+
+namespace {
+
+struct ArmazemDoProcesso {
+  std::mutex mutex;
+  bool temAmbiente = false;
+  std::string ambiente;  // QUORVEX_SETTINGS as last seen
+  std::unique_ptr<ArmazemConfig> armazem;
+};
+
+// Set in a forked child: the connection it inherited shares file locks and
+// state with the parent's and must never be used or closed there.
+std::atomic<bool> bifurcou{false};
+
+ArmazemDoProcesso& Processo() {
+  static ArmazemDoProcesso processo;
+  static const bool registrado = [] {
+    pthread_atfork(nullptr, nullptr, [] { bifurcou.store(true, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)registrado;
+  return processo;
+}
+
+template <class Operacao>
+auto ComArmazem(Operacao&& operacao) {
+  ArmazemDoProcesso& p = Processo();
+  std::lock_guard trava(p.mutex);
+  if (bifurcou.exchange(false, std::memory_order_relaxed)) (void)p.armazem.release();  // left open on purpose
+  // Only a change of the variable costs a path lookup (which also creates the folder).
+  const char* ambiente = std::getenv("QUORVEX_SETTINGS");
+  const bool tem = ambiente && *ambiente;
+  if (!p.armazem || tem != p.temAmbiente || (tem && p.ambiente != ambiente)) {
+    p.temAmbiente = tem;
+    p.ambiente = tem ? ambiente : "";
+    std::string caminho = ArquivoConfig();
+    if (!p.armazem || p.armazem->Caminho() != caminho) {
+      p.armazem.reset();
+      p.armazem = std::make_unique<ArmazemConfig>(std::move(caminho));
+    }
+  }
+  return operacao(*p.armazem);
+}
+
+}  // namespace
+
+std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                     std::string_view padrao) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.LeConfig(aplicacao, secao, chave, padrao); });
+}
+
+bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                 std::string_view valor) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.GravaConfig(aplicacao, secao, chave, valor); });
+}
+
+bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.ApagaConfig(aplicacao, secao, chave); });
+}
+
+std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
+                                                             std::string_view secao) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.ListaConfig(aplicacao, secao); });
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+// The per-user settings store: text values addressed by application, section
+// and key, kept in one SQLite file that several processes of ours read and
+// write at the same time (chart windows, the agent, the progress tool).
+//
+// - Names compare without regard to case, like the registry branch this store
+//   stands in for: every letter of Windows-1252 folds (ASCII, Latin-1 and the
+//   Latin Extended-A letters Š Œ Ž Ÿ and their kin); letters of other scripts
+//   compare exactly. A key keeps the spelling of its first write, which is
+//   what ListaConfig gives back.
+// - Values are stored exactly as given.
+// - ListaConfig gives a section's pairs in the order they were first written;
+//   rewriting a value keeps its place, deleting and writing again puts it last.
+// - Every write is one transaction; a write that returned true survives a kill
+//   of the process (only a power failure may lose the last writes).
+// - Failures are not reported to the caller beyond "" / false: a file that is
+//   not a database is moved aside as "<name>.corrompido-<timestamp>" (never
+//   deleted) and a fresh store is started, with one line on stderr.
+// - The file is mode 0600 (looser modes are tightened when it is opened).
+//
+// An object keeps its connection and prepared statements until destroyed; it
+// may be shared by threads. A process that forks must not use an object it
+// inherited; the free functions below take care of that themselves.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+class ArmazemConfig {
+ public:
+  // Opens (creating if needed) the store at that path on first use.
+  explicit ArmazemConfig(std::string caminho);
+  ~ArmazemConfig();
+  ArmazemConfig(const ArmazemConfig&) = delete;
+  ArmazemConfig& operator=(const ArmazemConfig&) = delete;
+
+  const std::string& Caminho() const { return caminho_; }
+
+  // The stored value, or `padrao` when it is absent, a name is empty or the
+  // store cannot be read.
+  std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                       std::string_view padrao = {});
+
+  // True when the value is stored (also when it was already stored as is).
+  // An empty name writes nothing and gives false.
+  bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                   std::string_view valor);
+
+  // Deletes a key; without a key, the whole section; without a section, the
+  // whole application. Deleting what is absent succeeds. A key without a
+  // section deletes nothing and gives false: an empty section there is a
+  // caller's slip, not a request to wipe the application.
+  bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
+
+  // The (key, value) pairs of a section in stored order.
+  std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
+                                                               std::string_view secao);
+
+ private:
+  struct Conexao;
+  bool Abre();  // with mutex_ held
+
+  std::string caminho_;
+  std::mutex mutex_;
+  std::unique_ptr<Conexao> conexao_;
+};
+
+// The same operations on the store at ArquivoConfig(). The path is looked up
+// on each call and the store reopened when it changed.
+std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                     std::string_view padrao = {});
+bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
+                 std::string_view valor);
+bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
+std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
+                                                             std::string_view secao);
+
+}  // namespace qv

@@ -1,0 +1,407 @@
+#include "platform/armazem_config.h"
+
+#include "support/pasta_temporaria.h"
+#include "support/processo_filho.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using teste::PastaTemporaria;
+using Pares = std::vector<std::pair<std::string, std::string>>;
+
+std::string Integridade(const std::string& caminho) {
+  sqlite3* db = nullptr;
+  std::string resultado = "não abriu";
+  if (sqlite3_open_v2(caminho.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    resultado.clear();
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* r, int, char** valores, char**) {
+          *static_cast<std::string*>(r) += valores[0] ? valores[0] : "NULL";
+          return 0;
+        },
+        &resultado, nullptr);
+  }
+  sqlite3_close(db);
+  return resultado;
+}
+
+constexpr int kFilhos = 8;
+constexpr int kChavesPorFilho = 2000;
+
+unsigned Modo(const std::string& caminho) {
+  struct stat st {};
+  return ::stat(caminho.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000;
+}
+
+std::vector<std::string> ArquivosCorrompidos(const std::string& pasta) {
+  std::vector<std::string> r;
+  for (const auto& e : std::filesystem::directory_iterator(pasta))
+    if (e.path().filename().string().find(".corrompido-") != std::string::npos) r.push_back(e.path().string());
+  return r;
+}
+
+TEST(ArmazemConfig, LeGravaEPadrao) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "Ausente"), "");
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "Ausente", "padrão"), "padrão");
+  EXPECT_TRUE(GravaConfig("Quorvex", "Geral", "Tema", "escuro"));
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "Tema", "x"), "escuro");
+  EXPECT_TRUE(GravaConfig("Quorvex", "Geral", "Tema", "claro"));
+  EXPECT_TRUE(GravaConfig("Quorvex", "Geral", "Tema", "claro"));  // unchanged value
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "Tema"), "claro");
+  // An empty stored value is a value, not an absence.
+  EXPECT_TRUE(GravaConfig("Quorvex", "Geral", "Vazio", ""));
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "Vazio", "padrão"), "");
+
+  // Empty names write nothing and read the default.
+  EXPECT_FALSE(GravaConfig("", "Geral", "Tema", "v"));
+  EXPECT_FALSE(GravaConfig("Quorvex", "", "Tema", "v"));
+  EXPECT_FALSE(GravaConfig("Quorvex", "Geral", "", "v"));
+  EXPECT_EQ(LeConfig("Quorvex", "Geral", "", "d"), "d");
+  EXPECT_EQ(LeConfig("", "Geral", "Tema", "d"), "d");
+  EXPECT_TRUE(ListaConfig("", "Geral").empty());
+  EXPECT_EQ(ListaConfig("Quorvex", "Geral"), (Pares{{"Tema", "claro"}, {"Vazio", ""}}));
+
+  // The store is in the file QUORVEX_SETTINGS names, and another object on
+  // it sees the same values.
+  ArmazemConfig outro(pasta.ArquivoConfig());
+  EXPECT_EQ(outro.LeConfig("QUORVEX", "geral", "tema"), "claro");
+}
+
+TEST(ArmazemConfig, NomesSemDistincaoDeCaixa) {
+  PastaTemporaria pasta;
+  struct Caso {
+    const char* gravado[3];
+    const char* lido[3];
+  };
+  const Caso casos[] = {
+      {{"Quorvex", "Janelas", "Topo"}, {"QUORVEX", "janelas", "tOPO"}},
+      {{"Borvel", "Gráfico", "Período"}, {"BORVEL", "GRÁFICO", "PERÍODO"}},
+      {{"Borvel", "ÇÃÕÉÊÍÓÚÀÂÔÜÑ", "Œ Š Ž Ÿ"}, {"borvel", "çãõéêíóúàâôüñ", "œ š ž ÿ"}},
+      {{"Borvel", "Outros", "ĀĂĄĆĈĊČĎĐĒĹĽŁŃŇŊŌŐŔŘŚŤŦŨŪŬŮŰŲŴŶŹŻ"},
+       {"borvel", "outros", "āăąćĉċčďđēĺľłńňŋōőŕřśťŧũūŭůűųŵŷźż"}},
+  };
+  for (const auto& c : casos) {
+    const std::string valor = std::string(c.gravado[1]) + "/" + c.gravado[2];
+    ASSERT_TRUE(GravaConfig(c.gravado[0], c.gravado[1], c.gravado[2], valor));
+    EXPECT_EQ(LeConfig(c.lido[0], c.lido[1], c.lido[2]), valor) << c.lido[2];
+  }
+  // Accents still tell names apart, and so do letters with no case pair here.
+  GravaConfig("Borvel", "Gráfico", "Periodo", "sem acento");
+  EXPECT_EQ(LeConfig("Borvel", "Gráfico", "Período"), "Gráfico/Período");
+  EXPECT_EQ(LeConfig("Borvel", "Grafico", "Período"), "");
+  GravaConfig("Borvel", "Turco", "ı", "pontilhado não");
+  EXPECT_EQ(LeConfig("Borvel", "Turco", "I"), "");
+  EXPECT_EQ(LeConfig("Borvel", "Turco", "i"), "");
+
+  // A rewrite under another spelling keeps the first spelling and the place.
+  GravaConfig("Borvel", "Gráfico", "PERÍODO", "novo");
+  EXPECT_EQ(ListaConfig("borvel", "GRÁFICO"), (Pares{{"Período", "novo"}, {"Periodo", "sem acento"}}));
+}
+
+TEST(ArmazemConfig, ListaNaOrdemDaPrimeiraGravacao) {
+  PastaTemporaria pasta;
+  for (const char* k : {"c", "a", "b", "d"}) GravaConfig("App", "Sec", k, std::string("v") + k);
+  GravaConfig("App", "Outra", "x", "fora");
+  GravaConfig("Outro", "Sec", "y", "fora");
+  EXPECT_EQ(ListaConfig("App", "Sec"), (Pares{{"c", "vc"}, {"a", "va"}, {"b", "vb"}, {"d", "vd"}}));
+
+  GravaConfig("App", "Sec", "a", "reescrito");  // keeps its place
+  ApagaConfig("App", "Sec", "c");
+  GravaConfig("App", "Sec", "c", "de volta");  // goes last
+  ApagaConfig("App", "Sec", "d");              // the newest row, then again
+  GravaConfig("App", "Sec", "d", "outra vez");
+  EXPECT_EQ(ListaConfig("App", "Sec"),
+            (Pares{{"a", "reescrito"}, {"b", "vb"}, {"c", "de volta"}, {"d", "outra vez"}}));
+  EXPECT_TRUE(ListaConfig("App", "Nenhuma").empty());
+}
+
+TEST(ArmazemConfig, ApagaChaveSecaoEAplicacao) {
+  PastaTemporaria pasta;
+  auto enche = [] {
+    for (const char* app : {"App", "App2", "Ap"})
+      for (const char* sec : {"S1", "S2"})
+        for (const char* k : {"k1", "k2"}) GravaConfig(app, sec, k, "v");
+  };
+  auto conta = [] {
+    size_t n = 0;
+    for (const char* app : {"App", "App2", "Ap"})
+      for (const char* sec : {"S1", "S2"}) n += ListaConfig(app, sec).size();
+    return n;
+  };
+  enche();
+  ASSERT_EQ(conta(), 12u);
+
+  EXPECT_TRUE(ApagaConfig("APP", "s1", "K1"));
+  EXPECT_EQ(LeConfig("App", "S1", "k1", "-"), "-");
+  EXPECT_EQ(LeConfig("App", "S1", "k2"), "v");
+  EXPECT_EQ(conta(), 11u);
+
+  EXPECT_TRUE(ApagaConfig("App", "S2"));
+  EXPECT_TRUE(ListaConfig("App", "S2").empty());
+  EXPECT_EQ(conta(), 9u);
+
+  EXPECT_TRUE(ApagaConfig("app"));
+  EXPECT_TRUE(ListaConfig("App", "S1").empty());
+  EXPECT_EQ(conta(), 8u);  // "App2" and "Ap" are other applications
+
+  // Absent things delete fine; a key without a section and an empty
+  // application delete nothing.
+  EXPECT_TRUE(ApagaConfig("App", "S1", "k1"));
+  EXPECT_TRUE(ApagaConfig("Nada"));
+  EXPECT_FALSE(ApagaConfig("App2", "", "k1"));
+  EXPECT_FALSE(ApagaConfig(""));
+  EXPECT_EQ(conta(), 8u);
+}
+
+TEST(ArmazemConfig, ValoresENomesGuardadosComoDados) {
+  PastaTemporaria pasta;
+  const std::string valores[] = {
+      "=;=",           "linha 1\r\nlinha 2\n",   " espaços nas pontas ",
+      "ação € “x”",    "'; DROP TABLE configuracao; --", "%s %n \\ \" ' ?1",
+      std::string(100000, 'x') + "fim", "\x01\x7F\t",  "😀 日本",
+  };
+  int i = 0;
+  for (const auto& v : valores) {
+    const std::string chave = "k" + std::to_string(i++);
+    ASSERT_TRUE(GravaConfig("App", "Sec", chave, v));
+    EXPECT_EQ(LeConfig("App", "Sec", chave), v);
+  }
+  const Pares lista = ListaConfig("App", "Sec");
+  ASSERT_EQ(lista.size(), std::size(valores));
+  for (size_t j = 0; j < lista.size(); ++j) EXPECT_EQ(lista[j].second, valores[j]);
+
+  // Names with quotes, separators and SQL are just names.
+  const char* nomes[] = {"a'b", "x\"y", "s;DROP TABLE configuracao", "%", "_", "a\\b"};
+  for (const char* n : nomes) ASSERT_TRUE(GravaConfig(n, n, n, n));
+  for (const char* n : nomes) EXPECT_EQ(LeConfig(n, n, n), n);
+  EXPECT_EQ(LeConfig("x", "x", "x"), "");  // '%' and '_' are no wildcards
+  EXPECT_EQ(Integridade(pasta.ArquivoConfig()), "ok");
+}
+
+TEST(ArmazemConfig, ArquivoSoDoDono) {
+  PastaTemporaria pasta;
+  ASSERT_TRUE(GravaConfig("App", "Sec", "k", "v"));
+  const std::string arquivo = pasta.ArquivoConfig();
+  EXPECT_EQ(Modo(arquivo), 0600u);
+  EXPECT_EQ(Modo(arquivo + "-wal"), 0600u);
+  EXPECT_EQ(Modo(arquivo + "-shm"), 0600u);
+
+  // A store left readable by others is tightened when opened, and keeps its
+  // values.
+  const std::string outro = pasta.Arquivo("outro.sqlite");
+  {
+    ArmazemConfig a(outro);
+    ASSERT_TRUE(a.GravaConfig("App", "Sec", "k", "antigo"));
+  }
+  ::chmod(outro.c_str(), 0644);
+  ArmazemConfig b(outro);
+  EXPECT_EQ(b.LeConfig("App", "Sec", "k"), "antigo");
+  EXPECT_EQ(Modo(outro), 0600u);
+}
+
+TEST(ArmazemConfig, ArquivoQueNaoEBancoEMovidoDeLado) {
+  PastaTemporaria pasta;
+  const std::string arquivo = pasta.ArquivoConfig();
+  for (const std::string& lixo : {std::string("lixo"), std::string(8192, '\xAB'),
+                                 std::string("SQLite format 3", 16) + std::string(4000, '\x07')}) {
+    for (const auto& c : ArquivosCorrompidos(pasta.Caminho())) std::filesystem::remove(c);
+    for (const char* sufixo : {"", "-wal", "-shm"}) std::filesystem::remove(arquivo + sufixo);
+    teste::GravaArquivo(arquivo, lixo);
+    // Two objects on the same file stand for two processes finding it bad:
+    // only one moves it, the other opens the new store.
+    ArmazemConfig a(arquivo), b(arquivo);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(a.GravaConfig("App", "Sec", "k", "novo"));
+    EXPECT_EQ(b.LeConfig("App", "Sec", "k"), "novo");
+    EXPECT_TRUE(b.GravaConfig("App", "Sec", "k2", "também"));
+    const std::string erro = testing::internal::GetCapturedStderr();
+
+    const auto movidos = ArquivosCorrompidos(pasta.Caminho());
+    ASSERT_EQ(movidos.size(), 1u) << lixo.size();
+    EXPECT_EQ(teste::LeArquivo(movidos[0]), lixo);
+    EXPECT_EQ(Modo(movidos[0]), 0600u);
+    EXPECT_NE(erro.find(movidos[0]), std::string::npos) << erro;
+    EXPECT_EQ(erro.find(movidos[0]), erro.rfind(movidos[0])) << "reported once: " << erro;
+    EXPECT_EQ(a.ListaConfig("App", "Sec"), (Pares{{"k", "novo"}, {"k2", "também"}}));
+    EXPECT_EQ(Integridade(arquivo), "ok");
+  }
+}
+
+// Waits for the parent's start signal so that all children find the bad file
+// at the same moment, then writes its own key.
+QV_PROCESSO_FILHO(abre_lixo) {
+  const std::string filho = args.at(0), largada = args.at(1);
+  teste::GravaArquivo(largada + "." + filho, "pronto");
+  while (::access(largada.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+  return GravaConfig("App", "Sec", "k" + filho, filho) ? 0 : 1;
+}
+
+TEST(ArmazemConfig, ProcessosQueAchamOMesmoLixoMovemUmaVez) {
+  PastaTemporaria pasta;
+  const std::string lixo(5000, 'z');
+  teste::GravaArquivo(pasta.ArquivoConfig(), lixo);
+  const std::string largada = pasta.Arquivo("largada");
+  testing::internal::CaptureStderr();  // the children inherit it: their report stays out of the log
+  std::vector<pid_t> pids;
+  for (int f = 0; f < kFilhos; ++f) pids.push_back(teste::IniciaFilho("abre_lixo", {std::to_string(f), largada}));
+  for (int f = 0; f < kFilhos; ++f)
+    while (::access((largada + "." + std::to_string(f)).c_str(), F_OK) != 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  teste::GravaArquivo(largada, "já");
+  for (pid_t pid : pids) EXPECT_EQ(teste::EsperaFilho(pid), 0);
+  testing::internal::GetCapturedStderr();
+
+  const auto movidos = ArquivosCorrompidos(pasta.Caminho());
+  ASSERT_EQ(movidos.size(), 1u);
+  EXPECT_EQ(teste::LeArquivo(movidos[0]), lixo);
+  EXPECT_EQ(ListaConfig("App", "Sec").size(), size_t(kFilhos)) << "a new store was moved aside";
+  EXPECT_EQ(Integridade(pasta.ArquivoConfig()), "ok");
+}
+
+TEST(ArmazemConfig, FuncoesSeguemOArquivoDoAmbiente) {
+  PastaTemporaria primeira;
+  ASSERT_TRUE(GravaConfig("App", "Sec", "k", "primeira"));
+  {
+    PastaTemporaria segunda;
+    EXPECT_EQ(LeConfig("App", "Sec", "k"), "");
+    ASSERT_TRUE(GravaConfig("App", "Sec", "k", "segunda"));
+    EXPECT_EQ(ArmazemConfig(segunda.ArquivoConfig()).LeConfig("App", "Sec", "k"), "segunda");
+  }
+  EXPECT_EQ(LeConfig("App", "Sec", "k"), "primeira");
+}
+
+// ---- Several processes ---------------------------------------------------------
+
+const std::string kRecheio(120, '#');  // long values make a torn read visible
+
+std::string ValorEsperado(const std::string& chave) { return "valor:" + chave + ":" + kRecheio; }
+
+// A listed pair is whole: its value is the one written under its key.
+bool ListaCoerente(const Pares& pares, std::set<std::string>* comuns) {
+  for (const auto& [chave, valor] : pares) {
+    if (chave == "Comum") {
+      if (valor.rfind("filho-", 0) != 0 || valor.size() < kRecheio.size()) return false;
+      if (comuns) comuns->insert(valor);
+    } else if (valor != ValorEsperado(chave)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+QV_PROCESSO_FILHO(escritor_concorrente) {
+  const std::string filho = args.at(0);
+  for (int k = 0; k < kChavesPorFilho; ++k) {
+    const std::string chave = "f" + filho + "_" + std::to_string(k);
+    if (!GravaConfig("Teste", "Concorrencia", chave, ValorEsperado(chave))) return 10;
+    if (k % 20 == 0 &&
+        !GravaConfig("Teste", "Concorrencia", "Comum", "filho-" + filho + "-" + std::to_string(k) + kRecheio))
+      return 11;
+    if (k % 250 == 0 && LeConfig("Teste", "Concorrencia", chave) != ValorEsperado(chave)) return 12;
+    if (k % 100 == 0 && !ListaCoerente(ListaConfig("teste", "CONCORRENCIA"), nullptr)) return 13;
+  }
+  return 0;
+}
+
+QV_PROCESSO_FILHO(leitor_concorrente) {
+  for (int i = 0; i < 60; ++i) {
+    const Pares pares = ListaConfig("Teste", "Concorrencia");
+    if (!ListaCoerente(pares, nullptr)) return 20;
+    if (pares.size() > kFilhos * kChavesPorFilho + 1) return 21;
+  }
+  return 0;
+}
+
+TEST(ArmazemConfig, OitoProcessosGravamSemPerderNada) {
+  PastaTemporaria pasta;
+  std::vector<pid_t> pids;
+  for (int f = 0; f < kFilhos; ++f) pids.push_back(teste::IniciaFilho("escritor_concorrente", {std::to_string(f)}));
+  for (int l = 0; l < 2; ++l) pids.push_back(teste::IniciaFilho("leitor_concorrente"));
+  for (pid_t pid : pids) EXPECT_EQ(teste::EsperaFilho(pid), 0) << "filho " << pid;
+
+  const Pares pares = ListaConfig("Teste", "Concorrencia");
+  std::set<std::string> comuns;
+  EXPECT_TRUE(ListaCoerente(pares, &comuns));
+  EXPECT_EQ(pares.size(), size_t(kFilhos * kChavesPorFilho + 1));
+  std::set<std::string> chaves;
+  for (const auto& p : pares) chaves.insert(p.first);
+  for (int f = 0; f < kFilhos; ++f)
+    for (int k = 0; k < kChavesPorFilho; ++k)
+      ASSERT_TRUE(chaves.count("f" + std::to_string(f) + "_" + std::to_string(k))) << f << "/" << k;
+  ASSERT_EQ(comuns.size(), 1u);
+  const std::string comum = *comuns.begin();
+  bool escrito = false;
+  for (int f = 0; f < kFilhos; ++f)
+    for (int k = 0; k < kChavesPorFilho; k += 20)
+      escrito |= comum == "filho-" + std::to_string(f) + "-" + std::to_string(k) + kRecheio;
+  EXPECT_TRUE(escrito) << comum;
+  EXPECT_EQ(Integridade(pasta.ArquivoConfig()), "ok");
+}
+
+// Writes keys in sequence and appends the number of each write that returned
+// to a file; the parent kills it at some point.
+QV_PROCESSO_FILHO(escritor_morto) {
+  const std::string rodada = args.at(0);
+  const int fd = ::open(args.at(1).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return 30;
+  for (int k = 0;; ++k) {
+    const std::string chave = rodada + "_" + std::to_string(k);
+    if (!GravaConfig("Teste", "Morte", chave, ValorEsperado(chave))) return 31;
+    const std::string linha = std::to_string(k) + "\n";
+    if (::write(fd, linha.data(), linha.size()) != static_cast<ssize_t>(linha.size())) return 32;
+  }
+}
+
+int UltimaGravacao(const std::string& progresso) {
+  const std::string texto = teste::LeArquivo(progresso);
+  const size_t fim = texto.rfind('\n');
+  if (fim == std::string::npos) return -1;
+  const size_t inicio = texto.rfind('\n', fim - 1);
+  return std::stoi(texto.substr(inicio == std::string::npos ? 0 : inicio + 1, fim));
+}
+
+TEST(ArmazemConfig, GravacaoQueRetornouSobreviveAoKill) {
+  PastaTemporaria pasta;
+  const int esperas[] = {300, 1500, 5000};  // writes reported before the kill
+  for (int r = 0; r < 3; ++r) {
+    const std::string rodada = "r" + std::to_string(r);
+    const std::string progresso = pasta.Arquivo(rodada + ".progresso");
+    const pid_t pid = teste::IniciaFilho("escritor_morto", {rodada, progresso});
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (UltimaGravacao(progresso) < esperas[r] && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(137 * r));
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(teste::EsperaFilho(pid), 128 + SIGKILL) << "the writer stopped on its own";
+
+    const int ultima = UltimaGravacao(progresso);
+    ASSERT_GE(ultima, esperas[r]);
+    EXPECT_EQ(Integridade(pasta.ArquivoConfig()), "ok");
+    ArmazemConfig armazem(pasta.ArquivoConfig());
+    const Pares pares = armazem.ListaConfig("Teste", "Morte");
+    std::set<std::string> chaves;
+    for (const auto& [chave, valor] : pares) {
+      EXPECT_EQ(valor, ValorEsperado(chave));
+      chaves.insert(chave);
+    }
+    for (int k = 0; k <= ultima; ++k) ASSERT_TRUE(chaves.count(rodada + "_" + std::to_string(k))) << rodada << k;
+  }
+}
+
+}  // namespace
+}  // namespace qv
