@@ -183,7 +183,7 @@ std::optional<int32_t> ArredondaParaBaixo(double x) {
 
 int DiaSemana(int dia, int mes, int ano) {
   const std::string textoAno = std::to_string(ano);
-  const int yy = std::stoi(std::string(Direita(textoAno, 2)));
+  const int yy = static_cast<int>(LeInteiro(Direita(textoAno, 2)).value_or(0));
   int base = (yy + static_cast<int>(std::floor(yy / 4.0))) % 7;
   if (Esquerda(textoAno, 2) == "20") --base;
   if (yy % 4 == 0 && (mes == 1 || mes == 2)) --base;
