@@ -1,0 +1,168 @@
+#include "common/numeros.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr int kDigitosSignificativos = 15;
+
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
+void SomaUm(std::string& digitos) {
+  for (size_t i = digitos.size(); i-- > 0;) {
+    if (digitos[i] != '9') {
+      ++digitos[i];
+      return;
+    }
+    digitos[i] = '0';
+  }
+  digitos.insert(digitos.begin(), '1');
+}
+
+std::string Agrupa(const std::string& inteiros) {
+  std::string saida;
+  const size_t n = inteiros.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) saida.push_back('.');
+    saida.push_back(inteiros[i]);
+  }
+  return saida;
+}
+
+}  // namespace
+
+std::string FormataNumero(double x, int casas, bool agrupa) {
+  if (!std::isfinite(x)) return {};
+  casas = std::clamp(casas, 0, kDigitosSignificativos);
+  const bool negativo = std::signbit(x);
+
+  // The 15 significant digits d1..d15 and the exponent: |x| = d1.d2...d15 x 10^exp.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                 std::chars_format::scientific, kDigitosSignificativos - 1);
+  const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
+  std::string digitos;
+  digitos.push_back(texto[0]);
+  digitos.append(texto.substr(2, kDigitosSignificativos - 1));
+  int exp = 0;
+  const size_t e = texto.find('e');
+  std::from_chars(texto.data() + e + (texto[e + 1] == '+' ? 2 : 1), texto.data() + texto.size(),
+                  exp);
+
+  // N = |x| x 10^casas rounded half away from zero, as decimal digits.
+  const int corte = exp + 1 + casas;  // digits of `digitos` that stay
+  std::string n;
+  if (corte >= 0) {
+    n = digitos.substr(0, static_cast<size_t>(std::min(corte, kDigitosSignificativos)));
+    if (corte > kDigitosSignificativos) n.append(static_cast<size_t>(corte - kDigitosSignificativos), '0');
+    if (corte < kDigitosSignificativos && digitos[static_cast<size_t>(corte)] >= '5') {
+      if (n.empty()) n.push_back('0');
+      SomaUm(n);
+    }
+  }
+  const size_t primeiro = n.find_first_not_of('0');
+  const bool zero = primeiro == std::string::npos;
+  n = zero ? std::string() : n.substr(primeiro);
+  if (n.size() < static_cast<size_t>(casas) + 1)
+    n.insert(0, static_cast<size_t>(casas) + 1 - n.size(), '0');
+
+  const std::string inteiros = n.substr(0, n.size() - static_cast<size_t>(casas));
+  std::string saida = (negativo && !zero) ? "-" : "";
+  saida += agrupa ? Agrupa(inteiros) : inteiros;
+  if (casas > 0) {
+    saida.push_back(',');
+    saida.append(n, n.size() - static_cast<size_t>(casas), std::string::npos);
+  }
+  return saida;
+}
+
+std::string TextoNumero(double x) {
+  if (!std::isfinite(x)) return {};
+  if (x == 0) return "0";
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general,
+                                 kDigitosSignificativos);
+  std::string saida(buf, res.ptr);
+  for (char& c : saida) {
+    if (c == '.') c = ',';
+    if (c == 'e') c = 'E';
+  }
+  return saida;
+}
+
+std::optional<double> LeNumero(std::string_view texto) {
+  auto branco = [](char c) { return c == ' ' || c == '\t'; };
+  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+
+  // Rebuilt in the form from_chars reads: [-]digits[.digits][e[-]digits].
+  std::string normal;
+  size_t i = 0;
+  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+    if (texto[i] == '-') normal.push_back('-');
+    ++i;
+  }
+  int digitosInteiros = 0, noGrupo = 0;
+  bool agrupado = false;
+  for (; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (Digito(c)) {
+      normal.push_back(c);
+      ++digitosInteiros;
+      ++noGrupo;
+    } else if (c == '.') {
+      // A dot only groups: 1 to 3 digits before the first, 3 after each.
+      if (noGrupo == 0 || noGrupo > 3 || (agrupado && noGrupo != 3)) return std::nullopt;
+      agrupado = true;
+      noGrupo = 0;
+    } else {
+      break;
+    }
+  }
+  if (agrupado && noGrupo != 3) return std::nullopt;
+  int digitosDecimais = 0;
+  if (i < texto.size() && texto[i] == ',') {
+    normal.push_back('.');
+    for (++i; i < texto.size() && Digito(texto[i]); ++i) {
+      normal.push_back(texto[i]);
+      ++digitosDecimais;
+    }
+  }
+  if (digitosInteiros + digitosDecimais == 0) return std::nullopt;
+  if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
+    normal.push_back('e');
+    ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+      if (texto[i] == '-') normal.push_back('-');
+      ++i;
+    }
+    const size_t inicio = i;
+    for (; i < texto.size() && Digito(texto[i]); ++i) normal.push_back(texto[i]);
+    if (i == inicio) return std::nullopt;
+  }
+  if (i != texto.size()) return std::nullopt;
+
+  double valor = 0;
+  const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
+  if (res.ec != std::errc() || res.ptr != normal.data() + normal.size() || !std::isfinite(valor))
+    return std::nullopt;
+  return valor;
+}
+
+std::optional<long long> LeInteiro(std::string_view texto) {
+  if (!texto.empty() && texto.front() == '+') {
+    texto.remove_prefix(1);
+    if (!texto.empty() && texto.front() == '-') return std::nullopt;
+  }
+  if (texto.empty()) return std::nullopt;
+  long long valor = 0;
+  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return std::nullopt;
+  return valor;
+}
+
+}  // namespace qv

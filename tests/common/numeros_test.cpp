@@ -1,0 +1,101 @@
+#include "common/numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace qv {
+namespace {
+
+TEST(FormataNumero, FormaBrasileira) {
+  struct Caso {
+    double x;
+    int casas;
+    bool agrupa;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {0, 2, false, "0,00"},
+      {1234.5, 2, true, "1.234,50"},
+      {-1234.5, 2, true, "-1.234,50"},
+      {1234.5, 2, false, "1234,50"},
+      {1234567.891, 0, true, "1.234.568"},
+      {123, 0, true, "123"},
+      {2.675, 2, false, "2,68"},  // halves go up on the value's 15 digits
+      {1.005, 2, false, "1,01"},
+      {0.05, 1, false, "0,1"},
+      {0.5, 0, false, "1"},
+      {-0.5, 0, false, "-1"},
+      {2.5, 0, false, "3"},
+      {-0.004, 2, false, "0,00"},  // no "-0,00"
+      {999.995, 2, true, "1.000,00"},
+      {0.000123, 4, false, "0,0001"},
+      {1e20, 0, true, "100.000.000.000.000.000.000"},
+      {12.5, 20, false, "12,500000000000000"},  // at most 15 decimals
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(FormataNumero(c.x, c.casas, c.agrupa), c.esperado) << c.x << " " << c.casas;
+  EXPECT_EQ(FormataNumero(std::nan(""), 2), "");
+  EXPECT_EQ(FormataNumero(std::numeric_limits<double>::infinity(), 2), "");
+}
+
+TEST(TextoNumero, ComoOTextoDoRunTime) {
+  struct Caso {
+    double x;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {204, "204"},     {204.2, "204,2"},   {0.5, "0,5"},
+      {-3, "-3"},       {0, "0"},           {-0.0, "0"},
+      {0.1 + 0.2, "0,3"},  {123456789012345, "123456789012345"},
+      {1e15, "1E+15"},  {1.5e-5, "1,5E-05"}, {0.0001, "0,0001"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoNumero(c.x), c.esperado) << c.x;
+}
+
+TEST(LeNumero, FormaBrasileira) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  const Caso validos[] = {
+      {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {" -12,5 ", -12.5}, {"+3", 3},
+      {",5", 0.5},           {"5,", 5},            {"1.234.567", 1234567}, {"1,5E+3", 1500},
+      {"2e-2", 0.02},        {"0", 0},             {"\t7\t", 7},          {"999.999,99", 999999.99},
+  };
+  for (const auto& c : validos) {
+    const auto v = LeNumero(c.texto);
+    ASSERT_TRUE(v) << c.texto;
+    EXPECT_DOUBLE_EQ(*v, c.valor) << c.texto;
+  }
+  for (const char* invalido : {"1.5", "12.34", "1.2345", ".123", "1..234", "1.234.56", "abc", "",
+                               " ", "-", "1,2,3", "1 234", "1,5E", "12a", "1e999", "--1"})
+    EXPECT_FALSE(LeNumero(invalido)) << invalido;
+}
+
+TEST(LeNumero, LeDeVoltaOQueFormataNumeroEscreve) {
+  std::mt19937_64 aleatorio(42);
+  std::uniform_real_distribution<double> dist(-1e9, 1e9);
+  for (int i = 0; i < 2000; ++i) {
+    const double x = dist(aleatorio);
+    for (bool agrupa : {false, true}) {
+      const auto lido = LeNumero(FormataNumero(x, 2, agrupa));
+      ASSERT_TRUE(lido) << FormataNumero(x, 2, agrupa);
+      EXPECT_NEAR(*lido, x, 0.005 + 1e-6);
+    }
+  }
+}
+
+TEST(LeInteiro, SoDigitosComSinal) {
+  EXPECT_EQ(LeInteiro("12"), 12);
+  EXPECT_EQ(LeInteiro("-3"), -3);
+  EXPECT_EQ(LeInteiro("+4"), 4);
+  EXPECT_EQ(LeInteiro("007"), 7);
+  for (const char* invalido : {"", "+", "+-1", " 1", "1 ", "1.0", "1,0", "99999999999999999999"})
+    EXPECT_FALSE(LeInteiro(invalido)) << invalido;
+}
+
+}  // namespace
+}  // namespace qv
