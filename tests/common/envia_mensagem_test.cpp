@@ -16,7 +16,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -62,8 +61,8 @@ class SessaoGuardada {
 
 TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
   PastaTemporaria pasta;
-  teste::PeerMensagensTeste agente(std::string(kJanelaAgente));
-  teste::PeerMensagensTeste roteador(std::string(kJanelaRoteador));
+  teste::PeerMensagensTeste agente{std::string(kJanelaAgente)};
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
   ASSERT_TRUE(agente.Aberto());
   ASSERT_TRUE(roteador.Aberto());
   DialogosRoteiro roteiro;
@@ -100,7 +99,7 @@ TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
 TEST(EnviaMensagem, AgenteAtualizandoSoAceitaQMoff) {
   PastaTemporaria pasta;
   SessaoGuardada guarda;
-  teste::PeerMensagensTeste agente(std::string(kJanelaAgente));
+  teste::PeerMensagensTeste agente{std::string(kJanelaAgente)};
   ASSERT_TRUE(agente.Aberto());
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
@@ -146,7 +145,7 @@ TEST(EnquadraOrdem, SoAMarcaFinalTemArrobaPontoEVirgula) {
 
 TEST(EnviaOrdemRoteador, EnquadradaInteiraAteOLimite) {
   PastaTemporaria pasta;
-  teste::PeerMensagensTeste roteador(std::string(kJanelaRoteador));
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
   ASSERT_TRUE(roteador.Aberto());
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
