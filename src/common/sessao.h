@@ -32,6 +32,10 @@ struct Sessao {
   std::string EstadoDados;                  // "Bloq" while the agent installs quote files
   std::string VersaoServidor, MsgServidor;
   std::string StatsErro;                    // the latest error record
+
+  // Download control: the texts it shows for "no connection" and for a
+  // broken download; only the session hand-over carries them.
+  std::string ERRORNC, ERRORUE;
 };
 
 Sessao& SessaoAtual();
