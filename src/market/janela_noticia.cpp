@@ -84,7 +84,7 @@ void frmNoticia1::Navega(const std::string& url) {
   const uint64_t geracao = ++geracao_;
   endereco_ = url;
   if (!EnderecoWeb(url)) {
-    Mostra(geracao, false, {}, {});
+    MostraDepois(geracao, false, {}, {});
     return;
   }
   IE_->setPlainText("Carregando...");
@@ -97,15 +97,18 @@ void frmNoticia1::Navega(const std::string& url) {
       if (cancelar_) return;
       // The window outlives this thread (its destructor joins it), and a
       // queued call to a deleted window is dropped by Qt.
-      QMetaObject::invokeMethod(
-          this,
-          [this, geracao, ok = resposta.ok, tipo = resposta.Cabecalho("Content-Type"),
-           corpo = std::move(resposta.corpo)] { Mostra(geracao, ok, tipo, corpo); },
-          Qt::QueuedConnection);
+      MostraDepois(geracao, resposta.ok, resposta.Cabecalho("Content-Type"), std::move(resposta.corpo));
     });
   } catch (...) {
-    Mostra(geracao, false, {}, {});
+    MostraDepois(geracao, false, {}, {});
   }
+}
+
+void frmNoticia1::MostraDepois(uint64_t geracao, bool ok, std::string tipo, std::string corpo) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, geracao, ok, tipo = std::move(tipo), corpo = std::move(corpo)] { Mostra(geracao, ok, tipo, corpo); },
+      Qt::QueuedConnection);
 }
 
 void frmNoticia1::Mostra(uint64_t geracao, bool ok, const std::string& tipo, const std::string& corpo) {

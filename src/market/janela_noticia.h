@@ -22,8 +22,8 @@ class frmNoticia1 : public QWidget {
   ~frmNoticia1() override;  // cancels and waits for a fetch in progress
 
   // Fetches the address in the background and shows it when it arrives; an
-  // address that is not http(s) shows a notice instead. A later call
-  // replaces an earlier one still in progress.
+  // address that is not http(s) shows a notice instead, also after this
+  // returns. A later call replaces an earlier one still in progress.
   void Navega(const std::string& url);
 
   QTextBrowser* IE() const { return IE_; }
@@ -35,6 +35,8 @@ class frmNoticia1 : public QWidget {
 
  private:
   void IE_AnchorClicked(const QUrl& link);
+  // Queued to the window's thread (from any thread).
+  void MostraDepois(uint64_t geracao, bool ok, std::string tipo, std::string corpo);
   void Mostra(uint64_t geracao, bool ok, const std::string& tipo, const std::string& corpo);
   void ParaBusca();
 
