@@ -30,29 +30,6 @@ std::optional<std::pair<double, double>> DuasLeituras(double x) {
 
 // ---- calendar --------------------------------------------------------------
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back
-// (H. Hinnant's civil-date algorithms).
-int64_t DiasDesdeEpoca(int64_t a, int m, int d) {
-  a -= m <= 2;
-  const int64_t era = (a >= 0 ? a : a - 399) / 400;
-  const int64_t ano = a - era * 400;
-  const int64_t diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t diaEra = ano * 365 + ano / 4 - ano / 100 + diaAno;
-  return era * 146097 + diaEra - 719468;
-}
-
-void DataDosDias(int64_t z, int& a, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t diaEra = z - era * 146097;
-  const int64_t ano = (diaEra - diaEra / 1460 + diaEra / 36524 - diaEra / 146096) / 365;
-  const int64_t diaAno = diaEra - (365 * ano + ano / 4 - ano / 100);
-  const int64_t mp = (5 * diaAno + 2) / 153;
-  d = static_cast<int>(diaAno - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  a = static_cast<int>(ano + era * 400 + (m <= 2));
-}
-
 bool Bissexto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
 int DiasNoMes(int a, int m) {
@@ -183,7 +160,7 @@ std::optional<int32_t> ArredondaParaBaixo(double x) {
 
 int DiaSemana(int dia, int mes, int ano) {
   const std::string textoAno = std::to_string(ano);
-  const int yy = std::stoi(std::string(Direita(textoAno, 2)));
+  const int yy = static_cast<int>(LeInteiro(Direita(textoAno, 2)).value_or(0));
   int base = (yy + static_cast<int>(std::floor(yy / 4.0))) % 7;
   if (Esquerda(textoAno, 2) == "20") --base;
   if (yy % 4 == 0 && (mes == 1 || mes == 2)) --base;

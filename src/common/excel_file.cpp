@@ -1,6 +1,6 @@
 #include "common/excel_file.h"
 
-#include "common/numero_local.h"
+#include "common/numeros.h"
 #include "common/ofuscacao_xor.h"
 #include "platform/codec_ansi.h"
 
@@ -136,7 +136,7 @@ Conversao ParaNumero(const ValorCelula& valor) {
     if (!std::isfinite(*d)) r.erro = ExcelFile::ErroEstouro;
     r.numero = *d;
   } else if (const auto* s = std::get_if<std::string>(&valor)) {
-    const auto lido = LeNumeroLocal(*s);
+    const auto lido = LeNumero(*s);
     if (lido) r.numero = *lido;
     else r.erro = ExcelFile::ErroTipo;
   }
@@ -158,7 +158,7 @@ Conversao ParaTexto(const ValorCelula& valor) {
   } else if (const auto* i = std::get_if<long long>(&valor)) {
     r.texto = std::to_string(*i);
   } else if (const auto* d = std::get_if<double>(&valor)) {
-    if (std::isfinite(*d)) r.texto = FormataNumeroLocal(*d);
+    if (std::isfinite(*d)) r.texto = TextoNumero(*d);
     else r.erro = ExcelFile::ErroEstouro;
   } else if (const auto* s = std::get_if<std::string>(&valor)) {
     r.texto = *s;

@@ -1,4 +1,5 @@
 #include "platform/arquivo_zip.h"
+#include "platform/descritor.h"
 
 #include "platform/codec_ansi.h"
 
@@ -61,19 +62,6 @@ bool ComponentePerigoso(std::string_view nome, std::string& motivo) {
 std::string NomeSemPasta(const std::string& nome) {
   const size_t barra = nome.find_last_of("/\\");
   return barra == std::string::npos ? nome : nome.substr(barra + 1);
-}
-
-bool GravaTudo(int fd, const char* dados, size_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, dados, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    dados += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
 }
 
 std::string TextoErroZip(int codigo) {

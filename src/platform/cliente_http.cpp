@@ -1,4 +1,5 @@
 #include "platform/cliente_http.h"
+#include "platform/descritor.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -136,19 +137,6 @@ size_t RecebeCabecalho(char* dados, size_t tamanho, size_t quantos, void* usuari
     return 0;
   }
   return n;
-}
-
-bool GravaTudo(int fd, const char* dados, size_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, dados, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    dados += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
 }
 
 // Opens the file and places it at `inicio`, dropping anything after it.

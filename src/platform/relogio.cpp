@@ -5,11 +5,11 @@
 #include <ctime>
 
 namespace qv {
-namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back
 // (H. Hinnant's civil-date algorithms).
-int64_t DiasDesdeEpoca(int64_t a, unsigned m, unsigned d) {
+int64_t DiasDesdeEpoca(int64_t a, int mes, int dia) {
+  const unsigned m = static_cast<unsigned>(mes), d = static_cast<unsigned>(dia);
   a -= m <= 2;
   const int64_t era = (a >= 0 ? a : a - 399) / 400;
   const unsigned ano = static_cast<unsigned>(a - era * 400);
@@ -29,6 +29,8 @@ void DataDosDias(int64_t z, int& a, int& m, int& d) {
   m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   a = static_cast<int>(static_cast<int64_t>(ano) + era * 400 + (m <= 2));
 }
+
+namespace {
 
 class RelogioSistema : public Relogio {
  public:

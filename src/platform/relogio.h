@@ -31,6 +31,10 @@ class Relogio {
   virtual uint64_t Tique() const = 0;
 };
 
+// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+int64_t DiasDesdeEpoca(int64_t ano, int mes, int dia);
+void DataDosDias(int64_t dias, int& ano, int& mes, int& dia);
+
 // The clock in use: the system clock unless a test installed another.
 Relogio& RelogioAtual();
 // Installs a clock (not owned; it must outlive its use); nullptr restores the

@@ -239,7 +239,6 @@ TEST(ExcelFile, ConverteOValorPeloTipoDaCelula) {
       {0, ValorCelula{}, 2, 0.0},
       {1, std::string("1.234,56"), 3, 1234.56},
       {1, std::string(" -0,5 "), 3, -0.5},
-      {1, std::string("1234.56"), 3, 123456.0},  // the dot groups thousands
       {1, std::string("1,5E3"), 3, 1500.0},
       {1, 42LL, 3, 42.0},
       {1, false, 3, 0.0},
@@ -258,6 +257,9 @@ TEST(ExcelFile, ConverteOValorPeloTipoDaCelula) {
   ASSERT_EQ(xl.CreateFile(caminho), 0);
   int linha = 1;
   for (const auto& c : casos) ASSERT_EQ(xl.WriteValue(c.tipo, 0, 0, 0, linha++, 1, c.valor), 0);
+  // A dot is only a thousands separator in the Brazilian form: "1234.56" is
+  // no number, never silently 123456.
+  EXPECT_EQ(xl.WriteValue(1, 0, 0, 0, linha, 1, std::string("1234.56")), 13);
   ASSERT_EQ(xl.CloseFile(), 0);
   const auto cel = Celulas(caminho);
   ASSERT_EQ(cel.size(), std::size(casos));

@@ -1,0 +1,109 @@
+#include "common/monitores_qt.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+std::atomic<SistemaMonitores*> instalados{nullptr};
+
+// Handles by screen name, first come first numbered, never reused.
+Hmonitor HandleDaTela(const std::string& nome) {
+  static std::mutex mutex;
+  static std::vector<std::string> nomes;
+  std::lock_guard trava(mutex);
+  for (std::size_t i = 0; i < nomes.size(); ++i)
+    if (nomes[i] == nome) return static_cast<Hmonitor>(i + 1);
+  nomes.push_back(nome);
+  return static_cast<Hmonitor>(nomes.size());
+}
+
+RetanguloPixels Retangulo(const QRect& r) {
+  return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+}  // namespace
+
+DisposicaoMonitores DisposicaoDasTelas() {
+  if (!qGuiApp) return DisposicaoMonitores::SemFuncoesMonitor(0, 0);
+  QList<QScreen*> telas = QGuiApplication::screens();
+  QScreen* primaria = QGuiApplication::primaryScreen();
+  if (telas.isEmpty() || !primaria) return DisposicaoMonitores::SemFuncoesMonitor(0, 0);
+  telas.removeAll(primaria);
+  telas.prepend(primaria);
+
+  std::vector<MonitorDisposto> monitores;
+  std::vector<std::string> usados;
+  for (qsizetype i = 0; i < telas.size(); ++i) {
+    std::string nome = telas[i]->name().toStdString();
+    // Two screens that share a name (or have none) are told apart by place.
+    for (const auto& u : usados)
+      if (u == nome) nome += "#" + std::to_string(i);
+    usados.push_back(nome);
+    monitores.push_back({HandleDaTela(nome), Retangulo(telas[i]->geometry()),
+                         Retangulo(telas[i]->availableGeometry())});
+  }
+  DisposicaoMonitores d(std::move(monitores));
+  d.DefineTwipsPorPixel(kTwipsPorPixel, kTwipsPorPixel);
+  return d;
+}
+
+int MonitoresQt::GetSystemMetrics(int indice) const {
+  return DisposicaoDasTelas().GetSystemMetrics(indice);
+}
+
+std::optional<Hmonitor> MonitoresQt::MonitorFromRect(const RetanguloPixels& r, int flags) const {
+  return DisposicaoDasTelas().MonitorFromRect(r, flags);
+}
+
+std::optional<Hmonitor> MonitoresQt::MonitorFromWindow(const JanelaPosicionavel& janela,
+                                                       int flags) const {
+  return DisposicaoDasTelas().MonitorFromWindow(janela, flags);
+}
+
+bool MonitoresQt::GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const {
+  return DisposicaoDasTelas().GetMonitorInfo(monitor, info);
+}
+
+double MonitoresQt::ScreenWidth() const { return DisposicaoDasTelas().ScreenWidth(); }
+double MonitoresQt::ScreenHeight() const { return DisposicaoDasTelas().ScreenHeight(); }
+
+SistemaMonitores& MonitoresAtuais() {
+  static MonitoresQt qt;
+  SistemaMonitores* m = instalados.load(std::memory_order_acquire);
+  return m ? *m : qt;
+}
+
+void DefineMonitores(SistemaMonitores* monitores) {
+  instalados.store(monitores, std::memory_order_release);
+}
+
+MonitoresInstalados::MonitoresInstalados(SistemaMonitores& monitores)
+    : anterior_(instalados.load(std::memory_order_acquire)) {
+  DefineMonitores(&monitores);
+}
+
+MonitoresInstalados::~MonitoresInstalados() { DefineMonitores(anterior_); }
+
+// ---- JanelaQt --------------------------------------------------------------
+
+double JanelaQt::Left() const { return janela_ ? TwipsDePixels(janela_->x()) : 0; }
+double JanelaQt::Top() const { return janela_ ? TwipsDePixels(janela_->y()) : 0; }
+double JanelaQt::Width() const {
+  return janela_ ? TwipsDePixels(janela_->frameGeometry().width()) : 0;
+}
+double JanelaQt::Height() const {
+  return janela_ ? TwipsDePixels(janela_->frameGeometry().height()) : 0;
+}
+
+void JanelaQt::Move(double left, double top) {
+  if (janela_) janela_->move(PixelsDeTwips(left), PixelsDeTwips(top));
+}
+
+}  // namespace qv

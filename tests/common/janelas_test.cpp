@@ -1,0 +1,345 @@
+// The windows of monitor placement, the opening placeholder and the taskbar
+// proxy, driven offscreen through their handlers (no window manager, no
+// waiting on timers or modal windows).
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/frm_barra.h"
+#include "common/frm_monitor.h"
+#include "common/frm_tela1.h"
+#include "common/frm_teste.h"
+#include "common/monitores.h"
+#include "common/monitores_qt.h"
+#include "platform/armazem_config.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+DisposicaoMonitores DoisLadoALado() {
+  return DisposicaoMonitores({{1, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                              {2, {1920, 0, 3840, 1080}, {1920, 0, 3840, 1080}}});
+}
+
+void ApagaAdiados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST(MonitoresQt, TelasDoQtComHandlesEstaveis) {
+  DisposicaoMonitores a = DisposicaoDasTelas();
+  DisposicaoMonitores b = DisposicaoDasTelas();
+  ASSERT_FALSE(a.Monitores().empty());
+  ASSERT_EQ(a.Monitores().size(), b.Monitores().size());
+  for (std::size_t i = 0; i < a.Monitores().size(); ++i) {
+    EXPECT_GT(a.Monitores()[i].handle, 0);
+    EXPECT_EQ(a.Monitores()[i].handle, b.Monitores()[i].handle);
+  }
+  clsMonitors m;  // over the Qt screens
+  EXPECT_EQ(m.Monitors().Count(), static_cast<int>(a.Monitores().size()));
+  EXPECT_GT(m.DesktopWidth(), 0);
+
+  QWidget w;
+  w.setGeometry(30, 40, 200, 100);
+  JanelaQt j(&w);
+  EXPECT_DOUBLE_EQ(j.Left(), 450);
+  EXPECT_DOUBLE_EQ(j.Width(), 3000);
+  j.Move(1500, 3000);
+  EXPECT_EQ(w.pos(), QPoint(100, 200));
+  EXPECT_EQ(w.size(), QSize(200, 100));
+}
+
+TEST(FrmMonitor, LeiauteEBotoesPorMonitor) {
+  DisposicaoMonitores d = DoisLadoALado();
+  clsMonitors monitores(d);
+  frmMonitor dlg;
+  dlg.cMonitorClass = &monitores;
+  dlg.DialogCaption("Escolha o monitor");
+  dlg.Prompt("Monitor do gráfico:");
+  dlg.MontaDialogo();
+
+  EXPECT_EQ(dlg.windowTitle(), "Escolha o monitor");
+  EXPECT_EQ(dlg.lblPrompt->text(), "Monitor do gráfico:");
+  // A quarter of the 1920-pixel monitor; the desktop's proportions kept.
+  EXPECT_EQ(dlg.picDesktop->geometry(), QRect(8, 8, 480, 135));
+  const int alturaBotao = dlg.cmdAction[0]->height();
+  EXPECT_EQ(dlg.size(), QSize(496, alturaBotao + 24 + 135));
+  QPushButton* ok = dlg.cmdAction[0];
+  QPushButton* cancel = dlg.cmdAction[1];
+  EXPECT_EQ(cancel->geometry().right() + 1, dlg.width() - 8);
+  EXPECT_EQ(ok->geometry().right() + 1, cancel->x() - 8);
+  EXPECT_EQ(ok->y(), 8 + 135 + 8);
+  EXPECT_EQ(dlg.lblPrompt->x() + dlg.lblPrompt->width(), ok->x());
+  EXPECT_FALSE(ok->isEnabled());
+  // Centred on the primary (work area 1920 x 1040).
+  EXPECT_EQ(dlg.pos(), QPoint((1920 - dlg.width()) / 2, (1040 - dlg.height()) / 2));
+
+  ASSERT_EQ(dlg.cmdMonitor.size(), 2u);
+  EXPECT_EQ(dlg.cmdMonitor[0]->text(), "Monitor 1");
+  EXPECT_EQ(dlg.cmdMonitor[1]->text(), "Monitor 2");
+  const QRect a = dlg.cmdMonitor[0]->geometry(), b = dlg.cmdMonitor[1]->geometry();
+  EXPECT_EQ(a.y(), b.y());
+  EXPECT_EQ(a.size(), b.size());
+  EXPECT_EQ(a.right() + 1, b.x());
+  EXPECT_TRUE(dlg.picDesktop->contentsRect().contains(a.united(b)));
+}
+
+TEST(FrmMonitor, CentraNoMonitorDoDono) {
+  DisposicaoMonitores d = DoisLadoALado();
+  clsMonitors monitores(d);
+  QWidget dono;
+  dono.setGeometry(2500, 100, 400, 300);
+  auto* dlg = new frmMonitor;
+  dlg->cMonitorClass = &monitores;
+  dlg->Owner(&dono);
+  dlg->MontaDialogo();
+  EXPECT_EQ(dlg->parentWidget(), &dono);
+  EXPECT_EQ(dlg->x(), 1920 + (1920 - dlg->width()) / 2);
+  delete dlg;
+}
+
+TEST(FrmMonitor, EscolhaOkCancelarEsc) {
+  DisposicaoMonitores d = DoisLadoALado();
+  clsMonitors monitores(d);
+  {
+    frmMonitor dlg;
+    dlg.cMonitorClass = &monitores;
+    dlg.MontaDialogo();
+    dlg.show();
+    dlg.cmdMonitor[1]->click();
+    EXPECT_TRUE(dlg.cmdMonitor[1]->font().bold());
+    EXPECT_FALSE(dlg.cmdMonitor[0]->font().bold());
+    EXPECT_TRUE(dlg.cmdAction[0]->isEnabled());
+    dlg.cmdMonitor[0]->click();
+    EXPECT_TRUE(dlg.cmdMonitor[0]->font().bold());
+    EXPECT_FALSE(dlg.cmdMonitor[1]->font().bold());
+    dlg.cmdMonitor[1]->click();
+    dlg.cmdAction[0]->click();
+    EXPECT_EQ(dlg.DialogResult(), 2);
+    EXPECT_TRUE(dlg.isHidden());
+  }
+  {
+    frmMonitor dlg;
+    dlg.cMonitorClass = &monitores;
+    dlg.MontaDialogo();
+    dlg.show();
+    dlg.cmdMonitor[1]->click();
+    dlg.cmdAction[1]->click();
+    EXPECT_EQ(dlg.DialogResult(), 0);
+    EXPECT_TRUE(dlg.isHidden());
+  }
+  {
+    frmMonitor dlg;
+    dlg.cMonitorClass = &monitores;
+    dlg.MontaDialogo();
+    dlg.show();
+    dlg.cmdMonitor[0]->click();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dlg, &esc);
+    EXPECT_EQ(dlg.DialogResult(), 0);
+    EXPECT_TRUE(dlg.isHidden());
+  }
+}
+
+TEST(FrmTeste, ImagemCobreAJanelaEMargemMoldura) {
+  DisposicaoMonitores d = DoisLadoALado();
+  MonitoresInstalados uso(d);
+  frmTeste f;
+  EXPECT_EQ(f.windowTitle(), "Quorvex");
+  // Hidden, the frame is unknown: the platform metric counts.
+  d.DefineMoldura(8);
+  f.resize(300, 200);
+  f.Form_Resize();
+  EXPECT_EQ(f.Img->geometry(), QRect(0, 0, 300, 200));
+  EXPECT_DOUBLE_EQ(MargemMoldura, 200.4);
+  d.DefineMoldura(3);
+  f.Form_Resize();
+  EXPECT_DOUBLE_EQ(MargemMoldura, 100.2);
+
+  // Shown, the image takes the outer size and the frame is measured.
+  d.DefineMoldura(8);
+  f.show();
+  f.resize(640, 480);
+  const QRect fora = f.frameGeometry();
+  EXPECT_EQ(f.Img->geometry(), QRect(0, 0, fora.width(), fora.height()));
+  const int borda = f.geometry().x() - fora.x();
+  EXPECT_DOUBLE_EQ(MargemMoldura, CalculaMargemMoldura(borda > 0 ? borda : 8));
+  f.hide();
+}
+
+TEST(FrmTela1, ZoomEmDoisPassosAteORetangulo) {
+  frmTela1 t;
+  EXPECT_EQ(t.TimerAni->interval(), 1);
+  EXPECT_TRUE(t.TimerAni->isActive());
+  EXPECT_EQ(t.Timer1->interval(), 350);
+  EXPECT_TRUE(t.Timer1->isActive());
+  EXPECT_EQ(t.Timer2->interval(), 40000);
+  EXPECT_TRUE(t.Timer2->isActive());
+  EXPECT_TRUE(t.lblTXT->isHidden());
+
+  t.Move(1500, 3000, 6000, 4500);  // 100, 200, 400 x 300 pixels
+  t.Form_Activate();
+  EXPECT_EQ(t.TagTimerAni(), "G");
+  EXPECT_EQ(t.TimerAni->interval(), 30);
+  EXPECT_EQ(t.geometry(), QRect(290, 343, 20, 15));  // 5 % around the centre
+  t.Form_Activate();  // only the first activation steps
+  EXPECT_EQ(t.TagTimerAni(), "G");
+
+  t.TimerAni_Timer();
+  EXPECT_EQ(t.TagTimerAni(), "H");
+  EXPECT_EQ(t.geometry(), QRect(125, 219, 350, 263));  // 87.5 %
+  EXPECT_TRUE(t.lblTXT->isHidden());
+
+  t.TimerAni_Timer();
+  EXPECT_EQ(t.geometry(), QRect(100, 200, 400, 300));
+  EXPECT_FALSE(t.TimerAni->isActive());
+  EXPECT_FALSE(t.lblTXT->isHidden());
+  const QRect l = t.lblTXT->geometry();
+  EXPECT_EQ(l.x(), (400 - l.width()) / 2);
+  EXPECT_EQ(l.y(), (300 - l.height()) / 2);
+}
+
+TEST(FrmTela1, PercentualEFechaQuandoAChaveSome) {
+  teste::PastaTemporaria pasta;
+  ASSERT_TRUE(GravaConfig("Quorvex", "TelaAbre", "20240105093012", "20240105093012"));
+  ASSERT_TRUE(GravaConfig("Quorvex", "TelaAbrePerc", "20240105093012", "45"));
+  QPointer<frmTela1> t = new frmTela1;
+  t->DefineTag("20240105093012");
+  t->Move(1500, 3000, 6000, 4500);
+  t->show();
+  t->Timer1_Timer();
+  EXPECT_EQ(t->lblTXT->text(), "Abrindo Nova Janela ... 45 %");
+  EXPECT_TRUE(t->isVisible());
+
+  // Mid-zoom, the key goes: the next progress tick closes it.
+  t->Form_Activate();
+  ASSERT_EQ(t->TagTimerAni(), "G");
+  ASSERT_TRUE(ApagaConfig("Quorvex", "TelaAbre", "20240105093012"));
+  t->Timer1_Timer();
+  ASSERT_FALSE(t.isNull());
+  EXPECT_FALSE(t->isVisible());
+  EXPECT_FALSE(t->TimerAni->isActive());
+  EXPECT_FALSE(t->Timer1->isActive());
+  EXPECT_FALSE(t->Timer2->isActive());
+  ApagaAdiados();
+  EXPECT_TRUE(t.isNull());
+
+  // A key never written counts as gone.
+  QPointer<frmTela1> u = new frmTela1;
+  u->DefineTag("20240105093013");
+  u->Timer1_Timer();
+  ApagaAdiados();
+  EXPECT_TRUE(u.isNull());
+}
+
+TEST(FrmTela1, SemChaveSoOLimiteDeTempoFecha) {
+  teste::PastaTemporaria pasta;
+  QPointer<frmTela1> t = new frmTela1;
+  t->show();
+  t->Timer1_Timer();
+  t->Timer1_Timer();
+  ApagaAdiados();
+  ASSERT_FALSE(t.isNull());
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_EQ(t->lblTXT->text(), "Abrindo Nova Janela ...");
+  t->Timer2_Timer();
+  ApagaAdiados();
+  EXPECT_TRUE(t.isNull());
+}
+
+struct FrmBarra : ::testing::Test {
+  DisposicaoMonitores d = DoisLadoALado();
+  MonitoresInstalados uso{d};
+  QWidget grafico;
+  JanelaAlvoQt alvo{&grafico};
+  frmBarra barra{&alvo};
+  void SetUp() override { grafico.show(); }
+};
+
+TEST_F(FrmBarra, ForaDeTodosOsMonitores) {
+  EXPECT_EQ(barra.windowTitle(), "Abrindo Gráfico ...");
+  EXPECT_EQ(barra.Tag(), "");
+  EXPECT_EQ(barra.Timer1->interval(), 200);
+  EXPECT_TRUE(barra.Timer1->isActive());
+  EXPECT_EQ(barra.geometry(), QRect(-1000, -1000, 1, 1));  // -15000 twips
+
+  // With a monitor left of the primary it moves further out.
+  DisposicaoMonitores esquerda({{1, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+                                {2, {-1920, -200, 0, 880}, {-1920, -200, 0, 880}}});
+  MonitoresInstalados outro(esquerda);
+  frmBarra b2;
+  EXPECT_EQ(b2.geometry(), QRect(-2920, -1200, 1, 1));
+  const QRect g = b2.geometry();
+  EXPECT_EQ(esquerda.MonitorFromRect({g.x(), g.y(), g.x() + 1, g.y() + 1}, MONITOR_DEFAULTTONULL),
+            0);
+}
+
+TEST_F(FrmBarra, MinimizarERestaurarPelaBarraDeTarefas) {
+  barra.Timer1_Timer();  // normal, tag empty: nothing
+  EXPECT_TRUE(grafico.isVisible());
+  barra.setWindowState(Qt::WindowMinimized);
+  barra.Timer1_Timer();
+  EXPECT_FALSE(grafico.isVisible());
+  EXPECT_EQ(barra.Tag(), "M");
+  barra.Timer1_Timer();  // still minimised: nothing more
+  EXPECT_EQ(barra.Tag(), "M");
+  barra.setWindowState(Qt::WindowNoState);
+  barra.Timer1_Timer();
+  EXPECT_TRUE(grafico.isVisible());
+  EXPECT_EQ(barra.Tag(), "");
+}
+
+TEST_F(FrmBarra, BotaoMinimizarDoGraficoNaoVoltaPelaAtivacao) {
+  // What the chart window's own minimise button does.
+  barra.DefineTag("N");
+  barra.setWindowState(Qt::WindowMinimized);
+  grafico.hide();
+
+  barra.Form_Activate();
+  EXPECT_FALSE(grafico.isVisible());
+  barra.Timer1_Timer();
+  EXPECT_FALSE(grafico.isVisible());
+  EXPECT_EQ(barra.Tag(), "N");
+
+  barra.DefineTag("M");  // the chart window's TimerHide, 500 ms later
+  barra.Timer1_Timer();
+  EXPECT_FALSE(grafico.isVisible());
+
+  barra.setWindowState(Qt::WindowNoState);  // restored from the taskbar
+  barra.Form_Activate();
+  EXPECT_TRUE(grafico.isVisible());
+  barra.Timer1_Timer();
+  EXPECT_EQ(barra.Tag(), "");
+  EXPECT_TRUE(grafico.isVisible());
+}
+
+TEST_F(FrmBarra, MaximizadoNaoMudaOGrafico) {
+  barra.setWindowState(Qt::WindowMaximized);
+  barra.Timer1_Timer();
+  EXPECT_TRUE(grafico.isVisible());
+  EXPECT_EQ(barra.Tag(), "");
+  barra.DefineTag("M");
+  grafico.hide();
+  barra.Timer1_Timer();
+  EXPECT_FALSE(grafico.isVisible());
+  EXPECT_EQ(barra.Tag(), "M");
+}
+
+TEST_F(FrmBarra, AtivacaoMostraOGraficoESemAlvoNadaQuebra) {
+  grafico.hide();
+  barra.Form_Activate();
+  EXPECT_TRUE(grafico.isVisible());
+
+  frmBarra sozinha;
+  sozinha.setWindowState(Qt::WindowMinimized);
+  sozinha.Form_Activate();
+  sozinha.Timer1_Timer();
+  EXPECT_EQ(sozinha.Tag(), "M");
+}
+
+}  // namespace
+}  // namespace qv
