@@ -8,6 +8,7 @@
 
 #include "common/monitores_qt.h"
 #include "platform/armazem_config.h"
+#include "platform/fontes.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ frmTela1::frmTela1(QWidget* parent)
   resize(PixelsDeTwips(4680), PixelsDeTwips(3090));
 
   lblTXT = new QLabel("Abrindo Nova Janela ...", this);
-  QFont fonte("Arial");
+  QFont fonte(QString::fromStdString(FamiliaFonte("Arial")));
   fonte.setPointSizeF(14.25);
   lblTXT->setFont(fonte);
   lblTXT->setAlignment(Qt::AlignCenter);

@@ -50,7 +50,7 @@ DisposicaoMonitores DisposicaoDasTelas() {
                          Retangulo(telas[i]->availableGeometry())});
   }
   DisposicaoMonitores d(std::move(monitores));
-  d.DefineTwipsPorPixel(kTwipsPorPixelJanela, kTwipsPorPixelJanela);
+  d.DefineTwipsPorPixel(kTwipsPorPixel, kTwipsPorPixel);
   return d;
 }
 

@@ -15,13 +15,12 @@
 #include <cmath>
 
 #include "common/monitores.h"
+#include "platform/unidades.h"
 
 namespace qv {
 
-inline constexpr double kTwipsPorPixelJanela = 15.0;
-
-inline int PixelsDeTwips(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixelJanela)); }
-inline double TwipsDePixels(int pixels) { return pixels * kTwipsPorPixelJanela; }
+inline int PixelsDeTwips(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
+inline double TwipsDePixels(int pixels) { return pixels * kTwipsPorPixel; }
 
 // A snapshot of the screens as they are now (one made-up screen of no size,
 // without monitor functions, when there is no GUI application or no screen).
@@ -34,8 +33,8 @@ class MonitoresQt : public SistemaMonitores {
   std::optional<Hmonitor> MonitorFromWindow(const JanelaPosicionavel& janela,
                                             int flags) const override;
   bool GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const override;
-  double TwipsPerPixelX() const override { return kTwipsPorPixelJanela; }
-  double TwipsPerPixelY() const override { return kTwipsPorPixelJanela; }
+  double TwipsPerPixelX() const override { return kTwipsPorPixel; }
+  double TwipsPerPixelY() const override { return kTwipsPorPixel; }
   double ScreenWidth() const override;
   double ScreenHeight() const override;
 };

@@ -36,6 +36,7 @@
 //  - Text sizes are in user units with the sign of the scale: AlturaTexto is
 //    negative when y grows upwards, LarguraTexto negative when x grows
 //    leftwards.
+#include "platform/unidades.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -93,8 +94,8 @@ struct Fonte {
 
 class Canvas {
  public:
-  static constexpr double kTwipsPorPixel = 15.0;  // 96 dpi
-  static constexpr double kTwipsPorPonto = 20.0;
+  static constexpr double kTwipsPorPixel = qv::kTwipsPorPixel;
+  static constexpr double kTwipsPorPonto = qv::kTwipsPorPonto;
 
   virtual ~Canvas() = default;
 
