@@ -40,6 +40,29 @@ struct Sessao {
   // Download control: the texts it shows for "no connection" and for a
   // broken download; only the session hand-over carries them.
   std::string ERRORNC, ERRORUE;
+
+  // Session hand-over: what a window process passes on to the windows it
+  // opens, besides the fields above.
+  std::string TempI;                        // the INI and text buffer
+  std::string Log_Google, Log_Quindaro;     // "True" or empty
+  std::string Log_Endereco, Log_CEP, Log_Cidade, Log_Telefone, Log_Data, Log_UltAc, Log_Acessos;
+  std::string Log_TDat, Log_Rota, Log_RotaHTTP, Log_IP, Log_HVerao;
+  std::string Fone;
+  // Server versions of the auxiliary programs and of the main program.
+  std::string TAgt, TZQBook, TEstPers, TSolvane, tDDE, tRZQ, tZQfeeder, TZQ;
+  std::string InternetRuim;                 // "True" in slow-internet mode
+  bool NewCot = false;                      // new quote files were installed in this session
+  std::string Selic, DolarServidor;
+  std::string PlanilhaDDE;                  // sheet of the spreadsheet link, empty when off
+  std::string CAtivos;                      // "|"-joined symbols the history window fetched
+  std::string Data_Tag;
+  double LastAplic = 0;                     // last initial capital of the strategy report
+  bool UmOito = false;                      // the one-time description migration ran
+  bool Vincula = false;                     // symbol linking between windows
+  std::string AutoAc;                       // "S": automatic access after login
+  std::string Satad_Arq, Cotad_Arq, SQL_Arq;  // "£"-lists of the data synchronisation
+  std::string RankTag, RankTag2;
+  bool UsaProc = false;                     // the strategy search uses the processed studies
 };
 
 Sessao& SessaoAtual();
