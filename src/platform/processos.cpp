@@ -200,6 +200,24 @@ bool ProcessoExiste(pid_t pid) {
   return Vivo(LeEstado(PastaPid(pid)));
 }
 
+std::string MarcaProcesso(pid_t pid) {
+  if (pid <= 0) return {};
+  const std::string stat = LeProc(PastaPid(pid) + "/stat");
+  size_t fim = stat.rfind(')');
+  if (fim == std::string::npos || fim + 2 >= stat.size()) return {};
+  const char* p = stat.c_str() + fim + 2;
+  if (*p == 'Z' || *p == 'X') return {};
+  // starttime is the twentieth field after the name (field 22 of the line).
+  for (int campo = 0; campo < 19 && *p; ++campo) {
+    while (*p && *p != ' ') ++p;
+    while (*p == ' ') ++p;
+  }
+  char* final = nullptr;
+  unsigned long long inicio = std::strtoull(p, &final, 10);
+  if (final == p) return {};
+  return std::to_string(pid) + ":" + std::to_string(inicio);
+}
+
 bool TerminaProcesso(pid_t pid) {
   if (pid <= 1 || pid == ::getpid()) return false;
   // The pidfd pins this very process, so a pid reused after it ends never

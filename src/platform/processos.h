@@ -53,6 +53,13 @@ bool EhProgramaProprio(std::string_view nomeProcesso);
 // True when the process exists and is not a zombie (whoever owns it).
 bool ProcessoExiste(pid_t pid);
 
+// A text that names one process for as long as it lives and never another:
+// its pid and its start time ("<pid>:<start in clock ticks since boot>"), so a
+// pid the kernel reuses later gives another text. Empty when the process does
+// not exist or is a zombie. Kept in shared places (heartbeats) to tell whether
+// the process that wrote them still runs.
+std::string MarcaProcesso(pid_t pid);
+
 // Ends a process of the current user: SIGTERM, up to about 1 s for it to go,
 // then SIGKILL and up to about 1 s more. True when the process is gone at the
 // end. False without signalling anything for pid <= 1, for this process

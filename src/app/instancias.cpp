@@ -1,0 +1,210 @@
+#include "app/instancias.h"
+
+#include "common/numeros.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/execucao.h"
+#include "platform/processos.h"
+#include "platform/relogio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kApp = "Quorvex";
+constexpr std::string_view kSecaoBatimento = "GrafAbert";
+constexpr std::string_view kSecaoMarca = "GrafAbertPid";
+constexpr std::string_view kSecaoReserva = "JanelaReserva";
+constexpr int kMaiorJanela = 99;
+
+std::string& ProgramaDefinido() {
+  static std::string caminho;
+  return caminho;
+}
+
+double& Marca() {
+  static double marca = 0;
+  return marca;
+}
+
+int64_t SegundosAgora() {
+  const DataHora d = RelogioAtual().Agora();
+  return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
+}
+
+std::optional<int> NumeroJanela(std::string_view texto) {
+  auto n = LeInteiro(texto);
+  if (!n || *n < 1 || *n > kMaiorJanela) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+// Serialises the choice of window numbers among all our processes: the
+// number is read, chosen and claimed while the lock is held. The lock lives
+// beside the settings store it guards and is released when its holder ends,
+// however it ends.
+class TravaJanelas {
+ public:
+  TravaJanelas() {
+    const std::string caminho = ArquivoConfig() + ".janelas.lock";
+    fd_ = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+      }
+    }
+  }
+  ~TravaJanelas() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  TravaJanelas(const TravaJanelas&) = delete;
+  TravaJanelas& operator=(const TravaJanelas&) = delete;
+  bool Obtida() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Numbers in use: live heartbeats and claims still within their time.
+std::set<int> NumerosEmUso() {
+  std::set<int> uso;
+  for (int n : JanelasVivas()) uso.insert(n);
+  const int64_t agora = SegundosAgora();
+  for (const auto& [chave, valor] : ListaConfig(kApp, kSecaoReserva)) {
+    auto n = NumeroJanela(chave);
+    auto quando = LeInteiro(valor);
+    // A claim stamped in the future (a clock set back) is taken as fresh
+    // only within the same bound.
+    if (n && quando && std::llabs(agora - *quando) < kSegundosReserva) uso.insert(*n);
+  }
+  return uso;
+}
+
+bool GravaReserva(int n) {
+  return GravaConfig(kApp, kSecaoReserva, std::to_string(n), std::to_string(SegundosAgora()));
+}
+
+}  // namespace
+
+int LeMaiorInstancia() {
+  const std::vector<InfoProcesso> processos = ListaProcessos();
+  int resultado = 1;
+  for (int n = 2; n <= kMaiorJanela; ++n) {
+    const std::string nome = NomeProcessoJanela(n) + ".exe";
+    for (const InfoProcesso& p : processos)
+      if (ProcessoCasaNome(p, nome)) {
+        resultado = n;
+        break;
+      }
+  }
+  return resultado;
+}
+
+std::string ProgramaJanelas() {
+  if (!ProgramaDefinido().empty()) return ProgramaDefinido();
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
+}
+
+void DefineProgramaJanelas(std::string caminho) { ProgramaDefinido() = std::move(caminho); }
+
+std::string NomeProcessoJanela(int n) { return n < 2 ? "borvel" : "borvel_" + std::to_string(n); }
+
+pid_t AbreInstancia(const std::string& argumento, int n) {
+  const std::string programa = ProgramaJanelas();
+  if (programa.empty()) return 0;
+  std::vector<std::string> args;
+  if (!argumento.empty()) args.push_back(argumento);
+  return IniciaPrograma(programa, args, {}, NomeProcessoJanela(n));
+}
+
+double MarcaPassoAbertura() { return Marca(); }
+void DefineMarcaPassoAbertura(double milissegundos) { Marca() = milissegundos; }
+
+double MilissegundosDoDia() { return std::round(RelogioAtual().SegundosDesdeMeiaNoite() * 1000.0); }
+
+void ProgressoAbertura(const std::string& chave, const std::string& passo) {
+  const double agora = MilissegundosDoDia();
+  const std::string decorrido = std::to_string(static_cast<long long>(std::llround(agora - Marca())));
+  if (passo.find('.') != std::string::npos) {
+    GravaConfig(kApp, "TelaAbreStep", chave + "-0" + passo + "%", decorrido);
+  } else {
+    GravaConfig(kApp, "TelaAbrePerc", chave, passo);
+    const std::string preenchido = "00" + passo;
+    GravaConfig(kApp, "TelaAbreStep", chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
+                decorrido);
+  }
+  Marca() = agora;
+}
+
+void GravaBatimento(int n) {
+  const long long centesimos = std::llround(RelogioAtual().SegundosDesdeMeiaNoite() * 100.0);
+  const std::string chave = std::to_string(n);
+  GravaConfig(kApp, kSecaoMarca, chave, MarcaProcesso(::getpid()));
+  GravaConfig(kApp, kSecaoBatimento, chave, std::to_string(centesimos));
+  ApagaConfig(kApp, kSecaoReserva, chave);
+}
+
+void ApagaBatimento(int n) {
+  const std::string chave = std::to_string(n);
+  ApagaConfig(kApp, kSecaoBatimento, chave);
+  ApagaConfig(kApp, kSecaoMarca, chave);
+}
+
+bool JanelaViva(int n) {
+  const std::string chave = std::to_string(n);
+  if (LeConfig(kApp, kSecaoBatimento, chave).empty()) return false;
+  const std::string marca = LeConfig(kApp, kSecaoMarca, chave);
+  const size_t doisPontos = marca.find(':');
+  if (doisPontos == std::string::npos) return false;
+  auto pid = LeInteiro(std::string_view(marca).substr(0, doisPontos));
+  if (!pid || *pid <= 0 || *pid > INT32_MAX) return false;
+  return MarcaProcesso(static_cast<pid_t>(*pid)) == marca;
+}
+
+std::vector<int> JanelasVivas() {
+  std::set<int> vivas;
+  for (const auto& [chave, valor] : ListaConfig(kApp, kSecaoBatimento))
+    if (auto n = NumeroJanela(chave); n && JanelaViva(*n)) vivas.insert(*n);
+  return {vivas.begin(), vivas.end()};
+}
+
+int ReservaNumeroJanela(int minimo) {
+  minimo = std::clamp(minimo, 1, kMaiorJanela);
+  TravaJanelas trava;
+  if (!trava.Obtida()) return 0;
+  const std::set<int> uso = NumerosEmUso();
+  int n = uso.empty() ? minimo : std::max(*uso.rbegin() + 1, minimo);
+  if (n > kMaiorJanela) {
+    n = 0;
+    for (int k = minimo; k <= kMaiorJanela; ++k)
+      if (!uso.count(k)) {
+        n = k;
+        break;
+      }
+    if (n == 0) return 0;
+  }
+  return GravaReserva(n) ? n : 0;
+}
+
+bool ReservaJanela(int n) {
+  if (n < 1 || n > kMaiorJanela) return false;
+  TravaJanelas trava;
+  if (!trava.Obtida()) return false;
+  if (NumerosEmUso().count(n)) return false;
+  return GravaReserva(n);
+}
+
+}  // namespace qv
