@@ -1,0 +1,46 @@
+#include "app/backup_geral.h"
+
+#include "common/shell.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/compacta_zip.h"
+#include "platform/dialogos.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace qv {
+
+std::string ArquivoBackupGeral() { return CaminhoPrograma("Arquivos\\backup_geral.zip"); }
+
+bool BackupGeral(const std::string& pasta) {
+  const std::string arquivo = ArquivoBackupGeral();
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path(), ec);
+  return AdicionaPastaAoZip(arquivo, pasta).sucesso;
+}
+
+void EncerraProcessoJa() { ::_exit(0); }
+
+bool RestauraConfig(const std::function<void()>& encerra) {
+  Dialogos& d = DialogosAtuais();
+  const RespostaMsg resposta = d.Mensagem(
+      "Esta ação fará com que todas as configurações do Quorvex\r\n"
+      "sejam apagadas e voltem à sua configuração inicial.\r\n\r\n"
+      "Deseja continuar (o gráfico será fechado)?",
+      "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta);
+  if (resposta != RespostaMsg::Sim) return false;
+
+  ApagaConfig("Quorvex");
+  ApagaConfig("BorvelAgt");
+  d.Mensagem("Configuração inicial restaurada com sucesso.", "Sucesso", BotoesMsg::Ok,
+             IconeMsg::Informacao);
+  // Only a program: a plain file of that name would be opened as a document.
+  const std::string fecha = CaminhoPrograma("fzqn.exe");
+  if (::access(fecha.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(fecha))
+    ExecutaShell(fecha, "Open", "0", 1);
+  if (encerra) encerra();
+  return true;
+}
+
+}  // namespace qv
