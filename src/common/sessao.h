@@ -32,6 +32,9 @@ struct Sessao {
   std::string EstadoDados;                  // "Bloq" while the agent installs quote files
   std::string VersaoServidor, MsgServidor;
   std::string StatsErro;                    // the latest error record
+
+  // Corporate-event store and description migration.
+  bool UmOito = false;                      // the one-time description migration rewrote rows
 };
 
 Sessao& SessaoAtual();
