@@ -33,6 +33,10 @@ struct Sessao {
   std::string VersaoServidor, MsgServidor;
   std::string StatsErro;                    // the latest error record
 
+  // Web requests.
+  bool UsaServidor2 = false;                // the next quote-history request goes to the second host
+  bool AvisouSemConexao = false;            // "Sem conexão com a internet!" was shown in this process
+
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
 };
