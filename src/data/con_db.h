@@ -52,6 +52,8 @@ void VerificaBanco(const std::string& simbolo);
 // it holds (moving an existing one aside; nothing else of the archive is
 // taken), deletes the archive, and downloads /borvelmdb.zip as the file when
 // borvel.mdb is still missing. True when borvel.mdb is a database afterwards.
+// An outdated borvel.mdb is replaced only when no connection of ours holds
+// it: close ConexaoDB (FechaDB) first.
 bool DescompactaBanco();
 
 // Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on

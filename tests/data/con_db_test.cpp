@@ -2,6 +2,10 @@
 
 #include "banco_teste.h"
 #include "common/sessao.h"
+#include "support/processo_filho.h"
+
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -21,6 +25,15 @@ namespace fs = std::filesystem;
 
 const char kPaginaHtml[] =
     "<html><head><title>404</title></head><body>P\xe1gina n\xe3o encontrada</body></html>\r\n";
+
+// Another process of ours using the main database until told to stop.
+QV_PROCESSO_FILHO(usa_banco) {
+  if (!ConDB("")) return 2;
+  GravaArquivo(args.at(0), "aberto");
+  for (int i = 0; i < 1000 && !fs::exists(args.at(1)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  FechaDB();
+  return 0;
+}
 
 class ConDBTeste : public teste::BancoFixture {
  protected:
@@ -171,6 +184,36 @@ TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
   EXPECT_FALSE(ConDB(""));
   EXPECT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(esperas.size(), 1u);
+}
+
+TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
+  ASSERT_TRUE(ConDB(""));
+  FechaDB();
+  const std::string aberto = pasta.Arquivo("aberto"), para = pasta.Arquivo("para");
+  const pid_t filho = teste::IniciaFilho("usa_banco", {aberto, para});
+  for (int i = 0; i < 1000 && !fs::exists(aberto); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fs::exists(aberto));
+
+  // Neither moving aside nor an update from the archive touches it now.
+  EXPECT_FALSE(MoveBancoDeLado(Home("borvel.mdb")));
+  GravaArquivo(Home("borvelmdbz.zip"),
+               ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
+  EXPECT_TRUE(DescompactaBanco());
+  ASSERT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "");
+  FechaDB();
+
+  GravaArquivo(para, "");
+  EXPECT_EQ(teste::EsperaFilho(filho), 0);
+  // Once it let go, the update replaces the file and the old one stays aside.
+  const std::string antigo = LeArquivo(Home("borvel.mdb"));
+  GravaArquivo(Home("borvelmdbz.zip"),
+               ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
+  EXPECT_TRUE(DescompactaBanco());
+  EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
+  ASSERT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "novo");
+  EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{antigo});
 }
 
 TEST_F(ConDBTeste, SuporteECarteira) {
