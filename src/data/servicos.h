@@ -12,11 +12,18 @@
 
 namespace qv {
 
+// What MontaSugestoes hands to chart window 1.
+struct Sugestoes {
+  std::vector<std::string> simbolos;           // the symbol box's list
+  std::string indicesEFuturos;                 // BDEstudos(2): "PAPEL (D) - Descricao£"...
+  std::optional<std::string> recentes;         // BDEstudos(3); none when borsup.mdb failed
+};
+
 // What chart window 1 and the menus provide; the program's main sets them.
 struct GanchosServicos {
   // Receives what MontaSugestoes computed for chart window 1: the symbol
   // box's list, BDEstudos item 2 and, when read, item 3.
-  std::function<void(const struct Sugestoes&)> aplicaSugestoes;
+  std::function<void(const Sugestoes&)> aplicaSugestoes;
   // The caption of entry n of the help menu's composite-study entries
   // (mnuAjudaSS); empty when unknown.
   std::function<std::string(int)> tituloNewsletter;
@@ -39,11 +46,6 @@ bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const s
 // SiteQM2 (scheme, host and folders of the template page, ending in "/").
 void BuscaSiteQM();
 
-struct Sugestoes {
-  std::vector<std::string> simbolos;           // the symbol box's list
-  std::string indicesEFuturos;                 // BDEstudos(2): "PAPEL (D) - Descricao£"...
-  std::optional<std::string> recentes;         // BDEstudos(3); none when borsup.mdb failed
-};
 // Reads the lists from the main and support databases; nothing when the main
 // database holds no daily IBOV row.
 std::optional<Sugestoes> LeSugestoes(int numJanela);
