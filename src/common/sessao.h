@@ -57,12 +57,14 @@ struct Sessao {
   std::string CAtivos;                      // "|"-joined symbols the history window fetched
   std::string Data_Tag;
   double LastAplic = 0;                     // last initial capital of the strategy report
-  bool UmOito = false;                      // the one-time description migration ran
   bool Vincula = false;                     // symbol linking between windows
   std::string AutoAc;                       // "S": automatic access after login
   std::string Satad_Arq, Cotad_Arq, SQL_Arq;  // "£"-lists of the data synchronisation
   std::string RankTag, RankTag2;
   bool UsaProc = false;                     // the strategy search uses the processed studies
+
+  // Corporate-event store and description migration.
+  bool UmOito = false;                      // the one-time description migration rewrote rows
 };
 
 Sessao& SessaoAtual();

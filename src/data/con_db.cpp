@@ -1,0 +1,523 @@
+#include "data/con_db.h"
+
+#include "common/enderecos.h"
+#include "common/sessao.h"
+#include "common/trata_erro.h"
+#include "data/descompacta.h"
+#include "data/espera_local.h"
+#include "platform/caminhos.h"
+#include "platform/cliente_http.h"
+#include "platform/relogio.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTentativasConDB = 6;
+constexpr int kEsperaConDBMs = 2000;
+// ADO's generic failure: the reporter shows the description itself, so the
+// user learns why the program is about to end.
+constexpr const char* kNumeroErroAbertura = "-2147467259";
+
+// ---------------------------------------------------------------------------
+// The advisory lock beside each database file.
+
+std::string ArquivoTrava(const std::string& caminho) { return caminho + ".trava"; }
+
+class Trava {
+ public:
+  Trava() = default;
+  ~Trava() { Solta(); }
+  Trava(const Trava&) = delete;
+  Trava& operator=(const Trava&) = delete;
+
+  // Shared: waits for a short exclusive holder (a move aside) to finish.
+  bool Compartilhada(const std::string& caminho) { return Toma(caminho, LOCK_SH); }
+  // Exclusive, without waiting: false while anyone else holds the file.
+  bool ExclusivaSeLivre(const std::string& caminho) { return Toma(caminho, LOCK_EX | LOCK_NB); }
+
+  void Solta() {
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+    fd_ = -1;
+  }
+
+ private:
+  bool Toma(const std::string& caminho, int modo) {
+    Solta();
+    std::error_code ec;
+    fs::create_directories(fs::path(caminho).parent_path(), ec);
+    const int fd = ::open(ArquivoTrava(caminho).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    int r;
+    do r = ::flock(fd, modo);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+      ::close(fd);
+      return false;
+    }
+    fd_ = fd;
+    return true;
+  }
+  int fd_ = -1;
+};
+
+// A connection of ours: the database and the lock it holds while open.
+struct Conexao {
+  BancoDados banco;
+  Trava trava;
+
+  void Fecha() {
+    banco.Fecha();
+    trava.Solta();
+  }
+};
+
+Conexao& ConDBGlobal() {
+  static Conexao c;
+  return c;
+}
+Conexao& ConSupGlobal() {
+  static Conexao c;
+  return c;
+}
+Conexao& ConCartGlobal() {
+  static Conexao c;
+  return c;
+}
+Conexao& ConCart2Global() {
+  static Conexao c;
+  return c;
+}
+int& Tentativas() {
+  static int n = 0;
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// Files.
+
+bool Existe(const std::string& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) == 0;
+}
+
+void Remove(const std::string& caminho) { ::unlink(caminho.c_str()); }
+
+// A file that cannot be an SQLite database: too short for one page or
+// without the header. Cheap, unlike EhBancoValido, which reads the whole file.
+bool FormatoInvalido(const std::string& caminho) {
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) != 0) return false;  // missing is not a format fault
+  if (!S_ISREG(st.st_mode) || st.st_size < 512) return true;
+  std::FILE* f = std::fopen(caminho.c_str(), "rb");
+  if (!f) return false;
+  char cabecalho[16] = {};
+  const size_t lidos = std::fread(cabecalho, 1, sizeof cabecalho, f);
+  std::fclose(f);
+  return lidos != sizeof cabecalho || std::memcmp(cabecalho, "SQLite format 3", 16) != 0;
+}
+
+bool ErroDeFormato(const std::string& erro) {
+  return erro.find("not a database") != std::string::npos || erro.find("malformed") != std::string::npos;
+}
+
+// A temporary name in the target's folder, so the final rename stays on one
+// file system.
+std::string NomeTemporario(const std::string& destino, const char* motivo) {
+  static unsigned contador = 0;
+  return destino + "." + motivo + "-" + std::to_string(::getpid()) + "-" + std::to_string(++contador);
+}
+
+// Puts the finished temporary file in place unless another process put one
+// there meanwhile (theirs may already be open: it is kept). The temporary
+// name is gone afterwards either way.
+bool InstalaSemSubstituir(const std::string& temporario, const std::string& destino) {
+  const bool ligou = ::link(temporario.c_str(), destino.c_str()) == 0;
+  Remove(temporario);
+  return ligou || Existe(destino);
+}
+
+void RemoveBancoTemporario(const std::string& caminho) {
+  Remove(caminho);
+  Remove(caminho + "-wal");
+  Remove(caminho + "-shm");
+  Remove(caminho + "-journal");
+}
+
+// ---------------------------------------------------------------------------
+// Obtaining files.
+
+OpcoesHttp OpcoesDownload() {
+  OpcoesHttp op;
+  op.msConexao = 10000;
+  op.msTotal = 10 * 60 * 1000;  // database files run to many megabytes
+  const Sessao& s = SessaoAtual();
+  if (s.ModoInternet[0] == 1 && !s.ProxyName.empty()) {
+    ProxyHttp proxy;
+    proxy.host = s.ProxyName;
+    proxy.porta = std::atoi(s.ProxyPort.c_str());
+    op.proxy = proxy;
+  }
+  return op;
+}
+
+// Adds the known tables and key indexes to a finished file that has none of
+// them yet (a downloaded one keeps what it brought).
+bool CompletaEsquema(const std::string& caminho, PapelBanco papel) {
+  BancoDados banco;
+  if (!banco.Abre(caminho, false)) return false;
+  CriaTabelasConhecidas(banco, papel);
+  banco.Fecha();
+  return true;
+}
+
+// Downloads SitePrincipal() + pagina and installs the reply as destino when
+// it is a database.
+bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanco papel) {
+  const std::string temporario = NomeTemporario(destino, "baixando");
+  std::error_code ec;
+  fs::create_directories(fs::path(destino).parent_path(), ec);
+  const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
+  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel)) {
+    RemoveBancoTemporario(temporario);
+    return false;
+  }
+  return InstalaSemSubstituir(temporario, destino);
+}
+
+// Creates the file empty with the known tables.
+bool CriaBancoVazio(const std::string& destino, PapelBanco papel) {
+  const std::string temporario = NomeTemporario(destino, "criando");
+  {
+    BancoDados banco;
+    if (!banco.Abre(temporario, true)) {
+      RemoveBancoTemporario(temporario);
+      return false;
+    }
+    CriaTabelasConhecidas(banco, papel);
+    banco.Fecha();
+  }
+  return InstalaSemSubstituir(temporario, destino);
+}
+
+// A consistent copy of a database (also of one open elsewhere, WAL included)
+// into a temporary file beside the target; empty on failure.
+std::string CopiaParaTemporario(const std::string& origem, const std::string& destino) {
+  if (!Existe(origem) || FormatoInvalido(origem)) return {};
+  const std::string temporario = NomeTemporario(destino, "copiando");
+  BancoDados banco;
+  if (!banco.Abre(origem, false) || !banco.Executa("VACUUM INTO ?", {temporario})) {
+    banco.Fecha();
+    RemoveBancoTemporario(temporario);
+    return {};
+  }
+  return temporario;
+}
+
+void ObtemModelo() {
+  const std::string modelo = CaminhoBanco(PapelBanco::BancoModelo);
+  if (Existe(modelo)) return;
+  if (!BaixaBanco("/papdat.zip", modelo, PapelBanco::BancoModelo))
+    CriaBancoVazio(modelo, PapelBanco::BancoModelo);
+}
+
+bool EhPrincipal(const std::string& simbolo) {
+  const std::string s = SimboloParaArquivo(simbolo);
+  return simbolo.empty() || s == "IBOV";
+}
+
+std::string CaminhoDoSimbolo(const std::string& simbolo) {
+  return EhPrincipal(simbolo) ? CaminhoBanco(PapelBanco::BancoPrincipal)
+                              : CaminhoBanco(PapelBanco::BancoPapel, simbolo);
+}
+
+// Opens a connection with its lock. formato tells a file that is not a
+// database from other failures.
+bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, bool& formato) {
+  c.Fecha();
+  formato = false;
+  if (!c.trava.Compartilhada(caminho)) {
+    erro = "não foi possível travar " + ArquivoTrava(caminho) + ": " + std::strerror(errno);
+    return false;
+  }
+  if (FormatoInvalido(caminho)) {
+    formato = true;
+    erro = "formato de banco de dados não reconhecido: " + caminho;
+    c.Fecha();
+    return false;
+  }
+  if (!c.banco.Abre(caminho, false)) {
+    erro = c.banco.UltimoErro();
+    formato = ErroDeFormato(erro);
+    c.Fecha();
+    return false;
+  }
+  return true;
+}
+
+void Espera(int ms) {
+  auto& g = GanchosDoBanco();
+  if (g.espera)
+    g.espera(ms);
+  else
+    EsperaComEventos(ms);
+}
+
+// The support database's schema statements, also run on the portfolio file.
+const char* const kCriaSugest =
+    "CREATE TABLE tblSugest (Papel TEXT COLLATE NOCASE, Descr TEXT COLLATE NOCASE, "
+    "Tempo TEXT COLLATE NOCASE, Graf INTEGER, Acessos INTEGER, Data TEXT COLLATE NOCASE)";
+const char* const kAlteraCart = "ALTER TABLE tblCart ADD Agrup INTEGER";
+
+void ExecutaEsquemaSuporte(BancoDados& banco) {
+  banco.ExecutaIgnorandoErro(kCriaSugest);
+  banco.ExecutaIgnorandoErro(kAlteraCart);
+}
+
+void ObtemSuporte() {
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
+  if (Existe(caminho)) return;
+  if (!BaixaBanco("/borsupmdb.zip", caminho, PapelBanco::BancoSuporte))
+    CriaBancoVazio(caminho, PapelBanco::BancoSuporte);
+}
+
+// Deletes a file that only we made (the portfolio copy) when nobody else of
+// ours holds it.
+bool RemoveSeLivre(const std::string& caminho) {
+  Trava trava;
+  if (!trava.ExclusivaSeLivre(caminho)) return false;
+  RemoveBancoTemporario(caminho);
+  return true;
+}
+
+}  // namespace
+
+GanchosBanco& GanchosDoBanco() {
+  static GanchosBanco g;
+  return g;
+}
+
+BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
+BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
+BancoDados& ConexaoCart() { return ConCartGlobal().banco; }
+BancoDados& ConexaoCart2() { return ConCart2Global().banco; }
+
+bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel) {
+  static const char* const kCotacoes[] = {
+      "CREATE TABLE tblCot (Papel TEXT COLLATE NOCASE, Data TEXT COLLATE NOCASE, Abert TEXT, Max TEXT, "
+      "Min TEXT, Fech TEXT, Reais TEXT, Vol TEXT, Neg TEXT)",
+      "CREATE UNIQUE INDEX IF NOT EXISTS idxCotPapelData ON tblCot (Papel, Data)",
+      "CREATE TABLE tblPapel (Papel TEXT COLLATE NOCASE, Descricao TEXT COLLATE NOCASE, Cotacao TEXT, "
+      "Venc TEXT, Exerc TEXT)",
+      "CREATE UNIQUE INDEX IF NOT EXISTS idxPapel ON tblPapel (Papel)",
+      "CREATE TABLE tblEX (Papel TEXT COLLATE NOCASE, Data TEXT COLLATE NOCASE, Tipo TEXT COLLATE NOCASE, "
+      "RazaoVol TEXT COLLATE NOCASE, Perc TEXT COLLATE NOCASE, PrecoNovo TEXT COLLATE NOCASE, "
+      "Libera TEXT COLLATE NOCASE)",
+      "CREATE INDEX IF NOT EXISTS idxEXPapelData ON tblEX (Papel, Data)",
+      "CREATE TABLE tblDatas (Data TEXT COLLATE NOCASE, Libera TEXT COLLATE NOCASE)",
+      "CREATE INDEX IF NOT EXISTS idxDatas ON tblDatas (Data, Libera)",
+      "CREATE TABLE tblDolar (Data TEXT COLLATE NOCASE, Valor TEXT)",
+      "CREATE UNIQUE INDEX IF NOT EXISTS idxDolar ON tblDolar (Data)",
+  };
+  bool ok = true;
+  switch (papel) {
+    case PapelBanco::BancoPrincipal:
+    case PapelBanco::BancoPapel:
+    case PapelBanco::BancoModelo:
+      for (const char* sql : kCotacoes) ok = banco.ExecutaIgnorandoErro(sql) && ok;
+      break;
+    case PapelBanco::BancoSuporte:
+    case PapelBanco::BancoCarteira:
+    case PapelBanco::BancoCarteiraCopia:
+      ok = banco.ExecutaIgnorandoErro(kCriaSugest);
+      break;
+  }
+  return ok;
+}
+
+bool MoveBancoDeLado(const std::string& caminho) {
+  Trava trava;
+  if (!trava.ExclusivaSeLivre(caminho)) return false;
+  if (!Existe(caminho)) return true;
+  const DataHora t = RelogioAtual().Agora();
+  char carimbo[32];
+  std::snprintf(carimbo, sizeof carimbo, "%04d%02d%02d%02d%02d%02d", t.ano, t.mes, t.dia, t.hora, t.minuto,
+                t.segundo);
+  std::string destino = caminho + ".invalido-" + carimbo;
+  for (int n = 2; Existe(destino) || Existe(destino + "-wal"); ++n)
+    destino = caminho + ".invalido-" + carimbo + "-" + std::to_string(n);
+  if (::rename(caminho.c_str(), destino.c_str()) != 0) return false;
+  // A journal left beside the bad file belongs to it, not to the next one.
+  for (const char* sufixo : {"-wal", "-shm", "-journal"})
+    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+  return true;
+}
+
+void VerificaBanco(const std::string& simbolo) {
+  const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
+  if (!Existe(principal)) {
+    const std::string reserva = CaminhoPrograma("borvel2.mdb");
+    if (Existe(reserva) && ::link(reserva.c_str(), principal.c_str()) == 0) Remove(reserva);
+  }
+  if (!Existe(principal)) {
+    const std::string zip = CaminhoPrograma("borvelmdbz.zip");
+    const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
+    if (!r.ok) Remove(zip);
+    DescompactaBanco();
+  }
+  if (!Existe(principal)) CriaBancoVazio(principal, PapelBanco::BancoPrincipal);
+
+  ObtemModelo();
+
+  if (!EhPrincipal(simbolo)) {
+    const std::string arquivo = CaminhoBanco(PapelBanco::BancoPapel, simbolo);
+    if (!arquivo.empty() && !Existe(arquivo)) {
+      const std::string copia = CopiaParaTemporario(CaminhoBanco(PapelBanco::BancoModelo), arquivo);
+      if (copia.empty() || !InstalaSemSubstituir(copia, arquivo)) CriaBancoVazio(arquivo, PapelBanco::BancoPapel);
+    }
+  }
+}
+
+bool DescompactaBanco() {
+  const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
+  const std::string zip = CaminhoPrograma("borvelmdbz.zip");
+  if (Existe(zip)) {
+    // Unpacked apart first: only a sound borvel.mdb reaches the program
+    // folder, and no other member overwrites anything there.
+    const std::string pasta = NomeTemporario(principal, "descompactando");
+    IniciaZip();
+    Descompacta(zip, "borvel.mdb", pasta, false);
+    const std::string novo = pasta + "/borvel.mdb";
+    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal)) {
+      if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
+    }
+    std::error_code ec;
+    fs::remove_all(pasta, ec);
+    Remove(zip);
+  }
+  if (!Existe(principal)) BaixaBanco("/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
+  return Existe(principal) && !FormatoInvalido(principal);
+}
+
+bool ConDB(const std::string& simbolo) {
+  bool primeiraTentativa = true;
+  for (;;) {
+    VerificaBanco(simbolo);
+    Conexao& c = ConDBGlobal();
+    c.Fecha();
+    const std::string caminho = CaminhoDoSimbolo(simbolo);
+    if (caminho.empty()) return false;  // a symbol that cannot name a file
+
+    std::string erro;
+    bool formato = false;
+    if (AbreComTrava(c, caminho, erro, formato)) {
+      Tentativas() = 0;
+      return primeiraTentativa;
+    }
+    primeiraTentativa = false;
+    ErroAtual().ErroDescricao = erro;
+    if (++Tentativas() >= kTentativasConDB) {
+      Tentativas() = 0;
+      TrataErro("ConDB", 1, kNumeroErroAbertura, erro);
+      auto& g = GanchosDoBanco();
+      if (g.encerraPrograma)
+        g.encerraPrograma();
+      else
+        std::exit(EXIT_FAILURE);
+      return false;
+    }
+    // Moved aside now, obtained again by VerificaBanco at the next try. When
+    // another process of ours holds it, the next tries wait for it.
+    if (formato) MoveBancoDeLado(caminho);
+    Espera(kEsperaConDBMs);
+  }
+}
+
+int TentativasConDB() { return Tentativas(); }
+
+bool FechaDB() {
+  Conexao& c = ConDBGlobal();
+  if (!c.banco.Aberto()) return false;
+  c.Fecha();
+  return true;
+}
+
+bool ConSup() {
+  ObtemSuporte();
+  Conexao& c = ConSupGlobal();
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
+  std::string erro;
+  bool formato = false;
+  if (!AbreComTrava(c, caminho, erro, formato)) {
+    if (formato && MoveBancoDeLado(caminho)) ObtemSuporte();
+    return false;
+  }
+  ExecutaEsquemaSuporte(c.banco);
+  return true;
+}
+
+void FechaSup() { ConSupGlobal().Fecha(); }
+
+bool ConCart() {
+  Conexao& c = ConCartGlobal();
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoCarteira);
+  std::string erro;
+  bool formato = false;
+  if (!Existe(caminho) || !AbreComTrava(c, caminho, erro, formato)) {
+    c.Fecha();
+    if (!Existe(caminho) && !BaixaBanco("/borcartmdb.zip", caminho, PapelBanco::BancoCarteira))
+      CriaBancoVazio(caminho, PapelBanco::BancoCarteira);
+    return false;
+  }
+  ExecutaEsquemaSuporte(c.banco);
+  return true;
+}
+
+void FechaCart() { ConCartGlobal().Fecha(); }
+
+bool ConCart2() {
+  Conexao& c = ConCart2Global();
+  c.Fecha();
+  const std::string copia = CaminhoBanco(PapelBanco::BancoCarteiraCopia);
+  const std::string temporario = CopiaParaTemporario(CaminhoBanco(PapelBanco::BancoCarteira), copia);
+  if (temporario.empty()) return false;
+  {
+    Trava trava;
+    if (!trava.ExclusivaSeLivre(copia)) {
+      RemoveBancoTemporario(temporario);
+      return false;
+    }
+    RemoveBancoTemporario(copia);
+    if (::rename(temporario.c_str(), copia.c_str()) != 0) {
+      RemoveBancoTemporario(temporario);
+      return false;
+    }
+  }
+  std::string erro;
+  bool formato = false;
+  AbreComTrava(c, copia, erro, formato);  // a failing open still leaves the copy
+  return true;
+}
+
+void FechaCart2() {
+  ConCart2Global().Fecha();
+  RemoveSeLivre(CaminhoBanco(PapelBanco::BancoCarteiraCopia));
+}
+
+std::string SufixoMH() {
+  const auto& g = GanchosDoBanco();
+  return g.megaHistMarcado && g.megaHistMarcado() ? "(MH)" : "";
+}
+
+}  // namespace qv

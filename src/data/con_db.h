@@ -1,0 +1,109 @@
+#pragma once
+// The local database files and the process's connections to them.
+//
+// One connection per role, opened right before its user's work and closed
+// right after: ConexaoDB (the main database borvel.mdb, or one symbol's
+// dados/<SIMBOLO>.dat: whichever ConDB opened last), ConexaoSup (borsup.mdb),
+// ConexaoCart (borcart.mdb) and ConexaoCart2 (borcart2.mdb, a fresh copy of
+// the portfolio made at every ConCart2).
+//
+// A missing file is obtained first: downloaded from SitePrincipal(), copied
+// from the template dados/pap.dat, or, when nothing usable arrives (off-line,
+// no service, an error page, a file of the old format), created empty with
+// the tables known to this layer, so the off-line program always starts.
+//
+// A file that is not a database is never deleted: it is moved aside (with
+// its -wal and -shm) to "<file>.invalido-<yyyymmddhhmmss>" and obtained
+// again. Every connection of ours holds a shared lock on "<file>.trava"
+// while open; moving aside takes that lock exclusively without waiting, so a
+// file another process of ours is using stays where it is.
+#include "platform/banco_dados.h"
+
+#include <functional>
+#include <string>
+
+namespace qv {
+
+// What this layer needs from the program around it; tests replace them.
+struct GanchosBanco {
+  // The 2-second waits of ConDB. Empty: EsperaComEventos.
+  std::function<void(int milissegundos)> espera;
+  // Ends the program after ConDB's sixth failure. Empty: std::exit(EXIT_FAILURE).
+  std::function<void()> encerraPrograma;
+  // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
+  // Empty: unchecked.
+  std::function<bool()> megaHistMarcado;
+};
+GanchosBanco& GanchosDoBanco();
+
+// The shared connections. Each is closed (Aberto() false) until its open
+// routine succeeds.
+BancoDados& ConexaoDB();
+BancoDados& ConexaoSup();
+BancoDados& ConexaoCart();
+BancoDados& ConexaoCart2();
+
+// Obtains the main database and the template when missing; for a symbol
+// other than "" and "IBOV", creates its database from the template when
+// missing. Never reports.
+void VerificaBanco(const std::string& simbolo);
+
+// Unpacks borvelmdbz.zip of the program folder and installs the borvel.mdb
+// it holds (moving an existing one aside; nothing else of the archive is
+// taken), deletes the archive, and downloads /borvelmdb.zip as the file when
+// borvel.mdb is still missing. True when borvel.mdb is a database afterwards.
+// An outdated borvel.mdb is replaced only when no connection of ours holds
+// it: close ConexaoDB (FechaDB) first.
+bool DescompactaBanco();
+
+// Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on
+// the symbol's database, obtaining the files first. Insists: a failed open is
+// tried again every 2 s; a file that is not a database is moved aside and
+// obtained again before the next try; the sixth failure in a row is reported
+// through TrataErro under "ConDB" and ends the program. True only when the
+// first try opened the file. A symbol that cannot be a file name opens
+// nothing and gives false at once.
+bool ConDB(const std::string& simbolo);
+// Failed tries of the current ConDB sequence (0 after a successful open).
+int TentativasConDB();
+// True when ConexaoDB was open and is now closed.
+bool FechaDB();
+
+// borsup.mdb: obtained when missing; an open that fails because the file is
+// not a database moves it aside, obtains it again and gives false (the next
+// call opens the new file). Then the support schema statements, errors
+// ignored.
+bool ConSup();
+void FechaSup();
+
+// borcart.mdb: when the open fails and the file is missing it is obtained
+// (downloaded, else created empty) and the call gives false; an existing
+// file is never moved or replaced here, since it holds the user's portfolio.
+bool ConCart();
+void FechaCart();
+
+// Copies borcart.mdb (consistently, also while it is open) to borcart2.mdb
+// and opens the copy. False when there is no portfolio to copy or another
+// process of ours still uses its copy.
+bool ConCart2();
+// Closes the copy and deletes it, unless another process of ours uses it.
+void FechaCart2();
+
+// "(MH)" when "Buscar Histórico Máximo" is checked on chart window 1, else "".
+std::string SufixoMH();
+
+// ---------------------------------------------------------------------------
+// Pieces shared with the other routines of this layer.
+
+// Creates, when missing, the tables this layer knows for the role (and
+// their key indexes): tblCot, tblPapel, tblEX, tblDatas and tblDolar for the
+// main, symbol and template databases; tblSugest for the support and
+// portfolio databases. Errors are ignored. True when every statement ran or
+// found its object in place.
+bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel);
+
+// Moves a file that is not a database aside (see above). False when another
+// process of ours holds it or the rename fails; the file then stays.
+bool MoveBancoDeLado(const std::string& caminho);
+
+}  // namespace qv

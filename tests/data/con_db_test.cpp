@@ -1,0 +1,264 @@
+#include "data/con_db.h"
+
+#include "banco_teste.h"
+#include "common/sessao.h"
+#include "support/processo_filho.h"
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+using teste::BytesDeBanco;
+using teste::GravaArquivo;
+using teste::LeArquivo;
+using teste::RespostaRoteiro;
+using teste::ZipCom;
+namespace fs = std::filesystem;
+
+const char kPaginaHtml[] =
+    "<html><head><title>404</title></head><body>P\xe1gina n\xe3o encontrada</body></html>\r\n";
+
+// Another process of ours using the main database until told to stop.
+QV_PROCESSO_FILHO(usa_banco) {
+  if (!ConDB("")) return 2;
+  GravaArquivo(args.at(0), "aberto");
+  for (int i = 0; i < 1000 && !fs::exists(args.at(1)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  FechaDB();
+  return 0;
+}
+
+class ConDBTeste : public teste::BancoFixture {
+ protected:
+  std::vector<std::string> Tabelas(BancoDados& banco) {
+    std::vector<std::string> nomes;
+    for (const auto& l : banco.Consulta("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))
+      nomes.push_back(l.Texto("name"));
+    return nomes;
+  }
+  std::string Marca(BancoDados& banco) {
+    return banco.ConsultaValor("SELECT Descricao FROM tblPapel WHERE Papel='x'").Texto();
+  }
+  // Files moved aside for a database, with their bytes.
+  std::vector<std::string> MovidosDeLado(const std::string& arquivo) {
+    std::vector<std::string> bytes;
+    for (const auto& e : fs::directory_iterator(fs::path(arquivo).parent_path())) {
+      const std::string nome = e.path().filename().string();
+      if (nome.rfind(fs::path(arquivo).filename().string() + ".invalido-", 0) == 0 &&
+          nome.find("-wal") == std::string::npos && nome.find("-shm") == std::string::npos)
+        bytes.push_back(LeArquivo(e.path().string()));
+    }
+    return bytes;
+  }
+  const std::vector<std::string> kTabelasCot{"tblCot", "tblDatas", "tblDolar", "tblEX", "tblPapel"};
+};
+
+TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
+  EXPECT_TRUE(ConDB(""));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
+  // Every source was asked once, in the order given.
+  EXPECT_EQ(servidor.ContaRequisicoes("/borvelmdbz.zip"), 1u);
+  EXPECT_EQ(servidor.ContaRequisicoes("/borvelmdb.zip"), 1u);
+  EXPECT_EQ(servidor.ContaRequisicoes("/papdat.zip"), 1u);
+  EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
+
+  // The key index makes the logical key unique and case-insensitive.
+  EXPECT_TRUE(ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('PETR4', '20240102', '1')"));
+  EXPECT_FALSE(ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('petr4', '20240102', '2')"));
+  EXPECT_EQ(ConexaoDB().ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'Petr4'").Inteiro(), 1);
+
+  EXPECT_TRUE(ConDB("ibov"));  // the main database, no file of its own
+  EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
+  EXPECT_FALSE(fs::exists(Home("dados/IBOV.dat")));
+
+  EXPECT_TRUE(ConDB("petr4"));
+  EXPECT_EQ(ConexaoDB().Caminho(), Home("dados/PETR4.dat"));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_TRUE(FechaDB());
+  EXPECT_FALSE(FechaDB());
+  EXPECT_TRUE(esperas.empty());
+
+  // A symbol that cannot be a file name opens nothing, at once.
+  EXPECT_FALSE(ConDB("../x"));
+  EXPECT_FALSE(ConexaoDB().Aberto());
+  EXPECT_TRUE(esperas.empty());
+  EXPECT_EQ(encerramentos, 0);
+}
+
+TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
+  const std::string banco = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "do zip");
+  // Only borvel.mdb is taken from the archive; nothing else lands in the folder.
+  servidor.Responde("/borvelmdbz.zip", {.corpo = ZipCom({{"base/borvel.mdb", banco}, {"borsup.mdb", "lixo"}})});
+  servidor.Responde("/papdat.zip", {.corpo = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoModelo, "modelo")});
+
+  EXPECT_TRUE(ConDB("VALE3"));
+  EXPECT_EQ(Marca(ConexaoDB()), "modelo");  // the symbol's file is a copy of the template
+  EXPECT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "do zip");
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_FALSE(fs::exists(Home("borsup.mdb")));
+  EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
+  EXPECT_EQ(servidor.ContaRequisicoes("/borvelmdb.zip"), 0u);
+  FechaDB();
+
+  // The reserve copy borvel2.mdb supplies a missing main database without
+  // any download.
+  fs::remove(Home("borvel.mdb"));
+  GravaArquivo(Home("borvel2.mdb"), BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "reserva"));
+  servidor.LimpaRequisicoes();
+  EXPECT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "reserva");
+  EXPECT_FALSE(fs::exists(Home("borvel2.mdb")));
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+}
+
+TEST_F(ConDBTeste, ArquivoInvalidoMovidoDeLadoESubstituido) {
+  // An HTML page saved as borvel.mdb, with a stale journal beside it.
+  GravaArquivo(Home("borvel.mdb"), kPaginaHtml);
+  GravaArquivo(Home("borvel.mdb-wal"), "diario velho");
+  servidor.Responde("/borvelmdbz.zip",
+                    {.corpo = ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}})});
+
+  EXPECT_FALSE(ConDB(""));  // the first try failed, the second opened
+  ASSERT_TRUE(ConexaoDB().Aberto());
+  EXPECT_EQ(Marca(ConexaoDB()), "novo");
+  EXPECT_EQ(TentativasConDB(), 0);
+  EXPECT_EQ(esperas, std::vector<int>{2000});
+  EXPECT_EQ(encerramentos, 0);
+  // The old bytes are still on disk, journal included.
+  EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{kPaginaHtml});
+  bool achouDiario = false;
+  for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
+    achouDiario |= e.path().filename().string().ends_with("-wal") &&
+                   e.path().filename().string().find(".invalido-") != std::string::npos &&
+                   LeArquivo(e.path().string()) == "diario velho";
+  EXPECT_TRUE(achouDiario);
+}
+
+TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
+  // What arrives with status 200 is an HTML page for every file: it is never
+  // installed, and the program still gets databases with the known tables.
+  for (const char* pagina : {"/borvelmdbz.zip", "/borvelmdb.zip", "/papdat.zip"})
+    servidor.Responde(pagina, {.corpo = kPaginaHtml});
+  GravaArquivo(Home("dados/MGLU3.dat"), "");  // an empty file is not a database either
+  EXPECT_FALSE(ConDB("MGLU3"));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  EXPECT_EQ(MovidosDeLado(Home("dados/MGLU3.dat")), std::vector<std::string>{""});
+  FechaDB();
+  EXPECT_TRUE(ConDB(""));
+  EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
+  for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
+    EXPECT_EQ(e.path().filename().string().find(".baixando"), std::string::npos) << e.path();
+}
+
+TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
+  GravaArquivo(Home("borvel.mdb"), kPaginaHtml);
+  // Another process of ours holds the file (a second descriptor's lock is
+  // separate from ours, as another process's would be).
+  const int fd = ::open(Home("borvel.mdb.trava").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+
+  EXPECT_FALSE(ConDB(""));
+  ::close(fd);
+  EXPECT_EQ(esperas, std::vector<int>(5, 2000));
+  EXPECT_EQ(encerramentos, 1);
+  EXPECT_EQ(LeArquivo(Home("borvel.mdb")), kPaginaHtml);
+  EXPECT_TRUE(MovidosDeLado(Home("borvel.mdb")).empty());
+  EXPECT_NE(SessaoAtual().StatsErro.find("F=ConDB"), std::string::npos);
+  EXPECT_FALSE(LeConfig("Quorvex", "Error", "Error").empty());
+  EXPECT_FALSE(roteiro.HouveInesperado());
+  EXPECT_EQ(TentativasConDB(), 0);
+
+  // Once the other process let go, the next open repairs the file.
+  esperas.clear();
+  EXPECT_FALSE(ConDB(""));
+  EXPECT_TRUE(ConexaoDB().Aberto());
+  EXPECT_EQ(esperas.size(), 1u);
+}
+
+TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
+  ASSERT_TRUE(ConDB(""));
+  FechaDB();
+  const std::string aberto = pasta.Arquivo("aberto"), para = pasta.Arquivo("para");
+  const pid_t filho = teste::IniciaFilho("usa_banco", {aberto, para});
+  for (int i = 0; i < 1000 && !fs::exists(aberto); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fs::exists(aberto));
+
+  // Neither moving aside nor an update from the archive touches it now.
+  EXPECT_FALSE(MoveBancoDeLado(Home("borvel.mdb")));
+  GravaArquivo(Home("borvelmdbz.zip"),
+               ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
+  EXPECT_TRUE(DescompactaBanco());
+  ASSERT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "");
+  FechaDB();
+
+  GravaArquivo(para, "");
+  EXPECT_EQ(teste::EsperaFilho(filho), 0);
+  // Once it let go, the update replaces the file and the old one stays aside.
+  const std::string antigo = LeArquivo(Home("borvel.mdb"));
+  GravaArquivo(Home("borvelmdbz.zip"),
+               ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
+  EXPECT_TRUE(DescompactaBanco());
+  EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
+  ASSERT_TRUE(ConDB(""));
+  EXPECT_EQ(Marca(ConexaoDB()), "novo");
+  EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{antigo});
+}
+
+TEST_F(ConDBTeste, SuporteECarteira) {
+  EXPECT_TRUE(ConSup());
+  EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 0);
+  FechaSup();
+  EXPECT_FALSE(ConexaoSup().Aberto());
+
+  // A support file that is not a database: moved aside, obtained again, false.
+  FechaSup();
+  fs::remove(Home("borsup.mdb"));
+  GravaArquivo(Home("borsup.mdb"), kPaginaHtml);
+  EXPECT_FALSE(ConSup());
+  EXPECT_EQ(MovidosDeLado(Home("borsup.mdb")), std::vector<std::string>{kPaginaHtml});
+  EXPECT_TRUE(ConSup());
+
+  // The portfolio: the first call obtains the file and gives false.
+  EXPECT_FALSE(ConCart2());  // nothing to copy yet
+  servidor.Responde("/borcartmdb.zip", {.corpo = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoCarteira, "cart")});
+  EXPECT_FALSE(ConCart());
+  EXPECT_FALSE(ConexaoCart().Aberto());
+  EXPECT_TRUE(ConCart());
+  EXPECT_TRUE(ConexaoCart().Executa("INSERT INTO tblSugest (Papel, Descr) VALUES ('Y', 'recente')"));
+
+  // The copy holds what the open portfolio holds, and goes away with FechaCart2.
+  EXPECT_TRUE(ConCart2());
+  EXPECT_EQ(ConexaoCart2().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 2);
+  FechaCart2();
+  EXPECT_FALSE(fs::exists(Home("borcart2.mdb")));
+  FechaCart();
+
+  // An existing portfolio that does not open is left as it is.
+  GravaArquivo(Home("borcart.mdb"), kPaginaHtml);
+  EXPECT_FALSE(ConCart());
+  EXPECT_EQ(LeArquivo(Home("borcart.mdb")), kPaginaHtml);
+}
+
+TEST_F(ConDBTeste, SufixoMH) {
+  EXPECT_EQ(SufixoMH(), "");
+  bool marcado = false;
+  GanchosDoBanco().megaHistMarcado = [&] { return marcado; };
+  EXPECT_EQ(SufixoMH(), "");
+  marcado = true;
+  EXPECT_EQ(SufixoMH(), "(MH)");
+}
+
+}  // namespace
+}  // namespace qv
