@@ -1,0 +1,163 @@
+#include "demo/gerador_demo.h"
+
+#include "common/embaralha.h"
+#include "platform/banco_dados.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace qv::demo {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::PastaTemporaria;
+
+TEST(GeradorDemo, DiasDePregao) {
+  EXPECT_EQ(DiasDePregao("20231229", "20240110"),
+            (std::vector<std::string>{"20231229", "20240102", "20240103", "20240104", "20240105", "20240108",
+                                      "20240109", "20240110"}));
+  EXPECT_EQ(DiasDePregao("20240420", "20240423"), (std::vector<std::string>{"20240422", "20240423"}));
+  for (const char* fim : {"20240231", "2024011", "", "20210103"})
+    EXPECT_TRUE(DiasDePregao(kInicioDemo, fim).empty()) << fim;
+}
+
+TEST(GeradorDemo, BarrasCoerentesEIguaisEmQualquerExecucao) {
+  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, "20231229");
+  ASSERT_GT(dias.size(), 700u);
+  const std::vector<std::string> menos(dias.begin(), dias.begin() + 100);
+  std::vector<BarraDemo> indice;
+  for (const PapelDemo& p : PapeisDemo()) {
+    SCOPED_TRACE(p.papel);
+    const bool futuro = p.papel == "WINFUT";
+    auto barras = futuro ? GeraBarrasFuturo(indice, p.semente) : GeraBarras(p, dias);
+    auto curtas = futuro ? GeraBarrasFuturo(std::vector<BarraDemo>(indice.begin(), indice.begin() + 100), p.semente)
+                         : GeraBarras(p, menos);
+    if (p.papel == "IBOV") indice = barras;
+    ASSERT_EQ(barras.size(), dias.size());
+    for (size_t i = 0; i < curtas.size(); ++i) {
+      EXPECT_EQ(curtas[i].fech, barras[i].fech);
+      EXPECT_EQ(curtas[i].vol, barras[i].vol);
+    }
+    double maiorSalto = 0;
+    for (size_t i = 0; i < barras.size(); ++i) {
+      const BarraDemo& b = barras[i];
+      ASSERT_EQ(b.data, dias[i]);
+      ASSERT_GT(b.min, 0);
+      ASSERT_LE(b.min, std::min(b.abert, b.fech));
+      ASSERT_GE(b.max, std::max(b.abert, b.fech));
+      ASSERT_GT(b.vol, 0);
+      ASSERT_GT(b.neg, 0);
+      ASSERT_GT(b.reais, 0);
+      ASSERT_EQ(b.vol % p.lote, 0);
+      if (futuro) ASSERT_EQ(b.fech % 500, 0);
+      if (i > 0) maiorSalto = std::max(maiorSalto, std::fabs(std::log(double(b.fech) / double(barras[i - 1].fech))));
+    }
+    EXPECT_LT(maiorSalto, 0.15);
+    // A few years of a random walk stay within a plausible band.
+    const double variacao = double(barras.back().fech) / double(barras.front().fech);
+    EXPECT_GT(variacao, 0.25);
+    EXPECT_LT(variacao, 4.0);
+  }
+}
+
+TEST(GeradorDemo, BancoComoOAgenteDeixaria) {
+  PastaTemporaria pasta;
+  const std::string arquivo = pasta.Arquivo("programa/borvel2.mdb");
+  const std::string fim = "20231229";
+  const ResultadoDemo r = CriaBancoDemo(arquivo, fim);
+  ASSERT_TRUE(r.ok) << r.erro;
+  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, fim);
+  EXPECT_EQ(r.linhasCot, int(dias.size() * PapeisDemo().size()));
+  for (const auto& e : fs::directory_iterator(pasta.Arquivo("programa")))
+    EXPECT_EQ(e.path().filename(), "borvel2.mdb");  // no journal or temporary left
+  ASSERT_TRUE(EhBancoValido(arquivo));
+
+  BancoDados banco;
+  ASSERT_TRUE(banco.Abre(arquivo));
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblCot").Inteiro(), r.linhasCot);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(DISTINCT Papel) FROM tblCot").Inteiro(), 7);
+
+  // Value columns scrambled; the IBOV bars read back as generated.
+  const auto ibov = GeraBarras(PapeisDemo()[0], dias);
+  Resultado linha = banco.Consulta("SELECT * FROM tblCot WHERE Papel = 'IBOV' AND Data = ?", {dias.back()});
+  ASSERT_EQ(linha.Tamanho(), 1u);
+  EXPECT_NE(linha[0].Texto("Fech"), std::to_string(ibov.back().fech));
+  EXPECT_EQ(Desembaralha(linha[0].Texto("Fech")), std::to_string(ibov.back().fech));
+  EXPECT_EQ(Desembaralha(linha[0].Texto("Abert")), std::to_string(ibov.back().abert));
+  EXPECT_EQ(Desembaralha(linha[0].Texto("Vol")), std::to_string(ibov.back().vol));
+  EXPECT_EQ(banco.ConsultaValor("SELECT MAX(Data) FROM tblCot WHERE Papel = 'IBOV'").Texto(), "20231229");
+
+  // Symbols with their markers.
+  EXPECT_EQ(banco.ConsultaValor("SELECT Descricao FROM tblPapel WHERE Papel = 'ibov'").Texto(), "IBOVESPA (INDICE)");
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblPapel WHERE Descricao LIKE '%(LOTE PADRAO)'").Inteiro(), 5);
+  EXPECT_EQ(banco.ConsultaValor("SELECT Venc FROM tblPapel WHERE Papel = 'WINFUT'").Texto(), "00000000");
+
+  // Dollar rates in plain text and one install record per day.
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblDolar").Inteiro(), int64_t(dias.size()));
+  const int64_t dolar = std::stoll(banco.ConsultaValor("SELECT Valor FROM tblDolar WHERE Data = ?", {fim}).Texto());
+  EXPECT_GT(dolar, 20000);
+  EXPECT_LT(dolar, 150000);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblDatas WHERE Data = ?", {"z" + fim + ".zip"}).Inteiro(), 1);
+
+  // The event, its release note, and prices that the adjustment joins up.
+  Resultado ev = banco.Consulta("SELECT * FROM tblEX");
+  ASSERT_EQ(ev.Tamanho(), 1u);
+  const std::string data = ev[0].Texto("Data");
+  const std::string libera = ev[0].Texto("Libera");
+  EXPECT_EQ(data, DataEventoDemo(dias));
+  ASSERT_EQ(libera.size(), 14u);
+  EXPECT_LT(libera.substr(0, 8), data);
+  EXPECT_EQ(banco.ConsultaValor("SELECT COUNT(*) FROM tblDatas WHERE Data = ? AND Libera = ?", {data, libera}).Inteiro(), 1);
+  const std::string vespera = libera.substr(0, 8);
+  const double fechVespera =
+      std::stod(Desembaralha(banco.ConsultaValor("SELECT Fech FROM tblCot WHERE Papel = 'ITUB4' AND Data = ?", {vespera}).Texto())) / 100.0;
+  const double abertEvento =
+      std::stod(Desembaralha(banco.ConsultaValor("SELECT Abert FROM tblCot WHERE Papel = 'ITUB4' AND Data = ?", {data}).Texto())) / 100.0;
+  const double fator = std::stod(ev[0].Texto("PrecoNovo")) / (100.0 * fechVespera);
+  EXPECT_NEAR(fator, 1 / 1.1, 0.001);
+  EXPECT_LT(std::fabs(std::log(fechVespera * fator / abertEvento)), 0.1);
+  EXPECT_EQ(ev[0].Texto("RazaoVol"), "1100000000");
+  banco.Fecha();
+
+  // Never over an existing file.
+  const auto antes = fs::last_write_time(arquivo);
+  const ResultadoDemo outra = CriaBancoDemo(arquivo, fim);
+  EXPECT_FALSE(outra.ok);
+  EXPECT_EQ(fs::last_write_time(arquivo), antes);
+  EXPECT_FALSE(CriaBancoDemo(pasta.Arquivo("x.mdb"), "20201231").ok);
+}
+
+int Executa(const std::string& linha) {
+  int status = std::system(linha.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GeradorDemo, FerramentaPreparaAPastaSemTocarNumBancoExistente) {
+  PastaTemporaria pasta;
+  const std::string programa = std::string(QUORVEX_BINARY_DIR) + "/bin/cria_demo";
+  const std::string home = pasta.Arquivo("home nova");
+  ASSERT_EQ(Executa("'" + programa + "' --pasta '" + home + "' --fim 20211231 > /dev/null"), 0);
+  for (const char* sub : {"Arquivos/Layout", "Arquivos/Planilhas", "dados", "Ordens/Robo", "Ordens/Mensagens",
+                          "Backup", "Sons", "Integra"})
+    EXPECT_TRUE(fs::is_directory(home + "/" + sub)) << sub;
+  EXPECT_TRUE(EhBancoValido(home + "/borvel2.mdb"));
+  EXPECT_EQ(Executa("'" + programa + "' --pasta '" + home + "' --fim 20211231 > /dev/null"), 3);
+
+  // A folder with the user's own main database gets no demo.
+  const std::string usuario = pasta.Arquivo("usuario");
+  fs::create_directories(usuario);
+  teste::GravaArquivo(usuario + "/borvel.mdb", "meu banco");
+  EXPECT_EQ(Executa("'" + programa + "' --pasta '" + usuario + "' > /dev/null"), 3);
+  EXPECT_FALSE(fs::exists(usuario + "/borvel2.mdb"));
+  EXPECT_EQ(teste::LeArquivo(usuario + "/borvel.mdb"), "meu banco");
+
+  EXPECT_EQ(Executa("'" + programa + "' --fim > /dev/null 2>&1"), 1);
+}
+
+}  // namespace
+}  // namespace qv::demo
