@@ -32,6 +32,10 @@ struct Sessao {
   std::string EstadoDados;                  // "Bloq" while the agent installs quote files
   std::string VersaoServidor, MsgServidor;
   std::string StatsErro;                    // the latest error record
+
+  // Web requests.
+  bool UsaServidor2 = false;                // the next quote-history request goes to the second host
+  bool AvisouSemConexao = false;            // "Sem conexão com a internet!" was shown in this process
 };
 
 Sessao& SessaoAtual();

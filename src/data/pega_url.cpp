@@ -1,0 +1,237 @@
+#include "data/pega_url.h"
+
+#include <charconv>
+
+#include "common/conversoes.h"
+#include "common/embaralha.h"
+#include "common/sessao.h"
+#include "feeds/cache_respostas.h"
+#include "feeds/fila_pedidos.h"
+#include "platform/armazem_config.h"
+#include "platform/cliente_http.h"
+#include "platform/codec_ansi.h"
+#include "platform/dialogos.h"
+
+namespace qv {
+namespace {
+
+GanchosPegaURL& Ganchos() {
+  static GanchosPegaURL ganchos;
+  return ganchos;
+}
+
+TemposPegaURL& Tempos() {
+  static TemposPegaURL tempos;
+  return tempos;
+}
+
+std::string Servidor(const char* chave, const char* padrao) {
+  std::string site = LeConfig("Quorvex", "Servidores", chave);
+  if (site.empty()) site = padrao;
+  while (site.size() > 1 && site.back() == '/') site.pop_back();
+  return site;
+}
+
+bool Contem(std::string_view texto, std::string_view parte) {
+  return texto.find(parte) != std::string_view::npos;
+}
+
+std::string Substitui(std::string texto, std::string_view de, std::string_view para) {
+  if (de.empty()) return texto;
+  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
+    texto.replace(pos, de.size(), para);
+  return texto;
+}
+
+std::string TiraCrLf(std::string texto) { return Substitui(std::move(texto), "\r\n", ""); }
+
+enum class Via { Direta, Proxy };
+
+// One GET through the libcurl client; the body of a 2xx reply as text, else "".
+std::string Busca(const std::string& url, Via via) {
+  OpcoesHttp opcoes;
+  TemposPegaURL tempos = Tempos();
+  opcoes.msConexao = tempos.msConexao;
+  opcoes.msTotal = tempos.msTotal;
+  opcoes.limiteBytes = kBytesMaximosResposta * 4;
+  if (via == Via::Proxy) {
+    const Sessao& s = SessaoAtual();
+    int porta = 0;
+    std::from_chars(s.ProxyPort.data(), s.ProxyPort.data() + s.ProxyPort.size(), porta);
+    if (!s.ProxyName.empty()) opcoes.proxy = ProxyHttp{s.ProxyName, porta};
+  }
+  if (Ganchos().ProcessaEventos) {
+    // A copy: the hook may be replaced while it runs.
+    std::function<void()> processa = Ganchos().ProcessaEventos;
+    opcoes.progresso = [processa](int64_t, int64_t) {
+      processa();
+      return true;
+    };
+  }
+  RespostaHttp resposta = BuscaUrl(TextoParaAnsi(url), opcoes);
+  if (!resposta.ok) return {};
+  return AnsiParaTexto(resposta.corpo);
+}
+
+// The service answered "Desconecta" to a quote request: the session ends.
+void TrataDesconecta() {
+  Sessao& s = SessaoAtual();
+  s.Descon[0] = true;
+  if (Ganchos().ConectarJanela1) {
+    std::function<void()> conectar = Ganchos().ConectarJanela1;
+    conectar();
+  } else {
+    PassaParaOffline();
+  }
+  if (s.NumJanela == 1) {
+    if (Ganchos().FechaFeeder) {
+      std::function<void()> fecha = Ganchos().FechaFeeder;
+      fecha();
+    }
+    DialogosAtuais().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
+                              IconeMsg::Exclamacao);
+  }
+}
+
+// The request object of the old program: system settings, the "Desconecta"
+// reply, the service's own redirects and the cache.
+std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
+  std::string resposta = Busca(url, Via::Direta);
+  const Sessao& s = SessaoAtual();
+  std::string modelo = Substitui(s.SiteQM, "[QM]", "");
+  if (resposta == "Desconecta" && (Contem(url, "cotacaoV6.asp") || Contem(url, modelo))) {
+    TrataDesconecta();
+  }
+  // The service redirects by answering with the URL of the page to fetch.
+  if (Contem(resposta, "intraday.asp")) {
+    std::string r = Busca(TiraCrLf(resposta), Via::Direta);
+    size_t interrogacao = r.find('?');
+    bool semConsulta = r.empty() || (interrogacao != std::string::npos && interrogacao + 1 == r.size());
+    if (semConsulta) {
+      std::string r2 = Busca(url, Via::Direta);
+      size_t pasta = r2.find("/intraday/");
+      size_t pagina = r2.find("intraday.asp");
+      if (pasta != std::string::npos && pagina != std::string::npos)
+        resposta = r2.substr(0, pasta + 10) + "n.12." + r2.substr(pagina);
+      else
+        resposta = r2;
+    } else {
+      resposta = r;
+    }
+    resposta = TiraCrLf(resposta);
+  }
+  if (Contem(resposta, "intraday.asp")) resposta = TiraCrLf(Busca(TiraCrLf(resposta), Via::Direta));
+  if (Contem(resposta, "intraday.asp")) resposta.clear();
+  if (gravaCache && !resposta.empty()) GravaRespostaCache(url, resposta);
+  return resposta;
+}
+
+std::string BuscaSincrona(const std::string& url, bool gravaCache) {
+  Sessao& s = SessaoAtual();
+  if (s.URLCot[0]) return BuscaXmlHttp(url, gravaCache);
+  int modo = s.ModoInternet[0];
+  if (modo == 0) {
+    if (!s.AvisouSemConexao) {
+      s.AvisouSemConexao = true;
+      if (s.ModoTeste != "Teste")
+        DialogosAtuais().Mensagem("Sem conexão com a internet!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    }
+    return {};
+  }
+  // Transfer controls with the proxy (1), without it (2), the system's
+  // settings (4), or the proxy when one is set. Each fetch has its own
+  // libcurl transfer, so a nested call never waits for a busy control.
+  if (modo == 1) return Busca(url, LeProxyIE() ? Via::Proxy : Via::Direta);
+  if (modo == 2 || modo == 4) return Busca(url, Via::Direta);
+  return Busca(url, LeProxyIE() ? Via::Proxy : Via::Direta);
+}
+
+}  // namespace
+
+void DefineGanchosPegaURL(GanchosPegaURL ganchos) { Ganchos() = std::move(ganchos); }
+const GanchosPegaURL& GanchosPegaURLAtuais() { return Ganchos(); }
+void DefineTemposPegaURL(const TemposPegaURL& tempos) { Tempos() = tempos; }
+TemposPegaURL TemposPegaURLAtuais() { return Tempos(); }
+
+std::string SiteServicoPadrao() { return Servidor("SiteServicoPadrao", "https://servico.quorvex.com.br"); }
+std::string SiteServico2() { return Servidor("SiteServico2", "https://cotacoes2.quorvex.com.br"); }
+
+void PassaParaOffline() {
+  Sessao& s = SessaoAtual();
+  s.Descon[0] = false;
+  s.TokenSessao.clear();
+  s.HashLogin.clear();
+  s.HostServidor.clear();
+  s.PortaServidor.clear();
+  s.RotaServidor.clear();
+  s.ExtraServidor.clear();
+  s.ModoInternet[0] = 0;
+  s.SiteServico = SiteServicoPadrao();
+}
+
+std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gravaCache) {
+  Sessao& s = SessaoAtual();
+  std::string url = TiraAcentos(urlPedida);
+
+  // Quote-history requests take the service host and the second host in turn.
+  std::string padrao = SiteServicoPadrao();
+  std::string segundo = SiteServico2();
+  std::string minuscula = Minusculas(url);
+  if ((Contem(minuscula, "cativov6.asp") || Contem(minuscula, "cotacaov6.asp")) &&
+      Contem(minuscula, Minusculas(padrao))) {
+    if (s.UsaServidor2) {
+      s.UsaServidor2 = false;
+      url = Substitui(url, padrao, segundo);
+    } else {
+      s.UsaServidor2 = true;
+    }
+  }
+
+  if (url.empty() || !Contem(url, "http")) return {};
+  if (s.SoMLP && Contem(url, "cotacaoV6.asp")) return {};
+
+  bool periodica = Contem(url, "cotacaoV6.asp") || Contem(url, "ticker.asp");
+  if (!LeConfig("Quorvex", "Pref", "NetAntiga5").empty() || !periodica)
+    return BuscaSincrona(url, gravaCache);
+
+  url = Minusculas(url);
+  size_t uc = url.find("&uc=");
+  std::string cabeca = uc == std::string::npos ? url : url.substr(0, uc);
+  const char* vaga = Contem(url, "cotacaov6.asp") ? "W1" : "W2";
+  std::string secao = "G" + std::to_string(s.NumJanela);
+  std::string anterior = Desembaralha(LeConfig("Quorvex", secao, vaga));
+  GravaConfig("Quorvex", secao, vaga, Embaralha(cabeca));
+
+  // Either host counts as the same request.
+  std::string padraoMin = Minusculas(padrao), segundoMin = Minusculas(segundo);
+  if (Substitui(anterior, segundoMin, padraoMin) != Substitui(cabeca, segundoMin, padraoMin))
+    return BuscaSincrona(url, gravaCache);
+
+  if (Contem(url, "ticker.asp") || (Contem(url, "cotacaov6.asp") && !gravaCache)) {
+    std::string resposta = LeRespostaCache(url);
+    FilaDoProcesso().FazFila(url);
+    return resposta;
+  }
+  return BuscaSincrona(url, gravaCache);
+}
+
+std::string BuscaURL(std::string_view url) {
+  if (url.empty() || !Contem(url, "http")) return {};
+  return PegaURL(url, "1", false);
+}
+
+bool LeProxyIE() {
+  Sessao& s = SessaoAtual();
+  s.Proxy = LeConfig("Quorvex", "Proxy", "ProxyEnable");
+  if (s.Proxy != "1") return false;
+  s.Proxy = LeConfig("Quorvex", "Proxy", "ProxyServer");
+  // The last colon separates the port ("host:8080").
+  size_t doisPontos = s.Proxy.rfind(':');
+  if (doisPontos != std::string::npos) {
+    s.ProxyName = s.Proxy.substr(0, doisPontos);
+    s.ProxyPort = s.Proxy.substr(doisPontos + 1);
+  }
+  return !s.ProxyName.empty();
+}
+
+}  // namespace qv

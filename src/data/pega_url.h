@@ -1,0 +1,68 @@
+#pragma once
+// The program's one routine for fetching a page of the web service (or any
+// other http/https URL) as text, with its reply cache for the periodic quote
+// requests and the alternation of quote-history requests between the
+// service host and the second quote host.
+//
+// Every fetch runs through the platform's libcurl client: time-outs (see
+// TemposPegaURL), the status checked (a reply whose status is not 2xx is no
+// reply, an empty text), certificates verified. While a fetch waits, the
+// event-loop hook runs, so the window stays responsive but the caller does
+// not return before the reply or the time-out.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Services of windows that are not built in this layer; the program's main
+// (and the chart window, once it exists) set them.
+struct GanchosPegaURL {
+  // Lets pending window events run; called at least every ~100 ms while a
+  // fetch waits. Unset: nothing runs.
+  std::function<void()> ProcessaEventos;
+  // mnuConectar_Click of chart window 1: with Descon[0] set it takes the
+  // session off-line without asking. Unset: PassaParaOffline.
+  std::function<void()> ConectarJanela1;
+  // Closes the outside quote feeder. Unset: nothing to close.
+  std::function<void()> FechaFeeder;
+};
+void DefineGanchosPegaURL(GanchosPegaURL ganchos);
+const GanchosPegaURL& GanchosPegaURLAtuais();
+
+struct TemposPegaURL {
+  int msConexao = 10000;  // to reach the host
+  int msTotal = 30000;    // the whole transfer
+};
+void DefineTemposPegaURL(const TemposPegaURL& tempos);
+TemposPegaURL TemposPegaURLAtuais();
+
+// The service host and the second quote host, scheme and host without a
+// closing "/": settings Quorvex\Servidores\SiteServicoPadrao and
+// Quorvex\Servidores\SiteServico2, with built-in defaults; an empty setting
+// counts as absent.
+std::string SiteServicoPadrao();
+std::string SiteServico2();
+
+// The reply text (from the service's Windows-1252 bytes), or empty text
+// when there is no reply. janela names the chart window whose transfer
+// clients serve the transfer-control transports (callers pass "1"; every
+// window shares the one client here). gravaCache: a repeated quote-history
+// request is fetched at once rather than answered from the cache, and with
+// URLCot[0] every non-empty reply is stored in the cache.
+std::string PegaURL(std::string_view url, std::string_view janela = "1", bool gravaCache = false);
+
+// PegaURL(url, "1", false) for a non-empty URL containing "http"; else "".
+std::string BuscaURL(std::string_view url);
+
+// The proxy of the settings Quorvex\Proxy\ProxyEnable ("1" = on) and
+// Quorvex\Proxy\ProxyServer ("host:port"). True when it is on and a host was
+// found; sets Proxy, ProxyName and ProxyPort of the session.
+bool LeProxyIE();
+
+// What going off-line does when no chart window handles it: clears
+// Descon[0] and the six session fields, sets the transport to none and
+// SiteServico back to SiteServicoPadrao.
+void PassaParaOffline();
+
+}  // namespace qv

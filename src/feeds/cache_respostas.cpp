@@ -1,0 +1,96 @@
+#include "feeds/cache_respostas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "common/conversoes.h"
+#include "common/md5.h"
+#include "platform/armazem_config.h"
+#include "platform/relogio.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kAplicacao = "ApoioZQ-0";
+constexpr const char* kSecao = "Resp";
+constexpr const char* kSecaoIdade = "RespIdade";
+
+struct Idade {
+  int64_t segundos = 0, bytes = 0;
+};
+
+bool LeIdade(std::string_view texto, Idade& idade) {
+  size_t espaco = texto.find(' ');
+  if (espaco == std::string_view::npos) return false;
+  const char* fim1 = texto.data() + espaco;
+  const char* fim2 = texto.data() + texto.size();
+  auto [p1, e1] = std::from_chars(texto.data(), fim1, idade.segundos);
+  auto [p2, e2] = std::from_chars(fim1 + 1, fim2, idade.bytes);
+  return e1 == std::errc() && p1 == fim1 && e2 == std::errc() && p2 == fim2;
+}
+
+// Drops the oldest entries until the cache is within its bounds; entries
+// past their age go first whatever the count.
+void PodaCache(int64_t agora) {
+  struct Entrada {
+    std::string chave;
+    Idade idade;
+  };
+  std::vector<Entrada> entradas;
+  for (auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoIdade)) {
+    Entrada e{chave, {}};
+    if (!LeIdade(valor, e.idade)) e.idade = {};  // unreadable: oldest of all
+    entradas.push_back(std::move(e));
+  }
+  std::sort(entradas.begin(), entradas.end(),
+            [](const Entrada& a, const Entrada& b) { return a.idade.segundos > b.idade.segundos; });
+  int64_t total = 0, contagem = 0;
+  for (const auto& e : entradas) {
+    bool cabe = contagem < kEntradasMaximasCache && total + e.idade.bytes <= kBytesMaximosCache &&
+                agora - e.idade.segundos <= kIdadeMaximaCacheSeg;
+    if (cabe) {
+      ++contagem;
+      total += e.idade.bytes;
+      continue;
+    }
+    ApagaConfig(kAplicacao, kSecao, e.chave);
+    ApagaConfig(kAplicacao, kSecaoIdade, e.chave);
+  }
+}
+
+}  // namespace
+
+int64_t SegundosAgora() {
+  DataHora d = RelogioAtual().Agora();
+  return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
+}
+
+std::string ChaveCache(std::string_view url) { return CalculaMD5(Minusculas(url)); }
+
+std::string LeRespostaCache(std::string_view url) {
+  std::string chave = ChaveCache(url);
+  Idade idade;
+  if (!LeIdade(LeConfig(kAplicacao, kSecaoIdade, chave), idade)) return {};
+  int64_t decorrido = SegundosAgora() - idade.segundos;
+  if (decorrido > kIdadeMaximaCacheSeg || decorrido < -kIdadeMaximaCacheSeg) return {};
+  return LeConfig(kAplicacao, kSecao, chave);
+}
+
+bool GravaRespostaCache(std::string_view url, std::string_view resposta) {
+  if (resposta.empty() || static_cast<int64_t>(resposta.size()) > kBytesMaximosResposta) return false;
+  std::string chave = ChaveCache(url);
+  int64_t agora = SegundosAgora();
+  // The stamp goes first: a reader between the two writes sees the old
+  // reply as new for a moment, never a reply without a stamp.
+  std::string idade = std::to_string(agora) + " " + std::to_string(resposta.size());
+  if (!GravaConfig(kAplicacao, kSecaoIdade, chave, idade)) return false;
+  if (!GravaConfig(kAplicacao, kSecao, chave, resposta)) {
+    ApagaConfig(kAplicacao, kSecaoIdade, chave);
+    return false;
+  }
+  PodaCache(agora);
+  return true;
+}
+
+}  // namespace qv
