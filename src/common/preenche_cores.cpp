@@ -1,8 +1,8 @@
 #include "common/preenche_cores.h"
 
+#include "common/formularios.h"
 #include "common/paleta_cores.h"
 
-#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QIcon>
@@ -25,7 +25,7 @@ QIcon Amostra(const CorPaleta& cor) {
 
 void PreencheCores(QComboBox* picker) {
   if (!picker) return;
-  if (picker->view()) picker->view()->setMinimumWidth(150);
+  AjustaLarguraCombo(picker, 150);
   int indice = 0;
   for (const auto& cor : PaletaCores()) {
     const QString nome = QString::fromUtf8(cor.Nome.data(), static_cast<qsizetype>(cor.Nome.size()));

@@ -1,0 +1,24 @@
+#include "common/enderecos.h"
+
+#include "platform/armazem_config.h"
+
+namespace qv {
+namespace {
+
+std::string Configurado(const char* chave, const char* padrao) {
+  std::string valor = LeConfig("Quorvex", "Servidores", chave);
+  return valor.empty() ? std::string(padrao) : valor;
+}
+
+}  // namespace
+
+std::string SitePrincipal() {
+  std::string site = Configurado("SitePrincipal", "https://www.quorvex.com.br");
+  // Pages are appended as "/forum/...": a closing "/" would double it.
+  while (site.size() > 1 && site.back() == '/') site.pop_back();
+  return site;
+}
+
+std::string EmailSuporte() { return Configurado("EmailSuporte", "suporte@quorvex.com.br"); }
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+// The maker's addresses, settings of the deployment with built-in defaults:
+// Quorvex\Servidores\SitePrincipal and Quorvex\Servidores\EmailSuporte.
+#include <string>
+
+namespace qv {
+
+// The main web site, scheme and host without a closing "/" (the database and
+// program archives, the forum and the help pages come from it). Default
+// "https://www.quorvex.com.br"; an empty setting counts as absent.
+std::string SitePrincipal();
+
+// The support e-mail address. Default "suporte@quorvex.com.br".
+std::string EmailSuporte();
+
+}  // namespace qv

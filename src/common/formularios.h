@@ -1,0 +1,26 @@
+#pragma once
+// Small jobs on the program's windows and controls.
+#include <functional>
+#include <string_view>
+
+class QComboBox;
+
+namespace qv {
+
+// True when a top-level window of that name exists (shown or hidden). The
+// program's windows carry their class name as objectName ("frmGraphic1");
+// both names are compared in lower case.
+bool FormCarregado(std::string_view nome);
+
+// Makes the drop-down list of the box at least `largura` pixels wide; true
+// when the list took that width (false for no box or a negative width).
+bool AjustaLarguraCombo(QComboBox* combo, int largura);
+
+// Unloads the hidden Internet window frmInet, cancelling its request in
+// progress; a later use loads it again. The window belongs to the login
+// windows, which install what unloading it means; until then this does
+// nothing.
+void DescarregaInet();
+void DefineDescarregaInet(std::function<void()> descarrega);
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+#include "common/navegador.h"
+
+#include "common/shell.h"
+#include "platform/armazem_config.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMaxNavegadores = 10000;
+
+struct EstadoNavegador {
+  int conta = 0;
+  AberturaNavegador abre;
+};
+
+EstadoNavegador& Estado() {
+  static EstadoNavegador estado;
+  return estado;
+}
+
+}  // namespace
+
+void AbreNavegador(std::string_view titulo, std::string_view url) {
+  try {
+    if (!LeConfig("Quorvex", "Pref", "NotNavWeb3").empty()) {
+      ExecutaShell(url, "Open", "0", 1);
+      return;
+    }
+    EstadoNavegador& estado = Estado();
+    if (estado.conta >= kMaxNavegadores) return;
+    ++estado.conta;
+    if (estado.abre) estado.abre(std::string(titulo), std::string(url));
+  } catch (...) {
+    // As the shell does, a page that cannot be opened is not reported.
+  }
+}
+
+void DefineNavegadorInterno(AberturaNavegador abre) { Estado().abre = std::move(abre); }
+
+int ContaNavegador() { return Estado().conta; }
+
+}  // namespace qv
