@@ -36,6 +36,10 @@ struct Sessao {
   // Web requests.
   bool UsaServidor2 = false;                // the next quote-history request goes to the second host
   bool AvisouSemConexao = false;            // "Sem conexão com a internet!" was shown in this process
+
+  // Download control: the texts it shows for "no connection" and for a
+  // broken download; only the session hand-over carries them.
+  std::string ERRORNC, ERRORUE;
 };
 
 Sessao& SessaoAtual();
