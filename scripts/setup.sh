@@ -8,7 +8,7 @@ PACOTES=(
   qt6-base-dev libgl-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zip unzip xvfb xdg-utils
+  zip unzip xvfb xdg-utils alsa-utils
   fonts-dejavu-core
 )
 

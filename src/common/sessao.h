@@ -37,6 +37,10 @@ struct Sessao {
   bool UsaServidor2 = false;                // the next quote-history request goes to the second host
   bool AvisouSemConexao = false;            // "Sem conexão com a internet!" was shown in this process
 
+  // Download control: the texts it shows for "no connection" and for a
+  // broken download; only the session hand-over carries them.
+  std::string ERRORNC, ERRORUE;
+
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
 };

@@ -89,6 +89,8 @@ struct Transferencia {
   int64_t gravados = 0;
 
   std::string falha;               // fault found by a callback; ends the transfer
+  bool cabecalhosAvisados = false;  // aoCabecalhos already ran
+  bool canceladoNoFluxo = false;    // a streaming callback asked to cancel
 
   ~Transferencia() {
     if (arquivo >= 0) ::close(arquivo);
@@ -171,11 +173,41 @@ bool DecideDestino(Transferencia& t) {
   return AbreArquivoEm(t, inicio);
 }
 
+// Tells the caller the final reply's headers are in; false when it cancels.
+bool AvisaCabecalhos(Transferencia& t) {
+  if (t.cabecalhosAvisados || !t.opcoes->aoCabecalhos) return true;
+  t.cabecalhosAvisados = true;
+  RespostaHttp& r = *t.resposta;
+  r.status = t.Status();
+  r.tamanhoTotal = TamanhoTotal(r);
+  bool segue = false;
+  try {
+    segue = t.opcoes->aoCabecalhos(r);
+  } catch (...) {
+  }
+  if (!segue) t.canceladoNoFluxo = true;
+  return segue;
+}
+
 size_t RecebeCorpo(char* dados, size_t tamanho, size_t quantos, void* usuario) {
   auto* t = static_cast<Transferencia*>(usuario);
   const size_t n = tamanho * quantos;
   try {
     if (!t->decidido && !DecideDestino(*t)) return 0;
+    if (!AvisaCabecalhos(*t)) return 0;
+    if (!t->paraArquivo && t->opcoes->aoCorpo && t->resposta->status >= 200 &&
+        t->resposta->status <= 299) {
+      bool segue = false;
+      try {
+        segue = t->opcoes->aoCorpo(dados, n);
+      } catch (...) {
+      }
+      if (!segue) {
+        t->canceladoNoFluxo = true;
+        return 0;
+      }
+      return n;
+    }
     if (t->paraArquivo) {
       if (!GravaTudo(t->arquivo, dados, n)) {
         t->falha = std::string("falha ao gravar o arquivo: ") + std::strerror(errno);
@@ -365,6 +397,7 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   }
   curl_multi_remove_handle(multi, e);
   curl_multi_cleanup(multi);
+  if (t.canceladoNoFluxo) r.cancelado = true;
 
   r.status = t.Status();
   r.tamanhoTotal = TamanhoTotal(r);
@@ -375,6 +408,7 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
   if (terminou && resultado == CURLE_OK && doisXX && !caminho.empty() && !t.decidido &&
       !DecideDestino(t))
     resultado = CURLE_WRITE_ERROR;
+  if (terminou && r.status != 0 && !r.cancelado) AvisaCabecalhos(t);
   if (t.arquivo >= 0 && ::close(t.arquivo) != 0 && t.falha.empty())
     t.falha = std::string("falha ao fechar o arquivo: ") + std::strerror(errno);
   t.arquivo = -1;

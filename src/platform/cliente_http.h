@@ -22,6 +22,8 @@ struct ProxyHttp {
   int porta = 0;     // 0: libcurl's default proxy port
 };
 
+struct RespostaHttp;
+
 struct OpcoesHttp {
   int msConexao = 10000, msTotal = 60000;  // connect and total time-outs (0 = none for total)
   std::optional<ProxyHttp> proxy;         // nullopt: direct
@@ -38,6 +40,14 @@ struct OpcoesHttp {
   std::function<bool(int64_t recebidos, int64_t total)> progresso;
   // Cap on a body kept in memory; a longer body ends the transfer (not ok).
   int64_t limiteBytes = 512LL << 20;
+  // Streaming. aoCabecalhos runs once, when the final reply's status line and
+  // headers are in (before its first body byte; at the end for a reply
+  // without body): status, linhaStatus, cabecalhos and tamanhoTotal are set.
+  // aoCorpo (BuscaUrl only) takes each part of a 2xx reply's body in place of
+  // corpo, so a large body is never held whole; it may block to slow the
+  // transfer down. Either returning false cancels.
+  std::function<bool(const RespostaHttp& cabecalhos)> aoCabecalhos;
+  std::function<bool(const char* dados, size_t n)> aoCorpo;
 };
 
 struct RespostaHttp {

@@ -67,6 +67,8 @@ void ColheQuandoTerminar(pid_t pid) {
   }
 }
 
+}  // namespace
+
 std::string ProcuraNoPath(const std::string& programa) {
   const char* path = std::getenv("PATH");
   std::string_view resto = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -80,8 +82,6 @@ std::string ProcuraNoPath(const std::string& programa) {
   }
   return {};
 }
-
-}  // namespace
 
 pid_t IniciaPrograma(const std::string& caminho, const std::vector<std::string>& args,
                      const std::string& pastaTrabalho, const std::string& nomeProcesso) {

@@ -26,6 +26,10 @@ namespace qv {
 pid_t IniciaPrograma(const std::string& caminho, const std::vector<std::string>& args = {},
                      const std::string& pastaTrabalho = {}, const std::string& nomeProcesso = {});
 
+// The first executable file of that name in the folders of $PATH (a default
+// list when PATH is unset); empty when there is none.
+std::string ProcuraNoPath(const std::string& programa);
+
 // Names the calling thread, which for the main thread is the name the process
 // list shows (at most 15 bytes are kept). False when refused.
 bool DefineNomeProcesso(const std::string& nome);

@@ -455,3 +455,53 @@ TEST_F(ClienteHttp, BaixaCorpoVazioCriaArquivoVazio) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ClienteHttpFluxo, CabecalhosAntesDoCorpoECorpoEmPartes) {
+  ServidorWebTeste servidor;
+  RespostaRoteiro r = Corpo(Bytes(50000));
+  r.pedacoBytes = 10000;
+  servidor.Responde("/f", r);
+  servidor.Responde("/nao", Corpo("<html>nada</html>", 404));
+  OpcoesHttp op;
+  int avisos = 0;
+  std::string recebido, linhaVista;
+  int64_t tamanhoVisto = -2;
+  op.aoCabecalhos = [&](const RespostaHttp& c) {
+    ++avisos;
+    EXPECT_TRUE(recebido.empty());
+    linhaVista = c.linhaStatus;
+    tamanhoVisto = c.tamanhoTotal;
+    return true;
+  };
+  op.aoCorpo = [&](const char* d, size_t n) {
+    recebido.append(d, n);
+    return true;
+  };
+  RespostaHttp resposta = BuscaUrl(servidor.Base() + "/f", op);
+  EXPECT_TRUE(resposta.ok);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(linhaVista.rfind("HTTP/1.1 200", 0), 0u) << linhaVista;
+  EXPECT_EQ(tamanhoVisto, 50000);
+  EXPECT_EQ(recebido, Bytes(50000));
+  EXPECT_TRUE(resposta.corpo.empty());
+
+  // The body of an error reply stays in corpo; the streaming callback never sees it.
+  recebido.clear();
+  resposta = BuscaUrl(servidor.Base() + "/nao", op);
+  EXPECT_FALSE(resposta.ok);
+  EXPECT_EQ(avisos, 2);
+  EXPECT_TRUE(recebido.empty());
+  EXPECT_EQ(resposta.corpo, "<html>nada</html>");
+
+  // Refusing in either callback cancels.
+  op.aoCorpo = [](const char*, size_t) { return false; };
+  resposta = BuscaUrl(servidor.Base() + "/f", op);
+  EXPECT_FALSE(resposta.ok);
+  EXPECT_TRUE(resposta.cancelado);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,115 @@
+#include "common/envia_mensagem.h"
+
+#include "common/consulta_grafico.h"
+#include "common/entrega_sessao.h"
+#include "common/procura_processo.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "platform/caminhos.h"
+#include "platform/codec_ansi.h"
+#include "platform/dialogos.h"
+#include "platform/mensagens.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kMarcaRemovida = "@.;";
+constexpr std::string_view kProgramaRoteador = "rzq.exe";
+// The router may reach its broker while it handles an order, and the caller
+// reads what it wrote as soon as the send returns: it gets longer than a
+// command to answer.
+constexpr int kEsperaOrdemMs = 30000;
+
+bool ExecutavelPresente(const std::string& caminho) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(caminho, ec) && ::access(caminho.c_str(), X_OK) == 0;
+}
+
+// The router's window is missing: say why the order does not go and, when
+// the router is not even running, offer to start it. `naoEnviada` is the line
+// that tells the user what is lost.
+void OfereceRoteador(std::string_view naoEnviada) {
+  Dialogos& dialogos = DialogosAtuais();
+  if (ContaProcessos(kProgramaRoteador) > 0) {
+    dialogos.Mensagem("DA Duzuve ainda não logado. Efetue o login na corretora.\r\n\r\n" +
+                          std::string(naoEnviada),
+                      "Falta Login - Corretora", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  const RespostaMsg resposta = dialogos.Mensagem(
+      "DA Duzuve não está aberto.\r\n\r\n" + std::string(naoEnviada) +
+          "\r\n\r\nDeseja abri-lo agora?",
+      "Abrir DA Duzuve?", BotoesMsg::SimNao, IconeMsg::Pergunta);
+  if (resposta != RespostaMsg::Sim) return;
+
+  const std::string programa = CaminhoPrograma(std::string(kProgramaRoteador));
+  // Checked here: the shell would hand a file that is not a program to the
+  // desktop to open, which is not what the user agreed to.
+  if (!ExecutavelPresente(programa)) {
+    dialogos.Mensagem("Não foi possível encontrar o DA Duzuve (rzq.exe) na pasta do programa.",
+                      "DA Duzuve não encontrado", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  const std::string chave = LinhaComandoRoteador(SimboloGrafico());
+  if (chave.empty() || !ExecutaShell(programa, "Open", chave, 1)) {
+    if (!chave.empty()) TomaEntrega(chave);
+    dialogos.Mensagem("Não foi possível abrir o DA Duzuve.", "Erro ao abrir o DA Duzuve",
+                      BotoesMsg::Ok, IconeMsg::Critico);
+  }
+}
+
+uint32_t CodigoDados(int16_t codigo) {
+  // The 16-bit code widened to the 32-bit field as a signed value.
+  return static_cast<uint32_t>(static_cast<int32_t>(codigo));
+}
+
+}  // namespace
+
+std::string EnquadraOrdem(std::string_view texto) {
+  // One pass that drops every "@.;" as soon as it is complete, also one that
+  // the drop itself forms ("@@.;.;"): the text that is left holds none.
+  std::string enquadrado;
+  enquadrado.reserve(texto.size() + kFimOrdem.size());
+  for (char c : texto) {
+    enquadrado.push_back(c);
+    if (enquadrado.ends_with(kMarcaRemovida)) enquadrado.resize(enquadrado.size() - kMarcaRemovida.size());
+  }
+  enquadrado += kFimOrdem;
+  return enquadrado;
+}
+
+bool EnviaMensagem(std::string_view texto, std::string_view titulo, int16_t codigo) {
+  if (TextoParaAnsi(texto).size() > kMaxBytesComando) return false;
+  if (titulo == kJanelaAgente && texto != "QMoff" && SessaoAtual().EstadoDados == "Bloq") {
+    DialogosAtuais().Mensagem("O Quorvex está sendo atualizado, aguarde.", "Aguarde",
+                              BotoesMsg::Ok, IconeMsg::Informacao);
+    return false;
+  }
+  const ResultadoEnvio resultado = EnviaCopyData(titulo, CodigoDados(codigo), texto);
+  if (resultado == ResultadoEnvio::JanelaInexistente && texto == "bclick")
+    OfereceRoteador("NENHUMA ORDEM SERÁ ENVIADA");
+  return resultado == ResultadoEnvio::Enviado;
+}
+
+bool EnviaOrdemRoteador(std::string_view texto, std::string_view titulo) {
+  const std::string enquadrado = EnquadraOrdem(texto);
+  if (TextoParaAnsi(enquadrado).size() > kMaxBytesOrdem) {
+    if (!JanelaExiste(titulo)) {
+      OfereceRoteador("ESTA ORDEM NÃO SERÁ ENVIADA");
+    } else {
+      DialogosAtuais().Mensagem("A ordem é longa demais e NÃO SERÁ ENVIADA.",
+                                "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+    }
+    return false;
+  }
+  const ResultadoEnvio resultado =
+      EnviaCopyData(titulo, CodigoDados(kCodigoComando), enquadrado, kEsperaOrdemMs);
+  if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador("ESTA ORDEM NÃO SERÁ ENVIADA");
+  return resultado == ResultadoEnvio::Enviado;
+}
+
+}  // namespace qv
