@@ -682,6 +682,17 @@ class Analisador {
       return i;
     }
     if (FimInstrucao()) {
+      // "Foo (a)": without Call the parentheses belong to the argument,
+      // which therefore goes by value.
+      NoScript& n = programa_->nos[static_cast<size_t>(alvo)];
+      if (n.tipo == TipoNoScript::Livre && n.c == 1) {
+        const int32_t arg = programa_->listas[static_cast<size_t>(n.b)];
+        const TipoNoScript t = programa_->nos[static_cast<size_t>(arg)].tipo;
+        if (t == TipoNoScript::Local || t == TipoNoScript::Livre) {
+          const int32_t embrulho = No(TipoNoScript::Parenteses, OpScript::Nenhum, -1, arg);
+          programa_->listas[static_cast<size_t>(programa_->nos[static_cast<size_t>(alvo)].b)] = embrulho;
+        }
+      }
       const int32_t i = NovaInstr(TipoInstrScript::Chama, linha);
       Instr(i).expr = alvo;
       return i;

@@ -35,7 +35,7 @@ struct ProgramaScript;
 
 // Steps (statements, loop turns, calls; long texts and arrays count by size)
 // one public call may take, and how deep script calls may nest.
-constexpr int64_t kLimitePassosScript = 1'000'000;
+constexpr int64_t kLimitePassosScript = 200'000;
 constexpr int kLimiteChamadasScript = 200;
 
 struct ResultadoScript {
