@@ -88,8 +88,21 @@ bool GeraNumerico(const ProgramaScript& p, int32_t no, std::vector<InstrNumerica
         case OpScript::MaiorIgual: op = OpNumerica::MaiorIgual; break;
         default: return false;
       }
-      if (!GeraNumerico(p, n.b, code, prof, maximo) || !GeraNumerico(p, n.c, code, prof + 1, maximo))
-        return false;
+      if (!GeraNumerico(p, n.b, code, prof, maximo)) return false;
+      // A constant or a slot on the right is read by the operation itself.
+      int32_t direito = n.c;
+      while (p.nos[static_cast<size_t>(direito)].tipo == TipoNoScript::Parenteses)
+        direito = p.nos[static_cast<size_t>(direito)].b;
+      std::vector<InstrNumerica> folha;
+      int maxFolha = 0;
+      if (GeraNumerico(p, direito, folha, 0, maxFolha) && folha.size() == 1 &&
+          (folha[0].op == OpNumerica::Constante || folha[0].op == OpNumerica::Slot)) {
+        InstrNumerica i{op, folha[0].slot, folha[0].k};
+        i.operando = folha[0].op == OpNumerica::Constante ? 1 : 2;
+        code.push_back(i);
+        return true;
+      }
+      if (!GeraNumerico(p, n.c, code, prof + 1, maximo)) return false;
       code.push_back({op, 0, 0});
       return true;
     }
@@ -143,74 +156,112 @@ void CompilaNumerico(ProgramaScript& p) {
 bool Inteiro32(double x) { return x >= -2147483648.0 && x <= 2147483647.0; }
 
 // False whenever the language would not give exactly this double (an error,
-// an overflow): the caller then runs the general interpreter.
+// an overflow): the caller then runs the general interpreter. A non-finite
+// value propagates to the result through every operation except those that
+// could hide it (a division by it, a comparison, Sgn, Atn...), which check
+// their operands.
 bool ExecutaNumerico(const ProgramaScript& p, const double* slots, double& saida) {
   double pilha[64];
   int sp = 0;
-  for (const InstrNumerica& i : p.numerico) {
-    double r;
-    switch (i.op) {
-      case OpNumerica::Constante: pilha[sp++] = i.k; continue;
-      case OpNumerica::Slot: pilha[sp++] = slots[i.slot]; continue;
-      case OpNumerica::Negativo: pilha[sp - 1] = -pilha[sp - 1]; continue;
-      case OpNumerica::Abs: pilha[sp - 1] = std::fabs(pilha[sp - 1]); continue;
-      case OpNumerica::Int: pilha[sp - 1] = std::floor(pilha[sp - 1]); continue;
-      case OpNumerica::Fix: pilha[sp - 1] = std::trunc(pilha[sp - 1]); continue;
+  const InstrNumerica* i = p.numerico.data();
+  const InstrNumerica* const fim = i + p.numerico.size();
+  // The right operand of a binary operation; `a` is then the top of the stack.
+#define QV_DIREITO(b)                                                             \
+  const double b = i->operando == 0 ? pilha[--sp] : i->operando == 1 ? i->k : slots[i->slot]; \
+  double& a = pilha[sp - 1]
+#define QV_COMPARA(expr)                                                          \
+  {                                                                               \
+    QV_DIREITO(b);                                                                \
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;                    \
+    a = (expr) ? -1 : 0;                                                          \
+    break;                                                                        \
+  }
+  for (; i != fim; ++i) {
+    switch (i->op) {
+      case OpNumerica::Constante: pilha[sp++] = i->k; break;
+      case OpNumerica::Slot: pilha[sp++] = slots[i->slot]; break;
+      case OpNumerica::Negativo: pilha[sp - 1] = -pilha[sp - 1]; break;
+      case OpNumerica::Abs: pilha[sp - 1] = std::fabs(pilha[sp - 1]); break;
+      case OpNumerica::Int: pilha[sp - 1] = std::floor(pilha[sp - 1]); break;
+      case OpNumerica::Fix: pilha[sp - 1] = std::trunc(pilha[sp - 1]); break;
       case OpNumerica::Sgn: {
         const double x = pilha[sp - 1];
+        if (!std::isfinite(x)) return false;
         pilha[sp - 1] = x > 0 ? 1 : x < 0 ? -1 : 0;
-        continue;
+        break;
       }
       case OpNumerica::Sqr:
-        if (pilha[sp - 1] < 0) return false;
+        if (!(pilha[sp - 1] >= 0)) return false;
         pilha[sp - 1] = std::sqrt(pilha[sp - 1]);
-        continue;
+        break;
       case OpNumerica::Log:
-        if (pilha[sp - 1] <= 0) return false;
+        if (!(pilha[sp - 1] > 0)) return false;
         pilha[sp - 1] = std::log(pilha[sp - 1]);
-        continue;
-      case OpNumerica::Exp: r = std::exp(pilha[sp - 1]); if (!std::isfinite(r)) return false; pilha[sp - 1] = r; continue;
-      case OpNumerica::Sin: r = std::sin(pilha[sp - 1]); if (!std::isfinite(r)) return false; pilha[sp - 1] = r; continue;
-      case OpNumerica::Cos: r = std::cos(pilha[sp - 1]); if (!std::isfinite(r)) return false; pilha[sp - 1] = r; continue;
-      case OpNumerica::Tan: r = std::tan(pilha[sp - 1]); if (!std::isfinite(r)) return false; pilha[sp - 1] = r; continue;
-      case OpNumerica::Atn: pilha[sp - 1] = std::atan(pilha[sp - 1]); continue;
-      default: break;
-    }
-    const double b = pilha[--sp];
-    const double a = pilha[sp - 1];
-    switch (i.op) {
-      case OpNumerica::Soma: r = a + b; break;
-      case OpNumerica::Subtrai: r = a - b; break;
-      case OpNumerica::Multiplica: r = a * b; break;
-      case OpNumerica::Divide:
-        if (b == 0) return false;
-        r = a / b;
         break;
-      case OpNumerica::Potencia:
-        if (a == 0 && b < 0) return false;
-        r = std::pow(a, b);
-        break;
-      case OpNumerica::DivideInteiro:
-      case OpNumerica::Resto: {
-        const double x = std::nearbyint(a), y = std::nearbyint(b);
-        if (!Inteiro32(x) || !Inteiro32(y) || y == 0) return false;
-        r = i.op == OpNumerica::Resto ? std::fmod(x, y) : std::trunc(x / y);
-        if (r == 0) r = 0;  // no negative zero from an integer operation
-        if (!Inteiro32(r)) return false;
+      case OpNumerica::Exp:
+      case OpNumerica::Sin:
+      case OpNumerica::Cos:
+      case OpNumerica::Tan:
+      case OpNumerica::Atn: {
+        const double x = pilha[sp - 1];
+        if (!std::isfinite(x)) return false;
+        pilha[sp - 1] = i->op == OpNumerica::Exp   ? std::exp(x)
+                        : i->op == OpNumerica::Sin ? std::sin(x)
+                        : i->op == OpNumerica::Cos ? std::cos(x)
+                        : i->op == OpNumerica::Tan ? std::tan(x)
+                                                   : std::atan(x);
         break;
       }
-      case OpNumerica::Igual: r = a == b ? -1 : 0; break;
-      case OpNumerica::Diferente: r = a != b ? -1 : 0; break;
-      case OpNumerica::Menor: r = a < b ? -1 : 0; break;
-      case OpNumerica::Maior: r = a > b ? -1 : 0; break;
-      case OpNumerica::MenorIgual: r = a <= b ? -1 : 0; break;
-      case OpNumerica::MaiorIgual: r = a >= b ? -1 : 0; break;
-      default: return false;
+      case OpNumerica::Soma: {
+        QV_DIREITO(b);
+        a += b;
+        break;
+      }
+      case OpNumerica::Subtrai: {
+        QV_DIREITO(b);
+        a -= b;
+        break;
+      }
+      case OpNumerica::Multiplica: {
+        QV_DIREITO(b);
+        a *= b;
+        break;
+      }
+      case OpNumerica::Divide: {
+        QV_DIREITO(b);
+        if (b == 0 || !std::isfinite(b)) return false;
+        a /= b;
+        break;
+      }
+      case OpNumerica::Potencia: {
+        QV_DIREITO(b);
+        if ((a == 0 && b < 0) || !std::isfinite(a) || !std::isfinite(b)) return false;
+        a = std::pow(a, b);
+        if (!std::isfinite(a)) return false;
+        break;
+      }
+      case OpNumerica::DivideInteiro:
+      case OpNumerica::Resto: {
+        QV_DIREITO(b);
+        const double x = std::nearbyint(a), y = std::nearbyint(b);
+        if (!Inteiro32(x) || !Inteiro32(y) || y == 0) return false;
+        double r = i->op == OpNumerica::Resto ? std::fmod(x, y) : std::trunc(x / y);
+        if (r == 0) r = 0;  // no negative zero from an integer operation
+        if (!Inteiro32(r)) return false;
+        a = r;
+        break;
+      }
+      case OpNumerica::Igual: QV_COMPARA(a == b)
+      case OpNumerica::Diferente: QV_COMPARA(a != b)
+      case OpNumerica::Menor: QV_COMPARA(a < b)
+      case OpNumerica::Maior: QV_COMPARA(a > b)
+      case OpNumerica::MenorIgual: QV_COMPARA(a <= b)
+      case OpNumerica::MaiorIgual: QV_COMPARA(a >= b)
     }
-    if (!std::isfinite(r)) return false;
-    pilha[sp - 1] = r;
   }
-  if (sp != 1) return false;
+#undef QV_DIREITO
+#undef QV_COMPARA
+  if (sp != 1 || !std::isfinite(pilha[0])) return false;
   saida = pilha[0];
   return true;
 }

@@ -125,6 +125,9 @@ struct InstrNumerica {
   OpNumerica op;
   int32_t slot = 0;
   double k = 0;
+  // A binary operation's right operand: 0 the stack, 1 the constant k,
+  // 2 the slot (one instruction instead of a push and an operation).
+  uint8_t operando = 0;
 };
 
 struct ProgramaScript {
