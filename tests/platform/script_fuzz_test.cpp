@@ -10,6 +10,11 @@
 #include "platform/script/contexto_script.h"
 #include "platform/script/formula_script.h"
 
+// The sanitizer build runs fewer texts: it is several times slower.
+#ifndef QUORVEX_TEXTOS_FUZZ
+#define QUORVEX_TEXTOS_FUZZ 20000
+#endif
+
 namespace qv::teste {
 namespace {
 
@@ -102,7 +107,7 @@ TEST(ScriptFuzz, TextosAleatoriosTerminamSemFalha) {
   ContextoScript ctx(cache);
   ctx.DefineLimitePassos(20'000);
   int compilados = 0, interrompidos = 0;
-  for (int k = 0; k < 20'000; ++k) {
+  for (int k = 0; k < QUORVEX_TEXTOS_FUZZ; ++k) {
     if (k % 500 == 0) ctx.Limpa();  // keeps the module from growing across the run
     const std::string texto = TextoAleatorio(gerador);
     const ResultadoScript r = ctx.AdicionaCodigo(texto);
@@ -120,7 +125,7 @@ TEST(ScriptFuzz, TextosAleatoriosTerminamSemFalha) {
     }
   }
   // The generator reaches the interpreter, not only the parser.
-  EXPECT_GT(compilados, 1'000);
+  EXPECT_GT(compilados, QUORVEX_TEXTOS_FUZZ / 20);
   RecordProperty("compilados", compilados);
   RecordProperty("interrompidos", interrompidos);
 }

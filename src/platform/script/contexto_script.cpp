@@ -365,7 +365,7 @@ std::shared_ptr<const FormulaScript> FormulaScript::Compila(std::string_view tex
       erro->ok = true;
     }
     return f;
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     if (erro) *erro = SemMemoria();
     return nullptr;
   }
@@ -397,7 +397,7 @@ ResultadoScript ContextoScript::AdicionaCodigo(std::string_view codigo) {
     MaquinaScript m(*estado_);
     const bool ok = m.ExecutaModulo(p, nullptr);
     return Conclui(m, ok, ValorScript());
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return SemMemoria();
   }
 }
@@ -418,7 +418,7 @@ ResultadoScript ContextoScript::Executa(std::string_view nome,
                                      argumentos.data(), static_cast<int>(argumentos.size()),
                                      nullptr, saida);
     return Conclui(maq, ok, std::move(saida));
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return SemMemoria();
   }
 }
@@ -434,7 +434,7 @@ ResultadoScript ContextoScript::Avalia(std::string_view expressao) {
     ValorScript saida;
     const bool ok = m.Avalia(*p, p->raiz, q, saida);
     return Conclui(m, ok, std::move(saida));
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return SemMemoria();
   }
 }
@@ -466,7 +466,7 @@ ResultadoScript ContextoScript::AvaliaFormula(const FormulaScript& formula,
     const bool ok = m.Bloco(p, f.corpo, q) != FluxoScript::Falha;
     --m.chamadas;
     return Conclui(m, ok, ok ? std::move(locais[f.slotRetorno]) : ValorScript());
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return SemMemoria();
   }
 }
@@ -485,7 +485,7 @@ bool ContextoScript::AvaliaFormulaNumero(const FormulaScript& formula,
     const ResultadoScript r = AvaliaFormula(formula, v);
     if (!r.ok) return false;
     return ConverteParaDuplo(r.valor, saida) == 0;
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return false;
   }
 }
