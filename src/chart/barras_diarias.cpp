@@ -9,29 +9,34 @@ namespace qv {
 
 namespace {
 
+// The plain text of a stored value. The marker "V" is written plain in both
+// databases (the skip test reads it before unscrambling). Plain values are
+// only viewed; scrambled ones are unscrambled into `guarda`.
 class Decodificador {
  public:
   explicit Decodificador(const OpcoesBarrasDiarias& o) : o_(o) {}
 
-  // The plain text of a stored value. The marker "V" is written plain in
-  // both databases (the skip test reads it before unscrambling).
-  std::string Texto(const std::string& guardado) const {
+  std::string_view Texto(const std::string& guardado, std::string& guarda) const {
     if (!o_.bancoPrincipal || guardado == "V") return guardado;
-    return o_.embaralha ? Desembaralha(guardado, *o_.embaralha) : Desembaralha(guardado);
+    guarda = o_.embaralha ? Desembaralha(guardado, *o_.embaralha) : Desembaralha(guardado);
+    return guarda;
   }
 
  private:
   const OpcoesBarrasDiarias& o_;
 };
 
-std::optional<double> Numero(const std::string& texto) {
+// Stored values are whole numbers; anything else goes through the general
+// reader of Brazilian number texts.
+std::optional<double> Numero(std::string_view texto) {
+  if (const auto inteiro = LeInteiro(texto)) return static_cast<double>(*inteiro);
   const auto v = LeNumero(texto);
   if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 
 // A count column: "V" or nothing is the no-trade marker.
-bool LeContagem(const std::string& texto, double& valor, bool& marcado) {
+bool LeContagem(std::string_view texto, double& valor, bool& marcado) {
   if (texto.empty() || texto == "V") {
     valor = 0;
     marcado = true;
@@ -91,10 +96,11 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
 
     Barra b;
     b.data = {*dia, 0, FormaData::Dia};
-    const auto abert = Numero(dec.Texto(l.Abert));
-    const auto fech = Numero(dec.Texto(l.Fech));
-    const auto max = Numero(dec.Texto(l.Max));
-    const auto min = Numero(dec.Texto(l.Min));
+    std::string g1, g2, g3, g4;
+    const auto abert = Numero(dec.Texto(l.Abert, g1));
+    const auto fech = Numero(dec.Texto(l.Fech, g2));
+    const auto max = Numero(dec.Texto(l.Max, g3));
+    const auto min = Numero(dec.Texto(l.Min, g4));
     if (!abert || !fech || !max || !min) {
       recusa(indice, "preço inválido em " + l.Data);
       break;
@@ -104,9 +110,9 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
     b.max = *max / 100;
     b.min = *min / 100;
     double reais = 0;
-    if (!LeContagem(dec.Texto(l.Neg), b.neg, b.negMarcado) ||
-        !LeContagem(dec.Texto(l.Vol), b.vol, b.volMarcado) ||
-        !LeContagem(dec.Texto(l.Reais), reais, b.reaisMarcado)) {
+    if (!LeContagem(dec.Texto(l.Neg, g1), b.neg, b.negMarcado) ||
+        !LeContagem(dec.Texto(l.Vol, g2), b.vol, b.volMarcado) ||
+        !LeContagem(dec.Texto(l.Reais, g3), reais, b.reaisMarcado)) {
       recusa(indice, "volume inválido em " + l.Data);
       break;
     }
