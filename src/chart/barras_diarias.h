@@ -10,7 +10,9 @@
 // reorders anything, a row of the newest bar's day replaces that bar (the
 // database is the newer word on it), later rows are appended. So a series
 // restored up to some day and extended with the rows from that day on is
-// the same series a fresh build from all rows gives.
+// the same series a fresh build from all rows gives. A live bar (a bar whose
+// date carries a time) is replaced by a row of its day; the caller drops it
+// before appending rows of later days.
 #include "chart/serie_barras.h"
 #include "common/embaralha.h"
 
