@@ -6,15 +6,30 @@
 #include <cstdlib>
 
 #include "common/navegador.h"
+#include "common/procura_processo.h"
+#include "data/pega_url.h"
 #include "market/janela_noticia.h"
+
+namespace {
+
+// Connects the lower layers to the services of the higher ones.
+void LigaServicos() {
+  qv::DefineNavegadorInterno(
+      [](const std::string& titulo, const std::string& url) { qv::AbreJanelaNoticia(titulo, url); });
+  qv::GanchosPegaURL ganchos;
+  ganchos.ProcessaEventos = [] { QCoreApplication::processEvents(); };
+  ganchos.FechaFeeder = [] { qv::FechaFeeder(); };
+  qv::DefineGanchosPegaURL(std::move(ganchos));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvex");
-  qv::DefineNavegadorInterno(
-      [](const std::string& titulo, const std::string& url) { qv::AbreJanelaNoticia(titulo, url); });
+  LigaServicos();
   QMainWindow janela;
   janela.setWindowTitle("Quorvex");
   auto* texto = new QLabel("Quorvex\n\nGráficos e análise técnica — em construção.");

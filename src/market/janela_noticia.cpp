@@ -47,6 +47,16 @@ bool PareceHtml(const std::string& tipo, const std::string& texto) {
 
 QString QTexto(const std::string& texto) { return QString::fromStdString(texto); }
 
+// The page view loads nothing a page refers to: the browser and its document
+// would read any local file an <img> or stylesheet names (even /dev/zero,
+// forever). An empty value, not a null one, stops the document's own
+// fallback to the file.
+class VisaoPagina : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+};
+
 }  // namespace
 
 std::string TextoDaPagina(const std::string& tipoConteudo, const std::string& corpo) {
@@ -59,7 +69,7 @@ std::string TextoDaPagina(const std::string& tipoConteudo, const std::string& co
 
 frmNoticia1::frmNoticia1(QWidget* pai) : QWidget(pai) {
   setObjectName("frmNoticia1");
-  IE_ = new QTextBrowser(this);
+  IE_ = new VisaoPagina(this);
   IE_->setObjectName("IE");
   IE_->setReadOnly(true);
   IE_->setOpenLinks(false);

@@ -34,9 +34,10 @@ TEST(ExecutaShell, ProgramaRecebeOsParametrosComoUmArgumento) {
   AbridorFalso abridor(pasta);
   const std::string saida = pasta.Arquivo("args.txt");
   const std::string programa = Programa(pasta, "prog.sh", saida);
-  // An outside program of the maker, under its own file name in the program folder.
-  const std::string rzq = pasta.PastaPrograma() + "/rzq.exe";
-  std::filesystem::copy_file(programa, rzq);
+  // An outside program of the maker, under its own file name in the program
+  // folder (not rzq.exe: the router tests look for that process name).
+  const std::string aviso = pasta.PastaPrograma() + "/zqaviso.exe";
+  std::filesystem::copy_file(programa, aviso);
 
   const struct {
     std::string alvo, parametros, recebido;
@@ -44,7 +45,7 @@ TEST(ExecutaShell, ProgramaRecebeOsParametrosComoUmArgumento) {
       {programa, "0", "1|0"},
       {programa, "a b;c $(id) *", "1|a b;c $(id) *"},
       {programa, "", "0"},
-      {rzq, "0", "1|0"},
+      {aviso, "0", "1|0"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.parametros);

@@ -7,6 +7,7 @@
 #include "support/pasta_temporaria.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -126,6 +127,31 @@ TEST(frmNoticia1, SoEnderecosWebSaoBuscados) {
     EXPECT_TRUE(r.caminho == "/nao_existe.asp" || r.caminho == "/pasta/primeira.asp" ||
                 r.caminho == "/segunda.asp")
         << r.caminho;
+}
+
+// A resource as the document keeps it: file bytes or a decoded picture.
+bool TemConteudo(const QVariant& recurso) {
+  if (recurso.typeId() == QMetaType::QImage) return !recurso.value<QImage>().isNull();
+  if (recurso.typeId() == QMetaType::QPixmap) return true;
+  return !recurso.toByteArray().isEmpty();
+}
+
+TEST(frmNoticia1, PaginaNaoLeArquivosLocais) {
+  PastaTemporaria pasta;
+  QImage imagem(4, 4, QImage::Format_RGB32);
+  imagem.fill(Qt::red);
+  const std::string png = pasta.Arquivo("local.png");
+  ASSERT_TRUE(imagem.save(QString::fromStdString(png)));
+  ServidorWebTeste servidor;
+  servidor.Responde("/img.asp", Pagina("<p>x</p><img src=\"" + png + "\"><img src=\"file://" + png + "\">"));
+
+  frmNoticia1 janela;
+  janela.Navega(servidor.Base() + "/img.asp");
+  ASSERT_EQ(EsperaPagina(janela), true);
+  for (const QUrl& url : {QUrl(QString::fromStdString(png)), QUrl::fromLocalFile(QString::fromStdString(png))}) {
+    EXPECT_FALSE(TemConteudo(janela.IE()->loadResource(QTextDocument::ImageResource, url)));
+    EXPECT_FALSE(TemConteudo(janela.IE()->document()->resource(QTextDocument::ImageResource, url)));
+  }
 }
 
 TEST(frmNoticia1, NovoEnderecoOuFechamentoCancelaABuscaEmCurso) {

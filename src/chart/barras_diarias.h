@@ -1,0 +1,61 @@
+#pragma once
+// Daily bars from the quote rows of tblCot, as the load's main query returns
+// them (ascending Data). The rows are taken as the database holds them, all
+// texts: prices and money in whole hundredths, Vol and Neg as counts, "V"
+// (or nothing) where a row has no trade data; in the main database (IBOV)
+// the value columns are scrambled, in a symbol's own database plain.
+//
+// The bars go into a series that is either fresh or already holds bars (a
+// cached daily series): a row older than the newest bar never appends or
+// reorders anything, a row of the newest bar's day replaces that bar (the
+// database is the newer word on it), later rows are appended. So a series
+// restored up to some day and extended with the rows from that day on is
+// the same series a fresh build from all rows gives. A live bar (a bar whose
+// date carries a time) is replaced by a row of its day; the caller drops it
+// before appending rows of later days.
+#include "chart/serie_barras.h"
+#include "common/embaralha.h"
+
+#include <span>
+#include <string>
+
+namespace qv {
+
+struct LinhaCotacao {
+  std::string Papel, Data, Abert, Max, Min, Fech, Reais, Vol, Neg;
+  std::string Valor;  // the day's tblDolar rate (reais per dollar x 10000); dollar charts only
+};
+
+struct OpcoesBarrasDiarias {
+  // Rows of the main database: value columns scrambled, other skip test.
+  bool bancoPrincipal = false;
+  // Chart shown in dollars: each bar's prices divided by Valor / baseDolar.
+  bool emDolar = false;
+  // 10000 (prices in dollars at each day's rate), or the newest rate
+  // (prices in reais at the newest rate).
+  double baseDolar = 10000;
+  // The newest bars kept; older ones are dropped whole.
+  int capacidade = kBarrasPorCarga;
+  // Scrambler parameters of the main database; null: the process's own.
+  const ParametrosEmbaralha* embaralha = nullptr;
+};
+
+struct ResultadoBarrasDiarias {
+  bool ok = true;
+  int linhaRecusada = -1;  // index of the row that stopped the build
+  std::string motivo;      // why, for the caller's report
+  int acrescentadas = 0;   // bars appended
+  int substituidas = 0;    // rows that replaced the newest bar of their day
+  int ignoradas = 0;       // rows passed over (no trade data, not a daily row, older than the series)
+  int descartadas = 0;     // oldest bars dropped by the capacity
+};
+
+// Appends the bars of `linhas` to `serie`. A row that cannot become a bar (a
+// bad date, a price or rate that is not a number, a rate not above 0) stops
+// the build there: the result says which, and the series holds every bar
+// before it, whole. A base not above 0 on a dollar chart refuses the build
+// before any row.
+ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<const LinhaCotacao> linhas,
+                                               const OpcoesBarrasDiarias& opcoes);
+
+}  // namespace qv

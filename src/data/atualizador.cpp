@@ -1,0 +1,268 @@
+#include "data/atualizador.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "common/enderecos.h"
+#include "common/numeros.h"
+#include "common/sessao.h"
+#include "common/sha256.h"
+#include "data/descompacta.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/cliente_http.h"
+#include "platform/descritor.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kApp = "Quorvex";
+constexpr const char* kSecao = "NewVersion";
+
+std::string PastaDe(const std::string& caminho) {
+  const size_t barra = caminho.rfind('/');
+  return barra == std::string::npos ? std::string(".") : caminho.substr(0, barra == 0 ? 1 : barra);
+}
+
+std::string NomeDe(const std::string& caminho) {
+  const size_t barra = caminho.rfind('/');
+  return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+bool Existe(const std::string& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) == 0;
+}
+
+// The ELF identification and machine of a file: class, byte order, machine.
+bool CabecalhoElf(const std::string& caminho, unsigned char& classe, unsigned char& ordem,
+                  uint16_t& maquina) {
+  std::ifstream f(caminho, std::ios::binary);
+  unsigned char h[20] = {};
+  if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+  if (h[0] != 0x7f || h[1] != 'E' || h[2] != 'L' || h[3] != 'F') return false;
+  classe = h[4];
+  ordem = h[5];
+  maquina = ordem == 1 ? static_cast<uint16_t>(h[18] | (h[19] << 8))
+                       : static_cast<uint16_t>((h[18] << 8) | h[19]);
+  return true;
+}
+
+// The 64 hexadecimal digits at the start of a ".sha256" file ("<digest>" or
+// sha256sum's "<digest>  <name>"), lower-cased; empty when there are none.
+std::string DigestPublicado(const std::string& texto) {
+  size_t i = 0;
+  while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+  std::string d;
+  for (; i < texto.size() && d.size() < 64; ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[i])));
+    if (!std::isxdigit(static_cast<unsigned char>(c))) break;
+    d += c;
+  }
+  const bool termina = i == texto.size() || std::isspace(static_cast<unsigned char>(texto[i]));
+  return d.size() == 64 && termina ? d : std::string();
+}
+
+// Copies a file whole into `destino` with mode 0755, flushed to disk.
+bool CopiaExecutavel(const std::string& origem, const std::string& destino) {
+  std::ifstream f(origem, std::ios::binary);
+  if (!f) return false;
+  const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bool ok = true;
+  while (ok && f) {
+    f.read(buffer, sizeof buffer);
+    const auto n = f.gcount();
+    if (n > 0) ok = GravaTudo(fd, buffer, static_cast<size_t>(n));
+  }
+  ok = ok && !f.bad() && ::fchmod(fd, 0755) == 0 && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) ::unlink(destino.c_str());
+  return ok;
+}
+
+ResultadoAtualizacao Termina(ResultadoAtualizacao r) {
+  GravaConfig(kApp, kSecao, "Atualizando", "Nao");
+  if (r.fim == FimAtualizacao::Instalado)
+    ApagaConfig(kApp, kSecao, "Falhou");
+  else if (r.fim != FimAtualizacao::NaoDevida && r.fim != FimAtualizacao::JaFalhou)
+    GravaConfig(kApp, kSecao, "Falhou", r.versao);
+  return r;
+}
+
+}  // namespace
+
+bool LeVersao(const std::string& texto, VersaoPrograma& versao) {
+  int partes[3];
+  size_t i = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (p > 0) {
+      if (i >= texto.size() || texto[i] != '.') return false;
+      ++i;
+    }
+    const size_t inicio = i;
+    while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])) && i - inicio < 9) ++i;
+    if (i == inicio) return false;
+    partes[p] = std::stoi(texto.substr(inicio, i - inicio));
+  }
+  if (i != texto.size()) return false;
+  versao = {partes[0], partes[1], partes[2]};
+  return true;
+}
+
+bool AtualizacaoDevida(const std::string& versaoServidor, const VersaoPrograma& atual) {
+  if (versaoServidor == "3.3.49") return false;
+  VersaoPrograma v{};
+  if (!LeVersao(versaoServidor, v)) return false;
+  if (v.maior != atual.maior) return v.maior > atual.maior;
+  if (v.menor != atual.menor) return v.menor > atual.menor;
+  return v.revisao > atual.revisao;
+}
+
+std::string UrlVersao() { return SessaoAtual().SiteServico + "/v.asp"; }
+std::string UrlArquivoPrograma() { return SitePrincipal() + "/cotacoes/borvel.zip"; }
+
+bool ProgramaDesteSistema(const std::string& caminho) {
+  unsigned char classe = 0, ordem = 0, classeAqui = 0, ordemAqui = 0;
+  uint16_t maquina = 0, maquinaAqui = 0;
+  return CabecalhoElf(caminho, classe, ordem, maquina) &&
+         CabecalhoElf("/proc/self/exe", classeAqui, ordemAqui, maquinaAqui) && classe == classeAqui &&
+         ordem == ordemAqui && maquina == maquinaAqui;
+}
+
+ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
+  ResultadoAtualizacao r;
+  try {
+    r.versao = opcoes.versaoServidor;
+    if (opcoes.Forca) {
+      const std::string url = UrlVersao();
+      if (opcoes.BuscaVersao) {
+        r.versao = opcoes.BuscaVersao(url);
+      } else {
+        const RespostaHttp resposta = BuscaUrl(url);
+        r.versao = resposta.ok ? resposta.corpo : std::string();
+      }
+      while (!r.versao.empty() && std::isspace(static_cast<unsigned char>(r.versao.back()))) r.versao.pop_back();
+    }
+    if (!AtualizacaoDevida(r.versao, opcoes.versaoAtual)) return r;
+    if (!opcoes.Forca && LeConfig(kApp, kSecao, "Falhou") == r.versao) {
+      r.fim = FimAtualizacao::JaFalhou;
+      return r;
+    }
+
+    GravaConfig(kApp, kSecao, "Atualizando", "Sim");
+    const std::string arquivo = CaminhoPrograma("borvel.zip");
+    ::unlink(arquivo.c_str());
+    bool completo = false, falhou = false;
+    {
+      ControleDownload dl;
+      if (opcoes.PreparaDownload) opcoes.PreparaDownload(dl);
+      auto completa = dl.eventos.DLComplete;
+      dl.eventos.DLComplete = [&completo, completa] {
+        completo = true;
+        if (completa) completa();
+      };
+      auto erro = dl.eventos.DLError;
+      dl.eventos.DLError = [&falhou, erro](const std::string& t) {
+        falhou = true;
+        if (erro) erro(t);
+      };
+      dl.SaveLocation(arquivo);
+      dl.Url(UrlArquivoPrograma());
+      dl.GetFileInformation();
+      if (!falhou) dl.Download();
+      if (!completo || falhou) {
+        r.fim = FimAtualizacao::FalhaDownload;
+        r.detalhe = "download de " + UrlParaLog(dl.Url()) + " não terminou";
+        return Termina(r);
+      }
+    }
+
+    // Nothing from the archive is used until it matches the published digest.
+    const RespostaHttp publicado = BuscaUrl(UrlArquivoPrograma() + ".sha256");
+    const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
+    const auto obtido = CalculaSHA256Arquivo(arquivo);
+    if (esperado.empty() || !obtido || *obtido != esperado) {
+      ::unlink(arquivo.c_str());
+      r.fim = FimAtualizacao::DigestInvalido;
+      r.detalhe = esperado.empty() ? "digest não publicado" : "digest não confere";
+      return Termina(r);
+    }
+
+    const std::string preparo = CaminhoPrograma("atualizacao");
+    std::error_code ec;
+    fs::remove_all(preparo, ec);
+    IniciaZip();
+    Descompacta(arquivo, "*.*", preparo, false);
+    std::string novo = preparo + "/borvel";
+    if (!Existe(novo)) novo = preparo + "/borvel2";
+    if (!Existe(novo)) {
+      fs::remove_all(preparo, ec);
+      r.fim = FimAtualizacao::SemPrograma;
+      return Termina(r);
+    }
+    if (!ProgramaDesteSistema(novo)) {
+      fs::remove_all(preparo, ec);
+      r.fim = FimAtualizacao::ProgramaEstranho;
+      return Termina(r);
+    }
+
+    std::string executavel = opcoes.executavel;
+    if (executavel.empty()) executavel = fs::read_symlink("/proc/self/exe", ec).string();
+    const std::string pasta = PastaDe(executavel), nome = NomeDe(executavel);
+    if (executavel.empty() || ::access(pasta.c_str(), W_OK | X_OK) != 0) {
+      fs::remove_all(preparo, ec);
+      r.fim = FimAtualizacao::ArquivoVerificado;
+      r.arquivo = arquivo;
+      return Termina(r);
+    }
+
+    // The new file goes in under a temporary name first, so the running
+    // program file is only moved aside once its successor is whole on disk.
+    const std::string temporario = pasta + "/." + nome + ".novo";
+    const std::string antigo = pasta + "/" + nome + "!";
+    if (!CopiaExecutavel(novo, temporario)) {
+      fs::remove_all(preparo, ec);
+      r.fim = FimAtualizacao::FalhaInstalacao;
+      r.detalhe = "não foi possível gravar em " + pasta;
+      return Termina(r);
+    }
+    ::unlink(antigo.c_str());
+    const bool afastou = ::rename(executavel.c_str(), antigo.c_str()) == 0;
+    if (::rename(temporario.c_str(), executavel.c_str()) != 0) {
+      if (afastou) ::rename(antigo.c_str(), executavel.c_str());
+      ::unlink(temporario.c_str());
+      fs::remove_all(preparo, ec);
+      r.fim = FimAtualizacao::FalhaInstalacao;
+      r.detalhe = std::string("rename: ") + std::strerror(errno);
+      return Termina(r);
+    }
+    // Further chart windows run copies; set aside, they are copied anew from
+    // the new build at their next start.
+    for (int n = 2; n <= 99; ++n) {
+      const std::string copia = pasta + "/" + nome + "_" + std::to_string(n);
+      ::unlink((copia + "!").c_str());
+      ::rename(copia.c_str(), (copia + "!").c_str());
+    }
+    fs::remove_all(preparo, ec);
+    ::unlink(arquivo.c_str());
+    r.fim = FimAtualizacao::Instalado;
+    return Termina(r);
+  } catch (...) {
+    r.fim = FimAtualizacao::FalhaInstalacao;
+    r.detalhe = "falha interna";
+    return Termina(r);
+  }
+}
+
+}  // namespace qv

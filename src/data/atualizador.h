@@ -1,0 +1,69 @@
+#pragma once
+// The program updater's work, without its window: decide whether the server
+// offers a newer build, download the program archive with the download
+// control, check it against the SHA-256 digest published beside it
+// ("<archive>.sha256"), and put the new program file in place of the running
+// one. The window (frmAtualizar) shows the progress and the outcome; nothing
+// here ends the program.
+#include <functional>
+#include <string>
+
+#include "common/versao.h"
+#include "data/download.h"
+
+namespace qv {
+
+// A dotted version "major.minor.revision" read as three whole numbers;
+// false for anything else (an error page, an empty reply).
+bool LeVersao(const std::string& texto, VersaoPrograma& versao);
+
+// An update is due when the server's version reads as a version, is newer
+// than the running one (compared as numbers), and is not "3.3.49", the value
+// by which the server withholds updates.
+bool AtualizacaoDevida(const std::string& versaoServidor, const VersaoPrograma& atual);
+
+enum class FimAtualizacao {
+  NaoDevida,          // nothing newer (or the check could not tell)
+  JaFalhou,           // this version failed before; only a forced check retries it
+  FalhaDownload,      // the archive could not be fetched
+  DigestInvalido,     // the digest is missing or does not match: the archive was deleted
+  SemPrograma,        // the archive holds no program file
+  ProgramaEstranho,   // the program file is not built for this system
+  ArquivoVerificado,  // verified, but the program's folder is not writable
+  FalhaInstalacao,    // the new file could not be put in place; the old build stays
+  Instalado,          // the new program file is in place
+};
+
+struct ResultadoAtualizacao {
+  FimAtualizacao fim = FimAtualizacao::NaoDevida;
+  std::string versao;        // the server's version
+  std::string arquivo;       // the verified archive (ArquivoVerificado)
+  std::string detalhe;       // for logs
+};
+
+struct OpcoesAtualizador {
+  bool Forca = false;                   // asked for by the user
+  std::string versaoServidor;           // VersaoServidor of the session
+  VersaoPrograma versaoAtual = Versao();
+  // The running program file; its folder receives the new build.
+  std::string executavel;               // empty: /proc/self/exe
+  // Fetches the version page when Forca is set ("" when it failed).
+  std::function<std::string(const std::string& url)> BuscaVersao;
+  // Set up the download control before it runs (events, Cede).
+  std::function<void(ControleDownload&)> PreparaDownload;
+};
+
+// The address of the version page and of the archive.
+std::string UrlVersao();     // the service site + "/v.asp"
+std::string UrlArquivoPrograma();  // SitePrincipal + "/cotacoes/borvel.zip"
+
+// Runs the whole check. Writes Quorvex\NewVersion\Atualizando = "Sim" while
+// it downloads and "Nao" when it ends, and records a version that failed so
+// that the next unforced start does not fetch it again.
+ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes);
+
+// Whether the file is an executable built for the system this program runs on
+// (ELF of the same class, byte order and machine as the running program).
+bool ProgramaDesteSistema(const std::string& caminho);
+
+}  // namespace qv
