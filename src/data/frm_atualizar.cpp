@@ -158,7 +158,13 @@ void frmAtualizar::EtapaVerificacao() {
   }
   podeFechar_ = true;
   Descarrega();
-  if (Forca) {
+  VersaoPrograma lida{};
+  if (Forca && !LeVersao(s.VersaoServidor, lida)) {
+    // No version came back: the user asked, and must not be told that the
+    // running build is the newest.
+    Avisa("Não foi possível verificar se há uma nova versão. Tente novamente mais tarde.",
+          IconeMsg::Exclamacao);
+  } else if (Forca) {
     DialogosAtuais().Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
                               IconeMsg::Informacao);
   } else if (!s.MsgServidor.empty() && Ganchos().MostraAnuncio) {

@@ -162,6 +162,19 @@ TEST_F(FrmAtualizarTeste, ForcadoSemVersaoNovaSoAvisaQueEhAMaisRecente) {
   EXPECT_TRUE(chamadas.anuncios.empty());
   EXPECT_EQ(SessaoAtual().VersaoServidor, VersaoTexto());
   EXPECT_EQ(servidor.ContaRequisicoes("/v.asp"), 1u);
+
+  // A version page that does not answer is not "the newest".
+  RespostaRoteiro erro;
+  erro.status = 500;
+  servidor.Responde("/v.asp", erro);
+  roteiro.Limpa();
+  frmAtualizar outra(true, nullptr, exe);
+  outra.Timer1_Timer();
+  EXPECT_TRUE(outra.Descarregado());
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_EQ(roteiro.Mostrados()[0].icone, IconeMsg::Exclamacao);
+  EXPECT_NE(roteiro.Mostrados()[0].texto, "Esta versão já é a mais recente.");
+  EXPECT_EQ(chamadas.encerrou, 0);
 }
 
 TEST_F(FrmAtualizarTeste, FecharDeForaEhRecusadoAteOBotao) {
