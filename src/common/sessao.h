@@ -65,6 +65,10 @@ struct Sessao {
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
+
+  // Program updater.
+  bool NewCot = false;                      // new quote files were installed in this session
+  bool Atualizando = false;                 // a new build was installed; the program is ending
 };
 
 Sessao& SessaoAtual();

@@ -7,7 +7,9 @@
 
 #include "common/navegador.h"
 #include "common/procura_processo.h"
+#include "data/frm_atualizar.h"
 #include "data/pega_url.h"
+#include "market/frm_msg.h"
 #include "market/janela_noticia.h"
 
 namespace {
@@ -20,6 +22,11 @@ void LigaServicos() {
   ganchos.ProcessaEventos = [] { QCoreApplication::processEvents(); };
   ganchos.FechaFeeder = [] { qv::FechaFeeder(); };
   qv::DefineGanchosPegaURL(std::move(ganchos));
+  // The chart windows and the menu container add theirs when they exist.
+  qv::GanchosAtualizador atualizador;
+  atualizador.MostraAnuncio = [](const std::string& texto) { qv::MostraAnuncio(texto); };
+  atualizador.EncerraPrograma = [] { QCoreApplication::exit(0); };
+  qv::DefineGanchosAtualizador(std::move(atualizador));
 }
 
 }  // namespace
