@@ -1,5 +1,6 @@
 #include "common/sha256.h"
 
+#include <cctype>
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -91,6 +92,19 @@ std::optional<std::string> CalculaSHA256Arquivo(const std::string& caminho) {
   while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) s.Acrescenta(buffer, n);
   if (std::ferror(f.get())) return std::nullopt;
   return s.Hex();
+}
+
+std::string DigestPublicado(std::string_view texto) {
+  size_t i = 0;
+  while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+  std::string d;
+  for (; i < texto.size() && d.size() < 64; ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[i])));
+    if (!std::isxdigit(static_cast<unsigned char>(c))) break;
+    d += c;
+  }
+  const bool termina = i == texto.size() || std::isspace(static_cast<unsigned char>(texto[i]));
+  return d.size() == 64 && termina ? d : std::string();
 }
 
 }  // namespace qv

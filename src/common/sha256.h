@@ -30,4 +30,9 @@ std::string CalculaSHA256(std::string_view bytes);
 // Digest of a file's bytes, read in parts; nullopt when it cannot be read.
 std::optional<std::string> CalculaSHA256Arquivo(const std::string& caminho);
 
+// The digest a ".sha256" file publishes: the 64 hexadecimal digits at its
+// start ("<digest>" or sha256sum's "<digest>  <name>"), lower-cased; empty
+// when there are none.
+std::string DigestPublicado(std::string_view texto);
+
 }  // namespace qv

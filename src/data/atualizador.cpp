@@ -58,21 +58,6 @@ bool CabecalhoElf(const std::string& caminho, unsigned char& classe, unsigned ch
   return true;
 }
 
-// The 64 hexadecimal digits at the start of a ".sha256" file ("<digest>" or
-// sha256sum's "<digest>  <name>"), lower-cased; empty when there are none.
-std::string DigestPublicado(const std::string& texto) {
-  size_t i = 0;
-  while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
-  std::string d;
-  for (; i < texto.size() && d.size() < 64; ++i) {
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[i])));
-    if (!std::isxdigit(static_cast<unsigned char>(c))) break;
-    d += c;
-  }
-  const bool termina = i == texto.size() || std::isspace(static_cast<unsigned char>(texto[i]));
-  return d.size() == 64 && termina ? d : std::string();
-}
-
 // Copies a file whole into `destino` with mode 0755, flushed to disk.
 bool CopiaExecutavel(const std::string& origem, const std::string& destino) {
   std::ifstream f(origem, std::ios::binary);

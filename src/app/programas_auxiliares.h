@@ -1,0 +1,119 @@
+#pragma once
+// The maker's auxiliary programs (alert e-mail sender, fallback page
+// fetcher, order router, order-book window, RSS reader, update mover): making
+// sure one is in the program folder, starting it, and the small services
+// around them (data folders, the agent's start at logon, the order-book
+// shortcuts, the RSS reader's results).
+//
+// The programs are not part of this system: they are looked for in the
+// program folder under their own file names. A missing one is fetched as
+// "<site>/cotacoes/<archive>" and used only when the archive matches the
+// SHA-256 digest published beside it ("<archive>.sha256"); only the members
+// that carry the program are unpacked. Our own programs (BorvelAgt,
+// tarimba55) are installed with borvel and never fetched.
+//
+// No routine here returns an error to its caller: what went wrong is shown to
+// the user where the user has to know it, and otherwise the program simply
+// stays missing.
+#include <functional>
+#include <string>
+
+namespace qv {
+
+struct ProgramaAuxiliar {
+  const char* nome;         // file in the program folder ("rzq.exe")
+  const char* arquivo;      // archive under "/cotacoes/" ("rzqd.zip")
+  const char* substituto;   // replacement copy the archive may carry instead, or ""
+};
+
+// The table of the programs that are fetched when missing.
+extern const ProgramaAuxiliar kZQAviso, kZQSocket, kRoteador, kZQBook, kLeitorRSS;
+
+enum class FimVerificacao {
+  Presente,        // it was there already
+  Instalado,       // fetched, verified and unpacked
+  SemDownload,     // the archive could not be fetched (no connection, error page)
+  DigestInvalido,  // the archive does not match its published digest: nothing unpacked
+  SemPrograma,     // the verified archive does not carry the program
+};
+
+// Makes sure the program is in the program folder (an executable file of its
+// name), fetching it through the chart window's transfer control when it is
+// missing. A digest that is missing or does not match is told to the user.
+FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
+
+// Services of windows above this layer, set by the program's main and by the
+// chart window when it exists. Unset hooks do nothing (or give "").
+struct GanchosAuxiliares {
+  // The tag of chart window 1's symbol box: the symbol of the loaded chart.
+  std::function<std::string()> SimboloGrafico;
+  // The caption of chart window 1's news label; the label is made visible
+  // when the caption is not empty.
+  std::function<void(const std::string& legenda)> MostraNoticias;
+  // Sets the tag of chart window 1's news timer to "1" and enables it, so
+  // LeResultadoRSS runs again on its next tick.
+  std::function<void()> ArmaTimerNoticias;
+  // Ends the process at once after the update mover started. Unset: _exit(0).
+  std::function<void()> EncerraProcesso;
+};
+void DefineGanchosAuxiliares(GanchosAuxiliares ganchos);
+
+void VerificaZQAviso();
+void VerificaSocketExe();
+
+// In an on-line session: ensure the router and start it with the one-time key
+// of LinhaComandoRoteador (never the session fields themselves). Off-line:
+// the off-line message only.
+void AbreRoteador();
+
+// In an on-line session: ensure the order-book program and start it with
+// "0"; when it is still missing, the error message and the contact page.
+// Off-line: the off-line message only.
+void AbreZQBook();
+
+// Clears the RSS results of key k, ends a running reader, ensures it and
+// starts it with "0".
+void AbreLeitorRSS(int k);
+
+struct ResultadoRSS {
+  std::string legenda;   // the lines shown, each followed by CR LF
+  int linhas = 0;
+  bool rearmado = false;  // the news timer was armed to look again
+};
+// Shows up to three result lines of key k on the news label and re-arms the
+// news timer while fewer than three are there.
+ResultadoRSS LeResultadoRSS(int k);
+
+enum class FimAtualizaPrograma {
+  Limpo,        // no new build waiting: the leftovers were deleted
+  JaTentado,    // the same waiting build failed to hand over before
+  Falhou,       // the mover could not be fetched, verified or started
+  Entregue,     // the mover runs; the process ends (unless a test's hook returns)
+};
+// The update hand-off at start-up: a new build waiting as "borvel2.exe" is
+// handed to the update mover "zqupd.exe" (fetched and verified like any
+// auxiliary program) and the process ends. A hand-off that cannot complete
+// never ends the program and is not tried again at every start for the same
+// waiting file. Without a waiting build, the files earlier downloads left in
+// the program folder are deleted (by name: the mover and the auxiliary
+// archives, never by a wildcard).
+FimAtualizaPrograma AtualizaPrograma();
+
+// Creates the data folders under the program folder; existing ones stay.
+void CriaPastas();
+
+// The agent's start at logon: an XDG autostart entry
+// ($XDG_CONFIG_HOME/autostart/BorvelAgt.desktop, default ~/.config)
+// starting BorvelAgt from the folder of the running program.
+void GravaAutoIniciarAgt();
+void ApagaAutoIniciarAgt();
+std::string ArquivoAutoIniciarAgt();
+
+// The two launchers of the order-book program (desktop and applications
+// menu), as XDG desktop entries.
+void CriaAtalhos();
+
+// Contact page of the maker's site.
+std::string PaginaContato();
+
+}  // namespace qv

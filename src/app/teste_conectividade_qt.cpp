@@ -1,0 +1,24 @@
+#include "app/teste_conectividade_qt.h"
+
+namespace qv {
+
+TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade saida, int intervaloMs)
+    : teste_(std::move(saida)) {
+  timer_.setInterval(intervaloMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    teste_.Passo();
+    if (!teste_.Rodando()) timer_.stop();
+  });
+}
+
+void TimerTesteConectividade::FazTeste() {
+  teste_.FazTeste();
+  timer_.start();
+}
+
+void TimerTesteConectividade::Para() {
+  timer_.stop();
+  teste_.Para();
+}
+
+}  // namespace qv
