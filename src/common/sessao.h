@@ -43,6 +43,10 @@ struct Sessao {
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
+
+  // Login values the chart load reads.
+  std::string Log_Analises;                 // symbols with a published analysis ("Log_Analises=")
+  std::string Log_HVerao;                   // daylight-saving text of the access reply ("HVerao=")
 };
 
 Sessao& SessaoAtual();
