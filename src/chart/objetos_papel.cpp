@@ -30,7 +30,9 @@ std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
   const std::string q(kSeparadorObjetos);
   const std::string inicio = "_" + q;
   std::string t = Substitui(texto, inicio + inicio, "");
-  t = Substitui(t, q + q, "");
+  // An empty item is dropped, not its neighbours' separator: deleting Q + Q
+  // outright would join the two objects around it into one.
+  while (t.find(q + q) != std::string::npos) t = Substitui(t, q + q, q);
   if (t.compare(0, inicio.size(), inicio) != 0) t = inicio + t;
   t = Substitui(t, inicio + "_", inicio);
   std::vector<std::string> itens;

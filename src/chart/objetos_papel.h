@@ -15,7 +15,8 @@ namespace qv {
 // The list separator, as the settings store holds it (UTF-8).
 inline constexpr std::string_view kSeparadorObjetos = "\xE2\x80\xA1";
 
-// A stored list text made whole and split: empty items dropped, the leading
+// A stored list text made whole and split: empty items between objects
+// dropped (a run of separators counts as one), the leading
 // "_" + Q put in front when missing; item 0 is always "_". An empty text
 // gives {"_", ""}.
 std::vector<std::string> NormalizaListaObjetos(std::string_view texto);
