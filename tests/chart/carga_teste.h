@@ -64,8 +64,9 @@ class AmbienteCarga {
       EXPECT_TRUE(b.GravaPorChave("tblCot", {{"Papel", l.Papel}, {"Data", l.Data}},
                                   {{"Abert", l.Abert}, {"Max", l.Max}, {"Min", l.Min}, {"Fech", l.Fech},
                                    {"Reais", l.Reais}, {"Vol", l.Vol}, {"Neg", l.Neg}}));
-      if (dolar)
+      if (dolar) {
         EXPECT_TRUE(b.GravaPorChave("tblDolar", {{"Data", l.Data}}, {{"Valor", std::to_string(x.valorDolar)}}));
+      }
     }
     t.Confirma();
   }

@@ -82,8 +82,12 @@ TEST_P(PeriodosEOpcoes, BarrasComoOsDiasDao) {
   if (c.periodo != Periodo::Diario) esperadas = teste::AgrupaEsperadas(esperadas, c.periodo == Periodo::Semanal);
   teste::ConfereSerie(e.serie, esperadas, c.correcoes);
   EXPECT_EQ(e.timerQM, c.periodo == Periodo::Diario);
-  if (c.periodo != Periodo::Diario) EXPECT_FALSE(e.valores.baseBarraAgrupada.empty());
-  if (c.dolar) EXPECT_NE(e.valores.titulo.find("(Dolarizado)"), std::string::npos);
+  if (c.periodo != Periodo::Diario) {
+    EXPECT_FALSE(e.valores.baseBarraAgrupada.empty());
+  }
+  if (c.dolar) {
+    EXPECT_NE(e.valores.titulo.find("(Dolarizado)"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

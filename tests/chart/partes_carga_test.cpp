@@ -179,7 +179,9 @@ TEST(BarraVivaCarga, DiaDaCabecaContraAUltimaBarra) {
     EXPECT_EQ(AplicaCabecaGuardada(e, c.cabeca), c.acrescenta);
     EXPECT_EQ(e.serie.n(), c.acrescenta ? 2 : 1);
     EXPECT_EQ(e.legendaQM, c.legenda);
-    if (!c.acrescenta && std::string(c.legenda) == " ") EXPECT_EQ(e.corQM, CorCotacao::CinzaClaro);
+    if (!c.acrescenta && std::string(c.legenda) == " ") {
+      EXPECT_EQ(e.corQM, CorCotacao::CinzaClaro);
+    }
   }
 }
 

@@ -105,7 +105,9 @@ inline void ConfereSerie(const SerieBarras& s, const std::vector<BarraEsperada>&
     EXPECT_EQ(s.Neg(k), b.neg);
     EXPECT_EQ(s.Reais(k), b.reais);
     EXPECT_PRED2(igual, s.FatorDolar(k), b.fator);
-    if (b.semNegocios) EXPECT_TRUE(s.VolMarcado(k));
+    if (b.semNegocios) {
+      EXPECT_TRUE(s.VolMarcado(k));
+    }
   }
 }
 
