@@ -69,6 +69,10 @@ struct Sessao {
   // Program updater.
   bool NewCot = false;                      // new quote files were installed in this session
   bool Atualizando = false;                 // a new build was installed; the program is ending
+
+  // Login values the chart load reads.
+  std::string Log_Analises;                 // symbols with a published analysis ("Log_Analises=")
+  std::string Log_HVerao;                   // daylight-saving text of the access reply ("HVerao=")
 };
 
 Sessao& SessaoAtual();
