@@ -43,6 +43,10 @@ struct Sessao {
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
+
+  // Live update of the chart data.
+  std::string DolarServidor;                // dollar rate of the access reply, reais per dollar x 10000
+  std::string Log_HVerao;                   // daylight-saving text of the access reply ("10yyyymmdd")
 };
 
 Sessao& SessaoAtual();
