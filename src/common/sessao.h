@@ -73,6 +73,10 @@ struct Sessao {
   // Login values the chart load reads.
   std::string Log_Analises;                 // symbols with a published analysis ("Log_Analises=")
   std::string Log_HVerao;                   // daylight-saving text of the access reply ("HVerao=")
+
+  // Live update of the chart data.
+  std::string DolarServidor;                // dollar rate of the access reply, reais per dollar x 10000
+  std::string Log_HVerao;                   // daylight-saving text of the access reply ("10yyyymmdd")
 };
 
 Sessao& SessaoAtual();
