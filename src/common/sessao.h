@@ -65,6 +65,18 @@ struct Sessao {
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
+
+  // Program start-up: what the entry routine and the launcher's starts set
+  // for the whole process.
+  std::string SufixoTabela;                 // appended to the quote-table names of queries
+  std::string DataCorteIntra;               // "20160311": cut-over date of the intraday data
+  std::string SepDecimal;                   // decimal separator of the program's number forms
+  std::string ModoData;                     // "P": dates read day-month-year; "I" otherwise
+  std::string SitePortal;
+  std::string ArgJanela;                    // the process's opening key (its progress key)
+  int JanTop = 0, JanLeft = 0, JanHeight = 0, JanWidth = 0;  // rectangle of windows 2 and above, twips
+  bool Atualizando = false;                 // a program update is under way
+  std::string TextoTemp;                    // scratch text of the starts
 };
 
 Sessao& SessaoAtual();
