@@ -164,17 +164,4 @@ std::optional<double> ConsultaFechamentoDiario(const std::string& papel, int32_t
   return *v / 100;
 }
 
-std::vector<std::pair<int32_t, double>> ConsultaTaxasDolar(const std::string& simboloBanco,
-                                                           const std::string& desde) {
-  std::vector<std::pair<int32_t, double>> taxas;
-  const Resultado r = AbreConsulta("SELECT Data, Valor FROM tblDolar WHERE Data >= ? ORDER BY Data", 1,
-                                   simboloBanco, {desde});
-  for (const auto& l : r) {
-    const auto dia = LeDiaAMD(l.Texto("Data"));
-    const auto valor = NumeroGuardado(l.Texto("Valor"));
-    if (dia && valor && *valor > 0) taxas.emplace_back(*dia, *valor);
-  }
-  return taxas;
-}
-
 }  // namespace qv

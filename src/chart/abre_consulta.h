@@ -77,11 +77,6 @@ std::vector<EventoCorporativo> ConsultaEventos(const std::string& papel, const s
 // database (unscrambled in the main database); no value when there is none.
 std::optional<double> ConsultaFechamentoDiario(const std::string& papel, int32_t dia);
 
-// tblDolar rates (reais per dollar x 10000) of `simboloBanco`'s database by
-// day, for the days from `desde` on.
-std::vector<std::pair<int32_t, double>> ConsultaTaxasDolar(const std::string& simboloBanco,
-                                                           const std::string& desde);
-
 // True when the database of `simbolo` is the main database (IBOV or "").
 bool BancoEhPrincipal(const std::string& simbolo);
 

@@ -4,6 +4,7 @@
 #include "common/numeros.h"
 #include "platform/armazem_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -54,6 +55,7 @@ std::string LeTextoIntraday(std::string_view ticker, std::string_view intervalo)
 ResultadoIntraday AcrescentaBarrasIntraday(SerieBarras& serie, std::string_view texto,
                                            const OpcoesCorteAfter& corte, int capacidade) {
   ResultadoIntraday r;
+  serie.Reserva(serie.n() + static_cast<int>(std::count(texto.begin(), texto.end(), '@')));
   size_t inicio = 0;
   for (;;) {
     const size_t fim = texto.find('@', inicio);

@@ -80,6 +80,7 @@ struct Carga {
   std::string descricao;
   std::string limite;  // date bound yyyymmdd, "" = none
   std::optional<CacheRestaurado> cache;
+  std::string textoCache;  // the stored series text the cache came from
   bool forcaDownload = false;
 };
 
@@ -137,6 +138,7 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   const bool valido = evento ? evento->Libera == corr : corr.empty() && !cot.empty();
   if (!valido || e.stratX || cot.empty()) return;
   c.cache = LeTextoCacheCot(cot);
+  c.textoCache = cot;
   if (!c.cache) {
     // A damaged entry is dropped and the history read from the database.
     ApagaCacheSimbolo(S);
@@ -176,7 +178,9 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
     if (!usouCache)
       if (const auto evento = ConsultaUltimoEvento(c.nomes.Tl)) GravaCacheCot(S, r753, evento->Libera, "CORR2");
-    GravaCacheCot(S, r753, TextoCacheCot(e.serie, MenorMinimo(e.serie, e.serie.n())), "COT2");
+    // A restore that found no newer row leaves the stored text as it is.
+    const std::string texto = TextoCacheCot(e.serie, MenorMinimo(e.serie, e.serie.n()));
+    if (!usouCache || texto != c.textoCache) GravaCacheCot(S, r753, texto, "COT2");
   }
 
   if (emDolar && !ConverteParaDolar(e.serie, baseDolar)) return Falha(e, "Base do dólar inválida");
