@@ -125,10 +125,12 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
         break;
       }
       b.fatorDolar = taxa;
-      b.abert /= taxa;
-      b.fech /= taxa;
-      b.max /= taxa;
-      b.min /= taxa;
+      if (opcoes.divideDolar) {
+        b.abert /= taxa;
+        b.fech /= taxa;
+        b.max /= taxa;
+        b.min /= taxa;
+      }
     }
 
     if (n > 0 && *dia == serie.Dia(n)) {

@@ -34,6 +34,10 @@ struct OpcoesBarrasDiarias {
   // 10000 (prices in dollars at each day's rate), or the newest rate
   // (prices in reais at the newest rate).
   double baseDolar = 10000;
+  // false: the rate (Valor / baseDolar) is kept in FatorDolar but the prices
+  // stay in reais, for a series that is cached and converted afterwards
+  // (ConverteParaDolar).
+  bool divideDolar = true;
   // The newest bars kept; older ones are dropped whole.
   int capacidade = kBarrasPorCarga;
   // Scrambler parameters of the main database; null: the process's own.

@@ -159,6 +159,8 @@ class SerieBarras {
   std::span<double> AlteraMinimos() { return min_; }
   std::span<double> AlteraFechs() { return fech_; }
   std::span<double> AlteraVols() { return vol_; }
+  // Dollar factors: positive, or 0 for none.
+  std::span<double> AlteraFatoresDolar() { return fator_; }
 
   bool operator==(const SerieBarras&) const = default;
 

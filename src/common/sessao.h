@@ -46,13 +46,15 @@ struct Sessao {
   std::string TempI;                        // the INI and text buffer
   std::string Log_Google, Log_Quindaro;     // "True" or empty
   std::string Log_Endereco, Log_CEP, Log_Cidade, Log_Telefone, Log_Data, Log_UltAc, Log_Acessos;
-  std::string Log_TDat, Log_Rota, Log_RotaHTTP, Log_IP, Log_HVerao;
+  std::string Log_TDat, Log_Rota, Log_RotaHTTP, Log_IP;
+  std::string Log_HVerao;                   // daylight-saving text of the access reply ("10yyyymmdd")
   std::string Fone;
   // Server versions of the auxiliary programs and of the main program.
   std::string TAgt, TZQBook, TEstPers, TSolvane, tDDE, tRZQ, tZQfeeder, TZQ;
   std::string InternetRuim;                 // "True" in slow-internet mode
   bool NewCot = false;                      // new quote files were installed in this session
-  std::string Selic, DolarServidor;
+  std::string Selic;
+  std::string DolarServidor;                // dollar rate of the access reply, reais per dollar x 10000
   std::string PlanilhaDDE;                  // sheet of the spreadsheet link, empty when off
   std::string CAtivos;                      // "|"-joined symbols the history window fetched
   std::string Data_Tag;
@@ -65,6 +67,23 @@ struct Sessao {
 
   // Corporate-event store and description migration.
   bool UmOito = false;                      // the one-time description migration rewrote rows
+
+  // Program updater and start-up.
+  bool Atualizando = false;                 // a program update is under way or was installed
+
+  // Login values the chart load reads.
+  std::string Log_Analises;                 // symbols with a published analysis ("Log_Analises=")
+
+  // Program start-up: what the entry routine and the launcher's starts set
+  // for the whole process.
+  std::string SufixoTabela;                 // appended to the quote-table names of queries
+  std::string DataCorteIntra;               // "20160311": cut-over date of the intraday data
+  std::string SepDecimal;                   // decimal separator of the program's number forms
+  std::string ModoData;                     // "P": dates read day-month-year; "I" otherwise
+  std::string SitePortal;
+  std::string ArgJanela;                    // the process's opening key (its progress key)
+  int JanTop = 0, JanLeft = 0, JanHeight = 0, JanWidth = 0;  // rectangle of windows 2 and above, twips
+  std::string TextoTemp;                    // scratch text of the starts
 };
 
 Sessao& SessaoAtual();

@@ -14,6 +14,7 @@
 #include "common/sessao.h"
 #include "common/sha256.h"
 #include "data/descompacta.h"
+#include "data/pega_url.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
@@ -76,13 +77,8 @@ bool CopiaExecutavel(const std::string& origem, const std::string& destino) {
   return ok;
 }
 
-ResultadoAtualizacao Termina(ResultadoAtualizacao r) {
-  GravaConfig(kApp, kSecao, "Atualizando", "Nao");
-  if (r.fim == FimAtualizacao::Instalado)
-    ApagaConfig(kApp, kSecao, "Falhou");
-  else if (r.fim != FimAtualizacao::NaoDevida && r.fim != FimAtualizacao::JaFalhou)
-    GravaConfig(kApp, kSecao, "Falhou", r.versao);
-  return r;
+void TiraBrancosDoFim(std::string& texto) {
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ bool AtualizacaoDevida(const std::string& versaoServidor, const VersaoPrograma& 
   return v.revisao > atual.revisao;
 }
 
-std::string UrlVersao() { return SessaoAtual().SiteServico + "/v.asp"; }
+std::string UrlVersao() { return SiteServicoPadrao() + "/v.asp"; }
 std::string UrlArquivoPrograma() { return SitePrincipal() + "/cotacoes/borvel.zip"; }
 
 bool ProgramaDesteSistema(const std::string& caminho) {
@@ -125,30 +121,166 @@ bool ProgramaDesteSistema(const std::string& caminho) {
          ordem == ordemAqui && maquina == maquinaAqui;
 }
 
-ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
-  ResultadoAtualizacao r;
-  try {
-    r.versao = opcoes.versaoServidor;
-    if (opcoes.Forca) {
+// ---- the stages -------------------------------------------------------------
+
+EtapasAtualizacao::EtapasAtualizacao(OpcoesAtualizador opcoes)
+    : opcoes_(std::move(opcoes)),
+      arquivo_(CaminhoPrograma("borvel.zip")),
+      preparo_(CaminhoPrograma("atualizacao")) {
+  r_.versao = opcoes_.versaoServidor;
+}
+
+EtapasAtualizacao::~EtapasAtualizacao() {
+  if (!novo_.empty()) {
+    std::error_code ec;
+    fs::remove_all(preparo_, ec);
+  }
+}
+
+void EtapasAtualizacao::Termina(FimAtualizacao fim, std::string detalhe) {
+  r_.fim = fim;
+  r_.detalhe = std::move(detalhe);
+  if (!novo_.empty()) {
+    std::error_code ec;
+    fs::remove_all(preparo_, ec);
+    novo_.clear();
+  }
+  GravaConfig(kApp, kSecao, "Atualizando", "Nao");
+  if (fim == FimAtualizacao::Instalado)
+    ApagaConfig(kApp, kSecao, "Falhou");
+  else if (fim != FimAtualizacao::NaoDevida && fim != FimAtualizacao::JaFalhou)
+    GravaConfig(kApp, kSecao, "Falhou", r_.versao);
+}
+
+bool EtapasAtualizacao::Verifica() {
+  if (opcoes_.Forca) {
+    try {
       const std::string url = UrlVersao();
-      if (opcoes.BuscaVersao) {
-        r.versao = opcoes.BuscaVersao(url);
-      } else {
-        const RespostaHttp resposta = BuscaUrl(url);
-        r.versao = resposta.ok ? resposta.corpo : std::string();
-      }
-      while (!r.versao.empty() && std::isspace(static_cast<unsigned char>(r.versao.back()))) r.versao.pop_back();
+      r_.versao = opcoes_.BuscaVersao ? opcoes_.BuscaVersao(url) : PegaURL(url, "1");
+    } catch (...) {
+      r_.versao.clear();
     }
-    if (!AtualizacaoDevida(r.versao, opcoes.versaoAtual)) return r;
-    if (!opcoes.Forca && LeConfig(kApp, kSecao, "Falhou") == r.versao) {
-      r.fim = FimAtualizacao::JaFalhou;
-      return r;
+    TiraBrancosDoFim(r_.versao);
+  }
+  r_.fim = FimAtualizacao::NaoDevida;
+  if (!AtualizacaoDevida(r_.versao, opcoes_.versaoAtual)) return false;
+  if (!opcoes_.Forca && LeConfig(kApp, kSecao, "Falhou") == r_.versao) {
+    r_.fim = FimAtualizacao::JaFalhou;
+    return false;
+  }
+  return true;
+}
+
+void EtapasAtualizacao::PreparaDownload(ControleDownload& dl) {
+  GravaConfig(kApp, kSecao, "Atualizando", "Sim");
+  ::unlink(arquivo_.c_str());
+  dl.SaveLocation(arquivo_);
+  dl.Url(UrlArquivoPrograma());
+}
+
+void EtapasAtualizacao::FalhouDownload(const std::string& detalhe) {
+  Termina(FimAtualizacao::FalhaDownload, detalhe);
+}
+
+bool EtapasAtualizacao::ConfereArquivo() {
+  try {
+    // Nothing from the archive is used until it matches the published
+    // digest, fetched the way the archive was.
+    OpcoesHttp op;
+    op.msConexao = 15000;
+    op.msTotal = 30000;
+    op.limiteBytes = 64 * 1024;
+    op.proxy = ProxyDoDownload();
+    if (opcoes_.Cede) {
+      std::function<void()> cede = opcoes_.Cede;
+      op.progresso = [cede](int64_t, int64_t) {
+        cede();
+        return true;
+      };
+    }
+    const RespostaHttp publicado = BuscaUrl(UrlArquivoPrograma() + ".sha256", op);
+    const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
+    const auto obtido = CalculaSHA256Arquivo(arquivo_);
+    if (esperado.empty() || !obtido || *obtido != esperado) {
+      ::unlink(arquivo_.c_str());
+      Termina(FimAtualizacao::DigestInvalido, esperado.empty() ? "digest não publicado" : "digest não confere");
+      return false;
     }
 
-    GravaConfig(kApp, kSecao, "Atualizando", "Sim");
-    const std::string arquivo = CaminhoPrograma("borvel.zip");
-    ::unlink(arquivo.c_str());
+    std::error_code ec;
+    fs::remove_all(preparo_, ec);
+    IniciaZip();
+    Descompacta(arquivo_, "*.*", preparo_, false);
+    novo_ = preparo_ + "/borvel";
+    if (!Existe(novo_)) novo_ = preparo_ + "/borvel2";
+    if (!Existe(novo_)) {
+      Termina(FimAtualizacao::SemPrograma);
+      return false;
+    }
+    if (!ProgramaDesteSistema(novo_)) {
+      Termina(FimAtualizacao::ProgramaEstranho);
+      return false;
+    }
+    return true;
+  } catch (...) {
+    Termina(FimAtualizacao::FalhaInstalacao, "falha interna");
+    return false;
+  }
+}
+
+void EtapasAtualizacao::Instala() {
+  try {
+    if (novo_.empty()) {
+      Termina(FimAtualizacao::FalhaInstalacao, "nada conferido para instalar");
+      return;
+    }
+    std::error_code ec;
+    std::string executavel = opcoes_.executavel;
+    if (executavel.empty()) executavel = fs::read_symlink("/proc/self/exe", ec).string();
+    const std::string pasta = PastaDe(executavel), nome = NomeDe(executavel);
+    if (executavel.empty() || ::access(pasta.c_str(), W_OK | X_OK) != 0) {
+      r_.arquivo = arquivo_;
+      Termina(FimAtualizacao::ArquivoVerificado);
+      return;
+    }
+
+    // The new file goes in under a temporary name first, so the running
+    // program file is only moved aside once its successor is whole on disk.
+    const std::string temporario = pasta + "/." + nome + ".novo";
+    const std::string antigo = pasta + "/" + nome + "!";
+    if (!CopiaExecutavel(novo_, temporario)) {
+      Termina(FimAtualizacao::FalhaInstalacao, "não foi possível gravar em " + pasta);
+      return;
+    }
+    ::unlink(antigo.c_str());
+    const bool afastou = ::rename(executavel.c_str(), antigo.c_str()) == 0;
+    if (::rename(temporario.c_str(), executavel.c_str()) != 0) {
+      const std::string erro = std::strerror(errno);
+      if (afastou) ::rename(antigo.c_str(), executavel.c_str());
+      ::unlink(temporario.c_str());
+      Termina(FimAtualizacao::FalhaInstalacao, "rename: " + erro);
+      return;
+    }
+    // Further chart windows run copies; set aside, they are copied anew from
+    // the new build at their next start.
+    for (int n = 2; n <= 99; ++n) {
+      const std::string copia = pasta + "/" + nome + "_" + std::to_string(n);
+      ::unlink((copia + "!").c_str());
+      ::rename(copia.c_str(), (copia + "!").c_str());
+    }
+    ::unlink(arquivo_.c_str());
+    Termina(FimAtualizacao::Instalado);
+  } catch (...) {
+    Termina(FimAtualizacao::FalhaInstalacao, "falha interna");
+  }
+}
+
+ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
+  EtapasAtualizacao etapas(opcoes);
+  try {
+    if (!etapas.Verifica()) return etapas.Resultado();
     bool completo = false, falhou = false;
+    std::string url;
     {
       ControleDownload dl;
       if (opcoes.PreparaDownload) opcoes.PreparaDownload(dl);
@@ -162,91 +294,23 @@ ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
         falhou = true;
         if (erro) erro(t);
       };
-      dl.SaveLocation(arquivo);
-      dl.Url(UrlArquivoPrograma());
+      etapas.PreparaDownload(dl);
+      url = dl.Url();
       dl.GetFileInformation();
       if (!falhou) dl.Download();
-      if (!completo || falhou) {
-        r.fim = FimAtualizacao::FalhaDownload;
-        r.detalhe = "download de " + UrlParaLog(dl.Url()) + " não terminou";
-        return Termina(r);
-      }
     }
-
-    // Nothing from the archive is used until it matches the published digest.
-    const RespostaHttp publicado = BuscaUrl(UrlArquivoPrograma() + ".sha256");
-    const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
-    const auto obtido = CalculaSHA256Arquivo(arquivo);
-    if (esperado.empty() || !obtido || *obtido != esperado) {
-      ::unlink(arquivo.c_str());
-      r.fim = FimAtualizacao::DigestInvalido;
-      r.detalhe = esperado.empty() ? "digest não publicado" : "digest não confere";
-      return Termina(r);
+    if (!completo || falhou) {
+      etapas.FalhouDownload("download de " + UrlParaLog(url) + " não terminou");
+      return etapas.Resultado();
     }
-
-    const std::string preparo = CaminhoPrograma("atualizacao");
-    std::error_code ec;
-    fs::remove_all(preparo, ec);
-    IniciaZip();
-    Descompacta(arquivo, "*.*", preparo, false);
-    std::string novo = preparo + "/borvel";
-    if (!Existe(novo)) novo = preparo + "/borvel2";
-    if (!Existe(novo)) {
-      fs::remove_all(preparo, ec);
-      r.fim = FimAtualizacao::SemPrograma;
-      return Termina(r);
-    }
-    if (!ProgramaDesteSistema(novo)) {
-      fs::remove_all(preparo, ec);
-      r.fim = FimAtualizacao::ProgramaEstranho;
-      return Termina(r);
-    }
-
-    std::string executavel = opcoes.executavel;
-    if (executavel.empty()) executavel = fs::read_symlink("/proc/self/exe", ec).string();
-    const std::string pasta = PastaDe(executavel), nome = NomeDe(executavel);
-    if (executavel.empty() || ::access(pasta.c_str(), W_OK | X_OK) != 0) {
-      fs::remove_all(preparo, ec);
-      r.fim = FimAtualizacao::ArquivoVerificado;
-      r.arquivo = arquivo;
-      return Termina(r);
-    }
-
-    // The new file goes in under a temporary name first, so the running
-    // program file is only moved aside once its successor is whole on disk.
-    const std::string temporario = pasta + "/." + nome + ".novo";
-    const std::string antigo = pasta + "/" + nome + "!";
-    if (!CopiaExecutavel(novo, temporario)) {
-      fs::remove_all(preparo, ec);
-      r.fim = FimAtualizacao::FalhaInstalacao;
-      r.detalhe = "não foi possível gravar em " + pasta;
-      return Termina(r);
-    }
-    ::unlink(antigo.c_str());
-    const bool afastou = ::rename(executavel.c_str(), antigo.c_str()) == 0;
-    if (::rename(temporario.c_str(), executavel.c_str()) != 0) {
-      if (afastou) ::rename(antigo.c_str(), executavel.c_str());
-      ::unlink(temporario.c_str());
-      fs::remove_all(preparo, ec);
-      r.fim = FimAtualizacao::FalhaInstalacao;
-      r.detalhe = std::string("rename: ") + std::strerror(errno);
-      return Termina(r);
-    }
-    // Further chart windows run copies; set aside, they are copied anew from
-    // the new build at their next start.
-    for (int n = 2; n <= 99; ++n) {
-      const std::string copia = pasta + "/" + nome + "_" + std::to_string(n);
-      ::unlink((copia + "!").c_str());
-      ::rename(copia.c_str(), (copia + "!").c_str());
-    }
-    fs::remove_all(preparo, ec);
-    ::unlink(arquivo.c_str());
-    r.fim = FimAtualizacao::Instalado;
-    return Termina(r);
+    if (etapas.ConfereArquivo()) etapas.Instala();
+    return etapas.Resultado();
   } catch (...) {
+    ResultadoAtualizacao r = etapas.Resultado();
     r.fim = FimAtualizacao::FalhaInstalacao;
     r.detalhe = "falha interna";
-    return Termina(r);
+    GravaConfig(kApp, kSecao, "Atualizando", "Nao");
+    return r;
   }
 }
 

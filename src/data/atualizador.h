@@ -48,19 +48,61 @@ struct OpcoesAtualizador {
   // The running program file; its folder receives the new build.
   std::string executavel;               // empty: /proc/self/exe
   // Fetches the version page when Forca is set ("" when it failed).
+  // Unset: PegaURL on behalf of chart window 1.
   std::function<std::string(const std::string& url)> BuscaVersao;
   // Set up the download control before it runs (events, Cede).
   std::function<void(ControleDownload&)> PreparaDownload;
+  // Runs while the digest is fetched (a window lets its events run).
+  std::function<void()> Cede;
 };
 
 // The address of the version page and of the archive.
-std::string UrlVersao();     // the service site + "/v.asp"
+std::string UrlVersao();     // SiteServicoPadrao() + "/v.asp"
 std::string UrlArquivoPrograma();  // SitePrincipal + "/cotacoes/borvel.zip"
 
 // Runs the whole check. Writes Quorvex\NewVersion\Atualizando = "Sim" while
 // it downloads and "Nao" when it ends, and records a version that failed so
 // that the next unforced start does not fetch it again.
 ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes);
+
+// The stages of Atualiza one by one, for the window that shows them between
+// its timer ticks: Verifica; when due, PreparaDownload and the caller's
+// GetFileInformation and Download (FalhouDownload when they end without
+// DLComplete); ConfereArquivo; Instala. A stage that ends the update
+// records it as Atualiza does (Resultado().fim says how); an object dropped
+// before Instala leaves the running build as it was.
+class EtapasAtualizacao {
+ public:
+  explicit EtapasAtualizacao(OpcoesAtualizador opcoes);
+  ~EtapasAtualizacao();  // removes what was unpacked and not installed
+  EtapasAtualizacao(const EtapasAtualizacao&) = delete;
+  EtapasAtualizacao& operator=(const EtapasAtualizacao&) = delete;
+
+  // The server's version (fetched when forced) against the running one.
+  // False: nothing to do (NaoDevida, or JaFalhou for an unforced check).
+  bool Verifica();
+  // Writes Atualizando = "Sim", deletes an old archive and points the
+  // control at the archive (Url, SaveLocation).
+  void PreparaDownload(ControleDownload& dl);
+  void FalhouDownload(const std::string& detalhe);
+  // After DLComplete: the digest check, the unpacking and the program file
+  // found and built for this system. False: the update ended.
+  bool ConfereArquivo();
+  // Puts the new program file in place of the running one (Instalado), or
+  // ends with ArquivoVerificado or FalhaInstalacao.
+  void Instala();
+
+  const ResultadoAtualizacao& Resultado() const { return r_; }
+
+ private:
+  void Termina(FimAtualizacao fim, std::string detalhe = {});
+
+  OpcoesAtualizador opcoes_;
+  ResultadoAtualizacao r_;
+  std::string arquivo_;  // the downloaded archive
+  std::string preparo_;  // the folder it is unpacked into
+  std::string novo_;     // the unpacked program file
+};
 
 // Whether the file is an executable built for the system this program runs on
 // (ELF of the same class, byte order and machine as the running program).

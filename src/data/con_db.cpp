@@ -446,6 +446,12 @@ bool ConDB(const std::string& simbolo) {
 
 int TentativasConDB() { return Tentativas(); }
 
+bool ApagaBanco(const std::string& caminho) {
+  if (!Existe(caminho)) return true;
+  RemoveSeLivre(caminho);
+  return !Existe(caminho);
+}
+
 bool FechaDB() {
   Conexao& c = ConDBGlobal();
   if (!c.banco.Aberto()) return false;

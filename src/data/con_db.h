@@ -102,6 +102,10 @@ std::string SufixoMH();
 // found its object in place.
 bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel);
 
+// Deletes a database file (with its journal files) when no connection of
+// ours holds it; a file in use stays. True when the file is gone afterwards.
+bool ApagaBanco(const std::string& caminho);
+
 // Moves a file that is not a database aside (see above). False when another
 // process of ours holds it or the rename fails; the file then stays.
 bool MoveBancoDeLado(const std::string& caminho);

@@ -14,6 +14,7 @@
 
 #include "common/numeros.h"
 #include "common/sessao.h"
+#include "data/pega_url.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/descritor.h"
@@ -29,21 +30,6 @@ namespace {
 // memory.
 constexpr size_t kLimiteBuffer = 1 << 20;
 constexpr size_t kLimiteCorpoErro = 1 << 20;
-
-// "host:port" of the browser's proxy when the transport asks for one.
-std::optional<ProxyHttp> ProxyDaSessao() {
-  const Sessao& s = SessaoAtual();
-  const int modo = s.ModoInternet[0];
-  if ((modo != 1 && modo != 3) || s.Proxy.empty()) return std::nullopt;
-  ProxyHttp p;
-  const size_t doisPontos = s.Proxy.rfind(':');
-  p.host = s.Proxy.substr(0, doisPontos);
-  if (doisPontos != std::string::npos) {
-    const auto porta = LeInteiro(s.Proxy.substr(doisPontos + 1));
-    if (porta && *porta > 0 && *porta < 65536) p.porta = static_cast<int>(*porta);
-  }
-  return p;
-}
 
 // Characters `inicio` (1-based) to `inicio + n - 1` of a text, as the old
 // Mid function took them.
@@ -93,7 +79,13 @@ ControleDownload::ControleDownload()
 
 ControleDownload::~ControleDownload() { FechaPedido(); }
 
-std::string UrlPadraoDownload() { return SessaoAtual().SiteServico; }
+std::string UrlPadraoDownload() { return SiteServicoPadrao(); }
+
+std::optional<ProxyHttp> ProxyDoDownload() {
+  const int modo = SessaoAtual().ModoInternet[0];
+  if (modo != 1 && modo != 3) return std::nullopt;
+  return ProxyIE();
+}
 
 std::string SaveLocationPadrao() { return CaminhoPrograma("File1.tmp"); }
 
@@ -212,7 +204,7 @@ void ControleDownload::AbrePedido(int64_t deslocamento) {
   OpcoesHttp op;
   op.msConexao = 15000;
   op.msTotal = 0;  // a program archive may take long; the host cancels
-  op.proxy = ProxyDaSessao();
+  op.proxy = ProxyDoDownload();
   op.limiteBytes = kLimiteCorpoErro;
   if (deslocamento >= 0) op.inicioIntervalo = deslocamento;
   op.progresso = [p](int64_t, int64_t) { return !p->cancela.load(); };

@@ -21,7 +21,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/cliente_http.h"
 
 namespace qv {
 
@@ -151,5 +154,10 @@ class ControleDownload {
 // Defaults of a newly placed control.
 std::string UrlPadraoDownload();       // the service site's normal address
 std::string SaveLocationPadrao();      // "File1.tmp" in the program folder
+
+// The proxy of the control's requests (and of anything fetched beside its
+// file): the browser's proxy (ProxyIE) for the transports 1 and 3 of
+// ModoInternet, else nullopt, the direct road.
+std::optional<ProxyHttp> ProxyDoDownload();
 
 }  // namespace qv

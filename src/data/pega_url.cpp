@@ -45,21 +45,14 @@ std::string Substitui(std::string texto, std::string_view de, std::string_view p
 
 std::string TiraCrLf(std::string texto) { return Substitui(std::move(texto), "\r\n", ""); }
 
-enum class Via { Direta, Proxy };
-
 // One GET through the libcurl client; the body of a 2xx reply as text, else "".
-std::string Busca(const std::string& url, Via via) {
+std::string Busca(const std::string& url, std::optional<ProxyHttp> proxy = std::nullopt) {
   OpcoesHttp opcoes;
   TemposPegaURL tempos = Tempos();
   opcoes.msConexao = tempos.msConexao;
   opcoes.msTotal = tempos.msTotal;
   opcoes.limiteBytes = kBytesMaximosResposta * 4;
-  if (via == Via::Proxy) {
-    const Sessao& s = SessaoAtual();
-    int porta = 0;
-    std::from_chars(s.ProxyPort.data(), s.ProxyPort.data() + s.ProxyPort.size(), porta);
-    if (!s.ProxyName.empty()) opcoes.proxy = ProxyHttp{s.ProxyName, porta};
-  }
+  opcoes.proxy = std::move(proxy);
   if (Ganchos().ProcessaEventos) {
     // A copy: the hook may be replaced while it runs.
     std::function<void()> processa = Ganchos().ProcessaEventos;
@@ -96,7 +89,7 @@ void TrataDesconecta() {
 // The request object of the old program: system settings, the "Desconecta"
 // reply, the service's own redirects and the cache.
 std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
-  std::string resposta = Busca(url, Via::Direta);
+  std::string resposta = Busca(url);
   const Sessao& s = SessaoAtual();
   std::string modelo = Substitui(s.SiteQM, "[QM]", "");
   if (resposta == "Desconecta" && (Contem(url, "cotacaoV6.asp") || Contem(url, modelo))) {
@@ -104,11 +97,11 @@ std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
   }
   // The service redirects by answering with the URL of the page to fetch.
   if (Contem(resposta, "intraday.asp")) {
-    std::string r = Busca(TiraCrLf(resposta), Via::Direta);
+    std::string r = Busca(TiraCrLf(resposta));
     size_t interrogacao = r.find('?');
     bool semConsulta = r.empty() || (interrogacao != std::string::npos && interrogacao + 1 == r.size());
     if (semConsulta) {
-      std::string r2 = Busca(url, Via::Direta);
+      std::string r2 = Busca(url);
       size_t pasta = r2.find("/intraday/");
       size_t pagina = r2.find("intraday.asp");
       if (pasta != std::string::npos && pagina != std::string::npos)
@@ -120,7 +113,7 @@ std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
     }
     resposta = TiraCrLf(resposta);
   }
-  if (Contem(resposta, "intraday.asp")) resposta = TiraCrLf(Busca(TiraCrLf(resposta), Via::Direta));
+  if (Contem(resposta, "intraday.asp")) resposta = TiraCrLf(Busca(TiraCrLf(resposta)));
   if (Contem(resposta, "intraday.asp")) resposta.clear();
   if (gravaCache && !resposta.empty()) GravaRespostaCache(url, resposta);
   return resposta;
@@ -141,9 +134,8 @@ std::string BuscaSincrona(const std::string& url, bool gravaCache) {
   // Transfer controls with the proxy (1), without it (2), the system's
   // settings (4), or the proxy when one is set. Each fetch has its own
   // libcurl transfer, so a nested call never waits for a busy control.
-  if (modo == 1) return Busca(url, LeProxyIE() ? Via::Proxy : Via::Direta);
-  if (modo == 2 || modo == 4) return Busca(url, Via::Direta);
-  return Busca(url, LeProxyIE() ? Via::Proxy : Via::Direta);
+  if (modo == 2 || modo == 4) return Busca(url);
+  return Busca(url, ProxyIE());
 }
 
 }  // namespace
@@ -232,6 +224,14 @@ bool LeProxyIE() {
     s.ProxyPort = s.Proxy.substr(doisPontos + 1);
   }
   return !s.ProxyName.empty();
+}
+
+std::optional<ProxyHttp> ProxyIE() {
+  if (!LeProxyIE()) return std::nullopt;
+  const Sessao& s = SessaoAtual();
+  int porta = 0;
+  std::from_chars(s.ProxyPort.data(), s.ProxyPort.data() + s.ProxyPort.size(), porta);
+  return ProxyHttp{s.ProxyName, porta};
 }
 
 }  // namespace qv

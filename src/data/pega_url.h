@@ -10,8 +10,11 @@
 // event-loop hook runs, so the window stays responsive but the caller does
 // not return before the reply or the time-out.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/cliente_http.h"
 
 namespace qv {
 
@@ -59,6 +62,11 @@ std::string BuscaURL(std::string_view url);
 // Quorvex\Proxy\ProxyServer ("host:port"). True when it is on and a host was
 // found; sets Proxy, ProxyName and ProxyPort of the session.
 bool LeProxyIE();
+
+// The proxy a transfer client uses when its transport asks for the
+// browser's proxy: LeProxyIE, then ProxyName and ProxyPort of the session (a
+// port that is not a number leaves libcurl's default). nullopt: go direct.
+std::optional<ProxyHttp> ProxyIE();
 
 // What going off-line does when no chart window handles it: clears
 // Descon[0] and the six session fields, sets the transport to none and

@@ -1,14 +1,20 @@
-// borvel: the chart program. Until the chart window exists it opens a
-// placeholder window so the run command always shows what has been built.
+// borvel: the chart program. Every process of it, window 1 and the further
+// chart windows ("borvel_<n>"), starts here.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/entrada.h"
+#include "chart/frm_graphic1.h"
 #include "common/navegador.h"
 #include "common/procura_processo.h"
+#include "data/frm_atualizar.h"
+#include "data/con_db.h"
 #include "data/pega_url.h"
+#include "market/frm_msg.h"
 #include "market/janela_noticia.h"
+#include "menus/frm_menus.h"
 
 namespace {
 
@@ -20,6 +26,14 @@ void LigaServicos() {
   ganchos.ProcessaEventos = [] { QCoreApplication::processEvents(); };
   ganchos.FechaFeeder = [] { qv::FechaFeeder(); };
   qv::DefineGanchosPegaURL(std::move(ganchos));
+  // The chart windows and the menu container add theirs when they exist.
+  qv::GanchosAtualizador atualizador;
+  atualizador.MostraAnuncio = [](const std::string& texto) { qv::MostraAnuncio(texto); };
+  atualizador.EncerraPrograma = [] { QCoreApplication::exit(0); };
+  qv::DefineGanchosAtualizador(std::move(atualizador));
+  qv::GanchosDoBanco().encerraPrograma = [] { std::exit(EXIT_FAILURE); };
+  qv::LigaServicosGrafico();
+  qv::LigaServicosMenus();
 }
 
 }  // namespace
@@ -29,13 +43,12 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvex");
+  // The launcher and the chart windows close themselves; the process ends
+  // when their own exits say so.
+  QApplication::setQuitOnLastWindowClosed(false);
   LigaServicos();
-  QMainWindow janela;
-  janela.setWindowTitle("Quorvex");
-  auto* texto = new QLabel("Quorvex\n\nGráficos e análise técnica — em construção.");
-  texto->setAlignment(Qt::AlignCenter);
-  janela.setCentralWidget(texto);
-  janela.resize(800, 500);
-  janela.show();
+  const std::vector<std::string> argumentos(argv, argv + argc);
+  const qv::ResultadoEntrada r = qv::ExecutaEntrada(argumentos);
+  if (r.destino == qv::DestinoEntrada::Encerra) return 0;
   return app.exec();
 }

@@ -121,6 +121,36 @@ TEST_F(AtualizadorTeste, DigestCertoInstalaANovaVersao) {
   EXPECT_EQ(LeConfig("Quorvex", "NewVersion", "Atualizando"), "Nao");
 }
 
+// A forced check asks the service's normal address for the version through
+// PegaURL; with the transport 1 the archive and its digest both come through
+// the browser's proxy.
+TEST_F(AtualizadorTeste, ForcadoPedeAVersaoEBaixaPeloProxy) {
+  Sessao& s = SessaoAtual();
+  const int modoAntes = s.ModoInternet[0];
+  const std::string novo = CabecalhoDesteSistema() + "pelo proxy";
+  ServeArquivo({{"borvel", novo}});
+  RespostaRoteiro versao;
+  versao.corpo = "5.5.662\r\n";
+  servidor.Responde("/v.asp", versao);
+  ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor.Base()));
+  s.SiteServico = "http://127.0.0.1:1";  // the alternate host in use: not asked
+  ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:1"));
+  GravaConfig("Quorvex", "Proxy", "ProxyEnable", "1");
+  GravaConfig("Quorvex", "Proxy", "ProxyServer", "127.0.0.1:" + std::to_string(servidor.Porta()));
+  s.ModoInternet[0] = 1;
+  OpcoesAtualizador o = Opcoes("");
+  o.Forca = true;
+  const ResultadoAtualizacao r = Atualiza(o);
+  s.ModoInternet[0] = modoAntes;
+  EXPECT_EQ(r.versao, "5.5.662");
+  EXPECT_EQ(r.fim, FimAtualizacao::Instalado) << r.detalhe;
+  EXPECT_EQ(teste::LeArquivo(exe), novo);
+  EXPECT_EQ(servidor.ContaRequisicoes("/v.asp"), 1u);
+  size_t pelaProxy = 0;
+  for (const auto& pedido : servidor.Requisicoes()) pelaProxy += pedido.alvoAbsoluto;
+  EXPECT_EQ(pelaProxy, 3u) << "version, archive and digest";
+}
+
 TEST_F(AtualizadorTeste, DigestErradoNaoTocaEmNadaENaoRepeteAoIniciar) {
   ServeArquivo({{"borvel2", CabecalhoDesteSistema() + "adulterada"}}, std::string(64, 'a'));
   ResultadoAtualizacao r = Atualiza(Opcoes());

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
@@ -100,6 +102,30 @@ TEST_F(DownloadTeste, MilEQuinhentosBytesEmPedacosDe1024) {
   EXPECT_TRUE(Contem(reg.status, "Checagem por Update Completa!"));
   EXPECT_FALSE(dl.InDL());
   EXPECT_TRUE(IguaisPorCmp(servido, destino));
+}
+
+// The browser's proxy serves the transports 1 and 3; 2 goes direct.
+TEST_F(DownloadTeste, ProxyDoNavegadorNosTransportes1e3) {
+  Sessao& s = SessaoAtual();
+  const int modoAntes = s.ModoInternet[0];
+  Serve(BytesDeTeste(3000));
+  servidor.Responde("/via/arquivo.zip", Arquivo());
+  GravaConfig("Quorvex", "Proxy", "ProxyEnable", "1");
+  GravaConfig("Quorvex", "Proxy", "ProxyServer", "127.0.0.1:" + std::to_string(servidor.Porta()));
+  dl.Url("http://127.0.0.1:1/via/arquivo.zip");  // nothing listens there
+  for (int modo : {1, 3}) {
+    s.ModoInternet[0] = modo;
+    dl.GetFileInformation();
+    dl.Download();
+    EXPECT_TRUE(IguaisPorCmp(servido, destino)) << modo;
+  }
+  ASSERT_EQ(servidor.Requisicoes().size(), 2u);
+  EXPECT_TRUE(servidor.Requisicoes()[0].alvoAbsoluto);
+  s.ModoInternet[0] = 2;
+  dl.GetFileInformation();
+  EXPECT_EQ(reg.erros, (std::vector<std::string>{"Erro Lendo os Cabeçalhos do Arquivo."}));
+  EXPECT_EQ(servidor.Requisicoes().size(), 2u);
+  s.ModoInternet[0] = modoAntes;
 }
 
 TEST_F(DownloadTeste, ContinuaTransferenciaInterrompidaComFaixa) {
@@ -387,7 +413,9 @@ TEST(DownloadTextos, TaxaTempoNomes) {
 
 TEST(DownloadPropriedades, PadroesEGravacao) {
   teste::PastaTemporaria pasta;
+  GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "http://127.0.0.1:9/");
   ControleDownload a;
+  EXPECT_EQ(a.Url(), "http://127.0.0.1:9");  // the service site's normal address
   EXPECT_EQ(a.CHUNK(), 1024);
   EXPECT_FALSE(a.KeepType() || a.OnlineCheck() || a.PromptOverwrite() || a.Connected());
   std::vector<std::string> mudadas;

@@ -1,0 +1,334 @@
+#include "app/entrada.h"
+
+#include "app/cmd_argv_main.h"
+#include "app/frm_cadastro.h"
+#include "app/instancias.h"
+#include "app/janelas_grafico.h"
+#include "app/partidas.h"
+#include "app/texto_sessao.h"
+#include "common/conversoes.h"
+#include "common/listas.h"
+#include "common/numeros.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "common/versao.h"
+#include "data/con_db.h"
+#include "data/espera_local.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/processos.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kApp = "Quorvex";
+
+bool Existe(const std::string& caminho) {
+  std::error_code ec;
+  return fs::exists(caminho, ec);
+}
+
+void ApagaArquivo(const std::string& caminho) {
+  std::error_code ec;
+  fs::remove(caminho, ec);
+}
+
+bool TerminaCom(std::string_view nome, std::string_view fim) {
+  if (nome.size() < fim.size()) return false;
+  return Minusculas(nome.substr(nome.size() - fim.size())) == Minusculas(fim);
+}
+
+// The regular files of a folder the filter accepts. The lock files beside
+// open databases belong to their holders and are never listed.
+std::vector<std::string> ArquivosDe(const std::string& pasta, const std::function<bool(const std::string&)>& aceita) {
+  std::vector<std::string> arquivos;
+  std::error_code ec;
+  for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    const std::string nome = it->path().filename().string();
+    if (TerminaCom(nome, ".trava") || !aceita(nome)) continue;
+    arquivos.push_back(it->path().string());
+  }
+  return arquivos;
+}
+
+// Deletes the files of `dados` the filter accepts; a database another
+// process of ours holds open stays.
+void ApagaDados(const std::function<bool(const std::string&)>& aceita) {
+  for (const std::string& arquivo : ArquivosDe(CaminhoPrograma("dados"), aceita)) ApagaBanco(arquivo);
+}
+
+bool QualquerArquivo(const std::string&) { return true; }
+
+// The files of the program folder ending in ".eep" (the custom studies'
+// working files).
+void ApagaEep() {
+  for (const std::string& arquivo : ArquivosDe(PastaPrograma(), [](const std::string& n) { return TerminaCom(n, ".eep"); }))
+    ApagaArquivo(arquivo);
+}
+
+void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
+  for (std::string_view secao : secoes) ApagaConfig(kApp, secao);
+}
+
+// Step 15.2: a second start of the program file. The next number above the
+// running windows, claimed so that two starts at once never share it.
+int NumeroSegundaPartida() {
+  const std::vector<int> vivas = JanelasVivas();
+  if (vivas.empty()) {
+    ApagaSecoes({"GrafAbert", "GrafAbertPapel", "Feeder", "execEstPers"});
+    ApagaEep();
+    ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
+    if (ReservaJanela(1)) return 1;
+  }
+  // The heartbeats compared as four-digit texts, as the numbers were kept.
+  std::vector<std::string> chaves;
+  for (int n : vivas) chaves.push_back(ZerosEsquerda(n));
+  int proximo = 2;
+  if (auto ordenadas = OrdenaColecao(chaves, true, 0))
+    if (auto maior = LeInteiro(ordenadas->back())) proximo = static_cast<int>(*maior) + 1;
+  const int n = ReservaNumeroJanela(std::min(proximo, 99));
+  return n > 0 ? n : std::min(proximo, 99);
+}
+
+// Step 15.1: window 1 of a fresh start clears the traces of the last run.
+void LimpaUltimaExecucao() {
+  if (Existe(CaminhoPrograma("zqinternet.exe"))) ExecutaShell(CaminhoPrograma("zqinternet.exe"), "Open", "0", 1);
+  for (std::string_view app : {"ZivovoVeduv", "TarimbaID", "TarimbaMLP", "TriSaidaBaixa", "TriSaidaAlta"})
+    ApagaConfig(app);
+  ApagaConfig(kApp, "ClassicoOK");
+  ApagaConfig("VX.TemOrdem");
+  ApagaSecoes({"MontaJN", "TelaAbre", "TelaAbreStep", "GrafAbert", "GrafAbertPapel", "Feeder", "SalvaTempLayout",
+               "execEstPers"});
+  // The heartbeat marks go with the heartbeats they name.
+  ApagaConfig(kApp, "GrafAbertPid");
+  ApagaEep();
+  ApagaDados([](const std::string& n) { return n.find('_') != std::string::npos; });
+  ApagaDados([](const std::string& n) { return TerminaCom(n, ".xxx"); });
+  ApagaDados([](const std::string& n) { return TerminaCom(n, ".slv"); });
+  ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
+  ApagaConfig("PivotSave");
+}
+
+constexpr std::array<std::array<const char*, 2>, 10> kCoresMedias = {{
+    {"Azul", "Verde"},
+    {"Vermelho", "Cinza"},
+    {"Roxo", "Fúcsia"},
+    {"Laranja-escuro", "Azul-piscina"},
+    {"Azul-petróleo", "Verde-oliva"},
+    {"Azul-marinho", "Verde-limão"},
+    {"Azul-esverdeado", "Amarelo"},
+    {"Prateado", "Bordô"},
+    {"Laranja-claro", "Dourado"},
+    {"Laranja-claro", "Dourado"},
+}};
+
+}  // namespace
+
+std::string NomeArquivoPrograma(std::string_view argv0) {
+  std::string nome = fs::path(std::string(argv0)).filename().string();
+  const size_t ponto = nome.rfind('.');
+  if (ponto != std::string::npos && ponto > 0) nome.erase(ponto);
+  return nome;
+}
+
+std::string LePastaCacheIE() { return {}; }
+
+std::string CorPadraoMedia(std::string_view tipo, int linha) {
+  if (linha < 1 || linha > 10) return {};
+  if (tipo == "Simples") return kCoresMedias[linha - 1][0];
+  if (tipo == "Exponencial") return kCoresMedias[linha - 1][1];
+  return {};
+}
+
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, const AmbienteEntrada& ambiente) {
+  Sessao& s = SessaoAtual();
+  const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
+  const std::string dados = CaminhoPrograma("dados");
+
+  // 1-2. The data folder.
+  s.SufixoTabela.clear();
+  if (ArquivosDe(dados, QualquerArquivo).empty()) {
+    std::error_code ec;
+    fs::create_directories(dados, ec);
+  }
+
+  // 3. The support database is obtained again when it has grown too big.
+  {
+    std::error_code ec;
+    const std::string sup = CaminhoPrograma("borsup.mdb");
+    const auto tamanho = fs::file_size(sup, ec);
+    if (!ec && tamanho > 500000000ULL) ApagaBanco(sup);
+  }
+
+  // 4. One-time reset of the quote data.
+  if (LeConfig(kApp, "NV", "SB").empty()) {
+    GravaConfig(kApp, "NV", "SB", "1");
+    ApagaBanco(CaminhoPrograma("borvel.mdb"));
+    ApagaDados(QualquerArquivo);
+  }
+
+  // 5. The old connection helpers "zqcon*.exe" are not deleted: on this
+  // platform the program never installs them, so the files would not be ours.
+
+  // 6.
+  DefineMarcaPassoAbertura(MilissegundosDoDia());
+
+  // 7. A main database that answered slowly is obtained again.
+  if (LeConfig(kApp, "BancoLento", "BancoLento") == "1") {
+    if (ApagaBanco(CaminhoPrograma("borvel.mdb"))) GravaConfig(kApp, "BancoLento", "BancoLento", "0");
+  }
+
+  // 8. The program's number and date forms are the Brazilian ones.
+  s.DataCorteIntra = "20160311";
+  {
+    const std::string meio = TextoNumero(0.5);
+    s.SepDecimal = meio.size() > 1 ? meio.substr(1, 1) : std::string();
+    const auto amd = DataParaAMD("31/12/2004");
+    s.ModoData = amd && AMDParaData(*amd) == "31/12/2004" ? "P" : "I";
+  }
+
+  // 9. Obsolete programs.
+  for (const char* antigo : {"tarimba.exe", "tarimbaz.exe", "tarimba2.exe", "borvel2.exe", "fzq.exe"})
+    if (Existe(CaminhoPrograma(antigo))) ApagaArquivo(CaminhoPrograma(antigo));
+
+  // 10.
+  if (auto& carrega = ServicosDasJanelas().CarregaMenus) carrega();
+
+  // 11-12.
+  s.SitePortal.clear();
+  if (Existe(CaminhoPrograma("st.dat")) && !Existe(CaminhoPrograma("Minha Lista.stdat"))) {
+    std::error_code ec;
+    fs::rename(CaminhoPrograma("st.dat"), CaminhoPrograma("Minha Lista.stdat"), ec);
+  }
+
+  // 13. The command line: a window-process argument carries the window
+  // number and the key of the session handed over.
+  const ArgumentosJanela args = CmdArgv_Main(argumentos);
+  int numJanela = args.NumJanela;
+  s.ArgJanela = args.ArgJanela;
+
+  // 14.
+  if (numJanela == 0) {
+    const int r = ambiente.leMaiorInstancia ? ambiente.leMaiorInstancia() : LeMaiorInstancia();
+    numJanela = r < 2 ? 0 : r + 1;
+  }
+
+  // 15. The window number by the program file's name.
+  const bool ehBorvel = nome == "borvel";
+  if (ehBorvel && numJanela == 0) {
+    const bool anterior = ambiente.instanciaAnterior ? ambiente.instanciaAnterior() : OutraInstanciaRodando();
+    if (!anterior) {
+      // A fresh start; a start at the very same moment as another one
+      // finds number 1 claimed and becomes the next window instead.
+      numJanela = ReservaJanela(1) ? 1 : ReservaNumeroJanela(2);
+      if (numJanela == 1) LimpaUltimaExecucao();
+    } else {
+      numJanela = NumeroSegundaPartida();
+    }
+  } else if (nome.find("borvel_") != std::string::npos) {
+    std::string resto = nome;
+    resto.erase(resto.find("borvel_"), 7);
+    if (auto n = LeInteiro(resto); n && *n >= 0 && *n <= 99) numJanela = static_cast<int>(*n);
+    if (numJanela == 0) numJanela = 1;
+  }
+
+  // 16. The program file itself never runs a window above 1: it starts that
+  // window's process and ends.
+  if (ehBorvel && numJanela > 1) {
+    if (ambiente.abreInstancia)
+      ambiente.abreInstancia(" ", numJanela);
+    else
+      AbreInstancia(" ", numJanela);
+    return {DestinoEntrada::Encerra, numJanela};
+  }
+
+  // 17-18.
+  if (numJanela == 0) numJanela = 1;
+  s.NumJanela = numJanela;
+  const std::string n = std::to_string(numJanela);
+  ApagaConfig("ApoioZQ-" + n);
+  ApagaConfig(kApp, "G" + n);
+
+  // 19. The per-symbol databases are caches that the history download fills.
+  if (numJanela == 1) {
+    ApagaDados(QualquerArquivo);
+    ApagaConfig("ApoioZQ-0");
+  }
+
+  // 20.
+  for (const char* tipo : {"Simples", "Exponencial"})
+    for (int linha = 1; linha <= 10; ++linha) {
+      const std::string chave = std::string("Média Móvel ") + tipo + " " + std::to_string(linha);
+      if (LeConfig(kApp, "CorMMs", chave).empty()) GravaConfig(kApp, "CorMMs", chave, CorPadraoMedia(tipo, linha));
+    }
+
+  // 21. Heartbeat.
+  GravaBatimento(numJanela);
+
+  // 22.
+  if (numJanela > 1) {
+    if (auto r = LeRetanguloJanela(numJanela)) {
+      s.JanTop = r->topo;
+      s.JanLeft = r->esquerda;
+      s.JanHeight = r->altura;
+      s.JanWidth = r->largura;
+    }
+  }
+
+  // 23. Stale pages of the service in the browser's cache (none here).
+  (void)LePastaCacheIE();
+
+  // 24-26.
+  if (numJanela == 1) ApagaConfig("EnvioOrdemRbt");
+  for (const char* secao : {"Média Móvel Exponencial 1", "Média Móvel Exponencial 2", "Média Móvel Exponencial 3",
+                            "Média Móvel Exponencial 4", "Média Móvel Simples 1", "Média Móvel Simples 2",
+                            "Média Móvel Simples 3", "Média Móvel Simples 4", "Média Móvel Simples para Volume"})
+    GravaConfig(kApp, secao, "Disparo", "");
+  for (const char* resto : {"borvel!.exe", "azip32.dll"})
+    if (Existe(CaminhoPrograma(resto))) ApagaArquivo(CaminhoPrograma(resto));
+
+  // 27. A new version starts at the launcher, whatever was handed over.
+  const std::string versao = VersaoTexto();
+  if (versao != LeConfig(kApp, "Pref", "Versao")) {
+    s.ModoTeste = "1";
+    s.Log_Codigo.clear();
+  }
+  GravaConfig(kApp, "Pref", "Versao", versao);
+
+  // 28. Start.
+  if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {
+    if (s.ModoTeste == "1") {
+      s.ModoTeste.clear();
+      if (ambiente.espera)
+        ambiente.espera(5000);
+      else
+        EsperaComEventos(5000);
+    }
+    if (s.ArgJanela.empty()) s.ArgJanela = n;
+    ProgressoAbertura(s.ArgJanela, "10");
+    if (ambiente.mostraLancador)
+      ambiente.mostraLancador();
+    else
+      MostraCadastro();
+    ProgressoAbertura(s.ArgJanela, "20");
+    return {DestinoEntrada::Lancador, numJanela};
+  }
+  ProgressoAbertura(s.ArgJanela, "10");
+  ConDB("");
+  ProgressoAbertura(s.ArgJanela, "20");
+  JanGrafCarregada()[1] = true;
+  auto& janelas = ServicosDasJanelas();
+  if (janelas.CriaJanela1) janelas.CriaJanela1();
+  if (janelas.MostraJanela1) janelas.MostraJanela1("1");
+  return {DestinoEntrada::Grafico, numJanela};
+}
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+#pragma once
+// The entry routine: the first code of every process of the program, of
+// window 1 (the program file itself) and of every further chart-window
+// process ("borvel_<n>"). It prepares the program folder and the settings
+// store, sets the process-wide values of SessaoAtual(), decides the window
+// number, clears what the previous run left behind and then shows the
+// launcher, or, for a process handed a session or the off-line mode by its
+// starter, opens the main database and chart window 1 at once.
+//
+// Every step is skipped on failure and the next one runs; nothing is
+// reported. Databases are deleted only when no connection of ours holds
+// them (ApagaBanco), so another process's open file is never pulled from
+// under it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace qv {
+
+// What the routine asks of the process around it. Unset members take the
+// program's own service (noted beside each); tests replace them.
+struct AmbienteEntrada {
+  // Another process runs under this program's name. Default: the process
+  // list, this process left out.
+  std::function<bool()> instanciaAnterior;
+  // LeMaiorInstancia.
+  std::function<int()> leMaiorInstancia;
+  // AbreInstancia.
+  std::function<pid_t(const std::string& argumento, int n)> abreInstancia;
+  // The pause after a version change. Default: EsperaComEventos.
+  std::function<void(int milissegundos)> espera;
+  // Shows the launcher frmCadastro. Default: MostraCadastro.
+  std::function<void()> mostraLancador;
+};
+
+enum class DestinoEntrada {
+  Lancador,  // the launcher leads on
+  Grafico,   // chart window 1 was opened on a session handed over
+  Encerra,   // a second start handed over to the next window's process: end now
+};
+
+struct ResultadoEntrada {
+  DestinoEntrada destino = DestinoEntrada::Lancador;
+  int numJanela = 1;
+};
+
+// Runs the routine for a process started with `argumentos` (the program's
+// name first, as main receives them).
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos,
+                                const AmbienteEntrada& ambiente = {});
+
+// The program file's name without folder and extension, as the routine
+// compares it with "borvel".
+std::string NomeArquivoPrograma(std::string_view argv0);
+
+// The browser's cache folder whose stale pages of the service would be
+// deleted at start-up. This platform's browsers keep no cache the program
+// may clear, so the text is always empty and nothing is deleted.
+std::string LePastaCacheIE();
+
+// The default colours of the moving-average lines: "Média Móvel <kind>
+// <line>" for the kinds "Simples" and "Exponencial" and lines 1 to 10.
+std::string CorPadraoMedia(std::string_view tipo, int linha);
+
+}  // namespace qv

@@ -1,0 +1,432 @@
+#include "app/frm_cadastro.h"
+
+#include "app/atualiza_estrutura_banco.h"
+#include "app/frm_conecta.h"
+#include "app/frm_login.h"
+#include "app/instancias.h"
+#include "app/janelas_grafico.h"
+#include "app/partidas.h"
+#include "common/arquivo_texto.h"
+#include "common/enderecos.h"
+#include "common/envia_mensagem.h"
+#include "common/monitores_qt.h"
+#include "common/procura_processo.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "common/trata_erro.h"
+#include "common/versao.h"
+#include "data/con_db.h"
+#include "data/grava_eventos.h"
+#include "data/pega_url.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+QPointer<frmCadastro>& Atual() {
+  static QPointer<frmCadastro> atual;
+  return atual;
+}
+
+int Px(double twips) { return PixelsDeTwips(twips); }
+
+// The pictures are drawn here rather than shipped as files.
+QPixmap PinturaAnimacao(int i) {
+  QPixmap p(14, 14);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const int tom = 90 + (i <= 8 ? i : 16 - i) * 18;
+  g.setBrush(QColor(0, tom, 60 + tom / 2));
+  g.setPen(Qt::NoPen);
+  g.drawEllipse(1, 1, 12, 12);
+  return p;
+}
+
+QPixmap PinturaMenu(int i) {
+  static const QColor cores[] = {QColor(0, 102, 204), QColor(0, 153, 102), QColor(204, 102, 0), QColor(102, 51, 153),
+                                 QColor(153, 0, 0),   QColor(0, 128, 128),  QColor(90, 90, 90),  QColor(204, 0, 0)};
+  QPixmap p(24, 24);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(cores[i]);
+  g.setPen(Qt::NoPen);
+  g.drawRoundedRect(2, 2, 20, 20, 4, 4);
+  return p;
+}
+
+constexpr int kLargura = 640, kAltura = 300, kColunaMenu = 500;
+
+}  // namespace
+
+std::string LegendaMenuLateral(int i) {
+  switch (i) {
+    case 0: return "Gráficos";
+    case 1: return "Cotações";
+    case 2: return "Boleta\u00A0Click";
+    case 3: return "Robôs";
+    case 4: return "Sair";
+    case 5: return "Site";
+    case 7: return "VUD-MLP";
+    default: return {};
+  }
+}
+
+frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
+  setObjectName("frmCadastro");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Quorvex");
+  setFixedSize(kLargura, kAltura);
+  setAutoFillBackground(true);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, QColor(245, 247, 250));
+  setPalette(paleta);
+
+  auto* titulo = new QLabel("Quorvex", this);
+  QFont grande = titulo->font();
+  grande.setPointSize(20);
+  grande.setBold(true);
+  titulo->setFont(grande);
+  titulo->setGeometry(Px(240), 14, 300, 36);
+
+  lblVersao = new QLabel(this);
+  lblVersao->setGeometry(Px(240), 52, 200, 18);
+  lGraf = new QLabel(this);
+  lGraf->setGeometry(kColunaMenu - 60, 14, 50, 18);
+  lGraf->setAlignment(Qt::AlignRight);
+  lblTexto = new QLabel(this);
+  lblTexto->setGeometry(Px(240), 90, kColunaMenu - Px(240) - 10, 22);
+
+  for (int i = 0; i < 17; ++i) {
+    imgAni[i] = new QLabel(this);
+    imgAni[i]->setPixmap(PinturaAnimacao(i));
+    imgAni[i]->setGeometry(Px(240) + i * 26, 130, 14, 14);
+    imgAni[i]->setVisible(i == 8);
+  }
+
+  cmdOnline = new QPushButton("&ON - LINE", this);
+  cmdZQBroker = new QPushButton("DA Duzuve", this);
+  cmdTestar = new QPushButton("O&FF - LINE", this);
+  cmdSair = new QPushButton("&SAIR", this);
+  cmdOnline->setGeometry(Px(1000), 180, 110, 34);
+  cmdZQBroker->setGeometry(Px(1000), 180, 110, 34);
+  cmdZQBroker->setVisible(false);
+  cmdTestar->setGeometry(Px(3000), 180, 110, 34);
+  cmdSair->setGeometry(Px(6000), 240, 90, 34);
+
+  for (int i = 0; i < 8; ++i) {
+    Img[i] = new QLabel(this);
+    Img[i]->setPixmap(PinturaMenu(i));
+    Img[i]->setGeometry(kColunaMenu + 6, 10 + i * 35, 24, 24);
+    lblGraf[i] = new QLabel(QString::fromStdString(" " + LegendaMenuLateral(i)), this);
+    // Item 6 lies over its picture: the picture is what the user clicks.
+    lblGraf[i]->setGeometry(i == 6 ? kColunaMenu + 6 : kColunaMenu + 34, 10 + i * 35, i == 6 ? 24 : 96, 24);
+    lblGraf[i]->setFrameShape(QFrame::Box);
+    lblGraf[i]->setCursor(Qt::PointingHandCursor);
+    lblGraf[i]->installEventFilter(this);
+  }
+
+  TimerB = new QTimer(this);
+  TimerB->setInterval(80);
+  connect(TimerB, &QTimer::timeout, this, [this] { TimerB_Timer(); });
+  txtTeste = new QPlainTextEdit(this);
+  txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
+  txtTeste->setReadOnly(true);
+  txtTeste->setVisible(false);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  txtZip = new QLineEdit(this);
+  txtZip->setVisible(false);
+
+  connect(cmdOnline, &QPushButton::clicked, this, [this] { cmdOnline_Click(); });
+  connect(cmdZQBroker, &QPushButton::clicked, this, [this] { cmdZQBroker_Click(); });
+  connect(cmdTestar, &QPushButton::clicked, this, [this] { cmdTestar_Click(); });
+  connect(cmdSair, &QPushButton::clicked, this, [this] { cmdSair_Click(); });
+
+  // The load.
+  Atual() = this;
+  Sessao& s = SessaoAtual();
+  lblVersao->setText(QString::fromStdString("Versão " + VersaoTexto()));
+  lGraf->setText(QString::fromStdString("G" + std::to_string(s.NumJanela)));
+  if (JanGrafCarregada()[1]) {
+    descarregado_ = true;
+    Descarrega();
+    return;
+  }
+  ConDB("");
+  AtualizaEstruturaBanco(ConexaoDB());
+  lblTexto->setText("Escolha abaixo a sua opção de acesso:");
+  cmdSair->setText("&SAIR");
+  QFont negrito = cmdSair->font();
+  negrito.setBold(true);
+  negrito.setPointSize(12);
+  cmdSair->setFont(negrito);
+  cmdOnline->move(Px(240), cmdOnline->y());
+  cmdZQBroker->move(cmdOnline->geometry().right() + 1 + Px(50), cmdZQBroker->y());
+  cmdZQBroker->setVisible(true);
+  cmdSair->move(cmdSair->x() - Px(120), cmdSair->y());
+  cmdTestar->move(Px(3720), cmdTestar->y());
+}
+
+frmCadastro::~frmCadastro() {
+  if (Atual() == this) Atual() = nullptr;
+}
+
+void frmCadastro::Descarrega() {
+  LiberaFechamento = true;
+  if (Atual() == this) Atual() = nullptr;
+  close();
+}
+
+void frmCadastro::closeEvent(QCloseEvent* evento) {
+  if (!LiberaFechamento) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+}
+
+void frmCadastro::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+    cmdOnline->setFocus();
+    if (TagTimerB.empty()) TimerB->start();
+  }
+}
+
+bool frmCadastro::eventFilter(QObject* objeto, QEvent* evento) {
+  for (int i = 0; i < 8; ++i) {
+    if (objeto != lblGraf[i]) continue;
+    if (evento->type() == QEvent::MouseButtonPress) {
+      lblGraf[i]->setFrameShape(QFrame::NoFrame);
+      return true;
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
+      lblGraf[i]->setFrameShape(QFrame::Box);
+      lblGraf_Click(i);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void frmCadastro::TimerB_Timer() {
+  if (TagTimerB.empty()) TagTimerB = "0";
+  int passo = 0;
+  try {
+    passo = std::stoi(TagTimerB);
+  } catch (...) {
+    passo = 0;
+  }
+  if (passo < 0 || passo > 16) passo = 0;
+  const int k = passo <= 8 ? passo : 17 - passo;
+  auto mostra = [this](std::initializer_list<int> itens, bool visivel) {
+    for (int i : itens) imgAni[i]->setVisible(visivel);
+  };
+  if (k == 0) {
+    mostra({0, 16}, true);
+    mostra({1, 15}, false);
+    TimerB->setInterval(100);
+  } else if (k == 8) {
+    mostra({8}, true);
+    mostra({7, 9}, false);
+    TimerB->setInterval(750);
+  } else {
+    mostra({k, 16 - k}, true);
+    mostra({k - 1, 17 - k, k + 1, 15 - k}, false);
+    if (k == 1 || k == 7) TimerB->setInterval(80);
+  }
+  TagTimerB = passo + 1 >= 17 ? "0" : std::to_string(passo + 1);
+}
+
+void frmCadastro::cmdOnline_Click() {
+  SessaoAtual().ModoBroker[0] = false;
+  OnlineClick(false);
+}
+
+void frmCadastro::cmdZQBroker_Click() {
+  SessaoAtual().ModoBroker[0] = true;
+  OnlineClick(false);
+}
+
+void frmCadastro::OnlineClick(bool mlp) {
+  Sessao& s = SessaoAtual();
+  TimerB->stop();
+  for (QLabel* img : imgAni) img->setVisible(false);
+  lblTexto->setText("Preparando conexão...");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PreparaConexao();
+  if (s.Atualizando) return;  // the update mover takes over; the program ends
+  Timer1->stop();
+  const std::string feeder = mlp ? std::string() : LeConfig("Quorvex", "Argv", "0");
+  if (!mlp && !feeder.empty() && ProcuraProcesso("zqfeeder.exe") != 0) {
+    s.TextoTemp = feeder;
+    LeSessaoFeeder(s.TextoTemp);
+    const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
+    if (!corretoras.empty()) GravaConfig("Quorvex", "Corretoras", "Corretoras", corretoras);
+    s.AutoAc = "S";
+    MostraConecta();
+  } else {
+    MostraLogin(mlp);
+  }
+  Descarrega();
+}
+
+void frmCadastro::PreparaConexao() {
+  auto& servicos = ServicosDoLancador();
+  const bool outra = servicos.outraInstancia ? servicos.outraInstancia() : OutraInstanciaRodando();
+  if (!outra) EnviaMensagem("Sair", "BorvelAgt", 3);
+  PreparaAmbiente();
+  auto& erro = ErroAtual();
+  erro.ErroLocal = "frmConecta";
+  erro.ErroIndice = -1;
+  SessaoAtual().Log_CPF.clear();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmCadastro::PreparaAmbiente() {
+  Sessao& s = SessaoAtual();
+  auto& servicos = ServicosDoLancador();
+  s.AvisouSemConexao = false;
+  s.SiteServico = SiteServicoEspelho();
+  s.URLCot[0] = true;
+  s.Atualizando = false;
+  if (servicos.atualizaPrograma && servicos.atualizaPrograma()) {
+    s.Atualizando = true;
+    EncerraPrograma();
+    return;
+  }
+  if (servicos.criaPastas) servicos.criaPastas();
+  // The agent is installed with the program and never fetched: when it is
+  // missing there is nothing to ensure here.
+  const std::string principal = CaminhoPrograma("borvel.mdb");
+  const std::string reserva = CaminhoPrograma("borvel2.mdb");
+  if (!ExisteArquivo(principal) && ExisteArquivo(reserva)) {
+    // Never over a file that appeared meanwhile.
+    if (::link(reserva.c_str(), principal.c_str()) == 0) ::unlink(reserva.c_str());
+  }
+  DesembaralhaDescricoes();
+}
+
+void frmCadastro::cmdTestar_Click() {
+  Sessao& s = SessaoAtual();
+  lblTexto->setText("Abrindo off-line...");
+  s.NomeUsuario.clear();
+  s.Log_HVerao = LeConfig("Quorvex", "Pref", "HVerao");
+  s.SiteServico = SiteServicoPrimario();
+  s.ModoTeste = "Teste";
+  JanGrafCarregada()[1] = true;
+  auto& janelas = ServicosDasJanelas();
+  if (janelas.CriaJanela1) janelas.CriaJanela1();
+  if (janelas.MarcaFerramentasJanela1) janelas.MarcaFerramentasJanela1("1");
+  if (janelas.OcultaAgenteMenu) janelas.OcultaAgenteMenu();
+  Descarrega();
+}
+
+void frmCadastro::cmdSair_Click() {
+  FechaDB();
+  Descarrega();
+  ApagaConfig("Quorvex", "GrafAbert", std::to_string(SessaoAtual().NumJanela));
+  EncerraPrograma();
+}
+
+void frmCadastro::EncerraPrograma() {
+  auto& servicos = ServicosDoLancador();
+  if (servicos.encerraPrograma)
+    servicos.encerraPrograma();
+  else
+    QCoreApplication::quit();
+}
+
+void frmCadastro::FazTeste() {
+  auto& servicos = ServicosDoLancador();
+  if (!servicos.fazTeste) return;
+  txtTeste->setVisible(true);
+  servicos.fazTeste([this](const std::string& linha) { txtTeste->appendPlainText(QString::fromStdString(linha)); });
+}
+
+void frmCadastro::AbreCotacoes() {
+  auto& servicos = ServicosDoLancador();
+  const std::string programa = CaminhoPrograma("zqbook.exe");
+  const bool existe = servicos.garantePrograma ? servicos.garantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe")
+                                               : ExisteArquivo(programa);
+  if (existe && ExisteArquivo(programa)) {
+    ExecutaShell(programa, "Open", "0", 1);
+    Descarrega();
+    EncerraPrograma();
+    return;
+  }
+  DialogosAtuais().Mensagem(
+      "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
+      "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
+  ExecutaShell(SitePrincipal() + "/borvel/default.asp?Page=contato", "Open", "0", 1);
+}
+
+void frmCadastro::lblGraf_Click(int i) {
+  switch (i) {
+    case 0:
+      cmdOnline_Click();
+      break;
+    case 1:
+      AbreCotacoes();
+      break;
+    case 2: {
+      auto& servicos = ServicosDoLancador();
+      if (servicos.garantePrograma) servicos.garantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
+      SessaoAtual().ModoBroker[1] = true;
+      cmdZQBroker_Click();
+      break;
+    }
+    case 3:
+      cmdZQBroker_Click();
+      break;
+    case 4:
+      cmdSair_Click();
+      break;
+    case 5:
+      ExecutaShell(SitePrincipal(), "Open", "0", 1);
+      break;
+    case 6:
+      cmdTestar_Click();
+      break;
+    case 7:
+      SessaoAtual().ModoBroker[0] = false;
+      OnlineClick(true);
+      break;
+    default:
+      break;
+  }
+}
+
+frmCadastro* CadastroAtual() { return Atual().data(); }
+
+void MostraCadastro() {
+  frmCadastro* lancador = CadastroAtual();
+  if (!lancador) lancador = new frmCadastro;
+  if (lancador->Descarregado()) return;
+  lancador->show();
+  lancador->raise();
+  lancador->activateWindow();
+}
+
+}  // namespace qv

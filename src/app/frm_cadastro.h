@@ -1,0 +1,88 @@
+#pragma once
+// The launcher frmCadastro: the small window in which the user chooses how
+// the program starts (on-line, broker-only, trade-filter-only, off-line) or
+// one of the shortcuts of its side menu. Loading it opens the main database
+// and brings its schema up to date; the connection stays open for the
+// session that follows.
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace qv {
+
+class frmCadastro : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmCadastro(QWidget* pai = nullptr);
+  ~frmCadastro() override;
+
+  // True when the load found chart window 1 of this process already made
+  // and unloaded the launcher at once.
+  bool Descarregado() const { return descarregado_; }
+
+  // The starts (public: the connect command of the chart window and the
+  // access window press them).
+  void cmdOnline_Click();
+  void cmdZQBroker_Click();
+  void OnlineClick(bool mlp);
+  void cmdTestar_Click();
+  void cmdSair_Click();
+  void FazTeste();
+  // A click on item i (0 to 7) of the side menu.
+  void lblGraf_Click(int i);
+  // One step of the animation strip.
+  void TimerB_Timer();
+
+  bool LiberaFechamento = false;
+
+  // Controls, under the names the starts use.
+  QLabel* lblVersao = nullptr;
+  QLabel* lGraf = nullptr;
+  QLabel* lblTexto = nullptr;
+  QPushButton* cmdOnline = nullptr;
+  QPushButton* cmdZQBroker = nullptr;
+  QPushButton* cmdTestar = nullptr;
+  QPushButton* cmdSair = nullptr;
+  std::array<QLabel*, 8> lblGraf{};
+  std::array<QLabel*, 8> Img{};
+  std::array<QLabel*, 17> imgAni{};
+  QTimer* TimerB = nullptr;
+  std::string TagTimerB;
+  QPlainTextEdit* txtTeste = nullptr;
+  QTimer* Timer1 = nullptr;
+  QLineEdit* txtZip = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void PreparaConexao();
+  void PreparaAmbiente();
+  void Descarrega();
+  void AbreCotacoes();
+  void EncerraPrograma();
+
+  bool descarregado_ = false;
+};
+
+// The launcher of this process, while it is loaded; null otherwise.
+frmCadastro* CadastroAtual();
+
+// Loads the launcher (its load runs) and shows it modeless, unless its load
+// unloaded it at once.
+void MostraCadastro();
+
+// The side menu's captions, items 0 to 7 (item 6 has none).
+std::string LegendaMenuLateral(int i);
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "app/frm_conecta.h"
+
+#include "app/frm_cadastro.h"
+#include "common/monitores_qt.h"
+#include "common/sessao.h"
+#include "data/codifica_url.h"
+#include "platform/armazem_config.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+namespace {
+
+AcessoServico& Acesso() {
+  static AcessoServico acesso;
+  return acesso;
+}
+
+QPointer<frmConecta>& Atual() {
+  static QPointer<frmConecta> atual;
+  return atual;
+}
+
+}  // namespace
+
+frmConecta::frmConecta(QWidget* pai) : QWidget(pai, Qt::FramelessWindowHint) {
+  setObjectName("frmConecta");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Aguarde - Verificando o Acesso");
+  setFixedSize(PixelsDeTwips(8220), PixelsDeTwips(2385));
+  auto* layout = new QVBoxLayout(this);
+  auto* texto = new QLabel("Aguarde - Verificando o Acesso", this);
+  texto->setAlignment(Qt::AlignCenter);
+  layout->addWidget(texto);
+  modoInternet_ = SessaoAtual().ModoInternet[0];
+  QTimer::singleShot(100, this, [this] { VerificaAcesso(); });
+}
+
+void frmConecta::VerificaAcesso() {
+  if (verificado_) return;
+  verificado_ = true;
+  std::string resposta = Acesso().pede ? Acesso().pede() : std::string();
+  if (resposta.empty()) {
+    SessaoAtual().ModoInternet[0] = modoInternet_;
+    UnMe2 = true;
+    close();
+    MostraCadastro();
+    if (frmCadastro* lancador = CadastroAtual()) lancador->FazTeste();
+    return;
+  }
+  // The error records are discarded whenever the service answers.
+  GravaConfig("Quorvex", "Error", "Error", "");
+  DecodificaHTML(resposta);
+  if (Acesso().trata) Acesso().trata(resposta);
+}
+
+void frmConecta::closeEvent(QCloseEvent* evento) {
+  if (!UnMe2) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+}
+
+void DefineAcessoServico(AcessoServico acesso) { Acesso() = std::move(acesso); }
+
+frmConecta* MostraConecta() {
+  if (!Atual()) Atual() = new frmConecta;
+  Atual()->show();
+  return Atual().data();
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "app/frm_login.h"
+
+#include "common/sessao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+namespace {
+
+std::function<void(frmLogin&)>& Entra() {
+  static std::function<void(frmLogin&)> entra;
+  return entra;
+}
+
+QPointer<frmLogin>& Atual() {
+  static QPointer<frmLogin> atual;
+  return atual;
+}
+
+}  // namespace
+
+frmLogin::frmLogin(QWidget* pai) : QWidget(pai) {
+  setObjectName("frmLogin");
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  lblTitulo = new QLabel(this);
+  lblTitulo->setAlignment(Qt::AlignCenter);
+  txtEmail = new QLineEdit(this);
+  txtEmail->setPlaceholderText("E-mail");
+  txtSenha = new QLineEdit(this);
+  txtSenha->setPlaceholderText("Senha");
+  txtSenha->setEchoMode(QLineEdit::Password);
+  cmdEntrar = new QPushButton("&Entrar", this);
+  layout->addWidget(lblTitulo);
+  layout->addWidget(txtEmail);
+  layout->addWidget(txtSenha);
+  layout->addWidget(cmdEntrar);
+  connect(cmdEntrar, &QPushButton::clicked, this, [this] {
+    if (Entra()) Entra()(*this);
+  });
+  AplicaModo();
+}
+
+void frmLogin::AplicaModo() {
+  SessaoAtual().SoMLP = MLPlog;
+  if (MLPlog) {
+    setWindowTitle("VUD Exclusivo - MLP OFF-LINE");
+    lblTitulo->setText("VUD Exclusivo - MLP OFF-LINE");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(200, 0, 0));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+  } else {
+    setWindowTitle("Quorvex - Login");
+    lblTitulo->setText("Quorvex");
+    setAutoFillBackground(false);
+    setPalette(QPalette());
+  }
+}
+
+void frmLogin::showEvent(QShowEvent* evento) {
+  AplicaModo();
+  QWidget::showEvent(evento);
+}
+
+void DefineEntraServico(std::function<void(frmLogin&)> entra) { Entra() = std::move(entra); }
+
+frmLogin* MostraLogin(bool mlp) {
+  if (!Atual()) Atual() = new frmLogin;
+  if (mlp) Atual()->MLPlog = true;
+  Atual()->show();
+  return Atual().data();
+}
+
+frmLogin* LoginAtual() { return Atual().data(); }
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+// The login window frmLogin, as far as the launcher's starts use it: shown
+// modeless by the on-line start; with MLPlog set first (the trade-filter-only
+// start) it shows "VUD Exclusivo - MLP OFF-LINE" on a red background and the
+// session it opens is a trade-filter-only one. The login request itself
+// belongs to the service login, which plugs it in through EntraServico.
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class frmLogin : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmLogin(QWidget* pai = nullptr);
+
+  // Set before the window is shown.
+  bool MLPlog = false;
+  // Applies MLPlog to the window's look; the show does it too.
+  void AplicaModo();
+
+  QLabel* lblTitulo = nullptr;
+  QLineEdit* txtEmail = nullptr;
+  QLineEdit* txtSenha = nullptr;
+  QPushButton* cmdEntrar = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+};
+
+// The service login's request, given the window (its fields and MLPlog).
+// Unset: the button does nothing.
+void DefineEntraServico(std::function<void(frmLogin&)> entra);
+
+// Creates the login window (one per process), sets MLPlog and shows it
+// modeless.
+frmLogin* MostraLogin(bool mlp);
+frmLogin* LoginAtual();
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "app/janelas_grafico.h"
+
+namespace qv {
+
+std::array<bool, 11>& JanGrafCarregada() {
+  static std::array<bool, 11> slots{};
+  return slots;
+}
+
+std::array<bool, 11>& JanGrafAberta() {
+  static std::array<bool, 11> slots{};
+  return slots;
+}
+
+ServicosJanelas& ServicosDasJanelas() {
+  static ServicosJanelas servicos;
+  return servicos;
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+// What the launcher's starts need besides its own window: the session the
+// outside quote feeder leaves in the settings store, the service hosts of
+// the starts, and the services that other parts of the program provide
+// (the auxiliary programs, the connectivity self-test, the end of the
+// program), which they plug in here and tests replace.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The six session fields of the feeder's text (`Quorvex\Argv\0`): the fields
+// joined by ",", with four filler characters after the fifth character.
+// Characters 6 to 9 are dropped, then five times the text before the first
+// "," is the next field and the rest goes on; what remains is ExtraServidor.
+// A field without a following "," is not taken: it keeps its value in
+// SessaoAtual(), the text is left as it was, and what remains still becomes
+// ExtraServidor. Sets the fields
+// of SessaoAtual().
+void LeSessaoFeeder(std::string_view texto);
+
+// The service host of an on-line start (the mirror) and of the off-line
+// start (the primary): settings Quorvex\Servidores\SiteServicoEspelho and
+// the service host of the request routine (SiteServicoPadrao), an empty
+// setting counting as absent.
+std::string SiteServicoEspelho();
+std::string SiteServicoPrimario();
+
+// True when another process runs under this process's own name.
+bool OutraInstanciaRodando();
+
+struct ServicosLancador {
+  // Makes sure an outside program is in the program folder (P, its archive
+  // Z, the replacement copy P2); true when P is there afterwards. Unset: P
+  // is looked for and nothing is fetched.
+  std::function<bool(const std::string& programa, const std::string& arquivo, const std::string& copia)>
+      garantePrograma;
+  // AtualizaPrograma: true when a waiting program build was handed to the
+  // update mover and the process must end. Unset: nothing waits.
+  std::function<bool()> atualizaPrograma;
+  // CriaPastas: the program folder's sub-folders. Unset: nothing.
+  std::function<void()> criaPastas;
+  // The connectivity self-test, writing its transcript into the launcher's
+  // text box through `escreve`. Unset: nothing.
+  std::function<void(const std::function<void(const std::string&)>& escreve)> fazTeste;
+  // Ends the program. Unset: the application's event loop quits.
+  std::function<void()> encerraPrograma;
+  // The process list said another process of this program file runs.
+  // Unset: the process list, this process left out.
+  std::function<bool()> outraInstancia;
+};
+ServicosLancador& ServicosDoLancador();
+
+}  // namespace qv

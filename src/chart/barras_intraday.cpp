@@ -1,0 +1,117 @@
+#include "chart/barras_intraday.h"
+
+#include "chart/valores_grafico.h"
+#include "common/numeros.h"
+#include "platform/armazem_config.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+std::optional<double> Numero(std::string_view t) {
+  if (const auto i = LeInteiro(t)) return static_cast<double>(*i);
+  const auto v = LeNumero(t);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+bool Contagem(std::string_view t, double& v, bool& marcado) {
+  marcado = t.empty() || t == "V";
+  if (marcado) {
+    v = 0;
+    return true;
+  }
+  const auto x = Numero(t);
+  if (x) v = *x;
+  return x.has_value();
+}
+
+std::optional<int> Dois(std::string_view t) {
+  if (t.size() != 2 || t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return std::nullopt;
+  return (t[0] - '0') * 10 + (t[1] - '0');
+}
+
+}  // namespace
+
+std::string ChaveIntraday(std::string_view ticker, std::string_view intervalo) {
+  return SimboloSemDolar(ticker) + "-Intraday" + std::string(intervalo);
+}
+
+std::string LeTextoIntraday(std::string_view ticker, std::string_view intervalo) {
+  std::string t = LeConfig("Quorvex", "Graficos", ChaveIntraday(ticker, intervalo));
+  const size_t q = t.find('?');
+  if (q != std::string::npos) t.erase(0, q + 1);
+  std::string limpo;
+  limpo.reserve(t.size());
+  for (char c : t)
+    if (c != '\r' && c != '\n') limpo.push_back(c);
+  return limpo;
+}
+
+ResultadoIntraday AcrescentaBarrasIntraday(SerieBarras& serie, std::string_view texto,
+                                           const OpcoesCorteAfter& corte, int capacidade) {
+  ResultadoIntraday r;
+  size_t inicio = 0;
+  for (;;) {
+    const size_t fim = texto.find('@', inicio);
+    if (fim == std::string_view::npos) break;
+    std::string_view registro = texto.substr(inicio, fim - inicio);
+    inicio = fim + 1;
+
+    std::string_view campos[8];
+    int lidos = 0;
+    for (; lidos < 8; ++lidos) {
+      const size_t p = registro.find('|');
+      if (p == std::string_view::npos) break;
+      campos[lidos] = registro.substr(0, p);
+      registro.remove_prefix(p + 1);
+    }
+    const std::string_view carimbo = campos[0];
+    if (lidos < 8 || carimbo.size() != 12) {
+      ++r.recusados;
+      continue;
+    }
+    const auto dia = LeDiaAMD(carimbo.substr(0, 8));
+    const auto hora = Dois(carimbo.substr(8, 2));
+    const auto minuto = Dois(carimbo.substr(10, 2));
+    if (!dia || !hora || !minuto || !DataBarraValida(*dia, *hora * 10000 + *minuto * 100)) {
+      ++r.recusados;
+      continue;
+    }
+    Barra b;
+    b.data = {*dia, *hora * 10000 + *minuto * 100, FormaData::HoraMinuto};
+    const int n = serie.n();
+    if (n > 0 && !(b.data.dia > serie.Dia(n) || (b.data.dia == serie.Dia(n) && b.data.hora > serie.Hora(n)))) {
+      ++r.repetidos;
+      continue;
+    }
+    const auto abert = Numero(campos[1]), fech = Numero(campos[2]), max = Numero(campos[3]),
+               min = Numero(campos[4]);
+    double reais = 0;
+    if (!abert || !fech || !max || !min || *max < *min || !Contagem(campos[5], b.vol, b.volMarcado) ||
+        !Contagem(campos[6], b.neg, b.negMarcado) || !Contagem(campos[7], reais, b.reaisMarcado)) {
+      ++r.recusados;
+      continue;
+    }
+    if (CortaAfterMarket(carimbo.substr(0, 8), *hora, *minuto, corte)) {
+      ++r.cortados;
+      continue;
+    }
+    b.abert = *abert / 100;
+    b.fech = *fech / 100;
+    b.max = *max / 100;
+    b.min = *min / 100;
+    b.reais = reais / 100;
+    if (serie.Acrescenta(b))
+      ++r.acrescentadas;
+    else
+      ++r.recusados;
+  }
+  r.descartadas = serie.LimitaBarras(capacidade);
+  return r;
+}
+
+}  // namespace qv

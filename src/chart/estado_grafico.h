@@ -1,0 +1,108 @@
+#pragma once
+// Everything of a chart window that loading a symbol reads or leaves behind:
+// the series, the values of its controls and menus that the load consults,
+// and the texts, colours and timer states it sets. The chart window owns one
+// of these, shows what it holds and hands it to CarregaPapel; nothing here
+// is a control, so the load runs the same in a test as in the window.
+//
+// What belongs to other parts of the program (the history download window,
+// drawn objects on screen, the custom-study files, the rescale and repaint,
+// the robot state) is reached through GanchosCarga; a hook left empty does
+// nothing.
+#include "chart/serie_barras.h"
+#include "chart/valores_grafico.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The four drawn-object lists of the window and its creation-order count.
+// Item 0 of each list is "_" (the lists keep the stored form).
+struct ListasObjetos {
+  std::vector<std::string> retas, fibo, texto, ult;
+  int ultN = 0;
+};
+
+// Background colours the load gives the last-quote label and box.
+enum class CorCotacao : uint8_t {
+  Amarelo,      // a newer quote arrived / the load is starting
+  CinzaClaro,   // RGB(224, 224, 224): refreshed without change
+  Branco,       // the last-price box without news
+  VermelhoClaro,  // RGB(255, 192, 192): the newest bar is older than today
+};
+
+struct EstadoJanelaGrafico {
+  // Window number, period, interval, ticker text, title; chkLogTag and the
+  // base of the newest grouped bar left for the view and the live update.
+  ValoresGrafico valores;
+  SerieBarras serie;
+
+  // Controls the load reads.
+  std::string tagTicker;       // txtTicker.Tag: symbol of the last load that found bars
+  std::string zoom = "200";    // txtDias text
+  bool megaHist = false;       // chkMegaHist, "Buscar Histórico Máximo"
+  bool pronta = false;         // set by the window's initialisation before its first load
+  bool stratX = false;         // combined-strategy mode: the series cache is neither read nor written
+  bool abre = false;           // a layout file is being opened: the zoom timer is left to it
+
+  // Menu items of the menu container.
+  bool mnuCotad = true;        // automatic price corrections
+  bool mnuDolarUlt = false;    // dollar charts at the newest rate (prices in reais)
+  bool mnuComprVend = false;   // portfolio marks on daily charts
+
+  // View values the load resets.
+  int dias = 0;                // Dias: bars shown
+  int co = 0, cf = 0;          // first and last visible bar
+  int maxConta = 0, minConta = 0, deslocamentoVertical = 0;
+  std::string d0;              // first day of the series, yyyymmdd
+  int32_t dataCalendario = 0;  // dtpData: the newest bar's day, yyyymmdd
+  std::string tagLblDias;      // lets the zoom box load deeper history again when empty
+  std::string pivotData;       // "0" after a load: the pivot points are computed again
+  bool setaVisivel = false;    // iSeta
+
+  // Signal guards the load clears.
+  int alDispC = 0, alDispV = 0, emailDispC = 0, emailDispV = 0;
+
+  // Header and title.
+  std::string descricao;       // the symbol's description as the title shows it
+  std::string legendaBarra;    // caption of the taskbar stand-in (frmBarra)
+  std::string legendaQM = " "; // lblQM: " " (newest bar stored) or "Últ Cot: " + stamp (live bar)
+  CorCotacao corQM = CorCotacao::Amarelo;
+  CorCotacao corUlt = CorCotacao::Amarelo;
+  bool shpONVerde = false;     // element 0 of shpON turned green by a new quote
+  bool picAnalise = false;     // analysis badge (and its blink timer)
+  bool intraHabilitado = true; // cboIntra and cboIntra15 enabled (white and disabled when false)
+  bool ignoraEventos = false;  // event guard of the period, log and history boxes
+
+  ListasObjetos objetos;
+
+  // Timers.
+  bool timer1 = false;         // deferred zoom
+  bool timerQM = false;        // live-quote timer
+  int intervaloTimerQM = 1000;
+  int reiniciosTimerQM = 0;    // times the load restarted it (first tick 1 s later)
+
+  // What the last load left.
+  double menorMinimo = 0;      // lowest low of the stored bars
+  bool barraViva = false;      // bar n is the live bar of a stored quote head
+  std::string avisoCarga;      // why the last load failed or what it could not apply; "" when none
+};
+
+// The services of other parts of the program that a load calls.
+struct GanchosCarga {
+  std::function<void()> limpaEstPers;       // custom-study temporary files and results
+  std::function<void()> apagaObjetos;       // mnuApagaTudo_Click(True, 0): drawn objects of the window
+  std::function<void()> limpaEstadoRobo;    // per-bar robot orders, SentidoEnviado, the open order
+  std::function<void()> desmarcaComparativo;  // unticks mnuEstudos(2)
+  std::function<void()> descarregaInet;
+  // The history download window, shown modally: it takes the request text
+  // (symbol-period@zoom£interval) and fetches the history into the databases.
+  std::function<void(const std::string& pedido)> baixaHistorico;
+  std::function<void(int ponteiro)> ponteiroMouse;  // 13 hourglass, 0 default
+  std::function<void()> maxMin;             // MaxMin(0, 0): rescale and repaint
+};
+
+}  // namespace qv

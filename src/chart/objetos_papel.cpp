@@ -1,0 +1,63 @@
+#include "chart/objetos_papel.h"
+
+#include "platform/armazem_config.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Every occurrence of `de` replaced by `por`, left to right, one pass.
+std::string Substitui(std::string_view texto, std::string_view de, std::string_view por) {
+  std::string r;
+  r.reserve(texto.size());
+  size_t i = 0;
+  for (;;) {
+    const size_t p = texto.find(de, i);
+    if (p == std::string_view::npos) break;
+    r.append(texto.substr(i, p - i));
+    r.append(por);
+    i = p + de.size();
+  }
+  r.append(texto.substr(i));
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
+  const std::string q(kSeparadorObjetos);
+  const std::string inicio = "_" + q;
+  std::string t = Substitui(texto, inicio + inicio, "");
+  // An empty item is dropped, not its neighbours' separator: deleting Q + Q
+  // outright would join the two objects around it into one.
+  while (t.find(q + q) != std::string::npos) t = Substitui(t, q + q, q);
+  if (t.compare(0, inicio.size(), inicio) != 0) t = inicio + t;
+  t = Substitui(t, inicio + "_", inicio);
+  std::vector<std::string> itens;
+  size_t i = 0;
+  for (;;) {
+    const size_t p = t.find(q, i);
+    if (p == std::string::npos) {
+      itens.push_back(t.substr(i));
+      break;
+    }
+    itens.push_back(t.substr(i, p - i));
+    i = p + q.size();
+  }
+  return itens;
+}
+
+ListasObjetos LeObjetosPapel(std::string_view ticker) {
+  const std::string chave = std::string(ticker) + "-";
+  ListasObjetos l;
+  l.retas = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Retas", chave));
+  l.fibo = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Fibo", chave));
+  l.texto = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Texto", chave));
+  l.ult = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Ult", chave));
+  l.ultN = std::max(0, static_cast<int>(l.ult.size()) - 2);
+  return l;
+}
+
+}  // namespace qv

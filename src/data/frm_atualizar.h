@@ -1,0 +1,125 @@
+#pragma once
+// frmAtualizar, the program updater's window. Shown modally (hidden at
+// first) when a chart window of an on-line session has started, and from the
+// help menu with Forca set. Its first Timer1 tick checks the server's
+// version; when a newer build is due the window appears, downloads the
+// archive with DL1 and, one second after a verified download, installs the
+// new program file through the plain core (data/atualizador.h), shows the
+// restart notice and ends the program. Otherwise it closes, telling the user
+// what happened; a failure never ends the program.
+//
+// What the window needs of the chart windows, the menu container and the
+// announcement popup goes through GanchosAtualizador, which the program's
+// main sets; unset hooks do nothing.
+//
+// The handlers are public so tests run the stages without waiting.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/atualizador.h"
+#include "data/download.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace qv {
+
+// Enabled states of a chart window's TimerAT, TimerTi, TimerTemp, Timer1,
+// Timer2, Timer3 and Timer4, in this order.
+using EstadoTimersGrafico = std::array<bool, 7>;
+
+struct GanchosAtualizador {
+  // The seven timer states of chart window 1 of the process.
+  std::function<EstadoTimersGrafico()> LeTimersJanela1;
+  // Stops TimerAT, TimerTi, TimerQM, TimerTemp and Timer1 to Timer4 of every
+  // open chart window of the process.
+  std::function<void()> ParaTimersGraficos;
+  // Gives the seven timers of every open chart window the saved states
+  // (TimerQM is left alone: a chart window restarts it itself).
+  std::function<void(const EstadoTimersGrafico&)> RestauraTimersGraficos;
+  // Enables or greys the File menu ("&Arquivo", a1) of the menu container.
+  std::function<void(bool)> HabilitaMenuArquivo;
+  // The announcement popup: closes one still open, loads a fresh one, gives
+  // it the text (frmMsg.Carrega) and shows it modeless.
+  std::function<void(const std::string& texto)> MostraAnuncio;
+  // Chart window 1 (the window centres over it; owner of the restart
+  // notice); nullptr when there is none.
+  std::function<QWidget*()> JanelaGrafico1;
+  // Ends the program.
+  std::function<void()> EncerraPrograma;
+};
+void DefineGanchosAtualizador(GanchosAtualizador ganchos);
+const GanchosAtualizador& GanchosAtualizadorAtuais();
+
+class frmAtualizar : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loading: saves and stops the chart timers, runs unseen, starts Timer1.
+  // Forca: the check was asked for by the user. executavel: the program
+  // file the new build replaces (empty: the running one).
+  explicit frmAtualizar(bool Forca = false, QWidget* dono = nullptr, std::string executavel = {});
+  ~frmAtualizar() override;
+
+  bool Forca;
+  // How long the restart notice stays, ms.
+  int msReinicio = 10000;
+
+  QLabel* Label1;
+  QProgressBar* pb1;
+  QLabel* lblp;
+  QLabel* lblt;
+  QLabel* lbltl;
+  QLabel* lbltr;
+  QPushButton* cmdEnd;
+  QTimer* Timer1;
+  std::unique_ptr<ControleDownload> DL1;
+  std::unique_ptr<ControleDownload> DL2;
+
+  void Timer1_Timer();
+  void cmdEnd_Click();
+  void DL1_RecievedBytes(long lnumBYTES);
+  void DL1_Percent(long lPercent);
+  void DL1_Rate(const std::string& lpRate);
+  void DL1_TimeLeft(const std::string& lpTime);
+  void DL1_DLError(const std::string& lpErrorDescription);
+  void DL1_DLComplete();
+  void DL2_DLError(const std::string& lpErrorDescription);
+
+  // Unload: refused (false) until the updater itself decides to close.
+  bool Descarrega();
+  void reject() override;  // Escape: the same refusal
+  bool PodeFechar() const { return podeFechar_; }
+  bool Descarregado() const { return descarregado_; }
+  // How the update ended (NaoDevida until it did).
+  const ResultadoAtualizacao& Resultado() const;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void EtapaVerificacao();
+  void EtapaDownload();
+  void EtapaInstalacao();
+  void Fecha();
+  void Form_Unload();
+  void Posiciona();
+
+  bool podeFechar_ = false;
+  bool descarregado_ = false;
+  bool completo_ = false, falhou_ = false;
+  std::optional<EstadoTimersGrafico> timers_;
+  std::unique_ptr<EtapasAtualizacao> etapas_;
+};
+
+// What the chart window and the help menu do: shows the updater modally
+// over `dono` and returns when it has closed.
+void MostraAtualizador(bool Forca, QWidget* dono);
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+// The hidden communications window `w` of the process: the sender of the
+// program's window messages, the owner of what the shell opens, and the
+// home of the request queue's pump (FazFila; one queued URL per second).
+// A reference loads it, hidden.
+#include <QWidget>
+
+#include <string>
+
+class QLineEdit;
+class QTimer;
+
+namespace qv {
+
+class frmW : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmW(QWidget* pai = nullptr);
+
+  // Appends a URL to this process's request queue.
+  void FazFila(const std::string& url);
+
+  QLineEdit* txtZip = nullptr;
+  QTimer* TimerFila = nullptr;
+};
+
+frmW& w();
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// The hidden menu container frmMenus of the chart windows: the menus the
+// chart windows show are built once per process here. So far it holds the
+// File menu a1 and the settings menu's switches mnuManuOutros (item 2, the
+// agent switch, starts invisible).
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace qv {
+
+class frmMenus : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmMenus(QWidget* pai = nullptr);
+
+  QMenuBar* barra = nullptr;
+  QMenu* a1 = nullptr;               // "&Arquivo"
+  QMenu* mnuManu = nullptr;          // settings menu
+  std::array<QAction*, 3> mnuManuOutros{};
+};
+
+// The container of this process, loaded hidden on first use.
+frmMenus& Menus();
+
+// Plugs the container's services into start-up (load, the agent switch).
+void LigaServicosMenus();
+
+}  // namespace qv

@@ -1,0 +1,253 @@
+// The entry routine: the order of its steps on a fresh and on a later start,
+// the window number it settles on, and the two ways it ends.
+#include "app/entrada.h"
+
+#include "app/instancias.h"
+#include "app/janelas_grafico.h"
+#include "app/texto_sessao.h"
+#include "common/entrega_sessao.h"
+#include "common/sessao.h"
+#include "common/versao.h"
+#include "data/con_db.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qv::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Entrada : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    JanGrafCarregada().fill(false);
+    // No test reaches a real server: the database downloads fail at once.
+    GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
+    fs::create_directories(CaminhoPrograma("dados"));
+    auto& j = ServicosDasJanelas();
+    j = {};
+    j.CarregaMenus = [this] { passos.push_back("menus"); };
+    j.CriaJanela1 = [this] { passos.push_back("cria janela 1"); };
+    j.MostraJanela1 = [this](const std::string& tag) { passos.push_back("mostra janela 1 " + tag); };
+    ambiente.instanciaAnterior = [this] { return anterior; };
+    ambiente.leMaiorInstancia = [this] { return maiorInstancia; };
+    ambiente.abreInstancia = [this](const std::string& arg, int n) {
+      passos.push_back("abre [" + arg + "] " + std::to_string(n));
+      return pid_t(0);
+    };
+    ambiente.espera = [this](int ms) { passos.push_back("espera " + std::to_string(ms)); };
+    ambiente.mostraLancador = [this] { passos.push_back("lancador"); };
+  }
+  void TearDown() override {
+    FechaDB();
+    ServicosDasJanelas() = {};
+  }
+
+  ResultadoEntrada Executa(std::vector<std::string> args = {"/opt/quorvex/borvel"}) {
+    passos.clear();
+    return ExecutaEntrada(args, ambiente);
+  }
+  static bool Existe(const std::string& relativo) { return fs::exists(CaminhoPrograma(relativo)); }
+  static void Cria(const std::string& relativo) { GravaArquivo(CaminhoPrograma(relativo), "x"); }
+  // The heartbeat of window n as a process that has ended left it.
+  static void BatimentoMorto(int n) {
+    GravaConfig("Quorvex", "GrafAbert", std::to_string(n), "123");
+    GravaConfig("Quorvex", "GrafAbertPid", std::to_string(n), "1:0");
+  }
+
+  PastaTemporaria pasta;
+  AmbienteEntrada ambiente;
+  std::vector<std::string> passos;
+  bool anterior = false;
+  int maiorInstancia = 1;
+};
+
+TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa) {
+  Cria("borvel.mdb");
+  Cria("borvel2.mdb");
+  Cria("dados/PETR4.dat");
+  Cria("dados/a_b");
+  Cria("st.dat");
+  Cria("tarimba.exe");
+  Cria("borvel!.exe");
+  Cria("robo.eep");
+  GravaConfig("Quorvex", "MontaJN", "MontaJN", "x");
+  GravaConfig("Quorvex", "TelaAbre", "k", "k");
+  GravaConfig("ApoioZQ-0", "Resp", "abc", "x");
+  GravaConfig("ApoioZQ-1", "Fila", "1", "http://x");
+  GravaConfig("EnvioOrdemRbt", "a", "b", "c");
+  GravaConfig("PivotSave", "a", "b", "c");
+  GravaConfig("Quorvex", "CorMMs", "Média Móvel Simples 1", "Preto");
+  GravaConfig("Quorvex", "Média Móvel Simples 2", "Disparo", "12:00");
+  BatimentoMorto(7);
+
+  const ResultadoEntrada r = Executa();
+
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+  EXPECT_EQ(r.numJanela, 1);
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "espera 5000", "lancador"}));
+  EXPECT_EQ(LeConfig("Quorvex", "NV", "SB"), "1");
+  EXPECT_FALSE(Existe("borvel.mdb"));
+  EXPECT_TRUE(Existe("borvel2.mdb")) << "the replacement main database is not the routine's to delete";
+  EXPECT_TRUE(fs::is_directory(CaminhoPrograma("dados")));
+  EXPECT_FALSE(Existe("dados/PETR4.dat"));
+  EXPECT_FALSE(Existe("dados/a_b"));
+  EXPECT_TRUE(Existe("Minha Lista.stdat"));
+  EXPECT_FALSE(Existe("st.dat"));
+  EXPECT_FALSE(Existe("tarimba.exe"));
+  EXPECT_FALSE(Existe("borvel!.exe"));
+  EXPECT_FALSE(Existe("robo.eep"));
+  EXPECT_TRUE(ListaConfig("Quorvex", "MontaJN").empty());
+  EXPECT_TRUE(ListaConfig("Quorvex", "TelaAbre").empty());
+  EXPECT_TRUE(ListaConfig("ApoioZQ-0", "Resp").empty());
+  EXPECT_TRUE(ListaConfig("ApoioZQ-1", "Fila").empty());
+  EXPECT_TRUE(ListaConfig("EnvioOrdemRbt", "a").empty());
+  EXPECT_TRUE(ListaConfig("PivotSave", "a").empty());
+  EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", "7"), "") << "the previous run's heartbeats go";
+  EXPECT_FALSE(LeConfig("Quorvex", "GrafAbert", "1").empty());
+  EXPECT_TRUE(JanelaViva(1));
+  EXPECT_EQ(LeConfig("Quorvex", "CorMMs", "Média Móvel Simples 1"), "Preto") << "a colour the user chose stays";
+  EXPECT_EQ(LeConfig("Quorvex", "CorMMs", "Média Móvel Simples 10"), "Laranja-claro");
+  EXPECT_EQ(LeConfig("Quorvex", "CorMMs", "Média Móvel Exponencial 10"), "Dourado");
+  EXPECT_EQ(LeConfig("Quorvex", "CorMMs", "Média Móvel Exponencial 3"), "Fúcsia");
+  EXPECT_EQ(LeConfig("Quorvex", "Média Móvel Simples 2", "Disparo", "?"), "");
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Versao"), VersaoTexto());
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "1"), "20");
+  EXPECT_FALSE(LeConfig("Quorvex", "TelaAbreStep", "1-010%").empty());
+  const Sessao& s = SessaoAtual();
+  EXPECT_EQ(s.NumJanela, 1);
+  EXPECT_EQ(s.ArgJanela, "1");
+  EXPECT_EQ(s.ModoTeste, "") << "the new-version mark is cleared at the launcher step";
+  EXPECT_EQ(s.SepDecimal, ",");
+  EXPECT_EQ(s.ModoData, "P");
+  EXPECT_EQ(s.DataCorteIntra, "20160311");
+}
+
+TEST_F(Entrada, PartidaSeguinteNaoApagaOBancoPrincipalNemEspera) {
+  Executa();
+  ApagaConfig("Quorvex", "GrafAbertPid");  // the first process has ended
+  Cria("borvel.mdb");
+  Cria("dados/PETR4.dat");
+  const ResultadoEntrada r = Executa();
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+  EXPECT_EQ(r.numJanela, 1);
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "lancador"}));
+  EXPECT_TRUE(Existe("borvel.mdb"));
+  EXPECT_FALSE(Existe("dados/PETR4.dat")) << "window 1 always starts with empty per-symbol caches";
+}
+
+TEST_F(Entrada, BancoDeSuporteSoEApagadoAcimaDoLimite) {
+  GravaConfig("Quorvex", "NV", "SB", "1");
+  for (auto [tamanho, fica] : {std::pair<uintmax_t, bool>{500000000, true}, {500000001, false}}) {
+    GravaArquivo(CaminhoPrograma("borsup.mdb"), "");
+    fs::resize_file(CaminhoPrograma("borsup.mdb"), tamanho);
+    Executa();
+    ApagaConfig("Quorvex", "GrafAbertPid");
+    EXPECT_EQ(Existe("borsup.mdb"), fica) << tamanho;
+  }
+}
+
+TEST_F(Entrada, BancoLentoEApagadoUmaVezESoQuandoLivre) {
+  GravaConfig("Quorvex", "NV", "SB", "1");
+  GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
+  GravaConfig("Quorvex", "BancoLento", "BancoLento", "1");
+  // Held open by a connection of ours: it stays, and so does the flag.
+  ASSERT_TRUE(ConDB(""));
+  Executa();
+  EXPECT_TRUE(Existe("borvel.mdb"));
+  EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "1");
+  FechaDB();
+  ApagaConfig("Quorvex", "GrafAbertPid");
+  Executa();
+  EXPECT_FALSE(Existe("borvel.mdb"));
+  EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "0");
+}
+
+TEST_F(Entrada, SegundaPartidaPassaParaAJanelaSeguinteEEncerra) {
+  struct Caso {
+    std::vector<int> vivas;
+    int esperado;
+  };
+  for (const Caso& c : {Caso{{1}, 2}, Caso{{1, 10}, 11}}) {
+    ApagaConfig("Quorvex", "GrafAbert");
+    for (int n : c.vivas) GravaBatimento(n);  // this test process stands for them
+    anterior = true;
+    const ResultadoEntrada r = Executa();
+    EXPECT_EQ(r.destino, DestinoEntrada::Encerra);
+    EXPECT_EQ(r.numJanela, c.esperado);
+    ASSERT_FALSE(passos.empty());
+    EXPECT_EQ(passos.back(), "abre [ ] " + std::to_string(c.esperado));
+    EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", std::to_string(c.esperado)), "") << "the new process writes its own";
+    ApagaConfig("Quorvex", "JanelaReserva");
+  }
+}
+
+TEST_F(Entrada, SegundaPartidaSemJanelasVivasEAJanela1) {
+  BatimentoMorto(4);
+  anterior = true;
+  const ResultadoEntrada r = Executa();
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+  EXPECT_EQ(r.numJanela, 1);
+  EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", "4"), "");
+}
+
+TEST_F(Entrada, CopiasEmExecucaoLevamAoNumeroSeguinte) {
+  maiorInstancia = 5;
+  const ResultadoEntrada r = Executa();
+  EXPECT_EQ(r.destino, DestinoEntrada::Encerra);
+  EXPECT_EQ(passos.back(), "abre [ ] 6");
+}
+
+TEST_F(Entrada, ONomeDoArquivoDecideONumero) {
+  // The copy for window 7 started with an argument naming window 3.
+  Sessao outra;
+  const std::string chave = GravaEntrega(MontaTextoSessao(outra));
+  ResultadoEntrada r = Executa({"/run/programas/borvel_7", ArgumentoJanela(3, chave)});
+  EXPECT_EQ(r.numJanela, 7);
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+  EXPECT_EQ(SessaoAtual().ArgJanela, chave);
+  // A program of another name becomes window 1 and never hands over.
+  maiorInstancia = 1;
+  r = Executa({"/usr/bin/outro"});
+  EXPECT_EQ(r.numJanela, 1);
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+}
+
+TEST_F(Entrada, SessaoRecebidaAbreOGraficoDireto) {
+  GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
+  GravaConfig("Quorvex", "JN_Janela", "3", "100_200_3000_4000");
+  Sessao entregue;
+  entregue.ModoTeste = "Teste";
+  const std::string chave = GravaEntrega(MontaTextoSessao(entregue));
+  const ResultadoEntrada r = Executa({"/run/programas/borvel_3", ArgumentoJanela(3, chave)});
+  EXPECT_EQ(r.destino, DestinoEntrada::Grafico);
+  EXPECT_EQ(r.numJanela, 3);
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "cria janela 1", "mostra janela 1 1"}));
+  EXPECT_TRUE(JanGrafCarregada()[1]);
+  EXPECT_TRUE(ConexaoDB().Aberto());
+  const Sessao& s = SessaoAtual();
+  EXPECT_EQ(std::vector<int>({s.JanTop, s.JanLeft, s.JanHeight, s.JanWidth}), std::vector<int>({100, 200, 3000, 4000}));
+  EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", chave), "20");
+  EXPECT_TRUE(Existe("dados")) << "only window 1 empties the caches";
+}
+
+TEST_F(Entrada, VersaoNovaLevaAoLancadorMesmoComSessao) {
+  GravaConfig("Quorvex", "Pref", "Versao", "0.0.1");
+  Sessao entregue;
+  entregue.ModoTeste = "Teste";
+  const std::string chave = GravaEntrega(MontaTextoSessao(entregue));
+  const ResultadoEntrada r = Executa({"/run/programas/borvel_2", ArgumentoJanela(2, chave)});
+  EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "espera 5000", "lancador"}));
+}
+
+}  // namespace
+}  // namespace qv::teste

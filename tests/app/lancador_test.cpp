@@ -1,0 +1,341 @@
+// The launcher: its load, its closing guard, the animation strip, the side
+// menu and the starts; the off-line start opening chart window 1; and the
+// screenshots of the launcher and of chart window 1 against stored images.
+#include "app/frm_cadastro.h"
+
+#include "app/frm_login.h"
+#include "app/janelas_grafico.h"
+#include "app/partidas.h"
+#include "chart/frm_graphic1.h"
+#include "common/sessao.h"
+#include "data/con_db.h"
+#include "demo/gerador_demo.h"
+#include "menus/frm_menus.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace qv::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RodaEventos() {
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+bool EsperaArquivo(const std::string& caminho) {
+  for (int i = 0; i < 400 && !fs::exists(caminho); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(caminho);
+}
+
+class Lancador : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    JanGrafCarregada().fill(false);
+    GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
+    ServicosDasJanelas() = {};
+    auto& l = ServicosDoLancador();
+    l = {};
+    l.encerraPrograma = [this] { ++encerrou; };
+    l.outraInstancia = [] { return true; };  // no message to a real agent
+    // The desktop's opener is a stand-in that notes what it was asked to open.
+    abridor = pasta.Arquivo("abridor.sh");
+    GravaArquivo(abridor, "#!/bin/sh\necho \"$1\" >> " + pasta.Arquivo("aberto.txt") + "\n");
+    fs::permissions(abridor, fs::perms::owner_all);
+    setenv("QUORVEX_XDG_OPEN", abridor.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("QUORVEX_XDG_OPEN");
+    for (QWidget* j : QApplication::topLevelWidgets())
+      if (j->objectName() == "frmCadastro" || j->objectName() == "frmLogin" || j->objectName() == "frmGraphic1") {
+        if (auto* c = qobject_cast<frmCadastro*>(j)) c->LiberaFechamento = true;
+        j->close();
+      }
+    RodaEventos();
+    FechaDB();
+    ServicosDasJanelas() = {};
+    ServicosDoLancador() = {};
+  }
+
+  QPointer<frmCadastro> Carrega() {
+    QPointer<frmCadastro> l = new frmCadastro;
+    return l;
+  }
+
+  PastaTemporaria pasta;
+  std::string abridor;
+  int encerrou = 0;
+};
+
+TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
+  QPointer<frmCadastro> l = Carrega();
+  ASSERT_FALSE(l->Descarregado());
+  EXPECT_TRUE(ConexaoDB().Aberto());
+  EXPECT_EQ(l->windowTitle(), "Quorvex");
+  EXPECT_EQ(l->lGraf->text(), "G1");
+  EXPECT_EQ(l->lblTexto->text(), "Escolha abaixo a sua opção de acesso:");
+  EXPECT_TRUE(l->lblVersao->text().startsWith("Versão "));
+  EXPECT_FALSE(l->cmdZQBroker->isHidden());
+  EXPECT_EQ(l->cmdZQBroker->x(), l->cmdOnline->geometry().right() + 1 + 3);
+  l->show();
+  EXPECT_FALSE(l->close());
+  RodaEventos();
+  ASSERT_TRUE(l);
+  EXPECT_TRUE(l->isVisible());
+}
+
+TEST_F(Lancador, ComAJanela1JaCriadaDescarregaSemAbrirOBanco) {
+  JanGrafCarregada()[1] = true;
+  QPointer<frmCadastro> l = Carrega();
+  EXPECT_TRUE(l->Descarregado());
+  EXPECT_FALSE(ConexaoDB().Aberto());
+  EXPECT_FALSE(fs::exists(CaminhoPrograma("borvel.mdb")));
+  RodaEventos();
+  EXPECT_TRUE(l.isNull());
+}
+
+TEST_F(Lancador, AnimacaoVaiAoCentroEVolta) {
+  QPointer<frmCadastro> l = Carrega();
+  auto visiveis = [&] {
+    std::vector<int> v;
+    for (int i = 0; i < 17; ++i)
+      if (!l->imgAni[i]->isHidden()) v.push_back(i);
+    return v;
+  };
+  for (int i = 0; i < 17; ++i) l->imgAni[i]->setVisible(false);
+  std::vector<int> intervalos;
+  for (int passo = 0; passo < 17; ++passo) {
+    l->TimerB_Timer();
+    intervalos.push_back(l->TimerB->interval());
+    const int k = passo <= 8 ? passo : 17 - passo;
+    const std::vector<int> esperado = k == 8 ? std::vector<int>{8} : std::vector<int>{k, 16 - k};
+    EXPECT_EQ(visiveis(), esperado) << "tag " << passo;
+  }
+  EXPECT_EQ(l->TagTimerB, "0");
+  EXPECT_EQ(intervalos, (std::vector<int>{100, 80, 80, 80, 80, 80, 80, 80, 750, 750, 80, 80, 80, 80, 80, 80, 80}));
+}
+
+TEST_F(Lancador, MenuLateral) {
+  const std::vector<std::string> legendas = {"Gráficos", "Cotações", "Boleta\u00A0Click", "Robôs",
+                                             "Sair",     "Site",     "",                  "VUD-MLP"};
+  {
+    QPointer<frmCadastro> l = Carrega();
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(LegendaMenuLateral(i), legendas[i]);
+      EXPECT_EQ(l->lblGraf[i]->text().trimmed().toStdString(), legendas[i]);
+    }
+    // Site: the maker's site through the desktop's opener; the launcher stays.
+    l->lblGraf_Click(5);
+    EXPECT_TRUE(EsperaArquivo(pasta.Arquivo("aberto.txt")));
+    EXPECT_TRUE(l);
+  }
+  RodaEventos();
+  struct Caso {
+    int item;
+    bool mlp, broker, simulador;
+  };
+  for (const Caso& c : {Caso{0, false, false, false}, Caso{3, false, true, false}, Caso{2, false, true, true},
+                        Caso{7, true, false, false}}) {
+    SessaoAtual() = Sessao{};
+    std::vector<std::string> garantidos;
+    ServicosDoLancador().garantePrograma = [&](const std::string& p, const std::string& z, const std::string& p2) {
+      garantidos.push_back(p + " " + z + " " + p2);
+      return false;
+    };
+    QPointer<frmCadastro> l = Carrega();
+    l->lblGraf_Click(c.item);
+    RodaEventos();
+    EXPECT_TRUE(l.isNull()) << c.item << ": every start unloads the launcher";
+    frmLogin* login = LoginAtual();
+    ASSERT_NE(login, nullptr) << c.item;
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->MLPlog, c.mlp) << c.item;
+    EXPECT_EQ(login->windowTitle() == "VUD Exclusivo - MLP OFF-LINE", c.mlp) << c.item;
+    EXPECT_EQ(SessaoAtual().ModoBroker[0], c.broker) << c.item;
+    EXPECT_EQ(SessaoAtual().ModoBroker[1], c.simulador) << c.item;
+    EXPECT_EQ(garantidos, c.simulador ? std::vector<std::string>{"ZQSIM.exe zqsim.zip ZQSIM2.exe"}
+                                      : std::vector<std::string>{});
+    EXPECT_TRUE(SessaoAtual().URLCot[0]);
+    login->close();
+    RodaEventos();
+  }
+}
+
+TEST_F(Lancador, SairApagaSoOBatimentoDaPropriaJanela) {
+  SessaoAtual().NumJanela = 2;
+  GravaConfig("Quorvex", "GrafAbert", "1", "10");
+  GravaConfig("Quorvex", "GrafAbert", "2", "20");
+  QPointer<frmCadastro> l = Carrega();
+  l->lblGraf_Click(4);
+  RodaEventos();
+  EXPECT_TRUE(l.isNull());
+  EXPECT_EQ(encerrou, 1);
+  EXPECT_FALSE(ConexaoDB().Aberto());
+  EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", "2"), "");
+  EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", "1"), "10");
+}
+
+TEST_F(Lancador, CotacoesIniciaOProgramaPresenteOuAvisaEAbreOContato) {
+  DialogosRoteiro roteiro;
+  DialogosInstalados instalados(roteiro);
+  {
+    QPointer<frmCadastro> l = Carrega();
+    l->lblGraf_Click(1);
+    ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+    EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Erro Função Não Encontrada");
+    EXPECT_EQ(roteiro.Mostrados()[0].icone, IconeMsg::Critico);
+    ASSERT_TRUE(EsperaArquivo(pasta.Arquivo("aberto.txt")));
+    EXPECT_EQ(LeArquivo(pasta.Arquivo("aberto.txt")), "http://127.0.0.1:9/borvel/default.asp?Page=contato\n");
+    EXPECT_TRUE(l);
+    EXPECT_EQ(encerrou, 0);
+  }
+  const std::string marca = pasta.Arquivo("zqbook.txt");
+  GravaArquivo(CaminhoPrograma("zqbook.exe"), "#!/bin/sh\necho \"$1\" > " + marca + "\n");
+  fs::permissions(CaminhoPrograma("zqbook.exe"), fs::perms::owner_all);
+  QPointer<frmCadastro> l = Carrega();
+  l->lblGraf_Click(1);
+  ASSERT_TRUE(EsperaArquivo(marca));
+  EXPECT_EQ(encerrou, 1);
+  EXPECT_EQ(roteiro.Mostrados().size(), 1u);
+}
+
+TEST_F(Lancador, PartidaOnlineInstalaOBancoReservaSemSubstituir) {
+  {
+    // Both present: neither changes its name.
+    QPointer<frmCadastro> l = Carrega();  // its load made borvel.mdb
+    ASSERT_TRUE(fs::exists(CaminhoPrograma("borvel.mdb")));
+    GravaArquivo(CaminhoPrograma("borvel2.mdb"), "reserva");
+    l->cmdOnline_Click();
+    EXPECT_EQ(LeArquivo(CaminhoPrograma("borvel2.mdb")), "reserva");
+  }
+  RodaEventos();
+  // Only the spare: it becomes the main database.
+  QPointer<frmCadastro> l = Carrega();
+  FechaDB();
+  fs::remove(CaminhoPrograma("borvel.mdb"));
+  l->cmdOnline_Click();
+  EXPECT_EQ(LeArquivo(CaminhoPrograma("borvel.mdb")), "reserva");
+  EXPECT_FALSE(fs::exists(CaminhoPrograma("borvel2.mdb")));
+}
+
+TEST(SessaoFeeder, CamposDoTextoDoFeeder) {
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> campos;
+  };
+  for (const Caso& c : {
+           Caso{"ABCDEffffGH,hash,host,80,rota,extra,x", {"ABCDEGH", "hash", "host", "80", "rota", "extra,x"}},
+           // Fewer fields: those without a following "," keep their values.
+           Caso{"tok01____,hash,resto", {"tok01", "hash", "H", "P", "R", "resto"}},
+       }) {
+    SessaoAtual() = Sessao{};
+    Sessao& s = SessaoAtual();
+    s.HostServidor = "H";
+    s.PortaServidor = "P";
+    s.RotaServidor = "R";
+    LeSessaoFeeder(c.texto);
+    EXPECT_EQ(std::vector<std::string>({s.TokenSessao, s.HashLogin, s.HostServidor, s.PortaServidor, s.RotaServidor,
+                                        s.ExtraServidor}),
+              c.campos)
+        << c.texto;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The off-line start and the screenshots.
+
+class PartidaOffline : public Lancador {
+ protected:
+  void SetUp() override {
+    Lancador::SetUp();
+    LigaServicosGrafico();
+    LigaServicosMenus();
+    ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), "20240628").ok);
+  }
+};
+
+// Differences of anti-aliasing aside, the images must match: at most 0.5 %
+// of the pixels may differ by more than a faint shade. QUORVEX_GRAVA_IMAGENS=1
+// writes the stored images anew (to be looked at before they are committed).
+void ComparaComImagem(QImage imagem, const std::string& nome) {
+  const std::string caminho = std::string(QUORVEX_TEST_DATA) + "/" + nome;
+  imagem = imagem.convertToFormat(QImage::Format_RGB32);
+  if (std::getenv("QUORVEX_GRAVA_IMAGENS")) {
+    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho)));
+    return;
+  }
+  QImage guardada(QString::fromStdString(caminho));
+  ASSERT_FALSE(guardada.isNull()) << caminho;
+  guardada = guardada.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(imagem.size(), guardada.size()) << nome;
+  int diferentes = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x) {
+      const QRgb a = imagem.pixel(x, y), b = guardada.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) > 48 || std::abs(qGreen(a) - qGreen(b)) > 48 || std::abs(qBlue(a) - qBlue(b)) > 48)
+        ++diferentes;
+    }
+  EXPECT_LE(diferentes, imagem.width() * imagem.height() / 200) << nome;
+}
+
+TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
+  QPointer<frmCadastro> l = Carrega();
+  l->show();
+  l->cmdTestar_Click();
+  RodaEventos();
+  EXPECT_TRUE(l.isNull());
+  frmGraphic1* j = JanGrafSeExiste(1);
+  ASSERT_NE(j, nullptr);
+  EXPECT_TRUE(j->isVisible()) << "the window's second stage shows it";
+  EXPECT_TRUE(JanGrafCarregada()[1]);
+  EXPECT_TRUE(JanGrafAberta()[1]);
+  EXPECT_EQ(j->TagFerramentas, "1");
+  EXPECT_EQ(j->TagTicker, "IBOV");
+  EXPECT_GT(j->Serie().n(), 800);
+  EXPECT_EQ(j->Serie().Dia(j->Serie().n()), 20240628);
+  EXPECT_TRUE(j->windowTitle().contains("G1"));
+  EXPECT_FALSE(Menus().mnuManuOutros[2]->isVisible());
+  EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
+  EXPECT_TRUE(ConexaoDB().Aberto()) << "the launcher's connection stays for the session";
+}
+
+TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
+  QPointer<frmCadastro> l = Carrega();
+  l->lblVersao->setText("Versão 0.0.0");
+  ComparaComImagem(l->grab().toImage(), "lancador.png");
+  l->cmdTestar_Click();
+  RodaEventos();
+  frmGraphic1* j = JanGrafSeExiste(1);
+  ASSERT_NE(j, nullptr);
+  j->resize(900, 560);
+  RodaEventos();
+  ComparaComImagem(j->grab().toImage(), "janela1.png");
+}
+
+}  // namespace
+}  // namespace qv::teste

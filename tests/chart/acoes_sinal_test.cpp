@@ -1,0 +1,269 @@
+#include "chart/acoes_sinal.h"
+
+#include "common/sessao.h"
+#include "support/pasta_temporaria.h"
+#include "platform/armazem_config.h"
+#include "platform/codec_ansi.h"
+#include "platform/relogio.h"
+#include "servidor_web/servidor_web_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+using teste::PastaTemporaria;
+using teste::RespostaRoteiro;
+using teste::ServidorWebTeste;
+
+Barra BarraIntra(int32_t dia, int32_t hora, double fech) {
+  Barra b;
+  b.data = {dia, hora, FormaData::HoraMinuto};
+  b.abert = b.max = b.min = b.fech = fech;
+  return b;
+}
+
+RespostaRoteiro Corpo(int status, std::string corpo) {
+  RespostaRoteiro r;
+  r.status = status;
+  r.corpo = std::move(corpo);
+  return r;
+}
+
+class AcoesSinal : public ::testing::Test {
+ public:
+  void SetUp() override {
+    GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
+    GravaConfig("Quorvex", "Servidores", "SiteAluguel", servico_.Base());
+    GravaConfig("Quorvex", "Servidores", "SiteAluguel2", segundo_.Base());
+    SessaoAtual() = Sessao{};
+    SessaoAtual().TokenSessao = "tok";
+    SessaoAtual().Log_Email = "eu@x.com";
+    aluguel_ = EstadoAluguel{};
+    GanchosDoSinal() = GanchosSinal{};
+    GanchosDoSinal().EnviaOrdemRobo = [this](bool compra, int barra) {
+      ordens_.push_back(std::string(compra ? "C" : "V") + std::to_string(barra));
+    };
+    GanchosDoSinal().IniciaEmail = [this](const std::string& linha) {
+      emails_.push_back(linha);
+      return true;
+    };
+    GanchosDoSinal().TocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
+    GanchosDoSinal().MostraArquivo = [this](const std::string& c) {
+      mostrados_.push_back(c);
+      return true;
+    };
+    GanchosDoSinal().DescreveEstrategia = [](bool) { return std::string("<desc>"); };
+    // Bars 10:00, 10:05 closed; 10:10 is counted as n = 3 but not filled yet.
+    serie_.Acrescenta(BarraIntra(20160315, 100000, 10.0));
+    serie_.Acrescenta(BarraIntra(20160315, 100500, 10.5));
+    e_.Strat = true;
+    e_.AlarmeNewBar = true;
+    e_.AlarmeC = e_.AlarmeV = true;
+    e_.RbtFlecha = 10.25;
+    e_.RbtFlechaN = 2;
+  }
+  void TearDown() override {
+    relogio_.Avanca(5000);
+    acoes_.ExecutaAteTerminar(5000);
+    GanchosDoSinal() = GanchosSinal{};
+  }
+
+  ContextoSinal Contexto() {
+    ContextoSinal c;
+    c.serie = &serie_;
+    c.n = serie_.n() + 1;
+    c.janela = 3;
+    c.ticker = "PETR4$";
+    c.estrategia = &e_;
+    c.guardas = guardas_;
+    c.aluguel = &aluguel_;
+    c.acoes = &acoes_;
+    return c;
+  }
+
+  PastaTemporaria pasta_;
+  RelogioFixo relogio_{DataHora{2016, 3, 15, 10, 10, 0, 0}};
+  RelogioInstalado instalado_{relogio_};
+  ServidorWebTeste servico_, segundo_;
+  ServicoAcoes acoes_;
+  SerieBarras serie_;
+  ValoresEstrategia e_;
+  std::shared_ptr<GuardasSinal> guardas_ = std::make_shared<GuardasSinal>();
+  EstadoAluguel aluguel_;
+  std::vector<std::string> ordens_, emails_, sons_, mostrados_;
+};
+
+TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
+  e_.chkCEmail = e_.chkVEmail = true;
+  e_.CEmail = "c@x.com";
+  e_.VEmail = "v@x.com";
+  e_.CEmailTxt = "Compra agora";
+  e_.VEmailTxt = "Venda";
+  GravaConfig("Quorvex", "Pref", "3-SomEstrat01", "compra.wav");
+
+  AcoesNovaBarraIntraday(Contexto());
+  EXPECT_EQ(ordens_, std::vector<std::string>{"C2"}) << "only the buy side when both are on the bar";
+  EXPECT_EQ(guardas_->DataSinalC, "15/03/16 10:05");
+  EXPECT_EQ(guardas_->DataSinalV, "");
+  EXPECT_EQ(guardas_->AlDispC, 3);
+  EXPECT_EQ(guardas_->EmailDispC, 4);
+  EXPECT_EQ(guardas_->EmailDispV, 4);
+  EXPECT_TRUE(sons_.empty() && emails_.empty()) << "outward work waits for the tick";
+
+  acoes_.ExecutaAteTerminar(5000);
+  EXPECT_EQ(sons_, std::vector<std::string>{"compra.wav"});
+  ASSERT_EQ(emails_.size(), 2u);
+  EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc>");
+  EXPECT_EQ(emails_[1], "tok,v@x.com,V,PETR4,1025,Venda<desc>");
+
+  // A second pass over the same bar (the paint road) finds the buy handled
+  // and acts on the sell; the e-mails are not sent again.
+  AcoesNovaBarraIntraday(Contexto());
+  acoes_.ExecutaAteTerminar(5000);
+  EXPECT_EQ(ordens_, (std::vector<std::string>{"C2", "V2"}));
+  EXPECT_EQ(emails_.size(), 2u);
+}
+
+TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
+  struct Caso {
+    const char* nome;
+    std::function<void(AcoesSinal&)> prepara;
+    size_t ordens, emails;
+  };
+  const std::vector<Caso> casos = {
+      {"new-bar alarm off", [](AcoesSinal& t) { t.e_.AlarmeNewBar = false; }, 0, 0},
+      {"no strategy", [](AcoesSinal& t) { t.e_.Strat = false; }, 0, 0},
+      {"handled by the paint road", [](AcoesSinal& t) { t.guardas_->DataSinalC = "15/03/16 10:05"; }, 0, 1},
+      {"optimisation: no e-mail", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 1, 0},
+      {"e-mail already sent", [](AcoesSinal& t) { t.guardas_->EmailDispC = 3; }, 1, 0},
+      {"signal on another bar", [](AcoesSinal& t) { t.e_.ListaSinais = "Comp-15/03/16 10:00-1000_"; }, 0, 0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    *guardas_ = GuardasSinal{};
+    e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+    e_.chkCEmail = true;
+    e_.AlarmeNewBar = true;
+    e_.Strat = true;
+    e_.Sintonia = false;
+    ordens_.clear();
+    emails_.clear();
+    caso.prepara(*this);
+    AcoesNovaBarraIntraday(Contexto());
+    acoes_.ExecutaAteTerminar(5000);
+    EXPECT_EQ(ordens_.size(), caso.ordens);
+    EXPECT_EQ(emails_.size(), caso.emails);
+  }
+}
+
+TEST_F(AcoesSinal, NewBarAlarmRules) {
+  int barra = 0;
+  ValoresEstrategia e;
+  e.AlarmeNewBar = true;
+  EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, serie_, e));
+  EXPECT_EQ(barra, 2);
+  barra = -1;
+  EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, serie_, e)) << "bar below n - 2";
+  e.ListaSinais = "Vend-15/03/16 10:00-1_Comp-15/03/16 10:05-1_";
+  e.AlarmeNewBarEntr = true;
+  barra = 0;
+  EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, serie_, e)) << "entry on the newest bar, entries only";
+  e.CV = 1;  // entries are sells now
+  barra = 0;
+  EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, serie_, e));
+  barra = 0;
+  EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, serie_, e, 3)) << "newest bar not filled: dates differ";
+}
+
+TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
+  servico_.Responde("/alugaupload/", Corpo(200, "xx@REXT@ok"));
+  aluguel_.AluguelAtivo = true;
+  aluguel_.AluguelCodigo = "Robô 1";
+  aluguel_.AlugaCod = "AUT";
+  std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+
+  AcoesNovaBarraIntraday(Contexto());
+  EXPECT_EQ(aluguel_.LastAluguel, "C");
+  EXPECT_EQ(aluguel_.UltBarraAluguel, 0) << "set when the result comes back";
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  EXPECT_EQ(aluguel_.UltBarraAluguel, 3);
+  EXPECT_EQ(guardas_->SentidoEnviado(3), 'C');
+  ASSERT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 1u);
+  const auto req = servico_.Requisicoes()[0];
+  EXPECT_EQ(req.consulta.substr(0, 7), "T=tok&A");
+  EXPECT_EQ(MontaSinalAluguel("AUT", "PETR4", "C", "1025"), req.consulta.substr(8));
+  EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u);
+  EXPECT_TRUE(emails_.empty());
+
+  int logs = 0;
+  for (const auto& f : std::filesystem::directory_iterator(pasta_.PastaPrograma() + "/Ordens/Robo/20160315")) {
+    ++logs;
+    const std::string nome = f.path().filename().string();
+    EXPECT_EQ(nome.rfind("SINAL ALUGUEL OK (G3) Dadu Dudidor . Robô 1  15-03-2016 10.10.00 ", 0), 0u) << nome;
+    EXPECT_EQ(AnsiParaTexto(teste::LeArquivo(f.path().string())),
+              "SINAL ALUGUEL OK - COMPRA - Gráfico: 3 - Enviado aos Servidores \r\nPETR4\r\nPreço: 10,25\r\n"
+              "Hora: 15/03/2016 10:10:00\r\n\r\nRobô: Robô 1\r\n\r\nMsg Resposta: OK - AUT");
+  }
+  EXPECT_EQ(logs, 1);
+
+  // A second buy signal: no request, only the guard moves.
+  serie_.Acrescenta(BarraIntra(20160315, 101000, 11));
+  TransmiteSinalAluguel(Contexto(), true);
+  acoes_.ExecutaAteTerminar(5000);
+  EXPECT_EQ(aluguel_.UltBarraAluguel, 4);
+  EXPECT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 1u);
+}
+
+TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
+  servico_.Responde("/alugaupload/", Corpo(200, "@REXT@erro"));
+  segundo_.Responde("/alugaupload/", Corpo(500, "falhou"));
+  aluguel_.AluguelAtivo = true;
+  aluguel_.AluguelCodigo = "R../../x";
+  aluguel_.AlugaCod = "AUT";
+  std::filesystem::create_directories(pasta_.PastaPrograma() + "/Ordens/Robo/20160315");
+  e_.RbtFlechaN = 0;  // arrow too old: the close of bar n - 1
+  e_.ListaSinais = "Vend-15/03/16 10:05-1050_";
+
+  AcoesNovaBarraIntraday(Contexto());
+  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(), usleep(5000);
+  EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u) << "the retry waits a second";
+  relogio_.Avanca(1000);
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 1u);
+  EXPECT_EQ(aluguel_.LastAluguel, "V");
+  EXPECT_EQ(aluguel_.UltBarraAluguel2, 0) << "guard unchanged after two failures";
+  EXPECT_EQ(guardas_->SentidoEnviado(3), 0);
+  ASSERT_EQ(mostrados_.size(), 2u);
+  EXPECT_NE(mostrados_[0], mostrados_[1]);
+  for (const auto& c : mostrados_) {
+    EXPECT_EQ(std::filesystem::path(c).parent_path().string(), pasta_.PastaPrograma() + "/Ordens/Robo/20160315")
+        << "the outside code stays inside the log folder";
+    EXPECT_NE(AnsiParaTexto(teste::LeArquivo(c)).find("Preço: 10,5\r\n"), std::string::npos);
+  }
+  ASSERT_EQ(emails_.size(), 2u);
+  EXPECT_EQ(emails_[0].rfind("tok,eu@x.com,E,PETR4,1050,Erro\xC2\xA0no\xC2\xA0grafico\xC2\xA0" "3", 0), 0u);
+  EXPECT_NE(emails_[0].find("@REXT@erro"), std::string::npos);
+}
+
+TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
+  GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "https://servico.exemplo");
+  servico_.Responde("/alugaupload/", Corpo(200, "@REXT@ok"));
+  aluguel_.AluguelAtivo = true;
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  AcoesNovaBarraIntraday(Contexto());
+  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(), usleep(5000);
+  relogio_.Avanca(1000);
+  acoes_.ExecutaAteTerminar(5000);
+  EXPECT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 0u);
+  EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u);
+  EXPECT_EQ(mostrados_.size(), 2u) << "counted and reported as failed attempts";
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,92 @@
+#include "common/servico_acoes.h"
+
+#include "platform/relogio.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace qv {
+namespace {
+
+TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
+  RelogioFixo relogio;
+  RelogioInstalado instalado(relogio);
+  ServicoAcoes acoes;
+  std::vector<std::string> ordem;
+  std::vector<std::string> observadas;
+  acoes.DefineObservador([&](const RegistroAcao& r) { observadas.push_back(r.tipo + ":" + r.resultado.texto); });
+
+  acoes.Enfileira("som", "a", [&] { ordem.push_back("a"); return ResultadoAcao{true, "1"}; },
+                  [&](const ResultadoAcao& r) { ordem.push_back("conclui a " + r.texto); });
+  acoes.Enfileira("email", "b", [&] { ordem.push_back("b"); return ResultadoAcao{false, "2"}; });
+  EXPECT_TRUE(ordem.empty()) << "queuing carries nothing out";
+  EXPECT_EQ(acoes.Pendentes(), 2u);
+
+  EXPECT_EQ(acoes.Executa(), 2);
+  EXPECT_EQ(ordem, (std::vector<std::string>{"a", "conclui a 1", "b"}));
+  EXPECT_EQ(observadas, (std::vector<std::string>{"som:1", "email:2"}));
+  EXPECT_EQ(acoes.Pendentes(), 0u);
+  ASSERT_EQ(acoes.Historico().size(), 2u);
+  EXPECT_FALSE(acoes.Historico()[1].resultado.ok);
+}
+
+TEST(ServicoAcoes, DelayedActionWaitsForTheProgramClock) {
+  RelogioFixo relogio;
+  RelogioInstalado instalado(relogio);
+  ServicoAcoes acoes;
+  int vezes = 0;
+  acoes.Enfileira("aluguel", "retry", [&] { ++vezes; return ResultadoAcao{true, {}}; }, {}, OndeExecuta::Janela,
+                  1000);
+  EXPECT_EQ(acoes.Executa(), 0);
+  relogio.Avanca(999);
+  EXPECT_EQ(acoes.Executa(), 0);
+  relogio.Avanca(1);
+  EXPECT_EQ(acoes.Executa(), 1);
+  EXPECT_EQ(vezes, 1);
+}
+
+TEST(ServicoAcoes, BackgroundWorkReportsOnTheCallingThreadAtALaterTick) {
+  ServicoAcoes acoes;
+  const auto principal = std::this_thread::get_id();
+  std::thread::id trabalhou, concluiu;
+  acoes.Enfileira(
+      "web", "pedido",
+      [&] {
+        trabalhou = std::this_thread::get_id();
+        return ResultadoAcao{true, "resposta"};
+      },
+      [&](const ResultadoAcao& r) {
+        concluiu = std::this_thread::get_id();
+        EXPECT_EQ(r.texto, "resposta");
+      },
+      OndeExecuta::Fundo);
+  ASSERT_TRUE(acoes.ExecutaAteTerminar(5000));
+  EXPECT_NE(trabalhou, principal);
+  EXPECT_EQ(concluiu, principal);
+}
+
+TEST(ServicoAcoes, FailuresAreResultsAndNestedTicksDoNothing) {
+  ServicoAcoes acoes;
+  ResultadoAcao visto{true, {}};
+  int aninhado = -1;
+  acoes.Enfileira("ordem", "x", []() -> ResultadoAcao { throw std::runtime_error("quebrou"); },
+                  [&](const ResultadoAcao& r) { visto = r; });
+  acoes.Enfileira("som", "y", [&] {
+    aninhado = acoes.Executa();
+    // Queued from inside an action: carried out at the next tick.
+    acoes.Enfileira("som", "z", [] { return ResultadoAcao{true, "z"}; });
+    return ResultadoAcao{true, {}};
+  });
+  EXPECT_EQ(acoes.Executa(), 2);
+  EXPECT_FALSE(visto.ok);
+  EXPECT_EQ(visto.texto, "quebrou");
+  EXPECT_EQ(aninhado, 0);
+  EXPECT_EQ(acoes.Pendentes(), 1u);
+  EXPECT_EQ(acoes.Executa(), 1);
+}
+
+}  // namespace
+}  // namespace qv
