@@ -10,6 +10,7 @@
 
 #include "app/controle_inet.h"
 #include "common/arquivo_texto.h"
+#include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
 #include "common/entrega_sessao.h"
@@ -256,8 +257,7 @@ void AbreRoteador() {
     // The session goes to the router under a one-time key, written only when
     // there is a router to take it, and taken back when it could not start.
     if (!EhExecutavel(CaminhoPrograma(kRoteador.nome))) return;
-    const std::string simbolo = Ganchos().SimboloGrafico ? Ganchos().SimboloGrafico() : std::string();
-    const std::string chave = LinhaComandoRoteador(simbolo);
+    const std::string chave = LinhaComandoRoteador(SimboloGrafico());
     if (chave.empty()) return;
     if (!Inicia(kRoteador.nome, chave)) TomaEntrega(chave);
   } catch (...) {

@@ -45,8 +45,6 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
 // Services of windows above this layer, set by the program's main and by the
 // chart window when it exists. Unset hooks do nothing (or give "").
 struct GanchosAuxiliares {
-  // The tag of chart window 1's symbol box: the symbol of the loaded chart.
-  std::function<std::string()> SimboloGrafico;
   // The caption of chart window 1's news label; the label is made visible
   // when the caption is not empty.
   std::function<void(const std::string& legenda)> MostraNoticias;
@@ -62,8 +60,8 @@ void VerificaZQAviso();
 void VerificaSocketExe();
 
 // In an on-line session: ensure the router and start it with the one-time key
-// of LinhaComandoRoteador (never the session fields themselves). Off-line:
-// the off-line message only.
+// of LinhaComandoRoteador (never the session fields themselves), the symbol
+// being chart window 1's (SimboloGrafico). Off-line: the off-line message only.
 void AbreRoteador();
 
 // In an on-line session: ensure the order-book program and start it with

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/entrada.h"
+#include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "chart/frm_graphic1.h"
 #include "common/navegador.h"
 #include "common/procura_processo.h"
@@ -32,6 +34,14 @@ void LigaServicos() {
   atualizador.EncerraPrograma = [] { QCoreApplication::exit(0); };
   qv::DefineGanchosAtualizador(std::move(atualizador));
   qv::GanchosDoBanco().encerraPrograma = [] { std::exit(EXIT_FAILURE); };
+  auto& lancador = qv::ServicosDoLancador();
+  lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
+    const qv::FimVerificacao fim = qv::VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
+    return fim == qv::FimVerificacao::Presente || fim == qv::FimVerificacao::Instalado;
+  };
+  // A hand-off to the update mover ends the process inside the call.
+  lancador.atualizaPrograma = [] { return qv::AtualizaPrograma() == qv::FimAtualizaPrograma::Entregue; };
+  lancador.criaPastas = [] { qv::CriaPastas(); };
   qv::LigaServicosGrafico();
   qv::LigaServicosMenus();
 }

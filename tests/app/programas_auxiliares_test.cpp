@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/abridor_falso.h"
+#include "common/consulta_grafico.h"
 #include "common/entrega_sessao.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
@@ -96,11 +97,12 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   s.RotaServidor = "r";
   s.ExtraServidor = "x";
   s.SiteQM2 = "qm2";
-  DefineGanchosAuxiliares({.SimboloGrafico = [] { return std::string("PETR4"); }});
+  DefineConsultaSimboloGrafico([] { return std::string("PETR4"); });
   const std::string rzq = CaminhoPrograma("rzq.exe");
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
 
   AbreRoteador();
+  DefineConsultaSimboloGrafico({});
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
   const std::string chave = LeArquivo(rzq + ".args");

@@ -1,0 +1,39 @@
+#pragma once
+// The account data window "Meus Dados Cadastrais": the user's account as the
+// service returned it, with the four postal and contact fields editable and
+// sent back by "&Atualizar Dados". Opened without blocking the program, one
+// at a time.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class frmMeusDados : public QWidget {
+ public:
+  explicit frmMeusDados(QWidget* dono = nullptr);
+
+  QLineEdit *txtStatus, *txtNome, *txtCPF, *txtEndereco, *txtCidade, *txtTelefone, *txtEmail, *txtCEP;
+  QPushButton *cmdAtual, *cmdSair;
+  QLabel *Label12, *lblEmail;
+
+  void Form_Load();
+  void cmdAtual_Click();
+  void cmdSair_Click();
+  void lblEmail_Click();
+};
+
+// The main menu's "Meus &Dados Cadastrais": off-line only the off-line
+// message; on-line the window (an open one is brought to the front). Returns
+// the window, or nullptr off-line.
+frmMeusDados* AbreMeusDados(QWidget* dono);
+// Closes the window if open (the chart menu's connect command does).
+void FechaMeusDados();
+
+// Opens a new mail message to the address with the user's mail program; only
+// a plain address is accepted, so no header or attachment can ride along.
+bool AbreEmail(const std::string& endereco);
+
+}  // namespace qv
