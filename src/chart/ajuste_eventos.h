@@ -16,6 +16,7 @@
 // newest bar took its factor from that bar, where the full history has a
 // later one.)
 #include "chart/serie_barras.h"
+#include "data/grava_eventos.h"  // EventoCorporativo: one tblEX row as text
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +27,6 @@
 namespace qv {
 
 // A tblEX row, all texts as stored.
-struct EventoCorporativo {
-  std::string Papel, Data, Tipo, RazaoVol, Perc, PrecoNovo, Libera;
-};
-
 struct OpcoesEventos {
   // Intraday charts: the official close (currency units) of a day from its
   // daily quote row, when there is one. Asked at most once per day; it
