@@ -2,7 +2,7 @@
 
 #include "app/texto_sessao.h"
 #include "common/entrega_sessao.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "app/texto_sessao.h"
 #include "common/conversoes.h"
 #include "common/listas.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/versao.h"

@@ -1,6 +1,6 @@
 #include "app/instancias.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/execucao.h"

@@ -5,7 +5,7 @@
 
 #include "app/controle_inet.h"
 #include "common/conversoes.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
 #include "platform/dialogos.h"

@@ -1,7 +1,7 @@
 #include "app/texto_sessao.h"
 
 #include "common/entrega_sessao.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "chart/abre_consulta.h"
 
 #include "common/embaralha.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "data/con_db.h"
 
 #include <cmath>

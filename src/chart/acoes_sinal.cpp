@@ -5,7 +5,7 @@
 #include "common/base64.h"
 #include "common/conversoes.h"
 #include "common/entrega_sessao.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/som.h"

@@ -1,6 +1,6 @@
 #include "chart/agrupa_barras.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "chart/ajuste_eventos.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <algorithm>
 #include <cmath>

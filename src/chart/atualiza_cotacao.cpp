@@ -6,7 +6,7 @@
 #include "common/base64.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
 #include "data/con_db.h"

@@ -1,6 +1,6 @@
 #include "chart/barra_viva_carga.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
 #include <cmath>

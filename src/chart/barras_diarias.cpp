@@ -1,6 +1,6 @@
 #include "chart/barras_diarias.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 #include <optional>

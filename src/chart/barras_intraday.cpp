@@ -1,7 +1,7 @@
 #include "chart/barras_intraday.h"
 
 #include "chart/valores_grafico.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
 #include <algorithm>

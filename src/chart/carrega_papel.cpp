@@ -14,7 +14,7 @@
 #include "chart/objetos_papel.h"
 #include "chart/titulo_grafico.h"
 #include "common/conversoes.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"

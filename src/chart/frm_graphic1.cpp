@@ -7,7 +7,7 @@
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "data/servicos.h"

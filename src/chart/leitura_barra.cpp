@@ -1,6 +1,6 @@
 #include "chart/leitura_barra.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 

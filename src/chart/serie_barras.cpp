@@ -1,6 +1,6 @@
 #include "chart/serie_barras.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/relogio.h"
 
 #include <algorithm>

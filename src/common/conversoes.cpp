@@ -1,6 +1,6 @@
 #include "common/conversoes.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "common/embaralha.h"
 
 #include "common/gerador_rnd.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/codec_ansi.h"
 

@@ -1,6 +1,6 @@
 #include "common/excel_file.h"
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/ofuscacao_xor.h"
 #include "platform/codec_ansi.h"
 

@@ -3,7 +3,7 @@
 #include "common/base64.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/versao.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "common/enderecos.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
 #include "data/descompacta.h"

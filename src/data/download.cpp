@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
 #include "platform/caminhos.h"

@@ -13,7 +13,7 @@
 
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "data/con_db.h"

@@ -1,7 +1,7 @@
 #include "data/grava_eventos.h"
 
 #include "common/embaralha.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "platform/banco_dados.h"

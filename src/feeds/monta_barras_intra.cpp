@@ -1,7 +1,7 @@
 #include "feeds/monta_barras_intra.h"
 
 #include "common/arquivo_texto.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "platform/banco_dados.h"
 #include "platform/caminhos.h"
 

@@ -1,7 +1,7 @@
 #include "gerador_demo.h"
 
 #include "common/embaralha.h"
-#include "common/numeros.h"
+#include "platform/numeros.h"
 #include "data/con_db.h"
 #include "platform/banco_dados.h"
 #include "platform/relogio.h"

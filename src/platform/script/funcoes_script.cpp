@@ -1,4 +1,5 @@
 // The built-in functions and constants of the script language.
+#include "platform/numeros.h"
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -148,56 +149,6 @@ size_t Procura(const std::string& s, const std::string& alvo, size_t de, bool te
 size_t ProcuraReversa(const std::string& s, const std::string& alvo, size_t ate, bool textual) {
   if (!textual) return s.rfind(alvo, ate);
   return MaiusculasScript(s).rfind(MaiusculasScript(alvo), ate);
-}
-
-std::string FormataNumero(double x, int casas, bool agrupa) {
-  if (!std::isfinite(x)) return {};
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-  const std::string_view t(buf, static_cast<size_t>(res.ptr - buf));
-  std::string digitos;
-  digitos.push_back(t[0]);
-  digitos.append(t.substr(2, 14));
-  int exp = 0;
-  const size_t e = t.find('e');
-  std::from_chars(t.data() + e + (t[e + 1] == '+' ? 2 : 1), t.data() + t.size(), exp);
-  const int corte = exp + 1 + casas;
-  std::string n;
-  if (corte >= 0) {
-    n = digitos.substr(0, static_cast<size_t>(std::min(corte, 15)));
-    if (corte > 15) n.append(static_cast<size_t>(corte - 15), '0');
-    if (corte < 15 && digitos[static_cast<size_t>(corte)] >= '5') {
-      if (n.empty()) n.push_back('0');
-      size_t i = n.size();
-      for (;;) {
-        if (i == 0) {
-          n.insert(n.begin(), '1');
-          break;
-        }
-        --i;
-        if (n[i] != '9') {
-          ++n[i];
-          break;
-        }
-        n[i] = '0';
-      }
-    }
-  }
-  const size_t primeiro = n.find_first_not_of('0');
-  const bool zero = primeiro == std::string::npos;
-  n = zero ? std::string() : n.substr(primeiro);
-  if (n.size() < static_cast<size_t>(casas) + 1) n.insert(0, static_cast<size_t>(casas) + 1 - n.size(), '0');
-  const std::string inteiros = n.substr(0, n.size() - static_cast<size_t>(casas));
-  std::string saida = (std::signbit(x) && !zero) ? "-" : "";
-  for (size_t i = 0; i < inteiros.size(); ++i) {
-    if (agrupa && i > 0 && (inteiros.size() - i) % 3 == 0) saida.push_back('.');
-    saida.push_back(inteiros[i]);
-  }
-  if (casas > 0) {
-    saida.push_back(',');
-    saida.append(n, n.size() - static_cast<size_t>(casas), std::string::npos);
-  }
-  return saida;
 }
 
 int Texto(const ValorScript& v, std::string& s) { return ConverteParaTexto(v, s); }

@@ -1,3 +1,4 @@
+#include "platform/numeros.h"
 #include "platform/script/valor_script.h"
 
 #include <charconv>
@@ -93,71 +94,9 @@ std::string DescricaoErroScript(int numero) {
   }
 }
 
-std::string TextoDeNumeroScript(double x) {
-  if (!std::isfinite(x)) return {};
-  if (x == 0) return "0";
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  std::string saida(buf, res.ptr);
-  for (char& c : saida) {
-    if (c == '.') c = ',';
-    if (c == 'e') c = 'E';
-  }
-  return saida;
-}
+std::string TextoDeNumeroScript(double x) { return TextoNumero(x); }
 
-std::optional<double> LeNumeroScript(std::string_view texto) {
-  texto = Apara(texto);
-  std::string normal;
-  size_t i = 0;
-  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-    if (texto[i] == '-') normal.push_back('-');
-    ++i;
-  }
-  int inteiros = 0, noGrupo = 0;
-  bool agrupado = false;
-  for (; i < texto.size(); ++i) {
-    const char c = texto[i];
-    if (Digito(c)) {
-      normal.push_back(c);
-      ++inteiros;
-      ++noGrupo;
-    } else if (c == '.') {
-      if (noGrupo == 0 || noGrupo > 3 || (agrupado && noGrupo != 3)) return std::nullopt;
-      agrupado = true;
-      noGrupo = 0;
-    } else {
-      break;
-    }
-  }
-  if (agrupado && noGrupo != 3) return std::nullopt;
-  int decimais = 0;
-  if (i < texto.size() && texto[i] == ',') {
-    normal.push_back('.');
-    for (++i; i < texto.size() && Digito(texto[i]); ++i) {
-      normal.push_back(texto[i]);
-      ++decimais;
-    }
-  }
-  if (inteiros + decimais == 0) return std::nullopt;
-  if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-    normal.push_back('e');
-    ++i;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-      if (texto[i] == '-') normal.push_back('-');
-      ++i;
-    }
-    const size_t inicio = i;
-    for (; i < texto.size() && Digito(texto[i]); ++i) normal.push_back(texto[i]);
-    if (i == inicio) return std::nullopt;
-  }
-  if (i != texto.size()) return std::nullopt;
-  double valor = 0;
-  const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
-  if (res.ec != std::errc() || res.ptr != normal.data() + normal.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
-}
+std::optional<double> LeNumeroScript(std::string_view texto) { return LeNumero(texto); }
 
 double SerialDeData(int64_t ano, int mes, int dia) {
   return static_cast<double>(DiasDesdeEpoca(ano, mes, dia) + kSerialEpoca);

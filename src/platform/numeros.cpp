@@ -1,4 +1,4 @@
-#include "common/numeros.h"
+#include "platform/numeros.h"
 
 #include <algorithm>
 #include <charconv>
