@@ -353,7 +353,7 @@ void frmCadastro::cmdTestar_Click() {
 void frmCadastro::cmdSair_Click() {
   FechaDB();
   Descarrega();
-  ApagaConfig("Quorvex", "GrafAbert", std::to_string(SessaoAtual().NumJanela));
+  ApagaBatimento(SessaoAtual().NumJanela);
   EncerraPrograma();
 }
 
