@@ -107,8 +107,14 @@ void LimpaUltimaExecucao() {
   ApagaConfig("VX.TemOrdem");
   ApagaSecoes({"MontaJN", "TelaAbre", "TelaAbreStep", "GrafAbert", "GrafAbertPapel", "Feeder", "SalvaTempLayout",
                "execEstPers"});
-  // The heartbeat marks go with the heartbeats they name.
-  ApagaConfig(kApp, "GrafAbertPid");
+  // The heartbeat marks go with the heartbeats they name, and hand-overs
+  // nobody took with the run that left them.
+  ApagaSecoes({"GrafAbertPid", "Entrega"});
+  // Claims of the last run go too, but not this process's own claim on
+  // window 1: until its heartbeat is written that claim is what keeps a start
+  // at the same moment off number 1.
+  for (const auto& [chave, valor] : ListaConfig(kApp, "JanelaReserva"))
+    if (chave != "1") ApagaConfig(kApp, "JanelaReserva", chave);
   ApagaEep();
   ApagaDados([](const std::string& n) { return n.find('_') != std::string::npos; });
   ApagaDados([](const std::string& n) { return TerminaCom(n, ".xxx"); });
@@ -216,9 +222,16 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   s.ArgJanela = args.ArgJanela;
 
   // 14.
+  const bool ehJanelaNomeada = nome.find("borvel_") != std::string::npos;
   if (numJanela == 0) {
     const int r = ambiente.leMaiorInstancia ? ambiente.leMaiorInstancia() : LeMaiorInstancia();
     numJanela = r < 2 ? 0 : r + 1;
+    // The number is claimed so that two starts at once never share it (a
+    // "borvel_<n>" process takes its number from its name below instead).
+    if (numJanela > 0 && !ehJanelaNomeada) {
+      const int reservado = ReservaNumeroJanela(std::min(numJanela, 99));
+      if (reservado > 0) numJanela = reservado;
+    }
   }
 
   // 15. The window number by the program file's name.
@@ -233,7 +246,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
     } else {
       numJanela = NumeroSegundaPartida();
     }
-  } else if (nome.find("borvel_") != std::string::npos) {
+  } else if (ehJanelaNomeada) {
     std::string resto = nome;
     resto.erase(resto.find("borvel_"), 7);
     if (auto n = LeInteiro(resto); n && *n >= 0 && *n <= 99) numJanela = static_cast<int>(*n);

@@ -6,6 +6,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
+#include "app/teste_conectividade_qt.h"
 #include "common/arquivo_texto.h"
 #include "common/enderecos.h"
 #include "common/envia_mensagem.h"
@@ -153,8 +154,14 @@ frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
   txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
   txtTeste->setReadOnly(true);
   txtTeste->setVisible(false);
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(1000);
+  teste_ = std::make_unique<TimerTesteConectividade>(SaidaTesteConectividade{
+      .Texto =
+          [this](const std::string& texto) {
+            // The report's lines end in CR LF; the box wants plain line breaks.
+            txtTeste->setPlainText(QString::fromStdString(texto).replace("\r\n", "\n"));
+          },
+      .Mostra = [this] { txtTeste->setVisible(true); }});
+  Timer1 = &teste_->Timer1();
   txtZip = new QLineEdit(this);
   txtZip->setVisible(false);
 
@@ -277,7 +284,7 @@ void frmCadastro::OnlineClick(bool mlp) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PreparaConexao();
   if (s.Atualizando) return;  // the update mover takes over; the program ends
-  Timer1->stop();
+  teste_->Para();
   const std::string feeder = mlp ? std::string() : LeConfig("Quorvex", "Argv", "0");
   if (!mlp && !feeder.empty() && ProcuraProcesso("zqfeeder.exe") != 0) {
     s.TextoTemp = feeder;
@@ -346,7 +353,7 @@ void frmCadastro::cmdTestar_Click() {
 void frmCadastro::cmdSair_Click() {
   FechaDB();
   Descarrega();
-  ApagaConfig("Quorvex", "GrafAbert", std::to_string(SessaoAtual().NumJanela));
+  ApagaBatimento(SessaoAtual().NumJanela);
   EncerraPrograma();
 }
 
@@ -358,12 +365,7 @@ void frmCadastro::EncerraPrograma() {
     QCoreApplication::quit();
 }
 
-void frmCadastro::FazTeste() {
-  auto& servicos = ServicosDoLancador();
-  if (!servicos.fazTeste) return;
-  txtTeste->setVisible(true);
-  servicos.fazTeste([this](const std::string& linha) { txtTeste->appendPlainText(QString::fromStdString(linha)); });
-}
+void frmCadastro::FazTeste() { teste_->FazTeste(); }
 
 void frmCadastro::AbreCotacoes() {
   auto& servicos = ServicosDoLancador();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -16,6 +17,8 @@ class QPushButton;
 class QTimer;
 
 namespace qv {
+
+class TimerTesteConectividade;
 
 class frmCadastro : public QWidget {
   Q_OBJECT
@@ -57,6 +60,7 @@ class frmCadastro : public QWidget {
   QTimer* TimerB = nullptr;
   std::string TagTimerB;
   QPlainTextEdit* txtTeste = nullptr;
+  // The self-test's one-second timer (owned by teste_).
   QTimer* Timer1 = nullptr;
   QLineEdit* txtZip = nullptr;
 
@@ -73,6 +77,9 @@ class frmCadastro : public QWidget {
   void EncerraPrograma();
 
   bool descarregado_ = false;
+  // The connectivity self-test that FazTeste starts; it writes its whole
+  // report into txtTeste at each change.
+  std::unique_ptr<TimerTesteConectividade> teste_;
 };
 
 // The launcher of this process, while it is loaded; null otherwise.

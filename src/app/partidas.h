@@ -41,9 +41,6 @@ struct ServicosLancador {
   std::function<bool()> atualizaPrograma;
   // CriaPastas: the program folder's sub-folders. Unset: nothing.
   std::function<void()> criaPastas;
-  // The connectivity self-test, writing its transcript into the launcher's
-  // text box through `escreve`. Unset: nothing.
-  std::function<void(const std::function<void(const std::string&)>& escreve)> fazTeste;
   // Ends the program. Unset: the application's event loop quits.
   std::function<void()> encerraPrograma;
   // The process list said another process of this program file runs.

@@ -88,6 +88,8 @@ TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa)
   GravaConfig("Quorvex", "CorMMs", "Média Móvel Simples 1", "Preto");
   GravaConfig("Quorvex", "Média Móvel Simples 2", "Disparo", "12:00");
   BatimentoMorto(7);
+  GravaConfig("Quorvex", "Entrega", "velha", "TokenSessao=segredo");
+  GravaConfig("Quorvex", "JanelaReserva", "9", "1");
 
   const ResultadoEntrada r = Executa();
 
@@ -112,6 +114,9 @@ TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa)
   EXPECT_TRUE(ListaConfig("EnvioOrdemRbt", "a").empty());
   EXPECT_TRUE(ListaConfig("PivotSave", "a").empty());
   EXPECT_EQ(LeConfig("Quorvex", "GrafAbert", "7"), "") << "the previous run's heartbeats go";
+  EXPECT_EQ(LeConfig("Quorvex", "GrafAbertPid", "7"), "");
+  EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "a hand-over nobody took goes";
+  EXPECT_TRUE(ListaConfig("Quorvex", "JanelaReserva").empty()) << "old claims go; the own one ends at the heartbeat";
   EXPECT_FALSE(LeConfig("Quorvex", "GrafAbert", "1").empty());
   EXPECT_TRUE(JanelaViva(1));
   EXPECT_EQ(LeConfig("Quorvex", "CorMMs", "Média Móvel Simples 1"), "Preto") << "a colour the user chose stays";
@@ -200,10 +205,21 @@ TEST_F(Entrada, SegundaPartidaSemJanelasVivasEAJanela1) {
 }
 
 TEST_F(Entrada, CopiasEmExecucaoLevamAoNumeroSeguinte) {
+  // Copies 2 and 5 run: window 6, claimed, so a start at the same moment
+  // (the process list unchanged, window 6 not yet running) takes 7.
   maiorInstancia = 5;
-  const ResultadoEntrada r = Executa();
+  ResultadoEntrada r = Executa();
   EXPECT_EQ(r.destino, DestinoEntrada::Encerra);
   EXPECT_EQ(passos.back(), "abre [ ] 6");
+  EXPECT_FALSE(LeConfig("Quorvex", "JanelaReserva", "6").empty());
+  r = Executa();
+  EXPECT_EQ(r.numJanela, 7);
+  EXPECT_EQ(passos.back(), "abre [ ] 7");
+  // A window process takes its number from its name and claims nothing.
+  ApagaConfig("Quorvex", "JanelaReserva");
+  r = Executa({"/run/programas/borvel_5"});
+  EXPECT_EQ(r.numJanela, 5);
+  EXPECT_TRUE(ListaConfig("Quorvex", "JanelaReserva").empty());
 }
 
 TEST_F(Entrada, ONomeDoArquivoDecideONumero) {

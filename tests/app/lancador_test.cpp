@@ -7,6 +7,7 @@
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
 #include "chart/frm_graphic1.h"
+#include "common/abridor_falso.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
@@ -15,6 +16,7 @@
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
 #include <QAction>
@@ -241,6 +243,46 @@ TEST_F(Lancador, PartidaOnlineInstalaOBancoReservaSemSubstituir) {
   l->cmdOnline_Click();
   EXPECT_EQ(LeArquivo(CaminhoPrograma("borvel.mdb")), "reserva");
   EXPECT_FALSE(fs::exists(CaminhoPrograma("borvel2.mdb")));
+}
+
+TEST_F(Lancador, AutoTesteMostraORelatorioInteiroEParaNaPartidaOnline) {
+  ServidorWebTeste servidor;
+  RespostaRoteiro um;
+  um.corpo = "1";
+  servidor.Responde("/teste.asp", um);
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
+  SessaoAtual().ModoInternet[0] = 1;
+  QPointer<frmCadastro> l = Carrega();
+  l->Timer1->setInterval(1);
+  EXPECT_FALSE(l->txtTeste->isVisibleTo(l));
+  l->FazTeste();
+  EXPECT_TRUE(l->txtTeste->isVisibleTo(l));
+  EXPECT_EQ(l->txtTeste->toPlainText(), "Testando Porta 80:\n");
+  ASSERT_TRUE(EsperaAte([&] { return !l->Timer1->isActive(); }));
+  // The box holds the report as a whole, once, not line after line appended.
+  std::string esperado;
+  for (const char* porta : {"80", "443"}) {
+    esperado += std::string("Testando Porta ") + porta + ":\n";
+    for (int k = 1; k <= 6; ++k) esperado += "Teste " + std::to_string(k) + " ... OK\n";
+    esperado += "\n";
+  }
+  EXPECT_EQ(l->txtTeste->toPlainText().toStdString(), esperado + "Fim");
+
+  // Over again, then an on-line start half-way: the partial text stays and
+  // no further step runs.
+  l->FazTeste();
+  ASSERT_TRUE(EsperaAte([&] { return l->txtTeste->toPlainText().contains("Teste 2 ... OK"); }));
+  l->cmdOnline_Click();
+  ASSERT_TRUE(l);
+  EXPECT_FALSE(l->Timer1->isActive());
+  const QString parcial = l->txtTeste->toPlainText();
+  EXPECT_FALSE(parcial.contains("Fim"));
+  const size_t pedidos = servidor.Requisicoes().size();
+  EsperaAte([] { return false; }, 50);
+  if (l) {
+    EXPECT_EQ(l->txtTeste->toPlainText(), parcial);
+  }
+  EXPECT_EQ(servidor.Requisicoes().size(), pedidos);
 }
 
 TEST(SessaoFeeder, CamposDoTextoDoFeeder) {
