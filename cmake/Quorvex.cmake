@@ -1,7 +1,9 @@
 # Helpers shared by every folder: one static library per source folder,
 # one test executable per test folder, one benchmark executable per bench folder.
 
-set(QUORVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Designated initializers that leave members at their defaults are the
+# normal way to fill option structs here.
+set(QUORVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # Makes moc run again when the folder's file list changes: without this an
 # existing build tree misses the moc output of a window class added later.

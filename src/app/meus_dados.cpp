@@ -53,7 +53,7 @@ std::string DataCurta(const std::string& texto) {
     return {};
   }
   if (!DataValida(dia, mes, ano)) return {};
-  char saida[16];
+  char saida[40];
   std::snprintf(saida, sizeof saida, "%02d/%02d/%04d", dia, mes, ano);
   return saida;
 }

@@ -54,7 +54,9 @@ TEST(GeradorDemo, BarrasCoerentesEIguaisEmQualquerExecucao) {
       ASSERT_GT(b.neg, 0);
       ASSERT_GT(b.reais, 0);
       ASSERT_EQ(b.vol % p.lote, 0);
-      if (futuro) ASSERT_EQ(b.fech % 500, 0);
+      if (futuro) {
+        ASSERT_EQ(b.fech % 500, 0);
+      }
       if (i > 0) maiorSalto = std::max(maiorSalto, std::fabs(std::log(double(b.fech) / double(barras[i - 1].fech))));
     }
     EXPECT_LT(maiorSalto, 0.15);
