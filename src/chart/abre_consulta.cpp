@@ -1,5 +1,6 @@
 #include "chart/abre_consulta.h"
 
+#include "chart/campos_cotacao.h"
 #include "common/embaralha.h"
 #include "platform/numeros.h"
 #include "data/con_db.h"
@@ -18,13 +19,6 @@ void Atribui(std::string& destino, const Valor& v) {
     destino.clear();
   else
     destino = v.Texto();
-}
-
-std::optional<double> NumeroGuardado(std::string_view texto) {
-  if (const auto i = LeInteiro(texto)) return static_cast<double>(*i);
-  const auto v = LeNumero(texto);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return v;
 }
 
 bool AbreBanco(BancoDados& banco, int modo, const std::string& simbolo) {

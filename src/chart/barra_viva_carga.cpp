@@ -1,5 +1,6 @@
 #include "chart/barra_viva_carga.h"
 
+#include "chart/campos_cotacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
@@ -9,24 +10,6 @@
 namespace qv {
 
 namespace {
-
-std::optional<double> Numero(std::string_view t) {
-  if (const auto i = LeInteiro(t)) return static_cast<double>(*i);
-  const auto v = LeNumero(t);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return v;
-}
-
-bool Contagem(std::string_view t, double& v, bool& marcado) {
-  marcado = t.empty() || t == "V";
-  if (marcado) {
-    v = 0;
-    return true;
-  }
-  const auto x = Numero(t);
-  if (x) v = *x;
-  return x.has_value();
-}
 
 }  // namespace
 
@@ -52,11 +35,11 @@ bool AplicaCabecaGuardada(EstadoJanelaGrafico& estado, std::string_view cabeca) 
   }
   Barra barra;
   barra.data = {data->dia, data->hora / 100 * 100, FormaData::HoraMinuto};
-  const auto abert = Numero(campos[1]), fech = Numero(campos[2]), max = Numero(campos[3]),
-             min = Numero(campos[4]);
+  const auto abert = NumeroGuardado(campos[1]), fech = NumeroGuardado(campos[2]), max = NumeroGuardado(campos[3]),
+             min = NumeroGuardado(campos[4]);
   double reais = 0;
-  if (!abert || !fech || !max || !min || !Contagem(campos[5], barra.vol, barra.volMarcado) ||
-      !Contagem(campos[6], barra.neg, barra.negMarcado) || !Contagem(campos[7], reais, barra.reaisMarcado))
+  if (!abert || !fech || !max || !min || !LeContagem(campos[5], barra.vol, barra.volMarcado) ||
+      !LeContagem(campos[6], barra.neg, barra.negMarcado) || !LeContagem(campos[7], reais, barra.reaisMarcado))
     return false;
   barra.abert = *abert / 100;
   barra.fech = *fech / 100;

@@ -1,5 +1,6 @@
 #include "chart/barras_diarias.h"
 
+#include "chart/campos_cotacao.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -25,29 +26,6 @@ class Decodificador {
  private:
   const OpcoesBarrasDiarias& o_;
 };
-
-// Stored values are whole numbers; anything else goes through the general
-// reader of Brazilian number texts.
-std::optional<double> Numero(std::string_view texto) {
-  if (const auto inteiro = LeInteiro(texto)) return static_cast<double>(*inteiro);
-  const auto v = LeNumero(texto);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return v;
-}
-
-// A count column: "V" or nothing is the no-trade marker.
-bool LeContagem(std::string_view texto, double& valor, bool& marcado) {
-  if (texto.empty() || texto == "V") {
-    valor = 0;
-    marcado = true;
-    return true;
-  }
-  const auto v = Numero(texto);
-  if (!v) return false;
-  valor = *v;
-  marcado = false;
-  return true;
-}
 
 bool PassaLinha(const LinhaCotacao& l, bool bancoPrincipal) {
   if (bancoPrincipal)
@@ -97,10 +75,10 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
     Barra b;
     b.data = {*dia, 0, FormaData::Dia};
     std::string g1, g2, g3, g4;
-    const auto abert = Numero(dec.Texto(l.Abert, g1));
-    const auto fech = Numero(dec.Texto(l.Fech, g2));
-    const auto max = Numero(dec.Texto(l.Max, g3));
-    const auto min = Numero(dec.Texto(l.Min, g4));
+    const auto abert = NumeroGuardado(dec.Texto(l.Abert, g1));
+    const auto fech = NumeroGuardado(dec.Texto(l.Fech, g2));
+    const auto max = NumeroGuardado(dec.Texto(l.Max, g3));
+    const auto min = NumeroGuardado(dec.Texto(l.Min, g4));
     if (!abert || !fech || !max || !min) {
       recusa(indice, "preço inválido em " + l.Data);
       break;
@@ -118,7 +96,7 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
     }
     b.reais = reais / 100;
     if (opcoes.emDolar) {
-      const auto valor = Numero(l.Valor);
+      const auto valor = NumeroGuardado(l.Valor);
       const double taxa = valor ? *valor / opcoes.baseDolar : 0;
       if (!(taxa > 0) || !std::isfinite(taxa)) {
         recusa(indice, "cotação do dólar inválida em " + l.Data);

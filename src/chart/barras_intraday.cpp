@@ -1,5 +1,6 @@
 #include "chart/barras_intraday.h"
 
+#include "chart/campos_cotacao.h"
 #include "chart/valores_grafico.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
@@ -11,24 +12,6 @@
 namespace qv {
 
 namespace {
-
-std::optional<double> Numero(std::string_view t) {
-  if (const auto i = LeInteiro(t)) return static_cast<double>(*i);
-  const auto v = LeNumero(t);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
-  return v;
-}
-
-bool Contagem(std::string_view t, double& v, bool& marcado) {
-  marcado = t.empty() || t == "V";
-  if (marcado) {
-    v = 0;
-    return true;
-  }
-  const auto x = Numero(t);
-  if (x) v = *x;
-  return x.has_value();
-}
 
 std::optional<int> Dois(std::string_view t) {
   if (t.size() != 2 || t[0] < '0' || t[0] > '9' || t[1] < '0' || t[1] > '9') return std::nullopt;
@@ -90,11 +73,11 @@ ResultadoIntraday AcrescentaBarrasIntraday(SerieBarras& serie, std::string_view 
       ++r.repetidos;
       continue;
     }
-    const auto abert = Numero(campos[1]), fech = Numero(campos[2]), max = Numero(campos[3]),
-               min = Numero(campos[4]);
+    const auto abert = NumeroGuardado(campos[1]), fech = NumeroGuardado(campos[2]), max = NumeroGuardado(campos[3]),
+               min = NumeroGuardado(campos[4]);
     double reais = 0;
-    if (!abert || !fech || !max || !min || *max < *min || !Contagem(campos[5], b.vol, b.volMarcado) ||
-        !Contagem(campos[6], b.neg, b.negMarcado) || !Contagem(campos[7], reais, b.reaisMarcado)) {
+    if (!abert || !fech || !max || !min || *max < *min || !LeContagem(campos[5], b.vol, b.volMarcado) ||
+        !LeContagem(campos[6], b.neg, b.negMarcado) || !LeContagem(campos[7], reais, b.reaisMarcado)) {
       ++r.recusados;
       continue;
     }
