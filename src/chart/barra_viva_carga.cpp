@@ -9,10 +9,6 @@
 
 namespace qv {
 
-namespace {
-
-}  // namespace
-
 bool AplicaCabecaGuardada(EstadoJanelaGrafico& estado, std::string_view cabeca) {
   SerieBarras& serie = estado.serie;
   std::string_view campos[8];
