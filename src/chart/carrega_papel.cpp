@@ -303,7 +303,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
 void Encerra(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   const int n = e.serie.n();
   if (n > 0) e.dataCalendario = e.serie.Dia(n);
-  e.maxConta = e.minConta = e.deslocamentoVertical = 0;
+  e.visao.MaxConta = e.visao.MinConta = e.visao.CimaBaixo = 0;
   if (!e.abre) e.timer1 = true;
   if (e.valores.periodo == Periodo::Diario || e.valores.periodo == Periodo::Intraday) {
     e.intervaloTimerQM = 1000;
@@ -318,10 +318,10 @@ void Encerra(EstadoJanelaGrafico& e, const GanchosCarga& g) {
 }
 
 void PeriodoDiarioSemEventos(EstadoJanelaGrafico& e) {
-  e.ignoraEventos = true;
+  e.visao.IgnoraEventos = true;
   e.valores.periodo = Periodo::Diario;
   e.intraHabilitado = false;
-  e.ignoraEventos = false;
+  e.visao.IgnoraEventos = false;
 }
 
 FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g);
@@ -348,9 +348,9 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   }
 
   Chama(g.desmarcaComparativo);
-  e.maxConta = e.minConta = 0;
+  e.visao.MaxConta = e.visao.MinConta = 0;
   e.serie.Limpa();
-  e.co = e.cf = 0;
+  e.visao.Co = e.visao.Cf = 0;
   Chama(g.ponteiroMouse, 13);
   e.tagLblDias.clear();
   e.legendaQM = " ";
@@ -425,7 +425,7 @@ FimCarga CarregaPapel(EstadoJanelaGrafico& e, const GanchosCarga& g) {
     std::string z = LeConfig(kApp, "Pref", "Dias");
     if (z.empty()) z = "200";
     e.zoom = z;
-    e.dias = static_cast<int>(LeInteiro(z).value_or(0));
+    e.visao.Dias = static_cast<int>(LeInteiro(z).value_or(0));
   }
   if (!e.pronta) return FimCarga::NaoPronta;
   return Carrega(e, g);

@@ -11,6 +11,7 @@
 // nothing.
 #include "chart/serie_barras.h"
 #include "chart/valores_grafico.h"
+#include "chart/visao_grafico.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,10 +54,8 @@ struct EstadoJanelaGrafico {
   bool mnuDolarUlt = false;    // dollar charts at the newest rate (prices in reais)
   bool mnuComprVend = false;   // portfolio marks on daily charts
 
-  // View values the load resets.
-  int dias = 0;                // Dias: bars shown
-  int co = 0, cf = 0;          // first and last visible bar
-  int maxConta = 0, minConta = 0, deslocamentoVertical = 0;
+  // The view: visible bars, scale and step counters (the load resets some).
+  VisaoGrafico visao;
   std::string d0;              // first day of the series, yyyymmdd
   int32_t dataCalendario = 0;  // dtpData: the newest bar's day, yyyymmdd
   std::string tagLblDias;      // lets the zoom box load deeper history again when empty
@@ -75,7 +74,6 @@ struct EstadoJanelaGrafico {
   bool shpONVerde = false;     // element 0 of shpON turned green by a new quote
   bool picAnalise = false;     // analysis badge (and its blink timer)
   bool intraHabilitado = true; // cboIntra and cboIntra15 enabled (white and disabled when false)
-  bool ignoraEventos = false;  // event guard of the period, log and history boxes
 
   ListasObjetos objetos;
 

@@ -264,7 +264,7 @@ TEST(CarregaPapel, SemLinhasVoltaAoPapelAnteriorOuAoIbov) {
   EXPECT_EQ(nova.valores.ticker, "IBOV");
   EXPECT_EQ(nova.valores.periodo, Periodo::Diario);
   EXPECT_FALSE(nova.intraHabilitado);
-  EXPECT_FALSE(nova.ignoraEventos);
+  EXPECT_FALSE(nova.visao.IgnoraEventos);
   EXPECT_EQ(nova.serie.n(), static_cast<int>(ibov.size()));
 }
 
@@ -412,7 +412,7 @@ TEST(CarregaPapel, AntesDaJanelaProntaSoAjustaOZoom) {
   e.zoom = "1";
   EXPECT_EQ(CarregaPapel(e), FimCarga::NaoPronta);
   EXPECT_EQ(e.zoom, "120");
-  EXPECT_EQ(e.dias, 120);
+  EXPECT_EQ(e.visao.Dias, 120);
   EXPECT_EQ(e.tagTicker, "");
 }
 
