@@ -183,6 +183,7 @@ TEST(MaxMin, GraficoComparativoAlargaAVisaoEZeraOsPassos) {
     e.visao.Co = 5;
     e.visao.Cf = 10;
     e.visao.MaxConta = 2;
+    e.visao.ZZ = c.compara && *c.compara > 5;  // a wider comparison moves even a view from bar 1
     GanchosVisao g;
     g.comparativo = [&] { return c.compara; };
     MaxMin(e, 0, 0, g);
