@@ -75,7 +75,7 @@ TEST(ArquivoJan, TextosAceitosERecusados) {
 class ReabreJanelasTeste : public ::testing::Test {
  protected:
   void SetUp() override {
-    DefineProgramaJanelas(teste::ProgramaQueSai(pasta));
+    DefineProgramaJanelas(teste::ProgramaQueSai());
     GravaBatimento(1);  // this process stands in for window 1
   }
   void TearDown() override {

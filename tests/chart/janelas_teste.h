@@ -15,12 +15,7 @@
 namespace qv::teste {
 
 // A window program that ends at once: the start is all a test looks at.
-inline std::string ProgramaQueSai(const PastaTemporaria& pasta) {
-  const std::string caminho = pasta.Arquivo("janela_sai.sh");
-  GravaArquivo(caminho, "#!/bin/sh\nexit 0\n");
-  ::chmod(caminho.c_str(), 0755);
-  return caminho;
-}
+inline std::string ProgramaQueSai() { return "/bin/true"; }
 
 // A window program that is this test binary running the child `filho`
 // with the window's own arguments after it.

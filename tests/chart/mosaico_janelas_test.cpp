@@ -159,10 +159,12 @@ TEST(MosaicoJanelas, GradeDoMonitor1) {
   EXPECT_EQ(m.num, 12);
   EXPECT_EQ(m.celulas.back(), (CelulaMosaico{12, {0, 55000, 4000, 5000}}));
 
-  // Too small for one cell: the window takes the whole desktop instead.
-  m = CalculaMosaico(Tabela({{0, 0, 4999, 18000}, {4999, 0, 20000, 18000}}), 99, false);
+  // Too small for one cell (4900 / 5000 rounds down to 0 columns; 4999
+  // would show as 1,00 and count as one): the window takes the whole
+  // desktop instead.
+  m = CalculaMosaico(Tabela({{0, 0, 4900, 18000}, {4900, 0, 20000, 18000}}), 99, false);
   EXPECT_EQ(m.num, 0);
-  EXPECT_EQ(m.chamadora, (RetanguloJanela{0, 0, 24999, 18000}));
+  EXPECT_EQ(m.chamadora, (RetanguloJanela{0, 0, 24900, 18000}));
   EXPECT_TRUE(m.celulas.empty());
 }
 
@@ -195,7 +197,7 @@ TEST(MosaicoJanelas, SeisGraficosPedemLargura) {
 // window is asked to move; the others are started behind placeholders.
 TEST(MosaicoJanelas, AbreGrafsNaTelaQt) {
   PastaTemporaria pasta;
-  DefineProgramaJanelas(teste::ProgramaQueSai(pasta));
+  DefineProgramaJanelas(teste::ProgramaQueSai());
   GravaBatimento(1);
   GravaBatimento(3);  // this process stands in for windows 1 and 3
 
