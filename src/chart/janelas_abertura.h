@@ -56,6 +56,9 @@ struct ReaberturaJanelas {
   bool max1ok = false;
 };
 std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas();
+inline constexpr std::string_view kTituloSemUltimaConfig = "Pergunta";
+inline constexpr std::string_view kPerguntaSemUltimaConfig =
+    "Ainda não há config de janelas gravada na memória.\n\nDeseja abrir uma config de um arquivo?";
 // Index 1: a ".jan" file; an empty path (dialog cancelled) empties the set.
 ReaberturaJanelas ReabreArquivoConfigJanelas(const std::string& caminho);
 

@@ -104,6 +104,28 @@ bool SeisGraficosCabem(const TabelaMonitores& tabela, double larguraTelaPrimaria
   return MeuMonWidth(tabela, tabela.MeuMonitor - 1) >= 15000;
 }
 
+std::optional<int> DisposicaoDoIndice(int Index) {
+  switch (Index) {
+    case 0: return 2;
+    case 1: return 4;
+    case 2: return 6;
+    case 3: return 0;
+    case 4: return -1;
+    case 99: return 99;
+    default: return std::nullopt;
+  }
+}
+
+int IndiceDaAreaEstendida(int Index, std::string_view legendaItem) {
+  if (Index == 0) return 3;
+  return legendaItem == kLegendaMaximoNoMonitor ? 99 : 4;
+}
+
+std::string AvisoMonitoresDetectados(int monitores) {
+  return "Foram detectados " + std::to_string(monitores) +
+         " monitores.\n\nClique novamente neste menu para\nescolher as opções que deseja.";
+}
+
 Mosaico AbreGrafs(const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                   const std::function<void(const RetanguloJanela&)>& colocaChamadora) {
   Mosaico m = CalculaMosaico(tabela, Num, Vertical);

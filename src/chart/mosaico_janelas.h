@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/consulta_janela.h"
@@ -64,6 +66,26 @@ std::vector<PassoMosaico> PlanejaMosaico(const std::vector<CelulaMosaico>& celul
 // Six cells need 15000 twips of width: on the primary screen (MeuMonitor 0)
 // or on the chosen monitor.
 bool SeisGraficosCabem(const TabelaMonitores& tabela, double larguraTelaPrimaria);
+
+// The layout (Num) of a mnuGraf_Click Index: 0 two charts, 1 four, 2 six,
+// 3 the whole desktop, 4 one per monitor, 99 as many as fit; nothing for any
+// other Index, which only resets the window's state and header.
+std::optional<int> DisposicaoDoIndice(int Index);
+// The mnuGraf_Click Index that mnuGrafEstend_Click runs for its chosen item
+// once the monitors are detected.
+int IndiceDaAreaEstendida(int Index, std::string_view legendaItem);
+inline constexpr std::string_view kLegendaMaximoNoMonitor = "Abrir o máximo de gráficos possível neste monitor";
+
+// The messages of the layout commands (title, text).
+inline constexpr std::string_view kTituloSeisGraficos = "Pergunta";
+inline constexpr std::string_view kPerguntaSeisGraficos =
+    "A sua resolução de tela não comporta 6 gráficos.\n\nDeseja continuar?";
+inline constexpr std::string_view kTituloUmMonitor = "Suporte Multi-Monitor";
+inline constexpr std::string_view kAvisoUmMonitor =
+    "O Quorvex possui suporte a ambientes com múltiplos monitores\n(Videowall), mas este computador "
+    "possui apenas 1 monitor conectado.";
+inline constexpr std::string_view kTituloMonitoresDetectados = "Informação";
+std::string AvisoMonitoresDetectados(int monitores);
 
 // Lays out and starts (AbreGrafs): places the calling window through
 // `colocaChamadora`, then writes the placement requests and starts the

@@ -2,6 +2,7 @@
 #include "chart/mosaico_janelas.h"
 #include "chart/mosaico_janelas_qt.h"
 #include "chart/janelas_monitores.h"
+#include "chart/janelas_monitores_qt.h"
 #include "app/instancias.h"
 #include "common/frm_tela1.h"
 #include "common/monitores_qt.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 #include <set>
 
@@ -91,6 +94,17 @@ TEST(JanelasMonitores, MonitMyEMeuMon) {
   EXPECT_EQ(MeuMonTop(t, -1), 0);
   EXPECT_EQ(MeuMonWidth(t, 100), 0);
   EXPECT_EQ(MeuMonHeight(t, 99), 0);
+}
+
+TEST(JanelasMonitores, ChangeHeightAbreALista) {
+  QComboBox combo;
+  for (int i = 1; i <= 120; ++i) combo.addItem(QString::number(i));
+  ASSERT_TRUE(ChangeHeight(&combo, 300));
+  const int linha = combo.view()->sizeHintForRow(0);
+  EXPECT_GT(combo.maxVisibleItems(), 1);
+  EXPECT_LE(combo.sizeHint().height() + combo.maxVisibleItems() * linha, 300);
+  EXPECT_GT(combo.sizeHint().height() + (combo.maxVisibleItems() + 1) * linha, 300);
+  EXPECT_FALSE(ChangeHeight(nullptr, 300));
 }
 
 TEST(MosaicoJanelas, Disposicoes) {
@@ -191,6 +205,16 @@ TEST(MosaicoJanelas, SeisGraficosPedemLargura) {
   EXPECT_FALSE(SeisGraficosCabem(t, 28800));
   t.MeuMonitor = 1;
   EXPECT_TRUE(SeisGraficosCabem(t, 100));
+}
+
+TEST(MosaicoJanelas, IndicesDosMenus) {
+  const std::pair<int, std::optional<int>> indices[] = {{0, 2}, {1, 4}, {2, 6}, {3, 0}, {4, -1}, {99, 99}, {5, std::nullopt}};
+  for (const auto& [indice, num] : indices) EXPECT_EQ(DisposicaoDoIndice(indice), num) << indice;
+  EXPECT_EQ(IndiceDaAreaEstendida(0, "Visualizar 1 Gráfico em toda área de trabalho estendida"), 3);
+  EXPECT_EQ(IndiceDaAreaEstendida(1, "Visualizar 1 Gráfico em cada monitor"), 4);
+  EXPECT_EQ(IndiceDaAreaEstendida(1, "Abrir o máximo de gráficos possível neste monitor"), 99);
+  EXPECT_EQ(AvisoMonitoresDetectados(3),
+            "Foram detectados 3 monitores.\n\nClique novamente neste menu para\nescolher as opções que deseja.");
 }
 
 // The calling window lands in the first cell of the Qt screen; the running
