@@ -562,5 +562,31 @@ TEST(PassosFinais, AtualizacaoSemanalForaDaSessaoAoVivo) {
   }
 }
 
+TEST(PassosFinais, AtualizacaoRodaUmaVezDepoisDaPintura) {
+  JanelaTeste t;
+  t.j.grafico.serie = teste::SerieDiaria(30);
+  t.j.grafico.valores.periodo = Periodo::Semanal;
+  t.j.controles.txtDados = "PETR4 (D) - x";
+  t.Visao(1, 1, true);
+  int atualizacoes = 0;
+  bool dentroDaPintura = false;
+  t.j.ganchos.EscreveLegendas = [&](ContextoPintura&) { dentroDaPintura = true; };
+  CanvasGravador c(600, 400);
+  t.j.ganchos.AtualizaCotacao = [&] {
+    ++atualizacoes;
+    dentroDaPintura = false;
+    // The update rescales and repaints; that paint asks again, in vain.
+    t.Visao(1, 1, true);
+    EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  };
+  EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
+  EXPECT_TRUE(dentroDaPintura);  // the nested paint ran after the first one ended
+  // A strategy run over no screen never starts it.
+  t.Visao(1, 1, true);
+  EXPECT_TRUE(PinturaSemTela(t.j, 600, 400).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
+}
+
 }  // namespace
 }  // namespace qv

@@ -132,9 +132,10 @@ struct GanchosPintura {
   Passo DesenhaObjetos;
   std::function<void(ContextoPintura&, int slot)> DesenhaObjetosOsc;
   Passo EscreveLegendas;
-  // The weekly/monthly live update. It may rescale and repaint, so the paint
-  // never calls it itself: it asks for it (ContextoPintura::atualizaDepois)
-  // and the window runs it once after the paint.
+  // The weekly/monthly live update. It may rescale and repaint, so the bar
+  // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap
+  // runs it once the paint is complete, and a paint that update starts asks
+  // for no further one.
   std::function<void()> AtualizaCotacao;
 };
 
@@ -167,6 +168,7 @@ struct JanelaPintura {
 
   bool GraficoPronto = false;  // the window finished its initialisation
   bool Strat = false;          // a strategy is applied (the paint runs on a 0-0 scale too)
+  bool atualizacaoEmCurso = false;  // the live update asked by a paint is running
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
 
@@ -279,8 +281,10 @@ void DesenhaOrdemRobo(ContextoPintura& c, int i);
 // The paint entry: refuses while Maximo and Minimo are both 0 without a
 // strategy, before the window finished its initialisation or before any
 // rescale (Co 0); otherwise wipes P, runs the grid step and the bar painter.
-// True when it painted. A live update asked by the closing steps is left in
-// the result's atualizaDepois for the caller to run after the paint.
+// pintou: it painted. atualizaDepois: the closing steps asked for the live
+// update; unless the paint sends no outward action (strategy runs) or is
+// itself inside that update, DisplayGrap then runs ganchos.AtualizaCotacao
+// once, after the paint.
 struct ResultadoPintura {
   bool pintou = false;
   bool atualizaDepois = false;

@@ -310,6 +310,11 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   Display_Bars(c);
   resultado.pintou = true;
   resultado.atualizaDepois = c.atualizaDepois;
+  if (c.atualizaDepois && enviaAcoes && janela.ganchos.AtualizaCotacao && !janela.atualizacaoEmCurso) {
+    janela.atualizacaoEmCurso = true;
+    Protegido([&] { janela.ganchos.AtualizaCotacao(); });
+    janela.atualizacaoEmCurso = false;
+  }
   return resultado;
 }
 
