@@ -51,6 +51,14 @@ BandaBollinger BandaEsperada(const std::vector<double>& c, int periodo, int i) {
   return {m + 2 * d, m, m - 2 * d};
 }
 
+struct Bandas {
+  std::vector<double> sup, media, inf;
+  explicit Bandas(size_t n) : sup(n, -1), media(n, -1), inf(n, -1) {}
+  int Calcula(const std::vector<double>& fech, int periodo, int de, int ate) {
+    return CalculaBollinger(fech, periodo, de, ate, sup, media, inf);
+  }
+};
+
 TEST(Estudos2Bollinger, BandasPelaFormulaEmSeriesFixaEAleatoria) {
   const std::vector<std::vector<double>> series = {
       Serie({10, 11, 12, 11, 13, 14, 13, 15, 16, 15, 17, 18}),
@@ -60,15 +68,14 @@ TEST(Estudos2Bollinger, BandasPelaFormulaEmSeriesFixaEAleatoria) {
   for (const auto& c : series) {
     const int n = static_cast<int>(c.size()) - 1;
     for (int periodo : {1, 2, 5, 20}) {
-      SeriesBollinger b;
+      Bandas b(c.size());
       EXPECT_EQ(b.Calcula(c, periodo, 1, n), n);
       for (int i = 1; i <= n; ++i) {
         const BandaBollinger e = BandaEsperada(c, periodo, i);
         const std::string onde = "p" + std::to_string(periodo) + " i" + std::to_string(i);
-        ASSERT_TRUE(b.Tem(i));
-        Perto(b.BandaSup(i), e.sup, onde);
-        Perto(b.BandaMedia(i), e.media, onde);
-        Perto(b.BandaInf(i), e.inf, onde);
+        Perto(b.sup[i], e.sup, onde);
+        Perto(b.media[i], e.media, onde);
+        Perto(b.inf[i], e.inf, onde);
       }
     }
   }
@@ -102,21 +109,23 @@ TEST(Estudos2Bollinger, ForaDaSerieOuPeriodoInvalidoNaoTemValor) {
   EXPECT_FALSE(BandaBollingerDe(std::vector<double>{0}, 20, 1, b));
   EXPECT_FALSE(BandaBollingerDe({}, 20, 1, b));
 
-  SeriesBollinger s;
+  Bandas s(6);
   EXPECT_EQ(s.Calcula(c, 0, 1, 3), 0);
-  EXPECT_FALSE(s.Tem(1));
-  // Bar 0 and bars past n are not stored; what is stored survives a later
-  // paint of other bars.
+  EXPECT_EQ(s.media[1], -1);
+  // Bar 0 and bars past n are not written; what was written survives a
+  // later paint of other bars.
   EXPECT_EQ(s.Calcula(c, 2, 0, 5), 3);
-  EXPECT_FALSE(s.Tem(0));
-  EXPECT_FALSE(s.Tem(4));
-  EXPECT_EQ(s.BandaMedia(3), 13);
+  EXPECT_EQ(s.media[0], -1);
+  EXPECT_EQ(s.media[4], -1);
+  EXPECT_EQ(s.media[3], 13);
   const auto outra = Serie({1, 1, 1});
   EXPECT_EQ(s.Calcula(outra, 2, 1, 1), 1);
-  EXPECT_EQ(s.BandaMedia(1), 0.5);
-  EXPECT_EQ(s.BandaMedia(3), 13);
-  EXPECT_EQ(s.BandaSup(kBarrasBandas + 1), 0);
-  EXPECT_FALSE(s.Tem(kBarrasBandas + 1));
+  EXPECT_EQ(s.media[1], 0.5);
+  EXPECT_EQ(s.media[3], 13);
+  // No element for a bar: not written.
+  Bandas curta(3);
+  EXPECT_EQ(curta.Calcula(c, 2, 1, 3), 2);
+  EXPECT_EQ(CalculaBollinger(c, 2, 1, 3, curta.sup, curta.media, std::span<double>()), 0);
 }
 
 // The volume average straight from its rule, in heights of the band.
@@ -212,19 +221,19 @@ TEST(Estudos2MediaVolume, MediaSimplesDaCaixaETextosDaTag) {
 
   struct Tag {
     const char* antes;
-    int indice;
+    bool reais;
     double media;
     const char* depois;
     const char* caixa;
   } tags[] = {
-      {"21", 0, 12345.4, "21-12.345", "12.345"},
-      {"21-99", 1, 2.5, "21-2", "2"},  // halves to even
-      {"21-99", 1, 3.5, "21-4", "4"},
-      {"8", 2, 1234567.891, "8-R$ 1.234.567,89", "1.234.568"},
-      {"8-R$ 3,00", 2, 0.5, "8-R$ 0,50", "0"},
+      {"21", false, 12345.4, "21-12.345", "12.345"},
+      {"21-99", false, 2.5, "21-2", "2"},  // halves to even
+      {"21-99", false, 3.5, "21-4", "4"},
+      {"8", true, 1234567.891, "8-R$ 1.234.567,89", "1.234.568"},
+      {"8-R$ 3,00", true, 0.5, "8-R$ 0,50", "0"},
   };
   for (const auto& t : tags) {
-    const std::string tag = TagMediaVolume(t.antes, t.indice, t.media);
+    const std::string tag = TagMediaVolume(t.antes, t.reais, t.media);
     EXPECT_EQ(tag, t.depois);
     EXPECT_EQ(TextoCaixaMediaVolume(tag), t.caixa) << tag;
   }
@@ -241,19 +250,19 @@ TEST(Estudos2Volume, SerieCoresEAlturas) {
   b.vol = 2;
   b.reais = 3;
   ASSERT_TRUE(s.Acrescenta(b));
-  EXPECT_EQ(SerieVolume(s, kVolumeNegocios)[1], 1);
-  EXPECT_EQ(SerieVolume(s, kVolumeQuantidade)[1], 2);
-  EXPECT_EQ(SerieVolume(s, kVolumeReais)[1], 3);
-  EXPECT_EQ(SerieVolume(s, -1)[1], 3);  // no entry selected: money
-  EXPECT_TRUE(SerieVolume(s, kSemVolume).empty());
+  EXPECT_EQ(SerieDoVolume(s, SerieVolume::Negocios)[1], 1);
+  EXPECT_EQ(SerieDoVolume(s, SerieVolume::Quantidade)[1], 2);
+  EXPECT_EQ(SerieDoVolume(s, SerieVolume::Reais)[1], 3);
+  EXPECT_EQ(SerieDoVolume(s, static_cast<SerieVolume>(-1))[1], 3);  // no entry selected: money
+  EXPECT_TRUE(SerieDoVolume(s, SerieVolume::SemVolume).empty());
 
-  EXPECT_EQ(CoresDoVolume(0).alta, 0xFF0000u);
-  EXPECT_EQ(CoresDoVolume(0).baixa, 0x00FFFFu);
-  EXPECT_EQ(CoresDoVolume(1).alta, 0xFF00FFu);
-  EXPECT_EQ(CoresDoVolume(1).baixa, 0xFFAADDu);
-  EXPECT_EQ(CoresDoVolume(2).alta, 0x00C000u);
-  EXPECT_EQ(CoresDoVolume(2).baixa, 0x0000FFu);
-  EXPECT_EQ(CoresDoVolume(7).alta, 0x00C000u);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Negocios).alta, 0xFF0000u);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Negocios).baixa, 0x00FFFFu);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Quantidade).alta, 0xFF00FFu);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Quantidade).baixa, 0xFFAADDu);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Reais).alta, 0x00C000u);
+  EXPECT_EQ(CoresDoVolume(SerieVolume::Reais).baixa, 0x0000FFu);
+  EXPECT_EQ(CoresDoVolume(static_cast<SerieVolume>(-1)).alta, 0x00C000u);
 
   EXPECT_EQ(AlturaVolume(500, 500), 10);
   EXPECT_EQ(AlturaVolume(250, 500), 5);

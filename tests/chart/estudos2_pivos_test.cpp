@@ -398,17 +398,24 @@ TEST(Estudos2Pivos, PeriodosComNiveis) {
   for (char p : {'M', 'X', '\0'}) EXPECT_FALSE(PeriodoComPivos(p));
 }
 
+TEST(Estudos2Pivos, PrimeiroCodigoDaEquipe) {
+  for (auto [codigos, primeiro] : {std::pair{"1", "1"}, {" 7 ;8;9", "7"}, {"12;3", "12"}, {";5", ""}, {"", ""}})
+    EXPECT_EQ(PrimeiroCodigoEquipe(codigos), primeiro) << codigos;
+}
+
 TEST(Estudos2Pivos, RegistrosDosNiveisSoQuandoMudam) {
   teste::PastaTemporaria pasta;
-  EXPECT_EQ(PrimeiroCodigoEquipe(), "1");
-  ASSERT_TRUE(GravaConfig("Quorvex", "Codigos", "Equipe", " 7 ;8;9"));
-  EXPECT_EQ(PrimeiroCodigoEquipe(), "7");
-
+  int escritas = 0;
+  const RegistroPivos::Gravador grava = [&](std::string_view secao, std::string_view chave, std::string_view valor) {
+    ++escritas;
+    return GravaConfig("DeZoz", secao, chave, valor);
+  };
   RegistroPivos registro;
   const NiveisPivo v = CalculaNiveisPivo(27.35, 28, 26.1);
-  registro.Grava(v, "PETR4", 2, 20261217);
+  registro.Grava(v, "PETR4", 2, 20261217, grava);
   const auto lista = ListaConfig("DeZoz", "20261217");
   ASSERT_EQ(lista.size(), 7u);
+  EXPECT_EQ(escritas, 7);
   EXPECT_EQ(lista[0].first, TextoNumero(v.PivotR3));
   EXPECT_EQ(lista[0].second, "PETR4:2-PivotR3");
   EXPECT_EQ(lista[3].second, "PETR4:2-Pivot");
@@ -416,22 +423,29 @@ TEST(Estudos2Pivos, RegistrosDosNiveisSoQuandoMudam) {
   EXPECT_EQ(lista[4].second, "PETR4:2-PivotS1");
   EXPECT_NE(lista[0].first.find(','), std::string::npos);  // decimal comma
 
-  // The same levels again write nothing: a value changed behind its back stays.
-  ASSERT_TRUE(GravaConfig("DeZoz", "20261217", lista[0].first, "outro"));
-  registro.Grava(v, "PETR4", 2, 20261217);
-  EXPECT_EQ(LeConfig("DeZoz", "20261217", lista[0].first), "outro");
+  // The same levels again (the next bar of the day, the next paint) write nothing.
+  registro.Grava(v, "PETR4", 2, 20261217, grava);
+  EXPECT_EQ(escritas, 7);
   // Another day is another section.
-  registro.Grava(v, "PETR4", 2, 20261218);
+  registro.Grava(v, "PETR4", 2, 20261218, grava);
   EXPECT_EQ(ListaConfig("DeZoz", "20261218").size(), 7u);
-  // Two levels of equal value share one key: the later text wins.
+  // Two levels of equal value share one key: the later text wins, and a
+  // repeated bar rewrites none of them.
   NiveisPivo iguais;
   iguais.Pivot = iguais.PivotR1 = 5;
-  registro.Grava(iguais, "VALE3", 1, 20261219);
+  escritas = 0;
+  registro.Grava(iguais, "VALE3", 1, 20261219, grava);
+  EXPECT_EQ(escritas, 2);
   EXPECT_EQ(LeConfig("DeZoz", "20261219", "5"), "VALE3:1-Pivot");
   EXPECT_EQ(LeConfig("DeZoz", "20261219", "0"), "VALE3:1-PivotS3");
-  ASSERT_TRUE(GravaConfig("DeZoz", "20261219", "5", "mexido"));
-  registro.Grava(iguais, "VALE3", 1, 20261219);  // nothing of this bar changed
-  EXPECT_EQ(LeConfig("DeZoz", "20261219", "5"), "mexido");
+  registro.Grava(iguais, "VALE3", 1, 20261219, grava);
+  EXPECT_EQ(escritas, 2);
+  // A write that failed is tried again.
+  RegistroPivos outro;
+  int tentativas = 0;
+  outro.Grava(v, "X", 1, 20261217, [&](auto, auto, auto) { return ++tentativas < 0; });
+  outro.Grava(v, "X", 1, 20261217, [&](auto, auto, auto) { return ++tentativas < 0; });
+  EXPECT_EQ(tentativas, 14);
 }
 
 }  // namespace

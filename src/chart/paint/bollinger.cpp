@@ -26,40 +26,22 @@ bool BandaBollingerDe(std::span<const double> fech, int periodo, int i, BandaBol
   return true;
 }
 
-SeriesBollinger::SeriesBollinger() : bandas_(kBarrasBandas + 1), tem_(kBarrasBandas + 1, 0) {}
-
-BandaBollinger* SeriesBollinger::Elemento(int i) {
-  return i >= 1 && i <= kBarrasBandas ? &bandas_[i] : nullptr;
-}
-const BandaBollinger* SeriesBollinger::Elemento(int i) const {
-  return i >= 1 && i <= kBarrasBandas ? &bandas_[i] : nullptr;
-}
-
-double SeriesBollinger::BandaSup(int i) const {
-  const auto* b = Elemento(i);
-  return b ? b->sup : 0;
-}
-double SeriesBollinger::BandaMedia(int i) const {
-  const auto* b = Elemento(i);
-  return b ? b->media : 0;
-}
-double SeriesBollinger::BandaInf(int i) const {
-  const auto* b = Elemento(i);
-  return b ? b->inf : 0;
-}
-bool SeriesBollinger::Tem(int i) const { return Elemento(i) != nullptr && tem_[i] != 0; }
-
-int SeriesBollinger::Calcula(std::span<const double> fech, int periodo, int de, int ate) {
+int CalculaBollinger(std::span<const double> fech, int periodo, int de, int ate, std::span<double> sup,
+                     std::span<double> media, std::span<double> inf) {
   if (periodo < 1) return 0;
   const int n = static_cast<int>(fech.size()) - 1;
-  int feitas = 0;
-  for (int i = std::max(de, 1); i <= std::min({ate, n, kBarrasBandas}); ++i) {
-    if (BandaBollingerDe(fech, periodo, i, bandas_[i])) {
-      tem_[i] = 1;
-      ++feitas;
-    }
+  const int lugares = static_cast<int>(std::min({sup.size(), media.size(), inf.size()})) - 1;
+  const int ultima = std::min({ate, n, lugares});
+  int feita = 0;
+  for (int i = std::max(de, 1); i <= ultima; ++i) {
+    BandaBollinger b;
+    if (!BandaBollingerDe(fech, periodo, i, b)) continue;
+    sup[i] = b.sup;
+    media[i] = b.media;
+    inf[i] = b.inf;
+    feita = i;
   }
-  return feitas;
+  return feita;
 }
 
 }  // namespace qv

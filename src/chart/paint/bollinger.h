@@ -8,9 +8,7 @@
 // chart has always drawn them. Each bar sums its own closes again (no
 // running sums), so a flat stretch gives bands that meet exactly at its
 // price whatever came before it.
-#include <cstdint>
 #include <span>
-#include <vector>
 
 namespace qv {
 
@@ -29,25 +27,11 @@ int InicioBollinger(int periodo);
 // the series.
 bool BandaBollingerDe(std::span<const double> fech, int periodo, int i, BandaBollinger& banda);
 
-// The window's band series, elements 1 to kBarrasBandas by bar number, and
-// whether each element holds a computed value. A paint rewrites the bars it
-// computes; the others keep what earlier paints left.
-struct SeriesBollinger {
-  SeriesBollinger();
-  double BandaSup(int i) const;
-  double BandaMedia(int i) const;
-  double BandaInf(int i) const;
-  bool Tem(int i) const;
-
-  // Computes and stores bars de to ate (those inside 1 to n and 1 to
-  // kBarrasBandas). The number of bars stored; 0 when the period is below 1.
-  int Calcula(std::span<const double> fech, int periodo, int de, int ate);
-
- private:
-  BandaBollinger* Elemento(int i);
-  const BandaBollinger* Elemento(int i) const;
-  std::vector<BandaBollinger> bandas_;
-  std::vector<uint8_t> tem_;
-};
+// Bands of bars de to ate into the band series (indexed by bar number),
+// for the bars that are in the series and have an element in all three
+// outputs; other elements keep what they held. The last bar written, or 0
+// when none was (a period below 1, a range outside the series).
+int CalculaBollinger(std::span<const double> fech, int periodo, int de, int ate, std::span<double> sup,
+                     std::span<double> media, std::span<double> inf);
 
 }  // namespace qv

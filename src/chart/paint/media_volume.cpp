@@ -62,9 +62,9 @@ std::optional<int> PeriodoTagMediaVolume(std::string_view tag) {
   return static_cast<int>(*numero);
 }
 
-std::string TagMediaVolume(std::string_view tag, int indiceVolume, double media) {
+std::string TagMediaVolume(std::string_view tag, bool reais, double media) {
   const std::string periodo(tag.substr(0, tag.find('-')));
-  if (indiceVolume == 2) return periodo + "-R$ " + FormataNumero(media, 2, true);
+  if (reais) return periodo + "-R$ " + FormataNumero(media, 2, true);
   return periodo + "-" + FormataInteiro(media);
 }
 

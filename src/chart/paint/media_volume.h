@@ -37,9 +37,9 @@ std::optional<double> MediaSimplesVolume(std::span<const double> x, int periodo,
 std::optional<int> PeriodoTagMediaVolume(std::string_view tag);
 
 // The Tag after a paint: "<period>-<average>" with no decimals for trades
-// and quantity (indiceVolume 0 and 1), "<period>-R$ <average>" with two
-// decimals for money (2); the period text kept as it was.
-std::string TagMediaVolume(std::string_view tag, int indiceVolume, double media);
+// and quantity, "<period>-R$ <average>" with two decimals for money
+// (`reais`); the period text kept as it was.
+std::string TagMediaVolume(std::string_view tag, bool reais, double media);
 
 // The box text of a Tag: its text after the first "-" without "R$ ",
 // again with no decimals when it is a number.

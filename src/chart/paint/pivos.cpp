@@ -1,6 +1,6 @@
 #include "chart/paint/pivos.h"
 
-#include "platform/armazem_config.h"
+#include "chart/escala_preco.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -17,14 +17,6 @@ bool ChaveNoIntervalo(int32_t chave) {
 
 // Whole number nearest to x, halves to the even one (x finite).
 double InteiroPar(double x) { return std::nearbyint(x); }
-
-// Stand-in until the scale conversions land.
-std::optional<double> ArredondaTickFuturo(double preco, std::string_view simbolo) {
-  const std::string_view s = simbolo.substr(0, 3);
-  if (s == "IND" || s == "WIN") return std::round(preco / 5) * 5;
-  if (s == "DOL" || s == "WDO") return std::round(preco * 10 / 5) * 0.5;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -223,7 +215,8 @@ FontePivo FontePivoDiaAnterior(const AgregadosDia& dias, int i) {
 
 bool PeriodoComPivos(char periodo) { return periodo == 'I' || periodo == 'D' || periodo == 'S'; }
 
-void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, int janela, int32_t hojeAMD) {
+void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, int janela, int32_t hojeAMD,
+                          const Gravador& grava) {
   if (hojeAMD != secao_) {
     secao_ = hojeAMD;
     gravados_.clear();
@@ -254,7 +247,7 @@ void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, in
     auto it = std::find_if(gravados_.begin(), gravados_.end(),
                            [&](const auto& par) { return par.first == chave; });
     if (it != gravados_.end() && it->second == texto) continue;
-    if (!GravaConfig("DeZoz", secao, chave, texto)) continue;  // tried again at the next paint
+    if (!grava || !grava(secao, chave, texto)) continue;  // tried again at the next paint
     if (it != gravados_.end()) {
       it->second = std::move(texto);
     } else {
@@ -263,10 +256,8 @@ void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, in
   }
 }
 
-std::string PrimeiroCodigoEquipe() {
-  const std::string codigos = LeConfig("Quorvex", "Codigos", "Equipe", "1");
-  const size_t fim = codigos.find(';');
-  std::string primeiro = codigos.substr(0, fim);
+std::string PrimeiroCodigoEquipe(std::string_view codigos) {
+  const std::string primeiro(codigos.substr(0, codigos.find(';')));
   // Blanks around a code are the typist's, not the code's.
   const size_t a = primeiro.find_first_not_of(' ');
   if (a == std::string::npos) return {};

@@ -20,6 +20,7 @@
 #include "chart/serie_barras.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,17 +128,24 @@ bool PeriodoComPivos(char periodo);
 // rewrites nothing that has not changed.
 class RegistroPivos {
  public:
+  // Writes a setting of application "DeZoz"; true when it is stored.
+  using Gravador = std::function<bool(std::string_view secao, std::string_view chave, std::string_view valor)>;
+
   // Writes the seven records of one bar in the order R3, R2, R1, Pivot,
-  // S1, S2, S3, skipping the ones already written with the same value today.
-  void Grava(const NiveisPivo& niveis, std::string_view simbolo, int janela, int32_t hojeAMD);
+  // S1, S2, S3 (levels of equal value share a key: the later one's text
+  // stays), skipping what is already written with the same value today.
+  void Grava(const NiveisPivo& niveis, std::string_view simbolo, int janela, int32_t hojeAMD,
+             const Gravador& grava);
 
  private:
   int32_t secao_ = 0;
   std::vector<std::pair<std::string, std::string>> gravados_;  // key -> value, today
 };
 
-// The first of the staff codes (setting Quorvex\Codigos\Equipe, codes
-// separated by ";"; "1" when unset).
-std::string PrimeiroCodigoEquipe();
+// The staff codes are the setting Quorvex\Codigos\Equipe, codes separated
+// by ";" ("1", the service's own account, when unset). The first of them,
+// blanks trimmed.
+inline constexpr const char* kCodigosEquipePadrao = "1";
+std::string PrimeiroCodigoEquipe(std::string_view codigos);
 
 }  // namespace qv

@@ -2,19 +2,19 @@
 
 namespace qv {
 
-std::span<const double> SerieVolume(const SerieBarras& serie, int indiceVolume) {
-  switch (indiceVolume) {
-    case kVolumeNegocios: return serie.Negs();
-    case kVolumeQuantidade: return serie.Vols();
-    case kSemVolume: return {};
+std::span<const double> SerieDoVolume(const SerieBarras& serie, SerieVolume volume) {
+  switch (volume) {
+    case SerieVolume::Negocios: return serie.Negs();
+    case SerieVolume::Quantidade: return serie.Vols();
+    case SerieVolume::SemVolume: return {};
     default: return serie.ReaisArray();
   }
 }
 
-CoresVolume CoresDoVolume(int indiceVolume) {
-  switch (indiceVolume) {
-    case kVolumeNegocios: return {0xFF0000, 0x00FFFF};
-    case kVolumeQuantidade: return {0xFF00FF, 0xFFAADD};
+CoresVolume CoresDoVolume(SerieVolume volume) {
+  switch (volume) {
+    case SerieVolume::Negocios: return {0xFF0000, 0x00FFFF};
+    case SerieVolume::Quantidade: return {0xFF00FF, 0xFFAADD};
     default: return {0x00C000, 0x0000FF};
   }
 }
