@@ -164,6 +164,7 @@ TEST(Estudos2Pintura, HistogramaDeVolumePorDirecaoESombra) {
   b.j.menus.mnuCorSombra = false;
   b.j.controles.cboVolume = SerieVolume::Negocios;
   b.Visao(1, 2, 2, true, 9, 13, 40);
+  b.P.DefineCorCaneta(0);
   b.P.ApagaChamadas();
   auto c = b.Contexto();
   DesenhaHistogramaVolume(c);

@@ -350,6 +350,14 @@ TEST(Estudos2Pivos, SemanaAnteriorDeUmGraficoDiario) {
   EXPECT_EQ(f.fim, 20261210);
   ConfereFonte(f, SemanaEsperada(s), "feriado");
 
+  // A newest Friday whose week before lost its Friday: that week, ending
+  // on its Thursday, not the one before it.
+  SerieBarras semSexta = SerieDiaria(20261101, 20261210, 6);
+  for (int32_t d : {20261214, 20261215, 20261216, 20261217, 20261218})
+    ASSERT_TRUE(semSexta.Acrescenta(BarraEm(d, 0, 100, 101, 99, 100)));
+  EXPECT_EQ(FontePivoSemanal(semSexta).fim, 20261210);
+  ConfereFonte(FontePivoSemanal(semSexta), SemanaEsperada(semSexta), "sem sexta");
+
   // Random holidays over years of bars.
   for (uint32_t semente = 20; semente < 40; ++semente) {
     const SerieBarras r = SerieDiaria(20200101, 20200101 + 10000 + semente * 1000 % 60000, semente, 0.15);

@@ -145,13 +145,14 @@ FontePivo FontePivoSemanal(const SerieBarras& serie) {
   FontePivo f;
   const int n = serie.n();
   if (n < 2) return f;
-  // Back from the newest bar to the first bar whose weekday lies after the
-  // newest one's: the newest bar of the week before. A Friday counts as a
-  // Thursday, so a week that ends on Friday still looks one week back.
-  int r = DiaSemanaDoDia(serie.Dia(n));
-  if (r == 6) r = 5;
-  int j = n - 1;
-  while (j >= 1 && DiaSemanaDoDia(serie.Dia(j)) <= r) --j;
+  // Back over the newest week: weekdays fall from the newest bar to its
+  // week's first bar, and the bar before that is the newest of the week
+  // before. (Stopping only at a weekday above the newest bar's, with a
+  // Friday counted as a Thursday, would skip a whole week whenever its
+  // Friday was a holiday.)
+  int j = n;
+  while (j > 1 && DiaSemanaDoDia(serie.Dia(j - 1)) < DiaSemanaDoDia(serie.Dia(j))) --j;
+  --j;
   if (j < 1) return f;
 
   f.fim = serie.Dia(j);

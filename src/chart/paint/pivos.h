@@ -111,8 +111,10 @@ struct FontePivo {
   int32_t fim = 0;  // E: the date (yyyymmdd) of the newest bar of the source period
 };
 
-// The week before the newest loaded week (a newest bar on a Friday still
-// counts the week before; the week ends where the weekday stops falling).
+// The week before the newest loaded week. Walking back from a bar, a week
+// goes on while the weekday falls (0 Saturday, 1 Sunday, 2 Monday ... 6
+// Friday), so a Monday after a Friday holiday closes the week before on its
+// Thursday and a newest bar on a Friday still looks one week back.
 FontePivo FontePivoSemanal(const SerieBarras& serie);
 // The month before the newest loaded month.
 FontePivo FontePivoMensal(const SerieBarras& serie);
