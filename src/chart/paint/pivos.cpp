@@ -20,7 +20,17 @@ double InteiroPar(double x) { return std::nearbyint(x); }
 
 }  // namespace
 
-AgregadosDia::AgregadosDia() : chaveDia_(1, 0), chaveAnterior_(1, 0) {}
+AgregadosDia::AgregadosDia() : chaveDia_(1, 0), chaveAnterior_(1, 0), posAnterior_(1, -1) {}
+
+bool AgregadosDia::DiaAnterior(int i, double& abert, double& max, double& min, double& fech) const {
+  if (i < 0 || i >= static_cast<int>(posAnterior_.size()) || posAnterior_[i] < 0) return false;
+  const Dia& d = dias_[static_cast<size_t>(posAnterior_[i])];
+  abert = d.abert;
+  max = d.max;
+  min = d.min;
+  fech = d.fech;
+  return true;
+}
 
 int AgregadosDia::Indice(int32_t chave) const {
   if (!ChaveNoIntervalo(chave)) return -1;
@@ -77,13 +87,20 @@ void AgregadosDia::Reconstroi(const SerieBarras& serie) {
   const int n = serie.n();
   chaveDia_.assign(static_cast<size_t>(n) + 1, 0);
   chaveAnterior_.assign(static_cast<size_t>(n) + 1, 0);
+  posAnterior_.assign(static_cast<size_t>(n) + 1, -1);
   dias_.clear();
+  // Position of the current day in dias_ (-1 while it has no aggregates),
+  // and of the day before it.
+  int32_t posDia = -1, posAntes = -1;
   for (int i = 1; i <= n; ++i) {
     const int32_t k = ChaveDoDia(serie.Dia(i));
     chaveDia_[i] = k;
     if (i == 1 || chaveDia_[i - 1] != k) {
       chaveAnterior_[i] = chaveDia_[i - 1];
+      posAntes = i == 1 ? -1 : posDia;
+      posDia = -1;
       if (ChaveNoIntervalo(k)) {
+        posDia = static_cast<int32_t>(dias_.size());
         dias_.push_back({k, serie.Abert(i), serie.Max(i), serie.Min(i), serie.Fech(i)});
       }
     } else {
@@ -95,6 +112,7 @@ void AgregadosDia::Reconstroi(const SerieBarras& serie) {
         if (serie.Min(i) < d.min) d.min = serie.Min(i);
       }
     }
+    posAnterior_[i] = posAntes;
   }
 }
 
@@ -205,12 +223,8 @@ FontePivo FontePivoMensal(const SerieBarras& serie) {
 
 FontePivo FontePivoDiaAnterior(const AgregadosDia& dias, int i) {
   FontePivo f;
-  const int32_t k = dias.ChaveDiaAnterior(i);
-  if (k == 0 || !dias.TemDia(k)) return f;
-  f.ok = true;
-  f.fech = dias.FechDia(k);
-  f.max = dias.MaxDia(k);
-  f.min = dias.MinDia(k);
+  double abert;
+  f.ok = dias.DiaAnterior(i, abert, f.max, f.min, f.fech);
   return f;
 }
 

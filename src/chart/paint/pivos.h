@@ -62,6 +62,10 @@ class AgregadosDia {
   // Bars covered by the last rebuild.
   int Barras() const { return static_cast<int>(chaveDia_.size()) - 1; }
 
+  // Open, high, low and close of the trading day before bar i's day; false
+  // when that day has no aggregates (the first day, a key out of range).
+  bool DiaAnterior(int i, double& abert, double& max, double& min, double& fech) const;
+
  private:
   struct Dia {
     int32_t chave = 0;
@@ -72,6 +76,8 @@ class AgregadosDia {
 
   // Per bar, 0 to n (entry 0 stays 0). Keys are stored whatever their range.
   std::vector<int32_t> chaveDia_, chaveAnterior_;
+  // Per bar, the position in dias_ of the day before (-1: none).
+  std::vector<int32_t> posAnterior_;
   // Days in ascending key order (the series is in ascending date order).
   std::vector<Dia> dias_;
 };
