@@ -407,7 +407,7 @@ TEST(Estudos2Pivos, PeriodosComNiveis) {
 }
 
 TEST(Estudos2Pivos, PrimeiroCodigoDaEquipe) {
-  for (auto [codigos, primeiro] : {std::pair{"1", "1"}, {" 7 ;8;9", "7"}, {"12;3", "12"}, {";5", ""}, {"", ""}})
+  for (auto [codigos, primeiro] : {std::pair{"1", "1"}, {" 7 ;8;9", "7"}, {"12;3", "12"}, {";5", "5"}, {" ; ;6;7", "6"}, {"", ""}, {" ; ", ""}})
     EXPECT_EQ(PrimeiroCodigoEquipe(codigos), primeiro) << codigos;
 }
 
