@@ -2,7 +2,6 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 
-#include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
 namespace qv {
@@ -50,15 +49,15 @@ std::string TextoEstadoOrdem(const OrdemBarra& o) {
   return {};
 }
 
-void AtualizaOrdemDoRoteador(OrdemBarra& o) {
+void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
   if (o.IdOrdem.empty() || o.IdOrdem == kRoboDesativado || o.IdOrdem == kOrdemDesativada) return;
-  o.HoraExec = LeConfig("GetExecHr", o.IdOrdem, "Hora");
-  o.StatusOrdem = LeConfig("GetExecStatus", o.IdOrdem, "Status");
+  o.HoraExec = cfg.Le("GetExecHr", o.IdOrdem, "Hora");
+  o.StatusOrdem = cfg.Le("GetExecStatus", o.IdOrdem, "Status");
   if (Entre(o.StatusOrdem, {"3", "6", "8"})) {
-    o.PrecoExec = LeConfig("GetExec", o.IdOrdem, o.StatusOrdem);
-    o.QtdeExec = LeConfig("GetExecQt", o.IdOrdem, o.StatusOrdem);
+    o.PrecoExec = cfg.Le("GetExec", o.IdOrdem, o.StatusOrdem);
+    o.QtdeExec = cfg.Le("GetExecQt", o.IdOrdem, o.StatusOrdem);
   } else if (o.StatusOrdem == "4") {
-    o.PrecoExec = LeConfig("GetExec", o.IdOrdem, "4");
+    o.PrecoExec = cfg.Le("GetExec", o.IdOrdem, "4");
   }
 }
 
@@ -79,7 +78,7 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   OrdemBarra* o = ordens.Altera(barra);
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
-    AtualizaOrdemDoRoteador(*o);
+    AtualizaOrdemDoRoteador(*o, ctx.j.config);
     // The latest order rejected while the robot switches itself off: the
     // robot panel tells it; no text here.
     if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1) return;

@@ -3,8 +3,9 @@
 // window (OrdemRoboBarra), written when the robot sends an order and
 // refreshed at every paint from what the outside order router reports in
 // the settings store, and the order mark drawn on such a bar.
-#include <string>
+#include "chart/paint/contexto_pintura.h"
 
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -49,7 +50,7 @@ std::string TextoEstadoOrdem(const OrdemBarra& ordem);
 // Refreshes a bar's router fields (time, status and, for partial or full
 // executions, price and quantity) from the router's settings applications
 // GetExecHr, GetExecStatus, GetExec and GetExecQt.
-void AtualizaOrdemDoRoteador(OrdemBarra& ordem);
+void AtualizaOrdemDoRoteador(OrdemBarra& ordem, const ConfigPintura& config);
 
 // DesenhaOrdemRobo(c, barra) (declared with the paint's steps): the order
 // arrow captioned "Ordem  " and the order's state beside it, for a bar
