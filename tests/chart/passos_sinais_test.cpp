@@ -603,3 +603,86 @@ TEST(LimpaVetor, TudoZeroSemRealocar) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// --- The whole paint road: the screen and the canvas that draws nothing
+// register the same signals ---------------------------------------------------
+
+struct JanelaCompleta {
+  JanelaPintura janela;
+  EstadoSinaisGrafico estado;
+  std::map<std::string, std::string> config;
+
+  JanelaCompleta() {
+    janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
+      auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
+      return it == config.end() ? std::string() : it->second;
+    };
+    janela.config.grava = [this](std::string_view a, std::string_view s, std::string_view k, std::string_view v) {
+      config[std::string(a) + "|" + std::string(s) + "|" + std::string(k)] = std::string(v);
+      return true;
+    };
+    janela.GraficoPronto = true;
+    janela.grafico.valores.janela = 2;
+    janela.grafico.tagTicker = "PETR4";
+    janela.sinaisGrafico = &estado;
+    Barra b;
+    double p = 20;
+    for (int d = 1; d <= 40; ++d) {
+      p += (d % 7 < 4) ? 0.37 : -0.52;
+      b.data = {20160200 + d % 28 + 1 + (d > 27 ? 100 : 0), 0, FormaData::Dia};
+      b.abert = p - 0.1;
+      b.fech = p;
+      b.max = p + 0.3;
+      b.min = p - 0.4;
+      janela.grafico.serie.Acrescenta(b);
+    }
+    VisaoGrafico& v = janela.grafico.visao;
+    v.Co = 1;
+    v.ZZ = true;
+    v.Cf = janela.grafico.serie.n();
+    v.Dias = v.Cf;
+    v.Minimo = 15;
+    v.Maximo = 25;
+    janela.estrategia.Strat = janela.Strat = true;
+    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+                                       {false, false, false, true}, {false, false, false, true});
+    // The price pane's custom study: buys on a rising close, sells on a
+    // falling one.
+    janela.menus.mnuEstPers[3] = {{"", false, ""}, {": Direcao", false, ""}};
+    config["Quorvex|P2(3)|2-1"] = ": Direcao{[1]}";
+    estado.servicos.z2_Generico = [](ContextoPintura& c, double W, const std::string&, int& slot) {
+      bool comprado = false, vendido = false;
+      for (int i = 1; i <= c.n(); ++i) {
+        double preco = 0;
+        const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
+        if (i > 1 && dif > 0)
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+        else if (i > 1 && dif < 0)
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+        else
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+      }
+    };
+  }
+};
+
+TEST(PinturaSinais, SemTelaRegistraOsMesmosSinais) {
+  JanelaCompleta tela, cega;
+  CanvasGravador canvas(800, 600);
+  ASSERT_TRUE(DisplayGrap(tela.janela, canvas).pintou);
+  ASSERT_TRUE(PinturaSemTela(cega.janela, 800, 600).pintou);
+  const std::string& lista = tela.janela.estrategia.ListaSinais;
+  EXPECT_EQ(lista.rfind("Comp-03/02/16-", 0), 0u) << lista;
+  EXPECT_GT(Conta(lista, "Vend-"), 3u);
+  EXPECT_EQ(lista, cega.janela.estrategia.ListaSinais);
+  EXPECT_EQ(Estado(tela.janela.menus.mnuEstPers[3][1]), "x3");
+  // A second paint lists them again, no more and no fewer.
+  DisplayGrap(tela.janela, canvas);
+  EXPECT_EQ(tela.janela.estrategia.ListaSinais, lista);
+}
+
+}  // namespace
+}  // namespace qv
