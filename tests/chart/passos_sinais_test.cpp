@@ -410,11 +410,11 @@ TEST_F(ExecucaoNovaBarra, AluguelDoMesmoLadoNaoTransmite) {
 
 TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
   const std::string chave = "Quorvex|SinalVX1|PETR4.C.20160310";
-  for (const char* codigos : {"111;777;999", "111;999", ""}) {
+  for (const char* codigos : {"111; 777 ;999", "111;999", ""}) {
     SCOPED_TRACE(codigos);
     j_.janela.guardas = std::make_shared<GuardasSinal>();
     j_.config.clear();
-    j_.config["Quorvex|Equipe|Codigos"] = codigos;
+    j_.config["Quorvex|Codigos|Equipe"] = codigos;
     j_.estado.lblNomeP2_0 = "::Varelux 1m ";
     j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
     Pinta();
@@ -427,7 +427,7 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
   SessaoAtual().Log_Codigo.clear();
   j_.janela.guardas = std::make_shared<GuardasSinal>();
   j_.config.clear();
-  j_.config["Quorvex|Equipe|Codigos"] = ";;";
+  j_.config["Quorvex|Codigos|Equipe"] = ";;";
   Pinta();
   EXPECT_EQ(j_.config.count(chave), 0u);
 }

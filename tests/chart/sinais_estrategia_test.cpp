@@ -121,17 +121,17 @@ TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {
   Cenario s;
   NovaPintura(s.c);
   Percorre(s.c, "CCV");
-  EXPECT_EQ(TipoDoSinal(s.c, 3, 2), TipoSinal::Compra);
-  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinal::Venda);
+  EXPECT_EQ(TipoDoSinal(s.c, 3, 2), TipoSinalBarra::Compra);
+  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinalBarra::Venda);
   const std::string primeira = s.lista();
   // Kinds of other panes share the bar's marks without disturbing them.
   bool c0 = false, v0 = false;
   double p = 0;
   MarcaSinalZera(s.c, 3, 1, c0, v0, s.janela.sinais.estadoSinal, 10, p);
-  EXPECT_EQ(TipoDoSinal(s.c, 1, 3), TipoSinal::Zera);
-  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinal::Venda);
+  EXPECT_EQ(TipoDoSinal(s.c, 1, 3), TipoSinalBarra::Zera);
+  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinalBarra::Venda);
   NovaPintura(s.c);
-  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinal::Compra);
+  EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinalBarra::Compra);
   Percorre(s.c, "ZCCV");
   EXPECT_EQ(s.lista(), "Comp-02/03/12-1100_Vend-04/03/12-1300_");
   EXPECT_NE(s.lista(), primeira);

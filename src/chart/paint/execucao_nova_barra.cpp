@@ -32,7 +32,8 @@ std::string HojeAMD() {
 
 std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
   std::vector<std::string> codigos;
-  const std::string texto = config.Le("Quorvex", "Equipe", "Codigos");
+  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
+  if (texto.empty()) texto = "1";  // the service's own account
   size_t inicio = 0;
   while (inicio <= texto.size()) {
     size_t fim = texto.find(';', inicio);

@@ -14,9 +14,10 @@
 
 namespace qv {
 
-// The staff accounts' user codes: setting Quorvex\Equipe\Codigos, codes
-// separated by ";" in their fixed order; empty codes are dropped, so an
-// off-line session (empty user code) is never staff.
+// The staff accounts' user codes: setting Quorvex\Codigos\Equipe, codes
+// separated by ";" in their fixed order ("1", the service's own account,
+// when unset; the pivot level records use the first); empty codes are
+// dropped, so an off-line session (empty user code) is never staff.
 std::vector<std::string> CodigosEquipe(const ConfigPintura& config);
 
 // The signal variant of the staff records from the caption of auxiliary

@@ -24,7 +24,7 @@ bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
 
 // Per-bar kinds of the four panes share the paint's per-bar marks, two bits
 // a pane, so that the paint's reset erases them with the rest.
-void GravaTipo(ContextoPintura& c, int painel, int barra, TipoSinal tipo) {
+void GravaTipo(ContextoPintura& c, int painel, int barra, TipoSinalBarra tipo) {
   if (barra < 0 || barra > 10000) return;
   auto& v = c.j.sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
@@ -82,12 +82,12 @@ int MascarasEstrategia::MCompVend(const std::array<bool, 4>& compraMarcada, cons
   return QtdeCompra * 10 + QtdeVenda;
 }
 
-TipoSinal TipoDoSinal(const ContextoPintura& c, int painel, int k) {
-  if (!PainelValido(painel) || k < 0) return TipoSinal::Compra;
+TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
+  if (!PainelValido(painel) || k < 0) return TipoSinalBarra::Compra;
   const auto& v = c.j.sinais.marcas;
-  if (static_cast<size_t>(k) >= v.size()) return TipoSinal::Compra;
+  if (static_cast<size_t>(k) >= v.size()) return TipoSinalBarra::Compra;
   const auto m = static_cast<uint8_t>(v[static_cast<size_t>(k)]);
-  return static_cast<TipoSinal>((m >> (2 * painel)) & 3u);
+  return static_cast<TipoSinalBarra>((m >> (2 * painel)) & 3u);
 }
 
 std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco) {
@@ -110,7 +110,7 @@ void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool&
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && CombinacaoRecusa(m, painel)) preco = 0;
-  const TipoSinal tipo = venda ? TipoSinal::Venda : TipoSinal::Compra;
+  const TipoSinalBarra tipo = venda ? TipoSinalBarra::Venda : TipoSinalBarra::Compra;
   GravaTipo(c, painel, barra, tipo);
   const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
   if (Strat(c)) {
@@ -157,24 +157,24 @@ void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, b
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && preco > 0 && CombinacaoRecusa(m, painel)) preco = 0;
-  GravaTipo(c, painel, barra, TipoSinal::Zera);
+  GravaTipo(c, painel, barra, TipoSinalBarra::Zera);
   const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
   if (Strat(c)) {
     if (m.QtdeCompra > 1 || m.QtdeVenda > 1) {
       comprado = vendido = false;
     } else if (r.SaiCV && !r.Unico && PainelNaEstrategia(m, painel)) {
-      if (CV(c) == 0 && comprado && corAnterior == static_cast<int>(TipoSinal::Compra)) {
+      if (CV(c) == 0 && comprado && corAnterior == static_cast<int>(TipoSinalBarra::Compra)) {
         r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
         comprado = false;
         ExecutaSinal(c, painel, estadoSinal, true, barra, preco);
-      } else if (CV(c) == 1 && vendido && corAnterior == static_cast<int>(TipoSinal::Venda)) {
+      } else if (CV(c) == 1 && vendido && corAnterior == static_cast<int>(TipoSinalBarra::Venda)) {
         r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
         vendido = false;
         ExecutaSinal(c, painel, estadoSinal, false, barra, preco);
       }
     }
   }
-  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(TipoSinal::Zera);
+  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(TipoSinalBarra::Zera);
 }
 
 void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool venda, int barra, double& preco) {

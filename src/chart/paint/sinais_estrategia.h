@@ -26,7 +26,7 @@ namespace qv {
 
 // Signal kind of a bar on a pane (TipoSinal0..3); Compra is also the value
 // of a bar no routine touched.
-enum class TipoSinal : uint8_t { Compra = 0, Venda = 1, Zera = 2 };
+enum class TipoSinalBarra : uint8_t { Compra = 0, Venda = 1, Zera = 2 };
 
 // Which strategy slot takes part in the buys and the sells: 1 = its study
 // takes part, 0 = it has a study that does not, 2 = the slot has no study.
@@ -64,7 +64,7 @@ struct RegistroSinais {
   std::string RbtPapel;  // the symbol the chart's robot trades
   bool mnuCandle3em1 = false;
 
-  std::array<int, 4> corAnterior{-1, -1, -1, -1};  // TipoSinal shown; -1 none (white)
+  std::array<int, 4> corAnterior{-1, -1, -1, -1};  // TipoSinalBarra shown; -1 none (white)
   std::array<double, 4> PrecoEntradaPainel{};
   double UltPrecoCompra = 0, UltPrecoVenda = 0;
 };
@@ -78,7 +78,7 @@ RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
 // Kind registered at bar k on a pane in this paint; Compra for a bar never
 // registered.
-TipoSinal TipoDoSinal(const ContextoPintura& c, int painel, int k);
+TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k);
 
 // The three registration routines. barra 1..n, painel 0..3; comprado and
 // vendido are the caller's position, kept from call to call (false at the
