@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace qv {
 
@@ -14,6 +15,7 @@ namespace {
 
 double ArredondaPar(double v) {
   const int antes = std::fegetround();
+  if (antes == FE_TONEAREST) return std::nearbyint(v);
   std::fesetround(FE_TONEAREST);
   const double r = std::nearbyint(v);
   std::fesetround(antes);
@@ -56,9 +58,10 @@ int CV(const ContextoPintura& c) { return c.j.estrategia.CV; }
 
 // The window's registration state, or an empty one (no slot takes part).
 struct Registro {
-  RegistroSinais vazio;
+  std::optional<RegistroSinais> vazio;
+  RegistroSinais* p;
   RegistroSinais& r;
-  explicit Registro(ContextoPintura& c) : r(RegistroDaJanela(c) ? *RegistroDaJanela(c) : vazio) {}
+  explicit Registro(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
 };
 
 }  // namespace
@@ -95,7 +98,12 @@ std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco
   std::string item = venda ? "Vend-" : "Comp-";
   item += dataBarra;
   item += '-';
-  item += std::isfinite(c) ? TextoNumero(c) : "0";
+  // Hundredths are whole numbers: written as such, they need no general
+  // number format.
+  if (std::isfinite(c) && std::fabs(c) < 1e15)
+    item += std::to_string(static_cast<long long>(c));
+  else
+    item += std::isfinite(c) ? TextoNumero(c) : "0";
   item += '_';
   return item;
 }
@@ -194,9 +202,7 @@ void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool ven
   (venda ? r.UltPrecoVenda : r.UltPrecoCompra) = p;
   (venda ? r.UltPrecoCompra : r.UltPrecoVenda) = 0;
   if (aFavor) c.j.sinais.barraUltimaEntrada = barra;
-  char amd[16];
-  std::snprintf(amd, sizeof amd, "%08d", static_cast<int>(serie.Dia(barra)));
-  c.j.sinais.dataUltimoSinal = amd;
+  c.j.sinais.dataUltimoSinal = std::to_string(serie.Dia(barra));  // yyyymmdd
   DesenhaSinal(c, 3, venda, aFavor ? kCorSinalAFavor : kCorSinalContra, barra, false, {});
 }
 
@@ -208,13 +214,13 @@ void DesenhaSinal(ContextoPintura& ctx, int codigo, bool venda, Cor cor, int bar
   Canvas& c = ctx.P;
   const VisaoGrafico& v = ctx.visao;
   const SerieBarras& serie = ctx.serie;
-  const std::string rotuloOrdem = "Ordem  ";
-  std::string legenda = ordem ? rotuloOrdem : FormataNumero(serie.Fech(barra), 2, true);
   c.DefineCorCaneta(cor);
   c.DefineCorPreenchimento(cor);
   if (barra <= v.Co || barra > v.Cf || v.Dias <= 0) return;
   const double faixa = v.Maximo - v.Minimo;
   if (!(faixa != 0) || !std::isfinite(faixa)) return;
+  const std::string rotuloOrdem = "Ordem  ";
+  std::string legenda = ordem ? rotuloOrdem : FormataNumero(serie.Fech(barra), 2, true);
 
   const double W = 100.0 / v.Dias;
   const double X = (barra - v.Co) * W - 100.0 / (2.0 * v.Dias);
