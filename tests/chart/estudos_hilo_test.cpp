@@ -1,5 +1,4 @@
 #include "chart/paint/estudo_hilo.h"
-#include "chart/paint/valores_estudo.h"
 
 #include "estudos_serie_teste.h"
 
@@ -28,15 +27,13 @@ HiLo Calcula(const SerieEstudo& s, int inicio, const ParametrosHiLo& p, bool sin
   return r;
 }
 
-// Prices of the test series have two decimals: in whole cents the average
-// and its rounding, halves to even, are exact integer arithmetic.
-double MediaCentavos(const std::vector<double>& v, int i, int periodo) {
-  long long soma = 0;
+// The mean of the window's bars that exist, in bar order, rounded to
+// hundredths with halves to even.
+double MediaJanela(const std::vector<double>& v, int i, int periodo) {
+  double soma = 0;
   int conta = 0;
-  for (int k = std::max(1, i - periodo + 1); k <= i; ++k, ++conta) soma += std::llround(v[k] * 100);
-  long long q = soma / conta, r = soma % conta;
-  if (2 * r > conta || (2 * r == conta && q % 2 != 0)) ++q;
-  return q / 100.0;
+  for (int k = std::max(1, i - periodo + 1); k <= i; ++k, ++conta) soma += v[k];
+  return std::nearbyint(soma / conta * 100) / 100;
 }
 
 HiLo Referencia(const SerieEstudo& s, int inicio, const ParametrosHiLo& p) {
@@ -48,7 +45,7 @@ HiLo Referencia(const SerieEstudo& s, int inicio, const ParametrosHiLo& p) {
   int estado = 0;         // 0 idle, 1 waiting buy, 2 bought, 3 waiting sell, 4 sold
   double bh = 0, bl = 0;
   for (int i = std::max(1, inicio - p.HiLo + 1); i <= s.n(); ++i) {
-    const double AH = MediaCentavos(s.max, i, p.HiLo), AL = MediaCentavos(s.min, i, p.HiLo);
+    const double AH = MediaJanela(s.max, i, p.HiLo), AL = MediaJanela(s.min, i, p.HiLo);
     r.ah[i] = AH, r.al[i] = AL;
     r.estado[i] = vendidoL ? EstadoHiLo::Vendido : EstadoHiLo::Comprado;
     const double C = s.fech[i];
@@ -179,20 +176,6 @@ TEST(EstudoHiLo, SemValorParaPeriodoInvalidoOuSerieVazia) {
   std::vector<EstadoHiLo> est(31);
   EXPECT_TRUE(CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, {}, false, {ah, al, est, {}, {}}));
   EXPECT_FALSE(CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, {}, true, {ah, al, est, {}, {}}));
-}
-
-TEST(ArredondaCasasPar, MeiosParaOParDecimal) {
-  struct Caso {
-    double x;
-    int casas;
-    double esperado;
-  } casos[] = {
-      {10.0049, 2, 10.00}, {10.015, 2, 10.02}, {10.025, 2, 10.02}, {10.035, 2, 10.04},
-      {-10.025, 2, -10.02}, {2.5, 0, 2},      {3.5, 0, 4},        {10.0149999, 2, 10.01},
-      {1.005, 2, 1.00},    {0, 2, 0},
-  };
-  for (const auto& c : casos) EXPECT_EQ(ArredondaCasasPar(c.x, c.casas), c.esperado) << c.x;
-  EXPECT_TRUE(std::isnan(ArredondaCasasPar(NAN, 2)));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "chart/paint/estudo_didi.h"
 
+#include "chart/paint/apoio_estudos.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/marca_sinal.h"
+#include "chart/paint/valores_estudo.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -35,6 +40,64 @@ bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, s
     }
   }
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// The paint step: every confirmed needle of the history up to the last bar
+// in view is circled, green for a buy and magenta for a sell; when the
+// strategy trades the needles, every bar registers a buy, a sell or a flat.
+
+void MarcaAgulhada(ContextoPintura& c, int b, double W, Cor cor) {
+  Canvas& P = c.P;
+  P.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  P.DefineLarguraTraco(2);
+  VisaoGrafico& v = c.visao;
+  v.Fator = FatorEscala(v.Maximo, v.Minimo);
+  P.DefineCorCaneta(cor);
+  if (b >= 1 && b <= c.n()) {
+    const double alta = c.serie.Maximos()[b], baixa = c.serie.Minimos()[b];
+    P.Circulo((b - v.Co) * W - W / 2, PrecoParaY(baixa + (alta - baixa) / 2, estudos::Escala(c)), 2.5 * W, cor, 2);
+  }
+  P.DefineEstiloPreench(EstiloPreenchimento::Solido);
+  P.DefineLarguraTraco(1);
+  P.DefineCorCaneta(c.zqBlack());
+}
+
+void DesenhaAgulhadasDidi(ContextoPintura& c) {
+  constexpr Cor kVerde = 0x00FF00, kMagenta = 0xFF00FF;
+  EstadoEstudosTendencia& e = EstudosTendencia(c);
+  const size_t tam = static_cast<size_t>(c.n()) + 1;
+  for (auto& serie : e.SeriesDidi) serie.resize(tam, kSemValor);
+  e.agulhadas.resize(tam), e.barrasAgulhada.resize(tam);
+  const auto& S = c.serie;
+  if (!AgulhadasDidi(S.Aberts(), S.Maximos(), S.Minimos(), S.Fechs(), e.SeriesDidi[0], e.SeriesDidi[1],
+                     e.SeriesDidi[2], c.visao.Cf, {e.agulhadas, e.barrasAgulhada}))
+    return;
+  const ParametrosEstrategia& par = c.j.parametros;
+  bool comprado = false, vendido = false;
+  const int fim = std::min(c.visao.Cf, c.n());
+  for (int i = 1; i <= fim; ++i) {
+    double preco = 0;
+    switch (e.agulhadas[i]) {
+      case Agulhada::Compra:
+        MarcaAgulhada(c, e.barrasAgulhada[i], c.W, kVerde);
+        if (par.MCompVendDidi) MarcaSinalCompra(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        break;
+      case Agulhada::Venda:
+        MarcaAgulhada(c, e.barrasAgulhada[i], c.W, kMagenta);
+        if (par.MCompVendDidi) MarcaSinalVenda(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        break;
+      case Agulhada::Nenhuma:
+        if (!par.MCompVendDidi) break;
+        if (par.MCompX == 1 && comprado)
+          MarcaSinalCompra(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        else if (par.MVendX == 1 && vendido)
+          MarcaSinalVenda(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        else
+          MarcaSinalZera(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        break;
+    }
+  }
 }
 
 }  // namespace qv

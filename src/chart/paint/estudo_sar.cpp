@@ -1,5 +1,8 @@
 #include "chart/paint/estudo_sar.h"
 
+#include "chart/paint/apoio_estudos.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/marca_sinal.h"
 #include "chart/paint/valores_estudo.h"
 
 #include <algorithm>
@@ -131,6 +134,61 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
     saida.marca[i] = (suave && i == n) ? s0 : s;
   }
   return stop;
+}
+
+// ---------------------------------------------------------------------------
+// The paint step: a bold magenta "*" at the level of every bar in view, the
+// stop for the legends and, when the strategy trades the SAR, a buy or a
+// sell at every walked bar.
+
+void DesenhaParabolico(ContextoPintura& c) {
+  constexpr Cor kMagenta = 0xFF00FF;
+  Canvas& P = c.P;
+  EstadoEstudosTendencia& e = EstudosTendencia(c);
+  const ParametrosEstrategia& par = c.j.parametros;
+  P.DefineCorCaneta(kMagenta);
+
+  ParametrosSar& p = e.sar;
+  if (c.j.estrategia.Sintonia && par.MCompVendParab) {
+    // The optimisation tries the step and maximum as percentages.
+    p.AFs = par.fVar1_4 / 100;
+    p.AFm = par.fVar2_4 / 100;
+    if (auto suave = estudos::InteiroPar(par.fVar3_4)) p.SarSuave = *suave;
+  } else {
+    if (auto v = estudos::LeNumeroQuorvex(c, "Pref", "ParabolicoAFs")) p.AFs = *v;
+    if (auto v = estudos::LeNumeroQuorvex(c, "Pref", "ParabolicoAFm")) p.AFm = *v;
+    if (auto v = estudos::LeInteiroQuorvex(c, "Pref", "ParabolicoSuave")) p.SarSuave = *v;
+  }
+  if (p.SarSuave != 1 && p.SarSuave != 2) p.SarSuave = 2;
+
+  const size_t tam = static_cast<size_t>(c.n()) + 1;
+  e.buf1.resize(tam), e.buf2.resize(tam), e.direcaoSar.resize(tam);
+  const double stop = CalculaSar(c.serie.Maximos(), c.serie.Minimos(), c.visao.Cf, p, {e.buf1, e.direcaoSar, e.buf2});
+  if (TemValor(stop)) {
+    c.j.resultados.SarStop = stop;
+    const EscalaPreco escala = estudos::Escala(c);
+    const int Co = c.visao.Co;
+    const double meiaAltura = P.AlturaTexto("*") / 2;
+    double reversao = 0;
+    const int fim = std::min(c.visao.Cf, c.n());
+    for (int i = InicioSar(); i <= fim; ++i) {
+      if (TemValor(e.buf2[i])) reversao = e.buf2[i];
+      if (par.MCompVendParab) {
+        if (e.direcaoSar[i] == DirecaoSar::Alta)
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, reversao);
+        else
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, reversao);
+      }
+      if (i >= Co) {
+        P.DefineCorCaneta(kMagenta);
+        P.DefinePontoAtual((i - Co - 0.5) * c.W, PrecoParaY(e.buf1[i], escala) - meiaAltura);
+        P.DefineNegrito(true);
+        P.Imprime("*");
+        P.DefineNegrito(false);
+      }
+    }
+  }
+  P.DefineCorCaneta(c.zqBlack());
 }
 
 }  // namespace qv
