@@ -8,6 +8,7 @@
 #include "platform/numeros.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace qv {
@@ -17,12 +18,15 @@ enum class EstadoSinal : uint8_t { Parado, EsperaCompra, Comprado, EsperaVenda, 
 
 // The average of the window is summed afresh at every bar, in the order the
 // bars come: a running sum would drift by a few units in the last place and
-// could round a half the other way.
+// could round a half the other way. The rounding is ArredondaCasas(x, 2)
+// written out: that routine takes a power of ten per call, which costs more
+// than the rest of this kernel together, and prices never reach the range
+// (2^52 hundredths) where it returns x unchanged.
 double MediaJanela(std::span<const double> v, int i, int periodo) {
   const int de = std::max(1, i - periodo + 1);
   double soma = 0;
   for (int k = de; k <= i; ++k) soma += v[k];
-  return ArredondaCasas(soma / (i - de + 1), 2);
+  return std::nearbyint(soma / (i - de + 1) * 100.0) / 100.0;
 }
 
 }  // namespace

@@ -13,16 +13,15 @@
 namespace qv {
 namespace {
 
-// Running sum with Neumaier's compensation: over ten thousand bars of index
-// prices a plain running sum drifts past the last places the legends show.
+// Running sum carrying the rounding error of every addition (Knuth's
+// two-sum, no branch): over ten thousand bars of index prices a plain
+// running sum drifts past the last places the legends show.
 class SomaCompensada {
  public:
   void Soma(double x) {
     const double t = soma_ + x;
-    if (std::fabs(soma_) >= std::fabs(x))
-      ajuste_ += (soma_ - t) + x;
-    else
-      ajuste_ += (x - t) + soma_;
+    const double b = t - soma_;
+    ajuste_ += (soma_ - (t - b)) + (x - b);
     soma_ = t;
   }
   double Valor() const { return soma_ + ajuste_; }
@@ -49,9 +48,16 @@ bool MediaSimples(std::span<const double> fech, int periodo, int inicio, int ult
   const double primeiro = soma.Valor() / periodo * fator;
   if (primeiro == 0) return true;
   saida[inicio] = primeiro;
-  for (int i = inicio + 1; i <= fim; ++i) {
+  int i = inicio + 1;
+  for (; i <= fim && i - periodo < 1; ++i) {  // the window still reaches before bar 1
     soma.Soma(fe(i));
-    soma.Soma(-fe(i - periodo));
+    soma.Soma(-fech[1]);
+    const double v = soma.Valor() / periodo * fator;
+    if (v != 0) saida[i] = v;
+  }
+  for (; i <= fim; ++i) {
+    soma.Soma(fech[i]);
+    soma.Soma(-fech[i - periodo]);
     const double v = soma.Valor() / periodo * fator;
     if (v != 0) saida[i] = v;
   }
@@ -72,8 +78,9 @@ bool MediaExponencial(std::span<const double> fech, int periodo, int ultima, std
   double anterior = soma / periodo;
   if (anterior == 0) return true;
   saida[semente] = anterior;
+  const double alfa = 2.0 / (periodo + 1);
   for (int i = semente + 1; i <= fim; ++i) {
-    const double v = anterior + (fech[i] - anterior) * 2 / (periodo + 1);
+    const double v = anterior + (fech[i] - anterior) * alfa;
     if (v == 0) continue;  // the next bar goes on from the last value
     saida[i] = v;
     anterior = v;
