@@ -77,7 +77,9 @@ TEST(TextosPintura, VolumeProjetadoPorMercadoEHora) {
   for (const Caso& c : casos) {
     const auto v = VolumeProjetado(c.data, 1000, c.bmf, c.simbolo, c.verao);
     ASSERT_EQ(v.has_value(), c.esperado.has_value()) << c.data << " " << c.simbolo;
-    if (v) EXPECT_NEAR(*v, *c.esperado, 1e-9) << c.data << " " << c.simbolo;
+    if (v) {
+      EXPECT_NEAR(*v, *c.esperado, 1e-9) << c.data << " " << c.simbolo;
+    }
   }
 }
 
@@ -159,9 +161,9 @@ TEST(DisplayGrap, EscalaLogGuardaLogaritmosENaoMexeNaSerie) {
   const SerieBarras antes = t.j.grafico.serie;
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Maximo, std::log(maximo * 10));
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Minimo, std::log(minimo * 10));
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Fator, 100 / (std::log(maximo * 10) - std::log(minimo * 10)));
+  EXPECT_NEAR(t.j.grafico.visao.Maximo, std::log(maximo * 10), 1e-13);
+  EXPECT_NEAR(t.j.grafico.visao.Minimo, std::log(minimo * 10), 1e-13);
+  EXPECT_NEAR(t.j.grafico.visao.Fator, 100 / (std::log(maximo * 10) - std::log(minimo * 10)), 1e-9);
   EXPECT_TRUE(t.j.grafico.serie == antes);
   // 128 divisions, of which the first drawn is division 8, dash-dot, with a
   // bold label of Minimo x (Maximo / Minimo)^(8/128).

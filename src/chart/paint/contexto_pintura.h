@@ -14,6 +14,7 @@
 // passos_pendentes_<owner>.cpp does nothing; the owner deletes that stub
 // file when the real step lands.
 #include "chart/acoes_sinal.h"
+#include "chart/escala_preco.h"
 #include "chart/estado_grafico.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/servico_acoes.h"
@@ -205,12 +206,15 @@ struct ContextoPintura {
   double W = 0, B = 0;        // bar width 100 / Dias, body width 0.6 W
   int d = 1;                  // 0 when the view starts at bar 1 (ZZ), else 1
   bool escalaLog = false;     // chkLog2 ticked
-  double chkLogTag = 1;
+  int32_t chkLogTag = 1;
   bool linhasDia = true;      // day-change lines of the intraday shading
 
   // Shared by the Parabolic SAR and HiLo steps: false at every paint start.
   bool comprado = false, vendido = false;
 
+  // The new-bar alarm rule's answer, left by PassoCompostos for
+  // ExecutaSinaisNovaBarra (false until the composite step sets it).
+  bool alarmeNovaBarra = false;
   // False on strategy searches and optimisations: no outward action is sent.
   bool enviaAcoes = true;
   // Set by the closing steps: run the live update once after this paint.
@@ -222,6 +226,9 @@ struct ContextoPintura {
   Cor zqBlack() const { return j.zqBlack; }
   // y of a value of the converted copies: 10 + (v - Minimo) * Fator.
   double Y(double v) const { return 10 + (v - visao.Minimo) * visao.Fator; }
+  // The scale of this paint for the price conversions (PrecoParaY...): after
+  // the bar painter's frame, Maximo and Minimo are in scale units.
+  EscalaPreco Escala() const { return EscalaDaVisao(visao, escalaLog, chkLogTag); }
 };
 
 // ---------------------------------------------------------------------------
@@ -245,7 +252,7 @@ struct ContextoPintura {
 // sinais (panes, composites, newest-bar execution, robot marks):
 //   DespachaPaineis(c)          always called
 //   PassoCompostos(c)           always called (own conditions; ends with the new-bar alarm rule,
-//                               whose answer it leaves in c.j for the next step)
+//                               whose answer it leaves in c.alarmeNovaBarra for the next step)
 //   ExecutaSinaisNovaBarra(c)   always called (own conditions)
 //   DesenhaOrdemRobo(c, i)      closing steps, i = Co..Cf, when P is visible and PrefixoCache != ""
 //   VerificaAlarme / LimpaVetor are called by the legends and the oscillators, not by the frame.
