@@ -1,6 +1,5 @@
 #pragma once
 // Helpers shared by the trend-study steps of the paint.
-#include "chart/escala_preco.h"
 #include "chart/paint/contexto_pintura.h"
 #include "platform/numeros.h"
 
@@ -9,11 +8,6 @@
 #include <string_view>
 
 namespace qv::estudos {
-
-// The price scale of this paint (Maximo and Minimo already in scale units).
-inline EscalaPreco Escala(const ContextoPintura& c) {
-  return EscalaDaVisao(c.visao, c.escalaLog, static_cast<int32_t>(c.chkLogTag));
-}
 
 // A number rounded to a whole one, halves to even; no value when it does not
 // fit an int.

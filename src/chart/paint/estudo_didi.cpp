@@ -56,7 +56,7 @@ void MarcaAgulhada(ContextoPintura& c, int b, double W, Cor cor) {
   P.DefineCorCaneta(cor);
   if (b >= 1 && b <= c.n()) {
     const double alta = c.serie.Maximos()[b], baixa = c.serie.Minimos()[b];
-    P.Circulo((b - v.Co) * W - W / 2, PrecoParaY(baixa + (alta - baixa) / 2, estudos::Escala(c)), 2.5 * W, cor, 2);
+    P.Circulo((b - v.Co) * W - W / 2, PrecoParaY(baixa + (alta - baixa) / 2, c.Escala()), 2.5 * W, cor, 2);
   }
   P.DefineEstiloPreench(EstiloPreenchimento::Solido);
   P.DefineLarguraTraco(1);

@@ -144,7 +144,7 @@ void DesenhaHiLo(ContextoPintura& c) {
   const auto& S = c.serie;
   if (CalculaHiLo(S.Aberts(), S.Maximos(), S.Minimos(), S.Fechs(), inicio, p, sinais,
                   {e.buf1, e.buf2, e.estadoHiLo, e.buf3, e.sinalHiLo})) {
-    const EscalaPreco escala = estudos::Escala(c);
+    const EscalaPreco escala = c.Escala();
     const Cor corComprado = c.zqBlack() != 0 ? 0xFFFF00 : 0xFF0000;
     const int n = c.n();
     double preco = 0;

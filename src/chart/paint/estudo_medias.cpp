@@ -157,7 +157,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   const double fatorLinha = simples ? 1.0 : fator;
   const bool didi = m.mnuDidi[simples ? 0 : 1] && k <= 3 && !envelope;
   double& ultimo = (simples ? c.j.resultados.UltMMS : c.j.resultados.UltMME)[k];
-  const EscalaPreco escala = estudos::Escala(c);
+  const EscalaPreco escala = c.Escala();
 
   // The simple line starts from its own first value; the exponential one
   // from its seed, which is not drawn or registered itself.

@@ -166,7 +166,7 @@ void DesenhaParabolico(ContextoPintura& c) {
   const double stop = CalculaSar(c.serie.Maximos(), c.serie.Minimos(), c.visao.Cf, p, {e.buf1, e.direcaoSar, e.buf2});
   if (TemValor(stop)) {
     c.j.resultados.SarStop = stop;
-    const EscalaPreco escala = estudos::Escala(c);
+    const EscalaPreco escala = c.Escala();
     const int Co = c.visao.Co;
     const double meiaAltura = P.AlturaTexto("*") / 2;
     double reversao = 0;
