@@ -148,7 +148,10 @@ TEST(PassoParabolico, SemBarrasSuficientesNadaDesenhaEOStopFica) {
   Pintura p(Subida(9), 0, 9, 90, 120);
   p.j.resultados.SarStop = 42;
   p.j.zqBlack = 0xFFFFFF;
+  p.config["Pref|ParabolicoSuave"] = "7";  // neither 1 nor 2: becomes 2
+  p.estado.sar.SarSuave = 1;
   DesenhaParabolico(*p.c);
+  EXPECT_EQ(p.estado.sar.SarSuave, 2);
   EXPECT_EQ(p.Chamadas(), (std::vector<std::string>{Caneta(0xFF00FF), Caneta(0xFFFFFF)}));
   EXPECT_EQ(p.j.resultados.SarStop, 42);
 }
@@ -256,6 +259,22 @@ TEST(PassoMedias, ExponencialAtrasadaSemCorDefinidaEmPreto) {
                                              "DefineLarguraTraco(1)"};
   EXPECT_EQ(p.Chamadas(), esperado);
   EXPECT_EQ(p.j.resultados.UltMME[3], 18);
+}
+
+TEST(PassoMedias, EscalaLogaritmicaDaPintura) {
+  Pintura p(Fechamentos({10, 20, 40}), 0, 3, 0, 100);
+  VisaoGrafico& v = p.j.grafico.visao;
+  v.Minimo = std::log(10.0), v.Maximo = std::log(40.0), v.Fator = 100 / (v.Maximo - v.Minimo);
+  p.c->escalaLog = true;
+  p.j.menus.mnuMA[1] = true;
+  p.estado.PMM[1] = 1;
+  DesenhaMediasMoveis(*p.c);
+  std::vector<std::string> linhas;
+  for (const auto& ch : p.Chamadas())
+    if (ch.starts_with("Linha(")) linhas.push_back(ch);
+  // 10, 20 and 40 lie at the bottom, the middle and the top of the range.
+  const double W = 100.0 / 3;
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(0, 10, W, 10), Linha(W, 10, 2 * W, 60), Linha(2 * W, 60, 3 * W, 110)}));
 }
 
 TEST(PassoMedias, EnvelopesDesenhamAsBandasENaoAMedia) {
