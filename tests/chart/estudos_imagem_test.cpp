@@ -149,7 +149,8 @@ TEST(EstudosImagem, DegrausDoHiLoNasCores) {
   const size_t tam = static_cast<size_t>(s.n()) + 1;
   std::vector<double> ah(tam), al(tam);
   std::vector<EstadoHiLo> estado(tam);
-  ASSERT_TRUE(CalculaHiLo(s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs(), 20, {4, 1, 0}, false, {ah, al, estado, {}, {}}));
+  ASSERT_TRUE(
+      CalculaHiLo(s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs(), 20, {4, 1, 0}, false, {ah, al, estado, {}, {}}));
   const VisaoGrafico& v = c.t.j.grafico.visao;
   const EscalaPreco escala = EscalaDaVisao(v, false, 1);
   const double w = 100.0 / v.Dias;

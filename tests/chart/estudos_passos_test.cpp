@@ -274,7 +274,8 @@ TEST(PassoMedias, EscalaLogaritmicaDaPintura) {
     if (ch.starts_with("Linha(")) linhas.push_back(ch);
   // 10, 20 and 40 lie at the bottom, the middle and the top of the range.
   const double W = 100.0 / 3;
-  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(0, 10, W, 10), Linha(W, 10, 2 * W, 60), Linha(2 * W, 60, 3 * W, 110)}));
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(0, 10, W, 10), Linha(W, 10, 2 * W, 60),
+                                              Linha(2 * W, 60, 3 * W, 110)}));
 }
 
 TEST(PassoMedias, EnvelopesDesenhamAsBandasENaoAMedia) {
