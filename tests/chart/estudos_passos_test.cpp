@@ -5,7 +5,8 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estudo_sar.h"
 #include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/marca_sinal.h"
+#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +30,14 @@ std::string Linha(double x1, double y1, double x2, double y2, Cor cor) {
 }
 std::string Caneta(Cor cor) { return "DefineCorCaneta(" + CorGravada(cor) + ")"; }
 
-struct Sinal {
-  TipoSinal tipo;
-  int barra;
-  double preco;
-  bool comprado, vendido;  // as the routine received them
-  bool operator==(const Sinal&) const = default;
-};
-
 // One chart window with bars (open, high, low, close) and the view the study
 // steps see, the scale fixed by hand: y = 10 + (price - minimo) * fator.
 struct Pintura {
   JanelaPintura j;
   CanvasGravador P{1000, 600};
   EstadoEstudosTendencia estado;
+  EstadoSinaisGrafico sinaisGrafico;
   std::map<std::string, std::string> config;  // "section|key"
-  std::vector<Sinal> sinais;
   std::unique_ptr<ContextoPintura> c;
 
   Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
@@ -61,6 +54,7 @@ struct Pintura {
       return it == config.end() ? std::string() : it->second;
     };
     j.estudosTendencia = &estado;
+    j.sinaisGrafico = &sinaisGrafico;
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
     v.Minimo = minimo, v.Maximo = maximo, v.Fator = FatorEscala(maximo, minimo);
@@ -68,15 +62,31 @@ struct Pintura {
     c->W = 100.0 / v.Dias;
     P.DefineEscala(-1, 111, 102, -122);
     P.ApagaChamadas();
-    GanchoMarcaSinalDoProcesso() = [this](ContextoPintura&, TipoSinal tipo, int barra, int slot, bool& comprado,
-                                           bool& vendido, int&, double, double& preco) {
-      EXPECT_EQ(slot, 3);
-      sinais.push_back({tipo, barra, preco, comprado, vendido});
-      comprado = tipo == TipoSinal::Compra;
-      vendido = tipo == TipoSinal::Venda;
-    };
   }
-  ~Pintura() { GanchoMarcaSinalDoProcesso() = nullptr; }
+
+  // A bought strategy applied to the chart that trades the study of the
+  // price pane's own slot alone: its executed signals go to ListaSinais.
+  void Estrategia() {
+    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.CV = 0;
+    MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
+    m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
+    m.QtdeCompra = m.QtdeVenda = 1;
+  }
+  // Kinds registered on the own-signal slot at bars de..ate.
+  std::vector<TipoSinalBarra> Tipos(int de, int ate) const {
+    std::vector<TipoSinalBarra> r;
+    for (int k = de; k <= ate; ++k) r.push_back(TipoDoSinal(*c, 3, k));
+    return r;
+  }
+  bool NadaRegistrado() const {
+    for (int8_t m : j.sinais.marcas)
+      if (m != 0) return false;
+    return j.estrategia.ListaSinais.empty();
+  }
+  std::string Item(int barra, bool venda, double preco) const {
+    return ItemListaSinais(venda, j.grafico.serie.Data(barra), preco);
+  }
 
   double Y(double preco) const { return PrecoParaY(preco, EscalaDaVisao(j.grafico.visao, false, 1)); }
   const std::vector<std::string>& Chamadas() const { return P.Chamadas(); }
@@ -116,7 +126,7 @@ TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
   }
   esperado.push_back(Caneta(0));
   EXPECT_EQ(p.Chamadas(), esperado);
-  EXPECT_TRUE(p.sinais.empty());  // the strategy does not trade the SAR
+  EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
 }
 
 TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
@@ -127,21 +137,21 @@ TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
   p.j.estrategia.Sintonia = true;  // the optimisation's trial: 2 % step, 20 % maximum, smoothing off
   p.j.parametros.fVar1_4 = 2, p.j.parametros.fVar2_4 = 20, p.j.parametros.fVar3_4 = 2.5;
   p.config["Pref|ParabolicoAFs"] = "0,5";  // not read while optimising
+  p.Estrategia();
   DesenhaParabolico(*p.c);
   EXPECT_EQ(p.estado.sar.AFs, 0.02);
   EXPECT_EQ(p.estado.sar.SarSuave, 2);  // 2.5 rounds to the even 2
-  ASSERT_EQ(p.sinais.size(), 6u);       // bars 10 to 15, whatever the view
-  EXPECT_EQ(p.sinais[0], (Sinal{TipoSinal::Compra, 10, 0.0, false, false}));
-  for (int k = 1; k < 5; ++k) EXPECT_EQ(p.sinais[k].tipo, TipoSinal::Compra) << k;
-  EXPECT_EQ(p.sinais[5].tipo, TipoSinal::Venda);
-  EXPECT_EQ(p.sinais[5].barra, 15);
-  EXPECT_TRUE(p.sinais[5].comprado);
-  EXPECT_TRUE(p.c->vendido);  // left for the HiLo step of the same paint
-  // The sell carries the level the move reversed from.
+  // Bars 10 to 15 register, whatever the view: a buy at every rising bar,
+  // the sell at bar 15.
+  using T = TipoSinalBarra;
+  EXPECT_EQ(p.Tipos(10, 15), (std::vector<T>{T::Compra, T::Compra, T::Compra, T::Compra, T::Compra, T::Venda}));
+  // The first buy carries the reversal level 0 (the registration takes the
+  // close); the sell the level the move reversed from.
   std::vector<double> marca(16), rev(16);
   std::vector<DirecaoSar> dir(16);
   CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 15, {0.02, 0.2, 2}, {marca, dir, rev});
-  EXPECT_EQ(p.sinais[5].preco, rev[15]);
+  EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(10, false, p.j.grafico.serie.Fech(10)) + p.Item(15, true, rev[15]));
+  EXPECT_FALSE(p.c->comprado);  // closed: left so for the HiLo step of the same paint
 }
 
 TEST(PassoParabolico, SemBarrasSuficientesNadaDesenhaEOStopFica) {
@@ -182,25 +192,22 @@ TEST(PassoHiLo, DegrausVermelhosEAzuisSemJuntaNaVirada) {
         Caneta(fundo), "DefineLarguraTraco(1)"};
     EXPECT_EQ(p.Chamadas(), esperado);
     EXPECT_EQ(p.estado.HiLoRomp, 1);
-    EXPECT_TRUE(p.sinais.empty());
+    EXPECT_TRUE(p.NadaRegistrado());
   }
 }
 
 TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
   Pintura p(BarrasHiLo(), 2, 4, 8, 13);
   p.j.parametros.MCompVendHiLo = true;
-  p.j.Strat = true;  // signals from bar 1, drawing only from bar 3
+  p.Estrategia();  // signals from bar 1, drawing only from bar 3
   p.estado.HiLo = 1;
-  p.c->comprado = true;  // as the SAR step left it
+  p.c->comprado = true;  // as the SAR step left it: the buy of bar 1 opens nothing
   DesenhaHiLo(*p.c);
-  const std::vector<Sinal> esperado = {{TipoSinal::Compra, 1, 10, true, false},
-                                       {TipoSinal::Venda, 2, 10, true, false},
-                                       {TipoSinal::Venda, 3, 10, false, true},
-                                       {TipoSinal::Compra, 4, 10, false, true}};
-  EXPECT_EQ(p.sinais, esperado);
-  int linhas = 0;
-  for (const auto& ch : p.Chamadas()) linhas += ch.starts_with("Linha(");
-  EXPECT_EQ(linhas, 2);  // bars 3 and 4; no joint at bar 3's turn
+  using T = TipoSinalBarra;
+  EXPECT_EQ(p.Tipos(1, 4), (std::vector<T>{T::Compra, T::Venda, T::Venda, T::Compra}));
+  // The sell at bar 2's open closes the position; bar 4's buy at its open
+  // opens it again.
+  EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(2, true, 10) + p.Item(4, false, 10));
 }
 
 TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
@@ -214,7 +221,7 @@ TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
   EXPECT_EQ(p.estado.HiLo, 0);
   EXPECT_EQ(p.estado.HiLoRomp, 2);
   EXPECT_EQ(p.Chamadas(), (std::vector<std::string>{"DefineLarguraTraco(1)", Caneta(0), "DefineLarguraTraco(1)"}));
-  EXPECT_TRUE(p.sinais.empty());
+  EXPECT_TRUE(p.NadaRegistrado());
 }
 
 // --- Moving averages ----------------------------------------------------
@@ -341,7 +348,7 @@ TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
   p.P.ApagaChamadas();
   DesenhaAgulhadasDidi(*p.c);
   // Bar 2 closes 11 >= bar 1's high 11: buy, circle around bar 1. Bar 3
-  // (11.2 < 12) confirms nothing: the single buy study repeats the buy.
+  // (11.2 < 12) confirms nothing.
   // Bar 4 closes 12.2 >= bar 3's 11.5: buy around bar 3.
   const double W = 25;
   const std::vector<std::string> circulo1 = {
@@ -355,23 +362,37 @@ TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
       "DefineEstiloPreench(Solido)", "DefineLarguraTraco(1)", Caneta(0)};
   esperado.insert(esperado.end(), circulo3.begin(), circulo3.end());
   EXPECT_EQ(p.Chamadas(), esperado);
-  const std::vector<Sinal> sinais = {{TipoSinal::Zera, 1, 0, false, false},
-                                     {TipoSinal::Compra, 2, 0, false, false},
-                                     {TipoSinal::Compra, 3, 0, true, false},
-                                     {TipoSinal::Compra, 4, 0, true, false}};
-  EXPECT_EQ(p.sinais, sinais);
+  // Without a strategy applied nothing opens, so bar 3 registers a flat.
+  using T = TipoSinalBarra;
+  EXPECT_EQ(p.Tipos(1, 4), (std::vector<T>{T::Zera, T::Compra, T::Zera, T::Compra}));
 
-  // Two buy studies: the bar without a needle registers a flat.
-  p.sinais.clear();
-  p.j.parametros.MCompX = 2;
-  DesenhaAgulhadasDidi(*p.c);
-  ASSERT_EQ(p.sinais.size(), 4u);
-  EXPECT_EQ(p.sinais[2].tipo, TipoSinal::Zera);
+  // A bought strategy with a single buy study: after the buy of bar 2, the
+  // bar without a needle registers the buy again; with two buy studies, a flat.
+  for (int estudos : {1, 2}) {
+    Pintura q({{10, 11, 9, 10.5}, {10.5, 12, 10, 11}, {11, 11.5, 10.5, 11.2}, {11.2, 12.5, 11, 12.2}}, 0, 4, 0, 100);
+    q.Estrategia();
+    q.j.menus.mnuDidi[0] = true;
+    q.j.menus.mnuMA = {false, true, true, true};
+    q.estado.PMM[1] = q.estado.PMM[2] = q.estado.PMM[3] = 1;
+    q.j.parametros.MCompVendDidi = true;
+    q.j.parametros.MCompX = estudos;
+    DesenhaMediasMoveis(*q.c);
+    DesenhaAgulhadasDidi(*q.c);
+    EXPECT_EQ(q.Tipos(1, 4), (std::vector<T>{T::Zera, T::Compra, estudos == 1 ? T::Compra : T::Zera, T::Compra}))
+        << estudos;
+    EXPECT_EQ(q.j.estrategia.ListaSinais, q.Item(2, false, q.j.grafico.serie.Fech(2)));
+  }
+
   // Off the strategy: the needles are circled, nothing is registered.
-  p.sinais.clear();
-  p.j.parametros.MCompVendDidi = false;
-  DesenhaAgulhadasDidi(*p.c);
-  EXPECT_TRUE(p.sinais.empty());
+  Pintura r({{10, 11, 9, 10.5}, {10.5, 12, 10, 11}}, 0, 2, 0, 100);
+  r.j.menus.mnuDidi[0] = true;
+  r.j.menus.mnuMA = {false, true, true, true};
+  r.estado.PMM[1] = r.estado.PMM[2] = r.estado.PMM[3] = 1;
+  DesenhaMediasMoveis(*r.c);
+  r.P.ApagaChamadas();
+  DesenhaAgulhadasDidi(*r.c);
+  EXPECT_TRUE(r.NadaRegistrado());
+  EXPECT_EQ(r.Chamadas().size(), 7u);  // one marker
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/marca_sinal.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
 
 #include <algorithm>
@@ -75,26 +75,31 @@ void DesenhaAgulhadasDidi(ContextoPintura& c) {
     return;
   const ParametrosEstrategia& par = c.j.parametros;
   bool comprado = false, vendido = false;
+  // The price is a fresh 0 at every call: the registration takes the close.
+  using Marca = void (*)(ContextoPintura&, int, int, bool&, bool&, int&, double, double&);
+  auto sinal = [&](Marca marca, int i) {
+    double preco = 0;
+    marca(c, i, kSlotSinalProprio, comprado, vendido, c.j.sinais.estadoSinal, c.W, preco);
+  };
   const int fim = std::min(c.visao.Cf, c.n());
   for (int i = 1; i <= fim; ++i) {
-    double preco = 0;
     switch (e.agulhadas[i]) {
       case Agulhada::Compra:
         MarcaAgulhada(c, e.barrasAgulhada[i], c.W, kVerde);
-        if (par.MCompVendDidi) MarcaSinalCompra(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        if (par.MCompVendDidi) sinal(MarcaSinalCompra, i);
         break;
       case Agulhada::Venda:
         MarcaAgulhada(c, e.barrasAgulhada[i], c.W, kMagenta);
-        if (par.MCompVendDidi) MarcaSinalVenda(c, i, kSlotSinalProprio, comprado, vendido, preco);
+        if (par.MCompVendDidi) sinal(MarcaSinalVenda, i);
         break;
       case Agulhada::Nenhuma:
         if (!par.MCompVendDidi) break;
         if (par.MCompX == 1 && comprado)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, comprado, vendido, preco);
+          sinal(MarcaSinalCompra, i);
         else if (par.MVendX == 1 && vendido)
-          MarcaSinalVenda(c, i, kSlotSinalProprio, comprado, vendido, preco);
+          sinal(MarcaSinalVenda, i);
         else
-          MarcaSinalZera(c, i, kSlotSinalProprio, comprado, vendido, preco);
+          sinal(MarcaSinalZera, i);
         break;
     }
   }

@@ -3,7 +3,7 @@
 #include "chart/escala_preco.h"
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/marca_sinal.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
 #include "platform/numeros.h"
 
@@ -164,9 +164,9 @@ void DesenhaHiLo(ContextoPintura& c) {
       if (sinais) {
         if (TemValor(e.buf3[i])) preco = e.buf3[i];
         if (e.sinalHiLo[i] == SinalHiLo::Compra)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, preco);
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, preco);
         else if (e.sinalHiLo[i] == SinalHiLo::Venda)
-          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, preco);
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, preco);
       }
     }
   }

@@ -2,7 +2,7 @@
 
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/marca_sinal.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
 
 #include <algorithm>
@@ -175,9 +175,9 @@ void DesenhaParabolico(ContextoPintura& c) {
       if (TemValor(e.buf2[i])) reversao = e.buf2[i];
       if (par.MCompVendParab) {
         if (e.direcaoSar[i] == DirecaoSar::Alta)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, reversao);
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, reversao);
         else
-          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, reversao);
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, reversao);
       }
       if (i >= Co) {
         P.DefineCorCaneta(kMagenta);

@@ -17,6 +17,10 @@ namespace qv {
 
 struct ContextoPintura;
 
+// The strategy's own-signal slot, where the SAR, the HiLo and the Didi
+// needles register their signals.
+inline constexpr int kSlotSinalProprio = 3;
+
 struct EstadoEstudosTendencia {
   // Parabolic SAR and HiLo Activator, as the study menus set them; the paint
   // replaces them from the settings (or the optimisation's trial values).
