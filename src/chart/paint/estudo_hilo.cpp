@@ -16,17 +16,26 @@ namespace {
 
 enum class EstadoSinal : uint8_t { Parado, EsperaCompra, Comprado, EsperaVenda, Vendido };
 
+// x rounded to a whole number, halves to even, as nearbyint in the default
+// rounding mode: adding and taking away 2^52 leaves no fraction to keep.
+// Written out because nearbyint is a library call on the baseline x86-64
+// target, and it ran twice a bar. Values beyond 2^52 are whole already.
+inline double InteiroParRapido(double x) {
+  constexpr double k252 = 4503599627370496.0;
+  if (!(std::fabs(x) < k252)) return x;
+  return x >= 0 ? (x + k252) - k252 : (x - k252) + k252;
+}
+
 // The average of the window is summed afresh at every bar, in the order the
 // bars come: a running sum would drift by a few units in the last place and
 // could round a half the other way. The rounding is ArredondaCasas(x, 2)
 // written out: that routine takes a power of ten per call, which costs more
-// than the rest of this kernel together, and prices never reach the range
-// (2^52 hundredths) where it returns x unchanged.
+// than the rest of this kernel together.
 double MediaJanela(std::span<const double> v, int i, int periodo) {
   const int de = std::max(1, i - periodo + 1);
   double soma = 0;
   for (int k = de; k <= i; ++k) soma += v[k];
-  return std::nearbyint(soma / (i - de + 1) * 100.0) / 100.0;
+  return InteiroParRapido(soma / (i - de + 1) * 100.0) / 100.0;
 }
 
 }  // namespace
