@@ -1,3 +1,4 @@
+#include "chart/paint/execucao_nova_barra.h"
 #include "chart/paint/pivos.h"
 
 #include "platform/armazem_config.h"
@@ -407,8 +408,10 @@ TEST(Estudos2Pivos, PeriodosComNiveis) {
 }
 
 TEST(Estudos2Pivos, PrimeiroCodigoDaEquipe) {
-  for (auto [codigos, primeiro] : {std::pair{"1", "1"}, {" 7 ;8;9", "7"}, {"12;3", "12"}, {";5", "5"}, {" ; ;6;7", "6"}, {"", ""}, {" ; ", ""}})
-    EXPECT_EQ(PrimeiroCodigoEquipe(codigos), primeiro) << codigos;
+  for (auto [codigos, primeiro] : {std::pair{"1", "1"}, {" 7 ;8;9", "7"}, {"12;3", "12"}, {";5", "5"}, {" ; ;6;7", "6"}, {"", ""}, {" ; ", ""}}) {
+    const std::vector<std::string> lista = ListaCodigosEquipe(codigos);
+    EXPECT_EQ(lista.empty() ? std::string() : lista.front(), primeiro) << codigos;
+  }
 }
 
 TEST(Estudos2Pivos, RegistrosDosNiveisSoQuandoMudam) {

@@ -30,19 +30,23 @@ std::string HojeAMD() {
 
 }  // namespace
 
-std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
+std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
   std::vector<std::string> codigos;
-  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
-  if (texto.empty()) texto = "1";  // the service's own account
   size_t inicio = 0;
   while (inicio <= texto.size()) {
     size_t fim = texto.find(';', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    std::string codigo = Apara(texto.substr(inicio, fim - inicio));
+    if (fim == std::string_view::npos) fim = texto.size();
+    std::string codigo = Apara(std::string(texto.substr(inicio, fim - inicio)));
     if (!codigo.empty()) codigos.push_back(std::move(codigo));
     inicio = fim + 1;
   }
   return codigos;
+}
+
+std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
+  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
+  if (texto.empty()) texto = "1";  // the service's own account
+  return ListaCodigosEquipe(texto);
 }
 
 std::string VarianteSinal(std::string legenda) {

@@ -10,6 +10,7 @@
 #include "chart/paint/contexto_pintura.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -19,6 +20,8 @@ namespace qv {
 // when unset; the pivot level records use the first); empty codes are
 // dropped, so an off-line session (empty user code) is never staff.
 std::vector<std::string> CodigosEquipe(const ConfigPintura& config);
+// The same list parsed from the setting's text (blanks around a code trimmed).
+std::vector<std::string> ListaCodigosEquipe(std::string_view texto);
 
 // The signal variant of the staff records from the caption of auxiliary
 // pane 0's name label: "::Varelux " removed, then every "m", then the outer

@@ -1,4 +1,5 @@
 #include "chart/paint/media_volume.h"
+#include "chart/paint/valores_estudo.h"
 
 #include "platform/numeros.h"
 
@@ -10,7 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr double kSemValor = std::numeric_limits<double>::quiet_NaN();
+
 
 // Averages print in whole units with halves to the even unit.
 std::string FormataInteiro(double x) { return FormataNumero(std::nearbyint(x), 0, true); }

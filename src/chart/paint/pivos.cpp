@@ -271,21 +271,4 @@ void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, in
   }
 }
 
-std::string PrimeiroCodigoEquipe(std::string_view codigos) {
-  // Blanks around a code and empty places in the list are the typist's.
-  size_t inicio = 0;
-  while (inicio <= codigos.size()) {
-    size_t fim = codigos.find(';', inicio);
-    if (fim == std::string_view::npos) fim = codigos.size();
-    std::string_view codigo = codigos.substr(inicio, fim - inicio);
-    const size_t a = codigo.find_first_not_of(' ');
-    if (a != std::string_view::npos) {
-      const size_t z = codigo.find_last_not_of(' ');
-      return std::string(codigo.substr(a, z - a + 1));
-    }
-    inicio = fim + 1;
-  }
-  return {};
-}
-
 }  // namespace qv

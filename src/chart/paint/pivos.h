@@ -150,10 +150,4 @@ class RegistroPivos {
   std::vector<std::pair<std::string, std::string>> gravados_;  // key -> value, today
 };
 
-// The staff codes are the setting Quorvex\Codigos\Equipe, codes separated
-// by ";" ("1", the service's own account, when unset). The first of them,
-// blanks trimmed and empty places skipped; "" when there is none.
-inline constexpr const char* kCodigosEquipePadrao = "1";
-std::string PrimeiroCodigoEquipe(std::string_view codigos);
-
 }  // namespace qv

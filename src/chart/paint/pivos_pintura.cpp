@@ -4,6 +4,7 @@
 #include "chart/escala_preco.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estudos_volume.h"
+#include "chart/paint/execucao_nova_barra.h"
 #include "chart/paint/pivos.h"
 #include "platform/relogio.h"
 
@@ -108,10 +109,9 @@ void CarregaPivot(ContextoPintura& c) {
   } else if (e->periodo == 'S') {
     e->fonte = FontePivoMensal(c.serie);
   }
-  std::string codigos = c.j.config.Le("Quorvex", "Codigos", "Equipe");
-  if (codigos.empty()) codigos = kCodigosEquipePadrao;
-  const std::string primeiro = PrimeiroCodigoEquipe(codigos);
-  e->gravaNiveis = !primeiro.empty() && c.sessao.Log_Codigo == primeiro;
+  // The level records are written for the first staff account only.
+  const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
+  e->gravaNiveis = !equipe.empty() && c.sessao.Log_Codigo == equipe.front();
 }
 
 void DesenhaNiveisPivot(ContextoPintura& c, int i) {
