@@ -7,6 +7,7 @@
 // written under the build folder for review.
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estudos_volume.h"
+#include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
 
@@ -24,57 +25,11 @@ namespace {
 
 using teste::JanelaTeste;
 
-constexpr int kLargura = 480, kAltura = 320;
-
-std::filesystem::path Guardada(const std::string& nome) {
-  return std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png");
-}
-
-std::filesystem::path Nova(const std::string& nome) {
-  return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests/chart/golden_novo" / (nome + ".png");
-}
-
-struct Quadro {
-  QImage imagem;
-  std::unique_ptr<CanvasQt> canvas;
-};
-
-Quadro Pinta(JanelaTeste& t) {
-  Quadro q;
-  q.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
-  q.imagem.fill(Qt::magenta);
-  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
-  EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
-  q.canvas->Conclui();
-  return q;
-}
-
-void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
-  const auto caminho = Guardada(nome);
-  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
-    std::filesystem::create_directories(caminho.parent_path());
-    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho.string()), "PNG"));
-    return;
-  }
-  const auto guardaNova = [&] {
-    const auto novo = Nova(nome);
-    std::filesystem::create_directories(novo.parent_path());
-    imagem.save(QString::fromStdString(novo.string()), "PNG");
-    return novo.string();
-  };
-  const QImage guardada(QString::fromStdString(caminho.string()));
-  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
-  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(esperada.size(), imagem.size());
-  int diferentes = 0;
-  for (int y = 0; y < imagem.height(); ++y)
-    for (int x = 0; x < imagem.width(); ++x) diferentes += imagem.pixel(x, y) != esperada.pixel(x, y);
-  if (diferentes > 0) FAIL() << nome << ": " << diferentes << " pixels differ; this run's picture is " << guardaNova();
-}
-
-uint32_t Rgb(const Quadro& q, double x, double y) {
-  return q.imagem.pixel(q.canvas->ColunaPixel(x), q.canvas->LinhaPixel(y)) & 0xFFFFFFu;
-}
+using teste::ComparaComGuardada;
+using teste::Pinta;
+using teste::Quadro;
+using teste::Rgb;
+constexpr int kLargura = teste::kLarguraImagem, kAltura = teste::kAlturaImagem;
 
 // A window whose study state the test owns.
 struct Janela {

@@ -8,6 +8,7 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estudo_hilo.h"
 #include "chart/paint/estudos_tendencia.h"
+#include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
 
@@ -25,47 +26,11 @@ namespace {
 
 using teste::JanelaTeste;
 
-constexpr int kLargura = 480, kAltura = 320;
-
-struct Quadro {
-  QImage imagem;
-  std::unique_ptr<CanvasQt> canvas;
-};
-
-Quadro Pinta(JanelaTeste& t) {
-  Quadro q;
-  q.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
-  q.imagem.fill(Qt::magenta);
-  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
-  EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
-  q.canvas->Conclui();
-  return q;
-}
-
-void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
-  // Lexically beside the data folder, which need not exist.
-  const std::string caminho =
-      (std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png")).string();
-  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
-    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho), "PNG"));
-    return;
-  }
-  auto guardaNova = [&] {
-    const std::string novo = std::string(QUORVEX_BINARY_DIR) + "/tests/chart/golden_novo/" + nome + ".png";
-    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
-    imagem.save(QString::fromStdString(novo), "PNG");
-    return novo;
-  };
-  const QImage guardada(QString::fromStdString(caminho));
-  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
-  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(esperada.size(), imagem.size());
-  int diferentes = 0;
-  for (int y = 0; y < imagem.height(); ++y)
-    for (int x = 0; x < imagem.width(); ++x) diferentes += imagem.pixel(x, y) != esperada.pixel(x, y);
-  if (diferentes > 0) FAIL() << nome << ": " << diferentes << " pixels differ; this run's picture is " << guardaNova();
-}
+using teste::ComparaComGuardada;
+using teste::Pinta;
+using teste::Quadro;
+using teste::Rgb;
+constexpr int kLargura = teste::kLarguraImagem, kAltura = teste::kAlturaImagem;
 
 // A daily chart of 60 bars showing bars 21 to 60, candles, no volume, with
 // the trend studies' own state.

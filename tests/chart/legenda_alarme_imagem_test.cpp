@@ -2,22 +2,17 @@
 #include "chart/paint/alarmes.h"
 #include "chart/paint/estado_sinais_grafico.h"
 
+#include "imagem_teste.h"
 #include "platform/canvas_qt.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 namespace qv {
 namespace {
-
-std::string CaminhoDados(const std::string& nome) { return std::string(QUORVEX_TEST_DATA) + "/" + nome; }
-std::string CaminhoNovo(const std::string& nome) {
-  return std::string(QUORVEX_BINARY_DIR) + "/tests/chart/novo_" + nome;
-}
 
 QImage DesenhaLegendas() {
   QImage img(320, 90, QImage::Format_RGB32);
@@ -56,18 +51,7 @@ QImage DesenhaLegendas() {
   return img;
 }
 
-TEST(LegendaAlarme, IgualAImagemGuardada) {
-  const QImage img = DesenhaLegendas();
-  const std::string nome = "legenda_alarme.png";
-  const QImage guardada(QString::fromStdString(CaminhoDados(nome)));
-  if (guardada.isNull() || guardada.convertToFormat(QImage::Format_RGB32) != img) {
-    const std::string novo = CaminhoNovo(nome);
-    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
-    img.save(QString::fromStdString(novo), "PNG");
-    FAIL() << "the legend differs from tests/chart/data/" << nome << " (or it is missing); this run's picture is "
-           << novo;
-  }
-}
+TEST(LegendaAlarme, IgualAImagemGuardada) { teste::ComparaComGuardada("legenda_alarme", DesenhaLegendas()); }
 
 }  // namespace
 }  // namespace qv

@@ -6,6 +6,7 @@
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
 #include "chart/paint/contexto_pintura.h"
+#include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
 
@@ -22,62 +23,11 @@ namespace {
 
 using teste::JanelaTeste;
 
-constexpr int kLargura = 480, kAltura = 320;
-
-std::string CaminhoGolden(const std::string& nome) {
-  // Beside the data folder, which need not exist itself.
-  return (std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png")).string();
-}
-
-std::string CaminhoNovo(const std::string& nome) {
-  return std::string(QUORVEX_BINARY_DIR) + "/tests/chart/golden_novo/" + nome + ".png";
-}
-
-struct Quadro {
-  QImage imagem;
-  std::unique_ptr<CanvasQt> canvas;  // kept for its scale: pixel of a user point
-};
-
-Quadro Pinta(JanelaTeste& t) {
-  Quadro q;
-  q.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
-  q.imagem.fill(Qt::magenta);
-  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
-  EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
-  q.canvas->Conclui();
-  return q;
-}
-
-void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
-  const std::string caminho = CaminhoGolden(nome);
-  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
-    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho), "PNG"));
-    return;
-  }
-  const QImage guardada(QString::fromStdString(caminho));
-  auto guardaNova = [&] {
-    const std::string novo = CaminhoNovo(nome);
-    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
-    imagem.save(QString::fromStdString(novo), "PNG");
-    return novo;
-  };
-  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
-  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(esperada.size(), imagem.size());
-  int diferentes = 0;
-  QPoint primeiro;
-  for (int y = 0; y < imagem.height(); ++y)
-    for (int x = 0; x < imagem.width(); ++x)
-      if (imagem.pixel(x, y) != esperada.pixel(x, y) && diferentes++ == 0) primeiro = QPoint(x, y);
-  if (diferentes > 0)
-    FAIL() << nome << ": " << diferentes << " pixels differ, the first at (" << primeiro.x() << ", " << primeiro.y()
-           << "); this run's picture is " << guardaNova();
-}
-
-uint32_t Rgb(const Quadro& q, double x, double y) {
-  return q.imagem.pixel(q.canvas->ColunaPixel(x), q.canvas->LinhaPixel(y)) & 0xFFFFFFu;
-}
+using teste::ComparaComGuardada;
+using teste::Pinta;
+using teste::Quadro;
+using teste::Rgb;
+constexpr int kLargura = teste::kLarguraImagem, kAltura = teste::kAlturaImagem;
 
 // A daily chart of 60 bars showing bars 21 to 60.
 void Diario(JanelaTeste& t) {
