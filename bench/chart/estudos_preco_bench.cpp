@@ -1,0 +1,83 @@
+// Every price-pane study of one paint computed over 10,000 daily bars, no
+// canvas: Parabolic SAR, HiLo Activator with its signals, five simple and
+// five exponential averages, the Didi needle scan, Bollinger bands (period
+// 20), the volume average and the pivot levels of every bar from its weekly
+// source. This is the computing a strategy search pays per paint.
+#include "chart/paint/bollinger.h"
+#include "chart/paint/estudo_didi.h"
+#include "chart/paint/estudo_hilo.h"
+#include "chart/paint/estudo_medias.h"
+#include "chart/paint/estudo_sar.h"
+#include "chart/paint/media_volume.h"
+#include "chart/paint/pivos.h"
+#include "chart/serie_barras.h"
+#include "platform/relogio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+constexpr int kBarras = 10000;
+
+SerieBarras SerieDiaria() {
+  std::mt19937 gerador(7);
+  std::uniform_real_distribution<double> passo(-1.0, 1.0), sombra(0.0, 0.8);
+  SerieBarras s;
+  s.Reserva(kBarras);
+  int64_t d = DiasDoDia(19900102);
+  double preco = 50, tendencia = 0.1;
+  while (s.n() < kBarras) {
+    int a, m, dd;
+    DataDosDias(d++, a, m, dd);
+    const int32_t dia = a * 10000 + m * 100 + dd;
+    if (DiaSemanaDoDia(dia) < 2) continue;
+    if (s.n() % 37 == 0) tendencia = -tendencia;
+    Barra b;
+    b.data = DataBarra{dia, 0, FormaData::Dia};
+    b.abert = preco;
+    preco = std::max(1.0, preco + tendencia + passo(gerador));
+    b.fech = preco;
+    b.max = std::max(b.abert, preco) + sombra(gerador);
+    b.min = std::max(0.5, std::min(b.abert, preco) - sombra(gerador));
+    b.reais = 1e6 * (1 + sombra(gerador));
+    s.Acrescenta(b);
+  }
+  return s;
+}
+
+void BM_TodosOsEstudosDoPainelDePreco(benchmark::State& st) {
+  const SerieBarras s = SerieDiaria();
+  const auto ab = s.Aberts(), ma = s.Maximos(), mi = s.Minimos(), fe = s.Fechs();
+  std::vector<double> a(kBarras + 1), b = a, c = a, d = a, m1 = a, m2 = a, m3 = a, sup = a, med = a, inf = a;
+  std::vector<DirecaoSar> direcao(kBarras + 1);
+  std::vector<EstadoHiLo> estado(kBarras + 1);
+  std::vector<SinalHiLo> sinal(kBarras + 1);
+  std::vector<Agulhada> agulhada(kBarras + 1);
+  std::vector<int> barra(kBarras + 1);
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(CalculaSar(ma, mi, kBarras, {}, {a, direcao, b}));
+    CalculaHiLo(ab, ma, mi, fe, 1, {3, 3, 0}, true, {a, b, estado, c, sinal});
+    for (int k = 1; k <= 5; ++k) {
+      MediaSimples(fe, 3 * k + 1, 1, kBarras, 1, a);
+      MediaExponencial(fe, 3 * k + 1, kBarras, b);
+    }
+    MediaSimples(fe, 3, 1, kBarras, 1, m1);
+    MediaSimples(fe, 8, 1, kBarras, 1, m2);
+    MediaSimples(fe, 20, 1, kBarras, 1, m3);
+    AgulhadasDidi(ab, ma, mi, fe, m1, m2, m3, kBarras, {agulhada, barra});
+    CalculaBollinger(fe, 20, 0, kBarras, sup, med, inf);
+    MediaMovelVolume(s.ReaisArray(), 21, 0, kBarras, 2e6, d);
+    const FontePivo f = FontePivoSemanal(s);
+    if (f.ok) benchmark::DoNotOptimize(CalculaNiveisPivo(f.fech, f.max, f.min).PivotR3);
+    benchmark::DoNotOptimize(sup[kBarras]);
+  }
+}
+BENCHMARK(BM_TodosOsEstudosDoPainelDePreco)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
