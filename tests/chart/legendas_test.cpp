@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -87,6 +88,38 @@ TEST(Legendas, LinhaComumCaixaDoTamanhoDoTextoNaFaixaSeguinte) {
   p.linha = 32767;
   EXPECT_EQ(p.Linha("x"), 0);
   EXPECT_EQ(p.linha, 32767);
+}
+
+// A canvas whose printing of one text fails.
+struct CanvasFalho : CanvasGravador {
+  void Imprime(std::string_view t) override {
+    if (t == "falha") throw std::runtime_error("falha");
+    CanvasGravador::Imprime(t);
+  }
+};
+
+TEST(Legendas, LinhaQueFalhaDeixaSuaFaixaVaziaESegundaPassagemRepeteAPrimeira) {
+  JanelaLegendas w;
+  CanvasFalho P;
+  P.DefineEscala(-1, 111, 101, -121);
+  ContextoPintura c(w.j, P);
+  PassagemLegendas p(c, w.e);
+  EXPECT_EQ(p.Linha("falha"), 1);
+  EXPECT_EQ(p.ultimoErro, 1);
+  EXPECT_EQ(p.Linha("ok"), 2);
+  EXPECT_TRUE(Contem(P.Chamadas(), "DefinePontoAtualY(" + NumeroGravado(110 + 2 * P.AlturaTexto("M")) + ")"));
+
+  // The trend-line study runs the pass once more in the same paint: the
+  // second run draws the same calls again.
+  w.e.mnuMostrarParam = true;
+  w.EstudoPersonalizado("Força", "14_0_3_0");
+  w.P.ApagaChamadas();
+  w.Passa();
+  const std::vector<std::string> primeira = w.P.Chamadas();
+  w.Passa();
+  const auto& todas = w.P.Chamadas();
+  ASSERT_EQ(todas.size(), 2 * primeira.size());
+  EXPECT_TRUE(std::equal(primeira.begin(), primeira.end(), todas.begin() + primeira.size()));
 }
 
 TEST(Legendas, FormaCurtaNaoDesenhaLinhasEMostraConfigNaFaixa1) {
