@@ -31,6 +31,11 @@ struct VisaoGrafico {
 
   int h = 0;            // auxiliary-pane height in twips (0 while the panes are hidden)
 
+  // Header choices the rescale and the paint read.
+  int indiceVolume = -1;   // cboVolume: 0 Neg, 1 Vol, 2 Reais, 3 no volume band, -1 nothing chosen
+  bool escalaLog = false;  // chkLog2 ticked: the paint turns the scale and its series copies into logarithms
+  bool Linka = false;      // the window follows the symbol of a linked window
+
   // Guards.
   bool InicioEmCurso = true;  // start-up in progress; the first rescale clears it
   bool Resize = false;        // while set, resizing does not lay the panes out
