@@ -38,7 +38,7 @@ void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const G
 
 void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
   if (indice < -1 || indice > 3) return;
-  e.cboVolume = indice;
+  e.visao.indiceVolume = indice;
   Chama(g.organizaPaineis);
   Chama(g.focoP);
   if (!e.pt) GravaPref("Vol", std::to_string(indice));
@@ -59,7 +59,7 @@ void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g) {
 }
 
 void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
-  e.log2 = marcado;
+  e.visao.escalaLog = marcado;
   if (e.visao.IgnoraEventos) return;
   GravaPref("chkLog", marcado ? "ON" : "");
   Chama(g.carga.maxMin);

@@ -89,17 +89,16 @@ struct EstadoJanelaGrafico {
   std::string avisoCarga;      // why the last load failed or what it could not apply; "" when none
 
   // Header controls the handlers read and set, beside the period, interval
-  // and ticker text in `valores` and the zoom text above.
+  // and ticker text in `valores`, the zoom text above and the log scale and
+  // volume choice in `visao`.
   std::string tagLblInt;       // lblInt.Tag: non-empty makes the ticker box ignore its next text change
   std::string tagTxtDias;      // txtDias.Tag: "QM" while the live-quote caller zooms
   std::string tagPeriodo;      // cboPeriodo.Tag: "A" keeps a period click from reloading
   std::string tagOptPeriodo0;  // optPeriodo(0).Tag: "1" keeps a period button click from resetting the pivots
   int optPeriodo = 0;          // the selected period button, 0..3 ("D", "S", "M", "I")
-  bool log2 = false;           // chkLog2 "Escala L&og": log price scale
   int optGraf = 0;             // chart type: 0 "&Barra", 1 "&Candle", 2 "&Linha"
   bool mnuCandlestick = false; // mnuEstudos(5) "&Candlestick" of the menu container
   std::string corAlta = "Verde", corBaixa = "Vermelho";  // cboAlta / cboBaixa: palette names
-  int cboVolume = 0;           // 0 "Negócios", 1 "Qtde Papel", 2 "R$", 3 "Sem Volume!", -1 none selected
   bool pt = false;             // a volume choice made from code is not stored
   bool cursor = false;         // chkCursor "C&ursor": crosshair and readout boxes
   bool datasVisivel = false;   // fraDatas, the date-range frame

@@ -56,7 +56,7 @@ TEST(ControlesCabecalho, CadaCliqueGravaSuaChave) {
   e.pt = true;
   ClicaVolume(e, 3, g);
   EXPECT_EQ(Pref("Vol"), "2") << "a choice made from code is not stored";
-  EXPECT_EQ(e.cboVolume, 3);
+  EXPECT_EQ(e.visao.indiceVolume, 3);
   EXPECT_EQ(c.organiza, 2);
 
   ClicaCursor(e, true, g);
