@@ -132,7 +132,8 @@ class PainelGrafico : public QWidget {
     const EstadoJanelaGrafico& e = j_.Estado();
     const VisaoGrafico& v = e.visao;
     const SerieBarras& s = e.serie;
-    const QRectF area = QRectF(rect()).adjusted(6, 8, -72, -20);
+    const int margemDireita = g.fontMetrics().horizontalAdvance(Q(FormataNumero(v.Maximo, 2, true))) + 14;
+    const QRectF area = QRectF(rect()).adjusted(6, 8, -std::max(60, margemDireita), -20);
     g.setPen(QColor(225, 225, 225));
     for (int i = 0; i <= 4; ++i) {
       const double y = area.top() + area.height() * i / 4;
@@ -309,51 +310,54 @@ void frmGraphic1::CriaCabecalho() {
   chkMegaHist->setObjectName("chkMegaHist");
   tbrFerr->addWidget(chkMegaHist);
 
-  tbrFerr->addSeparator();
+  // Second header row: how the chart is drawn and the pane layout.
+  auto* tbrGraf = new QToolBar(this);
+  tbrGraf->setObjectName("tbrGraf");
   const char* tipos[] = {"&Barra", "&Candle", "&Linha"};
   for (int i = 0; i < 3; ++i) {
-    optGraf[i] = new QRadioButton(tipos[i], tbrFerr);
+    optGraf[i] = new QRadioButton(tipos[i], tbrGraf);
     optGraf[i]->setObjectName(QString("optGraf%1").arg(i));
-    tbrFerr->addWidget(optGraf[i]);
+    tbrGraf->addWidget(optGraf[i]);
     connect(optGraf[i], &QRadioButton::clicked, this, [this, i] { optGraf_Click(i); });
   }
-  auto caixaCores = [this](const char* nome) {
-    auto* c = new QComboBox(tbrFerr);
+  auto caixaCores = [tbrGraf](const char* nome) {
+    auto* c = new QComboBox(tbrGraf);
     c->setObjectName(nome);
     for (std::string_view cor : kPaleta) {
       QPixmap amostra(22, 11);
       amostra.fill(CorDaPaleta(std::string(cor)));
       c->addItem(QIcon(amostra), Q(cor));
     }
-    tbrFerr->addWidget(c);
+    tbrGraf->addWidget(c);
     return c;
   };
   cboAlta = caixaCores("cboAlta");
   cboBaixa = caixaCores("cboBaixa");
-  cboVolume = new QComboBox(tbrFerr);
+  cboVolume = new QComboBox(tbrGraf);
   cboVolume->setObjectName("cboVolume");
   for (std::string_view item : kItensVolume) cboVolume->addItem(Q(item));
-  tbrFerr->addWidget(cboVolume);
-  chkCursor = new QCheckBox("C&ursor", tbrFerr);
+  tbrGraf->addWidget(cboVolume);
+  chkCursor = new QCheckBox("C&ursor", tbrGraf);
   chkCursor->setObjectName("chkCursor");
-  tbrFerr->addWidget(chkCursor);
-  chkLG = new QCheckBox("Linhas de Grade", tbrFerr);
+  tbrGraf->addWidget(chkCursor);
+  chkLG = new QCheckBox("Linhas de Grade", tbrGraf);
   chkLG->setObjectName("chkLG");
-  tbrFerr->addWidget(chkLG);
-  cboGraf2z = new QComboBox(tbrFerr);
+  tbrGraf->addWidget(chkLG);
+  cboGraf2z = new QComboBox(tbrGraf);
   cboGraf2z->setObjectName("cboGraf2z");
   for (std::string_view item : kItensGraf2) cboGraf2z->addItem(Q(item));
-  tbrFerr->addWidget(cboGraf2z);
-  txtBuscaEstudos = new QLineEdit(tbrFerr);
+  tbrGraf->addWidget(cboGraf2z);
+  txtBuscaEstudos = new QLineEdit(tbrGraf);
   txtBuscaEstudos->setObjectName("txtBuscaEstudos");
   txtBuscaEstudos->setPlaceholderText("Pesquisar Estudos");
   txtBuscaEstudos->setMaximumWidth(140);
-  tbrFerr->addWidget(txtBuscaEstudos);
-  picAnalise = new QLabel(" A ", tbrFerr);
+  tbrGraf->addWidget(txtBuscaEstudos);
+  picAnalise = new QLabel(" A ", tbrGraf);
   picAnalise->setObjectName("picAnalise");
   picAnalise->setAutoFillBackground(true);
-  tbrFerr->addWidget(picAnalise);
+  tbrGraf->addWidget(picAnalise);
   layout->addWidget(tbrFerr);
+  layout->addWidget(tbrGraf);
 
   // The chart area: the price pane and the auxiliary panes are placed in
   // it by OrganizaPaineis.
