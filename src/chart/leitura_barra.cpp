@@ -1,5 +1,6 @@
 #include "chart/leitura_barra.h"
 
+#include "chart/escala_preco.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -29,8 +30,9 @@ std::string VXCot(const SerieBarras& serie, std::string_view cot, bool anterior)
 double ArredondaTickGraf(double preco, std::string_view simbolo, std::string_view titulo) {
   if (!std::isfinite(preco)) return 0;
   const bool bmf = titulo.find("(BMF)") != std::string_view::npos;
-  if (bmf && (simbolo.starts_with("IND") || simbolo.starts_with("WIN"))) return std::round(preco / 5) * 5;
-  if (bmf && (simbolo.starts_with("DOL") || simbolo.starts_with("WDO"))) return std::round(preco * 10 / 5) * 0.5;
+  if (bmf) {
+    if (const auto r = ArredondaTickFuturo(preco, simbolo)) return *r;
+  }
   return std::round(preco * 100) / 100;
 }
 
