@@ -67,10 +67,5 @@ std::string TituloCabecalho(const EstadoJanelaGrafico& e, std::string_view site)
 
 // The volume list, in list-index order.
 inline constexpr std::string_view kItensVolume[] = {"Negócios", "Qtde Papel", "R$", "Sem Volume!"};
-// The 20 palette names of the colour boxes, in palette order.
-inline constexpr std::string_view kPaleta[] = {
-    "Preto",   "Bordô",    "Verde",        "Verde-oliva", "Azul-marinho",    "Roxo",    "Azul-petróleo",
-    "Cinza",   "Prateado", "Vermelho",     "Verde-limão", "Amarelo",         "Azul",    "Fúcsia",
-    "Azul-piscina", "Branco", "Azul-esverdeado", "Dourado", "Laranja-claro", "Laranja-escuro"};
 
 }  // namespace qv

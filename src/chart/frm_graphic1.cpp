@@ -8,10 +8,12 @@
 #include "chart/controles_periodo.h"
 #include "chart/controles_ticker.h"
 #include "chart/organiza_paineis.h"
+#include "platform/canvas_qt.h"
 #include "chart/visao_zoom.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
+#include "common/paleta_cores.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "data/servicos.h"
@@ -32,7 +34,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,17 +51,6 @@ namespace {
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 std::string S(const QString& t) { return t.toStdString(); }
-
-QColor CorDaPaleta(const std::string& nome) {
-  static const QColor cores[] = {
-      {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-      {128, 0, 128},   {0, 128, 128},   {128, 128, 128}, {192, 192, 192}, {255, 0, 0},
-      {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},
-      {255, 255, 255}, {0, 128, 128},   {212, 175, 55},  {255, 200, 120}, {255, 140, 0}};
-  for (size_t i = 0; i < std::size(kPaleta); ++i)
-    if (kPaleta[i] == nome) return cores[i];
-  return Qt::black;
-}
 
 // Windows key codes of the Qt keys the chart's key handlers know.
 int CodigoTecla(const QKeyEvent* k) {
@@ -104,14 +94,13 @@ int CodigoCaractere(const QKeyEvent* k) {
 
 }  // namespace
 
-// The price pane P: until the full paint is plugged in, bars, candles or the
-// close line of the visible bars on the window's scale, with the volume band
-// below them.
+// The price pane P: shows the picture the last paint drew and passes its
+// keys to the window's key handlers.
 class PainelGrafico : public QWidget {
  public:
   explicit PainelGrafico(frmGraphic1& janela) : QWidget(&janela), j_(janela) {
     setObjectName("P");
-    setMinimumSize(200, 120);
+    setMinimumSize(120, 80);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -128,78 +117,9 @@ class PainelGrafico : public QWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
+    if (j_.imagemP_.isNull()) return;
     QPainter g(this);
-    const EstadoJanelaGrafico& e = j_.Estado();
-    const VisaoGrafico& v = e.visao;
-    const SerieBarras& s = e.serie;
-    const int margemDireita = g.fontMetrics().horizontalAdvance(Q(FormataNumero(v.Maximo, 2, true))) + 14;
-    const QRectF area = QRectF(rect()).adjusted(6, 8, -std::max(60, margemDireita), -20);
-    g.setPen(QColor(225, 225, 225));
-    for (int i = 0; i <= 4; ++i) {
-      const double y = area.top() + area.height() * i / 4;
-      g.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    }
-    if (s.n() == 0 || v.Co == 0 || v.Dias <= 0 || !(v.Maximo > v.Minimo)) return;
-
-    // User space: x 0..100 over bars Co..Co+Dias, y 0..10 the volume band,
-    // 10..110 the price area (Minimo to Maximo).
-    const bool log = v.escalaLog && v.Minimo > 0;
-    auto escala = [&](double p) { return log ? std::log(p) : p; };
-    const double topo = escala(v.Maximo), base = escala(v.Minimo);
-    auto x = [&](double k) { return area.left() + (k - v.Co) * area.width() / (v.Dias + 1.0); };
-    auto yU = [&](double u) { return area.bottom() - u * area.height() / 112.0; };
-    auto y = [&](double p) { return yU(10 + 100 * (escala(std::max(p, 1e-9)) - base) / (topo - base)); };
-    const double meia = std::max(1.0, area.width() / (v.Dias + 1.0) * 0.35);
-
-    g.setClipRect(area.adjusted(-1, -1, 1, 1));
-    const int ultimo = std::min(v.Cf, s.n());
-    const auto volumes = v.indiceVolume == 0 ? s.Negs() : v.indiceVolume == 1 ? s.Vols() : s.ReaisArray();
-    if (v.indiceVolume != 3 && v.MaxVol > 0) {
-      g.setPen(Qt::NoPen);
-      g.setBrush(QColor(170, 190, 215));
-      for (int k = std::max(v.Co, 1); k <= ultimo; ++k) {
-        const double h = 10 * volumes[static_cast<size_t>(k)] / v.MaxVol;
-        g.drawRect(QRectF(QPointF(x(k) - meia, yU(h)), QPointF(x(k) + meia, yU(0))));
-      }
-    }
-    const QColor alta = CorDaPaleta(e.corAlta), baixa = CorDaPaleta(e.corBaixa);
-    g.setRenderHint(QPainter::Antialiasing, e.optGraf == 2);
-    if (e.optGraf == 2) {
-      QPainterPath linha;
-      for (int k = std::max(v.Co, 1); k <= ultimo; ++k) {
-        const QPointF p(x(k), y(s.Fech(k)));
-        k == std::max(v.Co, 1) ? linha.moveTo(p) : linha.lineTo(p);
-      }
-      g.setPen(QPen(QColor(0, 70, 160), 1.4));
-      g.setBrush(Qt::NoBrush);
-      g.drawPath(linha);
-    } else {
-      for (int k = std::max(v.Co, 1); k <= ultimo; ++k) {
-        const bool sobe = s.Fech(k) >= s.Abert(k);
-        const QColor cor = e.optGraf == 1 ? (sobe ? alta.darker(130) : baixa) : Qt::black;
-        g.setPen(cor);
-        g.drawLine(QPointF(x(k), y(s.Max(k))), QPointF(x(k), y(s.Min(k))));
-        if (e.optGraf == 1) {
-          g.setBrush(sobe ? alta : baixa);
-          g.drawRect(QRectF(QPointF(x(k) - meia, y(s.Abert(k))), QPointF(x(k) + meia, y(s.Fech(k)))));
-        } else {
-          g.drawLine(QPointF(x(k) - meia, y(s.Abert(k))), QPointF(x(k), y(s.Abert(k))));
-          g.drawLine(QPointF(x(k), y(s.Fech(k))), QPointF(x(k) + meia, y(s.Fech(k))));
-        }
-      }
-    }
-    g.setClipping(false);
-    g.setPen(Qt::black);
-    for (int i = 0; i <= 4; ++i) {
-      const double u = topo - (topo - base) * i / 4;
-      const double preco = log ? std::exp(u) : u;
-      g.drawText(QPointF(area.right() + 6, yU(10 + 100 * (u - base) / (topo - base)) + 4),
-                 Q(FormataNumero(preco, 2, true)));
-    }
-    const int primeiro = std::max(v.Co, 1);
-    g.drawText(QPointF(area.left(), rect().bottom() - 5), Q(s.Data(primeiro)));
-    const QString ultima = Q(s.Data(ultimo));
-    g.drawText(QPointF(area.right() - g.fontMetrics().horizontalAdvance(ultima), rect().bottom() - 5), ultima);
+    g.drawImage(0, 0, j_.imagemP_);
   }
 
  private:
@@ -323,10 +243,10 @@ void frmGraphic1::CriaCabecalho() {
   auto caixaCores = [tbrGraf](const char* nome) {
     auto* c = new QComboBox(tbrGraf);
     c->setObjectName(nome);
-    for (std::string_view cor : kPaleta) {
+    for (const CorPaleta& cor : PaletaCores()) {
       QPixmap amostra(22, 11);
-      amostra.fill(CorDaPaleta(std::string(cor)));
-      c->addItem(QIcon(amostra), Q(cor));
+      amostra.fill(QColor(cor.Vermelho, cor.Verde, cor.Azul));
+      c->addItem(QIcon(amostra), Q(cor.Nome));
     }
     tbrGraf->addWidget(c);
     return c;
@@ -436,7 +356,7 @@ void frmGraphic1::LigaGanchos() {
     else
       setCursor(Qt::WaitCursor);
   };
-  ganchosVisao_.displayGrap = [this](double&) { P->update(); };
+  ganchosVisao_.displayGrap = [this](double& maximo) { PintaP(maximo); };
   ganchosVisao_.ponteiroMouse = ponteiro;
   ganchosVisao_.buscaEmCurso = [this] { return estado_.buscaEmCurso; };
   ganchosVisao_.focoGrafico = [this] { P->setFocus(); };
@@ -685,6 +605,35 @@ void frmGraphic1::fm_Click(int Index) {
 void frmGraphic1::frmGraphic1_Resize() {
   if (estado_.visao.InicioEmCurso || estado_.visao.Resize) return;
   OrganizaPaineis();
+  // The paint draws for the pane's size: paint again through the rescale.
+  MaxMin(0, 0);
+}
+
+void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's own*/) {
+  // The header choices the paint reads, as the paint names them.
+  ControlesPintura& c = pintura_.controles;
+  c.optGraf = static_cast<TipoGrafico>(estado_.optGraf);
+  c.cboAlta = estado_.corAlta;
+  c.cboBaixa = estado_.corBaixa;
+  const int volume = estado_.visao.indiceVolume;
+  c.cboVolume = volume >= 0 && volume <= 3 ? static_cast<SerieVolume>(volume) : SerieVolume::Reais;
+  c.chkLog2 = estado_.visao.escalaLog;
+  c.RotuloPeriodo = estado_.rotuloPeriodo;
+  c.pVisivel = P->isVisible();
+  for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
+  pintura_.GraficoPronto = estado_.pronta;
+  pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
+
+  const QSize tamanho = P->size().expandedTo(QSize(1, 1));
+  if (imagemP_.size() != tamanho) {
+    if (canvasP_) canvasP_->Conclui();
+    imagemP_ = QImage(tamanho, QImage::Format_RGB32);
+    imagemP_.fill(Qt::white);
+    if (canvasP_) canvasP_->DefineDispositivo(&imagemP_);
+  }
+  if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
+  DisplayGrap(pintura_, *canvasP_);
+  canvasP_->Conclui();
   P->update();
 }
 

@@ -10,12 +10,15 @@
 // load's one-shot second stage shows the window.
 #include "chart/controles_cabecalho.h"
 #include "chart/estado_grafico.h"
+#include "chart/paint/contexto_pintura.h"
 #include "chart/visao_escala.h"
 #include "common/monitores.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -26,6 +29,10 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QTimer;
+
+namespace qv {
+class CanvasQt;
+}
 class QToolBar;
 
 namespace qv {
@@ -87,7 +94,6 @@ class frmGraphic1 : public QWidget {
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
-  std::string& TagTicker;       // txtTicker.Tag: the symbol of the loaded chart
   bool Maximizada = false;      // maximised by its own header button
   std::array<std::string, 4> BDEstudos;  // study index (0, 1), index symbols (2), recent symbols (3)
 
@@ -132,11 +138,22 @@ class frmGraphic1 : public QWidget {
   void SegundaEtapa();
   void DepoisDaCarga();
   void OrganizaPaineis();
+  void PintaP(double& maximo);
 
+  // What the paint reads and leaves behind; its chart state is the window's.
+  JanelaPintura pintura_;
+  EstadoJanelaGrafico& estado_ = pintura_.grafico;
+
+ public:
+  std::string& TagTicker;       // txtTicker.Tag: the symbol of the loaded chart
+
+ private:
   int slot_;
   bool segundaEtapaFeita_ = false;
   bool corAnaliseVerde_ = false;
-  EstadoJanelaGrafico estado_;
+  // The price pane's picture: each paint draws it whole, the pane shows it.
+  QImage imagemP_;
+  std::unique_ptr<CanvasQt> canvasP_;
   GanchosControles ganchos_;
   GanchosVisao ganchosVisao_;
   QRect retanguloNormal_;
