@@ -22,7 +22,6 @@ enum class RespostaDownload {
 
 struct GanchosControles {
   GanchosCarga carga;                        // the load's services; carga.maxMin is MaxMin(0, 0)
-  std::function<void(int cima, int baixo)> maxMinPasso;  // MaxMin with a scale step up/down
   std::function<void()> focoP;               // focus to the price pane P
   std::function<void()> organizaPaineis;     // OrganizaPaineis, then repaint
   std::function<void()> zoomEnter;           // txtDias_KeyPress(13): apply the zoom count

@@ -1,6 +1,7 @@
 #include "chart/controles_periodo.h"
 
 #include "chart/titulo_grafico.h"
+#include "common/sessao.h"
 #include "platform/armazem_config.h"
 
 #include <cctype>
@@ -61,6 +62,7 @@ FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g) {
   e.optPeriodo = static_cast<int>(p);
   e.datasVisivel = false;
   e.rotuloPeriodo = CodigoPeriodo(p, e.valores.intervalo);
+  if (!e.tagTicker.empty()) e.valores.titulo = TituloCabecalho(e, SessaoAtual().SiteServico);
   GravaConfig("Quorvex", "Pref", ChaveIntra(e), e.valores.intervalo);
 
   FimCarga fim = FimCarga::NaoPronta;

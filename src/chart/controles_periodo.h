@@ -21,9 +21,10 @@ std::string IntervaloGuardado(const EstadoJanelaGrafico& e);
 
 // cboPeriodo clicked (its list index already set in e.valores.periodo).
 // Always: stores Pref\Periodo-<n>-1 and Pref\Intra(<n>)-<tag>, selects the
-// period button, hides the date-range frame, sets the period code. Then,
-// unless IgnoraEventos is set or the box's tag is "A", reloads the symbol of
-// the ticker's tag for the new period; clears IgnoraEventos at the end.
+// period button, hides the date-range frame, sets the period code and the
+// title. Then, unless IgnoraEventos is set or the box's tag is "A", reloads
+// the symbol of the ticker's tag for the new period; clears IgnoraEventos at
+// the end.
 // The result of the reload, or NaoPronta when none ran.
 FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g);
 

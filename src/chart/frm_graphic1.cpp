@@ -369,7 +369,6 @@ void frmGraphic1::LigaGanchos() {
     if (BaixaHistorico(pedido) != RespostaDownload::Obteve)
       estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
   };
-  ganchos_.maxMinPasso = [this](int cima, int baixo) { MaxMin(cima, baixo); };
   ganchos_.focoP = [this] { P->setFocus(); };
   ganchos_.organizaPaineis = [this] { OrganizaPaineis(); };
   ganchos_.zoomEnter = [this] {

@@ -56,6 +56,7 @@ TEST_F(Periodos, CliqueGravaSempreERecarregaSemGuarda) {
     EXPECT_EQ(LeConfig("Quorvex", "Pref", "Intra(1)-PETR4"), "5");
     EXPECT_EQ(e_.optPeriodo, 1);
     EXPECT_EQ(e_.rotuloPeriodo, "S");
+    EXPECT_EQ(e_.valores.titulo.rfind("PETR4 (S) - PETROBRAS PN", 0), 0u) << e_.valores.titulo;
     EXPECT_FALSE(e_.datasVisivel);
     EXPECT_FALSE(e_.visao.IgnoraEventos) << "the guard is cleared at the end";
     EXPECT_EQ(fim == FimCarga::Carregada, c.recarrega) << c.guarda << c.tag;

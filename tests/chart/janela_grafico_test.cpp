@@ -47,9 +47,10 @@ class JanelaGrafico : public testing::Test {
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
-    // The load switched the deferred zoom on; its tick shows the last bars.
-    ASSERT_TRUE(j_->Timer1->isActive());
-    j_->Timer1_Timer();
+    // The load switched the deferred zoom on; its tick shows the last bars
+    // (unless it already ticked while events ran).
+    ASSERT_TRUE(j_->Timer1->isActive() || j_->Estado().visao.Dias > 0);
+    if (j_->Timer1->isActive()) j_->Timer1_Timer();
   }
   void TearDown() override { j_.reset(); }
 
