@@ -345,6 +345,10 @@ void frmGraphic1::CriaCabecalho() {
   connect(chkLG, &QCheckBox::clicked, this, [this] { chkLG_Click(); });
   connect(cboGraf2z, QOverload<int>::of(&QComboBox::activated), this, [this] { cboGraf2z_Click(); });
   txtDias->installEventFilter(this);
+  // Typed text belongs to the state at once, as the box's text did.
+  connect(txtDias, &QLineEdit::textEdited, this, [this](const QString& t) { estado_.zoom = S(t); });
+  connect(cboIntra, &QComboBox::editTextChanged, this,
+          [this](const QString& t) { estado_.valores.intervalo = S(t); });
   connect(txtBuscaEstudos, &QLineEdit::textEdited, this, [this] { txtBuscaEstudos_KeyUp(); });
   tbrFerr->installEventFilter(this);
 }
@@ -440,13 +444,6 @@ void frmGraphic1::CarregaPapel() {
   DepoisDaCarga();
 }
 
-bool frmGraphic1::AbrePapel(const std::string& simbolo) {
-  txtTicker->setEditText(Q(simbolo));
-  int k = kTeclaEnter;
-  txtTicker_KeyPress(k);
-  return Maiusculas(estado_.tagTicker) == Maiusculas(NormalizaTicker(simbolo));
-}
-
 void frmGraphic1::MaxMin(int Cima, int Baixo) {
   qv::MaxMin(estado_, Cima, Baixo, ganchosVisao_);
 }
@@ -467,6 +464,7 @@ void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
 }
 
 void frmGraphic1::txtTicker_Change() {
+  estado_.valores.ticker = S(txtTicker->currentText());
   if (!MudaTextoTicker(estado_)) return;
   int k = 0;
   txtTicker_KeyPress(k);
@@ -770,6 +768,8 @@ void LigaServicosGrafico() {
     j->txtTicker->clear();
     for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
     j->txtTicker->setEditText(atual);
+    j->BDEstudos[2] = sugestoes.indicesEFuturos;
+    if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
   };
   GanchosDosServicos().marcaProgresso = [](const std::string& passo) {
     ProgressoAbertura(SessaoAtual().ArgJanela, passo);

@@ -51,9 +51,6 @@ class frmGraphic1 : public QWidget {
   // Loads what the ticker box holds for the chosen period (the load of the
   // chart data) and shows the result.
   void CarregaPapel();
-  // The symbol typed into the ticker box and Enter pressed; true when the
-  // window shows it afterwards.
-  bool AbrePapel(const std::string& simbolo);
   // The rescale and repaint; Cima / Baixo non-zero take one scale step.
   void MaxMin(int Cima, int Baixo);
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,17 @@ TEST_F(JanelaGrafico, CaixaDoAtivo) {
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Semanal");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_LT(j_->Serie().n(), 80);
+  EXPECT_TRUE(j_->optPeriodo[1]->isChecked());
+
+  // The period box and the period buttons reload the symbol shown.
+  j_->cboPeriodo->setCurrentIndex(0);
+  emit j_->cboPeriodo->activated(0);
+  EXPECT_EQ(j_->Serie().n(), 320);
+  EXPECT_TRUE(j_->optPeriodo[0]->isChecked());
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Periodo-1-1"), "Diário-");
+  j_->optPeriodo[2]->click();
+  EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
+  EXPECT_LT(j_->Serie().n(), 20);
 }
 
 TEST_F(JanelaGrafico, MaximizaERestaura) {
