@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace qv {
 namespace {
@@ -44,6 +46,7 @@ void Escala(EstadoJanelaGrafico& e, int Cima, int Baixo, const GanchosVisao& g) 
         v.Dias = *k;
         e.zoom = std::to_string(*k);
         v.Co = std::max(n - *k, 0);  // more bars than loaded: from bar 1
+        v.ZZ = false;
       }
       v.MaxConta = v.MinConta = v.CimaBaixo = 0;
     }

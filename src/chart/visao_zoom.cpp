@@ -85,7 +85,7 @@ bool AplicaZoom(EstadoJanelaGrafico& e, const GanchosVisao& g) {
       e.tagLblDias.empty() && e.serie.Fech(n > 753 ? 0 : n + 1) == 0) {
     Chama(g.carregaPapel);
     // Once per load: the next load clears the tag again.
-    e.tagLblDias = "1";
+    e.tagLblDias.assign(1, '1');
   }
   MostraUltimas(e, contagem, g);
   return true;

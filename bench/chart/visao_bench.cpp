@@ -1,0 +1,105 @@
+// The chart view on a 10,000-bar series, paint left out (no paint hook):
+// the rescale over 10,000 visible bars, one zoom step ("+" and "-" through
+// the zoom box) and one scroll step (Shift+Left / Shift+Right) to the new
+// scale.
+#include "chart/visao_escala.h"
+#include "chart/visao_zoom.h"
+#include "platform/armazem_config.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A settings store of its own for the run (the scroll step reads one key).
+class ArmazemDoBench {
+ public:
+  ArmazemDoBench() {
+    std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
+    if (mkdtemp(modelo.data())) pasta_ = modelo;
+    setenv("QUORVEX_SETTINGS", (pasta_ + "/settings.sqlite").c_str(), 1);
+  }
+  ~ArmazemDoBench() {
+    std::error_code ec;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+  }
+
+ private:
+  std::string pasta_;
+};
+
+qv::EstadoJanelaGrafico Estado(int n) {
+  static ArmazemDoBench armazem;
+  qv::EstadoJanelaGrafico e;
+  e.serie.Reserva(n);
+  int ano = 1990, mes = 1, dia = 1;
+  for (int k = 1; k <= n; ++k) {
+    qv::Barra b;
+    b.data.dia = ano * 10000 + mes * 100 + dia;
+    if (++dia > 28) {
+      dia = 1;
+      if (++mes > 12) {
+        mes = 1;
+        ++ano;
+      }
+    }
+    const double base = 100 + (k * 37 % 90);
+    b.min = base;
+    b.max = base + 1 + (k % 7);
+    b.abert = base + 0.5;
+    b.fech = base + 1;
+    b.vol = 1000 + (k * 53 % 9000);
+    b.neg = b.vol / 10;
+    b.reais = b.vol * base;
+    e.serie.Acrescenta(b);
+  }
+  e.visao.indiceVolume = 2;
+  return e;
+}
+
+void BM_MaxMin10000Visiveis(benchmark::State& state) {
+  qv::EstadoJanelaGrafico e = Estado(10000);
+  e.visao.Co = 1;
+  e.visao.Cf = 10000;
+  e.visao.Dias = 10000;
+  for (auto _ : state) {
+    qv::MaxMin(e, 0, 0);
+    benchmark::DoNotOptimize(e.visao.Maximo);
+  }
+}
+BENCHMARK(BM_MaxMin10000Visiveis);
+
+// Alternating "+" and "-" keeps the view between 1000 and 1112 bars.
+void BM_PassoZoom(benchmark::State& state) {
+  qv::EstadoJanelaGrafico e = Estado(10000);
+  e.zoom = "1000";
+  const qv::GanchosVisao g;
+  qv::AplicaZoom(e, g);
+  bool mais = false;
+  for (auto _ : state) {
+    qv::TeclaZoom(e, mais ? qv::kTeclaMais : qv::kTeclaMenos, g);
+    mais = !mais;
+    benchmark::DoNotOptimize(e.visao.Maximo);
+  }
+}
+BENCHMARK(BM_PassoZoom);
+
+// Alternating Shift+Left and Shift+Right over a 1000-bar view.
+void BM_PassoRolagem(benchmark::State& state) {
+  qv::EstadoJanelaGrafico e = Estado(10000);
+  e.zoom = "1000";
+  const qv::GanchosVisao g;
+  qv::AplicaZoom(e, g);
+  bool esquerda = true;
+  for (auto _ : state) {
+    qv::TeclaBaixoGrafico(e, esquerda ? qv::kTeclaEsquerda : qv::kTeclaDireita, qv::kMascaraShift, g);
+    esquerda = !esquerda;
+    benchmark::DoNotOptimize(e.visao.Maximo);
+  }
+}
+BENCHMARK(BM_PassoRolagem);
+
+}  // namespace
