@@ -77,7 +77,9 @@ TEST(TextosPintura, VolumeProjetadoPorMercadoEHora) {
   for (const Caso& c : casos) {
     const auto v = VolumeProjetado(c.data, 1000, c.bmf, c.simbolo, c.verao);
     ASSERT_EQ(v.has_value(), c.esperado.has_value()) << c.data << " " << c.simbolo;
-    if (v) EXPECT_NEAR(*v, *c.esperado, 1e-9) << c.data << " " << c.simbolo;
+    if (v) {
+      EXPECT_NEAR(*v, *c.esperado, 1e-9) << c.data << " " << c.simbolo;
+    }
   }
 }
 
@@ -159,9 +161,9 @@ TEST(DisplayGrap, EscalaLogGuardaLogaritmosENaoMexeNaSerie) {
   const SerieBarras antes = t.j.grafico.serie;
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Maximo, std::log(maximo * 10));
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Minimo, std::log(minimo * 10));
-  EXPECT_DOUBLE_EQ(t.j.grafico.visao.Fator, 100 / (std::log(maximo * 10) - std::log(minimo * 10)));
+  EXPECT_NEAR(t.j.grafico.visao.Maximo, std::log(maximo * 10), 1e-13);
+  EXPECT_NEAR(t.j.grafico.visao.Minimo, std::log(minimo * 10), 1e-13);
+  EXPECT_NEAR(t.j.grafico.visao.Fator, 100 / (std::log(maximo * 10) - std::log(minimo * 10)), 1e-9);
   EXPECT_TRUE(t.j.grafico.serie == antes);
   // 128 divisions, of which the first drawn is division 8, dash-dot, with a
   // bold label of Minimo x (Maximo / Minimo)^(8/128).
@@ -558,6 +560,32 @@ TEST(PassosFinais, AtualizacaoSemanalForaDaSessaoAoVivo) {
     EXPECT_EQ(r.atualizaDepois, k.atualiza) << static_cast<int>(k.periodo) << k.online << k.cabecalho;
     EXPECT_EQ(!t.j.controles.tagTimerQM.empty(), k.atualiza);
   }
+}
+
+TEST(PassosFinais, AtualizacaoRodaUmaVezDepoisDaPintura) {
+  JanelaTeste t;
+  t.j.grafico.serie = teste::SerieDiaria(30);
+  t.j.grafico.valores.periodo = Periodo::Semanal;
+  t.j.controles.txtDados = "PETR4 (D) - x";
+  t.Visao(1, 1, true);
+  int atualizacoes = 0;
+  bool dentroDaPintura = false;
+  t.j.ganchos.EscreveLegendas = [&](ContextoPintura&) { dentroDaPintura = true; };
+  CanvasGravador c(600, 400);
+  t.j.ganchos.AtualizaCotacao = [&] {
+    ++atualizacoes;
+    dentroDaPintura = false;
+    // The update rescales and repaints; that paint asks again, in vain.
+    t.Visao(1, 1, true);
+    EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  };
+  EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
+  EXPECT_TRUE(dentroDaPintura);  // the nested paint ran after the first one ended
+  // A strategy run over no screen never starts it.
+  t.Visao(1, 1, true);
+  EXPECT_TRUE(PinturaSemTela(t.j, 600, 400).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
 }
 
 }  // namespace

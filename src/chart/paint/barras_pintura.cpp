@@ -1,6 +1,7 @@
 // The bar painter: the per-paint values, the steps before the bars (list
 // search, state reset, title, day shading), the bar loop with the last-price
 // box, the order of every later step and the closing steps.
+#include "chart/escala_preco.h"
 #include "chart/paint/apoio_pintura.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/textos_pintura.h"
@@ -88,11 +89,10 @@ void ValoresDaPintura(ContextoPintura& c) {
 
   c.d = v.ZZ ? 0 : 1;
   if (c.escalaLog) {
-    if (auto l = pintura::LogPreco(v.Maximo, c.chkLogTag)) v.Maximo = *l;
-    if (auto l = pintura::LogPreco(v.Minimo, c.chkLogTag)) v.Minimo = *l;
+    if (auto l = LogComFator(v.Maximo, c.chkLogTag)) v.Maximo = *l;
+    if (auto l = LogComFator(v.Minimo, c.chkLogTag)) v.Minimo = *l;
   }
-  const double faixa = v.Maximo - v.Minimo;
-  v.Fator = faixa > 0 && std::isfinite(100 / faixa) ? 100 / faixa : 100;
+  v.Fator = FatorEscala(v.Maximo, v.Minimo);
 }
 
 // Every other trading day of an intraday view gets a hatched background and,
@@ -140,7 +140,7 @@ void SombreiaDias(ContextoPintura& c) {
 void ConverteLog(ContextoPintura& c, int i) {
   for (std::vector<double>* serie : {&c.xAb, &c.xMa, &c.xMI, &c.xFe}) {
     if (i < 0 || static_cast<size_t>(i) >= serie->size()) continue;
-    if (auto l = pintura::LogPreco((*serie)[i], c.chkLogTag)) (*serie)[i] = *l;
+    if (auto l = LogComFator((*serie)[i], c.chkLogTag)) (*serie)[i] = *l;
   }
 }
 
@@ -202,7 +202,7 @@ void CaixaUltimoPreco(ContextoPintura& c) {
   P.DefineCorCaneta(c.zqBlack());
   P.DefineCorPreenchimento(0);
   P.DefineNegrito(true);
-  const double preco = c.escalaLog ? pintura::ExpPreco(fe, c.chkLogTag).value_or(fe) : fe;
+  const double preco = c.escalaLog ? ExpComFator(fe, c.chkLogTag).value_or(fe) : fe;
   const std::string texto = FormataNumero(preco, 2, true);
   const double altura = P.AlturaTexto(texto);
   const double largura = P.LarguraTexto(texto);
@@ -250,7 +250,7 @@ void PassosFinais(ContextoPintura& c) {
   if ((periodo == Periodo::Semanal || periodo == Periodo::Mensal) && !c.j.SessaoOnLine &&
       AteParentese(c.j.controles.txtDados) != AteParentese(c.j.grafico.valores.titulo)) {
     c.j.controles.tagTimerQM =
-        std::to_string(static_cast<long long>(ArredondaPar(RelogioAtual().SegundosDesdeMeiaNoite(), 0)));
+        std::to_string(static_cast<long long>(ArredondaCasas(RelogioAtual().SegundosDesdeMeiaNoite(), 0)));
     c.atualizaDepois = true;
   }
 }

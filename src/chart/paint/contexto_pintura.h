@@ -14,6 +14,7 @@
 // passos_pendentes_<owner>.cpp does nothing; the owner deletes that stub
 // file when the real step lands.
 #include "chart/acoes_sinal.h"
+#include "chart/escala_preco.h"
 #include "chart/estado_grafico.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/servico_acoes.h"
@@ -131,9 +132,10 @@ struct GanchosPintura {
   Passo DesenhaObjetos;
   std::function<void(ContextoPintura&, int slot)> DesenhaObjetosOsc;
   Passo EscreveLegendas;
-  // The weekly/monthly live update. It may rescale and repaint, so the paint
-  // never calls it itself: it asks for it (ContextoPintura::atualizaDepois)
-  // and the window runs it once after the paint.
+  // The weekly/monthly live update. It may rescale and repaint, so the bar
+  // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap
+  // runs it once the paint is complete, and a paint that update starts asks
+  // for no further one.
   std::function<void()> AtualizaCotacao;
 };
 
@@ -166,6 +168,7 @@ struct JanelaPintura {
 
   bool GraficoPronto = false;  // the window finished its initialisation
   bool Strat = false;          // a strategy is applied (the paint runs on a 0-0 scale too)
+  bool atualizacaoEmCurso = false;  // the live update asked by a paint is running
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
 
@@ -205,12 +208,15 @@ struct ContextoPintura {
   double W = 0, B = 0;        // bar width 100 / Dias, body width 0.6 W
   int d = 1;                  // 0 when the view starts at bar 1 (ZZ), else 1
   bool escalaLog = false;     // chkLog2 ticked
-  double chkLogTag = 1;
+  int32_t chkLogTag = 1;
   bool linhasDia = true;      // day-change lines of the intraday shading
 
   // Shared by the Parabolic SAR and HiLo steps: false at every paint start.
   bool comprado = false, vendido = false;
 
+  // The new-bar alarm rule's answer, left by PassoCompostos for
+  // ExecutaSinaisNovaBarra (false until the composite step sets it).
+  bool alarmeNovaBarra = false;
   // False on strategy searches and optimisations: no outward action is sent.
   bool enviaAcoes = true;
   // Set by the closing steps: run the live update once after this paint.
@@ -222,6 +228,9 @@ struct ContextoPintura {
   Cor zqBlack() const { return j.zqBlack; }
   // y of a value of the converted copies: 10 + (v - Minimo) * Fator.
   double Y(double v) const { return 10 + (v - visao.Minimo) * visao.Fator; }
+  // The scale of this paint for the price conversions (PrecoParaY...): after
+  // the bar painter's frame, Maximo and Minimo are in scale units.
+  EscalaPreco Escala() const { return EscalaDaVisao(visao, escalaLog, chkLogTag); }
 };
 
 // ---------------------------------------------------------------------------
@@ -245,7 +254,7 @@ struct ContextoPintura {
 // sinais (panes, composites, newest-bar execution, robot marks):
 //   DespachaPaineis(c)          always called
 //   PassoCompostos(c)           always called (own conditions; ends with the new-bar alarm rule,
-//                               whose answer it leaves in c.j for the next step)
+//                               whose answer it leaves in c.alarmeNovaBarra for the next step)
 //   ExecutaSinaisNovaBarra(c)   always called (own conditions)
 //   DesenhaOrdemRobo(c, i)      closing steps, i = Co..Cf, when P is visible and PrefixoCache != ""
 //   VerificaAlarme / LimpaVetor are called by the legends and the oscillators, not by the frame.
@@ -272,8 +281,10 @@ void DesenhaOrdemRobo(ContextoPintura& c, int i);
 // The paint entry: refuses while Maximo and Minimo are both 0 without a
 // strategy, before the window finished its initialisation or before any
 // rescale (Co 0); otherwise wipes P, runs the grid step and the bar painter.
-// True when it painted. A live update asked by the closing steps is left in
-// the result's atualizaDepois for the caller to run after the paint.
+// pintou: it painted. atualizaDepois: the closing steps asked for the live
+// update; unless the paint sends no outward action (strategy runs) or is
+// itself inside that update, DisplayGrap then runs ganchos.AtualizaCotacao
+// once, after the paint.
 struct ResultadoPintura {
   bool pintou = false;
   bool atualizaDepois = false;

@@ -1,6 +1,7 @@
 // The paint entry and the grid step: scale, colour theme, frame, header
 // line, variation text, price levels, volume-area texts, projected volume
 // and the time grid.
+#include "chart/escala_preco.h"
 #include "chart/paint/apoio_pintura.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/textos_pintura.h"
@@ -102,7 +103,7 @@ void NiveisLineares(ContextoPintura& c) {
       P.DefineEstiloTraco(EstiloLinha::Solido);
       P.DefineCorCaneta(c.zqBlack());
       const double preco =
-          pintura::ArredondaTickPreco(v.Minimo + (v.Maximo - v.Minimo) * i / c.Nvalues, c.j.grafico.tagTicker);
+          ArredondaTick(v.Minimo + (v.Maximo - v.Minimo) * i / c.Nvalues, c.j.grafico.tagTicker);
       const std::string texto = FormataNumero(preco, 2, true);
       if (texto.empty()) return;
       P.DefineNegrito(false);
@@ -132,18 +133,18 @@ void NiveisLog(ContextoPintura& c) {
       P.DefineCorCaneta(c.zqBlack());
       P.DefineNegrito(nivel.tracoPonto);
       // A scale end that has no logarithm gives no label.
-      const auto lMax = pintura::LogPreco(v.Maximo, c.chkLogTag);
+      const auto lMax = LogComFator(v.Maximo, c.chkLogTag);
       std::optional<double> posicao;
       if (v.Minimo != 0) {
-        const auto lMin = pintura::LogPreco(v.Minimo, c.chkLogTag);
+        const auto lMin = LogComFator(v.Minimo, c.chkLogTag);
         if (lMax && lMin) posicao = *lMin + (*lMax - *lMin) * nivel.i / c.Nvalues;
       } else if (lMax) {
         posicao = *lMax * nivel.i / c.Nvalues;
       }
       if (posicao) {
-        if (const auto preco = pintura::ExpPreco(*posicao, c.chkLogTag)) {
+        if (const auto preco = ExpComFator(*posicao, c.chkLogTag)) {
           const std::string texto =
-              FormataNumero(pintura::ArredondaTickPreco(*preco, c.j.grafico.tagTicker), 2, true);
+              FormataNumero(ArredondaTick(*preco, c.j.grafico.tagTicker), 2, true);
           ImprimeCentradoY(P, 100.3, y, texto, texto);
         }
       }
@@ -309,6 +310,11 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   Display_Bars(c);
   resultado.pintou = true;
   resultado.atualizaDepois = c.atualizaDepois;
+  if (c.atualizaDepois && enviaAcoes && janela.ganchos.AtualizaCotacao && !janela.atualizacaoEmCurso) {
+    janela.atualizacaoEmCurso = true;
+    Protegido([&] { janela.ganchos.AtualizaCotacao(); });
+    janela.atualizacaoEmCurso = false;
+  }
   return resultado;
 }
 

@@ -1,5 +1,7 @@
 #include "chart/paint/textos_pintura.h"
 
+#include "chart/escala_preco.h"
+
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -25,12 +27,6 @@ std::string MaiusculasAscii(std::string t) {
 double DuasCasas(double x) { return LeNumero(FormataNumero(x, 2)).value_or(0); }
 
 }  // namespace
-
-double ArredondaPar(double x, int casas) {
-  const double escala = std::pow(10.0, casas);
-  const double r = std::nearbyint(x * escala) / escala;
-  return std::isfinite(r) ? r : x;
-}
 
 std::optional<std::string> LinhaCabecalho(const SerieBarras& serie, int Cf, std::string_view simbolo,
                                           std::string_view rotuloPeriodo) {
@@ -89,7 +85,7 @@ std::optional<double> VolumeProjetado(std::string_view dataNova, double valor, b
   const double e = static_cast<double>(*h) + static_cast<double>(*m) / 60 - abertura;
   // Before or at the opening there is nothing to project from.
   if (!(e > 0)) return std::nullopt;
-  if (!(ArredondaPar(e, 1) < duracao)) return std::nullopt;
+  if (!(ArredondaCasas(e, 1) < duracao)) return std::nullopt;
   return valor * duracao / e;
 }
 
@@ -101,8 +97,8 @@ double MargemDireita(double fechamentoNovo, double larguraTwips) {
   if (v <= 4) v += 0.5;
   if (!(larguraTwips > 0)) return 0;
   v = v * 12500 / larguraTwips;
-  const double inteiro = ArredondaPar(v, 0);
-  if (ArredondaPar(v, 1) > inteiro) v = inteiro + 1;
+  const double inteiro = ArredondaCasas(v, 0);
+  if (ArredondaCasas(v, 1) > inteiro) v = inteiro + 1;
   return v;
 }
 
@@ -110,12 +106,12 @@ double MargemInferior(double alturaLinhaTwips, bool intraday, double margemMoldu
                       bool comVolume) {
   if (!(alturaTwips > 0)) return 0;
   const double v = (alturaLinhaTwips * (intraday ? 3.1 : 2.1) + margemMoldura) / alturaTwips;
-  return ArredondaPar(v, 3) * (comVolume ? 110 : 100);
+  return ArredondaCasas(v, 3) * (comVolume ? 110 : 100);
 }
 
 std::vector<int> SlotsMarcados(int Dias) {
   std::vector<int> slots;
-  for (int j = 1; j <= 5; ++j) slots.push_back(static_cast<int>(ArredondaPar(j * Dias / 6.0, 0)));
+  for (int j = 1; j <= 5; ++j) slots.push_back(static_cast<int>(ArredondaCasas(j * Dias / 6.0, 0)));
   slots.push_back(Dias);
   std::sort(slots.begin(), slots.end());
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());

@@ -12,9 +12,6 @@
 
 namespace qv {
 
-// x rounded to `casas` decimals, halves to the even neighbour.
-double ArredondaPar(double x, int casas);
-
 // The header line of bar Cf: "SYMBOL (PERIOD) - <date> (<var>%) - Ult: <close>
 // - Abert: ... - Max: ... - Min: ... - Neg: ... - Vol: ... - R$: ...".
 // No value when there is no bar Cf or no non-zero close before it: the
