@@ -40,6 +40,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -272,6 +273,12 @@ void frmGraphic1::CriaCabecalho() {
   txtBuscaEstudos->setPlaceholderText("Pesquisar Estudos");
   txtBuscaEstudos->setMaximumWidth(140);
   tbrGraf->addWidget(txtBuscaEstudos);
+  picVerBook = new QToolButton(tbrGraf);
+  picVerBook->setObjectName("picVerBook");
+  picVerBook->setText("BOOK");
+  picVerBook->setToolTip("Mostrar BOOK");
+  tbrGraf->addWidget(picVerBook);
+  connect(picVerBook, &QToolButton::clicked, this, [this] { picVerBook_Click(); });
   picAnalise = new QLabel(" A ", tbrGraf);
   picAnalise->setObjectName("picAnalise");
   picAnalise->setAutoFillBackground(true);
@@ -651,12 +658,20 @@ void frmGraphic1::OrganizaPaineis() {
   for (int k = 0; k < 3; ++k) aplica(P2[k], r.P2[k]);
   aplica(fraBook, r.fraBook);
   estado_.visao.h = r.h;
+  picVerBook->setProperty("Tag", QString::fromStdString(r.tagVerBook));
+  picVerBook->setToolTip(Q(r.dicaVerBook));
 }
 
 void frmGraphic1::cboGraf2z_Click() {
   const bool online = SessaoAtual().ModoTeste != "Teste";
   ClicaGraf2z(estado_, S(cboGraf2z->currentText()), online, ganchos_);
   MostraEstado();
+}
+
+void frmGraphic1::picVerBook_Click() {
+  estado_.MostraBook = picVerBook->property("Tag").toString() != "F";
+  OrganizaPaineis();
+  MaxMin(0, 0);
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {

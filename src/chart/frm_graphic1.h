@@ -34,6 +34,7 @@ namespace qv {
 class CanvasQt;
 }
 class QToolBar;
+class QToolButton;
 
 namespace qv {
 
@@ -88,6 +89,7 @@ class frmGraphic1 : public QWidget {
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
+  void picVerBook_Click();
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
@@ -116,6 +118,7 @@ class frmGraphic1 : public QWidget {
   QListWidget* lstEstudos = nullptr;
   QLabel* lblTit = nullptr;
   QLabel* picAnalise = nullptr;
+  QToolButton* picVerBook = nullptr;  // order-book toggle; its tag is "F" while the book is shown
   QWidget* P = nullptr;          // the price pane
   std::array<QFrame*, 3> P2{};   // auxiliary panes, placed by OrganizaPaineis
   QFrame* fraBook = nullptr;     // the order-book panel

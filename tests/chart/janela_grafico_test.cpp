@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,18 @@ TEST_F(JanelaGrafico, CaixaDoAtivo) {
   j_->optPeriodo[2]->click();
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
   EXPECT_LT(j_->Serie().n(), 20);
+}
+
+TEST_F(JanelaGrafico, LivroPeloBotao) {
+  j_->picVerBook_Click();
+  EXPECT_TRUE(j_->Estado().MostraBook);
+  EXPECT_TRUE(j_->fraBook->isVisible());
+  EXPECT_EQ(j_->picVerBook->toolTip(), "Fechar BOOK");
+  EXPECT_EQ(j_->P->width() + j_->fraBook->width(), j_->fraBook->parentWidget()->width());
+  j_->picVerBook_Click();
+  EXPECT_FALSE(j_->Estado().MostraBook);
+  EXPECT_FALSE(j_->fraBook->isVisible());
+  EXPECT_EQ(j_->picVerBook->toolTip(), "Mostrar BOOK");
 }
 
 TEST_F(JanelaGrafico, MaximizaERestaura) {
