@@ -92,7 +92,6 @@ struct EstadoJanelaGrafico {
   // and ticker text in `valores`, the zoom text above and the log scale and
   // volume choice in `visao`.
   std::string tagLblInt;       // lblInt.Tag: non-empty makes the ticker box ignore its next text change
-  std::string tagTxtDias;      // txtDias.Tag: "QM" while the live-quote caller zooms
   std::string tagPeriodo;      // cboPeriodo.Tag: "A" keeps a period click from reloading
   std::string tagOptPeriodo0;  // optPeriodo(0).Tag: "1" keeps a period button click from resetting the pivots
   int optPeriodo = 0;          // the selected period button, 0..3 ("D", "S", "M", "I")
@@ -104,7 +103,7 @@ struct EstadoJanelaGrafico {
   bool datasVisivel = false;   // fraDatas, the date-range frame
   std::string rotuloPeriodo = "D";  // RotuloPeriodo: the period code of the title
   bool buscaEmCurso = false;   // a strategy search or the trade-filter simulator holds the chart
-  std::string aviso;           // what the last header action could not do, for the status line; "" when none
+  std::string aviso;           // what the last header action could not do (status line); "" when none
 
   // Pane layout (cboGraf2 and its displayed twin cboGraf2z) and the order book.
   int cboGraf2 = 0;            // layout index, 0 "Invisível" .. 10 "Livro de Ofertas"

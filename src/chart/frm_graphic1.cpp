@@ -8,7 +8,6 @@
 #include "chart/controles_periodo.h"
 #include "chart/controles_ticker.h"
 #include "chart/organiza_paineis.h"
-#include "platform/canvas_qt.h"
 #include "chart/visao_zoom.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
@@ -18,6 +17,7 @@
 #include "data/con_db.h"
 #include "data/servicos.h"
 #include "platform/armazem_config.h"
+#include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 
@@ -28,7 +28,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +43,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
@@ -433,7 +431,7 @@ void frmGraphic1::MostraEstado() {
   if (!e.picAnalise) TimerAT->stop();
   lblDias->setVisible(!e.picAnalise);
   const int n = e.serie.n();
-  std::string status = e.aviso;
+  std::string status = e.aviso.empty() ? e.avisoCarga : e.aviso;
   if (status.empty() && n > 0)
     status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
              std::to_string(n) + " barras)";
@@ -478,11 +476,13 @@ void frmGraphic1::txtTicker_Change() {
 }
 
 void frmGraphic1::cboPeriodo_Click() {
+  estado_.aviso.clear();
   ClicaPeriodo(estado_, ganchos_);
   DepoisDaCarga();
 }
 
 void frmGraphic1::cboIntra_Click() {
+  estado_.aviso.clear();
   ClicaIntervalo(estado_, S(cboIntra->currentText()), ganchos_);
   DepoisDaCarga();
 }
@@ -492,6 +492,7 @@ void frmGraphic1::cboIntra_KeyPress(int& KeyAscii) {
 }
 
 void frmGraphic1::optPeriodo_Click(int Index) {
+  estado_.aviso.clear();
   ClicaBotaoPeriodo(estado_, Index, ganchos_);
   DepoisDaCarga();
 }
@@ -502,6 +503,7 @@ void frmGraphic1::chkLog2_Click() {
 }
 
 void frmGraphic1::chkMegaHist_Click() {
+  estado_.aviso.clear();
   ClicaMegaHist(estado_, chkMegaHist->isChecked(), ganchos_);
   DepoisDaCarga();
 }
