@@ -431,6 +431,7 @@ TEST(LacoBarras, FormasDaBarraNovaAoVivo) {
     t.j.grafico.serie = teste::SerieDiaria(10);
     t.Visao(9, 10);
     t.j.controles.optGraf = k.tipo;
+    t.j.controles.cboVolume = SerieVolume::SemVolume;  // only the bar's own boxes
     t.j.SessaoOnLine = k.online;
     t.j.menus.gravar = k.gravar;
     CanvasGravador c(600, 400);
@@ -452,6 +453,7 @@ TEST(LacoBarras, VisaoAlemDaBarraNovaEBarra1NoSlot0) {
   t.j.grafico.serie = teste::SerieDiaria(10);
   t.Visao(1, 14, true);  // bars 1..10 painted, slots 10..13 empty
   t.j.controles.optGraf = TipoGrafico::Barra;
+  t.j.controles.cboVolume = SerieVolume::SemVolume;  // only the bars' own boxes
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   const double w = 100.0 / 14;

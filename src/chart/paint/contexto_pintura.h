@@ -9,10 +9,10 @@
 // CanvasGravador (tests) and CanvasNulo (strategy runs), and nothing that
 // computes may read pixels.
 //
-// The steps of other painters are declared at the end, in paint order, with
-// who builds each. Until a step's own file lands, a stub of it in
-// passos_pendentes_<owner>.cpp does nothing; the owner deletes that stub
-// file when the real step lands.
+// The study and signal steps are declared at the end, in paint order, with
+// the condition the frame tests before each. Where a step's own file is not
+// in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
+// file goes when the step lands.
 #include "chart/acoes_sinal.h"
 #include "chart/escala_preco.h"
 #include "chart/estado_grafico.h"
@@ -167,7 +167,7 @@ struct JanelaPintura {
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
-  bool Strat = false;          // a strategy is applied (the paint runs on a 0-0 scale too)
+  bool Strat = false;          // a strategy is applied (as estrategia.Strat: either counts)
   bool atualizacaoEmCurso = false;  // the live update asked by a paint is running
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
@@ -237,21 +237,21 @@ struct ContextoPintura {
 // Steps of other painters, in paint order. Each runs under its own
 // conditions except where the bar painter's table gives one (noted here).
 //
-// estudos2 (pivot points, portfolio marks, volume, volume average, Bollinger):
+// Pivot points, portfolio marks, volume histogram and average, Bollinger bands:
 //   CarregaPivot(c)             bar loop, first painted bar, when mnuEstudos[8]
 //   DesenhaNiveisPivot(c, i)    bar loop, every painted bar, when mnuEstudos[8]
 //   DesenhaMarcasCarteira(c, i) bar loop, every painted bar (own conditions)
 //   DesenhaHistogramaVolume(c)  after the loop, when cboVolume != SemVolume
 //   DesenhaMediaVolume(c)       after the Didi step, always called
 //   DesenhaBollinger(c)         after the volume average, always called
-// estudos1 (Parabolic SAR, HiLo, averages, Didi), after Co = 0 (when ZZ):
+// Parabolic SAR, HiLo, moving averages, Didi needles (after Co = 0 when ZZ):
 //   DesenhaParabolico(c)        when mnuEstudos[9]
 //   DesenhaHiLo(c)              when mnuEstudos[10]
 //   DefinePeriodosDidi(c)       always called (own test of MCompVendDidi / Sintonia)
 //   DesenhaMediasMoveis(c)      always called (own menu tests)
 //   DesenhaAgulhadasDidi(c)     when mnuDidi[0] or mnuDidi[1]; it does not call
 //                               the volume average and Bollinger (the frame does)
-// sinais (panes, composites, newest-bar execution, robot marks):
+// Auxiliary panes, composite studies, newest-bar execution, robot order marks:
 //   DespachaPaineis(c)          always called
 //   PassoCompostos(c)           always called (own conditions; ends with the new-bar alarm rule,
 //                               whose answer it leaves in c.alarmeNovaBarra for the next step)

@@ -291,7 +291,8 @@ void Display_Grid(ContextoPintura& c) {
 ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) {
   ResultadoPintura resultado;
   const VisaoGrafico& v = janela.grafico.visao;
-  if (v.Maximo == 0 && v.Minimo == 0 && !janela.Strat) return resultado;
+  // With a strategy applied the paint runs even on a 0-0 scale.
+  if (v.Maximo == 0 && v.Minimo == 0 && !janela.Strat && !janela.estrategia.Strat) return resultado;
   if (!janela.GraficoPronto) return resultado;
   if (v.Co == 0) return resultado;
 
