@@ -7,6 +7,7 @@
 #include "chart/controles_paineis.h"
 #include "chart/controles_periodo.h"
 #include "chart/controles_ticker.h"
+#include "chart/legendas/planilha_link.h"
 #include "chart/organiza_paineis.h"
 #include "chart/visao_zoom.h"
 #include "common/consulta_grafico.h"
@@ -40,6 +41,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <chrono>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -359,6 +362,20 @@ void frmGraphic1::CriaCabecalho() {
 }
 
 void frmGraphic1::LigaGanchos() {
+  pintura_.estudosTendencia = &estudosTendencia_;
+  pintura_.estudosVolume = &estudosVolume_;
+  pintura_.sinaisGrafico = &sinaisGrafico_;
+  LigaLegendas(pintura_, legendas_);
+  // The spreadsheet link's files are written off the paint, at most once a
+  // second and only when a cell changed.
+  auto* timerPlanilhas = new QTimer(this);
+  timerPlanilhas->setInterval(250);
+  connect(timerPlanilhas, &QTimer::timeout, this, [] {
+    DescarregaPlanilhas(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count());
+  });
+  timerPlanilhas->start();
   auto ponteiro = [this](int p) {
     if (p == 0)
       unsetCursor();

@@ -10,7 +10,11 @@
 // load's one-shot second stage shows the window.
 #include "chart/controles_cabecalho.h"
 #include "chart/estado_grafico.h"
+#include "chart/legendas/legendas.h"
 #include "chart/paint/contexto_pintura.h"
+#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/estudos_volume.h"
 #include "chart/visao_escala.h"
 #include "common/monitores.h"
 
@@ -143,6 +147,11 @@ class frmGraphic1 : public QWidget {
   // What the paint reads and leaves behind; its chart state is the window's.
   JanelaPintura pintura_;
   EstadoJanelaGrafico& estado_ = pintura_.grafico;
+  // What the studies, signals and legends keep from one paint to the next.
+  EstadoEstudosTendencia estudosTendencia_;
+  EstadoEstudosVolume estudosVolume_;
+  EstadoSinaisGrafico sinaisGrafico_;
+  EstadoLegendas legendas_;
 
  public:
   std::string& TagTicker;       // txtTicker.Tag: the symbol of the loaded chart
