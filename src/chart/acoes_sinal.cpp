@@ -107,7 +107,9 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
   return lista.find(procura) != std::string_view::npos;
 }
 
-void Toca(const std::string& nome, ServicoAcoes& acoes) {
+}  // namespace
+
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes) {
   if (nome.empty()) return;
   acoes.Enfileira("som", nome, [nome] {
     const auto& g = GanchosDoSinal();
@@ -120,6 +122,8 @@ void Toca(const std::string& nome, ServicoAcoes& acoes) {
                          r.aviso};
   });
 }
+
+namespace {
 
 void EnviaEmail(std::string linha, ServicoAcoes& acoes) {
   acoes.Enfileira("email", "zqaviso", [linha = std::move(linha)] {
@@ -324,29 +328,34 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
   TentaAluguel(std::move(pedido), false);
 }
 
-void AcoesNovaBarraIntraday(const ContextoSinal& c) {
+namespace {
+
+// The actions on the signal bar n - 1, shared by the live update (a bar
+// has just closed) and the paint. The live update's guards let a side act
+// again at any other bar count; the paint's only at a later one.
+void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function<void(bool compra)>& registroEquipe) {
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
   EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
   ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
   const SerieBarras& serie = *c.serie;
   const int n = c.n > 0 ? c.n : serie.n();
+  auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
 
-  int barra = 0;
-  if (!ChecaAlarmeNovaBarra(barra, serie, e, n) || !e.Strat) return;
   const std::string dataFechada = serie.Data(n - 1);
   const auto& ganchos = GanchosDoSinal();
   const std::string prefixoSom = std::to_string(c.janela) + "-SomEstrat";
 
   auto age = [&](bool compra) {
     int& ultBarra = compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2;
-    if (aluguel.AluguelAtivo && ultBarra != n) TransmiteSinalAluguel(c, compra);
+    if (aluguel.AluguelAtivo && livre(ultBarra)) TransmiteSinalAluguel(c, compra);
     const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
     int& alDisp = compra ? g.AlDispC : g.AlDispV;
-    if (alarme && alDisp != n) {
+    if (alarme && livre(alDisp)) {
       if (ganchos.EnviaOrdemRobo) ganchos.EnviaOrdemRobo(compra, n - 1);
       (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
-      Toca(LeConfig("Quorvex", "Pref", prefixoSom + (compra ? "01" : "11")), acoes);
+      if (registroEquipe) registroEquipe(compra);
+      EnfileiraSom(LeConfig("Quorvex", "Pref", prefixoSom + (compra ? "01" : "11")), acoes);
       alDisp = n;
     }
   };
@@ -370,6 +379,19 @@ void AcoesNovaBarraIntraday(const ContextoSinal& c) {
   };
   mail(true);
   mail(false);
+}
+
+}  // namespace
+
+void AcoesNovaBarraIntraday(const ContextoSinal& c) {
+  const int n = c.n > 0 ? c.n : c.serie->n();
+  int barra = 0;
+  if (!ChecaAlarmeNovaBarra(barra, *c.serie, *c.estrategia, n) || !c.estrategia->Strat) return;
+  AgeNaBarraFechada(c, false, {});
+}
+
+void AcoesSinalPintura(const ContextoSinal& c, const std::function<void(bool compra)>& registroEquipe) {
+  AgeNaBarraFechada(c, true, registroEquipe);
 }
 
 }  // namespace qv

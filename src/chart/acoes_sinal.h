@@ -93,6 +93,10 @@ struct GanchosSinal {
 };
 GanchosSinal& GanchosDoSinal();
 
+// Queues a sound by name (GanchosSinal::TocaSom, else TocaSom); an empty
+// name plays nothing.
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes);
+
 // The signal-rental hosts: settings Quorvex\Servidores\SiteAluguel and
 // SiteAluguel2 (scheme and host), with built-in defaults.
 std::string SiteAluguel();
@@ -130,6 +134,13 @@ struct ContextoSinal {
 // counts the new bar): rental broadcast, robot order and sound of the buy
 // or else the sell signal, then the e-mail alerts of both sides.
 void AcoesNovaBarraIntraday(const ContextoSinal& contexto);
+
+// The same actions from the paint, on the signal bar n - 1 of the painted
+// series, once the caller found the new-bar alarm rule open and a strategy
+// applied. A side acts again only at a bar count above the one it last
+// acted at. registroEquipe, when set, runs after a side's robot order (the
+// staff record of that side).
+void AcoesSinalPintura(const ContextoSinal& contexto, const std::function<void(bool compra)>& registroEquipe);
 
 // The rental broadcast of a signal at bar count n (side true = buy). The
 // first attempt goes to SiteAluguel(); a failed one is logged, shown and

@@ -1,0 +1,118 @@
+// The price-pane study kernels over 10,000 bars, no canvas: Parabolic SAR,
+// HiLo Activator with its signals, simple and exponential averages, and the
+// Didi needle scan over three averages; and all of them together with five
+// averages of each kind, the load of a paint with every one of these studies on.
+#include "chart/paint/estudo_didi.h"
+#include "chart/paint/estudo_hilo.h"
+#include "chart/paint/estudo_medias.h"
+#include "chart/paint/estudo_sar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kBarras = 10000;
+
+struct Serie {
+  std::vector<double> abert{0}, max{0}, min{0}, fech{0};
+};
+
+const Serie& Barras() {
+  static const Serie s = [] {
+    Serie r;
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> passo(-1.0, 1.0), sombra(0.0, 0.8);
+    double preco = 50, tendencia = 0.1;
+    for (int i = 1; i <= kBarras; ++i) {
+      if (i % 37 == 0) tendencia = -tendencia;
+      const double a = preco, c = std::max(1.0, a + tendencia + passo(rng));
+      r.abert.push_back(a);
+      r.fech.push_back(c);
+      r.max.push_back(std::max(a, c) + sombra(rng));
+      r.min.push_back(std::max(0.5, std::min(a, c) - sombra(rng)));
+      preco = c;
+    }
+    return r;
+  }();
+  return s;
+}
+
+struct Saidas {
+  std::vector<double> a = std::vector<double>(kBarras + 1), b = a, c = a, d = a;
+  std::vector<qv::DirecaoSar> direcao = std::vector<qv::DirecaoSar>(kBarras + 1);
+  std::vector<qv::EstadoHiLo> estado = std::vector<qv::EstadoHiLo>(kBarras + 1);
+  std::vector<qv::SinalHiLo> sinal = std::vector<qv::SinalHiLo>(kBarras + 1);
+  std::vector<qv::Agulhada> agulhada = std::vector<qv::Agulhada>(kBarras + 1);
+  std::vector<int> barra = std::vector<int>(kBarras + 1);
+  std::vector<double> m1 = a, m2 = a, m3 = a;
+};
+
+void Sar(Saidas& o) {
+  const auto& s = Barras();
+  benchmark::DoNotOptimize(qv::CalculaSar(s.max, s.min, kBarras, {}, {o.a, o.direcao, o.b}));
+}
+void HiLo(Saidas& o) {
+  const auto& s = Barras();
+  benchmark::DoNotOptimize(
+      qv::CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, {3, 3, 0}, true, {o.a, o.b, o.estado, o.c, o.sinal}));
+}
+void Medias(Saidas& o, int quantas) {
+  const auto& s = Barras();
+  for (int k = 1; k <= quantas; ++k) {
+    qv::MediaSimples(s.fech, 3 * k + 1, 1, kBarras, 1, o.a);
+    qv::MediaExponencial(s.fech, 3 * k + 1, kBarras, o.b);
+  }
+}
+void Didi(Saidas& o) {
+  const auto& s = Barras();
+  qv::MediaSimples(s.fech, 3, 1, kBarras, 1, o.m1);
+  qv::MediaSimples(s.fech, 8, 1, kBarras, 1, o.m2);
+  qv::MediaSimples(s.fech, 20, 1, kBarras, 1, o.m3);
+  qv::AgulhadasDidi(s.abert, s.max, s.min, s.fech, o.m1, o.m2, o.m3, kBarras, {o.agulhada, o.barra});
+}
+
+void BM_Sar(benchmark::State& st) {
+  Saidas o;
+  for (auto _ : st) Sar(o);
+}
+void BM_HiLo(benchmark::State& st) {
+  Saidas o;
+  for (auto _ : st) HiLo(o);
+}
+void BM_MediaSimples(benchmark::State& st) {
+  Saidas o;
+  const auto& s = Barras();
+  for (auto _ : st) qv::MediaSimples(s.fech, 21, 1, kBarras, 1, o.a);
+}
+void BM_MediaExponencial(benchmark::State& st) {
+  Saidas o;
+  const auto& s = Barras();
+  for (auto _ : st) qv::MediaExponencial(s.fech, 21, kBarras, o.a);
+}
+void BM_Didi(benchmark::State& st) {
+  Saidas o;
+  for (auto _ : st) Didi(o);
+}
+void BM_TodosOsEstudos(benchmark::State& st) {
+  Saidas o;
+  for (auto _ : st) {
+    Sar(o);
+    HiLo(o);
+    Medias(o, 5);
+    Didi(o);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Sar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HiLo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MediaSimples)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MediaExponencial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Didi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TodosOsEstudos)->Unit(benchmark::kMicrosecond);

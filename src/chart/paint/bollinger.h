@@ -1,0 +1,37 @@
+#pragma once
+// Bollinger bands of the closes: for each bar the mean M of the closes of
+// the `periodo` bars ending at it and the population deviation D of the
+// same closes; the bands are M + 2D, M and M - 2D.
+//
+// Bars before bar 1 count as closes of 0 and the sum is still divided by the
+// period, so the bands of the first bars are pulled down: that is how the
+// chart has always drawn them. Each bar sums its own closes again (no
+// running sums), so a flat stretch gives bands that meet exactly at its
+// price whatever came before it.
+#include <span>
+
+namespace qv {
+
+// Bars whose bands the window keeps, 1 to this (as the legend reads them).
+inline constexpr int kBarrasBandas = 10000;
+
+struct BandaBollinger {
+  double sup = 0, media = 0, inf = 0;
+};
+
+// First bar with bands: 1, or 0 (none) when the period is below 1.
+int InicioBollinger(int periodo);
+
+// Bands of bar i from the closes `fech` (entries 0 to n, entry 0 ignored).
+// False (bands left at 0) when the period is below 1 or i is not a bar of
+// the series.
+bool BandaBollingerDe(std::span<const double> fech, int periodo, int i, BandaBollinger& banda);
+
+// Bands of bars de to ate into the band series (indexed by bar number),
+// for the bars that are in the series and have an element in all three
+// outputs; other elements keep what they held. The last bar written, or 0
+// when none was (a period below 1, a range outside the series).
+int CalculaBollinger(std::span<const double> fech, int periodo, int de, int ate, std::span<double> sup,
+                     std::span<double> media, std::span<double> inf);
+
+}  // namespace qv

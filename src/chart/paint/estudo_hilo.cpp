@@ -1,0 +1,177 @@
+#include "chart/paint/estudo_hilo.h"
+
+#include "chart/escala_preco.h"
+#include "chart/paint/apoio_estudos.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/marca_sinal.h"
+#include "chart/paint/valores_estudo.h"
+#include "platform/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace qv {
+namespace {
+
+enum class EstadoSinal : uint8_t { Parado, EsperaCompra, Comprado, EsperaVenda, Vendido };
+
+// The average of the window is summed afresh at every bar, in the order the
+// bars come: a running sum would drift by a few units in the last place and
+// could round a half the other way. The rounding is ArredondaCasas(x, 2)
+// written out: that routine takes a power of ten per call, which costs more
+// than the rest of this kernel together, and prices never reach the range
+// (2^52 hundredths) where it returns x unchanged.
+double MediaJanela(std::span<const double> v, int i, int periodo) {
+  const int de = std::max(1, i - periodo + 1);
+  double soma = 0;
+  for (int k = de; k <= i; ++k) soma += v[k];
+  return std::nearbyint(soma / (i - de + 1) * 100.0) / 100.0;
+}
+
+}  // namespace
+
+int InicioHiLo(int inicio, const ParametrosHiLo& p) { return std::max(1, inicio - p.HiLo + 1); }
+
+bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                 std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+                 const SaidaHiLo& saida) {
+  const size_t tam = fech.size();
+  if (abert.size() != tam || max.size() != tam || min.size() != tam || saida.mediaAlta.size() < tam ||
+      saida.mediaBaixa.size() < tam || saida.estado.size() < tam ||
+      (sinais && (saida.preco.size() < tam || saida.sinal.size() < tam)))
+    return false;
+  std::fill_n(saida.mediaAlta.begin(), tam, kSemValor);
+  std::fill_n(saida.mediaBaixa.begin(), tam, kSemValor);
+  std::fill_n(saida.estado.begin(), tam, EstadoHiLo::Nenhum);
+  if (sinais) {
+    std::fill_n(saida.preco.begin(), tam, kSemValor);
+    std::fill_n(saida.sinal.begin(), tam, SinalHiLo::Nenhum);
+  }
+  if (p.HiLo < 1) return false;
+
+  const int n = static_cast<int>(tam) - 1;
+  const int modo = p.HiLoRomp >= 1 && p.HiLoRomp <= 3 ? p.HiLoRomp : 1;
+  // Mode 2 breaks out only on entries: the exit side takes the next open.
+  const bool vendaDireta = modo == 1 || (modo == 2 && p.CV == 0);
+  const bool compraDireta = modo == 1 || (modo == 2 && p.CV == 1);
+
+  EstadoHiLo linha = EstadoHiLo::Comprado;
+  EstadoSinal estado = EstadoSinal::Parado;
+  double rompeAlta = 0, rompeBaixa = 0;
+  for (int i = InicioHiLo(inicio, p); i <= n; ++i) {
+    const double ah = MediaJanela(max, i, p.HiLo);
+    const double al = MediaJanela(min, i, p.HiLo);
+    saida.mediaAlta[i] = ah;
+    saida.mediaBaixa[i] = al;
+    saida.estado[i] = linha;
+    const double c = fech[i];
+    const bool vendido = linha == EstadoHiLo::Vendido ? c <= ah : c <= al;
+    const EstadoHiLo depois = vendido ? EstadoHiLo::Vendido : EstadoHiLo::Comprado;
+
+    if (sinais) {
+      if (linha == EstadoHiLo::Vendido) {
+        if (estado == EstadoSinal::Parado || estado == EstadoSinal::EsperaCompra || estado == EstadoSinal::Comprado) {
+          if (vendaDireta) {
+            saida.preco[i] = abert[i];
+            estado = EstadoSinal::Vendido;
+          } else {
+            rompeAlta = max[i - 1];
+            rompeBaixa = min[i - 1];
+            estado = EstadoSinal::EsperaVenda;
+          }
+        }
+        if (estado == EstadoSinal::EsperaVenda && min[i] < rompeBaixa) {
+          saida.preco[i] = abert[i] < rompeBaixa ? abert[i] : rompeBaixa;
+          estado = EstadoSinal::Vendido;
+        }
+        if (estado == EstadoSinal::Vendido) saida.sinal[i] = SinalHiLo::Venda;
+      } else {
+        if (estado == EstadoSinal::Parado || estado == EstadoSinal::EsperaVenda || estado == EstadoSinal::Vendido) {
+          if (compraDireta) {
+            saida.preco[i] = abert[i];
+            estado = EstadoSinal::Comprado;
+          } else {
+            rompeAlta = max[i - 1];
+            rompeBaixa = min[i - 1];
+            estado = EstadoSinal::EsperaCompra;
+          }
+        }
+        if (estado == EstadoSinal::EsperaCompra && max[i] > rompeAlta) {
+          saida.preco[i] = abert[i] > rompeAlta ? abert[i] : rompeAlta;
+          estado = EstadoSinal::Comprado;
+        }
+        if (estado == EstadoSinal::Comprado) saida.sinal[i] = SinalHiLo::Compra;
+      }
+    }
+    linha = depois;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The paint step: the line as a staircase over the bars in view (red while
+// sold, blue or, on the dark theme, cyan while bought) and, when the strategy
+// trades the HiLo, its buys and sells.
+
+void DesenhaHiLo(ContextoPintura& c) {
+  constexpr Cor kVermelho = 0x0000FF;
+  Canvas& P = c.P;
+  EstadoEstudosTendencia& e = EstudosTendencia(c);
+  const ParametrosEstrategia& par = c.j.parametros;
+  P.DefineLarguraTraco(1);
+
+  if (c.j.estrategia.Sintonia && par.MCompVendHiLo) {
+    if (auto v = estudos::InteiroPar(par.fVar1_4)) e.HiLo = *v;
+    if (auto v = estudos::InteiroPar(par.fVar2_4)) e.HiLoRomp = *v;
+  } else {
+    // Whole numbers only: any other text keeps the value in force.
+    if (auto v = LeInteiro(c.j.config.Le("Quorvex", "Pref", "HiLoP")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+      e.HiLo = static_cast<int>(*v);
+    if (auto v = LeInteiro(c.j.config.Le("Quorvex", "Pref", "HiLoR")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+      e.HiLoRomp = static_cast<int>(*v);
+  }
+  if (e.HiLoRomp < 1 || e.HiLoRomp > 3) e.HiLoRomp = 1;
+
+  const VisaoGrafico& v = c.visao;
+  const bool sinais = par.MCompVendHiLo;
+  // With the strategy on, the signals cover the whole history.
+  const int inicio = c.j.Strat && sinais ? 1 : v.Co;
+  const size_t tam = static_cast<size_t>(c.n()) + 1;
+  e.buf1.resize(tam), e.buf2.resize(tam), e.buf3.resize(tam);
+  e.estadoHiLo.resize(tam), e.sinalHiLo.resize(tam);
+  const ParametrosHiLo p{e.HiLo, e.HiLoRomp, c.j.estrategia.CV};
+  const auto& S = c.serie;
+  if (CalculaHiLo(S.Aberts(), S.Maximos(), S.Minimos(), S.Fechs(), inicio, p, sinais,
+                  {e.buf1, e.buf2, e.estadoHiLo, e.buf3, e.sinalHiLo})) {
+    const EscalaPreco escala = estudos::Escala(c);
+    const Cor corComprado = c.zqBlack() != 0 ? 0xFFFF00 : 0xFF0000;
+    const int n = c.n();
+    double preco = 0;
+    for (int i = InicioHiLo(inicio, p); i <= n; ++i) {
+      const EstadoHiLo L0 = e.estadoHiLo[i];
+      const bool vendido = L0 == EstadoHiLo::Vendido;
+      const std::vector<double>& media = vendido ? e.buf1 : e.buf2;
+      const Cor cor = vendido ? kVermelho : corComprado;
+      const bool vira = i < n && e.estadoHiLo[i + 1] != L0;
+      const double x = (i - v.Co) * c.W;
+      if (!vira && v.Co < i && i < v.Cf && i < n)
+        P.Linha(x, PrecoParaY(media[i], escala), x, PrecoParaY(media[i + 1], escala), cor);
+      if (v.Co < i && i <= v.Cf) {
+        const double y = PrecoParaY(media[i], escala);
+        P.Linha((i - v.Co - 1) * c.W, y, x, y, cor);
+      }
+      if (sinais) {
+        if (TemValor(e.buf3[i])) preco = e.buf3[i];
+        if (e.sinalHiLo[i] == SinalHiLo::Compra)
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, preco);
+        else if (e.sinalHiLo[i] == SinalHiLo::Venda)
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, preco);
+      }
+    }
+  }
+  P.DefineCorCaneta(c.zqBlack());
+  P.DefineLarguraTraco(1);
+}
+
+}  // namespace qv

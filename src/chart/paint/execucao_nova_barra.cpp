@@ -1,0 +1,87 @@
+#include "chart/paint/execucao_nova_barra.h"
+
+#include "chart/paint/estado_sinais_grafico.h"
+#include "platform/numeros.h"
+#include "platform/relogio.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+void RemoveTodos(std::string& texto, std::string_view parte) {
+  for (size_t p; (p = texto.find(parte)) != std::string::npos;) texto.erase(p, parte.size());
+}
+
+std::string Apara(const std::string& t) {
+  const size_t i = t.find_first_not_of(' ');
+  if (i == std::string::npos) return {};
+  return t.substr(i, t.find_last_not_of(' ') - i + 1);
+}
+
+std::string HojeAMD() {
+  const DataHora agora = RelogioAtual().Agora();
+  char b[16];
+  std::snprintf(b, sizeof b, "%04d%02d%02d", agora.ano, agora.mes, agora.dia);
+  return b;
+}
+
+}  // namespace
+
+std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
+  std::vector<std::string> codigos;
+  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
+  if (texto.empty()) texto = "1";  // the service's own account
+  size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    size_t fim = texto.find(';', inicio);
+    if (fim == std::string::npos) fim = texto.size();
+    std::string codigo = Apara(texto.substr(inicio, fim - inicio));
+    if (!codigo.empty()) codigos.push_back(std::move(codigo));
+    inicio = fim + 1;
+  }
+  return codigos;
+}
+
+std::string VarianteSinal(std::string legenda) {
+  RemoveTodos(legenda, "::Varelux ");
+  RemoveTodos(legenda, "m");
+  return Apara(legenda);
+}
+
+void ExecutaSinaisNovaBarra(ContextoPintura& c) {
+  if (!c.enviaAcoes || !EstrategiaAplicada(c) || !c.j.guardas) return;
+  EstadoSinaisGrafico* e = c.j.sinaisGrafico;
+  bool alarme = false;
+  if (e) {
+    alarme = e->alarmeNovaBarra;
+  } else {
+    int barra = 0;
+    alarme = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
+  }
+  if (!alarme) return;
+
+  ContextoSinal cs;
+  cs.serie = &c.serie;
+  cs.n = c.n();
+  cs.janela = c.j.grafico.valores.janela;
+  cs.ticker = c.j.grafico.tagTicker;
+  cs.estrategia = &c.j.estrategia;
+  cs.guardas = c.j.guardas;
+  cs.acoes = &c.acoes;
+
+  const std::string legenda = e ? e->lblNomeP2_0 : std::string();
+  const int s = c.n() - 1;
+  auto registroEquipe = [&](bool compra) {
+    if (legenda.find("::Varelux") == std::string::npos) return;
+    const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
+    if (std::find(equipe.begin(), equipe.end(), c.sessao.Log_Codigo) == equipe.end()) return;
+    c.j.config.Grava("Quorvex", "SinalVX" + VarianteSinal(legenda),
+                     c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(), TextoNumero(c.serie.Fech(s)));
+  };
+  AcoesSinalPintura(cs, registroEquipe);
+}
+
+}  // namespace qv

@@ -1,0 +1,147 @@
+#include "chart/paint/paineis_auxiliares.h"
+
+#include "chart/paint/estado_sinais_grafico.h"
+#include "platform/numeros.h"
+
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+std::string Secao(int slot) { return "P2(" + std::to_string(slot) + ")"; }
+std::string Chave(const ContextoPintura& c) { return std::to_string(c.j.grafico.valores.janela) + "-1"; }
+
+bool Contem(std::string_view texto, std::string_view nome) { return texto.find(nome) != std::string_view::npos; }
+
+void Marca(ItemMenu& item, int slot) {
+  item.marcado = true;
+  item.tag = std::to_string(slot);
+}
+
+// A built-in item not matched in slot k: cleared when it shows slot k or a
+// later one, or when its tag is not a slot number at all.
+void LimpaSeDepois(ItemMenu& item, int slot) {
+  const auto tag = LeInteiro(item.tag);
+  if (!tag || (item.marcado && *tag >= slot)) {
+    item.marcado = false;
+    item.tag.clear();
+  }
+}
+
+// Calls a service that may be missing; a service that throws does not stop
+// the dispatch (the item is still set, as it follows the call).
+template <typename F, typename... A>
+void Chama(const F& f, A&&... a) {
+  if (!f) return;
+  try {
+    f(std::forward<A>(a)...);
+  } catch (...) {
+  }
+}
+
+void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
+  MenusPintura& m = c.j.menus;
+  const double W = c.W;
+  for (int k = 0; k <= 2; ++k) {
+    const std::string secao = Secao(k);
+    const std::string chave = Chave(c);
+    std::string texto = c.j.config.Le("Quorvex", secao, chave);
+    if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || Contem(texto, ":")) continue;
+    if (texto.empty()) c.j.config.Grava("Quorvex", secao, chave, c.j.config.Le("Quorvex", secao, "1"));
+    // Every test reads the text afresh, so the value just taken over counts.
+    auto testa = [&](std::string_view nome) { return Contem(c.j.config.Le("Quorvex", secao, chave), nome); };
+    auto simples = [&](std::string_view nome, ItemMenu& item, const ServicosPaineis::Pintor& pintor) {
+      if (testa(nome)) {
+        Chama(pintor, c, W, k);
+        Marca(item, k);
+      } else {
+        LimpaSeDepois(item, k);
+      }
+    };
+
+    simples("Índice de Força Relativa - IFR", m.mnuOsc[2], s.DesenhaIFR);
+    if (testa("Histograma MACD")) {
+      Chama(s.DesenhaMACD, c, W, true, false, k);
+      Marca(m.mnuHisto, k);
+    } else {
+      LimpaSeDepois(m.mnuHisto, k);
+      if (testa("MACD")) {
+        Chama(s.DesenhaMACD, c, W, false, true, k);
+        Marca(m.mnuMACD, k);
+      } else {
+        LimpaSeDepois(m.mnuMACD, k);
+      }
+    }
+    if (testa("M_ACD e Histograma M_ACD")) {
+      Chama(s.DesenhaMACD, c, W, true, true, k);
+      Marca(m.mnuMACD, k);
+      Marca(m.mnuHisto, k);
+    }
+    auto estocastico = [&](std::string_view nome, ItemMenu& item, int modo) {
+      if (testa(nome)) {
+        Chama(s.CalculaEstocastico, c, W, modo, k);
+        Marca(item, k);
+      } else {
+        LimpaSeDepois(item, k);
+      }
+    };
+    estocastico("Estocástico Lento", m.mnuOsc[0], 1);
+    estocastico("Estocástico Rápido", m.mnuOsc[1], 0);
+    simples("Momento", m.mnuOsc[3], s.DesenhaMomento);
+    simples("On Balance Volume - OBV", m.mnuOsc[4], s.CalculaOBV);
+    simples("Oscilador Didi", m.mnuOsc[7], s.DesenhaOscDidi);
+    simples("Índice de Força (Elder)", m.mnuOsc[8], s.DesenhaIFElder);
+    simples("Commodity Channel Index (CCI)", m.mnuOsc[10], s.CalculaCCI);
+    simples("Movimento Direcional - DMI", m.mnuDMI, s.CalcDMI);
+    simples("Trix", m.mnuTrix, s.DesenhaTrix);
+  }
+}
+
+std::string SemDoisPontos(std::string legenda) {
+  for (size_t p; (p = legenda.find(": ")) != std::string::npos;) legenda.erase(p, 2);
+  return legenda;
+}
+
+void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
+  MenusPintura& m = c.j.menus;
+  for (int a = 3; a <= 9; ++a)
+    for (ItemMenu& item : m.mnuEstPers[static_cast<size_t>(a)]) {
+      item.marcado = false;
+      item.tag.clear();
+    }
+  for (int k = 0; k <= 3; ++k) {
+    const std::string texto = c.j.config.Le("Quorvex", Secao(k), Chave(c));
+    if (k < 3 && (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || !Contem(texto, ":"))) continue;
+    // The runner may move a study to the price pane (slot 3): the rest of
+    // this pane's text then follows it there; the next pane is still
+    // dispatched.
+    int slot = k;
+    for (int a = 3; a <= 9; ++a)
+      for (ItemMenu& item : m.mnuEstPers[static_cast<size_t>(a)]) {
+        const std::string procura = item.legenda + "{";
+        if (procura.size() < 2 || !Contem(texto, procura)) continue;
+        e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
+        Chama(e.servicos.z2_Generico, c, c.W, SemDoisPontos(item.legenda), slot);
+        if (slot < 0 || slot > 3) slot = k;
+        Marca(item, slot);
+      }
+  }
+}
+
+}  // namespace
+
+std::string TextoPainel(const ContextoPintura& c, int slot) {
+  return c.j.config.Le("Quorvex", Secao(slot), Chave(c));
+}
+
+void DespachaPaineis(ContextoPintura& c) {
+  // Without the window's state there are no painters to call; the menus are
+  // still brought into line.
+  EstadoSinaisGrafico semEstado;
+  EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
+  PassoOsciladores(c, e.servicos);
+  PassoPersonalizados(c, e);
+}
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+// Whole paints with the trend studies on, into a QImage, compared pixel by
+// pixel with stored pictures (tests/chart/golden/estudos_*.png).
+//
+// QUORVEX_REGENERA_GOLDEN=1 rewrites the stored pictures from this run;
+// otherwise a missing or differing picture fails and this run's picture is
+// written under the build folder for review.
+#include "chart/escala_preco.h"
+#include "chart/paint/contexto_pintura.h"
+#include "chart/paint/estudo_hilo.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "pintura_teste.h"
+#include "platform/canvas_qt.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qv {
+namespace {
+
+using teste::JanelaTeste;
+
+constexpr int kLargura = 480, kAltura = 320;
+
+struct Quadro {
+  QImage imagem;
+  std::unique_ptr<CanvasQt> canvas;
+};
+
+Quadro Pinta(JanelaTeste& t) {
+  Quadro q;
+  q.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
+  q.imagem.fill(Qt::magenta);
+  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
+  EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
+  q.canvas->Conclui();
+  return q;
+}
+
+void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
+  // Lexically beside the data folder, which need not exist.
+  const std::string caminho =
+      (std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png")).string();
+  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
+    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho), "PNG"));
+    return;
+  }
+  auto guardaNova = [&] {
+    const std::string novo = std::string(QUORVEX_BINARY_DIR) + "/tests/chart/golden_novo/" + nome + ".png";
+    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
+    imagem.save(QString::fromStdString(novo), "PNG");
+    return novo;
+  };
+  const QImage guardada(QString::fromStdString(caminho));
+  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
+  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(esperada.size(), imagem.size());
+  int diferentes = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x) diferentes += imagem.pixel(x, y) != esperada.pixel(x, y);
+  if (diferentes > 0) FAIL() << nome << ": " << diferentes << " pixels differ; this run's picture is " << guardaNova();
+}
+
+// A daily chart of 60 bars showing bars 21 to 60, candles, no volume, with
+// the trend studies' own state.
+struct Cena {
+  JanelaTeste t;
+  EstadoEstudosTendencia estado;
+  Cena() {
+    t.j.grafico.serie = teste::SerieDiaria(60);
+    t.Visao(20, 60);
+    t.j.controles.optGraf = TipoGrafico::Candle;
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+    t.j.estudosTendencia = &estado;
+  }
+  void Ajuste(const std::string& secao, const std::string& chave, const std::string& valor) {
+    t.config[JanelaTeste::Chave("Quorvex", secao, chave)] = valor;
+  }
+};
+
+const std::pair<const char*, std::function<void(Cena&)>> kCenas[] = {
+    {"estudos_medias",
+     [](Cena& c) {
+       c.t.j.menus.mnuMA[1] = c.t.j.menus.mnuMA[2] = c.t.j.menus.mnuME[1] = true;
+       c.estado.PMM[1] = 5, c.estado.PMM[2] = 12, c.estado.PMME[1] = 8;
+       c.Ajuste("CorMMs", "Média Móvel Simples 1", "Azul");
+       c.Ajuste("CorMMs", "Média Móvel Simples 2", "Vermelho");
+       c.Ajuste("EspessuraMMs", "Média Móvel Simples 2", "2");
+       c.Ajuste("CorMMs", "Média Móvel Exponencial 1", "Verde");
+       c.Ajuste("EstiloMMs", "Média Móvel Exponencial 1", "2");
+     }},
+    {"estudos_envelopes",
+     [](Cena& c) {
+       c.t.j.menus.mnuEnvMM = {true, true};
+       c.estado.PMM[1] = 10, c.estado.PMME[1] = 10, c.estado.Envelopes = 5;
+       c.Ajuste("CorMMs", "Média Móvel Simples 1", "Roxo");
+       c.Ajuste("CorMMs", "Média Móvel Exponencial 1", "Laranja-escuro");
+       c.t.j.menus.mnuCiclo = true;
+       c.estado.CicloMMe[1] = 3;  // the exponential bands drawn three bars to the left
+     }},
+    {"estudos_sar",
+     [](Cena& c) {
+       c.t.j.menus.mnuEstudos[9] = true;
+       c.Ajuste("Pref", "ParabolicoAFs", "0,02");
+       c.Ajuste("Pref", "ParabolicoAFm", "0,2");
+     }},
+    {"estudos_hilo_escuro",
+     [](Cena& c) {
+       c.t.j.menus.mnuEstudos[10] = true;
+       c.t.j.menus.mnuFundoPreto = true;
+       c.Ajuste("Pref", "HiLoP", "4");
+     }},
+    {"estudos_didi",
+     [](Cena& c) {
+       c.t.j.menus.mnuDidi[0] = true;
+       c.t.j.menus.mnuMA[1] = c.t.j.menus.mnuMA[2] = c.t.j.menus.mnuMA[3] = true;
+       // Short periods, so that the view holds buy and sell needles.
+       c.estado.PMM[1] = 1, c.estado.PMM[2] = 2, c.estado.PMM[3] = 3;
+       c.Ajuste("CorMMs", "Média Móvel Simples 1", "Azul");
+       c.Ajuste("CorMMs", "Média Móvel Simples 2", "Vermelho");
+       c.Ajuste("CorMMs", "Média Móvel Simples 3", "Roxo");
+     }},
+};
+
+TEST(EstudosImagem, CenasIguaisAsGuardadas) {
+  for (const auto& [nome, monta] : kCenas) {
+    SCOPED_TRACE(nome);
+    Cena c;
+    monta(c);
+    const Quadro q = Pinta(c.t);
+    ComparaComGuardada(nome, q.imagem);
+  }
+}
+
+// Pixels whose meaning is known, so that a stored picture regenerated from
+// broken code is caught too: the middle of each HiLo step is in the line's
+// colour, red while sold and cyan while bought on the dark theme.
+TEST(EstudosImagem, DegrausDoHiLoNasCores) {
+  Cena c;
+  kCenas[3].second(c);
+  const Quadro q = Pinta(c.t);
+  const SerieBarras& s = c.t.j.grafico.serie;
+  const size_t tam = static_cast<size_t>(s.n()) + 1;
+  std::vector<double> ah(tam), al(tam);
+  std::vector<EstadoHiLo> estado(tam);
+  ASSERT_TRUE(CalculaHiLo(s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs(), 20, {4, 1, 0}, false, {ah, al, estado, {}, {}}));
+  const VisaoGrafico& v = c.t.j.grafico.visao;
+  const EscalaPreco escala = EscalaDaVisao(v, false, 1);
+  const double w = 100.0 / v.Dias;
+  int vistos = 0;
+  for (int i = 21; i <= 60; ++i) {
+    const bool vendido = estado[i] == EstadoHiLo::Vendido;
+    const double y = PrecoParaY(vendido ? ah[i] : al[i], escala);
+    const QRgb cor = q.imagem.pixel(q.canvas->ColunaPixel((i - 20 - 0.5) * w), q.canvas->LinhaPixel(y)) & 0xFFFFFFu;
+    EXPECT_EQ(cor, vendido ? 0xFF0000u : 0x00FFFFu) << i;  // QRgb is 0xRRGGBB
+    ++vistos;
+  }
+  EXPECT_EQ(vistos, 40);
+}
+
+}  // namespace
+}  // namespace qv

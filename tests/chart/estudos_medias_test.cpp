@@ -1,0 +1,182 @@
+#include "chart/paint/estudo_medias.h"
+
+#include "estudos_serie_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using teste::SerieEstudo;
+
+std::vector<double> Simples(const std::vector<double>& fech, int periodo, int inicio, int ultima, double fator = 1,
+                            bool* ok = nullptr) {
+  std::vector<double> r(fech.size());
+  const bool b = MediaSimples(fech, periodo, inicio, ultima, fator, r);
+  if (ok) *ok = b;
+  return r;
+}
+
+std::vector<double> Exponencial(const std::vector<double>& fech, int periodo, int ultima, bool* ok = nullptr) {
+  std::vector<double> r(fech.size());
+  const bool b = MediaExponencial(fech, periodo, ultima, r);
+  if (ok) *ok = b;
+  return r;
+}
+
+// The simple mean as written: the sum of Fech(i - P + j), j = 1..P, an index
+// of 0 or below taking Fech(1); then the band factor; the line starts from
+// the first bar's value, and a bar whose value is 0 is skipped.
+std::vector<double> SimplesReferencia(const std::vector<double>& f, int P, int s, int ultima, double fator = 1) {
+  std::vector<double> r(f.size(), NAN);
+  const int n = static_cast<int>(f.size()) - 1;
+  double vAnterior = 0;
+  for (int i = s; i <= std::min(ultima, n); ++i) {
+    double soma = 0;
+    for (int j = 1; j <= P; ++j) soma += i - P + j <= 0 ? f[1] : f[i - P + j];
+    const double v = soma / P * fator;
+    if (i == s) vAnterior = v;
+    if (vAnterior != 0 && v != 0) r[i] = v, vAnterior = v;
+  }
+  return r;
+}
+
+std::vector<double> ExponencialReferencia(const std::vector<double>& f, int P, int ultima) {
+  std::vector<double> r(f.size(), NAN);
+  const int n = static_cast<int>(f.size()) - 1;
+  double v = 0, vAnterior = 0;
+  for (int i = P + 1; i <= std::min(ultima, n); ++i) {
+    if (i == P + 2) vAnterior = v;
+    if (i == P + 1) {
+      double soma = 0;
+      for (int j = 1; j <= P; ++j) soma += f[i - P + j];
+      v = soma / P;
+      r[i] = v;  // the seed: a value the line starts from
+    } else {
+      v = vAnterior + (f[i] - vAnterior) * 2 / (P + 1);
+    }
+    if (vAnterior != 0 && v != 0) r[i] = v, vAnterior = v;
+  }
+  if (P + 1 <= std::min(ultima, n) && r[P + 1] == 0) std::fill(r.begin(), r.end(), NAN);
+  return r;
+}
+
+void Compara(const std::vector<double>& a, const std::vector<double>& b, double tolerancia = 1e-9) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::isnan(b[i]))
+      EXPECT_TRUE(std::isnan(a[i])) << "bar " << i << " = " << a[i];
+    else
+      EXPECT_NEAR(a[i], b[i], tolerancia) << "bar " << i;
+  }
+}
+
+TEST(EstudoMedias, SimplesSegueAReferencia) {
+  const SerieEstudo fixa = teste::SerieFixa(), aleatoria = teste::SerieAleatoria(10000, 4);
+  SerieEstudo comZeros = teste::SerieAleatoria(60, 8);
+  for (int i = 20; i <= 24; ++i) comZeros.fech[i] = 0;  // missing bars count as 0
+  struct Caso {
+    const SerieEstudo* s;
+    int periodo, inicio, ultima;
+    double fator;
+  } casos[] = {
+      {&fixa, 5, 1, 30, 1},      {&fixa, 5, 0, 30, 1},       {&fixa, 21, 10, 25, 1.1},
+      {&fixa, 3, 12, 40, 0.9},   {&fixa, 1, 0, 30, 1},       {&aleatoria, 21, 1, 10000, 1},
+      {&aleatoria, 200, 4000, 9999, 1}, {&aleatoria, 9, 0, 10000, 0.9}, {&comZeros, 1, 1, 60, 1},
+      {&comZeros, 3, 15, 60, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "n=" << c.s->n() << " P=" << c.periodo << " s=" << c.inicio);
+    Compara(Simples(c.s->fech, c.periodo, c.inicio, c.ultima, c.fator),
+            SimplesReferencia(c.s->fech, c.periodo, c.inicio, c.ultima, c.fator));
+  }
+}
+
+TEST(EstudoMedias, SimplesRepeteOPrimeiroFechamentoAntesDaBarra1) {
+  const SerieEstudo s = teste::SerieFixa();
+  const auto r = Simples(s.fech, 5, 0, 30);
+  EXPECT_NEAR(r[3], (3 * s.fech[1] + s.fech[2] + s.fech[3]) / 5, 1e-12);
+  EXPECT_EQ(r[0], s.fech[1]);  // bar 0: the first close alone
+  // A view starting at bar 20 has no value before it.
+  const auto vista = Simples(s.fech, 5, 20, 30);
+  EXPECT_TRUE(std::isnan(vista[19]));
+  EXPECT_NEAR(vista[20], r[20], 1e-12);
+}
+
+TEST(EstudoMedias, SimplesSemValorQuandoComecaEmZero) {
+  SerieEstudo s = teste::SerieFixa();
+  s.fech[10] = 0;
+  const auto r = Simples(s.fech, 1, 10, 30);
+  for (double v : r) EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(EstudoMedias, ExponencialSegueAReferencia) {
+  const SerieEstudo fixa = teste::SerieFixa(), aleatoria = teste::SerieAleatoria(10000, 9);
+  SerieEstudo comZeros = teste::SerieAleatoria(60, 8);
+  for (int i = 20; i <= 24; ++i) comZeros.fech[i] = 0;
+  struct Caso {
+    const SerieEstudo* s;
+    int periodo, ultima;
+  } casos[] = {{&fixa, 3, 30}, {&fixa, 1, 30}, {&fixa, 28, 30}, {&fixa, 29, 30}, {&fixa, 9, 20},
+               {&aleatoria, 21, 10000}, {&aleatoria, 200, 8000}, {&comZeros, 1, 60}, {&comZeros, 4, 60}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << "n=" << c.s->n() << " P=" << c.periodo << " ultima=" << c.ultima);
+    Compara(Exponencial(c.s->fech, c.periodo, c.ultima), ExponencialReferencia(c.s->fech, c.periodo, c.ultima));
+  }
+}
+
+TEST(EstudoMedias, ExponencialDePeriodo3) {
+  const SerieEstudo s = teste::SerieFixa();
+  const auto r = Exponencial(s.fech, 3, 30);
+  EXPECT_TRUE(std::isnan(r[3]));
+  const double semente = (s.fech[2] + s.fech[3] + s.fech[4]) / 3;
+  EXPECT_NEAR(r[4], semente, 1e-12);
+  EXPECT_NEAR(r[5], semente + (s.fech[5] - semente) * 0.5, 1e-12);
+  EXPECT_EQ(InicioMediaExponencial(3), 4);
+  // The view does not change it: computed up to bar 20 it matches.
+  const auto curta = Exponencial(s.fech, 3, 20);
+  for (int i = 4; i <= 20; ++i) EXPECT_EQ(curta[i], r[i]) << i;
+  EXPECT_TRUE(std::isnan(curta[21]));
+}
+
+TEST(EstudoMedias, ParametrosInvalidosESeriesCurtas) {
+  const SerieEstudo s = teste::SerieFixa();
+  bool ok = true;
+  auto todosSemValor = [](const std::vector<double>& v) {
+    for (double x : v)
+      if (!std::isnan(x)) return false;
+    return true;
+  };
+  EXPECT_TRUE(todosSemValor(Simples(s.fech, 0, 1, 30, 1, &ok)));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(todosSemValor(Simples(s.fech, 5, -1, 30, 1, &ok)));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(todosSemValor(Simples(s.fech, 5, 1, 30, NAN, &ok)));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(todosSemValor(Simples({0}, 5, 0, 30, 1, &ok)));  // empty series
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(todosSemValor(Exponencial(s.fech, 0, 30, &ok)));
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(todosSemValor(Exponencial(s.fech, 30, 30, &ok)));  // needs bar 31 for its seed
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(todosSemValor(Exponencial({0}, 3, 30, &ok)));
+  std::vector<double> curto(3);
+  EXPECT_FALSE(MediaSimples(s.fech, 3, 1, 30, 1, curto));
+  EXPECT_FALSE(MediaExponencial(s.fech, 3, 30, curto));
+  // A flat series gives its price everywhere.
+  const SerieEstudo plana = teste::SeriePlana(40, 7.5);
+  const auto r = Simples(plana.fech, 10, 1, 40);
+  for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(r[i], 7.5);
+}
+
+TEST(EstudoMedias, FatorDoEnvelope) {
+  EXPECT_DOUBLE_EQ(FatorEnvelope(10, 1), 1.1);
+  EXPECT_DOUBLE_EQ(FatorEnvelope(10, 2), 0.9);
+  EXPECT_DOUBLE_EQ(FatorEnvelope(0, 2), 1.0);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,358 @@
+// The trend-study steps of the paint over a recording canvas: what each
+// draws, in which colour and pen, what it leaves for the legends and which
+// strategy signals it registers.
+#include "chart/escala_preco.h"
+#include "chart/paint/contexto_pintura.h"
+#include "chart/paint/estudo_sar.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/marca_sinal.h"
+#include "platform/canvas_gravador.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+std::string N(double v) { return NumeroGravado(v); }
+std::string Linha(double x1, double y1, double x2, double y2) {
+  return "Linha(" + N(x1) + "," + N(y1) + "," + N(x2) + "," + N(y2) + ")";
+}
+std::string Linha(double x1, double y1, double x2, double y2, Cor cor) {
+  return "Linha(" + N(x1) + "," + N(y1) + "," + N(x2) + "," + N(y2) + "," + CorGravada(cor) + ")";
+}
+std::string Caneta(Cor cor) { return "DefineCorCaneta(" + CorGravada(cor) + ")"; }
+
+struct Sinal {
+  TipoSinal tipo;
+  int barra;
+  double preco;
+  bool comprado, vendido;  // as the routine received them
+  bool operator==(const Sinal&) const = default;
+};
+
+// One chart window with bars (open, high, low, close) and the view the study
+// steps see, the scale fixed by hand: y = 10 + (price - minimo) * fator.
+struct Pintura {
+  JanelaPintura j;
+  CanvasGravador P{1000, 600};
+  EstadoEstudosTendencia estado;
+  std::map<std::string, std::string> config;  // "section|key"
+  std::vector<Sinal> sinais;
+  std::unique_ptr<ContextoPintura> c;
+
+  Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
+    int dia = 1, mes = 1;
+    for (const auto& b : barras) {
+      Barra barra;
+      barra.data = {20240000 + mes * 100 + dia, 0, FormaData::Dia};
+      barra.abert = b[0], barra.max = b[1], barra.min = b[2], barra.fech = b[3];
+      EXPECT_TRUE(j.grafico.serie.Acrescenta(barra));
+      if (++dia > 28) dia = 1, ++mes;
+    }
+    j.config.le = [this](std::string_view, std::string_view secao, std::string_view chave) {
+      auto it = config.find(std::string(secao) + "|" + std::string(chave));
+      return it == config.end() ? std::string() : it->second;
+    };
+    j.estudosTendencia = &estado;
+    VisaoGrafico& v = j.grafico.visao;
+    v.Co = Co, v.Cf = Cf, v.Dias = Cf - Co;
+    v.Minimo = minimo, v.Maximo = maximo, v.Fator = FatorEscala(maximo, minimo);
+    c = std::make_unique<ContextoPintura>(j, P);
+    c->W = 100.0 / v.Dias;
+    P.DefineEscala(-1, 111, 102, -122);
+    P.ApagaChamadas();
+    GanchoMarcaSinalDoProcesso() = [this](ContextoPintura&, TipoSinal tipo, int barra, int slot, bool& comprado,
+                                           bool& vendido, int&, double, double& preco) {
+      EXPECT_EQ(slot, 3);
+      sinais.push_back({tipo, barra, preco, comprado, vendido});
+      comprado = tipo == TipoSinal::Compra;
+      vendido = tipo == TipoSinal::Venda;
+    };
+  }
+  ~Pintura() { GanchoMarcaSinalDoProcesso() = nullptr; }
+
+  double Y(double preco) const { return PrecoParaY(preco, EscalaDaVisao(j.grafico.visao, false, 1)); }
+  const std::vector<std::string>& Chamadas() const { return P.Chamadas(); }
+};
+
+std::vector<std::array<double, 4>> Subida(int n) {
+  std::vector<std::array<double, 4>> b;
+  for (int i = 1; i <= n; ++i) b.push_back({100.0 + i, 101.0 + i, 99.0 + i, 100.5 + i});
+  return b;
+}
+
+// --- Parabolic SAR -------------------------------------------------------
+
+TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
+  Pintura p(Subida(14), 11, 14, 90, 120);
+  p.config["Pref|ParabolicoAFs"] = "0,03";
+  p.config["Pref|ParabolicoAFm"] = "abc";     // not a number: the value in force stays
+  p.config["Pref|ParabolicoSuave"] = "1";
+  p.estado.sar.AFm = 0.25;
+  DesenhaParabolico(*p.c);
+
+  std::vector<double> marca(15), rev(15);
+  std::vector<DirecaoSar> dir(15);
+  const double stop = CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 14, {0.03, 0.25, 1},
+                                 {marca, dir, rev});
+  EXPECT_EQ(p.estado.sar.AFs, 0.03);
+  EXPECT_EQ(p.estado.sar.AFm, 0.25);
+  EXPECT_EQ(p.j.resultados.SarStop, stop);
+
+  const double meia = p.P.AlturaTexto("*") / 2;
+  std::vector<std::string> esperado = {Caneta(0xFF00FF)};
+  for (int i = 11; i <= 14; ++i) {
+    esperado.push_back(Caneta(0xFF00FF));
+    esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
+    esperado.push_back("DefinePontoAtualY(" + N(p.Y(marca[i]) - meia) + ")");
+    esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+  }
+  esperado.push_back(Caneta(0));
+  EXPECT_EQ(p.Chamadas(), esperado);
+  EXPECT_TRUE(p.sinais.empty());  // the strategy does not trade the SAR
+}
+
+TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
+  auto barras = Subida(14);
+  barras.push_back({110, 111, 1, 5});  // bar 15 falls through the level
+  Pintura p(barras, 13, 15, 90, 120);
+  p.j.parametros.MCompVendParab = true;
+  p.j.estrategia.Sintonia = true;  // the optimisation's trial: 2 % step, 20 % maximum, smoothing off
+  p.j.parametros.fVar1_4 = 2, p.j.parametros.fVar2_4 = 20, p.j.parametros.fVar3_4 = 2.5;
+  p.config["Pref|ParabolicoAFs"] = "0,5";  // not read while optimising
+  DesenhaParabolico(*p.c);
+  EXPECT_EQ(p.estado.sar.AFs, 0.02);
+  EXPECT_EQ(p.estado.sar.SarSuave, 2);  // 2.5 rounds to the even 2
+  ASSERT_EQ(p.sinais.size(), 6u);       // bars 10 to 15, whatever the view
+  EXPECT_EQ(p.sinais[0], (Sinal{TipoSinal::Compra, 10, 0.0, false, false}));
+  for (int k = 1; k < 5; ++k) EXPECT_EQ(p.sinais[k].tipo, TipoSinal::Compra) << k;
+  EXPECT_EQ(p.sinais[5].tipo, TipoSinal::Venda);
+  EXPECT_EQ(p.sinais[5].barra, 15);
+  EXPECT_TRUE(p.sinais[5].comprado);
+  EXPECT_TRUE(p.c->vendido);  // left for the HiLo step of the same paint
+  // The sell carries the level the move reversed from.
+  std::vector<double> marca(16), rev(16);
+  std::vector<DirecaoSar> dir(16);
+  CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 15, {0.02, 0.2, 2}, {marca, dir, rev});
+  EXPECT_EQ(p.sinais[5].preco, rev[15]);
+}
+
+TEST(PassoParabolico, SemBarrasSuficientesNadaDesenhaEOStopFica) {
+  Pintura p(Subida(9), 0, 9, 90, 120);
+  p.j.resultados.SarStop = 42;
+  p.j.zqBlack = 0xFFFFFF;
+  DesenhaParabolico(*p.c);
+  EXPECT_EQ(p.Chamadas(), (std::vector<std::string>{Caneta(0xFF00FF), Caneta(0xFFFFFF)}));
+  EXPECT_EQ(p.j.resultados.SarStop, 42);
+}
+
+// --- HiLo Activator -------------------------------------------------------
+
+// Period 1, so the averages are each bar's own high (11) and low (9); the
+// line is bought, sold, sold, bought over bars 1 to 4.
+std::vector<std::array<double, 4>> BarrasHiLo() {
+  return {{10, 11, 9, 9}, {10, 11, 9, 11}, {10, 11, 9, 11.01}, {10, 11, 9, 10}};
+}
+
+TEST(PassoHiLo, DegrausVermelhosEAzuisSemJuntaNaVirada) {
+  for (Cor fundo : {Cor{0}, Cor{0xFFFFFF}}) {
+    Pintura p(BarrasHiLo(), 0, 4, 8, 13);  // W = 25, y = 10 + 20 (price - 8)
+    p.j.zqBlack = fundo;
+    p.config["Pref|HiLoP"] = "1";
+    p.config["Pref|HiLoR"] = "9";  // outside 1..3: becomes 1
+    DesenhaHiLo(*p.c);
+    const Cor comprado = fundo ? 0xFFFF00 : 0xFF0000, vendido = 0x0000FF;
+    const std::vector<std::string> esperado = {
+        "DefineLarguraTraco(1)",
+        Linha(0, 30, 25, 30, comprado),   // bar 1 turns: no joint
+        Linha(50, 70, 50, 70, vendido),   // bar 2 stays sold: joint to bar 3's average
+        Linha(25, 70, 50, 70, vendido),
+        Linha(50, 70, 75, 70, vendido),   // bar 3 turns
+        Linha(75, 30, 100, 30, comprado), // bar 4, the last in view: no joint
+        Caneta(fundo), "DefineLarguraTraco(1)"};
+    EXPECT_EQ(p.Chamadas(), esperado);
+    EXPECT_EQ(p.estado.HiLoRomp, 1);
+    EXPECT_TRUE(p.sinais.empty());
+  }
+}
+
+TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
+  Pintura p(BarrasHiLo(), 2, 4, 8, 13);
+  p.j.parametros.MCompVendHiLo = true;
+  p.j.Strat = true;  // signals from bar 1, drawing only from bar 3
+  p.estado.HiLo = 1;
+  p.c->comprado = true;  // as the SAR step left it
+  DesenhaHiLo(*p.c);
+  const std::vector<Sinal> esperado = {{TipoSinal::Compra, 1, 10, true, false},
+                                       {TipoSinal::Venda, 2, 10, true, false},
+                                       {TipoSinal::Venda, 3, 10, false, true},
+                                       {TipoSinal::Compra, 4, 10, false, true}};
+  EXPECT_EQ(p.sinais, esperado);
+  int linhas = 0;
+  for (const auto& ch : p.Chamadas()) linhas += ch.starts_with("Linha(");
+  EXPECT_EQ(linhas, 2);  // bars 3 and 4; no joint at bar 3's turn
+}
+
+TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
+  Pintura p(BarrasHiLo(), 0, 4, 8, 13);
+  p.j.parametros.MCompVendHiLo = true;
+  p.j.estrategia.Sintonia = true;
+  p.j.parametros.fVar1_4 = 0;  // a period below 1: no line, no signal
+  p.j.parametros.fVar2_4 = 2;
+  p.config["Pref|HiLoP"] = "3";
+  DesenhaHiLo(*p.c);
+  EXPECT_EQ(p.estado.HiLo, 0);
+  EXPECT_EQ(p.estado.HiLoRomp, 2);
+  EXPECT_EQ(p.Chamadas(), (std::vector<std::string>{"DefineLarguraTraco(1)", Caneta(0), "DefineLarguraTraco(1)"}));
+  EXPECT_TRUE(p.sinais.empty());
+}
+
+// --- Moving averages ----------------------------------------------------
+
+std::vector<std::array<double, 4>> Fechamentos(const std::vector<double>& f) {
+  std::vector<std::array<double, 4>> b;
+  for (double x : f) b.push_back({x, x + 1, x - 1, x});
+  return b;
+}
+
+TEST(PassoMedias, SimplesComACanetaDosAjustes) {
+  Pintura p(Fechamentos({10, 12, 14, 16, 18}), 0, 5, 0, 100);  // W = 20, y = 10 + price
+  p.j.menus.mnuMA[2] = true;
+  p.estado.PMM[2] = 2;
+  p.config["CorMMs|Média Móvel Simples 2"] = "Vermelho";
+  p.config["EstiloMMs|Média Móvel Simples 2"] = "2";
+  p.config["EspessuraMMs|Média Móvel Simples 2"] = "x";  // not a number: the pen's own width
+  DesenhaMediasMoveis(*p.c);
+  // Bar 0 (the view starts at the first bar) averages the first close; bar 1
+  // too (bar 0 repeats it); then (10+12)/2, (12+14)/2...
+  const std::vector<std::string> esperado = {
+      Caneta(0x0000FF), "DefineEstiloTraco(Pontilhado)",
+      Linha(0, 20, 20, 20),  Linha(20, 20, 40, 21), Linha(40, 21, 60, 23), Linha(60, 23, 80, 25),
+      Linha(80, 25, 100, 27), Caneta(0), "DefineEstiloTraco(Solido)", "DefineLarguraTraco(1)"};
+  EXPECT_EQ(p.Chamadas(), esperado);
+  EXPECT_EQ(p.j.resultados.UltMMS[2], 17);
+}
+
+TEST(PassoMedias, ExponencialAtrasadaSemCorDefinidaEmPreto) {
+  Pintura p(Fechamentos({10, 12, 14, 16, 18, 20}), 0, 6, 0, 100);
+  p.j.menus.mnuME[3] = true;
+  p.j.menus.mnuCiclo = true;
+  p.estado.PMME[3] = 3;
+  p.estado.CicloMMe[3] = 1;
+  p.j.zqBlack = 0xFFFFFF;
+  DesenhaMediasMoveis(*p.c);
+  // Seed at bar 4: (12+14+16)/3 = 14; bar 5: 14 + (18-14)/2 = 16; bar 6: 18.
+  const double W = 100.0 / 6;
+  const std::vector<std::string> esperado = {Caneta(0), "DefineEstiloTraco(Solido)", "DefineLarguraTraco(1)",
+                                             Linha(3 * W, 24, 4 * W, 26), Linha(4 * W, 26, 5 * W, 28),
+                                             Caneta(0xFFFFFF), "DefineEstiloTraco(Solido)",
+                                             "DefineLarguraTraco(1)"};
+  EXPECT_EQ(p.Chamadas(), esperado);
+  EXPECT_EQ(p.j.resultados.UltMME[3], 18);
+}
+
+TEST(PassoMedias, EnvelopesDesenhamAsBandasENaoAMedia) {
+  Pintura p(Fechamentos({10, 10, 10, 10, 10}), 0, 5, 0, 100);
+  p.j.menus.mnuEnvMM = {true, true};
+  p.estado.PMM[1] = 2, p.estado.PMME[1] = 1;
+  p.estado.Envelopes = 10;
+  p.j.resultados.UltMMS[1] = p.j.resultados.UltMME[1] = -1;
+  DesenhaMediasMoveis(*p.c);
+  std::vector<std::string> linhas;
+  for (const auto& ch : p.Chamadas())
+    if (ch.starts_with("Linha(")) linhas.push_back(ch);
+  // Simple: bars 1..5 at 11 and at 9 (y 21 and 19); exponential: seed at
+  // bar 2, lines from bar 2 to 5, at the same bands.
+  std::vector<std::string> esperado;
+  for (double y : {21.0, 19.0})
+    for (int i = 1; i <= 5; ++i) esperado.push_back(Linha((i - 1) * 20, y, i * 20, y));
+  for (double y : {21.0, 19.0})
+    for (int i = 3; i <= 5; ++i) esperado.push_back(Linha((i - 1) * 20, y, i * 20, y));
+  EXPECT_EQ(linhas, esperado);
+  EXPECT_TRUE(p.j.menus.mnuMA[1]);
+  EXPECT_TRUE(p.j.menus.mnuME[1]);
+  EXPECT_DOUBLE_EQ(p.j.resultados.UltMMS[1], 9);   // the lower band, drawn last
+  EXPECT_DOUBLE_EQ(p.j.resultados.UltMME[1], 10);  // the middle average
+}
+
+TEST(PassoMedias, PeriodosDidiDoAjusteOuDosAjustesDaJanela) {
+  Pintura p(Fechamentos({10, 11}), 0, 2, 0, 100);
+  p.j.grafico.valores.janela = 2;
+  p.config["Pref|2DidiIndex1PMME"] = "5";
+  p.config["Pref|2DidiIndex1PMMEb"] = "abc";
+  p.config["Pref|2DidiIndex1PMMEc"] = "30,5";
+  p.config["Pref|1DidiIndex1PMME"] = "99";  // another window's
+  DefinePeriodosDidi(*p.c);
+  EXPECT_EQ(p.estado.PMME[1], 4);  // the strategy does not trade the needles
+  p.j.parametros.MCompVendDidi = true;
+  DefinePeriodosDidi(*p.c);
+  EXPECT_EQ(p.estado.PMME[1], 5);
+  EXPECT_EQ(p.estado.PMME[2], 7);   // kept
+  EXPECT_EQ(p.estado.PMME[3], 30);  // 30.5 to the even 30
+  p.j.menus.mnuMA[1] = true;
+  p.j.estrategia.Sintonia = true;
+  p.j.parametros.fVar1_4 = 3, p.j.parametros.fVar2_4 = 8.5, p.j.parametros.fVar3_4 = 21;
+  DefinePeriodosDidi(*p.c);
+  EXPECT_EQ(p.estado.PMM[1], 3);
+  EXPECT_EQ(p.estado.PMM[2], 8);
+  EXPECT_EQ(p.estado.PMM[3], 21);
+}
+
+// --- Didi needles ----------------------------------------------------------
+
+TEST(PassoDidi, AgulhadaCircundadaESinaisBarraABarra) {
+  // Averages of periods 1, 1, 1 over the closes: each bar's body holds its
+  // own close, so every bar is a needle; a bar closing at or above the
+  // previous high confirms a buy (the averages are equal: a rising fan).
+  Pintura p({{10, 11, 9, 10.5}, {10.5, 12, 10, 11}, {11, 11.5, 10.5, 11.2}, {11.2, 12.5, 11, 12.2}}, 0, 4, 0, 100);
+  p.j.menus.mnuDidi[0] = true;
+  p.j.menus.mnuMA = {false, true, true, true};
+  p.estado.PMM[1] = p.estado.PMM[2] = p.estado.PMM[3] = 1;
+  p.j.parametros.MCompVendDidi = true;
+  p.j.parametros.MCompX = 1;
+  DesenhaMediasMoveis(*p.c);
+  p.P.ApagaChamadas();
+  DesenhaAgulhadasDidi(*p.c);
+  // Bar 2 closes 11 >= bar 1's high 11: buy, circle around bar 1. Bar 3
+  // (11.2 < 12) confirms nothing: the single buy study repeats the buy.
+  // Bar 4 closes 12.2 >= bar 3's 11.5: buy around bar 3.
+  const double W = 25;
+  const std::vector<std::string> circulo1 = {
+      "DefineEstiloPreench(Transparente)", "DefineLarguraTraco(2)", Caneta(0x00FF00),
+      "Circulo(" + N(1 * W - W / 2) + "," + N(p.Y(10)) + "," + N(2.5 * W) + ",&H00FF00,2)",
+      "DefineEstiloPreench(Solido)", "DefineLarguraTraco(1)", Caneta(0)};
+  std::vector<std::string> esperado = circulo1;
+  const std::vector<std::string> circulo3 = {
+      "DefineEstiloPreench(Transparente)", "DefineLarguraTraco(2)", Caneta(0x00FF00),
+      "Circulo(" + N(3 * W - W / 2) + "," + N(p.Y(11)) + "," + N(2.5 * W) + ",&H00FF00,2)",
+      "DefineEstiloPreench(Solido)", "DefineLarguraTraco(1)", Caneta(0)};
+  esperado.insert(esperado.end(), circulo3.begin(), circulo3.end());
+  EXPECT_EQ(p.Chamadas(), esperado);
+  const std::vector<Sinal> sinais = {{TipoSinal::Zera, 1, 0, false, false},
+                                     {TipoSinal::Compra, 2, 0, false, false},
+                                     {TipoSinal::Compra, 3, 0, true, false},
+                                     {TipoSinal::Compra, 4, 0, true, false}};
+  EXPECT_EQ(p.sinais, sinais);
+
+  // Two buy studies: the bar without a needle registers a flat.
+  p.sinais.clear();
+  p.j.parametros.MCompX = 2;
+  DesenhaAgulhadasDidi(*p.c);
+  ASSERT_EQ(p.sinais.size(), 4u);
+  EXPECT_EQ(p.sinais[2].tipo, TipoSinal::Zera);
+  // Off the strategy: the needles are circled, nothing is registered.
+  p.sinais.clear();
+  p.j.parametros.MCompVendDidi = false;
+  DesenhaAgulhadasDidi(*p.c);
+  EXPECT_TRUE(p.sinais.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,688 @@
+// The pane, composite, newest-bar, alarm and robot-order steps of the paint,
+// driven through a paint context over a recording canvas and settings kept
+// in memory.
+#include "chart/paint/alarmes.h"
+#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/paint/estudos_compostos.h"
+#include "chart/paint/execucao_nova_barra.h"
+#include "chart/paint/vetor_oscilador.h"
+
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/canvas_gravador.h"
+#include "platform/relogio.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+std::string Junta(const std::vector<std::string>& v) {
+  std::string r;
+  for (const auto& s : v) r += (r.empty() ? "" : " ") + s;
+  return r;
+}
+
+size_t Conta(const std::string& texto, const std::string& parte) {
+  size_t n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
+
+// One chart window (number 2) with its paint context.
+struct Janela {
+  JanelaPintura janela;
+  EstadoSinaisGrafico estado;
+  CanvasGravador canvas;
+  ServicoAcoes acoes;
+  ContextoPintura c{ComAcoes(), canvas};
+  std::map<std::string, std::string> config;
+  std::vector<std::string> gravacoes;  // "app|secao|chave=valor"
+  std::vector<std::string> chamadas;   // services called
+
+  Janela() {
+    janela.grafico.valores.janela = 2;
+    janela.grafico.tagTicker = "PETR4";
+    janela.sinaisGrafico = &estado;
+    janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
+      auto it = config.find(Chave(a, s, k));
+      return it == config.end() ? std::string() : it->second;
+    };
+    janela.config.grava = [this](std::string_view a, std::string_view s, std::string_view k, std::string_view v) {
+      config[Chave(a, s, k)] = std::string(v);
+      gravacoes.push_back(Chave(a, s, k) + "=" + std::string(v));
+      return true;
+    };
+    c.W = 10;
+    VisaoGrafico& v = janela.grafico.visao;
+    v.Co = 0;
+    v.Cf = 10;
+    v.Dias = 10;
+    v.Minimo = 0;
+    v.Maximo = 100;
+    Barra b;
+    for (int d = 1; d <= 10; ++d) {
+      b.data = {20160300 + d, 0, FormaData::Dia};
+      b.abert = b.fech = 20 + d;
+      b.max = b.fech + 1;
+      b.min = b.fech - 1;
+      janela.grafico.serie.Acrescenta(b);
+    }
+    auto pintor = [this](const char* nome) {
+      return [this, nome](ContextoPintura&, double, int slot) {
+        chamadas.push_back(std::string(nome) + "@" + std::to_string(slot));
+      };
+    };
+    ServicosPaineis& s = estado.servicos;
+    s.DesenhaIFR = pintor("IFR");
+    s.DesenhaMomento = pintor("Momento");
+    s.CalculaOBV = pintor("OBV");
+    s.DesenhaOscDidi = pintor("OscDidi");
+    s.DesenhaIFElder = pintor("Elder");
+    s.CalculaCCI = pintor("CCI");
+    s.CalcDMI = pintor("DMI");
+    s.DesenhaTrix = pintor("Trix");
+    s.DesenhaMACD = [this](ContextoPintura&, double, bool h, bool l, int slot) {
+      chamadas.push_back(std::string("MACD") + (h ? "h" : "") + (l ? "l" : "") + "@" + std::to_string(slot));
+    };
+    s.CalculaEstocastico = [this](ContextoPintura&, double, int modo, int slot) {
+      chamadas.push_back("Est" + std::to_string(modo) + "@" + std::to_string(slot));
+    };
+    s.z2_Generico = [this](ContextoPintura&, double, const std::string& nome, int& slot) {
+      chamadas.push_back("z2(" + nome + ")@" + std::to_string(slot));
+      EXPECT_FALSE(estado.avaliacaoRunner[static_cast<size_t>(slot)]);
+      if (nome == "Stop ATR") slot = 3;
+    };
+    s.DesenhaSuperIndex = [this](ContextoPintura&, double, const std::string& leg, int slot) {
+      chamadas.push_back("Super(" + leg + ")@" + std::to_string(slot));
+    };
+    s.DesenhaSinalContratos = [this](ContextoPintura&, double, const std::string& leg, int slot) {
+      chamadas.push_back("Contratos(" + leg + ")@" + std::to_string(slot));
+    };
+    s.MarcaGaps = [this](ContextoPintura&, double) { chamadas.push_back("Gaps"); };
+    s.ProcessaStratX = [this](ContextoPintura&) { chamadas.push_back("StratX"); };
+    DefineLegendasCompostos(janela.menus);
+  }
+
+  // The context takes the window's action service when it is built.
+  JanelaPintura& ComAcoes() {
+    janela.acoes = &acoes;
+    return janela;
+  }
+  static std::string Chave(std::string_view a, std::string_view s, std::string_view k) {
+    return std::string(a) + "|" + std::string(s) + "|" + std::string(k);
+  }
+  void Texto(int slot, const std::string& chave, const std::string& valor) {
+    config[Chave("Quorvex", "P2(" + std::to_string(slot) + ")", chave)] = valor;
+  }
+  std::string Texto(int slot) { return config[Chave("Quorvex", "P2(" + std::to_string(slot) + ")", "2-1")]; }
+  void Mostra(std::initializer_list<int> paineis) {
+    for (int k : paineis) janela.controles.p2Mostrado[static_cast<size_t>(k)] = true;
+  }
+  MenusPintura& m() { return janela.menus; }
+};
+
+std::string Estado(const ItemMenu& item) { return (item.marcado ? "x" : "-") + item.tag; }
+
+// --- Auxiliary-pane dispatch ------------------------------------------------
+
+TEST(DespachaPaineis, JanelaSemTextoTomaOTextoComumEPinta) {
+  Janela j;
+  j.Mostra({0});
+  j.Texto(0, "1", "Índice de Força Relativa - IFR{[14]}");
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "IFR@0");
+  EXPECT_EQ(j.Texto(0), "Índice de Força Relativa - IFR{[14]}");
+  EXPECT_EQ(Estado(j.m().mnuOsc[2]), "x0");
+  // The next paint reads the window's own text; the copy is not written again.
+  j.chamadas.clear();
+  j.gravacoes.clear();
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "IFR@0");
+  EXPECT_TRUE(j.gravacoes.empty());
+}
+
+TEST(DespachaPaineis, TabelaDeTextos) {
+  struct Caso {
+    const char* texto;
+    const char* chamadas;
+  } casos[] = {
+      {"Histograma MACD{[12_26_9]}", "MACDh@1"},
+      {"MACD{[12_26_9]}", "MACDl@1"},
+      {"M_ACD e Histograma M_ACD{[12_26_9]}", "MACDhl@1"},
+      {"Estocástico Lento{[14_3]}", "Est1@1"},
+      {"Estocástico Rápido{[14_3]}", "Est0@1"},
+      {"Momento{[10]}", "Momento@1"},
+      {"On Balance Volume - OBV{[]}", "OBV@1"},
+      {"Oscilador Didi{[3_8_20]}", "OscDidi@1"},
+      {"Índice de Força (Elder){[13]}", "Elder@1"},
+      {"Commodity Channel Index (CCI){[20]}", "CCI@1"},
+      {"Movimento Direcional - DMI{[14]}", "DMI@1"},
+      {"Trix{[9]}", "Trix@1"},
+      // Several names in one text run every painter, in table order.
+      {"Momento e Trix{[]}", "Momento@1 Trix@1"},
+      // A composite study's text matches no oscillator.
+      {". Super Trade{[1]}", ""},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.texto);
+    Janela j;
+    j.Mostra({1});
+    j.Texto(1, "2-1", k.texto);
+    DespachaPaineis(j.c);
+    EXPECT_EQ(Junta(j.chamadas), k.chamadas);
+  }
+}
+
+TEST(DespachaPaineis, MarcasDosItensPorPainel) {
+  Janela j;
+  j.Mostra({0, 1, 2});
+  j.Texto(0, "2-1", "MACD{[12_26_9]} Trix{[9]}");
+  j.Texto(1, "2-1", "Histograma MACD{[12_26_9]}");
+  j.Texto(2, "2-1", "Trix{[9]}");
+  MenusPintura& m = j.m();
+  m.mnuDMI = {"", true, "1"};      // shown before: cleared by the shown pane 0
+  m.mnuOsc[0] = {"", true, "x"};   // not a slot number: cleared
+  m.mnuOsc[3] = {"", false, "2"};  // no check mark: left as it is
+  DespachaPaineis(j.c);
+  // The same study in slots 0 and 2 is painted in both and tagged 2; the
+  // MACD item of slot 0 survives the later panes (the histogram's pane
+  // skips its test, pane 2 does not clear a smaller tag).
+  EXPECT_EQ(Junta(j.chamadas), "MACDl@0 Trix@0 MACDh@1 Trix@2");
+  EXPECT_EQ(Estado(m.mnuTrix), "x2");
+  EXPECT_EQ(Estado(m.mnuHisto), "x1");
+  EXPECT_EQ(Estado(m.mnuMACD), "x0");
+  EXPECT_EQ(Estado(m.mnuDMI), "-");
+  EXPECT_EQ(Estado(m.mnuOsc[0]), "-");
+  EXPECT_EQ(Estado(m.mnuOsc[3]), "-2");
+}
+
+TEST(DespachaPaineis, MACDComHistogramaLimpaAntesDeMarcar) {
+  Janela j;
+  j.Mostra({1});
+  j.Texto(1, "2-1", "M_ACD e Histograma M_ACD{[12_26_9]}");
+  j.m().mnuHisto = {"", true, "2"};
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Estado(j.m().mnuMACD), "x1");
+  EXPECT_EQ(Estado(j.m().mnuHisto), "x1");
+}
+
+TEST(DespachaPaineis, PainelOcultoNaoEDespachado) {
+  Janela j;
+  j.Mostra({1});
+  j.Texto(0, "2-1", "Trix{[9]}");
+  j.m().mnuTrix = {"", true, "0"};
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "");
+  // Pane 1 is shown and empty: only items of slot 1 or above are cleared.
+  EXPECT_EQ(Estado(j.m().mnuTrix), "x0");
+}
+
+TEST(DespachaPaineis, EstudosPersonalizados) {
+  Janela j;
+  auto& cat3 = j.m().mnuEstPers[3];
+  cat3 = {{"", false, ""}, {": Trix Plus", true, "1"}, {": Stop ATR", false, ""}, {": Meu", false, ""}};
+  j.m().mnuEstPers[5] = {{"", true, "0"}};
+  j.Mostra({0, 1});
+  // Pane 0's text comes from the common key: the oscillator tests of this
+  // paint still see it (Trix), the custom pass dispatches it too.
+  j.Texto(0, "1", ": Trix Plus{[1]}");
+  // The runner moves Stop ATR to the price pane; the rest of this text
+  // follows it and pane 1 is still dispatched.
+  j.Texto(1, "2-1", ": Stop ATR{[14]}: Meu{[2]}");
+  j.Texto(2, "2-1", ": Meu{[3]}");  // pane 2 hidden
+  j.Texto(3, "2-1", ": Meu{[4]}");  // the price pane: always dispatched
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "Trix@0 z2(Trix Plus)@0 z2(Stop ATR)@1 z2(Meu)@3 z2(Meu)@3");
+  EXPECT_EQ(Estado(cat3[0]), "-");
+  EXPECT_EQ(Estado(cat3[1]), "x0");
+  EXPECT_EQ(Estado(cat3[2]), "x3");
+  EXPECT_EQ(Estado(cat3[3]), "x3");
+  EXPECT_EQ(Estado(j.m().mnuEstPers[5][0]), "-");
+  // From the next paint on pane 0 has its own custom text: custom pass only.
+  j.chamadas.clear();
+  DespachaPaineis(j.c);
+  EXPECT_EQ(j.chamadas.front(), "z2(Trix Plus)@0");
+}
+
+// --- Composite studies, gaps, combined strategy ------------------------------
+
+TEST(PassoCompostos, EstudosNosPaineis) {
+  Janela j;
+  j.Mostra({0, 2});
+  j.Texto(0, "2-1", ". Super Day-Trade - Opções{[1_2]}");
+  j.Texto(1, "2-1", ". Acumulação Estatística{[21_0]}");             // pane 1 hidden
+  j.Texto(2, "2-1", ". Varelux 2{[]}. Direz Avara{[]}");
+  j.Texto(3, "2-1", ". Direz Avara{[]}");
+  j.m().mnuSS[11].marcado = true;  // reset at every paint
+  PassoCompostos(j.c);
+  EXPECT_EQ(Junta(j.chamadas),
+            "Super(. Super Day-Trade - Opções)@0 Contratos(. Varelux 2)@2 Super(. Direz Avara)@3");
+  EXPECT_EQ(Estado(j.m().mnuSS[6]), "x0");
+  EXPECT_EQ(Estado(j.m().mnuSS[5]), "-");
+  EXPECT_EQ(Estado(j.m().mnuSS[11]), "-");
+  EXPECT_EQ(Estado(j.m().mnuSSFut[3]), "x2");
+  EXPECT_EQ(Estado(j.m().mnuSSFut[0]), "x3");
+}
+
+TEST(PassoCompostos, TextoQueNaoComecaPorPontoNaoCasa) {
+  Janela j;
+  j.Mostra({0});
+  j.Texto(0, "2-1", "Trix. Super Trade{[1]}");
+  PassoCompostos(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "");
+}
+
+TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
+  struct Caso {
+    bool strat;
+    std::array<int, 4> compra, venda;
+    int qc, qv;
+    bool gaps;
+    const char* chamadas;
+  } casos[] = {
+      {true, {1, 2, 2, 2}, {1, 2, 2, 2}, 1, 1, false, ""},
+      {true, {1, 0, 2, 2}, {0, 1, 2, 2}, 1, 1, false, "StratX"},
+      {true, {1, 1, 2, 2}, {1, 0, 2, 2}, 2, 1, true, "Gaps StratX"},
+      {false, {1, 0, 2, 2}, {0, 1, 2, 2}, 1, 1, false, ""},
+  };
+  for (const Caso& k : casos) {
+    Janela j;
+    j.janela.estrategia.Strat = k.strat;
+    MascarasEstrategia& m = j.estado.registro.mascaras;
+    m.MascaraCompra = k.compra;
+    m.MascaraVenda = k.venda;
+    m.QtdeCompra = k.qc;
+    m.QtdeVenda = k.qv;
+    j.m().mnuEstudos[6] = k.gaps;
+    PassoCompostos(j.c);
+    EXPECT_EQ(Junta(j.chamadas), k.chamadas);
+  }
+}
+
+// --- Newest-bar signal actions ------------------------------------------------
+
+class ExecucaoNovaBarra : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().TokenSessao = "tok";
+    SessaoAtual().Log_Codigo = "777";
+    AluguelDoProcesso() = EstadoAluguel{};
+    GanchosDoSinal() = GanchosSinal{};
+    GanchosDoSinal().EnviaOrdemRobo = [this](bool compra, int barra) {
+      saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
+    };
+    GanchosDoSinal().IniciaEmail = [this](const std::string& linha) {
+      saidas_.push_back("email " + linha.substr(0, linha.find(',', linha.find(',', 4) + 1)));
+      return true;
+    };
+    GanchosDoSinal().TocaSom = [this](const std::string& nome) { saidas_.push_back("som " + nome); };
+    GravaConfig("Quorvex", "Pref", "2-SomEstrat01", "compra.wav");
+    GravaConfig("Quorvex", "Pref", "2-SomEstrat11", "venda.wav");
+    ValoresEstrategia& e = j_.janela.estrategia;
+    e.Strat = true;
+    e.AlarmeNewBar = true;
+    e.AlarmeC = e.AlarmeV = true;
+    e.chkCEmail = e.chkVEmail = true;
+    e.CEmail = "c@x";
+    e.VEmail = "v@x";
+    e.RbtFlecha = 30;
+    e.RbtFlechaN = 9;
+    relogio_.Define({2016, 3, 10, 12, 0, 0, 0});
+  }
+  void TearDown() override { GanchosDoSinal() = GanchosSinal{}; }
+
+  // One paint's composite step and newest-bar step; what the action service
+  // then carried out.
+  std::string Pinta() {
+    PassoCompostos(j_.c);
+    ExecutaSinaisNovaBarra(j_.c);
+    j_.acoes.ExecutaAteTerminar(2000);
+    std::string r = Junta(saidas_);
+    saidas_.clear();
+    return r;
+  }
+
+  teste::PastaTemporaria pasta_;
+  RelogioFixo relogio_;
+  RelogioInstalado instalado_{relogio_};
+  Janela j_;
+  std::vector<std::string> saidas_;
+};
+
+TEST_F(ExecucaoNovaBarra, CompraDaBarraAnteriorUmaVezPorBarra) {
+  // Bar 9 (09/03/16) is the signal bar of a 10-bar series.
+  j_.janela.estrategia.ListaSinais = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
+  EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C");
+  const GuardasSinal& g = *j_.janela.guardas;
+  EXPECT_EQ(g.DataSinalC, "09/03/16");
+  EXPECT_EQ(g.AlDispC, 10);
+  EXPECT_EQ(g.EmailDispC, 11);
+  EXPECT_EQ(Pinta(), "");
+}
+
+TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
+  j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
+  EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C email tok,v@x,V");
+}
+
+TEST_F(ExecucaoNovaBarra, NadaSemPermissao) {
+  struct Caso {
+    const char* nome;
+    bool enviaAcoes, strat, novaBarra;
+  } casos[] = {
+      {"busca ou otimização", false, true, true},
+      {"sem estratégia", true, false, true},
+      {"regra de nova barra fechada", true, true, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    j_.janela.guardas = std::make_shared<GuardasSinal>();
+    j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+    j_.c.enviaAcoes = k.enviaAcoes;
+    j_.janela.estrategia.Strat = k.strat;
+    j_.janela.estrategia.AlarmeNewBar = k.novaBarra;
+    EXPECT_EQ(Pinta(), "");
+    EXPECT_EQ(j_.acoes.Historico().size(), 0u);
+    EXPECT_EQ(j_.janela.guardas->AlDispC, 0);
+    EXPECT_EQ(j_.janela.guardas->DataSinalC, "");
+  }
+}
+
+TEST_F(ExecucaoNovaBarra, AluguelDoMesmoLadoNaoTransmite) {
+  EstadoAluguel& a = AluguelDoProcesso();
+  a.AluguelAtivo = true;
+  a.LastAluguel = "C";
+  j_.janela.estrategia.AlarmeC = false;
+  j_.janela.estrategia.chkCEmail = false;
+  j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+  EXPECT_EQ(Pinta(), "");
+  EXPECT_EQ(a.UltBarraAluguel, 10);
+  // With the buy alarm off the branch is entered again, but sends nothing.
+  EXPECT_EQ(Pinta(), "");
+}
+
+TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
+  const std::string chave = "Quorvex|SinalVX1|PETR4.C.20160310";
+  for (const char* codigos : {"111; 777 ;999", "111;999", ""}) {
+    SCOPED_TRACE(codigos);
+    j_.janela.guardas = std::make_shared<GuardasSinal>();
+    j_.config.clear();
+    j_.config["Quorvex|Codigos|Equipe"] = codigos;
+    j_.estado.lblNomeP2_0 = "::Varelux 1m ";
+    j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_";
+    Pinta();
+    if (std::string(codigos).find("777") != std::string::npos)
+      EXPECT_EQ(j_.config[chave], "29");
+    else
+      EXPECT_EQ(j_.config.count(chave), 0u);
+  }
+  // An off-line session (no user code) is never staff, even with an empty code in the list.
+  SessaoAtual().Log_Codigo.clear();
+  j_.janela.guardas = std::make_shared<GuardasSinal>();
+  j_.config.clear();
+  j_.config["Quorvex|Codigos|Equipe"] = ";;";
+  Pinta();
+  EXPECT_EQ(j_.config.count(chave), 0u);
+}
+
+// --- Alarm check ---------------------------------------------------------------
+
+class AlarmePreco : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GanchosDoSinal() = GanchosSinal{};
+    GanchosDoSinal().TocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
+    auto& c = j_.config;
+    c["Quorvex|AlarmePreco|PETR4-Status"] = "ON";
+    c["Quorvex|AlarmePreco|PETR4-Operador"] = "> (Maior)";
+    c["Quorvex|AlarmePreco|PETR4-Preco"] = "25,30";
+    c["Quorvex|AlarmePreco|PETR4-Som"] = "alarme.wav";
+  }
+  void TearDown() override { GanchosDoSinal() = GanchosSinal{}; }
+
+  std::string Disparo() { return j_.config["Quorvex|AlarmePreco|PETR4-Disparo"]; }
+  void Verifica(double preco, std::string_view legenda = "Alarme ") {
+    VerificaAlarme(j_.c, "PETR4", 25.30, preco, legenda, 1);
+    j_.acoes.ExecutaAteTerminar(2000);
+  }
+
+  Janela j_;
+  std::vector<std::string> sons_;
+};
+
+TEST_F(AlarmePreco, SoaUmaVezPorCruzamento) {
+  for (double p : {26.0, 26.5, 27.0}) Verifica(p);
+  EXPECT_EQ(sons_.size(), 1u);
+  EXPECT_EQ(Disparo(), "ON");
+  EXPECT_EQ(Conta(Junta(j_.gravacoes), "Disparo=ON"), 1u);
+  Verifica(25.0);
+  EXPECT_EQ(Disparo(), "");
+  Verifica(25.0);
+  EXPECT_EQ(j_.gravacoes.size(), 2u);  // an unchanged flag is not written again
+  Verifica(26.0);
+  EXPECT_EQ(sons_.size(), 2u);
+}
+
+TEST_F(AlarmePreco, Operadores) {
+  struct Caso {
+    const char* item;
+    double preco;
+    const char* disparo;
+  } casos[] = {
+      {"= (Igual)", 25.30, "ON"},   {"= (Igual)", 25.3000001, ""}, {">= (Maior ou Igual)", 25.30, "ON"},
+      {"<= (Menor ou Igual)", 25.31, ""}, {"< (Menor)", 25.29, "ON"},  {"", 99, "ON"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.item);
+    j_.config["Quorvex|AlarmePreco|PETR4-Operador"] = k.item;
+    // An operator that is none of the five neither sets nor clears the flag.
+    j_.config["Quorvex|AlarmePreco|PETR4-Disparo"] = std::string(k.item).empty() ? "ON" : "";
+    Verifica(k.preco);
+    EXPECT_EQ(Disparo(), k.disparo);
+  }
+}
+
+TEST_F(AlarmePreco, LegendaMostraODisparoNaMesmaPintura) {
+  Verifica(26.0);
+  const std::string t = j_.canvas.Texto();
+  EXPECT_NE(t.find("Imprime(\"Alarme > 25,30\")"), std::string::npos);
+  const size_t umSino = 5;  // lines of one bell glyph
+  EXPECT_EQ(Conta(t, "Linha("), 2 * umSino);
+  EXPECT_NE(t.find("DefineNomeFonte(\"MS Sans Serif\")\nDefineNegrito(1)"), std::string::npos);
+  j_.canvas.ApagaChamadas();
+  Verifica(25.0);
+  EXPECT_EQ(Conta(j_.canvas.Texto(), "Linha("), umSino);
+}
+
+TEST_F(AlarmePreco, SemLegendaTestaSemDesenhar) {
+  Verifica(26.0, "");
+  EXPECT_EQ(Disparo(), "ON");
+  EXPECT_EQ(sons_.size(), 1u);
+  EXPECT_EQ(j_.canvas.Texto(), "");
+}
+
+TEST_F(AlarmePreco, DesligadoNaoFazNada) {
+  j_.config["Quorvex|AlarmePreco|PETR4-Status"] = "OFF";
+  Verifica(26.0);
+  EXPECT_EQ(Disparo(), "");
+  EXPECT_TRUE(sons_.empty());
+  EXPECT_EQ(j_.canvas.Texto(), "");
+}
+
+TEST_F(AlarmePreco, AlarmeDeEstudoNaSecaoDaMedia) {
+  auto& c = j_.config;
+  c["Quorvex|Média Móvel Simples 1|Status"] = "ON";
+  c["Quorvex|Média Móvel Simples 1|Operador"] = "< (Menor)";
+  c["Quorvex|Média Móvel Simples 1|Som"] = "mm.wav";
+  VerificaAlarme(j_.c, "Média Móvel Simples 1", 30.0, 29.0, "MMS 1 (21)", 2);
+  j_.acoes.ExecutaAteTerminar(2000);
+  EXPECT_EQ(c["Quorvex|Média Móvel Simples 1|Disparo"], "ON");
+  EXPECT_EQ(Junta(sons_), "mm.wav");
+  EXPECT_NE(j_.canvas.Texto().find("Imprime(\"<\")"), std::string::npos);
+  // Not a number on one side: nothing is tested.
+  c["Quorvex|Média Móvel Simples 1|Disparo"] = "";
+  VerificaAlarme(j_.c, "Média Móvel Simples 1", std::nullopt, 29.0, "", 2);
+  EXPECT_EQ(c["Quorvex|Média Móvel Simples 1|Disparo"], "");
+}
+
+// --- Robot order marks -------------------------------------------------------
+
+TEST(OrdemRobo, TextoDoEstado) {
+  struct Caso {
+    const char* id;
+    const char* status;
+    const char* texto;
+  } casos[] = {
+      {"", "0", ""},
+      {"A1", "0", "Aberto"},
+      {"A1", "7", "Aberto"},
+      {"A1", "3", "Parc(100/300)-25,30"},
+      {"A1", "4", "10:15:02-Exec-25,30"},
+      {"A1", "5", "Cancelada"},
+      {"A1", "9", "Rejeitada"},
+      {"A1", "2", ""},
+      {"Robô Desativado", "", "Robô Desativado"},
+      {"Ordem Desativada", "4", "Ordem Desativada"},
+  };
+  for (const Caso& k : casos) {
+    OrdemBarra o{k.id, "300", k.status, "10:15:02", "2530", "100"};
+    EXPECT_EQ(TextoEstadoOrdem(o), k.texto) << k.id << " " << k.status;
+  }
+}
+
+TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
+  Janela j;
+  j.janela.guardas->DefineSentidoEnviado(4, 'C');
+  j.janela.guardas->DefineSentidoEnviado(6, 'V');
+  j.janela.guardas->DefineSentidoEnviado(8, 'C');
+  OrdemRoboBarra& ordens = j.estado.ordens;
+  ordens.Altera(4)->IdOrdem = "A4";
+  ordens.Altera(4)->QtdeOrdem = "300";
+  ordens.Altera(6)->IdOrdem = "A6";
+  ordens.Altera(8)->IdOrdem = "";  // an arrow without text
+  j.config["GetExecStatus|A4|Status"] = "3";
+  j.config["GetExec|A4|3"] = "2530";
+  j.config["GetExecQt|A4|3"] = "100";
+  j.config["GetExecHr|A6|Hora"] = "11:00";
+  j.config["GetExecStatus|A6|Status"] = "9";
+  ordens.UltIdOrdem = "A6";
+  ordens.RbtDesativa = 1;  // the latest order rejected: the robot panel says so
+  for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(j.c, i);
+  const std::string t = j.canvas.Texto();
+  EXPECT_EQ(Conta(t, "Imprime(\"Ordem  \")"), 3u);
+  EXPECT_EQ(Conta(t, "&H008080"), 3u * 6);  // pen, fill and four strokes per mark
+  EXPECT_NE(t.find("Imprime(\"Parc(100/300)-25,30\")"), std::string::npos);
+  EXPECT_EQ(Conta(t, "Rejeitada"), 0u);
+  EXPECT_EQ(ordens.Le(6).HoraExec, "11:00");
+  // An older rejected order on another bar does show it.
+  ordens.UltIdOrdem = "A9";
+  j.canvas.ApagaChamadas();
+  DesenhaOrdemRobo(j.c, 6);
+  EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+}
+
+// --- Oscillator series reset ---------------------------------------------------
+
+TEST(LimpaVetor, TudoZeroSemRealocar) {
+  std::vector<double> v;
+  LimpaVetor(v);
+  ASSERT_EQ(v.size(), static_cast<size_t>(kElementosOscilador) + 1);
+  const double* dados = v.data();
+  for (int k : {1, 5000, 10000}) v[static_cast<size_t>(k)] = k;
+  LimpaVetor(v);
+  EXPECT_EQ(v.data(), dados);
+  for (double x : v) ASSERT_EQ(x, 0.0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// --- The whole paint road: the screen and the canvas that draws nothing
+// register the same signals ---------------------------------------------------
+
+struct JanelaCompleta {
+  JanelaPintura janela;
+  EstadoSinaisGrafico estado;
+  std::map<std::string, std::string> config;
+
+  JanelaCompleta() {
+    janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
+      auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
+      return it == config.end() ? std::string() : it->second;
+    };
+    janela.config.grava = [this](std::string_view a, std::string_view s, std::string_view k, std::string_view v) {
+      config[std::string(a) + "|" + std::string(s) + "|" + std::string(k)] = std::string(v);
+      return true;
+    };
+    janela.GraficoPronto = true;
+    janela.grafico.valores.janela = 2;
+    janela.grafico.tagTicker = "PETR4";
+    janela.sinaisGrafico = &estado;
+    Barra b;
+    double p = 20;
+    for (int d = 1; d <= 40; ++d) {
+      p += (d % 7 < 4) ? 0.37 : -0.52;
+      b.data = {20160200 + d % 28 + 1 + (d > 27 ? 100 : 0), 0, FormaData::Dia};
+      b.abert = p - 0.1;
+      b.fech = p;
+      b.max = p + 0.3;
+      b.min = p - 0.4;
+      janela.grafico.serie.Acrescenta(b);
+    }
+    VisaoGrafico& v = janela.grafico.visao;
+    v.Co = 1;
+    v.ZZ = true;
+    v.Cf = janela.grafico.serie.n();
+    v.Dias = v.Cf;
+    v.Minimo = 15;
+    v.Maximo = 25;
+    janela.estrategia.Strat = janela.Strat = true;
+    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+                                       {false, false, false, true}, {false, false, false, true});
+    // The price pane's custom study: buys on a rising close, sells on a
+    // falling one.
+    janela.menus.mnuEstPers[3] = {{"", false, ""}, {": Direcao", false, ""}};
+    config["Quorvex|P2(3)|2-1"] = ": Direcao{[1]}";
+    estado.servicos.z2_Generico = [](ContextoPintura& c, double W, const std::string&, int& slot) {
+      bool comprado = false, vendido = false;
+      for (int i = 1; i <= c.n(); ++i) {
+        double preco = 0;
+        const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
+        if (i > 1 && dif > 0)
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+        else if (i > 1 && dif < 0)
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+        else
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+      }
+    };
+  }
+};
+
+TEST(PinturaSinais, SemTelaRegistraOsMesmosSinais) {
+  JanelaCompleta tela, cega;
+  CanvasGravador canvas(800, 600);
+  ASSERT_TRUE(DisplayGrap(tela.janela, canvas).pintou);
+  ASSERT_TRUE(PinturaSemTela(cega.janela, 800, 600).pintou);
+  const std::string& lista = tela.janela.estrategia.ListaSinais;
+  EXPECT_EQ(lista.rfind("Comp-03/02/16-", 0), 0u) << lista;
+  EXPECT_GT(Conta(lista, "Vend-"), 3u);
+  EXPECT_EQ(lista, cega.janela.estrategia.ListaSinais);
+  EXPECT_EQ(Estado(tela.janela.menus.mnuEstPers[3][1]), "x3");
+  // A second paint lists them again, no more and no fewer.
+  DisplayGrap(tela.janela, canvas);
+  EXPECT_EQ(tela.janela.estrategia.ListaSinais, lista);
+}
+
+}  // namespace
+}  // namespace qv
