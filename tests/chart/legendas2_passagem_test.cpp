@@ -200,8 +200,10 @@ TEST(Legendas2Passagem, ResumoDaEvolucao) {
   for (int recuo : kRecuosResumo)
     esperado.emplace_back(banda++, TextoResumoLinha(s.Data(300 - recuo), s.Fech(300 - recuo), s.Fech(300)));
   EXPECT_EQ(w.Impressos(), esperado) << w.P.Texto();
-  // Rows in regular weight, bold again after.
-  EXPECT_TRUE(w.P.FonteAtual().negrito);
+  // Rows in regular weight between bold lines: bold goes back on after each
+  // of the five rows (and once at the start of the full form).
+  const auto& ch = w.P.Chamadas();
+  EXPECT_EQ(std::count(ch.begin(), ch.end(), "DefineNegrito(1)"), 6) << w.P.Texto();
 }
 
 TEST(Legendas2Passagem, EstrategiaComFiltrosEDayTrade) {

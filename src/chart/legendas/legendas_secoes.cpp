@@ -145,15 +145,16 @@ void LegendaEstrategia(PassagemLegendas& p) {
   const int n = c.n();
   const double C = n >= 1 ? c.serie.Fech(n) : 0;
   const bool intraday = n >= 1 && c.serie.TemHora(n);
-  const std::optional<int> dia = n >= 1 ? IndiceDia(c.serie.Dia(n)) : std::nullopt;
+  // Index of the newest bar's day in the per-day tables; -1 outside them.
+  const int dia = n >= 1 ? IndiceDia(c.serie.Dia(n)).value_or(-1) : -1;
   const auto pos = TextoPosicaoEstrategia(c.j.estrategia.ListaSinais, c.j.estrategia.CV != 0, C);
   Cor caixaPosicao = kCorLegCaixa;
   if (pos) {
     caixaPosicao = pos->caixa;
     std::string texto;
     if (d.booDayTrade && intraday) {
-      if (dia) {
-        const auto it = d.ResultadoDia.find(*dia);
+      if (dia >= 0) {
+        const auto it = d.ResultadoDia.find(dia);
         texto = TextoPosicaoFinal(pos->texto, pos->resultado + (it == d.ResultadoDia.end() ? 0.0 : it->second));
       } else {
         // A day outside the per-day tables: the position alone.
@@ -173,8 +174,8 @@ void LegendaEstrategia(PassagemLegendas& p) {
   if (c.visao.Cf == n && intraday && d.OperDia) {
     if (!p.Avanca()) return;
     const int kl = p.linha;
-    if (!dia) return;
-    const auto it = d.OperacoesDia.find(*dia);
+    if (dia < 0) return;
+    const auto it = d.OperacoesDia.find(dia);
     const std::string texto = TextoLimiteOperacoes(it == d.OperacoesDia.end() ? 0 : it->second, d.OperDiaN);
     p.Passo([&] {
       // Filled with the position line's colour, outlined in black.
