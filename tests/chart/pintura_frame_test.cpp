@@ -431,6 +431,7 @@ TEST(LacoBarras, FormasDaBarraNovaAoVivo) {
     t.j.grafico.serie = teste::SerieDiaria(10);
     t.Visao(9, 10);
     t.j.controles.optGraf = k.tipo;
+    t.j.controles.cboVolume = SerieVolume::SemVolume;  // only the bar's own boxes
     t.j.SessaoOnLine = k.online;
     t.j.menus.gravar = k.gravar;
     CanvasGravador c(600, 400);
@@ -452,6 +453,7 @@ TEST(LacoBarras, VisaoAlemDaBarraNovaEBarra1NoSlot0) {
   t.j.grafico.serie = teste::SerieDiaria(10);
   t.Visao(1, 14, true);  // bars 1..10 painted, slots 10..13 empty
   t.j.controles.optGraf = TipoGrafico::Barra;
+  t.j.controles.cboVolume = SerieVolume::SemVolume;  // only the bars' own boxes
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   const double w = 100.0 / 14;
@@ -560,6 +562,32 @@ TEST(PassosFinais, AtualizacaoSemanalForaDaSessaoAoVivo) {
     EXPECT_EQ(r.atualizaDepois, k.atualiza) << static_cast<int>(k.periodo) << k.online << k.cabecalho;
     EXPECT_EQ(!t.j.controles.tagTimerQM.empty(), k.atualiza);
   }
+}
+
+TEST(PassosFinais, AtualizacaoRodaUmaVezDepoisDaPintura) {
+  JanelaTeste t;
+  t.j.grafico.serie = teste::SerieDiaria(30);
+  t.j.grafico.valores.periodo = Periodo::Semanal;
+  t.j.controles.txtDados = "PETR4 (D) - x";
+  t.Visao(1, 1, true);
+  int atualizacoes = 0;
+  bool dentroDaPintura = false;
+  t.j.ganchos.EscreveLegendas = [&](ContextoPintura&) { dentroDaPintura = true; };
+  CanvasGravador c(600, 400);
+  t.j.ganchos.AtualizaCotacao = [&] {
+    ++atualizacoes;
+    dentroDaPintura = false;
+    // The update rescales and repaints; that paint asks again, in vain.
+    t.Visao(1, 1, true);
+    EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  };
+  EXPECT_TRUE(DisplayGrap(t.j, c).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
+  EXPECT_TRUE(dentroDaPintura);  // the nested paint ran after the first one ended
+  // A strategy run over no screen never starts it.
+  t.Visao(1, 1, true);
+  EXPECT_TRUE(PinturaSemTela(t.j, 600, 400).atualizaDepois);
+  EXPECT_EQ(atualizacoes, 1);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ using teste::JanelaTeste;
 constexpr int kLargura = 480, kAltura = 320;
 
 std::string CaminhoGolden(const std::string& nome) {
-  return std::string(QUORVEX_TEST_DATA) + "/../golden/" + nome + ".png";
+  // Beside the data folder, which need not exist itself.
+  return (std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png")).string();
 }
 
 std::string CaminhoNovo(const std::string& nome) {

@@ -110,12 +110,15 @@ bool LinkPlanilhas::AbreBanco() {
   }
   auto b = std::make_unique<Banco>();
   if (!b->bd.Abre(caminho, true)) return false;
+  // The flush runs on the window's timer: a table held by another window's
+  // flush is tried again on the next tick rather than waited for.
+  b->bd.DefineTempoEspera(200);
   if (!b->bd.Executa("CREATE TABLE IF NOT EXISTS tblCelulas (Planilha TEXT NOT NULL, "
                      "Linha INTEGER NOT NULL, Coluna INTEGER NOT NULL, Texto TEXT NOT NULL, "
                      "PRIMARY KEY (Planilha, Linha, Coluna))") ||
       !b->bd.Executa("CREATE TABLE IF NOT EXISTS tblPlanilhas (Planilha TEXT PRIMARY KEY, "
                      "Versao INTEGER NOT NULL DEFAULT 0, VersaoEscrita INTEGER NOT NULL DEFAULT 0, "
-                     "EscritaMs INTEGER NOT NULL DEFAULT 0)"))
+                     "EscritaMs INTEGER)"))
     return false;
   banco_ = std::move(b);
   return true;
@@ -142,7 +145,11 @@ ResultadoDescarga LinkPlanilhas::Descarrega(int64_t agoraMs) {
     }
   };
   if (!AbreBanco()) {
+    // Without the table no file can be rendered: as good as no spreadsheet.
     devolve();
+    std::lock_guard trava(mutex_);
+    for (const std::string& planilha : alimentadas) falhas_.insert(planilha);
+    resultado.falhas = std::move(alimentadas);
     return resultado;
   }
   BancoDados& bd = banco_->bd;
@@ -177,7 +184,9 @@ ResultadoDescarga LinkPlanilhas::Descarrega(int64_t agoraMs) {
     if (!estado.ok || estado.Vazio()) continue;
     const int64_t versao = estado[0][0].Inteiro();
     if (versao == estado[0][1].Inteiro()) continue;
-    if (agoraMs - estado[0][2].Inteiro() < 1000 && agoraMs >= estado[0][2].Inteiro()) continue;
+    // EscritaMs is null until the sheet's first rendering.
+    const Valor& escrita = estado[0][2];
+    if (!escrita.EhNulo() && agoraMs >= escrita.Inteiro() && agoraMs - escrita.Inteiro() < 1000) continue;
 
     CelulasPlanilha todas;
     bd.ParaCadaLinha("SELECT Linha, Coluna, Texto FROM tblCelulas WHERE Planilha = ?", {planilha},

@@ -44,6 +44,8 @@ struct ResultadoDescarga {
   std::vector<std::string> falhas;    // sheets whose file could not be written
 };
 
+// Poke, Falhou and LimpaFalha may be called from any thread; Descarrega from
+// one thread at a time (the window timer's).
 class LinkPlanilhas {
  public:
   // Empty paths: the table file beside the settings store

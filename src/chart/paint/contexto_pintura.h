@@ -9,10 +9,10 @@
 // CanvasGravador (tests) and CanvasNulo (strategy runs), and nothing that
 // computes may read pixels.
 //
-// The steps of other painters are declared at the end, in paint order, with
-// who builds each. Until a step's own file lands, a stub of it in
-// passos_pendentes_<owner>.cpp does nothing; the owner deletes that stub
-// file when the real step lands.
+// The study and signal steps are declared at the end, in paint order, with
+// the condition the frame tests before each. Where a step's own file is not
+// in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
+// file goes when the step lands.
 #include "chart/acoes_sinal.h"
 #include "chart/escala_preco.h"
 #include "chart/estado_grafico.h"
@@ -132,9 +132,10 @@ struct GanchosPintura {
   Passo DesenhaObjetos;
   std::function<void(ContextoPintura&, int slot)> DesenhaObjetosOsc;
   Passo EscreveLegendas;
-  // The weekly/monthly live update. It may rescale and repaint, so the paint
-  // never calls it itself: it asks for it (ContextoPintura::atualizaDepois)
-  // and the window runs it once after the paint.
+  // The weekly/monthly live update. It may rescale and repaint, so the bar
+  // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap
+  // runs it once the paint is complete, and a paint that update starts asks
+  // for no further one.
   std::function<void()> AtualizaCotacao;
 };
 
@@ -166,7 +167,8 @@ struct JanelaPintura {
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
-  bool Strat = false;          // a strategy is applied (the paint runs on a 0-0 scale too)
+  bool Strat = false;          // a strategy is applied (as estrategia.Strat: either counts)
+  bool atualizacaoEmCurso = false;  // the live update asked by a paint is running
   double xMax = 0, yMax = 0;   // right and bottom margins of the price pane
   Cor zqBlack = 0;             // theme foreground
 
@@ -235,21 +237,21 @@ struct ContextoPintura {
 // Steps of other painters, in paint order. Each runs under its own
 // conditions except where the bar painter's table gives one (noted here).
 //
-// estudos2 (pivot points, portfolio marks, volume, volume average, Bollinger):
+// Pivot points, portfolio marks, volume histogram and average, Bollinger bands:
 //   CarregaPivot(c)             bar loop, first painted bar, when mnuEstudos[8]
 //   DesenhaNiveisPivot(c, i)    bar loop, every painted bar, when mnuEstudos[8]
 //   DesenhaMarcasCarteira(c, i) bar loop, every painted bar (own conditions)
 //   DesenhaHistogramaVolume(c)  after the loop, when cboVolume != SemVolume
 //   DesenhaMediaVolume(c)       after the Didi step, always called
 //   DesenhaBollinger(c)         after the volume average, always called
-// estudos1 (Parabolic SAR, HiLo, averages, Didi), after Co = 0 (when ZZ):
+// Parabolic SAR, HiLo, moving averages, Didi needles (after Co = 0 when ZZ):
 //   DesenhaParabolico(c)        when mnuEstudos[9]
 //   DesenhaHiLo(c)              when mnuEstudos[10]
 //   DefinePeriodosDidi(c)       always called (own test of MCompVendDidi / Sintonia)
 //   DesenhaMediasMoveis(c)      always called (own menu tests)
 //   DesenhaAgulhadasDidi(c)     when mnuDidi[0] or mnuDidi[1]; it does not call
 //                               the volume average and Bollinger (the frame does)
-// sinais (panes, composites, newest-bar execution, robot marks):
+// Auxiliary panes, composite studies, newest-bar execution, robot order marks:
 //   DespachaPaineis(c)          always called
 //   PassoCompostos(c)           always called (own conditions; ends with the new-bar alarm rule,
 //                               whose answer it leaves in c.alarmeNovaBarra for the next step)
@@ -279,8 +281,10 @@ void DesenhaOrdemRobo(ContextoPintura& c, int i);
 // The paint entry: refuses while Maximo and Minimo are both 0 without a
 // strategy, before the window finished its initialisation or before any
 // rescale (Co 0); otherwise wipes P, runs the grid step and the bar painter.
-// True when it painted. A live update asked by the closing steps is left in
-// the result's atualizaDepois for the caller to run after the paint.
+// pintou: it painted. atualizaDepois: the closing steps asked for the live
+// update; unless the paint sends no outward action (strategy runs) or is
+// itself inside that update, DisplayGrap then runs ganchos.AtualizaCotacao
+// once, after the paint.
 struct ResultadoPintura {
   bool pintou = false;
   bool atualizaDepois = false;

@@ -291,7 +291,8 @@ void Display_Grid(ContextoPintura& c) {
 ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) {
   ResultadoPintura resultado;
   const VisaoGrafico& v = janela.grafico.visao;
-  if (v.Maximo == 0 && v.Minimo == 0 && !janela.Strat) return resultado;
+  // With a strategy applied the paint runs even on a 0-0 scale.
+  if (v.Maximo == 0 && v.Minimo == 0 && !janela.Strat && !janela.estrategia.Strat) return resultado;
   if (!janela.GraficoPronto) return resultado;
   if (v.Co == 0) return resultado;
 
@@ -310,6 +311,11 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   Display_Bars(c);
   resultado.pintou = true;
   resultado.atualizaDepois = c.atualizaDepois;
+  if (c.atualizaDepois && enviaAcoes && janela.ganchos.AtualizaCotacao && !janela.atualizacaoEmCurso) {
+    janela.atualizacaoEmCurso = true;
+    Protegido([&] { janela.ganchos.AtualizaCotacao(); });
+    janela.atualizacaoEmCurso = false;
+  }
   return resultado;
 }
 
