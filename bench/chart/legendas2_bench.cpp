@@ -1,10 +1,10 @@
-// One legend pass of the price pane with ten studies on (SAR, HiLo,
-// pivots, Bollinger, Didi, MMS 1 to 3, MME 1, the volume average) plus GAP
-// and tops and bottoms, drawn into a 1920x1080 picture; and the same pass
-// with the spreadsheet link on (cells recorded, not flushed).
+// One legend pass of the price pane with the trend and marker studies on
+// (SAR, HiLo, pivots, Bollinger, Didi, MMS 1 to 3, MME 1, the volume
+// average, GAP, tops and bottoms), drawn into a 1920x1080 picture. The
+// averages-heavy mix and the spreadsheet link are measured in
+// legendas_bench.cpp.
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/legendas/planilha_link.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "platform/canvas_qt.h"
 #include "platform/relogio.h"
@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -113,21 +112,5 @@ void BM_Legendas10EstudosQImage(benchmark::State& state) {
   Passa(state, w);
 }
 BENCHMARK(BM_Legendas10EstudosQImage)->Unit(benchmark::kMicrosecond);
-
-void BM_Legendas10EstudosComPlanilha(benchmark::State& state) {
-  GaranteAplicacao();
-  const auto pasta = std::filesystem::temp_directory_path() / ("legendas2_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(pasta);
-  {
-    qv::LinkPlanilhas link((pasta / "planilhas.sqlite").string(), (pasta / "Planilhas").string());
-    JanelaBench w;
-    w.e.linkPlanilha = true;
-    w.e.PlanilhaDDE = "Plan1";
-    w.e.planilhas = &link;
-    Passa(state, w);
-  }
-  std::filesystem::remove_all(pasta);
-}
-BENCHMARK(BM_Legendas10EstudosComPlanilha)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
