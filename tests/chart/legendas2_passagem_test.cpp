@@ -162,6 +162,26 @@ TEST(Legendas2Passagem, FormaCurtaSoAlarmes) {
   EXPECT_TRUE(w.e.lblConfigVisivel);
 }
 
+TEST(Legendas2Passagem, AlarmeDaMediaDeVolumeUsaASerieEscolhida) {
+  // Average 1.500; the newest bar has 80 trades and about 20.000 in money.
+  struct Caso {
+    SerieVolume serie;
+    std::string disparo;
+  };
+  for (const Caso& k : {Caso{SerieVolume::Negocios, "ON"}, Caso{SerieVolume::Reais, ""}, Caso{SerieVolume::SemVolume, ""}}) {
+    JanelaLegendas2 w;
+    w.e.mnuMostrarParam = false;
+    w.j.menus.mnuMMVol = true;
+    w.j.menus.TagMMVol = "20-1.500";
+    w.j.controles.cboVolume = k.serie;
+    w.config[JanelaTeste::Chave("Quorvex", "Média Móvel Simples para Volume", "Status")] = "ON";
+    w.config[JanelaTeste::Chave("Quorvex", "Média Móvel Simples para Volume", "Operador")] = "< (Menor)";
+    w.Passa();
+    EXPECT_EQ(w.config[JanelaTeste::Chave("Quorvex", "Média Móvel Simples para Volume", "Disparo")], k.disparo)
+        << static_cast<int>(k.serie);
+  }
+}
+
 TEST(Legendas2Passagem, BandaVaziaNaoDeslocaAsSeguintes) {
   JanelaLegendas2 w;
   w.j.menus.mnuSSFut[0].marcado = true;
