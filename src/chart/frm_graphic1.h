@@ -10,6 +10,7 @@
 // load's one-shot second stage shows the window.
 #include "chart/controles_cabecalho.h"
 #include "chart/estado_grafico.h"
+#include "chart/executa_formula.h"
 #include "chart/legendas/legendas.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estado_sinais_grafico.h"
@@ -61,6 +62,7 @@ class frmGraphic1 : public QWidget {
 
   const SerieBarras& Serie() const { return estado_.serie; }
   EstadoJanelaGrafico& Estado() { return estado_; }
+  MotorFormulas& Formulas() { return formulas_; }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();
@@ -152,6 +154,8 @@ class frmGraphic1 : public QWidget {
   EstadoEstudosVolume estudosVolume_;
   EstadoSinaisGrafico sinaisGrafico_;
   EstadoLegendas legendas_;
+  // The window's script module: formulas and custom studies evaluate here.
+  MotorFormulas formulas_;
 
  public:
   std::string& TagTicker;       // txtTicker.Tag: the symbol of the loaded chart
