@@ -365,6 +365,7 @@ void frmGraphic1::LigaGanchos() {
   pintura_.estudosTendencia = &estudosTendencia_;
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
+  legendas_.estudos = &dadosLegendas_;
   LigaLegendas(pintura_, legendas_);
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed.

@@ -12,6 +12,7 @@
 #include "chart/estado_grafico.h"
 #include "chart/executa_formula.h"
 #include "chart/legendas/legendas.h"
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/paint/estudos_tendencia.h"
@@ -154,6 +155,7 @@ class frmGraphic1 : public QWidget {
   EstadoEstudosVolume estudosVolume_;
   EstadoSinaisGrafico sinaisGrafico_;
   EstadoLegendas legendas_;
+  DadosLegendasEstudos dadosLegendas_;
   // The window's script module: formulas and custom studies evaluate here.
   MotorFormulas formulas_;
 
