@@ -30,7 +30,8 @@ std::string LeTextoIntraday(std::string_view ticker, std::string_view intervalo)
   // neither a "?" nor line breaks.
   const size_t q = t.find('?');
   if (q != std::string::npos) t.erase(0, q + 1);
-  if (t.find_first_of("\r\n") != std::string::npos) std::erase_if(t, [](char c) { return c == '\r' || c == '\n'; });
+  if (t.find('\r') != std::string::npos || t.find('\n') != std::string::npos)
+    std::erase_if(t, [](char c) { return c == '\r' || c == '\n'; });
   return t;
 }
 
