@@ -5,7 +5,11 @@
 #include "platform/numeros.h"
 #include "data/con_db.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <pthread.h>
+#include <sys/stat.h>
 
 namespace qv {
 
@@ -21,11 +25,95 @@ void Atribui(std::string& destino, const Valor& v) {
     destino = v.Texto();
 }
 
-bool AbreBanco(BancoDados& banco, int modo, const std::string& simbolo) {
-  const std::string caminho = ArquivoConsulta(modo, simbolo);
-  if (caminho.empty()) return false;
+// Connections are kept between queries, a few per thread: opening a file
+// (its WAL and shared-memory files made and removed again each time) cost
+// more than a load's whole reading. A kept connection serves again only
+// while its path still names the very file it opened, unchanged since the
+// last query (device, inode, size, modification time); a file moved aside,
+// replaced or written over is opened afresh, as a fresh connection would see
+// it. Writes of other connections reach a kept one through the WAL.
+struct Identidade {
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  off_t tamanho = 0;
+  timespec modificado{};
+  bool operator==(const Identidade& o) const {
+    return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
+           modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec;
+  }
+};
+
+std::optional<Identidade> IdentidadeDe(const std::string& caminho) {
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) != 0) return std::nullopt;
+  return Identidade{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+struct Guardada {
+  std::string caminho;
+  Identidade identidade;
+  std::unique_ptr<BancoDados> banco;
+};
+
+constexpr size_t kGuardadasPorThread = 4;
+
+// A child made by fork must not use (nor close) its parent's connections.
+std::atomic<unsigned> geracaoFork{0};
+
+struct Guardadas {
+  std::vector<Guardada> lista;  // the most recently used last
+  unsigned geracao = 0;
+  ~Guardadas() {
+    if (geracao != geracaoFork.load(std::memory_order_relaxed))
+      for (auto& g : lista) (void)g.banco.release();
+  }
+};
+
+Guardadas& GuardadasDaThread() {
+  static const bool registrado = [] {
+    pthread_atfork(nullptr, nullptr, [] { geracaoFork.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)registrado;
+  thread_local Guardadas g;
+  const unsigned atual = geracaoFork.load(std::memory_order_relaxed);
+  if (g.geracao != atual) {
+    for (auto& x : g.lista) (void)x.banco.release();  // left open on purpose
+    g.lista.clear();
+    g.geracao = atual;
+  }
+  return g;
+}
+
+// The connection for a query, or null when the file cannot be obtained or
+// opened. Give it back with Devolve after the query.
+std::unique_ptr<BancoDados> TomaBanco(int modo, const std::string& simbolo, std::string& caminho) {
+  caminho = ArquivoConsulta(modo, simbolo);
+  if (caminho.empty()) return nullptr;
   if (modo == 1) VerificaBanco(simbolo);
-  return banco.Abre(caminho, false);
+  Guardadas& g = GuardadasDaThread();
+  const auto identidade = IdentidadeDe(caminho);
+  for (auto it = g.lista.begin(); it != g.lista.end(); ++it) {
+    if (it->caminho != caminho) continue;
+    std::unique_ptr<BancoDados> banco = std::move(it->banco);
+    const bool igual = identidade && it->identidade == *identidade;
+    g.lista.erase(it);
+    if (igual) return banco;
+    break;  // closed here: the file changed
+  }
+  auto banco = std::make_unique<BancoDados>();
+  if (!banco->Abre(caminho, false)) return nullptr;
+  return banco;
+}
+
+void Devolve(std::unique_ptr<BancoDados> banco, const std::string& caminho) {
+  // A connection left inside a transaction is not kept.
+  if (!banco || !banco->Aberto() || banco->EmTransacao()) return;
+  const auto identidade = IdentidadeDe(caminho);
+  if (!identidade) return;
+  Guardadas& g = GuardadasDaThread();
+  if (g.lista.size() >= kGuardadasPorThread) g.lista.erase(g.lista.begin());
+  g.lista.push_back({caminho, *identidade, std::move(banco)});
 }
 
 EventoCorporativo EventoDe(const Linha& l) {
@@ -53,16 +141,32 @@ std::string ArquivoConsulta(int modo, const std::string& simbolo) {
 }
 
 Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params) {
-  BancoDados banco;
-  if (!AbreBanco(banco, modo, simbolo)) return {};
-  return banco.Consulta(sql, params);
+  std::string caminho;
+  auto banco = TomaBanco(modo, simbolo, caminho);
+  if (!banco) return {};
+  Resultado r = banco->Consulta(sql, params);
+  Devolve(std::move(banco), caminho);
+  return r;
 }
 
 bool PercorreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                       const std::function<bool(const Linha&)>& fn) {
-  BancoDados banco;
-  if (!AbreBanco(banco, modo, simbolo)) return false;
-  return banco.ParaCadaLinha(sql, params, fn);
+  std::string caminho;
+  auto banco = TomaBanco(modo, simbolo, caminho);
+  if (!banco) return false;
+  const bool ok = banco->ParaCadaLinha(sql, params, fn);
+  Devolve(std::move(banco), caminho);
+  return ok;
+}
+
+bool PercorreConsultaTexto(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
+                           const std::function<bool(std::span<const std::string_view>)>& fn) {
+  std::string caminho;
+  auto banco = TomaBanco(modo, simbolo, caminho);
+  if (!banco) return false;
+  const bool ok = banco->ParaCadaLinhaTexto(sql, params, fn);
+  Devolve(std::move(banco), caminho);
+  return ok;
 }
 
 std::optional<std::string> ConsultaDescricao(const std::string& papel) {
@@ -117,18 +221,18 @@ LinhasPrincipais ConsultaPrincipal(const std::string& papel, const std::string& 
   sql += " ORDER BY c.Data";
 
   LinhasPrincipais r;
-  r.ok = PercorreConsulta(sql, 1, simboloBanco, params, [&](const Linha& l) {
+  r.ok = PercorreConsultaTexto(sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
     LinhaCotacao& c = r.linhas.emplace_back();
-    Atribui(c.Papel, l[0]);
-    Atribui(c.Data, l[1]);
-    Atribui(c.Abert, l[2]);
-    Atribui(c.Max, l[3]);
-    Atribui(c.Min, l[4]);
-    Atribui(c.Fech, l[5]);
-    Atribui(c.Reais, l[6]);
-    Atribui(c.Vol, l[7]);
-    Atribui(c.Neg, l[8]);
-    if (emDolar) Atribui(c.Valor, l[9]);
+    c.Papel.assign(l[0]);
+    c.Data.assign(l[1]);
+    c.Abert.assign(l[2]);
+    c.Max.assign(l[3]);
+    c.Min.assign(l[4]);
+    c.Fech.assign(l[5]);
+    c.Reais.assign(l[6]);
+    c.Vol.assign(l[7]);
+    c.Neg.assign(l[8]);
+    if (emDolar) c.Valor.assign(l[9]);
     return true;
   });
   if (!r.ok) r.linhas.clear();

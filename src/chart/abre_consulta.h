@@ -1,7 +1,8 @@
 #pragma once
 // The chart window's own reads of the local databases: each query runs on a
-// connection of its own (never the process's shared ones), opened on the
-// database that holds the symbol and closed when the query is done.
+// connection of its own (never the process's shared ones) on the database
+// that holds the symbol; the connection is kept for the thread's next query
+// of that file while the file stays the same (see abre_consulta.cpp).
 //
 //   modo 1, symbol "IBOV" or ""   the main quote database borvel.mdb
 //   modo 1, any other symbol      the symbol's own dados/<SIMBOLO>.dat
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,7 @@ namespace qv {
 // The file a query of that mode and symbol reads; "" when there is none.
 std::string ArquivoConsulta(int modo, const std::string& simbolo);
 
-// Runs the query on a fresh connection and gives all its rows (ok false and
+// Runs the query and gives all its rows (ok false and
 // no rows when the file cannot be obtained or opened or the statement fails).
 Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbolo,
                        const Parametros& params = {});
@@ -35,6 +37,10 @@ Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbol
 // The same, row by row without keeping them; false on any failure.
 bool PercorreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                       const std::function<bool(const Linha&)>& fn);
+
+// The same with each row's columns as texts (see BancoDados::ParaCadaLinhaTexto).
+bool PercorreConsultaTexto(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
+                           const std::function<bool(std::span<const std::string_view>)>& fn);
 
 // ---------------------------------------------------------------------------
 // The queries of a load. `simbolo` names the database as above.

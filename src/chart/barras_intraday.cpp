@@ -26,13 +26,13 @@ std::string ChaveIntraday(std::string_view ticker, std::string_view intervalo) {
 
 std::string LeTextoIntraday(std::string_view ticker, std::string_view intervalo) {
   std::string t = LeConfig("Quorvex", "Graficos", ChaveIntraday(ticker, intervalo));
+  // Worked in place: the text runs to hundreds of kilobytes and usually has
+  // neither a "?" nor line breaks.
   const size_t q = t.find('?');
   if (q != std::string::npos) t.erase(0, q + 1);
-  std::string limpo;
-  limpo.reserve(t.size());
-  for (char c : t)
-    if (c != '\r' && c != '\n') limpo.push_back(c);
-  return limpo;
+  if (t.find('\r') != std::string::npos || t.find('\n') != std::string::npos)
+    std::erase_if(t, [](char c) { return c == '\r' || c == '\n'; });
+  return t;
 }
 
 ResultadoIntraday AcrescentaBarrasIntraday(SerieBarras& serie, std::string_view texto,
@@ -48,12 +48,11 @@ ResultadoIntraday AcrescentaBarrasIntraday(SerieBarras& serie, std::string_view 
 
     std::string_view campos[8];
     int lidos = 0;
-    for (; lidos < 8; ++lidos) {
-      const size_t p = registro.find('|');
-      if (p == std::string_view::npos) break;
-      campos[lidos] = registro.substr(0, p);
-      registro.remove_prefix(p + 1);
-    }
+    for (size_t i = 0, ini = 0; i < registro.size() && lidos < 8; ++i)
+      if (registro[i] == '|') {
+        campos[lidos++] = registro.substr(ini, i - ini);
+        ini = i + 1;
+      }
     const std::string_view carimbo = campos[0];
     if (lidos < 8 || carimbo.size() != 12) {
       ++r.recusados;

@@ -534,6 +534,41 @@ bool BancoDados::ParaCadaLinha(std::string_view sql, const Parametros& params,
   }
 }
 
+bool BancoDados::ParaCadaLinhaTexto(std::string_view sql, const Parametros& params,
+                                    const std::function<bool(std::span<const std::string_view>)>& fn) {
+  if (!impl_) return false;
+  try {
+    std::vector<std::string_view> textos;
+    std::vector<std::string> numeros;  // numbers converted as Valor::Texto() writes them
+    return impl_->Percorre(sql, params, [&](sqlite3_stmt* stmt) {
+      const int n = sqlite3_column_count(stmt);
+      textos.resize(static_cast<size_t>(n));
+      numeros.resize(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        switch (sqlite3_column_type(stmt, i)) {
+          case SQLITE_NULL: textos[k] = {}; break;
+          case SQLITE_INTEGER:
+          case SQLITE_FLOAT:
+            numeros[k] = LeColuna(stmt, i).Texto();
+            textos[k] = numeros[k];
+            break;
+          default: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+            textos[k] = p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, i)))
+                          : std::string_view();
+          }
+        }
+      }
+      return fn(textos);
+    });
+  } catch (const std::exception& e) {
+    return impl_->Falha(e.what());
+  } catch (...) {
+    return impl_->Falha("exceção na leitura das linhas");
+  }
+}
+
 bool BancoDados::GravaPorChave(std::string_view tabela, const Campos& chave, const Campos& outros) {
   if (!impl_) return false;
   Impl& m = *impl_;

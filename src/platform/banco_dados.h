@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -209,6 +210,12 @@ class BancoDados {
   // failure (including an exception thrown by fn, which is not passed on).
   bool ParaCadaLinha(std::string_view sql, const Parametros& params,
                      const std::function<bool(const Linha&)>& fn);
+  // The same for readers that want only texts: each column as Linha's
+  // value would give it through Texto() (stored text or blob bytes as they
+  // are, a null as ""), without building the row's values. The views are
+  // valid only during the call.
+  bool ParaCadaLinhaTexto(std::string_view sql, const Parametros& params,
+                          const std::function<bool(std::span<const std::string_view>)>& fn);
 
   // "Select by key, add when absent, assign columns": updates the rows whose
   // key columns equal the given values, or inserts one row when none does,

@@ -156,6 +156,20 @@ TEST(AbreConsulta, BancoPorModoESimbolo) {
   EXPECT_EQ(ConsultaPrincipal("PETR4", "PETR4", false, "20240103").linhas.size(), 1u);
 }
 
+// Queries of one file share a kept connection: it still sees other
+// connections' writes, and a file moved aside and obtained again is read anew.
+TEST(AbreConsulta, ConexaoGuardadaVeOArquivoComoEsta) {
+  AmbienteCarga amb;
+  amb.GravaPapel("PETR4", "UM");
+  EXPECT_EQ(ConsultaDescricao("PETR4"), "UM");
+  amb.GravaPapel("PETR4", "DOIS");
+  EXPECT_EQ(ConsultaDescricao("PETR4"), "DOIS");
+  ASSERT_TRUE(MoveBancoDeLado(CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
+  EXPECT_FALSE(ConsultaDescricao("PETR4"));  // made again from the template
+  amb.GravaPapel("PETR4", "TRES");
+  EXPECT_EQ(ConsultaDescricao("PETR4"), "TRES");
+}
+
 TEST(BarraVivaCarga, DiaDaCabecaContraAUltimaBarra) {
   struct Caso {
     int32_t ultimo;

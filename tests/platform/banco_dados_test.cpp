@@ -322,6 +322,32 @@ TEST(BancoDados, ParaCadaLinha) {
   }
 }
 
+// The text reader gives each column as Linha's value would through Texto().
+TEST(BancoDados, ParaCadaLinhaTextoComoTextoDaLinha) {
+  PastaTemporaria pasta;
+  BancoDados db;
+  ASSERT_TRUE(db.Abre(pasta.Arquivo("t.db"), true));
+  ASSERT_TRUE(db.Executa("CREATE TABLE t (a, b, c, d, e)"));
+  ASSERT_TRUE(db.Executa("INSERT INTO t VALUES (?, ?, ?, ?, ?)", {"12,5", 42, 0.1, nullptr, ""}));
+  ASSERT_TRUE(db.Executa("INSERT INTO t VALUES (?, ?, ?, x'41420043', ?)", {-7, 1e300, "V", 2.5}));
+  std::vector<std::vector<std::string>> esperado, lido;
+  ASSERT_TRUE(db.ParaCadaLinha("SELECT * FROM t ORDER BY rowid", {}, [&](const Linha& l) {
+    auto& v = esperado.emplace_back();
+    for (size_t i = 0; i < l.Tamanho(); ++i) v.push_back(l[i].Texto());
+    return true;
+  }));
+  ASSERT_TRUE(db.ParaCadaLinhaTexto("SELECT * FROM t ORDER BY rowid", {}, [&](std::span<const std::string_view> l) {
+    lido.emplace_back(l.begin(), l.end());
+    return true;
+  }));
+  EXPECT_EQ(lido, esperado);
+  EXPECT_EQ(lido[1][3], std::string("AB\0C", 4));
+  int vistas = 0;
+  EXPECT_TRUE(db.ParaCadaLinhaTexto("SELECT a FROM t", {}, [&](auto) { return ++vistas < 1; }));
+  EXPECT_EQ(vistas, 1);
+  EXPECT_FALSE(db.ParaCadaLinhaTexto("SELECT nada FROM t", {}, [](auto) { return true; }));
+}
+
 TEST(BancoDados, ExecutaIgnorandoErro) {
   PastaTemporaria pasta;
   BancoDados db;
