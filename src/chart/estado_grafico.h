@@ -87,6 +87,30 @@ struct EstadoJanelaGrafico {
   double menorMinimo = 0;      // lowest low of the stored bars
   bool barraViva = false;      // bar n is the live bar of a stored quote head
   std::string avisoCarga;      // why the last load failed or what it could not apply; "" when none
+
+  // Header controls the handlers read and set, beside the period, interval
+  // and ticker text in `valores`, the zoom text above and the log scale and
+  // volume choice in `visao`.
+  std::string tagLblInt;       // lblInt.Tag: non-empty makes the ticker box ignore its next text change
+  std::string tagPeriodo;      // cboPeriodo.Tag: "A" keeps a period click from reloading
+  std::string tagOptPeriodo0;  // optPeriodo(0).Tag: "1" keeps a period button click from resetting the pivots
+  int optPeriodo = 0;          // the selected period button, 0..3 ("D", "S", "M", "I")
+  int optGraf = 0;             // chart type: 0 "&Barra", 1 "&Candle", 2 "&Linha"
+  bool mnuCandlestick = false; // mnuEstudos(5) "&Candlestick" of the menu container
+  std::string corAlta = "Verde", corBaixa = "Vermelho";  // cboAlta / cboBaixa: palette names
+  bool pt = false;             // a volume choice made from code is not stored
+  bool cursor = false;         // chkCursor "C&ursor": crosshair and readout boxes
+  bool datasVisivel = false;   // fraDatas, the date-range frame
+  std::string rotuloPeriodo = "D";  // RotuloPeriodo: the period code of the title
+  bool buscaEmCurso = false;   // a strategy search or the trade-filter simulator holds the chart
+  std::string aviso;           // what the last header action could not do (status line); "" when none
+
+  // Pane layout (cboGraf2 and its displayed twin cboGraf2z) and the order book.
+  int cboGraf2 = 0;            // layout index, 0 "Invisível" .. 10 "Livro de Ofertas"
+  std::string graf2zTexto = "Invisível";  // text shown in cboGraf2z
+  std::string graf2zDica = "Invisível";   // its ToolTipText: the layout chosen before
+  std::string graf2zTag;       // "I": the next click only clears the tag
+  bool MostraBook = false;     // the order-book panel is shown (VerLivro, LivroVisivel)
 };
 
 // The services of other parts of the program that a load calls.

@@ -3,40 +3,104 @@
 #include "app/consulta_janela.h"
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
-#include "chart/barras_diarias.h"
+#include "chart/carrega_papel.h"
+#include "chart/controles_paineis.h"
+#include "chart/controles_periodo.h"
+#include "chart/controles_ticker.h"
+#include "chart/organiza_paineis.h"
+#include "chart/visao_zoom.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
-#include "platform/numeros.h"
+#include "common/paleta_cores.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "data/servicos.h"
 #include "platform/armazem_config.h"
+#include "platform/canvas_qt.h"
+#include "platform/dialogos.h"
+#include "platform/numeros.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace qv {
 
-// The price pane: the closes of the loaded bars as a line over a light grid,
-// the newest close at the right edge.
+namespace {
+
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+// Windows key codes of the Qt keys the chart's key handlers know.
+int CodigoTecla(const QKeyEvent* k) {
+  const int t = k->key();
+  if (t >= Qt::Key_0 && t <= Qt::Key_9) return t;
+  if (t >= Qt::Key_A && t <= Qt::Key_Z) return t;
+  if (t >= Qt::Key_F1 && t <= Qt::Key_F12) return 112 + (t - Qt::Key_F1);
+  switch (t) {
+    case Qt::Key_Left: return kTeclaEsquerda;
+    case Qt::Key_Up: return kTeclaCima;
+    case Qt::Key_Right: return kTeclaDireita;
+    case Qt::Key_Down: return kTeclaBaixo;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kTeclaEnter;
+    case Qt::Key_Escape: return kTeclaEsc;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    default: return 0;
+  }
+}
+
+int MascaraShift(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? kMascaraShift : 0) | (m & Qt::ControlModifier ? kMascaraCtrl : 0) |
+         (m & Qt::AltModifier ? kMascaraAlt : 0);
+}
+
+// The character code a key press carries (the Windows KeyAscii); 0 for none.
+int CodigoCaractere(const QKeyEvent* k) {
+  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return kTeclaEnter;
+  if (k->key() == Qt::Key_Escape) return kTeclaEsc;
+  const QString t = k->text();
+  if (t.size() != 1) return 0;
+  const char16_t c = t.at(0).unicode();
+  return c >= 32 && c < 256 ? c : 0;
+}
+
+}  // namespace
+
+// The price pane P: shows the picture the last paint drew and passes its
+// keys to the window's key handlers.
 class PainelGrafico : public QWidget {
  public:
-  explicit PainelGrafico(const SerieBarras& serie, QWidget* pai) : QWidget(pai), serie_(serie) {
-    setMinimumSize(400, 240);
+  explicit PainelGrafico(frmGraphic1& janela) : QWidget(&janela), j_(janela) {
+    setObjectName("P");
+    setMinimumSize(120, 80);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -44,42 +108,21 @@ class PainelGrafico : public QWidget {
   }
 
  protected:
+  void keyPressEvent(QKeyEvent* k) override {
+    int codigo = CodigoTecla(k), shift = MascaraShift(k->modifiers());
+    if (codigo) j_.P_KeyDown(codigo, shift);
+    int ascii = CodigoCaractere(k);
+    if (ascii) j_.P_KeyPress(ascii);
+  }
+
   void paintEvent(QPaintEvent*) override {
+    if (j_.imagemP_.isNull()) return;
     QPainter g(this);
-    const int n = serie_.n();
-    const QRect area = rect().adjusted(10, 10, -80, -24);
-    g.setPen(QColor(225, 225, 225));
-    for (int i = 0; i <= 4; ++i) {
-      const int y = area.top() + area.height() * i / 4;
-      g.drawLine(area.left(), y, area.right(), y);
-    }
-    if (n < 2) return;
-    double minimo = serie_.Min(1), maximo = serie_.Max(1);
-    for (int k = 1; k <= n; ++k) {
-      minimo = std::min(minimo, serie_.Min(k));
-      maximo = std::max(maximo, serie_.Max(k));
-    }
-    if (maximo <= minimo) maximo = minimo + 1;
-    auto y = [&](double v) { return area.bottom() - (v - minimo) / (maximo - minimo) * area.height(); };
-    auto x = [&](int k) { return area.left() + (k - 1) * double(area.width()) / (n - 1); };
-    QPainterPath linha;
-    linha.moveTo(x(1), y(serie_.Fech(1)));
-    for (int k = 2; k <= n; ++k) linha.lineTo(x(k), y(serie_.Fech(k)));
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 70, 160), 1.2));
-    g.drawPath(linha);
-    g.setPen(Qt::black);
-    for (int i = 0; i <= 4; ++i) {
-      const double v = maximo - (maximo - minimo) * i / 4;
-      g.drawText(area.right() + 6, int(area.top() + area.height() * i / 4) + 4, QString::fromStdString(FormataNumero(v, 0, true)));
-    }
-    g.drawText(area.left(), rect().bottom() - 6, QString::fromStdString(serie_.Data(1)));
-    const QString ultima = QString::fromStdString(serie_.Data(n));
-    g.drawText(area.right() - g.fontMetrics().horizontalAdvance(ultima), rect().bottom() - 6, ultima);
+    g.drawImage(0, 0, j_.imagemP_);
   }
 
  private:
-  const SerieBarras& serie_;
+  frmGraphic1& j_;
 };
 
 namespace {
@@ -91,37 +134,28 @@ std::array<QPointer<frmGraphic1>, 11>& Tabela() {
 
 }  // namespace
 
-frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), slot_(slot) {
+RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
+  const int margem = PixelsDeTwips(60);
+  return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
+}
+
+frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot) {
   setObjectName("frmGraphic1");
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  tbrFerr = new QToolBar(this);
-  txtTicker = new QComboBox(tbrFerr);
-  txtTicker->setEditable(true);
-  txtTicker->setMinimumWidth(110);
-  tbrFerr->addWidget(txtTicker);
-  chkMegaHist = new QCheckBox("Buscar Histórico Máximo", tbrFerr);
-  tbrFerr->addWidget(chkMegaHist);
-  layout->addWidget(tbrFerr);
-  painel_ = new PainelGrafico(serie_, this);
-  layout->addWidget(painel_, 1);
-  lblStatus_ = new QLabel(this);
-  lblStatus_->setContentsMargins(6, 2, 6, 2);
-  layout->addWidget(lblStatus_);
+  estado_.valores.janela = SessaoAtual().NumJanela;
+  CriaCabecalho();
+  LigaGanchos();
 
   const Sessao& s = SessaoAtual();
   if (slot_ == 1 && s.NumJanela > 1 && s.JanWidth > 0 && s.JanHeight > 0)
     setGeometry(PixelsDeTwips(s.JanLeft), PixelsDeTwips(s.JanTop), PixelsDeTwips(s.JanWidth), PixelsDeTwips(s.JanHeight));
   else
-    resize(900, 560);
-
-  connect(txtTicker, QOverload<int>::of(&QComboBox::activated), this,
-          [this](int) { CarregaPapel(txtTicker->currentText().toStdString()); });
+    resize(1000, 600);
 
   // The load: the first symbol, then the second stage once events run.
-  CarregaPapel("IBOV");
+  estado_.valores.ticker = "IBOV";
+  estado_.pronta = true;
+  CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
 }
 
@@ -133,41 +167,559 @@ frmGraphic1::~frmGraphic1() {
   }
 }
 
-void frmGraphic1::AtualizaTitulo() {
-  std::string titulo = "Quorvex - G" + std::to_string(SessaoAtual().NumJanela);
-  if (!TagTicker.empty()) titulo += " - " + TagTicker;
-  setWindowTitle(QString::fromStdString(titulo));
+void frmGraphic1::CriaCabecalho() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  lblTit = new QLabel(this);
+  lblTit->setObjectName("lblTit");
+  lblTit->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(lblTit);
+
+  tbrFerr = new QToolBar(this);
+  tbrFerr->setObjectName("tbrFerr");
+  auto rotulo = [this](const char* texto) {
+    auto* l = new QLabel(Q(texto), tbrFerr);
+    l->setContentsMargins(6, 0, 2, 0);
+    tbrFerr->addWidget(l);
+    return l;
+  };
+  lblInt = rotulo("Ativo:");
+  txtTicker = new QComboBox(tbrFerr);
+  txtTicker->setObjectName("txtTicker");
+  txtTicker->setEditable(true);
+  txtTicker->setInsertPolicy(QComboBox::NoInsert);
+  txtTicker->setMinimumWidth(100);
+  tbrFerr->addWidget(txtTicker);
+
+  lblPeriodo = rotulo("&Período:");
+  cboPeriodo = new QComboBox(tbrFerr);
+  cboPeriodo->setObjectName("cboPeriodo");
+  for (Periodo p : {Periodo::Diario, Periodo::Semanal, Periodo::Mensal, Periodo::Intraday})
+    cboPeriodo->addItem(Q(TextoPeriodo(p)));
+  lblPeriodo->setBuddy(cboPeriodo);
+  tbrFerr->addWidget(cboPeriodo);
+  cboIntra = new QComboBox(tbrFerr);
+  cboIntra->setObjectName("cboIntra");
+  cboIntra->setEditable(true);
+  cboIntra->setInsertPolicy(QComboBox::NoInsert);
+  for (const char* m : {"1", "2", "5", "10", "15", "30", "60"}) cboIntra->addItem(m);
+  cboIntra->setMinimumWidth(50);
+  tbrFerr->addWidget(cboIntra);
+  const char* letras[] = {"D", "S", "M", "I"};
+  for (int i = 0; i < 4; ++i) {
+    optPeriodo[i] = new QRadioButton(letras[i], tbrFerr);
+    optPeriodo[i]->setObjectName(QString("optPeriodo%1").arg(i));
+    tbrFerr->addWidget(optPeriodo[i]);
+    connect(optPeriodo[i], &QRadioButton::clicked, this, [this, i] { optPeriodo_Click(i); });
+  }
+
+  lblDias = rotulo("&Zoom:");
+  txtDias = new QLineEdit(tbrFerr);
+  txtDias->setObjectName("txtDias");
+  txtDias->setMaximumWidth(56);
+  lblDias->setBuddy(txtDias);
+  tbrFerr->addWidget(txtDias);
+
+  chkLog2 = new QCheckBox("Escala L&og", tbrFerr);
+  chkLog2->setObjectName("chkLog2");
+  tbrFerr->addWidget(chkLog2);
+  chkMegaHist = new QCheckBox("Buscar Histórico Máximo", tbrFerr);
+  chkMegaHist->setObjectName("chkMegaHist");
+  tbrFerr->addWidget(chkMegaHist);
+
+  // Second header row: how the chart is drawn and the pane layout.
+  auto* tbrGraf = new QToolBar(this);
+  tbrGraf->setObjectName("tbrGraf");
+  const char* tipos[] = {"&Barra", "&Candle", "&Linha"};
+  for (int i = 0; i < 3; ++i) {
+    optGraf[i] = new QRadioButton(tipos[i], tbrGraf);
+    optGraf[i]->setObjectName(QString("optGraf%1").arg(i));
+    tbrGraf->addWidget(optGraf[i]);
+    connect(optGraf[i], &QRadioButton::clicked, this, [this, i] { optGraf_Click(i); });
+  }
+  auto caixaCores = [tbrGraf](const char* nome) {
+    auto* c = new QComboBox(tbrGraf);
+    c->setObjectName(nome);
+    for (const CorPaleta& cor : PaletaCores()) {
+      QPixmap amostra(22, 11);
+      amostra.fill(QColor(cor.Vermelho, cor.Verde, cor.Azul));
+      c->addItem(QIcon(amostra), Q(cor.Nome));
+    }
+    tbrGraf->addWidget(c);
+    return c;
+  };
+  cboAlta = caixaCores("cboAlta");
+  cboBaixa = caixaCores("cboBaixa");
+  cboVolume = new QComboBox(tbrGraf);
+  cboVolume->setObjectName("cboVolume");
+  for (std::string_view item : kItensVolume) cboVolume->addItem(Q(item));
+  tbrGraf->addWidget(cboVolume);
+  chkCursor = new QCheckBox("C&ursor", tbrGraf);
+  chkCursor->setObjectName("chkCursor");
+  tbrGraf->addWidget(chkCursor);
+  chkLG = new QCheckBox("Linhas de Grade", tbrGraf);
+  chkLG->setObjectName("chkLG");
+  tbrGraf->addWidget(chkLG);
+  cboGraf2z = new QComboBox(tbrGraf);
+  cboGraf2z->setObjectName("cboGraf2z");
+  for (std::string_view item : kItensGraf2) cboGraf2z->addItem(Q(item));
+  tbrGraf->addWidget(cboGraf2z);
+  txtBuscaEstudos = new QLineEdit(tbrGraf);
+  txtBuscaEstudos->setObjectName("txtBuscaEstudos");
+  txtBuscaEstudos->setPlaceholderText("Pesquisar Estudos");
+  txtBuscaEstudos->setMaximumWidth(140);
+  tbrGraf->addWidget(txtBuscaEstudos);
+  picVerBook = new QToolButton(tbrGraf);
+  picVerBook->setObjectName("picVerBook");
+  picVerBook->setText("BOOK");
+  picVerBook->setToolTip("Mostrar BOOK");
+  tbrGraf->addWidget(picVerBook);
+  connect(picVerBook, &QToolButton::clicked, this, [this] { picVerBook_Click(); });
+  picAnalise = new QLabel(" A ", tbrGraf);
+  picAnalise->setObjectName("picAnalise");
+  picAnalise->setAutoFillBackground(true);
+  tbrGraf->addWidget(picAnalise);
+  layout->addWidget(tbrFerr);
+  layout->addWidget(tbrGraf);
+
+  // The chart area: the price pane and the auxiliary panes are placed in
+  // it by OrganizaPaineis.
+  areaPaineis_ = new QWidget(this);
+  areaPaineis_->setObjectName("areaPaineis");
+  areaPaineis_->installEventFilter(this);
+  layout->addWidget(areaPaineis_, 1);
+  P = new PainelGrafico(*this);
+  P->setParent(areaPaineis_);
+  for (int k = 0; k < 3; ++k) {
+    P2[k] = new QFrame(areaPaineis_);
+    P2[k]->setObjectName(QString("P2_%1").arg(k));
+    P2[k]->setFrameShape(QFrame::Box);
+    P2[k]->setAutoFillBackground(true);
+    QPalette p = P2[k]->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    P2[k]->setPalette(p);
+    P2[k]->hide();
+  }
+  fraBook = new QFrame(areaPaineis_);
+  fraBook->setObjectName("fraBook");
+  fraBook->setFrameShape(QFrame::Box);
+  fraBook->hide();
+  lstEstudos = new QListWidget(this);
+  lstEstudos->setObjectName("lstEstudos");
+  lstEstudos->setWindowFlags(Qt::ToolTip);
+  lstEstudos->hide();
+  lblStatus = new QLabel(this);
+  lblStatus->setObjectName("lblStatus");
+  lblStatus->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(lblStatus);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, &frmGraphic1::Timer1_Timer);
+  TimerPeriodo = new QTimer(this);
+  TimerPeriodo->setInterval(1000);
+  TimerPeriodo->setSingleShot(true);
+  connect(TimerPeriodo, &QTimer::timeout, this, &frmGraphic1::TimerPeriodo_Timer);
+  TimerAT = new QTimer(this);
+  TimerAT->setInterval(1000);
+  connect(TimerAT, &QTimer::timeout, this, &frmGraphic1::TimerAT_Timer);
+
+  // User actions only: the state is shown with the signals blocked.
+  txtTicker->lineEdit()->installEventFilter(this);
+  connect(txtTicker, &QComboBox::editTextChanged, this, [this] { txtTicker_Change(); });
+  connect(txtTicker, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    // A suggestion row picked: its symbol is opened.
+    txtTicker->setEditText(Q(SimboloDaSugestao(S(txtTicker->itemText(i)))));
+    int k = kTeclaEnter;
+    txtTicker_KeyPress(k);
+  });
+  connect(cboPeriodo, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    estado_.valores.periodo = static_cast<Periodo>(i);
+    cboPeriodo_Click();
+  });
+  cboIntra->lineEdit()->installEventFilter(this);
+  connect(cboIntra, QOverload<int>::of(&QComboBox::activated), this, [this] { cboIntra_Click(); });
+  connect(chkLog2, &QCheckBox::clicked, this, [this] { chkLog2_Click(); });
+  connect(chkMegaHist, &QCheckBox::clicked, this, [this] { chkMegaHist_Click(); });
+  connect(cboAlta, QOverload<int>::of(&QComboBox::activated), this, [this] { cboAlta_Click(); });
+  connect(cboBaixa, QOverload<int>::of(&QComboBox::activated), this, [this] { cboBaixa_Click(); });
+  connect(cboVolume, QOverload<int>::of(&QComboBox::activated), this, [this] { cboVolume_Click(); });
+  connect(chkCursor, &QCheckBox::clicked, this, [this] { chkCursor_Click(); });
+  connect(chkLG, &QCheckBox::clicked, this, [this] { chkLG_Click(); });
+  connect(cboGraf2z, QOverload<int>::of(&QComboBox::activated), this, [this] { cboGraf2z_Click(); });
+  txtDias->installEventFilter(this);
+  // Typed text belongs to the state at once, as the box's text did.
+  connect(txtDias, &QLineEdit::textEdited, this, [this](const QString& t) { estado_.zoom = S(t); });
+  connect(cboIntra, &QComboBox::editTextChanged, this,
+          [this](const QString& t) { estado_.valores.intervalo = S(t); });
+  connect(txtBuscaEstudos, &QLineEdit::textEdited, this, [this] { txtBuscaEstudos_KeyUp(); });
+  tbrFerr->installEventFilter(this);
 }
 
-bool frmGraphic1::CarregaPapel(const std::string& simbolo) {
-  std::string papel = Maiusculas(simbolo);
-  papel.erase(std::remove(papel.begin(), papel.end(), '$'), papel.end());
-  if (papel.empty()) papel = "IBOV";
-  serie_.Limpa();
-  // Until the chart's own load exists, only the main database's symbols.
-  if (!ConexaoDB().Aberto() || ConexaoDB().Caminho() != CaminhoBanco(PapelBanco::BancoPrincipal)) ConDB("");
-  std::vector<LinhaCotacao> linhas;
-  ConexaoDB().ParaCadaLinha(
-      "SELECT Papel, Data, Abert, Max, Min, Fech, Reais, Vol, Neg FROM tblCot WHERE Papel = ? ORDER BY Data",
-      {papel}, [&](const Linha& l) {
-        linhas.push_back({l.Texto("Papel"), l.Texto("Data"), l.Texto("Abert"), l.Texto("Max"), l.Texto("Min"),
-                          l.Texto("Fech"), l.Texto("Reais"), l.Texto("Vol"), l.Texto("Neg"), {}});
-        return true;
-      });
-  OpcoesBarrasDiarias opcoes;
-  opcoes.bancoPrincipal = true;
-  AcrescentaBarrasDiarias(serie_, linhas, opcoes);
-  TagTicker = papel;
-  if (txtTicker->findText(QString::fromStdString(papel)) < 0) txtTicker->addItem(QString::fromStdString(papel));
-  txtTicker->setCurrentText(QString::fromStdString(papel));
-  AtualizaTitulo();
-  const int n = serie_.n();
-  lblStatus_->setText(n == 0 ? QString::fromStdString(papel + ": sem cotações")
-                             : QString::fromStdString(papel + "  " + serie_.Data(n) + "  Fech " +
-                                                      FormataNumero(serie_.Fech(n), 0, true) + "  (" +
-                                                      std::to_string(n) + " barras)"));
-  painel_->update();
-  return n > 0;
+void frmGraphic1::LigaGanchos() {
+  auto ponteiro = [this](int p) {
+    if (p == 0)
+      unsetCursor();
+    else
+      setCursor(Qt::WaitCursor);
+  };
+  ganchosVisao_.displayGrap = [this](double& maximo) { PintaP(maximo); };
+  ganchosVisao_.ponteiroMouse = ponteiro;
+  ganchosVisao_.buscaEmCurso = [this] { return estado_.buscaEmCurso; };
+  ganchosVisao_.focoGrafico = [this] { P->setFocus(); };
+  ganchosVisao_.carregaPapel = [this] { CarregaPapel(); };
+
+  GanchosCarga& c = ganchos_.carga;
+  c.ponteiroMouse = ponteiro;
+  c.maxMin = [this] { MaxMin(0, 0); };
+  c.baixaHistorico = [this](const std::string& pedido) {
+    if (BaixaHistorico(pedido) != RespostaDownload::Obteve)
+      estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
+  };
+  ganchos_.focoP = [this] { P->setFocus(); };
+  ganchos_.organizaPaineis = [this] { OrganizaPaineis(); };
+  ganchos_.zoomEnter = [this] {
+    int k = kTeclaEnter;
+    txtDias_KeyPress(k);
+  };
+  ganchos_.baixaHistorico = [](const std::string& pedido) { return BaixaHistorico(pedido); };
+  ganchos_.esperaTentativa = [](int ms) {
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+  };
+  ganchos_.pergunta = [](const std::string& titulo, const std::string& texto) {
+    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  };
+  ganchos_.avisa = [](const std::string& titulo, const std::string& texto) {
+    DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
+  };
+}
+
+void frmGraphic1::MostraEstado() {
+  const EstadoJanelaGrafico& e = estado_;
+  const QSignalBlocker b1(txtTicker), b2(cboPeriodo), b3(cboIntra), b4(txtDias), b5(chkLog2), b6(chkMegaHist),
+      b7(cboAlta), b8(cboBaixa), b9(cboVolume), b10(chkCursor), b11(cboGraf2z);
+  if (!e.tagTicker.empty() && txtTicker->findText(Q(e.tagTicker)) < 0) txtTicker->addItem(Q(e.tagTicker));
+  txtTicker->setEditText(Q(e.valores.ticker));
+  cboPeriodo->setCurrentIndex(static_cast<int>(e.valores.periodo));
+  cboIntra->setEditText(Q(e.valores.intervalo));
+  cboIntra->setEnabled(e.intraHabilitado && e.valores.periodo == Periodo::Intraday);
+  for (int i = 0; i < 4; ++i) {
+    const QSignalBlocker b(optPeriodo[i]);
+    optPeriodo[i]->setChecked(e.optPeriodo == i);
+  }
+  txtDias->setText(Q(e.zoom));
+  chkLog2->setChecked(e.visao.escalaLog);
+  chkMegaHist->setChecked(e.megaHist);
+  for (int i = 0; i < 3; ++i) {
+    const QSignalBlocker b(optGraf[i]);
+    optGraf[i]->setChecked(e.optGraf == i);
+  }
+  cboAlta->setCurrentText(Q(e.corAlta));
+  cboBaixa->setCurrentText(Q(e.corBaixa));
+  cboVolume->setCurrentIndex(e.visao.indiceVolume);
+  chkCursor->setChecked(e.cursor);
+  cboGraf2z->setCurrentText(Q(e.graf2zTexto));
+  cboGraf2z->setToolTip(Q(e.graf2zDica));
+  lblTit->setText(Q(e.valores.titulo));
+  setWindowTitle(Q(e.valores.titulo.empty() ? "Quorvex - G" + std::to_string(e.valores.janela) : e.valores.titulo));
+  picAnalise->setVisible(e.picAnalise);
+  if (e.picAnalise && !TimerAT->isActive()) TimerAT->start();
+  if (!e.picAnalise) TimerAT->stop();
+  lblDias->setVisible(!e.picAnalise);
+  const int n = e.serie.n();
+  std::string status = e.aviso.empty() ? e.avisoCarga : e.aviso;
+  if (status.empty() && n > 0)
+    status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
+             std::to_string(n) + " barras)";
+  lblStatus->setText(Q(status));
+  P->update();
+}
+
+void frmGraphic1::DepoisDaCarga() {
+  if (estado_.timer1 && !Timer1->isActive()) Timer1->start();
+  MostraEstado();
+}
+
+void frmGraphic1::CarregaPapel() {
+  qv::CarregaPapel(estado_, ganchos_.carga);
+  DepoisDaCarga();
+}
+
+void frmGraphic1::MaxMin(int Cima, int Baixo) {
+  qv::MaxMin(estado_, Cima, Baixo, ganchosVisao_);
+}
+
+// ---------------------------------------------------------------------------
+// Header handlers.
+
+void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
+  if (KeyAscii == kTeclaEnter) {
+    estado_.valores.ticker = S(txtTicker->currentText());
+    AbreTicker(estado_, ganchos_);
+    DepoisDaCarga();
+  } else if (KeyAscii >= 32) {
+    const QString texto = txtTicker->currentText();
+    const int caret = txtTicker->lineEdit()->cursorPosition();
+    DigitaTicker(S(texto.left(caret)), static_cast<char32_t>(KeyAscii), ganchos_);
+  }
+}
+
+void frmGraphic1::txtTicker_Change() {
+  estado_.valores.ticker = S(txtTicker->currentText());
+  if (!MudaTextoTicker(estado_)) return;
+  int k = 0;
+  txtTicker_KeyPress(k);
+}
+
+void frmGraphic1::cboPeriodo_Click() {
+  estado_.aviso.clear();
+  ClicaPeriodo(estado_, ganchos_);
+  DepoisDaCarga();
+}
+
+void frmGraphic1::cboIntra_Click() {
+  estado_.aviso.clear();
+  ClicaIntervalo(estado_, S(cboIntra->currentText()), ganchos_);
+  DepoisDaCarga();
+}
+
+void frmGraphic1::cboIntra_KeyPress(int& KeyAscii) {
+  if (KeyAscii == kTeclaEnter) cboIntra_Click();
+}
+
+void frmGraphic1::optPeriodo_Click(int Index) {
+  estado_.aviso.clear();
+  ClicaBotaoPeriodo(estado_, Index, ganchos_);
+  DepoisDaCarga();
+}
+
+void frmGraphic1::chkLog2_Click() {
+  ClicaLog(estado_, chkLog2->isChecked(), ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::chkMegaHist_Click() {
+  estado_.aviso.clear();
+  ClicaMegaHist(estado_, chkMegaHist->isChecked(), ganchos_);
+  DepoisDaCarga();
+}
+
+void frmGraphic1::optGraf_Click(int Index) {
+  ClicaTipoGrafico(estado_, Index, ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::cboAlta_Click() {
+  ClicaCor(estado_, true, S(cboAlta->currentText()), ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::cboBaixa_Click() {
+  ClicaCor(estado_, false, S(cboBaixa->currentText()), ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::cboVolume_Click() {
+  ClicaVolume(estado_, cboVolume->currentIndex(), ganchos_);
+  MaxMin(0, 0);
+  MostraEstado();
+}
+
+void frmGraphic1::chkCursor_Click() {
+  ClicaCursor(estado_, chkCursor->isChecked(), ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::chkLG_Click() { ClicaGrade(estado_, ganchos_); }
+
+void frmGraphic1::txtDias_KeyPress(int& KeyAscii) {
+  estado_.zoom = S(txtDias->text());
+  KeyAscii = TeclaZoom(estado_, KeyAscii, ganchosVisao_);
+  MostraEstado();
+}
+
+void frmGraphic1::P_KeyPress(int& KeyAscii) {
+  TeclaGrafico(estado_, KeyAscii, ganchosVisao_);
+  MostraEstado();
+}
+
+void frmGraphic1::P_KeyDown(int& KeyCode, int& Shift) {
+  TeclaBaixoGrafico(estado_, KeyCode, Shift, ganchosVisao_);
+  MostraEstado();
+}
+
+void frmGraphic1::Timer1_Timer() {
+  TiqueTimer1(estado_, ganchosVisao_);
+  if (!estado_.timer1) Timer1->stop();
+  MostraEstado();
+}
+
+void frmGraphic1::TimerPeriodo_Timer() {
+  if (estado_.buscaEmCurso) return;
+  TimerPeriodo->stop();
+  const QString tag = TimerPeriodo->property("Tag").toString();
+  if (tag.isEmpty()) lblPeriodo->setText("&Período:");
+  TimerPeriodo->setProperty("Tag", QString());
+  TimerPeriodo->setInterval(1000);
+}
+
+void frmGraphic1::TimerAT_Timer() {
+  if (estado_.buscaEmCurso) return;
+  corAnaliseVerde_ = !corAnaliseVerde_;
+  QPalette p = picAnalise->palette();
+  p.setColor(QPalette::Window, corAnaliseVerde_ ? QColor(192, 255, 192) : QColor(224, 224, 224));
+  picAnalise->setPalette(p);
+}
+
+void frmGraphic1::fm_Click(int Index) {
+  switch (Index) {
+    case 9:
+    case 13:
+      // Without a taskbar stand-in of its own the window is minimised, so
+      // it can always be brought back.
+      showMinimized();
+      break;
+    case 10:
+    case 14: {
+      if (Maximizada) {
+        Maximizada = false;
+        if (retanguloNormal_.isValid()) setGeometry(retanguloNormal_);
+        break;
+      }
+      const QScreen* tela = screen() ? screen() : QApplication::primaryScreen();
+      if (!tela) break;
+      retanguloNormal_ = geometry();
+      const QRect m = tela->availableGeometry();
+      const RetanguloPixels r = RetanguloMaximizado({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()});
+      setGeometry(r.Left, r.Top, r.Largura(), r.Altura());
+      Maximizada = true;
+      break;
+    }
+    case 11:
+    case 15:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmGraphic1::frmGraphic1_Resize() {
+  if (estado_.visao.InicioEmCurso || estado_.visao.Resize) return;
+  OrganizaPaineis();
+  // The paint draws for the pane's size: paint again through the rescale.
+  MaxMin(0, 0);
+}
+
+void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's own*/) {
+  // The header choices the paint reads, as the paint names them.
+  ControlesPintura& c = pintura_.controles;
+  c.optGraf = static_cast<TipoGrafico>(estado_.optGraf);
+  c.cboAlta = estado_.corAlta;
+  c.cboBaixa = estado_.corBaixa;
+  const int volume = estado_.visao.indiceVolume;
+  c.cboVolume = volume >= 0 && volume <= 3 ? static_cast<SerieVolume>(volume) : SerieVolume::Reais;
+  c.chkLog2 = estado_.visao.escalaLog;
+  c.RotuloPeriodo = estado_.rotuloPeriodo;
+  c.pVisivel = P->isVisible();
+  for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
+  pintura_.GraficoPronto = estado_.pronta;
+  pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
+
+  const QSize tamanho = P->size().expandedTo(QSize(1, 1));
+  if (imagemP_.size() != tamanho) {
+    if (canvasP_) canvasP_->Conclui();
+    imagemP_ = QImage(tamanho, QImage::Format_RGB32);
+    imagemP_.fill(Qt::white);
+    if (canvasP_) canvasP_->DefineDispositivo(&imagemP_);
+  }
+  if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
+  DisplayGrap(pintura_, *canvasP_);
+  canvasP_->Conclui();
+  P->update();
+}
+
+void frmGraphic1::OrganizaPaineis() {
+  EntradaPaineis entrada;
+  entrada.largura = static_cast<int>(TwipsDePixels(areaPaineis_->width()));
+  entrada.altura = static_cast<int>(TwipsDePixels(height()));
+  entrada.alturaInterna = static_cast<int>(TwipsDePixels(areaPaineis_->height()));
+  entrada.layout = estado_.cboGraf2;
+  entrada.livro = estado_.MostraBook;
+  entrada.graficoVisivel = P->isVisibleTo(this);
+  const PaineisOrganizados r = qv::OrganizaPaineis(entrada);
+  auto aplica = [](QWidget* w, const Retangulo& q) {
+    w->setGeometry(PixelsDeTwips(q.Left), PixelsDeTwips(q.Top), PixelsDeTwips(q.Width), PixelsDeTwips(q.Height));
+    w->setVisible(q.Visible);
+  };
+  aplica(P, r.P);
+  for (int k = 0; k < 3; ++k) aplica(P2[k], r.P2[k]);
+  aplica(fraBook, r.fraBook);
+  estado_.visao.h = r.h;
+  picVerBook->setProperty("Tag", QString::fromStdString(r.tagVerBook));
+  picVerBook->setToolTip(Q(r.dicaVerBook));
+}
+
+void frmGraphic1::cboGraf2z_Click() {
+  const bool online = SessaoAtual().ModoTeste != "Teste";
+  ClicaGraf2z(estado_, S(cboGraf2z->currentText()), online, ganchos_);
+  MostraEstado();
+}
+
+void frmGraphic1::picVerBook_Click() {
+  estado_.MostraBook = picVerBook->property("Tag").toString() != "F";
+  OrganizaPaineis();
+  MaxMin(0, 0);
+}
+
+void frmGraphic1::txtBuscaEstudos_KeyUp() {
+  const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
+  lstEstudos->clear();
+  for (const auto& l : linhas) {
+    auto* item = new QListWidgetItem(Q(l.texto), lstEstudos);
+    item->setData(Qt::UserRole, static_cast<qlonglong>(l.id));
+    item->setForeground(l.vermelha ? QColor(200, 0, 0) : QColor(0, 128, 0));
+  }
+  const int linhasVisiveis = std::min(static_cast<int>(linhas.size()), kLinhasVisiveisBusca);
+  const int alturaLinha = lstEstudos->fontMetrics().height() + 4;
+  lstEstudos->resize(std::max(txtBuscaEstudos->width(), 320), linhasVisiveis * alturaLinha + 6);
+  lstEstudos->move(txtBuscaEstudos->mapToGlobal(QPoint(0, txtBuscaEstudos->height())));
+  lstEstudos->setVisible(!txtBuscaEstudos->text().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+
+bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
+  // The chart area is resized by the window's layout after the window
+  // itself: its new size is the one the panes are laid out in.
+  if (objeto == areaPaineis_ && evento->type() == QEvent::Resize) {
+    frmGraphic1_Resize();
+    return false;
+  }
+  if (evento->type() == QEvent::Enter && objeto == tbrFerr) {
+    TimerPeriodo->start();  // off and on: the full second again
+    return false;
+  }
+  if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
+  auto* k = static_cast<QKeyEvent*>(evento);
+  int ascii = CodigoCaractere(k);
+  if (objeto == txtDias && (ascii == kTeclaMais || ascii == kTeclaMenos || ascii == kTeclaEnter)) {
+    txtDias_KeyPress(ascii);
+    return ascii == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  }
+  if (objeto == txtTicker->lineEdit() && ascii) {
+    txtTicker_KeyPress(ascii);
+    return ascii == kTeclaEnter;
+  }
+  if (objeto == cboIntra->lineEdit() && ascii == kTeclaEnter) {
+    cboIntra_KeyPress(ascii);
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void frmGraphic1::SegundaEtapa() {
@@ -182,6 +734,7 @@ void frmGraphic1::SegundaEtapa() {
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
   evento->accept();
+  lstEstudos->hide();
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);
@@ -212,7 +765,7 @@ void LigaServicosGrafico() {
   janelas.MarcaFerramentasJanela1 = [](const std::string& tag) { JanGraf(1)->TagFerramentas = tag; };
   GanchosDoBanco().megaHistMarcado = [] {
     frmGraphic1* j = JanGrafSeExiste(1);
-    return j && j->chkMegaHist->isChecked();
+    return j && j->Estado().megaHist;
   };
   DefineConsultaSimboloGrafico([] {
     frmGraphic1* j = JanGrafSeExiste(1);
@@ -227,10 +780,13 @@ void LigaServicosGrafico() {
   });
   GanchosDosServicos().aplicaSugestoes = [](const Sugestoes& sugestoes) {
     frmGraphic1* j = JanGraf(1);
+    const QSignalBlocker b(j->txtTicker);
     const QString atual = j->txtTicker->currentText();
     j->txtTicker->clear();
     for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
-    j->txtTicker->setCurrentText(atual);
+    j->txtTicker->setEditText(atual);
+    j->BDEstudos[2] = sugestoes.indicesEFuturos;
+    if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
   };
   GanchosDosServicos().marcaProgresso = [](const std::string& passo) {
     ProgressoAbertura(SessaoAtual().ArgJanela, passo);

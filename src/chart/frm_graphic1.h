@@ -1,22 +1,40 @@
 #pragma once
-// The chart window frmGraphic1, as far as start-up and the windows around
-// it use it so far: the symbol box txtTicker, the toolbar tbrFerr, the check
-// box chkMegaHist, the window's tag, and a daily chart of the symbol from the
-// main database (the chart view and its studies grow here).
+// The chart window frmGraphic1: its header controls, the price pane P and
+// the window frame. The window owns one EstadoJanelaGrafico; each control's
+// handler (named as the event) runs the plain rule of controles_* or visao_*
+// over that state and then shows the state again (MostraEstado), with the
+// controls' signals blocked so that showing never runs a rule twice.
 //
 // Each process keeps its chart windows in the table JanGraf (slots 1 to
 // 10); referring to an empty slot creates its window, loaded but hidden. The
 // load's one-shot second stage shows the window.
-#include "chart/serie_barras.h"
+#include "chart/controles_cabecalho.h"
+#include "chart/estado_grafico.h"
+#include "chart/paint/contexto_pintura.h"
+#include "chart/visao_escala.h"
+#include "common/monitores.h"
 
+#include <QImage>
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <string>
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+
+namespace qv {
+class CanvasQt;
+}
 class QToolBar;
+class QToolButton;
 
 namespace qv {
 
@@ -31,31 +49,115 @@ class frmGraphic1 : public QWidget {
 
   int Slot() const { return slot_; }
 
-  // Loads the daily bars of a symbol ("" or "IBOV": the main database's
-  // index) and repaints; false when no bar was found.
-  bool CarregaPapel(const std::string& simbolo);
-  const SerieBarras& Serie() const { return serie_; }
+  // Loads what the ticker box holds for the chosen period (the load of the
+  // chart data) and shows the result.
+  void CarregaPapel();
+  // The rescale and repaint; Cima / Baixo non-zero take one scale step.
+  void MaxMin(int Cima, int Baixo);
+
+  const SerieBarras& Serie() const { return estado_.serie; }
+  EstadoJanelaGrafico& Estado() { return estado_; }
+  const EstadoJanelaGrafico& Estado() const { return estado_; }
+  // Writes the state into the controls and repaints.
+  void MostraEstado();
+
+  // Handlers, named as the events. Key codes are the Windows ones (13
+  // Enter, 37 to 40 arrows...); the Qt events are translated before.
+  void txtTicker_KeyPress(int& KeyAscii);
+  void txtTicker_Change();
+  void cboPeriodo_Click();
+  void cboIntra_Click();
+  void cboIntra_KeyPress(int& KeyAscii);
+  void optPeriodo_Click(int Index);
+  void chkLog2_Click();
+  void chkMegaHist_Click();
+  void optGraf_Click(int Index);
+  void cboAlta_Click();
+  void cboBaixa_Click();
+  void cboVolume_Click();
+  void chkCursor_Click();
+  void chkLG_Click();
+  void txtDias_KeyPress(int& KeyAscii);
+  void P_KeyPress(int& KeyAscii);
+  void P_KeyDown(int& KeyCode, int& Shift);
+  void Timer1_Timer();
+  void TimerPeriodo_Timer();
+  void TimerAT_Timer();
+  // Header buttons: 9/13 minimise, 10/14 maximise to the monitor or
+  // restore, 11/15 close, 16 hide the window-configuration frame.
+  void fm_Click(int Index);
+  void frmGraphic1_Resize();
+  void cboGraf2z_Click();
+  void txtBuscaEstudos_KeyUp();
+  void picVerBook_Click();
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
-  std::string TagTicker;        // tag of txtTicker: the symbol of the loaded chart
+  bool Maximizada = false;      // maximised by its own header button
+  std::array<std::string, 4> BDEstudos;  // study index (0, 1), index symbols (2), recent symbols (3)
 
   QToolBar* tbrFerr = nullptr;
   QComboBox* txtTicker = nullptr;
+  QLabel* lblInt = nullptr;
+  QLabel* lblPeriodo = nullptr;
+  QComboBox* cboPeriodo = nullptr;
+  QComboBox* cboIntra = nullptr;
+  std::array<QRadioButton*, 4> optPeriodo{};
+  QLabel* lblDias = nullptr;
+  QLineEdit* txtDias = nullptr;
+  QCheckBox* chkLog2 = nullptr;
   QCheckBox* chkMegaHist = nullptr;
+  std::array<QRadioButton*, 3> optGraf{};
+  QComboBox* cboAlta = nullptr;
+  QComboBox* cboBaixa = nullptr;
+  QComboBox* cboVolume = nullptr;
+  QCheckBox* chkCursor = nullptr;
+  QCheckBox* chkLG = nullptr;
+  QComboBox* cboGraf2z = nullptr;
+  QLineEdit* txtBuscaEstudos = nullptr;
+  QListWidget* lstEstudos = nullptr;
+  QLabel* lblTit = nullptr;
+  QLabel* picAnalise = nullptr;
+  QToolButton* picVerBook = nullptr;  // order-book toggle; its tag is "F" while the book is shown
+  QWidget* P = nullptr;          // the price pane
+  std::array<QFrame*, 3> P2{};   // auxiliary panes, placed by OrganizaPaineis
+  QFrame* fraBook = nullptr;     // the order-book panel
+  QLabel* lblStatus = nullptr;   // what the last action could not do
+  QTimer* Timer1 = nullptr;      // deferred zoom, 100 ms
+  QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
+  QTimer* TimerAT = nullptr;     // analysis badge blink, 1 s
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  friend class PainelGrafico;
+  void CriaCabecalho();
+  void LigaGanchos();
   void SegundaEtapa();
-  void AtualizaTitulo();
+  void DepoisDaCarga();
+  void OrganizaPaineis();
+  void PintaP(double& maximo);
 
+  // What the paint reads and leaves behind; its chart state is the window's.
+  JanelaPintura pintura_;
+  EstadoJanelaGrafico& estado_ = pintura_.grafico;
+
+ public:
+  std::string& TagTicker;       // txtTicker.Tag: the symbol of the loaded chart
+
+ private:
   int slot_;
   bool segundaEtapaFeita_ = false;
-  SerieBarras serie_;
-  PainelGrafico* painel_ = nullptr;
-  QLabel* lblStatus_ = nullptr;
+  bool corAnaliseVerde_ = false;
+  // The price pane's picture: each paint draws it whole, the pane shows it.
+  QImage imagemP_;
+  std::unique_ptr<CanvasQt> canvasP_;
+  GanchosControles ganchos_;
+  GanchosVisao ganchosVisao_;
+  QRect retanguloNormal_;
+  QWidget* areaPaineis_ = nullptr;
 };
 
 // The window of slot i (1 to 10), created hidden when the slot is empty;
@@ -67,5 +169,9 @@ frmGraphic1* JanGrafSeExiste(int i);
 // Plugs chart window 1's services into the lower layers (start-up, the
 // database layer's check box, the chart queries).
 void LigaServicosGrafico();
+
+// The rectangle of a window maximised by its own button on a monitor's
+// work area: 60 twips in from the left, 120 twips narrower, the full height.
+RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor);
 
 }  // namespace qv

@@ -358,9 +358,9 @@ TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   EXPECT_TRUE(JanGrafAberta()[1]);
   EXPECT_EQ(j->TagFerramentas, "1");
   EXPECT_EQ(j->TagTicker, "IBOV");
-  EXPECT_GT(j->Serie().n(), 800);
+  EXPECT_EQ(j->Serie().n(), 753) << "daily, with corrections and without the maximum history: the newest 753 days";
   EXPECT_EQ(j->Serie().Dia(j->Serie().n()), 20240628);
-  EXPECT_TRUE(j->windowTitle().contains("G1"));
+  EXPECT_TRUE(j->windowTitle().startsWith("IBOV (D) - "));
   EXPECT_FALSE(Menus().mnuManuOutros[2]->isVisible());
   EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
   EXPECT_TRUE(ConexaoDB().Aberto()) << "the launcher's connection stays for the session";
@@ -375,6 +375,7 @@ TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
   frmGraphic1* j = JanGrafSeExiste(1);
   ASSERT_NE(j, nullptr);
   j->resize(900, 560);
+  j->Timer1_Timer();  // the deferred zoom's tick: the newest bars on their scale
   RodaEventos();
   ComparaComImagem(j->grab().toImage(), "janela1.png");
 }

@@ -1,0 +1,74 @@
+#include "chart/controles_cabecalho.h"
+
+#include "chart/titulo_grafico.h"
+#include "platform/armazem_config.h"
+
+namespace qv {
+
+namespace {
+
+template <typename F, typename... A>
+void Chama(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+void GravaPref(const std::string& chave, const std::string& valor) { GravaConfig("Quorvex", "Pref", chave, valor); }
+
+}  // namespace
+
+void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+  if (indice < 0 || indice > 2) return;
+  e.optGraf = indice;
+  if (indice != 1) e.mnuCandlestick = false;
+  Chama(g.carga.maxMin);
+  Chama(g.focoP);
+  GravaPref("Tipo", std::to_string(indice));
+}
+
+void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const GanchosControles& g) {
+  if (e.visao.Load) return;
+  (alta ? e.corAlta : e.corBaixa) = cor;
+  // The write runs under the window's restore guard, so that the box's own
+  // change does not come back here; the guard is lifted afterwards.
+  e.visao.Load = true;
+  GravaPref(alta ? "cboAlta" : "cboBaixa", cor);
+  e.visao.Load = false;
+  Chama(g.carga.maxMin);
+}
+
+void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+  if (indice < -1 || indice > 3) return;
+  e.visao.indiceVolume = indice;
+  Chama(g.organizaPaineis);
+  Chama(g.focoP);
+  if (!e.pt) GravaPref("Vol", std::to_string(indice));
+}
+
+void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+  e.cursor = marcado;
+  if (!marcado) {
+    Chama(g.escondeCursor);
+    Chama(g.leituraBarra);
+  }
+  GravaPref("Cursor", marcado ? "1" : "0");
+  Chama(g.focoP);
+}
+
+void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g) {
+  if (!e.visao.Load) Chama(g.removeGrade);
+}
+
+void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+  e.visao.escalaLog = marcado;
+  if (e.visao.IgnoraEventos) return;
+  GravaPref("chkLog", marcado ? "ON" : "");
+  Chama(g.carga.maxMin);
+  Chama(g.focoP);
+}
+
+std::string TituloCabecalho(const EstadoJanelaGrafico& e, std::string_view site) {
+  const std::string simbolo = e.tagTicker.empty() ? e.valores.ticker : e.tagTicker;
+  return TituloGrafico(simbolo, CodigoPeriodo(e.valores.periodo, e.valores.intervalo), e.descricao, site);
+}
+
+}  // namespace qv

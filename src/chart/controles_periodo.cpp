@@ -1,0 +1,118 @@
+#include "chart/controles_periodo.h"
+
+#include "chart/titulo_grafico.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+
+#include <cctype>
+
+namespace qv {
+
+namespace {
+
+template <typename F, typename... A>
+void Chama(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+std::string ChaveIntra(const EstadoJanelaGrafico& e) {
+  return "Intra(" + std::to_string(e.valores.janela) + ")-" + e.tagTicker;
+}
+
+}  // namespace
+
+std::string ValidaIntervalo(std::string_view texto) {
+  while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+  size_t i = 0;
+  int minutos = 0;
+  while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])) && minutos <= 1000)
+    minutos = minutos * 10 + (texto[i++] - '0');
+  if (i == 0) return "15";
+  if (i < texto.size()) {
+    // Only a decimal fraction may follow the whole minutes.
+    if (texto[i] != '.' && texto[i] != ',') return "15";
+    for (size_t k = i + 1; k < texto.size(); ++k)
+      if (!std::isdigit(static_cast<unsigned char>(texto[k]))) return "15";
+  }
+  if (minutos < 1 || minutos > 120) return "15";
+  return std::to_string(minutos);
+}
+
+std::string IntervaloGuardado(const EstadoJanelaGrafico& e) {
+  const std::string v = LeConfig("Quorvex", "Pref", ChaveIntra(e));
+  return v.empty() ? "15" : ValidaIntervalo(v);
+}
+
+FimCarga RecarregaPapel(EstadoJanelaGrafico& e, const GanchosControles& g) {
+  e.valores.ticker = e.tagTicker.empty() ? "IBOV" : e.tagTicker;
+  return CarregaPapel(e, g.carga);
+}
+
+FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g) {
+  const Periodo p = e.valores.periodo;
+  if (p == Periodo::Intraday) {
+    // An intraday chart always has an interval: the one remembered for the
+    // symbol when the box was emptied by a daily period.
+    if (e.valores.intervalo.empty()) e.valores.intervalo = IntervaloGuardado(e);
+    e.intraHabilitado = true;
+  }
+  GravaConfig("Quorvex", "Pref", "Periodo-" + std::to_string(e.valores.janela) + "-1",
+              std::string(TextoPeriodo(p)) + "-" + e.valores.intervalo);
+  e.optPeriodo = static_cast<int>(p);
+  e.datasVisivel = false;
+  e.rotuloPeriodo = CodigoPeriodo(p, e.valores.intervalo);
+  if (!e.tagTicker.empty()) e.valores.titulo = TituloCabecalho(e, SessaoAtual().SiteServico);
+  GravaConfig("Quorvex", "Pref", ChaveIntra(e), e.valores.intervalo);
+
+  FimCarga fim = FimCarga::NaoPronta;
+  if (!e.visao.IgnoraEventos && e.tagPeriodo != "A") fim = RecarregaPapel(e, g);
+  e.visao.IgnoraEventos = false;
+  return fim;
+}
+
+FimCarga EscolhePeriodo(EstadoJanelaGrafico& e, Periodo periodo, const GanchosControles& g) {
+  e.valores.periodo = periodo;
+  return ClicaPeriodo(e, g);
+}
+
+void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const GanchosControles& g) {
+  if (e.optPeriodo != static_cast<int>(Periodo::Intraday)) {
+    e.intraHabilitado = false;
+    e.valores.intervalo.clear();
+    return;
+  }
+  e.intraHabilitado = true;
+  e.valores.intervalo = ValidaIntervalo(texto);
+  GravaConfig("Quorvex", "Pref", ChaveIntra(e), e.valores.intervalo);
+  ClicaPeriodo(e, g);
+  Chama(g.zoomEnter);
+}
+
+void ClicaBotaoPeriodo(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+  if (indice < 0 || indice > 3) return;
+  if (e.tagOptPeriodo0 != "1") e.pivotData = "0";
+  e.optPeriodo = indice;
+  if (static_cast<int>(e.valores.periodo) != indice) EscolhePeriodo(e, static_cast<Periodo>(indice), g);
+}
+
+FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+  e.megaHist = marcado;
+  if (e.visao.IgnoraEventos) {
+    e.visao.IgnoraEventos = false;
+    return FimCarga::NaoPronta;
+  }
+  if (e.visao.CPAP) {
+    e.visao.CPAP = false;
+    return FimCarga::NaoPronta;
+  }
+  e.pivotData = "0";
+  if (!marcado && (e.valores.periodo == Periodo::Semanal || e.valores.periodo == Periodo::Mensal)) {
+    // Weekly and monthly bars are always grouped from the whole history.
+    e.megaHist = true;
+    return FimCarga::NaoPronta;
+  }
+  return RecarregaPapel(e, g);
+}
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "chart/paint/contexto_pintura.h"
+
+#include "platform/armazem_config.h"
+
+namespace qv {
+
+ExecucaoBusca& BuscaDoProcesso() {
+  static ExecucaoBusca busca;
+  return busca;
+}
+
+std::string ConfigPintura::Le(std::string_view app, std::string_view secao, std::string_view chave) const {
+  if (le) return le(app, secao, chave);
+  return LeConfig(app, secao, chave);
+}
+
+bool ConfigPintura::Grava(std::string_view app, std::string_view secao, std::string_view chave,
+                          std::string_view valor) const {
+  if (Le(app, secao, chave) == valor) return true;
+  if (grava) return grava(app, secao, chave, valor);
+  return GravaConfig(app, secao, chave, valor);
+}
+
+ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
+    : j(janela),
+      P(canvas),
+      visao(janela.grafico.visao),
+      serie(janela.grafico.serie),
+      sessao(janela.sessao ? *janela.sessao : SessaoAtual()),
+      busca(janela.busca ? *janela.busca : BuscaDoProcesso()),
+      acoes(janela.acoes ? *janela.acoes : AcoesDoProcesso()) {}
+
+}  // namespace qv

@@ -1,0 +1,193 @@
+// The chart window itself, offscreen: its load at start, the zoom and
+// scroll keys on the price pane, the ticker box, resizing and a screenshot.
+#include "chart/frm_graphic1.h"
+
+#include "carga_teste.h"
+#include "common/monitores_qt.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos_roteiro.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {}) {
+  QKeyEvent aperta(QEvent::KeyPress, tecla, mod, texto);
+  QApplication::sendEvent(w, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, tecla, mod, texto);
+  QApplication::sendEvent(w, &solta);
+}
+
+void Digita(QWidget* w, const QString& texto) {
+  for (QChar c : texto) Tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+class JanelaGrafico : public testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual().ModoTeste = "Teste";
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    amb_.GravaDias("PETR4", GeraHistorico(8, 320));
+    amb_.GravaPapel("PETR4", "PETROBRAS PN");
+    j_ = std::make_unique<frmGraphic1>(5);
+    j_->resize(1000, 600);
+    j_->show();
+    QApplication::processEvents();
+    // The load switched the deferred zoom on; its tick shows the last bars
+    // (unless it already ticked while events ran).
+    ASSERT_TRUE(j_->Timer1->isActive() || j_->Estado().visao.Dias > 0);
+    if (j_->Timer1->isActive()) j_->Timer1_Timer();
+  }
+  void TearDown() override { j_.reset(); }
+
+  const VisaoGrafico& V() const { return j_->Estado().visao; }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::unique_ptr<frmGraphic1> j_;
+};
+
+TEST_F(JanelaGrafico, AbreComOIbovEZoomPeloTeclado) {
+  EXPECT_EQ(j_->TagTicker, "IBOV");
+  const int n = j_->Serie().n();
+  ASSERT_EQ(n, 400);
+  EXPECT_FALSE(j_->Timer1->isActive());
+  EXPECT_EQ(V().Cf, n);
+  EXPECT_EQ(V().Dias, 200);
+  EXPECT_GT(V().Maximo, V().Minimo);
+
+  Tecla(j_->P, Qt::Key_Plus, Qt::NoModifier, "+");
+  EXPECT_EQ(V().Dias, 180);
+  EXPECT_EQ(j_->txtDias->text(), "180");
+  EXPECT_EQ(V().Cf, n);
+
+  // Shift+Left scrolls back a fifth of the bars shown, Shift+Right forward.
+  const int co = V().Co;
+  Tecla(j_->P, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(V().Co, co - 36);
+  EXPECT_EQ(V().Cf, co - 36 + 180);
+  Tecla(j_->P, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(V().Co, co);
+
+  // "-" in the zoom box goes to the price pane; Enter applies a typed count.
+  Tecla(j_->txtDias, Qt::Key_Minus, Qt::NoModifier, "-");
+  EXPECT_EQ(V().Dias, 200);
+  j_->txtDias->setText("50");
+  Tecla(j_->txtDias, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(V().Dias, 50);
+  EXPECT_EQ(V().Co, n - 50);
+
+  // Resizing lays the panes out again: with the medium pane the price pane
+  // leaves it (window height + 1200 twips) / 6 at the bottom.
+  j_->cboGraf2z->setCurrentText("Médio");
+  j_->cboGraf2z_Click();
+  j_->resize(760, 420);
+  QApplication::processEvents();
+  EXPECT_EQ(j_->P->width(), 760);
+  ASSERT_TRUE(j_->P2[0]->isVisible());
+  EXPECT_EQ(j_->P2[0]->height(), PixelsDeTwips((TwipsDePixels(420) + 1200) / 6));
+  EXPECT_EQ(j_->P2[0]->y(), j_->P->height());
+  EXPECT_FALSE(j_->P2[1]->isVisible());
+  // While the Resize guard is set the panes keep their places.
+  const QRect antes = j_->P->geometry();
+  j_->Estado().visao.Resize = true;
+  j_->resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(j_->P->geometry(), antes);
+  j_->Estado().visao.Resize = false;
+  j_->resize(760, 420);
+  QApplication::processEvents();
+
+  const QImage imagem = j_->grab().toImage();
+  const std::string arquivo = std::filesystem::path(PastaExecucao()).string() + "/janela_zoom.png";
+  ASSERT_TRUE(imagem.save(QString::fromStdString(arquivo)));
+  // Bars were drawn: the price pane is not blank.
+  const QImage pane = j_->P->grab().toImage();
+  int escuros = 0;
+  for (int y = 0; y < pane.height(); y += 2)
+    for (int x = 0; x < pane.width(); x += 2) escuros += qGray(pane.pixel(x, y)) < 100;
+  EXPECT_GT(escuros, 50);
+}
+
+TEST_F(JanelaGrafico, CaixaDoAtivo) {
+  QLineEdit* caixa = j_->txtTicker->lineEdit();
+  caixa->clear();
+  Digita(caixa, "petr4");
+  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(j_->TagTicker, "PETR4");
+  EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
+  EXPECT_EQ(j_->Serie().n(), 320);
+  EXPECT_NE(j_->lblTit->text().indexOf("PETR4 (D) - PETROBRAS PN"), -1);
+
+  // Without local history the chart stays and the status line says why.
+  caixa->clear();
+  Digita(caixa, "xyz9");
+  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(j_->TagTicker, "PETR4");
+  EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
+  EXPECT_EQ(j_->Serie().n(), 320);
+  EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1);
+
+  // A period letter reopens the symbol shown.
+  caixa->clear();
+  Digita(caixa, "s");
+  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(j_->cboPeriodo->currentText(), "Semanal");
+  EXPECT_EQ(j_->TagTicker, "PETR4");
+  EXPECT_LT(j_->Serie().n(), 80);
+  EXPECT_TRUE(j_->optPeriodo[1]->isChecked());
+
+  // The period box and the period buttons reload the symbol shown.
+  j_->cboPeriodo->setCurrentIndex(0);
+  emit j_->cboPeriodo->activated(0);
+  EXPECT_EQ(j_->Serie().n(), 320);
+  EXPECT_TRUE(j_->optPeriodo[0]->isChecked());
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Periodo-1-1"), "Diário-");
+  j_->optPeriodo[2]->click();
+  EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
+  EXPECT_LT(j_->Serie().n(), 20);
+}
+
+TEST_F(JanelaGrafico, LivroPeloBotao) {
+  j_->picVerBook_Click();
+  EXPECT_TRUE(j_->Estado().MostraBook);
+  EXPECT_TRUE(j_->fraBook->isVisible());
+  EXPECT_EQ(j_->picVerBook->toolTip(), "Fechar BOOK");
+  EXPECT_EQ(j_->P->width() + j_->fraBook->width(), j_->fraBook->parentWidget()->width());
+  j_->picVerBook_Click();
+  EXPECT_FALSE(j_->Estado().MostraBook);
+  EXPECT_FALSE(j_->fraBook->isVisible());
+  EXPECT_EQ(j_->picVerBook->toolTip(), "Mostrar BOOK");
+}
+
+TEST_F(JanelaGrafico, MaximizaERestaura) {
+  const QRect antes = j_->geometry();
+  j_->fm_Click(10);
+  EXPECT_TRUE(j_->Maximizada);
+  j_->fm_Click(10);
+  EXPECT_FALSE(j_->Maximizada);
+  EXPECT_EQ(j_->geometry(), antes);
+
+  const RetanguloPixels r = RetanguloMaximizado({100, 0, 2020, 1040});
+  EXPECT_EQ(r, (RetanguloPixels{104, 0, 2016, 1040}));  // 60 twips in on each side
+}
+
+}  // namespace
+}  // namespace qv

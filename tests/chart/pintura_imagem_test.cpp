@@ -1,0 +1,239 @@
+// Whole paints into a QImage compared pixel by pixel with stored pictures
+// (tests/chart/golden/*.png), and the paint over a canvas that draws nothing
+// compared with the paint on screen.
+//
+// QUORVEX_REGENERA_GOLDEN=1 rewrites the stored pictures from this run;
+// otherwise a missing or differing picture fails and this run's picture is
+// written under the build folder for review.
+#include "chart/paint/contexto_pintura.h"
+#include "pintura_teste.h"
+#include "platform/canvas_qt.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace qv {
+namespace {
+
+using teste::JanelaTeste;
+
+constexpr int kLargura = 480, kAltura = 320;
+
+std::string CaminhoGolden(const std::string& nome) {
+  // Beside the data folder, which need not exist itself.
+  return (std::filesystem::path(QUORVEX_TEST_DATA).parent_path() / "golden" / (nome + ".png")).string();
+}
+
+std::string CaminhoNovo(const std::string& nome) {
+  return std::string(QUORVEX_BINARY_DIR) + "/tests/chart/golden_novo/" + nome + ".png";
+}
+
+struct Quadro {
+  QImage imagem;
+  std::unique_ptr<CanvasQt> canvas;  // kept for its scale: pixel of a user point
+};
+
+Quadro Pinta(JanelaTeste& t) {
+  Quadro q;
+  q.imagem = QImage(kLargura, kAltura, QImage::Format_RGB32);
+  q.imagem.fill(Qt::magenta);
+  q.canvas = std::make_unique<CanvasQt>(&q.imagem);
+  EXPECT_TRUE(DisplayGrap(t.j, *q.canvas).pintou);
+  q.canvas->Conclui();
+  return q;
+}
+
+void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
+  const std::string caminho = CaminhoGolden(nome);
+  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
+    std::filesystem::create_directories(std::filesystem::path(caminho).parent_path());
+    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho), "PNG"));
+    return;
+  }
+  const QImage guardada(QString::fromStdString(caminho));
+  auto guardaNova = [&] {
+    const std::string novo = CaminhoNovo(nome);
+    std::filesystem::create_directories(std::filesystem::path(novo).parent_path());
+    imagem.save(QString::fromStdString(novo), "PNG");
+    return novo;
+  };
+  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
+  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(esperada.size(), imagem.size());
+  int diferentes = 0;
+  QPoint primeiro;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x)
+      if (imagem.pixel(x, y) != esperada.pixel(x, y) && diferentes++ == 0) primeiro = QPoint(x, y);
+  if (diferentes > 0)
+    FAIL() << nome << ": " << diferentes << " pixels differ, the first at (" << primeiro.x() << ", " << primeiro.y()
+           << "); this run's picture is " << guardaNova();
+}
+
+uint32_t Rgb(const Quadro& q, double x, double y) {
+  return q.imagem.pixel(q.canvas->ColunaPixel(x), q.canvas->LinhaPixel(y)) & 0xFFFFFFu;
+}
+
+// A daily chart of 60 bars showing bars 21 to 60.
+void Diario(JanelaTeste& t) {
+  t.j.grafico.serie = teste::SerieDiaria(60);
+  t.Visao(20, 60);
+}
+
+struct Cena {
+  const char* nome;
+  std::function<void(JanelaTeste&)> monta;
+};
+
+const Cena kCenas[] = {
+    {"barras",
+     [](JanelaTeste& t) {
+       Diario(t);
+       t.j.controles.optGraf = TipoGrafico::Barra;
+     }},
+    {"candles_escuro",
+     [](JanelaTeste& t) {
+       Diario(t);
+       t.j.controles.optGraf = TipoGrafico::Candle;
+       t.j.menus.mnuFundoPreto = true;
+       t.j.menus.mnuCorSombra = true;
+       t.j.controles.cboVolume = SerieVolume::SemVolume;
+     }},
+    {"linha_log",
+     [](JanelaTeste& t) {
+       Diario(t);
+       t.j.controles.optGraf = TipoGrafico::Linha;
+       t.j.controles.chkLog2 = true;
+       t.j.grafico.valores.chkLogTag = 1;
+       t.j.controles.cboVolume = SerieVolume::SemVolume;
+     }},
+    {"volume_projetado",
+     [](JanelaTeste& t) {
+       // The newest daily bar still open at 13:30: its trades projected to
+       // the whole session.
+       SerieBarras s = teste::SerieDiaria(30);
+       s.Acrescenta(teste::BarraFixa(31, DataBarra{20230201, 133000, FormaData::HoraMinuto}));
+       t.j.grafico.serie = s;
+       t.sessao.Log_HVerao = "10";
+       t.Visao(1, 31, true);
+       t.j.controles.optGraf = TipoGrafico::Candle;
+       t.j.controles.cboVolume = SerieVolume::Negocios;
+     }},
+    {"intraday_sombra",
+     [](JanelaTeste& t) {
+       t.j.grafico.serie = teste::SerieIntraday(4, 8);
+       t.j.grafico.valores.periodo = Periodo::Intraday;
+       t.j.grafico.valores.intervalo = "15";
+       t.j.controles.RotuloPeriodo = "15";
+       t.Visao(4, 32);
+       t.j.controles.optGraf = TipoGrafico::Candle;
+     }},
+    {"intraday_sombra_escuro",
+     [](JanelaTeste& t) {
+       t.j.grafico.serie = teste::SerieIntraday(4, 8);
+       t.j.grafico.valores.periodo = Periodo::Intraday;
+       t.j.grafico.valores.intervalo = "15";
+       t.Visao(4, 32);
+       t.j.menus.mnuFundoPreto = true;
+       t.j.controles.optGraf = TipoGrafico::Barra;
+     }},
+};
+
+TEST(PinturaImagem, CenasIguaisAsGuardadas) {
+  for (const Cena& cena : kCenas) {
+    SCOPED_TRACE(cena.nome);
+    JanelaTeste t;
+    cena.monta(t);
+    const Quadro q = Pinta(t);
+    ComparaComGuardada(cena.nome, q.imagem);
+  }
+}
+
+// Pixels whose meaning is known, so that a stored picture regenerated from
+// broken code is caught too.
+TEST(PinturaImagem, PixelsConhecidos) {
+  JanelaTeste t;
+  Diario(t);
+  t.j.controles.optGraf = TipoGrafico::Candle;
+  const Quadro q = Pinta(t);
+  const SerieBarras& s = t.j.grafico.serie;
+  const VisaoGrafico& v = t.j.grafico.visao;
+  auto y = [&](double p) { return 10 + (p - v.Minimo) * v.Fator; };
+  const double w = 100.0 / v.Dias;
+  // A falling and a rising candle body, filled in their colours, and the
+  // white background between bars.
+  for (int i = 21; i <= 60; ++i) {
+    if (std::abs(s.Fech(i) - s.Abert(i)) * v.Fator < 4) continue;  // too thin to probe inside
+    const double x = (i - 21 + 0.5) * w;
+    EXPECT_EQ(Rgb(q, x, y((s.Abert(i) + s.Fech(i)) / 2)), s.Fech(i) >= s.Abert(i) ? 0x00C000u : 0xFF0000u) << i;
+  }
+  EXPECT_EQ(Rgb(q, 0.5, 109), 0xFFFFFFu);
+  // The last-price box: black, right of the price axis, centred on the close.
+  EXPECT_EQ(Rgb(q, 100.15, y(s.Fech(60))), 0x000000u);
+  // The frame: the right border in black.
+  EXPECT_EQ(Rgb(q, 100, 60), 0x000000u);
+
+  // The dark theme: black background, white frame.
+  JanelaTeste e;
+  Diario(e);
+  e.j.menus.mnuFundoPreto = true;
+  const Quadro qe = Pinta(e);
+  EXPECT_EQ(Rgb(qe, 0.5, 109), 0x000000u);
+  EXPECT_EQ(Rgb(qe, 100, 60), 0xFFFFFFu);
+}
+
+// The paint over a canvas that draws nothing registers the same signals, in
+// the same order, and leaves the same window state as the paint on screen.
+TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
+  auto prepara = [](JanelaTeste& t) {
+    Diario(t);
+    t.j.Strat = true;
+    // The strategy trades the Parabolic SAR on its own-signal slot.
+    t.j.menus.mnuEstudos[9] = true;
+    t.j.parametros.MCompVendParab = true;
+    t.j.parametros.fVar1_4 = 2;
+    t.j.parametros.fVar2_4 = 20;
+    // A study painted under the bars that registers a signal on every bar
+    // whose close crosses its open by more than 0,5.
+    t.j.menus.mnuEstudos[7] = true;
+    t.j.ganchos.MarcaTopoFundo = [](ContextoPintura& c) {
+      for (int i = c.visao.Co + c.d; i <= std::min(c.visao.Cf, c.n()); ++i) {
+        const double dif = c.serie.Fech(i) - c.serie.Abert(i);
+        if (std::abs(dif) > 0.5)
+          c.j.estrategia.ListaSinais += (dif > 0 ? "Comp-" : "Vend-") + c.serie.Data(i) + "-" +
+                                        std::to_string(std::lround(c.serie.Fech(i) * 100)) + "_";
+      }
+    };
+  };
+  JanelaTeste tela;
+  prepara(tela);
+  bool acoesNaTela = false;
+  tela.j.ganchos.EscreveLegendas = [&](ContextoPintura& c) { acoesNaTela = c.enviaAcoes; };
+  Pinta(tela);
+
+  JanelaTeste semTela;
+  prepara(semTela);
+  bool acoesSemTela = true;
+  semTela.j.ganchos.EscreveLegendas = [&](ContextoPintura& c) { acoesSemTela = c.enviaAcoes; };
+  ASSERT_TRUE(PinturaSemTela(semTela.j, kLargura, kAltura).pintou);
+
+  EXPECT_FALSE(tela.j.estrategia.ListaSinais.empty());
+  EXPECT_EQ(semTela.j.estrategia.ListaSinais, tela.j.estrategia.ListaSinais);
+  EXPECT_EQ(semTela.j.sinais.marcas, tela.j.sinais.marcas);
+  EXPECT_EQ(semTela.j.sinais.dataUltimoSinal, tela.j.sinais.dataUltimoSinal);
+  EXPECT_EQ(semTela.j.resultados.SarStop, tela.j.resultados.SarStop);
+  EXPECT_EQ(semTela.j.xMax, tela.j.xMax);
+  EXPECT_EQ(semTela.j.yMax, tela.j.yMax);
+  EXPECT_EQ(semTela.j.grafico.visao.Fator, tela.j.grafico.visao.Fator);
+  // Strategy runs send nothing out.
+  EXPECT_TRUE(acoesNaTela);
+  EXPECT_FALSE(acoesSemTela);
+}
+
+}  // namespace
+}  // namespace qv
