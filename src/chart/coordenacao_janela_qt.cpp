@@ -124,6 +124,11 @@ GanchosInicio CoordenacaoJanela::GanchosDoInicio() {
 void CoordenacaoJanela::SegundaEtapa() {
   Timer4_Timer(inicio_, GanchosDoInicio());
   apoio_.TmpB = inicio_.TmpB;
+  // TimerAbrir: the temporary layout opens 1.3 s later.
+  if (inicio_.timerAbrir)
+    QTimer::singleShot(1300, this, [this] {
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, GanchosDoInicio());
+    });
 }
 
 void CoordenacaoJanela::Tique() { TimerApoio_Timer(apoio_, GanchosDoApoio()); }

@@ -46,6 +46,7 @@ void LigaServicos() {
   qv::LigaServicosGrafico();
   qv::LigaServicosMenus();
   qv::LigaServicoLayout();
+  qv::LigaCoordenacaoJanelas();
 }
 
 }  // namespace

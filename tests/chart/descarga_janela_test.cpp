@@ -5,6 +5,7 @@
 #include "chart/inicio_janela.h"
 #include "chart/janelas_abertura.h"
 #include "chart/suporte_janela.h"
+#include "common/frm_tela1.h"
 #include "common/sessao.h"
 #include "janelas_teste.h"
 #include "platform/armazem_config.h"
@@ -260,7 +261,8 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
   EXPECT_EQ(LeTextoRetangulo(Le("JN_Janela", "2")), RetanguloDe(2)) << "the reopened window's own report";
   EXPECT_EQ(Le("REDIM", "1"), "100_200_6000_9000") << "window 1 is asked to take its saved place";
-  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* tela = qobject_cast<frmTela1*>(w)) tela->Descarrega();
 }
 
 }  // namespace
