@@ -121,6 +121,19 @@ GanchosInicio CoordenacaoJanela::GanchosDoInicio() {
   return g;
 }
 
+void CoordenacaoJanela::Inicializa() {
+  GanchosInicio g = GanchosDoInicio();
+  g.carregaPapel = ligacoes_.carregaPapel;
+  g.minimiza = [this] { janela_->showMinimized(); };
+  g.coloca = [this](const RetanguloTwips& r) { Coloca(r); };
+  InicializaGrafico(inicio_, g);
+  apoio_.TmpB = inicio_.TmpB;
+  if (inicio_.timerAbrir)
+    QTimer::singleShot(1300, this, [this] {
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, GanchosDoInicio());
+    });
+}
+
 void CoordenacaoJanela::SegundaEtapa() {
   Timer4_Timer(inicio_, GanchosDoInicio());
   apoio_.TmpB = inicio_.TmpB;

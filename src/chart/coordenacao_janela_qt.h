@@ -27,12 +27,16 @@ struct LigacoesJanela {
   std::function<void(const std::string&)> abreLayout;  // Abrir
   std::function<void()> timerPeriodo;
   std::function<void()> redimensiona;
+  std::function<void()> carregaPapel;            // the first symbol's load
 };
 
 class CoordenacaoJanela : public QObject {
  public:
   CoordenacaoJanela(QWidget* janela, int numJanela, LigacoesJanela ligacoes);
 
+  // The load's initialisation: progress 25 to 92, the first symbol's load,
+  // then the second stage.
+  void Inicializa();
   // Timer4: the second stage (once per window).
   void SegundaEtapa();
   // The form's unload: false when the window stays open. When it returns

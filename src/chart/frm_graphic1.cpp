@@ -165,7 +165,10 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estad
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
   estado_.pronta = true;
-  CarregaPapel();
+  if (coordenacao_)
+    coordenacao_->Inicializa();  // publishes the opening progress around the same load
+  else
+    CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
 }
 
@@ -768,6 +771,7 @@ void frmGraphic1::LigaCoordenacao() {
   };
   l.timerPeriodo = [this] { TimerPeriodo_Timer(); };
   l.redimensiona = [this] { frmGraphic1_Resize(); };
+  l.carregaPapel = [this] { CarregaPapel(); };
   coordenacao_ = new CoordenacaoJanela(this, n, std::move(l));
 }
 
