@@ -2,6 +2,8 @@
 // process rewrites its heartbeat and reads its placement request, its save
 // request and the shared link and feeder keys on each 2-second support tick.
 #include "app/instancias.h"
+#include "chart/suporte_janela.h"
+#include "common/sessao.h"
 #include "platform/armazem_config.h"
 
 #include <benchmark/benchmark.h>
@@ -45,20 +47,25 @@ void PreparaArmazem() {
   (void)pronto;
 }
 
+// Save and close requests, the two link switches, the placement request.
 constexpr int kLeiturasPorTique = 5;
-constexpr int kGravacoesPorTique = 3;  // heartbeat, process mark, claim removed
+// Heartbeat, process mark, claim removed, rectangle.
+constexpr int kGravacoesPorTique = 4;
 
-// One support tick of window n, as far as the store goes.
+// One support tick of window n (the window's own tick, off-line, so that
+// only the store is measured).
 bool Tique(int n) {
-  const std::string chave = std::to_string(n);
-  qv::GravaBatimento(n);
-  bool ok = true;
-  ok &= qv::LeConfig("Quorvex", "REDIM", chave).empty();
-  ok &= qv::LeConfig("Quorvex", "SalvaTempLayout", chave).empty();
-  ok &= qv::LeConfig("Quorvex", "Pref", "mnuVincular(0)").empty();
-  ok &= qv::LeConfig("Quorvex", "Pref", "mnuVincular(1)").empty();
-  ok &= !qv::LeConfig("Quorvex", "Argv", "0").empty();
-  return ok;
+  qv::SessaoAtual().ModoTeste = "Teste";
+  static qv::EstadoApoio estado;
+  static const qv::GanchosApoio ganchos = [] {
+    qv::GanchosApoio g;
+    g.retangulo = [] { return qv::RetanguloTwips{300, 300, 8190, 13725}; };
+    g.dataUltimaBarra = [] { return std::string("02/01/2023"); };
+    return g;
+  }();
+  estado.numJanela = n;
+  qv::TimerApoio_Timer(estado, ganchos);
+  return !qv::LeConfig("Quorvex", "GrafAbert", std::to_string(n)).empty();
 }
 
 // One window alone.

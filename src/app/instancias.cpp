@@ -149,8 +149,38 @@ void ProgressoAbertura(const std::string& chave, const std::string& passo) {
   Marca() = agora;
 }
 
+long long CarimboAgora() {
+  return std::llround(RelogioAtual().SegundosDesdeMeiaNoite() * 100.0) % kCentesimosDia;
+}
+
+std::optional<long long> LeCarimbo(std::string_view texto) {
+  if (texto.empty() || texto.size() > 7) return std::nullopt;
+  long long v = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  if (v >= kCentesimosDia) return std::nullopt;
+  return v;
+}
+
+double IdadeCarimbo(long long carimbo) {
+  long long d = (CarimboAgora() - carimbo) % kCentesimosDia;
+  if (d < 0) d += kCentesimosDia;
+  // A stamp up to a minute ahead of this clock (another process rounding a
+  // moment later, a clock nudged back) is taken as just written.
+  if (d > kCentesimosDia - 6000) d = 0;
+  return static_cast<double>(d) / 100.0;
+}
+
+std::optional<double> IdadeBatimento(int n) {
+  auto c = LeCarimbo(LeConfig(kApp, kSecaoBatimento, std::to_string(n)));
+  if (!c) return std::nullopt;
+  return IdadeCarimbo(*c);
+}
+
 void GravaBatimento(int n) {
-  const long long centesimos = std::llround(RelogioAtual().SegundosDesdeMeiaNoite() * 100.0);
+  const long long centesimos = CarimboAgora();
   const std::string chave = std::to_string(n);
   GravaConfig(kApp, kSecaoMarca, chave, MarcaProcesso(::getpid()));
   GravaConfig(kApp, kSecaoBatimento, chave, std::to_string(centesimos));
@@ -163,16 +193,20 @@ void ApagaBatimento(int n) {
   ApagaConfig(kApp, kSecaoMarca, chave);
 }
 
-bool JanelaViva(int n) {
+pid_t ProcessoDaJanela(int n, std::string* marcaLida) {
   const std::string chave = std::to_string(n);
-  if (LeConfig(kApp, kSecaoBatimento, chave).empty()) return false;
+  if (LeConfig(kApp, kSecaoBatimento, chave).empty()) return 0;
   const std::string marca = LeConfig(kApp, kSecaoMarca, chave);
   const size_t doisPontos = marca.find(':');
-  if (doisPontos == std::string::npos) return false;
+  if (doisPontos == std::string::npos) return 0;
   auto pid = LeInteiro(std::string_view(marca).substr(0, doisPontos));
-  if (!pid || *pid <= 0 || *pid > INT32_MAX) return false;
-  return MarcaProcesso(static_cast<pid_t>(*pid)) == marca;
+  if (!pid || *pid <= 0 || *pid > INT32_MAX) return 0;
+  if (MarcaProcesso(static_cast<pid_t>(*pid)) != marca) return 0;
+  if (marcaLida) *marcaLida = marca;
+  return static_cast<pid_t>(*pid);
 }
+
+bool JanelaViva(int n) { return ProcessoDaJanela(n) != 0; }
 
 std::vector<int> JanelasVivas() {
   std::set<int> vivas;

@@ -11,7 +11,9 @@
 // is gone never counts, whatever its age. A window number is claimed under a
 // lock before its process starts, so two windows that start at the same
 // moment never get the same number.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -49,6 +51,20 @@ double MilissegundosDoDia();
 // as "71.A"). Then the mark moves to now.
 void ProgressoAbertura(const std::string& chave, const std::string& passo);
 
+// Stamps exchanged between the window processes (heartbeats, save and
+// close requests): centiseconds since local midnight, rounded, as plain
+// digits. Ages are taken modulo one day, so a stamp written just before
+// midnight and read just after it is seconds old, not a day.
+constexpr long long kCentesimosDia = 8640000;
+long long CarimboAgora();
+// A stamp as stored: digits only (no sign, no grouping) and below one day.
+std::optional<long long> LeCarimbo(std::string_view texto);
+// Seconds from the stamp to now, 0 up to (not including) one day; a stamp up
+// to a minute ahead of now counts as 0.
+double IdadeCarimbo(long long carimbo);
+// Age of window n's heartbeat; nothing when it has none or it is not a stamp.
+std::optional<double> IdadeBatimento(int n);
+
 // Heartbeat of window n written by this process: its stamp and this process's
 // mark. Also ends the claim on n.
 void GravaBatimento(int n);
@@ -56,6 +72,9 @@ void GravaBatimento(int n);
 void ApagaBatimento(int n);
 // True when window n has a heartbeat and the process that wrote it runs.
 bool JanelaViva(int n);
+// The process of window n when JanelaViva(n); 0 otherwise. Its mark
+// (MarcaProcesso) is what must still match before the process is signalled.
+pid_t ProcessoDaJanela(int n, std::string* marca = nullptr);
 // The window numbers with a live heartbeat, ascending.
 std::vector<int> JanelasVivas();
 

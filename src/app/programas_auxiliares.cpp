@@ -323,6 +323,12 @@ ResultadoRSS LeResultadoRSS(int k) {
   return r;
 }
 
+void ApagaArquivosBaixados() {
+  for (const ProgramaAuxiliar* p : {&kZQAviso, &kZQSocket, &kRoteador, &kZQBook, &kLeitorRSS})
+    ::unlink(CaminhoPrograma(p->arquivo).c_str());
+  ::unlink(CaminhoPrograma("borvel.zip").c_str());
+}
+
 FimAtualizaPrograma AtualizaPrograma() {
   try {
     const std::string mover = CaminhoPrograma(kMover);
@@ -330,9 +336,7 @@ FimAtualizaPrograma AtualizaPrograma() {
     const std::string marca = MarcaArquivo(novo);
     if (marca.empty()) {
       ::unlink(mover.c_str());
-      for (const ProgramaAuxiliar* p : {&kZQAviso, &kZQSocket, &kRoteador, &kZQBook, &kLeitorRSS})
-        ::unlink(CaminhoPrograma(p->arquivo).c_str());
-      ::unlink(CaminhoPrograma("borvel.zip").c_str());
+      ApagaArquivosBaixados();
       ApagaConfig("Quorvex", "NewVersion", "Entrega");
       return FimAtualizaPrograma::Limpo;
     }

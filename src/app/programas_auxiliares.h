@@ -97,6 +97,10 @@ enum class FimAtualizaPrograma {
 // archives, never by a wildcard).
 FimAtualizaPrograma AtualizaPrograma();
 
+// Deletes, by name, the archives the auxiliary programs' downloads and the
+// program update leave in the program folder; nothing else of the folder.
+void ApagaArquivosBaixados();
+
 // Creates the data folders under the program folder; existing ones stay.
 void CriaPastas();
 

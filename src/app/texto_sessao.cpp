@@ -223,27 +223,13 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
     else
       r = RetanguloJanela1();
     if (r)
-      GravaConfig("Quorvex", "JN_Janela", std::to_string(n),
-                  std::to_string(r->topo) + "_" + std::to_string(r->esquerda) + "_" +
-                      std::to_string(r->altura) + "_" + std::to_string(r->largura));
+      GravaConfig("Quorvex", "JN_Janela", std::to_string(n), TextoRetangulo(*r));
   }
   return chave;
 }
 
 std::optional<RetanguloTwips> LeRetanguloJanela(int n) {
-  const std::string v = LeConfig("Quorvex", "JN_Janela", std::to_string(n));
-  if (v.find('_') == std::string::npos) return std::nullopt;
-  std::array<int, 4> partes{};
-  size_t inicio = 0;
-  for (size_t i = 0; i < partes.size(); ++i) {
-    size_t fim = v.find('_', inicio);
-    if ((fim == std::string::npos) != (i == partes.size() - 1)) return std::nullopt;
-    auto x = LeInteiro(std::string_view(v).substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-    if (!x || *x < INT32_MIN || *x > INT32_MAX) return std::nullopt;
-    partes[i] = static_cast<int>(*x);
-    inicio = fim + 1;
-  }
-  return RetanguloTwips{partes[0], partes[1], partes[2], partes[3]};
+  return LeTextoRetangulo(LeConfig("Quorvex", "JN_Janela", std::to_string(n)));
 }
 
 std::string ArgumentoJanela(int n, std::string_view chaveAbertura) {

@@ -4,8 +4,6 @@
 #include "platform/numeros.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 
 namespace qv {
 namespace {
@@ -13,13 +11,6 @@ namespace {
 constexpr std::string_view kFimItem = "|;|";
 constexpr std::string_view kSeparadorValor = "=;=";
 constexpr std::string_view kPrefixoItem = "GrafAbertConfig=";
-
-std::optional<int32_t> LeInteiro32(std::string_view texto) {
-  auto v = LeInteiro(texto);
-  if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(*v);
-}
 
 // A window number written as the writer writes it: digits only, 1 to the
 // highest window number (a leading zero is allowed, as padded keys have).
@@ -33,24 +24,6 @@ std::optional<int> LeNumeroJanela(std::string_view texto) {
 }
 
 }  // namespace
-
-std::string TextoRetangulo(const RetanguloTwips& r) {
-  return std::to_string(r.topo) + "_" + std::to_string(r.esquerda) + "_" + std::to_string(r.altura) + "_" +
-         std::to_string(r.largura);
-}
-
-std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto) {
-  std::array<int32_t, 4> v{};
-  for (size_t i = 0; i < v.size(); ++i) {
-    const size_t fim = i + 1 < v.size() ? texto.find('_') : std::string_view::npos;
-    if (i + 1 < v.size() && fim == std::string_view::npos) return std::nullopt;
-    auto n = LeInteiro32(texto.substr(0, fim));
-    if (!n) return std::nullopt;
-    v[i] = *n;
-    if (fim != std::string_view::npos) texto.remove_prefix(fim + 1);
-  }
-  return RetanguloTwips{v[0], v[1], v[2], v[3]};
-}
 
 ConfigJanelas LeTextoConfigJanelas(std::string_view texto) {
   ConfigJanelas config;

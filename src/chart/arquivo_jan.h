@@ -58,9 +58,4 @@ std::string TextoConfigJanelas(const std::vector<ItemConfigJanela>& itens);
 // be read reads as the empty text (no window).
 ConfigJanelas LeArquivoConfigJanelas(const std::string& caminho);
 
-// "top_left_height_width".
-std::string TextoRetangulo(const RetanguloTwips& r);
-// Exactly four whole numbers (optional "-", digits) joined by "_".
-std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto);
-
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "chart/frm_graphic1.h"
 
+#include "chart/coordenacao_janela_qt.h"
+#include "chart/servico_layout.h"
+
 #include "app/consulta_janela.h"
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
@@ -130,6 +133,11 @@ class PainelGrafico : public QWidget {
 
 namespace {
 
+bool& CoordenacaoLigada() {
+  static bool ligada = false;
+  return ligada;
+}
+
 std::array<QPointer<frmGraphic1>, 11>& Tabela() {
   static std::array<QPointer<frmGraphic1>, 11> tabela;
   return tabela;
@@ -155,10 +163,15 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estad
   else
     resize(1000, 600);
 
+  if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
+
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
   estado_.pronta = true;
-  CarregaPapel();
+  if (coordenacao_)
+    coordenacao_->Inicializa();  // publishes the opening progress around the same load
+  else
+    CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
 }
 
@@ -748,9 +761,43 @@ void frmGraphic1::SegundaEtapa() {
   // A process started for a new window closes its opener's placeholder.
   const std::string& chave = SessaoAtual().ArgJanela;
   if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig("Quorvex", "TelaAbre", chave);
+  if (coordenacao_) coordenacao_->SegundaEtapa();
+}
+
+void frmGraphic1::LigaCoordenacao() {
+  const int n = SessaoAtual().NumJanela;
+  LigacoesJanela l;
+  l.tagTicker = [this] { return TagTicker; };
+  l.titulo = [this] { return lblTit->text().toStdString(); };
+  l.dataUltimaBarra = [this] { return Serie().n() > 0 ? Serie().Data(Serie().n()) : std::string(); };
+  l.abreSimbolo = [this](const std::string& simbolo) {
+    txtTicker->setEditText(QString::fromStdString(simbolo));
+    txtTicker_Change();
+    int tecla = kTeclaEnter;
+    txtTicker_KeyPress(tecla);
+  };
+  l.salvaLayoutTemp = [this, n] {
+    if (auto& salva = ServicoDeLayout().salvaTemp) salva(n, {TagTicker, estado_.zoom});
+  };
+  l.abreLayout = [this, n](const std::string& caminho) {
+    if (caminho != "@@@" || !ServicoDeLayout().leTemp) return;
+    if (auto campos = ServicoDeLayout().leTemp(n); campos && !campos->ticker.empty()) {
+      estado_.valores.ticker = campos->ticker;
+      if (!campos->dias.empty()) estado_.zoom = campos->dias;
+      CarregaPapel();
+    }
+  };
+  l.timerPeriodo = [this] { TimerPeriodo_Timer(); };
+  l.redimensiona = [this] { frmGraphic1_Resize(); };
+  l.carregaPapel = [this] { CarregaPapel(); };
+  coordenacao_ = new CoordenacaoJanela(this, n, std::move(l));
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
+  if (coordenacao_ && !coordenacao_->Descarrega()) {
+    evento->ignore();
+    return;
+  }
   evento->accept();
   lstEstudos->hide();
   if (slot_ == 1) {
@@ -771,6 +818,8 @@ frmGraphic1* JanGraf(int i) {
 }
 
 frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
+
+void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
 void LigaServicosGrafico() {
   auto& janelas = ServicosDasJanelas();

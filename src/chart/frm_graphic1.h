@@ -45,6 +45,7 @@ class QToolButton;
 namespace qv {
 
 class PainelGrafico;
+class CoordenacaoJanela;
 
 class frmGraphic1 : public QWidget {
   Q_OBJECT
@@ -165,6 +166,8 @@ class frmGraphic1 : public QWidget {
  private:
   int slot_;
   bool segundaEtapaFeita_ = false;
+  CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
+  void LigaCoordenacao();
   bool corAnaliseVerde_ = false;
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
@@ -184,6 +187,10 @@ frmGraphic1* JanGrafSeExiste(int i);
 // Plugs chart window 1's services into the lower layers (start-up, the
 // database layer's check box, the chart queries).
 void LigaServicosGrafico();
+// Gives chart window 1 of each process its part in the session (support
+// timer, second stage, unload); the program's main calls it, tests that
+// only need the window do not.
+void LigaCoordenacaoJanelas();
 
 // The rectangle of a window maximised by its own button on a monitor's
 // work area: 60 twips in from the left, 120 twips narrower, the full height.

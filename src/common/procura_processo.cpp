@@ -11,7 +11,25 @@ namespace {
 // that respawns itself faster than it is ended cannot hold the caller longer.
 constexpr int kMaxRodadasFechamento = 1000;
 
+bool MesmoNome(std::string_view a, std::string_view b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = char(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+pid_t ProcuraProcessoExato(std::string_view nome) {
+  if (nome.empty()) return 0;
+  for (const InfoProcesso& p : ListaProcessos())
+    if (MesmoNome(p.nome, nome) || MesmoNome(p.nomeArgv0, nome)) return p.pid;
+  return 0;
+}
 
 pid_t ProcuraProcesso(std::string_view nome) {
   const std::vector<InfoProcesso> lista = ListaProcessos();

@@ -18,6 +18,12 @@ constexpr int kMaxProcessosProcurados = 1000;
 // when none of the first kMaxProcessosProcurados entries matches.
 pid_t ProcuraProcesso(std::string_view nome);
 
+// The id of the first process whose name (or argv[0] basename) is exactly
+// `nome`, letters compared without case; 0 when none. For outside programs
+// looked up by their file name, where "contains" would also take
+// "old_zqfeeder.exe" or "zqfeeder.exe.bak" for the program.
+pid_t ProcuraProcessoExato(std::string_view nome);
+
 // How many processes match, over the whole snapshot.
 int ContaProcessos(std::string_view nome);
 

@@ -16,6 +16,7 @@
 #include "data/pega_url.h"
 #include "market/frm_msg.h"
 #include "market/janela_noticia.h"
+#include "layout/layout_temporario.h"
 #include "menus/frm_menus.h"
 
 namespace {
@@ -44,6 +45,8 @@ void LigaServicos() {
   lancador.criaPastas = [] { qv::CriaPastas(); };
   qv::LigaServicosGrafico();
   qv::LigaServicosMenus();
+  qv::LigaServicoLayout();
+  qv::LigaCoordenacaoJanelas();
 }
 
 }  // namespace

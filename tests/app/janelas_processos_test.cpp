@@ -105,6 +105,13 @@ TEST_F(JanelasProcessos, SessaoOnlineComTresJanelas) {
     for (const std::string& segredo : segredos) EXPECT_EQ(linha.find(segredo), std::string::npos) << n;
   }
   EXPECT_EQ(JanelasVivas(), (std::vector<int>{1, 2, 3}));
+
+  // Each window's support timer rewrites its heartbeat and rectangle.
+  for (int n : numeros) {
+    const std::string antes = LeConfig("Quorvex", "GrafAbert", std::to_string(n));
+    EXPECT_TRUE(EsperaAte([&] { return LeConfig("Quorvex", "GrafAbert", std::to_string(n)) != antes; }, 5000)) << n;
+    EXPECT_TRUE(LeTextoRetangulo(LeConfig("Quorvex", "JN_Janela", std::to_string(n)))) << n;
+  }
 }
 
 }  // namespace

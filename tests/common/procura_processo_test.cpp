@@ -68,6 +68,20 @@ TEST(ProcuraProcesso, DuasCopiasContadasAchadasEFechadas) {
   FechaFeeder();
 }
 
+TEST(ProcuraProcesso, ExatoSoPeloNomeInteiro) {
+  teste::PastaTemporaria pasta;
+  const std::string nome = NomeUnico("qvx");
+  const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+  const pid_t p = IniciaPrograma(exe, {"--quorvex-filho=dorme_processo"}, "", "v" + nome);
+  ASSERT_GT(p, 0);
+  ASSERT_TRUE(EsperaAte([&] { return ProcuraProcessoExato("v" + nome) == p; }));
+  EXPECT_EQ(ProcuraProcessoExato(Maiusculas("v" + nome)), p);
+  EXPECT_EQ(ProcuraProcesso(nome), p) << "contained";
+  EXPECT_EQ(ProcuraProcessoExato(nome), 0) << "but not the same name";
+  EXPECT_EQ(ProcuraProcessoExato(""), 0);
+  FechaProcesso(p);
+}
+
 TEST(ProcuraProcesso, FechaProcessoSoFechaOutroProcessoReal) {
   EXPECT_FALSE(FechaProcesso(0));
   EXPECT_FALSE(FechaProcesso(-1));

@@ -1,0 +1,190 @@
+#include "chart/descarga_janela.h"
+
+#include "app/instancias.h"
+#include "app/janelas_grafico.h"
+#include "app/programas_auxiliares.h"
+#include "chart/suporte_janela.h"
+#include "common/envia_mensagem.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/numeros.h"
+#include "platform/processos.h"
+#include "platform/relogio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kApp = "Quorvex";
+constexpr int kPassoColetaMs = 300;
+constexpr int kPassoEncerraMs = 100;
+
+constexpr std::string_view kPerguntaJanela = "Deseja fechar APENAS esta janela?";
+constexpr std::string_view kPerguntaSair =
+    "Deseja sair do Quorvex agora?\r\n\r\nFechar esta janela fechará todas as\r\noutras de janelas de gráfico "
+    "também.";
+
+template <typename F, typename... A>
+void Chama(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+void Espera(const std::function<void(int)>& processaEventos, int ms) {
+  if (processaEventos)
+    processaEventos(ms);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void SaiDaCoordenacao(int n) {
+  ApagaBatimento(n);
+  ApagaConfig(kApp, "GrafAbertPapel", std::to_string(n));
+}
+
+}  // namespace
+
+std::vector<int> JanelasDaSessao() {
+  std::set<int> janelas{1};
+  for (int n : JanelasVivas()) janelas.insert(n);
+  return {janelas.begin(), janelas.end()};
+}
+
+std::string SalvarConfigJan(const std::vector<int>& janelas) {
+  std::vector<ItemConfigJanela> itens;
+  for (int k : janelas)
+    itens.push_back({k, LeTextoRetangulo(LeConfig(kApp, "JN_Janela", std::to_string(k)))});
+  std::sort(itens.begin(), itens.end(),
+            [](const ItemConfigJanela& a, const ItemConfigJanela& b) { return a.janela < b.janela; });
+  const std::string texto = TextoConfigJanelas(itens);
+  GravaConfig(kApp, "TempJanLayout", "Janelas", texto);
+  return texto;
+}
+
+std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
+  std::vector<RespostaColeta> respostas;
+  for (const auto& [chave, valor] : ListaConfig(kApp, "GrafAbert")) {
+    auto n = LeInteiro(chave);
+    if (!n || *n < 1 || *n > 99) continue;
+    const int k = static_cast<int>(*n);
+    auto idade = IdadeBatimento(k);
+    if (!idade || *idade >= kSegundosBatimentoVivo || !JanelaViva(k)) continue;
+    GravaConfig(kApp, "SalvaTempLayout", chave, std::to_string(CarimboAgora()));
+    respostas.push_back({k, false});
+  }
+  std::sort(respostas.begin(), respostas.end(),
+            [](const RespostaColeta& a, const RespostaColeta& b) { return a.janela < b.janela; });
+
+  const uint64_t inicio = RelogioAtual().Tique();
+  for (int passo = 0;; ++passo) {
+    int prontas = 0;
+    std::vector<std::string> linhas;
+    for (RespostaColeta& r : respostas) {
+      if (!r.pronta) r.pronta = LeConfig(kApp, "SalvaTempLayout", std::to_string(r.janela)) == "OK";
+      prontas += r.pronta;
+      linhas.push_back("Gráfico " + std::to_string(r.janela) + (r.pronta ? " pronto." : " encerrando."));
+    }
+    Chama(g.mostraFechamento, linhas, prontas, static_cast<int>(respostas.size()));
+    if (prontas == static_cast<int>(respostas.size())) break;
+    // Bounded by the clock and by the steps taken, so a clock that does not
+    // move (or moves back) cannot hold the exit.
+    const uint64_t decorrido = std::max<uint64_t>(RelogioAtual().Tique() - inicio, uint64_t(passo) * kPassoColetaMs);
+    if (decorrido >= uint64_t(kSegundosColeta * 1000)) break;
+    Espera(g.processaEventos, kPassoColetaMs);
+  }
+  return respostas;
+}
+
+std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(int ms)>& processaEventos) {
+  struct Alvo {
+    int janela;
+    pid_t pid;
+    std::string marca;
+  };
+  std::vector<Alvo> alvos;
+  for (int k : JanelasVivas()) {
+    if (k == 1) continue;
+    std::string marca;
+    const pid_t pid = ProcessoDaJanela(k, &marca);
+    if (pid == 0 || pid == ::getpid()) continue;
+    alvos.push_back({k, pid, marca});
+    PedeFechamento(k);
+  }
+  auto vivo = [](const Alvo& a) { return MarcaProcesso(a.pid) == a.marca; };
+  for (int decorrido = 0; decorrido < msEspera; decorrido += kPassoEncerraMs) {
+    if (std::none_of(alvos.begin(), alvos.end(), vivo)) break;
+    Espera(processaEventos, kPassoEncerraMs);
+  }
+  std::vector<int> encerradas;
+  for (const Alvo& a : alvos) {
+    // The mark is checked right before the signal: a pid the kernel gave to
+    // another process meanwhile is left alone.
+    if (vivo(a)) {
+      TerminaProcesso(a.pid);
+      encerradas.push_back(a.janela);
+      SaiDaCoordenacao(a.janela);
+    }
+    ApagaConfig(kApp, "FechaSessao", std::to_string(a.janela));
+  }
+  return encerradas;
+}
+
+void EncerraJanelaDaSessao(int numJanela, const GanchosDescarga& g) {
+  Chama(g.salvaLayoutTemp);
+  SaiDaCoordenacao(numJanela);
+  JanGrafCarregada()[1] = false;
+  Chama(g.encerraProcesso);
+}
+
+FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) {
+  if (g.marcaReconexao && g.marcaReconexao()) return FimDescarga::Reconexao;
+  const std::string chave = std::to_string(n);
+  if (g.retangulo) GravaConfig(kApp, "JN_Janela", chave, TextoRetangulo(g.retangulo()));
+
+  auto pergunta = [&](std::string_view texto) {
+    return !g.pergunta || g.pergunta("Pergunta", std::string(texto));
+  };
+
+  if (n != 1) {
+    Chama(g.limpaTagEnvioAnalise);
+    if (!pergunta(kPerguntaJanela)) return FimDescarga::Cancelada;
+    EncerraJanelaDaSessao(n, g);
+    return FimDescarga::Encerrada;
+  }
+
+  if (!atualizando) {
+    if (!pergunta(kPerguntaSair)) {
+      Chama(g.reabreJanelasAuxiliares);
+      return FimDescarga::Cancelada;
+    }
+    ApagaConfig(kApp, "GrafAbertConfig");
+    for (int k : JanelasDaSessao())
+      GravaConfig(kApp, "GrafAbertConfig", std::to_string(k), LeConfig(kApp, "JN_Janela", std::to_string(k)));
+    Chama(g.limpaTagEnvioAnalise);
+    Chama(g.paraTimersEOculta);
+    // Only what the program itself downloaded or wrote here; the folder
+    // holds the user's files too.
+    ApagaArquivosBaixados();
+    ::unlink(CaminhoPrograma("update.ini").c_str());
+  }
+
+  if (SessaoAtual().ModoTeste != "Teste") EnviaMensagem("QMoff", kJanelaAgente, kCodigoComando);
+  Chama(g.gravaPosicoesAuxiliares);
+  ColetaLayoutsTemporarios(g);
+  Chama(g.salvaLayoutTemp);
+  SalvarConfigJan(JanelasDaSessao());
+  // In place of the outside closing program: the session's other windows
+  // are asked to close, and ended when they do not, so that the next start
+  // finds none running and reopens the saved set.
+  EncerraJanelasDaSessao(3000, g.processaEventos);
+  ApagaBatimento(n);
+  Chama(g.encerraProcesso);
+  return FimDescarga::Encerrada;
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "chart/coordenacao_janela_qt.h"
+
+#include "app/instancias.h"
+#include "common/monitores_qt.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+
+namespace qv {
+namespace {
+
+std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
+
+class Coordenacao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().ModoTeste = "Teste";
+    janela.setGeometry(40, 60, 400, 300);
+    janela.show();
+  }
+  void TearDown() override { SessaoAtual() = Sessao{}; }
+
+  CoordenacaoJanela* Cria(int n) {
+    LigacoesJanela l;
+    l.tagTicker = [] { return std::string("VALE3"); };
+    l.salvaLayoutTemp = [this] { ++salvamentos; };
+    auto* c = new CoordenacaoJanela(&janela, n, l);
+    c->encerraProcesso = [this] { ++encerramentos; };
+    return c;
+  }
+
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro dialogos;
+  DialogosInstalados instalados{dialogos};
+  QWidget janela;
+  int salvamentos = 0, encerramentos = 0;
+};
+
+TEST_F(Coordenacao, TiquePublicaERecebeOLugarDaJanela) {
+  CoordenacaoJanela* c = Cria(2);
+  EXPECT_EQ(c->TimerApoio->interval(), 2000);
+  EXPECT_TRUE(c->TimerApoio->isActive());
+  c->Tique();
+  EXPECT_TRUE(JanelaViva(2));
+  const QRect f = janela.frameGeometry();
+  EXPECT_EQ(LeTextoRetangulo(Le("JN_Janela", "2")),
+            (RetanguloTwips{int(TwipsDePixels(f.top())), int(TwipsDePixels(f.left())),
+                            int(TwipsDePixels(f.height())), int(TwipsDePixels(f.width()))}));
+
+  GravaConfig("Quorvex", "REDIM", "2", "1500_3000_4500_7500");
+  c->Tique();
+  EXPECT_EQ(janela.frameGeometry().topLeft(), QPoint(200, 100));
+  EXPECT_EQ(janela.frameGeometry().size(), QSize(500, 300));
+  EXPECT_EQ(Le("REDIM", "2"), "");
+}
+
+TEST_F(Coordenacao, DescargaDeJanelaFilhaPergunta) {
+  CoordenacaoJanela* c = Cria(3);
+  c->Tique();
+  dialogos.RespondeMensagem(RespostaMsg::Nao);
+  EXPECT_FALSE(c->Descarrega());
+  EXPECT_TRUE(JanelaViva(3));
+  dialogos.RespondeMensagem(RespostaMsg::Sim);
+  EXPECT_TRUE(c->Descarrega());
+  EXPECT_EQ(salvamentos, 1);
+  EXPECT_EQ(encerramentos, 1);
+  EXPECT_FALSE(JanelaViva(3));
+  ASSERT_EQ(dialogos.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos.Mostrados()[0].botoes, BotoesMsg::SimNao);
+  EXPECT_EQ(dialogos.Mostrados()[0].icone, IconeMsg::Pergunta);
+  EXPECT_FALSE(dialogos.HouveInesperado());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,269 @@
+#include "chart/descarga_janela.h"
+
+#include "app/cmd_argv_main.h"
+#include "app/instancias.h"
+#include "chart/inicio_janela.h"
+#include "chart/janelas_abertura.h"
+#include "chart/suporte_janela.h"
+#include "common/frm_tela1.h"
+#include "common/sessao.h"
+#include "janelas_teste.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/processos.h"
+#include "support/processo_filho.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using teste::PastaTemporaria;
+
+std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
+void Grava(std::string_view secao, std::string_view chave, std::string_view valor) {
+  GravaConfig("Quorvex", secao, chave, valor);
+}
+
+RetanguloTwips RetanguloDe(int n) { return {100 * n, 200 * n, 6000, 9000}; }
+
+// A chart window process as far as coordination goes: its number from its
+// argument ("<n>,<key>", as a started window gets it), its support
+// tick every 2 s, its layout saved as "layout <n>", and the session's close
+// request obeyed.
+QV_PROCESSO_FILHO(janela_apoio) {
+  if (args.empty()) return 2;
+  const ArgumentosJanela a = CmdArgv_Main({"borvel", args[0]});
+  const int n = a.NumJanela;
+  if (n < 2) return 3;
+  SessaoAtual().ModoTeste = "Teste";
+  bool fim = false;
+  EstadoApoio e{.numJanela = n};
+  GanchosApoio g;
+  g.retangulo = [n] { return RetanguloDe(n); };
+  g.salvaLayoutTemp = [n] { GravaConfig("Quorvex", "TempLayout", std::to_string(n), "layout " + std::to_string(n)); };
+  g.fechaSemPerguntar = [&] {
+    GanchosDescarga d;
+    d.salvaLayoutTemp = g.salvaLayoutTemp;
+    d.encerraProcesso = [&] { fim = true; };
+    EncerraJanelaDaSessao(n, d);
+  };
+  for (int i = 0; i < 60 && !fim; ++i) {
+    TimerApoio_Timer(e, g);
+    for (int k = 0; k < 20 && !fim; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return fim ? 0 : 4;
+}
+
+// A window that hangs: its heartbeat, then nothing, deaf to SIGTERM.
+QV_PROCESSO_FILHO(janela_muda) {
+  if (args.empty()) return 2;
+  std::signal(SIGTERM, SIG_IGN);
+  GravaBatimento(std::stoi(args[0]));
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+  return 0;
+}
+
+class Descarga : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().ModoTeste = "Teste";
+  }
+  void TearDown() override {
+    for (pid_t pid : filhos)
+      if (ProcessoExiste(pid)) ::kill(pid, SIGKILL);
+    for (pid_t pid : filhos) teste::EsperaFilho(pid);
+    for (int n = 2; n <= 12; ++n)
+      if (pid_t pid = teste::PidDaJanela(n); pid > 0 && pid != ::getpid() && ProcessoExiste(pid)) ::kill(pid, SIGKILL);
+    DefineProgramaJanelas("");
+    SessaoAtual() = Sessao{};
+  }
+
+  // This process as window 1: its own tick answers its save request.
+  GanchosDescarga Janela1(int& encerrou) {
+    GanchosDescarga g;
+    g.retangulo = [] { return RetanguloDe(1); };
+    g.pergunta = [](const std::string&, const std::string&) { return true; };
+    g.salvaLayoutTemp = [] { Grava("TempLayout", "1", "layout 1"); };
+    g.processaEventos = [this](int ms) {
+      TimerApoio_Timer(apoio1, ganchos1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
+    g.encerraProcesso = [&encerrou] { ++encerrou; };
+    ganchos1.retangulo = g.retangulo;
+    ganchos1.salvaLayoutTemp = g.salvaLayoutTemp;
+    return g;
+  }
+
+  PastaTemporaria pasta;
+  std::vector<pid_t> filhos;
+  EstadoApoio apoio1{.numJanela = 1};
+  GanchosApoio ganchos1;
+};
+
+TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
+  GravaBatimento(3);
+  for (auto [chave, valor] : {std::pair{"3", "PETR4"}, {"F3-PETR4", "PETR4"}, {"2", "VALE3"}})
+    Grava("GrafAbertPapel", chave, valor);
+  int salvou = 0, encerrou = 0;
+  bool resposta = false;
+  std::string perguntado;
+  GanchosDescarga g;
+  g.retangulo = [] { return RetanguloDe(3); };
+  g.pergunta = [&](const std::string& titulo, const std::string& texto) {
+    perguntado = titulo + "|" + texto;
+    return resposta;
+  };
+  g.salvaLayoutTemp = [&] { ++salvou; };
+  g.encerraProcesso = [&] { ++encerrou; };
+
+  EXPECT_EQ(DescarregaJanela(3, false, g), FimDescarga::Cancelada);
+  EXPECT_EQ(perguntado, "Pergunta|Deseja fechar APENAS esta janela?");
+  EXPECT_EQ(Le("JN_Janela", "3"), "300_600_6000_9000") << "written before the question";
+  EXPECT_TRUE(JanelaViva(3));
+  EXPECT_EQ(salvou + encerrou, 0);
+
+  resposta = true;
+  EXPECT_EQ(DescarregaJanela(3, false, g), FimDescarga::Encerrada);
+  EXPECT_EQ(salvou, 1);
+  EXPECT_EQ(encerrou, 1);
+  EXPECT_EQ(Le("GrafAbert", "3"), "");
+  EXPECT_EQ(Le("GrafAbertPapel", "3"), "");
+  EXPECT_EQ(Le("GrafAbertPapel", "F3-PETR4"), "PETR4") << "formula subscriptions stay";
+  EXPECT_EQ(Le("GrafAbertPapel", "2"), "VALE3");
+
+  // Unloaded by the reconnect command: nothing at all.
+  ApagaConfig("Quorvex", "JN_Janela");
+  g.marcaReconexao = [] { return true; };
+  EXPECT_EQ(DescarregaJanela(1, false, g), FimDescarga::Reconexao);
+  EXPECT_TRUE(ListaConfig("Quorvex", "JN_Janela").empty());
+  EXPECT_EQ(encerrou, 1);
+}
+
+TEST_F(Descarga, Janela1NaoSaiQuandoOUsuarioDizNao) {
+  GravaBatimento(1);
+  int reabriu = 0;
+  GanchosDescarga g;
+  g.pergunta = [](const std::string&, const std::string& texto) {
+    EXPECT_EQ(texto,
+              "Deseja sair do Quorvex agora?\r\n\r\nFechar esta janela fechará todas as\r\noutras de janelas de "
+              "gráfico também.");
+    return false;
+  };
+  g.reabreJanelasAuxiliares = [&] { ++reabriu; };
+  g.encerraProcesso = [] { ADD_FAILURE() << "the process must stay"; };
+  EXPECT_EQ(DescarregaJanela(1, false, g), FimDescarga::Cancelada);
+  EXPECT_EQ(reabriu, 1);
+  EXPECT_EQ(Le("TempJanLayout", "Janelas"), "");
+}
+
+// Window 1 closing while window 2 answers and window 12 hangs: window 2's
+// layout is collected, 12 keeps its old one, the set lists 1, 2 and 12 in
+// numeric order, window 2 closes on request and 12 is ended by its pid.
+TEST_F(Descarga, Janela1ColetaGravaOConjuntoEEncerraAsOutras) {
+  Grava("TempLayout", "12", "layout antigo 12");
+  Grava("JN_Janela", "12", "1200_2400_6000_9000");
+  std::filesystem::create_directories(PastaPrograma());
+  teste::GravaArquivo(CaminhoPrograma("rzqd.zip"), "baixado");
+  teste::GravaArquivo(CaminhoPrograma("update.ini"), "[x]");
+  teste::GravaArquivo(CaminhoPrograma("meu.zip"), "do usuario");
+  GravaBatimento(1);
+  const pid_t dois = teste::IniciaFilho("janela_apoio", {"2,sem-chave"});
+  const pid_t doze = teste::IniciaFilho("janela_muda", {"12"});
+  filhos = {dois, doze};
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(12); }));
+
+  int encerrou = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(DescarregaJanela(1, false, Janela1(encerrou)), FimDescarga::Encerrada);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_EQ(encerrou, 1);
+  EXPECT_LT(segundos, 10 + 3 + 3) << "collection and the close are both bounded";
+
+  EXPECT_EQ(Le("TempLayout", "1"), "layout 1");
+  EXPECT_EQ(Le("TempLayout", "2"), "layout 2");
+  EXPECT_EQ(Le("TempLayout", "12"), "layout antigo 12");
+  EXPECT_EQ(Le("SalvaTempLayout", "2"), "OK");
+  EXPECT_EQ(Le("TempJanLayout", "Janelas"),
+            "GrafAbertConfig=1=;=100_200_6000_9000|;|GrafAbertConfig=2=;=200_400_6000_9000|;|"
+            "GrafAbertConfig=12=;=1200_2400_6000_9000|;|");
+  std::vector<std::string> chaves;
+  for (const auto& [chave, valor] : ListaConfig("Quorvex", "GrafAbertConfig")) chaves.push_back(chave);
+  EXPECT_EQ(chaves, (std::vector<std::string>{"1", "2", "12"}));
+
+  EXPECT_EQ(teste::EsperaFilho(dois), 0) << "window 2 closed on the session's request";
+  EXPECT_EQ(teste::EsperaFilho(doze), 128 + SIGKILL) << "window 12 was ended by its pid";
+  filhos.clear();
+  EXPECT_TRUE(JanelasVivas().empty());
+  EXPECT_TRUE(ListaConfig("Quorvex", "FechaSessao").empty());
+
+  EXPECT_NE(::access(CaminhoPrograma("rzqd.zip").c_str(), F_OK), 0);
+  EXPECT_NE(::access(CaminhoPrograma("update.ini").c_str(), F_OK), 0);
+  EXPECT_EQ(::access(CaminhoPrograma("meu.zip").c_str(), F_OK), 0) << "the user's own files stay";
+}
+
+// The session from start to end: window 1 (this process) opens window 2 by
+// the new-window command and window 3 by tiling's start; each beats every
+// 2 s; window 3 killed frees its number; closing window 1 collects, saves
+// the set and ends the others; the next start of window 1 reopens them.
+TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
+  DefineProgramaJanelas(teste::ProgramaFilho(pasta, "janela_apoio"));
+  GravaBatimento(1);
+  Grava("JN_Janela", "1", "0_0_8000_12000");
+  ASSERT_EQ(NovaJanelaGrafico(), 2);
+  ASSERT_GT(AbreNovaJanela(3, 3000, 6000, 6000, 9000, true), 0);
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
+  ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
+
+  const std::string antes = Le("GrafAbert", "2");
+  ASSERT_TRUE(teste::Aguarda([&] { return Le("GrafAbert", "2") != antes; }, 3000)) << "beats every 2 s";
+
+  const pid_t tres = teste::PidDaJanela(3);
+  ASSERT_EQ(::kill(tres, SIGKILL), 0);
+  ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(tres); }));
+  EXPECT_FALSE(JanelaViva(3));
+  EXPECT_EQ(NovaJanelaGrafico(), 3) << "the number of a killed window is free";
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(3); }));
+  const pid_t dois = teste::PidDaJanela(2), tres2 = teste::PidDaJanela(3);
+
+  int encerrou = 0;
+  EXPECT_EQ(DescarregaJanela(1, false, Janela1(encerrou)), FimDescarga::Encerrada);
+  EXPECT_EQ(Le("TempLayout", "2"), "layout 2");
+  EXPECT_EQ(Le("TempLayout", "3"), "layout 3");
+  ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(dois) && !ProcessoExiste(tres2); }, 5000));
+  EXPECT_TRUE(JanelasVivas().empty());
+  const ConfigJanelas salvo = LeTextoConfigJanelas(Le("TempJanLayout", "Janelas"));
+  ASSERT_EQ(salvo.itens.size(), 3u);
+  EXPECT_EQ(salvo.itens[1].janela, 2);
+  EXPECT_EQ(salvo.itens[2].janela, 3);
+
+  // The next start: window 1's second stage with the window set preference.
+  ApagaConfig("Quorvex", "JN_Janela");
+  Grava("Pref", "JanelasConfig", "on");
+  GravaBatimento(1);
+  EstadoInicio e{.numJanela = 1};
+  GanchosInicio gi;
+  gi.progresso = [](const std::string&) {};
+  Timer4_Timer(e, gi);
+  EXPECT_TRUE(e.InicioConcluido);
+  EXPECT_EQ(e.TmpB, "");
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
+  ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
+  EXPECT_EQ(LeTextoRetangulo(Le("JN_Janela", "2")), RetanguloDe(2)) << "the reopened window's own report";
+  EXPECT_EQ(Le("REDIM", "1"), "100_200_6000_9000") << "window 1 is asked to take its saved place";
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* tela = qobject_cast<frmTela1*>(w)) tela->Descarrega();
+}
+
+}  // namespace
+}  // namespace qv

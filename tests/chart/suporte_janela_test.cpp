@@ -1,0 +1,247 @@
+#include "chart/suporte_janela.h"
+
+#include "app/instancias.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/relogio.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using teste::PastaTemporaria;
+
+std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
+void Grava(std::string_view secao, std::string_view chave, std::string_view valor) {
+  GravaConfig("Quorvex", secao, chave, valor);
+}
+
+// A window as the tick sees it: what it shows and what was asked of it.
+struct JanelaFalsa {
+  std::string data = "02/01/2023";
+  std::string tag = "PETR4";
+  std::string titulo;
+  int monitor = 2;
+  int atualizacoes = 0, salvamentos = 0, fechamentos = 0;
+  std::vector<std::string> abertos;
+  std::vector<RetanguloTwips> lugares;
+  bool vinculo[2] = {false, false};
+
+  GanchosApoio Ganchos() {
+    GanchosApoio g;
+    g.dataUltimaBarra = [this] { return data; };
+    g.atualizaCotacao = [this] { ++atualizacoes; };
+    g.retangulo = [] { return RetanguloTwips{120, 240, 7000, 11000}; };
+    g.salvaLayoutTemp = [this] { ++salvamentos; };
+    g.tagTicker = [this] { return tag; };
+    g.titulo = [this] { return titulo; };
+    g.marcaVincular = [this](int i, bool m) { vinculo[i] = m; };
+    g.monitorDoCentro = [this] { return monitor; };
+    g.abreSimbolo = [this](const std::string& s) {
+      abertos.push_back(s);
+      tag = s;
+    };
+    g.aplicaLugar = [this](const RetanguloTwips& r) { lugares.push_back(r); };
+    g.fechaSemPerguntar = [this] { ++fechamentos; };
+    return g;
+  }
+};
+
+class Apoio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().ModoTeste = "Teste";
+  }
+  void TearDown() override { SessaoAtual() = Sessao{}; }
+  PastaTemporaria pasta;
+  RelogioFixo relogio{DataHora{2023, 1, 2, 10, 0, 0, 0}};
+  RelogioInstalado instalado{relogio};
+  JanelaFalsa janela;
+};
+
+TEST_F(Apoio, BatimentoERetanguloACadaTique) {
+  EstadoApoio e{.numJanela = 4};
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(Le("GrafAbert", "4"), "3600000");
+  EXPECT_EQ(Le("JN_Janela", "4"), "120_240_7000_11000");
+  EXPECT_TRUE(JanelaViva(4)) << "the heartbeat names this process";
+  relogio.Avanca(2000);
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(Le("GrafAbert", "4"), "3600200");
+  EXPECT_EQ(IdadeBatimento(4), 0.0);
+  relogio.Avanca(3500);
+  EXPECT_EQ(IdadeBatimento(4), 3.5);
+}
+
+TEST_F(Apoio, GraficoIntradayVelhoAtualizaEmVezDeBater) {
+  janela.data = "02/01/2023 09:59";
+  struct Caso {
+    DataHora agora;
+    double horaIntraday;
+    bool atualiza;
+  };
+  const Caso casos[] = {
+      {{2023, 1, 2, 10, 0, 0, 0}, 20230102035939, true},   // 61 s old
+      {{2023, 1, 2, 10, 0, 0, 0}, 20230102035941, false},  // 59 s old
+      {{2023, 1, 2, 10, 0, 0, 0}, 0, false},               // no reply yet
+      {{2023, 1, 3, 0, 0, 5, 0}, 20230102086390, false},   // 15 s old, across midnight
+      {{2023, 1, 3, 0, 1, 5, 0}, 20230102086390, true},    // 75 s old, across midnight
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.horaIntraday);
+    relogio.Define(c.agora);
+    ApagaConfig("Quorvex", "GrafAbert", "1");
+    janela.atualizacoes = 0;
+    EstadoApoio e{.numJanela = 1, .HoraIntraday = c.horaIntraday};
+    TimerApoio_Timer(e, janela.Ganchos());
+    EXPECT_EQ(janela.atualizacoes, c.atualiza ? 1 : 0);
+    EXPECT_EQ(Le("GrafAbert", "1").empty(), c.atualiza);
+    EXPECT_FALSE(Le("JN_Janela", "1").empty()) << "the rectangle is written either way";
+  }
+}
+
+TEST_F(Apoio, PedidoDeGravacaoSoQuandoNovo) {
+  struct Caso {
+    DataHora agora;
+    std::string pedido;
+    bool grava;
+  };
+  const Caso casos[] = {
+      {{2023, 1, 2, 10, 0, 0, 0}, "3599400", false},   // 6 s old
+      {{2023, 1, 2, 10, 0, 0, 0}, "3599600", true},    // 4 s old
+      {{2023, 1, 2, 10, 0, 0, 0}, "Gravando", false},
+      {{2023, 1, 2, 10, 0, 0, 0}, "OK", false},
+      {{2023, 1, 2, 10, 0, 0, 0}, "", false},
+      {{2023, 1, 2, 10, 0, 0, 0}, "-3599600", false},
+      {{2023, 1, 2, 10, 0, 0, 0}, "3.599.600", false},  // grouped digits are no stamp
+      {{2023, 1, 3, 0, 0, 1, 0}, "8639800", true},      // 3 s old, across midnight
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    relogio.Define(c.agora);
+    Grava("SalvaTempLayout", "2", c.pedido);
+    janela.salvamentos = 0;
+    EstadoApoio e{.numJanela = 2};
+    TimerApoio_Timer(e, janela.Ganchos());
+    TimerApoio_Timer(e, janela.Ganchos());
+    EXPECT_EQ(janela.salvamentos, c.grava ? 1 : 0) << "one save, answered once";
+    EXPECT_EQ(Le("SalvaTempLayout", "2"), c.grava ? "OK" : c.pedido);
+  }
+}
+
+TEST_F(Apoio, ComponentesDeFormula) {
+  struct Caso {
+    std::string titulo;
+    std::vector<std::string> componentes;
+  };
+  const Caso casos[] = {
+      {"FORMULA (D) - PETR4*2+VALE3-10 - Quorvex - site", {"PETR4", "VALE3"}},
+      {"FORMULA (D) - (PETR4 + VALE3) / IBOV - Quorvex", {"PETR4", "VALE3", "IBOV"}},
+      {"FORMULA (15) - AB*ITUB4 - Quorvex", {"ITUB4"}},
+      {"FORMULA (D) - 100.5*WIN - Quorvex", {"WIN"}},
+      {"", {}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ComponentesFormula(c.titulo), c.componentes) << c.titulo;
+
+  // On-line, window 3 subscribes its symbol and the formula's components.
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().SoMLP = true;  // no feeder start here
+  janela.tag = "FORMULA";
+  janela.titulo = casos[0].titulo;
+  EstadoApoio e{.numJanela = 3};
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(Le("GrafAbertPapel", "3"), "FORMULA");
+  EXPECT_EQ(Le("GrafAbertPapel", "F3-PETR4"), "PETR4");
+  EXPECT_EQ(Le("GrafAbertPapel", "F3-VALE3"), "VALE3");
+  EXPECT_EQ(ListaConfig("Quorvex", "GrafAbertPapel").size(), 3u);
+}
+
+TEST_F(Apoio, FeederAusenteNaoEProcuradoDeNovo) {
+  SessaoAtual().ModoTeste.clear();
+  EstadoApoio e{.numJanela = 1};
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_TRUE(e.feederAusente);
+  EXPECT_FALSE(e.usaFeeder);
+  EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "no session handed to a program never started";
+  EXPECT_EQ(Le("GrafAbertPapel", "1"), "PETR4");
+}
+
+TEST_F(Apoio, VinculosAbremPrimeiroOGeralDepoisODoMonitor) {
+  Grava("Pref", "mnuVincular(0)", "on");
+  Grava("Pref", "mnuVincular(1)", "on");
+  Grava("Pref", "Vincular_Ativo(0)", "VALE3");
+  Grava("Pref", "Vincular_Ativo(2)", "ITUB4");
+  EstadoApoio e{.numJanela = 2};
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(janela.abertos, (std::vector<std::string>{"VALE3", "ITUB4"}));
+  EXPECT_TRUE(janela.vinculo[0] && janela.vinculo[1]);
+  EXPECT_FALSE(e.Vincula);
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(janela.abertos.size(), 4u) << "the two symbols differ, so the window follows both again";
+
+  Grava("Pref", "mnuVincular(0)", "");
+  Grava("Pref", "mnuVincular(1)", "off");
+  janela.abertos.clear();
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_TRUE(janela.abertos.empty());
+  EXPECT_FALSE(janela.vinculo[0] || janela.vinculo[1]);
+}
+
+TEST_F(Apoio, PedidoDeLugarEMax1OK) {
+  EstadoApoio e{.numJanela = 2, .TmpB = "Max1OK"};
+  Grava("REDIM", "2", "0_0_6000_9000");
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_TRUE(janela.lugares.empty());
+  EXPECT_EQ(Le("REDIM", "2"), "");
+  EXPECT_EQ(e.TmpB, "");
+
+  Grava("REDIM", "2", "15_30_6000_9000");
+  TimerApoio_Timer(e, janela.Ganchos());
+  ASSERT_EQ(janela.lugares.size(), 1u);
+  EXPECT_EQ(janela.lugares[0], (RetanguloTwips{15, 30, 6000, 9000}));
+  EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty()) << "applied and deleted";
+
+  Grava("REDIM", "2", "lixo");
+  TimerApoio_Timer(e, janela.Ganchos());
+  EXPECT_EQ(janela.lugares.size(), 1u);
+  EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty()) << "a bad request is not read again";
+}
+
+TEST_F(Apoio, PedidoDeFechamentoDaSessao) {
+  PedeFechamento(1);
+  PedeFechamento(5);
+  EstadoApoio um{.numJanela = 1};
+  TimerApoio_Timer(um, janela.Ganchos());
+  EXPECT_EQ(janela.fechamentos, 0) << "window 1 ends the session; it is never asked";
+
+  relogio.Avanca(31000);
+  EstadoApoio velho{.numJanela = 5};
+  TimerApoio_Timer(velho, janela.Ganchos());
+  EXPECT_EQ(janela.fechamentos, 0) << "a request of an earlier exit is stale";
+
+  PedeFechamento(5);
+  EstadoApoio cinco{.numJanela = 5};
+  TimerApoio_Timer(cinco, janela.Ganchos());
+  EXPECT_EQ(janela.fechamentos, 1);
+  EXPECT_EQ(Le("FechaSessao", "5"), "");
+  TimerApoio_Timer(cinco, janela.Ganchos());
+  EXPECT_EQ(janela.fechamentos, 1);
+}
+
+TEST_F(Apoio, SimuladorAbertoSuspendeOTique) {
+  GanchosApoio g = janela.Ganchos();
+  g.simuladorAberto = [] { return true; };
+  EstadoApoio e{.numJanela = 2};
+  TimerApoio_Timer(e, g);
+  EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbert").empty());
+  EXPECT_TRUE(ListaConfig("Quorvex", "JN_Janela").empty());
+}
+
+}  // namespace
+}  // namespace qv
