@@ -222,12 +222,15 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
       r = RetanguloTwips{topo, esquerda, altura, largura};
     else
       r = RetanguloJanela1();
-    if (r)
-      GravaConfig("Quorvex", "JN_Janela", std::to_string(n),
-                  std::to_string(r->topo) + "_" + std::to_string(r->esquerda) + "_" +
-                      std::to_string(r->altura) + "_" + std::to_string(r->largura));
+    if (r) GravaRetanguloJanela(n, *r);
   }
   return chave;
+}
+
+void GravaRetanguloJanela(int n, const RetanguloTwips& r) {
+  GravaConfig("Quorvex", "JN_Janela", std::to_string(n),
+              std::to_string(r.topo) + "_" + std::to_string(r.esquerda) + "_" + std::to_string(r.altura) + "_" +
+                  std::to_string(r.largura));
 }
 
 std::optional<RetanguloTwips> LeRetanguloJanela(int n) {
