@@ -70,8 +70,10 @@ TiqueTimerTi AcaoTimerTi(const EntradaTimerTi& e) {
   if (ms > 60000) ms = 0;
   t.contagem = std::to_string(ms);
   t.moveFita = e.fitaVisivel;
-  if (e.fitaVisivel && e.intervaloTi15 > 0 && ms % e.intervaloTi15 == 0) t.rodaTi15 = true;
-  if (e.noticiasVisiveis && ms % 60000 == 0) t.ligaNews2 = true;
+  // The wrap to 0 follows the tick at 60000 at once: it does not run the
+  // tape and news refresh a second time.
+  if (e.fitaVisivel && ms > 0 && e.intervaloTi15 > 0 && ms % e.intervaloTi15 == 0) t.rodaTi15 = true;
+  if (e.noticiasVisiveis && ms > 0 && ms % 60000 == 0) t.ligaNews2 = true;
   return t;
 }
 
