@@ -164,6 +164,9 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estad
 }
 
 frmGraphic1::~frmGraphic1() {
+  // The child widgets outlive this object's own members: a focus leaving
+  // the ticker box while they are torn down must not run a handler.
+  txtTicker->blockSignals(true);
   if (slot_ >= 1 && slot_ <= 10) {
     if (Tabela()[slot_] == this) Tabela()[slot_] = nullptr;
     JanGrafCarregada()[slot_] = false;
