@@ -222,10 +222,13 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
       r = RetanguloTwips{topo, esquerda, altura, largura};
     else
       r = RetanguloJanela1();
-    if (r)
-      GravaConfig("Quorvex", "JN_Janela", std::to_string(n), TextoRetangulo(*r));
+    if (r) GravaRetanguloJanela(n, *r);
   }
   return chave;
+}
+
+void GravaRetanguloJanela(int n, const RetanguloTwips& r) {
+  GravaConfig("Quorvex", "JN_Janela", std::to_string(n), TextoRetangulo(r));
 }
 
 std::optional<RetanguloTwips> LeRetanguloJanela(int n) {

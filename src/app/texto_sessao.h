@@ -48,6 +48,9 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
 // The rectangle stored for window n, when its value holds "_" and four whole
 // numbers.
 std::optional<RetanguloTwips> LeRetanguloJanela(int n);
+// Stores window n's rectangle in twips under JN_Janela\<n> as
+// "top_left_height_width".
+void GravaRetanguloJanela(int n, const RetanguloTwips& r);
 
 // The one argument of a further window process: "<n>,<opening key>".
 std::string ArgumentoJanela(int n, std::string_view chaveAbertura);

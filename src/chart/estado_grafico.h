@@ -101,6 +101,9 @@ struct EstadoJanelaGrafico {
   bool pt = false;             // a volume choice made from code is not stored
   bool cursor = false;         // chkCursor "C&ursor": crosshair and readout boxes
   bool datasVisivel = false;   // fraDatas, the date-range frame
+  bool chkZoom = false;        // chkZoom "Usar Mouse" in the date-range frame
+  bool ZoomMouse = false;      // the next drag on the price pane picks the bars to show
+  int ZoomCo = 0;              // first bar of that drag; 0 before it starts
   std::string rotuloPeriodo = "D";  // RotuloPeriodo: the period code of the title
   bool buscaEmCurso = false;   // a strategy search or the trade-filter simulator holds the chart
   std::string aviso;           // what the last header action could not do (status line); "" when none

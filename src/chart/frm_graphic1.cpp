@@ -155,6 +155,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estad
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
+  CriaBarraTitulo();
   LigaGanchos();
 
   const Sessao& s = SessaoAtual();
@@ -176,6 +177,9 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estad
 }
 
 frmGraphic1::~frmGraphic1() {
+  // The child widgets outlive this object's own members: a focus leaving
+  // the ticker box while they are torn down must not run a handler.
+  txtTicker->blockSignals(true);
   if (slot_ >= 1 && slot_ <= 10) {
     if (Tabela()[slot_] == this) Tabela()[slot_] = nullptr;
     JanGrafCarregada()[slot_] = false;
@@ -410,6 +414,7 @@ void frmGraphic1::LigaGanchos() {
       estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
   };
   ganchos_.focoP = [this] { P->setFocus(); };
+  ganchos_.publicaSimbolo = [this](const std::string& simbolo) { PublicaSimbolo(simbolo); };
   ganchos_.organizaPaineis = [this] { OrganizaPaineis(); };
   ganchos_.zoomEnter = [this] {
     int k = kTeclaEnter;
@@ -467,6 +472,7 @@ void frmGraphic1::MostraEstado() {
     status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
              std::to_string(n) + " barras)";
   lblStatus->setText(Q(status));
+  MostraJanela();
   P->update();
 }
 
@@ -589,15 +595,6 @@ void frmGraphic1::Timer1_Timer() {
   MostraEstado();
 }
 
-void frmGraphic1::TimerPeriodo_Timer() {
-  if (estado_.buscaEmCurso) return;
-  TimerPeriodo->stop();
-  const QString tag = TimerPeriodo->property("Tag").toString();
-  if (tag.isEmpty()) lblPeriodo->setText("&Período:");
-  TimerPeriodo->setProperty("Tag", QString());
-  TimerPeriodo->setInterval(1000);
-}
-
 void frmGraphic1::TimerAT_Timer() {
   if (estado_.buscaEmCurso) return;
   corAnaliseVerde_ = !corAnaliseVerde_;
@@ -606,44 +603,14 @@ void frmGraphic1::TimerAT_Timer() {
   picAnalise->setPalette(p);
 }
 
-void frmGraphic1::fm_Click(int Index) {
-  switch (Index) {
-    case 9:
-    case 13:
-      // Without a taskbar stand-in of its own the window is minimised, so
-      // it can always be brought back.
-      showMinimized();
-      break;
-    case 10:
-    case 14: {
-      if (Maximizada) {
-        Maximizada = false;
-        if (retanguloNormal_.isValid()) setGeometry(retanguloNormal_);
-        break;
-      }
-      const QScreen* tela = screen() ? screen() : QApplication::primaryScreen();
-      if (!tela) break;
-      retanguloNormal_ = geometry();
-      const QRect m = tela->availableGeometry();
-      const RetanguloPixels r = RetanguloMaximizado({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()});
-      setGeometry(r.Left, r.Top, r.Largura(), r.Altura());
-      Maximizada = true;
-      break;
-    }
-    case 11:
-    case 15:
-      close();
-      break;
-    default:
-      break;
-  }
-}
+// fm_Click and TimerPeriodo_Timer: frm_graphic1_janela.cpp.
 
 void frmGraphic1::frmGraphic1_Resize() {
   if (estado_.visao.InicioEmCurso || estado_.visao.Resize) return;
   OrganizaPaineis();
   // The paint draws for the pane's size: paint again through the rescale.
   MaxMin(0, 0);
+  GuardaRetangulo();
 }
 
 void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's own*/) {

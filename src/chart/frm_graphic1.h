@@ -18,16 +18,21 @@
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/estudos_volume.h"
 #include "chart/visao_escala.h"
+#include "common/frm_barra.h"
 #include "common/monitores.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 class QCheckBox;
+class QDateEdit;
+class QPushButton;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -99,6 +104,30 @@ class frmGraphic1 : public QWidget {
   void txtBuscaEstudos_KeyUp();
   void picVerBook_Click();
 
+  // The date-range frame, the title strip, the minimise and tape timers and
+  // the symbol finder (frm_graphic1_janela.cpp).
+  void MostraFraDatas();        // shows fraDatas with chkZoom unticked
+  void cmdInter_Click();
+  void chkZoom_Click();
+  void lblInt_Click();
+  void mnuAtivos_Click();
+  void picTit_MouseMove();
+  void TimerHide_Timer();
+  void TimerTi_Timer();
+  void TNTimer(int Retorno);
+
+  QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
+  std::array<QLabel*, 9> lblMnu{};
+  std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
+  QFrame* fraDatas = nullptr;   // "Intervalo"
+  QDateEdit* dtpInicio = nullptr;
+  QDateEdit* dtpFim = nullptr;
+  QPushButton* cmdInter = nullptr;
+  QCheckBox* chkZoom = nullptr;
+  QTimer* TimerHide = nullptr;  // minimise by the window's own button, 500 ms
+  QTimer* TimerTi = nullptr;    // ticker tape step and tape/news clock, 100 ms
+  QPointer<frmBarra> Barra;     // the taskbar stand-in, once the load made one
+
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
   bool Maximizada = false;      // maximised by its own header button
@@ -147,6 +176,10 @@ class frmGraphic1 : public QWidget {
   void DepoisDaCarga();
   void OrganizaPaineis();
   void PintaP(double& maximo);
+  void CriaBarraTitulo();
+  void MostraJanela();          // the frame's and title strip's share of MostraEstado
+  void GuardaRetangulo();       // JN_Janela\<n> after a resize
+  void PublicaSimbolo(const std::string& simbolo);
 
   // What the paint reads and leaves behind; its chart state is the window's.
   JanelaPintura pintura_;
@@ -191,6 +224,10 @@ void LigaServicosGrafico();
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.
 void LigaCoordenacaoJanelas();
+
+// The symbol finder, plugged in by its owner; it opens modeless over the
+// chart window given. Empty until then.
+std::function<void(QWidget* dono)>& AbreLocalizadorAtivos();
 
 // The rectangle of a window maximised by its own button on a monitor's
 // work area: 60 twips in from the left, 120 twips narrower, the full height.

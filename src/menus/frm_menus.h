@@ -21,6 +21,10 @@ class frmMenus : public QWidget {
 
   QMenuBar* barra = nullptr;
   QMenu* a1 = nullptr;               // "&Arquivo"
+  // File menu entries by their index; only the entries built so far are
+  // set. Entry 29 "&Ver Lista com Todos os Ativos" (F11) opens the symbol
+  // finder; its "Tag" property hands the finder a one-shot code to search.
+  std::array<QAction*, 30> mnuArquivo{};
   QMenu* mnuManu = nullptr;          // settings menu
   std::array<QAction*, 3> mnuManuOutros{};
 };

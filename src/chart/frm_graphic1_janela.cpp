@@ -1,0 +1,319 @@
+// The chart window's frame: the title strip with its menu-bar labels and
+// frame buttons, the date-range frame, the minimise, idle and tape timers,
+// the window rectangle in the settings and the linked symbol.
+#include "app/texto_sessao.h"
+#include "chart/controles_datas.h"
+#include "chart/controles_janela.h"
+#include "chart/frm_graphic1.h"
+#include "chart/janelas_monitores.h"
+#include "common/monitores_qt.h"
+#include "platform/armazem_config.h"
+#include "platform/numeros.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+// Runs a function on one kind of event of one widget.
+class FiltroEvento : public QObject {
+ public:
+  FiltroEvento(QObject* alvo, QEvent::Type tipo, std::function<void()> acao)
+      : QObject(alvo), tipo_(tipo), acao_(std::move(acao)) {
+    alvo->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == tipo_) acao_();
+    return false;
+  }
+
+ private:
+  QEvent::Type tipo_;
+  std::function<void()> acao_;
+};
+
+// A menu of the process found by its object name (the menu container
+// names its menus); null while no such menu exists yet.
+QMenu* MenuNomeado(const std::string& nome) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == Q(nome))
+      if (auto* m = qobject_cast<QMenu*>(w)) return m;
+    if (auto* m = w->findChild<QMenu*>(Q(nome))) return m;
+  }
+  return nullptr;
+}
+
+int32_t DiaDe(const QDateEdit* d) {
+  const QDate x = d->date();
+  return x.year() * 10000 + x.month() * 100 + x.day();
+}
+
+QDate DataDoDia(int32_t dia) { return QDate(dia / 10000, dia / 100 % 100, dia % 100); }
+
+}  // namespace
+
+std::function<void(QWidget* dono)>& AbreLocalizadorAtivos() {
+  static std::function<void(QWidget*)> gancho;
+  return gancho;
+}
+
+void frmGraphic1::CriaBarraTitulo() {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  picTit = new QWidget(this);
+  picTit->setObjectName("picTit");
+  picTit->setMouseTracking(true);
+  auto* linha = new QHBoxLayout(picTit);
+  linha->setContentsMargins(0, 0, 0, 0);
+  linha->setSpacing(0);
+  layout->removeWidget(lblTit);
+  lblTit->setParent(picTit);
+  linha->addWidget(lblTit);
+  for (int i = 0; i < 9; ++i) {
+    lblMnu[i] = new QLabel(Q(kRotulosMenu[i]).replace("&&", "&"), picTit);
+    lblMnu[i]->setObjectName(QString("lblMnu%1").arg(i));
+    lblMnu[i]->hide();
+    linha->addWidget(lblMnu[i]);
+    new FiltroEvento(lblMnu[i], QEvent::MouseButtonRelease, [this, i] {
+      if (QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[i])))
+        m->popup(lblMnu[i]->mapToGlobal(QPoint(0, lblMnu[i]->height())));
+    });
+  }
+  linha->addStretch(1);
+  // fm(8) (maximised) or fm(12) (normal) stands in the strip; hovering it
+  // pops out its three buttons: minimise, maximise/restore, close.
+  const char* textos[] = {"\u25a1", "_", "\u25a1", "X"};
+  for (int i = 8; i <= 15; ++i) {
+    fm[i] = new QToolButton(picTit);
+    fm[i]->setObjectName(QString("fm%1").arg(i));
+    fm[i]->setText(textos[(i - 8) % 4]);
+    fm[i]->setAutoRaise(true);
+    // As tall as the title: the strip keeps the title's height.
+    const int altura = lblTit->sizeHint().height();
+    fm[i]->setFixedSize(altura + 4, altura);
+    linha->addWidget(fm[i]);
+    if (i == 8 || i == 12) {
+      new FiltroEvento(fm[i], QEvent::Enter, [this, i] {
+        for (int k = i + 1; k <= i + 3; ++k) fm[k]->show();
+        TimerPeriodo->start();
+      });
+    } else {
+      fm[i]->hide();
+      connect(fm[i], &QToolButton::clicked, this, [this, i] { fm_Click(i); });
+    }
+  }
+  fm[8]->hide();
+  layout->insertWidget(0, picTit);
+  new FiltroEvento(picTit, QEvent::MouseMove, [this] { picTit_MouseMove(); });
+  new FiltroEvento(lblTit, QEvent::MouseMove, [this] { picTit_MouseMove(); });
+  lblTit->setMouseTracking(true);
+
+  lblInt->setObjectName("lblInt");
+  lblInt->setCursor(Qt::PointingHandCursor);
+  new FiltroEvento(lblInt, QEvent::MouseButtonRelease, [this] { lblInt_Click(); });
+
+  fraDatas = new QFrame(this);
+  fraDatas->setObjectName("fraDatas");
+  fraDatas->setFrameShape(QFrame::Panel);
+  fraDatas->setFrameShadow(QFrame::Raised);
+  fraDatas->setAutoFillBackground(true);
+  auto* caixa = new QVBoxLayout(fraDatas);
+  caixa->addWidget(new QLabel("Intervalo", fraDatas));
+  auto* datas = new QHBoxLayout;
+  dtpInicio = new QDateEdit(fraDatas);
+  dtpInicio->setObjectName("dtpInicio");
+  dtpFim = new QDateEdit(fraDatas);
+  dtpFim->setObjectName("dtpFim");
+  for (QDateEdit* d : {dtpInicio, dtpFim}) {
+    d->setDisplayFormat("dd/MM/yyyy");
+    d->setCalendarPopup(true);
+    datas->addWidget(d);
+  }
+  caixa->addLayout(datas);
+  auto* botoes = new QHBoxLayout;
+  chkZoom = new QCheckBox("Usar Mouse", fraDatas);
+  chkZoom->setObjectName("chkZoom");
+  cmdInter = new QPushButton("&OK", fraDatas);
+  cmdInter->setObjectName("cmdInter");
+  botoes->addWidget(chkZoom);
+  botoes->addWidget(cmdInter);
+  caixa->addLayout(botoes);
+  fraDatas->adjustSize();
+  fraDatas->hide();
+  connect(cmdInter, &QPushButton::clicked, this, [this] { cmdInter_Click(); });
+  connect(chkZoom, &QCheckBox::clicked, this, [this] { chkZoom_Click(); });
+
+  TimerHide = new QTimer(this);
+  TimerHide->setInterval(500);
+  connect(TimerHide, &QTimer::timeout, this, &frmGraphic1::TimerHide_Timer);
+  TimerTi = new QTimer(this);
+  TimerTi->setInterval(100);
+  connect(TimerTi, &QTimer::timeout, this, &frmGraphic1::TimerTi_Timer);
+  TimerTi->start();
+}
+
+void frmGraphic1::MostraJanela() {
+  const QSignalBlocker b(chkZoom);
+  chkZoom->setChecked(estado_.chkZoom);
+  if (estado_.datasVisivel && !fraDatas->isVisible()) {
+    fraDatas->move(areaPaineis_->mapTo(this, QPoint(8, 8)));
+    fraDatas->raise();
+  }
+  fraDatas->setVisible(estado_.datasVisivel);
+}
+
+void frmGraphic1::MostraFraDatas() {
+  // The dates start as the bars in view.
+  const SerieBarras& s = estado_.serie;
+  const VisaoGrafico& v = estado_.visao;
+  if (s.n() > 0) {
+    const int primeira = std::max(v.Co + (v.ZZ ? 0 : 1), 1);
+    const int ultima = v.Cf >= 1 && v.Cf <= s.n() ? v.Cf : s.n();
+    dtpInicio->setDate(DataDoDia(s.Dia(std::min(primeira, s.n()))));
+    dtpFim->setDate(DataDoDia(s.Dia(ultima)));
+  }
+  MostraDatas(estado_);
+  MostraEstado();
+}
+
+void frmGraphic1::cmdInter_Click() {
+  ClicaInter(estado_, DiaDe(dtpInicio), DiaDe(dtpFim), ganchosVisao_);
+  MostraEstado();
+}
+
+void frmGraphic1::chkZoom_Click() {
+  ClicaZoomMouse(estado_, chkZoom->isChecked(), DiaDe(dtpInicio), DiaDe(dtpFim), ganchosVisao_);
+  MostraEstado();
+}
+
+void frmGraphic1::lblInt_Click() {
+  ClicaLblInt(txtTicker->currentText().toStdString(), {MarcaArquivo29(), [this] { mnuAtivos_Click(); }});
+}
+
+void frmGraphic1::mnuAtivos_Click() {
+  show();
+  if (AbreLocalizadorAtivos()) AbreLocalizadorAtivos()(this);
+}
+
+void frmGraphic1::picTit_MouseMove() {
+  lblTit->hide();
+  for (QLabel* l : lblMnu) l->show();
+}
+
+void frmGraphic1::fm_Click(int Index) {
+  switch (AcaoDoBotaoFm(Index)) {
+    case AcaoFm::Minimiza:
+      if (Barra) {
+        Barra->DefineTag("N");
+        Barra->showMinimized();
+        TimerHide->setInterval(500);
+        TimerHide->start();
+        hide();
+      } else {
+        // Without a taskbar stand-in the window is minimised, so that it
+        // can always be brought back.
+        showMinimized();
+      }
+      break;
+    case AcaoFm::Maximiza: {
+      if (Maximizada) {
+        Maximizada = false;
+        if (retanguloNormal_.isValid()) setGeometry(retanguloNormal_);
+        break;
+      }
+      const QScreen* tela = screen() ? screen() : QApplication::primaryScreen();
+      if (!tela) break;
+      retanguloNormal_ = geometry();
+      const QRect m = tela->availableGeometry();
+      const RetanguloPixels r = RetanguloMaximizado({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()});
+      setGeometry(r.Left, r.Top, r.Largura(), r.Altura());
+      Maximizada = true;
+      break;
+    }
+    case AcaoFm::Sai:
+      close();
+      break;
+    case AcaoFm::FechaJanelas:  // the window-set frame is not built yet
+    case AcaoFm::Nenhuma:
+      break;
+  }
+  // The header goes back to rest.
+  TimerPeriodo_Timer();
+}
+
+void frmGraphic1::TimerPeriodo_Timer() {
+  const TiqueTimerPeriodo t =
+      AcaoTimerPeriodo(TimerPeriodo->property("Tag").toString().toStdString(), estado_.buscaEmCurso, Maximizada);
+  if (!t.roda) return;
+  TimerPeriodo->stop();
+  if (!t.menu.empty()) {
+    if (QMenu* m = MenuNomeado(t.menu)) m->popup(QCursor::pos());
+  }
+  if (t.restauraPeriodo) lblPeriodo->setText("&Período:");
+  fm[8]->setVisible(t.imagemFm == 8);
+  fm[12]->setVisible(t.imagemFm == 12);
+  for (int i : {9, 10, 11, 13, 14, 15}) fm[i]->hide();
+  TimerPeriodo->setProperty("Tag", QString());
+  TimerPeriodo->setInterval(1000);
+}
+
+void frmGraphic1::TimerHide_Timer() {
+  std::string tag = Barra ? Barra->Tag() : std::string();
+  if (!TiqueTimerHide(estado_.buscaEmCurso, tag)) return;
+  TimerHide->stop();
+  if (Barra) Barra->DefineTag(tag);
+}
+
+void frmGraphic1::TimerTi_Timer() {
+  if (estado_.buscaEmCurso || !isVisible()) return;
+  // The tape and the news bar are not built yet: only the clock they share
+  // runs, in the timer's tag.
+  EntradaTimerTi entrada;
+  entrada.contagem = TimerTi->property("Tag").toString().toStdString();
+  const TiqueTimerTi t = AcaoTimerTi(entrada);
+  TimerTi->setProperty("Tag", Q(t.contagem));
+}
+
+void frmGraphic1::TNTimer(int /*Retorno: read back by the news reader*/) {
+  GravaConfig("Quorvex", "LeitorRSS", std::to_string(estado_.valores.janela + 100), PalavraNoticia(TagTicker));
+}
+
+void frmGraphic1::GuardaRetangulo() {
+  // Only the process's own window keeps its number's rectangle.
+  if (slot_ != 1 || !isVisible() || isMinimized()) return;
+  const QRect r = frameGeometry();
+  GravaRetanguloJanela(estado_.valores.janela,
+                       {int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
+                        int(TwipsDePixels(r.width()))});
+}
+
+void frmGraphic1::PublicaSimbolo(const std::string& simbolo) {
+  TabelaMonitores monitores;
+  ContMonitores(monitores);
+  const QRect r = frameGeometry();
+  const int monitor = MonitMy(monitores, TwipsDePixels(r.left()), TwipsDePixels(r.top()), TwipsDePixels(r.width()),
+                              TwipsDePixels(r.height()));
+  PublicaVinculo(simbolo, monitor);
+}
+
+}  // namespace qv

@@ -1,0 +1,173 @@
+// The chart window's frame, offscreen: the date-range frame, the title strip
+// and its frame buttons, lblInt, the minimise timer, the rectangle kept on
+// resize, the linked symbol and the news word.
+#include "chart/frm_graphic1.h"
+
+#include "carga_teste.h"
+#include "chart/controles_janela.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+class JanelaMoldura : public testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual().ModoTeste = "Teste";
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    amb_.GravaDias("PETR4", GeraHistorico(8, 320));
+    j_ = std::make_unique<frmGraphic1>(6);
+    j_->resize(1000, 600);
+    j_->show();
+    QApplication::processEvents();
+    if (j_->Timer1->isActive()) j_->Timer1_Timer();
+  }
+  void TearDown() override { j_.reset(); }
+
+  const VisaoGrafico& V() const { return j_->Estado().visao; }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::unique_ptr<frmGraphic1> j_;
+};
+
+TEST_F(JanelaMoldura, IntervaloDeDatas) {
+  const SerieBarras& s = j_->Serie();
+  ASSERT_EQ(s.n(), 400);
+  j_->MostraFraDatas();
+  EXPECT_TRUE(j_->fraDatas->isVisible());
+  EXPECT_FALSE(j_->chkZoom->isChecked());
+
+  // Bars 101 to 150 by their dates.
+  const auto data = [&](int k) { return QDate(s.Dia(k) / 10000, s.Dia(k) / 100 % 100, s.Dia(k) % 100); };
+  j_->dtpInicio->setDate(data(101));
+  j_->dtpFim->setDate(data(150));
+  j_->cmdInter->click();
+  EXPECT_EQ(V().Co, 100);
+  EXPECT_EQ(V().Cf, 150);
+  EXPECT_EQ(V().Dias, 50);
+  EXPECT_EQ(j_->txtDias->text(), "50");
+  EXPECT_FALSE(j_->fraDatas->isVisible());
+
+  // "Usar Mouse" arms the mouse and closes the frame; the view stays.
+  j_->MostraFraDatas();
+  j_->chkZoom->click();
+  EXPECT_TRUE(j_->Estado().ZoomMouse);
+  EXPECT_FALSE(j_->fraDatas->isVisible());
+  EXPECT_EQ(V().Co, 100);
+
+  // A period click closes the frame too.
+  j_->MostraFraDatas();
+  EXPECT_FALSE(j_->chkZoom->isChecked());
+  j_->cboPeriodo->setCurrentIndex(0);
+  emit j_->cboPeriodo->activated(0);
+  EXPECT_FALSE(j_->fraDatas->isVisible());
+}
+
+TEST_F(JanelaMoldura, BarraDeTituloEBotoes) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(j_->picTit, &move);
+  EXPECT_FALSE(j_->lblTit->isVisible());
+  for (QLabel* l : j_->lblMnu) EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(j_->lblMnu[5]->text(), " Estratégias & Robô ");
+
+  // Hovering the frame image pops out its three buttons; the idle tick
+  // hides them again.
+  EXPECT_TRUE(j_->fm[12]->isVisible());
+  QEvent entra(QEvent::Enter);
+  QApplication::sendEvent(j_->fm[12], &entra);
+  EXPECT_TRUE(j_->fm[13]->isVisible());
+  EXPECT_TRUE(j_->TimerPeriodo->isActive());
+  j_->TimerPeriodo_Timer();
+  EXPECT_FALSE(j_->fm[13]->isVisible());
+  EXPECT_FALSE(j_->TimerPeriodo->isActive());
+
+  // Minimise through the taskbar stand-in: hidden at once, "M" 500 ms on.
+  frmBarra barra;
+  j_->Barra = &barra;
+  j_->fm_Click(9);
+  EXPECT_FALSE(j_->isVisible());
+  EXPECT_EQ(barra.Tag(), "N");
+  EXPECT_TRUE(j_->TimerHide->isActive());
+  EXPECT_EQ(j_->TimerHide->interval(), 500);
+  j_->TimerHide_Timer();
+  EXPECT_EQ(barra.Tag(), "M");
+  EXPECT_FALSE(j_->TimerHide->isActive());
+  j_->Barra = nullptr;
+}
+
+TEST_F(JanelaMoldura, LblIntEntregaOTextoAoLocalizador) {
+  std::string codigo;
+  QWidget* dono = nullptr;
+  MarcaArquivo29() = [&](const std::string& c) { codigo = c; };
+  AbreLocalizadorAtivos() = [&](QWidget* w) { dono = w; };
+  j_->txtTicker->setEditText("VAL");
+  QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(j_->lblInt, &solta);
+  EXPECT_EQ(codigo, "VAL");
+  EXPECT_EQ(dono, j_.get());
+  MarcaArquivo29() = nullptr;
+  AbreLocalizadorAtivos() = nullptr;
+}
+
+TEST_F(JanelaMoldura, SimboloVinculadoENoticia) {
+  GravaConfig("Quorvex", "Pref", "mnuVincular(0)", "on");
+  j_->txtTicker->setEditText("PETR4");
+  int k = 13;
+  j_->txtTicker_KeyPress(k);
+  ASSERT_EQ(j_->TagTicker, "PETR4");
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Vincular_Ativo(0)"), "PETR4");
+
+  j_->TNTimer(0);
+  EXPECT_EQ(LeConfig("Quorvex", "LeitorRSS", std::to_string(j_->Estado().valores.janela + 100)), "PETR4#");
+
+  // The tape clock counts in its tag while the window is shown.
+  j_->TimerTi_Timer();
+  j_->TimerTi_Timer();
+  EXPECT_EQ(j_->TimerTi->property("Tag").toString().toInt() % 100, 0);
+  EXPECT_GE(j_->TimerTi->property("Tag").toString().toInt(), 200);
+}
+
+// The process's own window keeps its rectangle when resized.
+TEST(JanelaMolduraRetangulo, GuardaAoRedimensionar) {
+  DialogosRoteiro dialogos;
+  DialogosInstalados instalados{dialogos};
+  AmbienteCarga amb;
+  SessaoAtual().ModoTeste = "Teste";
+  amb.GravaDias("IBOV", GeraHistorico(7, 100));
+  auto j = std::make_unique<frmGraphic1>(1);
+  j->resize(900, 500);
+  j->show();
+  QApplication::processEvents();
+  j->resize(800, 450);
+  QApplication::processEvents();
+  const std::string v = LeConfig("Quorvex", "JN_Janela", std::to_string(j->Estado().valores.janela));
+  ASSERT_FALSE(v.empty());
+  const QRect r = j->frameGeometry();
+  EXPECT_EQ(v.substr(v.rfind('_') + 1), std::to_string(int(r.width() * 15)));
+  j.reset();
+}
+
+}  // namespace
+}  // namespace qv
