@@ -31,7 +31,9 @@ std::string CriaProgramaFalso(const PastaTemporaria& pasta) {
   teste::GravaArquivo(caminho,
                       "#!/bin/sh\n"
                       "pasta=$(dirname \"$(readlink -f \"$0\")\")\n"
-                      "printf '%s\\n' \"$@\" > \"$pasta/saida.$$\"\n"
+                      // Written whole and renamed: the test waits for the name.
+                      "printf '%s\\n' \"$@\" > \"$pasta/parcial.$$\"\n"
+                      "mv \"$pasta/parcial.$$\" \"$pasta/saida.$$\"\n"
                       "[ \"$1\" = \" \" ] && exit 0\n"
                       "trap 'kill $! 2>/dev/null; exit 0' TERM\n"
                       "sleep 30 & wait\n");
