@@ -86,13 +86,21 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   if (max.size() != min.size() || saida.marca.size() < max.size() ||
       saida.direcao.size() < max.size() || saida.reversao.size() < max.size())
     return kSemValor;
-  std::fill(saida.marca.begin(), saida.marca.begin() + max.size(), kSemValor);
-  std::fill(saida.direcao.begin(), saida.direcao.begin() + max.size(), DirecaoSar::Nenhuma);
-  std::fill(saida.reversao.begin(), saida.reversao.begin() + max.size(), kSemValor);
-  if (!std::isfinite(p.AFs) || !std::isfinite(p.AFm)) return kSemValor;
   const int n = static_cast<int>(max.size()) - 1;
   const int fim = std::min(ultima, n);
-  if (fim < kPrimeiraBarraSar) return kSemValor;
+  const bool anda = std::isfinite(p.AFs) && std::isfinite(p.AFm) && fim >= kPrimeiraBarraSar;
+  // Bars outside the walk are marked here; the walk writes each of its own.
+  const auto semValor = [&](int de, int ate) {  // bars de..ate-1
+    std::fill(saida.marca.begin() + de, saida.marca.begin() + ate, kSemValor);
+    std::fill(saida.direcao.begin() + de, saida.direcao.begin() + ate, DirecaoSar::Nenhuma);
+    std::fill(saida.reversao.begin() + de, saida.reversao.begin() + ate, kSemValor);
+  };
+  if (!anda) {
+    semValor(0, n + 1);
+    return kSemValor;
+  }
+  semValor(0, kPrimeiraBarraSar);
+  semValor(fim + 1, n + 1);
 
   const bool suave = p.SarSuave == 1;
   const CaminhoSar caminho(max, min, Milesimos(p.AFs), Milesimos(p.AFm));
@@ -101,6 +109,7 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   for (int i = kPrimeiraBarraSar; i <= fim; ++i) {
     const double s0 = s;
     const DirecaoSar d0 = d;
+    saida.reversao[i] = kSemValor;
     PassoSar r;
     if (caminho.TesteAlta(i, s0, e)) {
       d = DirecaoSar::Alta;
