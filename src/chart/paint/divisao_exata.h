@@ -21,13 +21,13 @@ struct DivisaoComum {
 };
 
 // With y = 1/b rounded and q = a y rounded, the remainder a - q b is exact
-// and q + remainder x y rounds to the exactly rounded a / b (Markstein).
-// Infinite or invalid operands take the division.
+// and q + remainder x y rounds to the exactly rounded a / b (Markstein), for
+// finite a and a finite non-zero b (a price series holds no infinity; a NaN
+// gives NaN either way).
 struct DivisaoFma {
   static double Divide(double a, double b, double inverso) {
     const double q = a * inverso;
-    const double r = std::fma(std::fma(-q, b, a), inverso, q);
-    return std::isfinite(r) ? r : a / b;
+    return std::fma(std::fma(-q, b, a), inverso, q);
   }
 };
 

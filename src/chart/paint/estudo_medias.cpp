@@ -26,7 +26,9 @@ void LacoMediaSimples(std::span<const double> fech, int periodo, int inicio, int
   SomaJanela janela(periodo);
   const auto valor = [&]() {
     const double v = Divisao::Divide(janela.Total(), p, inverso) * fator;
-    return v != 0 ? v : kSemValor;
+    if (v == 0) [[unlikely]]
+      return kSemValor;
+    return v;
   };
   const int recontagem = BarrasEntreRecontagens(periodo);
   for (int i = inicio; i <= fim;) {

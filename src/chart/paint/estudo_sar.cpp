@@ -47,7 +47,7 @@ class CaminhoSar {
         r.extremo = max_[i];
         r.fator = f < maximo_ ? f + passo_ : f;
       }
-      r.nivel = s0 + (r.fator / 1000.0) * (r.extremo - s0);
+      r.nivel = s0 + Fracao(r.fator) * (r.extremo - s0);
     }
     if (r.nivel > min_[i - 1] || r.nivel > min_[i - 2])
       r.nivel = min_[i - 1] < min_[i - 2] ? min_[i - 1] : min_[i - 2];
@@ -67,7 +67,7 @@ class CaminhoSar {
         r.extremo = min_[i];
         r.fator = f < maximo_ ? f + passo_ : f;
       }
-      r.nivel = s0 - (r.fator / 1000.0) * (s0 - r.extremo);
+      r.nivel = s0 - Fracao(r.fator) * (s0 - r.extremo);
     }
     if (r.nivel < max_[i - 1] || r.nivel < max_[i - 2])
       r.nivel = max_[i - 1] > max_[i - 2] ? max_[i - 1] : max_[i - 2];
@@ -75,8 +75,19 @@ class CaminhoSar {
   }
 
  private:
+  // The factor as a fraction: a division, done again only when the factor
+  // moved (it stays put over most bars).
+  double Fracao(double fator) const {
+    if (fator != fatorFeito_) {
+      fatorFeito_ = fator;
+      fracao_ = fator / 1000.0;
+    }
+    return fracao_;
+  }
+
   std::span<const double> max_, min_;
   double passo_, maximo_;
+  mutable double fatorFeito_ = 0, fracao_ = 0;
 };
 
 }  // namespace
