@@ -23,6 +23,7 @@
 #include "platform/caminhos.h"
 #include "platform/descritor.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -63,8 +64,6 @@ void AvisaDigest(const std::string& nome) {
                                 "Por segurança o programa não foi instalado.",
                             "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
 }
-
-bool Iguais(const std::string& a, const std::string& b) { return Minusculas(a) == Minusculas(b); }
 
 // Writes the bytes to a fresh file of this process in the folder; its path,
 // or empty when it could not be written.
@@ -222,8 +221,8 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
       if (!mascara[0]) continue;
       const ResultadoZip r = Descompacta(arquivo, mascara, preparo, false);
       for (const std::string& e : r.extraidos) {
-        if (Iguais(e, programa.nome)) achado = e;
-        else if (programa.substituto[0] && Iguais(e, programa.substituto)) achadoSubstituto = e;
+        if (IguaisSemCaixa(e, programa.nome)) achado = e;
+        else if (programa.substituto[0] && IguaisSemCaixa(e, programa.substituto)) achadoSubstituto = e;
       }
     }
     ::unlink(arquivo.c_str());

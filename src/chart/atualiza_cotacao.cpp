@@ -19,6 +19,7 @@
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -31,14 +32,6 @@ namespace qv {
 namespace {
 
 const std::string kUltCot = "Últ Cot: ";
-
-bool Contem(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-
-std::string Substitui(std::string texto, std::string_view de, std::string_view para) {
-  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-    texto.replace(p, de.size(), para);
-  return texto;
-}
 
 std::string_view Esquema(std::string_view url) {
   const size_t p = url.find("://");

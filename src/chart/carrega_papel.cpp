@@ -18,6 +18,7 @@
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,12 +40,6 @@ std::string SemBrancos(std::string_view t) {
   for (char c : t)
     if (c != ' ') r.push_back(c);
   return r;
-}
-
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  return std::string(t.substr(i, t.find_last_not_of(' ') - i + 1));
 }
 
 int64_t SegundosAgora() {
@@ -160,7 +155,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   if (usouCache) e.serie = std::move(c.cache->serie);
 
   OpcoesBarrasDiarias op;
-  op.bancoPrincipal = SimboloSemDolar(Apara(e.tagTicker)) == "IBOV";
+  op.bancoPrincipal = SimboloSemDolar(AparaEspacos(e.tagTicker)) == "IBOV";
   op.emDolar = emDolar;
   op.baseDolar = 1;  // the factor holds the day's Valor until the conversion below
   op.divideDolar = false;
@@ -280,7 +275,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   } else {
     e.d0 = principais.linhas.front().Data.substr(0, 8);
   }
-  GravaConfig(kApp, "Pref", "PAPEL-" + std::to_string(e.valores.janela) + "-1", Apara(e.tagTicker));
+  GravaConfig(kApp, "Pref", "PAPEL-" + std::to_string(e.valores.janela) + "-1", AparaEspacos(e.tagTicker));
 
   // Step 19: bars.
   const Passo p = intraday ? BarrasIntraday(e, c, textoIntraday) : BarrasDiarias(e, c, principais.linhas, baseDolar);

@@ -1,30 +1,11 @@
 #include "chart/objetos_papel.h"
 
 #include "platform/armazem_config.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-// Every occurrence of `de` replaced by `por`, left to right, one pass.
-std::string Substitui(std::string_view texto, std::string_view de, std::string_view por) {
-  std::string r;
-  r.reserve(texto.size());
-  size_t i = 0;
-  for (;;) {
-    const size_t p = texto.find(de, i);
-    if (p == std::string_view::npos) break;
-    r.append(texto.substr(i, p - i));
-    r.append(por);
-    i = p + de.size();
-  }
-  r.append(texto.substr(i));
-  return r;
-}
-
-}  // namespace
 
 std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
   const std::string q(kSeparadorObjetos);

@@ -9,25 +9,13 @@
 #include "common/versao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 #include <QApplication>
 #include <optional>
 
 namespace qv {
 namespace {
-
-std::string Substitui(std::string_view texto, std::string_view de, std::string_view para) {
-  std::string saida;
-  saida.reserve(texto.size());
-  size_t inicio = 0;
-  for (size_t achado; (achado = texto.find(de, inicio)) != std::string_view::npos;
-       inicio = achado + de.size()) {
-    saida.append(texto.substr(inicio, achado - inicio));
-    saida.append(para);
-  }
-  saida.append(texto.substr(inicio));
-  return saida;
-}
 
 // The description without "A1 " markers, accents and apostrophes.
 std::string DescricaoSemMarcas(std::string_view descricao) {

@@ -21,6 +21,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -34,12 +35,6 @@ GanchosAtualizador& Ganchos() {
 // Design size of the window, twips.
 constexpr double kLargura = 3195, kAltura = 2325;
 constexpr const char* kTitulo = "Atualizar Versão";
-
-std::string Substitui(std::string texto, const std::string& de, const std::string& para) {
-  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
-    texto.replace(pos, de.size(), para);
-  return texto;
-}
 
 // Kilobytes of 1000 bytes, halves to even.
 std::string Kilobytes(long bytes) {

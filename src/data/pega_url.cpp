@@ -11,6 +11,7 @@
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 namespace {
@@ -30,17 +31,6 @@ std::string Servidor(const char* chave, const char* padrao) {
   if (site.empty()) site = padrao;
   while (site.size() > 1 && site.back() == '/') site.pop_back();
   return site;
-}
-
-bool Contem(std::string_view texto, std::string_view parte) {
-  return texto.find(parte) != std::string_view::npos;
-}
-
-std::string Substitui(std::string texto, std::string_view de, std::string_view para) {
-  if (de.empty()) return texto;
-  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
-    texto.replace(pos, de.size(), para);
-  return texto;
 }
 
 std::string TiraCrLf(std::string texto) { return Substitui(std::move(texto), "\r\n", ""); }

@@ -1,6 +1,7 @@
 #include "chart/paint/alarmes.h"
 
 #include "chart/acoes_sinal.h"
+#include "platform/textos.h"
 
 #include <string>
 
@@ -11,15 +12,9 @@ namespace {
 constexpr std::string_view kApp = "Quorvex";
 constexpr std::string_view kPreco = "AlarmePreco";
 
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  return std::string(t.substr(i, t.find_last_not_of(' ') - i + 1));
-}
-
 }  // namespace
 
-std::string OperadorAlarme(std::string_view item) { return Apara(item.substr(0, 2)); }
+std::string OperadorAlarme(std::string_view item) { return AparaEspacos(item.substr(0, 2)); }
 
 std::optional<bool> CondicaoAlarme(std::string_view op, double preco, double nivel) {
   if (op == ">") return preco > nivel;

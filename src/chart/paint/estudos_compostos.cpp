@@ -61,7 +61,7 @@ constexpr const char* kLegendasSSFut[21] = {
 };
 
 // An item without a caption (a menu not built yet) names no study.
-bool Contem(std::string_view texto, const std::string& legenda) {
+bool TemEstudo(std::string_view texto, const std::string& legenda) {
   return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
 }
 
@@ -113,18 +113,18 @@ void PassoCompostos(ContextoPintura& c) {
     if (k < 3) {
       if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || texto.rfind(". ", 0) != 0) continue;
       for (ItemMenu& item : m.mnuSS)
-        if (Contem(texto, item.legenda)) {
+        if (TemEstudo(texto, item.legenda)) {
           Chama(s.DesenhaSuperIndex, c, W, item.legenda, k);
           Marca(item, k);
         }
       for (size_t j = 1; j < m.mnuSSFut.size(); ++j) {
         ItemMenu& item = m.mnuSSFut[j];
-        if (Contem(texto, item.legenda)) {
+        if (TemEstudo(texto, item.legenda)) {
           Marca(item, k);
           Chama(s.DesenhaSinalContratos, c, W, item.legenda, k);
         }
       }
-    } else if (!m.mnuSSFut.empty() && Contem(texto, m.mnuSSFut[0].legenda)) {
+    } else if (!m.mnuSSFut.empty() && TemEstudo(texto, m.mnuSSFut[0].legenda)) {
       Chama(s.DesenhaSuperIndex, c, W, m.mnuSSFut[0].legenda, 3);
       Marca(m.mnuSSFut[0], 3);
     }

@@ -3,6 +3,7 @@
 #include "chart/paint/estado_sinais_grafico.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +14,6 @@ namespace {
 
 void RemoveTodos(std::string& texto, std::string_view parte) {
   for (size_t p; (p = texto.find(parte)) != std::string::npos;) texto.erase(p, parte.size());
-}
-
-std::string Apara(const std::string& t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string::npos) return {};
-  return t.substr(i, t.find_last_not_of(' ') - i + 1);
 }
 
 std::string HojeAMD() {
@@ -36,7 +31,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
   while (inicio <= texto.size()) {
     size_t fim = texto.find(';', inicio);
     if (fim == std::string_view::npos) fim = texto.size();
-    std::string codigo = Apara(std::string(texto.substr(inicio, fim - inicio)));
+    std::string codigo = AparaEspacos(std::string(texto.substr(inicio, fim - inicio)));
     if (!codigo.empty()) codigos.push_back(std::move(codigo));
     inicio = fim + 1;
   }
@@ -52,7 +47,7 @@ std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
 std::string VarianteSinal(std::string legenda) {
   RemoveTodos(legenda, "::Varelux ");
   RemoveTodos(legenda, "m");
-  return Apara(legenda);
+  return AparaEspacos(legenda);
 }
 
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {

@@ -2,6 +2,7 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <string_view>
 
@@ -11,8 +12,6 @@ namespace {
 
 std::string Secao(int slot) { return "P2(" + std::to_string(slot) + ")"; }
 std::string Chave(const ContextoPintura& c) { return std::to_string(c.j.grafico.valores.janela) + "-1"; }
-
-bool Contem(std::string_view texto, std::string_view nome) { return texto.find(nome) != std::string_view::npos; }
 
 void Marca(ItemMenu& item, int slot) {
   item.marcado = true;
