@@ -10,6 +10,7 @@
 
 #include "app/controle_inet.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
@@ -19,6 +20,7 @@
 #include "common/sha256.h"
 #include "common/shell.h"
 #include "data/descompacta.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/descritor.h"
@@ -289,7 +291,7 @@ void AbreLeitorRSS(int k) {
     char chave[32];
     for (int i = 1; i <= 100; ++i) {
       std::snprintf(chave, sizeof chave, "%d.%04d", k, i);
-      ApagaConfig("Quorvex", kSecaoRSS, chave);
+      ApagaConfig(kAplicacao, kSecaoRSS, chave);
     }
     FechaPrograma(kLeitorRSS.nome);
     VerificaPrograma(kLeitorRSS);
@@ -303,7 +305,7 @@ ResultadoRSS LeResultadoRSS(int k) {
   try {
     const GanchosAuxiliares& g = Ganchos();
     if (g.MostraNoticias) g.MostraNoticias({});
-    const auto lista = ListaConfig("Quorvex", kSecaoRSS);
+    const auto lista = ListaConfig(kAplicacao, kSecaoRSS);
     const std::string procura = std::to_string(k) + ".";
     for (const auto& [chave, valor] : lista) {
       if (r.linhas >= 3) break;
@@ -336,13 +338,13 @@ FimAtualizaPrograma AtualizaPrograma() {
     if (marca.empty()) {
       ::unlink(mover.c_str());
       ApagaArquivosBaixados();
-      ApagaConfig("Quorvex", "NewVersion", "Entrega");
+      ApagaConfig(kAplicacao, kSecaoNewVersion, "Entrega");
       return FimAtualizaPrograma::Limpo;
     }
     // Recorded before the hand-off: should the mover fail, the next start
     // does not fetch and run it again for the same waiting file.
-    if (LeConfig("Quorvex", "NewVersion", "Entrega") == marca) return FimAtualizaPrograma::JaTentado;
-    GravaConfig("Quorvex", "NewVersion", "Entrega", marca);
+    if (LeConfig(kAplicacao, kSecaoNewVersion, "Entrega") == marca) return FimAtualizaPrograma::JaTentado;
+    GravaConfig(kAplicacao, kSecaoNewVersion, "Entrega", marca);
 
     ::unlink(mover.c_str());
     ControleInet inet;

@@ -1,6 +1,8 @@
 #include "app/texto_sessao.h"
 
+#include "common/chaves_config.h"
 #include "common/entrega_sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/textos.h"
@@ -218,11 +220,11 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
 }
 
 void GravaRetanguloJanela(int n, const RetanguloTwips& r) {
-  GravaConfig("Quorvex", "JN_Janela", std::to_string(n), TextoRetangulo(r));
+  GravaConfig(kAplicacao, kSecaoJNJanela, std::to_string(n), TextoRetangulo(r));
 }
 
 std::optional<RetanguloTwips> LeRetanguloJanela(int n) {
-  return LeTextoRetangulo(LeConfig("Quorvex", "JN_Janela", std::to_string(n)));
+  return LeTextoRetangulo(LeConfig(kAplicacao, kSecaoJNJanela, std::to_string(n)));
 }
 
 std::string ArgumentoJanela(int n, std::string_view chaveAbertura) {

@@ -1,11 +1,13 @@
 #include "chart/atualiza_cotacao.h"
 
 #include "chart/carimbo_barra.h"
+#include "chart/chaves_grafico.h"
 #include "chart/corte_after.h"
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
@@ -186,7 +188,7 @@ struct Execucao {
       if (!vl || !vb || *vb > *vl) MarcaLegenda(e, TextoLegenda(serie.Data(n)));
     }
     const std::string carimbo = CarimboUltimaBarra(serie, v.periodo);
-    if (!carimbo.empty()) GravaConfig("Quorvex", "DataN", std::to_string(v.janela) + "-1", carimbo);
+    if (!carimbo.empty()) GravaConfig(kAplicacao, kSecaoDataN, std::to_string(v.janela) + "-1", carimbo);
     return Fim(FimAtualizacao::Fechada);
   }
 
@@ -408,7 +410,7 @@ struct Execucao {
 
   OpcoesCorteAfter Corte() const {
     OpcoesCorteAfter o;
-    o.semAfterB = LeConfig("Quorvex", "Pref", "SemAfterB");
+    o.semAfterB = LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB);
     o.titulo = v.titulo;
     o.logHVerao = SessaoAtual().Log_HVerao;
     return o;
@@ -589,7 +591,7 @@ struct Execucao {
         if (const size_t p = cache.find(k); p != std::string::npos) {
           const std::string novo = cache.substr(0, p + 1) + texto;
           GravaTexto(arquivo, novo);
-          GravaConfig("Quorvex", "Graficos", simbolo + "-Intraday" + v.intervalo, novo);
+          GravaConfig(kAplicacao, kSecaoGraficos, simbolo + "-Intraday" + v.intervalo, novo);
         }
       }
     }
@@ -747,7 +749,7 @@ std::string PreparaResposta(std::string_view resposta, const std::string& simbol
     const size_t barra = cabeca.find('|');
     GravaCotacaoCache(simbolo, TextoDataBarra(reg->data) + cabeca.substr(barra));
   }
-  std::string texto = LeConfig("Quorvex", "Cotacoes", simbolo) + "@" +
+  std::string texto = LeConfig(kAplicacao, kSecaoCotacoes, simbolo) + "@" +
                       std::string(a == std::string_view::npos ? resposta : resposta.substr(a + 1));
   while (Contem(texto, "@@")) texto = Substitui(texto, "@@", "@");
   return texto;

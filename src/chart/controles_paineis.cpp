@@ -1,6 +1,7 @@
 #include "chart/controles_paineis.h"
 
 #include "common/conversoes.h"
+#include "platform/chama.h"
 #include "platform/textos.h"
 
 #include <cstdlib>
@@ -8,11 +9,6 @@
 namespace qv {
 
 namespace {
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 constexpr std::string_view kLivro = "Livro de Ofertas";
 

@@ -30,7 +30,7 @@ std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
   const size_t d = titulo.find('-');
   const size_t p = titulo.size() > 14 ? titulo.find('(', 14) : std::string_view::npos;
   if (d == std::string_view::npos || p == std::string_view::npos || p < d + 1) return std::nullopt;
-  return AparaEspacos(titulo.substr(d + 1, p - d - 1));
+  return std::string(AparaEspacos(titulo.substr(d + 1, p - d - 1)));
 }
 
 void GravaSugestao(const EstadoJanelaGrafico& estado) {

@@ -1,5 +1,6 @@
 #include "chart/objetos_papel.h"
 
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/textos.h"
 
@@ -33,10 +34,10 @@ std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
 ListasObjetos LeObjetosPapel(std::string_view ticker) {
   const std::string chave = std::string(ticker) + "-";
   ListasObjetos l;
-  l.retas = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Retas", chave));
-  l.fibo = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Fibo", chave));
-  l.texto = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Texto", chave));
-  l.ult = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Ult", chave));
+  l.retas = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Retas", chave));
+  l.fibo = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Fibo", chave));
+  l.texto = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Texto", chave));
+  l.ult = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Ult", chave));
   l.ultN = std::max(0, static_cast<int>(l.ult.size()) - 2);
   return l;
 }

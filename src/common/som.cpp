@@ -4,6 +4,7 @@
 #include "common/consulta_grafico.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/execucao.h"
@@ -80,7 +81,7 @@ bool EstudoDoSinalNaTela() {
   for (int painel = 0; painel <= 2; ++painel) {
     if (!PainelVisivel(painel)) continue;
     const std::string secao = "P2(" + std::to_string(painel) + ")";
-    if (LeConfig("Quorvex", secao, janela).starts_with(". Varelux")) return true;
+    if (LeConfig(kAplicacao, secao, janela).starts_with(". Varelux")) return true;
   }
   return false;
 }

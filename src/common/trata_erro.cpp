@@ -1,8 +1,10 @@
 #include "common/trata_erro.h"
 
 #include "common/base64.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -97,8 +99,8 @@ void TrataErro() {
   });
   Tenta([&] {
     if (registro.empty()) return;
-    const std::string anteriores = LeConfig("Quorvex", "Error", "Error");
-    GravaConfig("Quorvex", "Error", "Error", CodificaBase64(registro) + "_" + anteriores);
+    const std::string anteriores = LeConfig(kAplicacao, kSecaoError, kChaveError);
+    GravaConfig(kAplicacao, kSecaoError, kChaveError, CodificaBase64(registro) + "_" + anteriores);
   });
   Tenta([&] { MostraMensagem(e); });
 }

@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -316,7 +318,7 @@ bool frmAtualizar::Descarrega() {
 }
 
 void frmAtualizar::Form_Unload() {
-  GravaConfig("Quorvex", "NewVersion", "Atualizando", "Nao");
+  GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
   const GanchosAtualizador& g = Ganchos();
   if (timers_ && g.RestauraTimersGraficos) g.RestauraTimersGraficos(*timers_);
 }

@@ -1,6 +1,8 @@
 #include "chart/paint/execucao_nova_barra.h"
 
 #include "chart/paint/estado_sinais_grafico.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "platform/textos.h"
@@ -31,7 +33,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
   while (inicio <= texto.size()) {
     size_t fim = texto.find(';', inicio);
     if (fim == std::string_view::npos) fim = texto.size();
-    std::string codigo = AparaEspacos(std::string(texto.substr(inicio, fim - inicio)));
+    std::string codigo(AparaEspacos(texto.substr(inicio, fim - inicio)));
     if (!codigo.empty()) codigos.push_back(std::move(codigo));
     inicio = fim + 1;
   }
@@ -39,7 +41,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
 }
 
 std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
-  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
+  std::string texto = config.Le(kAplicacao, kSecaoCodigos, "Equipe");
   if (texto.empty()) texto = "1";  // the service's own account
   return ListaCodigosEquipe(texto);
 }
@@ -47,7 +49,7 @@ std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
 std::string VarianteSinal(std::string legenda) {
   RemoveTodos(legenda, "::Varelux ");
   RemoveTodos(legenda, "m");
-  return AparaEspacos(legenda);
+  return std::string(AparaEspacos(legenda));
 }
 
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {
@@ -77,7 +79,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
     if (legenda.find("::Varelux") == std::string::npos) return;
     const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
     if (std::find(equipe.begin(), equipe.end(), c.sessao.Log_Codigo) == equipe.end()) return;
-    c.j.config.Grava("Quorvex", "SinalVX" + VarianteSinal(legenda),
+    c.j.config.Grava(kAplicacao, "SinalVX" + VarianteSinal(legenda),
                      c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(), TextoNumero(c.serie.Fech(s)));
   };
   AcoesSinalPintura(cs, registroEquipe);
