@@ -223,6 +223,37 @@ void CanvasQt::AplicaSemCaneta() {
   canetaValida_ = false;
 }
 
+const std::vector<QPoint>& CanvasQt::TracadoLinha(int dx, int dy) {
+  constexpr int lado = 2 * kAlcanceTracado + 1;
+  if (tracados_.empty()) {
+    tracados_.resize(lado * lado);
+    tracadoFeito_.assign(lado * lado, false);
+  }
+  const size_t k = static_cast<size_t>((dy + kAlcanceTracado) * lado + (dx + kAlcanceTracado));
+  if (tracadoFeito_[k]) return tracados_[k];
+  // Drawn from the middle of a scratch picture by the same pen and call as
+  // every other one-pixel line, then read back.
+  const int margem = 4;
+  QImage rascunho(lado + 2 * margem, lado + 2 * margem, QImage::Format_RGB32);
+  rascunho.fill(0);
+  const QPoint origem(kAlcanceTracado + margem, kAlcanceTracado + margem);
+  {
+    QPainter g(&rascunho);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(CanetaQt(0xFFFFFF, 1, EstiloLinha::Solido));
+    const QLine linha(origem, origem + QPoint(dx, dy));
+    g.drawLines(&linha, 1);
+  }
+  std::vector<QPoint>& pontos = tracados_[k];
+  for (int y = 0; y < rascunho.height(); ++y) {
+    const auto* linha = reinterpret_cast<const QRgb*>(rascunho.constScanLine(y));
+    for (int x = 0; x < rascunho.width(); ++x)
+      if ((linha[x] & 0xFFFFFF) != 0) pontos.emplace_back(x - origem.x(), y - origem.y());
+  }
+  tracadoFeito_[k] = true;
+  return pontos;
+}
+
 void CanvasQt::DescarregaLinhas() {
   if (linhas_.empty()) return;
   if (pintor_.isActive()) {
@@ -248,6 +279,19 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
       q->Preenche(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()),
                   PixelDe(cor));
       return;
+    }
+    if (const Quadro* q = Direto(); q && std::abs(b.x() - a.x()) <= kAlcanceTracado &&
+                                    std::abs(b.y() - a.y()) <= kAlcanceTracado) {
+      // Both ends inside the picture (off its edge by more than a pixel):
+      // nothing of the line is cut away.
+      const QRect dentro(2, 2, q->largura - 4, q->altura - 4);
+      if (dentro.contains(a) && dentro.contains(b)) {
+        DescarregaLinhas();
+        const QRgb px = PixelDe(cor);
+        for (const QPoint& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
+          reinterpret_cast<QRgb*>(q->bits + (a.y() + d.y()) * q->bytesLinha)[a.x() + d.x()] = px;
+        return;
+      }
     }
     // Dashed runs are left alone: their pattern must start again at each line.
     if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();
@@ -298,8 +342,11 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   if (estilo == EstiloLinha::Invisivel) return;
   if (preenchida && (largura == 1 || estilo == EstiloLinha::InternoSolido)) return;
   const EstiloLinha estiloContorno = preenchida ? EstiloLinha::Solido : estilo;
-  if (q && largura == 1 && estiloContorno == EstiloLinha::Solido) {
+  if (q && largura == 1 && estiloContorno == EstiloLinha::Solido && esq >= 0 && topo >= 0 &&
+      dir < q->largura && base < q->altura) {
     // The one-pixel outline: the box's edge pixels, both corners included.
+    // (QPainter leaves out a corner of an outline that the edge cuts, so
+    // such a box stays with it.)
     const QRgb px = PixelDe(cor);
     q->Preenche(esq, topo, dir, topo, px);
     q->Preenche(esq, base, dir, base, px);

@@ -27,7 +27,11 @@
 // not antialiased, so the copy lays down exactly the pixels drawing it again
 // would. While the painter is open on a plain 32-bit QImage, solid boxes,
 // straight one-pixel lines, points and those text pictures are written into
-// its pixels directly, without a QPainter call each.
+// its pixels directly, without a QPainter call each. So are short slanted
+// one-pixel lines well inside the picture: QPainter draws each (dx, dy) once
+// into a scratch picture, and the pixels it set are laid down again at every
+// line of the same shape (a line between whole pixels, unclipped, sets the
+// same pixels wherever it lies).
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -111,6 +115,9 @@ class CanvasQt : public CanvasEstado {
     QRgb cor = 0;
     std::vector<QRect> trechos;  // one pixel high each
   };
+  // Pixels a short line sets, from its first end point, by (dx, dy).
+  static constexpr int kAlcanceTracado = 48;
+  const std::vector<QPoint>& TracadoLinha(int dx, int dy);
   // The pixels of the open picture, when they can be written directly.
   struct Quadro {
     uchar* bits = nullptr;
@@ -146,6 +153,8 @@ class CanvasQt : public CanvasEstado {
   // Solid one-pixel lines in corLinhas_ not drawn yet.
   std::vector<QLine> linhas_;
   Cor corLinhas_ = 0;
+  std::vector<std::vector<QPoint>> tracados_;
+  std::vector<bool> tracadoFeito_;
   // Texts by font index, colour and content.
   std::unordered_map<std::string, TextoPronto> textos_;
 };

@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QPixmap>
+#include <random>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -238,6 +240,54 @@ TEST(CanvasQt, CenaPixelsConhecidos) {
   EXPECT_EQ(rgb(270, 86), 0x0000FFu);
   // Filled circle: cyan inside.
   EXPECT_EQ(rgb(370, 76), 0x00FFFFu);
+}
+
+// On a plain picture the canvas writes boxes, straight and short slanted
+// lines, points and texts into the pixels itself; on any other device every
+// call goes to QPainter. Both must lay down the same pixels, lines cut by the
+// edges and lines of every slope included.
+TEST(CanvasQt, PixelsEscritosDiretoIguaisAosDoQPainter) {
+  const auto desenha = [](Canvas& c) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> x(-20, 340), y(-20, 260), curto(-30, 30), longo(-200, 200);
+    const Cor cores[] = {kPreto, kVermelho, kVerde, kAzul, kCinza};
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    c.DefineEstiloPreench(EstiloPreenchimento::Solido);
+    for (int k = 0; k < 6000; ++k) {
+      const Cor cor = cores[k % 5];
+      const double x0 = x(rng), y0 = y(rng);
+      switch (k % 7) {
+        case 0: case 1: case 2: c.Linha(x0, y0, x0 + curto(rng), y0 + curto(rng), cor); break;
+        case 3: c.Linha(x0, y0, x0 + longo(rng), y0 + longo(rng), cor); break;
+        case 4: c.Linha(x0, y0, x0, y0 + curto(rng), cor); break;
+        case 5:
+          c.DefineCorPreenchimento(cores[(k + 2) % 5]);
+          c.Caixa(x0, y0, x0 + curto(rng), y0 + curto(rng), cor, k % 2 == 0);
+          break;
+        default:
+          c.Ponto(x0, y0, cor);
+          c.DefineCorCaneta(cor);
+          c.DefinePontoAtual(x0, y0);
+          c.Imprime(std::to_string(k % 23));
+      }
+    }
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  {
+    CanvasQt direto(&imagem), pintor(&pixmap);
+    desenha(direto);
+    desenha(pintor);
+  }
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
 }
 
 TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
