@@ -206,7 +206,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
     if (Existe(CaminhoPrograma(antigo))) ApagaArquivo(CaminhoPrograma(antigo));
 
   // 10.
-  if (auto& carrega = ServicosDasJanelas().CarregaMenus) carrega();
+  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) janelas->CarregaMenus();
 
   // 11-12.
   s.SitePortal.clear();
@@ -338,9 +338,10 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   ConDB("");
   ProgressoAbertura(s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
-  auto& janelas = ServicosDasJanelas();
-  if (janelas.CriaJanela1) janelas.CriaJanela1();
-  if (janelas.MostraJanela1) janelas.MostraJanela1("1");
+  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) {
+    janelas->CriaJanela1();
+    janelas->MostraJanela1("1");
+  }
   return {DestinoEntrada::Grafico, numJanela};
 }
 

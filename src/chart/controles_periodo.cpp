@@ -106,6 +106,8 @@ FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const GanchosContro
     e.visao.CPAP = false;
     return FimCarga::NaoPronta;
   }
+  // The user's choice is restored at the next start.
+  GravaConfig("Quorvex", "Pref", "MegaHist", marcado ? "1" : "");
   e.pivotData = "0";
   if (!marcado && (e.valores.periodo == Periodo::Semanal || e.valores.periodo == Periodo::Mensal)) {
     // Weekly and monthly bars are always grouped from the whole history.

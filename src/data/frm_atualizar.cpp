@@ -26,9 +26,9 @@ namespace qv {
 
 namespace {
 
-GanchosAtualizador& Ganchos() {
-  static GanchosAtualizador ganchos;
-  return ganchos;
+ProgramaDoAtualizador*& Programa() {
+  static ProgramaDoAtualizador* programa = nullptr;
+  return programa;
 }
 
 // Design size of the window, twips.
@@ -59,8 +59,8 @@ void Avisa(const std::string& texto, IconeMsg icone) {
 
 }  // namespace
 
-void DefineGanchosAtualizador(GanchosAtualizador ganchos) { Ganchos() = std::move(ganchos); }
-const GanchosAtualizador& GanchosAtualizadorAtuais() { return Ganchos(); }
+void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa) { Programa() = programa; }
+ProgramaDoAtualizador* ProgramaDoAtualizadorAtual() { return Programa(); }
 
 frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
     : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca) {
@@ -117,9 +117,10 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.
-  const GanchosAtualizador& g = Ganchos();
-  if (g.LeTimersJanela1) timers_ = g.LeTimersJanela1();
-  if (g.ParaTimersGraficos) g.ParaTimersGraficos();
+  if (ProgramaDoAtualizador* p = Programa()) {
+    timers_ = p->LeTimersJanela1();
+    p->ParaTimersGraficos();
+  }
   // The check runs unseen.
   setWindowOpacity(0.0);
   setFixedSize(0, 0);
@@ -167,15 +168,14 @@ void frmAtualizar::EtapaVerificacao() {
   } else if (Forca) {
     DialogosAtuais().Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
                               IconeMsg::Informacao);
-  } else if (!s.MsgServidor.empty() && Ganchos().MostraAnuncio) {
-    std::function<void(const std::string&)> mostra = Ganchos().MostraAnuncio;
-    mostra(s.MsgServidor);
+  } else if (!s.MsgServidor.empty() && Programa()) {
+    Programa()->MostraAnuncio(s.MsgServidor);
   }
 }
 
 void frmAtualizar::Posiciona() {
   QRect sobre;
-  QWidget* janela1 = Ganchos().JanelaGrafico1 ? Ganchos().JanelaGrafico1() : nullptr;
+  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
   if (janela1)
     sobre = janela1->frameGeometry();
   else if (QScreen* tela = QGuiApplication::primaryScreen())
@@ -190,7 +190,7 @@ void frmAtualizar::EtapaDownload() {
   Posiciona();
 
   SessaoAtual().NewCot = false;
-  if (Ganchos().HabilitaMenuArquivo) Ganchos().HabilitaMenuArquivo(false);
+  if (Programa()) Programa()->HabilitaMenuArquivo(false);
   etapas_->PreparaDownload(*DL1);
 
   DL1->GetFileInformation();
@@ -234,14 +234,14 @@ void frmAtualizar::EtapaInstalacao() {
   FechaDB();
   podeFechar_ = true;
   Descarrega();
-  QWidget* janela1 = Ganchos().JanelaGrafico1 ? Ganchos().JanelaGrafico1() : nullptr;
+  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
   {
     frmAtuaReinicio aviso(janela1, msReinicio);
     aviso.exec();
   }
   SessaoAtual().Atualizando = true;
   ExecutaShell(CaminhoPrograma("fzqn.exe"), "Open", "0", 1);
-  if (Ganchos().EncerraPrograma) Ganchos().EncerraPrograma();
+  if (Programa()) Programa()->EncerraPrograma();
 }
 
 // ---- events of the download controls ----------------------------------------
@@ -304,7 +304,7 @@ void frmAtualizar::cmdEnd_Click() {
   if (DL1->InDL()) DL1->Cancel();
   podeFechar_ = true;
   Descarrega();
-  if (Ganchos().EncerraPrograma) Ganchos().EncerraPrograma();
+  if (Programa()) Programa()->EncerraPrograma();
 }
 
 // ---- unloading --------------------------------------------------------------
@@ -322,8 +322,7 @@ bool frmAtualizar::Descarrega() {
 
 void frmAtualizar::Form_Unload() {
   GravaConfig("Quorvex", "NewVersion", "Atualizando", "Nao");
-  const GanchosAtualizador& g = Ganchos();
-  if (timers_ && g.RestauraTimersGraficos) g.RestauraTimersGraficos(*timers_);
+  if (timers_ && Programa()) Programa()->RestauraTimersGraficos(*timers_);
 }
 
 void frmAtualizar::closeEvent(QCloseEvent* evento) {
