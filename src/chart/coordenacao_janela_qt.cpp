@@ -9,6 +9,7 @@
 #include "data/con_db.h"
 #include "data/frm_atualizar.h"
 #include "data/servicos.h"
+#include "platform/aplicacao.h"
 #include "platform/dialogos.h"
 
 #include <QEventLoop>
@@ -143,7 +144,7 @@ void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas,
   if (!telaFechamento_) {
     telaFechamento_ = new QLabel;
     telaFechamento_->setAttribute(Qt::WA_DeleteOnClose);
-    telaFechamento_->setWindowTitle(QStringLiteral("Quorvex"));
+    telaFechamento_->setWindowTitle(QString::fromUtf8(kAplicacao.data(), static_cast<qsizetype>(kAplicacao.size())));
     telaFechamento_->setMargin(12);
     connect(this, &QObject::destroyed, telaFechamento_.data(), &QWidget::close);
   }

@@ -15,6 +15,7 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/organiza_paineis.h"
 #include "chart/visao_zoom.h"
+#include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
@@ -23,6 +24,7 @@
 #include "data/con_db.h"
 #include "data/espera_local.h"
 #include "data/servicos.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
@@ -762,7 +764,7 @@ void frmGraphic1::SegundaEtapa() {
   if (slot_ >= 1 && slot_ <= 10) JanGrafAberta()[slot_] = true;
   // A process started for a new window closes its opener's placeholder.
   const std::string& chave = SessaoAtual().ArgJanela;
-  if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig("Quorvex", "TelaAbre", chave);
+  if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
   // The lists read the window through the process's table, which holds
   // this window only once its construction is over.
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_) MontaSugestoes();

@@ -11,9 +11,11 @@
 #include "chart/servicos_janela.h"
 #include "chart/visao_zoom.h"
 #include "common/monitores_qt.h"
+#include "common/chaves_config.h"
 #include "common/paleta_cores.h"
 #include "common/sessao.h"
 #include "data/servicos.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 
@@ -111,7 +113,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   estado_.mnuCandlestick = p.optGraf == 1 && estado_.mnuCandlestick;
   estado_.cursor = p.chkCursor != 0;
   estado_.visao.escalaLog = p.chkLog2;
-  estado_.megaHist = LeConfig("Quorvex", "Pref", "MegaHist") == "1";
+  estado_.megaHist = LeConfig(kAplicacao, kSecaoPref, kChaveMegaHist) == "1";
   MostraEstado();
 }
 

@@ -8,7 +8,9 @@
 #include "chart/servicos_janela.h"
 #include "chart/timer_qm.h"
 #include "chart/visao_zoom.h"
+#include "common/chaves_config.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 
@@ -40,7 +42,7 @@ void frmGraphic1::TimerQM_Timer() {
   e.internetLenta = servicos.menus && servicos.menus->InternetLenta();
   e.usaFeeder = coordenacao_ && coordenacao_->Apoio().usaFeeder;
   e.simbolo = TagTicker;
-  if (e.usaFeeder && !TagTicker.empty()) e.registroFeeder = LeConfig("Quorvex", "Feeder", TagTicker);
+  if (e.usaFeeder && !TagTicker.empty()) e.registroFeeder = LeConfig(kAplicacao, kSecaoFeeder, TagTicker);
   e.periodo = TextoPeriodo(estado_.valores.periodo).front();
   const int n = Serie().n();
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
@@ -49,7 +51,7 @@ void frmGraphic1::TimerQM_Timer() {
   const TiqueQM t = DecideTiqueQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
-  if (t.apagaRegistro) ApagaConfig("Quorvex", "Feeder", TagTicker);
+  if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
   // The feeder's record on the newest bar between full updates belongs to
   // the live feeds (FazQM); until they exist the full update alone brings
   // new quotes in.

@@ -9,12 +9,13 @@
 
 #include "app/entrada.h"
 #include "main/raiz_borvel.h"
+#include "platform/aplicacao.h"
 
 int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quorvex");
+  QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     raiz = qv::MontaRaizBorvel();
   } catch (const qv::ServicoAusente& e) {
     std::fprintf(stderr, "borvel: %s\n", e.what());
-    QMessageBox::critical(nullptr, "Quorvex", QString::fromUtf8(e.what()));
+    QMessageBox::critical(nullptr, QString::fromUtf8(qv::kAplicacao), QString::fromUtf8(e.what()));
     return EXIT_FAILURE;
   }
   const std::vector<std::string> argumentos(argv, argv + argc);

@@ -1,6 +1,8 @@
 #include "menus/menus_janela.h"
 
 #include "menus/frm_menus.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <QAction>
@@ -14,7 +16,7 @@ void MenusDaJanela::DesabilitaNoticias() {
 
 // mnuILenta is ticked at start from this setting and written back by its
 // own click, so the setting is what the tick shows.
-bool MenusDaJanela::InternetLenta() { return LeConfig("Quorvex", "Pref", "ILenta") == "ok"; }
+bool MenusDaJanela::InternetLenta() { return LeConfig(kAplicacao, kSecaoPref, kChaveILenta) == "ok"; }
 
 void MenusDaJanela::DesmarcaComparativo() {}
 
