@@ -11,8 +11,8 @@
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/dialogos.h"
+#include "platform/espera_local.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -21,15 +21,6 @@
 #include <unistd.h>
 
 namespace qv {
-namespace {
-
-void EsperaComEventosDaJanela(int ms) {
-  QEventLoop laco;
-  QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-  laco.exec();
-}
-
-}  // namespace
 
 CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada)
     : QObject(janela), janela_(janela), j_(coordenada) {
@@ -97,7 +88,7 @@ GanchosApoio CoordenacaoJanela::GanchosDoApoio() {
     EncerraJanelaDaSessao(apoio_.numJanela, GanchosDaDescarga());
   };
   g.abreRoteador = [] { AbreRoteador(); };
-  g.espera = EsperaComEventosDaJanela;
+  g.espera = EsperaComEventos;
   g.mostraErro = [](const std::string& titulo, const std::string& texto) {
     DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
   };
@@ -130,7 +121,7 @@ GanchosDescarga CoordenacaoJanela::GanchosDaDescarga() {
   };
   // The support timer keeps running meanwhile: it answers this window's own
   // save request.
-  g.processaEventos = EsperaComEventosDaJanela;
+  g.processaEventos = EsperaComEventos;
   g.mostraFechamento = [this](const std::vector<std::string>& linhas, int pronto, int total) {
     MostraFechamento(linhas, pronto, total);
   };

@@ -111,7 +111,6 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineGraficoConsultado(&s_->consultado);
   DefineJanela1Consultada(&s_->consultado);
   GanchosPegaURL ganchos;
-  ganchos.ProcessaEventos = [] { QCoreApplication::processEvents(); };
   ganchos.FechaFeeder = [] { FechaFeeder(); };
   DefineGanchosPegaURL(std::move(ganchos));
   DefineProgramaDoAtualizador(&s_->atualizador);
@@ -148,7 +147,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
   if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
   if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
-  if (!GanchosPegaURLAtuais().ProcessaEventos) faltam.push_back("espera das buscas na web");
+  if (!GanchosPegaURLAtuais().FechaFeeder) faltam.push_back("fechamento do alimentador de cotações");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
