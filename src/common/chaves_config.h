@@ -21,6 +21,10 @@ inline constexpr std::string_view kChaveError = "Error";
 inline constexpr std::string_view kSecaoArgv = "Argv";
 inline constexpr std::string_view kChaveArgvFeeder = "0";
 inline constexpr std::string_view kChaveHVerao = "HVerao";
+inline constexpr std::string_view kChaveNetAntiga5 = "NetAntiga5";
+inline constexpr std::string_view kChaveNotNavWeb3 = "NotNavWeb3";
+inline constexpr std::string_view kSecaoCorretoras = "Corretoras";
+inline constexpr std::string_view kChaveCorretoras = "Corretoras";
 // "1" while "Buscar Histórico Máximo" is ticked; restored at the next start.
 inline constexpr std::string_view kChaveMegaHist = "MegaHist";
 // "ok" while "Internet Lenta (Latência > 200 ms)" is ticked.
