@@ -91,6 +91,25 @@ Passo Falha(EstadoJanelaGrafico& e, std::string motivo) {
   return Passo::Falha;
 }
 
+// What the load passed over, for the status line: "Cotação ignorada: A" or
+// "3 cotações ignoradas: A; B e mais 1". Rows can be many; the first few
+// name the damage, the count says how far it goes.
+template <typename Item>
+void AvisaPulados(EstadoJanelaGrafico& e, const std::vector<Item>& itens, const char* um, const char* varios,
+                  size_t mostrados) {
+  if (itens.empty()) return;
+  std::string aviso = itens.size() == 1 ? std::string(um) : std::to_string(itens.size()) + " " + varios;
+  aviso += ": ";
+  for (size_t i = 0; i < itens.size() && i < mostrados; ++i) aviso += (i ? "; " : "") + itens[i].motivo;
+  if (itens.size() > mostrados) aviso += " e mais " + std::to_string(itens.size() - mostrados);
+  if (!e.avisoCarga.empty()) e.avisoCarga += "; ";
+  e.avisoCarga += aviso;
+}
+
+void AvisaEventos(EstadoJanelaGrafico& e, const ResultadoEventos& r) {
+  AvisaPulados(e, r.pulados, "Correção não aplicada", "correções não aplicadas", 5);
+}
+
 // Description and the 753-bar window.
 void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
   const Nomes& nm = c.nomes;
@@ -166,6 +185,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   op.divideDolar = false;
   const ResultadoBarrasDiarias r = AcrescentaBarrasDiarias(e.serie, linhas, op);
   if (!r.ok) return Falha(e, "Linha recusada: " + r.motivo);
+  AvisaPulados(e, r.puladas, "Cotação ignorada", "cotações ignoradas", 3);
 
   if (diario && e.mnuComprVend)
     MarcaOperacoes(e.serie, LeOperacoesCarteira(S));
@@ -175,7 +195,11 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   // The cache holds the series as read: unadjusted, in reais, without the
   // live bar.
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
-  if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
+  if (!r.puladas.empty()) {
+    // Stored, the series would hide the damaged rows from every later load:
+    // read again, they are reported again, and a corrected row is taken up.
+    ApagaCacheSimbolo(S);
+  } else if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
     if (!usouCache)
       if (const auto evento = ConsultaUltimoEvento(c.nomes.Tl)) GravaCacheCot(S, r753, evento->Libera, "CORR2");
     // A restore that found no newer row leaves the stored text as it is.
@@ -190,8 +214,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
 
   if (e.mnuCotad && S != "IBOV" && e.serie.n() > 0) {
     const auto eventos = ConsultaEventos(c.nomes.Tl, std::to_string(e.serie.Dia(1)));
-    const ResultadoEventos re = AplicaEventos(e.serie, eventos);
-    if (!re.ok) e.avisoCarga = "Correção não aplicada: " + re.motivo;
+    AvisaEventos(e, AplicaEventos(e.serie, eventos));
   }
   return Passo::Segue;
 }
@@ -206,8 +229,7 @@ Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& 
     const std::string papel = c.nomes.Tl;
     OpcoesEventos oe;
     oe.fechamentoDiario = [&papel](int32_t dia) { return ConsultaFechamentoDiario(papel, dia); };
-    const ResultadoEventos re = AplicaEventos(e.serie, ConsultaEventos(papel, std::to_string(e.serie.Dia(1))), oe);
-    if (!re.ok) e.avisoCarga = "Correção não aplicada: " + re.motivo;
+    AvisaEventos(e, AplicaEventos(e.serie, ConsultaEventos(papel, std::to_string(e.serie.Dia(1))), oe));
   }
   return Passo::Segue;
 }
