@@ -1,5 +1,7 @@
 #include "platform/script/datas_script.h"
 
+#include "platform/textos.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -12,10 +14,9 @@ namespace E = erro_script;
 enum class Intervalo { Ano, Trimestre, Mes, DiaDoAno, Dia, DiaDaSemana, Semana, Hora, Minuto, Segundo };
 
 int LeIntervalo(const ValorScript& v, Intervalo& saida) {
-  std::string t;
-  if (int e = ConverteParaTexto(v, t)) return e;
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  std::string texto;
+  if (int e = ConverteParaTexto(v, texto)) return e;
+  const std::string t = MinusculasAscii(texto);
   if (t == "yyyy") saida = Intervalo::Ano;
   else if (t == "q") saida = Intervalo::Trimestre;
   else if (t == "m") saida = Intervalo::Mes;

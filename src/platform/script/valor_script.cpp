@@ -98,7 +98,7 @@ std::string DescricaoErroScript(int numero) {
 std::string TextoDeNumeroScript(double x) { return TextoNumero(x); }
 
 std::optional<double> LeNumeroScript(std::string_view texto) {
-  const std::string_view t = Apara(texto);
+  const std::string_view t = AparaBrancos(texto);
   if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
     const bool hex = t[1] == 'H' || t[1] == 'h';
     std::string_view digitos = t.substr(2);
