@@ -18,6 +18,8 @@
 #include "common/sessao.h"
 #include "common/sha256.h"
 #include "common/shell.h"
+#include "data/con_db.h"
+#include "platform/cliente_http.h"
 #include "data/descompacta.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -85,6 +87,15 @@ std::string GravaTemporario(const std::string& pasta, const std::string& nome, c
 // fim says which.
 std::optional<std::string> BaixaVerificado(ControleInet& inet, const std::string& url,
                                            const std::string& nome, FimVerificacao& fim) {
+  if (!TransporteProtegido(url)) {
+    // Like a digest that does not match: nothing fetched, the user told.
+    fim = FimVerificacao::DigestInvalido;
+    DialogosAtuais().Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
+                                  ") não usa conexão segura (https).\r\n"
+                                  "Por segurança, programas só são baixados por conexão segura.",
+                              "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+    return std::nullopt;
+  }
   std::string bytes = inet.OpenURLBytes(url);
   if (!inet.UltimaOk() || bytes.empty()) {
     fim = FimVerificacao::SemDownload;
@@ -360,8 +371,7 @@ FimAtualizaPrograma AtualizaPrograma() {
       Ganchos().EncerraProcesso();
       return FimAtualizaPrograma::Entregue;
     }
-    std::fflush(nullptr);
-    ::_exit(0);
+    EncerraProcessoAgora(0);
   } catch (...) {
     return FimAtualizaPrograma::Falhou;
   }

@@ -30,11 +30,7 @@ CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, LigacoesJan
     : QObject(janela), janela_(janela), ligacoes_(std::move(ligacoes)) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
-  encerraProcesso = [] {
-    FechaDB();
-    std::fflush(nullptr);
-    ::_exit(0);
-  };
+  encerraProcesso = [] { EncerraProcessoAgora(0); };
   TimerApoio = new QTimer(this);
   TimerApoio->setInterval(2000);
   connect(TimerApoio, &QTimer::timeout, this, [this] { Tique(); });

@@ -2,6 +2,7 @@
 #include "platform/descritor.h"
 
 #include "platform/codec_ansi.h"
+#include "platform/temporarios.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -93,8 +94,8 @@ struct Extracao {
     zip_file_t* zf = zip_fopen_index(za, indice, 0);
     if (!zf) return std::string("não foi possível ler: ") + zip_strerror(za);
 
-    std::string temporario = pasta + "/.qvzip-XXXXXX";
-    const int fd = ::mkstemp(temporario.data());
+    const std::string temporario = NomeTemporario(pasta + "/" + base);
+    const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
       zip_fclose(zf);
       return std::string("falha ao gravar: ") + std::strerror(errno);
@@ -128,7 +129,6 @@ struct Extracao {
     if (motivo.empty() && (st.valid & ZIP_STAT_SIZE) && gravados != st.size)
       motivo = "conteúdo danificado: tamanho diferente do declarado";
     if (motivo.empty()) {
-      ::fchmod(fd, 0644);
       if (st.valid & ZIP_STAT_MTIME) {
         const struct timespec tempos[2] = {{0, UTIME_NOW}, {st.mtime, 0}};
         ::futimens(fd, tempos);
