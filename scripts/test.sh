@@ -15,10 +15,10 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 90
 
 if [ "${QUORVEX_SANITIZE:-1}" = 0 ]; then exit 0; fi
 san="${QUORVEX_BUILD_SAN:-$build-san}"
-# -O1 keeps the instrumented build and its run short; the benchmarks are
-# not needed here.
+# -O1 and line tables only (enough for the reports) keep the instrumented
+# build and its run short; the benchmarks are not needed here.
 cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DQUORVEX_SANITIZE=ON -DQUORVEX_BENCH=OFF >/dev/null
 cmake --build "$san" --parallel "$(nproc)"
 # Leak reports are left out: the window toolkit keeps process-lifetime
