@@ -64,7 +64,8 @@ bool EhNomeTemporario(const std::string& nome, long& pid) {
 int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) {
   int removidos = 0;
   std::error_code ec;
-  std::vector<fs::path> subs;
+  // Listed first, removed after: a folder is not changed while it is read.
+  std::vector<fs::path> orfaos, subs;
   for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
     const std::string nome = it->path().filename().string();
     std::error_code ec2;
@@ -72,10 +73,14 @@ int RemoveTemporariosOrfaos(const std::string& pasta, bool subpastas) {
     if (ec2) continue;
     long pid = 0;
     if (EhNomeTemporario(nome, pid)) {
-      if (ProcessoTerminou(pid) && fs::remove_all(it->path(), ec2) > 0 && !ec2) ++removidos;
-      continue;
+      if (ProcessoTerminou(pid)) orfaos.push_back(it->path());
+    } else if (subpastas && fs::is_directory(st)) {
+      subs.push_back(it->path());
     }
-    if (subpastas && fs::is_directory(st)) subs.push_back(it->path());
+  }
+  for (const fs::path& p : orfaos) {
+    std::error_code ec2;
+    if (fs::remove_all(p, ec2) > 0 && !ec2) ++removidos;
   }
   for (const fs::path& s : subs) removidos += RemoveTemporariosOrfaos(s.string(), true);
   return removidos;
