@@ -52,6 +52,9 @@ constexpr const char* kSqlOutrasTabelas =
     "SELECT count(*) FROM sqlite_master WHERE type='table' AND name<>'configuracao' AND name NOT LIKE 'sqlite!_%' "
     "ESCAPE '!'";
 
+constexpr const char* kSqlColunas =
+    "SELECT ordem, aplicacao, secao, chave, valor, aplicacao_n, secao_n, chave_n FROM configuracao LIMIT 0";
+
 // Inicia's answer for a database whose tables are not the store's.
 constexpr int kEsquemaAlheio = -1;
 
@@ -267,10 +270,9 @@ struct ArmazemConfig::Conexao {
                              nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db, kEsperaOcupadoMs);
-    // Switching to WAL reads the header first: a file that is not a database
-    // is found here.
-    if ((rc = Repete([&] { return Exec("PRAGMA journal_mode=WAL"); })) != SQLITE_OK) return rc;
-    if ((rc = Repete([&] { return Exec(kPreparo); })) != SQLITE_OK) return rc;
+    // Whose file this is, before anything is written to it (switching to
+    // WAL rewrites the header): reading the schema also finds a file that is
+    // not a database.
     int outras = 0;
     rc = Repete([&] {
       return sqlite3_exec(
@@ -283,6 +285,17 @@ struct ArmazemConfig::Conexao {
     });
     if (rc != SQLITE_OK) return rc;
     if (outras > 0) return kEsquemaAlheio;
+    {
+      // An existing table must have the store's columns.
+      sqlite3_stmt* st = nullptr;
+      rc = sqlite3_prepare_v2(db, kSqlColunas, -1, &st, nullptr);
+      sqlite3_finalize(st);
+      if ((rc & 0xFF) == SQLITE_ERROR && std::string_view(sqlite3_errmsg(db)).starts_with("no such table")) rc = SQLITE_OK;
+      if ((rc & 0xFF) == SQLITE_ERROR) return kEsquemaAlheio;
+      if (rc != SQLITE_OK) return rc;
+    }
+    if ((rc = Repete([&] { return Exec("PRAGMA journal_mode=WAL"); })) != SQLITE_OK) return rc;
+    if ((rc = Repete([&] { return Exec(kPreparo); })) != SQLITE_OK) return rc;
     if ((rc = Repete([&] { return Exec(kEsquema); })) != SQLITE_OK) return rc;
     for (auto [sql, st] : {std::pair{kSqlLe, &le}, {kSqlGrava, &grava}, {kSqlApagaChave, &apagaChave},
                            {kSqlApagaSecao, &apagaSecao}, {kSqlApagaAplicacao, &apagaAplicacao},
