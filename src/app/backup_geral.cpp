@@ -2,6 +2,7 @@
 
 #include "common/shell.h"
 #include "data/con_db.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/compacta_zip.h"
@@ -32,7 +33,7 @@ bool RestauraConfig(const std::function<void()>& encerra) {
       "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta);
   if (resposta != RespostaMsg::Sim) return false;
 
-  ApagaConfig("Quorvex");
+  ApagaConfig(kAplicacao);
   ApagaConfig("BorvelAgt");
   d.Mensagem("Configuração inicial restaurada com sucesso.", "Sucesso", BotoesMsg::Ok,
              IconeMsg::Informacao);
