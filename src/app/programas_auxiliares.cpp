@@ -21,6 +21,7 @@
 #include "common/shell.h"
 #include "data/con_db.h"
 #include "platform/cliente_http.h"
+#include "platform/temporarios.h"
 #include "data/descompacta.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -72,8 +73,8 @@ void AvisaDigest(const std::string& nome) {
 // Writes the bytes to a fresh file of this process in the folder; its path,
 // or empty when it could not be written.
 std::string GravaTemporario(const std::string& pasta, const std::string& nome, const std::string& bytes) {
-  std::string modelo = pasta + "/." + nome + ".XXXXXX";
-  const int fd = ::mkstemp(modelo.data());
+  const std::string modelo = NomeTemporario(pasta + "/" + nome);
+  const int fd = ::open(modelo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return {};
   const bool ok = GravaTudo(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !ok) {
