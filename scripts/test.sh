@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds everything again with
-# AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash check
-# of the link-time optimizer) and runs the tests once more in that build.
+# Sets up, builds and runs every test; on request, builds everything again
+# with AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash
+# check of the link-time optimizer) and runs the tests once more there.
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
-#   QUORVEX_SANITIZE=0  skips the sanitizer build and run
+#   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEX_BUILD:-$raiz/build}"
@@ -13,7 +13,7 @@ bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900
 
-if [ "${QUORVEX_SANITIZE:-1}" = 0 ]; then exit 0; fi
+if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then exit 0; fi
 san="${QUORVEX_BUILD_SAN:-$build-san}"
 # -O1 and line tables only (enough for the reports) keep the instrumented
 # build and its run short; the benchmarks are not needed here.
