@@ -190,19 +190,18 @@ void AvisaDiscoCheio(const std::string& caminho, int erro) {
 // written into the file itself. False, with the file left for the caller to
 // remove, when a table could not be created or the close could not write
 // the log back (a full disk); the user is told when the disk is full.
-bool CompletaEsquema(const std::string& caminho, PapelBanco papel, bool criar = false) {
+// `destino` is the name the file is about to take, for the message.
+bool CompletaEsquema(const std::string& caminho, PapelBanco papel, const std::string& destino, bool criar = false) {
   BancoDados banco;
   if (!banco.Abre(caminho, criar)) {
-    AvisaDiscoCheio(caminho, banco.ErroSistema());
+    AvisaDiscoCheio(destino, banco.ErroSistema());
     return false;
   }
   bool ok = CriaTabelasConhecidas(banco, papel);
-  int erro = banco.ErroSistema();
   ok = banco.FechaConsolidado() && ok;
-  if (erro == 0) erro = banco.ErroSistema();
   struct stat st {};
   if (ok && ::stat((caminho + "-wal").c_str(), &st) == 0 && st.st_size > 0) ok = false;
-  if (!ok) AvisaDiscoCheio(caminho, erro);
+  if (!ok) AvisaDiscoCheio(destino, banco.ErroSistema());
   return ok;
 }
 
@@ -213,7 +212,7 @@ bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanc
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
   const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
-  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel)) {
+  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
   }
@@ -225,7 +224,7 @@ bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanc
 // was there stays.
 bool CriaBancoVazio(const std::string& destino, PapelBanco papel) {
   const std::string temporario = NomeTemporario(destino);
-  if (!CompletaEsquema(temporario, papel, true)) {
+  if (!CompletaEsquema(temporario, papel, destino, true)) {
     RemoveBancoTemporario(temporario);
     return false;
   }
@@ -459,7 +458,7 @@ bool DescompactaBanco() {
     IniciaZip();
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
-    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal)) {
+    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
       if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
     }
     std::error_code ec;

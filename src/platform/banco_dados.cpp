@@ -295,13 +295,15 @@ struct BancoDados::Impl {
 
   bool Falha(std::string texto) {
     erro = std::move(texto);
-    erroSistema = 0;
     return false;
   }
 
+  // The system error stays the first one known since the open: a later
+  // statement that fails only because an earlier one did (no such table)
+  // must not hide that the disk was full.
   bool FalhaSqlite() {
     Falha(db ? sqlite3_errmsg(db) : "banco de dados fechado");
-    if (db) erroSistema = ErroSistemaDoSqlite(db);
+    if (db && erroSistema == 0) erroSistema = ErroSistemaDoSqlite(db);
     return false;
   }
 

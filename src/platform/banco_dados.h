@@ -191,8 +191,9 @@ class BancoDados {
   // one): the connection is closed anyway and the log, if any, stays beside
   // the file; UltimoErro() and ErroSistema() say why.
   bool FechaConsolidado();
-  // The operating system's errno of the last failed file operation (0 when
-  // none is known), for telling a full disk from other failures.
+  // The operating system's errno of the first failed file operation since
+  // the file was opened (0 when none is known), for telling a full disk from
+  // other failures.
   int ErroSistema() const;
   bool Aberto() const;
   const std::string& Caminho() const;

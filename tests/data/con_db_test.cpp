@@ -54,7 +54,7 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
   limite.rlim_cur = RLIM_INFINITY;
   ::setrlimit(RLIMIT_FSIZE, &limite);
   std::string mostrados;
-  for (const auto& m : roteiro.Mostrados()) mostrados += m.titulo + "|" + m.texto + "\n";
+  for (const auto& m : roteiro.Mostrados()) mostrados += m.titulo + "|" + m.texto + "\x1e";
   GravaArquivo(args.at(1), mostrados);
   return 0;
 }
@@ -172,7 +172,8 @@ TEST_F(ConDBTeste, DiscoCheioNaoInstalaBancoIncompleto) {
     if (faltou) {
       ++faltaram;
       EXPECT_EQ(mostrados.rfind("Disco cheio|Não foi possível criar o banco de dados ", 0), 0u) << mostrados;
-      EXPECT_EQ(std::count(mostrados.begin(), mostrados.end(), '\n'), 1) << mostrados;
+      EXPECT_EQ(std::count(mostrados.begin(), mostrados.end(), '\x1e'), 1) << mostrados;
+      EXPECT_EQ(mostrados.find(".tmp-"), std::string::npos) << "the user sees the file's own name";
     } else {
       ++completos;
       EXPECT_EQ(mostrados, "");
@@ -248,6 +249,16 @@ TEST_F(ConDBTeste, ArquivoInvalidoMovidoDeLadoESubstituido) {
                    e.path().filename().string().find(".invalido-") != std::string::npos &&
                    LeArquivo(e.path().string()) == "diario velho";
   EXPECT_TRUE(achouDiario);
+  // The user is told once what happened to the file and where it is kept.
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Banco de dados de cotações");
+  std::string nomeMovido;
+  for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
+    if (e.path().filename().string().rfind("borvel.mdb.invalido-", 0) == 0 &&
+        e.path().filename().string().find("-wal") == std::string::npos)
+      nomeMovido = e.path().filename().string();
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find("não é um banco de dados válido"), std::string::npos);
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find(nomeMovido), std::string::npos) << roteiro.Mostrados()[0].texto;
 }
 
 TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
@@ -264,19 +275,6 @@ TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
-  // The user is told once what happened to the file and where it is kept.
-  const auto movidos = MovidosDeLado(Home("borvel.mdb"));
-  ASSERT_EQ(movidos.size(), 1u);
-  EXPECT_EQ(movidos[0], kPaginaHtml);
-  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
-  EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Banco de dados de cotações");
-  std::string nomeMovido;
-  for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
-    if (e.path().filename().string().rfind("borvel.mdb.invalido-", 0) == 0 &&
-        e.path().filename().string().find("-wal") == std::string::npos)
-      nomeMovido = e.path().filename().string();
-  EXPECT_NE(roteiro.Mostrados()[0].texto.find("não é um banco de dados válido"), std::string::npos);
-  EXPECT_NE(roteiro.Mostrados()[0].texto.find(nomeMovido), std::string::npos) << roteiro.Mostrados()[0].texto;
 }
 
 // A program folder the program cannot write in: the message that ends the
