@@ -173,14 +173,18 @@ OpcoesHttp OpcoesDownload() {
 // Tells the user, once per process, that a database could not be written
 // for want of room: the program goes on without it and the next try would
 // only repeat the box.
+// A write that failed without a system error of its own (SQLite reports
+// some failed writes only as an I/O error) counts as the disk filling up:
+// the other causes (permissions, a missing folder) carry theirs.
 void AvisaDiscoCheio(const std::string& caminho, int erro) {
   static bool avisado = false;
-  if (avisado || !ErroDeDiscoCheio(erro)) return;
+  if (avisado || (erro != 0 && !ErroDeDiscoCheio(erro))) return;
   avisado = true;
   const std::string nl = "\r\n";
+  const std::string motivo =
+      erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
   DialogosAtuais().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
-                                " em " + fs::path(caminho).parent_path().string() + ": " +
-                                DescreveErroSistema(erro) + "." + nl + nl +
+                                " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
                                 "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
                             "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
 }
