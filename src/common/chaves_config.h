@@ -21,6 +21,16 @@ inline constexpr std::string_view kChaveError = "Error";
 inline constexpr std::string_view kSecaoArgv = "Argv";
 inline constexpr std::string_view kChaveArgvFeeder = "0";
 inline constexpr std::string_view kChaveHVerao = "HVerao";
+inline constexpr std::string_view kChaveNetAntiga5 = "NetAntiga5";
+inline constexpr std::string_view kChaveNotNavWeb3 = "NotNavWeb3";
+inline constexpr std::string_view kSecaoCorretoras = "Corretoras";
+inline constexpr std::string_view kChaveCorretoras = "Corretoras";
+// "1" while "Buscar Histórico Máximo" is ticked; restored at the next start.
+inline constexpr std::string_view kChaveMegaHist = "MegaHist";
+// "ok" while "Internet Lenta (Latência > 200 ms)" is ticked.
+inline constexpr std::string_view kChaveILenta = "ILenta";
+// The outside quote feeder's live record of each symbol, by symbol key.
+inline constexpr std::string_view kSecaoFeeder = "Feeder";
 
 // The chart windows' bookkeeping: heartbeats, claims, the symbol each shows,
 // the opening progress and the saved rectangles.
