@@ -46,7 +46,6 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
   ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of ending the process
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  GanchosDoBanco().espera = [](int) {};
   (void)SitePrincipal();  // the settings store is read before the cap
   rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
   ::setrlimit(RLIMIT_FSIZE, &limite);
@@ -62,7 +61,6 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
 // A chart process at its end: settings written, the main database open,
 // then the immediate end the chart window uses.
 QV_PROCESSO_FILHO(encerra_com_conexoes) {
-  GanchosDoBanco().espera = [](int) {};
   for (int i = 0; i < 40; ++i) GravaConfig("Quorvex", "Teste", "k" + std::to_string(i), "valor");
   if (!ConDB("")) return 2;
   EncerraProcessoAgora(0);
