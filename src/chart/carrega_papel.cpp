@@ -8,16 +8,20 @@
 #include "chart/barras_intraday.h"
 #include "chart/cache_cot.h"
 #include "chart/carimbo_barra.h"
+#include "chart/chaves_grafico.h"
 #include "chart/grava_sugestao.h"
 #include "chart/limpa_barras.h"
 #include "chart/marcas_carteira.h"
 #include "chart/objetos_papel.h"
 #include "chart/titulo_grafico.h"
 #include "common/conversoes.h"
+#include "platform/aplicacao.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,24 +31,12 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 std::string SemBrancos(std::string_view t) {
   std::string r;
   for (char c : t)
     if (c != ' ') r.push_back(c);
   return r;
-}
-
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  return std::string(t.substr(i, t.find_last_not_of(' ') - i + 1));
 }
 
 int64_t SegundosAgora() {
@@ -128,7 +120,7 @@ void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
 void AbreDownload(EstadoJanelaGrafico& e, const GanchosCarga& g, const Carga& c) {
   const std::string pedido = c.nomes.P + "-" + std::string(TextoPeriodo(e.valores.periodo)) + "@" + e.zoom +
                              "\xC2\xA3" + e.valores.intervalo;
-  GravaConfig(kApp, "Pref", "INTRA-C", std::to_string(e.valores.janela) + "-1");
+  GravaConfig(kAplicacao, kSecaoPref, kChaveIntraC, std::to_string(e.valores.janela) + "-1");
   Chama(g.ponteiroMouse, 13);
   Chama(g.baixaHistorico, pedido);
   Chama(g.ponteiroMouse, 0);
@@ -152,8 +144,8 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   const std::string& S = c.nomes.P;
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
   const auto evento = ConsultaUltimoEvento(c.nomes.Tl);
-  const std::string corr = LeConfig(kApp, "Graficos", ChaveCache(S, r753, "CORR2"));
-  const std::string cot = LeConfig(kApp, "Graficos", ChaveCache(S, r753, "COT2"));
+  const std::string corr = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "CORR2"));
+  const std::string cot = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "COT2"));
   const bool valido = evento ? evento->Libera == corr : corr.empty() && !cot.empty();
   if (!valido || e.stratX || cot.empty()) return;
   c.cache = LeTextoCacheCot(cot);
@@ -167,7 +159,7 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
 }
 
 void GravaBancoLento(int64_t antes) {
-  GravaConfig(kApp, "BancoLento", "BancoLento", SegundosAgora() - antes >= 2 ? "1" : "0");
+  GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, SegundosAgora() - antes >= 2 ? "1" : "0");
 }
 
 // Daily bars (steps 16-19 of a daily, weekly or monthly chart).
@@ -179,7 +171,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   if (usouCache) e.serie = std::move(c.cache->serie);
 
   OpcoesBarrasDiarias op;
-  op.bancoPrincipal = SimboloSemDolar(Apara(e.tagTicker)) == "IBOV";
+  op.bancoPrincipal = SimboloSemDolar(AparaEspacos(e.tagTicker)) == "IBOV";
   op.emDolar = emDolar;
   op.baseDolar = 1;  // the factor holds the day's Valor until the conversion below
   op.divideDolar = false;
@@ -221,9 +213,9 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
 
 Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& texto) {
   OpcoesCorteAfter corte;
-  corte.semAfterB = LeConfig(kApp, "Pref", "SemAfterB");
+  corte.semAfterB = LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB);
   corte.titulo = e.valores.titulo;
-  corte.logHVerao = SessaoAtual().Log_HVerao.empty() ? LeConfig(kApp, "Pref", "HVerao") : SessaoAtual().Log_HVerao;
+  corte.logHVerao = SessaoAtual().Log_HVerao.empty() ? LeConfig(kAplicacao, kSecaoPref, kChaveHVerao) : SessaoAtual().Log_HVerao;
   AcrescentaBarrasIntraday(e.serie, texto, corte);
   if (e.mnuCotad && e.serie.n() > 0) {
     const std::string papel = c.nomes.Tl;
@@ -277,7 +269,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   const std::string& analises = SessaoAtual().Log_Analises;
   e.picAnalise = !analises.empty() && analises.find(P) != std::string::npos;
   if (intraday)
-    GravaConfig(kApp, "Pref", "Intra(" + std::to_string(e.valores.janela) + ")-" + e.tagTicker,
+    GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker),
                 e.valores.intervalo);
 
   // Step 16: a fresh series.
@@ -302,7 +294,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   } else {
     e.d0 = principais.linhas.front().Data.substr(0, 8);
   }
-  GravaConfig(kApp, "Pref", "PAPEL-" + std::to_string(e.valores.janela) + "-1", Apara(e.tagTicker));
+  GravaConfig(kAplicacao, kSecaoPref, "PAPEL-" + std::to_string(e.valores.janela) + "-1", AparaEspacos(e.tagTicker));
 
   // Step 19: bars.
   const Passo p = intraday ? BarrasIntraday(e, c, textoIntraday) : BarrasDiarias(e, c, principais.linhas, baseDolar);
@@ -315,7 +307,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   }
   const std::string carimbo = CarimboUltimaBarra(e.serie, periodo);
   if (!carimbo.empty())
-    GravaConfig(kApp, "DataN", std::to_string(e.valores.janela) + "-1", carimbo);
+    GravaConfig(kAplicacao, kSecaoDataN, std::to_string(e.valores.janela) + "-1", carimbo);
   e.menorMinimo = MenorMinimo(e.serie, e.barraViva ? e.serie.n() - 1 : e.serie.n());
   e.valores.chkLogTag = MultiplicadorLog(e.menorMinimo);
   return Passo::Segue;
@@ -444,7 +436,7 @@ FimCarga CarregaPapel(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   e.setaVisivel = false;
   e.pivotData = "0";
   if (e.zoom == "1") {
-    std::string z = LeConfig(kApp, "Pref", "Dias");
+    std::string z = LeConfig(kAplicacao, kSecaoPref, kChaveDias);
     if (z.empty()) z = "200";
     e.zoom = z;
     e.visao.Dias = static_cast<int>(LeInteiro(z).value_or(0));
