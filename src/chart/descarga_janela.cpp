@@ -66,7 +66,7 @@ std::string SalvarConfigJan(const std::vector<int>& janelas) {
 TemposDescarga LeTemposDescarga() {
   TemposDescarga t;
   auto le = [](const char* chave, int& destino) {
-    const auto v = LeInteiro(LeConfig(kApp, "Pref", chave));
+    const auto v = LeInteiro(LeConfig(kAplicacao, kSecaoPref, chave));
     if (v && *v > 0 && *v <= 600000) destino = static_cast<int>(*v);
   };
   le("MsColetaLayouts", t.msColeta);
