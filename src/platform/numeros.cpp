@@ -1,5 +1,7 @@
 #include "platform/numeros.h"
 
+#include "platform/textos.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,15 @@ namespace {
 constexpr int kDigitosSignificativos = 15;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// The whole text, already in the form from_chars reads, as a finite value.
+std::optional<double> ValorFinito(std::string_view texto) {
+  double valor = 0;
+  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size() || !std::isfinite(valor))
+    return std::nullopt;
+  return valor;
+}
 
 // Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
 void SomaUm(std::string& digitos) {
@@ -95,9 +106,7 @@ std::string TextoNumero(double x) {
 }
 
 std::optional<double> LeNumero(std::string_view texto) {
-  auto branco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  texto = AparaBrancos(texto);
 
   // Rebuilt in the form from_chars reads: [-]digits[.digits][e[-]digits].
   std::string normal;
@@ -146,17 +155,11 @@ std::optional<double> LeNumero(std::string_view texto) {
   }
   if (i != texto.size()) return std::nullopt;
 
-  double valor = 0;
-  const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
-  if (res.ec != std::errc() || res.ptr != normal.data() + normal.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
+  return ValorFinito(normal);
 }
 
 std::optional<double> LeNumeroPonto(std::string_view texto) {
-  auto branco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  texto = AparaBrancos(texto);
   if (!texto.empty() && texto.front() == '+') {
     texto.remove_prefix(1);
     if (!texto.empty() && texto.front() == '-') return std::nullopt;
@@ -178,11 +181,7 @@ std::optional<double> LeNumeroPonto(std::string_view texto) {
   }
   if (i != texto.size()) return std::nullopt;
 
-  double valor = 0;
-  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
+  return ValorFinito(texto);
 }
 
 std::optional<long long> LeInteiro(std::string_view texto) {
