@@ -74,6 +74,14 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
+// The signal execution as the chart program runs it so far: an e-mail alert
+// first makes sure the outside sender is in the program folder; robot
+// orders and strategy descriptions wait for their subsystems.
+class SinalDoPrograma : public ProgramaDoSinal {
+ public:
+  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -92,6 +100,8 @@ struct RaizBorvel::Servicos {
   AtualizadorDoPrograma atualizador;
   NavegadorNoticias navegador;
   Grafico1Consultado consultado;
+  BuscaDoGrafico busca;
+  SinalDoPrograma sinal;
   ExecutorAcoes executor{AcoesDoProcesso()};
 };
 
@@ -110,9 +120,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineNavegadorInterno(&s_->navegador);
   DefineGraficoConsultado(&s_->consultado);
   DefineJanela1Consultada(&s_->consultado);
-  GanchosPegaURL ganchos;
-  ganchos.FechaFeeder = [] { FechaFeeder(); };
-  DefineGanchosPegaURL(std::move(ganchos));
+  DefineProgramaDaBusca(&s_->busca);
   DefineProgramaDoAtualizador(&s_->atualizador);
   auto& lancador = ServicosDoLancador();
   lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
@@ -122,8 +130,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   // A hand-off to the update mover ends the process inside the call.
   lancador.atualizaPrograma = [] { return AtualizaPrograma() == FimAtualizaPrograma::Entregue; };
   lancador.criaPastas = [] { CriaPastas(); };
-  // An e-mail alert makes sure the outside sender is in the program folder.
-  GanchosDoSinal().VerificaZQAviso = [] { VerificaZQAviso(); };
+  DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -131,13 +138,14 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
-  GanchosDoSinal().VerificaZQAviso = nullptr;
+  DefineProgramaDoSinal(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineProgramaDoAtualizador(nullptr);
   DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
+  DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
 }
 
@@ -147,7 +155,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
   if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
   if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
-  if (!GanchosPegaURLAtuais().FechaFeeder) faltam.push_back("fechamento do alimentador de cotações");
+  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
