@@ -14,13 +14,6 @@
 namespace qv {
 namespace {
 
-bool SoDigitos(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 int Numero(std::string_view t) {
   int n = 0;
   for (char c : t) n = n * 10 + (c - '0');

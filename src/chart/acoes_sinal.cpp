@@ -73,12 +73,6 @@ std::string DataHoraRegional(const DataHora& a) {
          Dois(a.minuto) + ":" + Dois(a.segundo);
 }
 
-std::string DiaAMD(const DataHora& a) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d%02d%02d", a.ano, a.mes, a.dia);
-  return b;
-}
-
 // A piece of outside text inside a file name: no folder separators, no "..".
 std::string ParteDeNome(std::string_view texto) {
   std::string r;

@@ -66,13 +66,6 @@ long long CarimboPedido() {
          static_cast<long long>(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
 }
 
-std::string HojeAMD() {
-  const DataHora a = RelogioAtual().Agora();
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d%02d%02d", a.ano, a.mes, a.dia);
-  return b;
-}
-
 int64_t SegundosAbsolutos(const DataHora& a) {
   return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
 }

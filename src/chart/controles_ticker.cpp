@@ -18,13 +18,6 @@ namespace qv {
 
 namespace {
 
-bool SoDigitos(std::string_view t) {
-  if (t.empty()) return false;
-  for (char c : t)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 constexpr int kTentativasDownload = 3;
 constexpr int kEsperaDownloadMs = 3000;
 

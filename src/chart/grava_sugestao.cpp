@@ -17,13 +17,6 @@ int64_t SegundosAgora() {
   return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
 }
 
-std::string Hoje() {
-  const DataHora a = RelogioAtual().Agora();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", a.ano, a.mes, a.dia);
-  return buf;
-}
-
 }  // namespace
 
 std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
@@ -51,10 +44,10 @@ void GravaSugestao(const EstadoJanelaGrafico& estado) {
   if (descricao && achado.ok) {
     if (achado.Vazio()) {
       sup.Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, ?, ?, ?, 1, ?)",
-                  {papel, *descricao, tempo, janela, Hoje()});
+                  {papel, *descricao, tempo, janela, HojeAMD()});
     } else {
       sup.Executa("UPDATE tblSugest SET Descr = ?, Acessos = ?, Data = ? WHERE Papel = ? AND Tempo = ? AND Graf = ?",
-                  {*descricao, achado[0]["Acessos"].Inteiro() + 1, Hoje(), papel, tempo, janela});
+                  {*descricao, achado[0]["Acessos"].Inteiro() + 1, HojeAMD(), papel, tempo, janela});
     }
   }
   FechaSup();

@@ -20,9 +20,7 @@ std::vector<std::string> ChavesSinaisRobo(int janela) {
 
 void LimpaBarras(SerieBarras& serie, int janela) {
   serie.Limpa();
-  const DataHora hoje = RelogioAtual().Agora();
-  char secao[16];
-  std::snprintf(secao, sizeof secao, "%04d%02d%02d", hoje.ano, hoje.mes, hoje.dia);
+  const std::string secao = HojeAMD();
   for (const auto& chave : ChavesSinaisRobo(janela)) ApagaConfig("ZivovoVeduv", secao, chave);
 }
 

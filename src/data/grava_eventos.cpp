@@ -5,6 +5,7 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "platform/banco_dados.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +14,6 @@ namespace qv {
 namespace {
 
 constexpr size_t kLarguraColuna = 50;
-
-bool SoDigitos(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 
 bool ComecaComData(std::string_view s) { return s.size() >= 8 && SoDigitos(s.substr(0, 8)); }
 

@@ -1,5 +1,7 @@
 #include "platform/relogio.h"
 
+#include <cstdio>
+
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -114,5 +116,13 @@ int DiaDaSemana(const DataHora& data) {
   if (r < 0) r += 7;
   return static_cast<int>(r) + 1;
 }
+
+std::string DiaAMD(const DataHora& data) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%04d%02d%02d", data.ano, data.mes, data.dia);
+  return b;
+}
+
+std::string HojeAMD() { return DiaAMD(RelogioAtual().Agora()); }
 
 }  // namespace qv

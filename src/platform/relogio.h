@@ -8,6 +8,7 @@
 // Tests install a RelogioFixo with DefineRelogio (or the RelogioInstalado
 // guard); DefineRelogio(nullptr) goes back to the system clock.
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
@@ -79,5 +80,9 @@ class RelogioInstalado {
 
 // Day of the week, 1 = Sunday to 7 = Saturday (as the old Weekday function).
 int DiaDaSemana(const DataHora& data);
+
+// The day as "yyyymmdd", the form the stored day keys and folders use.
+std::string DiaAMD(const DataHora& data);
+std::string HojeAMD();  // DiaAMD(RelogioAtual().Agora())
 
 }  // namespace qv

@@ -49,6 +49,13 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool SoDigitos(std::string_view texto) {
+  if (texto.empty()) return false;
+  for (char c : texto)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 std::string MaiusculasAscii(std::string_view texto) {
   std::string r(texto);
   for (char& c : r) c = Maiuscula(c);

@@ -33,6 +33,9 @@ inline bool Contem(std::string_view texto, std::string_view parte) {
 // headers, keywords); other bytes compare as they are.
 bool IguaisSemCaixa(std::string_view a, std::string_view b);
 
+// Not empty and only the digits 0 to 9.
+bool SoDigitos(std::string_view texto);
+
 std::string MaiusculasAscii(std::string_view texto);
 std::string MinusculasAscii(std::string_view texto);
 

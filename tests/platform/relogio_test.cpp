@@ -45,6 +45,14 @@ TEST(Relogio, SegundosDesdeMeiaNoiteComFracao) {
   EXPECT_DOUBLE_EQ(r.SegundosDesdeMeiaNoite(), 0.001);
 }
 
+TEST(Relogio, DiaAMDComZerosEHojePeloRelogioInstalado) {
+  EXPECT_EQ(DiaAMD({2026, 3, 7, 23, 59, 59, 999}), "20260307");
+  EXPECT_EQ(DiaAMD({999, 12, 31}), "09991231");
+  RelogioFixo fixo({2024, 2, 29, 0, 0, 0, 0});
+  RelogioInstalado instalado(fixo);
+  EXPECT_EQ(HojeAMD(), "20240229");
+}
+
 TEST(Relogio, InstalaERestaura) {
   Relogio& sistema = RelogioAtual();
   RelogioFixo a, b({2020, 1, 1, 0, 0, 0, 0});

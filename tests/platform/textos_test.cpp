@@ -66,6 +66,10 @@ TEST(Textos, ContemEIguaisSemCaixa) {
   };
   for (const auto& c : casos) EXPECT_EQ(IguaisSemCaixa(c.a, c.b), c.iguais) << c.a << " / " << c.b;
 
+  for (auto [texto, so] : {std::pair<std::string_view, bool>{"20260307", true}, {"", false}, {"12a", false},
+                            {" 1", false}, {"-1", false}, {"\xD9\xA3", false}})
+    EXPECT_EQ(SoDigitos(texto), so) << texto;
+
   EXPECT_EQ(MaiusculasAscii("rzq.exe \xC3\xA9"), "RZQ.EXE \xC3\xA9");
   EXPECT_EQ(MinusculasAscii("WAV Ogg"), "wav ogg");
 }

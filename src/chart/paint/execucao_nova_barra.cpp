@@ -18,13 +18,6 @@ void RemoveTodos(std::string& texto, std::string_view parte) {
   for (size_t p; (p = texto.find(parte)) != std::string::npos;) texto.erase(p, parte.size());
 }
 
-std::string HojeAMD() {
-  const DataHora agora = RelogioAtual().Agora();
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d%02d%02d", agora.ano, agora.mes, agora.dia);
-  return b;
-}
-
 }  // namespace
 
 std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
