@@ -302,8 +302,7 @@ void frmCadastro::OnlineClick(bool mlp) {
 }
 
 void frmCadastro::PreparaConexao() {
-  auto& servicos = ServicosDoLancador();
-  const bool outra = servicos.outraInstancia ? servicos.outraInstancia() : OutraInstanciaRodando();
+  const bool outra = ProgramaDoLancadorAtual().OutraInstancia();
   if (!outra) EnviaMensagem("Sair", "BorvelAgt", 3);
   PreparaAmbiente();
   auto& erro = ErroAtual();
@@ -315,17 +314,17 @@ void frmCadastro::PreparaConexao() {
 
 void frmCadastro::PreparaAmbiente() {
   Sessao& s = SessaoAtual();
-  auto& servicos = ServicosDoLancador();
+  ProgramaDoLancador& programa = ProgramaDoLancadorAtual();
   s.AvisouSemConexao = false;
   s.SiteServico = SiteServicoEspelho();
   s.URLCot[0] = true;
   s.Atualizando = false;
-  if (servicos.atualizaPrograma && servicos.atualizaPrograma()) {
+  if (programa.AtualizaPrograma()) {
     s.Atualizando = true;
     EncerraPrograma();
     return;
   }
-  if (servicos.criaPastas) servicos.criaPastas();
+  programa.CriaPastas();
   // The agent is installed with the program and never fetched: when it is
   // missing there is nothing to ensure here.
   const std::string principal = CaminhoPrograma("borvel.mdb");
@@ -361,20 +360,14 @@ void frmCadastro::cmdSair_Click() {
 }
 
 void frmCadastro::EncerraPrograma() {
-  auto& servicos = ServicosDoLancador();
-  if (servicos.encerraPrograma)
-    servicos.encerraPrograma();
-  else
-    QCoreApplication::quit();
+  ProgramaDoLancadorAtual().EncerraPrograma();
 }
 
 void frmCadastro::FazTeste() { teste_->FazTeste(); }
 
 void frmCadastro::AbreCotacoes() {
-  auto& servicos = ServicosDoLancador();
   const std::string programa = CaminhoPrograma("zqbook.exe");
-  const bool existe = servicos.garantePrograma ? servicos.garantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe")
-                                               : ExisteArquivo(programa);
+  const bool existe = ProgramaDoLancadorAtual().GarantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe");
   if (existe && ExisteArquivo(programa)) {
     ExecutaShell(programa, "Open", "0", 1);
     Descarrega();
@@ -396,8 +389,7 @@ void frmCadastro::lblGraf_Click(int i) {
       AbreCotacoes();
       break;
     case 2: {
-      auto& servicos = ServicosDoLancador();
-      if (servicos.garantePrograma) servicos.garantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
+      ProgramaDoLancadorAtual().GarantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
       SessaoAtual().ModoBroker[1] = true;
       cmdZQBroker_Click();
       break;

@@ -1,5 +1,7 @@
 #include "app/partidas.h"
 
+#include "app/programas_auxiliares.h"
+
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
@@ -8,6 +10,8 @@
 #include "platform/processos.h"
 
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 namespace qv {
 
@@ -44,9 +48,35 @@ bool OutraInstanciaRodando() {
   return false;
 }
 
-ServicosLancador& ServicosDoLancador() {
-  static ServicosLancador servicos;
-  return servicos;
+bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std::string& arquivo,
+                                         const std::string& copia) {
+  const FimVerificacao fim = VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
+  return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
+}
+
+// A hand-off to the update mover ends the process inside the call.
+bool ProgramaDoLancador::AtualizaPrograma() { return qv::AtualizaPrograma() == FimAtualizaPrograma::Entregue; }
+
+void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }
+
+void ProgramaDoLancador::EncerraPrograma() { QCoreApplication::quit(); }
+
+bool ProgramaDoLancador::OutraInstancia() { return OutraInstanciaRodando(); }
+
+namespace {
+
+ProgramaDoLancador*& ProgramaInstalado() {
+  static ProgramaDoLancador* programa = nullptr;
+  return programa;
+}
+
+}  // namespace
+
+void DefineProgramaDoLancador(ProgramaDoLancador* programa) { ProgramaInstalado() = programa; }
+
+ProgramaDoLancador& ProgramaDoLancadorAtual() {
+  static ProgramaDoLancador simples;
+  return ProgramaInstalado() ? *ProgramaInstalado() : simples;
 }
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 // the starts, and the services that other parts of the program provide
 // (the auxiliary programs, the connectivity self-test, the end of the
 // program), which they plug in here and tests replace.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,23 +29,27 @@ std::string SiteServicoPrimario();
 // True when another process runs under this process's own name.
 bool OutraInstanciaRodando();
 
-struct ServicosLancador {
+// What the launcher asks of the program around it. Each method's own body
+// is what the program does; tests hand over their own.
+class ProgramaDoLancador {
+ public:
+  virtual ~ProgramaDoLancador() = default;
   // Makes sure an outside program is in the program folder (P, its archive
-  // Z, the replacement copy P2); true when P is there afterwards. Unset: P
-  // is looked for and nothing is fetched.
-  std::function<bool(const std::string& programa, const std::string& arquivo, const std::string& copia)>
-      garantePrograma;
+  // Z, the replacement copy P2); true when P is there afterwards.
+  virtual bool GarantePrograma(const std::string& programa, const std::string& arquivo, const std::string& copia);
   // AtualizaPrograma: true when a waiting program build was handed to the
-  // update mover and the process must end. Unset: nothing waits.
-  std::function<bool()> atualizaPrograma;
-  // CriaPastas: the program folder's sub-folders. Unset: nothing.
-  std::function<void()> criaPastas;
-  // Ends the program. Unset: the application's event loop quits.
-  std::function<void()> encerraPrograma;
-  // The process list said another process of this program file runs.
-  // Unset: the process list, this process left out.
-  std::function<bool()> outraInstancia;
+  // update mover and the process must end.
+  virtual bool AtualizaPrograma();
+  // CriaPastas: the program folder's sub-folders.
+  virtual void CriaPastas();
+  // Ends the program: the application's event loop quits.
+  virtual void EncerraPrograma();
+  // Another process of this program file runs (the process list, this
+  // process left out).
+  virtual bool OutraInstancia();
 };
-ServicosLancador& ServicosDoLancador();
+// Null gives back the plain ProgramaDoLancador.
+void DefineProgramaDoLancador(ProgramaDoLancador* programa);
+ProgramaDoLancador& ProgramaDoLancadorAtual();
 
 }  // namespace qv

@@ -122,14 +122,6 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineJanela1Consultada(&s_->consultado);
   DefineProgramaDaBusca(&s_->busca);
   DefineProgramaDoAtualizador(&s_->atualizador);
-  auto& lancador = ServicosDoLancador();
-  lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
-    const FimVerificacao fim = VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
-    return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
-  };
-  // A hand-off to the update mover ends the process inside the call.
-  lancador.atualizaPrograma = [] { return AtualizaPrograma() == FimAtualizaPrograma::Entregue; };
-  lancador.criaPastas = [] { CriaPastas(); };
   DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
@@ -154,7 +146,6 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!JanelasDoProgramaAtuais()) faltam.push_back("janelas do programa");
   if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
   if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
-  if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
   if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");

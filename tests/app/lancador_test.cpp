@@ -8,6 +8,7 @@
 #include "app/partidas.h"
 #include "chart/frm_graphic1.h"
 #include "common/abridor_falso.h"
+#include "common/arquivo_texto.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
@@ -54,6 +55,24 @@ bool EsperaArquivo(const std::string& caminho) {
   return fs::exists(caminho);
 }
 
+// The program around the launcher: the end is counted, another instance
+// always runs (no message to a real agent), nothing is updated or created,
+// and an outside program is only looked for unless a test says otherwise.
+struct LancadorContado : ProgramaDoLancador {
+  explicit LancadorContado(int& encerrou) : encerrou_(encerrou) {}
+  bool GarantePrograma(const std::string& p, const std::string& z, const std::string& p2) override {
+    return garante ? garante(p, z, p2) : ExisteArquivo(CaminhoPrograma(p));
+  }
+  bool AtualizaPrograma() override { return false; }
+  void CriaPastas() override {}
+  void EncerraPrograma() override { ++encerrou_; }
+  bool OutraInstancia() override { return true; }
+  std::function<bool(const std::string&, const std::string&, const std::string&)> garante;
+
+ private:
+  int& encerrou_;
+};
+
 class Lancador : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,10 +80,7 @@ class Lancador : public ::testing::Test {
     JanGrafCarregada().fill(false);
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
     DefineJanelasDoPrograma(nullptr);
-    auto& l = ServicosDoLancador();
-    l = {};
-    l.encerraPrograma = [this] { ++encerrou; };
-    l.outraInstancia = [] { return true; };  // no message to a real agent
+    DefineProgramaDoLancador(&programa);
     // The desktop's opener is a stand-in that notes what it was asked to open.
     abridor = pasta.Arquivo("abridor.sh");
     GravaArquivo(abridor, "#!/bin/sh\necho \"$1\" >> " + pasta.Arquivo("aberto.txt") + "\n");
@@ -81,7 +97,7 @@ class Lancador : public ::testing::Test {
     RodaEventos();
     FechaDB();
     DefineJanelasDoPrograma(nullptr);
-    ServicosDoLancador() = {};
+    DefineProgramaDoLancador(nullptr);
   }
 
   QPointer<frmCadastro> Carrega() {
@@ -92,6 +108,7 @@ class Lancador : public ::testing::Test {
   PastaTemporaria pasta;
   std::string abridor;
   int encerrou = 0;
+  LancadorContado programa{encerrou};
 };
 
 TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
@@ -165,7 +182,7 @@ TEST_F(Lancador, MenuLateral) {
                         Caso{7, true, false, false}}) {
     SessaoAtual() = Sessao{};
     std::vector<std::string> garantidos;
-    ServicosDoLancador().garantePrograma = [&](const std::string& p, const std::string& z, const std::string& p2) {
+    programa.garante = [&](const std::string& p, const std::string& z, const std::string& p2) {
       garantidos.push_back(p + " " + z + " " + p2);
       return false;
     };
@@ -186,6 +203,7 @@ TEST_F(Lancador, MenuLateral) {
     login->close();
     RodaEventos();
   }
+  programa.garante = nullptr;  // `garantidos` ends with the loop
 }
 
 TEST_F(Lancador, SairApagaSoOBatimentoDaPropriaJanela) {
