@@ -14,8 +14,10 @@
 #include "data/frm_atualizar.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
+#include "market/consulta_historico.h"
 #include "market/frm_msg.h"
 #include "market/janela_noticia.h"
+#include "platform/mapa_controles_qt.h"
 #include "layout/layout_temporario.h"
 #include "menus/frm_menus.h"
 
@@ -44,6 +46,7 @@ void LigaServicos() {
   lancador.atualizaPrograma = [] { return qv::AtualizaPrograma() == qv::FimAtualizaPrograma::Entregue; };
   lancador.criaPastas = [] { qv::CriaPastas(); };
   qv::LigaServicosGrafico();
+  qv::LigaConsultaHistorico();
   qv::LigaServicosMenus();
   qv::LigaServicoLayout();
   qv::LigaCoordenacaoJanelas();
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvex");
+  qv::LigaMapaControles();
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.
   QApplication::setQuitOnLastWindowClosed(false);
