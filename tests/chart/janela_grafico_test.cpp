@@ -38,6 +38,25 @@ void Digita(QWidget* w, const QString& texto) {
   for (QChar c : texto) Tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
+// What a click on a control does for the keyboard: the window becomes the
+// active one and the control (or the widget it hands focus to) takes it.
+// Keys then go where the window system sends them, the focused widget.
+QWidget* Foca(QWidget* janela, QWidget* controle) {
+  janela->activateWindow();
+  QApplication::processEvents();
+  controle->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  return QApplication::focusWidget();
+}
+
+// Replaces the text of the focused box as the keyboard does: select all,
+// type, Enter.
+void DigitaEEnter(const QString& texto) {
+  Tecla(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  Digita(QApplication::focusWidget(), texto);
+  Tecla(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
+}
+
 class JanelaGrafico : public testing::Test {
  protected:
   void SetUp() override {
@@ -127,28 +146,24 @@ TEST_F(JanelaGrafico, AbreComOIbovEZoomPeloTeclado) {
 }
 
 TEST_F(JanelaGrafico, CaixaDoAtivo) {
-  QLineEdit* caixa = j_->txtTicker->lineEdit();
-  caixa->clear();
-  Digita(caixa, "petr4");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  ASSERT_NE(Foca(j_.get(), j_->txtTicker), nullptr);
+  DigitaEEnter("petr4");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
   EXPECT_NE(j_->lblTit->text().indexOf("PETR4 (D) - PETROBRAS PN"), -1);
 
   // Without local history the chart stays and the status line says why.
-  caixa->clear();
-  Digita(caixa, "xyz9");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  Foca(j_.get(), j_->txtTicker);
+  DigitaEEnter("xyz9");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
   EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1);
 
   // A period letter reopens the symbol shown.
-  caixa->clear();
-  Digita(caixa, "s");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  Foca(j_.get(), j_->txtTicker);
+  DigitaEEnter("s");
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Semanal");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_LT(j_->Serie().n(), 80);
