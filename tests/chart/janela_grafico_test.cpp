@@ -3,6 +3,7 @@
 #include "chart/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "chart/legendas/planilha_link.h"
 #include "common/monitores_qt.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,34 @@ TEST_F(JanelaGrafico, CaixaDoAtivo) {
   j_->optPeriodo[2]->click();
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
   EXPECT_LT(j_->Serie().n(), 20);
+}
+
+// Timers that run while the window is idle, as "interval ms" texts.
+QStringList TimersAtivos(QWidget* janela) {
+  QStringList ativos;
+  for (QTimer* t : janela->findChildren<QTimer*>())
+    if (t->isActive()) ativos << QString::number(t->interval());
+  return ativos;
+}
+
+TEST_F(JanelaGrafico, OciosaNaoAcordaSemTrabalho) {
+  // An idle off-line chart: no ticker tape, no spreadsheet link, the
+  // deferred zoom done. Only the two-second heartbeat may run.
+  for (const QString& t : TimersAtivos(j_.get())) EXPECT_GE(t.toInt(), 2000) << t.toStdString();
+
+  // A paint that pokes a cell starts the link's flush; once the link has no
+  // cell and feeds no sheet, the flush timer rests again.
+  LinkDoProcesso().Poke("JanelaTeste", 1, 1, "x");
+  j_->resize(j_->width() - 10, j_->height());
+  QApplication::processEvents();
+  EXPECT_TRUE(TimersAtivos(j_.get()).contains("250"));
+  DescarregaPlanilhas(0);
+  LinkDoProcesso().LimpaFalha("JanelaTeste");
+  ASSERT_TRUE(LinkDoProcesso().Ocioso());
+  QElapsedTimer relogio;
+  relogio.start();
+  while (TimersAtivos(j_.get()).contains("250") && relogio.elapsed() < 5000) QApplication::processEvents();
+  EXPECT_FALSE(TimersAtivos(j_.get()).contains("250"));
 }
 
 TEST_F(JanelaGrafico, LivroPeloBotao) {

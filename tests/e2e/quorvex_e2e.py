@@ -348,10 +348,12 @@ class Sessao:
         j = janela[0]
         return (j.x, j.y, j.largura, j.altura) == atual
 
-    def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False):
+    def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False):
         """Visible controls that match every criterion given (texto and
         titulo are regular expressions; the "&" of access keys is ignored).
-        With no_lugar, only controls whose window sits where the map says."""
+        With no_lugar, only controls whose window sits where the map says;
+        with na_tela, only controls wholly inside the screen (a control
+        below the screen's edge is shown to nobody)."""
         achados = []
         lista = self.controles()
         for c in lista:
@@ -364,6 +366,9 @@ class Sessao:
             if titulo is not None and not re.search(titulo, c.titulo):
                 continue
             if c.largura <= 0 or c.altura <= 0:
+                continue
+            if na_tela and not (c.x >= 0 and c.y >= 0 and c.x + c.largura <= LARGURA_TELA and
+                                c.y + c.altura <= ALTURA_TELA):
                 continue
             if no_lugar and not self._no_lugar(c, lista):
                 continue
