@@ -3,6 +3,7 @@
 #include "app/partidas.h"
 #include "common/formularios.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void frmLogin::AplicaModo() {
     setPalette(p);
   } else {
     setWindowTitle("Quorvex - Login");
-    lblTitulo->setText("Quorvex");
+    lblTitulo->setText(QString::fromUtf8(kAplicacao));
     setAutoFillBackground(false);
     setPalette(QPalette());
   }
