@@ -34,6 +34,14 @@ def main():
         raise KeyboardInterrupt(f"sinal {numero}")
     signal.signal(signal.SIGTERM, interrompe)
 
+    # The program takes any process of this user with its name for another
+    # window of its own session: a scenario waits for such strangers to end,
+    # and says so when they stay.
+    estranhos = quorvex_e2e.espera_sem_estranhos(60)
+    if estranhos:
+        print(f"aviso: outros processos do programa seguem rodando ({estranhos}); o cenário pode vê-los",
+              flush=True)
+
     artefatos = os.path.join(args.build, "e2e", nome)
     inicio = time.monotonic()
     print(f"cenário {nome}", flush=True)

@@ -49,6 +49,36 @@ def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
         time.sleep(intervalo)
 
 
+def processos_com_o_nome():
+    """Pids of this user's processes named as the program's (borvel,
+    borvel_<n>)."""
+    achados = []
+    for d in os.listdir("/proc"):
+        if not d.isdigit():
+            continue
+        try:
+            if os.stat(f"/proc/{d}").st_uid != os.getuid():
+                continue
+            with open(f"/proc/{d}/comm") as f:
+                nome = f.read().strip()
+        except OSError:
+            continue
+        if re.fullmatch(r"borvel(_\d+)?", nome):
+            achados.append(int(d))
+    return achados
+
+
+def espera_sem_estranhos(tempo):
+    """Waits up to `tempo` seconds until no such process runs; the pids
+    still running then."""
+    fim = time.monotonic() + tempo
+    while True:
+        pids = processos_com_o_nome()
+        if not pids or time.monotonic() > fim:
+            return pids
+        time.sleep(0.5)
+
+
 class Controle:
     """One visible widget from the program's control map."""
 
