@@ -17,6 +17,34 @@ namespace {
 
 std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
 
+// The chart window as the coordination sees it: a symbol, and a count of
+// the temporary-layout saves asked for.
+class JanelaFalsa : public JanelaCoordenada {
+ public:
+  explicit JanelaFalsa(int& salvamentos) : salvamentos_(salvamentos) {}
+  std::string SimboloCarregado() override { return "VALE3"; }
+  std::string Titulo() override { return {}; }
+  std::string DataUltimaBarra() override { return {}; }
+  void AbreSimbolo(const std::string&) override {}
+  void AtualizaCotacao() override {}
+  void SalvaLayoutTemp() override { ++salvamentos_; }
+  void AbreLayout(const std::string&) override {}
+  void RodaTimerPeriodo() override {}
+  void Redimensiona() override {}
+  void CarregaPrimeiroPapel() override {}
+  void PassoInicio(int) override {}
+  void LigaTimerQM(int) override {}
+  void TiqueQM() override {}
+  void PreparaBotoesPaineis() override {}
+  bool CarregaScript() override { return true; }
+  void AjustaIntra() override {}
+  void OcultaCapa() override {}
+  void MarcaBarraMinimizada() override {}
+
+ private:
+  int& salvamentos_;
+};
+
 class Coordenacao : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,10 +56,7 @@ class Coordenacao : public ::testing::Test {
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
   CoordenacaoJanela* Cria(int n) {
-    LigacoesJanela l;
-    l.tagTicker = [] { return std::string("VALE3"); };
-    l.salvaLayoutTemp = [this] { ++salvamentos; };
-    auto* c = new CoordenacaoJanela(&janela, n, l);
+    auto* c = new CoordenacaoJanela(&janela, n, falsa);
     c->encerraProcesso = [this] { ++encerramentos; };
     return c;
   }
@@ -41,6 +66,7 @@ class Coordenacao : public ::testing::Test {
   DialogosInstalados instalados{dialogos};
   QWidget janela;
   int salvamentos = 0, encerramentos = 0;
+  JanelaFalsa falsa{salvamentos};
 };
 
 TEST_F(Coordenacao, TiquePublicaERecebeOLugarDaJanela) {
