@@ -76,6 +76,14 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
+// The signal execution as the chart program runs it so far: an e-mail alert
+// first makes sure the outside sender is in the program folder; robot
+// orders and strategy descriptions wait for their subsystems.
+class SinalDoPrograma : public ProgramaDoSinal {
+ public:
+  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -94,6 +102,8 @@ struct RaizBorvel::Servicos {
   AtualizadorDoPrograma atualizador;
   NavegadorNoticias navegador;
   Grafico1Consultado consultado;
+  BuscaDoGrafico busca;
+  SinalDoPrograma sinal;
   ExecutorAcoes executor{AcoesDoProcesso()};
 };
 
@@ -112,9 +122,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineNavegadorInterno(&s_->navegador);
   DefineGraficoConsultado(&s_->consultado);
   DefineJanela1Consultada(&s_->consultado);
-  GanchosPegaURL ganchos;
-  ganchos.FechaFeeder = [] { FechaFeeder(); };
-  DefineGanchosPegaURL(std::move(ganchos));
+  DefineProgramaDaBusca(&s_->busca);
   DefineProgramaDoAtualizador(&s_->atualizador);
   auto& lancador = ServicosDoLancador();
   lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
@@ -124,8 +132,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   // A hand-off to the update mover ends the process inside the call.
   lancador.atualizaPrograma = [] { return AtualizaPrograma() == FimAtualizaPrograma::Entregue; };
   lancador.criaPastas = [] { CriaPastas(); };
-  // An e-mail alert makes sure the outside sender is in the program folder.
-  GanchosDoSinal().VerificaZQAviso = [] { VerificaZQAviso(); };
+  DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
   // The chart windows' history download: off-line, from the main database.
   LigaConsultaHistorico();
@@ -136,13 +143,14 @@ RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
   ServicoDownloadHistorico() = nullptr;
-  GanchosDoSinal().VerificaZQAviso = nullptr;
+  DefineProgramaDoSinal(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineProgramaDoAtualizador(nullptr);
   DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
+  DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
 }
 
@@ -152,7 +160,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
   if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
   if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
-  if (!GanchosPegaURLAtuais().FechaFeeder) faltam.push_back("fechamento do alimentador de cotações");
+  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
   if (!ServicoDownloadHistorico()) faltam.push_back("download de histórico");
