@@ -26,11 +26,7 @@ CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoord
     : QObject(janela), janela_(janela), j_(coordenada) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
-  encerraProcesso = [] {
-    FechaDB();
-    std::fflush(nullptr);
-    ::_exit(0);
-  };
+  encerraProcesso = [] { EncerraProcessoAgora(0); };
   TimerApoio = new QTimer(this);
   TimerApoio->setInterval(2000);
   connect(TimerApoio, &QTimer::timeout, this, [this] { Tique(); });
