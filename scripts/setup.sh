@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Idempotent: when everything is present it only checks and returns.
+# Idempotent: when everything is present it only checks and returns; and
+# when it found everything present before, with this very package list and
+# no package installed or removed since (the package database unchanged), it
+# returns without checking: the run command calls it on every start.
 set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+build="${QUORVEX_BUILD:-$raiz/build}"
+carimbo="$build/.setup-ok"
+estado_dpkg=/var/lib/dpkg/status
+lista="$(sha256sum "$0" | cut -d' ' -f1)"
+if [ -f "$carimbo" ] && [ "$(cat "$carimbo" 2>/dev/null)" = "$lista" ] &&
+   ! [ "$estado_dpkg" -nt "$carimbo" ] &&
+   command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+  exit 0
+fi
 
 PACOTES=(
   build-essential cmake ninja-build ccache pkg-config git
@@ -10,6 +23,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip xvfb xdg-utils alsa-utils
   fonts-dejavu-core
+  python3 xdotool openbox imagemagick x11-utils
 )
 
 faltam=()
@@ -25,7 +39,13 @@ done
 if ! command -v node >/dev/null 2>&1; then faltam+=(nodejs); fi
 if ! command -v npm >/dev/null 2>&1; then faltam+=(npm); fi
 
+grava_carimbo() {
+  mkdir -p "$build" 2>/dev/null && printf '%s\n' "$lista" >"$carimbo.tmp" 2>/dev/null &&
+    mv -f "$carimbo.tmp" "$carimbo" 2>/dev/null || true
+}
+
 if [ ${#faltam[@]} -eq 0 ]; then
+  grava_carimbo
   exit 0
 fi
 
@@ -35,3 +55,4 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+grava_carimbo

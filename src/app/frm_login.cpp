@@ -1,7 +1,12 @@
 #include "app/frm_login.h"
 
+#include "app/partidas.h"
+#include "common/formularios.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +41,13 @@ frmLogin::frmLogin(QWidget* pai) : QWidget(pai) {
   txtSenha->setPlaceholderText("Senha");
   txtSenha->setEchoMode(QLineEdit::Password);
   cmdEntrar = new QPushButton("&Entrar", this);
+  cmdCancel = new QPushButton("&Cancelar", this);
   layout->addWidget(lblTitulo);
   layout->addWidget(txtEmail);
   layout->addWidget(txtSenha);
   layout->addWidget(cmdEntrar);
+  layout->addWidget(cmdCancel);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdEntrar, &QPushButton::clicked, this, [this] {
     if (Entra()) Entra()(*this);
   });
@@ -67,6 +75,28 @@ void frmLogin::AplicaModo() {
 void frmLogin::showEvent(QShowEvent* evento) {
   AplicaModo();
   QWidget::showEvent(evento);
+}
+
+void frmLogin::cmdCancel_Click() {
+  close();
+  FicaOffline();
+}
+
+void frmLogin::closeEvent(QCloseEvent* evento) {
+  evento->accept();
+  // Only the user's close is a cancel: the login's own steps close the
+  // window by code once the session goes on elsewhere.
+  if (evento->spontaneous()) FicaOffline();
+}
+
+void frmLogin::FicaOffline() {
+  SessaoAtual().ModoTeste = "Teste";
+  if (FormCarregado("frmGraphic1")) return;
+  auto& servicos = ServicosDoLancador();
+  if (servicos.encerraPrograma)
+    servicos.encerraPrograma();
+  else
+    QCoreApplication::quit();
 }
 
 void DefineEntraServico(std::function<void(frmLogin&)> entra) { Entra() = std::move(entra); }

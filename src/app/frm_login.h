@@ -29,9 +29,20 @@ class frmLogin : public QWidget {
   QLineEdit* txtEmail = nullptr;
   QLineEdit* txtSenha = nullptr;
   QPushButton* cmdEntrar = nullptr;
+  QPushButton* cmdCancel = nullptr;
+
+  // Cancel, and the window's own close button: the session stays off-line.
+  // With a chart window in this process the login window just closes and
+  // the charts go on; without one nothing would be left to use or to close,
+  // so the program ends.
+  void cmdCancel_Click();
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void FicaOffline();
 };
 
 // The service login's request, given the window (its fields and MLPlog).

@@ -364,7 +364,10 @@ void frmGraphic1::CriaCabecalho() {
   connect(TimerQM, &QTimer::timeout, this, &frmGraphic1::TimerQM_Timer);
 
   // User actions only: the state is shown with the signals blocked.
-  txtTicker->lineEdit()->installEventFilter(this);
+  // An editable combo box keeps the keyboard focus itself (its line edit
+  // only proxies it) and hands each key to the line edit directly, past any
+  // filter there: the keys are watched on the combo box, where they arrive.
+  txtTicker->installEventFilter(this);
   connect(txtTicker, &QComboBox::editTextChanged, this, [this] { txtTicker_Change(); });
   connect(txtTicker, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
     // A suggestion row picked: its symbol is opened.
@@ -376,7 +379,7 @@ void frmGraphic1::CriaCabecalho() {
     estado_.valores.periodo = static_cast<Periodo>(i);
     cboPeriodo_Click();
   });
-  cboIntra->lineEdit()->installEventFilter(this);
+  cboIntra->installEventFilter(this);
   connect(cboIntra, QOverload<int>::of(&QComboBox::activated), this, [this] { cboIntra_Click(); });
   connect(chkLog2, &QCheckBox::clicked, this, [this] { chkLog2_Click(); });
   connect(chkMegaHist, &QCheckBox::clicked, this, [this] { chkMegaHist_Click(); });
@@ -402,15 +405,17 @@ void frmGraphic1::LigaGanchos() {
   legendas_.estudos = &dadosLegendas_;
   LigaLegendas(pintura_, legendas_);
   // The spreadsheet link's files are written off the paint, at most once a
-  // second and only when a cell changed.
-  auto* timerPlanilhas = new QTimer(this);
-  timerPlanilhas->setInterval(250);
-  connect(timerPlanilhas, &QTimer::timeout, this, [] {
+  // second and only when a cell changed. The flush timer runs only while the
+  // link is in use (a paint that pokes a cell starts it): an idle chart
+  // wakes nothing.
+  timerPlanilhas_ = new QTimer(this);
+  timerPlanilhas_->setInterval(250);
+  connect(timerPlanilhas_, &QTimer::timeout, this, [this] {
     DescarregaPlanilhas(std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count());
+    if (LinkDoProcesso().Ocioso()) timerPlanilhas_->stop();
   });
-  timerPlanilhas->start();
   auto ponteiro = [this](int p) {
     if (p == 0)
       unsetCursor();
@@ -672,6 +677,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   DisplayGrap(pintura_, *canvasP_);
   canvasP_->Conclui();
   P->update();
+  if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
 }
 
 void frmGraphic1::OrganizaPaineis() {
@@ -743,11 +749,11 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
     txtDias_KeyPress(ascii);
     return ascii == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
   }
-  if (objeto == txtTicker->lineEdit() && ascii) {
+  if (objeto == txtTicker && ascii) {
     txtTicker_KeyPress(ascii);
     return ascii == kTeclaEnter;
   }
-  if (objeto == cboIntra->lineEdit() && ascii == kTeclaEnter) {
+  if (objeto == cboIntra && ascii == kTeclaEnter) {
     cboIntra_KeyPress(ascii);
     return true;
   }

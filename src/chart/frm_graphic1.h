@@ -245,6 +245,7 @@ class frmGraphic1 : public QWidget {
   bool corAnaliseVerde_ = false;
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
+  QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
   GanchosControles ganchos_;
   GanchosVisao ganchosVisao_;

@@ -166,7 +166,8 @@ void frmGraphic1::CriaBarraTitulo() {
   TimerTi = new QTimer(this);
   TimerTi->setInterval(100);
   connect(TimerTi, &QTimer::timeout, this, &frmGraphic1::TimerTi_Timer);
-  TimerTi->start();
+  // Its work is the ticker tape's and the news bar's: it runs from the
+  // moment the tape is switched on, not before.
 }
 
 void frmGraphic1::MostraJanela() {

@@ -4,6 +4,7 @@
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
 #include "chart/acoes_sinal.h"
+#include "chart/controles_ticker.h"
 #include "chart/executor_acoes_qt.h"
 #include "chart/frm_graphic1.h"
 #include "chart/servicos_janela.h"
@@ -17,6 +18,7 @@
 #include "data/servicos.h"
 #include "drawing/desenhos_janela.h"
 #include "layout/layout_temporario.h"
+#include "market/consulta_historico.h"
 #include "market/frm_msg.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
@@ -124,12 +126,15 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineProgramaDoAtualizador(&s_->atualizador);
   DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
+  // The chart windows' history download: off-line, from the main database.
+  LigaConsultaHistorico();
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
+  ServicoDownloadHistorico() = nullptr;
   DefineProgramaDoSinal(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
@@ -149,6 +154,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
+  if (!ServicoDownloadHistorico()) faltam.push_back("download de histórico");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
   return faltam;
 }

@@ -206,6 +206,33 @@ TEST_F(Lancador, MenuLateral) {
   programa.garante = nullptr;  // `garantidos` ends with the loop
 }
 
+TEST_F(Lancador, CancelarOLoginSemJanelaDeGraficoEncerraOPrograma) {
+  // Cancel (or the window's X, which runs the same rule) leaves the session
+  // off-line: with a chart window in the process the charts go on, without
+  // one the program ends. A close by code (the login's own steps) is no
+  // cancel.
+  struct Caso {
+    bool comGrafico, cancela;
+    int encerra;
+  };
+  for (const Caso& c : {Caso{false, true, 1}, Caso{true, true, 0}, Caso{false, false, 0}}) {
+    encerrou = 0;
+    SessaoAtual().ModoTeste.clear();
+    auto grafico = std::make_unique<QWidget>();
+    if (c.comGrafico) grafico->setObjectName("frmGraphic1");
+    QPointer<frmLogin> login = MostraLogin(false);
+    ASSERT_TRUE(login);
+    if (c.cancela)
+      login->cmdCancel->click();
+    else
+      login->close();
+    RodaEventos();
+    EXPECT_TRUE(login.isNull()) << c.comGrafico << c.cancela;
+    EXPECT_EQ(encerrou, c.encerra) << c.comGrafico << c.cancela;
+    EXPECT_EQ(SessaoAtual().ModoTeste == "Teste", c.cancela) << c.comGrafico << c.cancela;
+  }
+}
+
 TEST_F(Lancador, SairApagaSoOBatimentoDaPropriaJanela) {
   SessaoAtual().NumJanela = 2;
   GravaConfig("Quorvex", "GrafAbert", "1", "10");

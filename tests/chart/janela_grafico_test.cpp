@@ -3,6 +3,7 @@
 #include "chart/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "chart/legendas/planilha_link.h"
 #include "common/monitores_qt.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,25 @@ void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, co
 
 void Digita(QWidget* w, const QString& texto) {
   for (QChar c : texto) Tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+// What a click on a control does for the keyboard: the window becomes the
+// active one and the control (or the widget it hands focus to) takes it.
+// Keys then go where the window system sends them, the focused widget.
+QWidget* Foca(QWidget* janela, QWidget* controle) {
+  janela->activateWindow();
+  QApplication::processEvents();
+  controle->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  return QApplication::focusWidget();
+}
+
+// Replaces the text of the focused box as the keyboard does: select all,
+// type, Enter.
+void DigitaEEnter(const QString& texto) {
+  Tecla(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  Digita(QApplication::focusWidget(), texto);
+  Tecla(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, "\r");
 }
 
 class JanelaGrafico : public testing::Test {
@@ -150,28 +171,24 @@ TEST_F(JanelaGrafico, LinhaIlegivelAvisadaNaLinhaDeStatus) {
 }
 
 TEST_F(JanelaGrafico, CaixaDoAtivo) {
-  QLineEdit* caixa = j_->txtTicker->lineEdit();
-  caixa->clear();
-  Digita(caixa, "petr4");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  ASSERT_NE(Foca(j_.get(), j_->txtTicker), nullptr);
+  DigitaEEnter("petr4");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
   EXPECT_NE(j_->lblTit->text().indexOf("PETR4 (D) - PETROBRAS PN"), -1);
 
   // Without local history the chart stays and the status line says why.
-  caixa->clear();
-  Digita(caixa, "xyz9");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  Foca(j_.get(), j_->txtTicker);
+  DigitaEEnter("xyz9");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
   EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1);
 
   // A period letter reopens the symbol shown.
-  caixa->clear();
-  Digita(caixa, "s");
-  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  Foca(j_.get(), j_->txtTicker);
+  DigitaEEnter("s");
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Semanal");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_LT(j_->Serie().n(), 80);
@@ -186,6 +203,34 @@ TEST_F(JanelaGrafico, CaixaDoAtivo) {
   j_->optPeriodo[2]->click();
   EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
   EXPECT_LT(j_->Serie().n(), 20);
+}
+
+// Timers that run while the window is idle, as "interval ms" texts.
+QStringList TimersAtivos(QWidget* janela) {
+  QStringList ativos;
+  for (QTimer* t : janela->findChildren<QTimer*>())
+    if (t->isActive()) ativos << QString::number(t->interval());
+  return ativos;
+}
+
+TEST_F(JanelaGrafico, OciosaNaoAcordaSemTrabalho) {
+  // An idle off-line chart: no ticker tape, no spreadsheet link, the
+  // deferred zoom done. Only the two-second heartbeat may run.
+  for (const QString& t : TimersAtivos(j_.get())) EXPECT_GE(t.toInt(), 2000) << t.toStdString();
+
+  // A paint that pokes a cell starts the link's flush; once the link has no
+  // cell and feeds no sheet, the flush timer rests again.
+  LinkDoProcesso().Poke("JanelaTeste", 1, 1, "x");
+  j_->resize(j_->width() - 10, j_->height());
+  QApplication::processEvents();
+  EXPECT_TRUE(TimersAtivos(j_.get()).contains("250"));
+  DescarregaPlanilhas(0);
+  LinkDoProcesso().LimpaFalha("JanelaTeste");
+  ASSERT_TRUE(LinkDoProcesso().Ocioso());
+  QElapsedTimer relogio;
+  relogio.start();
+  while (TimersAtivos(j_.get()).contains("250") && relogio.elapsed() < 5000) QApplication::processEvents();
+  EXPECT_FALSE(TimersAtivos(j_.get()).contains("250"));
 }
 
 TEST_F(JanelaGrafico, LivroPeloBotao) {

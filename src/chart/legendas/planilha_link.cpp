@@ -95,6 +95,11 @@ void LinkPlanilhas::LimpaFalha(std::string_view planilha) {
   if (auto it = alimentadas_.find(planilha); it != alimentadas_.end()) alimentadas_.erase(it);
 }
 
+bool LinkPlanilhas::Ocioso() const {
+  std::lock_guard trava(mutex_);
+  return pendentes_.empty() && alimentadas_.empty();
+}
+
 std::string LinkPlanilhas::ArquivoPlanilha(std::string_view planilha) const {
   if (!NomePlanilhaValido(planilha)) return {};
   const std::string pasta = pasta_.empty() ? CaminhoPrograma("Arquivos\\Planilhas") : pasta_;

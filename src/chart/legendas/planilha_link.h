@@ -71,6 +71,10 @@ class LinkPlanilhas {
   bool Falhou(std::string_view planilha) const;
   void LimpaFalha(std::string_view planilha);
 
+  // Nothing recorded and no sheet fed: a flush would have nothing to do, so
+  // its timer may rest until a poke.
+  bool Ocioso() const;
+
   // Path of a sheet's file (empty for an invalid name).
   std::string ArquivoPlanilha(std::string_view planilha) const;
 

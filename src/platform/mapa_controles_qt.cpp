@@ -1,0 +1,106 @@
+#include "platform/mapa_controles_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+QString Limpo(QString texto) {
+  texto.replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
+  return texto;
+}
+
+QString TextoDe(const QWidget* w) {
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+class Vigia : public QObject {
+ public:
+  explicit Vigia(QString arquivo) : arquivo_(std::move(arquivo)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(120);
+    connect(&timer_, &QTimer::timeout, this, [this] { Grava(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    switch (evento->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::FocusIn:
+      case QEvent::WindowTitleChange:
+      case QEvent::WindowStateChange:
+      case QEvent::Close:
+        if (objeto->isWidgetType() && !timer_.isActive()) timer_.start();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Grava() {
+    QSaveFile f(arquivo_);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    QTextStream s(&f);
+    const QWidget* foco = QApplication::focusWidget();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+      if (!janela->isVisible()) continue;
+      const QString id = QString::number(janela->winId());
+      const QString titulo = Limpo(janela->windowTitle());
+      QList<QWidget*> todos{janela};
+      todos += janela->findChildren<QWidget*>();
+      for (QWidget* w : todos) {
+        if (!w->isVisible()) continue;
+        const QPoint origem = w->mapToGlobal(QPoint(0, 0));
+        s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << w->metaObject()->className() << '\t'
+          << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
+          << w->height() << '\t' << (w == foco ? 1 : 0) << '\n';
+      }
+    }
+    s.flush();
+    f.commit();
+  }
+
+  QString arquivo_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+void LigaMapaControles() {
+  const char* pasta = std::getenv("QUORVEX_MAPA_CONTROLES");
+  if (!pasta || !*pasta || !qApp) return;
+  QDir().mkpath(QString::fromLocal8Bit(pasta));
+  auto* vigia = new Vigia(QString::fromLocal8Bit(pasta) + "/" + QString::number(::getpid()) + ".tsv");
+  vigia->setParent(qApp);
+  qApp->installEventFilter(vigia);
+}
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+// A map of the visible controls of this process, for the end-to-end tests
+// that drive the real program with X input: they must know where on the
+// screen a control is to click it, as a user who sees it does.
+//
+// Off unless the environment names a folder in QUORVEX_MAPA_CONTROLES; then
+// the process keeps <folder>/<pid>.tsv current (rewritten whole, a moment
+// after any window or control was shown, hidden, moved, resized, repainted
+// or focused). One line per visible widget:
+//   window id, window title, object name, class, text, x, y, width, height,
+//   focus ("1" on the focused widget)
+// in screen pixels; tabs and line breaks inside texts become blanks.
+namespace qv {
+
+// Installs the map's watcher when the environment asks for it; call once,
+// after the application object exists.
+void LigaMapaControles();
+
+}  // namespace qv

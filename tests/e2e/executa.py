@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end scenario: executa.py --build <dir> --fonte <dir> <scenario file>.
+
+Exit status 0 passed, 1 failed, 77 skipped (a known fault owned elsewhere;
+CTest reports it as skipped). Screenshots, the control map at a failure and
+the program's output stay in <build>/e2e/<scenario>/.
+"""
+import argparse
+import importlib.util
+import os
+import signal
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import quorvex_e2e  # noqa: E402
+
+PULA = 77
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--build", required=True)
+    a.add_argument("--fonte", required=True)
+    a.add_argument("cenario")
+    args = a.parse_args()
+    nome = os.path.splitext(os.path.basename(args.cenario))[0]
+    spec = importlib.util.spec_from_file_location(f"cenario_{nome}", args.cenario)
+    modulo = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modulo)
+
+    # CTest's time-out and a Ctrl+C end the scenario through the clean-up.
+    def interrompe(numero, _quadro):
+        raise KeyboardInterrupt(f"sinal {numero}")
+    signal.signal(signal.SIGTERM, interrompe)
+
+    # The program takes any process of this user with its name for another
+    # window of its own session: a scenario waits for such strangers to end,
+    # and says so when they stay.
+    estranhos = quorvex_e2e.espera_sem_estranhos(60)
+    if estranhos:
+        print(f"aviso: outros processos do programa seguem rodando ({estranhos}); o cenário pode vê-los",
+              flush=True)
+
+    artefatos = os.path.join(args.build, "e2e", nome)
+    inicio = time.monotonic()
+    print(f"cenário {nome}", flush=True)
+    try:
+        with quorvex_e2e.Sessao(nome, args.build, args.fonte, artefatos) as s:
+            s.inicia_display()
+            modulo.cenario(s)
+    except quorvex_e2e.Esperado as e:
+        print(f"PULADO: {e}", flush=True)
+        return PULA
+    except (AssertionError, KeyboardInterrupt) as e:
+        print(f"FALHOU: {e}\n(capturas e registro do programa em {artefatos})", flush=True)
+        return 1
+    print(f"passou em {time.monotonic() - inicio:.1f} s", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,556 @@
+"""Drives the real borvel under a display of its own, the way a user does.
+
+A scenario is one file in cenarios/ with a function `cenario(s)`, where `s`
+is a Sessao: a fresh Xvfb display with openbox, a fresh program folder and
+settings store in a temporary folder, and helpers that start the program,
+send real X input (xdotool), wait for what a user would see (window titles,
+controls on screen, screenshots) and read what the program stored (settings
+store, databases). Everything the session started is ended on every way out.
+
+Where a control sits on the screen comes from the map the program keeps when
+QUORVEX_MAPA_CONTROLES names a folder (src/platform/mapa_controles_qt.h).
+"""
+
+import contextlib
+import glob
+import os
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+LARGURA_TELA, ALTURA_TELA = 1600, 1000
+
+
+class FalhaCenario(AssertionError):
+    pass
+
+
+class Esperado(Exception):
+    """A step that fails only because of a known open fault owned elsewhere:
+    the runner reports it as skipped (CTest's skip code) with the reason."""
+
+
+def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
+    """Calls condicao() until it gives a true value, which it returns; a
+    FalhaCenario after `tempo` seconds."""
+    fim = time.monotonic() + tempo
+    ultimo = None
+    while True:
+        ultimo = condicao()
+        if ultimo:
+            return ultimo
+        if time.monotonic() > fim:
+            raise FalhaCenario(f"esperou {tempo:.0f} s por: {descricao}")
+        time.sleep(intervalo)
+
+
+def processos_com_o_nome():
+    """Pids of this user's processes named as the program's (borvel,
+    borvel_<n>)."""
+    achados = []
+    for d in os.listdir("/proc"):
+        if not d.isdigit():
+            continue
+        try:
+            if os.stat(f"/proc/{d}").st_uid != os.getuid():
+                continue
+            with open(f"/proc/{d}/comm") as f:
+                nome = f.read().strip()
+        except OSError:
+            continue
+        if re.fullmatch(r"borvel(_\d+)?", nome):
+            achados.append(int(d))
+    return achados
+
+
+def espera_sem_estranhos(tempo):
+    """Waits up to `tempo` seconds until no such process runs; the pids
+    still running then."""
+    fim = time.monotonic() + tempo
+    while True:
+        pids = processos_com_o_nome()
+        if not pids or time.monotonic() > fim:
+            return pids
+        time.sleep(0.5)
+
+
+class Controle:
+    """One visible widget from the program's control map."""
+
+    def __init__(self, campos, pid):
+        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco) = campos
+        self.x, self.y, self.largura, self.altura = int(x), int(y), int(w), int(h)
+        self.foco = foco == "1"
+        self.pid = pid
+
+    @property
+    def centro(self):
+        return self.x + self.largura // 2, self.y + self.altura // 2
+
+    def __repr__(self):
+        return (f"<{self.classe} {self.nome!r} {self.texto!r} em {self.x},{self.y} "
+                f"{self.largura}x{self.altura} janela {self.titulo!r}>")
+
+
+class Sessao:
+    def __init__(self, nome, build, fonte, artefatos):
+        self.nome = nome
+        self.build = os.path.abspath(build)
+        self.fonte = os.path.abspath(fonte)
+        self.bin = os.path.join(self.build, "bin")
+        self.artefatos = artefatos
+        shutil.rmtree(artefatos, ignore_errors=True)
+        os.makedirs(artefatos)
+        self.tmp = tempfile.mkdtemp(prefix=f"quorvex-e2e-{nome}-")
+        self.home = os.path.join(self.tmp, "home")
+        self.settings = os.path.join(self.tmp, "config", "settings.sqlite")
+        self.mapa = os.path.join(self.tmp, "mapa")
+        os.makedirs(self.home)
+        os.makedirs(os.path.dirname(self.settings))
+        self.display = None
+        self._filhos = []  # Popen of Xvfb, openbox and the program starts
+        self._capturas = 0
+        self.passo_atual = None
+        self.log = open(os.path.join(artefatos, "programa.log"), "ab")
+
+    # ----------------------------------------------------------- lifetime
+    def __enter__(self):
+        return self
+
+    def __exit__(self, tipo, valor, tb):
+        if tipo is not None and tipo is not Esperado and self.display:
+            with contextlib.suppress(Exception):
+                self.captura("falha")
+            with contextlib.suppress(Exception):
+                with open(os.path.join(self.artefatos, "controles.txt"), "w") as f:
+                    for c in self.controles():
+                        f.write(repr(c) + "\n")
+        self.encerra_tudo()
+        return False
+
+    def ambiente_x(self):
+        """The environment of the X server, the window manager and the X
+        tools: without the program's folders, so that none of them is ever
+        taken for a process of the program."""
+        env = {k: v for k, v in os.environ.items() if not k.startswith("QUORVEX_")}
+        env["DISPLAY"] = self.display or ""
+        return env
+
+    def ambiente(self):
+        env = dict(os.environ)
+        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+            env.pop(k, None)
+        env.update({
+            "DISPLAY": self.display or "",
+            "QUORVEX_HOME": self.home,
+            "QUORVEX_SETTINGS": self.settings,
+            "QUORVEX_BUILD": self.build,
+            "QUORVEX_MAPA_CONTROLES": self.mapa,
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "run"),
+            "HOME": os.path.join(self.tmp, "usuario"),
+            "LANG": "C.UTF-8",
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        os.makedirs(env["HOME"], exist_ok=True)
+        return env
+
+    def processos_do_programa(self):
+        """Pids of every process of this session's program folder (the
+        program's own children run in sessions of their own, so they are
+        found by the folder in their environment)."""
+        achados = []
+        marca = ("QUORVEX_HOME=" + self.home).encode() + b"\0"
+        for d in os.listdir("/proc"):
+            if not d.isdigit() or int(d) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{d}/environ", "rb") as f:
+                    env = f.read()
+                with open(f"/proc/{d}/stat", "rb") as f:
+                    estado = f.read().rsplit(b")", 1)[1].split()[0]
+            except OSError:
+                continue
+            if estado != b"Z" and marca in env:
+                achados.append(int(d))
+        return achados
+
+    def nomes_dos_processos(self):
+        nomes = []
+        for pid in self.processos_do_programa():
+            with contextlib.suppress(OSError):
+                with open(f"/proc/{pid}/comm") as f:
+                    nomes.append(f.read().strip())
+        return sorted(nomes)
+
+    def encerra_tudo(self):
+        # The program first (its processes by identity), then X.
+        for sinal in (signal.SIGTERM, signal.SIGKILL):
+            pids = self.processos_do_programa()
+            for pid in pids:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, sinal)
+            if pids:
+                with contextlib.suppress(FalhaCenario):
+                    espera(lambda: not self.processos_do_programa(), 3, "fim dos processos")
+        for p in reversed(self._filhos):
+            if p.poll() is None:
+                with contextlib.suppress(ProcessLookupError):
+                    os.killpg(p.pid, signal.SIGTERM)
+                try:
+                    p.wait(3)
+                except subprocess.TimeoutExpired:
+                    with contextlib.suppress(ProcessLookupError):
+                        os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+        self._filhos.clear()
+        self.log.close()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # ----------------------------------------------------------- display
+    def inicia_display(self):
+        leitura, escrita = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(escrita,), env=self.ambiente_x(), stdout=self.log, stderr=self.log,
+            start_new_session=True)
+        self._filhos.append(xvfb)
+        os.close(escrita)
+        numero = b""
+        fim = time.monotonic() + 20
+        while not numero.endswith(b"\n"):
+            if time.monotonic() > fim or xvfb.poll() is not None:
+                raise FalhaCenario("o Xvfb não informou o número do display")
+            pedaco = os.read(leitura, 16)
+            if not pedaco:
+                break
+            numero += pedaco
+        os.close(leitura)
+        self.display = ":" + numero.decode().strip()
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.ambiente_x(), stdout=self.log,
+                              stderr=self.log, start_new_session=True)
+        self._filhos.append(wm)
+        espera(lambda: "window id #" in self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+               20, "o gerenciador de janelas")
+
+    def _x(self, argv, verifica=False):
+        r = subprocess.run(argv, env=self.ambiente_x(), capture_output=True, text=True, timeout=30)
+        if verifica and r.returncode != 0:
+            raise FalhaCenario(f"{' '.join(argv)} falhou: {r.stderr.strip()}")
+        return r.stdout
+
+    def xdotool(self, *args):
+        return self._x(["xdotool", *map(str, args)])
+
+    # ----------------------------------------------------------- program
+    def prepara_pasta(self):
+        """The demo data, as the run command prepares a new program folder."""
+        r = subprocess.run([os.path.join(self.bin, "cria_demo")], env=self.ambiente(), capture_output=True,
+                           text=True, timeout=120)
+        if r.returncode not in (0, 3):
+            raise FalhaCenario(f"cria_demo falhou: {r.stderr}")
+
+    def inicia(self, *args, pelo_comando=True):
+        """Starts the program: through the run command (which prepares the
+        folder and starts borvel) or, with pelo_comando False, borvel alone."""
+        # While iterating on a partly built tree, QUORVEX_E2E_SEM_COMANDO=1
+        # skips the run command's build step: the folder is prepared as it
+        # prepares it and borvel starts alone.
+        if pelo_comando and os.environ.get("QUORVEX_E2E_SEM_COMANDO"):
+            pelo_comando = False
+            self.prepara_pasta()
+        if pelo_comando:
+            argv = ["bash", os.path.join(self.fonte, "scripts", "run.sh"), *args]
+        else:
+            argv = [os.path.join(self.bin, "borvel"), *args]
+        p = subprocess.Popen(argv, env=self.ambiente(), stdout=self.log, stderr=self.log, cwd=self.tmp,
+                             start_new_session=True)
+        self._filhos.append(p)
+        return p
+
+    # ----------------------------------------------------------- windows
+    def janelas(self, padrao):
+        """Ids of the visible windows whose title matches the pattern."""
+        saida = self.xdotool("search", "--onlyvisible", "--name", padrao)
+        return [int(x) for x in saida.split()]
+
+    def titulo(self, janela):
+        return self.xdotool("getwindowname", janela).rstrip("\n")
+
+    def titulos(self):
+        return [self.titulo(j) for j in self.janelas(".")]
+
+    def espera_janela(self, padrao, tempo=20):
+        """The id of the first visible window whose title matches."""
+        ids = espera(lambda: self.janelas(padrao), tempo,
+                     f"janela com título /{padrao}/ (há: {self._titulos_seguros()})")
+        return ids[0]
+
+    def espera_sem_janela(self, padrao, tempo=15):
+        espera(lambda: not self.janelas(padrao), tempo, f"fechar a janela /{padrao}/")
+
+    def _titulos_seguros(self):
+        with contextlib.suppress(Exception):
+            return self.titulos()
+        return []
+
+    def geometria(self, janela):
+        """x, y, width, height of the window's client area on the screen."""
+        # xwininfo, not xdotool: xdotool's position of a window inside a
+        # window manager's frame is off by the frame.
+        saida = self._x(["xwininfo", "-id", str(janela)])
+        v = {}
+        for chave, nome in (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("W", "Width"),
+                            ("H", "Height")):
+            m = re.search(rf"^\s*{nome}:\s*(-?\d+)", saida, re.M)
+            if not m:
+                raise FalhaCenario(f"janela {janela} sem geometria: {saida.strip()}")
+            v[chave] = int(m.group(1))
+        return v["X"], v["Y"], v["W"], v["H"]
+
+    def ativa(self, janela):
+        self.xdotool("windowactivate", "--sync", janela)
+        espera(lambda: self.xdotool("getactivewindow").strip() == str(janela), 5, "janela ativa")
+
+    def redimensiona(self, janela, largura, altura):
+        self.xdotool("windowsize", "--sync", janela, largura, altura)
+
+    def alterna_maximizada(self, janela):
+        """A double click on the title bar, as openbox maximises."""
+        x, y, w, _ = self.geometria(janela)
+        topo = self._bordas(janela)[2]
+        self.aponta(x + w // 3, y - max(4, topo // 2))
+        self.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+
+    def maximizada(self, janela):
+        estado = self._x(["xprop", "-id", str(janela), "_NET_WM_STATE"])
+        return "MAXIMIZED_VERT" in estado and "MAXIMIZED_HORZ" in estado
+
+    def _bordas(self, janela):
+        saida = self._x(["xprop", "-id", str(janela), "_NET_FRAME_EXTENTS"])
+        numeros = [int(n) for n in re.findall(r"\d+", saida.split("=", 1)[-1])]
+        return numeros if len(numeros) == 4 else [0, 0, 20, 0]
+
+    def fecha_pelo_x(self, janela):
+        """A click on the close button of the window's title bar."""
+        x, y, w, _ = self.geometria(janela)
+        _, direita, topo, _ = self._bordas(janela)
+        self.aponta(x + w + direita - 10, y - max(4, topo // 2))
+        self.xdotool("click", "1")
+
+    # ----------------------------------------------------------- controls
+    def controles(self):
+        lista = []
+        for arq in glob.glob(os.path.join(self.mapa, "*.tsv")):
+            pid = int(os.path.basename(arq).split(".")[0])
+            try:
+                with open(arq, encoding="utf-8") as f:
+                    linhas = f.read().splitlines()
+            except OSError:
+                continue
+            vistas = set()
+            for l in linhas:
+                campos = l.split("\t")
+                if len(campos) == 10:
+                    c = Controle(campos, pid)
+                    # Each window's first line is the window itself.
+                    c.topo = c.janela not in vistas
+                    vistas.add(c.janela)
+                    lista.append(c)
+        return lista
+
+    def _no_lugar(self, controle, lista):
+        """The map was written with the control's window where the screen
+        shows it now (a window the window manager has just placed or
+        resized is written again a moment later)."""
+        janela = [c for c in lista if c.topo and c.janela == controle.janela and c.pid == controle.pid]
+        if not janela:
+            return False
+        try:
+            atual = self.geometria(int(controle.janela))
+        except FalhaCenario:
+            return False
+        j = janela[0]
+        return (j.x, j.y, j.largura, j.altura) == atual
+
+    def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False):
+        """Visible controls that match every criterion given (texto and
+        titulo are regular expressions; the "&" of access keys is ignored).
+        With no_lugar, only controls whose window sits where the map says;
+        with na_tela, only controls wholly inside the screen (a control
+        below the screen's edge is shown to nobody)."""
+        achados = []
+        lista = self.controles()
+        for c in lista:
+            if nome is not None and c.nome != nome:
+                continue
+            if classe is not None and c.classe != classe:
+                continue
+            if texto is not None and not re.search(texto, c.texto.replace("&", "")):
+                continue
+            if titulo is not None and not re.search(titulo, c.titulo):
+                continue
+            if c.largura <= 0 or c.altura <= 0:
+                continue
+            if na_tela and not (c.x >= 0 and c.y >= 0 and c.x + c.largura <= LARGURA_TELA and
+                                c.y + c.altura <= ALTURA_TELA):
+                continue
+            if no_lugar and not self._no_lugar(c, lista):
+                continue
+            achados.append(c)
+        return achados
+
+    def espera_controle(self, tempo=15, **criterios):
+        achados = espera(lambda: self.procura(**criterios), tempo, f"controle {criterios}")
+        return achados[0]
+
+    def clica(self, controle=None, botao=1, duplo=False, **criterios):
+        """A click at the middle of a control, given or looked up by the
+        criteria of procura, once its window is where the map says."""
+        if controle is None:
+            controle = espera(lambda: self.procura(no_lugar=True, **criterios), 15, f"controle {criterios}")[0]
+        else:
+            alvo = controle
+
+            def atual():
+                for c in self.procura(nome=alvo.nome or None, classe=alvo.classe, no_lugar=True):
+                    if c.janela == alvo.janela and (alvo.nome or c.texto == alvo.texto):
+                        return c
+                return None
+            controle = espera(atual, 15, f"controle {alvo} no lugar")
+        x, y = controle.centro
+        self.aponta(x, y)
+        extra = ["--repeat", "2", "--delay", "80"] if duplo else []
+        self.xdotool("click", *extra, botao)
+        return controle
+
+    def aponta(self, x, y):
+        """Moves the pointer there and waits until it is there (xdotool's
+        own wait never ends when the pointer already is)."""
+        onde = self.xdotool("getmouselocation", "--shell")
+        v = dict(l.split("=", 1) for l in onde.split() if "=" in l)
+        if (v.get("X"), v.get("Y")) != (str(x), str(y)):
+            self.xdotool("mousemove", "--sync", x, y)
+
+    def focado(self):
+        """The control that has the keyboard focus, per the map."""
+        f = [c for c in self.controles() if c.foco]
+        return f[0] if f else None
+
+    def espera_foco(self, tempo=10, **criterios):
+        def ok():
+            c = self.focado()
+            return c if c and all(getattr(c, k) == v for k, v in criterios.items()) else None
+        return espera(ok, tempo, f"foco em {criterios}")
+
+    def digita(self, texto):
+        """Types into the focused window, key by key."""
+        self.xdotool("type", "--delay", "40", texto)
+
+    def tecla(self, *teclas):
+        """Keys as xdotool names them: Return, Escape, plus, shift+Left..."""
+        self.xdotool("key", "--delay", "60", *teclas)
+
+    # ----------------------------------------------------------- screen
+    def captura(self, nome):
+        """A PNG of the whole screen, kept in the artefacts folder."""
+        self._capturas += 1
+        caminho = os.path.join(self.artefatos, f"{self._capturas:02d}-{nome}.png")
+        self._x(["import", "-window", "root", caminho], verifica=True)
+        return caminho
+
+    def captura_janela(self, janela, nome):
+        self._capturas += 1
+        caminho = os.path.join(self.artefatos, f"{self._capturas:02d}-{nome}.png")
+        self._x(["import", "-window", str(janela), caminho], verifica=True)
+        return caminho
+
+    def cores(self, png):
+        """How many distinct colours the picture has."""
+        return int(self._x(["identify", "-format", "%k", png], verifica=True).strip() or 0)
+
+    def nao_vazia(self, png, minimo=16):
+        n = self.cores(png)
+        if n < minimo:
+            raise FalhaCenario(f"{os.path.basename(png)} parece vazia ({n} cores)")
+
+    def pixels_diferentes(self, a, b):
+        r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True,
+                           env=self.ambiente_x(), timeout=60)
+        m = re.match(r"\s*([\d.e+]+)", r.stderr)
+        if not m:
+            raise FalhaCenario(f"compare falhou: {r.stderr.strip()}")
+        return int(float(m.group(1)))
+
+    def espera_mudanca(self, janela, antes, nome, tempo=10, minimo=200):
+        """Waits until the window looks different from the picture `antes`;
+        the new picture's path."""
+        ultimo = [None]
+
+        def mudou():
+            ultimo[0] = self.captura_janela(janela, nome)
+            if self.pixels_diferentes(antes, ultimo[0]) >= minimo:
+                return ultimo[0]
+            os.remove(ultimo[0])
+            self._capturas -= 1
+            return None
+        return espera(mudou, tempo, f"a janela mudar ({nome})", intervalo=0.3)
+
+    # ----------------------------------------------------------- stored data
+    def config(self, secao, chave, aplicacao="Quorvex"):
+        """A value of the settings store, read as another process would;
+        None when absent."""
+        if not os.path.exists(self.settings):
+            return None
+        with contextlib.closing(sqlite3.connect(f"file:{self.settings}?mode=ro", uri=True, timeout=5)) as c:
+            linha = c.execute(
+                "SELECT valor FROM configuracao WHERE aplicacao_n=lower(?) AND secao_n=lower(?) AND "
+                "chave_n=lower(?)", (aplicacao, secao, chave)).fetchone()
+        return linha[0] if linha else None
+
+    def consulta(self, arquivo, sql, params=()):
+        """Rows of a query on a database of the program folder."""
+        caminho = os.path.join(self.home, arquivo)
+        with contextlib.closing(sqlite3.connect(f"file:{caminho}?mode=ro", uri=True, timeout=5)) as c:
+            return c.execute(sql, params).fetchall()
+
+    # ----------------------------------------------------------- steps
+    @contextlib.contextmanager
+    def passo(self, descricao):
+        """One user step: reported, and its failure names it."""
+        self.passo_atual = descricao
+        inicio = time.monotonic()
+        print(f"  - {descricao}", flush=True)
+        try:
+            yield
+        except AssertionError as e:
+            raise FalhaCenario(f"passo '{descricao}': {e}") from None
+        print(f"    ok ({time.monotonic() - inicio:.1f} s)", flush=True)
+
+
+# --------------------------------------------------------------- shared paths
+def abre_offline(s, pelo_comando=True):
+    """From a fresh folder to the first chart: the launcher, OFF - LINE, and
+    the chart window of IBOV; the chart window's id."""
+    s.inicia(pelo_comando=pelo_comando)
+    s.espera_janela("^Quorvex$", 60)
+    s.clica(texto="^OFF - LINE$", titulo="^Quorvex$")
+    janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
+    s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
+    return janela
+
+
+def abre_simbolo(s, janela, simbolo):
+    """Clicks the "Ativo" box, replaces its text and presses Enter."""
+    s.ativa(janela)
+    caixa = s.espera_controle(nome="txtTicker")
+    s.clica(caixa)
+    s.espera_foco(nome="txtTicker")
+    s.tecla("ctrl+a")
+    s.digita(simbolo)
+    s.tecla("Return")
