@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chart/descarga_janela.h"
@@ -64,6 +65,9 @@ class CoordenacaoJanela : public QObject {
   EstadoApoio apoio_;
   EstadoInicio inicio_;
   bool descarregando_ = false;
+  // Window 1's rectangle of the last session, read before this start
+  // writes its own: the second stage puts the window back there.
+  std::optional<RetanguloTwips> retanguloGuardado_;
 };
 
 }  // namespace qv
