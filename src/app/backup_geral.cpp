@@ -1,6 +1,7 @@
 #include "app/backup_geral.h"
 
 #include "common/shell.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/compacta_zip.h"
@@ -31,7 +32,7 @@ bool RestauraConfig(const std::function<void()>& encerra) {
       "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta);
   if (resposta != RespostaMsg::Sim) return false;
 
-  ApagaConfig("Quorvex");
+  ApagaConfig(kAplicacao);
   ApagaConfig("BorvelAgt");
   d.Mensagem("Configuração inicial restaurada com sucesso.", "Sucesso", BotoesMsg::Ok,
              IconeMsg::Informacao);

@@ -6,8 +6,10 @@
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
 #include "app/texto_sessao.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/listas.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -27,7 +29,6 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kApp = "Quorvex";
 
 bool Existe(const std::string& caminho) {
   std::error_code ec;
@@ -75,7 +76,7 @@ void ApagaEep() {
 }
 
 void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
-  for (std::string_view secao : secoes) ApagaConfig(kApp, secao);
+  for (std::string_view secao : secoes) ApagaConfig(kAplicacao, secao);
 }
 
 // Step 15.2: a second start of the program file. The next number above the
@@ -83,7 +84,7 @@ void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
 int NumeroSegundaPartida() {
   const std::vector<int> vivas = JanelasVivas();
   if (vivas.empty()) {
-    ApagaSecoes({"GrafAbert", "GrafAbertPapel", "Feeder", "execEstPers"});
+    ApagaSecoes({kSecaoGrafAbert, kSecaoGrafAbertPapel, "Feeder", "execEstPers"});
     ApagaEep();
     ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
     if (ReservaJanela(1)) return 1;
@@ -103,18 +104,18 @@ void LimpaUltimaExecucao() {
   if (Existe(CaminhoPrograma("zqinternet.exe"))) ExecutaShell(CaminhoPrograma("zqinternet.exe"), "Open", "0", 1);
   for (std::string_view app : {"ZivovoVeduv", "TarimbaID", "TarimbaMLP", "TriSaidaBaixa", "TriSaidaAlta"})
     ApagaConfig(app);
-  ApagaConfig(kApp, "ClassicoOK");
+  ApagaConfig(kAplicacao, "ClassicoOK");
   ApagaConfig("VX.TemOrdem");
-  ApagaSecoes({"MontaJN", "TelaAbre", "TelaAbreStep", "GrafAbert", "GrafAbertPapel", "Feeder", "SalvaTempLayout",
+  ApagaSecoes({"MontaJN", kSecaoTelaAbre, "TelaAbreStep", kSecaoGrafAbert, kSecaoGrafAbertPapel, "Feeder", kSecaoSalvaTempLayout,
                "execEstPers"});
   // The heartbeat marks go with the heartbeats they name, and hand-overs
   // nobody took with the run that left them.
-  ApagaSecoes({"GrafAbertPid", "Entrega"});
+  ApagaSecoes({kSecaoGrafAbertPid, kSecaoEntrega});
   // Claims of the last run go too, but not this process's own claim on
   // window 1: until its heartbeat is written that claim is what keeps a start
   // at the same moment off number 1.
-  for (const auto& [chave, valor] : ListaConfig(kApp, "JanelaReserva"))
-    if (chave != "1") ApagaConfig(kApp, "JanelaReserva", chave);
+  for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoJanelaReserva))
+    if (chave != "1") ApagaConfig(kAplicacao, kSecaoJanelaReserva, chave);
   ApagaEep();
   ApagaDados([](const std::string& n) { return n.find('_') != std::string::npos; });
   ApagaDados([](const std::string& n) { return TerminaCom(n, ".xxx"); });
@@ -175,8 +176,8 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   }
 
   // 4. One-time reset of the quote data.
-  if (LeConfig(kApp, "NV", "SB").empty()) {
-    GravaConfig(kApp, "NV", "SB", "1");
+  if (LeConfig(kAplicacao, "NV", "SB").empty()) {
+    GravaConfig(kAplicacao, "NV", "SB", "1");
     ApagaBanco(CaminhoPrograma("borvel.mdb"));
     ApagaDados(QualquerArquivo);
   }
@@ -188,8 +189,8 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   DefineMarcaPassoAbertura(MilissegundosDoDia());
 
   // 7. A main database that answered slowly is obtained again.
-  if (LeConfig(kApp, "BancoLento", "BancoLento") == "1") {
-    if (ApagaBanco(CaminhoPrograma("borvel.mdb"))) GravaConfig(kApp, "BancoLento", "BancoLento", "0");
+  if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) == "1") {
+    if (ApagaBanco(CaminhoPrograma("borvel.mdb"))) GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
   }
 
   // 8. The program's number and date forms are the Brazilian ones.
@@ -268,7 +269,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   s.NumJanela = numJanela;
   const std::string n = std::to_string(numJanela);
   ApagaConfig("ApoioZQ-" + n);
-  ApagaConfig(kApp, "G" + n);
+  ApagaConfig(kAplicacao, "G" + n);
 
   // 19. The per-symbol databases are caches that the history download fills.
   if (numJanela == 1) {
@@ -280,7 +281,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   for (const char* tipo : {"Simples", "Exponencial"})
     for (int linha = 1; linha <= 10; ++linha) {
       const std::string chave = std::string("Média Móvel ") + tipo + " " + std::to_string(linha);
-      if (LeConfig(kApp, "CorMMs", chave).empty()) GravaConfig(kApp, "CorMMs", chave, CorPadraoMedia(tipo, linha));
+      if (LeConfig(kAplicacao, kSecaoCorMMs, chave).empty()) GravaConfig(kAplicacao, kSecaoCorMMs, chave, CorPadraoMedia(tipo, linha));
     }
 
   // 21. Heartbeat.
@@ -304,17 +305,17 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   for (const char* secao : {"Média Móvel Exponencial 1", "Média Móvel Exponencial 2", "Média Móvel Exponencial 3",
                             "Média Móvel Exponencial 4", "Média Móvel Simples 1", "Média Móvel Simples 2",
                             "Média Móvel Simples 3", "Média Móvel Simples 4", "Média Móvel Simples para Volume"})
-    GravaConfig(kApp, secao, "Disparo", "");
+    GravaConfig(kAplicacao, secao, "Disparo", "");
   for (const char* resto : {"borvel!.exe", "azip32.dll"})
     if (Existe(CaminhoPrograma(resto))) ApagaArquivo(CaminhoPrograma(resto));
 
   // 27. A new version starts at the launcher, whatever was handed over.
   const std::string versao = VersaoTexto();
-  if (versao != LeConfig(kApp, "Pref", "Versao")) {
+  if (versao != LeConfig(kAplicacao, kSecaoPref, "Versao")) {
     s.ModoTeste = "1";
     s.Log_Codigo.clear();
   }
-  GravaConfig(kApp, "Pref", "Versao", versao);
+  GravaConfig(kAplicacao, kSecaoPref, "Versao", versao);
 
   // 28. Start.
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {

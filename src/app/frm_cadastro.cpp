@@ -8,6 +8,7 @@
 #include "app/partidas.h"
 #include "app/teste_conectividade_qt.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
 #include "common/envia_mensagem.h"
 #include "common/monitores_qt.h"
@@ -19,6 +20,7 @@
 #include "data/con_db.h"
 #include "data/grava_eventos.h"
 #include "data/pega_url.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
@@ -96,14 +98,14 @@ std::string LegendaMenuLateral(int i) {
 frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
   setObjectName("frmCadastro");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Quorvex");
+  setWindowTitle(QString::fromUtf8(kAplicacao));
   setFixedSize(kLargura, kAltura);
   setAutoFillBackground(true);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, QColor(245, 247, 250));
   setPalette(paleta);
 
-  auto* titulo = new QLabel("Quorvex", this);
+  auto* titulo = new QLabel(QString::fromUtf8(kAplicacao), this);
   QFont grande = titulo->font();
   grande.setPointSize(20);
   grande.setBold(true);
@@ -285,12 +287,12 @@ void frmCadastro::OnlineClick(bool mlp) {
   PreparaConexao();
   if (s.Atualizando) return;  // the update mover takes over; the program ends
   teste_->Para();
-  const std::string feeder = mlp ? std::string() : LeConfig("Quorvex", "Argv", "0");
+  const std::string feeder = mlp ? std::string() : LeConfig(kAplicacao, kSecaoArgv, kChaveArgvFeeder);
   if (!mlp && !feeder.empty() && ProcuraProcesso("zqfeeder.exe") != 0) {
     s.TextoTemp = feeder;
     LeSessaoFeeder(s.TextoTemp);
     const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
-    if (!corretoras.empty()) GravaConfig("Quorvex", "Corretoras", "Corretoras", corretoras);
+    if (!corretoras.empty()) GravaConfig(kAplicacao, "Corretoras", "Corretoras", corretoras);
     s.AutoAc = "S";
     MostraConecta();
   } else {
@@ -339,7 +341,7 @@ void frmCadastro::cmdTestar_Click() {
   Sessao& s = SessaoAtual();
   lblTexto->setText("Abrindo off-line...");
   s.NomeUsuario.clear();
-  s.Log_HVerao = LeConfig("Quorvex", "Pref", "HVerao");
+  s.Log_HVerao = LeConfig(kAplicacao, kSecaoPref, kChaveHVerao);
   s.SiteServico = SiteServicoPrimario();
   s.ModoTeste = "Teste";
   JanGrafCarregada()[1] = true;

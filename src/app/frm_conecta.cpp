@@ -1,9 +1,11 @@
 #include "app/frm_conecta.h"
 
 #include "app/frm_cadastro.h"
+#include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <QCloseEvent>
@@ -53,7 +55,7 @@ void frmConecta::VerificaAcesso() {
     return;
   }
   // The error records are discarded whenever the service answers.
-  GravaConfig("Quorvex", "Error", "Error", "");
+  GravaConfig(kAplicacao, kSecaoError, kChaveError, "");
   DecodificaHTML(resposta);
   if (Acesso().trata) Acesso().trata(resposta);
 }

@@ -1,6 +1,7 @@
 #include "app/frm_login.h"
 
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void frmLogin::AplicaModo() {
     setPalette(p);
   } else {
     setWindowTitle("Quorvex - Login");
-    lblTitulo->setText("Quorvex");
+    lblTitulo->setText(QString::fromUtf8(kAplicacao));
     setAutoFillBackground(false);
     setPalette(QPalette());
   }

@@ -1,5 +1,7 @@
 #include "app/instancias.h"
 
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -20,10 +22,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
-constexpr std::string_view kSecaoBatimento = "GrafAbert";
-constexpr std::string_view kSecaoMarca = "GrafAbertPid";
-constexpr std::string_view kSecaoReserva = "JanelaReserva";
 constexpr int kMaiorJanela = 99;
 
 std::string& ProgramaDefinido() {
@@ -81,7 +79,7 @@ std::set<int> NumerosEmUso() {
   std::set<int> uso;
   for (int n : JanelasVivas()) uso.insert(n);
   const int64_t agora = SegundosAgora();
-  for (const auto& [chave, valor] : ListaConfig(kApp, kSecaoReserva)) {
+  for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoJanelaReserva)) {
     auto n = NumeroJanela(chave);
     auto quando = LeInteiro(valor);
     // A claim stamped in the future (a clock set back) is taken as fresh
@@ -92,7 +90,7 @@ std::set<int> NumerosEmUso() {
 }
 
 bool GravaReserva(int n) {
-  return GravaConfig(kApp, kSecaoReserva, std::to_string(n), std::to_string(SegundosAgora()));
+  return GravaConfig(kAplicacao, kSecaoJanelaReserva, std::to_string(n), std::to_string(SegundosAgora()));
 }
 
 }  // namespace
@@ -139,11 +137,11 @@ void ProgressoAbertura(const std::string& chave, const std::string& passo) {
   const double agora = MilissegundosDoDia();
   const std::string decorrido = std::to_string(static_cast<long long>(std::llround(agora - Marca())));
   if (passo.find('.') != std::string::npos) {
-    GravaConfig(kApp, "TelaAbreStep", chave + "-0" + passo + "%", decorrido);
+    GravaConfig(kAplicacao, "TelaAbreStep", chave + "-0" + passo + "%", decorrido);
   } else {
-    GravaConfig(kApp, "TelaAbrePerc", chave, passo);
+    GravaConfig(kAplicacao, kSecaoTelaAbrePerc, chave, passo);
     const std::string preenchido = "00" + passo;
-    GravaConfig(kApp, "TelaAbreStep", chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
+    GravaConfig(kAplicacao, "TelaAbreStep", chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
                 decorrido);
   }
   Marca() = agora;
@@ -174,7 +172,7 @@ double IdadeCarimbo(long long carimbo) {
 }
 
 std::optional<double> IdadeBatimento(int n) {
-  auto c = LeCarimbo(LeConfig(kApp, kSecaoBatimento, std::to_string(n)));
+  auto c = LeCarimbo(LeConfig(kAplicacao, kSecaoGrafAbert, std::to_string(n)));
   if (!c) return std::nullopt;
   return IdadeCarimbo(*c);
 }
@@ -182,21 +180,21 @@ std::optional<double> IdadeBatimento(int n) {
 void GravaBatimento(int n) {
   const long long centesimos = CarimboAgora();
   const std::string chave = std::to_string(n);
-  GravaConfig(kApp, kSecaoMarca, chave, MarcaProcesso(::getpid()));
-  GravaConfig(kApp, kSecaoBatimento, chave, std::to_string(centesimos));
-  ApagaConfig(kApp, kSecaoReserva, chave);
+  GravaConfig(kAplicacao, kSecaoGrafAbertPid, chave, MarcaProcesso(::getpid()));
+  GravaConfig(kAplicacao, kSecaoGrafAbert, chave, std::to_string(centesimos));
+  ApagaConfig(kAplicacao, kSecaoJanelaReserva, chave);
 }
 
 void ApagaBatimento(int n) {
   const std::string chave = std::to_string(n);
-  ApagaConfig(kApp, kSecaoBatimento, chave);
-  ApagaConfig(kApp, kSecaoMarca, chave);
+  ApagaConfig(kAplicacao, kSecaoGrafAbert, chave);
+  ApagaConfig(kAplicacao, kSecaoGrafAbertPid, chave);
 }
 
 pid_t ProcessoDaJanela(int n, std::string* marcaLida) {
   const std::string chave = std::to_string(n);
-  if (LeConfig(kApp, kSecaoBatimento, chave).empty()) return 0;
-  const std::string marca = LeConfig(kApp, kSecaoMarca, chave);
+  if (LeConfig(kAplicacao, kSecaoGrafAbert, chave).empty()) return 0;
+  const std::string marca = LeConfig(kAplicacao, kSecaoGrafAbertPid, chave);
   const size_t doisPontos = marca.find(':');
   if (doisPontos == std::string::npos) return 0;
   auto pid = LeInteiro(std::string_view(marca).substr(0, doisPontos));
@@ -210,7 +208,7 @@ bool JanelaViva(int n) { return ProcessoDaJanela(n) != 0; }
 
 std::vector<int> JanelasVivas() {
   std::set<int> vivas;
-  for (const auto& [chave, valor] : ListaConfig(kApp, kSecaoBatimento))
+  for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoGrafAbert))
     if (auto n = NumeroJanela(chave); n && JanelaViva(*n)) vivas.insert(*n);
   return {vivas.begin(), vivas.end()};
 }

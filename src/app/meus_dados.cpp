@@ -9,6 +9,7 @@
 #include "common/sessao.h"
 #include "data/codifica_url.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 namespace {
@@ -63,13 +64,6 @@ void RemoveTodos(std::string& texto, std::string_view parte) {
     texto.erase(pos, parte.size());
 }
 
-std::string Apara(const std::string& texto) {
-  size_t inicio = 0, fim = texto.size();
-  while (inicio < fim && std::isspace(static_cast<unsigned char>(texto[inicio]))) ++inicio;
-  while (fim > inicio && std::isspace(static_cast<unsigned char>(texto[fim - 1]))) --fim;
-  return texto.substr(inicio, fim - inicio);
-}
-
 void Advertencia(std::string_view texto) {
   DialogosAtuais().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
@@ -93,7 +87,7 @@ std::string LinhaStatusCadastro(const std::string& data, const std::string& ulti
   return linha;
 }
 
-std::string NormalizaCampoCadastro(const std::string& texto) { return Maiusculas(TiraAcentos(Apara(texto))); }
+std::string NormalizaCampoCadastro(const std::string& texto) { return Maiusculas(TiraAcentos(AparaTodosBrancos(texto))); }
 
 std::string UrlAtualizaCadastro(const std::string& codigo, const CamposCadastro& c) {
   return SessaoAtual().SiteServico + "/cotacoes/mdc2.asp?A=" + CodificaURL(codigo, true) +

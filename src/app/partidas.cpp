@@ -1,7 +1,9 @@
 #include "app/partidas.h"
 
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/processos.h"
 
@@ -24,7 +26,7 @@ void LeSessaoFeeder(std::string_view texto) {
 }
 
 std::string SiteServicoEspelho() {
-  std::string site = LeConfig("Quorvex", "Servidores", "SiteServicoEspelho");
+  std::string site = LeConfig(kAplicacao, kSecaoServidores, "SiteServicoEspelho");
   return site.empty() ? SiteServicoPadrao() : site;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/controle_inet.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
@@ -19,10 +20,12 @@
 #include "common/sha256.h"
 #include "common/shell.h"
 #include "data/descompacta.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/descritor.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -63,8 +66,6 @@ void AvisaDigest(const std::string& nome) {
                                 "Por segurança o programa não foi instalado.",
                             "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
 }
-
-bool Iguais(const std::string& a, const std::string& b) { return Minusculas(a) == Minusculas(b); }
 
 // Writes the bytes to a fresh file of this process in the folder; its path,
 // or empty when it could not be written.
@@ -222,8 +223,8 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
       if (!mascara[0]) continue;
       const ResultadoZip r = Descompacta(arquivo, mascara, preparo, false);
       for (const std::string& e : r.extraidos) {
-        if (Iguais(e, programa.nome)) achado = e;
-        else if (programa.substituto[0] && Iguais(e, programa.substituto)) achadoSubstituto = e;
+        if (IguaisSemCaixa(e, programa.nome)) achado = e;
+        else if (programa.substituto[0] && IguaisSemCaixa(e, programa.substituto)) achadoSubstituto = e;
       }
     }
     ::unlink(arquivo.c_str());
@@ -290,7 +291,7 @@ void AbreLeitorRSS(int k) {
     char chave[32];
     for (int i = 1; i <= 100; ++i) {
       std::snprintf(chave, sizeof chave, "%d.%04d", k, i);
-      ApagaConfig("Quorvex", kSecaoRSS, chave);
+      ApagaConfig(kAplicacao, kSecaoRSS, chave);
     }
     FechaPrograma(kLeitorRSS.nome);
     VerificaPrograma(kLeitorRSS);
@@ -304,7 +305,7 @@ ResultadoRSS LeResultadoRSS(int k) {
   try {
     const GanchosAuxiliares& g = Ganchos();
     if (g.MostraNoticias) g.MostraNoticias({});
-    const auto lista = ListaConfig("Quorvex", kSecaoRSS);
+    const auto lista = ListaConfig(kAplicacao, kSecaoRSS);
     const std::string procura = std::to_string(k) + ".";
     for (const auto& [chave, valor] : lista) {
       if (r.linhas >= 3) break;
@@ -337,13 +338,13 @@ FimAtualizaPrograma AtualizaPrograma() {
     if (marca.empty()) {
       ::unlink(mover.c_str());
       ApagaArquivosBaixados();
-      ApagaConfig("Quorvex", "NewVersion", "Entrega");
+      ApagaConfig(kAplicacao, kSecaoNewVersion, "Entrega");
       return FimAtualizaPrograma::Limpo;
     }
     // Recorded before the hand-off: should the mover fail, the next start
     // does not fetch and run it again for the same waiting file.
-    if (LeConfig("Quorvex", "NewVersion", "Entrega") == marca) return FimAtualizaPrograma::JaTentado;
-    GravaConfig("Quorvex", "NewVersion", "Entrega", marca);
+    if (LeConfig(kAplicacao, kSecaoNewVersion, "Entrega") == marca) return FimAtualizaPrograma::JaTentado;
+    GravaConfig(kAplicacao, kSecaoNewVersion, "Entrega", marca);
 
     ::unlink(mover.c_str());
     ControleInet inet;

@@ -1,8 +1,11 @@
 #include "app/texto_sessao.h"
 
+#include "common/chaves_config.h"
 #include "common/entrega_sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
+#include "platform/textos.h"
 
 #include <array>
 #include <cstddef>
@@ -14,21 +17,10 @@ constexpr std::string_view kSeparador = "=;=";
 
 std::string Flag(bool b) { return b ? "True" : "False"; }
 
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // A flag reads as the forms run time converted text: "True"/"False" in any
 // case, or a number (non-zero is true). Anything else is false.
 bool LeFlag(std::string_view v) {
-  if (IgualSemCaixa(v, "True")) return true;
+  if (IguaisSemCaixa(v, "True")) return true;
   if (auto n = LeNumero(v)) return *n != 0;
   return false;
 }
@@ -161,9 +153,9 @@ std::string DecodificaValor(std::string_view v) {
   for (size_t i = 0; i < v.size(); ++i) {
     if (v[i] == '%' && i + 2 < v.size()) {
       std::string_view h = v.substr(i + 1, 2);
-      if (IgualSemCaixa(h, "25")) { r += '%'; i += 2; continue; }
-      if (IgualSemCaixa(h, "3D")) { r += '='; i += 2; continue; }
-      if (IgualSemCaixa(h, "20")) { r += ' '; i += 2; continue; }
+      if (IguaisSemCaixa(h, "25")) { r += '%'; i += 2; continue; }
+      if (IguaisSemCaixa(h, "3D")) { r += '='; i += 2; continue; }
+      if (IguaisSemCaixa(h, "20")) { r += ' '; i += 2; continue; }
     }
     r += v[i];
   }
@@ -228,11 +220,11 @@ std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n)
 }
 
 void GravaRetanguloJanela(int n, const RetanguloTwips& r) {
-  GravaConfig("Quorvex", "JN_Janela", std::to_string(n), TextoRetangulo(r));
+  GravaConfig(kAplicacao, kSecaoJNJanela, std::to_string(n), TextoRetangulo(r));
 }
 
 std::optional<RetanguloTwips> LeRetanguloJanela(int n) {
-  return LeTextoRetangulo(LeConfig("Quorvex", "JN_Janela", std::to_string(n)));
+  return LeTextoRetangulo(LeConfig(kAplicacao, kSecaoJNJanela, std::to_string(n)));
 }
 
 std::string ArgumentoJanela(int n, std::string_view chaveAbertura) {

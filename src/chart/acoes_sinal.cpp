@@ -3,8 +3,10 @@
 #include "chart/valores_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/entrega_sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -40,7 +42,7 @@ std::string TrocaBrancos(std::string_view texto) {
 }
 
 std::string Servidor(const char* chave, const char* padrao) {
-  std::string site = LeConfig("Quorvex", "Servidores", chave);
+  std::string site = LeConfig(kAplicacao, kSecaoServidores, chave);
   if (site.empty()) site = padrao;
   while (site.size() > 1 && site.back() == '/') site.pop_back();
   return site;
@@ -355,7 +357,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
       if (ganchos.EnviaOrdemRobo) ganchos.EnviaOrdemRobo(compra, n - 1);
       (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
       if (registroEquipe) registroEquipe(compra);
-      EnfileiraSom(LeConfig("Quorvex", "Pref", prefixoSom + (compra ? "01" : "11")), acoes);
+      EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes);
       alDisp = n;
     }
   };

@@ -1,5 +1,7 @@
 #include "chart/ajuste_eventos.h"
 
+#include "chart/campos_cotacao.h"
+#include "common/conversoes.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -11,10 +13,16 @@ namespace qv {
 
 namespace {
 
-std::optional<double> Positivo(const std::string& texto) {
-  const auto v = LeNumero(texto);
-  if (!v || !std::isfinite(*v) || !(*v > 0)) return std::nullopt;
+std::optional<double> Positivo(const std::string& texto, FormaDecimal forma) {
+  const auto v = NumeroGuardado(texto, forma);
+  if (!v || !(*v > 0)) return std::nullopt;
   return v;
+}
+
+// How the user knows the event: its date and its release stamp.
+std::string NomeEvento(const EventoCorporativo& e) {
+  const std::string data = LeDiaAMD(e.Data) ? AMDParaData(e.Data) : TextoCitado(e.Data);
+  return "evento de " + data + ", liberado em " + e.Libera;
 }
 
 // Nine decimals, halves away from zero, on the value's decimal digits.
@@ -46,20 +54,32 @@ ResultadoEventos AplicaEventos(SerieBarras& serie, std::span<const EventoCorpora
   const auto dias = serie.Dias();
   std::set<int32_t> diasConsultados;
 
+  // PrecoNovo and RazaoVol of all the symbol's events come from one writer.
+  FormaColuna formaPreco, formaRazao;
+  for (size_t i : ordem) {
+    formaPreco.Observa(eventos[i].PrecoNovo);
+    formaRazao.Observa(eventos[i].RazaoVol);
+  }
+
   for (size_t pos = 0; pos < ordem.size(); ++pos) {
     const EventoCorporativo& e = eventos[ordem[pos]];
-    auto recusa = [&](std::string motivo) {
-      r.ok = false;
-      r.recusado = static_cast<int>(ordem[pos]);
-      r.motivo = std::move(motivo) + " (evento " + e.Data + ", liberado " + e.Libera + ")";
-      r.naoTentados = static_cast<int>(ordem.size() - pos - 1);
+    auto pula = [&](const std::string& motivo) {
+      r.pulados.push_back({static_cast<int>(ordem[pos]), NomeEvento(e) + " (" + motivo + ")"});
     };
     const auto data = LeDiaAMD(e.Data);
-    const auto precoNovo = Positivo(e.PrecoNovo);
-    const auto razao = Positivo(e.RazaoVol);
-    if (!data || !precoNovo || !razao) {
-      recusa("evento com valores inválidos");
-      break;
+    const auto precoNovo = Positivo(e.PrecoNovo, formaPreco.Forma());
+    const auto razao = Positivo(e.RazaoVol, formaRazao.Forma());
+    if (!data) {
+      pula("data inválida");
+      continue;
+    }
+    if (!precoNovo) {
+      pula("preço novo inválido " + TextoCitado(e.PrecoNovo));
+      continue;
+    }
+    if (!razao) {
+      pula("razão de volume inválida " + TextoCitado(e.RazaoVol));
+      continue;
     }
     // The newest bar before the event date gives the factor.
     const int k = static_cast<int>(std::lower_bound(dias.begin() + 1, dias.end(), *data) - dias.begin()) - 1;
@@ -76,8 +96,8 @@ ResultadoEventos AplicaEventos(SerieBarras& serie, std::span<const EventoCorpora
     }
     const double fechReais = fd > 0 ? fd * fechK : fechK;
     if (!std::isfinite(fechReais) || !(fechReais > 0)) {
-      recusa("fechamento sem valor no dia " + std::to_string(dias[static_cast<size_t>(k)]));
-      break;
+      pula("fechamento sem valor em " + AMDParaData(std::to_string(dias[static_cast<size_t>(k)])));
+      continue;
     }
     fech[static_cast<size_t>(k)] = fechK;
     const double fator = NoveCasas(*precoNovo / (100 * fechReais));

@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -34,21 +35,24 @@ struct OpcoesEventos {
   std::function<std::optional<double>(int32_t dia)> fechamentoDiario;
 };
 
+// An event that changed nothing because it cannot be applied.
+struct EventoPulado {
+  int indice = -1;     // into the span given
+  std::string motivo;  // which event and why, for the user:
+                       // evento de 15/03/2024, liberado em 2024031418 (preço novo inválido "abc")
+};
+
 struct ResultadoEventos {
-  bool ok = true;
   int aplicados = 0;   // events that adjusted bars
   int semEfeito = 0;   // events with no bar before their date (or dated before the series)
-  // The event that could not be applied (index into the span given), why,
-  // and how many events after it in Libera order were not taken up.
-  int recusado = -1;
-  std::string motivo;
-  int naoTentados = 0;
+  std::vector<EventoPulado> pulados;  // in the order they were taken up
+  bool ok() const { return pulados.empty(); }
 };
 
 // Applies the events to the series. An event that cannot be applied (its
-// date, PrecoNovo or RazaoVol not a valid positive number, or no usable close
-// on the bar before its date) changes nothing and stops the adjustment
-// there: the events before it stay applied, none after it is taken up.
+// date, PrecoNovo or RazaoVol not a valid positive number in either decimal
+// form, or no usable close on the bar before its date) changes nothing and
+// is listed in `pulados`; the events after it are still applied.
 // A bar without trade data keeps its "V" volume.
 ResultadoEventos AplicaEventos(SerieBarras& serie, std::span<const EventoCorporativo> eventos,
                                const OpcoesEventos& opcoes = {});

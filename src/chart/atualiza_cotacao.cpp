@@ -1,11 +1,13 @@
 #include "chart/atualiza_cotacao.h"
 
 #include "chart/carimbo_barra.h"
+#include "chart/chaves_grafico.h"
 #include "chart/corte_after.h"
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
@@ -19,6 +21,7 @@
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -31,14 +34,6 @@ namespace qv {
 namespace {
 
 const std::string kUltCot = "Últ Cot: ";
-
-bool Contem(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
-
-std::string Substitui(std::string texto, std::string_view de, std::string_view para) {
-  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-    texto.replace(p, de.size(), para);
-  return texto;
-}
 
 std::string_view Esquema(std::string_view url) {
   const size_t p = url.find("://");
@@ -193,7 +188,7 @@ struct Execucao {
       if (!vl || !vb || *vb > *vl) MarcaLegenda(e, TextoLegenda(serie.Data(n)));
     }
     const std::string carimbo = CarimboUltimaBarra(serie, v.periodo);
-    if (!carimbo.empty()) GravaConfig("Quorvex", "DataN", std::to_string(v.janela) + "-1", carimbo);
+    if (!carimbo.empty()) GravaConfig(kAplicacao, kSecaoDataN, std::to_string(v.janela) + "-1", carimbo);
     return Fim(FimAtualizacao::Fechada);
   }
 
@@ -415,7 +410,7 @@ struct Execucao {
 
   OpcoesCorteAfter Corte() const {
     OpcoesCorteAfter o;
-    o.semAfterB = LeConfig("Quorvex", "Pref", "SemAfterB");
+    o.semAfterB = LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB);
     o.titulo = v.titulo;
     o.logHVerao = SessaoAtual().Log_HVerao;
     return o;
@@ -596,7 +591,7 @@ struct Execucao {
         if (const size_t p = cache.find(k); p != std::string::npos) {
           const std::string novo = cache.substr(0, p + 1) + texto;
           GravaTexto(arquivo, novo);
-          GravaConfig("Quorvex", "Graficos", simbolo + "-Intraday" + v.intervalo, novo);
+          GravaConfig(kAplicacao, kSecaoGraficos, simbolo + "-Intraday" + v.intervalo, novo);
         }
       }
     }
@@ -754,7 +749,7 @@ std::string PreparaResposta(std::string_view resposta, const std::string& simbol
     const size_t barra = cabeca.find('|');
     GravaCotacaoCache(simbolo, TextoDataBarra(reg->data) + cabeca.substr(barra));
   }
-  std::string texto = LeConfig("Quorvex", "Cotacoes", simbolo) + "@" +
+  std::string texto = LeConfig(kAplicacao, kSecaoCotacoes, simbolo) + "@" +
                       std::string(a == std::string_view::npos ? resposta : resposta.substr(a + 1));
   while (Contem(texto, "@@")) texto = Substitui(texto, "@@", "@");
   return texto;

@@ -1,6 +1,8 @@
 #include "chart/barra_viva_carga.h"
 
 #include "chart/campos_cotacao.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
@@ -60,7 +62,7 @@ bool AplicaCabecaGuardada(EstadoJanelaGrafico& estado, std::string_view cabeca) 
 bool AcrescentaBarraVivaGuardada(EstadoJanelaGrafico& estado, std::string_view modoTeste) {
   if (modoTeste != "Teste" && modoTeste != "Strat") return false;
   if (estado.valores.periodo != Periodo::Diario) return false;
-  const std::string cabeca = LeConfig("Quorvex", "Cotacoes", estado.valores.ticker);
+  const std::string cabeca = LeConfig(kAplicacao, kSecaoCotacoes, estado.valores.ticker);
   if (cabeca.empty()) return false;
   return AplicaCabecaGuardada(estado, cabeca);
 }

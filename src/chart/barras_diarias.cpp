@@ -1,6 +1,7 @@
 #include "chart/barras_diarias.h"
 
 #include "chart/campos_cotacao.h"
+#include "common/conversoes.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -33,34 +34,51 @@ bool PassaLinha(const LinhaCotacao& l, bool bancoPrincipal) {
   return l.Abert == "V" && l.Fech == "0" && l.Max == "0" && l.Min == "0" && l.Vol == "0";
 }
 
+// The decimal form of each stored column over the rows of one build. The
+// four prices of a row are written together, so they share one form.
+struct FormasLinhas {
+  FormaColuna precos, reais, vol, neg, valor;
+};
+
+FormasLinhas FormasDe(std::span<const LinhaCotacao> linhas, const Decodificador& dec, bool emDolar) {
+  FormasLinhas f;
+  std::string g;
+  for (const LinhaCotacao& l : linhas) {
+    for (const std::string* c : {&l.Abert, &l.Max, &l.Min, &l.Fech}) f.precos.Observa(dec.Texto(*c, g));
+    f.reais.Observa(dec.Texto(l.Reais, g));
+    f.vol.Observa(dec.Texto(l.Vol, g));
+    f.neg.Observa(dec.Texto(l.Neg, g));
+    if (emDolar) f.valor.Observa(l.Valor);
+  }
+  return f;
+}
+
 }  // namespace
 
 ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<const LinhaCotacao> linhas,
                                                const OpcoesBarrasDiarias& opcoes) {
   ResultadoBarrasDiarias r;
-  auto recusa = [&r](int i, std::string motivo) {
-    r.ok = false;
-    r.linhaRecusada = i;
-    r.motivo = std::move(motivo);
-  };
   if (opcoes.emDolar && !(opcoes.baseDolar > 0 && std::isfinite(opcoes.baseDolar))) {
-    recusa(-1, "base do dólar inválida");
+    r.ok = false;
+    r.motivo = "base do dólar inválida";
     return r;
   }
   const Decodificador dec(opcoes);
+  const FormasLinhas formas = FormasDe(linhas, dec, opcoes.emDolar);
+  const FormaDecimal fPrecos = formas.precos.Forma();
   serie.Reserva(serie.n() + static_cast<int>(linhas.size()));
 
-  for (size_t i = 0; i < linhas.size() && r.ok; ++i) {
+  for (size_t i = 0; i < linhas.size(); ++i) {
     const LinhaCotacao& l = linhas[i];
-    const int indice = static_cast<int>(i);
+    auto pula = [&](std::string motivo) { r.puladas.push_back({static_cast<int>(i), std::move(motivo)}); };
     if (l.Data.size() != 8) {  // intraday rows share the table
       ++r.ignoradas;
       continue;
     }
     const auto dia = LeDiaAMD(l.Data);
     if (!dia) {
-      recusa(indice, "data inválida: " + l.Data);
-      break;
+      pula("data inválida " + TextoCitado(l.Data));
+      continue;
     }
     if (PassaLinha(l, opcoes.bancoPrincipal)) {
       ++r.ignoradas;
@@ -74,33 +92,44 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
 
     Barra b;
     b.data = {*dia, 0, FormaData::Dia};
-    std::string g1, g2, g3, g4;
-    const auto abert = NumeroGuardado(dec.Texto(l.Abert, g1));
-    const auto fech = NumeroGuardado(dec.Texto(l.Fech, g2));
-    const auto max = NumeroGuardado(dec.Texto(l.Max, g3));
-    const auto min = NumeroGuardado(dec.Texto(l.Min, g4));
-    if (!abert || !fech || !max || !min) {
-      recusa(indice, "preço inválido em " + l.Data);
-      break;
-    }
-    b.abert = *abert / 100;
-    b.fech = *fech / 100;
-    b.max = *max / 100;
-    b.min = *min / 100;
+    std::string g;
+    // The first column that does not read, and its stored text.
+    const char* ruim = nullptr;
+    const std::string* textoRuim = nullptr;
+    auto recusa = [&](const char* coluna, const std::string& guardado) {
+      ruim = coluna;
+      textoRuim = &guardado;
+    };
+    auto preco = [&](const std::string& guardado, const char* coluna, double& destino) {
+      if (ruim) return;
+      if (const auto v = NumeroGuardado(dec.Texto(guardado, g), fPrecos))
+        destino = *v / 100;
+      else
+        recusa(coluna, guardado);
+    };
+    auto contagem = [&](const std::string& guardado, const char* coluna, const FormaColuna& forma, double& valor,
+                        bool& marcado) {
+      if (!ruim && !LeContagem(dec.Texto(guardado, g), valor, marcado, forma.Forma())) recusa(coluna, guardado);
+    };
+    preco(l.Abert, "Abert", b.abert);
+    preco(l.Fech, "Fech", b.fech);
+    preco(l.Max, "Max", b.max);
+    preco(l.Min, "Min", b.min);
     double reais = 0;
-    if (!LeContagem(dec.Texto(l.Neg, g1), b.neg, b.negMarcado) ||
-        !LeContagem(dec.Texto(l.Vol, g2), b.vol, b.volMarcado) ||
-        !LeContagem(dec.Texto(l.Reais, g3), reais, b.reaisMarcado)) {
-      recusa(indice, "volume inválido em " + l.Data);
-      break;
+    contagem(l.Neg, "Neg", formas.neg, b.neg, b.negMarcado);
+    contagem(l.Vol, "Vol", formas.vol, b.vol, b.volMarcado);
+    contagem(l.Reais, "Reais", formas.reais, reais, b.reaisMarcado);
+    if (ruim) {
+      pula(AMDParaData(l.Data) + " (" + ruim + " inválido " + TextoCitado(dec.Texto(*textoRuim, g)) + ")");
+      continue;
     }
     b.reais = reais / 100;
     if (opcoes.emDolar) {
-      const auto valor = NumeroGuardado(l.Valor);
+      const auto valor = NumeroGuardado(l.Valor, formas.valor.Forma());
       const double taxa = valor ? *valor / opcoes.baseDolar : 0;
       if (!(taxa > 0) || !std::isfinite(taxa)) {
-        recusa(indice, "cotação do dólar inválida em " + l.Data);
-        break;
+        pula(AMDParaData(l.Data) + " (cotação do dólar inválida " + TextoCitado(l.Valor) + ")");
+        continue;
       }
       b.fatorDolar = taxa;
       if (opcoes.divideDolar) {

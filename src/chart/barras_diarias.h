@@ -18,6 +18,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -44,21 +45,27 @@ struct OpcoesBarrasDiarias {
   const ParametrosEmbaralha* embaralha = nullptr;
 };
 
+// A row that made no bar because a value in it cannot be read.
+struct LinhaPulada {
+  int indice = -1;     // into the rows given
+  std::string motivo;  // which day and which value, for the user: 15/03/2024 (Min inválido "abc")
+};
+
 struct ResultadoBarrasDiarias {
-  bool ok = true;
-  int linhaRecusada = -1;  // index of the row that stopped the build
-  std::string motivo;      // why, for the caller's report
+  bool ok = true;        // false only when the dollar base refused the whole build
+  std::string motivo;    // why, for the caller's report
   int acrescentadas = 0;   // bars appended
   int substituidas = 0;    // rows that replaced the newest bar of their day
   int ignoradas = 0;       // rows passed over (no trade data, not a daily row, older than the series)
   int descartadas = 0;     // oldest bars dropped by the capacity
+  std::vector<LinhaPulada> puladas;  // unreadable rows, in row order
 };
 
 // Appends the bars of `linhas` to `serie`. A row that cannot become a bar (a
-// bad date, a price or rate that is not a number, a rate not above 0) stops
-// the build there: the result says which, and the series holds every bar
-// before it, whole. A base not above 0 on a dollar chart refuses the build
-// before any row.
+// bad date, a price, count or rate that is not a number in either decimal
+// form, a rate not above 0) is passed over and listed in `puladas`; the rows
+// after it still load, so one damaged day never hides the newer history. A
+// base not above 0 on a dollar chart refuses the build before any row.
 ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<const LinhaCotacao> linhas,
                                                const OpcoesBarrasDiarias& opcoes);
 

@@ -1,7 +1,9 @@
 #include "chart/barras_intraday.h"
 
 #include "chart/campos_cotacao.h"
+#include "chart/chaves_grafico.h"
 #include "chart/valores_grafico.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 
@@ -25,7 +27,7 @@ std::string ChaveIntraday(std::string_view ticker, std::string_view intervalo) {
 }
 
 std::string LeTextoIntraday(std::string_view ticker, std::string_view intervalo) {
-  std::string t = LeConfig("Quorvex", "Graficos", ChaveIntraday(ticker, intervalo));
+  std::string t = LeConfig(kAplicacao, kSecaoGraficos, ChaveIntraday(ticker, intervalo));
   // Worked in place: the text runs to hundreds of kilobytes and usually has
   // neither a "?" nor line breaks.
   const size_t q = t.find('?');

@@ -1,5 +1,7 @@
 #include "chart/cache_cot.h"
 
+#include "chart/chaves_grafico.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <array>
@@ -11,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kApp = "Quorvex", kSecao = "Graficos";
 
 void Numero(std::string& s, double x) {
   char buf[32];
@@ -56,13 +57,13 @@ std::string ChaveCache(std::string_view simbolo, bool r753, std::string_view tip
 
 void GravaCacheCot(std::string_view simbolo, bool r753, std::string_view valor, std::string_view tipo) {
   const std::string chave = ChaveCache(simbolo, r753, tipo);
-  GravaConfig(kApp, kSecao, chave, "");
-  GravaConfig(kApp, kSecao, chave, valor);
+  GravaConfig(kAplicacao, kSecaoGraficos, chave, "");
+  GravaConfig(kAplicacao, kSecaoGraficos, chave, valor);
 }
 
 void ApagaCacheSimbolo(std::string_view simbolo) {
   for (bool r753 : {true, false})
-    for (std::string_view tipo : {"CORR2", "COT2"}) ApagaConfig(kApp, kSecao, ChaveCache(simbolo, r753, tipo));
+    for (std::string_view tipo : {"CORR2", "COT2"}) ApagaConfig(kAplicacao, kSecaoGraficos, ChaveCache(simbolo, r753, tipo));
 }
 
 std::string TextoCacheCot(const SerieBarras& s, double menorMinimo) {

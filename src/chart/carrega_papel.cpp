@@ -8,16 +8,20 @@
 #include "chart/barras_intraday.h"
 #include "chart/cache_cot.h"
 #include "chart/carimbo_barra.h"
+#include "chart/chaves_grafico.h"
 #include "chart/grava_sugestao.h"
 #include "chart/limpa_barras.h"
 #include "chart/marcas_carteira.h"
 #include "chart/objetos_papel.h"
 #include "chart/titulo_grafico.h"
 #include "common/conversoes.h"
+#include "platform/aplicacao.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,24 +31,12 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 std::string SemBrancos(std::string_view t) {
   std::string r;
   for (char c : t)
     if (c != ' ') r.push_back(c);
   return r;
-}
-
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  return std::string(t.substr(i, t.find_last_not_of(' ') - i + 1));
 }
 
 int64_t SegundosAgora() {
@@ -91,6 +83,25 @@ Passo Falha(EstadoJanelaGrafico& e, std::string motivo) {
   return Passo::Falha;
 }
 
+// What the load passed over, for the status line: "Cotação ignorada: A" or
+// "3 cotações ignoradas: A; B e mais 1". Rows can be many; the first few
+// name the damage, the count says how far it goes.
+template <typename Item>
+void AvisaPulados(EstadoJanelaGrafico& e, const std::vector<Item>& itens, const char* um, const char* varios,
+                  size_t mostrados) {
+  if (itens.empty()) return;
+  std::string aviso = itens.size() == 1 ? std::string(um) : std::to_string(itens.size()) + " " + varios;
+  aviso += ": ";
+  for (size_t i = 0; i < itens.size() && i < mostrados; ++i) aviso += (i ? "; " : "") + itens[i].motivo;
+  if (itens.size() > mostrados) aviso += " e mais " + std::to_string(itens.size() - mostrados);
+  if (!e.avisoCarga.empty()) e.avisoCarga += "; ";
+  e.avisoCarga += aviso;
+}
+
+void AvisaEventos(EstadoJanelaGrafico& e, const ResultadoEventos& r) {
+  AvisaPulados(e, r.pulados, "Correção não aplicada", "correções não aplicadas", 5);
+}
+
 // Description and the 753-bar window.
 void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
   const Nomes& nm = c.nomes;
@@ -109,7 +120,7 @@ void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
 void AbreDownload(EstadoJanelaGrafico& e, const GanchosCarga& g, const Carga& c) {
   const std::string pedido = c.nomes.P + "-" + std::string(TextoPeriodo(e.valores.periodo)) + "@" + e.zoom +
                              "\xC2\xA3" + e.valores.intervalo;
-  GravaConfig(kApp, "Pref", "INTRA-C", std::to_string(e.valores.janela) + "-1");
+  GravaConfig(kAplicacao, kSecaoPref, kChaveIntraC, std::to_string(e.valores.janela) + "-1");
   Chama(g.ponteiroMouse, 13);
   Chama(g.baixaHistorico, pedido);
   Chama(g.ponteiroMouse, 0);
@@ -133,8 +144,8 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   const std::string& S = c.nomes.P;
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
   const auto evento = ConsultaUltimoEvento(c.nomes.Tl);
-  const std::string corr = LeConfig(kApp, "Graficos", ChaveCache(S, r753, "CORR2"));
-  const std::string cot = LeConfig(kApp, "Graficos", ChaveCache(S, r753, "COT2"));
+  const std::string corr = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "CORR2"));
+  const std::string cot = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "COT2"));
   const bool valido = evento ? evento->Libera == corr : corr.empty() && !cot.empty();
   if (!valido || e.stratX || cot.empty()) return;
   c.cache = LeTextoCacheCot(cot);
@@ -148,7 +159,7 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
 }
 
 void GravaBancoLento(int64_t antes) {
-  GravaConfig(kApp, "BancoLento", "BancoLento", SegundosAgora() - antes >= 2 ? "1" : "0");
+  GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, SegundosAgora() - antes >= 2 ? "1" : "0");
 }
 
 // Daily bars (steps 16-19 of a daily, weekly or monthly chart).
@@ -160,12 +171,13 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   if (usouCache) e.serie = std::move(c.cache->serie);
 
   OpcoesBarrasDiarias op;
-  op.bancoPrincipal = SimboloSemDolar(Apara(e.tagTicker)) == "IBOV";
+  op.bancoPrincipal = SimboloSemDolar(AparaEspacos(e.tagTicker)) == "IBOV";
   op.emDolar = emDolar;
   op.baseDolar = 1;  // the factor holds the day's Valor until the conversion below
   op.divideDolar = false;
   const ResultadoBarrasDiarias r = AcrescentaBarrasDiarias(e.serie, linhas, op);
   if (!r.ok) return Falha(e, "Linha recusada: " + r.motivo);
+  AvisaPulados(e, r.puladas, "Cotação ignorada", "cotações ignoradas", 3);
 
   if (diario && e.mnuComprVend)
     MarcaOperacoes(e.serie, LeOperacoesCarteira(S));
@@ -175,7 +187,11 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   // The cache holds the series as read: unadjusted, in reais, without the
   // live bar.
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
-  if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
+  if (!r.puladas.empty()) {
+    // Stored, the series would hide the damaged rows from every later load:
+    // read again, they are reported again, and a corrected row is taken up.
+    ApagaCacheSimbolo(S);
+  } else if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
     if (!usouCache)
       if (const auto evento = ConsultaUltimoEvento(c.nomes.Tl)) GravaCacheCot(S, r753, evento->Libera, "CORR2");
     // A restore that found no newer row leaves the stored text as it is.
@@ -190,24 +206,22 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
 
   if (e.mnuCotad && S != "IBOV" && e.serie.n() > 0) {
     const auto eventos = ConsultaEventos(c.nomes.Tl, std::to_string(e.serie.Dia(1)));
-    const ResultadoEventos re = AplicaEventos(e.serie, eventos);
-    if (!re.ok) e.avisoCarga = "Correção não aplicada: " + re.motivo;
+    AvisaEventos(e, AplicaEventos(e.serie, eventos));
   }
   return Passo::Segue;
 }
 
 Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& texto) {
   OpcoesCorteAfter corte;
-  corte.semAfterB = LeConfig(kApp, "Pref", "SemAfterB");
+  corte.semAfterB = LeConfig(kAplicacao, kSecaoPref, kChaveSemAfterB);
   corte.titulo = e.valores.titulo;
-  corte.logHVerao = SessaoAtual().Log_HVerao.empty() ? LeConfig(kApp, "Pref", "HVerao") : SessaoAtual().Log_HVerao;
+  corte.logHVerao = SessaoAtual().Log_HVerao.empty() ? LeConfig(kAplicacao, kSecaoPref, kChaveHVerao) : SessaoAtual().Log_HVerao;
   AcrescentaBarrasIntraday(e.serie, texto, corte);
   if (e.mnuCotad && e.serie.n() > 0) {
     const std::string papel = c.nomes.Tl;
     OpcoesEventos oe;
     oe.fechamentoDiario = [&papel](int32_t dia) { return ConsultaFechamentoDiario(papel, dia); };
-    const ResultadoEventos re = AplicaEventos(e.serie, ConsultaEventos(papel, std::to_string(e.serie.Dia(1))), oe);
-    if (!re.ok) e.avisoCarga = "Correção não aplicada: " + re.motivo;
+    AvisaEventos(e, AplicaEventos(e.serie, ConsultaEventos(papel, std::to_string(e.serie.Dia(1))), oe));
   }
   return Passo::Segue;
 }
@@ -255,7 +269,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   const std::string& analises = SessaoAtual().Log_Analises;
   e.picAnalise = !analises.empty() && analises.find(P) != std::string::npos;
   if (intraday)
-    GravaConfig(kApp, "Pref", "Intra(" + std::to_string(e.valores.janela) + ")-" + e.tagTicker,
+    GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker),
                 e.valores.intervalo);
 
   // Step 16: a fresh series.
@@ -280,7 +294,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   } else {
     e.d0 = principais.linhas.front().Data.substr(0, 8);
   }
-  GravaConfig(kApp, "Pref", "PAPEL-" + std::to_string(e.valores.janela) + "-1", Apara(e.tagTicker));
+  GravaConfig(kAplicacao, kSecaoPref, "PAPEL-" + std::to_string(e.valores.janela) + "-1", AparaEspacos(e.tagTicker));
 
   // Step 19: bars.
   const Passo p = intraday ? BarrasIntraday(e, c, textoIntraday) : BarrasDiarias(e, c, principais.linhas, baseDolar);
@@ -293,7 +307,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   }
   const std::string carimbo = CarimboUltimaBarra(e.serie, periodo);
   if (!carimbo.empty())
-    GravaConfig(kApp, "DataN", std::to_string(e.valores.janela) + "-1", carimbo);
+    GravaConfig(kAplicacao, kSecaoDataN, std::to_string(e.valores.janela) + "-1", carimbo);
   e.menorMinimo = MenorMinimo(e.serie, e.barraViva ? e.serie.n() - 1 : e.serie.n());
   e.valores.chkLogTag = MultiplicadorLog(e.menorMinimo);
   return Passo::Segue;
@@ -424,7 +438,7 @@ FimCarga CarregaPapel(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   e.setaVisivel = false;
   e.pivotData = "0";
   if (e.zoom == "1") {
-    std::string z = LeConfig(kApp, "Pref", "Dias");
+    std::string z = LeConfig(kAplicacao, kSecaoPref, kChaveDias);
     if (z.empty()) z = "200";
     e.zoom = z;
     e.visao.Dias = static_cast<int>(LeInteiro(z).value_or(0));

@@ -11,13 +11,15 @@
 // - no rows: the window goes back to the symbol it showed before (its
 //   ticker tag), or to IBOV in daily bars, through a new load; IBOV itself is
 //   tried again in daily bars at most three times;
-// - a failure (a row that cannot become a bar, a dollar base that is not a
-//   number, a query that cannot run): the load stops, the bars built so far
-//   stay, and only that symbol's series cache is dropped: stored history,
-//   other caches, stored intraday texts and database files are kept. Why is
-//   in avisoCarga.
-// A corporate event that cannot be applied does not stop the load; it is
-// reported in avisoCarga.
+// - a failure (a dollar base that is not a number, a query that cannot
+//   run): the load stops, the bars built so far stay, and only that
+//   symbol's series cache is dropped: stored history, other caches, stored
+//   intraday texts and database files are kept. Why is in avisoCarga.
+// A daily row that cannot be read and a corporate event that cannot be
+// applied do not stop the load: that row or event is passed over, the rest
+// loads, and avisoCarga names what was passed over (the status line shows
+// it). A series with rows passed over is not cached, so every load reads and
+// reports them again until the rows are corrected.
 #include "chart/estado_grafico.h"
 
 #include <string>

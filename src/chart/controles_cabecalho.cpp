@@ -1,18 +1,16 @@
 #include "chart/controles_cabecalho.h"
 
 #include "chart/titulo_grafico.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/chama.h"
 
 namespace qv {
 
 namespace {
 
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
-
-void GravaPref(const std::string& chave, const std::string& valor) { GravaConfig("Quorvex", "Pref", chave, valor); }
+void GravaPref(const std::string& chave, const std::string& valor) { GravaConfig(kAplicacao, kSecaoPref, chave, valor); }
 
 }  // namespace
 

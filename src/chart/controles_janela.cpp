@@ -1,5 +1,7 @@
 #include "chart/controles_janela.h"
 
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
@@ -44,10 +46,10 @@ bool TiqueTimerHide(bool buscaEmCurso, std::string& tagBarra) {
 
 void PublicaVinculo(const std::string& simbolo, int monitor) {
   if (simbolo.empty()) return;
-  if (!LeConfig("Quorvex", "Pref", "mnuVincular(0)").empty())
-    GravaConfig("Quorvex", "Pref", "Vincular_Ativo(0)", simbolo);
-  else if (!LeConfig("Quorvex", "Pref", "mnuVincular(1)").empty() && monitor >= 1)
-    GravaConfig("Quorvex", "Pref", "Vincular_Ativo(" + std::to_string(monitor) + ")", simbolo);
+  if (!LeConfig(kAplicacao, kSecaoPref, "mnuVincular(0)").empty())
+    GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", simbolo);
+  else if (!LeConfig(kAplicacao, kSecaoPref, "mnuVincular(1)").empty() && monitor >= 1)
+    GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(monitor) + ")", simbolo);
 }
 
 void ClicaLblInt(const std::string& textoTicker, const GanchosLblInt& g) {

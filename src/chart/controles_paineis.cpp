@@ -1,6 +1,8 @@
 #include "chart/controles_paineis.h"
 
 #include "common/conversoes.h"
+#include "platform/chama.h"
+#include "platform/textos.h"
 
 #include <cstdlib>
 
@@ -8,22 +10,11 @@ namespace qv {
 
 namespace {
 
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
-
 constexpr std::string_view kLivro = "Livro de Ofertas";
 
 bool LadoALado(std::string_view texto) { return texto.find("Vertical") != std::string_view::npos; }
 
 std::string Comparavel(std::string_view t) { return Minusculas(TiraAcentos(t)); }
-
-std::string Apara(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return std::string(t);
-}
 
 }  // namespace
 
@@ -76,7 +67,7 @@ void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, 
 }
 
 std::vector<LinhaBuscaEstudo> BuscaEstudos(std::string_view busca, std::string_view indice) {
-  const std::string procura = Comparavel(Apara(busca));
+  const std::string procura = Comparavel(AparaEspacos(busca));
   if (procura.size() < 3) return {{"Digite ao menos 3 letras do estudo acima", 0, true}};
   std::vector<LinhaBuscaEstudo> linhas;
   constexpr std::string_view kFim = "\xC2\xA3";  // £

@@ -1,29 +1,19 @@
 #include "chart/controles_periodo.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/titulo_grafico.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/chama.h"
+#include "platform/textos.h"
 
 #include <cctype>
 
 namespace qv {
 
-namespace {
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
-
-std::string ChaveIntra(const EstadoJanelaGrafico& e) {
-  return "Intra(" + std::to_string(e.valores.janela) + ")-" + e.tagTicker;
-}
-
-}  // namespace
-
 std::string ValidaIntervalo(std::string_view texto) {
-  while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
-  while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+  texto = AparaEspacos(texto);
   size_t i = 0;
   int minutos = 0;
   while (i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])) && minutos <= 1000)
@@ -40,7 +30,7 @@ std::string ValidaIntervalo(std::string_view texto) {
 }
 
 std::string IntervaloGuardado(const EstadoJanelaGrafico& e) {
-  const std::string v = LeConfig("Quorvex", "Pref", ChaveIntra(e));
+  const std::string v = LeConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker));
   return v.empty() ? "15" : ValidaIntervalo(v);
 }
 
@@ -57,13 +47,13 @@ FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g) {
     if (e.valores.intervalo.empty()) e.valores.intervalo = IntervaloGuardado(e);
     e.intraHabilitado = true;
   }
-  GravaConfig("Quorvex", "Pref", "Periodo-" + std::to_string(e.valores.janela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, "Periodo-" + std::to_string(e.valores.janela) + "-1",
               std::string(TextoPeriodo(p)) + "-" + e.valores.intervalo);
   e.optPeriodo = static_cast<int>(p);
   e.datasVisivel = false;
   e.rotuloPeriodo = CodigoPeriodo(p, e.valores.intervalo);
   if (!e.tagTicker.empty()) e.valores.titulo = TituloCabecalho(e, SessaoAtual().SiteServico);
-  GravaConfig("Quorvex", "Pref", ChaveIntra(e), e.valores.intervalo);
+  GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker), e.valores.intervalo);
 
   FimCarga fim = FimCarga::NaoPronta;
   if (!e.visao.IgnoraEventos && e.tagPeriodo != "A") fim = RecarregaPapel(e, g);
@@ -84,7 +74,7 @@ void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const Gancho
   }
   e.intraHabilitado = true;
   e.valores.intervalo = ValidaIntervalo(texto);
-  GravaConfig("Quorvex", "Pref", ChaveIntra(e), e.valores.intervalo);
+  GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker), e.valores.intervalo);
   ClicaPeriodo(e, g);
   Chama(g.zoomEnter);
 }

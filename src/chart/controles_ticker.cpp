@@ -1,23 +1,22 @@
 #include "chart/controles_ticker.h"
 
 #include "chart/abre_consulta.h"
+#include "chart/chaves_grafico.h"
 #include "chart/controles_periodo.h"
 #include "chart/objetos_papel.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "data/servicos.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/chama.h"
+#include "platform/textos.h"
 
 #include <cctype>
 
 namespace qv {
 
 namespace {
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 bool SoDigitos(std::string_view t) {
   if (t.empty()) return false;
@@ -38,7 +37,7 @@ bool ObtemHistorico(EstadoJanelaGrafico& e, const std::string& simbolo, const Ga
   const std::string pedido = simbolo + "-" + std::string(TextoPeriodo(e.valores.periodo)) + "@" + e.zoom +
                              "\xC2\xA3" + e.valores.intervalo;
   for (int tentativa = 1; tentativa <= kTentativasDownload; ++tentativa) {
-    GravaConfig("Quorvex", "Pref", "INTRA-C", std::to_string(e.valores.janela) + "-1");
+    GravaConfig(kAplicacao, kSecaoPref, kChaveIntraC, std::to_string(e.valores.janela) + "-1");
     const RespostaDownload r = g.baixaHistorico(pedido);
     if (r == RespostaDownload::Obteve) return true;
     if (r == RespostaDownload::SemDados) return false;
@@ -116,7 +115,7 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
       e.optPeriodo = static_cast<int>(Periodo::Intraday);
       e.intraHabilitado = true;
       e.rotuloPeriodo = l.intervalo;
-      GravaConfig("Quorvex", "Pref", "Intra(" + std::to_string(e.valores.janela) + ")-" + e.tagTicker, l.intervalo);
+      GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker), l.intervalo);
       return FimDaCarga(e, CarregaPapel(e, g.carga), mostrado);
     }
 
@@ -148,7 +147,7 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
   e.objetos = LeObjetosPapel(e.tagTicker);
   Chama(g.publicaSimbolo, e.tagTicker);
   if (SessaoAtual().ModoTeste != "Teste")
-    GravaConfig("Quorvex", "GrafAbertPapel", std::to_string(e.valores.janela), e.tagTicker);
+    GravaConfig(kAplicacao, kSecaoGrafAbertPapel, std::to_string(e.valores.janela), e.tagTicker);
   return fim;
 }
 
@@ -177,8 +176,7 @@ bool MudaTextoTicker(EstadoJanelaGrafico& e) {
 std::string SimboloDaSugestao(std::string_view linha) {
   const size_t p = linha.find(" (");
   std::string_view s = linha.substr(0, p);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  s = AparaEspacos(s);
   return std::string(s);
 }
 

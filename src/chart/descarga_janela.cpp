@@ -3,11 +3,14 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
+#include "chart/chaves_grafico.h"
 #include "chart/suporte_janela.h"
 #include "common/envia_mensagem.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "platform/processos.h"
 #include "platform/relogio.h"
@@ -21,7 +24,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 constexpr int kPassoColetaMs = 300;
 constexpr int kPassoEncerraMs = 100;
 
@@ -29,11 +31,6 @@ constexpr std::string_view kPerguntaJanela = "Deseja fechar APENAS esta janela?"
 constexpr std::string_view kPerguntaSair =
     "Deseja sair do Quorvex agora?\r\n\r\nFechar esta janela fechará todas as\r\noutras de janelas de gráfico "
     "também.";
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 void Espera(const std::function<void(int)>& processaEventos, int ms) {
   if (processaEventos)
@@ -44,7 +41,7 @@ void Espera(const std::function<void(int)>& processaEventos, int ms) {
 
 void SaiDaCoordenacao(int n) {
   ApagaBatimento(n);
-  ApagaConfig(kApp, "GrafAbertPapel", std::to_string(n));
+  ApagaConfig(kAplicacao, kSecaoGrafAbertPapel, std::to_string(n));
 }
 
 }  // namespace
@@ -58,23 +55,23 @@ std::vector<int> JanelasDaSessao() {
 std::string SalvarConfigJan(const std::vector<int>& janelas) {
   std::vector<ItemConfigJanela> itens;
   for (int k : janelas)
-    itens.push_back({k, LeTextoRetangulo(LeConfig(kApp, "JN_Janela", std::to_string(k)))});
+    itens.push_back({k, LeTextoRetangulo(LeConfig(kAplicacao, kSecaoJNJanela, std::to_string(k)))});
   std::sort(itens.begin(), itens.end(),
             [](const ItemConfigJanela& a, const ItemConfigJanela& b) { return a.janela < b.janela; });
   const std::string texto = TextoConfigJanelas(itens);
-  GravaConfig(kApp, "TempJanLayout", "Janelas", texto);
+  GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, texto);
   return texto;
 }
 
 std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
   std::vector<RespostaColeta> respostas;
-  for (const auto& [chave, valor] : ListaConfig(kApp, "GrafAbert")) {
+  for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoGrafAbert)) {
     auto n = LeInteiro(chave);
     if (!n || *n < 1 || *n > 99) continue;
     const int k = static_cast<int>(*n);
     auto idade = IdadeBatimento(k);
     if (!idade || *idade >= kSegundosBatimentoVivo || !JanelaViva(k)) continue;
-    GravaConfig(kApp, "SalvaTempLayout", chave, std::to_string(CarimboAgora()));
+    GravaConfig(kAplicacao, kSecaoSalvaTempLayout, chave, std::to_string(CarimboAgora()));
     respostas.push_back({k, false});
   }
   std::sort(respostas.begin(), respostas.end(),
@@ -85,7 +82,7 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
     int prontas = 0;
     std::vector<std::string> linhas;
     for (RespostaColeta& r : respostas) {
-      if (!r.pronta) r.pronta = LeConfig(kApp, "SalvaTempLayout", std::to_string(r.janela)) == "OK";
+      if (!r.pronta) r.pronta = LeConfig(kAplicacao, kSecaoSalvaTempLayout, std::to_string(r.janela)) == "OK";
       prontas += r.pronta;
       linhas.push_back("Gráfico " + std::to_string(r.janela) + (r.pronta ? " pronto." : " encerrando."));
     }
@@ -129,7 +126,7 @@ std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(i
       encerradas.push_back(a.janela);
       SaiDaCoordenacao(a.janela);
     }
-    ApagaConfig(kApp, "FechaSessao", std::to_string(a.janela));
+    ApagaConfig(kAplicacao, kSecaoFechaSessao, std::to_string(a.janela));
   }
   return encerradas;
 }
@@ -144,7 +141,7 @@ void EncerraJanelaDaSessao(int numJanela, const GanchosDescarga& g) {
 FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) {
   if (g.marcaReconexao && g.marcaReconexao()) return FimDescarga::Reconexao;
   const std::string chave = std::to_string(n);
-  if (g.retangulo) GravaConfig(kApp, "JN_Janela", chave, TextoRetangulo(g.retangulo()));
+  if (g.retangulo) GravaConfig(kAplicacao, kSecaoJNJanela, chave, TextoRetangulo(g.retangulo()));
 
   auto pergunta = [&](std::string_view texto) {
     return !g.pergunta || g.pergunta("Pergunta", std::string(texto));
@@ -162,9 +159,9 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) 
       Chama(g.reabreJanelasAuxiliares);
       return FimDescarga::Cancelada;
     }
-    ApagaConfig(kApp, "GrafAbertConfig");
+    ApagaConfig(kAplicacao, kSecaoGrafAbertConfig);
     for (int k : JanelasDaSessao())
-      GravaConfig(kApp, "GrafAbertConfig", std::to_string(k), LeConfig(kApp, "JN_Janela", std::to_string(k)));
+      GravaConfig(kAplicacao, kSecaoGrafAbertConfig, std::to_string(k), LeConfig(kAplicacao, kSecaoJNJanela, std::to_string(k)));
     Chama(g.limpaTagEnvioAnalise);
     Chama(g.paraTimersEOculta);
     // Only what the program itself downloaded or wrote here; the folder

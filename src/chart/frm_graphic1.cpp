@@ -14,6 +14,7 @@
 #include "chart/legendas/planilha_link.h"
 #include "chart/organiza_paineis.h"
 #include "chart/visao_zoom.h"
+#include "common/chaves_config.h"
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
@@ -21,6 +22,7 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "data/servicos.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
@@ -765,7 +767,7 @@ void frmGraphic1::SegundaEtapa() {
   if (slot_ >= 1 && slot_ <= 10) JanGrafAberta()[slot_] = true;
   // A process started for a new window closes its opener's placeholder.
   const std::string& chave = SessaoAtual().ArgJanela;
-  if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig("Quorvex", "TelaAbre", chave);
+  if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
   // window is brought inside its screen's work area again once the frame

@@ -7,6 +7,7 @@
 #include "chart/frm_graphic1.h"
 #include "chart/janelas_monitores.h"
 #include "common/monitores_qt.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
@@ -318,7 +319,7 @@ void frmGraphic1::TimerTi_Timer() {
 }
 
 void frmGraphic1::TNTimer(int /*Retorno: read back by the news reader*/) {
-  GravaConfig("Quorvex", "LeitorRSS", std::to_string(estado_.valores.janela + 100), PalavraNoticia(TagTicker));
+  GravaConfig(kAplicacao, "LeitorRSS", std::to_string(estado_.valores.janela + 100), PalavraNoticia(TagTicker));
 }
 
 void frmGraphic1::GuardaRetangulo() {

@@ -4,6 +4,7 @@
 #include "chart/titulo_grafico.h"
 #include "data/con_db.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <cstdio>
 
@@ -23,20 +24,13 @@ std::string Hoje() {
   return buf;
 }
 
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  const size_t f = t.find_last_not_of(' ');
-  return std::string(t.substr(i, f - i + 1));
-}
-
 }  // namespace
 
 std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
   const size_t d = titulo.find('-');
   const size_t p = titulo.size() > 14 ? titulo.find('(', 14) : std::string_view::npos;
   if (d == std::string_view::npos || p == std::string_view::npos || p < d + 1) return std::nullopt;
-  return Apara(titulo.substr(d + 1, p - d - 1));
+  return std::string(AparaEspacos(titulo.substr(d + 1, p - d - 1)));
 }
 
 void GravaSugestao(const EstadoJanelaGrafico& estado) {

@@ -1,23 +1,20 @@
 #include "chart/inicio_janela.h"
 
 #include "app/instancias.h"
+#include "chart/chaves_grafico.h"
 #include "chart/janelas_abertura.h"
 #include "common/arquivo_texto.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/chama.h"
 
 #include <unistd.h>
 
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 bool Testa(const std::function<bool()>& f) { return f && f(); }
 
@@ -101,14 +98,14 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
   Progresso(g, "94");
   if (g.carregaScript && !g.carregaScript()) e.PulaScript = true;
   if (!Offline()) {
-    const std::string noticias = LeConfig(kApp, "Pref", "mnuNoticias");
+    const std::string noticias = LeConfig(kAplicacao, kSecaoPref, "mnuNoticias");
     if (noticias == "True" || noticias == "true" || noticias == "-1") Chama(g.mostraNoticias);
   } else {
     Chama(g.desabilitaNoticias);
   }
 
   Progresso(g, "95");
-  if (LeConfig(kApp, "Pref", "mnuIBOV").empty()) Chama(g.abreIndice);
+  if (LeConfig(kAplicacao, kSecaoPref, "mnuIBOV").empty()) Chama(g.abreIndice);
   if (!Offline()) {
     Chama(g.buscaSiteQM);
     Chama(g.tickQM);
@@ -139,8 +136,8 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
   if (e.numJanela == 1) {
     const TabelaMonitores tabela = g.monitores ? g.monitores() : TabelaMonitores{};
     if (tabela.Monitores > 0) Chama(g.colocaJanela1, LugarJanela1(tabela));
-    const std::string conjunto = LeConfig(kApp, "TempJanLayout", "Janelas");
-    if (LeConfig(kApp, "Pref", "JanelasConfig") == "on" && !conjunto.empty()) {
+    const std::string conjunto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
+    if (LeConfig(kAplicacao, kSecaoPref, "JanelasConfig") == "on" && !conjunto.empty()) {
       LeConfigJanelas(conjunto);
       if (ReabreJanelas()) e.TmpB = "Max1OK";
       if (e.TmpB == "Max1OK" && tabela.Monitores > 0) Chama(g.colocaJanela1, LugarJanela1(tabela));
@@ -150,7 +147,7 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
   Chama(g.timerPeriodo);
   Chama(g.mostra, !s.ModoBroker[0]);
   if (!s.ArgJanela.empty()) {
-    ApagaConfig(kApp, "TelaAbre", s.ArgJanela);
+    ApagaConfig(kAplicacao, kSecaoTelaAbre, s.ArgJanela);
     s.ArgJanela.clear();
   }
   Chama(g.ajustaIntra);
@@ -161,13 +158,13 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
   Chama(g.mostra, true);
   Chama(g.redimensiona);
 
-  const std::string ultimo = LeConfig(kApp, "UltLayout", n + "-1");
-  if (LeConfig(kApp, "Pref", "mnuUltLayout") == "on" && ExisteArquivo(ultimo)) {
+  const std::string ultimo = LeConfig(kAplicacao, "UltLayout", n + "-1");
+  if (LeConfig(kAplicacao, kSecaoPref, "mnuUltLayout") == "on" && ExisteArquivo(ultimo)) {
     Chama(g.abreLayout, ultimo);
-  } else if (LeConfig(kApp, "UsaTempLayout", "Temp").empty() && !LeConfig(kApp, "TempLayout", n).empty()) {
+  } else if (LeConfig(kAplicacao, "UsaTempLayout", "Temp").empty() && !LeConfig(kAplicacao, kSecaoTempLayout, n).empty()) {
     e.timerAbrir = true;
-  } else if (e.numJanela == 1 && LeConfig(kApp, "Primeira", "Abertura") != "OK") {
-    GravaConfig(kApp, "Primeira", "Abertura", "OK");
+  } else if (e.numJanela == 1 && LeConfig(kAplicacao, "Primeira", "Abertura") != "OK") {
+    GravaConfig(kAplicacao, "Primeira", "Abertura", "OK");
     const std::string exemplo = CaminhoPrograma("exemplo.zbl");
     if (ExisteArquivo(exemplo)) Chama(g.abreLayout, exemplo);
   }

@@ -2,9 +2,11 @@
 
 #include "app/instancias.h"
 #include "app/texto_sessao.h"
+#include "chart/chaves_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/entrega_sessao.h"
 #include "common/frm_tela1.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
@@ -17,8 +19,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
-constexpr std::string_view kSecaoConfig = "GrafAbertConfig";
 
 // One opening placeholder per window number, as the program keeps them.
 std::map<int, QPointer<frmTela1>>& Telas() {
@@ -40,8 +40,8 @@ pid_t IniciaJanelaReservada(int n, const RetanguloTwips& r, bool comTela) {
   const std::string chave = GravaMontaJN(r.topo, r.esquerda, r.altura, r.largura, n);
   if (chave.empty()) return 0;
   if (comTela) {
-    GravaConfig(kApp, "TelaAbre", chave, chave);
-    GravaConfig(kApp, "TelaAbrePerc", chave, "0");
+    GravaConfig(kAplicacao, kSecaoTelaAbre, chave, chave);
+    GravaConfig(kAplicacao, kSecaoTelaAbrePerc, chave, "0");
     MostraTela(n, chave, r);
   }
   const pid_t pid = AbreInstancia(ArgumentoJanela(n, chave), n);
@@ -49,8 +49,8 @@ pid_t IniciaJanelaReservada(int n, const RetanguloTwips& r, bool comTela) {
     // No process will ever take the session: it must not stay in the store.
     TomaEntrega(chave);
     if (comTela) {
-      ApagaConfig(kApp, "TelaAbre", chave);
-      ApagaConfig(kApp, "TelaAbrePerc", chave);
+      ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
+      ApagaConfig(kAplicacao, kSecaoTelaAbrePerc, chave);
     }
   }
   return pid;
@@ -59,7 +59,7 @@ pid_t IniciaJanelaReservada(int n, const RetanguloTwips& r, bool comTela) {
 }  // namespace
 
 bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo) {
-  return GravaConfig(kApp, "REDIM", std::to_string(n), TextoRetangulo(retangulo));
+  return GravaConfig(kAplicacao, kSecaoRedim, std::to_string(n), TextoRetangulo(retangulo));
 }
 
 pid_t AbreNovaJanela(int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
@@ -74,10 +74,10 @@ int NovaJanelaGrafico() {
 }
 
 ConfigJanelas LeConfigJanelas(std::string_view texto) {
-  ApagaConfig(kApp, kSecaoConfig);
+  ApagaConfig(kAplicacao, kSecaoGrafAbertConfig);
   ConfigJanelas config = LeTextoConfigJanelas(texto);
   for (const ItemConfigJanela& item : config.itens)
-    GravaConfig(kApp, kSecaoConfig, std::to_string(item.janela),
+    GravaConfig(kAplicacao, kSecaoGrafAbertConfig, std::to_string(item.janela),
                 item.retangulo ? TextoRetangulo(*item.retangulo) : std::string());
   return config;
 }
@@ -86,7 +86,7 @@ bool ReabreJanelas() {
   // The set is also written by window 1's unload and the second stage of the
   // start, so it is checked here as a file would be.
   std::vector<std::pair<int, std::string>> janelas;
-  for (const auto& [chave, valor] : ListaConfig(kApp, kSecaoConfig)) {
+  for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoGrafAbertConfig)) {
     auto n = LeInteiro(chave);
     if (n && *n >= 1 && *n <= kMaiorJanelaConfig) janelas.emplace_back(static_cast<int>(*n), valor);
   }
@@ -104,7 +104,7 @@ bool ReabreJanelas() {
 }
 
 std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas() {
-  const std::string texto = LeConfig(kApp, "TempJanLayout", "Janelas");
+  const std::string texto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   if (texto.empty()) return std::nullopt;
   ReaberturaJanelas r;
   r.config = LeConfigJanelas(texto);

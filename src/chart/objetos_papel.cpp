@@ -1,30 +1,12 @@
 #include "chart/objetos_papel.h"
 
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 
 namespace qv {
-
-namespace {
-
-// Every occurrence of `de` replaced by `por`, left to right, one pass.
-std::string Substitui(std::string_view texto, std::string_view de, std::string_view por) {
-  std::string r;
-  r.reserve(texto.size());
-  size_t i = 0;
-  for (;;) {
-    const size_t p = texto.find(de, i);
-    if (p == std::string_view::npos) break;
-    r.append(texto.substr(i, p - i));
-    r.append(por);
-    i = p + de.size();
-  }
-  r.append(texto.substr(i));
-  return r;
-}
-
-}  // namespace
 
 std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
   const std::string q(kSeparadorObjetos);
@@ -52,10 +34,10 @@ std::vector<std::string> NormalizaListaObjetos(std::string_view texto) {
 ListasObjetos LeObjetosPapel(std::string_view ticker) {
   const std::string chave = std::string(ticker) + "-";
   ListasObjetos l;
-  l.retas = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Retas", chave));
-  l.fibo = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Fibo", chave));
-  l.texto = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Texto", chave));
-  l.ult = NormalizaListaObjetos(LeConfig("Quorvex", "Objetos-Ult", chave));
+  l.retas = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Retas", chave));
+  l.fibo = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Fibo", chave));
+  l.texto = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Texto", chave));
+  l.ult = NormalizaListaObjetos(LeConfig(kAplicacao, "Objetos-Ult", chave));
   l.ultN = std::max(0, static_cast<int>(l.ult.size()) - 2);
   return l;
 }

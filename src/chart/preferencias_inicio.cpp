@@ -1,7 +1,9 @@
 #include "chart/preferencias_inicio.h"
 
+#include "chart/chaves_grafico.h"
 #include "common/conversoes.h"
 #include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
@@ -12,9 +14,8 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 
-std::string Le(std::string_view secao, std::string_view chave) { return LeConfig(kApp, secao, chave); }
+std::string Le(std::string_view secao, std::string_view chave) { return LeConfig(kAplicacao, secao, chave); }
 std::string Pref(std::string_view chave) { return Le("Pref", chave); }
 
 // "True"/"False" in any letter case, or a number (non-zero is true).
@@ -168,7 +169,7 @@ void LeGrupos1e2(int n, PreferenciasInicio& p) {
 }
 
 void LeMinutosOffline(PreferenciasInicio& p) {
-  const auto pares = ListaConfig(kApp, "Graficos");
+  const auto pares = ListaConfig(kAplicacao, kSecaoGraficos);
   if (pares.empty()) return;
   if (pares.size() > 51) {
     p.apagaGraficos = true;
@@ -348,16 +349,16 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
 
 void GravaPreferenciasInicio(int n, const PreferenciasInicio& p) {
   const std::string sn = std::to_string(n);
-  if (!p.copiaGraf2.empty()) GravaConfig(kApp, "Pref", sn + "-1-Graf2", p.copiaGraf2);
-  if (p.primeiroInicio) GravaConfig(kApp, "P2(0)", sn + "-1", kEstudoPainelInicial);
+  if (!p.copiaGraf2.empty()) GravaConfig(kAplicacao, kSecaoPref, sn + "-1-Graf2", p.copiaGraf2);
+  if (p.primeiroInicio) GravaConfig(kAplicacao, "P2(0)", sn + "-1", kEstudoPainelInicial);
   if (p.converteDidi) {
-    GravaConfig(kApp, "Pref", sn + "DidiIndex0", "ON");
-    GravaConfig(kApp, "Pref", sn + "DidiIndex0PMM", "3");
-    GravaConfig(kApp, "Pref", sn + "DidiIndex0PMMb", "8");
-    GravaConfig(kApp, "Pref", sn + "DidiIndex0PMMc", "20");
-    ApagaConfig(kApp, "Pref", sn + "DidiIndex");
+    GravaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex0", "ON");
+    GravaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex0PMM", "3");
+    GravaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex0PMMb", "8");
+    GravaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex0PMMc", "20");
+    ApagaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex");
   }
-  if (p.apagaGraficos) ApagaConfig(kApp, "Graficos");
+  if (p.apagaGraficos) ApagaConfig(kAplicacao, kSecaoGraficos);
 }
 
 int EscolheIndiceTicker(std::string_view indice, const std::vector<std::string>& legendas) {

@@ -3,11 +3,13 @@
 #include "app/instancias.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
+#include "chart/chaves_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/entrega_sessao.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/numeros.h"
@@ -19,7 +21,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 constexpr std::string_view kFeeder = "zqfeeder.exe";
 constexpr std::string_view kSimulador = "ZQSIM.exe";
 
@@ -88,8 +89,8 @@ bool AssinaturasEFeeder(EstadoApoio& e, const GanchosApoio& g) {
   const std::string tag = Chama(g.tagTicker);
   if (tag == "FORMULA")
     for (const std::string& c : ComponentesFormula(Chama(g.titulo)))
-      GravaConfig(kApp, "GrafAbertPapel", "F" + n + "-" + c, c);
-  GravaConfig(kApp, "GrafAbertPapel", n, tag);
+      GravaConfig(kAplicacao, kSecaoGrafAbertPapel, "F" + n + "-" + c, c);
+  GravaConfig(kAplicacao, kSecaoGrafAbertPapel, n, tag);
 
   if (e.usaFeeder) {
     Chama(g.luzConexaoVerde);
@@ -121,7 +122,7 @@ bool AssinaturasEFeeder(EstadoApoio& e, const GanchosApoio& g) {
 
   if (e.feederAusente) return true;
   const bool rodando = ProcuraProcessoExato(kFeeder) != 0;
-  const std::string argv = LeConfig(kApp, "Argv", "0");
+  const std::string argv = LeConfig(kAplicacao, kSecaoArgv, kChaveArgvFeeder);
   if (rodando && !argv.empty()) {
     if (s.ModoBroker[0]) {
       SaidaCorretora(e, g);
@@ -149,11 +150,11 @@ bool AssinaturasEFeeder(EstadoApoio& e, const GanchosApoio& g) {
 
 void Vinculos(EstadoApoio& e, const GanchosApoio& g) {
   for (int item = 0; item < 2; ++item) {
-    const bool ligado = LeConfig(kApp, "Pref", "mnuVincular(" + std::to_string(item) + ")") == "on";
+    const bool ligado = LeConfig(kAplicacao, kSecaoPref, "mnuVincular(" + std::to_string(item) + ")") == "on";
     Chama(g.marcaVincular, item, ligado);
     if (!ligado) continue;
     const int chave = item == 0 ? 0 : Chama(g.monitorDoCentro);
-    const std::string ativo = LeConfig(kApp, "Pref", "Vincular_Ativo(" + std::to_string(chave) + ")");
+    const std::string ativo = LeConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(chave) + ")");
     if (!ativo.empty() && ativo != Chama(g.tagTicker)) {
       e.Vincula = true;
       Chama(g.abreSimbolo, ativo);
@@ -166,15 +167,15 @@ void PedidoDeLugar(EstadoApoio& e, const GanchosApoio& g) {
   const std::string n = std::to_string(e.numJanela);
   if (e.TmpB == "Max1OK") {
     e.TmpB.clear();
-    GravaConfig(kApp, "REDIM", n, "");
+    GravaConfig(kAplicacao, kSecaoRedim, n, "");
     return;
   }
-  const std::string pedido = LeConfig(kApp, "REDIM", n);
+  const std::string pedido = LeConfig(kAplicacao, kSecaoRedim, n);
   if (pedido.empty()) return;
   if (auto r = LeTextoRetangulo(pedido)) Chama(g.aplicaLugar, *r);
   // A request that is no rectangle is dropped all the same, or it would be
   // read again at every tick.
-  ApagaConfig(kApp, "REDIM", n);
+  ApagaConfig(kAplicacao, kSecaoRedim, n);
 }
 
 }  // namespace
@@ -210,7 +211,7 @@ std::vector<std::string> ComponentesFormula(std::string_view titulo) {
   return componentes;
 }
 
-void PedeFechamento(int n) { GravaConfig(kApp, "FechaSessao", std::to_string(n), std::to_string(CarimboAgora())); }
+void PedeFechamento(int n) { GravaConfig(kAplicacao, kSecaoFechaSessao, std::to_string(n), std::to_string(CarimboAgora())); }
 
 void TimerApoio_Timer(EstadoApoio& e, const GanchosApoio& g) {
   if (Chama(g.simuladorAberto) || e.fechando) return;
@@ -229,21 +230,21 @@ void TimerApoio_Timer(EstadoApoio& e, const GanchosApoio& g) {
   if (bate) GravaBatimento(e.numJanela);
 
   // 2. Rectangle.
-  if (g.retangulo) GravaConfig(kApp, "JN_Janela", n, TextoRetangulo(g.retangulo()));
+  if (g.retangulo) GravaConfig(kAplicacao, kSecaoJNJanela, n, TextoRetangulo(g.retangulo()));
 
   // 3. Temporary-layout save request.
-  if (auto pedido = LeCarimbo(LeConfig(kApp, "SalvaTempLayout", n));
+  if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoSalvaTempLayout, n));
       pedido && IdadeCarimbo(*pedido) < kSegundosPedidoLayout) {
-    GravaConfig(kApp, "SalvaTempLayout", n, "Gravando");
+    GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "Gravando");
     Chama(g.salvaLayoutTemp);
-    GravaConfig(kApp, "SalvaTempLayout", n, "OK");
+    GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "OK");
   }
 
   // The session ends: window 1's exit asks every other window to close.
   if (e.numJanela != 1) {
-    if (auto pedido = LeCarimbo(LeConfig(kApp, "FechaSessao", n));
+    if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoFechaSessao, n));
         pedido && IdadeCarimbo(*pedido) < kSegundosPedidoFecha) {
-      ApagaConfig(kApp, "FechaSessao", n);
+      ApagaConfig(kAplicacao, kSecaoFechaSessao, n);
       e.fechando = true;
       Chama(g.fechaSemPerguntar);
       return;

@@ -1,4 +1,5 @@
 #include "chart/visao_escala.h"
+#include "platform/chama.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,6 @@
 
 namespace qv {
 namespace {
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 // Two decimals, halves to even (the rounding of the scale values).
 double DuasCasas(double x) { return std::nearbyint(x * 100) / 100; }

@@ -1,6 +1,9 @@
 #include "chart/visao_zoom.h"
 
+#include "chart/chaves_grafico.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -11,14 +14,8 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 // Dias is a 16-bit count where the layouts and the other windows read it.
 constexpr int kDiasMaximo = 32767;
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 bool EmBusca(const GanchosVisao& g) { return g.buscaEmCurso && g.buscaEmCurso(); }
 
@@ -30,7 +27,7 @@ std::optional<int> LeContagem(std::string_view texto) {
 }
 
 int ContagemPreferida() {
-  return LeContagem(LeConfig(kApp, "Pref", "Dias")).value_or(kDiasPadrao);
+  return LeContagem(LeConfig(kAplicacao, kSecaoPref, kChaveDias)).value_or(kDiasPadrao);
 }
 
 // The last `contagem` bars: Cf = n, Co = n - contagem; a view of at least n
@@ -131,7 +128,7 @@ bool RolaGrafico(EstadoJanelaGrafico& e, int sentido, const GanchosVisao& g) {
   if (v.Dias < 1 || sentido == 0) return false;
   // A fifth of the view, at least one bar: below 5 bars a fifth is 0 and the
   // key would do nothing.
-  const int passo = LeConfig(kApp, "Pref", "DireitaEsquerda").empty() ? std::max(v.Dias / 5, 1) : 1;
+  const int passo = LeConfig(kAplicacao, kSecaoPref, "DireitaEsquerda").empty() ? std::max(v.Dias / 5, 1) : 1;
   int novo;
   if (sentido < 0) {
     novo = v.Co - passo;

@@ -1,5 +1,7 @@
 #include "common/base64.h"
 
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/codec_ansi.h"
 
@@ -152,7 +154,7 @@ bool AlfabetoValido(std::string_view alfabeto) {
 }
 
 std::string ConfigAlfabetoProprio() {
-  std::string alfabeto = LeConfig("Quorvex", "Codigos", "AlfabetoProprio");
+  std::string alfabeto = LeConfig(kAplicacao, kSecaoCodigos, "AlfabetoProprio");
   return AlfabetoValido(alfabeto) ? alfabeto : std::string(kAlfabetoProprioPadrao);
 }
 

@@ -1,6 +1,7 @@
 #include "common/conversoes.h"
 
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <array>
 #include <cmath>
@@ -206,8 +207,7 @@ std::string Minusculas(std::string_view texto) {
 }
 
 std::string PrimeiraMaiuscula(std::string_view texto) {
-  while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
-  while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+  texto = AparaEspacos(texto);
   std::string limpo;
   limpo.reserve(texto.size());
   for (char c : texto)

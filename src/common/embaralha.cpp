@@ -1,9 +1,12 @@
 #include "common/embaralha.h"
 
+#include "common/chaves_config.h"
 #include "common/gerador_rnd.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
 #include "platform/codec_ansi.h"
+#include "platform/textos.h"
 
 #include <optional>
 #include <vector>
@@ -22,8 +25,7 @@ std::optional<ParametrosEmbaralha> LeParametros(std::string_view texto) {
   while (true) {
     const size_t fim = texto.find(',', inicio);
     std::string_view campo = texto.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
-    while (!campo.empty() && campo.front() == ' ') campo.remove_prefix(1);
-    while (!campo.empty() && campo.back() == ' ') campo.remove_suffix(1);
+    campo = AparaEspacos(campo);
     auto n = LeInteiro(campo);
     if (!n) return std::nullopt;
     v.push_back(*n);
@@ -101,7 +103,7 @@ bool ParametrosValidos(const ParametrosEmbaralha& p) {
 }
 
 ParametrosEmbaralha ConfigEmbaralha() {
-  return LeParametros(LeConfig("Quorvex", "Codigos", "SementeEmbaralha"))
+  return LeParametros(LeConfig(kAplicacao, kSecaoCodigos, "SementeEmbaralha"))
       .value_or(ParametrosEmbaralha{});
 }
 

@@ -1,12 +1,14 @@
 #include "common/enderecos.h"
 
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 namespace qv {
 namespace {
 
 std::string Configurado(const char* chave, const char* padrao) {
-  std::string valor = LeConfig("Quorvex", "Servidores", chave);
+  std::string valor = LeConfig(kAplicacao, kSecaoServidores, chave);
   return valor.empty() ? std::string(padrao) : valor;
 }
 

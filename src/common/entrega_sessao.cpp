@@ -1,6 +1,8 @@
 #include "common/entrega_sessao.h"
 
+#include "common/chaves_config.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <array>
@@ -10,8 +12,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kAplicacao = "Quorvex";
-constexpr std::string_view kSecao = "Entrega";
 constexpr size_t kBytesChave = 16;
 
 bool SorteiaBytes(unsigned char* destino, size_t tamanho) {
@@ -46,15 +46,15 @@ std::string GravaEntrega(std::string_view texto) {
     chave.push_back(kHex[b >> 4]);
     chave.push_back(kHex[b & 0x0F]);
   }
-  if (!GravaConfig(kAplicacao, kSecao, chave, texto)) return {};
+  if (!GravaConfig(kAplicacao, kSecaoEntrega, chave, texto)) return {};
   return chave;
 }
 
 std::string TomaEntrega(std::string_view chave) {
   // Anything else could name no entry, or (empty) the whole section.
   if (!ChaveValida(chave)) return {};
-  std::string texto = LeConfig(kAplicacao, kSecao, chave);
-  ApagaConfig(kAplicacao, kSecao, chave);
+  std::string texto = LeConfig(kAplicacao, kSecaoEntrega, chave);
+  ApagaConfig(kAplicacao, kSecaoEntrega, chave);
   return texto;
 }
 

@@ -6,7 +6,9 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "common/chaves_config.h"
 #include "common/monitores_qt.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/fontes.h"
 
@@ -94,11 +96,11 @@ void frmTela1::TimerAni_Timer() {
 
 void frmTela1::Timer1_Timer() {
   if (tag_.empty()) return;
-  if (LeConfig("Quorvex", "TelaAbre", tag_).empty()) {
+  if (LeConfig(kAplicacao, kSecaoTelaAbre, tag_).empty()) {
     Descarrega();
     return;
   }
-  std::string texto = "Abrindo Nova Janela ... " + LeConfig("Quorvex", "TelaAbrePerc", tag_) + " %";
+  std::string texto = "Abrindo Nova Janela ... " + LeConfig(kAplicacao, kSecaoTelaAbrePerc, tag_) + " %";
   lblTXT->setText(QString::fromStdString(texto));
   lblTXT->adjustSize();
   Form_Resize();

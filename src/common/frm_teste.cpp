@@ -4,11 +4,12 @@
 #include <QPalette>
 
 #include "common/monitores.h"
+#include "platform/aplicacao.h"
 
 namespace qv {
 
 frmTeste::frmTeste(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle("Quorvex");
+  setWindowTitle(QString::fromUtf8(kAplicacao));
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, Qt::black);
   setPalette(paleta);

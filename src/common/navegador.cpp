@@ -1,6 +1,8 @@
 #include "common/navegador.h"
 
+#include "common/chaves_config.h"
 #include "common/shell.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 namespace qv {
@@ -22,7 +24,7 @@ EstadoNavegador& Estado() {
 
 void AbreNavegador(std::string_view titulo, std::string_view url) {
   try {
-    if (!LeConfig("Quorvex", "Pref", "NotNavWeb3").empty()) {
+    if (!LeConfig(kAplicacao, kSecaoPref, "NotNavWeb3").empty()) {
       ExecutaShell(url, "Open", "0", 1);
       return;
     }

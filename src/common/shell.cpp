@@ -1,6 +1,7 @@
 #include "common/shell.h"
 
 #include "platform/execucao.h"
+#include "platform/textos.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -10,17 +11,11 @@ namespace qv {
 namespace {
 
 bool ComecaSemCaixa(std::string_view texto, std::string_view prefixo) {
-  if (texto.size() < prefixo.size()) return false;
-  for (size_t i = 0; i < prefixo.size(); ++i) {
-    char c = texto[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefixo[i]) return false;
-  }
-  return true;
+  return IguaisSemCaixa(texto.substr(0, prefixo.size()), prefixo);
 }
 
 bool VerboAbrir(std::string_view verbo) {
-  return verbo.empty() || (verbo.size() == 4 && ComecaSemCaixa(verbo, "open"));
+  return verbo.empty() || (IguaisSemCaixa(verbo, "open"));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "common/consulta_grafico.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/execucao.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +33,6 @@ std::string Base(const std::string& caminho) {
   return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
-std::string Minusculas(std::string_view texto) {
-  std::string r(texto);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
-
 // pw-play and paplay read through libsndfile (wave, ogg, flac, mp3); aplay
 // plays wave files only.
 Tocador EscolheTocador() {
@@ -56,7 +51,7 @@ Tocador EscolheTocador() {
 }
 
 bool TerminaCom(std::string_view texto, std::string_view fim) {
-  return texto.size() >= fim.size() && Minusculas(texto.substr(texto.size() - fim.size())) == fim;
+  return texto.size() >= fim.size() && MinusculasAscii(texto.substr(texto.size() - fim.size())) == fim;
 }
 
 bool ArquivoDeAudio(std::string_view nome, const Tocador& tocador) {
@@ -69,7 +64,7 @@ bool ArquivoDeAudio(std::string_view nome, const Tocador& tocador) {
 
 bool EnderecoWeb(std::string_view nome) {
   for (std::string_view prefixo : {"http://", "https://"})
-    if (nome.size() > prefixo.size() && Minusculas(nome.substr(0, prefixo.size())) == prefixo)
+    if (nome.size() > prefixo.size() && MinusculasAscii(nome.substr(0, prefixo.size())) == prefixo)
       return true;
   return false;
 }
@@ -86,7 +81,7 @@ bool EstudoDoSinalNaTela() {
   for (int painel = 0; painel <= 2; ++painel) {
     if (!PainelVisivel(painel)) continue;
     const std::string secao = "P2(" + std::to_string(painel) + ")";
-    if (LeConfig("Quorvex", secao, janela).starts_with(". Varelux")) return true;
+    if (LeConfig(kAplicacao, secao, janela).starts_with(". Varelux")) return true;
   }
   return false;
 }

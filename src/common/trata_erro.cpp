@@ -1,33 +1,23 @@
 #include "common/trata_erro.h"
 
 #include "common/base64.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/versao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 #include <QApplication>
 #include <optional>
 
 namespace qv {
 namespace {
-
-std::string Substitui(std::string_view texto, std::string_view de, std::string_view para) {
-  std::string saida;
-  saida.reserve(texto.size());
-  size_t inicio = 0;
-  for (size_t achado; (achado = texto.find(de, inicio)) != std::string_view::npos;
-       inicio = achado + de.size()) {
-    saida.append(texto.substr(inicio, achado - inicio));
-    saida.append(para);
-  }
-  saida.append(texto.substr(inicio));
-  return saida;
-}
 
 // The description without "A1 " markers, accents and apostrophes.
 std::string DescricaoSemMarcas(std::string_view descricao) {
@@ -109,8 +99,8 @@ void TrataErro() {
   });
   Tenta([&] {
     if (registro.empty()) return;
-    const std::string anteriores = LeConfig("Quorvex", "Error", "Error");
-    GravaConfig("Quorvex", "Error", "Error", CodificaBase64(registro) + "_" + anteriores);
+    const std::string anteriores = LeConfig(kAplicacao, kSecaoError, kChaveError);
+    GravaConfig(kAplicacao, kSecaoError, kChaveError, CodificaBase64(registro) + "_" + anteriores);
   });
   Tenta([&] { MostraMensagem(e); });
 }

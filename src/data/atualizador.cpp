@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
@@ -26,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kApp = "Quorvex";
-constexpr const char* kSecao = "NewVersion";
 
 std::string PastaDe(const std::string& caminho) {
   const size_t barra = caminho.rfind('/');
@@ -145,11 +145,11 @@ void EtapasAtualizacao::Termina(FimAtualizacao fim, std::string detalhe) {
     fs::remove_all(preparo_, ec);
     novo_.clear();
   }
-  GravaConfig(kApp, kSecao, "Atualizando", "Nao");
+  GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
   if (fim == FimAtualizacao::Instalado)
-    ApagaConfig(kApp, kSecao, "Falhou");
+    ApagaConfig(kAplicacao, kSecaoNewVersion, "Falhou");
   else if (fim != FimAtualizacao::NaoDevida && fim != FimAtualizacao::JaFalhou)
-    GravaConfig(kApp, kSecao, "Falhou", r_.versao);
+    GravaConfig(kAplicacao, kSecaoNewVersion, "Falhou", r_.versao);
 }
 
 bool EtapasAtualizacao::Verifica() {
@@ -164,7 +164,7 @@ bool EtapasAtualizacao::Verifica() {
   }
   r_.fim = FimAtualizacao::NaoDevida;
   if (!AtualizacaoDevida(r_.versao, opcoes_.versaoAtual)) return false;
-  if (!opcoes_.Forca && LeConfig(kApp, kSecao, "Falhou") == r_.versao) {
+  if (!opcoes_.Forca && LeConfig(kAplicacao, kSecaoNewVersion, "Falhou") == r_.versao) {
     r_.fim = FimAtualizacao::JaFalhou;
     return false;
   }
@@ -172,7 +172,7 @@ bool EtapasAtualizacao::Verifica() {
 }
 
 void EtapasAtualizacao::PreparaDownload(ControleDownload& dl) {
-  GravaConfig(kApp, kSecao, "Atualizando", "Sim");
+  GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Sim");
   ::unlink(arquivo_.c_str());
   dl.SaveLocation(arquivo_);
   dl.Url(UrlArquivoPrograma());
@@ -309,7 +309,7 @@ ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
     ResultadoAtualizacao r = etapas.Resultado();
     r.fim = FimAtualizacao::FalhaInstalacao;
     r.detalhe = "falha interna";
-    GravaConfig(kApp, kSecao, "Atualizando", "Nao");
+    GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
     return r;
   }
 }

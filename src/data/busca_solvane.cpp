@@ -13,6 +13,7 @@
 #include "feeds/cache_respostas.h"
 #include "platform/caminhos.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 namespace qv {
 namespace {
@@ -28,15 +29,9 @@ int64_t Estampa(int digitos) {
   return (static_cast<int64_t>(d.ano) * 10000 + d.mes * 100 + d.dia) * escala + segundos;
 }
 
-std::string Substitui(std::string texto, char de, char para) {
+std::string TrocaCaractere(std::string texto, char de, char para) {
   for (char& c : texto)
     if (c == de) c = para;
-  return texto;
-}
-
-std::string Troca(std::string texto, std::string_view de, std::string_view para) {
-  for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
-    texto.replace(p, de.size(), para);
   return texto;
 }
 
@@ -91,7 +86,7 @@ void Solvane::BuscaDia(int64_t agora) {
   std::string resposta = PegaURL(url, "1", false);
   size_t marca = resposta.find(kMarcaSolvane);
   if (marca == std::string::npos) return;
-  dados_ = Substitui(Substitui(resposta.substr(marca + kMarcaSolvane.size()), '_', '|'), '-', '_');
+  dados_ = TrocaCaractere(TrocaCaractere(resposta.substr(marca + kMarcaSolvane.size()), '_', '|'), '-', '_');
   if (!contratoCarregado_) return;
   std::string antes = texto_;
   Mescla();
@@ -129,8 +124,8 @@ std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std:
 
   if (intervalo < 1) return {};
   std::string i = Maiusculas(item);
-  i = Troca(Troca(Troca(Troca(i, "C;", "0_"), "E;", "0_"), "V;", "1_"), "S;", "1_");
-  i = Troca(i, " ", "");
+  i = Substitui(Substitui(Substitui(Substitui(i, "C;", "0_"), "E;", "0_"), "V;", "1_"), "S;", "1_");
+  i = Substitui(i, " ", "");
   std::string_view quatro = std::string_view(i).substr(0, 4);
 
   int64_t t = 0;

@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -21,6 +23,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -34,12 +37,6 @@ GanchosAtualizador& Ganchos() {
 // Design size of the window, twips.
 constexpr double kLargura = 3195, kAltura = 2325;
 constexpr const char* kTitulo = "Atualizar Versão";
-
-std::string Substitui(std::string texto, const std::string& de, const std::string& para) {
-  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
-    texto.replace(pos, de.size(), para);
-  return texto;
-}
 
 // Kilobytes of 1000 bytes, halves to even.
 std::string Kilobytes(long bytes) {
@@ -321,7 +318,7 @@ bool frmAtualizar::Descarrega() {
 }
 
 void frmAtualizar::Form_Unload() {
-  GravaConfig("Quorvex", "NewVersion", "Atualizando", "Nao");
+  GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
   const GanchosAtualizador& g = Ganchos();
   if (timers_ && g.RestauraTimersGraficos) g.RestauraTimersGraficos(*timers_);
 }

@@ -2,15 +2,18 @@
 
 #include <charconv>
 
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
 #include "common/sessao.h"
 #include "feeds/cache_respostas.h"
 #include "feeds/fila_pedidos.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 
 namespace qv {
 namespace {
@@ -26,21 +29,10 @@ TemposPegaURL& Tempos() {
 }
 
 std::string Servidor(const char* chave, const char* padrao) {
-  std::string site = LeConfig("Quorvex", "Servidores", chave);
+  std::string site = LeConfig(kAplicacao, kSecaoServidores, chave);
   if (site.empty()) site = padrao;
   while (site.size() > 1 && site.back() == '/') site.pop_back();
   return site;
-}
-
-bool Contem(std::string_view texto, std::string_view parte) {
-  return texto.find(parte) != std::string_view::npos;
-}
-
-std::string Substitui(std::string texto, std::string_view de, std::string_view para) {
-  if (de.empty()) return texto;
-  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
-    texto.replace(pos, de.size(), para);
-  return texto;
 }
 
 std::string TiraCrLf(std::string texto) { return Substitui(std::move(texto), "\r\n", ""); }
@@ -183,7 +175,7 @@ std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gr
   if (s.SoMLP && Contem(url, "cotacaoV6.asp")) return {};
 
   bool periodica = Contem(url, "cotacaoV6.asp") || Contem(url, "ticker.asp");
-  if (!LeConfig("Quorvex", "Pref", "NetAntiga5").empty() || !periodica)
+  if (!LeConfig(kAplicacao, kSecaoPref, "NetAntiga5").empty() || !periodica)
     return BuscaSincrona(url, gravaCache);
 
   url = Minusculas(url);
@@ -191,8 +183,8 @@ std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gr
   std::string cabeca = uc == std::string::npos ? url : url.substr(0, uc);
   const char* vaga = Contem(url, "cotacaov6.asp") ? "W1" : "W2";
   std::string secao = "G" + std::to_string(s.NumJanela);
-  std::string anterior = Desembaralha(LeConfig("Quorvex", secao, vaga));
-  GravaConfig("Quorvex", secao, vaga, Embaralha(cabeca));
+  std::string anterior = Desembaralha(LeConfig(kAplicacao, secao, vaga));
+  GravaConfig(kAplicacao, secao, vaga, Embaralha(cabeca));
 
   // Either host counts as the same request.
   std::string padraoMin = Minusculas(padrao), segundoMin = Minusculas(segundo);
@@ -214,9 +206,9 @@ std::string BuscaURL(std::string_view url) {
 
 bool LeProxyIE() {
   Sessao& s = SessaoAtual();
-  s.Proxy = LeConfig("Quorvex", "Proxy", "ProxyEnable");
+  s.Proxy = LeConfig(kAplicacao, "Proxy", "ProxyEnable");
   if (s.Proxy != "1") return false;
-  s.Proxy = LeConfig("Quorvex", "Proxy", "ProxyServer");
+  s.Proxy = LeConfig(kAplicacao, "Proxy", "ProxyServer");
   // The last colon separates the port ("host:8080").
   size_t doisPontos = s.Proxy.rfind(':');
   if (doisPontos != std::string::npos) {

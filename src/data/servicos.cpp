@@ -1,11 +1,13 @@
 #include "data/servicos.h"
 
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <algorithm>
@@ -159,14 +161,14 @@ void MontaSugestoes() {
 
 void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) {
   if (registro.empty()) return;
-  const std::string guardado = LeConfig("Quorvex", "Cotacoes", simbolo);
+  const std::string guardado = LeConfig(kAplicacao, kSecaoCotacoes, simbolo);
   if (!guardado.empty()) {
     std::string antigo = NormalizaCarimbo(guardado);
     const std::string novo = NormalizaCarimbo(registro);
     if (antigo.size() == 14 && novo.size() == 12) antigo.resize(12);
     if (!(novo > antigo)) return;
   }
-  GravaConfig("Quorvex", "Cotacoes", simbolo, registro);
+  GravaConfig(kAplicacao, kSecaoCotacoes, simbolo, registro);
 }
 
 void AbreNewsletter(int indice) {

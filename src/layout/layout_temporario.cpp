@@ -1,7 +1,9 @@
 #include "layout/layout_temporario.h"
 
+#include "chart/chaves_grafico.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 #include <array>
@@ -70,10 +72,10 @@ CamposLayoutJanela CamposDaJanela(const ItensLayout& itens) {
 void LigaServicoLayout() {
   ServicoLayout& s = ServicoDeLayout();
   s.salvaTemp = [](int n, const CamposLayoutJanela& campos) {
-    return GravaConfig("Quorvex", "TempLayout", std::to_string(n), TextoLayout(ItensDaJanela(campos)));
+    return GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), TextoLayout(ItensDaJanela(campos)));
   };
   s.leTemp = [](int n) -> std::optional<CamposLayoutJanela> {
-    auto itens = LeTextoLayout(LeConfig("Quorvex", "TempLayout", std::to_string(n)));
+    auto itens = LeTextoLayout(LeConfig(kAplicacao, kSecaoTempLayout, std::to_string(n)));
     if (!itens) return std::nullopt;
     return CamposDaJanela(*itens);
   };

@@ -18,6 +18,7 @@
 #include "market/janela_noticia.h"
 #include "layout/layout_temporario.h"
 #include "menus/frm_menus.h"
+#include "platform/aplicacao.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quorvex");
+  QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,7 @@
 #include "common/monitores_qt.h"
 #include "common/shell.h"
 #include "platform/fontes.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -19,12 +20,6 @@ namespace {
 // Margins of the layout, twips: the label at 120, 120; the window 345 wider
 // and 1290 higher than the label; the button's top 1065 above the bottom.
 constexpr double kMargemLargura = 345, kMargemAltura = 1290, kBotaoAcimaDoFim = 1065;
-
-std::string SubstituiTudo(std::string texto, const std::string& de, const std::string& para) {
-  for (size_t pos = texto.find(de); pos != std::string::npos; pos = texto.find(de, pos + para.size()))
-    texto.replace(pos, de.size(), para);
-  return texto;
-}
 
 QPointer<frmMsg>& AnuncioAberto() {
   static QPointer<frmMsg> aberto;
@@ -76,7 +71,7 @@ double frmMsg::Height() const { return TwipsDePixels(height()); }
 
 void frmMsg::Carrega(const std::string& Rodape) {
   move(0, 0);
-  const std::string linhas = SubstituiTudo(SubstituiTudo(Rodape, "|", "\r\n"), "\r\n", "\n");
+  const std::string linhas = Substitui(Substitui(Rodape, "|", "\r\n"), "\r\n", "\n");
   lblMsg->setText(QString::fromStdString(linhas));
   lblMsg->adjustSize();
   setFixedSize(lblMsg->width() + PixelsDeTwips(kMargemLargura),

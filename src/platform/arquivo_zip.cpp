@@ -2,6 +2,7 @@
 #include "platform/descritor.h"
 
 #include "platform/codec_ansi.h"
+#include "platform/regioes_zip.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 namespace qv {
@@ -75,26 +79,36 @@ std::string TextoErroZip(int codigo) {
   return texto;
 }
 
-struct Extracao {
-  zip_t* za;
-  const std::string& pasta;
-  const LimitesZip& limites;
-  uint64_t total = 0;
-  bool gravouAlgo = false;
+// Writes the members to temporary files in the folder and, once all are
+// written, makes them durable with one sync and renames each over its name:
+// a failure leaves the old file or the new one, never half of one, and the
+// cost of durability is one sync per archive, not one per member.
+class Extracao {
+ public:
+  Extracao(zip_t* za, std::string pasta, const LimitesZip& limites)
+      : za_(za), pasta_(std::move(pasta)), limites_(limites) {}
+  ~Extracao() {
+    for (const Pronto& p : prontos_) ::unlink(p.temporario.c_str());
+  }
+  Extracao(const Extracao&) = delete;
+  Extracao& operator=(const Extracao&) = delete;
 
-  // Writes one member through a temporary file; an empty return is success,
-  // otherwise the reason for refusing it.
-  std::string Extrai(zip_uint64_t indice, const std::string& base, const zip_stat_t& st) {
-    if (st.valid & ZIP_STAT_SIZE) {
-      if (st.size > limites.maximoPorMembro) return "tamanho acima do limite por membro";
-      if (st.size > limites.maximoTotal - std::min(total, limites.maximoTotal))
-        return "tamanho total acima do limite";
-    }
-    zip_file_t* zf = zip_fopen_index(za, indice, 0);
-    if (!zf) return std::string("não foi possível ler: ") + zip_strerror(za);
+  uint64_t Gravados() const { return total_; }
 
-    std::string temporario = pasta + "/.qvzip-XXXXXX";
-    const int fd = ::mkstemp(temporario.data());
+  // Writes one member to a temporary file; an empty return is success,
+  // otherwise the reason for refusing it (and nothing of it is left).
+  std::string Extrai(zip_uint64_t indice, const std::string& nome, const std::string& base, const zip_stat_t& st) {
+    // The declared size bounds the work: the member is stopped as soon as
+    // it goes beyond it, so a small archive cannot fill the disk.
+    if (!(st.valid & ZIP_STAT_SIZE)) return "tamanho não declarado";
+    if (st.size > limites_.maximoPorMembro) return "tamanho acima do limite por membro";
+    if (st.size > limites_.maximoTotal - std::min(total_, limites_.maximoTotal))
+      return "tamanho total acima do limite";
+    zip_file_t* zf = zip_fopen_index(za_, indice, 0);
+    if (!zf) return std::string("não foi possível ler: ") + zip_strerror(za_);
+
+    std::string temporario = pasta_ + "/.qvzip-XXXXXX";
+    const int fd = ::mkostemp(temporario.data(), O_CLOEXEC);
     if (fd < 0) {
       zip_fclose(zf);
       return std::string("falha ao gravar: ") + std::strerror(errno);
@@ -103,52 +117,91 @@ struct Extracao {
     uint64_t gravados = 0;
     static thread_local char bloco[1 << 16];
     for (;;) {
-      const zip_int64_t lidos = zip_fread(zf, bloco, sizeof bloco);
+      // One byte more than the rest declared, to see a member that goes on.
+      const uint64_t pede = std::min<uint64_t>(sizeof bloco, st.size - gravados + 1);
+      const zip_int64_t lidos = zip_fread(zf, bloco, pede);
       if (lidos == 0) break;
       if (lidos < 0) {
         motivo = std::string("conteúdo danificado: ") + zip_file_strerror(zf);
         break;
       }
-      gravados += static_cast<uint64_t>(lidos);
-      if (gravados > limites.maximoPorMembro) {
-        motivo = "tamanho acima do limite por membro";
-        break;
-      }
-      if (total + gravados > limites.maximoTotal) {
-        motivo = "tamanho total acima do limite";
+      if (static_cast<uint64_t>(lidos) > st.size - gravados) {
+        motivo = "conteúdo danificado: tamanho diferente do declarado";
         break;
       }
       if (!GravaTudo(fd, bloco, static_cast<size_t>(lidos))) {
         motivo = std::string("falha ao gravar: ") + std::strerror(errno);
         break;
       }
+      gravados += static_cast<uint64_t>(lidos);
+      total_ += static_cast<uint64_t>(lidos);
     }
     zip_fclose(zf);
     // The check sum covers the bytes but not the size the headers claim.
-    if (motivo.empty() && (st.valid & ZIP_STAT_SIZE) && gravados != st.size)
-      motivo = "conteúdo danificado: tamanho diferente do declarado";
+    if (motivo.empty() && gravados != st.size) motivo = "conteúdo danificado: tamanho diferente do declarado";
     if (motivo.empty()) {
       ::fchmod(fd, 0644);
       if (st.valid & ZIP_STAT_MTIME) {
         const struct timespec tempos[2] = {{0, UTIME_NOW}, {st.mtime, 0}};
         ::futimens(fd, tempos);
       }
-      if (::fsync(fd) != 0) motivo = std::string("falha ao gravar: ") + std::strerror(errno);
     }
-    ::close(fd);
-    // rename replaces whatever has the name, a symbolic link included, and
-    // never writes through it.
-    if (motivo.empty() && ::rename(temporario.c_str(), (pasta + "/" + base).c_str()) != 0)
-      motivo = std::string("falha ao gravar: ") + std::strerror(errno);
+    if (::close(fd) != 0 && motivo.empty()) motivo = std::string("falha ao gravar: ") + std::strerror(errno);
     if (!motivo.empty()) {
       ::unlink(temporario.c_str());
       return motivo;
     }
-    total += gravados;
-    gravouAlgo = true;
+    prontos_.push_back({std::move(temporario), nome, base});
     return {};
   }
+
+  // Makes the written members durable, then puts each in place, in archive
+  // order (a later member of the same name wins, as it always did).
+  void Conclui(ResultadoZip& r) {
+    if (prontos_.empty()) return;
+    const int pasta = ::open(pasta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string erroSync;
+    if (pasta < 0 || ::syncfs(pasta) != 0) erroSync = std::string("falha ao gravar: ") + std::strerror(errno);
+    std::unordered_set<std::string> extraidos(r.extraidos.begin(), r.extraidos.end());
+    for (Pronto& p : prontos_) {
+      std::string motivo = erroSync;
+      // rename replaces whatever has the name, a symbolic link included,
+      // and never writes through it.
+      if (motivo.empty() && ::rename(p.temporario.c_str(), (pasta_ + "/" + p.base).c_str()) != 0)
+        motivo = std::string("falha ao gravar: ") + std::strerror(errno);
+      if (!motivo.empty()) {
+        ::unlink(p.temporario.c_str());
+        r.recusados.push_back({p.nome, motivo});
+      } else if (extraidos.insert(p.base).second) {
+        r.extraidos.push_back(p.base);
+      }
+    }
+    prontos_.clear();
+    if (pasta >= 0) {
+      // Makes the renames themselves durable.
+      ::fsync(pasta);
+      ::close(pasta);
+    }
+  }
+
+ private:
+  struct Pronto {
+    std::string temporario, nome, base;
+  };
+  zip_t* za_;
+  std::string pasta_;
+  const LimitesZip& limites_;
+  uint64_t total_ = 0;  // bytes written by this archive, refused members included
+  std::vector<Pronto> prontos_;
 };
+
+// The folder as an absolute path without a trailing separator, so "x/",
+// "x" and "." name their folder the same way.
+std::filesystem::path PastaNormal(const std::string& pasta) {
+  std::filesystem::path p = std::filesystem::absolute(pasta).lexically_normal();
+  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+  return p;
+}
 
 }  // namespace
 
@@ -198,14 +251,19 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
       r.erro = "arquivo zip com membros demais";
       return r;
     }
+    const VerificacaoRegioes regioes = VerificaRegioesZip(arquivoZip, static_cast<unsigned long long>(quantos));
+    if (!regioes.ok) {
+      r.erro = regioes.erro;
+      return r;
+    }
     std::error_code ec;
     std::filesystem::create_directories(pastaDestino, ec);
     if (!std::filesystem::is_directory(pastaDestino, ec)) {
       r.erro = "pasta de destino indisponível: " + pastaDestino;
       return r;
     }
-    const std::filesystem::path pasta = std::filesystem::path(pastaDestino).lexically_normal();
-    Extracao extracao{za, pastaDestino, limites};
+    const std::filesystem::path pasta = PastaNormal(pastaDestino);
+    Extracao extracao{za, pasta.string(), limites};
 
     for (zip_int64_t i = 0; i < quantos; ++i) {
       const auto indice = static_cast<zip_uint64_t>(i);
@@ -228,31 +286,18 @@ ResultadoZip DescompactaZip(const std::string& arquivoZip, const std::string& ma
           motivo = "link simbólico";
         else if (base == "." || base.size() > 255)
           motivo = "nome de arquivo inválido";
-        else {
-          const std::filesystem::path destino = (pasta / base).lexically_normal();
-          if (destino.parent_path() != pasta || destino.filename() != base)
-            motivo = "destino fora da pasta";
-        }
+        else if ((pasta / base).lexically_normal().parent_path() != pasta)
+          motivo = "destino fora da pasta";
       }
       zip_stat_t st;
       zip_stat_init(&st);
       if (motivo.empty() && zip_stat_index(za, indice, 0, &st) != 0)
         motivo = std::string("não foi possível ler: ") + zip_strerror(za);
-      if (motivo.empty()) motivo = extracao.Extrai(indice, base, st);
-
-      if (!motivo.empty())
-        r.recusados.push_back({nome, motivo});
-      else if (std::find(r.extraidos.begin(), r.extraidos.end(), base) == r.extraidos.end())
-        r.extraidos.push_back(base);
+      if (motivo.empty()) motivo = extracao.Extrai(indice, nome, base, st);
+      if (!motivo.empty()) r.recusados.push_back({nome, motivo});
     }
-    if (extracao.gravouAlgo) {
-      // Makes the renames themselves durable.
-      const int fd = ::open(pastaDestino.c_str(), O_RDONLY | O_DIRECTORY);
-      if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-      }
-    }
+    extracao.Conclui(r);
+    r.gravados = extracao.Gravados();
     r.sucesso = r.recusados.empty();
   } catch (const std::exception& e) {
     r.sucesso = false;

@@ -4,10 +4,14 @@
 //
 // Archives come from outside, so every member is checked before anything is
 // written: a name with "..", an absolute name, a drive letter, a symbolic
-// link or a name that would land outside the folder is refused; sizes are
-// capped by the bytes actually written, not by what the archive claims. Each
-// member is written to a temporary file in the folder and renamed over the
-// old one, so a failure leaves the old file or the new one.
+// link or a name that would land outside the folder is refused. An archive
+// whose entries share bytes (overlapping entries: a small file that unpacks
+// many times over) is refused whole. A member is stopped as soon as it
+// decompresses beyond the size it declares, and a member whose declared size
+// would take the archive past its limits is not started, so the bytes an
+// archive writes never exceed LimitesZip. Each member is written to a
+// temporary file in the folder and renamed over the old one after one sync,
+// so a failure leaves the old file or the new one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,7 +35,8 @@ struct ResultadoZip {
   bool sucesso = false;
   std::vector<std::string> extraidos;  // file names written into the folder
   std::vector<MembroRecusado> recusados;
-  std::string erro;  // when the archive could not be opened or read
+  std::string erro;  // when the archive could not be opened, read or trusted
+  uint64_t gravados = 0;  // bytes written to disk, refused members' included
 };
 
 // Extracts the members whose file name (without folders) matches the mask:

@@ -1,6 +1,7 @@
 #include "platform/banco_dados.h"
 
 #include "platform/caminhos.h"
+#include "platform/textos.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,28 +22,15 @@ constexpr size_t MaximoComandosCache = 256;
 
 char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Maiuscula(a[i]) != Maiuscula(b[i])) return false;
-  return true;
-}
-
-std::string_view Apara(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 bool LeInteiro(std::string_view s, int64_t& n) {
-  s = Apara(s);
+  s = AparaBrancos(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
   return !s.empty() && ec == std::errc() && fim == s.data() + s.size();
 }
 
 bool LeReal(std::string_view s, double& x) {
-  s = Apara(s);
+  s = AparaBrancos(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), x);
   return !s.empty() && ec == std::errc() && fim == s.data() + s.size();
@@ -640,7 +628,7 @@ bool BancoDados::ExecutaIgnorandoErro(std::string_view sql) {
   // ALTER ... ADD it is a real mistake.
   std::string comando;
   for (char c : sql) comando.push_back(Maiuscula(c == '\t' || c == '\n' || c == '\r' ? ' ' : c));
-  const std::string_view texto = Apara(comando);
+  const std::string_view texto = AparaBrancos(comando);
   const bool remocao = texto.starts_with("DROP ") ||
                        (texto.starts_with("ALTER ") && texto.find(" DROP ") != std::string_view::npos);
   return remocao && erro.find("no such ") != std::string::npos;

@@ -1,5 +1,6 @@
 #include "platform/cliente_http.h"
 #include "platform/descritor.h"
+#include "platform/textos.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -23,25 +24,9 @@ void IniciaCurl() {
   std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Minuscula(a[i]) != Minuscula(b[i])) return false;
-  return true;
-}
-
-std::string_view Apara(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
-
 // A whole non-negative decimal number, or -1.
 int64_t Numero(std::string_view s) {
-  s = Apara(s);
+  s = AparaTodosBrancos(s);
   int64_t v = -1;
   const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && fim == s.data() + s.size() && v >= 0 ? v : -1;
@@ -54,13 +39,13 @@ struct IntervaloConteudo {
 // "bytes a-b/t", "bytes a-b/*" or "bytes */t".
 IntervaloConteudo LeContentRange(std::string_view v) {
   IntervaloConteudo r;
-  v = Apara(v);
-  if (v.size() < 6 || !IgualSemCaixa(v.substr(0, 6), "bytes ")) return r;
-  v = Apara(v.substr(6));
+  v = AparaTodosBrancos(v);
+  if (v.size() < 6 || !IguaisSemCaixa(v.substr(0, 6), "bytes ")) return r;
+  v = AparaTodosBrancos(v.substr(6));
   const size_t barra = v.find('/');
   if (barra == std::string_view::npos) return r;
   const std::string_view faixa = v.substr(0, barra), total = v.substr(barra + 1);
-  if (Apara(total) != "*") r.total = Numero(total);
+  if (AparaTodosBrancos(total) != "*") r.total = Numero(total);
   const size_t traco = faixa.find('-');
   if (traco != std::string_view::npos) {
     r.inicio = Numero(faixa.substr(0, traco));
@@ -117,7 +102,7 @@ size_t RecebeCabecalho(char* dados, size_t tamanho, size_t quantos, void* usuari
   auto* t = static_cast<Transferencia*>(usuario);
   const size_t n = tamanho * quantos;
   try {
-    std::string_view linha = Apara(std::string_view(dados, n));
+    std::string_view linha = AparaTodosBrancos(std::string_view(dados, n));
     RespostaHttp& r = *t->resposta;
     if (linha.size() >= 5 && linha.substr(0, 5) == "HTTP/") {
       // Each reply (a redirect, a 100 Continue, the final one) starts anew.
@@ -131,8 +116,8 @@ size_t RecebeCabecalho(char* dados, size_t tamanho, size_t quantos, void* usuari
     } else if (!linha.empty()) {
       const size_t doisPontos = linha.find(':');
       if (doisPontos != std::string_view::npos)
-        r.cabecalhos.emplace_back(Apara(linha.substr(0, doisPontos)),
-                                  Apara(linha.substr(doisPontos + 1)));
+        r.cabecalhos.emplace_back(AparaTodosBrancos(linha.substr(0, doisPontos)),
+                                  AparaTodosBrancos(linha.substr(doisPontos + 1)));
     }
   } catch (...) {
     t->falha = "sem memória para os cabeçalhos";
@@ -435,7 +420,7 @@ RespostaHttp Executa(const std::string& url, const OpcoesHttp& opcoes, const std
 
 std::string RespostaHttp::Cabecalho(std::string_view nome) const {
   for (const auto& [n, v] : cabecalhos)
-    if (IgualSemCaixa(n, nome)) return v;
+    if (IguaisSemCaixa(n, nome)) return v;
   return {};
 }
 

@@ -7,6 +7,8 @@
 // Only http and https, redirects included; certificates and host names are
 // always verified for https. The environment's proxy variables are never
 // used: a proxy comes only from the options (the settings).
+#include "platform/aplicacao.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,7 +30,7 @@ struct OpcoesHttp {
   int msConexao = 10000, msTotal = 60000;  // connect and total time-outs (0 = none for total)
   std::optional<ProxyHttp> proxy;         // nullopt: direct
   std::vector<std::pair<std::string, std::string>> cabecalhos;  // extra request headers
-  std::string agente = "Quorvex";                                // User-Agent
+  std::string agente{kAplicacao};                                // User-Agent
   bool http10 = false;                                           // ask HTTP/1.0
   // Range request "bytes=a-b" (or "bytes=a-" with fimIntervalo < 0); ignored
   // by BaixaParaArquivo, which asks its own range.

@@ -1,5 +1,7 @@
 #include "platform/dialogos_qt.h"
 
+#include "platform/textos.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -11,12 +13,6 @@
 
 namespace qv {
 namespace {
-
-std::string_view Apara(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 std::vector<std::string_view> Divide(std::string_view s, char sep) {
   std::vector<std::string_view> partes;
@@ -33,7 +29,7 @@ std::vector<std::string_view> Divide(std::string_view s, char sep) {
 std::string PadroesParaQt(std::string_view padroes) {
   std::string r;
   for (std::string_view p : Divide(padroes, ';')) {
-    p = Apara(p);
+    p = AparaBrancos(p);
     if (p.empty()) continue;
     if (!r.empty()) r += ' ';
     r += p == "*.*" ? std::string_view("*") : p;
@@ -43,10 +39,10 @@ std::string PadroesParaQt(std::string_view padroes) {
 
 // The description without a trailing "(...)" pattern list.
 std::string_view DescricaoSemPadroes(std::string_view desc) {
-  desc = Apara(desc);
+  desc = AparaBrancos(desc);
   if (!desc.empty() && desc.back() == ')') {
     const size_t abre = desc.rfind('(');
-    if (abre != std::string_view::npos) desc = Apara(desc.substr(0, abre));
+    if (abre != std::string_view::npos) desc = AparaBrancos(desc.substr(0, abre));
   }
   return desc;
 }
@@ -116,7 +112,7 @@ void RotulosEmPortugues(QFileDialog& d, bool salvar) {
 }  // namespace
 
 std::string FiltroParaQt(std::string_view filtroWindows) {
-  if (Apara(filtroWindows).empty()) return {};
+  if (AparaBrancos(filtroWindows).empty()) return {};
   const auto partes = Divide(filtroWindows, '|');
   std::string r;
   for (size_t i = 0; i < partes.size(); i += 2) {
@@ -126,7 +122,7 @@ std::string FiltroParaQt(std::string_view filtroWindows) {
       padroes = PadroesParaQt(partes[i + 1]);
     } else {
       // A description left without its pattern: use the patterns it shows.
-      const std::string_view d = Apara(desc);
+      const std::string_view d = AparaBrancos(desc);
       const size_t abre = d.rfind('(');
       padroes = (!d.empty() && d.back() == ')' && abre != std::string_view::npos)
                     ? PadroesParaQt(d.substr(abre + 1, d.size() - abre - 2))

@@ -153,6 +153,38 @@ std::optional<double> LeNumero(std::string_view texto) {
   return valor;
 }
 
+std::optional<double> LeNumeroPonto(std::string_view texto) {
+  auto branco = [](char c) { return c == ' ' || c == '\t'; };
+  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  if (!texto.empty() && texto.front() == '+') {
+    texto.remove_prefix(1);
+    if (!texto.empty() && texto.front() == '-') return std::nullopt;
+  }
+
+  // The form is checked here: from_chars alone would also take "inf" and "nan".
+  size_t i = texto.empty() || texto.front() != '-' ? 0 : 1;
+  size_t digitos = 0;
+  for (; i < texto.size() && Digito(texto[i]); ++i) ++digitos;
+  if (i < texto.size() && texto[i] == '.')
+    for (++i; i < texto.size() && Digito(texto[i]); ++i) ++digitos;
+  if (digitos == 0) return std::nullopt;
+  if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
+    ++i;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    const size_t inicio = i;
+    while (i < texto.size() && Digito(texto[i])) ++i;
+    if (i == inicio) return std::nullopt;
+  }
+  if (i != texto.size()) return std::nullopt;
+
+  double valor = 0;
+  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size() || !std::isfinite(valor))
+    return std::nullopt;
+  return valor;
+}
+
 std::optional<long long> LeInteiro(std::string_view texto) {
   if (!texto.empty() && texto.front() == '+') {
     texto.remove_prefix(1);

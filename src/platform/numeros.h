@@ -26,6 +26,12 @@ std::string TextoNumero(double x);
 // anything else ("1.5" is not a number here: the dot only groups).
 std::optional<double> LeNumero(std::string_view texto);
 
+// Reads a number written with a point as the decimal sign and no grouping,
+// as other tools write stored values: blanks around it, an optional sign,
+// digits, an optional "." and decimals, an optional exponent ("1.5E3").
+// No value for anything else ("1,5" and "1.234.567" are not numbers here).
+std::optional<double> LeNumeroPonto(std::string_view texto);
+
 // A decimal whole number: optional sign and digits only, no blanks.
 std::optional<long long> LeInteiro(std::string_view texto);
 

@@ -1,5 +1,7 @@
 #include "platform/processos.h"
 
+#include "platform/textos.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -99,13 +101,6 @@ std::string NomeArgv0(const std::string& pasta) {
   return Base(std::string_view(cmdline.c_str()));  // up to the first NUL
 }
 
-std::string Maiusculas(std::string_view texto) {
-  std::string r(texto);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
-
 int PidfdAbre(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 bool Sinaliza(int pidfd, pid_t pid, int sinal) {
@@ -185,9 +180,9 @@ bool EhProgramaProprio(std::string_view nome) {
 }
 
 bool NomeCasaProcesso(std::string_view nomeProcesso, std::string_view procurado) {
-  std::string nome = Maiusculas(nomeProcesso);
+  std::string nome = MaiusculasAscii(nomeProcesso);
   if (EhProgramaProprio(nomeProcesso)) nome += ".EXE";
-  return nome.find(Maiusculas(procurado)) != std::string::npos;
+  return nome.find(MaiusculasAscii(procurado)) != std::string::npos;
 }
 
 bool ProcessoCasaNome(const InfoProcesso& processo, std::string_view procurado) {

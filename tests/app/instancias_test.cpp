@@ -36,7 +36,9 @@ std::string CriaProgramaFalso(const PastaTemporaria& pasta) {
                       "mv \"$pasta/parcial.$$\" \"$pasta/saida.$$\"\n"
                       "[ \"$1\" = \" \" ] && exit 0\n"
                       "trap 'kill $! 2>/dev/null; exit 0' TERM\n"
-                      "sleep 30 & wait\n");
+                      // Its own descriptors closed: if the script is killed
+                      // outright, the orphaned sleep holds no test output open.
+                      "sleep 30 </dev/null >/dev/null 2>&1 & wait\n");
   ::chmod(caminho.c_str(), 0755);
   return caminho;
 }

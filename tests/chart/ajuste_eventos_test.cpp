@@ -49,7 +49,7 @@ TEST(AjusteEventos, FatorDePrecoEVolume) {
     auto s = Diaria({{20240313, 10}, {20240314, c.fechAnterior}, {20240315, 7}, {20240318, 8}});
     const auto ev = Evento("20240315", c.precoNovo, c.razao, "2024031501");
     const auto r = AplicaEventos(s, std::span(&ev, 1));
-    ASSERT_TRUE(r.ok) << r.motivo;
+    ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.aplicados, 1);
     EXPECT_DOUBLE_EQ(s.Fech(1), 10 * c.fator);
     EXPECT_DOUBLE_EQ(s.Abert(2), c.fechAnterior * c.fator);
@@ -65,7 +65,7 @@ TEST(AjusteEventos, DoisEventosSeCompoemNaOrdemDeLiberacao) {
   // Given newest release first: the older release still goes first.
   const EventoCorporativo ev[] = {Evento("20240306", "1000", "1000000000", "2024030601"),
                                   Evento("20240305", "2000", "1000000000", "2024030501")};
-  ASSERT_TRUE(AplicaEventos(s, ev).ok);
+  ASSERT_TRUE(AplicaEventos(s, ev).ok());
   // Older event: factor 2000 / (100 x 40) = 0.5 on bars 1-2; newer: 1000 / (100 x 20) = 0.5 on 1-3.
   EXPECT_DOUBLE_EQ(s.Fech(1), 10);
   EXPECT_DOUBLE_EQ(s.Fech(2), 10);
@@ -80,39 +80,72 @@ TEST(AjusteEventos, EventoFuturoAjustaTudoEAntigoNaoMuda) {
                                   Evento("20240311", "1", "1000000000", "2"),   // on bar 1: nothing before it
                                   Evento("20240101", "1", "1000000000", "3")};  // before the series
   const auto r = AplicaEventos(s, ev);
-  ASSERT_TRUE(r.ok);
+  ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.aplicados, 1);
   EXPECT_EQ(r.semEfeito, 2);
   EXPECT_DOUBLE_EQ(s.Fech(1), 5);
   EXPECT_DOUBLE_EQ(s.Fech(2), 10);
 }
 
-TEST(AjusteEventos, EventoQueNaoPodeSerAplicadoNaoMudaNadaEPara) {
+TEST(AjusteEventos, EventoQueNaoPodeSerAplicadoEPuladoEOsSeguintesAplicados) {
   const auto original = Diaria({{20240311, 10}, {20240312, 0}, {20240313, 10}, {20240314, 10}});
   struct Caso {
     EventoCorporativo ruim;
+    const char* motivo;
   } casos[] = {
-      {Evento("20240313", "1000", "1000000000", "2")},   // close 0 on the day before
-      {Evento("20240314", "abc", "1000000000", "2")},
-      {Evento("20240314", "1000", "", "2")},
-      {Evento("20240314", "-5", "1000000000", "2")},
-      {Evento("20241332", "1000", "1000000000", "2")},
+      {Evento("20240313", "1000", "1000000000", "L2"), "evento de 13/03/2024, liberado em L2 (fechamento sem valor em 12/03/2024)"},
+      {Evento("20240314", "abc", "1000000000", "L2"), "evento de 14/03/2024, liberado em L2 (preço novo inválido \"abc\")"},
+      {Evento("20240314", "0", "1000000000", "L2"), "evento de 14/03/2024, liberado em L2 (preço novo inválido \"0\")"},
+      {Evento("20240314", "-5", "1000000000", "L2"), "evento de 14/03/2024, liberado em L2 (preço novo inválido \"-5\")"},
+      {Evento("20240314", "1000", "", "L2"), "evento de 14/03/2024, liberado em L2 (razão de volume inválida \"\")"},
+      {Evento("20240314", "1000", "0", "L2"), "evento de 14/03/2024, liberado em L2 (razão de volume inválida \"0\")"},
+      {Evento("20241332", "1000", "1000000000", "L2"), "evento de \"20241332\", liberado em L2 (data inválida)"},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
     auto s = original;
-    const EventoCorporativo ev[] = {Evento("20240312", "500", "1000000000", "1"), c.ruim,
-                                    Evento("20240314", "500", "1000000000", "3")};
+    const EventoCorporativo ev[] = {Evento("20240312", "500", "1000000000", "L1"), c.ruim,
+                                    Evento("20240314", "500", "1000000000", "L3")};
     const auto r = AplicaEventos(s, ev);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.recusado, 1);
-    EXPECT_EQ(r.naoTentados, 1);
-    EXPECT_EQ(r.aplicados, 1);
-    EXPECT_FALSE(r.motivo.empty());
-    // Only the first event's work: bar 1 halved, nothing else touched.
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.aplicados, 2);
+    ASSERT_EQ(r.pulados.size(), 1u);
+    EXPECT_EQ(r.pulados[0].indice, 1);
+    EXPECT_EQ(r.pulados[0].motivo, c.motivo);
+    // The first event halves bar 1; the bad one changes nothing; the last
+    // (factor 500 / (100 x 10) on bar 3) halves bars 1 to 3.
     auto esperado = original;
-    esperado.AlteraAberts()[1] = esperado.AlteraFechs()[1] = esperado.AlteraMaximos()[1] =
-        esperado.AlteraMinimos()[1] = 5;
-    EXPECT_EQ(s, esperado) << c.ruim.PrecoNovo << " " << c.ruim.Data;
+    for (auto [k, v] : {std::pair{1, 2.5}, std::pair{3, 5.0}})
+      esperado.AlteraAberts()[k] = esperado.AlteraFechs()[k] = esperado.AlteraMaximos()[k] =
+          esperado.AlteraMinimos()[k] = v;
+    EXPECT_EQ(s, esperado);
+  }
+}
+
+TEST(AjusteEventos, FormaDecimalDoPrecoNovo) {
+  // The program stores PrecoNovo in its own form ("1950", "19,5"); another
+  // tool may write a point as the decimal sign. The other events of the
+  // symbol decide an ambiguous text such as "1.000".
+  struct Caso {
+    std::vector<const char*> precos;  // one event per text, all dated 14/03, applied in this order
+    double fech;                       // bar 1 afterwards (close 20 before)
+  } casos[] = {
+      {{"1000"}, 10},                   // factor 0.5
+      {{"1.000"}, 10},                  // the program's form: 1000
+      {{"1000,0"}, 10},
+      {{"1.000", "2000.0"}, 20},    // point form: 1 / 2000 gives 0.01, then 2000 / (100 x 0.01) gives 20
+      {{"2000.0", "1.000"}, 0.01},  // factor 1, then 1 / 2000
+      {{"1.000", "1000,5"}, 10.005},  // the program's form: 1000 gives 10, then 1000,5 / 1000
+  };
+  for (const auto& c : casos) {
+    auto s = Diaria({{20240313, 20}, {20240314, 20}});
+    std::vector<EventoCorporativo> ev;
+    for (size_t i = 0; i < c.precos.size(); ++i)
+      ev.push_back(Evento("20240314", c.precos[i], "1000000000", std::to_string(i).c_str()));
+    const auto r = AplicaEventos(s, ev);
+    ASSERT_TRUE(r.ok()) << c.precos[0];
+    EXPECT_NEAR(s.Fech(1), c.fech, 1e-9) << c.precos[0];
+    EXPECT_EQ(s.Fech(2), 20);
   }
 }
 
@@ -124,7 +157,7 @@ TEST(AjusteEventos, VolumeSemNegociosFicaVENaoImpedeOsSeguintes) {
   const EventoCorporativo ev[] = {Evento("20240313", "500", "2000000000", "1"),
                                   Evento("20240312", "250", "2000000000", "2")};
   const auto r = AplicaEventos(s, ev);
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.ok());
   EXPECT_EQ(r.aplicados, 2);
   EXPECT_EQ(s.TextoVol(1), "V");
   EXPECT_DOUBLE_EQ(s.Fech(1), 2.5);
@@ -134,7 +167,7 @@ TEST(AjusteEventos, VolumeSemNegociosFicaVENaoImpedeOsSeguintes) {
 TEST(AjusteEventos, GraficoEmDolar) {
   auto s = Diaria({{20240311, 4}, {20240312, 4}}, 5);
   const auto ev = Evento("20240312", "1900", "1000000000", "1");
-  ASSERT_TRUE(AplicaEventos(s, std::span(&ev, 1)).ok);
+  ASSERT_TRUE(AplicaEventos(s, std::span(&ev, 1)).ok());
   // 1900 / (100 x 5 x 4) = 0.95, taken on the close in reais.
   EXPECT_DOUBLE_EQ(s.Fech(1), 4 * 5 * 0.95 / 5);
   EXPECT_EQ(s.FatorDolar(1), 5);
@@ -159,7 +192,7 @@ TEST(AjusteEventos, IntradayUsaOFechamentoOficialUmaVezPorDia) {
   };
   const EventoCorporativo ev[] = {Evento("20240320", "1225", "1000000000", "1"),
                                   Evento("20240320", "1225", "1000000000", "2")};
-  ASSERT_TRUE(AplicaEventos(s, ev, o).ok);
+  ASSERT_TRUE(AplicaEventos(s, ev, o).ok());
   EXPECT_EQ(consultas, 1);
   // First event: last bar of 19/03 closes at 24.5, factor 1225 / 2450 = 0.5.
   // Second: that close is now 12.25, factor 1225 / 1225 = 1.
@@ -172,7 +205,7 @@ TEST(AjusteEventos, SerieVaziaNaoMuda) {
   SerieBarras s;
   const auto ev = Evento("20240320", "1225", "1000000000", "1");
   const auto r = AplicaEventos(s, std::span(&ev, 1));
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.ok());
   EXPECT_EQ(s.n(), 0);
 }
 
@@ -233,7 +266,7 @@ TEST(AjusteEventos, CargaFriaIgualAoCacheMaisLinhasNovasEAoCalculoDireto) {
 
     SerieBarras fria;
     ASSERT_TRUE(AcrescentaBarrasDiarias(fria, linhas, {}).ok);
-    ASSERT_TRUE(AplicaEventos(fria, eventos).ok);
+    ASSERT_TRUE(AplicaEventos(fria, eventos).ok());
 
     // The cache holds the daily series as built, up to some day; the next
     // load reads the rows from that day on and adjusts the whole.
@@ -242,7 +275,7 @@ TEST(AjusteEventos, CargaFriaIgualAoCacheMaisLinhasNovasEAoCalculoDireto) {
     ASSERT_TRUE(AcrescentaBarrasDiarias(cache, std::span(linhas).first(corte), {}).ok);
     SerieBarras incremental = cache;
     ASSERT_TRUE(AcrescentaBarrasDiarias(incremental, std::span(linhas).subspan(corte - 1), {}).ok);
-    ASSERT_TRUE(AplicaEventos(incremental, eventos).ok);
+    ASSERT_TRUE(AplicaEventos(incremental, eventos).ok());
     EXPECT_EQ(incremental, fria);
 
     const Esperado e = AjusteDireto(hist, eventos);

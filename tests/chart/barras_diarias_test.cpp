@@ -76,36 +76,61 @@ TEST(BarrasDiarias, LinhasPuladasPorBanco) {
     OpcoesBarrasDiarias o;
     o.bancoPrincipal = c.principal;
     const auto r = AcrescentaBarrasDiarias(s, std::span(&c.linha, 1), o);
+    EXPECT_TRUE(r.ok);
     if (c.fazBarra) {
-      // Not passed over, and a price "V" is not a price: the row stops the build.
-      EXPECT_FALSE(r.ok);
-      EXPECT_EQ(r.linhaRecusada, 0);
+      // Not passed over as a no-trade row, and a price "V" is not a price:
+      // the row cannot be read.
+      ASSERT_EQ(r.puladas.size(), 1u);
+      EXPECT_EQ(r.puladas[0].indice, 0);
     } else {
-      EXPECT_TRUE(r.ok);
+      EXPECT_TRUE(r.puladas.empty());
       EXPECT_EQ(r.ignoradas, 1);
     }
     EXPECT_EQ(s.n(), 0);
   }
 }
 
-TEST(BarrasDiarias, LinhaRuimParaNelaSemBarraPelaMetade) {
-  auto linhas = LinhasDe(GeraHistorico(3, 10));
-  for (const char* campo : {"preco", "data", "vol", "dolar"}) {
+TEST(BarrasDiarias, LinhaIlegivelEPuladaEAsMaisNovasCarregam) {
+  const auto hist = GeraHistorico(3, 10, 20240102);
+  const auto linhas = LinhasDe(hist);
+  const std::string dia6 = teste::DataCurta(hist[6].dia).substr(0, 6) + std::to_string(hist[6].dia / 10000);
+  struct Caso {
+    const char* campo;
+    const char* valor;
+    std::string motivo;
+  } casos[] = {
+      {"Min", "abc", dia6 + " (Min inválido \"abc\")"},
+      {"Abert", "", dia6 + " (Abert inválido \"\")"},
+      {"Fech", "1,2,3", dia6 + " (Fech inválido \"1,2,3\")"},
+      {"Vol", "12x", dia6 + " (Vol inválido \"12x\")"},
+      {"Reais", "1.2.3", dia6 + " (Reais inválido \"1.2.3\")"},
+      {"Data", "20240230", "data inválida \"20240230\""},
+      {"Valor", "0", dia6 + " (cotação do dólar inválida \"0\")"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
     auto v = linhas;
+    LinhaCotacao& l = v[6];
     OpcoesBarrasDiarias o;
-    if (std::string(campo) == "preco") v[6].Min = "abc";
-    if (std::string(campo) == "data") v[6].Data = "20240230";
-    if (std::string(campo) == "vol") v[6].Vol = "12x";
-    if (std::string(campo) == "dolar") {
-      o.emDolar = true;
-      v[6].Valor = "0";
-    }
+    const std::string campo = c.campo;
+    (campo == "Min"     ? l.Min
+     : campo == "Abert" ? l.Abert
+     : campo == "Fech"  ? l.Fech
+     : campo == "Vol"   ? l.Vol
+     : campo == "Reais" ? l.Reais
+     : campo == "Data"  ? l.Data
+                        : l.Valor) = c.valor;
+    o.emDolar = campo == "Valor";
     SerieBarras s;
     const auto r = AcrescentaBarrasDiarias(s, v, o);
-    EXPECT_FALSE(r.ok) << campo;
-    EXPECT_EQ(r.linhaRecusada, 6) << campo;
-    EXPECT_EQ(s.n(), 6) << campo;
-    EXPECT_EQ(s.Dia(6), std::stoi(v[5].Data)) << campo;
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(r.puladas.size(), 1u);
+    EXPECT_EQ(r.puladas[0].indice, 6);
+    EXPECT_EQ(r.puladas[0].motivo, c.motivo);
+    // Every other day is there, the newest ones included.
+    ASSERT_EQ(s.n(), 9);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(s.Dia(k), hist[k <= 6 ? k - 1 : k].dia) << k;
+    ConfereBarra(s, 9, hist[9], o.emDolar ? static_cast<double>(hist[9].valorDolar) / 10000 : 0);
   }
   SerieBarras s;
   OpcoesBarrasDiarias o;
@@ -113,6 +138,53 @@ TEST(BarrasDiarias, LinhaRuimParaNelaSemBarraPelaMetade) {
   o.baseDolar = 0;  // menu "newest rate" with an empty rate table
   EXPECT_FALSE(AcrescentaBarrasDiarias(s, linhas, o).ok);
   EXPECT_EQ(s.n(), 0);
+}
+
+TEST(BarrasDiarias, FormaDecimalDecididaPelaColuna) {
+  // Whole hundredths are the program's own rows. Another tool may write a
+  // point as the decimal sign; the other rows of the load tell which form
+  // an ambiguous "1.500" was written in.
+  struct Caso {
+    const char* fechs[3];
+    double esperado[3];  // the closes as bars (stored number / 100)
+    int puladas;
+  } casos[] = {
+      {{"2850", "2900", "2875"}, {28.5, 29, 28.75}, 0},
+      {{"1.500", "2900", "2875"}, {15, 29, 28.75}, 0},            // the program's form: 1500
+      {{"1.500", "2850.5", "2875"}, {0.015, 28.505, 28.75}, 0},   // a point form column: 1.5
+      {{"2850.5", "1.500", "3000"}, {28.505, 0.015, 30}, 0},
+      {{"1.500", "2850,5", "2875"}, {15, 28.505, 28.75}, 0},      // a comma: the program's form
+      {{"2850.5", "2850,5", "1.500"}, {28.505, 28.505, 15}, 0},   // both forms present: the program's holds
+      {{"2850.5", "1.5.0", "2875"}, {28.505, 0, 28.75}, 1},       // a number in neither form
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fechs[0] + std::string(" ") + c.fechs[1] + " " + c.fechs[2]);
+    std::vector<LinhaCotacao> v;
+    const char* dias[] = {"20240102", "20240103", "20240104"};
+    for (int i = 0; i < 3; ++i) v.push_back(Linha(dias[i], "1", "999999999", "1", c.fechs[i], "100", "10", "1"));
+    SerieBarras s;
+    const auto r = AcrescentaBarrasDiarias(s, v, {});
+    EXPECT_EQ(static_cast<int>(r.puladas.size()), c.puladas);
+    int k = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (c.esperado[i] == 0) continue;
+      ++k;
+      ASSERT_LE(k, s.n());
+      EXPECT_DOUBLE_EQ(s.Fech(k), c.esperado[i]) << i;
+    }
+    EXPECT_EQ(s.n(), k);
+  }
+  // Counts and money follow their own columns.
+  std::vector<LinhaCotacao> v{Linha("20240102", "2850", "2910", "2830", "2900", "3123000.5", "9500.0", "15.000"),
+                              Linha("20240103", "2850", "2910", "2830", "2900", "1.500", "1.500", "2.000")};
+  SerieBarras s;
+  ASSERT_TRUE(AcrescentaBarrasDiarias(s, v, {}).puladas.empty());
+  EXPECT_DOUBLE_EQ(s.Reais(1), 31230.005);
+  EXPECT_DOUBLE_EQ(s.Reais(2), 0.015);
+  EXPECT_DOUBLE_EQ(s.Vol(1), 9500);
+  EXPECT_DOUBLE_EQ(s.Vol(2), 1.5);
+  EXPECT_DOUBLE_EQ(s.Neg(1), 15000);
+  EXPECT_DOUBLE_EQ(s.Neg(2), 2000);
 }
 
 TEST(BarrasDiarias, HistoricoAleatorioPlanoEmbaralhadoEDolar) {

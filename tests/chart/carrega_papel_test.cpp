@@ -3,6 +3,7 @@
 #include "chart/cache_cot.h"
 #include "chart/barras_intraday.h"
 #include "carga_teste.h"
+#include "common/conversoes.h"
 #include "referencia_carga.h"
 
 #include <gtest/gtest.h>
@@ -294,25 +295,59 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
 TEST(CarregaPapel, FalhaApagaSoOCacheDoPapel) {
   AmbienteCarga amb;
   auto dias = GeraHistorico(9, 40);
-  amb.GravaDias("PETR4", dias);
-  {
-    BancoDados b = amb.Banco("PETR4");
-    ASSERT_TRUE(b.Executa("UPDATE tblCot SET Abert = 'abc' WHERE Data = ?", {std::to_string(dias[25].dia)}));
-  }
-  for (const char* chave : {"PETR4-COT2", "PETR4-753-CORR2", "VALE3-COT2", "PETR4-Intraday5"})
+  // A dollar chart at the newest rate, and the main database has no rate.
+  amb.GravaDias("PETR4", dias, true);
+  for (const char* chave : {"PETR4$-COT2", "PETR4$-753-CORR2", "VALE3-COT2", "PETR4-Intraday5"})
     GravaConfig("Quorvex", "Graficos", chave, "x");
 
-  auto e = AmbienteCarga::Janela("PETR4");
+  auto e = AmbienteCarga::Janela("PETR4$");
+  e.mnuDolarUlt = true;
   EXPECT_EQ(CarregaPapel(e), FimCarga::Falhou);
-  EXPECT_FALSE(e.avisoCarga.empty());
-  EXPECT_EQ(e.serie.n(), 25);  // the whole bars before the refused row
-  EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4-COT2"), "");
-  EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4-753-CORR2"), "");
+  EXPECT_EQ(e.avisoCarga, "Base do dólar inválida");
+  EXPECT_EQ(e.serie.n(), 40);  // the bars built stay
+  EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4$-COT2"), "");
+  EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4$-753-CORR2"), "");
   EXPECT_EQ(LeConfig("Quorvex", "Graficos", "VALE3-COT2"), "x");
   EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4-Intraday5"), "x");
   EXPECT_TRUE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
   BancoDados b = amb.Banco("PETR4");
   EXPECT_EQ(b.ConsultaValor("SELECT COUNT(*) FROM tblCot").Inteiro(), 40);
+}
+
+// A damaged row or event costs that row or event only, and the window says
+// which.
+TEST(CarregaPapel, LinhaEEventoIlegiveisSaoPuladosEAvisados) {
+  AmbienteCarga amb;
+  auto dias = GeraHistorico(9, 40, 20240102);
+  amb.GravaDias("PETR4", dias);
+  {
+    BancoDados b = amb.Banco("PETR4");
+    ASSERT_TRUE(b.Executa("UPDATE tblCot SET Min = 'abc' WHERE Data = ?", {std::to_string(dias[25].dia)}));
+  }
+  // The older event is damaged; the newer still halves the history before it.
+  amb.GravaEvento("PETR4", Evento("PETR4", dias[10].dia, 0, "1000000000", "2024010110"));
+  amb.GravaEvento("PETR4", Evento("PETR4", dias[30].dia, 0, "1000000000", "2024020110"));
+  {
+    BancoDados b = amb.Banco("PETR4");
+    ASSERT_TRUE(b.Executa("UPDATE tblEX SET PrecoNovo = 'abc' WHERE Libera = '2024010110'"));
+    ASSERT_TRUE(b.Executa("UPDATE tblEX SET PrecoNovo = ? WHERE Libera = '2024020110'",
+                          {std::to_string(dias[29].fech / 2)}));
+  }
+  GravaConfig("Quorvex", "Graficos", "PETR4-COT2", "x");
+
+  auto e = AmbienteCarga::Janela("PETR4");
+  e.mnuCotad = true;
+  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada);
+  ASSERT_EQ(e.serie.n(), 39);
+  EXPECT_EQ(e.serie.Dia(39), dias.back().dia);  // the newer history is all there
+  EXPECT_EQ(e.serie.Dia(26), dias[26].dia);
+  const auto data = [&](size_t i) { return AMDParaData(std::to_string(dias[i].dia)); };
+  EXPECT_EQ(e.avisoCarga, "Cotação ignorada: " + data(25) + " (Min inválido \"abc\"); Correção não aplicada: evento de " +
+                              data(10) + ", liberado em 2024010110 (preço novo inválido \"abc\")");
+  EXPECT_NEAR(e.serie.Fech(1), dias[0].fech / 200.0, dias[0].fech / 100.0 * 1e-3);  // halved
+  EXPECT_DOUBLE_EQ(e.serie.Fech(39), dias[39].fech / 100.0);
+  // Not cached: the next load reads the row again and says so again.
+  EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4-COT2"), "");
 }
 
 TEST(CarregaPapel, DecisaoDoDownloadDeHistorico) {

@@ -126,6 +126,29 @@ TEST_F(JanelaGrafico, AbreComOIbovEZoomPeloTeclado) {
   EXPECT_GT(escuros, 50);
 }
 
+// A damaged stored row does not cost the symbol's newer history, and the
+// status line names the day passed over.
+TEST_F(JanelaGrafico, LinhaIlegivelAvisadaNaLinhaDeStatus) {
+  const auto dias = GeraHistorico(12, 50, 20240102);
+  amb_.GravaDias("VALE3", dias);
+  {
+    BancoDados b = amb_.Banco("VALE3");
+    ASSERT_TRUE(b.Executa("UPDATE tblCot SET Min = 'abc' WHERE Data = ?", {std::to_string(dias[20].dia)}));
+  }
+  QLineEdit* caixa = j_->txtTicker->lineEdit();
+  caixa->setFocus();
+  caixa->clear();
+  Digita(caixa, "vale3");
+  Tecla(caixa, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(j_->TagTicker, "VALE3");
+  EXPECT_EQ(j_->Serie().n(), 49);
+  EXPECT_EQ(j_->Serie().Dia(49), dias.back().dia);
+  const std::string dia = std::to_string(dias[20].dia);
+  const QString esperado = QString::fromStdString("Cotação ignorada: " + dia.substr(6, 2) + "/" + dia.substr(4, 2) +
+                                                  "/" + dia.substr(0, 4) + " (Min inválido \"abc\")");
+  EXPECT_EQ(j_->lblStatus->text(), esperado);
+}
+
 TEST_F(JanelaGrafico, CaixaDoAtivo) {
   QLineEdit* caixa = j_->txtTicker->lineEdit();
   caixa->clear();

@@ -258,7 +258,9 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
                       "trap 'kill $! 2>/dev/null; exit 0' TERM\n"
                       "printf '%s\\n' \"$@\" > '" + argumentos + ".tmp'\n"
                       "mv '" + argumentos + ".tmp' '" + argumentos + "'\n"
-                      "sleep 30 &\n"
+                      // Its own descriptors closed: if the script is killed
+                      // outright, the orphaned sleep holds no test output open.
+                      "sleep 30 </dev/null >/dev/null 2>&1 &\n"
                       "wait\n");
   ::chmod(rzq.c_str(), 0755);
   roteiro.Limpa();

@@ -1,5 +1,6 @@
 #include "platform/arquivo_zip.h"
 
+#include "platform/caminhos.h"
 #include "support/pasta_temporaria.h"
 
 #include <algorithm>
@@ -229,24 +230,155 @@ TEST(ArquivoZip, LimitesDeTamanho) {
   EXPECT_EQ(Motivo(r, "c.dat"), "tamanho total acima do limite");
   EXPECT_EQ(Conteudo(destino), (std::vector<std::string>{"a.dat", "b.dat"}));
 
-  // A header that understates the size is caught by the bytes written.
+  // A header that understates the size stops the member at the size it
+  // declares, whatever the limits allow.
   std::string bytes = LeArquivo(zip);
   FalsificaTamanhos(bytes, 100);
   GravaArquivo(pasta.Arquivo("mentira.zip"), bytes);
   const std::string destino2 = pasta.Arquivo("d2");
-  r = DescompactaZip(pasta.Arquivo("mentira.zip"), "grande.dat", destino2, limites);
+  r = DescompactaZip(pasta.Arquivo("mentira.zip"), "grande.dat", destino2);
   EXPECT_FALSE(r.sucesso);
-  EXPECT_EQ(Motivo(r, "grande.dat"), "tamanho acima do limite por membro");
+  EXPECT_EQ(Motivo(r, "grande.dat"), "conteúdo danificado: tamanho diferente do declarado");
+  EXPECT_LE(r.gravados, 100u);
   EXPECT_TRUE(fs::is_empty(destino2));
   // Within the limits, a size that differs from the header's is refused too.
   r = DescompactaZip(pasta.Arquivo("mentira.zip"), "a.dat", destino2, limites);
   EXPECT_EQ(Motivo(r, "a.dat"), "conteúdo danificado: tamanho diferente do declarado");
   EXPECT_TRUE(fs::is_empty(destino2));
 
+  // Bytes written by members refused afterwards count towards the archive's
+  // total: claiming 100000 bytes, a.dat and b.dat write their 40000 each and
+  // are refused; grande.dat's claim no longer fits in 150000.
+  bytes = LeArquivo(zip);
+  FalsificaTamanhos(bytes, 100000);
+  GravaArquivo(pasta.Arquivo("mentira2.zip"), bytes);
+  LimitesZip total;
+  total.maximoTotal = 150000;
+  r = DescompactaZip(pasta.Arquivo("mentira2.zip"), "*.*", destino2, total);
+  EXPECT_EQ(r.gravados, 80000u);
+  EXPECT_EQ(Motivo(r, "b.dat"), "conteúdo danificado: tamanho diferente do declarado");
+  EXPECT_EQ(Motivo(r, "grande.dat"), "tamanho total acima do limite");
+  EXPECT_EQ(Motivo(r, "c.dat"), "tamanho total acima do limite");
+  EXPECT_TRUE(fs::is_empty(destino2));
+
   limites.maximoMembros = 3;
   r = DescompactaZip(zip, "*.*", pasta.Arquivo("d3"), limites);
   EXPECT_FALSE(r.sucesso);
   EXPECT_FALSE(r.erro.empty());
+}
+
+void Grava32(std::string& bytes, size_t pos, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t Le32(const std::string& bytes, size_t pos) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[pos + i]);
+  return v;
+}
+
+// The positions of the central directory entries, in order.
+std::vector<size_t> EntradasCentrais(const std::string& bytes) {
+  std::vector<size_t> v;
+  for (size_t p = bytes.find("PK\x01\x02"); p != std::string::npos; p = bytes.find("PK\x01\x02", p + 1))
+    v.push_back(p);
+  return v;
+}
+
+// Entries that share bytes: a small archive that would unpack many times its
+// size. Refused whole, before anything is written.
+TEST(ArquivoZip, MembrosSobrepostosRecusamOArquivo) {
+  PastaTemporaria pasta;
+  const std::string original = pasta.Arquivo("original.zip");
+  CriaZip(original, {{"a.dat", std::string(1 << 20, 'a')}, {"b.dat", std::string(1 << 20, 'b')}});
+  const std::string limpo = LeArquivo(original);
+  const auto entradas = EntradasCentrais(limpo);
+  ASSERT_EQ(entradas.size(), 2u);
+  const uint32_t localB = Le32(limpo, entradas[1] + 42);
+
+  struct Caso {
+    const char* nome;
+    void (*altera)(std::string&, const std::vector<size_t>&, uint32_t);
+  } casos[] = {
+      {"duas entradas no mesmo membro",
+       [](std::string& b, const std::vector<size_t>& e, uint32_t) { Grava32(b, e[1] + 42, Le32(b, e[0] + 42)); }},
+      {"dados do primeiro cobrem o cabecalho do segundo",
+       [](std::string& b, const std::vector<size_t>& e, uint32_t localB) { Grava32(b, e[0] + 20, localB); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::string bytes = limpo;
+    c.altera(bytes, entradas, localB);
+    GravaArquivo(pasta.Arquivo("sobreposto.zip"), bytes);
+    const std::string destino = pasta.Arquivo("d");
+    const ResultadoZip r = DescompactaZip(pasta.Arquivo("sobreposto.zip"), "*.*", destino);
+    EXPECT_FALSE(r.sucesso);
+    EXPECT_EQ(r.erro, "arquivo zip com membros sobrepostos");
+    EXPECT_TRUE(r.extraidos.empty());
+    EXPECT_EQ(r.gravados, 0u);
+    EXPECT_TRUE(!fs::exists(destino) || fs::is_empty(destino));
+  }
+  // The sound archive passes the same check.
+  const ResultadoZip r = DescompactaZip(original, "*.*", pasta.Arquivo("bom"));
+  EXPECT_TRUE(r.sucesso) << r.erro;
+  EXPECT_EQ(r.gravados, 2u << 20);
+}
+
+// The folder may be written as the program's paths give it: with a trailing
+// separator, as ".", with "." inside. Escapes are still refused.
+TEST(ArquivoZip, PastaComBarraFinalOuPonto) {
+  PastaTemporaria pasta;
+  const std::string zip = pasta.Arquivo("a.zip");
+  CriaZip(zip, {{"pap.dat", "p"}, {"../fora.txt", "x"}, {"/tmp/absoluto_qv_teste2.txt", "x"}});
+  const std::string pastaPrograma = pasta.PastaPrograma();
+  fs::create_directories(pastaPrograma);
+  const fs::path antes = fs::current_path();
+  fs::current_path(pasta.Arquivo(""));
+  struct Volta {
+    fs::path p;
+    ~Volta() { fs::current_path(p); }
+  } volta{antes};
+
+  struct Caso {
+    std::string destino;
+    std::string onde;  // where the member lands
+  } casos[] = {
+      {pasta.Arquivo("d1/"), pasta.Arquivo("d1/pap.dat")},
+      {pasta.Arquivo("d2/."), pasta.Arquivo("d2/pap.dat")},
+      {pasta.Arquivo("d3//"), pasta.Arquivo("d3/pap.dat")},
+      {".", pasta.Arquivo("pap.dat")},
+      {"./d4/", pasta.Arquivo("d4/pap.dat")},
+      {CaminhoPrograma("x\\"), pastaPrograma + "/x/pap.dat"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.destino);
+    const ResultadoZip r = DescompactaZip(zip, "*.*", c.destino);
+    EXPECT_EQ(r.extraidos, std::vector<std::string>{"pap.dat"});
+    EXPECT_EQ(LeArquivo(c.onde), "p");
+    EXPECT_EQ(Motivo(r, "../fora.txt"), "caminho com \"..\"");
+    EXPECT_EQ(Motivo(r, "/tmp/absoluto_qv_teste2.txt"), "caminho absoluto");
+    EXPECT_FALSE(fs::exists(pasta.Arquivo("fora.txt")));
+    EXPECT_FALSE(fs::exists("/tmp/absoluto_qv_teste2.txt"));
+  }
+}
+
+// Many members: every one in place, a later member of the same name over an
+// earlier one, the names reported once in archive order, no temporary left.
+TEST(ArquivoZip, MuitosMembrosDeUmaVez) {
+  PastaTemporaria pasta;
+  std::vector<Membro> membros;
+  for (int i = 0; i < 3000; ++i) membros.push_back({"m/" + std::to_string(i) + ".txt", ""});
+  membros.push_back({"outra/7.txt", "segundo"});
+  const std::string zip = pasta.Arquivo("muitos.zip");
+  CriaZip(zip, membros);
+  const std::string destino = pasta.Arquivo("d");
+  const ResultadoZip r = DescompactaZip(zip, "*.*", destino);
+  ASSERT_TRUE(r.sucesso) << r.erro;
+  ASSERT_EQ(r.extraidos.size(), 3000u);
+  for (int i = 0; i < 3000; ++i) ASSERT_EQ(r.extraidos[static_cast<size_t>(i)], std::to_string(i) + ".txt");
+  EXPECT_EQ(Conteudo(destino).size(), 3000u);
+  EXPECT_EQ(LeArquivo(destino + "/7.txt"), "segundo");
+  EXPECT_EQ(LeArquivo(destino + "/8.txt"), "");
 }
 
 }  // namespace

@@ -75,6 +75,25 @@ TEST(LeNumero, FormaBrasileira) {
     EXPECT_FALSE(LeNumero(invalido)) << invalido;
 }
 
+TEST(LeNumeroPonto, PontoDecimalSemAgrupamento) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  const Caso validos[] = {
+      {"1.500", 1.5}, {"2850.5", 2850.5}, {" -12.25 ", -12.25}, {"+3", 3},      {".5", 0.5},
+      {"5.", 5},      {"1.5E+3", 1500},   {"2e-2", 0.02},       {"0", 0},       {"\t7\t", 7},
+  };
+  for (const auto& c : validos) {
+    const auto v = LeNumeroPonto(c.texto);
+    ASSERT_TRUE(v) << c.texto;
+    EXPECT_DOUBLE_EQ(*v, c.valor) << c.texto;
+  }
+  for (const char* invalido : {"1,5", "1.234.567", "1.234,5", ".", "abc", "", " ", "-", "+-1", "1 234",
+                               "1.5E", "12a", "1e999", "inf", "nan", "--1", "0x10"})
+    EXPECT_FALSE(LeNumeroPonto(invalido)) << invalido;
+}
+
 TEST(LeNumero, LeDeVoltaOQueFormataNumeroEscreve) {
   std::mt19937_64 aleatorio(42);
   std::uniform_real_distribution<double> dist(-1e9, 1e9);

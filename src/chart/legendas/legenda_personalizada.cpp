@@ -1,6 +1,8 @@
 // The line of the custom study drawn over the price pane, and the end of the
 // legend pass.
 #include "chart/legendas/legendas.h"
+#include "chart/chaves_grafico.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
 namespace qv {
@@ -36,7 +38,7 @@ void LegendaEstudoPersonalizado(PassagemLegendas& p) {
 
   std::string slot;
   p.Passo([&] {
-    slot = c.j.config.Le("Quorvex", "P2(3)", std::to_string(p.NumJanela()) + "-1");
+    slot = c.j.config.Le(kAplicacao, kSecaoLegendaP2_3, std::to_string(p.NumJanela()) + "-1");
   });
   for (int m = 3; m <= 9; ++m) {
     for (const ItemMenu& item : c.j.menus.mnuEstPers[m]) {

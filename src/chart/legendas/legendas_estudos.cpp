@@ -1,6 +1,7 @@
 #include "chart/legendas/legendas_estudos.h"
 
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <cmath>
 #include <string>
@@ -9,14 +10,7 @@ namespace qv {
 
 namespace {
 
-bool Contem(std::string_view t, std::string_view s) { return t.find(s) != std::string_view::npos; }
 bool ComecaCom(std::string_view t, std::string_view s) { return t.substr(0, s.size()) == s; }
-
-void SubstituiTodos(std::string& t, std::string_view de, std::string_view para) {
-  if (de.empty()) return;
-  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size()))
-    t.replace(p, de.size(), para);
-}
 
 std::string F2(double x) { return FormataNumero(x, 2, true); }
 
@@ -26,7 +20,7 @@ double Arredonda2Par(double x) { return std::nearbyint(x * 100) / 100; }
 // "3-5-" -> "3 / 5 ": every "-" becomes " / ", then the last two characters go.
 std::string ListaFiltro(std::string_view lista) {
   std::string v(lista);
-  SubstituiTodos(v, "-", " / ");
+  v = Substitui(v, "-", " / ");
   v.resize(v.size() >= 2 ? v.size() - 2 : 0);
   return v;
 }
@@ -118,7 +112,7 @@ std::optional<PosicaoEstrategia> TextoPosicaoEstrategia(std::string_view textoOp
   const double bruto = vendido ? entrada - ultimo : ultimo - entrada;
   p.resultado = Arredonda2Par(bruto);
   std::string q = " (+" + TextoNumero(p.resultado) + ")";
-  SubstituiTodos(q, "+-", "-");
+  q = Substitui(q, "+-", "-");
   p.texto = std::string(vendido ? "VENDIDO em " : "COMPRADO em ") + TextoNumero(Arredonda2Par(entrada)) + q;
   p.caixa = bruto > 0 ? kCorLegVerdeVivo : kCorLegVermelho;
   return p;
@@ -149,8 +143,8 @@ std::optional<LinhaDirez> TextoDirezAvara(std::string_view textoPainel, bool Fil
   if (!Contem(textoPainel, ". Direz Avara")) return std::nullopt;
   const size_t a = textoPainel.find('[');
   std::string par(a == std::string_view::npos ? textoPainel : textoPainel.substr(a + 1));
-  SubstituiTodos(par, "_0_0_]}", "");
-  SubstituiTodos(par, "_", ", ");
+  par = Substitui(par, "_0_0_]}", "");
+  par = Substitui(par, "_", ", ");
   LinhaDirez l;
   if (FiltraSI) {
     l.texto = "Direz Avara (" + par + ") com FILTRO QD2";
@@ -194,7 +188,7 @@ std::string TextoCanal(int PeriodoCanal, std::string_view Canal) { return Rotulo
 
 std::string ValorCanal(std::string_view Canal) {
   std::string v(Canal);
-  SubstituiTodos(v, " - ", "");
+  v = Substitui(v, " - ", "");
   return v;
 }
 
@@ -204,8 +198,8 @@ std::string TextoSarCaixa(double AFs, double AFm) {
 
 std::string TextoSarParametros(double AFs, double AFm, int SarSuave) {
   std::string marca = std::to_string(SarSuave);
-  SubstituiTodos(marca, "2", "-");
-  SubstituiTodos(marca, "1", "S");
+  marca = Substitui(marca, "2", "-");
+  marca = Substitui(marca, "1", "S");
   return "Parabolico " + marca + " Passo: " + TextoNumero(AFs) + "  Max: " + TextoNumero(AFm);
 }
 
@@ -325,7 +319,7 @@ std::optional<LinhaMediaVolume> TextoMediaVolume(std::string_view tag) {
   l.valor = std::string(tag.substr(t + 1));
   l.texto = l.rotulo + " - " + l.valor;
   std::string numero = l.valor;
-  SubstituiTodos(numero, "R$", "");
+  numero = Substitui(numero, "R$", "");
   l.nivel = LeNumero(numero);
   return l;
 }

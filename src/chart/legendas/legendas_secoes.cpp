@@ -4,12 +4,14 @@
 // bottoms. Texts come from legendas_estudos; drawing and cells go through
 // the pass (PassagemLegendas).
 #include "chart/legendas/legendas.h"
+#include "chart/chaves_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/paint/alarmes.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/estudos_volume.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -20,7 +22,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 constexpr double kRaioPonto = 0.6;
 
 // The study inputs of the window; sections that need them draw nothing
@@ -43,17 +44,17 @@ std::optional<double> VolumeAtual(const ContextoPintura& c) {
 }
 
 bool AlarmePrecoLigado(const PassagemLegendas& p) {
-  return p.c.j.config.Le(kApp, "AlarmePreco", Simbolo(p) + "-Status") == "ON";
+  return p.c.j.config.Le(kAplicacao, "AlarmePreco", Simbolo(p) + "-Status") == "ON";
 }
 
 std::optional<double> NivelAlarmePreco(const PassagemLegendas& p) {
-  return LeNumero(p.c.j.config.Le(kApp, "AlarmePreco", Simbolo(p) + "-Preco"));
+  return LeNumero(p.c.j.config.Le(kAplicacao, "AlarmePreco", Simbolo(p) + "-Preco"));
 }
 
 // Colour of an average's line: the palette colour named under its key of
 // CorMMs; black for an empty or unknown name, or `vazio` when empty.
 Cor CorMedia(const PassagemLegendas& p, std::string_view chave, Cor vazio = kCorLegPreto) {
-  const std::string nome = p.c.j.config.Le(kApp, "CorMMs", chave);
+  const std::string nome = p.c.j.config.Le(kAplicacao, kSecaoCorMMs, chave);
   if (nome.empty()) return vazio;
   return CorRGB(nome).value_or(kCorLegPreto);
 }
@@ -206,7 +207,7 @@ void LegendasDirezResumo(PassagemLegendas& p) {
     if (p.Avanca()) {
       const int k = p.linha;
       p.Passo([&] {
-        const std::string painel = c.j.config.Le(kApp, "P2(3)", std::to_string(p.NumJanela()) + "-1");
+        const std::string painel = c.j.config.Le(kAplicacao, kSecaoLegendaP2_3, std::to_string(p.NumJanela()) + "-1");
         if (const auto l = TextoDirezAvara(painel, d->FiltraSI)) p.DesenhaFaixa(k, l->texto, l->caixa, l->corTexto);
       });
     }

@@ -1,6 +1,8 @@
 #include "chart/paint/alarmes.h"
 
 #include "chart/acoes_sinal.h"
+#include "platform/aplicacao.h"
+#include "platform/textos.h"
 
 #include <string>
 
@@ -8,18 +10,11 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kApp = "Quorvex";
 constexpr std::string_view kPreco = "AlarmePreco";
-
-std::string Apara(std::string_view t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return {};
-  return std::string(t.substr(i, t.find_last_not_of(' ') - i + 1));
-}
 
 }  // namespace
 
-std::string OperadorAlarme(std::string_view item) { return Apara(item.substr(0, 2)); }
+std::string OperadorAlarme(std::string_view item) { return std::string(AparaEspacos(item.substr(0, 2))); }
 
 std::optional<bool> CondicaoAlarme(std::string_view op, double preco, double nivel) {
   if (op == ">") return preco > nivel;
@@ -54,22 +49,22 @@ void VerificaAlarme(ContextoPintura& c, std::string_view chave, std::optional<do
                     std::optional<double> preco, std::string_view legenda, int linha) {
   const ConfigPintura& cfg = c.j.config;
   const std::string k(chave);
-  const bool dePreco = cfg.Le(kApp, kPreco, k + "-Status") == "ON";
+  const bool dePreco = cfg.Le(kAplicacao, kPreco, k + "-Status") == "ON";
   // Section and key prefix of the alarm's values.
   const std::string secao = dePreco ? std::string(kPreco) : k;
   const std::string prefixo = dePreco ? k + "-" : std::string();
-  if (!dePreco && cfg.Le(kApp, secao, "Status") != "ON") return;
+  if (!dePreco && cfg.Le(kAplicacao, secao, "Status") != "ON") return;
 
-  const std::string op = OperadorAlarme(cfg.Le(kApp, secao, prefixo + "Operador"));
+  const std::string op = OperadorAlarme(cfg.Le(kAplicacao, secao, prefixo + "Operador"));
   if (c.enviaAcoes && nivel && preco) {
     if (const auto cond = CondicaoAlarme(op, *preco, *nivel)) {
       if (*cond) {
-        if (cfg.Le(kApp, secao, prefixo + "Disparo").empty()) {
-          cfg.Grava(kApp, secao, prefixo + "Disparo", "ON");
-          EnfileiraSom(cfg.Le(kApp, secao, prefixo + "Som"), c.acoes);
+        if (cfg.Le(kAplicacao, secao, prefixo + "Disparo").empty()) {
+          cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "ON");
+          EnfileiraSom(cfg.Le(kAplicacao, secao, prefixo + "Som"), c.acoes);
         }
       } else {
-        cfg.Grava(kApp, secao, prefixo + "Disparo", "");
+        cfg.Grava(kAplicacao, secao, prefixo + "Disparo", "");
       }
     }
   }
@@ -79,7 +74,7 @@ void VerificaAlarme(ContextoPintura& c, std::string_view chave, std::optional<do
   const double h = P.AlturaTexto("M");
   const std::string leg(legenda);
   if (dePreco) {
-    const std::string textoPreco = cfg.Le(kApp, kPreco, k + "-Preco");
+    const std::string textoPreco = cfg.Le(kAplicacao, kPreco, k + "-Preco");
     P.DefineCorCaneta(c.zqBlack());
     P.DefinePontoAtual(0, 110 + linha * h);
     P.Imprime(leg + op + " " + textoPreco);
@@ -90,7 +85,7 @@ void VerificaAlarme(ContextoPintura& c, std::string_view chave, std::optional<do
     P.DefinePontoAtual(P.LarguraTexto(leg + " " + op + " "), 110.6 + linha * h);
   }
   P.DefineNegrito(false);
-  DesenhaSinoAlarme(P, P.PontoAtualX(), P.PontoAtualY(), cfg.Le(kApp, secao, prefixo + "Disparo") == "ON");
+  DesenhaSinoAlarme(P, P.PontoAtualX(), P.PontoAtualY(), cfg.Le(kAplicacao, secao, prefixo + "Disparo") == "ON");
   P.DefineNomeFonte("MS Sans Serif");
   P.DefineNegrito(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the trend-study steps of the paint.
 #include "chart/paint/contexto_pintura.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ inline std::optional<int> InteiroPar(double x) {
 // A setting of application Quorvex read as a number in the regional form;
 // no value when absent or not a number, so the caller keeps the one in force.
 inline std::optional<double> LeNumeroQuorvex(const ContextoPintura& c, std::string_view secao, std::string_view chave) {
-  return LeNumero(c.j.config.Le("Quorvex", secao, chave));
+  return LeNumero(c.j.config.Le(kAplicacao, secao, chave));
 }
 
 // The same rounded to a whole number, halves to even.

@@ -6,8 +6,11 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/textos_pintura.h"
 #include "chart/titulo_grafico.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 
@@ -22,11 +25,6 @@ namespace {
 using pintura::Protegido;
 
 constexpr double kFio = 0.001;  // hair width of shadows and range lines
-
-template <typename Gancho>
-void Chama(const Gancho& gancho, ContextoPintura& c) {
-  if (gancho) Protegido([&] { gancho(c); });
-}
 
 std::string ChavePeriodo(const ContextoPintura& c) {
   return CodigoPeriodo(c.j.grafico.valores.periodo, c.j.grafico.valores.intervalo);
@@ -68,7 +66,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.comprado = s.vendido = false;
   s.barraUltimaEntrada = 0;
   s.contadores.fill(-1);
-  if (!c.busca.SuprimeLogMLP) Chama(c.j.ganchos.ApagaSinalMLP, c);
+  if (!c.busca.SuprimeLogMLP) ChamaProtegido(c.j.ganchos.ApagaSinalMLP, c);
 }
 
 void TituloJanela(ContextoPintura& c) {
@@ -234,7 +232,7 @@ void LacoBarras(ContextoPintura& c) {
     Protegido([&] { DesenhaMarcasCarteira(c, i); });
     if (i == v.Cf) {
       if (MarcadorVivo(c))
-        Chama(c.j.ganchos.DesenhaUltimoPreco, c);
+        ChamaProtegido(c.j.ganchos.DesenhaUltimoPreco, c);
       else
         Protegido([&] { CaixaUltimoPreco(c); });
     }
@@ -244,12 +242,12 @@ void LacoBarras(ContextoPintura& c) {
 void PassosFinais(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   GanchosPintura& g = c.j.ganchos;
-  Chama(g.DesenhaObjetos, c);
+  ChamaProtegido(g.DesenhaObjetos, c);
   if (g.DesenhaObjetosOsc)
     for (int k = 0; k <= 2; ++k) Protegido([&] { g.DesenhaObjetosOsc(c, k); });
   if (c.j.controles.pVisivel && !c.busca.PrefixoCache.empty())
     for (int i = v.Co; i <= v.Cf; ++i) Protegido([&] { DesenhaOrdemRobo(c, i); });
-  Chama(g.EscreveLegendas, c);
+  ChamaProtegido(g.EscreveLegendas, c);
   if (v.ZZ) v.Co = 1;
 
   const Periodo periodo = c.j.grafico.valores.periodo;
@@ -276,31 +274,31 @@ void Display_Bars(ContextoPintura& c) {
   }
   Protegido([&] { ZeraEstadoPintura(c); });
   c.comprado = c.vendido = false;
-  Protegido([&] { c.linhasDia = c.j.config.Le("Quorvex", "Pref", "FundoIntraVert").empty(); });
-  Chama(g.OrdsGraf, c);
+  Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, "FundoIntraVert").empty(); });
+  ChamaProtegido(g.OrdsGraf, c);
   Protegido([&] { TituloJanela(c); });
   if (c.j.grafico.tagTicker.empty()) {
     c.encerrada = true;
     return;
   }
-  Chama(g.PosicionaControles, c);
+  ChamaProtegido(g.PosicionaControles, c);
   Protegido([&] { ValoresDaPintura(c); });
-  Chama(g.ConSup, c);
+  ChamaProtegido(g.ConSup, c);
   if (c.j.grafico.valores.periodo == Periodo::Intraday &&
-      c.j.config.Le("Quorvex", "Pref", "FundoIntra") != "False")
+      c.j.config.Le(kAplicacao, kSecaoPref, "FundoIntra") != "False")
     Protegido([&] { SombreiaDias(c); });
-  Chama(g.DesenhaPainelRobo, c);
-  if (m.mnuEstudos[0]) Chama(g.AnaliseAutomatica, c);
-  if (m.mnuEstudos[7]) Chama(g.MarcaTopoFundo, c);
+  ChamaProtegido(g.DesenhaPainelRobo, c);
+  if (m.mnuEstudos[0]) ChamaProtegido(g.AnaliseAutomatica, c);
+  if (m.mnuEstudos[7]) ChamaProtegido(g.MarcaTopoFundo, c);
   if (c.escalaLog)
     for (int i = 1; i <= v.Co + c.d - 1; ++i) ConverteLog(c, i);
   LacoBarras(c);
-  Chama(g.FechaSup, c);
+  ChamaProtegido(g.FechaSup, c);
 
   if (c.j.controles.cboVolume != SerieVolume::SemVolume) Protegido([&] { DesenhaHistogramaVolume(c); });
   if (v.ZZ) v.Co = 0;
-  if (m.mnuEstudos[4]) Chama(g.DesenhaCanais, c);
-  if (m.mnuEstudos[3]) Chama(g.TracaLinhasTendencia, c);
+  if (m.mnuEstudos[4]) ChamaProtegido(g.DesenhaCanais, c);
+  if (m.mnuEstudos[3]) ChamaProtegido(g.TracaLinhasTendencia, c);
   if (m.mnuEstudos[9]) Protegido([&] { DesenhaParabolico(c); });
   if (m.mnuEstudos[10]) Protegido([&] { DesenhaHiLo(c); });
   Protegido([&] { DefinePeriodosDidi(c); });

@@ -5,6 +5,8 @@
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -135,9 +137,9 @@ void DesenhaHiLo(ContextoPintura& c) {
     if (auto v = estudos::InteiroPar(par.fVar2_4)) e.HiLoRomp = *v;
   } else {
     // Whole numbers only: any other text keeps the value in force.
-    if (auto v = LeInteiro(c.j.config.Le("Quorvex", "Pref", "HiLoP")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, "HiLoP")); v && *v >= INT32_MIN && *v <= INT32_MAX)
       e.HiLo = static_cast<int>(*v);
-    if (auto v = LeInteiro(c.j.config.Le("Quorvex", "Pref", "HiLoR")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, "HiLoR")); v && *v >= INT32_MIN && *v <= INT32_MAX)
       e.HiLoRomp = static_cast<int>(*v);
   }
   if (e.HiLoRomp < 1 || e.HiLoRomp > 3) e.HiLoRomp = 1;

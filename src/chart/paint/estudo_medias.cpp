@@ -1,9 +1,11 @@
 #include "chart/paint/estudo_medias.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/valores_estudo.h"
 #include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
 
 #include <string>
 
@@ -110,7 +112,7 @@ void DefinePeriodosDidi(ContextoPintura& c) {
   const std::string janela = std::to_string(c.j.grafico.valores.janela);
   for (int m = 0; m < 3; ++m) {
     const std::string chave = janela + (simples ? kChavesSimples : kChavesExp)[m];
-    if (auto v = estudos::LeInteiroQuorvex(c, "Pref", chave)) tabela[m + 1] = *v;
+    if (auto v = estudos::LeInteiroQuorvex(c, kSecaoPref, chave)) tabela[m + 1] = *v;
   }
 }
 
@@ -121,13 +123,13 @@ namespace {
 // gives solid and 1, a text that is no number keeps the pen's own.
 void CanetaMedia(ContextoPintura& c, const std::string& chave) {
   Canvas& P = c.P;
-  P.DefineCorCaneta(CorRGB(c.j.config.Le("Quorvex", "CorMMs", chave)).value_or(0));
-  const std::string estilo = c.j.config.Le("Quorvex", "EstiloMMs", chave);
+  P.DefineCorCaneta(CorRGB(c.j.config.Le(kAplicacao, kSecaoCorMMs, chave)).value_or(0));
+  const std::string estilo = c.j.config.Le(kAplicacao, kSecaoEstiloMMs, chave);
   if (estilo.empty())
     P.DefineEstiloTraco(EstiloLinha::Solido);
   else if (auto v = LeNumero(estilo); v && *v >= 0 && *v <= 6)
     P.DefineEstiloTraco(static_cast<EstiloLinha>(static_cast<int>(std::nearbyint(*v))));
-  const std::string largura = c.j.config.Le("Quorvex", "EspessuraMMs", chave);
+  const std::string largura = c.j.config.Le(kAplicacao, kSecaoEspessuraMMs, chave);
   if (largura.empty())
     P.DefineLarguraTraco(1);
   else if (auto v = LeNumero(largura); v && *v >= 1 && *v <= 1000)

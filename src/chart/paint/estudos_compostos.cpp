@@ -2,6 +2,7 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/paint/paineis_auxiliares.h"
+#include "platform/chama.h"
 
 #include <string_view>
 
@@ -61,22 +62,13 @@ constexpr const char* kLegendasSSFut[21] = {
 };
 
 // An item without a caption (a menu not built yet) names no study.
-bool Contem(std::string_view texto, const std::string& legenda) {
+bool TemEstudo(std::string_view texto, const std::string& legenda) {
   return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
 }
 
 void Marca(ItemMenu& item, int slot) {
   item.marcado = true;
   item.tag = std::to_string(slot);
-}
-
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (!f) return;
-  try {
-    f(std::forward<A>(a)...);
-  } catch (...) {
-  }
 }
 
 // The combined strategy runs when several slots combine, or when one buy
@@ -113,26 +105,26 @@ void PassoCompostos(ContextoPintura& c) {
     if (k < 3) {
       if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || texto.rfind(". ", 0) != 0) continue;
       for (ItemMenu& item : m.mnuSS)
-        if (Contem(texto, item.legenda)) {
-          Chama(s.DesenhaSuperIndex, c, W, item.legenda, k);
+        if (TemEstudo(texto, item.legenda)) {
+          ChamaProtegido(s.DesenhaSuperIndex, c, W, item.legenda, k);
           Marca(item, k);
         }
       for (size_t j = 1; j < m.mnuSSFut.size(); ++j) {
         ItemMenu& item = m.mnuSSFut[j];
-        if (Contem(texto, item.legenda)) {
+        if (TemEstudo(texto, item.legenda)) {
           Marca(item, k);
-          Chama(s.DesenhaSinalContratos, c, W, item.legenda, k);
+          ChamaProtegido(s.DesenhaSinalContratos, c, W, item.legenda, k);
         }
       }
-    } else if (!m.mnuSSFut.empty() && Contem(texto, m.mnuSSFut[0].legenda)) {
-      Chama(s.DesenhaSuperIndex, c, W, m.mnuSSFut[0].legenda, 3);
+    } else if (!m.mnuSSFut.empty() && TemEstudo(texto, m.mnuSSFut[0].legenda)) {
+      ChamaProtegido(s.DesenhaSuperIndex, c, W, m.mnuSSFut[0].legenda, 3);
       Marca(m.mnuSSFut[0], 3);
     }
   }
 
-  if (m.mnuEstudos[6]) Chama(s.MarcaGaps, c, W);
+  if (m.mnuEstudos[6]) ChamaProtegido(s.MarcaGaps, c, W);
 
-  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras)) Chama(s.ProcessaStratX, c);
+  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras)) ChamaProtegido(s.ProcessaStratX, c);
 
   int barra = 0;
   e.alarmeNovaBarra = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);

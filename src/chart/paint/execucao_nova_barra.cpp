@@ -1,8 +1,11 @@
 #include "chart/paint/execucao_nova_barra.h"
 
 #include "chart/paint/estado_sinais_grafico.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +16,6 @@ namespace {
 
 void RemoveTodos(std::string& texto, std::string_view parte) {
   for (size_t p; (p = texto.find(parte)) != std::string::npos;) texto.erase(p, parte.size());
-}
-
-std::string Apara(const std::string& t) {
-  const size_t i = t.find_first_not_of(' ');
-  if (i == std::string::npos) return {};
-  return t.substr(i, t.find_last_not_of(' ') - i + 1);
 }
 
 std::string HojeAMD() {
@@ -36,7 +33,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
   while (inicio <= texto.size()) {
     size_t fim = texto.find(';', inicio);
     if (fim == std::string_view::npos) fim = texto.size();
-    std::string codigo = Apara(std::string(texto.substr(inicio, fim - inicio)));
+    std::string codigo(AparaEspacos(texto.substr(inicio, fim - inicio)));
     if (!codigo.empty()) codigos.push_back(std::move(codigo));
     inicio = fim + 1;
   }
@@ -44,7 +41,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
 }
 
 std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
-  std::string texto = config.Le("Quorvex", "Codigos", "Equipe");
+  std::string texto = config.Le(kAplicacao, kSecaoCodigos, "Equipe");
   if (texto.empty()) texto = "1";  // the service's own account
   return ListaCodigosEquipe(texto);
 }
@@ -52,7 +49,7 @@ std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
 std::string VarianteSinal(std::string legenda) {
   RemoveTodos(legenda, "::Varelux ");
   RemoveTodos(legenda, "m");
-  return Apara(legenda);
+  return std::string(AparaEspacos(legenda));
 }
 
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {
@@ -82,7 +79,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
     if (legenda.find("::Varelux") == std::string::npos) return;
     const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
     if (std::find(equipe.begin(), equipe.end(), c.sessao.Log_Codigo) == equipe.end()) return;
-    c.j.config.Grava("Quorvex", "SinalVX" + VarianteSinal(legenda),
+    c.j.config.Grava(kAplicacao, "SinalVX" + VarianteSinal(legenda),
                      c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(), TextoNumero(c.serie.Fech(s)));
   };
   AcoesSinalPintura(cs, registroEquipe);

@@ -1,7 +1,10 @@
 #include "chart/paint/paineis_auxiliares.h"
 
 #include "chart/paint/estado_sinais_grafico.h"
+#include "platform/aplicacao.h"
+#include "platform/chama.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <string_view>
 
@@ -11,8 +14,6 @@ namespace {
 
 std::string Secao(int slot) { return "P2(" + std::to_string(slot) + ")"; }
 std::string Chave(const ContextoPintura& c) { return std::to_string(c.j.grafico.valores.janela) + "-1"; }
-
-bool Contem(std::string_view texto, std::string_view nome) { return texto.find(nome) != std::string_view::npos; }
 
 void Marca(ItemMenu& item, int slot) {
   item.marcado = true;
@@ -31,29 +32,20 @@ void LimpaSeDepois(ItemMenu& item, int slot) {
 
 // Calls a service that may be missing; a service that throws does not stop
 // the dispatch (the item is still set, as it follows the call).
-template <typename F, typename... A>
-void Chama(const F& f, A&&... a) {
-  if (!f) return;
-  try {
-    f(std::forward<A>(a)...);
-  } catch (...) {
-  }
-}
-
 void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
   MenusPintura& m = c.j.menus;
   const double W = c.W;
   for (int k = 0; k <= 2; ++k) {
     const std::string secao = Secao(k);
     const std::string chave = Chave(c);
-    std::string texto = c.j.config.Le("Quorvex", secao, chave);
+    std::string texto = c.j.config.Le(kAplicacao, secao, chave);
     if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || Contem(texto, ":")) continue;
-    if (texto.empty()) c.j.config.Grava("Quorvex", secao, chave, c.j.config.Le("Quorvex", secao, "1"));
+    if (texto.empty()) c.j.config.Grava(kAplicacao, secao, chave, c.j.config.Le(kAplicacao, secao, "1"));
     // Every test reads the text afresh, so the value just taken over counts.
-    auto testa = [&](std::string_view nome) { return Contem(c.j.config.Le("Quorvex", secao, chave), nome); };
+    auto testa = [&](std::string_view nome) { return Contem(c.j.config.Le(kAplicacao, secao, chave), nome); };
     auto simples = [&](std::string_view nome, ItemMenu& item, const ServicosPaineis::Pintor& pintor) {
       if (testa(nome)) {
-        Chama(pintor, c, W, k);
+        ChamaProtegido(pintor, c, W, k);
         Marca(item, k);
       } else {
         LimpaSeDepois(item, k);
@@ -62,25 +54,25 @@ void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
 
     simples("Índice de Força Relativa - IFR", m.mnuOsc[2], s.DesenhaIFR);
     if (testa("Histograma MACD")) {
-      Chama(s.DesenhaMACD, c, W, true, false, k);
+      ChamaProtegido(s.DesenhaMACD, c, W, true, false, k);
       Marca(m.mnuHisto, k);
     } else {
       LimpaSeDepois(m.mnuHisto, k);
       if (testa("MACD")) {
-        Chama(s.DesenhaMACD, c, W, false, true, k);
+        ChamaProtegido(s.DesenhaMACD, c, W, false, true, k);
         Marca(m.mnuMACD, k);
       } else {
         LimpaSeDepois(m.mnuMACD, k);
       }
     }
     if (testa("M_ACD e Histograma M_ACD")) {
-      Chama(s.DesenhaMACD, c, W, true, true, k);
+      ChamaProtegido(s.DesenhaMACD, c, W, true, true, k);
       Marca(m.mnuMACD, k);
       Marca(m.mnuHisto, k);
     }
     auto estocastico = [&](std::string_view nome, ItemMenu& item, int modo) {
       if (testa(nome)) {
-        Chama(s.CalculaEstocastico, c, W, modo, k);
+        ChamaProtegido(s.CalculaEstocastico, c, W, modo, k);
         Marca(item, k);
       } else {
         LimpaSeDepois(item, k);
@@ -111,7 +103,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
       item.tag.clear();
     }
   for (int k = 0; k <= 3; ++k) {
-    const std::string texto = c.j.config.Le("Quorvex", Secao(k), Chave(c));
+    const std::string texto = c.j.config.Le(kAplicacao, Secao(k), Chave(c));
     if (k < 3 && (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || !Contem(texto, ":"))) continue;
     // The runner may move a study to the price pane (slot 3): the rest of
     // this pane's text then follows it there; the next pane is still
@@ -122,7 +114,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
         const std::string procura = item.legenda + "{";
         if (procura.size() < 2 || !Contem(texto, procura)) continue;
         e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
-        Chama(e.servicos.z2_Generico, c, c.W, SemDoisPontos(item.legenda), slot);
+        ChamaProtegido(e.servicos.z2_Generico, c, c.W, SemDoisPontos(item.legenda), slot);
         if (slot < 0 || slot > 3) slot = k;
         Marca(item, slot);
       }
@@ -132,7 +124,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
 }  // namespace
 
 std::string TextoPainel(const ContextoPintura& c, int slot) {
-  return c.j.config.Le("Quorvex", Secao(slot), Chave(c));
+  return c.j.config.Le(kAplicacao, Secao(slot), Chave(c));
 }
 
 void DespachaPaineis(ContextoPintura& c) {

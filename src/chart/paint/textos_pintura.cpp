@@ -3,6 +3,7 @@
 #include "chart/escala_preco.h"
 
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +11,6 @@
 namespace qv {
 
 namespace {
-
-std::string_view Apara(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
-std::string MaiusculasAscii(std::string t) {
-  for (char& ch : t)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-  return t;
-}
 
 // A value written with two decimals and read back, as the header's closes are.
 double DuasCasas(double x) { return LeNumero(FormataNumero(x, 2)).value_or(0); }
@@ -61,7 +50,7 @@ std::optional<double> VolumeProjetado(std::string_view dataNova, double valor, b
   if (dataNova.find(':') == std::string_view::npos) return std::nullopt;
   const size_t branco = dataNova.find(' ');
   if (branco == std::string_view::npos) return std::nullopt;
-  const std::string_view hora = Apara(dataNova.substr(branco + 1));
+  const std::string_view hora = AparaBrancos(dataNova.substr(branco + 1));
   const size_t p1 = hora.find(':');
   if (p1 == std::string_view::npos) return std::nullopt;
   const std::string_view textoH = hora.substr(0, p1);
@@ -189,7 +178,7 @@ std::string TituloPintura(std::string_view tituloAntigo, std::string_view simbol
                           std::string_view chavePeriodo) {
   std::string_view resto = tituloAntigo;
   if (const size_t p = tituloAntigo.find('-'); p != std::string_view::npos) resto = tituloAntigo.substr(p + 1);
-  resto = Apara(resto);
+  resto = AparaBrancos(resto);
   return std::string(simbolo) + " (" + std::string(chavePeriodo) + ") - " + std::string(resto);
 }
 

@@ -1,9 +1,11 @@
 // The volume histogram under the bars and the moving average of the volume
 // with its box in the right margin.
 #include "chart/paint/contexto_pintura.h"
+#include "chart/chaves_grafico.h"
 #include "chart/paint/media_volume.h"
 #include "chart/paint/volume_histograma.h"
 #include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -25,13 +27,13 @@ constexpr double kLarguraMinimaContorno = 3;
 // (empty: 1). A text that is no number keeps the default.
 void DefineCanetaMedia(ContextoPintura& c) {
   const ConfigPintura& config = c.j.config;
-  std::string nome = config.Le("Quorvex", "CorMMs", kChaveMediaVolume);
+  std::string nome = config.Le(kAplicacao, kSecaoCorMMs, kChaveMediaVolume);
   if (nome.empty()) nome = "Vermelho";
   c.P.DefineCorCaneta(CorRGB(nome).value_or(0));
-  const auto estilo = LeInteiro(config.Le("Quorvex", "EstiloMMs", kChaveMediaVolume));
+  const auto estilo = LeInteiro(config.Le(kAplicacao, kSecaoEstiloMMs, kChaveMediaVolume));
   c.P.DefineEstiloTraco(estilo && *estilo >= 0 && *estilo <= 6 ? static_cast<EstiloLinha>(*estilo)
                                                                 : EstiloLinha::Solido);
-  const auto largura = LeInteiro(config.Le("Quorvex", "EspessuraMMs", kChaveMediaVolume));
+  const auto largura = LeInteiro(config.Le(kAplicacao, kSecaoEspessuraMMs, kChaveMediaVolume));
   c.P.DefineLarguraTraco(largura && *largura >= 1 && *largura <= 100 ? static_cast<int>(*largura) : 1);
 }
 

@@ -1,14 +1,9 @@
 #include "platform/script/formula_script.h"
 
+#include "platform/textos.h"
+
 namespace qv {
 namespace {
-
-std::string Maiusculas(std::string_view t) {
-  std::string s(t);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return s;
-}
 
 bool TipoNomeado(int tipo) { return (tipo >= 1 && tipo <= 7) || tipo == 10; }
 
@@ -22,7 +17,7 @@ std::string NomeFormulaScript(int tipo) {
 }
 
 std::string MontaCodigoFormulaScript(std::string_view formula, int tipo) {
-  const std::string maiuscula = Maiusculas(formula);
+  const std::string maiuscula = MaiusculasAscii(formula);
   // A formula that handles its own errors gets no error line.
   const std::string linhaErro =
       maiuscula.find("ON ERROR") == std::string::npos ? "\r\nON ERROR RESUME NEXT\r\n" : "";

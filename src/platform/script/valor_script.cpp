@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/relogio.h"
+#include "platform/textos.h"
 
 namespace qv {
 namespace {
@@ -14,23 +15,6 @@ namespace {
 constexpr int64_t kSerialEpoca = 25569;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Apara(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -135,7 +119,7 @@ std::string TextoDeData(double serial) {
 }
 
 std::optional<double> LeDataScript(std::string_view texto) {
-  texto = Apara(texto);
+  texto = AparaBrancos(texto);
   auto leInt = [&](size_t& i, int maxDig, int& v) {
     const size_t ini = i;
     v = 0;
@@ -218,12 +202,12 @@ int ConverteParaTexto(const ValorScript& v, std::string& saida) {
 
 int ConverteParaBooleano(const ValorScript& v, bool& saida) {
   if (v.ETexto()) {
-    const std::string_view t = Apara(v.Texto());
-    if (IgualSemCaixa(t, "True")) {
+    const std::string_view t = AparaBrancos(v.Texto());
+    if (IguaisSemCaixa(t, "True")) {
       saida = true;
       return 0;
     }
-    if (IgualSemCaixa(t, "False")) {
+    if (IguaisSemCaixa(t, "False")) {
       saida = false;
       return 0;
     }

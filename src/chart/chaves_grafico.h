@@ -1,0 +1,34 @@
+#pragma once
+// Settings sections and keys (application kAplicacao) that several files of
+// the chart windows (and the folders above them) share; those that lower
+// folders use too are in common/chaves_config.h. The texts are what users'
+// stored settings carry.
+#include <string>
+#include <string_view>
+
+#include "common/chaves_config.h"
+
+namespace qv {
+
+inline constexpr std::string_view kSecaoGraficos = "Graficos";
+inline constexpr std::string_view kSecaoGrafAbertConfig = "GrafAbertConfig";
+inline constexpr std::string_view kSecaoTempLayout = "TempLayout";
+inline constexpr std::string_view kSecaoTempJanLayout = "TempJanLayout";
+inline constexpr std::string_view kChaveJanelas = "Janelas";
+inline constexpr std::string_view kSecaoDataN = "DataN";
+inline constexpr std::string_view kSecaoRedim = "REDIM";
+inline constexpr std::string_view kSecaoFechaSessao = "FechaSessao";
+inline constexpr std::string_view kSecaoEstiloMMs = "EstiloMMs";
+inline constexpr std::string_view kSecaoEspessuraMMs = "EspessuraMMs";
+inline constexpr std::string_view kSecaoLegendaP2_3 = "P2(3)";
+inline constexpr std::string_view kChaveIntraC = "INTRA-C";
+inline constexpr std::string_view kChaveSemAfterB = "SemAfterB";
+inline constexpr std::string_view kChaveDias = "Dias";
+
+// The key (in kSecaoPref) of the interval last chosen for a symbol in chart
+// window n.
+inline std::string ChaveIntra(int janela, std::string_view simbolo) {
+  return "Intra(" + std::to_string(janela) + ")-" + std::string(simbolo);
+}
+
+}  // namespace qv
