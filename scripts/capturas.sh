@@ -84,8 +84,11 @@ clica "$grafico" 90 32
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 60 "PETR4"
 xdotool key Return
-janela '^PETR4 \(D\)' >/dev/null
-captura "$grafico" "$saida/grafico_petr4.png"
+if janela '^PETR4 \(D\)' >/dev/null; then
+  captura "$grafico" "$saida/grafico_petr4.png"
+else
+  echo "capturas.sh: PETR4 não abriu; segue com o gráfico mostrado" >&2
+fi
 
 # The pane layout box: its list, then the item by its first character.
 caixa="${QUORVEX_CAIXA_PAINEIS:-855 63}"
