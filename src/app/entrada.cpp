@@ -15,7 +15,7 @@
 #include "common/shell.h"
 #include "common/versao.h"
 #include "data/con_db.h"
-#include "data/espera_local.h"
+#include "platform/espera_local.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/processos.h"

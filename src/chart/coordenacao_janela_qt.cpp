@@ -8,8 +8,8 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "platform/dialogos.h"
+#include "platform/espera_local.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -20,15 +20,6 @@
 #include <unistd.h>
 
 namespace qv {
-namespace {
-
-void EsperaComEventosDaJanela(int ms) {
-  QEventLoop laco;
-  QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-  laco.exec();
-}
-
-}  // namespace
 
 CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, LigacoesJanela ligacoes)
     : QObject(janela), janela_(janela), ligacoes_(std::move(ligacoes)) {
@@ -83,7 +74,7 @@ GanchosApoio CoordenacaoJanela::GanchosDoApoio() {
     EncerraJanelaDaSessao(apoio_.numJanela, GanchosDaDescarga());
   };
   g.abreRoteador = [] { AbreRoteador(); };
-  g.espera = EsperaComEventosDaJanela;
+  g.espera = EsperaComEventos;
   g.mostraErro = [](const std::string& titulo, const std::string& texto) {
     DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
   };
@@ -103,7 +94,7 @@ GanchosDescarga CoordenacaoJanela::GanchosDaDescarga() {
   g.paraTimersEOculta = [this] { janela_->hide(); };
   // The support timer keeps running meanwhile: it answers this window's own
   // save request.
-  g.processaEventos = EsperaComEventosDaJanela;
+  g.processaEventos = EsperaComEventos;
   g.encerraProcesso = [this] {
     if (encerraProcesso) encerraProcesso();
   };

@@ -26,6 +26,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
+#include "platform/espera_local.h"
 #include "platform/numeros.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -427,11 +427,7 @@ void frmGraphic1::LigaGanchos() {
     txtDias_KeyPress(k);
   };
   ganchos_.baixaHistorico = [](const std::string& pedido) { return BaixaHistorico(pedido); };
-  ganchos_.esperaTentativa = [](int ms) {
-    QEventLoop laco;
-    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-    laco.exec();
-  };
+  ganchos_.esperaTentativa = EsperaComEventos;
   ganchos_.pergunta = [](const std::string& titulo, const std::string& texto) {
     return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
   };

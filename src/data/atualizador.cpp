@@ -191,14 +191,7 @@ bool EtapasAtualizacao::ConfereArquivo() {
     op.msTotal = 30000;
     op.limiteBytes = 64 * 1024;
     op.proxy = ProxyDoDownload();
-    if (opcoes_.Cede) {
-      std::function<void()> cede = opcoes_.Cede;
-      op.progresso = [cede](int64_t, int64_t) {
-        cede();
-        return true;
-      };
-    }
-    const RespostaHttp publicado = BuscaUrl(UrlArquivoPrograma() + ".sha256", op);
+    const RespostaHttp publicado = BuscaUrlComEventos(UrlArquivoPrograma() + ".sha256", op);
     const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
     const auto obtido = CalculaSHA256Arquivo(arquivo_);
     if (esperado.empty() || !obtido || *obtido != esperado) {

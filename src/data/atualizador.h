@@ -52,8 +52,6 @@ struct OpcoesAtualizador {
   std::function<std::string(const std::string& url)> BuscaVersao;
   // Set up the download control before it runs (events, Cede).
   std::function<void(ControleDownload&)> PreparaDownload;
-  // Runs while the digest is fetched (a window lets its events run).
-  std::function<void()> Cede;
 };
 
 // The address of the version page and of the archive.

@@ -4,7 +4,7 @@
 #include "common/sessao.h"
 #include "common/trata_erro.h"
 #include "data/descompacta.h"
-#include "data/espera_local.h"
+#include "platform/espera_local.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/relogio.h"

@@ -15,6 +15,7 @@
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
+#include "platform/espera_local.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -92,7 +93,7 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
 
   // The download lets this window's events run while it waits, so the
   // cancel button and the chart windows' repaints stay alive.
-  auto cede = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); };
+  auto cede = [] { EsperaComEventos(10); };
   DL1 = std::make_unique<ControleDownload>();
   DL1->Cede = cede;
   DL1->eventos.RecievedBytes = [this](long n) { DL1_RecievedBytes(n); };
@@ -110,7 +111,6 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
   opcoes.Forca = Forca;
   opcoes.versaoServidor = s.VersaoServidor;
   opcoes.executavel = std::move(executavel);
-  opcoes.Cede = cede;
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.

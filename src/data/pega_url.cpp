@@ -45,15 +45,7 @@ std::string Busca(const std::string& url, std::optional<ProxyHttp> proxy = std::
   opcoes.msTotal = tempos.msTotal;
   opcoes.limiteBytes = kBytesMaximosResposta * 4;
   opcoes.proxy = std::move(proxy);
-  if (Ganchos().ProcessaEventos) {
-    // A copy: the hook may be replaced while it runs.
-    std::function<void()> processa = Ganchos().ProcessaEventos;
-    opcoes.progresso = [processa](int64_t, int64_t) {
-      processa();
-      return true;
-    };
-  }
-  RespostaHttp resposta = BuscaUrl(TextoParaAnsi(url), opcoes);
+  RespostaHttp resposta = BuscaUrlComEventos(TextoParaAnsi(url), opcoes);
   if (!resposta.ok) return {};
   return AnsiParaTexto(resposta.corpo);
 }

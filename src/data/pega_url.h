@@ -6,8 +6,9 @@
 //
 // Every fetch runs through the platform's libcurl client: time-outs (see
 // TemposPegaURL), the status checked (a reply whose status is not 2xx is no
-// reply, an empty text), certificates verified. While a fetch waits, the
-// event-loop hook runs, so the window stays responsive but the caller does
+// reply, an empty text), certificates verified. A fetch from the window
+// thread runs its transfer on another thread and waits in a local event loop
+// (BuscaUrlComEventos), so the windows stay responsive but the caller does
 // not return before the reply or the time-out.
 #include <functional>
 #include <optional>
@@ -21,9 +22,6 @@ namespace qv {
 // Services of windows that are not built in this layer; the program's main
 // (and the chart window, once it exists) set them.
 struct GanchosPegaURL {
-  // Lets pending window events run; called at least every ~100 ms while a
-  // fetch waits. Unset: nothing runs.
-  std::function<void()> ProcessaEventos;
   // mnuConectar_Click of chart window 1: with Descon[0] set it takes the
   // session off-line without asking. Unset: PassaParaOffline.
   std::function<void()> ConectarJanela1;

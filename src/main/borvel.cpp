@@ -27,7 +27,6 @@ void LigaServicos() {
   qv::DefineNavegadorInterno(
       [](const std::string& titulo, const std::string& url) { qv::AbreJanelaNoticia(titulo, url); });
   qv::GanchosPegaURL ganchos;
-  ganchos.ProcessaEventos = [] { QCoreApplication::processEvents(); };
   ganchos.FechaFeeder = [] { qv::FechaFeeder(); };
   qv::DefineGanchosPegaURL(std::move(ganchos));
   // The chart windows and the menu container add theirs when they exist.

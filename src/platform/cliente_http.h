@@ -70,6 +70,14 @@ struct RespostaHttp {
 
 RespostaHttp BuscaUrl(const std::string& url, const OpcoesHttp& opcoes = {});
 
+// BuscaUrl for a caller on the window thread that must not return before the
+// reply: the transfer runs on a thread of its own while this thread runs a
+// local wait (platform/espera_local.h), so windows repaint and timers tick.
+// progresso runs on this thread, through its event queue, and cancels as in
+// BuscaUrl; aoCabecalhos and aoCorpo run on the transfer's thread. Called
+// from any other thread, or inside another local wait, it is BuscaUrl.
+RespostaHttp BuscaUrlComEventos(const std::string& url, const OpcoesHttp& opcoes = {});
+
 // Downloads into the file at caminho, writing as it receives.
 // continuar = false: the file is replaced by the reply's body.
 // continuar = true: a file that already has bytes is continued by a range

@@ -1,6 +1,7 @@
 #include "app/teste_conectividade.h"
 #include "app/teste_conectividade_qt.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -141,16 +142,16 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
   servidor.Responde("/teste.asp?T=T-Teste4", lenta);
   TesteConectividade teste;
   int chamadas = 0;
-  GanchosPegaURL ganchos;
-  ganchos.ProcessaEventos = [&] {
+  QTimer batida;
+  QObject::connect(&batida, &QTimer::timeout, [&] {
     if (++chamadas == 1) teste.Passo();
     if (chamadas == 2) teste.FazTeste();
-  };
-  DefineGanchosPegaURL(ganchos);
+  });
+  batida.start(20);
   teste.FazTeste();
   while (teste.Etapa() != "T4") teste.Passo();
   teste.Passo();
-  DefineGanchosPegaURL({});
+  batida.stop();
   EXPECT_GE(chamadas, 2);
   EXPECT_EQ(teste.Texto(), "Testando Porta 80:\r\n");
   EXPECT_EQ(teste.Etapa(), "T0");

@@ -1,5 +1,6 @@
 #include "data/pega_url.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -160,9 +161,9 @@ TEST_F(PegaURLTeste, StatusForaDe2xxNaoEResposta) {
 TEST_F(PegaURLTeste, ServidorLentoEsgotaOTempoSemPrenderOChamador) {
   DefineTemposPegaURL({.msConexao = 2000, .msTotal = 1000});
   int eventos = 0;
-  GanchosPegaURL ganchos;
-  ganchos.ProcessaEventos = [&] { ++eventos; };
-  DefineGanchosPegaURL(ganchos);
+  QTimer batida;
+  QObject::connect(&batida, &QTimer::timeout, [&] { ++eventos; });
+  batida.start(50);
   auto lento = Resposta(200, "tarde");
   lento.atrasoMs = 8000;
   servico_.Responde("/lento.asp", lento);
