@@ -292,7 +292,7 @@ void frmCadastro::OnlineClick(bool mlp) {
     s.TextoTemp = feeder;
     LeSessaoFeeder(s.TextoTemp);
     const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
-    if (!corretoras.empty()) GravaConfig(kAplicacao, "Corretoras", "Corretoras", corretoras);
+    if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
     s.AutoAc = "S";
     MostraConecta();
   } else {

@@ -24,6 +24,25 @@ inline constexpr std::string_view kSecaoLegendaP2_3 = "P2(3)";
 inline constexpr std::string_view kChaveIntraC = "INTRA-C";
 inline constexpr std::string_view kChaveSemAfterB = "SemAfterB";
 inline constexpr std::string_view kChaveDias = "Dias";
+inline constexpr std::string_view kChaveCursor = "Cursor";
+inline constexpr std::string_view kChaveDireitaEsquerda = "DireitaEsquerda";
+inline constexpr std::string_view kChaveFundoIntra = "FundoIntra";
+inline constexpr std::string_view kChaveFundoIntraVert = "FundoIntraVert";
+inline constexpr std::string_view kChaveHiLoP = "HiLoP";
+inline constexpr std::string_view kChaveHiLoR = "HiLoR";
+inline constexpr std::string_view kChaveJanelasConfig = "JanelasConfig";
+inline constexpr std::string_view kChaveParabolicoAFm = "ParabolicoAFm";
+inline constexpr std::string_view kChaveParabolicoAFs = "ParabolicoAFs";
+inline constexpr std::string_view kChaveParabolicoSuave = "ParabolicoSuave";
+inline constexpr std::string_view kChaveTipo = "Tipo";
+inline constexpr std::string_view kChaveVol = "Vol";
+inline constexpr std::string_view kChaveCboAlta = "cboAlta";
+inline constexpr std::string_view kChaveCboBaixa = "cboBaixa";
+inline constexpr std::string_view kChaveChkLog = "chkLog";
+inline constexpr std::string_view kChaveMnuUltLayout = "mnuUltLayout";
+inline constexpr std::string_view kChaveMnuVincular0 = "mnuVincular(0)";
+inline constexpr std::string_view kSecaoUsaTempLayout = "UsaTempLayout";
+inline constexpr std::string_view kChaveTemp = "Temp";
 
 // The key (in kSecaoPref) of the interval last chosen for a symbol in chart
 // window n.

@@ -1,7 +1,7 @@
 #include "chart/controles_cabecalho.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/titulo_grafico.h"
-#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/chama.h"
@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-void GravaPref(const std::string& chave, const std::string& valor) { GravaConfig(kAplicacao, kSecaoPref, chave, valor); }
+void GravaPref(std::string_view chave, const std::string& valor) { GravaConfig(kAplicacao, kSecaoPref, chave, valor); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const GanchosControles
   if (indice != 1) e.mnuCandlestick = false;
   Chama(g.carga.maxMin);
   Chama(g.focoP);
-  GravaPref("Tipo", std::to_string(indice));
+  GravaPref(kChaveTipo, std::to_string(indice));
 }
 
 void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const GanchosControles& g) {
@@ -29,7 +29,7 @@ void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const G
   // The write runs under the window's restore guard, so that the box's own
   // change does not come back here; the guard is lifted afterwards.
   e.visao.Load = true;
-  GravaPref(alta ? "cboAlta" : "cboBaixa", cor);
+  GravaPref(alta ? kChaveCboAlta : kChaveCboBaixa, cor);
   e.visao.Load = false;
   Chama(g.carga.maxMin);
 }
@@ -39,7 +39,7 @@ void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) 
   e.visao.indiceVolume = indice;
   Chama(g.organizaPaineis);
   Chama(g.focoP);
-  if (!e.pt) GravaPref("Vol", std::to_string(indice));
+  if (!e.pt) GravaPref(kChaveVol, std::to_string(indice));
 }
 
 void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
@@ -48,7 +48,7 @@ void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g
     Chama(g.escondeCursor);
     Chama(g.leituraBarra);
   }
-  GravaPref("Cursor", marcado ? "1" : "0");
+  GravaPref(kChaveCursor, marcado ? "1" : "0");
   Chama(g.focoP);
 }
 
@@ -67,7 +67,7 @@ bool AlternaGrade(int janela) {
 void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
   e.visao.escalaLog = marcado;
   if (e.visao.IgnoraEventos) return;
-  GravaPref("chkLog", marcado ? "ON" : "");
+  GravaPref(kChaveChkLog, marcado ? "ON" : "");
   Chama(g.carga.maxMin);
   Chama(g.focoP);
 }

@@ -1,6 +1,6 @@
 #include "chart/controles_janela.h"
 
-#include "common/chaves_config.h"
+#include "chart/chaves_grafico.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -46,7 +46,7 @@ bool TiqueTimerHide(bool buscaEmCurso, std::string& tagBarra) {
 
 void PublicaVinculo(const std::string& simbolo, int monitor) {
   if (simbolo.empty()) return;
-  if (!LeConfig(kAplicacao, kSecaoPref, "mnuVincular(0)").empty())
+  if (!LeConfig(kAplicacao, kSecaoPref, kChaveMnuVincular0).empty())
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", simbolo);
   else if (!LeConfig(kAplicacao, kSecaoPref, "mnuVincular(1)").empty() && monitor >= 1)
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(monitor) + ")", simbolo);

@@ -137,7 +137,7 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
     const TabelaMonitores tabela = g.monitores ? g.monitores() : TabelaMonitores{};
     if (tabela.Monitores > 0) Chama(g.colocaJanela1, LugarJanela1(tabela));
     const std::string conjunto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
-    if (LeConfig(kAplicacao, kSecaoPref, "JanelasConfig") == "on" && !conjunto.empty()) {
+    if (LeConfig(kAplicacao, kSecaoPref, kChaveJanelasConfig) == "on" && !conjunto.empty()) {
       LeConfigJanelas(conjunto);
       if (ReabreJanelas()) e.TmpB = "Max1OK";
       if (e.TmpB == "Max1OK" && tabela.Monitores > 0) Chama(g.colocaJanela1, LugarJanela1(tabela));
@@ -159,9 +159,9 @@ void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g) {
   Chama(g.redimensiona);
 
   const std::string ultimo = LeConfig(kAplicacao, "UltLayout", n + "-1");
-  if (LeConfig(kAplicacao, kSecaoPref, "mnuUltLayout") == "on" && ExisteArquivo(ultimo)) {
+  if (LeConfig(kAplicacao, kSecaoPref, kChaveMnuUltLayout) == "on" && ExisteArquivo(ultimo)) {
     Chama(g.abreLayout, ultimo);
-  } else if (LeConfig(kAplicacao, "UsaTempLayout", "Temp").empty() && !LeConfig(kAplicacao, kSecaoTempLayout, n).empty()) {
+  } else if (LeConfig(kAplicacao, kSecaoUsaTempLayout, kChaveTemp).empty() && !LeConfig(kAplicacao, kSecaoTempLayout, n).empty()) {
     e.timerAbrir = true;
   } else if (e.numJanela == 1 && LeConfig(kAplicacao, "Primeira", "Abertura") != "OK") {
     GravaConfig(kAplicacao, "Primeira", "Abertura", "OK");

@@ -16,7 +16,7 @@ namespace {
 
 
 std::string Le(std::string_view secao, std::string_view chave) { return LeConfig(kAplicacao, secao, chave); }
-std::string Pref(std::string_view chave) { return Le("Pref", chave); }
+std::string Pref(std::string_view chave) { return Le(kSecaoPref, chave); }
 
 // "True"/"False" in any letter case, or a number (non-zero is true).
 std::optional<bool> Booleano(std::string_view v) {
@@ -103,8 +103,8 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
   fundo(p.mnuFundoPreto, Pref("CorFundo" + sn + "-1"));
   fundo(p.mnuFundoLO, Pref("CorFundoLO-" + sn));
   if (offline) p.mnuFundoLOHabilitado = false;
-  fundo(p.mnuFundoIntra, Pref("FundoIntra"));
-  p.mnuLVertIntra = Pref("FundoIntraVert").empty();
+  fundo(p.mnuFundoIntra, Pref(kChaveFundoIntra));
+  p.mnuLVertIntra = Pref(kChaveFundoIntraVert).empty();
   fundo(p.mnuCorSombra, Pref("CorSombra"));
   fundo(p.mnuFundoVerdeVermelho, Pref("CorFundoIndicador" + sn + "-1"));
   p.mnuCorVolume = !Pref("CorVolume").empty();
@@ -131,14 +131,14 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
 
   p.mnuLoteBovespa = Pref("LoteBovespa").empty();
   p.mnuAtFech = Pref("AtFech") == "1";
-  p.mnuCoresMFN3 = !Pref("NotNavWeb3").empty();
+  p.mnuCoresMFN3 = !Pref(kChaveNotNavWeb3).empty();
   p.mnuILenta = Pref("ILenta") == "ok";
 
-  p.mnuJanelasConfig = !Pref("JanelasConfig").empty();
-  p.mnuDireitaEsquerda = !Pref("DireitaEsquerda").empty();
-  p.mnuUsaTemp = Le("UsaTempLayout", "Temp").empty();
-  p.mnuUltLayout = !Pref("mnuUltLayout").empty();
-  p.mnuVincular0 = !Pref("mnuVincular(0)").empty();
+  p.mnuJanelasConfig = !Pref(kChaveJanelasConfig).empty();
+  p.mnuDireitaEsquerda = !Pref(kChaveDireitaEsquerda).empty();
+  p.mnuUsaTemp = Le(kSecaoUsaTempLayout, kChaveTemp).empty();
+  p.mnuUltLayout = !Pref(kChaveMnuUltLayout).empty();
+  p.mnuVincular0 = !Pref(kChaveMnuVincular0).empty();
 }
 
 void LeGrupos1e2(int n, PreferenciasInicio& p) {
@@ -146,12 +146,12 @@ void LeGrupos1e2(int n, PreferenciasInicio& p) {
   p.mnuManuOutros2 = Pref("Agente") == "OK";
   p.mnuCotad = Pref("Cotad").empty();
   p.mnuSemAfter = Pref("SemAfterB").empty();
-  p.mnuNetAntiga = !Pref("NetAntiga5").empty();
+  p.mnuNetAntiga = !Pref(kChaveNetAntiga5).empty();
 
   p.IndiceTicker = Pref("IndiceTicker" + sn + "-1");
   const std::string dias = Pref("Dias");
   p.txtDias = dias.empty() ? "200" : dias;
-  const std::string vol = Pref("Vol");
+  const std::string vol = Pref(kChaveVol);
   if (vol.empty())
     p.cboVolume = 2;
   else
@@ -234,15 +234,15 @@ void LeEstudos(int n, PreferenciasInicio& p) {
   }
   if (Pref("Parabolico") == "ON") {
     p.mnuEstudos[9] = true;
-    AplicaReal(p.AFs, Pref("ParabolicoAFs"));
-    AplicaReal(p.AFm, Pref("ParabolicoAFm"));
-    AplicaInteiro(p.SarSuave, Pref("ParabolicoSuave"));
+    AplicaReal(p.AFs, Pref(kChaveParabolicoAFs));
+    AplicaReal(p.AFm, Pref(kChaveParabolicoAFm));
+    AplicaInteiro(p.SarSuave, Pref(kChaveParabolicoSuave));
     if (p.SarSuave != 1 && p.SarSuave != 2) p.SarSuave = 2;
   }
   if (!Pref("HiLo").empty()) {
-    AplicaInteiro(p.HiLo, Pref("HiLoP"));
+    AplicaInteiro(p.HiLo, Pref(kChaveHiLoP));
     p.mnuEstudos[10] = true;
-    AplicaInteiro(p.HiLoRomp, Pref("HiLoR"));
+    AplicaInteiro(p.HiLoRomp, Pref(kChaveHiLoR));
   }
   const std::string bb = Pref("BBoll");
   if (!bb.empty()) {
@@ -307,19 +307,19 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
   LeMenusEJanela(n, sessaoOffline, p);
   LeGrupos1e2(n, p);
 
-  AplicaCor(p.cboAlta, Pref("cboAlta"), 5);
-  AplicaCor(p.cboBaixa, Pref("cboBaixa"), 6);
+  AplicaCor(p.cboAlta, Pref(kChaveCboAlta), 5);
+  AplicaCor(p.cboBaixa, Pref(kChaveCboBaixa), 6);
   const std::string papel = Pref("PAPEL-" + sn + "-1");
   p.txtTicker = papel.empty() ? "IBOV" : papel;
   if (sessaoOffline) LeMinutosOffline(p);
   LePainel(n, p);
 
-  const std::string cursor = Pref("Cursor");
+  const std::string cursor = Pref(kChaveCursor);
   if (cursor.empty())
     p.chkCursor = 0;
   else
     AplicaPosicao(p.chkCursor, cursor, 3);
-  const std::string tipo = Pref("Tipo");
+  const std::string tipo = Pref(kChaveTipo);
   if (tipo.empty())
     p.optGraf = 1;
   else
@@ -337,8 +337,8 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
   const std::string noticias = Pref("ChkNot");
   for (size_t k = 0; k < 3; ++k) p.chkNot[k] = !(k < noticias.size() && noticias[k] == '0');
 
-  if (Pref("chkLog") == "ON") p.chkLog2 = true;
-  p.Corretoras = Le("Corretoras", "Corretoras");
+  if (Pref(kChaveChkLog) == "ON") p.chkLog2 = true;
+  p.Corretoras = Le(kSecaoCorretoras, kChaveCorretoras);
   const std::string resumo = Le("BookResumoN-" + sn + "-1", "Resumo");
   if (resumo.empty())
     p.mnuLOi8 = true;

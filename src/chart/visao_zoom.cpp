@@ -128,7 +128,7 @@ bool RolaGrafico(EstadoJanelaGrafico& e, int sentido, const GanchosVisao& g) {
   if (v.Dias < 1 || sentido == 0) return false;
   // A fifth of the view, at least one bar: below 5 bars a fifth is 0 and the
   // key would do nothing.
-  const int passo = LeConfig(kAplicacao, kSecaoPref, "DireitaEsquerda").empty() ? std::max(v.Dias / 5, 1) : 1;
+  const int passo = LeConfig(kAplicacao, kSecaoPref, kChaveDireitaEsquerda).empty() ? std::max(v.Dias / 5, 1) : 1;
   int novo;
   if (sentido < 0) {
     novo = v.Co - passo;

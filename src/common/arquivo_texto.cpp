@@ -3,6 +3,7 @@
 #include "common/conversoes.h"
 #include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
+#include "platform/textos.h"
 
 #include <atomic>
 #include <cerrno>
@@ -215,9 +216,7 @@ std::optional<std::string> LeINI(std::string_view secao, std::string_view chave,
 
   // Trimmed of blanks; the value is what precedes the last character, which
   // with a blank-filled buffer is the terminator.
-  const size_t primeiro = destino.find_first_not_of(' ');
-  const size_t ultimo = destino.find_last_not_of(' ');
-  destino = primeiro == std::string::npos ? std::string() : destino.substr(primeiro, ultimo - primeiro + 1);
+  destino = std::string(AparaEspacos(destino));
   buffer = AnsiParaTexto(destino);
   return AnsiParaTexto(destino.substr(0, destino.empty() ? 0 : destino.size() - 1));
 }

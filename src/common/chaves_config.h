@@ -21,6 +21,10 @@ inline constexpr std::string_view kChaveError = "Error";
 inline constexpr std::string_view kSecaoArgv = "Argv";
 inline constexpr std::string_view kChaveArgvFeeder = "0";
 inline constexpr std::string_view kChaveHVerao = "HVerao";
+inline constexpr std::string_view kChaveNetAntiga5 = "NetAntiga5";
+inline constexpr std::string_view kChaveNotNavWeb3 = "NotNavWeb3";
+inline constexpr std::string_view kSecaoCorretoras = "Corretoras";
+inline constexpr std::string_view kChaveCorretoras = "Corretoras";
 
 // The chart windows' bookkeeping: heartbeats, claims, the symbol each shows,
 // the opening progress and the saved rectangles.

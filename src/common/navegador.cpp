@@ -24,7 +24,7 @@ EstadoNavegador& Estado() {
 
 void AbreNavegador(std::string_view titulo, std::string_view url) {
   try {
-    if (!LeConfig(kAplicacao, kSecaoPref, "NotNavWeb3").empty()) {
+    if (!LeConfig(kAplicacao, kSecaoPref, kChaveNotNavWeb3).empty()) {
       ExecutaShell(url, "Open", "0", 1);
       return;
     }

@@ -167,7 +167,7 @@ std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gr
   if (s.SoMLP && Contem(url, "cotacaoV6.asp")) return {};
 
   bool periodica = Contem(url, "cotacaoV6.asp") || Contem(url, "ticker.asp");
-  if (!LeConfig(kAplicacao, kSecaoPref, "NetAntiga5").empty() || !periodica)
+  if (!LeConfig(kAplicacao, kSecaoPref, kChaveNetAntiga5).empty() || !periodica)
     return BuscaSincrona(url, gravaCache);
 
   url = Minusculas(url);

@@ -1,7 +1,8 @@
 #include "platform/fontes.h"
 
+#include "platform/textos.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace qv {
@@ -28,12 +29,7 @@ constexpr Mapa kMapa[] = {
 };
 
 std::string Normaliza(std::string_view nome) {
-  while (!nome.empty() && std::isspace(static_cast<unsigned char>(nome.front()))) nome.remove_prefix(1);
-  while (!nome.empty() && std::isspace(static_cast<unsigned char>(nome.back()))) nome.remove_suffix(1);
-  std::string s(nome);
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+  return MinusculasAscii(AparaTodosBrancos(nome));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/numeros.h"
 
+#include "platform/textos.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -95,9 +97,7 @@ std::string TextoNumero(double x) {
 }
 
 std::optional<double> LeNumero(std::string_view texto) {
-  auto branco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  texto = AparaBrancos(texto);
 
   // Rebuilt in the form from_chars reads: [-]digits[.digits][e[-]digits].
   std::string normal;
@@ -154,9 +154,7 @@ std::optional<double> LeNumero(std::string_view texto) {
 }
 
 std::optional<double> LeNumeroPonto(std::string_view texto) {
-  auto branco = [](char c) { return c == ' ' || c == '\t'; };
-  while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
+  texto = AparaBrancos(texto);
   if (!texto.empty() && texto.front() == '+') {
     texto.remove_prefix(1);
     if (!texto.empty() && texto.front() == '-') return std::nullopt;

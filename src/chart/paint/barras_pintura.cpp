@@ -2,11 +2,11 @@
 // search, state reset, title, day shading), the bar loop with the last-price
 // box, the order of every later step and the closing steps.
 #include "chart/escala_preco.h"
+#include "chart/chaves_grafico.h"
 #include "chart/paint/apoio_pintura.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/textos_pintura.h"
 #include "chart/titulo_grafico.h"
-#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
@@ -274,7 +274,7 @@ void Display_Bars(ContextoPintura& c) {
   }
   Protegido([&] { ZeraEstadoPintura(c); });
   c.comprado = c.vendido = false;
-  Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, "FundoIntraVert").empty(); });
+  Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntraVert).empty(); });
   ChamaProtegido(g.OrdsGraf, c);
   Protegido([&] { TituloJanela(c); });
   if (c.j.grafico.tagTicker.empty()) {
@@ -285,7 +285,7 @@ void Display_Bars(ContextoPintura& c) {
   Protegido([&] { ValoresDaPintura(c); });
   ChamaProtegido(g.ConSup, c);
   if (c.j.grafico.valores.periodo == Periodo::Intraday &&
-      c.j.config.Le(kAplicacao, kSecaoPref, "FundoIntra") != "False")
+      c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntra) != "False")
     Protegido([&] { SombreiaDias(c); });
   ChamaProtegido(g.DesenhaPainelRobo, c);
   if (m.mnuEstudos[0]) ChamaProtegido(g.AnaliseAutomatica, c);

@@ -1,11 +1,11 @@
 #include "chart/paint/estudo_hilo.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/escala_preco.h"
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
-#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
@@ -137,9 +137,9 @@ void DesenhaHiLo(ContextoPintura& c) {
     if (auto v = estudos::InteiroPar(par.fVar2_4)) e.HiLoRomp = *v;
   } else {
     // Whole numbers only: any other text keeps the value in force.
-    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, "HiLoP")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, kChaveHiLoP)); v && *v >= INT32_MIN && *v <= INT32_MAX)
       e.HiLo = static_cast<int>(*v);
-    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, "HiLoR")); v && *v >= INT32_MIN && *v <= INT32_MAX)
+    if (auto v = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPref, kChaveHiLoR)); v && *v >= INT32_MIN && *v <= INT32_MAX)
       e.HiLoRomp = static_cast<int>(*v);
   }
   if (e.HiLoRomp < 1 || e.HiLoRomp > 3) e.HiLoRomp = 1;

@@ -1,10 +1,10 @@
 #include "chart/paint/estudo_sar.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "chart/paint/valores_estudo.h"
-#include "common/chaves_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,9 +156,9 @@ void DesenhaParabolico(ContextoPintura& c) {
     p.AFm = par.fVar2_4 / 100;
     if (auto suave = estudos::InteiroPar(par.fVar3_4)) p.SarSuave = *suave;
   } else {
-    if (auto v = estudos::LeNumeroQuorvex(c, kSecaoPref, "ParabolicoAFs")) p.AFs = *v;
-    if (auto v = estudos::LeNumeroQuorvex(c, kSecaoPref, "ParabolicoAFm")) p.AFm = *v;
-    if (auto v = estudos::LeInteiroQuorvex(c, kSecaoPref, "ParabolicoSuave")) p.SarSuave = *v;
+    if (auto v = estudos::LeNumeroQuorvex(c, kSecaoPref, kChaveParabolicoAFs)) p.AFs = *v;
+    if (auto v = estudos::LeNumeroQuorvex(c, kSecaoPref, kChaveParabolicoAFm)) p.AFm = *v;
+    if (auto v = estudos::LeInteiroQuorvex(c, kSecaoPref, kChaveParabolicoSuave)) p.SarSuave = *v;
   }
   if (p.SarSuave != 1 && p.SarSuave != 2) p.SarSuave = 2;
 
