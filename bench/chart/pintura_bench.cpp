@@ -1,7 +1,10 @@
-// A full paint of the price pane: 1,000 visible candles of a 2,000-bar daily
-// series with the volume area, into a 1920x1080 picture, with whatever
-// studies are switched on below and built in this tree; and the same paint
-// over the canvas that draws nothing, as strategy runs use it.
+// A full paint of the price pane with the volume area: a 10,000-bar daily
+// series (the most a load keeps) with 200, 1,000 or all 10,000 bars in view,
+// every price-pane study on or none, into a 1600x900 or a 1920x1080 picture
+// (arguments: bars in view, studies 1/0, width, height). A frame is 16 ms;
+// the goals are 8 ms for 1,000 bars with every study and 16 ms for the
+// whole series. And the same paint over the canvas that draws nothing, as
+// strategy runs use it.
 #include "chart/paint/contexto_pintura.h"
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
@@ -11,12 +14,13 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kBarras = 2000, kVisiveis = 1000;
+constexpr int kBarras = 10000;
 
 // Fonts need a GUI application; the benchmark main does not make one.
 void GaranteAplicacao() {
@@ -37,7 +41,7 @@ qv::Sessao& SessaoBench() {
   return s;
 }
 
-void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca) {
+void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca, int visiveis, bool estudos) {
   j.sessao = &SessaoBench();
   j.busca = &busca;
   j.GraficoPronto = true;
@@ -65,29 +69,38 @@ void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca) {
     s.Acrescenta(b);
   }
   qv::VisaoGrafico& v = j.grafico.visao;
-  v.Co = kBarras - kVisiveis;
+  // The whole series in view starts at bar 1, as the rescale puts it.
+  v.Co = std::max(kBarras - visiveis, 1);
+  v.ZZ = visiveis >= kBarras;
   v.Cf = kBarras;
-  v.Dias = kVisiveis;
+  v.Dias = visiveis;
   v.Maximo = 0;
   v.Minimo = 1e9;
-  for (int k = v.Co; k <= v.Cf; ++k) {
+  for (int k = std::max(v.Co, 1); k <= v.Cf; ++k) {
     v.Maximo = std::max(v.Maximo, s.Max(k));
     v.Minimo = std::min(v.Minimo, s.Min(k));
     v.MaxVol = std::max(v.MaxVol, s.Reais(k) * 1.05);
   }
-  // Studies of the price pane (painted once their steps are in the tree).
-  j.menus.mnuEstudos[9] = j.menus.mnuEstudos[10] = true;
-  for (int k = 1; k <= 5; ++k) j.menus.mnuMA[k] = true;
+  if (!estudos) return;
+  // Every study of the price pane: pivots, SAR, HiLo, ten simple and ten
+  // exponential averages with both envelopes and both Didi needles,
+  // Bollinger bands and the volume average.
+  for (int k : {8, 9, 10}) j.menus.mnuEstudos[k] = true;
+  for (int k = 1; k <= 10; ++k) j.menus.mnuMA[k] = j.menus.mnuME[k] = true;
+  j.menus.mnuEnvMM = {true, true};
+  j.menus.mnuDidi = {true, true};
   j.menus.mnuBBand = true;
+  j.menus.mnuMMVol = true;
+  j.menus.TagMMVol = "21";
 }
 
-void BM_PinturaCompleta1000BarrasQImage1920x1080(benchmark::State& state) {
+void BM_PinturaQImage(benchmark::State& state) {
   GaranteAplicacao();
   qv::ExecucaoBusca busca;
   qv::JanelaPintura j;
-  MontaJanela(j, busca);
+  MontaJanela(j, busca, static_cast<int>(state.range(0)), state.range(1) != 0);
   const qv::VisaoGrafico visao = j.grafico.visao;
-  QImage img(1920, 1080, QImage::Format_RGB32);
+  QImage img(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), QImage::Format_RGB32);
   qv::CanvasQt c(&img);
   for (auto _ : state) {
     j.grafico.visao = visao;  // the rescale's values, as each repaint gets them
@@ -96,12 +109,16 @@ void BM_PinturaCompleta1000BarrasQImage1920x1080(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_PinturaCompleta1000BarrasQImage1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PinturaQImage)
+    ->ArgNames({"barras", "estudos", "largura", "altura"})
+    ->ArgsProduct({{200, 1000, 10000}, {1, 0}, {1600}, {900}})
+    ->ArgsProduct({{200, 1000, 10000}, {1, 0}, {1920}, {1080}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PinturaSemTela1000Barras(benchmark::State& state) {
   qv::ExecucaoBusca busca;
   qv::JanelaPintura j;
-  MontaJanela(j, busca);
+  MontaJanela(j, busca, 1000, true);
   const qv::VisaoGrafico visao = j.grafico.visao;
   for (auto _ : state) {
     j.grafico.visao = visao;

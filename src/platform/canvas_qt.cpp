@@ -51,6 +51,12 @@ bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX
 
 bool Longe(double v) { return std::fabs(v) > kForaDoAlcance; }
 
+// The opaque pixel value of a colour in a 32-bit picture.
+QRgb PixelDe(Cor cor) {
+  const Cor c = CorRgb(cor);
+  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
 }  // namespace
 
 QColor CorQt(Cor cor) {
@@ -114,37 +120,116 @@ void CanvasQt::DefineDispositivo(QPaintDevice* dispositivo) {
 }
 
 void CanvasQt::Conclui() {
+  DescarregaLinhas();
   if (pintor_.isActive()) pintor_.end();
+  canetaValida_ = false;
+  quadro_ = {};
+}
+
+void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) const {
+  esq = std::max(esq, 0);
+  topo = std::max(topo, 0);
+  dir = std::min(dir, largura - 1);
+  base = std::min(base, altura - 1);
+  if (esq > dir) return;
+  for (int y = topo; y <= base; ++y) {
+    auto* linha = reinterpret_cast<QRgb*>(bits + y * bytesLinha);
+    std::fill(linha + esq, linha + dir + 1, cor);
+  }
 }
 
 QPainter* CanvasQt::Pintor() {
   if (pintor_.isActive()) return &pintor_;
   if (!dispositivo_ || LarguraPixels() <= 0 || AlturaPixels() <= 0) return nullptr;
+  // A picture shared with a copy is made the painter's own before it
+  // opens, so that the painter and the direct writes reach the same pixels.
+  auto* imagem = dynamic_cast<QImage*>(dispositivo_);
+  const bool direto = imagem && (imagem->format() == QImage::Format_RGB32 ||
+                                 imagem->format() == QImage::Format_ARGB32 ||
+                                 imagem->format() == QImage::Format_ARGB32_Premultiplied);
+  if (direto) imagem->bits();
   // Fails when another painter holds the device; then the call draws nothing.
   if (!pintor_.begin(dispositivo_)) return nullptr;
+  quadro_ = {};
+  if (direto && imagem->isDetached()) {
+    // The raster painter draws at once into the same memory, without a
+    // transform or a clip (this canvas sets neither), so a write here and
+    // a QPainter call keep their order.
+    quadro_.bits = const_cast<uchar*>(imagem->constBits());
+    quadro_.bytesLinha = imagem->bytesPerLine();
+    quadro_.largura = imagem->width();
+    quadro_.altura = imagem->height();
+  }
   pintor_.setRenderHint(QPainter::Antialiasing, false);
   pintor_.setRenderHint(QPainter::TextAntialiasing, false);
   pintor_.setBrushOrigin(0, 0);
+  canetaValida_ = false;
   if (aoComecar_) aoComecar_();
   return &pintor_;
 }
 
-const QFont& CanvasQt::FonteQt() {
+namespace {
+
+bool MesmaFonte(const Fonte& a, const Fonte& b) {
+  return a.tamanho == b.tamanho && a.negrito == b.negrito && a.italico == b.italico &&
+         a.sublinhado == b.sublinhado && a.nome == b.nome;
+}
+
+// Caches of texts are emptied when they reach this many entries: a chart's
+// labels repeat from paint to paint, a stream of new numbers must not grow
+// them without end.
+constexpr size_t kTextosGuardados = 4096;
+
+}  // namespace
+
+CanvasQt::FonteFeita& CanvasQt::FonteQt() {
   const Fonte& f = FonteAtual();
-  if (!fonteQt_ || f.nome != fonteFeita_.nome || f.tamanho != fonteFeita_.tamanho ||
-      f.negrito != fonteFeita_.negrito || f.italico != fonteFeita_.italico ||
-      f.sublinhado != fonteFeita_.sublinhado) {
-    QFont q(QString::fromStdString(FamiliaFonte(f.nome)));
-    q.setPixelSize(PixelsDaFonte(f.tamanho));
-    q.setBold(f.negrito);
-    q.setItalic(f.italico);
-    q.setUnderline(f.sublinhado);
-    q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    q.setKerning(false);
-    fonteQt_ = q;
-    fonteFeita_ = f;
+  if (fonteUsada_ < fontes_.size() && MesmaFonte(fontes_[fonteUsada_].atributos, f)) return fontes_[fonteUsada_];
+  for (size_t k = 0; k < fontes_.size(); ++k) {
+    if (MesmaFonte(fontes_[k].atributos, f)) {
+      fonteUsada_ = k;
+      return fontes_[k];
+    }
   }
-  return *fonteQt_;
+  QFont q(QString::fromStdString(FamiliaFonte(f.nome)));
+  q.setPixelSize(PixelsDaFonte(f.tamanho));
+  q.setBold(f.negrito);
+  q.setItalic(f.italico);
+  q.setUnderline(f.sublinhado);
+  q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+  q.setKerning(false);
+  FonteFeita nova;
+  nova.atributos = f;
+  nova.fonte = q;
+  const QFontMetrics medidas(q);
+  nova.ascendente = medidas.ascent();
+  nova.altura = medidas.height();
+  fontes_.push_back(std::move(nova));
+  fonteUsada_ = fontes_.size() - 1;
+  return fontes_.back();
+}
+
+void CanvasQt::AplicaCaneta(Cor cor, int largura, EstiloLinha estilo) {
+  if (canetaValida_ && canetaCor_ == cor && canetaLargura_ == largura && canetaEstilo_ == estilo) return;
+  pintor_.setPen(CanetaQt(cor, largura, estilo));
+  canetaValida_ = true;
+  canetaCor_ = cor;
+  canetaLargura_ = largura;
+  canetaEstilo_ = estilo;
+}
+
+void CanvasQt::AplicaSemCaneta() {
+  pintor_.setPen(Qt::NoPen);
+  canetaValida_ = false;
+}
+
+void CanvasQt::DescarregaLinhas() {
+  if (linhas_.empty()) return;
+  if (pintor_.isActive()) {
+    AplicaCaneta(corLinhas_, 1, EstiloLinha::Solido);
+    pintor_.drawLines(linhas_.data(), static_cast<int>(linhas_.size()));
+  }
+  linhas_.clear();
 }
 
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
@@ -154,11 +239,26 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
     const double m = 64.0 + LarguraTraco();
     if (!RecortaSegmento(px1, py1, px2, py2, -m, -m, LarguraPixels() + m, AlturaPixels() + m)) return;
   }
+  const int largura = LarguraTraco();
+  const QPoint a(PixelInteiro(px1), PixelInteiro(py1)), b(PixelInteiro(px2), PixelInteiro(py2));
+  if (largura == 1 && EstiloTraco() == EstiloLinha::Solido) {
+    if (!Pintor()) return;
+    if (const Quadro* q = Direto(); q && (a.x() == b.x() || a.y() == b.y())) {
+      DescarregaLinhas();
+      q->Preenche(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()),
+                  PixelDe(cor));
+      return;
+    }
+    // Dashed runs are left alone: their pattern must start again at each line.
+    if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();
+    corLinhas_ = cor;
+    linhas_.emplace_back(a, b);
+    return;
+  }
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
-  const int largura = LarguraTraco();
-  p->setPen(CanetaQt(cor, largura, EstiloTraco()));
-  const QPoint a(PixelInteiro(px1), PixelInteiro(py1)), b(PixelInteiro(px2), PixelInteiro(py2));
+  AplicaCaneta(cor, largura, EstiloTraco());
   if (largura == 1) {
     p->drawLine(a, b);
   } else {
@@ -180,10 +280,17 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   const int topo = std::min(l1, l2), base = std::max(l1, l2);
   const QRect area(QPoint(esq, topo), QPoint(dir, base));  // both corners included
 
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
+  const Quadro* q = Direto();
   if (preenchida) {
-    p->fillRect(area, CorQt(cor));
+    if (q)
+      q->Preenche(esq, topo, dir, base, PixelDe(cor));
+    else
+      p->fillRect(area, CorQt(cor));
+  } else if (EstiloPreench() == EstiloPreenchimento::Solido && q) {
+    q->Preenche(esq, topo, dir, base, PixelDe(CorPreenchimento()));
   } else if (EstiloPreench() != EstiloPreenchimento::Transparente) {
     p->fillRect(area, PincelQt(CorPreenchimento(), EstiloPreench()));
   }
@@ -191,11 +298,20 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   if (estilo == EstiloLinha::Invisivel) return;
   if (preenchida && (largura == 1 || estilo == EstiloLinha::InternoSolido)) return;
   const EstiloLinha estiloContorno = preenchida ? EstiloLinha::Solido : estilo;
+  if (q && largura == 1 && estiloContorno == EstiloLinha::Solido) {
+    // The one-pixel outline: the box's edge pixels, both corners included.
+    const QRgb px = PixelDe(cor);
+    q->Preenche(esq, topo, dir, topo, px);
+    q->Preenche(esq, base, dir, base, px);
+    q->Preenche(esq, topo, esq, base, px);
+    q->Preenche(dir, topo, dir, base, px);
+    return;
+  }
   p->setBrush(Qt::NoBrush);
 
   if (esq == dir || topo == base) {
     // A flat box is the one line between its corners.
-    p->setPen(CanetaQt(cor, largura, estiloContorno));
+    AplicaCaneta(cor, largura, estiloContorno);
     if (largura == 1) {
       p->drawLine(QPoint(esq, topo), QPoint(dir, base));
     } else {
@@ -204,7 +320,7 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
     return;
   }
   if (largura == 1) {
-    p->setPen(CanetaQt(cor, 1, estiloContorno));
+    AplicaCaneta(cor, 1, estiloContorno);
     p->drawRect(QRect(esq, topo, dir - esq, base - topo));  // outline covers esq..dir
     return;
   }
@@ -220,10 +336,12 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
       return;
     }
     p->setPen(caneta);
+    canetaValida_ = false;  // not one of the pens AplicaCaneta makes
     p->drawRect(dentro);
     return;
   }
   p->setPen(caneta);
+  canetaValida_ = false;
   p->drawRect(QRectF(esq + 0.5, topo + 0.5, dir - esq, base - topo));
 }
 
@@ -234,6 +352,7 @@ void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double a
   const double rx = aspecto > 1 ? r / aspecto : r;
   const double ry = aspecto > 1 ? r : r * aspecto;
   if (Longe(cx) || Longe(cy) || Longe(rx) || Longe(ry)) return;
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   const int largura = LarguraTraco();
@@ -246,7 +365,7 @@ void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double a
   }
   if (largura == 1) {
     p->setBrush(PincelQt(CorPreenchimento(), EstiloPreench()));
-    p->setPen(CanetaQt(cor, 1, estilo));
+    AplicaCaneta(cor, 1, estilo);
     p->drawEllipse(QRect(c.x() - irx, c.y() - iry, 2 * irx, 2 * iry));
     return;
   }
@@ -271,43 +390,115 @@ void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double a
 void CanvasQt::DesenhaPonto(double x, double y, Cor cor) {
   const double px = PixelX(x), py = PixelY(y);
   if (Longe(px) || Longe(py)) return;
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   const QPoint c(PixelInteiro(px), PixelInteiro(py));
   const int largura = LarguraTraco();
   if (largura == 1) {
-    p->fillRect(QRect(c, QSize(1, 1)), CorQt(cor));
+    if (const Quadro* q = Direto())
+      q->Preenche(c.x(), c.y(), c.x(), c.y(), PixelDe(cor));
+    else
+      p->fillRect(QRect(c, QSize(1, 1)), CorQt(cor));
     return;
   }
-  p->setPen(Qt::NoPen);
+  AplicaSemCaneta();
   p->setBrush(CorQt(cor));
   p->drawEllipse(QPointF(c) + QPointF(0.5, 0.5), largura / 2.0, largura / 2.0);
+}
+
+const CanvasQt::TextoPronto& CanvasQt::TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor) {
+  std::string chave;
+  chave.reserve(linha.size() + 16);
+  chave.append(std::to_string(&fonte - fontes_.data())).append(1, '|').append(std::to_string(CorRgb(cor)));
+  chave.append(1, '|').append(linha);
+  if (auto achado = textos_.find(chave); achado != textos_.end()) return achado->second;
+  if (textos_.size() >= kTextosGuardados) textos_.clear();
+
+  // The picture covers the ink and the whole line box (an underline lies
+  // under the baseline, outside the ink), with a margin.
+  const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
+  const QFontMetrics medidas(fonte.fonte);
+  const QRect desenho = medidas.boundingRect(texto);
+  const QRect caixa(0, -fonte.ascendente, medidas.horizontalAdvance(texto), fonte.altura);
+  const QRect area = desenho.united(caixa).adjusted(-2, -2, 2, 2);
+  TextoPronto pronto;
+  pronto.imagem = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+  pronto.imagem.fill(Qt::transparent);
+  {
+    QPainter g(&pronto.imagem);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setRenderHint(QPainter::TextAntialiasing, false);
+    g.setFont(fonte.fonte);
+    g.setPen(CorQt(cor));
+    g.drawText(-area.topLeft(), texto);
+  }
+  // Drawn at (x, y + ascent) on the surface: the baseline origin.
+  pronto.desvio = QPoint(area.left(), fonte.ascendente + area.top());
+  // Text that is not antialiased sets whole pixels of its colour; copied as
+  // runs of them it needs no blending.
+  const QRgb tinta = PixelDe(cor);
+  pronto.opaco = true;
+  pronto.cor = tinta;
+  for (int y = 0; y < pronto.imagem.height() && pronto.opaco; ++y) {
+    const auto* linha = reinterpret_cast<const QRgb*>(pronto.imagem.constScanLine(y));
+    for (int x = 0; x < pronto.imagem.width(); ++x) {
+      if (linha[x] == 0) continue;
+      if (linha[x] != tinta) {
+        pronto.opaco = false;
+        break;
+      }
+      int fim = x;
+      while (fim + 1 < pronto.imagem.width() && linha[fim + 1] == tinta) ++fim;
+      pronto.trechos.emplace_back(x, y, fim - x + 1, 1);
+      x = fim;
+    }
+  }
+  if (!pronto.opaco) pronto.trechos.clear();
+  return textos_.emplace(std::move(chave), std::move(pronto)).first->second;
 }
 
 void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
   if (!qGuiApp) return;
   const double px = PixelX(x), py = PixelY(y);
   if (Longe(px) || Longe(py)) return;
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
-  p->setFont(FonteQt());
-  p->setPen(CorQt(CorCaneta()));
-  const QFontMetrics medidas(p->font(), dispositivo_);
-  p->drawText(QPoint(PixelInteiro(px), PixelInteiro(py) + medidas.ascent()),
-              QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size())));
+  FonteFeita& fonte = FonteQt();
+  const TextoPronto& t = TextoDesenhado(linha, fonte, CorCaneta());
+  const QPoint origem = QPoint(PixelInteiro(px), PixelInteiro(py)) + t.desvio;
+  if (const Quadro* q = Direto(); q && t.opaco) {
+    for (const QRect& r : t.trechos)
+      q->Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
+    return;
+  }
+  p->drawImage(origem, t.imagem);
 }
 
 void CanvasQt::PreencheFundo() {
+  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
+  if (const Quadro* q = Direto()) {
+    q->Preenche(0, 0, LarguraPixels() - 1, AlturaPixels() - 1, PixelDe(CorFundo()));
+    return;
+  }
   p->fillRect(QRect(0, 0, LarguraPixels(), AlturaPixels()), CorQt(CorFundo()));
 }
 
 TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
   if (MetricaDefinida() || !qGuiApp) return CanvasEstado::MedeLinha(linha);
-  const QFontMetrics medidas(FonteQt());
-  const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
-  return {static_cast<double>(medidas.horizontalAdvance(texto)), static_cast<double>(medidas.height())};
+  FonteFeita& fonte = FonteQt();
+  std::string chave(linha);
+  auto achado = fonte.larguras.find(chave);
+  if (achado == fonte.larguras.end()) {
+    if (fonte.larguras.size() >= kTextosGuardados) fonte.larguras.clear();
+    const QFontMetrics medidas(fonte.fonte);
+    const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
+    achado = fonte.larguras.emplace(std::move(chave), medidas.horizontalAdvance(texto)).first;
+  }
+  return {achado->second, static_cast<double>(fonte.altura)};
 }
 
 bool CanvasQt::SalvaImagem(const std::string& caminho, std::string_view formato, int qualidade) {

@@ -17,14 +17,28 @@
 // The painter stays open between calls. Before anything else reads or
 // paints the device (blitting it, resizing it, saving it), call Conclui();
 // the next drawing call opens the painter again.
+//
+// Speed: a chart paint makes tens of thousands of calls, so nothing is built
+// per call. Fonts and their metrics are kept by their attributes, the pen
+// and brush are set only when they change, runs of solid one-pixel lines in
+// one colour go to the painter as one drawLines call (they are drawn before
+// anything else is, so the order of the picture stays), and a text already
+// drawn in the same font and colour is copied from its picture: the text is
+// not antialiased, so the copy lays down exactly the pixels drawing it again
+// would. While the painter is open on a plain 32-bit QImage, solid boxes,
+// straight one-pixel lines, points and those text pictures are written into
+// its pixels directly, without a QPainter call each.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QImage>
+#include <QLine>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas_estado.h"
 
@@ -79,14 +93,61 @@ class CanvasQt : public CanvasEstado {
   TamanhoTexto MedeLinha(std::string_view linha) override;
 
  private:
+  // A font of the canvas with what drawing and measuring text need of it.
+  struct FonteFeita {
+    Fonte atributos;
+    QFont fonte;
+    int ascendente = 0;
+    int altura = 0;
+    std::unordered_map<std::string, double> larguras;  // advance of a line, in pixels
+  };
+  // The picture of a drawn text and where its top-left pixel lies from the
+  // point the text is drawn at (its top-left corner); with the runs of
+  // pixels it sets when they are all of one opaque colour.
+  struct TextoPronto {
+    QImage imagem;
+    QPoint desvio;
+    bool opaco = false;
+    QRgb cor = 0;
+    std::vector<QRect> trechos;  // one pixel high each
+  };
+  // The pixels of the open picture, when they can be written directly.
+  struct Quadro {
+    uchar* bits = nullptr;
+    qsizetype bytesLinha = 0;
+    int largura = 0, altura = 0;
+    // Pixels esq..dir x topo..base (both included), cut to the picture.
+    void Preenche(int esq, int topo, int dir, int base, QRgb cor) const;
+  };
+
   QPainter* Pintor();
-  const QFont& FonteQt();
+  // The open picture's pixels, or null when only the painter may draw.
+  const Quadro* Direto() const { return quadro_.bits ? &quadro_ : nullptr; }
+  FonteFeita& FonteQt();
+  // Sets the pen unless it is the one in force.
+  void AplicaCaneta(Cor cor, int largura, EstiloLinha estilo);
+  void AplicaSemCaneta();
+  // Draws the pending run of lines.
+  void DescarregaLinhas();
+  const TextoPronto& TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor);
 
   QPaintDevice* dispositivo_ = nullptr;
   QPainter pintor_;
   std::function<void()> aoComecar_;
-  std::optional<QFont> fonteQt_;  // built on first use: QFont needs the application
-  Fonte fonteFeita_;
+  // Built on first use (QFont needs the application); few fonts per chart.
+  std::vector<FonteFeita> fontes_;
+  Quadro quadro_;
+  size_t fonteUsada_ = 0;
+  // The pen set on the painter; valid only while canetaValida_.
+  bool canetaValida_ = false;
+  Cor canetaCor_ = 0;
+  int canetaLargura_ = 0;
+  EstiloLinha canetaEstilo_ = EstiloLinha::Solido;
+  // Solid one-pixel lines in corLinhas_ not drawn yet.
+  std::vector<QLine> linhas_;
+  Cor corLinhas_ = 0;
+  // Texts by font index, colour and content.
+  std::unordered_map<std::string, TextoPronto> textos_;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -76,6 +77,38 @@ TEST(Estudos2Bollinger, BandasPelaFormulaEmSeriesFixaEAleatoria) {
         Perto(b.sup[i], e.sup, onde);
         Perto(b.media[i], e.media, onde);
         Perto(b.inf[i], e.inf, onde);
+      }
+    }
+  }
+}
+
+TEST(Estudos2Bollinger, SomasDaJanelaExatasComoEmPrecisaoEstendida) {
+  std::vector<double> saltos{0};
+  for (int i = 1; i <= 3000; ++i) saltos.push_back((i / 5 % 2 ? 200.0 : 90.0) + (i % 13) * 0.01);
+  const std::vector<std::pair<const char*, std::vector<double>>> series = {
+      {"cotacoes", SerieAleatoria(3000, 5, 30)},
+      {"indice", SerieAleatoria(3000, 6, 120000)},
+      {"saltos", saltos},
+  };
+  for (const auto& [nome, c] : series) {
+    const int n = static_cast<int>(c.size()) - 1;
+    for (int periodo : {2, 20, 200}) {
+      SCOPED_TRACE(testing::Message() << nome << " P=" << periodo);
+      Bandas b(c.size());
+      ASSERT_EQ(b.Calcula(c, periodo, 1, n), n);
+      for (int i = 1; i <= n; ++i) {
+        long double s = 0, q = 0;
+        for (int j = std::max(1, i - periodo + 1); j <= i; ++j) {
+          s += c[j];
+          q += static_cast<long double>(c[j]) * c[j];
+        }
+        // The mean gives back the sum of the closes, the bands' width (4
+        // deviations) and the mean the sum of their squares.
+        const long double m = b.media[i];
+        const long double d = (static_cast<long double>(b.sup[i]) - b.inf[i]) / 4;
+        const long double quadrados = periodo * (d * d + m * m);
+        ASSERT_LE(std::fabs(m * periodo - s) / s, 1e-12L) << "bar " << i;
+        ASSERT_LE(std::fabs(quadrados - q) / q, 1e-12L) << "bar " << i;
       }
     }
   }

@@ -1,10 +1,14 @@
 #include "chart/paint/estudo_medias.h"
 
+#include "chart/paint/divisao_exata.h"
+
 #include "estudos_serie_teste.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -95,6 +99,47 @@ TEST(EstudoMedias, SimplesSegueAReferencia) {
   }
 }
 
+// Series the sliding window sums must keep exact on: two-decimal quotes
+// around 50, index points around 120,000, a price that doubles and halves
+// inside a window (differences that round), and one that crosses zero.
+std::vector<std::pair<const char*, std::vector<double>>> SeriesDeExatidao() {
+  std::vector<std::pair<const char*, std::vector<double>>> series;
+  series.emplace_back("cotacoes", teste::SerieAleatoria(5000, 21).fech);
+  series.emplace_back("indice", teste::SerieAleatoria(5000, 22, 120000).fech);
+  std::vector<double> saltos{0}, cruza{0};
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (int i = 1; i <= 5000; ++i) {
+    saltos.push_back((i / 7 % 2 ? 200.0 : 90.0) + u(rng) / 3);
+    cruza.push_back(std::sin(i * 0.01) * 40 + u(rng));
+  }
+  series.emplace_back("saltos", saltos);
+  series.emplace_back("cruza zero", cruza);
+  return series;
+}
+
+TEST(EstudoMedias, SimplesExataComoASomaDaJanelaEmPrecisaoEstendida) {
+  for (const auto& [nome, fech] : SeriesDeExatidao()) {
+    const int n = static_cast<int>(fech.size()) - 1;
+    for (int periodo : {1, 3, 20, 200, 1500}) {
+      SCOPED_TRACE(testing::Message() << nome << " P=" << periodo);
+      const auto r = Simples(fech, periodo, 1, n);
+      for (int i = 1; i <= n; ++i) {
+        // Relative to the mean size of the values: a window that sums to
+        // about 0 has no digits of its own to keep.
+        long double soma = 0, tamanho = 0;
+        for (int k = i - periodo + 1; k <= i; ++k) {
+          soma += fech[std::max(k, 1)];
+          tamanho += std::fabs(fech[std::max(k, 1)]);
+        }
+        const long double esperado = soma / periodo;
+        if (esperado == 0) continue;
+        ASSERT_LE(std::fabs(r[i] - esperado) / (tamanho / periodo), 1e-12L) << "bar " << i;
+      }
+    }
+  }
+}
+
 TEST(EstudoMedias, SimplesRepeteOPrimeiroFechamentoAntesDaBarra1) {
   const SerieEstudo s = teste::SerieFixa();
   const auto r = Simples(s.fech, 5, 0, 30);
@@ -170,6 +215,21 @@ TEST(EstudoMedias, ParametrosInvalidosESeriesCurtas) {
   const SerieEstudo plana = teste::SeriePlana(40, 7.5);
   const auto r = Simples(plana.fech, 10, 1, 40);
   for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(r[i], 7.5);
+}
+
+// The kernels divide by products and fused multiply-adds where the
+// processor has them; the quotient must carry the very bits of a division,
+// or a crossing decided by equality could move.
+TEST(EstudoMedias, DivisaoPorProdutosDaOsBitsDaDivisao) {
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(-1e6, 1e6);
+  for (double b : {1.0, 3.0, 7.0, 10.0, 20.0, 21.0, 100.0, 200.0, 1500.0, 0.3, 1e5, 123456.789}) {
+    const double inverso = 1.0 / b;
+    for (int k = 0; k < 20000; ++k) {
+      const double a = k % 3 == 0 ? std::round(u(rng)) : u(rng) / (k % 7 + 1);
+      ASSERT_EQ(DivisaoFma::Divide(a, b, inverso), a / b) << a << " / " << b;
+    }
+  }
 }
 
 TEST(EstudoMedias, FatorDoEnvelope) {

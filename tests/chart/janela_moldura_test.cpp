@@ -84,6 +84,38 @@ TEST_F(JanelaMoldura, IntervaloDeDatas) {
   EXPECT_FALSE(j_->fraDatas->isVisible());
 }
 
+// Counts the paints and size changes of a widget.
+class ContaPinturas : public QObject {
+ public:
+  explicit ContaPinturas(QWidget* w) { w->installEventFilter(this); }
+  int pinturas = 0, redimensionamentos = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++pinturas;
+    if (e->type() == QEvent::Resize) ++redimensionamentos;
+    return false;
+  }
+};
+
+TEST_F(JanelaMoldura, MovimentoDoMouseNaoRepintaOGrafico) {
+  QApplication::processEvents();
+  ContaPinturas p(j_->P);
+  // Over the chart, then over the title strip (whose labels change from the
+  // title to the menu captions): the strip keeps its height, the pane its
+  // size, and the chart is not painted again.
+  for (QWidget* alvo : {j_->P, j_->picTit, static_cast<QWidget*>(j_->lblTit)}) {
+    for (int x = 5; x < 200; x += 15) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), QPointF(x, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(alvo, &move);
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_FALSE(j_->lblTit->isVisible());
+  EXPECT_EQ(p.redimensionamentos, 0);
+  EXPECT_EQ(p.pinturas, 0);
+}
+
 TEST_F(JanelaMoldura, BarraDeTituloEBotoes) {
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(j_->picTit, &move);

@@ -5,9 +5,10 @@
 //
 // Bars before bar 1 count as closes of 0 and the sum is still divided by the
 // period, so the bands of the first bars are pulled down: that is how the
-// chart has always drawn them. Each bar sums its own closes again (no
-// running sums), so a flat stretch gives bands that meet exactly at its
-// price whatever came before it.
+// chart has always drawn them. The sums slide with the window (see
+// SomaJanela): the mean is the exactly rounded sum over the period divided
+// by it, and the deviation comes from the closes' distances to a level near
+// them, not from the squares of the prices themselves.
 #include <span>
 
 namespace qv {

@@ -1,6 +1,7 @@
 #include "chart/paint/estudo_hilo.h"
 
 #include "chart/chaves_grafico.h"
+#include "chart/paint/divisao_exata.h"
 #include "chart/escala_preco.h"
 #include "chart/paint/apoio_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
@@ -33,11 +34,26 @@ inline double InteiroParRapido(double x) {
 // could round a half the other way. The rounding is ArredondaCasas(x, 2)
 // written out: that routine takes a power of ten per call, which costs more
 // than the rest of this kernel together.
-double MediaJanela(std::span<const double> v, int i, int periodo) {
+template <typename Divisao>
+double MediaJanela(std::span<const double> v, int i, int periodo, double inversoPeriodo) {
   const int de = std::max(1, i - periodo + 1);
   double soma = 0;
   for (int k = de; k <= i; ++k) soma += v[k];
-  return InteiroParRapido(soma / (i - de + 1) * 100.0) / 100.0;
+  const int conta = i - de + 1;
+  const double media = conta == periodo ? Divisao::Divide(soma, periodo, inversoPeriodo) : soma / conta;
+  return Divisao::Divide(InteiroParRapido(media * 100.0), 100.0, 0.01);
+}
+
+template <typename Divisao>
+void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+              std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+              const SaidaHiLo& saida);
+
+[[gnu::target("fma"), gnu::flatten]] void LacoHiLoFma(std::span<const double> abert, std::span<const double> max,
+                                                     std::span<const double> min, std::span<const double> fech,
+                                                     int inicio, const ParametrosHiLo& p, bool sinais,
+                                                     const SaidaHiLo& saida) {
+  LacoHiLo<DivisaoFma>(abert, max, min, fech, inicio, p, sinais, saida);
 }
 
 }  // namespace
@@ -52,15 +68,32 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
       saida.mediaBaixa.size() < tam || saida.estado.size() < tam ||
       (sinais && (saida.preco.size() < tam || saida.sinal.size() < tam)))
     return false;
-  std::fill_n(saida.mediaAlta.begin(), tam, kSemValor);
-  std::fill_n(saida.mediaBaixa.begin(), tam, kSemValor);
-  std::fill_n(saida.estado.begin(), tam, EstadoHiLo::Nenhum);
+  // The walk writes the averages and states of its own bars; only the bars
+  // before it are marked here.
+  const size_t antes = p.HiLo < 1 ? tam : std::min(tam, static_cast<size_t>(InicioHiLo(inicio, p)));
+  std::fill_n(saida.mediaAlta.begin(), antes, kSemValor);
+  std::fill_n(saida.mediaBaixa.begin(), antes, kSemValor);
+  std::fill_n(saida.estado.begin(), antes, EstadoHiLo::Nenhum);
   if (sinais) {
     std::fill_n(saida.preco.begin(), tam, kSemValor);
     std::fill_n(saida.sinal.begin(), tam, SinalHiLo::Nenhum);
   }
   if (p.HiLo < 1) return false;
+  if (ProcessadorTemFma())
+    LacoHiLoFma(abert, max, min, fech, inicio, p, sinais, saida);
+  else
+    LacoHiLo<DivisaoComum>(abert, max, min, fech, inicio, p, sinais, saida);
+  return true;
+}
 
+namespace {
+
+template <typename Divisao>
+void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+              std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+              const SaidaHiLo& saida) {
+  const size_t tam = fech.size();
+  const double inversoPeriodo = 1.0 / p.HiLo;
   const int n = static_cast<int>(tam) - 1;
   const int modo = p.HiLoRomp >= 1 && p.HiLoRomp <= 3 ? p.HiLoRomp : 1;
   // Mode 2 breaks out only on entries: the exit side takes the next open.
@@ -71,8 +104,8 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
   EstadoSinal estado = EstadoSinal::Parado;
   double rompeAlta = 0, rompeBaixa = 0;
   for (int i = InicioHiLo(inicio, p); i <= n; ++i) {
-    const double ah = MediaJanela(max, i, p.HiLo);
-    const double al = MediaJanela(min, i, p.HiLo);
+    const double ah = MediaJanela<Divisao>(max, i, p.HiLo, inversoPeriodo);
+    const double al = MediaJanela<Divisao>(min, i, p.HiLo, inversoPeriodo);
     saida.mediaAlta[i] = ah;
     saida.mediaBaixa[i] = al;
     saida.estado[i] = linha;
@@ -117,8 +150,9 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
     }
     linha = depois;
   }
-  return true;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The paint step: the line as a staircase over the bars in view (red while

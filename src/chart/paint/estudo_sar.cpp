@@ -48,7 +48,7 @@ class CaminhoSar {
         r.extremo = max_[i];
         r.fator = f < maximo_ ? f + passo_ : f;
       }
-      r.nivel = s0 + (r.fator / 1000.0) * (r.extremo - s0);
+      r.nivel = s0 + Fracao(r.fator) * (r.extremo - s0);
     }
     if (r.nivel > min_[i - 1] || r.nivel > min_[i - 2])
       r.nivel = min_[i - 1] < min_[i - 2] ? min_[i - 1] : min_[i - 2];
@@ -68,7 +68,7 @@ class CaminhoSar {
         r.extremo = min_[i];
         r.fator = f < maximo_ ? f + passo_ : f;
       }
-      r.nivel = s0 - (r.fator / 1000.0) * (s0 - r.extremo);
+      r.nivel = s0 - Fracao(r.fator) * (s0 - r.extremo);
     }
     if (r.nivel < max_[i - 1] || r.nivel < max_[i - 2])
       r.nivel = max_[i - 1] > max_[i - 2] ? max_[i - 1] : max_[i - 2];
@@ -76,8 +76,19 @@ class CaminhoSar {
   }
 
  private:
+  // The factor as a fraction: a division, done again only when the factor
+  // moved (it stays put over most bars).
+  double Fracao(double fator) const {
+    if (fator != fatorFeito_) {
+      fatorFeito_ = fator;
+      fracao_ = fator / 1000.0;
+    }
+    return fracao_;
+  }
+
   std::span<const double> max_, min_;
   double passo_, maximo_;
+  mutable double fatorFeito_ = 0, fracao_ = 0;
 };
 
 }  // namespace
@@ -87,13 +98,21 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   if (max.size() != min.size() || saida.marca.size() < max.size() ||
       saida.direcao.size() < max.size() || saida.reversao.size() < max.size())
     return kSemValor;
-  std::fill(saida.marca.begin(), saida.marca.begin() + max.size(), kSemValor);
-  std::fill(saida.direcao.begin(), saida.direcao.begin() + max.size(), DirecaoSar::Nenhuma);
-  std::fill(saida.reversao.begin(), saida.reversao.begin() + max.size(), kSemValor);
-  if (!std::isfinite(p.AFs) || !std::isfinite(p.AFm)) return kSemValor;
   const int n = static_cast<int>(max.size()) - 1;
   const int fim = std::min(ultima, n);
-  if (fim < kPrimeiraBarraSar) return kSemValor;
+  const bool anda = std::isfinite(p.AFs) && std::isfinite(p.AFm) && fim >= kPrimeiraBarraSar;
+  // Bars outside the walk are marked here; the walk writes each of its own.
+  const auto semValor = [&](int de, int ate) {  // bars de..ate-1
+    std::fill(saida.marca.begin() + de, saida.marca.begin() + ate, kSemValor);
+    std::fill(saida.direcao.begin() + de, saida.direcao.begin() + ate, DirecaoSar::Nenhuma);
+    std::fill(saida.reversao.begin() + de, saida.reversao.begin() + ate, kSemValor);
+  };
+  if (!anda) {
+    semValor(0, n + 1);
+    return kSemValor;
+  }
+  semValor(0, kPrimeiraBarraSar);
+  semValor(fim + 1, n + 1);
 
   const bool suave = p.SarSuave == 1;
   const CaminhoSar caminho(max, min, Milesimos(p.AFs), Milesimos(p.AFm));
@@ -102,6 +121,7 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   for (int i = kPrimeiraBarraSar; i <= fim; ++i) {
     const double s0 = s;
     const DirecaoSar d0 = d;
+    saida.reversao[i] = kSemValor;
     PassoSar r;
     if (caminho.TesteAlta(i, s0, e)) {
       d = DirecaoSar::Alta;

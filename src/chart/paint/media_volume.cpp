@@ -1,5 +1,6 @@
 #include "chart/paint/media_volume.h"
 #include "chart/paint/valores_estudo.h"
+#include "chart/paint/divisao_exata.h"
 
 #include "platform/numeros.h"
 
@@ -20,30 +21,55 @@ std::string FormataInteiro(double x) { return FormataNumero(std::nearbyint(x), 0
 
 int InicioMediaVolume(int periodo, int co) { return periodo >= 1 && co >= 0 ? co : -1; }
 
+namespace {
+
+template <typename Divisao>
+void LacoMediaVolume(std::span<const double> x, int periodo, int co, int cf, double maxVol, std::span<double> saida) {
+  const int n = static_cast<int>(x.size()) - 1;
+  const double inverso = 1.0 / maxVol;
+  const auto altura = [&](int j) { return Divisao::Divide(10 * x[j], maxVol, inverso); };
+
+  double r = 0;
+  for (int j = co - periodo + 1; j <= co; ++j) r += altura(std::max(j, 1));
+  r /= periodo;
+  saida[0] = r != 0 ? r : kSemValor;
+
+  const double alfa = 2.0 / (periodo + 1);
+  const int fim = std::min(cf, n);
+  for (int i = co + 1; i <= fim; ++i) {
+    const double v = (1 - alfa) * r + alfa * altura(i);
+    if (r != 0 && v != 0) [[likely]] {
+      saida[i - co] = v;
+      r = v;
+    } else {
+      saida[i - co] = kSemValor;
+    }
+  }
+}
+
+[[gnu::target("fma"), gnu::flatten]] void LacoMediaVolumeFma(std::span<const double> x, int periodo, int co, int cf,
+                                                            double maxVol, std::span<double> saida) {
+  LacoMediaVolume<DivisaoFma>(x, periodo, co, cf, maxVol, saida);
+}
+
+}  // namespace
+
 int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, double maxVol,
                      std::span<double> saida) {
   const int n = static_cast<int>(x.size()) - 1;
   if (periodo < 1 || !(maxVol > 0) || co < 0 || co > cf || n < 1) return 0;
   const int total = cf - co + 1;
   if (static_cast<int>(saida.size()) < total) return 0;
-  const auto altura = [&](int j) { return 10 * x[j] / maxVol; };
-
-  std::fill(saida.begin(), saida.begin() + total, kSemValor);
-  if (co > n) return total;
-
-  double r = 0;
-  for (int j = co - periodo + 1; j <= co; ++j) r += altura(std::max(j, 1));
-  r /= periodo;
-  if (r != 0) saida[0] = r;
-
-  const double alfa = 2.0 / (periodo + 1);
-  for (int i = co + 1; i <= cf && i <= n; ++i) {
-    const double v = (1 - alfa) * r + alfa * altura(i);
-    if (r != 0 && v != 0) {
-      saida[i - co] = v;
-      r = v;
-    }
+  if (co > n) {
+    std::fill(saida.begin(), saida.begin() + total, kSemValor);
+    return total;
   }
+  // Bars past the newest one have no value; the loop writes the others.
+  std::fill(saida.begin() + (std::min(cf, n) - co + 1), saida.begin() + total, kSemValor);
+  if (ProcessadorTemFma())
+    LacoMediaVolumeFma(x, periodo, co, cf, maxVol, saida);
+  else
+    LacoMediaVolume<DivisaoComum>(x, periodo, co, cf, maxVol, saida);
   return total;
 }
 

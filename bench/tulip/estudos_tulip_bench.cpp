@@ -1,0 +1,250 @@
+// Each price-pane study kernel beside the Tulip Indicators kernel that
+// computes the same thing, on the same random-walk series of 10^3 to 10^6
+// bars, in one run. Both report bars per second: the pairs compare speed,
+// and the figures across sizes show whether the cost per bar stays flat.
+// Our kernels take series indexed by bar number (entry 0 the empty bar before
+// the series); Tulip's start at entry 0, so it reads the same closes from
+// entry 1 on.
+#include "chart/paint/bollinger.h"
+#include "chart/paint/estudo_hilo.h"
+#include "chart/paint/estudo_medias.h"
+#include "chart/paint/estudo_sar.h"
+#include "chart/paint/media_volume.h"
+
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include "indicators.h"
+}
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+struct Serie {
+  std::vector<double> abert, max, min, fech, vol;
+};
+
+// Daily bars of a price that wanders around 30 with two-decimal ticks.
+const Serie& SerieDe(int n) {
+  static std::vector<std::pair<int, Serie>> feitas;
+  for (const auto& [tam, s] : feitas)
+    if (tam == n) return s;
+  std::mt19937 gerador(11);
+  std::uniform_real_distribution<double> passo(-0.4, 0.4), sombra(0.0, 0.3);
+  Serie s;
+  for (auto* v : {&s.abert, &s.max, &s.min, &s.fech, &s.vol}) v->assign(static_cast<size_t>(n) + 1, 0.0);
+  double preco = 30;
+  for (int i = 1; i <= n; ++i) {
+    s.abert[i] = preco;
+    preco = std::max(1.0, std::nearbyint((preco + passo(gerador)) * 100) / 100);
+    s.fech[i] = preco;
+    s.max[i] = std::max(s.abert[i], preco) + std::nearbyint(sombra(gerador) * 100) / 100;
+    s.min[i] = std::min(s.abert[i], preco) - std::nearbyint(sombra(gerador) * 100) / 100;
+    s.vol[i] = 1e5 * (1 + sombra(gerador));
+  }
+  feitas.emplace_back(n, std::move(s));
+  return feitas.back().second;
+}
+
+std::vector<double> Saida(int n) { return std::vector<double>(static_cast<size_t>(n) + 1); }
+
+void Bares(benchmark::State& st, int n) { st.SetItemsProcessed(st.iterations() * n); }
+
+void Tamanhos(benchmark::internal::Benchmark* b) {
+  for (int n : {1000, 10000, 100000, 1000000}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// --- Simple average, period 20 ------------------------------------------
+void BM_Quorvex_MediaSimples20(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  for (auto _ : st) {
+    MediaSimples(s.fech, 20, 1, n, 1, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_MediaSimples20)->Apply(Tamanhos);
+
+void BM_Tulip_sma20(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  const double* entrada[] = {s.fech.data() + 1};
+  const double opcoes[] = {20};
+  double* saida[] = {out.data()};
+  for (auto _ : st) {
+    ti_sma(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_sma20)->Apply(Tamanhos);
+
+// --- Exponential average, period 20 -------------------------------------
+void BM_Quorvex_MediaExponencial20(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  for (auto _ : st) {
+    MediaExponencial(s.fech, 20, n, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_MediaExponencial20)->Apply(Tamanhos);
+
+void BM_Tulip_ema20(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  const double* entrada[] = {s.fech.data() + 1};
+  const double opcoes[] = {20};
+  double* saida[] = {out.data()};
+  for (auto _ : st) {
+    ti_ema(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_ema20)->Apply(Tamanhos);
+
+// --- Bollinger bands, periods 20 and 200 --------------------------------
+void BM_Quorvex_Bollinger(benchmark::State& st, int periodo) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto sup = Saida(n), med = Saida(n), inf = Saida(n);
+  for (auto _ : st) {
+    CalculaBollinger(s.fech, periodo, 1, n, sup, med, inf);
+    benchmark::DoNotOptimize(sup.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK_CAPTURE(BM_Quorvex_Bollinger, 20, 20)->Apply(Tamanhos);
+BENCHMARK_CAPTURE(BM_Quorvex_Bollinger, 200, 200)->Apply(Tamanhos);
+
+void BM_Tulip_bbands(benchmark::State& st, int periodo) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto sup = Saida(n), med = Saida(n), inf = Saida(n);
+  const double* entrada[] = {s.fech.data() + 1};
+  const double opcoes[] = {static_cast<double>(periodo), 2};
+  double* saida[] = {inf.data(), med.data(), sup.data()};
+  for (auto _ : st) {
+    ti_bbands(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(sup.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK_CAPTURE(BM_Tulip_bbands, 20, 20)->Apply(Tamanhos);
+BENCHMARK_CAPTURE(BM_Tulip_bbands, 200, 200)->Apply(Tamanhos);
+
+// --- Parabolic SAR, step 0.02, maximum 0.2 ------------------------------
+void BM_Quorvex_Sar(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto marca = Saida(n), reversao = Saida(n);
+  std::vector<DirecaoSar> direcao(static_cast<size_t>(n) + 1);
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(CalculaSar(s.max, s.min, n, {}, {marca, direcao, reversao}));
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_Sar)->Apply(Tamanhos);
+
+void BM_Tulip_psar(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  const double* entrada[] = {s.max.data() + 1, s.min.data() + 1};
+  const double opcoes[] = {0.02, 0.2};
+  double* saida[] = {out.data()};
+  for (auto _ : st) {
+    ti_psar(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_psar)->Apply(Tamanhos);
+
+// --- HiLo Activator, period 3: averages of the highs and of the lows ----
+void BM_Quorvex_HiLo3(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto alta = Saida(n), baixa = Saida(n), preco = Saida(n);
+  std::vector<EstadoHiLo> estado(static_cast<size_t>(n) + 1);
+  std::vector<SinalHiLo> sinal(static_cast<size_t>(n) + 1);
+  for (auto _ : st) {
+    CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, {3, 1, 0}, false, {alta, baixa, estado, preco, sinal});
+    benchmark::DoNotOptimize(alta.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_HiLo3)->Apply(Tamanhos);
+
+void BM_Tulip_sma3_maximas_e_minimas(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto alta = Saida(n), baixa = Saida(n);
+  const double* maximas[] = {s.max.data() + 1};
+  const double* minimas[] = {s.min.data() + 1};
+  const double opcoes[] = {3};
+  double* saidaAlta[] = {alta.data()};
+  double* saidaBaixa[] = {baixa.data()};
+  for (auto _ : st) {
+    ti_sma(n, maximas, opcoes, saidaAlta);
+    ti_sma(n, minimas, opcoes, saidaBaixa);
+    benchmark::DoNotOptimize(alta.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_sma3_maximas_e_minimas)->Apply(Tamanhos);
+
+// --- Volume average of the volume pane, period 21 -----------------------
+void BM_Quorvex_MediaVolume21(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  for (auto _ : st) {
+    MediaMovelVolume(s.vol, 21, 1, n, 3e5, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_MediaVolume21)->Apply(Tamanhos);
+
+void BM_Tulip_ema21_volume(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  auto out = Saida(n);
+  const double* entrada[] = {s.vol.data() + 1};
+  const double opcoes[] = {21};
+  double* saida[] = {out.data()};
+  for (auto _ : st) {
+    ti_ema(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_ema21_volume)->Apply(Tamanhos);
+
+}  // namespace
