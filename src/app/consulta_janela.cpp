@@ -10,9 +10,9 @@
 namespace qv {
 namespace {
 
-std::function<std::optional<RetanguloTwips>()>& Consulta() {
-  static std::function<std::optional<RetanguloTwips>()> consulta;
-  return consulta;
+Janela1Consultada*& Consulta() {
+  static Janela1Consultada* janela = nullptr;
+  return janela;
 }
 
 }  // namespace
@@ -36,14 +36,13 @@ std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto) {
   return RetanguloTwips{v[0], v[1], v[2], v[3]};
 }
 
-void DefineConsultaRetanguloJanela1(std::function<std::optional<RetanguloTwips>()> consulta) {
-  Consulta() = std::move(consulta);
-}
+void DefineJanela1Consultada(Janela1Consultada* janela) { Consulta() = janela; }
+Janela1Consultada* Janela1ConsultadaAtual() { return Consulta(); }
 
 std::optional<RetanguloTwips> RetanguloJanela1() {
-  auto& consulta = Consulta();
-  if (!consulta) return std::nullopt;
-  return consulta();
+  Janela1Consultada* janela = Consulta();
+  if (!janela) return std::nullopt;
+  return janela->RetanguloJanela1();
 }
 
 }  // namespace qv

@@ -1,9 +1,8 @@
 #pragma once
 // What start-up and the session hand-over need to know of chart window 1 of
-// the process, asked through a hook the chart window plugs in when it loads
-// (the chart lives in a folder above this one). Until then there is no
-// rectangle to give.
-#include <functional>
+// the process, asked through Janela1Consultada, which the chart folder above
+// this one implements and the composition root hands over. Until then there
+// is no rectangle to give.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +22,14 @@ std::string TextoRetangulo(const RetanguloTwips& r);
 // joined by "_"; nothing for any other text.
 std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto);
 
-void DefineConsultaRetanguloJanela1(std::function<std::optional<RetanguloTwips>()> consulta);
+class Janela1Consultada {
+ public:
+  virtual ~Janela1Consultada() = default;
+  // Chart window 1's outer rectangle; nothing while it does not exist.
+  virtual std::optional<RetanguloTwips> RetanguloJanela1() = 0;
+};
+void DefineJanela1Consultada(Janela1Consultada* janela);
+Janela1Consultada* Janela1ConsultadaAtual();
 std::optional<RetanguloTwips> RetanguloJanela1();
 
 }  // namespace qv

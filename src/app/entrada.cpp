@@ -84,7 +84,7 @@ void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
 int NumeroSegundaPartida() {
   const std::vector<int> vivas = JanelasVivas();
   if (vivas.empty()) {
-    ApagaSecoes({kSecaoGrafAbert, kSecaoGrafAbertPapel, "Feeder", "execEstPers"});
+    ApagaSecoes({kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, "execEstPers"});
     ApagaEep();
     ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
     if (ReservaJanela(1)) return 1;
@@ -106,7 +106,7 @@ void LimpaUltimaExecucao() {
     ApagaConfig(app);
   ApagaConfig(kAplicacao, "ClassicoOK");
   ApagaConfig("VX.TemOrdem");
-  ApagaSecoes({"MontaJN", kSecaoTelaAbre, "TelaAbreStep", kSecaoGrafAbert, kSecaoGrafAbertPapel, "Feeder", kSecaoSalvaTempLayout,
+  ApagaSecoes({"MontaJN", kSecaoTelaAbre, "TelaAbreStep", kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, kSecaoSalvaTempLayout,
                "execEstPers"});
   // The heartbeat marks go with the heartbeats they name, and hand-overs
   // nobody took with the run that left them.
@@ -207,7 +207,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
     if (Existe(CaminhoPrograma(antigo))) ApagaArquivo(CaminhoPrograma(antigo));
 
   // 10.
-  if (auto& carrega = ServicosDasJanelas().CarregaMenus) carrega();
+  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) janelas->CarregaMenus();
 
   // 11-12.
   s.SitePortal.clear();
@@ -339,9 +339,10 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   ConDB("");
   ProgressoAbertura(s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
-  auto& janelas = ServicosDasJanelas();
-  if (janelas.CriaJanela1) janelas.CriaJanela1();
-  if (janelas.MostraJanela1) janelas.MostraJanela1("1");
+  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) {
+    janelas->CriaJanela1();
+    janelas->MostraJanela1("1");
+  }
   return {DestinoEntrada::Grafico, numJanela};
 }
 

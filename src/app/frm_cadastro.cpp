@@ -345,10 +345,11 @@ void frmCadastro::cmdTestar_Click() {
   s.SiteServico = SiteServicoPrimario();
   s.ModoTeste = "Teste";
   JanGrafCarregada()[1] = true;
-  auto& janelas = ServicosDasJanelas();
-  if (janelas.CriaJanela1) janelas.CriaJanela1();
-  if (janelas.MarcaFerramentasJanela1) janelas.MarcaFerramentasJanela1("1");
-  if (janelas.OcultaAgenteMenu) janelas.OcultaAgenteMenu();
+  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) {
+    janelas->CriaJanela1();
+    janelas->MarcaFerramentasJanela1("1");
+    janelas->OcultaAgenteMenu();
+  }
   Descarrega();
 }
 

@@ -12,9 +12,16 @@ std::array<bool, 11>& JanGrafAberta() {
   return slots;
 }
 
-ServicosJanelas& ServicosDasJanelas() {
-  static ServicosJanelas servicos;
-  return servicos;
+namespace {
+
+JanelasDoPrograma*& Janelas() {
+  static JanelasDoPrograma* janelas = nullptr;
+  return janelas;
 }
+
+}  // namespace
+
+void DefineJanelasDoPrograma(JanelasDoPrograma* janelas) { Janelas() = janelas; }
+JanelasDoPrograma* JanelasDoProgramaAtuais() { return Janelas(); }
 
 }  // namespace qv

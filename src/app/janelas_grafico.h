@@ -1,11 +1,9 @@
 #pragma once
 // The chart windows of the process as start-up and the launcher see them.
 // The windows live in folders above this one (the chart window in chart/,
-// the menu container in menus/); they plug their services in here when the
-// program starts, and tests plug in fakes. Until then each service does
-// nothing.
+// the menu container in menus/); the menus folder implements JanelasDoPrograma
+// and the composition root hands it over; tests hand over fakes.
 #include <array>
-#include <functional>
 #include <string>
 
 namespace qv {
@@ -15,19 +13,24 @@ namespace qv {
 std::array<bool, 11>& JanGrafCarregada();
 std::array<bool, 11>& JanGrafAberta();
 
-struct ServicosJanelas {
+class JanelasDoPrograma {
+ public:
+  virtual ~JanelasDoPrograma() = default;
   // Loads the hidden menu container frmMenus once per process.
-  std::function<void()> CarregaMenus;
+  virtual void CarregaMenus() = 0;
   // Creates chart window 1 (JanGraf(1)) when its slot is empty; its load
   // runs, and the window stays hidden until its own start shows it.
-  std::function<void()> CriaJanela1;
+  virtual void CriaJanela1() = 0;
   // Shows chart window 1 and sets its tag.
-  std::function<void(const std::string& tag)> MostraJanela1;
+  virtual void MostraJanela1(const std::string& tag) = 0;
   // Sets the tag of chart window 1's toolbar (tbrFerr).
-  std::function<void(const std::string& tag)> MarcaFerramentasJanela1;
+  virtual void MarcaFerramentasJanela1(const std::string& tag) = 0;
   // Hides the agent switch of the settings menu (mnuManuOutros(2)).
-  std::function<void()> OcultaAgenteMenu;
+  virtual void OcultaAgenteMenu() = 0;
 };
-ServicosJanelas& ServicosDasJanelas();
+// The windows of this process; null until the composition root hands them
+// over.
+void DefineJanelasDoPrograma(JanelasDoPrograma* janelas);
+JanelasDoPrograma* JanelasDoProgramaAtuais();
 
 }  // namespace qv

@@ -57,10 +57,7 @@ void ClicaLblInt(const std::string& textoTicker, const GanchosLblInt& g) {
   if (g.mnuAtivos) g.mnuAtivos();
 }
 
-std::function<void(const std::string& codigo)>& MarcaArquivo29() {
-  static std::function<void(const std::string&)> gancho;
-  return gancho;
-}
+
 
 TiqueTimerTi AcaoTimerTi(const EntradaTimerTi& e) {
   TiqueTimerTi t;

@@ -55,9 +55,6 @@ struct GanchosLblInt {
   std::function<void()> mnuAtivos;
 };
 void ClicaLblInt(const std::string& textoTicker, const GanchosLblInt& g);
-// The menu container's side of the hand-off, plugged in by the container
-// when it loads (empty until then).
-std::function<void(const std::string& codigo)>& MarcaArquivo29();
 
 // One tick of TimerTi (100 ms) with its millisecond count (the timer's tag;
 // "" reads as 0).

@@ -2,6 +2,7 @@
 
 #include "chart/chaves_grafico.h"
 #include "chart/titulo_grafico.h"
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -96,6 +97,8 @@ FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const GanchosContro
     e.visao.CPAP = false;
     return FimCarga::NaoPronta;
   }
+  // The user's choice is restored at the next start.
+  GravaConfig(kAplicacao, kSecaoPref, kChaveMegaHist, marcado ? "1" : "");
   e.pivotData = "0";
   if (!marcado && (e.valores.periodo == Periodo::Semanal || e.valores.periodo == Periodo::Mensal)) {
     // Weekly and monthly bars are always grouped from the whole history.

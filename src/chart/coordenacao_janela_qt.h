@@ -2,8 +2,9 @@
 // The Qt side of a chart window's life in the session: its support timer
 // (TimerApoio, 2 s), the second stage of its start, and its unload. The
 // chart window creates one of these and forwards its second stage and its
-// close event; what only the chart itself knows comes in LigacoesJanela.
+// close event; what only the chart itself knows comes through JanelaCoordenada.
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -13,27 +14,39 @@
 #include "chart/inicio_janela.h"
 #include "chart/suporte_janela.h"
 
+class QLabel;
 class QTimer;
 class QWidget;
 
 namespace qv {
 
-struct LigacoesJanela {
-  std::function<std::string()> tagTicker;        // txtTicker.Tag
-  std::function<std::string()> titulo;           // lblTit caption
-  std::function<std::string()> dataUltimaBarra;  // Data of bar n
-  std::function<void(const std::string&)> abreSimbolo;  // the ticker box's Enter with that symbol
-  std::function<void()> atualizaCotacao;
-  std::function<void()> salvaLayoutTemp;         // TempLayout\<n>
-  std::function<void(const std::string&)> abreLayout;  // Abrir
-  std::function<void()> timerPeriodo;
-  std::function<void()> redimensiona;
-  std::function<void()> carregaPapel;            // the first symbol's load
+// What only the chart window itself knows or does, for its coordination.
+class JanelaCoordenada {
+ public:
+  virtual ~JanelaCoordenada() = default;
+  virtual std::string SimboloCarregado() = 0;          // txtTicker.Tag
+  virtual std::string Titulo() = 0;                    // lblTit caption
+  virtual std::string DataUltimaBarra() = 0;           // Data of bar n ("" without bars)
+  virtual void AbreSimbolo(const std::string& s) = 0;  // the ticker box's Enter with that symbol
+  virtual void AtualizaCotacao() = 0;                  // the live update of the newest bar
+  virtual void SalvaLayoutTemp() = 0;                  // TempLayout\<n>
+  virtual void AbreLayout(const std::string& caminho) = 0;  // Abrir
+  virtual void RodaTimerPeriodo() = 0;                 // TimerPeriodo handler once
+  virtual void Redimensiona() = 0;                     // the form's Resize handler
+  virtual void CarregaPrimeiroPapel() = 0;             // CarregaPapel(True)
+  virtual void PassoInicio(int passo) = 0;             // the window's own work at a start step
+  virtual void LigaTimerQM(int ms) = 0;                // TimerQM on at that interval
+  virtual void TiqueQM() = 0;                          // TimerQM handler once
+  virtual void PreparaBotoesPaineis() = 0;             // picFech strips painted
+  virtual bool CarregaScript() = 0;                    // false: script evaluation suspended
+  virtual void AjustaIntra() = 0;                      // cboIntra width and drop-down height
+  virtual void OcultaCapa() = 0;                       // fraDesc
+  virtual void MarcaBarraMinimizada() = 0;             // frmBarra.Tag = "M"
 };
 
 class CoordenacaoJanela : public QObject {
  public:
-  CoordenacaoJanela(QWidget* janela, int numJanela, LigacoesJanela ligacoes);
+  CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada);
 
   // The load's initialisation: progress 25 to 92, the first symbol's load,
   // then the second stage.
@@ -53,15 +66,21 @@ class CoordenacaoJanela : public QObject {
   // Ends the process at once (no unload handler runs). Tests replace it.
   std::function<void()> encerraProcesso;
 
- private:
+  // The hooks each stage of the window's life gets (every slot filled).
   GanchosApoio GanchosDoApoio();
   GanchosDescarga GanchosDaDescarga();
   GanchosInicio GanchosDoInicio();
+  // Timer3's tick: 15 s after the start.
+  void Timer3();
+
+ private:
   RetanguloTwips Retangulo() const;
+  void MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total);
   void Coloca(const RetanguloTwips& r);
 
   QWidget* janela_;
-  LigacoesJanela ligacoes_;
+  JanelaCoordenada& j_;
+  QPointer<QLabel> telaFechamento_;  // the closing screen of window 1's exit
   EstadoApoio apoio_;
   EstadoInicio inicio_;
   bool descarregando_ = false;

@@ -1,11 +1,13 @@
 #include "chart/frm_graphic1.h"
 
 #include "chart/coordenacao_janela_qt.h"
-#include "chart/servico_layout.h"
+#include "chart/servicos_janela.h"
+#include "app/controle_inet.h"
 
 #include "app/consulta_janela.h"
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
+#include "chart/atualiza_cotacao.h"
 #include "chart/carga_pedida.h"
 #include "chart/carrega_papel.h"
 #include "chart/controles_paineis.h"
@@ -52,6 +54,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv {
 
@@ -153,7 +156,8 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, QWidget* pai) : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot) {
+frmGraphic1::frmGraphic1(int slot, QWidget* pai)
+    : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot), atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
@@ -315,6 +319,12 @@ void frmGraphic1::CriaCabecalho() {
   layout->addWidget(areaPaineis_, 1);
   P = new PainelGrafico(*this);
   P->setParent(areaPaineis_);
+  cmdAuto = new QToolButton(P);
+  cmdAuto->setObjectName("cmdAuto");
+  cmdAuto->setText("A");
+  cmdAuto->setToolTip("Análise Automática");
+  cmdAuto->setAutoFillBackground(true);
+  cmdAuto->hide();
   for (int k = 0; k < 3; ++k) {
     P2[k] = new QFrame(areaPaineis_);
     P2[k]->setObjectName(QString("P2_%1").arg(k));
@@ -348,6 +358,9 @@ void frmGraphic1::CriaCabecalho() {
   TimerAT = new QTimer(this);
   TimerAT->setInterval(1000);
   connect(TimerAT, &QTimer::timeout, this, &frmGraphic1::TimerAT_Timer);
+  TimerQM = new QTimer(this);
+  TimerQM->setInterval(10000);
+  connect(TimerQM, &QTimer::timeout, this, &frmGraphic1::TimerQM_Timer);
 
   // User actions only: the state is shown with the signals blocked.
   txtTicker->lineEdit()->installEventFilter(this);
@@ -400,6 +413,12 @@ void frmGraphic1::LigaGanchos() {
     else
       setCursor(Qt::WaitCursor);
   };
+  pintura_.ganchos.PosicionaControles = [this](ContextoPintura& c) { PosicionaBotaoAuto(c); };
+  // The support database stays open over the bar loop.
+  pintura_.ganchos.ConSup = [](ContextoPintura&) { ConSup(); };
+  pintura_.ganchos.FechaSup = [](ContextoPintura&) { FechaSup(); };
+  // A weekly or monthly paint asks for the live update once it is drawn.
+  pintura_.ganchos.AtualizaCotacao = [this] { AtualizaCotacaoJanela(); };
   ganchosVisao_.displayGrap = [this](double& maximo) { PintaP(maximo); };
   ganchosVisao_.ponteiroMouse = ponteiro;
   ganchosVisao_.buscaEmCurso = [this] { return estado_.buscaEmCurso; };
@@ -407,6 +426,19 @@ void frmGraphic1::LigaGanchos() {
   ganchosVisao_.carregaPapel = [this] { CarregaPapel(); };
 
   GanchosCarga& c = ganchos_.carga;
+  // What a load clears in the subsystems around the chart.
+  c.limpaEstPers = [this] {
+    if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->LimpaEstPers(estado_.valores.janela);
+  };
+  c.apagaObjetos = [this] {
+    if (ServicoDesenhosJanela* s = ServicosDaJanelaGrafico().desenhos) s->ApagaObjetos(estado_.valores.janela);
+  };
+  c.limpaEstadoRobo = [this] { pintura_.guardas->ZeraNaCarga(); };
+  c.desmarcaComparativo = [] {
+    if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->DesmarcaComparativo();
+  };
+  // The window's transfer control starts afresh, its proxy choice with it.
+  c.descarregaInet = [] { InetGrafico() = ControleInet{}; };
   c.ponteiroMouse = ponteiro;
   c.maxMin = [this] { MaxMin(0, 0); };
   c.baixaHistorico = [this](const std::string& pedido) {
@@ -483,6 +515,7 @@ void frmGraphic1::MostraEstado() {
 
 void frmGraphic1::DepoisDaCarga() {
   if (estado_.timer1 && !Timer1->isActive()) Timer1->start();
+  SegueCargaNoTimerQM();
   MostraEstado();
 }
 
@@ -693,6 +726,7 @@ void frmGraphic1::OrganizaPaineis() {
   aplica(P, r.P);
   for (int k = 0; k < 3; ++k) aplica(P2[k], r.P2[k]);
   aplica(fraBook, r.fraBook);
+  ColocaBotoesPaineis(r.picFech, r.picReload);
   estado_.visao.h = r.h;
   picVerBook->setProperty("Tag", QString::fromStdString(r.tagVerBook));
   picVerBook->setToolTip(Q(r.dicaVerBook));
@@ -764,6 +798,9 @@ void frmGraphic1::SegundaEtapa() {
   // A process started for a new window closes its opener's placeholder.
   const std::string& chave = SessaoAtual().ArgJanela;
   if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
+  // The lists read the window through the process's table, which holds
+  // this window only once its construction is over.
+  if (slot_ == 1 && coordenacao_ && preencheSugestoes_) MontaSugestoes();
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
   // window is brought inside its screen's work area again once the frame
@@ -772,32 +809,8 @@ void frmGraphic1::SegundaEtapa() {
 }
 
 void frmGraphic1::LigaCoordenacao() {
-  const int n = SessaoAtual().NumJanela;
-  LigacoesJanela l;
-  l.tagTicker = [this] { return TagTicker; };
-  l.titulo = [this] { return lblTit->text().toStdString(); };
-  l.dataUltimaBarra = [this] { return Serie().n() > 0 ? Serie().Data(Serie().n()) : std::string(); };
-  l.abreSimbolo = [this](const std::string& simbolo) {
-    txtTicker->setEditText(QString::fromStdString(simbolo));
-    txtTicker_Change();
-    int tecla = kTeclaEnter;
-    txtTicker_KeyPress(tecla);
-  };
-  l.salvaLayoutTemp = [this, n] {
-    if (auto& salva = ServicoDeLayout().salvaTemp) salva(n, {TagTicker, estado_.zoom});
-  };
-  l.abreLayout = [this, n](const std::string& caminho) {
-    if (caminho != "@@@" || !ServicoDeLayout().leTemp) return;
-    if (auto campos = ServicoDeLayout().leTemp(n); campos && !campos->ticker.empty()) {
-      estado_.valores.ticker = campos->ticker;
-      if (!campos->dias.empty()) estado_.zoom = campos->dias;
-      CarregaPapel();
-    }
-  };
-  l.timerPeriodo = [this] { TimerPeriodo_Timer(); };
-  l.redimensiona = [this] { frmGraphic1_Resize(); };
-  l.carregaPapel = [this] { CarregaPapel(); };
-  coordenacao_ = new CoordenacaoJanela(this, n, std::move(l));
+  coordenada_ = CriaCoordenada();
+  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_);
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
@@ -829,42 +842,50 @@ frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela(
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
 void LigaServicosGrafico() {
-  auto& janelas = ServicosDasJanelas();
-  janelas.CriaJanela1 = [] { JanGraf(1); };
-  janelas.MostraJanela1 = [](const std::string& tag) {
-    frmGraphic1* j = JanGraf(1);
-    j->show();
-    j->Tag = tag;
-  };
-  janelas.MarcaFerramentasJanela1 = [](const std::string& tag) { JanGraf(1)->TagFerramentas = tag; };
-  GanchosDoBanco().megaHistMarcado = [] {
-    frmGraphic1* j = JanGrafSeExiste(1);
-    return j && j->Estado().megaHist;
-  };
-  DefineConsultaSimboloGrafico([] {
-    frmGraphic1* j = JanGrafSeExiste(1);
-    return j ? j->TagTicker : std::string();
-  });
-  DefineConsultaRetanguloJanela1([]() -> std::optional<RetanguloTwips> {
-    frmGraphic1* j = JanGrafSeExiste(1);
-    if (!j) return std::nullopt;
-    const QRect r = j->frameGeometry();
-    return RetanguloTwips{int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
-                          int(TwipsDePixels(r.width()))};
-  });
-  GanchosDosServicos().aplicaSugestoes = [](const Sugestoes& sugestoes) {
-    frmGraphic1* j = JanGraf(1);
-    const QSignalBlocker b(j->txtTicker);
-    const QString atual = j->txtTicker->currentText();
-    j->txtTicker->clear();
-    for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
-    j->txtTicker->setEditText(atual);
-    j->BDEstudos[2] = sugestoes.indicesEFuturos;
-    if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
-  };
-  GanchosDosServicos().marcaProgresso = [](const std::string& passo) {
-    ProgressoAbertura(SessaoAtual().ArgJanela, passo);
-  };
 }
+
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
+  frmGraphic1* j = JanGraf(1);
+  const QSignalBlocker b(j->txtTicker);
+  const QString atual = j->txtTicker->currentText();
+  j->txtTicker->clear();
+  for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
+  j->txtTicker->setEditText(atual);
+  j->BDEstudos[2] = sugestoes.indicesEFuturos;
+  if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
+}
+
+bool Grafico1Consultado::PainelVisivel(int painel) {
+  frmGraphic1* j = JanGrafSeExiste(1);
+  return j && painel >= 0 && painel <= 2 && j->P2[painel]->isVisible();
+}
+
+std::string Grafico1Consultado::SimboloGrafico() {
+  frmGraphic1* j = JanGrafSeExiste(1);
+  return j ? j->TagTicker : std::string();
+}
+
+std::optional<RetanguloTwips> Grafico1Consultado::RetanguloJanela1() {
+  frmGraphic1* j = JanGrafSeExiste(1);
+  if (!j) return std::nullopt;
+  const QRect r = j->frameGeometry();
+  return RetanguloTwips{int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
+                        int(TwipsDePixels(r.width()))};
+}
+
+void BancoDoGrafico::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
+
+void BancoDoGrafico::EncerraPrograma() { std::exit(EXIT_FAILURE); }
+
+bool BancoDoGrafico::MegaHistMarcado() {
+  frmGraphic1* j = JanGrafSeExiste(1);
+  return j && j->Estado().megaHist;
+}
+
+// The help menu's composite-study entries are not in the menu container
+// yet: no caption is known.
+std::string Grafico1DosServicos::TituloNewsletter(int /*n*/) { return {}; }
+
+void Grafico1DosServicos::MarcaProgresso(const std::string& passo) { ProgressoAbertura(SessaoAtual().ArgJanela, passo); }
 
 }  // namespace qv

@@ -9,17 +9,23 @@
 // 10); referring to an empty slot creates its window, loaded but hidden. The
 // load's one-shot second stage shows the window.
 #include "chart/controles_cabecalho.h"
+#include "chart/coordenacao_janela_qt.h"
 #include "chart/estado_grafico.h"
 #include "chart/executa_formula.h"
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
+#include "chart/organiza_paineis.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/estudos_volume.h"
 #include "chart/visao_escala.h"
+#include "app/consulta_janela.h"
+#include "common/consulta_grafico.h"
 #include "common/frm_barra.h"
 #include "common/monitores.h"
+#include "data/con_db.h"
+#include "data/servicos.h"
 
 #include <QImage>
 #include <QPointer>
@@ -50,7 +56,8 @@ class QToolButton;
 namespace qv {
 
 class PainelGrafico;
-class CoordenacaoJanela;
+class CoordenadaGrafico;
+struct EstadoAtualizacao;
 
 class frmGraphic1 : public QWidget {
   Q_OBJECT
@@ -165,6 +172,30 @@ class frmGraphic1 : public QWidget {
   QTimer* Timer1 = nullptr;      // deferred zoom, 100 ms
   QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
   QTimer* TimerAT = nullptr;     // analysis badge blink, 1 s
+  QTimer* TimerQM = nullptr;     // live quotes: 10 s after the load, 1 s / 400 ms once on-line
+  std::array<QFrame*, 3> picFech{};       // button strips of the auxiliary panes
+  std::array<QToolButton*, 4> picReload{};  // reload buttons; 3 serves the price pane's study
+  QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
+
+  // The start: preferences restored before the first load, the second
+  // stage's pane buttons and interval box (frm_graphic1_inicio.cpp).
+  void AplicaPreferenciasInicio();
+  void PreparaBotoesPaineis();
+  void AjustaIntra();
+  // The File menu's tiling commands: Index 0 two charts (stacked, or side
+  // by side when Vertical), 1 four, 2 six.
+  void mnuGraf_Click(int Index, bool Vertical);
+
+  // Live quotes (frm_graphic1_vivo.cpp).
+  void LigaTimerQM(int ms);
+  void TimerQM_Timer();
+  void AtualizaCotacaoJanela();
+  const EstadoAtualizacao& Atualizacao() const { return *atualizacao_; }
+  CoordenacaoJanela* Coordenacao() const { return coordenacao_; }
+  // The window's side of its plain routines, for the program's wiring check.
+  const GanchosControles& GanchosDosControles() const { return ganchos_; }
+  const GanchosVisao& GanchosDaVisao() const { return ganchosVisao_; }
+  const GanchosPintura& GanchosDaPintura() const { return pintura_.ganchos; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -172,6 +203,11 @@ class frmGraphic1 : public QWidget {
 
  private:
   friend class PainelGrafico;
+  friend class CoordenadaGrafico;
+  std::unique_ptr<JanelaCoordenada> CriaCoordenada();
+  void SegueCargaNoTimerQM();
+  void PosicionaBotaoAuto(const ContextoPintura& c);
+  void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
   void LigaGanchos();
   void SegundaEtapa();
@@ -208,6 +244,10 @@ class frmGraphic1 : public QWidget {
   int slot_;
   bool segundaEtapaFeita_ = false;
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
+  std::unique_ptr<JanelaCoordenada> coordenada_;  // what the coordination asks of this window
+  std::unique_ptr<EstadoAtualizacao> atualizacao_;  // what the live update reads and leaves
+  bool atualizando_ = false;       // a live update runs (a paint it starts asks for none)
+  bool preencheSugestoes_ = true;  // the suggestion lists are filled by the second stage
   void LigaCoordenacao();
   bool corAnaliseVerde_ = false;
   // The price pane's picture: each paint draws it whole, the pane shows it.
@@ -233,9 +273,33 @@ void LigaServicosGrafico();
 // only need the window do not.
 void LigaCoordenacaoJanelas();
 
-// The symbol finder, plugged in by its owner; it opens modeless over the
-// chart window given. Empty until then.
-std::function<void(QWidget* dono)>& AbreLocalizadorAtivos();
+// Chart window 1 as the service look-ups fill it (the suggestion lists) and
+// report the opening progress through it.
+class Grafico1DosServicos : public JanelaDosServicos {
+ public:
+  void AplicaSugestoes(const Sugestoes& sugestoes) override;
+  std::string TituloNewsletter(int n) override;
+  void MarcaProgresso(const std::string& passo) override;
+};
+
+// Chart window 1 as the shared utilities and start-up ask about it.
+class Grafico1Consultado : public GraficoConsultado, public Janela1Consultada {
+ public:
+  bool PainelVisivel(int painel) override;
+  std::string SimboloGrafico() override;
+  std::optional<RetanguloTwips> RetanguloJanela1() override;
+};
+
+// What the database layer asks of the chart program: its waits run the
+// window's events, its last failure ends the program, and "(MH)" follows
+// chart window 1's maximum-history box.
+class BancoDoGrafico : public ProgramaDoBanco {
+ public:
+  void Espera(int milissegundos) override;
+  void EncerraPrograma() override;
+  bool MegaHistMarcado() override;
+};
+
 
 // The rectangle of a window maximised by its own button on a monitor's
 // work area: 60 twips in from the left, 120 twips narrower, the full height.

@@ -6,6 +6,7 @@
 #include "chart/controles_janela.h"
 #include "chart/frm_graphic1.h"
 #include "chart/janelas_monitores.h"
+#include "chart/servicos_janela.h"
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -79,11 +80,6 @@ int32_t DiaDe(const QDateEdit* d) {
 QDate DataDoDia(int32_t dia) { return QDate(dia / 10000, dia / 100 % 100, dia % 100); }
 
 }  // namespace
-
-std::function<void(QWidget* dono)>& AbreLocalizadorAtivos() {
-  static std::function<void(QWidget*)> gancho;
-  return gancho;
-}
 
 void frmGraphic1::CriaBarraTitulo() {
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -227,12 +223,17 @@ void frmGraphic1::chkZoom_Click() {
 }
 
 void frmGraphic1::lblInt_Click() {
-  ClicaLblInt(txtTicker->currentText().toStdString(), {MarcaArquivo29(), [this] { mnuAtivos_Click(); }});
+  GanchosLblInt g;
+  g.marcaArquivo29 = [](const std::string& codigo) {
+    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->MarcaArquivo29(codigo);
+  };
+  g.mnuAtivos = [this] { mnuAtivos_Click(); };
+  ClicaLblInt(txtTicker->currentText().toStdString(), g);
 }
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  if (AbreLocalizadorAtivos()) AbreLocalizadorAtivos()(this);
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->AbreLocalizadorAtivos(this);
 }
 
 void frmGraphic1::picTit_MouseMove() {

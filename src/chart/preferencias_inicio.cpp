@@ -1,6 +1,7 @@
 #include "chart/preferencias_inicio.h"
 
 #include "chart/chaves_grafico.h"
+#include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
@@ -132,7 +133,7 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
   p.mnuLoteBovespa = Pref("LoteBovespa").empty();
   p.mnuAtFech = Pref("AtFech") == "1";
   p.mnuCoresMFN3 = !Pref(kChaveNotNavWeb3).empty();
-  p.mnuILenta = Pref("ILenta") == "ok";
+  p.mnuILenta = Pref(kChaveILenta) == "ok";
 
   p.mnuJanelasConfig = !Pref(kChaveJanelasConfig).empty();
   p.mnuDireitaEsquerda = !Pref(kChaveDireitaEsquerda).empty();

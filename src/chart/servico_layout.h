@@ -1,8 +1,7 @@
 #pragma once
 // The layout service the chart window uses for its temporary layout (the
-// autosave `TempLayout\<n>`): the layout folder above this one plugs it in
-// when the program starts; unset, nothing is saved or opened.
-#include <functional>
+// autosave `TempLayout\<n>`): implemented by the layout folder above this
+// one and handed to the chart windows by the program's composition root.
 #include <optional>
 #include <string>
 
@@ -15,13 +14,14 @@ struct CamposLayoutJanela {
   bool operator==(const CamposLayoutJanela&) const = default;
 };
 
-struct ServicoLayout {
+class ServicoLayout {
+ public:
+  virtual ~ServicoLayout() = default;
   // mnuAbrirSalvar_Click(2): the window's layout into `TempLayout\<n>`.
-  std::function<bool(int n, const CamposLayoutJanela& campos)> salvaTemp;
+  virtual bool SalvaTemp(int n, const CamposLayoutJanela& campos) = 0;
   // Abrir("@@@"): the window's temporary layout; nothing when there is none
   // or it cannot be read.
-  std::function<std::optional<CamposLayoutJanela>(int n)> leTemp;
+  virtual std::optional<CamposLayoutJanela> LeTemp(int n) = 0;
 };
-ServicoLayout& ServicoDeLayout();
 
 }  // namespace qv

@@ -25,6 +25,12 @@ inline constexpr std::string_view kChaveNetAntiga5 = "NetAntiga5";
 inline constexpr std::string_view kChaveNotNavWeb3 = "NotNavWeb3";
 inline constexpr std::string_view kSecaoCorretoras = "Corretoras";
 inline constexpr std::string_view kChaveCorretoras = "Corretoras";
+// "1" while "Buscar Histórico Máximo" is ticked; restored at the next start.
+inline constexpr std::string_view kChaveMegaHist = "MegaHist";
+// "ok" while "Internet Lenta (Latência > 200 ms)" is ticked.
+inline constexpr std::string_view kChaveILenta = "ILenta";
+// The outside quote feeder's live record of each symbol, by symbol key.
+inline constexpr std::string_view kSecaoFeeder = "Feeder";
 
 // The chart windows' bookkeeping: heartbeats, claims, the symbol each shows,
 // the opening progress and the saved rectangles.

@@ -6,37 +6,30 @@ namespace qv {
 namespace {
 
 std::mutex mutexConsultas;
-std::function<bool(int)> consultaPainel;
-std::function<std::string()> consultaSimbolo;
+GraficoConsultado* grafico = nullptr;
+
+GraficoConsultado* Grafico() {
+  std::lock_guard trava(mutexConsultas);
+  return grafico;
+}
 
 }  // namespace
 
-void DefineConsultaPainelVisivel(std::function<bool(int painel)> consulta) {
+void DefineGraficoConsultado(GraficoConsultado* novo) {
   std::lock_guard trava(mutexConsultas);
-  consultaPainel = std::move(consulta);
+  grafico = novo;
 }
+
+GraficoConsultado* GraficoConsultadoAtual() { return Grafico(); }
 
 bool PainelVisivel(int painel) {
-  std::function<bool(int)> consulta;
-  {
-    std::lock_guard trava(mutexConsultas);
-    consulta = consultaPainel;
-  }
-  return consulta ? consulta(painel) : false;
-}
-
-void DefineConsultaSimboloGrafico(std::function<std::string()> consulta) {
-  std::lock_guard trava(mutexConsultas);
-  consultaSimbolo = std::move(consulta);
+  GraficoConsultado* g = Grafico();
+  return g ? g->PainelVisivel(painel) : false;
 }
 
 std::string SimboloGrafico() {
-  std::function<std::string()> consulta;
-  {
-    std::lock_guard trava(mutexConsultas);
-    consulta = consultaSimbolo;
-  }
-  return consulta ? consulta() : std::string();
+  GraficoConsultado* g = Grafico();
+  return g ? g->SimboloGrafico() : std::string();
 }
 
 }  // namespace qv

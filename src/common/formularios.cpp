@@ -6,15 +6,6 @@
 #include <QWidget>
 
 namespace qv {
-namespace {
-
-std::function<void()>& GanchoDescarregaInet() {
-  static std::function<void()> gancho;
-  return gancho;
-}
-
-}  // namespace
-
 bool FormCarregado(std::string_view nome) {
   // Windows Qt makes for itself carry no name.
   if (nome.empty() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
@@ -29,18 +20,6 @@ bool AjustaLarguraCombo(QComboBox* combo, int largura) {
   if (!combo || largura < 0 || !combo->view()) return false;
   combo->view()->setMinimumWidth(largura);
   return combo->view()->minimumWidth() == largura;
-}
-
-void DescarregaInet() {
-  try {
-    if (auto& descarrega = GanchoDescarregaInet()) descarrega();
-  } catch (...) {
-    // Unloading a window that failed to unload leaves nothing to report.
-  }
-}
-
-void DefineDescarregaInet(std::function<void()> descarrega) {
-  GanchoDescarregaInet() = std::move(descarrega);
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #pragma once
 // Small jobs on the program's windows and controls.
-#include <functional>
 #include <string_view>
 
 class QComboBox;
@@ -15,12 +14,5 @@ bool FormCarregado(std::string_view nome);
 // Makes the drop-down list of the box at least `largura` pixels wide; true
 // when the list took that width (false for no box or a negative width).
 bool AjustaLarguraCombo(QComboBox* combo, int largura);
-
-// Unloads the hidden Internet window frmInet, cancelling its request in
-// progress; a later use loads it again. The window belongs to the login
-// windows, which install what unloading it means; until then this does
-// nothing.
-void DescarregaInet();
-void DefineDescarregaInet(std::function<void()> descarrega);
 
 }  // namespace qv

@@ -12,7 +12,7 @@ constexpr int kMaxNavegadores = 10000;
 
 struct EstadoNavegador {
   int conta = 0;
-  AberturaNavegador abre;
+  NavegadorInterno* navegador = nullptr;
 };
 
 EstadoNavegador& Estado() {
@@ -31,13 +31,14 @@ void AbreNavegador(std::string_view titulo, std::string_view url) {
     EstadoNavegador& estado = Estado();
     if (estado.conta >= kMaxNavegadores) return;
     ++estado.conta;
-    if (estado.abre) estado.abre(std::string(titulo), std::string(url));
+    if (estado.navegador) estado.navegador->Abre(std::string(titulo), std::string(url));
   } catch (...) {
     // As the shell does, a page that cannot be opened is not reported.
   }
 }
 
-void DefineNavegadorInterno(AberturaNavegador abre) { Estado().abre = std::move(abre); }
+void DefineNavegadorInterno(NavegadorInterno* navegador) { Estado().navegador = navegador; }
+NavegadorInterno* NavegadorInternoAtual() { return Estado().navegador; }
 
 int ContaNavegador() { return Estado().conta; }
 

@@ -2,7 +2,6 @@
 // Opening a web page: in the user's browser when the preference
 // Quorvex\Pref\NotNavWeb3 is not empty, otherwise in a new internal browser
 // window.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +14,15 @@ namespace qv {
 void AbreNavegador(std::string_view titulo, std::string_view url);
 
 // The internal browser window lives with the market windows, above this
-// library: the program installs what opens one (a new window each call).
-// Until something is installed an internal open does nothing but take its
-// index.
-using AberturaNavegador = std::function<void(const std::string& titulo, const std::string& url)>;
-void DefineNavegadorInterno(AberturaNavegador abre);
+// library, which implement this; the composition root hands it over. Until
+// then an internal open does nothing but take its index.
+class NavegadorInterno {
+ public:
+  virtual ~NavegadorInterno() = default;
+  virtual void Abre(const std::string& titulo, const std::string& url) = 0;  // a new window each call
+};
+void DefineNavegadorInterno(NavegadorInterno* navegador);
+NavegadorInterno* NavegadorInternoAtual();
 
 // Internal browser windows opened by this process so far (the next index).
 int ContaNavegador();

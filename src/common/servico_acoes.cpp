@@ -48,6 +48,7 @@ struct ServicoAcoes::Impl {
   std::vector<EmCurso> emCurso;
   std::vector<std::pair<Item, ResultadoAcao>> prontos;  // window actions to report
   bool executando = false;
+  AvisoAcoes* aviso = nullptr;
   std::function<void(const RegistroAcao&)> observador;
   std::deque<RegistroAcao> historico;
 
@@ -90,6 +91,7 @@ uint64_t ServicoAcoes::Enfileira(std::string tipo, std::string descricao, Trabal
   item.aPartirDe = RelogioAtual().Tique() + static_cast<uint64_t>(atrasoMs > 0 ? atrasoMs : 0);
   const uint64_t id = item.id;
   impl_->fila.push_back(std::move(item));
+  if (impl_->aviso) impl_->aviso->AcoesPendentes();
   return id;
 }
 
@@ -147,6 +149,8 @@ int ServicoAcoes::Executa() {
   d.executando = false;
   return relatadas;
 }
+
+void ServicoAcoes::DefineAviso(AvisoAcoes* aviso) { impl_->aviso = aviso; }
 
 size_t ServicoAcoes::Pendentes() const { return impl_->fila.size() + impl_->emCurso.size(); }
 

@@ -40,6 +40,14 @@ struct RegistroAcao {
 
 enum class OndeExecuta { Janela, Fundo };
 
+// Told whenever an action is queued, so that whoever ticks the service
+// (the chart windows' action timer) runs only while there is work.
+class AvisoAcoes {
+ public:
+  virtual ~AvisoAcoes() = default;
+  virtual void AcoesPendentes() = 0;
+};
+
 class ServicoAcoes {
  public:
   using Trabalho = std::function<ResultadoAcao()>;
@@ -67,6 +75,9 @@ class ServicoAcoes {
   // Calls Executa() until nothing is pending or the wall time passes (for
   // tests and shut-down; delayed actions need the program clock to move).
   bool ExecutaAteTerminar(int msMaximo);
+
+  // The one told of newly queued actions; null: nobody.
+  void DefineAviso(AvisoAcoes* aviso);
 
   // Called with every finished action, after its own conclusion.
   void DefineObservador(std::function<void(const RegistroAcao&)> observador);

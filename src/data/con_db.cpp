@@ -266,10 +266,14 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
   return true;
 }
 
+ProgramaDoBanco*& Programa() {
+  static ProgramaDoBanco* programa = nullptr;
+  return programa;
+}
+
 void Espera(int ms) {
-  auto& g = GanchosDoBanco();
-  if (g.espera)
-    g.espera(ms);
+  if (Programa())
+    Programa()->Espera(ms);
   else
     EsperaComEventos(ms);
 }
@@ -303,10 +307,8 @@ bool RemoveSeLivre(const std::string& caminho) {
 
 }  // namespace
 
-GanchosBanco& GanchosDoBanco() {
-  static GanchosBanco g;
-  return g;
-}
+void DefineProgramaDoBanco(ProgramaDoBanco* programa) { Programa() = programa; }
+ProgramaDoBanco* ProgramaDoBancoAtual() { return Programa(); }
 
 BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
 BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
@@ -430,9 +432,8 @@ bool ConDB(const std::string& simbolo) {
     if (++Tentativas() >= kTentativasConDB) {
       Tentativas() = 0;
       TrataErro("ConDB", 1, kNumeroErroAbertura, erro);
-      auto& g = GanchosDoBanco();
-      if (g.encerraPrograma)
-        g.encerraPrograma();
+      if (Programa())
+        Programa()->EncerraPrograma();
       else
         std::exit(EXIT_FAILURE);
       return false;
@@ -522,8 +523,7 @@ void FechaCart2() {
 }
 
 std::string SufixoMH() {
-  const auto& g = GanchosDoBanco();
-  return g.megaHistMarcado && g.megaHistMarcado() ? "(MH)" : "";
+  return Programa() && Programa()->MegaHistMarcado() ? "(MH)" : "";
 }
 
 }  // namespace qv

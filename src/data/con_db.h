@@ -19,22 +19,24 @@
 // file another process of ours is using stays where it is.
 #include "platform/banco_dados.h"
 
-#include <functional>
 #include <string>
 
 namespace qv {
 
-// What this layer needs from the program around it; tests replace them.
-struct GanchosBanco {
-  // The 2-second waits of ConDB. Empty: EsperaComEventos.
-  std::function<void(int milissegundos)> espera;
-  // Ends the program after ConDB's sixth failure. Empty: std::exit(EXIT_FAILURE).
-  std::function<void()> encerraPrograma;
+// What this layer needs from the program around it: the composition root
+// hands the program's over, tests hand over their own. Without one the
+// waits run a local event loop, the program ends with EXIT_FAILURE and the
+// maximum-history box counts as unticked.
+class ProgramaDoBanco {
+ public:
+  virtual ~ProgramaDoBanco() = default;
+  virtual void Espera(int milissegundos) = 0;  // the 2-second waits of ConDB
+  virtual void EncerraPrograma() = 0;          // after ConDB's sixth failure
   // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
-  // Empty: unchecked.
-  std::function<bool()> megaHistMarcado;
+  virtual bool MegaHistMarcado() = 0;
 };
-GanchosBanco& GanchosDoBanco();
+void DefineProgramaDoBanco(ProgramaDoBanco* programa);
+ProgramaDoBanco* ProgramaDoBancoAtual();
 
 // The shared connections. Each is closed (Aberto() false) until its open
 // routine succeeds.

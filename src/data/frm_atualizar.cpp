@@ -30,9 +30,9 @@ namespace qv {
 
 namespace {
 
-GanchosAtualizador& Ganchos() {
-  static GanchosAtualizador ganchos;
-  return ganchos;
+ProgramaDoAtualizador*& Programa() {
+  static ProgramaDoAtualizador* programa = nullptr;
+  return programa;
 }
 
 // Design size of the window, twips.
@@ -57,8 +57,8 @@ void Avisa(const std::string& texto, IconeMsg icone) {
 
 }  // namespace
 
-void DefineGanchosAtualizador(GanchosAtualizador ganchos) { Ganchos() = std::move(ganchos); }
-const GanchosAtualizador& GanchosAtualizadorAtuais() { return Ganchos(); }
+void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa) { Programa() = programa; }
+ProgramaDoAtualizador* ProgramaDoAtualizadorAtual() { return Programa(); }
 
 frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
     : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca) {
@@ -114,9 +114,10 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.
-  const GanchosAtualizador& g = Ganchos();
-  if (g.LeTimersJanela1) timers_ = g.LeTimersJanela1();
-  if (g.ParaTimersGraficos) g.ParaTimersGraficos();
+  if (ProgramaDoAtualizador* p = Programa()) {
+    timers_ = p->LeTimersJanela1();
+    p->ParaTimersGraficos();
+  }
   // The check runs unseen.
   setWindowOpacity(0.0);
   setFixedSize(0, 0);
@@ -164,15 +165,14 @@ void frmAtualizar::EtapaVerificacao() {
   } else if (Forca) {
     DialogosAtuais().Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
                               IconeMsg::Informacao);
-  } else if (!s.MsgServidor.empty() && Ganchos().MostraAnuncio) {
-    std::function<void(const std::string&)> mostra = Ganchos().MostraAnuncio;
-    mostra(s.MsgServidor);
+  } else if (!s.MsgServidor.empty() && Programa()) {
+    Programa()->MostraAnuncio(s.MsgServidor);
   }
 }
 
 void frmAtualizar::Posiciona() {
   QRect sobre;
-  QWidget* janela1 = Ganchos().JanelaGrafico1 ? Ganchos().JanelaGrafico1() : nullptr;
+  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
   if (janela1)
     sobre = janela1->frameGeometry();
   else if (QScreen* tela = QGuiApplication::primaryScreen())
@@ -187,7 +187,7 @@ void frmAtualizar::EtapaDownload() {
   Posiciona();
 
   SessaoAtual().NewCot = false;
-  if (Ganchos().HabilitaMenuArquivo) Ganchos().HabilitaMenuArquivo(false);
+  if (Programa()) Programa()->HabilitaMenuArquivo(false);
   etapas_->PreparaDownload(*DL1);
 
   DL1->GetFileInformation();
@@ -231,14 +231,14 @@ void frmAtualizar::EtapaInstalacao() {
   FechaDB();
   podeFechar_ = true;
   Descarrega();
-  QWidget* janela1 = Ganchos().JanelaGrafico1 ? Ganchos().JanelaGrafico1() : nullptr;
+  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
   {
     frmAtuaReinicio aviso(janela1, msReinicio);
     aviso.exec();
   }
   SessaoAtual().Atualizando = true;
   ExecutaShell(CaminhoPrograma("fzqn.exe"), "Open", "0", 1);
-  if (Ganchos().EncerraPrograma) Ganchos().EncerraPrograma();
+  if (Programa()) Programa()->EncerraPrograma();
 }
 
 // ---- events of the download controls ----------------------------------------
@@ -301,7 +301,7 @@ void frmAtualizar::cmdEnd_Click() {
   if (DL1->InDL()) DL1->Cancel();
   podeFechar_ = true;
   Descarrega();
-  if (Ganchos().EncerraPrograma) Ganchos().EncerraPrograma();
+  if (Programa()) Programa()->EncerraPrograma();
 }
 
 // ---- unloading --------------------------------------------------------------
@@ -319,8 +319,7 @@ bool frmAtualizar::Descarrega() {
 
 void frmAtualizar::Form_Unload() {
   GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
-  const GanchosAtualizador& g = Ganchos();
-  if (timers_ && g.RestauraTimersGraficos) g.RestauraTimersGraficos(*timers_);
+  if (timers_ && Programa()) Programa()->RestauraTimersGraficos(*timers_);
 }
 
 void frmAtualizar::closeEvent(QCloseEvent* evento) {

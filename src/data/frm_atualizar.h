@@ -9,8 +9,8 @@
 // what happened; a failure never ends the program.
 //
 // What the window needs of the chart windows, the menu container and the
-// announcement popup goes through GanchosAtualizador, which the program's
-// main sets; unset hooks do nothing.
+// announcement popup goes through ProgramaDoAtualizador, which the program's
+// composition root hands over.
 //
 // The handlers are public so tests run the stages without waiting.
 #include <QDialog>
@@ -34,28 +34,32 @@ namespace qv {
 // Timer2, Timer3 and Timer4, in this order.
 using EstadoTimersGrafico = std::array<bool, 7>;
 
-struct GanchosAtualizador {
+class ProgramaDoAtualizador {
+ public:
+  virtual ~ProgramaDoAtualizador() = default;
   // The seven timer states of chart window 1 of the process.
-  std::function<EstadoTimersGrafico()> LeTimersJanela1;
+  virtual EstadoTimersGrafico LeTimersJanela1() = 0;
   // Stops TimerAT, TimerTi, TimerQM, TimerTemp and Timer1 to Timer4 of every
   // open chart window of the process.
-  std::function<void()> ParaTimersGraficos;
+  virtual void ParaTimersGraficos() = 0;
   // Gives the seven timers of every open chart window the saved states
   // (TimerQM is left alone: a chart window restarts it itself).
-  std::function<void(const EstadoTimersGrafico&)> RestauraTimersGraficos;
+  virtual void RestauraTimersGraficos(const EstadoTimersGrafico& estados) = 0;
   // Enables or greys the File menu ("&Arquivo", a1) of the menu container.
-  std::function<void(bool)> HabilitaMenuArquivo;
+  virtual void HabilitaMenuArquivo(bool habilitado) = 0;
   // The announcement popup: closes one still open, loads a fresh one, gives
   // it the text (frmMsg.Carrega) and shows it modeless.
-  std::function<void(const std::string& texto)> MostraAnuncio;
+  virtual void MostraAnuncio(const std::string& texto) = 0;
   // Chart window 1 (the window centres over it; owner of the restart
   // notice); nullptr when there is none.
-  std::function<QWidget*()> JanelaGrafico1;
+  virtual QWidget* JanelaGrafico1() = 0;
   // Ends the program.
-  std::function<void()> EncerraPrograma;
+  virtual void EncerraPrograma() = 0;
 };
-void DefineGanchosAtualizador(GanchosAtualizador ganchos);
-const GanchosAtualizador& GanchosAtualizadorAtuais();
+// The program around the updater; null (tests of the plain core): nothing
+// is paused, shown or ended.
+void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa);
+ProgramaDoAtualizador* ProgramaDoAtualizadorAtual();
 
 class frmAtualizar : public QDialog {
   Q_OBJECT

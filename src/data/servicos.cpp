@@ -23,9 +23,13 @@ std::string Maiusculas(std::string s) {
 
 std::string Codifica(const std::string& valor) { return CodificaURL(valor, false); }
 
+JanelaDosServicos*& Janela() {
+  static JanelaDosServicos* janela = nullptr;
+  return janela;
+}
+
 void MarcaProgresso(const char* passo) {
-  const auto& g = GanchosDosServicos();
-  if (g.marcaProgresso) g.marcaProgresso(passo);
+  if (Janela()) Janela()->MarcaProgresso(passo);
 }
 
 // Keys A to AD of the news query, in the order the columns are given.
@@ -56,10 +60,8 @@ std::string NormalizaCarimbo(const std::string& registro) {
 
 }  // namespace
 
-GanchosServicos& GanchosDosServicos() {
-  static GanchosServicos g;
-  return g;
-}
+void DefineJanelaDosServicos(JanelaDosServicos* janela) { Janela() = janela; }
+JanelaDosServicos* JanelaDosServicosAtual() { return Janela(); }
 
 std::string& TextoNoticias() {
   static std::string texto;
@@ -155,8 +157,7 @@ std::optional<Sugestoes> LeSugestoes(int numJanela) {
 
 void MontaSugestoes() {
   const auto sugestoes = LeSugestoes(SessaoAtual().NumJanela);
-  const auto& g = GanchosDosServicos();
-  if (sugestoes && g.aplicaSugestoes) g.aplicaSugestoes(*sugestoes);
+  if (sugestoes && Janela()) Janela()->AplicaSugestoes(*sugestoes);
 }
 
 void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) {
@@ -172,8 +173,7 @@ void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) 
 }
 
 void AbreNewsletter(int indice) {
-  const auto& g = GanchosDosServicos();
-  const std::string titulo = g.tituloNewsletter ? g.tituloNewsletter(indice) : std::string();
+  const std::string titulo = Janela() ? Janela()->TituloNewsletter(indice) : std::string();
   AbreNavegador(titulo, SitePrincipal() + "/newsletter/zqss.asp?ss=" + std::to_string(indice) +
                             "&Email=" + Codifica(SessaoAtual().Log_Email));
 }

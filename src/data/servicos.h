@@ -5,7 +5,6 @@
 // None of them reports a failure: an empty text or an unchanged value is
 // what the caller sees.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,18 +18,22 @@ struct Sugestoes {
   std::optional<std::string> recentes;         // BDEstudos(3); none when borsup.mdb failed
 };
 
-// What chart window 1 and the menus provide; the program's main sets them.
-struct GanchosServicos {
+// What chart window 1 and the menus provide to these look-ups; the
+// program's composition root hands it over.
+class JanelaDosServicos {
+ public:
+  virtual ~JanelaDosServicos() = default;
   // Receives what MontaSugestoes computed for chart window 1: the symbol
   // box's list, BDEstudos item 2 and, when read, item 3.
-  std::function<void(const Sugestoes&)> aplicaSugestoes;
+  virtual void AplicaSugestoes(const Sugestoes& sugestoes) = 0;
   // The caption of entry n of the help menu's composite-study entries
   // (mnuAjudaSS); empty when unknown.
-  std::function<std::string(int)> tituloNewsletter;
+  virtual std::string TituloNewsletter(int n) = 0;
   // Records an opening step (71.A to 71.D) of this process's progress.
-  std::function<void(const std::string& passo)> marcaProgresso;
+  virtual void MarcaProgresso(const std::string& passo) = 0;
 };
-GanchosServicos& GanchosDosServicos();
+void DefineJanelaDosServicos(JanelaDosServicos* janela);
+JanelaDosServicos* JanelaDosServicosAtual();
 
 // The last reply of the news page, read and trimmed by the news window.
 std::string& TextoNoticias();

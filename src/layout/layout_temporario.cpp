@@ -69,16 +69,14 @@ CamposLayoutJanela CamposDaJanela(const ItensLayout& itens) {
   return {tag, ValorLayout(itens, "txtDias.Text=")};
 }
 
-void LigaServicoLayout() {
-  ServicoLayout& s = ServicoDeLayout();
-  s.salvaTemp = [](int n, const CamposLayoutJanela& campos) {
-    return GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), TextoLayout(ItensDaJanela(campos)));
-  };
-  s.leTemp = [](int n) -> std::optional<CamposLayoutJanela> {
-    auto itens = LeTextoLayout(LeConfig(kAplicacao, kSecaoTempLayout, std::to_string(n)));
-    if (!itens) return std::nullopt;
-    return CamposDaJanela(*itens);
-  };
+bool LayoutTemporario::SalvaTemp(int n, const CamposLayoutJanela& campos) {
+  return GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), TextoLayout(ItensDaJanela(campos)));
+}
+
+std::optional<CamposLayoutJanela> LayoutTemporario::LeTemp(int n) {
+  auto itens = LeTextoLayout(LeConfig(kAplicacao, kSecaoTempLayout, std::to_string(n)));
+  if (!itens) return std::nullopt;
+  return CamposDaJanela(*itens);
 }
 
 }  // namespace qv

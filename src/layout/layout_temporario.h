@@ -28,7 +28,11 @@ std::string ValorLayout(const ItensLayout& itens, std::string_view chave);
 ItensLayout ItensDaJanela(const CamposLayoutJanela& campos);
 CamposLayoutJanela CamposDaJanela(const ItensLayout& itens);
 
-// Plugs the temporary-layout save and read into the chart windows.
-void LigaServicoLayout();
+// The temporary-layout save and read the chart windows call.
+class LayoutTemporario : public ServicoLayout {
+ public:
+  bool SalvaTemp(int n, const CamposLayoutJanela& campos) override;
+  std::optional<CamposLayoutJanela> LeTemp(int n) override;
+};
 
 }  // namespace qv

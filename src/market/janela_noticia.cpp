@@ -148,4 +148,6 @@ frmNoticia1* AbreJanelaNoticia(const std::string& titulo, const std::string& url
   return janela;
 }
 
+void NavegadorNoticias::Abre(const std::string& titulo, const std::string& url) { AbreJanelaNoticia(titulo, url); }
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 // view (IE) that shows one http(s) address fetched by the program itself.
 // No scripts, no plugins, no images or other resources of the page; a link
 // followed opens in the same window when it is http(s) too.
+#include "common/navegador.h"
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -45,6 +46,12 @@ class frmNoticia1 : public QWidget {
   uint64_t geracao_ = 0;
   std::atomic<bool> cancelar_{false};
   std::thread busca_;
+};
+
+// The internal browser the program's web pages open in.
+class NavegadorNoticias : public NavegadorInterno {
+ public:
+  void Abre(const std::string& titulo, const std::string& url) override;
 };
 
 // Opens a new internal browser window: created hidden, given the caption,

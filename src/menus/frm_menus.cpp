@@ -15,6 +15,17 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   setObjectName("frmMenus");
   barra = new QMenuBar(this);
   a1 = barra->addMenu("&Arquivo");
+  a1->setObjectName("a1");  // the chart window's " Arquivo " label pops it by this name
+  // Tiling: the window the command comes from takes the first cell.
+  QMenu* dois = a1->addMenu("Visualizar 2 Gráficos na mesma Tela");
+  dois->setObjectName("mnuGraf0");
+  connect(dois->addAction("&Horizontal"), &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(0, false); });
+  connect(dois->addAction("&Vertical"), &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(0, true); });
+  mnuGraf[1] = a1->addAction("Visualizar 4 Gráficos na mesma Tela");
+  connect(mnuGraf[1], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(1, false); });
+  mnuGraf[2] = a1->addAction("Visualizar 6 Gráficos na mesma Tela");
+  connect(mnuGraf[2], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(2, false); });
+  a1->addSeparator();
   mnuArquivo[29] = a1->addAction("&Ver Lista com Todos os Ativos");
   mnuArquivo[29]->setObjectName("mnuArquivo29");
   mnuArquivo[29]->setShortcut(QKeySequence(Qt::Key_F11));
@@ -32,13 +43,18 @@ frmMenus& Menus() {
   return *menus;
 }
 
-void LigaServicosMenus() {
-  auto& janelas = ServicosDasJanelas();
-  janelas.CarregaMenus = [] { Menus(); };
-  janelas.OcultaAgenteMenu = [] { Menus().mnuManuOutros[2]->setVisible(false); };
-  MarcaArquivo29() = [](const std::string& codigo) {
-    Menus().mnuArquivo[29]->setProperty("Tag", QString::fromStdString(codigo));
-  };
+void JanelasDoProgramaQt::CarregaMenus() { Menus(); }
+
+void JanelasDoProgramaQt::CriaJanela1() { JanGraf(1); }
+
+void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
+  frmGraphic1* j = JanGraf(1);
+  j->show();
+  j->Tag = tag;
 }
+
+void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) { JanGraf(1)->TagFerramentas = tag; }
+
+void JanelasDoProgramaQt::OcultaAgenteMenu() { Menus().mnuManuOutros[2]->setVisible(false); }
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 // agent switch, starts invisible).
 #include <QWidget>
 
+#include "app/janelas_grafico.h"
+
 #include <array>
 
 class QAction;
@@ -25,6 +27,7 @@ class frmMenus : public QWidget {
   // set. Entry 29 "&Ver Lista com Todos os Ativos" (F11) opens the symbol
   // finder; its "Tag" property hands the finder a one-shot code to search.
   std::array<QAction*, 30> mnuArquivo{};
+  std::array<QAction*, 3> mnuGraf{};  // 1 four charts, 2 six (0, two, is a submenu)
   QMenu* mnuManu = nullptr;          // settings menu
   std::array<QAction*, 3> mnuManuOutros{};
 };
@@ -32,7 +35,16 @@ class frmMenus : public QWidget {
 // The container of this process, loaded hidden on first use.
 frmMenus& Menus();
 
-// Plugs the container's services into start-up (load, the agent switch).
-void LigaServicosMenus();
+// The process's windows as start-up and the launcher ask for them: the
+// container itself and chart window 1.
+class JanelasDoProgramaQt : public JanelasDoPrograma {
+ public:
+  void CarregaMenus() override;
+  void CriaJanela1() override;
+  void MostraJanela1(const std::string& tag) override;
+  void MarcaFerramentasJanela1(const std::string& tag) override;
+  void OcultaAgenteMenu() override;
+};
+
 
 }  // namespace qv

@@ -24,6 +24,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The process's windows: each request becomes a step of the log.
+class JanelasRegistradas : public JanelasDoPrograma {
+ public:
+  explicit JanelasRegistradas(std::vector<std::string>& passos) : passos_(passos) {}
+  void CarregaMenus() override { passos_.push_back("menus"); }
+  void CriaJanela1() override { passos_.push_back("cria janela 1"); }
+  void MostraJanela1(const std::string& tag) override { passos_.push_back("mostra janela 1 " + tag); }
+  void MarcaFerramentasJanela1(const std::string&) override {}
+  void OcultaAgenteMenu() override {}
+
+ private:
+  std::vector<std::string>& passos_;
+};
+
 class Entrada : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,11 +46,7 @@ class Entrada : public ::testing::Test {
     // No test reaches a real server: the database downloads fail at once.
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
     fs::create_directories(CaminhoPrograma("dados"));
-    auto& j = ServicosDasJanelas();
-    j = {};
-    j.CarregaMenus = [this] { passos.push_back("menus"); };
-    j.CriaJanela1 = [this] { passos.push_back("cria janela 1"); };
-    j.MostraJanela1 = [this](const std::string& tag) { passos.push_back("mostra janela 1 " + tag); };
+    DefineJanelasDoPrograma(&janelas);
     ambiente.instanciaAnterior = [this] { return anterior; };
     ambiente.leMaiorInstancia = [this] { return maiorInstancia; };
     ambiente.abreInstancia = [this](const std::string& arg, int n) {
@@ -48,7 +58,7 @@ class Entrada : public ::testing::Test {
   }
   void TearDown() override {
     FechaDB();
-    ServicosDasJanelas() = {};
+    DefineJanelasDoPrograma(nullptr);
   }
 
   ResultadoEntrada Executa(std::vector<std::string> args = {"/opt/quorvex/borvel"}) {
@@ -66,6 +76,7 @@ class Entrada : public ::testing::Test {
   PastaTemporaria pasta;
   AmbienteEntrada ambiente;
   std::vector<std::string> passos;
+  JanelasRegistradas janelas{passos};
   bool anterior = false;
   int maiorInstancia = 1;
 };

@@ -60,7 +60,7 @@ class Lancador : public ::testing::Test {
     SessaoAtual() = Sessao{};
     JanGrafCarregada().fill(false);
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
-    ServicosDasJanelas() = {};
+    DefineJanelasDoPrograma(nullptr);
     auto& l = ServicosDoLancador();
     l = {};
     l.encerraPrograma = [this] { ++encerrou; };
@@ -80,7 +80,7 @@ class Lancador : public ::testing::Test {
       }
     RodaEventos();
     FechaDB();
-    ServicosDasJanelas() = {};
+    DefineJanelasDoPrograma(nullptr);
     ServicosDoLancador() = {};
   }
 
@@ -316,9 +316,10 @@ class PartidaOffline : public Lancador {
   void SetUp() override {
     Lancador::SetUp();
     LigaServicosGrafico();
-    LigaServicosMenus();
+    DefineJanelasDoPrograma(&janelas);
     ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), "20240628").ok);
   }
+  JanelasDoProgramaQt janelas;
 };
 
 // Differences of anti-aliasing aside, the images must match: at most 0.5 %

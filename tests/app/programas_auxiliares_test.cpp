@@ -87,6 +87,12 @@ class ProgramasAuxiliares : public ::testing::Test {
   DialogosInstalados uso{dialogos};
 };
 
+// Chart window 1 showing PETR4.
+struct GraficoPetr4 : GraficoConsultado {
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return "PETR4"; }
+};
+
 TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   Sessao& s = SessaoAtual();
   s.Log_CPF = "12345678901";
@@ -97,12 +103,13 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   s.RotaServidor = "r";
   s.ExtraServidor = "x";
   s.SiteQM2 = "qm2";
-  DefineConsultaSimboloGrafico([] { return std::string("PETR4"); });
+  GraficoPetr4 grafico;
+  DefineGraficoConsultado(&grafico);
   const std::string rzq = CaminhoPrograma("rzq.exe");
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
 
   AbreRoteador();
-  DefineConsultaSimboloGrafico({});
+  DefineGraficoConsultado(nullptr);
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
   const std::string chave = LeArquivo(rzq + ".args");

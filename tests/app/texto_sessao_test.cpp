@@ -1,3 +1,4 @@
+#include "app/consulta_janela.h"
 #include "app/cmd_argv_main.h"
 #include "app/texto_sessao.h"
 #include "common/sessao.h"
@@ -11,12 +12,19 @@ namespace {
 
 using teste::PastaTemporaria;
 
+// Chart window 1 at a fixed rectangle.
+struct Janela1Fixa : Janela1Consultada {
+  explicit Janela1Fixa(RetanguloTwips r) : retangulo(r) {}
+  std::optional<RetanguloTwips> RetanguloJanela1() override { return retangulo; }
+  RetanguloTwips retangulo;
+};
+
 // Keeps the process's session as it was, whatever a test sets.
 class TextoSessaoTeste : public ::testing::Test {
  protected:
   void TearDown() override {
     SessaoAtual() = copia_;
-    DefineConsultaRetanguloJanela1({});
+    DefineJanela1Consultada(nullptr);
   }
 
  private:
@@ -146,7 +154,8 @@ TEST_F(TextoSessaoTeste, RetanguloDaJanelaQueAbre) {
   EXPECT_FALSE(GravaMontaJN(0, 0, 0, 0, 4).empty());
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "4"), "");
 
-  DefineConsultaRetanguloJanela1([] { return RetanguloTwips{120, 240, 7000, 11000}; });
+  Janela1Fixa janela({120, 240, 7000, 11000});
+  DefineJanela1Consultada(&janela);
   GravaMontaJN(0, 0, 0, 0, 4);
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "4"), "120_240_7000_11000");
 

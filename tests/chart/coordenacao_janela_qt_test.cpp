@@ -19,6 +19,34 @@ namespace {
 
 std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
 
+// The chart window as the coordination sees it: a symbol, and a count of
+// the temporary-layout saves asked for.
+class JanelaFalsa : public JanelaCoordenada {
+ public:
+  explicit JanelaFalsa(int& salvamentos) : salvamentos_(salvamentos) {}
+  std::string SimboloCarregado() override { return "VALE3"; }
+  std::string Titulo() override { return {}; }
+  std::string DataUltimaBarra() override { return {}; }
+  void AbreSimbolo(const std::string&) override {}
+  void AtualizaCotacao() override {}
+  void SalvaLayoutTemp() override { ++salvamentos_; }
+  void AbreLayout(const std::string&) override {}
+  void RodaTimerPeriodo() override {}
+  void Redimensiona() override {}
+  void CarregaPrimeiroPapel() override {}
+  void PassoInicio(int) override {}
+  void LigaTimerQM(int) override {}
+  void TiqueQM() override {}
+  void PreparaBotoesPaineis() override {}
+  bool CarregaScript() override { return true; }
+  void AjustaIntra() override {}
+  void OcultaCapa() override {}
+  void MarcaBarraMinimizada() override {}
+
+ private:
+  int& salvamentos_;
+};
+
 class Coordenacao : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,10 +58,7 @@ class Coordenacao : public ::testing::Test {
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
   CoordenacaoJanela* Cria(int n) {
-    LigacoesJanela l;
-    l.tagTicker = [] { return std::string("VALE3"); };
-    l.salvaLayoutTemp = [this] { ++salvamentos; };
-    auto* c = new CoordenacaoJanela(&janela, n, l);
+    auto* c = new CoordenacaoJanela(&janela, n, falsa);
     c->encerraProcesso = [this] { ++encerramentos; };
     return c;
   }
@@ -43,6 +68,7 @@ class Coordenacao : public ::testing::Test {
   DialogosInstalados instalados{dialogos};
   QWidget janela;
   int salvamentos = 0, encerramentos = 0;
+  JanelaFalsa falsa{salvamentos};
 };
 
 TEST_F(Coordenacao, TiquePublicaERecebeOLugarDaJanela) {
@@ -81,8 +107,7 @@ TEST_F(Coordenacao, Janela1VoltaAoRetanguloGuardado) {
   QWidget outra;
   outra.setGeometry(area.left(), area.top(), 300, 200);
   outra.show();
-  LigacoesJanela l;
-  auto* c2 = new CoordenacaoJanela(&outra, 1, l);
+  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa);
   c2->encerraProcesso = [] {};
   c2->SegundaEtapa();
   EXPECT_TRUE(area.contains(outra.frameGeometry().center()));

@@ -2,6 +2,7 @@
 // and its frame buttons, lblInt, the minimise timer, the rectangle kept on
 // resize, the linked symbol and the news word.
 #include "chart/frm_graphic1.h"
+#include "servicos_falsos.h"
 
 #include "carga_teste.h"
 #include "chart/controles_janela.h"
@@ -149,18 +150,13 @@ TEST_F(JanelaMoldura, BarraDeTituloEBotoes) {
 }
 
 TEST_F(JanelaMoldura, LblIntEntregaOTextoAoLocalizador) {
-  std::string codigo;
-  QWidget* dono = nullptr;
-  MarcaArquivo29() = [&](const std::string& c) { codigo = c; };
-  AbreLocalizadorAtivos() = [&](QWidget* w) { dono = w; };
+  teste::ServicosFalsosInstalados servicos;
   j_->txtTicker->setEditText("VAL");
   QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                     Qt::NoModifier);
   QApplication::sendEvent(j_->lblInt, &solta);
-  EXPECT_EQ(codigo, "VAL");
-  EXPECT_EQ(dono, j_.get());
-  MarcaArquivo29() = nullptr;
-  AbreLocalizadorAtivos() = nullptr;
+  EXPECT_EQ(servicos.menus.arquivo29, "VAL");
+  EXPECT_EQ(servicos.mercado.donoLocalizador, j_.get());
 }
 
 TEST_F(JanelaMoldura, SimboloVinculadoENoticia) {

@@ -41,11 +41,18 @@ std::string LinhaDeComando(pid_t pid) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+// Chart window 1 at a fixed rectangle.
+struct Janela1Fixa : Janela1Consultada {
+  explicit Janela1Fixa(RetanguloTwips r) : retangulo(r) {}
+  std::optional<RetanguloTwips> RetanguloJanela1() override { return retangulo; }
+  RetanguloTwips retangulo;
+};
+
 class NovaJanela : public ::testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().TokenSessao = "token-QV-segredo-4471";
-    DefineConsultaRetanguloJanela1([] { return std::optional<RetanguloTwips>(RetanguloTwips{300, 450, 8190, 13725}); });
+    DefineJanela1Consultada(&janela1_);
     GravaBatimento(1);  // this process is window 1
   }
   void TearDown() override {
@@ -53,11 +60,12 @@ class NovaJanela : public ::testing::Test {
       if (pid_t pid = teste::PidDaJanela(n); pid > 0 && pid != ::getpid()) ::kill(pid, SIGKILL);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* tela = qobject_cast<frmTela1*>(w)) tela->Descarrega();
-    DefineConsultaRetanguloJanela1(nullptr);
+    DefineJanela1Consultada(nullptr);
     DefineProgramaJanelas("");
     SessaoAtual().TokenSessao.clear();
   }
   PastaTemporaria pasta;
+  Janela1Fixa janela1_{{300, 450, 8190, 13725}};
 };
 
 TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {

@@ -52,11 +52,17 @@ class SessaoGuardada {
   SessaoGuardada() : copia_(SessaoAtual()) {}
   ~SessaoGuardada() {
     SessaoAtual() = copia_;
-    DefineConsultaSimboloGrafico({});
+    DefineGraficoConsultado(nullptr);
   }
 
  private:
   Sessao copia_;
+};
+
+// Chart window 1 showing PETR4.
+struct GraficoPetr4 : GraficoConsultado {
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return "PETR4"; }
 };
 
 TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
@@ -249,7 +255,8 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   s.RotaServidor = "/rota";
   s.ExtraServidor = "extra";
   s.SiteQM2 = "http://127.0.0.1:9";
-  DefineConsultaSimboloGrafico([] { return std::string("PETR4"); });
+  GraficoPetr4 grafico;
+  DefineGraficoConsultado(&grafico);
   const std::string argumentos = pasta.Arquivo("rzq-args");
   const std::string rzq = pasta.PastaPrograma() + "/rzq.exe";
   std::filesystem::create_directories(pasta.PastaPrograma());

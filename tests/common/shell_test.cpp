@@ -110,11 +110,19 @@ TEST(ExecutaShell, RecusaOutrosVerbosEAlvos) {
   EXPECT_FALSE(std::filesystem::exists(saida));
 }
 
+// The internal browser: each open is recorded.
+class NavegadorRegistrado : public NavegadorInterno {
+ public:
+  void Abre(const std::string& t, const std::string& u) override { abertos.emplace_back(t, u); }
+  std::vector<std::pair<std::string, std::string>> abertos;
+};
+
 TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
   PastaTemporaria pasta;
   AbridorFalso abridor(pasta);
-  std::vector<std::pair<std::string, std::string>> internas;
-  DefineNavegadorInterno([&](const std::string& t, const std::string& u) { internas.emplace_back(t, u); });
+  NavegadorRegistrado navegador;
+  const auto& internas = navegador.abertos;
+  DefineNavegadorInterno(&navegador);
   const int antes = ContaNavegador();
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
@@ -137,18 +145,18 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
 TEST(AbreNavegador, DepoisDeDezMilJanelasSoONavegadorDoUsuario) {
   PastaTemporaria pasta;
   AbridorFalso abridor(pasta);
-  int internas = 0;
-  DefineNavegadorInterno([&](const std::string&, const std::string&) { ++internas; });
+  NavegadorRegistrado navegador;
+  DefineNavegadorInterno(&navegador);
 
   const int restantes = 10000 - ContaNavegador();
   for (int i = 0; i < restantes + 5; ++i) AbreNavegador("t", "https://a.invalid/");
-  EXPECT_EQ(internas, restantes);
+  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
   EXPECT_EQ(ContaNavegador(), 10000);
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
   AbreNavegador("t", "https://a.invalid/externo");
   ASSERT_TRUE(abridor.EsperaAbertos(1));
-  EXPECT_EQ(internas, restantes);
+  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
   DefineNavegadorInterno(nullptr);
 }
 

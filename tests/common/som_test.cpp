@@ -50,7 +50,7 @@ class SomFixture : public ::testing::Test {
   void TearDown() override {
     unsetenv("QUORVEX_TOCADOR");
     unsetenv("QUORVEX_XDG_OPEN");
-    DefineConsultaPainelVisivel({});
+    DefineGraficoConsultado(nullptr);
   }
 
   std::string GravaGravador(const std::string& nome, const std::string& saida) {
@@ -151,13 +151,19 @@ TEST_F(SomFixture, EnderecoWebAbreNoNavegadorSalvoEstudoDoSinalNaTela) {
   };
   size_t esperados = 0;
   for (const auto& c : casos) {
-    DefineConsultaPainelVisivel([&](int painel) { return c.visiveis.count(painel) > 0; });
+    struct PaineisDoCaso : GraficoConsultado {
+      explicit PaineisDoCaso(const decltype(c.visiveis)& v) : visiveis(v) {}
+      bool PainelVisivel(int painel) override { return visiveis.count(painel) > 0; }
+      std::string SimboloGrafico() override { return {}; }
+      const decltype(c.visiveis)& visiveis;
+    } paineis(c.visiveis);
+    DefineGraficoConsultado(&paineis);
     const SomTocado r = TocaSom("HTTPS://exemplo.com.br/alerta?x=1");
     EXPECT_EQ(r.resultado, c.abre ? ResultadoSom::AbertoNoNavegador : ResultadoSom::Nada);
     EXPECT_TRUE(r.aviso.empty());
     if (c.abre) ++esperados;
   }
-  DefineConsultaPainelVisivel({});
+  DefineGraficoConsultado(nullptr);
   EXPECT_EQ(TocaSom("http://127.0.0.1/som").resultado, ResultadoSom::AbertoNoNavegador);
   const auto linhas = Linhas(abertos_, esperados + 1);
   EXPECT_EQ(linhas.size(), esperados + 1);

@@ -58,20 +58,22 @@ inline std::string ZipCom(const std::vector<std::pair<std::string, std::string>>
 // A program folder and settings in a temporary folder, SitePrincipal pointed
 // at a local stand-in that answers 404 unless scripted, and the waits and the
 // program end of ConDB recorded instead of done.
-class BancoFixture : public ::testing::Test {
+class BancoFixture : public ::testing::Test, public ProgramaDoBanco {
  protected:
   void SetUp() override {
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
-    anteriores = GanchosDoBanco();
-    GanchosDoBanco().espera = [this](int ms) { esperas.push_back(ms); };
-    GanchosDoBanco().encerraPrograma = [this] { ++encerramentos; };
+    anterior = ProgramaDoBancoAtual();
+    DefineProgramaDoBanco(this);
   }
+  void Espera(int ms) override { esperas.push_back(ms); }
+  void EncerraPrograma() override { ++encerramentos; }
+  bool MegaHistMarcado() override { return megaHist; }
   void TearDown() override {
     FechaDB();
     FechaSup();
     FechaCart();
     FechaCart2();
-    GanchosDoBanco() = anteriores;
+    DefineProgramaDoBanco(anterior);
   }
   std::string Home(const std::string& rel) const { return pasta.PastaPrograma() + "/" + rel; }
 
@@ -79,7 +81,8 @@ class BancoFixture : public ::testing::Test {
   ServidorWebTeste servidor;
   DialogosRoteiro roteiro;
   DialogosInstalados dialogos{roteiro};
-  GanchosBanco anteriores;
+  ProgramaDoBanco* anterior = nullptr;
+  bool megaHist = false;
   std::vector<int> esperas;
   int encerramentos = 0;
 };

@@ -253,10 +253,7 @@ TEST_F(ConDBTeste, SuporteECarteira) {
 
 TEST_F(ConDBTeste, SufixoMH) {
   EXPECT_EQ(SufixoMH(), "");
-  bool marcado = false;
-  GanchosDoBanco().megaHistMarcado = [&] { return marcado; };
-  EXPECT_EQ(SufixoMH(), "");
-  marcado = true;
+  megaHist = true;
   EXPECT_EQ(SufixoMH(), "(MH)");
 }
 

@@ -62,8 +62,17 @@ struct Chamadas {
   std::vector<std::string> anuncios;
 };
 
-class FrmAtualizarTeste : public ::testing::Test {
+class FrmAtualizarTeste : public ::testing::Test, public ProgramaDoAtualizador {
  protected:
+  // The program around the updater: every request is recorded.
+  EstadoTimersGrafico LeTimersJanela1() override { return timers; }
+  void ParaTimersGraficos() override { ++chamadas.paradas; }
+  void RestauraTimersGraficos(const EstadoTimersGrafico& e) override { chamadas.restauradas.push_back(e); }
+  void HabilitaMenuArquivo(bool b) override { chamadas.menu.push_back(b); }
+  void MostraAnuncio(const std::string& t) override { chamadas.anuncios.push_back(t); }
+  QWidget* JanelaGrafico1() override { return nullptr; }
+  void EncerraPrograma() override { ++chamadas.encerrou; }
+
   teste::PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro roteiro;
@@ -85,17 +94,10 @@ class FrmAtualizarTeste : public ::testing::Test {
     s.MsgServidor.clear();
     s.NewCot = true;
     s.Atualizando = false;
-    GanchosAtualizador g;
-    g.LeTimersJanela1 = [this] { return timers; };
-    g.ParaTimersGraficos = [this] { ++chamadas.paradas; };
-    g.RestauraTimersGraficos = [this](const EstadoTimersGrafico& e) { chamadas.restauradas.push_back(e); };
-    g.HabilitaMenuArquivo = [this](bool b) { chamadas.menu.push_back(b); };
-    g.MostraAnuncio = [this](const std::string& t) { chamadas.anuncios.push_back(t); };
-    g.EncerraPrograma = [this] { ++chamadas.encerrou; };
-    DefineGanchosAtualizador(std::move(g));
+    DefineProgramaDoAtualizador(this);
   }
   void TearDown() override {
-    DefineGanchosAtualizador({});
+    DefineProgramaDoAtualizador(nullptr);
     SessaoAtual() = sessaoAntes;
   }
 

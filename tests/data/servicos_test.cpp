@@ -38,6 +38,16 @@ std::map<std::string, std::string> Chaves(const std::string& consulta) {
   return r;
 }
 
+// Chart window 1 as the look-ups see it: what it was handed.
+class JanelaFalsa : public JanelaDosServicos {
+ public:
+  void AplicaSugestoes(const Sugestoes& s) override { recebidas = s; }
+  std::string TituloNewsletter(int n) override { return "Super " + std::to_string(n); }
+  void MarcaProgresso(const std::string& p) override { passos.push_back(p); }
+  std::optional<Sugestoes> recebidas;
+  std::vector<std::string> passos;
+};
+
 class ServicosTeste : public teste::BancoFixture {
  protected:
   void SetUp() override {
@@ -46,14 +56,15 @@ class ServicosTeste : public teste::BancoFixture {
     SessaoAtual().ModoInternet[0] = 2;
     SessaoAtual().SiteServico = servidor.Base();
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor.Base());
-    GanchosDosServicos() = {};
+    DefineJanelaDosServicos(&janela);
   }
   void TearDown() override {
     BancoFixture::TearDown();
     SessaoAtual() = Sessao{};
-    GanchosDosServicos() = {};
+    DefineJanelaDosServicos(nullptr);
     TextoNoticias().clear();
   }
+  JanelaFalsa janela;
 };
 
 TEST_F(ServicosTeste, BuscaNoticiasComAgBovespaFazDuasConsultas) {
@@ -157,10 +168,8 @@ TEST_F(ServicosTeste, BuscaContratos) {
 }
 
 TEST_F(ServicosTeste, MontaSugestoes) {
-  std::optional<Sugestoes> recebidas;
-  std::vector<std::string> passos;
-  GanchosDosServicos().aplicaSugestoes = [&](const Sugestoes& s) { recebidas = s; };
-  GanchosDosServicos().marcaProgresso = [&](const std::string& p) { passos.push_back(p); };
+  std::optional<Sugestoes>& recebidas = janela.recebidas;
+  std::vector<std::string>& passos = janela.passos;
 
   ASSERT_TRUE(ConDB(""));
   BancoDados& banco = ConexaoDB();
@@ -194,13 +203,17 @@ TEST_F(ServicosTeste, MontaSugestoes) {
 }
 
 TEST_F(ServicosTeste, AbreNewsletter) {
-  std::string titulo, url;
-  DefineNavegadorInterno([&](const std::string& t, const std::string& u) {
-    titulo = t;
-    url = u;
-  });
+  struct Navegador : NavegadorInterno {
+    void Abre(const std::string& t, const std::string& u) override {
+      titulo = t;
+      url = u;
+    }
+    std::string titulo, url;
+  } navegador;
+  const std::string& titulo = navegador.titulo;
+  const std::string& url = navegador.url;
+  DefineNavegadorInterno(&navegador);
   SessaoAtual().Log_Email = "a+b@x.com";
-  GanchosDosServicos().tituloNewsletter = [](int n) { return "Super " + std::to_string(n); };
   AbreNewsletter(3);
   DefineNavegadorInterno(nullptr);
   EXPECT_EQ(titulo, "Super 3");

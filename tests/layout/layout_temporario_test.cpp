@@ -31,14 +31,12 @@ TEST(LayoutTemporario, EnvelopeEIdaEVolta) {
 
 TEST(LayoutTemporario, ServicoDaJanela) {
   teste::PastaTemporaria pasta;
-  LigaServicoLayout();
-  ServicoLayout& s = ServicoDeLayout();
-  EXPECT_FALSE(s.leTemp(4));
-  ASSERT_TRUE(s.salvaTemp(4, {"ITUB4", "150"}));
-  EXPECT_EQ(s.leTemp(4), (CamposLayoutJanela{"ITUB4", "150"}));
+  LayoutTemporario s;
+  EXPECT_FALSE(s.LeTemp(4));
+  ASSERT_TRUE(s.SalvaTemp(4, {"ITUB4", "150"}));
+  EXPECT_EQ(s.LeTemp(4), (CamposLayoutJanela{"ITUB4", "150"}));
   GravaConfig("Quorvex", "TempLayout", "4", "lixo");
-  EXPECT_FALSE(s.leTemp(4));
-  ServicoDeLayout() = {};
+  EXPECT_FALSE(s.LeTemp(4));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(frmNoticia1, TresAberturasInternasSaoTresJanelas) {
                                       "text/html; charset=utf-8"));
   servidor.Responde("/n2.asp", Pagina("<p>Ação em alta</p>"));
   servidor.Responde("/n3.asp", Pagina("linha simples", "text/plain"));
-  DefineNavegadorInterno([](const std::string& t, const std::string& u) { AbreJanelaNoticia(t, u); });
+  NavegadorNoticias navegador;
+  DefineNavegadorInterno(&navegador);
   ASSERT_TRUE(JanelasNoticia().empty());
 
   AbreNavegador("Notícia 1", servidor.Base() + "/n1.asp");

@@ -1,0 +1,198 @@
+// The chart window's start: the preferences restored before the first load,
+// its side of the coordination with the session (CoordenadaGrafico), the
+// pane button strips and the interval box of the second stage, and the
+// tiling commands the File menu forwards.
+#include "chart/controles_janela.h"
+#include "chart/executa_formula.h"
+#include "chart/frm_graphic1.h"
+#include "chart/mosaico_janelas.h"
+#include "chart/mosaico_janelas_qt.h"
+#include "chart/preferencias_inicio.h"
+#include "chart/servicos_janela.h"
+#include "chart/visao_zoom.h"
+#include "common/monitores_qt.h"
+#include "common/chaves_config.h"
+#include "common/paleta_cores.h"
+#include "common/sessao.h"
+#include "data/servicos.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
+namespace qv {
+
+// The chart window as its coordination with the session sees it.
+class CoordenadaGrafico : public JanelaCoordenada {
+ public:
+  explicit CoordenadaGrafico(frmGraphic1& j) : j_(j) {}
+
+  std::string SimboloCarregado() override { return j_.TagTicker; }
+  std::string Titulo() override { return j_.lblTit->text().toStdString(); }
+  std::string DataUltimaBarra() override {
+    const SerieBarras& s = j_.Serie();
+    return s.n() > 0 ? s.Data(s.n()) : std::string();
+  }
+  void AbreSimbolo(const std::string& simbolo) override {
+    j_.txtTicker->setEditText(QString::fromStdString(simbolo));
+    j_.txtTicker_Change();
+    int tecla = kTeclaEnter;
+    j_.txtTicker_KeyPress(tecla);
+  }
+  void AtualizaCotacao() override { j_.AtualizaCotacaoJanela(); }
+  void SalvaLayoutTemp() override {
+    if (ServicoLayout* l = ServicosDaJanelaGrafico().layout) l->SalvaTemp(Numero(), {j_.TagTicker, j_.estado_.zoom});
+  }
+  void AbreLayout(const std::string& caminho) override {
+    ServicoLayout* l = ServicosDaJanelaGrafico().layout;
+    // Layout files other than the temporary one are read by the layout
+    // subsystem's reader once it exists.
+    if (caminho != "@@@" || !l) return;
+    if (auto campos = l->LeTemp(Numero()); campos && !campos->ticker.empty()) {
+      j_.estado_.valores.ticker = campos->ticker;
+      if (!campos->dias.empty()) j_.estado_.zoom = campos->dias;
+      j_.CarregaPapel();
+    }
+  }
+  void RodaTimerPeriodo() override { j_.TimerPeriodo_Timer(); }
+  void Redimensiona() override { j_.frmGraphic1_Resize(); }
+  void CarregaPrimeiroPapel() override { j_.CarregaPapel(); }
+  void PassoInicio(int passo) override {
+    // The preferences are in place before the header's handlers may run
+    // (the colour boxes hold back while Load is set, from step 78).
+    if (passo == 70) j_.AplicaPreferenciasInicio();
+  }
+  void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
+  void TiqueQM() override { j_.TimerQM_Timer(); }
+  void PreparaBotoesPaineis() override { j_.PreparaBotoesPaineis(); }
+  bool CarregaScript() override {
+    // The first evaluation loads the window's script module.
+    ExecutaFormula(j_.formulas_, "0", 0);
+    return true;
+  }
+  void AjustaIntra() override { j_.AjustaIntra(); }
+  void OcultaCapa() override {
+    // The window draws no cover over itself while it loads: the panes are
+    // shown by the second stage itself.
+  }
+  void MarcaBarraMinimizada() override {
+    if (j_.Barra) j_.Barra->DefineTag("M");
+  }
+
+ private:
+  int Numero() const { return SessaoAtual().NumJanela; }
+  frmGraphic1& j_;
+};
+
+std::unique_ptr<JanelaCoordenada> frmGraphic1::CriaCoordenada() { return std::make_unique<CoordenadaGrafico>(*this); }
+
+void frmGraphic1::AplicaPreferenciasInicio() {
+  const int n = estado_.valores.janela;
+  const bool offline = SessaoAtual().ModoTeste == "Teste";
+  const PreferenciasInicio p = LePreferenciasInicio(n, offline);
+  GravaPreferenciasInicio(n, p);
+  preencheSugestoes_ = p.PreencheSugestoes;
+  estado_.valores.ticker = p.txtTicker;
+  estado_.zoom = p.txtDias;
+  estado_.visao.indiceVolume = p.cboVolume;
+  const auto& paleta = PaletaCores();
+  auto nome = [&paleta](int posicao, const std::string& atual) {
+    return posicao >= 1 && posicao <= static_cast<int>(paleta.size()) ? std::string(paleta[posicao - 1].Nome) : atual;
+  };
+  estado_.corAlta = nome(p.cboAlta, estado_.corAlta);
+  estado_.corBaixa = nome(p.cboBaixa, estado_.corBaixa);
+  estado_.optGraf = p.optGraf;
+  estado_.mnuCandlestick = p.optGraf == 1 && estado_.mnuCandlestick;
+  estado_.cursor = p.chkCursor != 0;
+  estado_.visao.escalaLog = p.chkLog2;
+  estado_.megaHist = LeConfig(kAplicacao, kSecaoPref, kChaveMegaHist) == "1";
+  MostraEstado();
+}
+
+void frmGraphic1::PreparaBotoesPaineis() {
+  for (int k = 0; k < 3; ++k) {
+    if (!picFech[k]) {
+      auto* faixa = new QFrame(areaPaineis_);
+      faixa->setObjectName(QString("picFech%1").arg(k));
+      faixa->setAutoFillBackground(true);
+      QPalette cores = faixa->palette();
+      cores.setColor(QPalette::Window, Qt::black);
+      faixa->setPalette(cores);
+      auto* caixa = new QBoxLayout(QBoxLayout::TopToBottom, faixa);
+      caixa->setContentsMargins(0, 0, 0, 0);
+      caixa->setSpacing(0);
+      // Close on top and reduce/enlarge below while the strip stands
+      // upright; side by side, reduce on the left, when it lies flat.
+      for (const char* texto : {"\u2715", "\u2013"}) {
+        auto* b = new QToolButton(faixa);
+        b->setText(texto);
+        b->setAutoRaise(true);
+        b->setStyleSheet("color: white;");
+        caixa->addWidget(b);
+      }
+      faixa->hide();
+      picFech[k] = faixa;
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (picReload[k]) continue;
+    picReload[k] = new QToolButton(k == 3 ? static_cast<QWidget*>(P) : areaPaineis_);
+    picReload[k]->setObjectName(QString("picReload%1").arg(k));
+    picReload[k]->setText("\u21bb");
+    picReload[k]->hide();  // shown once a custom study sits in the pane
+  }
+  OrganizaPaineis();
+}
+
+void frmGraphic1::ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload) {
+  for (int k = 0; k < 3; ++k) {
+    if (!picFech[k]) continue;
+    const Retangulo& q = fech[k];
+    picFech[k]->setGeometry(PixelsDeTwips(q.Left), PixelsDeTwips(q.Top), PixelsDeTwips(q.Width),
+                            PixelsDeTwips(q.Height));
+    if (auto* caixa = qobject_cast<QBoxLayout*>(picFech[k]->layout()))
+      caixa->setDirection(q.Width > q.Height ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
+    picFech[k]->setVisible(q.Visible && P2[k]->isVisibleTo(this) && q.Width > 0 && q.Height > 0);
+    picFech[k]->raise();
+    if (picReload[k])
+      picReload[k]->setGeometry(PixelsDeTwips(reload[k].Left), PixelsDeTwips(reload[k].Top),
+                                PixelsDeTwips(reload[k].Width), PixelsDeTwips(reload[k].Height));
+  }
+}
+
+void frmGraphic1::AjustaIntra() {
+  // Every interval in the drop-down at once, and the box as wide as its
+  // longest entry.
+  cboIntra->setMaxVisibleItems(std::max(1, cboIntra->count()));
+  int largura = 0;
+  for (int i = 0; i < cboIntra->count(); ++i)
+    largura = std::max(largura, cboIntra->fontMetrics().horizontalAdvance(cboIntra->itemText(i)));
+  cboIntra->setMinimumWidth(largura + 40);
+}
+
+void frmGraphic1::mnuGraf_Click(int Index, bool Vertical) {
+  const std::optional<int> disposicao = DisposicaoDoIndice(Index);
+  if (!disposicao) return;
+  TabelaMonitores tabela;
+  ContMonitores(tabela);
+  if (*disposicao == 6) {
+    const QScreen* tela = QApplication::primaryScreen();
+    const double largura = tela ? TwipsDePixels(tela->geometry().width()) : 0;
+    if (!SeisGraficosCabem(tabela, largura) &&
+        DialogosAtuais().Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
+                                  BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+      return;
+  }
+  int num = *disposicao;
+  AbreGrafsQt(this, tabela, num, Vertical, SessaoAtual().NumJanela);
+}
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+#include "main/raiz_borvel.h"
+
+#include "app/janelas_grafico.h"
+#include "app/partidas.h"
+#include "app/programas_auxiliares.h"
+#include "chart/acoes_sinal.h"
+#include "chart/executor_acoes_qt.h"
+#include "chart/frm_graphic1.h"
+#include "chart/servicos_janela.h"
+#include "common/navegador.h"
+#include "common/procura_processo.h"
+#include "common/servico_acoes.h"
+#include "customstudy/estudos_pers_janela.h"
+#include "data/con_db.h"
+#include "data/frm_atualizar.h"
+#include "data/pega_url.h"
+#include "data/servicos.h"
+#include "drawing/desenhos_janela.h"
+#include "layout/layout_temporario.h"
+#include "market/frm_msg.h"
+#include "market/janela_noticia.h"
+#include "market/mercado_janela.h"
+#include "menus/frm_menus.h"
+#include "menus/menus_janela.h"
+#include "simulator/simulador_janela.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+
+std::string Junta(const std::vector<std::string>& nomes) {
+  std::string texto;
+  for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
+  return texto;
+}
+
+// The program around the updater window: the chart windows' timers, the
+// File menu, the announcement popup and the program's end.
+class AtualizadorDoPrograma : public ProgramaDoAtualizador {
+ public:
+  EstadoTimersGrafico LeTimersJanela1() override {
+    EstadoTimersGrafico e{};
+    if (frmGraphic1* j = JanGrafSeExiste(1)) {
+      e[0] = j->TimerAT->isActive();
+      e[1] = j->TimerTi && j->TimerTi->isActive();
+      e[3] = j->Timer1->isActive();
+    }
+    return e;
+  }
+  void ParaTimersGraficos() override {
+    for (int i = 1; i <= 10; ++i)
+      if (frmGraphic1* j = JanGrafSeExiste(i)) {
+        for (QTimer* t : {j->TimerAT, j->TimerTi, j->TimerQM, j->Timer1})
+          if (t) t->stop();
+      }
+  }
+  void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
+    for (int i = 1; i <= 10; ++i)
+      if (frmGraphic1* j = JanGrafSeExiste(i)) {
+        const std::pair<QTimer*, bool> timers[] = {{j->TimerAT, e[0]}, {j->TimerTi, e[1]}, {j->Timer1, e[3]}};
+        for (auto [t, ligado] : timers)
+          if (t && ligado) t->start();
+      }
+  }
+  void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }
+  void MostraAnuncio(const std::string& texto) override { qv::MostraAnuncio(texto); }
+  QWidget* JanelaGrafico1() override { return JanGrafSeExiste(1); }
+  void EncerraPrograma() override { QCoreApplication::exit(0); }
+};
+
+}  // namespace
+
+ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
+    : std::runtime_error("Serviços ausentes na montagem do programa: " + Junta(faltam)), nomes(faltam) {}
+
+struct RaizBorvel::Servicos {
+  MercadoDaJanela mercado;
+  MenusDaJanela menus;
+  LayoutTemporario layout;
+  SimuladorDaJanela simulador;
+  DesenhosDaJanela desenhos;
+  EstudosPersDaJanela estudosPers;
+  Grafico1DosServicos grafico1;
+  JanelasDoProgramaQt janelas;
+  BancoDoGrafico banco;
+  AtualizadorDoPrograma atualizador;
+  NavegadorNoticias navegador;
+  Grafico1Consultado consultado;
+  ExecutorAcoes executor{AcoesDoProcesso()};
+};
+
+RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
+  ServicosJanelaGrafico& janela = ServicosDaJanelaGrafico();
+  janela.mercado = &s_->mercado;
+  janela.menus = &s_->menus;
+  janela.layout = &s_->layout;
+  janela.simulador = &s_->simulador;
+  janela.desenhos = &s_->desenhos;
+  janela.estudosPers = &s_->estudosPers;
+  DefineJanelaDosServicos(&s_->grafico1);
+  DefineJanelasDoPrograma(&s_->janelas);
+  DefineProgramaDoBanco(&s_->banco);
+
+  DefineNavegadorInterno(&s_->navegador);
+  DefineGraficoConsultado(&s_->consultado);
+  DefineJanela1Consultada(&s_->consultado);
+  GanchosPegaURL ganchos;
+  ganchos.FechaFeeder = [] { FechaFeeder(); };
+  DefineGanchosPegaURL(std::move(ganchos));
+  DefineProgramaDoAtualizador(&s_->atualizador);
+  auto& lancador = ServicosDoLancador();
+  lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
+    const FimVerificacao fim = VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
+    return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
+  };
+  // A hand-off to the update mover ends the process inside the call.
+  lancador.atualizaPrograma = [] { return AtualizaPrograma() == FimAtualizaPrograma::Entregue; };
+  lancador.criaPastas = [] { CriaPastas(); };
+  // An e-mail alert makes sure the outside sender is in the program folder.
+  GanchosDoSinal().VerificaZQAviso = [] { VerificaZQAviso(); };
+  LigaServicosGrafico();
+  LigaCoordenacaoJanelas();
+}
+
+RaizBorvel::~RaizBorvel() {
+  // Windows may still ask for services while the process winds down.
+  ServicosDaJanelaGrafico() = {};
+  GanchosDoSinal().VerificaZQAviso = nullptr;
+  DefineJanelaDosServicos(nullptr);
+  DefineJanelasDoPrograma(nullptr);
+  DefineProgramaDoBanco(nullptr);
+  DefineProgramaDoAtualizador(nullptr);
+  DefineNavegadorInterno(nullptr);
+  DefineGraficoConsultado(nullptr);
+  DefineJanela1Consultada(nullptr);
+}
+
+std::vector<std::string> RaizBorvel::ServicosAusentes() const {
+  std::vector<std::string> faltam = ServicosJanelaAusentes(ServicosDaJanelaGrafico());
+  if (!JanelasDoProgramaAtuais()) faltam.push_back("janelas do programa");
+  if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
+  if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
+  if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
+  if (!GanchosPegaURLAtuais().FechaFeeder) faltam.push_back("fechamento do alimentador de cotações");
+  if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
+  if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
+  if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
+  return faltam;
+}
+
+std::unique_ptr<RaizBorvel> MontaRaizBorvel() {
+  auto raiz = std::make_unique<RaizBorvel>();
+  if (auto faltam = raiz->ServicosAusentes(); !faltam.empty()) throw ServicoAusente(faltam);
+  return raiz;
+}
+
+}  // namespace qv

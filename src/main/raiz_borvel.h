@@ -1,0 +1,39 @@
+#pragma once
+// The composition root of the chart program borvel: one object that owns
+// the services of every subsystem and hands each lower folder the
+// interfaces of the folders above it. `main` builds it before anything
+// else runs, and so does the wiring test.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// A required service is missing: the program does not start.
+class ServicoAusente : public std::runtime_error {
+ public:
+  explicit ServicoAusente(const std::vector<std::string>& nomes);
+  std::vector<std::string> nomes;
+};
+
+class RaizBorvel {
+ public:
+  RaizBorvel();
+  ~RaizBorvel();
+  RaizBorvel(const RaizBorvel&) = delete;
+  RaizBorvel& operator=(const RaizBorvel&) = delete;
+
+  // The services not handed over (empty once the root is complete).
+  std::vector<std::string> ServicosAusentes() const;
+
+ private:
+  struct Servicos;
+  std::unique_ptr<Servicos> s_;
+};
+
+// Builds and wires the root; throws ServicoAusente when a required service
+// is missing. Needs the QApplication.
+std::unique_ptr<RaizBorvel> MontaRaizBorvel();
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+// The menu container's items as the chart windows read and set them. Items
+// the container does not hold yet keep the state they are designed with.
+#include "chart/servicos_janela.h"
+
+namespace qv {
+
+class MenusDaJanela : public ServicoMenusJanela {
+ public:
+  void DesabilitaNoticias() override;
+  bool InternetLenta() override;
+  void DesmarcaComparativo() override;
+  bool MarcaReconexao() override;
+  void LimpaTagEnvioAnalise() override;
+  void MarcaVincular(int item, bool marcado) override;
+  void MarcaArquivo29(const std::string& codigo) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+// The trade-filter simulator as the chart windows see it: while its window
+// is open it drives the charts, and their timers hold back. The simulator
+// window is not built yet, so it is never open.
+#include "chart/servicos_janela.h"
+
+namespace qv {
+
+class SimuladorDaJanela : public ServicoSimuladorJanela {
+ public:
+  bool Aberto() override;
+};
+
+}  // namespace qv

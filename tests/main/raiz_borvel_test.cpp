@@ -1,0 +1,347 @@
+// The program's composition root, built as main builds it: every service is
+// handed over, and chart window 1 started under it restores the user's
+// preferences, fills its suggestion list, carries out queued actions and
+// follows the quote service on its live-quote timer.
+#include "main/raiz_borvel.h"
+
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/acoes_sinal.h"
+#include "chart/atualiza_cotacao.h"
+#include "chart/frm_graphic1.h"
+#include "chart/preferencias_inicio.h"
+#include "chart/servicos_janela.h"
+#include "common/servico_acoes.h"
+#include "platform/cliente_http.h"
+#include "platform/dialogos_roteiro.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+using teste::RespostaRoteiro;
+using teste::ServidorWebTeste;
+
+// Runs the event loop until the condition holds or the time is up.
+bool AguardaEventos(const std::function<bool()>& condicao, int msMaximo = 20000) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
+  while (std::chrono::steady_clock::now() < fim) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condicao();
+}
+
+
+class RaizPrograma : public testing::Test {
+ protected:
+  void SetUp() override {
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    amb_.GravaDias("PETR4", GeraHistorico(8, 320));
+    amb_.GravaPapel("PETR4", "PETROBRAS PN");
+    BancoDados principal = amb_.Banco("IBOV");
+    for (auto [papel, descricao] : {std::pair{"IBOV", "IBOVESPA (INDICE)"}, {"PETR4", "PETROBRAS PN (LOTE PADRAO)"},
+                                    {"VALE3", "VALE ON (LOTE PADRAO)"}, {"WINFUT", "MINI INDICE (BMF)"}})
+      principal.GravaPorChave("tblPapel", {{"Papel", papel}}, {{"Descricao", descricao}});
+    SessaoAtual().ModoTeste = "Teste";
+    SessaoAtual().NumJanela = 1;
+    raiz_ = MontaRaizBorvel();
+  }
+  void TearDown() override {
+    delete JanGrafSeExiste(1);
+    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+
+  // Chart window 1 as the launcher opens it, once its second stage ran.
+  frmGraphic1* AbreJanela1() {
+    JanelasDoProgramaAtuais()->CriaJanela1();
+    frmGraphic1* j = JanGrafSeExiste(1);
+    EXPECT_TRUE(j);
+    if (!j) return nullptr;
+    EXPECT_TRUE(AguardaEventos([j] { return j->Coordenacao() && j->Coordenacao()->Inicio().InicioConcluido; }));
+    // The deferred zoom of the first load.
+    EXPECT_TRUE(AguardaEventos([j] { return !j->Timer1->isActive(); }));
+    return j;
+  }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::unique_ptr<RaizBorvel> raiz_;
+};
+
+TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
+  EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
+  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
+  EXPECT_TRUE(s.mercado && s.menus && s.layout && s.simulador && s.desenhos && s.estudosPers);
+}
+
+TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
+  ServicosDaJanelaGrafico().menus = nullptr;
+  const auto faltam = raiz_->ServicosAusentes();
+  ASSERT_EQ(faltam.size(), 1u);
+  EXPECT_EQ(faltam[0], "menus");
+}
+
+TEST_F(RaizPrograma, EveryHookOfTheWindowsLifeIsFilled) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  CoordenacaoJanela& c = *j->Coordenacao();
+  const GanchosInicio i = c.GanchosDoInicio();
+  const GanchosApoio a = c.GanchosDoApoio();
+  const GanchosDescarga d = c.GanchosDaDescarga();
+  const std::pair<const char*, bool> ganchos[] = {
+      {"progresso", bool(i.progresso)}, {"passo", bool(i.passo)}, {"minimiza", bool(i.minimiza)},
+      {"coloca", bool(i.coloca)}, {"mostra", bool(i.mostra)}, {"carregaPapel", bool(i.carregaPapel)},
+      {"simuladorAberto", bool(i.simuladorAberto)}, {"ligaTimerQM", bool(i.ligaTimerQM)},
+      {"preparaBotoesPaineis", bool(i.preparaBotoesPaineis)}, {"carregaScript", bool(i.carregaScript)},
+      {"mostraNoticias", bool(i.mostraNoticias)}, {"desabilitaNoticias", bool(i.desabilitaNoticias)},
+      {"abreIndice", bool(i.abreIndice)}, {"buscaSiteQM", bool(i.buscaSiteQM)}, {"tickQM", bool(i.tickQM)},
+      {"verificaAtualizacao", bool(i.verificaAtualizacao)}, {"mostraMensagem", bool(i.mostraMensagem)},
+      {"ocultaCapa", bool(i.ocultaCapa)}, {"monitores", bool(i.monitores)}, {"colocaJanela1", bool(i.colocaJanela1)},
+      {"timerPeriodo", bool(i.timerPeriodo)}, {"ajustaIntra", bool(i.ajustaIntra)},
+      {"redimensiona", bool(i.redimensiona)}, {"abreLayout", bool(i.abreLayout)},
+      {"marcaBarraMinimizada", bool(i.marcaBarraMinimizada)},
+      {"apoio.simuladorAberto", bool(a.simuladorAberto)}, {"apoio.dataUltimaBarra", bool(a.dataUltimaBarra)},
+      {"apoio.atualizaCotacao", bool(a.atualizaCotacao)}, {"apoio.retangulo", bool(a.retangulo)},
+      {"apoio.salvaLayoutTemp", bool(a.salvaLayoutTemp)}, {"apoio.tagTicker", bool(a.tagTicker)},
+      {"apoio.titulo", bool(a.titulo)}, {"apoio.luzConexaoVerde", bool(a.luzConexaoVerde)},
+      {"apoio.marcaVincular", bool(a.marcaVincular)}, {"apoio.monitorDoCentro", bool(a.monitorDoCentro)},
+      {"apoio.abreSimbolo", bool(a.abreSimbolo)}, {"apoio.aplicaLugar", bool(a.aplicaLugar)},
+      {"apoio.fechaSemPerguntar", bool(a.fechaSemPerguntar)}, {"apoio.abreRoteador", bool(a.abreRoteador)},
+      {"apoio.espera", bool(a.espera)}, {"apoio.mostraErro", bool(a.mostraErro)},
+      {"apoio.encerraProcesso", bool(a.encerraProcesso)},
+      {"descarga.marcaReconexao", bool(d.marcaReconexao)}, {"descarga.retangulo", bool(d.retangulo)},
+      {"descarga.limpaTagEnvioAnalise", bool(d.limpaTagEnvioAnalise)}, {"descarga.pergunta", bool(d.pergunta)},
+      {"descarga.salvaLayoutTemp", bool(d.salvaLayoutTemp)},
+      {"descarga.reabreJanelasAuxiliares", bool(d.reabreJanelasAuxiliares)},
+      {"descarga.paraTimersEOculta", bool(d.paraTimersEOculta)},
+      {"descarga.gravaPosicoesAuxiliares", bool(d.gravaPosicoesAuxiliares)},
+      {"descarga.processaEventos", bool(d.processaEventos)}, {"descarga.mostraFechamento", bool(d.mostraFechamento)},
+      {"descarga.encerraProcesso", bool(d.encerraProcesso)},
+  };
+  for (const auto& [nome, preenchido] : ganchos) EXPECT_TRUE(preenchido) << nome;
+}
+
+// A hook slot of chart window 1's routines: filled, or waiting for the
+// subsystem named (whose folder is not built yet).
+struct Gancho {
+  const char* nome;
+  bool preenchido;
+  const char* aguarda;  // nullptr: must be filled now
+};
+
+TEST_F(RaizPrograma, TheChartWindowsRoutinesHaveEveryHookFilledOrWaitingForANamedSubsystem) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  const GanchosControles& c = j->GanchosDosControles();
+  const GanchosVisao& v = j->GanchosDaVisao();
+  const GanchosPintura& p = j->GanchosDaPintura();
+  const GanchosSinal& s = GanchosDoSinal();
+  const Gancho ganchos[] = {
+      {"carga.limpaEstPers", bool(c.carga.limpaEstPers), nullptr},
+      {"carga.apagaObjetos", bool(c.carga.apagaObjetos), nullptr},
+      {"carga.limpaEstadoRobo", bool(c.carga.limpaEstadoRobo), nullptr},
+      {"carga.desmarcaComparativo", bool(c.carga.desmarcaComparativo), nullptr},
+      {"carga.descarregaInet", bool(c.carga.descarregaInet), nullptr},
+      {"carga.baixaHistorico", bool(c.carga.baixaHistorico), nullptr},
+      {"carga.ponteiroMouse", bool(c.carga.ponteiroMouse), nullptr},
+      {"carga.maxMin", bool(c.carga.maxMin), nullptr},
+      {"focoP", bool(c.focoP), nullptr},
+      {"organizaPaineis", bool(c.organizaPaineis), nullptr},
+      {"zoomEnter", bool(c.zoomEnter), nullptr},
+      {"escondeCursor", bool(c.escondeCursor), "interação do mouse e ferramentas (12)"},
+      {"leituraBarra", bool(c.leituraBarra), "interação do mouse e ferramentas (12)"},
+      {"removeGrade", bool(c.removeGrade), "menus (25)"},
+      {"carregaCART", bool(c.carregaCART), "carteira (33)"},
+      {"temHistorico", bool(c.temHistorico), "consulta (34); vazio lê o banco do ativo"},
+      {"baixaHistorico", bool(c.baixaHistorico), nullptr},
+      {"esperaTentativa", bool(c.esperaTentativa), nullptr},
+      {"publicaSimbolo", bool(c.publicaSimbolo), nullptr},
+      {"filtraSugestoes", bool(c.filtraSugestoes), "menus (25)"},
+      {"apagaObjetosTicker", bool(c.apagaObjetosTicker), "objetos desenhados (13)"},
+      {"pergunta", bool(c.pergunta), nullptr},
+      {"avisa", bool(c.avisa), nullptr},
+      {"cboGraf2_Click", bool(c.cboGraf2_Click), "seleção de estudos (9)"},
+      {"visao.displayGrap", bool(v.displayGrap), nullptr},
+      {"visao.ponteiroMouse", bool(v.ponteiroMouse), nullptr},
+      {"visao.comparativo", bool(v.comparativo), "seleção de estudos (9)"},
+      {"visao.buscaEmCurso", bool(v.buscaEmCurso), nullptr},
+      {"visao.focoGrafico", bool(v.focoGrafico), nullptr},
+      {"visao.desarmaFerramentas", bool(v.desarmaFerramentas), "interação do mouse e ferramentas (12)"},
+      {"visao.teclaFuncao", bool(v.teclaFuncao), "comandos do gráfico (26)"},
+      {"visao.carregaPapel", bool(v.carregaPapel), nullptr},
+      {"pintura.ApagaSinalMLP", bool(p.ApagaSinalMLP), "simulador (31)"},
+      {"pintura.OrdsGraf", bool(p.OrdsGraf), "ordens (28)"},
+      {"pintura.PosicionaControles", bool(p.PosicionaControles), nullptr},
+      {"pintura.ConSup", bool(p.ConSup), nullptr},
+      {"pintura.FechaSup", bool(p.FechaSup), nullptr},
+      {"pintura.DesenhaPainelRobo", bool(p.DesenhaPainelRobo), "robô (20)"},
+      {"pintura.AnaliseAutomatica", bool(p.AnaliseAutomatica), "estudos automáticos (11)"},
+      {"pintura.MarcaTopoFundo", bool(p.MarcaTopoFundo), "estudos automáticos (11)"},
+      {"pintura.DesenhaUltimoPreco", bool(p.DesenhaUltimoPreco), "ligações ao vivo (24)"},
+      {"pintura.DesenhaCanais", bool(p.DesenhaCanais), "estudos automáticos (11)"},
+      {"pintura.TracaLinhasTendencia", bool(p.TracaLinhasTendencia), "estudos automáticos (11)"},
+      {"pintura.DesenhaObjetos", bool(p.DesenhaObjetos), "objetos desenhados (13)"},
+      {"pintura.DesenhaObjetosOsc", bool(p.DesenhaObjetosOsc), "objetos desenhados (13)"},
+      {"pintura.EscreveLegendas", bool(p.EscreveLegendas), nullptr},
+      {"pintura.AtualizaCotacao", bool(p.AtualizaCotacao), nullptr},
+      {"sinal.EnviaOrdemRobo", bool(s.EnviaOrdemRobo), "robô (20)"},
+      {"sinal.DescreveEstrategia", bool(s.DescreveEstrategia), "estratégias (17)"},
+      {"sinal.VerificaZQAviso", bool(s.VerificaZQAviso), nullptr},
+  };
+  for (const Gancho& g : ganchos) {
+    if (!g.aguarda)
+      EXPECT_TRUE(g.preenchido) << g.nome << " is empty";
+    else
+      EXPECT_FALSE(g.preenchido) << g.nome << " is filled: take it off the waiting list (" << g.aguarda << ")";
+  }
+}
+
+TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {
+  GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
+  GravaConfig("Quorvex", "Pref", "Tipo", "2");
+  GravaConfig("Quorvex", "Pref", "Dias", "50");
+  GravaConfig("Quorvex", "Pref", "cboAlta", "Azul");
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->TagTicker, "PETR4");
+  EXPECT_EQ(j->txtTicker->currentText(), "PETR4");
+  EXPECT_TRUE(j->optGraf[2]->isChecked()) << "line chart";
+  EXPECT_EQ(j->Estado().optGraf, 2);
+  EXPECT_EQ(j->Estado().visao.Dias, 50);
+  EXPECT_EQ(j->Estado().visao.Cf, j->Serie().n());
+  EXPECT_EQ(j->txtDias->text(), "50");
+  EXPECT_EQ(j->cboAlta->currentText(), "Azul");
+  EXPECT_EQ(j->Estado().corAlta, "Azul");
+  // The first start of window 1 stores the study of its first pane.
+  EXPECT_EQ(LeConfig("Quorvex", "P2(0)", "1-1"), kEstudoPainelInicial);
+}
+
+TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->Estado().optGraf, 1) << "candles when nothing is stored";
+  j->optGraf[0]->click();
+  j->cboVolume->setCurrentIndex(1);
+  j->cboVolume_Click();
+  j->chkMegaHist->click();
+  ASSERT_TRUE(j->Estado().megaHist);
+  delete j;
+  QApplication::processEvents();
+
+  j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->Estado().optGraf, 0);
+  EXPECT_TRUE(j->optGraf[0]->isChecked());
+  EXPECT_EQ(j->cboVolume->currentIndex(), 1);
+  EXPECT_TRUE(j->chkMegaHist->isChecked());
+}
+
+TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  QStringList lista;
+  for (int i = 0; i < j->txtTicker->count(); ++i) lista << j->txtTicker->itemText(i);
+  for (const char* s : {"IBOV", "PETR4", "VALE3", "WINFUT"}) EXPECT_TRUE(lista.contains(s)) << s << " in " << lista.join(",").toStdString();
+  EXPECT_NE(j->BDEstudos[2].find("WINFUT (D) - MINI INDICE (BMF)"), std::string::npos);
+}
+
+TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  ServidorWebTeste srv;
+  RespostaRoteiro ok;
+  ok.corpo = "OK";
+  srv.Responde("/verifica.asp", ok);
+  int sons = 0, verificacoes = 0;
+  std::string resposta;
+  // What a signal does in the middle of a paint: it only queues.
+  AcoesDoProcesso().Enfileira("som", "alarme", [&sons] {
+    ++sons;
+    return ResultadoAcao{true, {}};
+  });
+  const std::string url = srv.Base() + "/verifica.asp";
+  AcoesDoProcesso().Enfileira(
+      "web", "verificação", [url] {
+        const RespostaHttp r = BuscaUrl(url);
+        return ResultadoAcao{r.ok, r.corpo};
+      },
+      [&](const ResultadoAcao& r) {
+        ++verificacoes;
+        resposta = r.texto;
+      },
+      OndeExecuta::Fundo);
+  EXPECT_EQ(sons, 0) << "nothing runs inside the code that queued it";
+  j->MaxMin(0, 0);  // a repaint with the actions pending
+  EXPECT_TRUE(AguardaEventos([&] { return sons == 1 && verificacoes == 1; }, 10000));
+  AguardaEventos([] { return false; }, 300);
+  EXPECT_EQ(sons, 1);
+  EXPECT_EQ(verificacoes, 1);
+  EXPECT_EQ(resposta, "OK");
+  EXPECT_EQ(srv.ContaRequisicoes("/verifica.asp"), 1u);
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+}
+
+RespostaRoteiro Corpo(std::string corpo) {
+  RespostaRoteiro r;
+  r.corpo = std::move(corpo);
+  return r;
+}
+
+TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer) {
+  // A session as the login leaves it, against the local stand-in service.
+  ServidorWebTeste srv;
+  for (const char* chave : {"SiteServicoPadrao", "SiteServico2"})
+    GravaConfig("Quorvex", "Servidores", chave, srv.Base());
+  GravaConfig("Quorvex", "Pref", "NetAntiga5", "1");  // quotes fetched, not answered from the cache
+  Sessao& s = SessaoAtual();
+  s.ModoTeste.clear();
+  s.TokenSessao = "tok";
+  s.Log_CPF = "123";
+  s.ModoInternet[0] = 2;
+  s.SiteServico = srv.Base();
+  srv.Responde("/qmv6.asp", Corpo(srv.Base() + "/cotacoes/qm.asp?P=[QM]"));
+  srv.Responde("/cotacoes/qm.asp", Corpo("15/03/24 10:05:00|2300|2345|2360|2290|1000|10|2345000|@"));
+
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_TRUE(j->TimerQM->isActive());
+  EXPECT_EQ(s.SiteQM, srv.Base() + "/cotacoes/qm.asp?P=[QM]") << "the second stage fetched the template";
+  const int n = j->Serie().n();
+  ASSERT_GT(n, 1);
+  // The second stage's first tick brought the live bar in.
+  EXPECT_EQ(j->Serie().Data(n), "15/03/24 10:05:00");
+  EXPECT_DOUBLE_EQ(j->Serie().Fech(n), 23.45);
+
+  srv.Responde("/cotacoes/qm.asp", Corpo("15/03/24 10:06:30|2300|2350|2370|2290|1200|12|2845000|@"));
+  const size_t pedidos = srv.ContaRequisicoes("/cotacoes/qm.asp");
+  // A daily chart whose newest bar is the live one asks again after 30 s.
+  amb_.Relogio().Avanca(31000);
+  EXPECT_TRUE(AguardaEventos([&] { return j->Serie().Data(j->Serie().n()) == "15/03/24 10:06:30"; }, 10000));
+  EXPECT_EQ(j->Serie().n(), n) << "the live bar is replaced, not added";
+  EXPECT_DOUBLE_EQ(j->Serie().Fech(n), 23.50);
+  EXPECT_DOUBLE_EQ(j->Serie().Max(n), 23.70);
+  EXPECT_GT(srv.ContaRequisicoes("/cotacoes/qm.asp"), pedidos);
+  EXPECT_EQ(j->Atualizacao().legendaQM, "Últ Cot: 15/03/24 10:06:30");
+}
+
+}  // namespace
+}  // namespace qv
