@@ -21,8 +21,10 @@
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
 #include "common/paleta_cores.h"
+#include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
+#include "data/pega_url.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -872,6 +874,10 @@ std::optional<RetanguloTwips> Grafico1Consultado::RetanguloJanela1() {
   return RetanguloTwips{int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
                         int(TwipsDePixels(r.width()))};
 }
+
+void BuscaDoGrafico::ConectarJanela1() { PassaParaOffline(); }
+
+void BuscaDoGrafico::FechaFeeder() { qv::FechaFeeder(); }
 
 void BancoDoGrafico::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
 

@@ -25,6 +25,7 @@
 #include "common/frm_barra.h"
 #include "common/monitores.h"
 #include "data/con_db.h"
+#include "data/pega_url.h"
 #include "data/servicos.h"
 
 #include <QImage>
@@ -288,6 +289,15 @@ class Grafico1Consultado : public GraficoConsultado, public Janela1Consultada {
   bool PainelVisivel(int painel) override;
   std::string SimboloGrafico() override;
   std::optional<RetanguloTwips> RetanguloJanela1() override;
+};
+
+// The service's "Desconecta" reply as chart window 1 answers it: its connect
+// command (mnuConectar_Click, which the menus will carry) takes the flagged
+// session off-line without asking, and the outside feeder is closed.
+class BuscaDoGrafico : public ProgramaDaBusca {
+ public:
+  void ConectarJanela1() override;
+  void FechaFeeder() override;
 };
 
 // What the database layer asks of the chart program: its waits run the

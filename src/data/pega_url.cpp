@@ -18,9 +18,9 @@
 namespace qv {
 namespace {
 
-GanchosPegaURL& Ganchos() {
-  static GanchosPegaURL ganchos;
-  return ganchos;
+ProgramaDaBusca*& Programa() {
+  static ProgramaDaBusca* programa = nullptr;
+  return programa;
 }
 
 TemposPegaURL& Tempos() {
@@ -54,17 +54,12 @@ std::string Busca(const std::string& url, std::optional<ProxyHttp> proxy = std::
 void TrataDesconecta() {
   Sessao& s = SessaoAtual();
   s.Descon[0] = true;
-  if (Ganchos().ConectarJanela1) {
-    std::function<void()> conectar = Ganchos().ConectarJanela1;
-    conectar();
-  } else {
+  if (Programa())
+    Programa()->ConectarJanela1();
+  else
     PassaParaOffline();
-  }
   if (s.NumJanela == 1) {
-    if (Ganchos().FechaFeeder) {
-      std::function<void()> fecha = Ganchos().FechaFeeder;
-      fecha();
-    }
+    if (Programa()) Programa()->FechaFeeder();
     DialogosAtuais().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
                               IconeMsg::Exclamacao);
   }
@@ -124,8 +119,8 @@ std::string BuscaSincrona(const std::string& url, bool gravaCache) {
 
 }  // namespace
 
-void DefineGanchosPegaURL(GanchosPegaURL ganchos) { Ganchos() = std::move(ganchos); }
-const GanchosPegaURL& GanchosPegaURLAtuais() { return Ganchos(); }
+void DefineProgramaDaBusca(ProgramaDaBusca* programa) { Programa() = programa; }
+ProgramaDaBusca* ProgramaDaBuscaAtual() { return Programa(); }
 void DefineTemposPegaURL(const TemposPegaURL& tempos) { Tempos() = tempos; }
 TemposPegaURL TemposPegaURLAtuais() { return Tempos(); }
 

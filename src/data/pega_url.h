@@ -19,17 +19,20 @@
 
 namespace qv {
 
-// Services of windows that are not built in this layer; the program's main
-// (and the chart window, once it exists) set them.
-struct GanchosPegaURL {
+// What the service's "Desconecta" reply asks of the windows above this
+// layer; the composition root hands the chart program's over. Without one
+// the session goes off-line (PassaParaOffline) and no feeder is closed.
+class ProgramaDaBusca {
+ public:
+  virtual ~ProgramaDaBusca() = default;
   // mnuConectar_Click of chart window 1: with Descon[0] set it takes the
-  // session off-line without asking. Unset: PassaParaOffline.
-  std::function<void()> ConectarJanela1;
-  // Closes the outside quote feeder. Unset: nothing to close.
-  std::function<void()> FechaFeeder;
+  // session off-line without asking.
+  virtual void ConectarJanela1() = 0;
+  // Closes the outside quote feeder.
+  virtual void FechaFeeder() = 0;
 };
-void DefineGanchosPegaURL(GanchosPegaURL ganchos);
-const GanchosPegaURL& GanchosPegaURLAtuais();
+void DefineProgramaDaBusca(ProgramaDaBusca* programa);
+ProgramaDaBusca* ProgramaDaBuscaAtual();
 
 struct TemposPegaURL {
   int msConexao = 10000;  // to reach the host

@@ -92,6 +92,7 @@ struct RaizBorvel::Servicos {
   AtualizadorDoPrograma atualizador;
   NavegadorNoticias navegador;
   Grafico1Consultado consultado;
+  BuscaDoGrafico busca;
   ExecutorAcoes executor{AcoesDoProcesso()};
 };
 
@@ -110,9 +111,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineNavegadorInterno(&s_->navegador);
   DefineGraficoConsultado(&s_->consultado);
   DefineJanela1Consultada(&s_->consultado);
-  GanchosPegaURL ganchos;
-  ganchos.FechaFeeder = [] { FechaFeeder(); };
-  DefineGanchosPegaURL(std::move(ganchos));
+  DefineProgramaDaBusca(&s_->busca);
   DefineProgramaDoAtualizador(&s_->atualizador);
   auto& lancador = ServicosDoLancador();
   lancador.garantePrograma = [](const std::string& programa, const std::string& arquivo, const std::string& copia) {
@@ -138,6 +137,7 @@ RaizBorvel::~RaizBorvel() {
   DefineProgramaDoAtualizador(nullptr);
   DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
+  DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
 }
 
@@ -147,7 +147,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
   if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
   if (!ServicosDoLancador().garantePrograma || !ServicosDoLancador().criaPastas) faltam.push_back("lançador");
-  if (!GanchosPegaURLAtuais().FechaFeeder) faltam.push_back("fechamento do alimentador de cotações");
+  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");

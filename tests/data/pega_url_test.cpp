@@ -34,14 +34,14 @@ class PegaURLTeste : public ::testing::Test {
     SessaoAtual() = Sessao{};
     SessaoAtual().ModoInternet[0] = 2;
     FilaDoProcesso() = FilaPedidos();
-    DefineGanchosPegaURL({});
+    DefineProgramaDaBusca(nullptr);
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
     GravaConfig("Quorvex", "Servidores", "SiteServico2", segundo_.Base());
   }
   void TearDown() override {
     SessaoAtual() = Sessao{};
     FilaDoProcesso() = FilaPedidos();
-    DefineGanchosPegaURL({});
+    DefineProgramaDaBusca(nullptr);
     DefineTemposPegaURL({});
   }
 
@@ -110,10 +110,22 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
   servico_.Responde("/cotacaoV6.asp", Resposta(200, "Desconecta"));
   GravaConfig("Quorvex", "Pref", "NetAntiga5", "1");
 
-  int feeder = 0;
-  GanchosPegaURL ganchos;
-  ganchos.FechaFeeder = [&] { ++feeder; };
-  DefineGanchosPegaURL(ganchos);
+  // The windows above: chart window 1's command takes the session off-line
+  // (or, in a window process, only notes the flag); the feeder closes.
+  struct Programa : ProgramaDaBusca {
+    void ConectarJanela1() override {
+      if (comando)
+        desconComando = SessaoAtual().Descon[0];
+      else
+        PassaParaOffline();
+    }
+    void FechaFeeder() override { ++feeder; }
+    bool comando = false, desconComando = false;
+    int feeder = 0;
+  } programa;
+  const int& feeder = programa.feeder;
+  const bool& desconComando = programa.desconComando;
+  DefineProgramaDaBusca(&programa);
   EXPECT_EQ(PegaURL(servico_.Base() + "/cotacaoV6.asp?s=x"), "Desconecta");
   const Sessao& s = SessaoAtual();
   EXPECT_FALSE(s.Descon[0]) << "the off-line switch clears it";
@@ -131,9 +143,7 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
   SessaoAtual() = Sessao{};
   SessaoAtual().URLCot[0] = true;
   SessaoAtual().NumJanela = 2;
-  bool desconComando = false;
-  ganchos.ConectarJanela1 = [&] { desconComando = SessaoAtual().Descon[0]; };
-  DefineGanchosPegaURL(ganchos);
+  programa.comando = true;
   EXPECT_EQ(PegaURL(servico_.Base() + "/cotacaoV6.asp?s=x"), "Desconecta");
   EXPECT_TRUE(desconComando);
   EXPECT_EQ(feeder, 1);
