@@ -113,30 +113,16 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
 
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes) {
   if (nome.empty()) return;
-  acoes.Enfileira("som", nome, [nome] {
-    const auto& g = GanchosDoSinal();
-    if (g.TocaSom) {
-      g.TocaSom(nome);
-      return ResultadoAcao{true, {}};
-    }
-    const SomTocado r = TocaSom(nome);
-    return ResultadoAcao{r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador,
-                         r.aviso};
-  });
+  acoes.Enfileira("som", nome, [nome] { return ProgramaDoSinalAtual().TocaSom(nome); });
 }
 
 namespace {
 
 void EnviaEmail(std::string linha, ServicoAcoes& acoes) {
   acoes.Enfileira("email", "zqaviso", [linha = std::move(linha)] {
-    const auto& g = GanchosDoSinal();
-    if (g.VerificaZQAviso) g.VerificaZQAviso();
-    if (g.IniciaEmail) return ResultadoAcao{g.IniciaEmail(linha), {}};
-    const std::string chave = GravaEntrega(linha);
-    if (chave.empty()) return ResultadoAcao{false, "entrega não gravada"};
-    const bool ok = ExecutaShell(CaminhoPrograma("zqaviso.exe"), "Open", chave, 1);
-    if (!ok) TomaEntrega(chave);  // nobody will take it
-    return ResultadoAcao{ok, ok ? std::string() : "zqaviso.exe não iniciado"};
+    ProgramaDoSinal& programa = ProgramaDoSinalAtual();
+    programa.VerificaZQAviso();
+    return programa.IniciaEmail(linha);
   });
 }
 
@@ -202,8 +188,7 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
         }
         GravaLogAluguel(*p, false, resposta, caminho);
         p->acoes->Enfileira("mostra", caminho, [caminho] {
-          const auto& g = GanchosDoSinal();
-          return ResultadoAcao{g.MostraArquivo ? g.MostraArquivo(caminho) : AbreArquivo(caminho, 1), {}};
+          return ResultadoAcao{ProgramaDoSinalAtual().MostraArquivo(caminho), {}};
         });
         const std::string mensagem = "Erro no grafico " + std::to_string(p->janela) + " - SINAL ALUGUEL ERRO - " +
                                      (p->compra ? "COMPRA" : "VENDA") + "|Robo: " + TiraAcentos(p->codigo) +
@@ -238,9 +223,41 @@ EstadoAluguel& AluguelDoProcesso() {
   return estado;
 }
 
-GanchosSinal& GanchosDoSinal() {
-  static GanchosSinal ganchos;
-  return ganchos;
+void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}
+
+std::string ProgramaDoSinal::DescreveEstrategia(bool /*completa*/) { return {}; }
+
+void ProgramaDoSinal::VerificaZQAviso() {}
+
+ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha) {
+  const std::string chave = GravaEntrega(linha);
+  if (chave.empty()) return {false, "entrega não gravada"};
+  const bool ok = ExecutaShell(CaminhoPrograma("zqaviso.exe"), "Open", chave, 1);
+  if (!ok) TomaEntrega(chave);  // nobody will take it
+  return {ok, ok ? std::string() : "zqaviso.exe não iniciado"};
+}
+
+bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
+
+ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
+  const SomTocado r = qv::TocaSom(nome);
+  return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
+}
+
+namespace {
+
+ProgramaDoSinal*& ProgramaInstalado() {
+  static ProgramaDoSinal* programa = nullptr;
+  return programa;
+}
+
+}  // namespace
+
+void DefineProgramaDoSinal(ProgramaDoSinal* programa) { ProgramaInstalado() = programa; }
+
+ProgramaDoSinal& ProgramaDoSinalAtual() {
+  static ProgramaDoSinal simples;
+  return ProgramaInstalado() ? *ProgramaInstalado() : simples;
 }
 
 std::string SiteAluguel() { return Servidor("SiteAluguel", "https://aluguel.quorvex.com.br"); }
@@ -345,7 +362,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
 
   const std::string dataFechada = serie.Data(n - 1);
-  const auto& ganchos = GanchosDoSinal();
+  ProgramaDoSinal& programa = ProgramaDoSinalAtual();
   const std::string prefixoSom = std::to_string(c.janela) + "-SomEstrat";
 
   auto age = [&](bool compra) {
@@ -354,7 +371,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
     int& alDisp = compra ? g.AlDispC : g.AlDispV;
     if (alarme && livre(alDisp)) {
-      if (ganchos.EnviaOrdemRobo) ganchos.EnviaOrdemRobo(compra, n - 1);
+      programa.EnviaOrdemRobo(compra, n - 1);
       (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
       if (registroEquipe) registroEquipe(compra);
       EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes);
@@ -373,7 +390,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
     int& disp = compra ? g.EmailDispC : g.EmailDispV;
     if (!TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada) || !marcado || disp >= n) return;
-    const std::string descricao = ganchos.DescreveEstrategia ? ganchos.DescreveEstrategia(false) : std::string();
+    const std::string descricao = programa.DescreveEstrategia(false);
     EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                  simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
                acoes);

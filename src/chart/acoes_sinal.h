@@ -72,29 +72,36 @@ struct ValoresEstrategia {
 bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& estrategia,
                           int nBarras = 0);
 
-// Services of the signal execution and the program around it; unset ones
-// take the defaults given.
-struct GanchosSinal {
-  // The robot order of a signal (side true = buy) at that bar. Unset: no
-  // robot, nothing is sent.
-  std::function<void(bool compra, int barra)> EnviaOrdemRobo;
-  // The strategy description appended to an e-mail alert. Unset: "".
-  std::function<std::string(bool completa)> DescreveEstrategia;
-  // Makes sure the outside e-mail sender is present. Unset: nothing.
-  std::function<void()> VerificaZQAviso;
-  // Hands an e-mail line to the outside sender. Unset: the line goes into
-  // the settings store under a one-time key (it holds the session token)
-  // and zqaviso.exe of the program folder is started with the key.
-  std::function<bool(const std::string& linha)> IniciaEmail;
-  // Shows a log file. Unset: opened with the desktop's handler.
-  std::function<bool(const std::string& caminho)> MostraArquivo;
-  // Plays a sound by name. Unset: TocaSom.
-  std::function<void(const std::string& nome)> TocaSom;
+// Services of the signal execution and the program around it. Each method's
+// own body is what the program does while the subsystem that refines it is
+// not built; the composition root hands over the program's, tests their own.
+class ProgramaDoSinal {
+ public:
+  virtual ~ProgramaDoSinal() = default;
+  // The robot order of a signal (side true = buy) at that bar. Here: no
+  // robot, nothing is sent (the robot subsystem sends it).
+  virtual void EnviaOrdemRobo(bool compra, int barra);
+  // The strategy description appended to an e-mail alert. Here: "" (the
+  // strategy subsystem describes it).
+  virtual std::string DescreveEstrategia(bool completa);
+  // Makes sure the outside e-mail sender is in the program folder. Here:
+  // nothing; the program's fetches it (VerificaZQAviso).
+  virtual void VerificaZQAviso();
+  // Hands an e-mail line to the outside sender: the line goes into the
+  // settings store under a one-time key (it holds the session token) and
+  // zqaviso.exe of the program folder is started with the key.
+  virtual ResultadoAcao IniciaEmail(const std::string& linha);
+  // Shows a log file with the desktop's handler.
+  virtual bool MostraArquivo(const std::string& caminho);
+  // Plays a sound by name (TocaSom); ok when it played or opened.
+  virtual ResultadoAcao TocaSom(const std::string& nome);
 };
-GanchosSinal& GanchosDoSinal();
+// The program's; null gives back the plain ProgramaDoSinal.
+void DefineProgramaDoSinal(ProgramaDoSinal* programa);
+ProgramaDoSinal& ProgramaDoSinalAtual();
 
-// Queues a sound by name (GanchosSinal::TocaSom, else TocaSom); an empty
-// name plays nothing.
+// Queues a sound by name (ProgramaDoSinal::TocaSom); an empty name plays
+// nothing.
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes);
 
 // The signal-rental hosts: settings Quorvex\Servidores\SiteAluguel and

@@ -74,6 +74,14 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
+// The signal execution as the chart program runs it so far: an e-mail alert
+// first makes sure the outside sender is in the program folder; robot
+// orders and strategy descriptions wait for their subsystems.
+class SinalDoPrograma : public ProgramaDoSinal {
+ public:
+  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -93,6 +101,7 @@ struct RaizBorvel::Servicos {
   NavegadorNoticias navegador;
   Grafico1Consultado consultado;
   BuscaDoGrafico busca;
+  SinalDoPrograma sinal;
   ExecutorAcoes executor{AcoesDoProcesso()};
 };
 
@@ -121,8 +130,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   // A hand-off to the update mover ends the process inside the call.
   lancador.atualizaPrograma = [] { return AtualizaPrograma() == FimAtualizaPrograma::Entregue; };
   lancador.criaPastas = [] { CriaPastas(); };
-  // An e-mail alert makes sure the outside sender is in the program folder.
-  GanchosDoSinal().VerificaZQAviso = [] { VerificaZQAviso(); };
+  DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -130,7 +138,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
-  GanchosDoSinal().VerificaZQAviso = nullptr;
+  DefineProgramaDoSinal(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);

@@ -7,6 +7,8 @@
 #include "platform/relogio.h"
 #include "servidor_web/servidor_web_teste.h"
 
+#include "sinal_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +37,7 @@ RespostaRoteiro Corpo(int status, std::string corpo) {
 
 class AcoesSinal : public ::testing::Test {
  public:
+  teste::SinalInstalado sinal_;
   void SetUp() override {
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
     GravaConfig("Quorvex", "Servidores", "SiteAluguel", servico_.Base());
@@ -43,20 +46,19 @@ class AcoesSinal : public ::testing::Test {
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Email = "eu@x.com";
     aluguel_ = EstadoAluguel{};
-    GanchosDoSinal() = GanchosSinal{};
-    GanchosDoSinal().EnviaOrdemRobo = [this](bool compra, int barra) {
+    sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       ordens_.push_back(std::string(compra ? "C" : "V") + std::to_string(barra));
     };
-    GanchosDoSinal().IniciaEmail = [this](const std::string& linha) {
+    sinal_.programa.iniciaEmail = [this](const std::string& linha) {
       emails_.push_back(linha);
       return true;
     };
-    GanchosDoSinal().TocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
-    GanchosDoSinal().MostraArquivo = [this](const std::string& c) {
+    sinal_.programa.tocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
+    sinal_.programa.mostraArquivo = [this](const std::string& c) {
       mostrados_.push_back(c);
       return true;
     };
-    GanchosDoSinal().DescreveEstrategia = [](bool) { return std::string("<desc>"); };
+    sinal_.programa.descreveEstrategia = [](bool) { return std::string("<desc>"); };
     // Bars 10:00, 10:05 closed; 10:10 is counted as n = 3 but not filled yet.
     serie_.Acrescenta(BarraIntra(20160315, 100000, 10.0));
     serie_.Acrescenta(BarraIntra(20160315, 100500, 10.5));
@@ -69,8 +71,7 @@ class AcoesSinal : public ::testing::Test {
   void TearDown() override {
     relogio_.Avanca(5000);
     acoes_.ExecutaAteTerminar(5000);
-    GanchosDoSinal() = GanchosSinal{};
-  }
+      }
 
   ContextoSinal Contexto() {
     ContextoSinal c;

@@ -9,6 +9,8 @@
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
+#include "sinal_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -38,6 +40,7 @@ Barra Diaria(int32_t dia, double fech) {
 
 class AtualizaCotacaoTeste : public ::testing::Test {
  public:
+  teste::SinalInstalado sinal_;
   void SetUp() override {
     for (const char* chave : {"SiteServicoPadrao", "SiteServico2", "SitePrincipal"})
       GravaConfig("Quorvex", "Servidores", chave, srv_.Base());
@@ -281,7 +284,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   estrategia.Strat = estrategia.AlarmeNewBar = estrategia.AlarmeC = true;
   estrategia.ListaSinais = "Comp-15/03/16 10:05-2000_";
   std::vector<int> ordens;
-  GanchosDoSinal().EnviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
+  sinal_.programa.enviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
   janela_.estrategia = &estrategia;
   janela_.guardas = std::make_shared<GuardasSinal>();
   srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005|2000|2010|2020|1990|100|2|200000|@"
@@ -318,7 +321,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   EXPECT_EQ(r.fim, FimAtualizacao::Aguardando);
   acoes_.ExecutaAteTerminar(5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
-  GanchosDoSinal() = GanchosSinal{};
+  sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
 }
 
 TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAsksAgain) {

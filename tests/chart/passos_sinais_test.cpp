@@ -13,6 +13,8 @@
 #include "platform/relogio.h"
 #include "support/pasta_temporaria.h"
 
+#include "sinal_teste.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -309,20 +311,20 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
 
 class ExecucaoNovaBarra : public ::testing::Test {
  protected:
+  teste::SinalInstalado sinal_;
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Codigo = "777";
     AluguelDoProcesso() = EstadoAluguel{};
-    GanchosDoSinal() = GanchosSinal{};
-    GanchosDoSinal().EnviaOrdemRobo = [this](bool compra, int barra) {
+    sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
     };
-    GanchosDoSinal().IniciaEmail = [this](const std::string& linha) {
+    sinal_.programa.iniciaEmail = [this](const std::string& linha) {
       saidas_.push_back("email " + linha.substr(0, linha.find(',', linha.find(',', 4) + 1)));
       return true;
     };
-    GanchosDoSinal().TocaSom = [this](const std::string& nome) { saidas_.push_back("som " + nome); };
+    sinal_.programa.tocaSom = [this](const std::string& nome) { saidas_.push_back("som " + nome); };
     GravaConfig("Quorvex", "Pref", "2-SomEstrat01", "compra.wav");
     GravaConfig("Quorvex", "Pref", "2-SomEstrat11", "venda.wav");
     ValoresEstrategia& e = j_.janela.estrategia;
@@ -336,7 +338,6 @@ class ExecucaoNovaBarra : public ::testing::Test {
     e.RbtFlechaN = 9;
     relogio_.Define({2016, 3, 10, 12, 0, 0, 0});
   }
-  void TearDown() override { GanchosDoSinal() = GanchosSinal{}; }
 
   // One paint's composite step and newest-bar step; what the action service
   // then carried out.
@@ -436,16 +437,15 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
 
 class AlarmePreco : public ::testing::Test {
  protected:
+  teste::SinalInstalado sinal_;
   void SetUp() override {
-    GanchosDoSinal() = GanchosSinal{};
-    GanchosDoSinal().TocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
+    sinal_.programa.tocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
     auto& c = j_.config;
     c["Quorvex|AlarmePreco|PETR4-Status"] = "ON";
     c["Quorvex|AlarmePreco|PETR4-Operador"] = "> (Maior)";
     c["Quorvex|AlarmePreco|PETR4-Preco"] = "25,30";
     c["Quorvex|AlarmePreco|PETR4-Som"] = "alarme.wav";
   }
-  void TearDown() override { GanchosDoSinal() = GanchosSinal{}; }
 
   std::string Disparo() { return j_.config["Quorvex|AlarmePreco|PETR4-Disparo"]; }
   void Verifica(double preco, std::string_view legenda = "Alarme ") {

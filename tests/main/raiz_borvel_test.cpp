@@ -154,7 +154,6 @@ TEST_F(RaizPrograma, TheChartWindowsRoutinesHaveEveryHookFilledOrWaitingForAName
   const GanchosControles& c = j->GanchosDosControles();
   const GanchosVisao& v = j->GanchosDaVisao();
   const GanchosPintura& p = j->GanchosDaPintura();
-  const GanchosSinal& s = GanchosDoSinal();
   const Gancho ganchos[] = {
       {"carga.limpaEstPers", bool(c.carga.limpaEstPers), nullptr},
       {"carga.apagaObjetos", bool(c.carga.apagaObjetos), nullptr},
@@ -203,9 +202,6 @@ TEST_F(RaizPrograma, TheChartWindowsRoutinesHaveEveryHookFilledOrWaitingForAName
       {"pintura.DesenhaObjetosOsc", bool(p.DesenhaObjetosOsc), "objetos desenhados (13)"},
       {"pintura.EscreveLegendas", bool(p.EscreveLegendas), nullptr},
       {"pintura.AtualizaCotacao", bool(p.AtualizaCotacao), nullptr},
-      {"sinal.EnviaOrdemRobo", bool(s.EnviaOrdemRobo), "robô (20)"},
-      {"sinal.DescreveEstrategia", bool(s.DescreveEstrategia), "estratégias (17)"},
-      {"sinal.VerificaZQAviso", bool(s.VerificaZQAviso), nullptr},
   };
   for (const Gancho& g : ganchos) {
     if (!g.aguarda)

@@ -1,0 +1,45 @@
+#pragma once
+// The signal execution's program for tests: each service a test sets is
+// recorded or answered by it; the others do what the program does.
+#include "chart/acoes_sinal.h"
+
+#include <functional>
+#include <string>
+
+namespace qv::teste {
+
+struct ProgramaDoSinalTeste : ProgramaDoSinal {
+  std::function<void(bool compra, int barra)> enviaOrdemRobo;
+  std::function<std::string(bool completa)> descreveEstrategia;
+  std::function<bool(const std::string& linha)> iniciaEmail;
+  std::function<bool(const std::string& caminho)> mostraArquivo;
+  std::function<void(const std::string& nome)> tocaSom;
+
+  void EnviaOrdemRobo(bool compra, int barra) override {
+    if (enviaOrdemRobo) enviaOrdemRobo(compra, barra);
+  }
+  std::string DescreveEstrategia(bool completa) override {
+    return descreveEstrategia ? descreveEstrategia(completa) : ProgramaDoSinal::DescreveEstrategia(completa);
+  }
+  ResultadoAcao IniciaEmail(const std::string& linha) override {
+    if (iniciaEmail) return {iniciaEmail(linha), {}};
+    return ProgramaDoSinal::IniciaEmail(linha);
+  }
+  bool MostraArquivo(const std::string& caminho) override {
+    return mostraArquivo ? mostraArquivo(caminho) : ProgramaDoSinal::MostraArquivo(caminho);
+  }
+  ResultadoAcao TocaSom(const std::string& nome) override {
+    if (!tocaSom) return ProgramaDoSinal::TocaSom(nome);
+    tocaSom(nome);
+    return {true, {}};
+  }
+};
+
+// Hands a ProgramaDoSinalTeste to the signal execution while it lives.
+struct SinalInstalado {
+  SinalInstalado() { DefineProgramaDoSinal(&programa); }
+  ~SinalInstalado() { DefineProgramaDoSinal(nullptr); }
+  ProgramaDoSinalTeste programa;
+};
+
+}  // namespace qv::teste
