@@ -2,6 +2,8 @@
 // quote files): the cost must grow with the members, one sync per archive.
 #include "platform/arquivo_zip.h"
 
+#include "pasta_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -9,22 +11,6 @@
 #include <zip.h>
 
 namespace {
-
-class PastaBench {
- public:
-  PastaBench() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
-    if (::mkdtemp(modelo.data())) raiz_ = modelo;
-  }
-  ~PastaBench() {
-    std::error_code ec;
-    if (!raiz_.empty()) std::filesystem::remove_all(raiz_, ec);
-  }
-  std::string Arquivo(const std::string& nome) const { return raiz_ + "/" + nome; }
-
- private:
-  std::string raiz_;
-};
 
 // An archive of `membros` empty members in a few folders.
 bool CriaArquivo(const std::string& caminho, int membros) {

@@ -1,5 +1,7 @@
 #include "platform/banco_dados.h"
 
+#include "pasta_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -8,22 +10,6 @@
 namespace {
 
 constexpr int Linhas = 100000;
-
-class PastaBench {
- public:
-  PastaBench() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
-    if (::mkdtemp(modelo.data())) raiz_ = modelo;
-  }
-  ~PastaBench() {
-    std::error_code ec;
-    if (!raiz_.empty()) std::filesystem::remove_all(raiz_, ec);
-  }
-  std::string Arquivo(const std::string& nome) const { return raiz_ + "/" + nome; }
-
- private:
-  std::string raiz_;
-};
 
 bool CriaCot(qv::BancoDados& db, const std::string& caminho, bool comIndice) {
   std::error_code ec;

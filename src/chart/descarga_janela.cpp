@@ -63,7 +63,19 @@ std::string SalvarConfigJan(const std::vector<int>& janelas) {
   return texto;
 }
 
+TemposDescarga LeTemposDescarga() {
+  TemposDescarga t;
+  auto le = [](const char* chave, int& destino) {
+    const auto v = LeInteiro(LeConfig(kAplicacao, kSecaoPref, chave));
+    if (v && *v > 0 && *v <= 600000) destino = static_cast<int>(*v);
+  };
+  le("MsColetaLayouts", t.msColeta);
+  le("MsEncerraJanelas", t.msEncerra);
+  return t;
+}
+
 std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
+  const uint64_t limite = static_cast<uint64_t>(LeTemposDescarga().msColeta);
   std::vector<RespostaColeta> respostas;
   for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoGrafAbert)) {
     auto n = LeInteiro(chave);
@@ -91,7 +103,7 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
     // Bounded by the clock and by the steps taken, so a clock that does not
     // move (or moves back) cannot hold the exit.
     const uint64_t decorrido = std::max<uint64_t>(RelogioAtual().Tique() - inicio, uint64_t(passo) * kPassoColetaMs);
-    if (decorrido >= uint64_t(kSegundosColeta * 1000)) break;
+    if (decorrido >= limite) break;
     Espera(g.processaEventos, kPassoColetaMs);
   }
   return respostas;
@@ -178,7 +190,7 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) 
   // In place of the outside closing program: the session's other windows
   // are asked to close, and ended when they do not, so that the next start
   // finds none running and reopens the saved set.
-  EncerraJanelasDaSessao(3000, g.processaEventos);
+  EncerraJanelasDaSessao(LeTemposDescarga().msEncerra, g.processaEventos);
   ApagaBatimento(n);
   Chama(g.encerraProcesso);
   return FimDescarga::Encerrada;

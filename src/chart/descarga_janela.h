@@ -52,17 +52,27 @@ FimDescarga DescarregaJanela(int numJanela, bool atualizando, const GanchosDesca
 // temporary layout is saved, it leaves the coordination sections and ends.
 void EncerraJanelaDaSessao(int numJanela, const GanchosDescarga& ganchos);
 
+// How long window 1 waits at the session's end: for the windows' temporary
+// layouts, and for the windows asked to close before they are ended. The
+// settings "Pref" "MsColetaLayouts" and "MsEncerraJanelas" replace them (the
+// tests use short ones); a value that is not a positive whole number keeps
+// the default.
+struct TemposDescarga {
+  int msColeta = 10000;
+  int msEncerra = 3000;
+};
+TemposDescarga LeTemposDescarga();
+
 // The closing screen's collection: asks every live window whose heartbeat
 // is younger than kSegundosBatimentoVivo to save its temporary layout and
-// waits until all have answered "OK" or kSegundosColeta have passed. Returns
-// the windows asked, ascending, with whether each answered.
+// waits until all have answered "OK" or the collection time has passed.
+// Returns the windows asked, ascending, with whether each answered.
 struct RespostaColeta {
   int janela = 0;
   bool pronta = false;
   bool operator==(const RespostaColeta&) const = default;
 };
 inline constexpr double kSegundosBatimentoVivo = 10;
-inline constexpr double kSegundosColeta = 10;
 std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& ganchos);
 
 // The windows of the session that run (window 1 always), ascending: what

@@ -13,6 +13,15 @@ constexpr int kDigitosSignificativos = 15;
 
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 
+// The whole text, already in the form from_chars reads, as a finite value.
+std::optional<double> ValorFinito(std::string_view texto) {
+  double valor = 0;
+  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size() || !std::isfinite(valor))
+    return std::nullopt;
+  return valor;
+}
+
 // Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
 void SomaUm(std::string& digitos) {
   for (size_t i = digitos.size(); i-- > 0;) {
@@ -146,11 +155,7 @@ std::optional<double> LeNumero(std::string_view texto) {
   }
   if (i != texto.size()) return std::nullopt;
 
-  double valor = 0;
-  const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
-  if (res.ec != std::errc() || res.ptr != normal.data() + normal.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
+  return ValorFinito(normal);
 }
 
 std::optional<double> LeNumeroPonto(std::string_view texto) {
@@ -176,11 +181,7 @@ std::optional<double> LeNumeroPonto(std::string_view texto) {
   }
   if (i != texto.size()) return std::nullopt;
 
-  double valor = 0;
-  const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (res.ec != std::errc() || res.ptr != texto.data() + texto.size() || !std::isfinite(valor))
-    return std::nullopt;
-  return valor;
+  return ValorFinito(texto);
 }
 
 std::optional<long long> LeInteiro(std::string_view texto) {

@@ -38,7 +38,8 @@ RetanguloTwips RetanguloDe(int n) { return {100 * n, 200 * n, 6000, 9000}; }
 
 // A chart window process as far as coordination goes: its number from its
 // argument ("<n>,<key>", as a started window gets it), its support
-// tick every 2 s, its layout saved as "layout <n>", and the session's close
+// tick every half second (the program's timer ticks every 2 s; a faster one
+// lets the tests wait less), its layout saved as "layout <n>", and the session's close
 // request obeyed.
 QV_PROCESSO_FILHO(janela_apoio) {
   if (args.empty()) return 2;
@@ -57,9 +58,9 @@ QV_PROCESSO_FILHO(janela_apoio) {
     d.encerraProcesso = [&] { fim = true; };
     EncerraJanelaDaSessao(n, d);
   };
-  for (int i = 0; i < 60 && !fim; ++i) {
+  for (int i = 0; i < 240 && !fim; ++i) {
     TimerApoio_Timer(e, g);
-    for (int k = 0; k < 20 && !fim; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int k = 0; k < 5 && !fim; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return fim ? 0 : 4;
 }
@@ -110,6 +111,27 @@ class Descarga : public ::testing::Test {
   EstadoApoio apoio1{.numJanela = 1};
   GanchosApoio ganchos1;
 };
+
+TEST(TemposDescarga, PadroesOuOsDaConfiguracao) {
+  PastaTemporaria pasta;
+  struct Caso {
+    const char* coleta;
+    const char* encerra;
+    TemposDescarga esperado;
+  } casos[] = {
+      {"", "", {10000, 3000}},
+      {"1500", "200", {1500, 200}},
+      {"abc", "0", {10000, 3000}},
+      {"-5", "2,5", {10000, 3000}},
+  };
+  for (const auto& c : casos) {
+    Grava("Pref", "MsColetaLayouts", c.coleta);
+    Grava("Pref", "MsEncerraJanelas", c.encerra);
+    const TemposDescarga t = LeTemposDescarga();
+    EXPECT_EQ(t.msColeta, c.esperado.msColeta) << c.coleta;
+    EXPECT_EQ(t.msEncerra, c.esperado.msEncerra) << c.encerra;
+  }
+}
 
 TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
   GravaBatimento(3);
@@ -183,12 +205,15 @@ TEST_F(Descarga, Janela1ColetaGravaOConjuntoEEncerraAsOutras) {
   filhos = {dois, doze};
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(12); }));
 
+  // Short waits: window 12 never answers, so both run to their end.
+  Grava("Pref", "MsColetaLayouts", "3000");
+  Grava("Pref", "MsEncerraJanelas", "1000");
   int encerrou = 0;
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(DescarregaJanela(1, false, Janela1(encerrou)), FimDescarga::Encerrada);
   const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   EXPECT_EQ(encerrou, 1);
-  EXPECT_LT(segundos, 10 + 3 + 3) << "collection and the close are both bounded";
+  EXPECT_LT(segundos, 10 + 3) << "the waits follow their settings, not their defaults";
 
   EXPECT_EQ(Le("TempLayout", "1"), "layout 1");
   EXPECT_EQ(Le("TempLayout", "2"), "layout 2");
@@ -226,7 +251,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
 
   const std::string antes = Le("GrafAbert", "2");
-  ASSERT_TRUE(teste::Aguarda([&] { return Le("GrafAbert", "2") != antes; }, 3000)) << "beats every 2 s";
+  ASSERT_TRUE(teste::Aguarda([&] { return Le("GrafAbert", "2") != antes; }, 3000)) << "beats every half second";
 
   const pid_t tres = teste::PidDaJanela(3);
   ASSERT_EQ(::kill(tres, SIGKILL), 0);

@@ -20,10 +20,15 @@ struct CasoFormula {
 // Each case on a fresh module, so no case leans on what another defined.
 TEST(ExecutaFormula, TextosEValores) {
   const CasoFormula casos[] = {
-      // Decimal comma and semicolon separators, string literals included.
+      // Decimal comma and semicolon separators in the code; texts between
+      // quotes keep what the user wrote.
       {"1,5 + 2", 0, 3.5},
       {"Round(2,567; 2)", 0, 2.57},
-      {"InStr(\"a,b\"; \".\")", 0, 2},
+      {"InStr(\"a,b\"; \",\")", 0, 2},
+      {"InStr(\"a,b\"; \".\")", 0, 0},
+      {"CDbl(\"1,5\") * 2", 0, 3},
+      {"Len(\"1,5;2\") + CDbl(\"2,25\")", 0, 7.25},
+      {"x = \"a\"\"\"\";1,5\"\r\nFunc = Len(x) + 1,5", 0, 8.5},
       {"Mid(\"abcdef\"; 2; 3) = \"bcd\"", 0, -1},
       {"3 > 2", 0, -1},
       // A body that assigns Func, and the same with its own frame.

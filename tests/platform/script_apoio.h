@@ -16,7 +16,10 @@ inline std::string DescreveResultado(const ResultadoScript& r) {
     case TipoValorScript::Vazio: return "Empty";
     case TipoValorScript::Nulo: return "Null";
     case TipoValorScript::Booleano: return std::string("Boolean:") + (v.Inteiro() ? "True" : "False");
+    case TipoValorScript::Byte: return "Byte:" + std::to_string(v.Inteiro());
     case TipoValorScript::Inteiro: return "Integer:" + std::to_string(v.Inteiro());
+    case TipoValorScript::Simples: return "Single:" + TextoDeSimplesScript(v.Duplo());
+    case TipoValorScript::Moeda: return "Currency:" + TextoDeNumeroScript(v.Duplo());
     case TipoValorScript::Longo: return "Long:" + std::to_string(v.Inteiro());
     case TipoValorScript::Duplo: return "Double:" + TextoDeNumeroScript(v.Duplo());
     case TipoValorScript::Data: return "Date:" + TextoDeData(v.Duplo());

@@ -28,7 +28,11 @@ void Confere(const Caso* casos, size_t n) {
 
 TEST(ScriptConformidade, PrecedenciaEAssociatividade) {
   const Caso casos[] = {
-      {"-2^2", "Double:-4"},
+      {"-2^2", "Double:4"},
+      {"-3^2", "Double:9"},
+      {"0 - 3^2", "Double:-9"},
+      {"-2^-2", "Double:0,25"},
+      {"2 * -3^2", "Double:18"},
       {"2^3^2", "Double:64"},
       {"2^-1", "Double:0,5"},
       {"2+3*4", "Integer:14"},
@@ -206,7 +210,7 @@ TEST(ScriptConformidade, Instrucoes) {
       {"Const K = 5\nT = K * 2", "Integer:10"},
       {"T = 1 + _\n 2 ' comentário\nRem outro", "Integer:3"},
       {"a = Array(1, 2)\nb = a\nb(0) = 9\nT = a(0)", "Integer:1"},
-      {"Dim a(1)\na(0) = Array(1, 2)\nT = a(0)(1)", "Erro:1025"},
+      {"Dim a(1)\na(0) = Array(1, 2)\nT = a(0)(1)", "Integer:2"},
       {"T = 1 : T = T + 1 : T = T * 5", "Integer:10"},
   };
   CONFERE(casos);
@@ -284,6 +288,175 @@ TEST(ScriptConformidade, DatasEAritmetica) {
       {"Min(1, 2)", "Erro:13"},
   };
   CONFERE(casos);
+}
+
+// Where an earlier version of this interpreter answered differently from
+// the engine the formulas were written for.
+TEST(ScriptConformidade, ComoOMotorDasFormulas) {
+  const Caso casos[] = {
+      {"\"True\" = True", "Boolean:True"},
+      {"True = \"true\"", "Boolean:True"},
+      {"\"False\" = True", "Boolean:False"},
+      {"True And \"True\"", "Boolean:True"},
+      {"\"False\" Or False", "Boolean:False"},
+      {"Not \"True\"", "Boolean:False"},
+      {"\"&hff\" = 255", "Boolean:True"},
+      {"CDbl(\"&H10\")", "Double:16"},
+      {"CLng(\"&HFFFF\")", "Long:-1"},
+      {"CLng(\"&H10000\")", "Long:65536"},
+      {"CInt(\"&O17\")", "Integer:15"},
+      {"IsNumeric(\"&H1F\")", "Boolean:True"},
+      {"IsNumeric(\"&HZ\")", "Boolean:False"},
+      {"CSng(0.1)", "Single:0,1"},
+      {"CStr(CSng(0.1))", "String:0,1"},
+      {"TypeName(CSng(0.1))", "String:Single"},
+      {"VarType(CSng(1))", "Integer:4"},
+      {"CSng(1) / 4", "Double:0,25"},
+      {"vbObjectError", "Long:-2147221504"},
+      {"vbObjectError + 513", "Long:-2147220991"},
+      {"CStr(CDate(0))", "String:00:00:00"},
+      {"CDate(0)", "Date:00:00:00"},
+      {"For Each x In Array(1, 2)\nNext\nT = IsEmpty(x)", "Boolean:True"},
+      {"For Each x In Array(1, 2)\nExit For\nNext\nT = x", "Integer:1"},
+      {"On Error Resume Next\nErr.Raise 1000, \"src\", \"d\"\nT = Err.Source & \"|\" & Err.Description & \"|\" & Err.Number",
+       "String:src|d|1000"},
+      {"On Error Resume Next\nx = 1 / 0\nT = Err.Source",
+       "String:Erro de tempo de execução do Microsoft VBScript"},
+  };
+  CONFERE(casos);
+}
+
+struct CasoModulo {
+  const char* codigo;     // module code
+  const char* expressao;  // evaluated afterwards
+  const char* esperado;
+};
+
+void ConfereModulo(const CasoModulo* casos, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    ContextoScript ctx;
+    const ResultadoScript r = ctx.AdicionaCodigo(casos[i].codigo);
+    EXPECT_TRUE(r.ok) << casos[i].codigo << " erro " << r.erro;
+    EXPECT_EQ(DescreveResultado(ctx.Avalia(casos[i].expressao)), casos[i].esperado) << casos[i].codigo;
+  }
+}
+
+// An array element passed to a ByRef parameter is passed by reference, and
+// the array is locked while the call runs.
+TEST(ScriptConformidade, ElementoDeMatrizPorReferencia) {
+  const CasoModulo casos[] = {
+      {"Sub Dobra(x)\nx = x * 2\nEnd Sub\nDim a(2)\na(1) = 5\nDobra a(1)", "a(1)", "Integer:10"},
+      {"Sub Dobra(x)\nx = x * 2\nEnd Sub\nDim a(2)\na(1) = 5\nCall Dobra(a(1))", "a(1)", "Integer:10"},
+      {"Sub Dobra(x)\nx = x * 2\nEnd Sub\nDim a(2)\na(1) = 5\nDobra (a(1))", "a(1)", "Integer:5"},
+      {"Sub Dobra(ByVal x)\nx = x * 2\nEnd Sub\nDim a(2)\na(1) = 5\nDobra a(1)", "a(1)", "Integer:5"},
+      {"Function F(x)\nx = 7\nF = 0\nEnd Function\nDim a(1)\nr = F(a(0))", "a(0)", "Integer:7"},
+      {"Sub Poe(x)\nx = \"z\"\nEnd Sub\na = Array(Array(1, 2), 3)\nPoe a(0)(1)", "a(0)(1)", "String:z"},
+      {"Sub S(x)\nExecuteGlobal \"ReDim a(5)\"\nEnd Sub\nReDim a(2)\nOn Error Resume Next\nS a(0)\n"
+       "e = Err.Number",
+       "e & \" \" & UBound(a)", "String:10 2"},
+      {"Sub S(x)\nErase a\nEnd Sub\nReDim a(2)\nOn Error Resume Next\nS a(0)\ne = Err.Number", "e",
+       "Long:10"},
+      {"Sub S(x)\na = 1\nx = 3\nEnd Sub\nReDim a(2)\nOn Error Resume Next\nS a(0)\ne = Err.Number",
+       "e & \" \" & a(0)", "String:10 "},
+  };
+  ConfereModulo(casos, sizeof casos / sizeof casos[0]);
+}
+
+TEST(ScriptConformidade, FormasEFuncoesAcrescentadas) {
+  RelogioFixo relogio(DataHora{2023, 1, 2, 10, 0, 0, 0});
+  RelogioInstalado instalado(relogio);
+  const Caso casos[] = {
+      // Indexing what a call or an element gives.
+      {"Split(\"a;b;c\", \";\")(1)", "String:b"},
+      {"Array(1, Array(2, 3))(1)(0)", "Integer:2"},
+      {"Array(1)(5)", "Erro:9"},
+      {"a = Array(Array(1, 2), 3)\nT = a(0)(1)", "Integer:2"},
+      {"a = Array(Array(1, 2), 3)\na(0)(1) = 9\nT = a(0)(1) & a(1)", "String:93"},
+      {"a = Array(1, 2)\na(0)(1) = 9", "Erro:13"},
+      // Erase.
+      {"Dim a(2)\na(0) = 1\nErase a\nT = IsEmpty(a(0)) & UBound(a)", "String:True2"},
+      {"ReDim a(2)\nErase a\nT = UBound(a)", "Erro:9"},
+      {"ReDim a(2)\nErase a\nReDim a(1)\nT = UBound(a)", "Long:1"},
+      {"x = 1\nErase x", "Erro:13"},
+      // CByte and CCur.
+      {"CByte(3.5)", "Byte:4"},
+      {"TypeName(CByte(1))", "String:Byte"},
+      {"VarType(CByte(1))", "Integer:17"},
+      {"CByte(255.5)", "Erro:6"},
+      {"CByte(-1)", "Erro:6"},
+      {"CCur(1.23456)", "Currency:1,2346"},
+      {"TypeName(CCur(1))", "String:Currency"},
+      {"CCur(\"2,5\") * 2", "Double:5"},
+      // The reversed comparison operators.
+      {"1 >< 2", "Boolean:True"},
+      {"2 => 2", "Boolean:True"},
+      {"3 =< 2", "Boolean:False"},
+      // Dates.
+      {"DateAdd(\"m\", 1, DateSerial(2024, 1, 31))", "Date:29/02/2024"},
+      {"DateAdd(\"yyyy\", -1, DateSerial(2024, 2, 29))", "Date:28/02/2023"},
+      {"DateAdd(\"q\", 1, DateSerial(2024, 11, 30))", "Date:28/02/2025"},
+      {"DateAdd(\"d\", 10, #3/25/2024#)", "Date:04/04/2024"},
+      {"DateAdd(\"ww\", 2, DateSerial(2024, 3, 15))", "Date:29/03/2024"},
+      {"DateAdd(\"h\", 36, DateSerial(2024, 3, 15))", "Date:16/03/2024 12:00:00"},
+      {"DateAdd(\"n\", -1, DateSerial(2024, 1, 1))", "Date:31/12/2023 23:59:00"},
+      {"DateAdd(\"s\", 90, #3/15/2024 10:00:00#)", "Date:15/03/2024 10:01:30"},
+      {"DateAdd(\"x\", 1, Date)", "Erro:5"},
+      {"DateDiff(\"d\", DateSerial(2024, 1, 1), DateSerial(2024, 3, 1))", "Long:60"},
+      {"DateDiff(\"m\", DateSerial(2023, 12, 31), DateSerial(2024, 1, 1))", "Long:1"},
+      {"DateDiff(\"yyyy\", #12/31/2023#, #1/1/2024#)", "Long:1"},
+      {"DateDiff(\"q\", #3/31/2024#, #4/1/2024#)", "Long:1"},
+      {"DateDiff(\"h\", #3/15/2024 23:59:00#, #3/16/2024 00:01:00#)", "Long:1"},
+      {"DateDiff(\"n\", #3/15/2024 10:00:00#, #3/15/2024 09:30:00#)", "Long:-30"},
+      {"DateDiff(\"w\", DateSerial(2024, 3, 1), DateSerial(2024, 3, 14))", "Long:1"},
+      {"DateDiff(\"ww\", DateSerial(2024, 3, 16), DateSerial(2024, 3, 17))", "Long:1"},
+      {"DateDiff(\"ww\", DateSerial(2024, 3, 16), DateSerial(2024, 3, 17), vbSaturday)", "Long:0"},
+      {"DatePart(\"q\", DateSerial(2024, 8, 1))", "Integer:3"},
+      {"DatePart(\"y\", DateSerial(2024, 3, 1))", "Integer:61"},
+      {"DatePart(\"w\", DateSerial(2024, 3, 15))", "Integer:6"},
+      {"DatePart(\"w\", DateSerial(2024, 3, 15), vbMonday)", "Integer:5"},
+      {"DatePart(\"ww\", DateSerial(2024, 1, 7))", "Integer:2"},
+      {"DatePart(\"ww\", DateSerial(2021, 1, 1), vbMonday, vbFirstFourDays)", "Integer:53"},
+      {"DatePart(\"n\", #3/15/2024 14:25:10#)", "Integer:25"},
+      {"MonthName(3)", "String:março"},
+      {"MonthName(12, True)", "String:dez"},
+      {"MonthName(13)", "Erro:5"},
+      {"WeekdayName(1)", "String:domingo"},
+      {"WeekdayName(7, True)", "String:sáb"},
+      {"WeekdayName(1, False, vbMonday)", "String:segunda-feira"},
+      {"FormatDateTime(#3/15/2024 14:25:10#)", "String:15/03/2024 14:25:10"},
+      {"FormatDateTime(#3/15/2024 14:25:10#, vbLongDate)", "String:sexta-feira, 15 de março de 2024"},
+      {"FormatDateTime(#3/15/2024 14:25:10#, vbShortDate)", "String:15/03/2024"},
+      {"FormatDateTime(#3/15/2024 14:25:10#, vbLongTime)", "String:14:25:10"},
+      {"FormatDateTime(#3/15/2024 14:25:10#, vbShortTime)", "String:14:25"},
+      // Number formats.
+      {"FormatPercent(0.1234)", "String:12,34%"},
+      {"FormatPercent(0.5, 0)", "String:50%"},
+      {"FormatPercent(12.5, 1)", "String:1.250,0%"},
+      {"FormatCurrency(1234.5)", "String:R$ 1.234,50"},
+      {"FormatCurrency(-2)", "String:-R$ 2,00"},
+      {"FormatCurrency(-2, 2, -1, -1)", "String:(R$ 2,00)"},
+      {"FormatNumber(0.5, 2, 0)", "String:,50"},
+      {"FormatNumber(-1234.5, 1)", "String:-1.234,5"},
+      {"FormatNumber(1234.5, 1, -2, -2, 0)", "String:1234,5"},
+      // Filter.
+      {"Join(Filter(Array(\"abc\", \"xbz\", \"q\"), \"b\"), \",\")", "String:abc,xbz"},
+      {"Join(Filter(Array(\"abc\", \"xbz\", \"q\"), \"B\", False, 1), \",\")", "String:q"},
+      {"UBound(Filter(Array(\"a\"), \"z\"))", "Long:-1"},
+      {"Filter(\"a\", \"a\")", "Erro:13"},
+  };
+  CONFERE(casos);
+}
+
+TEST(ScriptConformidade, ProcedimentoNumaLinha) {
+  const CasoModulo casos[] = {
+      {"Dim x\nSub S : x = 1 : End Sub\nS", "x", "Integer:1"},
+      {"Dim x\nSub S() : x = 2 : End Sub : S", "x", "Integer:2"},
+      {"Dim x\nSub S(v) x = v End Sub\nS 3", "x", "Integer:3"},
+      {"Dim x\nSub S(v) If v > 1 Then x = v End Sub\nS 4", "x", "Integer:4"},
+      {"Function F(v) F = v * 2 End Function", "F(4)", "Integer:8"},
+      {"Sub S() End Sub\nS\nx = 5", "x", "Integer:5"},
+  };
+  ConfereModulo(casos, sizeof casos / sizeof casos[0]);
 }
 
 TEST(ScriptConformidade, ErrosDeSintaxe) {

@@ -329,7 +329,7 @@ TEST(ServidorWebTeste, TransferenciaLentaEmPedacos) {
 TEST(ServidorWebTeste, RespostaAtrasadaNaoSeguraAsOutras) {
   ServidorWebTeste servidor;
   RespostaRoteiro lenta = Corpo("lenta");
-  lenta.atrasoMs = 3000;
+  lenta.atrasoMs = 60000;  // held until released below
   servidor.Responde("/lenta", lenta);
   servidor.Responde("/rapida", Corpo("rapida"));
 
@@ -342,6 +342,7 @@ TEST(ServidorWebTeste, RespostaAtrasadaNaoSeguraAsOutras) {
   ASSERT_TRUE(servidor.EsperaRequisicoes(1, 5000));
   EXPECT_EQ(Get(servidor.Porta(), "/rapida").corpo, "rapida");
   EXPECT_FALSE(lentaChegou.load());  // still waiting while the second one was answered
+  servidor.LiberaAtrasos();
   cliente.join();
   EXPECT_EQ(corpoLento, "lenta");
   const auto requisicoes = servidor.Requisicoes();

@@ -424,6 +424,7 @@ struct ServidorWebTeste::Estado {
   int porta = 0;
   int despertaLe = -1, despertaEscreve = -1;  // written once to wake every poll on stop
   std::atomic<bool> parando{false};
+  std::atomic<bool> liberado{false};  // delays and pauses end at once
   std::thread aceitador;
 
   mutable std::mutex mutex;
@@ -504,7 +505,8 @@ void ServidorWebTeste::Estado::Aceita() {
 
 bool ServidorWebTeste::Estado::Espera(int ms) {
   std::unique_lock<std::mutex> trava(mutex);
-  return !parada.wait_for(trava, std::chrono::milliseconds(ms), [this] { return parando.load(); });
+  parada.wait_for(trava, std::chrono::milliseconds(ms), [this] { return parando.load() || liberado.load(); });
+  return !parando.load();
 }
 
 void ServidorWebTeste::Estado::Atende(int fd) {
@@ -733,6 +735,15 @@ ServidorWebTeste::~ServidorWebTeste() {
   Para();
   if (estado_->despertaLe >= 0) close(estado_->despertaLe);
   if (estado_->despertaEscreve >= 0) close(estado_->despertaEscreve);
+}
+
+void ServidorWebTeste::LiberaAtrasos() {
+  Estado& e = *estado_;
+  {
+    std::lock_guard<std::mutex> trava(e.mutex);
+    e.liberado.store(true);
+  }
+  e.parada.notify_all();
 }
 
 void ServidorWebTeste::Para() {

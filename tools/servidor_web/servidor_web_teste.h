@@ -91,6 +91,11 @@ class ServidorWebTeste {
   // Waits until at least n requests were recorded or the time passes; returns whether reached.
   bool EsperaRequisicoes(size_t n, int msMaximo);
 
+  // Ends every delay and pause, those under way and later ones: the
+  // replies go out at once. A test that scripts a long delay to hold a
+  // reply releases it when it has seen what it waited for.
+  void LiberaAtrasos();
+
   // Stops listening and drops every connection (also a reply in flight);
   // afterwards connections are refused. The destructor calls it.
   void Para();

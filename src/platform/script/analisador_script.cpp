@@ -20,7 +20,7 @@ enum class Pc : uint8_t {
   ReDim, Preserve, Const, For, To, Step, Next, Each, In, Do, Loop, While, Until, Wend,
   Select, Case, Exit, Call, On, Error, Resume, GoTo, True, False, Empty, Null, Nothing,
   Set, Let, Option, Explicit, ByVal, ByRef, Public, Private, Rem, Class, Property, With,
-  New,
+  New, Erase,
 };
 
 // Two-character operators get codes of their own.
@@ -54,7 +54,7 @@ const std::unordered_map<std::string_view, Pc>& Palavras() {
       {"OPTION", Pc::Option},   {"EXPLICIT", Pc::Explicit}, {"BYVAL", Pc::ByVal},
       {"BYREF", Pc::ByRef},     {"PUBLIC", Pc::Public}, {"PRIVATE", Pc::Private},
       {"REM", Pc::Rem},         {"CLASS", Pc::Class},   {"PROPERTY", Pc::Property},
-      {"WITH", Pc::With},       {"NEW", Pc::New},
+      {"WITH", Pc::With},       {"NEW", Pc::New},       {"ERASE", Pc::Erase},
   };
   return tabela;
 }
@@ -226,8 +226,14 @@ class Analisador {
         i += 2;
         continue;
       }
-      if (c == '>' && i + 1 < n && src_[i + 1] == '=') {
-        Emite(Tk::Op, kMaiorIgual, i, i + 2);
+      if (c == '>' && i + 1 < n && (src_[i + 1] == '=' || src_[i + 1] == '<')) {
+        Emite(Tk::Op, src_[i + 1] == '=' ? kMaiorIgual : kDiferente, i, i + 2);
+        i += 2;
+        continue;
+      }
+      // The engine also takes the reversed forms "=>" and "=<".
+      if (c == '=' && i + 1 < n && (src_[i + 1] == '>' || src_[i + 1] == '<')) {
+        Emite(Tk::Op, src_[i + 1] == '>' ? kMaiorIgual : kMenorIgual, i, i + 2);
         i += 2;
         continue;
       }
@@ -409,7 +415,9 @@ class Analisador {
   bool FimInstrucao() const {
     const Tk t = Atual().tipo;
     return t == Tk::NovaLinha || t == Tk::DoisPontos || t == Tk::Fim ||
-           (linhaUnica_ > 0 && EPalavra(Pc::Else));
+           (linhaUnica_ > 0 && EPalavra(Pc::Else)) ||
+           // A procedure written on one line: "Sub S(v) x = v End Sub".
+           (EPalavra(Pc::End) && Atual().linha == linhaDefinicao_);
   }
   std::string_view TextoToken(const Token& t) const {
     return src_.substr(static_cast<size_t>(t.ini), static_cast<size_t>(t.fim - t.ini));
@@ -564,6 +572,7 @@ class Analisador {
     f.nome = std::string(TextoToken(Atual()));
     f.chave = NovoNome(f.nome);
     f.linha = Atual().linha;
+    linhaDefinicao_ = f.linha;
     ++pos_;
     funcao_ = &f;
     locais_.clear();
@@ -603,6 +612,7 @@ class Analisador {
     Espera(sub ? Pc::Sub : Pc::Function);
     f.nLocais = static_cast<int32_t>(f.nomesLocais.size());
     funcao_ = nullptr;
+    linhaDefinicao_ = 0;
     locais_.clear();
     programa_->funcoes.push_back(std::move(f));
     return true;
@@ -629,6 +639,18 @@ class Analisador {
         }
         return Dim(TipoInstrScript::Dim);
       case Pc::ReDim: ++pos_; return Dim(TipoInstrScript::ReDim);
+      case Pc::Erase: {
+        const int32_t i = NovaInstr(TipoInstrScript::Apaga, t.linha);
+        ++pos_;
+        for (;;) {
+          DeclaracaoScript d;
+          d.alvo = VariavelSimples();
+          Instr(i).decls.push_back(std::move(d));
+          if (!EOp(',')) break;
+          ++pos_;
+        }
+        return i;
+      }
       case Pc::Const: ++pos_; return Const();
       case Pc::Exit: return Sai();
       case Pc::Call: {
@@ -1011,6 +1033,12 @@ class Analisador {
       args = Argumentos();
     }
     int32_t no = ResolveNome(nome, comArgs, args);
+    // Indexing the value a call or an element gives: a(0)(1), Split(s, ";")(0).
+    while (comArgs && EOp('(')) {
+      const std::vector<int32_t> indices = Argumentos();
+      no = No(TipoNoScript::Indice, OpScript::Nenhum, -1, indices.empty() ? 0 : Lista(indices),
+              static_cast<int32_t>(indices.size()), no, kComArgumentos);
+    }
     if (EOp('.')) {
       ++pos_;
       if (Atual().tipo != Tk::Nome && Atual().tipo != Tk::Palavra) Falha(erro_script::kSintaxe);
@@ -1155,19 +1183,20 @@ class Analisador {
     return e;
   }
   int32_t Produto() {
-    int32_t e = Unario();
+    int32_t e = Potencia();
     for (;;) {
       if (EOp('*')) {
         ++pos_;
-        e = Binario(OpScript::Multiplica, e, Unario());
+        e = Binario(OpScript::Multiplica, e, Potencia());
       } else if (EOp('/')) {
         ++pos_;
-        e = Binario(OpScript::Divide, e, Unario());
+        e = Binario(OpScript::Divide, e, Potencia());
       } else {
         return e;
       }
     }
   }
+  // The sign binds tighter than "^" in this language: -3 ^ 2 is 9.
   int32_t Unario() {
     if (EOp('-') || EOp('+')) {
       Aninhamento guarda(*this);
@@ -1177,10 +1206,10 @@ class Analisador {
       return menos ? No(TipoNoScript::Unario, OpScript::Negativo, -1, e) : e;
     }
     if (EPalavra(Pc::Not)) return Not();
-    return Potencia();
+    return Primario();
   }
   int32_t Potencia() {
-    int32_t e = Primario();
+    int32_t e = Unario();
     while (EOp('^')) {
       ++pos_;
       // The exponent may carry its own sign: 2 ^ -1.
@@ -1257,6 +1286,7 @@ class Analisador {
   int profundidade_ = 0;
   int linhaUnica_ = 0;
   int dentroFaca_ = 0, dentroPara_ = 0;
+  int32_t linhaDefinicao_ = 0;  // line of the Sub or Function header being read
   FuncaoScript* funcao_ = nullptr;
   std::unordered_map<std::string, InfoLocal> locais_;
   std::unordered_map<std::string, int32_t> indiceNomes_;

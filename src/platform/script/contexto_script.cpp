@@ -46,6 +46,49 @@ ResultadoScript SemMemoria() {
 // ---- numeric form of a formula ----
 
 bool GeraNumerico(const ProgramaScript& p, int32_t no, std::vector<InstrNumerica>& code, int prof,
+                  int& maximo);
+
+// One binary operation whose left operand is already on the stack.
+bool GeraOperacao(const ProgramaScript& p, const NoScript& n, std::vector<InstrNumerica>& code,
+                  int prof, int& maximo) {
+  OpNumerica op;
+  switch (n.op) {
+    case OpScript::Soma: op = OpNumerica::Soma; break;
+    case OpScript::Subtrai: op = OpNumerica::Subtrai; break;
+    case OpScript::Multiplica: op = OpNumerica::Multiplica; break;
+    case OpScript::Divide: op = OpNumerica::Divide; break;
+    case OpScript::Potencia: op = OpNumerica::Potencia; break;
+    case OpScript::DivideInteiro: op = OpNumerica::DivideInteiro; break;
+    case OpScript::Resto: op = OpNumerica::Resto; break;
+    case OpScript::Igual: op = OpNumerica::Igual; break;
+    case OpScript::Diferente: op = OpNumerica::Diferente; break;
+    case OpScript::Menor: op = OpNumerica::Menor; break;
+    case OpScript::Maior: op = OpNumerica::Maior; break;
+    case OpScript::MenorIgual: op = OpNumerica::MenorIgual; break;
+    case OpScript::MaiorIgual: op = OpNumerica::MaiorIgual; break;
+    default: return false;
+  }
+  // A constant or a slot on the right is read by the operation itself.
+  int32_t direito = n.c;
+  while (p.nos[static_cast<size_t>(direito)].tipo == TipoNoScript::Parenteses)
+    direito = p.nos[static_cast<size_t>(direito)].b;
+  const NoScript& d = p.nos[static_cast<size_t>(direito)];
+  std::vector<InstrNumerica> folha;
+  int maxFolha = 0;
+  if ((d.tipo == TipoNoScript::Constante || d.tipo == TipoNoScript::Local) &&
+      GeraNumerico(p, direito, folha, 0, maxFolha) && folha.size() == 1 &&
+      (folha[0].op == OpNumerica::Constante || folha[0].op == OpNumerica::Slot)) {
+    InstrNumerica i{op, folha[0].slot, folha[0].k};
+    i.operando = folha[0].op == OpNumerica::Constante ? 1 : 2;
+    code.push_back(i);
+    return true;
+  }
+  if (!GeraNumerico(p, n.c, code, prof + 1, maximo)) return false;
+  code.push_back({op, 0, 0});
+  return true;
+}
+
+bool GeraNumerico(const ProgramaScript& p, int32_t no, std::vector<InstrNumerica>& code, int prof,
                   int& maximo) {
   if (prof >= 60) return false;
   if (prof + 1 > maximo) maximo = prof + 1;
@@ -71,39 +114,18 @@ bool GeraNumerico(const ProgramaScript& p, int32_t no, std::vector<InstrNumerica
       code.push_back({OpNumerica::Negativo, 0, 0});
       return true;
     case TipoNoScript::Binario: {
-      OpNumerica op;
-      switch (n.op) {
-        case OpScript::Soma: op = OpNumerica::Soma; break;
-        case OpScript::Subtrai: op = OpNumerica::Subtrai; break;
-        case OpScript::Multiplica: op = OpNumerica::Multiplica; break;
-        case OpScript::Divide: op = OpNumerica::Divide; break;
-        case OpScript::Potencia: op = OpNumerica::Potencia; break;
-        case OpScript::DivideInteiro: op = OpNumerica::DivideInteiro; break;
-        case OpScript::Resto: op = OpNumerica::Resto; break;
-        case OpScript::Igual: op = OpNumerica::Igual; break;
-        case OpScript::Diferente: op = OpNumerica::Diferente; break;
-        case OpScript::Menor: op = OpNumerica::Menor; break;
-        case OpScript::Maior: op = OpNumerica::Maior; break;
-        case OpScript::MenorIgual: op = OpNumerica::MenorIgual; break;
-        case OpScript::MaiorIgual: op = OpNumerica::MaiorIgual; break;
-        default: return false;
+      // A chain "a + 1 + 1 ..." leans left as deep as it is long: its left
+      // operands are walked in a loop, and only the right ones (bounded by
+      // the parser's nesting) recurse.
+      std::vector<int32_t> cadeia;
+      int32_t folha = no;
+      while (p.nos[static_cast<size_t>(folha)].tipo == TipoNoScript::Binario) {
+        cadeia.push_back(folha);
+        folha = p.nos[static_cast<size_t>(folha)].b;
       }
-      if (!GeraNumerico(p, n.b, code, prof, maximo)) return false;
-      // A constant or a slot on the right is read by the operation itself.
-      int32_t direito = n.c;
-      while (p.nos[static_cast<size_t>(direito)].tipo == TipoNoScript::Parenteses)
-        direito = p.nos[static_cast<size_t>(direito)].b;
-      std::vector<InstrNumerica> folha;
-      int maxFolha = 0;
-      if (GeraNumerico(p, direito, folha, 0, maxFolha) && folha.size() == 1 &&
-          (folha[0].op == OpNumerica::Constante || folha[0].op == OpNumerica::Slot)) {
-        InstrNumerica i{op, folha[0].slot, folha[0].k};
-        i.operando = folha[0].op == OpNumerica::Constante ? 1 : 2;
-        code.push_back(i);
-        return true;
-      }
-      if (!GeraNumerico(p, n.c, code, prof + 1, maximo)) return false;
-      code.push_back({op, 0, 0});
+      if (!GeraNumerico(p, folha, code, prof, maximo)) return false;
+      for (size_t k = cadeia.size(); k-- > 0;)
+        if (!GeraOperacao(p, p.nos[static_cast<size_t>(cadeia[k])], code, prof, maximo)) return false;
       return true;
     }
     case TipoNoScript::Livre: {

@@ -27,6 +27,13 @@ enum class EmbutidaScript : int16_t {
   vbBinaryCompare, vbTextCompare, vbSunday, vbMonday, vbTuesday, vbWednesday, vbThursday,
   vbFriday, vbSaturday, vbOKOnly, vbOK, vbObjectError, vbEmpty, vbNull, vbInteger, vbLong,
   vbDouble, vbDate, vbString, vbBoolean, vbArray,
+  // conversion, dates, formats and arrays (continued)
+  CByte, CCur, DateAdd, DateDiff, DatePart, MonthName, WeekdayName, FormatPercent,
+  FormatCurrency, FormatDateTime, Filter,
+  // constants (continued)
+  vbSingle, vbCurrency, vbByte, vbGeneralDate, vbLongDate, vbShortDate, vbLongTime,
+  vbShortTime, vbUseDefault, vbUseSystemDayOfWeek, vbFirstJan1, vbFirstFourDays,
+  vbFirstFullWeek, vbUseSystem,
   Quantas
 };
 

@@ -40,10 +40,17 @@ std::string MontaCodigoFormulaScript(std::string_view formula, int tipo) {
     codigo += formula;
     codigo += "\r\nEnd Function";
   }
-  for (char& c : codigo)
-    if (c == ',') c = '.';
-  for (char& c : codigo)
-    if (c == ';') c = ',';
+  // The separators change only in the code: a text between quotes keeps what
+  // the user wrote, so CDbl("1,5") still reads one and a half and
+  // Split(s, ";") still splits at semicolons. A doubled quote inside a text
+  // closes and reopens it, which leaves the state as it was.
+  bool emTexto = false;
+  for (char& c : codigo) {
+    if (c == '"') emTexto = !emTexto;
+    else if (emTexto) continue;
+    else if (c == ',') c = '.';
+    else if (c == ';') c = ',';
+  }
   return codigo;
 }
 

@@ -3,7 +3,8 @@
 // module: the function frame around it, the error line, and the Brazilian
 // separators turned into the language's ("1,5" -> "1.5", "F(a; b)" ->
 // "F(a, b)"). The formula gate of the chart window adds this code to the
-// window's ContextoScript, runs the kind's name and evaluates it.
+// window's ContextoScript, runs the kind's name and evaluates it. Texts
+// between quotes are left as written.
 #include <string>
 #include <string_view>
 

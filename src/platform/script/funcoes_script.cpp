@@ -7,6 +7,7 @@
 
 #include "platform/codec_ansi.h"
 #include "platform/relogio.h"
+#include "platform/script/datas_script.h"
 #include "platform/script/embutidas_script.h"
 #include "platform/script/maquina_script.h"
 #include "platform/script/operadores_script.h"
@@ -56,6 +57,16 @@ constexpr InfoEmbutidaScript kTabela[] = {
     {"VBINTEGER", 0, 0, true}, {"VBLONG", 0, 0, true}, {"VBDOUBLE", 0, 0, true},
     {"VBDATE", 0, 0, true}, {"VBSTRING", 0, 0, true}, {"VBBOOLEAN", 0, 0, true},
     {"VBARRAY", 0, 0, true},
+    {"CBYTE", 1, 1, false}, {"CCUR", 1, 1, false}, {"DATEADD", 3, 3, false},
+    {"DATEDIFF", 3, 5, false}, {"DATEPART", 2, 4, false}, {"MONTHNAME", 1, 2, false},
+    {"WEEKDAYNAME", 1, 3, false}, {"FORMATPERCENT", 1, 5, false},
+    {"FORMATCURRENCY", 1, 5, false}, {"FORMATDATETIME", 1, 2, false}, {"FILTER", 2, 4, false},
+    {"VBSINGLE", 0, 0, true}, {"VBCURRENCY", 0, 0, true}, {"VBBYTE", 0, 0, true},
+    {"VBGENERALDATE", 0, 0, true}, {"VBLONGDATE", 0, 0, true}, {"VBSHORTDATE", 0, 0, true},
+    {"VBLONGTIME", 0, 0, true}, {"VBSHORTTIME", 0, 0, true}, {"VBUSEDEFAULT", 0, 0, true},
+    {"VBUSESYSTEMDAYOFWEEK", 0, 0, true}, {"VBFIRSTJAN1", 0, 0, true},
+    {"VBFIRSTFOURDAYS", 0, 0, true}, {"VBFIRSTFULLWEEK", 0, 0, true},
+    {"VBUSESYSTEM", 0, 0, true},
 };
 static_assert(sizeof kTabela / sizeof kTabela[0] == static_cast<size_t>(B::Quantas));
 
@@ -140,15 +151,33 @@ std::string Minusculas(std::string s) {
   return s;
 }
 
-// Byte position of `alvo` in `s` from byte `de`, npos when absent.
-size_t Procura(const std::string& s, const std::string& alvo, size_t de, bool textual) {
-  if (!textual) return s.find(alvo, de);
-  return MaiusculasScript(s).find(MaiusculasScript(alvo), de);
+// Byte position of `alvo` in `s` from byte `de`, npos when absent. The
+// search is linear in the sizes (the library's find is not, for a sought
+// text like "aa...ab" in "aa...a"), so its cost is what the budget charges.
+size_t BuscaTexto(const std::string& s, const std::string& alvo, size_t de) {
+  if (de > s.size()) return std::string::npos;
+  if (alvo.empty()) return de;
+  const void* achou = memmem(s.data() + de, s.size() - de, alvo.data(), alvo.size());
+  return achou ? static_cast<size_t>(static_cast<const char*>(achou) - s.data()) : std::string::npos;
 }
 
-size_t ProcuraReversa(const std::string& s, const std::string& alvo, size_t ate, bool textual) {
-  if (!textual) return s.rfind(alvo, ate);
-  return MaiusculasScript(s).rfind(MaiusculasScript(alvo), ate);
+size_t Procura(const std::string& s, const std::string& alvo, size_t de, bool textual) {
+  if (!textual) return BuscaTexto(s, alvo, de);
+  return BuscaTexto(MaiusculasScript(s), MaiusculasScript(alvo), de);
+}
+
+// The last match starting at or before byte `ate`: the forward search over
+// both texts reversed.
+size_t ProcuraReversa(const std::string& s0, const std::string& alvo0, size_t ate, bool textual) {
+  const std::string s = textual ? MaiusculasScript(s0) : s0;
+  const std::string alvo = textual ? MaiusculasScript(alvo0) : alvo0;
+  if (alvo.size() > s.size()) return std::string::npos;
+  ate = std::min(ate, s.size() - alvo.size());
+  const std::string invertido(s.rbegin(), s.rend());
+  const std::string alvoInvertido(alvo.rbegin(), alvo.rend());
+  // A match at byte p of s ends at byte s.size() - p - alvo.size() of the reversed text.
+  const size_t pos = BuscaTexto(invertido, alvoInvertido, s.size() - ate - alvo.size());
+  return pos == std::string::npos ? pos : s.size() - pos - alvo.size();
 }
 
 int Texto(const ValorScript& v, std::string& s) { return ConverteParaTexto(v, s); }
@@ -163,6 +192,7 @@ int Arredonda(const ValorScript& v, ValorScript& r, double (*f)(double)) {
     case T::Nulo: r = v; return 0;
     case T::Vazio: r = ValorScript::Inteiro(0); return 0;
     case T::Booleano: r = ValorScript::Inteiro(v.Inteiro()); return 0;
+    case T::Byte:
     case T::Inteiro:
     case T::Longo: r = v; return 0;
     case T::Data: r = ValorScript::Data(f(v.Duplo())); return 0;
@@ -262,6 +292,62 @@ int Dinamico(MaquinaScript& m, B id, const ValorScript& arg, ValorScript& r) {
   return ok ? 0 : m.erro;
 }
 
+// FormatNumber, FormatPercent and FormatCurrency(value[, decimals[,
+// leading zero[, parentheses for negatives[, grouping]]]]): the tristate
+// arguments take -1 (True), 0 (False) or -2 (the Brazilian default: two
+// decimals, leading zero, minus sign, grouping).
+int Formata(const ValorScript* a, int n, ValorScript& r, double escala, const char* prefixo,
+            const char* sufixo) {
+  if (a[0].ENulo()) return E::kUsoInvalidoNulo;
+  double d;
+  if (int e = Duplo(a[0], d)) return e;
+  int32_t opcoes[4] = {2, -2, -2, -2};
+  for (int k = 1; k < n && k < 5; ++k)
+    if (!a[k].EVazio())
+      if (int e = Longo(a[k], opcoes[k - 1])) return e;
+  int32_t casas = opcoes[0];
+  if (casas == -1 || casas == -2) casas = 2;
+  if (casas < 0 || casas > 15) return E::kChamadaInvalida;
+  const double x = d * escala;
+  if (!std::isfinite(x)) return E::kEstouro;
+  std::string numero = FormataNumero(std::fabs(x), casas, opcoes[3] != 0);
+  if (opcoes[1] == 0 && numero.size() > 1 && numero[0] == '0' && numero[1] == ',') numero.erase(0, 1);
+  const bool negativo = x < 0 && numero.find_first_not_of("0,.") != std::string::npos;
+  std::string s = std::string(prefixo) + numero + sufixo;
+  if (negativo) s = opcoes[2] == -1 ? "(" + s + ")" : "-" + s;
+  r = ValorScript::Texto(std::move(s));
+  return 0;
+}
+
+// Filter(texts, sought[, include[, compare]]): the texts of a one-dimension
+// array that hold (or, include False, lack) the sought text.
+int Filtra(MaquinaScript& m, const ValorScript* a, int n, ValorScript& r) {
+  if (a[0].ENulo() || a[1].ENulo()) return E::kUsoInvalidoNulo;
+  if (!a[0].EMatriz() || a[0].Matriz()->superiores.size() != 1) return E::kTiposIncompativeis;
+  std::string alvo;
+  if (int e = Texto(a[1], alvo)) return e;
+  bool inclui = true;
+  int32_t modo = 0;
+  if (n > 2)
+    if (int e = ConverteParaBooleano(a[2], inclui)) return e;
+  if (n > 3)
+    if (int e = Longo(a[3], modo)) return e;
+  const MatrizScript* origem = a[0].Matriz();
+  std::vector<std::string> achados;
+  for (const ValorScript& item : origem->itens) {
+    std::string t;
+    if (item.ENulo()) return E::kUsoInvalidoNulo;
+    if (int e = Texto(item, t)) return e;
+    if (!m.Le(t.size())) return m.erro;
+    if ((Procura(t, alvo, 0, modo == 1) != std::string::npos) == inclui) achados.push_back(std::move(t));
+  }
+  if (!m.Aloca(achados.size() * sizeof(ValorScript))) return m.erro;
+  auto mat = NovaMatriz1(achados.size());
+  for (size_t k = 0; k < achados.size(); ++k) mat->itens[k] = ValorScript::Texto(std::move(achados[k]));
+  r = ValorScript::Matriz(std::move(mat));
+  return 0;
+}
+
 }  // namespace
 
 int16_t BuscaEmbutidaScript(std::string_view maiusculo) {
@@ -299,6 +385,10 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
   switch (id) {
     // ---- arithmetic ----
     case B::Abs:
+      if (a[0].Tipo() == T::Byte) {
+        r = a[0];
+        return 0;
+      }
       if (a[0].Tipo() == T::Inteiro || a[0].Tipo() == T::Longo || a[0].Tipo() == T::Booleano) {
         r = ValorScript::Numero(std::llabs(static_cast<long long>(a[0].Inteiro())));
         if (a[0].Tipo() == T::Longo && r.Tipo() == T::Inteiro) r = ValorScript::Longo(r.Inteiro());
@@ -316,7 +406,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       if (n > 1)
         if (int e = Longo(a[1], casas)) return e;
       if (casas < 0 || casas > 15) return E::kChamadaInvalida;
-      if (a[0].Tipo() == T::Inteiro || a[0].Tipo() == T::Longo) {
+      if (a[0].Tipo() == T::Byte || a[0].Tipo() == T::Inteiro || a[0].Tipo() == T::Longo) {
         r = a[0];
         return 0;
       }
@@ -379,7 +469,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::CSng:
       if (int e = Duplo(a[0], d)) return e;
       if (std::fabs(d) > 3.402823466e38) return E::kEstouro;
-      r = ValorScript::Duplo(static_cast<float>(d));
+      r = ValorScript::Simples(static_cast<float>(d));
       return 0;
     case B::CBool: {
       bool b;
@@ -397,7 +487,8 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       return 0;
     case B::IsNumeric:
       switch (a[0].Tipo()) {
-        case T::Vazio: case T::Booleano: case T::Inteiro: case T::Longo: case T::Duplo:
+        case T::Vazio: case T::Booleano: case T::Byte: case T::Inteiro: case T::Longo:
+        case T::Simples: case T::Duplo: case T::Moeda:
           r = ValorScript::Booleano(true);
           return 0;
         case T::Texto: r = ValorScript::Booleano(LeNumeroScript(a[0].Texto()).has_value()); return 0;
@@ -411,13 +502,15 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
                                 (a[0].ETexto() && LeDataScript(a[0].Texto()).has_value()));
       return 0;
     case B::VarType: {
-      static constexpr int kTipos[] = {0, 1, 11, 2, 3, 5, 7, 8, 8204, 0};
+      static constexpr int kTipos[] = {0, 1, 11, 17, 2, 3, 4, 5, 6, 7, 8, 8204, 0};
       r = ValorScript::Inteiro(kTipos[static_cast<int>(a[0].Tipo())]);
       return 0;
     }
     case B::TypeName: {
-      static constexpr const char* kNomes[] = {"Empty", "Null", "Boolean", "Integer", "Long",
-                                               "Double", "Date", "String", "Variant()", "Empty"};
+      static constexpr const char* kNomes[] = {"Empty",  "Null",     "Boolean", "Byte",
+                                               "Integer", "Long",   "Single",  "Double",
+                                               "Currency", "Date",  "String",  "Variant()",
+                                               "Empty"};
       r = ValorScript::Texto(kNomes[static_cast<int>(a[0].Tipo())]);
       return 0;
     }
@@ -425,6 +518,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::Oct: {
       if (int e = Longo(a[0], i)) return e;
       const bool curto = a[0].Tipo() == T::Inteiro || a[0].Tipo() == T::Booleano ||
+                         a[0].Tipo() == T::Byte ||
                          (a[0].Tipo() != T::Longo && i >= -32768 && i <= 32767);
       const uint32_t u = curto && i < 0 ? static_cast<uint16_t>(i) : static_cast<uint32_t>(i);
       char buf[16];
@@ -435,16 +529,55 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       r = ValorScript::Texto(std::move(s));
       return 0;
     }
-    case B::FormatNumber: {
+    case B::FormatNumber: return Formata(a, n, r, 1, "", "");
+    case B::FormatPercent: return Formata(a, n, r, 100, "", "%");
+    case B::FormatCurrency: return Formata(a, n, r, 1, "R$ ", "");
+    case B::FormatDateTime: {
+      if (a[0].ENulo()) return E::kUsoInvalidoNulo;
+      if (int e = ConverteParaData(a[0], d)) return e;
+      int32_t formato = 0;
+      if (n > 1)
+        if (int e = Longo(a[1], formato)) return e;
+      if (formato < 0 || formato > 4) return E::kChamadaInvalida;
+      r = ValorScript::Texto(FormataDataScript(d, formato));
+      return 0;
+    }
+    case B::MonthName: {
+      if (int e = Longo(a[0], i)) return e;
+      bool abreviado = false;
+      if (n > 1)
+        if (int e = ConverteParaBooleano(a[1], abreviado)) return e;
+      if (i < 1 || i > 12) return E::kChamadaInvalida;
+      r = ValorScript::Texto(NomeMesScript(i, abreviado));
+      return 0;
+    }
+    case B::WeekdayName: {
+      if (int e = Longo(a[0], i)) return e;
+      bool abreviado = false;
+      int32_t primeiro = 1;
+      if (n > 1)
+        if (int e = ConverteParaBooleano(a[1], abreviado)) return e;
+      if (n > 2)
+        if (int e = Longo(a[2], primeiro)) return e;
+      if (primeiro == 0) primeiro = 1;
+      if (i < 1 || i > 7 || primeiro < 1 || primeiro > 7) return E::kChamadaInvalida;
+      const int dia = (i - 1 + primeiro - 1) % 7;
+      r = ValorScript::Texto(NomeDiaSemanaScript(dia, abreviado));
+      return 0;
+    }
+    case B::DateAdd: return SomaDataScript(a, r);
+    case B::DateDiff: return DiferencaDatasScript(a, n, r);
+    case B::DatePart: return ParteDaDataScript(a, n, r);
+    case B::Filter: return Filtra(m, a, n, r);
+    case B::CByte:
+      if (int e = ConverteParaByte(a[0], i)) return e;
+      r = ValorScript::Byte(i);
+      return 0;
+    case B::CCur: {
       if (int e = Duplo(a[0], d)) return e;
-      int32_t casas = 2, agrupa = -1;
-      if (n > 1 && !a[1].EVazio())
-        if (int e = Longo(a[1], casas)) return e;
-      if (n > 4 && !a[4].EVazio())
-        if (int e = Longo(a[4], agrupa)) return e;
-      if (casas == -1) casas = 2;
-      if (casas < 0 || casas > 15) return E::kChamadaInvalida;
-      r = ValorScript::Texto(FormataNumero(d, casas, agrupa != 0));
+      const double centesimos = ArredondaPar(d * 10000.0);
+      if (!(std::fabs(centesimos) <= 9.2233720368547758e18)) return E::kEstouro;
+      r = ValorScript::Moeda(centesimos / 10000.0);
       return 0;
     }
     // ---- text ----
@@ -589,7 +722,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       size_t pos = 0;
       int32_t feitas = 0;
       for (;;) {
-        const size_t achou = (conta >= 0 && feitas >= conta) ? std::string::npos : onde.find(alvo, pos);
+        const size_t achou = (conta >= 0 && feitas >= conta) ? std::string::npos : BuscaTexto(onde, alvo, pos);
         if (achou == std::string::npos) {
           saida.append(base, pos, std::string::npos);
           break;
@@ -625,7 +758,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
           AnexaUtf8(unidade, CaractereAnsi(static_cast<unsigned char>(c & 0xFF)));
         }
       }
-      if (!m.Aloca(static_cast<size_t>(i) * unidade.size())) return m.erro;
+      if (static_cast<size_t>(i) * unidade.size() > kMaiorTextoScript) return E::kMemoria;
       s.reserve(static_cast<size_t>(i) * unidade.size());
       for (int32_t k = 0; k < i; ++k) s += unidade;
       r = ValorScript::Texto(std::move(s));
@@ -706,10 +839,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
         if (int e = Longo(a[1], primeiro)) return e;
       if (primeiro == 0) primeiro = 1;
       if (primeiro < 1 || primeiro > 7) return E::kChamadaInvalida;
-      // Serial 1 (31/12/1899) was a Sunday.
-      const int64_t dias = static_cast<int64_t>(std::trunc(d));
-      const int64_t w = ((dias - 1 - (primeiro - 1)) % 7 + 7) % 7;
-      r = ValorScript::Inteiro(static_cast<int32_t>(w + 1));
+      r = ValorScript::Inteiro(DiaDaSemanaScript(d, primeiro));
       return 0;
     }
     case B::DateSerial: {
@@ -753,7 +883,8 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::Array: {
       if (!m.Aloca(static_cast<size_t>(n) * sizeof(ValorScript))) return m.erro;
       auto mat = NovaMatriz1(static_cast<size_t>(n));
-      for (int k = 0; k < n; ++k) mat->itens[static_cast<size_t>(k)] = CopiaParaAtribuicao(a[k]);
+      for (int k = 0; k < n; ++k)
+        if (!m.Copia(a[k], mat->itens[static_cast<size_t>(k)])) return m.erro;
       r = ValorScript::Matriz(std::move(mat));
       return 0;
     }
@@ -788,7 +919,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
               partes.push_back(s.substr(pos));
               break;
             }
-            const size_t achou = busca.find(alvo, pos);
+            const size_t achou = BuscaTexto(busca, alvo, pos);
             if (achou == std::string::npos) {
               partes.push_back(s.substr(pos));
               break;
@@ -858,7 +989,7 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       return 0;
     case B::vbOKOnly: r = ValorScript::Inteiro(0); return 0;
     case B::vbOK: r = ValorScript::Inteiro(1); return 0;
-    case B::vbObjectError: r = ValorScript::Longo(INT32_MIN); return 0;
+    case B::vbObjectError: r = ValorScript::Longo(-2147221504); return 0;
     case B::vbEmpty: r = ValorScript::Inteiro(0); return 0;
     case B::vbNull: r = ValorScript::Inteiro(1); return 0;
     case B::vbInteger: r = ValorScript::Inteiro(2); return 0;
@@ -868,6 +999,20 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::vbString: r = ValorScript::Inteiro(8); return 0;
     case B::vbBoolean: r = ValorScript::Inteiro(11); return 0;
     case B::vbArray: r = ValorScript::Inteiro(8192); return 0;
+    case B::vbSingle: r = ValorScript::Inteiro(4); return 0;
+    case B::vbCurrency: r = ValorScript::Inteiro(6); return 0;
+    case B::vbByte: r = ValorScript::Inteiro(17); return 0;
+    case B::vbGeneralDate: r = ValorScript::Inteiro(0); return 0;
+    case B::vbLongDate: r = ValorScript::Inteiro(1); return 0;
+    case B::vbShortDate: r = ValorScript::Inteiro(2); return 0;
+    case B::vbLongTime: r = ValorScript::Inteiro(3); return 0;
+    case B::vbShortTime: r = ValorScript::Inteiro(4); return 0;
+    case B::vbUseDefault: r = ValorScript::Inteiro(-2); return 0;
+    case B::vbUseSystemDayOfWeek: r = ValorScript::Inteiro(0); return 0;
+    case B::vbFirstJan1: r = ValorScript::Inteiro(1); return 0;
+    case B::vbFirstFourDays: r = ValorScript::Inteiro(2); return 0;
+    case B::vbFirstFullWeek: r = ValorScript::Inteiro(3); return 0;
+    case B::vbUseSystem: r = ValorScript::Inteiro(0); return 0;
     case B::Quantas: break;
   }
   return E::kChamadaInvalida;

@@ -1,5 +1,7 @@
 #include "platform/script/maquina_script.h"
 
+#include <pthread.h>
+
 #include <cmath>
 
 #include "platform/script/embutidas_script.h"
@@ -13,6 +15,27 @@ namespace E = erro_script;
 // How much machine stack one public call may use: far below any thread's
 // stack, far above what the nesting and call limits let a sound script use.
 constexpr ptrdiff_t kPilhaMaxima = 2 << 20;
+// Stack left unused below the last check: the frames of one statement
+// between two checks, and what the C++ library needs under them.
+constexpr ptrdiff_t kMargemPilha = 96 << 10;
+
+// The lowest address of this thread's stack; null when the system does not
+// tell. Asked once per thread.
+const char* FundoDaPilha() {
+  thread_local const char* fundo = [] {
+    const char* r = nullptr;
+    pthread_attr_t atributos;
+    if (pthread_getattr_np(pthread_self(), &atributos) == 0) {
+      void* endereco = nullptr;
+      size_t tamanho = 0;
+      if (pthread_attr_getstack(&atributos, &endereco, &tamanho) == 0 && tamanho > 0)
+        r = static_cast<const char*>(endereco);
+      pthread_attr_destroy(&atributos);
+    }
+    return r;
+  }();
+  return fundo;
+}
 
 ValorScript& Deref(ValorScript& v) { return v.EReferencia() ? *v.Alvo() : v; }
 
@@ -81,6 +104,11 @@ void TabelaGlobaisScript::Limpa() {
 
 MaquinaScript::MaquinaScript(ContextoScript::Estado& e) : estado(e), anterior_(e.maquina) {
   baseStack = static_cast<char*>(__builtin_frame_address(0));
+  // Whichever comes first: the call's own allowance or the end of this
+  // thread's stack less a margin for the frames between two checks.
+  limiteStack = baseStack - kPilhaMaxima;
+  if (const char* fundo = FundoDaPilha(); fundo && fundo + kMargemPilha > limiteStack)
+    limiteStack = const_cast<char*>(fundo) + kMargemPilha;
   estado.maquina = this;
 }
 
@@ -88,6 +116,7 @@ MaquinaScript::~MaquinaScript() { estado.maquina = anterior_; }
 
 bool MaquinaScript::Falha(int numero) {
   erro = numero;
+  origem.clear();
   descricao = DescricaoErroScript(numero);
   return false;
 }
@@ -100,17 +129,34 @@ bool MaquinaScript::Fatal(int numero) {
   return false;
 }
 
+bool MaquinaScript::Copia(const ValorScript& v0, ValorScript& destino) {
+  const ValorScript& v = Deref(const_cast<ValorScript&>(v0));
+  if (!v.EMatriz()) {
+    destino = v;
+    return true;
+  }
+  int profundidade = 0;
+  const size_t elementos = ElementosScript(v, profundidade);
+  // Nesting is bounded so that copying and freeing a value never recurses
+  // deeper than the machine stack allows.
+  if (profundidade >= kAninhamentoMatrizScript) return Falha(E::kPilha);
+  if (!Aloca(elementos * sizeof(ValorScript))) return false;
+  destino = CopiaParaAtribuicao(v);
+  return true;
+}
+
 bool MaquinaScript::PilhaFolgada() {
   char* aqui = static_cast<char*>(__builtin_frame_address(0));
-  return baseStack - aqui < kPilhaMaxima || Fatal(E::kPilha);
+  return aqui > limiteStack || Fatal(E::kPilha);
 }
 
 void MaquinaScript::RegistraErr() {
   estado.errNumero = erro;
   estado.errDescricao = descricao;
-  estado.errOrigem = "Erro de tempo de execução do Microsoft VBScript";
+  estado.errOrigem = origem.empty() ? "Erro de tempo de execução do Microsoft VBScript" : origem;
   erro = 0;
   descricao.clear();
+  origem.clear();
 }
 
 FluxoScript MaquinaScript::Retoma(QuadroScript& q) {
@@ -227,10 +273,11 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
         const ValorScript item = matriz.Matriz()->itens[k];
         if (!Atribui(p, i.alvo, q, item)) return Falhou;
         const FluxoScript f = Bloco(p, i.corpo, q);
-        if (f == FluxoScript::SaiPara) break;
+        if (f == FluxoScript::SaiPara) return Segue;  // Exit For keeps the element
         if (f != Segue) return f;
       }
-      return Segue;
+      // Run to its end, the loop leaves its variable Empty.
+      return Atribui(p, i.alvo, q, ValorScript()) ? Segue : Falhou;
     }
     case TipoInstrScript::Faca: {
       const uint8_t v = i.variante;
@@ -274,6 +321,7 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
           if (ok) {
             const bool literal = p.nos[static_cast<size_t>(cond)].tipo == TipoNoScript::Constante;
             if (int e = ComparaScript(teste, v, false, literal, false, c, nulo)) ok = Falha(e);
+            else ok = CobraOperandos(Deref(teste), Deref(v));
           }
           if (!ok) {
             if (Retoma(q) == Falhou) return Falhou;
@@ -316,7 +364,7 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
         ValorScript* atual = Endereco(p, d.alvo, q);
         if (atual && atual->EMatriz()) {
           MatrizScript* velha = atual->Matriz();
-          if (velha->fixa) return Falha(E::kMatrizFixa) ? Segue : Falhou;
+          if (velha->fixa || velha->emprestimos > 0) return Falha(E::kMatrizFixa) ? Segue : Falhou;
           if (i.variante == 1) {
             MatrizScript* m = nova.Matriz();
             if (velha->superiores.size() != m->superiores.size()) return Falha(E::kIndiceForaFaixa) ? Segue : Falhou;
@@ -340,6 +388,22 @@ FluxoScript MaquinaScript::Instr(const ProgramaScript& p, const InstrScript& i, 
         const NoScript& n = p.nos[static_cast<size_t>(d.alvo)];
         if (n.tipo == TipoNoScript::Livre)
           if (GlobalScript* g = Global(p.nomes[static_cast<size_t>(n.a)])) g->constante = true;
+      }
+      return Segue;
+    }
+    case TipoInstrScript::Apaga: {
+      for (const DeclaracaoScript& d : i.decls) {
+        ValorScript* v = Endereco(p, d.alvo, q);
+        if (!v || !v->EMatriz()) return Falha(E::kTiposIncompativeis) ? Segue : Falhou;
+        MatrizScript* m = v->Matriz();
+        if (m->emprestimos > 0) return Falha(E::kMatrizFixa) ? Segue : Falhou;
+        if (m->fixa) {
+          // A fixed array keeps its size; its elements become Empty.
+          for (ValorScript& item : m->itens) item = ValorScript();
+        } else {
+          // A dynamic array has no elements until the next ReDim.
+          *v = ValorScript::Matriz(std::make_shared<MatrizScript>());
+        }
       }
       return Segue;
     }
@@ -399,24 +463,70 @@ bool MaquinaScript::Avalia(const ProgramaScript& p, int32_t no, QuadroScript& q,
     case TipoNoScript::Livre: return AvaliaLivre(p, n, q, saida, false);
     case TipoNoScript::Membro: return AvaliaMembro(p, n, q, saida);
     case TipoNoScript::Parenteses: return Avalia(p, n.b, q, saida);
+    case TipoNoScript::Indice: {
+      if (!PilhaFolgada()) return false;
+      ValorScript base;
+      if (!Avalia(p, n.d, q, base)) return false;
+      return Indexa(p, n, q, Deref(base), saida);
+    }
     case TipoNoScript::Unario: {
       ValorScript a;
       if (!Avalia(p, n.b, q, a)) return false;
       if (int e = OperaUnarioScript(n.op, a, saida)) return Falha(e);
       return true;
     }
-    case TipoNoScript::Binario: {
-      ValorScript a, b;
-      if (!Avalia(p, n.b, q, a) || !Avalia(p, n.c, q, b)) return false;
-      const bool la = p.nos[static_cast<size_t>(n.b)].tipo == TipoNoScript::Constante;
-      const bool lb = p.nos[static_cast<size_t>(n.c)].tipo == TipoNoScript::Constante;
-      if (int e = OperaBinarioScript(n.op, a, b, saida, la, lb)) return Falha(e);
-      if (saida.ETexto() && !Aloca(saida.Texto().size())) return false;
-      if (saida.ETexto() && saida.Texto().size() > kMaiorTextoScript) return Falha(E::kMemoria);
-      return true;
-    }
+    case TipoNoScript::Binario: return AvaliaCadeia(p, no, q, saida);
   }
   return Falha(E::kSintaxe);
+}
+
+// "x = 1 + 1 + ... + 1" is a tree leaning left, as deep as the chain is
+// long; the parser's nesting limit never sees it. The chain is walked down
+// its left operands and evaluated back up in a loop, so its length costs no
+// machine stack; only right operands (bounded by the nesting limit) recurse.
+bool MaquinaScript::AvaliaCadeia(const ProgramaScript& p, int32_t no, QuadroScript& q,
+                                 ValorScript& saida) {
+  if (!PilhaFolgada()) return false;
+  constexpr size_t kFixos = 32;
+  int32_t fixos[kFixos];
+  std::vector<int32_t> extra;  // only for long chains
+  size_t n = 0;
+  int32_t folha = no;
+  while (p.nos[static_cast<size_t>(folha)].tipo == TipoNoScript::Binario) {
+    if (n < kFixos) {
+      fixos[n] = folha;
+    } else {
+      if (extra.empty()) extra.assign(fixos, fixos + kFixos);
+      extra.push_back(folha);
+    }
+    ++n;
+    folha = p.nos[static_cast<size_t>(folha)].b;
+  }
+  const int32_t* cadeia = extra.empty() ? fixos : extra.data();
+  // A long chain is work the statement's single step does not cover.
+  if (n > kFixos && !Passo(static_cast<int64_t>(n / 16))) return false;
+  ValorScript acumulado;
+  if (!Avalia(p, folha, q, acumulado)) return false;
+  bool literal = p.nos[static_cast<size_t>(folha)].tipo == TipoNoScript::Constante;
+  for (size_t k = n; k-- > 0;) {
+    const NoScript& b = p.nos[static_cast<size_t>(cadeia[k])];
+    ValorScript direito;
+    if (!Avalia(p, b.c, q, direito)) return false;
+    const bool lb = p.nos[static_cast<size_t>(b.c)].tipo == TipoNoScript::Constante;
+    ValorScript r;
+    if (int e = OperaBinarioScript(b.op, acumulado, direito, r, literal, lb)) return Falha(e);
+    // A text result is charged by its size, which covers reading the
+    // operands; any other result by what it read.
+    if (!r.ETexto() && !CobraOperandos(acumulado, direito)) return false;
+    if (r.ETexto()) {
+      if (r.Texto().size() > kMaiorTextoScript) return Falha(E::kMemoria);
+      if (!Aloca(r.Texto().size())) return false;
+    }
+    acumulado = std::move(r);
+    literal = false;
+  }
+  saida = std::move(acumulado);
+  return true;
 }
 
 ValorScript* MaquinaScript::Elemento(const ProgramaScript& p, const NoScript& n, QuadroScript& q,
@@ -530,12 +640,29 @@ bool MaquinaScript::AvaliaLivre(const ProgramaScript& p, const NoScript& n, Quad
 bool MaquinaScript::ChamaNo(const ProgramaScript& p, const NoScript& n, QuadroScript& q,
                             const ProgramaScript& fp, const FuncaoScript& f, ValorScript& saida) {
   if (n.c != f.nParametros) return Falha(E::kArgumentos);
+  if (!PilhaFolgada()) return false;
   Argumentos args(n.c);
+  // Arrays whose elements go by reference: held and locked until the call
+  // returns, so the callee's references stay valid.
+  struct Emprestimos {
+    std::vector<ValorScript> matrizes;
+    ~Emprestimos() {
+      for (ValorScript& m : matrizes) --m.Matriz()->emprestimos;
+    }
+  } emprestimos;
   for (int32_t k = 0; k < n.c; ++k) {
     const int32_t arg = p.listas[static_cast<size_t>(n.b + k)];
     if (f.porReferencia[static_cast<size_t>(k)]) {
       if (ValorScript* end = Endereco(p, arg, q)) {
         args.Refs()[k] = end;
+        continue;
+      }
+      if (erro) return false;
+      ValorScript matriz;
+      if (ValorScript* elemento = EnderecoElemento(p, arg, q, matriz)) {
+        args.Refs()[k] = elemento;
+        ++matriz.Matriz()->emprestimos;
+        emprestimos.matrizes.push_back(std::move(matriz));
         continue;
       }
       if (erro) return false;
@@ -562,8 +689,8 @@ bool MaquinaScript::ChamaUsuario(const ProgramaScript& fp, const FuncaoScript& f
   for (int k = 0; k < nArgs; ++k) {
     if (refs && refs[k])
       locais[k] = ValorScript::Referencia(refs[k]);
-    else
-      locais[k] = CopiaParaAtribuicao(args[k]);
+    else if (!Copia(args[k], locais[k]))
+      return false;
   }
   QuadroScript q;
   q.locais = locais;
@@ -590,11 +717,15 @@ bool MaquinaScript::ChamaEmbutida(const ProgramaScript& p, const NoScript& n, Qu
   }
   if (!Passo()) return false;
   Argumentos args(n.c);
+  size_t leitura = 0;
   for (int32_t k = 0; k < n.c; ++k) {
     if (!Avalia(p, p.listas[static_cast<size_t>(n.b + k)], q, args.Valores()[k])) return false;
     ValorScript& v = args.Valores()[k];
     if (v.EReferencia()) v = *v.Alvo();
+    if (v.ETexto()) leitura += v.Texto().size();
   }
+  // The text functions read (and most copy) their texts whole.
+  if (!Le(leitura)) return false;
   QuadroScript* anterior = quadro;
   quadro = &q;
   const int e = ExecutaEmbutidaScript(*this, id, args.Valores(), n.c, saida);
@@ -641,6 +772,8 @@ bool MaquinaScript::AvaliaMembro(const ProgramaScript& p, const NoScript& n, Qua
     if (numero <= 0 || numero > 65535) return Falha(E::kChamadaInvalida);
     erro = numero;
     descricao = DescricaoErroScript(numero);
+    origem.clear();
+    if (n.c >= 2 && !a[1].EVazio()) ConverteParaTexto(Deref(a[1]), origem);
     if (n.c >= 3 && !a[2].EVazio()) ConverteParaTexto(Deref(a[2]), descricao);
     return false;
   } else if (membro == "HELPFILE" || membro == "HELPCONTEXT") {
@@ -676,11 +809,52 @@ ValorScript* MaquinaScript::Endereco(const ProgramaScript& p, int32_t no, Quadro
   return &nova.valor;
 }
 
+ValorScript* MaquinaScript::VariavelIndexada(const ProgramaScript& p, const NoScript& n,
+                                            QuadroScript& q) {
+  if (n.tipo == TipoNoScript::Local) return &Deref(q.locais[n.a]);
+  if (n.tipo != TipoNoScript::Livre) return nullptr;
+  const NomeScript& nome = p.nomes[static_cast<size_t>(n.a)];
+  if (GlobalScript* g = Global(nome)) return g->funcao >= 0 ? nullptr : &g->valor;
+  if (q.dinamico)
+    if (ValorScript* v = LocalDinamico(q, nome.maiusculo)) return v;
+  if (nome.embutida >= 0 || n.d < 0) return nullptr;
+  return &Deref(q.locais[n.d]);
+}
+
+ValorScript* MaquinaScript::EnderecoElemento(const ProgramaScript& p, int32_t no, QuadroScript& q,
+                                             ValorScript& matriz) {
+  const NoScript& n = p.nos[static_cast<size_t>(no)];
+  ValorScript* base = nullptr;
+  ValorScript externa;  // the array holding `base`, kept alive meanwhile
+  if (n.tipo == TipoNoScript::Indice) {
+    base = EnderecoElemento(p, n.d, q, externa);
+    if (!base) return nullptr;
+    // Its indices have run: an element that is no array is an error here.
+    if (!base->EMatriz()) {
+      Falha(E::kTiposIncompativeis);
+      return nullptr;
+    }
+  } else if (n.c > 0) {
+    base = VariavelIndexada(p, n, q);
+    if (!base || !base->EMatriz()) return nullptr;
+  } else {
+    return nullptr;
+  }
+  matriz = *base;
+  return Elemento(p, n, q, matriz);
+}
+
 bool MaquinaScript::Atribui(const ProgramaScript& p, int32_t alvo, QuadroScript& q,
                             const ValorScript& v, bool declarando) {
   const NoScript& n = p.nos[static_cast<size_t>(alvo)];
   ValorScript* destino = nullptr;
   switch (n.tipo) {
+    case TipoNoScript::Indice: {
+      ValorScript matriz;
+      ValorScript* e = EnderecoElemento(p, alvo, q, matriz);
+      if (!e) return erro ? false : Falha(E::kTiposIncompativeis);
+      return Copia(v, *e);
+    }
     case TipoNoScript::Local:
       if (!declarando && q.funcao && q.funcao->constante[static_cast<size_t>(n.a)])
         return Falha(E::kAtribuicaoInvalida);
@@ -732,13 +906,12 @@ bool MaquinaScript::Atribui(const ProgramaScript& p, int32_t alvo, QuadroScript&
   if (n.c > 0) {
     ValorScript* e = Elemento(p, n, q, *destino);
     if (!e) return false;
-    *e = CopiaParaAtribuicao(v);
-    return true;
+    return Copia(v, *e);
   }
-  if (destino->EMatriz() && destino->Matriz()->fixa && !declarando)
+  if (destino->EMatriz() &&
+      ((destino->Matriz()->fixa && !declarando) || destino->Matriz()->emprestimos > 0))
     return Falha(E::kMatrizFixa);
-  *destino = CopiaParaAtribuicao(v);
-  return true;
+  return Copia(v, *destino);
 }
 
 // ---- module code ----

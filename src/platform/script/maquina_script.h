@@ -63,6 +63,16 @@ enum class FluxoScript : uint8_t { Segue, SaiFaca, SaiPara, SaiFuncao, Falha };
 // allocation is charged to the step budget by its size.
 constexpr size_t kMaiorTextoScript = 16u << 20;
 constexpr size_t kMaiorMatrizScript = 1u << 22;
+// What one public call may allocate in all (texts, arrays, the copies
+// assigning an array makes): beyond it the call ends with error 7, even
+// under On Error Resume Next.
+constexpr size_t kMemoriaScript = 32u << 20;
+// Bytes read, written or allocated per step of the budget: a step is about
+// the time of a simple statement, so a call that copies, scans or compares
+// long texts and arrays ends as soon as one that loops.
+constexpr size_t kBytesPorPasso = 256;
+// How deeply arrays may nest inside arrays.
+constexpr int kAninhamentoMatrizScript = 64;
 
 class MaquinaScript {
  public:
@@ -71,10 +81,13 @@ class MaquinaScript {
 
   ContextoScript::Estado& estado;
   int64_t passos = 0;
+  size_t memoria = 0;  // bytes allocated by this call
   int chamadas = 0;
   char* baseStack;
+  char* limiteStack;  // a check below this address ends the call (error 28)
   int erro = 0;
   std::string descricao;
+  std::string origem;  // Err.Source of the error being raised (empty: the engine's)
   bool fatal = false;
   QuadroScript* quadro = nullptr;  // the frame of the running statement
 
@@ -84,11 +97,32 @@ class MaquinaScript {
     passos += n;
     return passos <= estado.limitePassos || Fatal(kPassosEsgotados);
   }
-  // Charges an allocation of `bytes` to the budget.
-  bool Aloca(size_t bytes) { return Passo(static_cast<int64_t>(bytes / 16)); }
+  // Charges an allocation of `bytes` to the budget and to the call's memory.
+  bool Aloca(size_t bytes) {
+    memoria += bytes;
+    if (memoria > kMemoriaScript) return Fatal(erro_script::kMemoria);
+    return Passo(static_cast<int64_t>(bytes / kBytesPorPasso));
+  }
+  // Charges reading `bytes` of text.
+  bool Le(size_t bytes) {
+    return bytes < kBytesPorPasso || Passo(static_cast<int64_t>(bytes / kBytesPorPasso));
+  }
+  // The copy assignment makes (arrays are values: the copy owns its
+  // elements), charged by the elements it copies.
+  bool Copia(const ValorScript& v, ValorScript& destino);
   bool PilhaFolgada();
+  // Charges the characters an operation reads from its text operands
+  // (comparing or joining two long texts is work a single step does not
+  // cover).
+  bool CobraOperandos(const ValorScript& a, const ValorScript& b) {
+    size_t n = 0;
+    if (a.ETexto()) n += a.Texto().size();
+    if (b.ETexto()) n += b.Texto().size();
+    return Le(n);
+  }
 
   bool Avalia(const ProgramaScript& p, int32_t no, QuadroScript& q, ValorScript& saida);
+  bool AvaliaCadeia(const ProgramaScript& p, int32_t no, QuadroScript& q, ValorScript& saida);
   FluxoScript Bloco(const ProgramaScript& p, const std::vector<int32_t>& corpo, QuadroScript& q);
   // Runs module code (AdicionaCodigo, ExecuteGlobal, Execute).
   bool ExecutaModulo(const std::shared_ptr<const ProgramaScript>& p, QuadroScript* dinamico);
@@ -112,6 +146,13 @@ class MaquinaScript {
               ValorScript& saida);
   ValorScript* Elemento(const ProgramaScript& p, const NoScript& n, QuadroScript& q, ValorScript& base);
   ValorScript* Endereco(const ProgramaScript& p, int32_t no, QuadroScript& q);
+  // The variable an indexed name refers to (not a function or built-in).
+  ValorScript* VariavelIndexada(const ProgramaScript& p, const NoScript& n, QuadroScript& q);
+  // The element an indexed variable or a(0)(1) designates; `matriz` holds
+  // the array it lives in. Null when the node designates no element (the
+  // caller evaluates it instead) or on an error (erro set).
+  ValorScript* EnderecoElemento(const ProgramaScript& p, int32_t no, QuadroScript& q,
+                                ValorScript& matriz);
   ValorScript* LocalDinamico(QuadroScript& q, const std::string& nome);
   bool Atribui(const ProgramaScript& p, int32_t alvo, QuadroScript& q, const ValorScript& v,
                bool declarando = false);

@@ -15,9 +15,12 @@ int Rank(const ValorScript& v) {
   switch (v.Tipo()) {
     case T::Vazio:
     case T::Booleano:
+    case T::Byte:
     case T::Inteiro: return 0;
     case T::Longo: return 1;
-    case T::Duplo: return 2;
+    case T::Simples:
+    case T::Duplo:
+    case T::Moeda: return 2;
     case T::Data: return 3;
     default: return -1;
   }
@@ -90,14 +93,34 @@ int DivisaoInteira(OpScript op, const ValorScript& a, const ValorScript& b, Valo
   return 0;
 }
 
+// A text "True" or "False" is the Boolean it names.
+bool TextoBooleano(const ValorScript& v, int32_t& x) {
+  if (!v.ETexto()) return false;
+  bool b;
+  if (ConverteParaBooleano(v, b) != 0 || LeNumeroScript(v.Texto())) return false;
+  x = b ? -1 : 0;
+  return true;
+}
+
+// An operand of a logical operator as a 32-bit pattern; `booleano` when it
+// is (or names) a Boolean.
+int OperandoLogico(const ValorScript& v, int32_t& x, bool& booleano) {
+  booleano = v.Tipo() == T::Booleano || v.ENulo();
+  if (v.ENulo()) return 0;
+  if (TextoBooleano(v, x)) {
+    booleano = true;
+    return 0;
+  }
+  return ConverteParaLongo(v, x);
+}
+
 int Logica(OpScript op, const ValorScript& a, const ValorScript& b, ValorScript& r) {
   const bool na = a.ENulo(), nb = b.ENulo();
-  const bool booleanos = (a.Tipo() == T::Booleano || na) && (b.Tipo() == T::Booleano || nb);
   int32_t x = 0, y = 0;
-  if (!na)
-    if (int e = ConverteParaLongo(a, x)) return e;
-  if (!nb)
-    if (int e = ConverteParaLongo(b, y)) return e;
+  bool ba = false, bb = false;
+  if (int e = OperandoLogico(a, x, ba)) return e;
+  if (int e = OperandoLogico(b, y, bb)) return e;
+  const bool booleanos = ba && bb;
   if (na || nb) {
     // Three-valued logic: Null only where the known side does not decide.
     const int32_t conhecido = na ? y : x;
@@ -185,7 +208,10 @@ int ComparaScript(const ValorScript& a0, const ValorScript& b0, bool literalA, b
     const bool textoLiteral = ta ? literalA : literalB;
     if (numeroLiteral) {
       double d;
-      if (int e = ConverteParaDuplo(texto, d)) return e;
+      int32_t logico;
+      // "True" = True: a Boolean compares with the Boolean the text names.
+      if (outro.Tipo() == T::Booleano && TextoBooleano(texto, logico)) d = logico;
+      else if (int e = ConverteParaDuplo(texto, d)) return e;
       const double n = outro.NumeroBruto();
       const int c = d < n ? -1 : d > n ? 1 : 0;
       r = ta ? c : -c;
@@ -214,8 +240,9 @@ int OperaUnarioScript(OpScript op, const ValorScript& a0, ValorScript& r) {
     return 0;
   }
   if (op == OpScript::Nao) {
-    if (a.Tipo() == T::Booleano) {
-      r = ValorScript::Booleano(a.Inteiro() == 0);
+    int32_t logico;
+    if (a.Tipo() == T::Booleano || TextoBooleano(a, logico)) {
+      r = ValorScript::Booleano((a.Tipo() == T::Booleano ? a.Inteiro() : logico) == 0);
       return 0;
     }
     int32_t x;

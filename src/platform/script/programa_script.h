@@ -25,6 +25,7 @@ enum class TipoNoScript : uint8_t {
   Unario,      // op; b: operand
   Binario,     // op; b, c: operands
   Parenteses,  // b: inner node; an argument in parentheses goes by value
+  Indice,      // b, c: argument run; d: the node whose value is indexed (a(0)(1))
 };
 
 enum class OpScript : uint8_t {
@@ -67,6 +68,7 @@ enum class TipoInstrScript : uint8_t {
   Sai,         // variante: kSai*
   ErroRetoma,  // On Error Resume Next
   ErroZero,    // On Error GoTo 0
+  Apaga,       // Erase: decls (alvo)
 };
 
 constexpr uint8_t kFacaSempre = 0, kFacaEnquantoAntes = 1, kFacaAteAntes = 2,

@@ -47,9 +47,26 @@ ValorScript CopiaParaAtribuicao(const ValorScript& v) {
   if (!v.EMatriz()) return v;
   auto copia = std::make_shared<MatrizScript>(*v.Matriz());
   copia->fixa = false;
+  copia->emprestimos = 0;
   for (auto& item : copia->itens)
     if (item.EMatriz()) item = CopiaParaAtribuicao(item);
   return ValorScript::Matriz(std::move(copia));
+}
+
+size_t ElementosScript(const ValorScript& v0, int& profundidade) {
+  const ValorScript& v = v0.Tipo() == TipoValorScript::Referencia ? *v0.Alvo() : v0;
+  profundidade = 0;
+  if (!v.EMatriz()) return 0;
+  size_t total = v.Matriz()->itens.size();
+  int funda = 0;
+  for (const ValorScript& item : v.Matriz()->itens) {
+    if (!item.EMatriz()) continue;
+    int p = 0;
+    total += ElementosScript(item, p);
+    if (p > funda) funda = p;
+  }
+  profundidade = funda + 1;
+  return total;
 }
 
 std::string DescricaoErroScript(int numero) {
@@ -80,7 +97,37 @@ std::string DescricaoErroScript(int numero) {
 
 std::string TextoDeNumeroScript(double x) { return TextoNumero(x); }
 
-std::optional<double> LeNumeroScript(std::string_view texto) { return LeNumero(texto); }
+std::optional<double> LeNumeroScript(std::string_view texto) {
+  const std::string_view t = AparaBrancos(texto);
+  if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
+    const bool hex = t[1] == 'H' || t[1] == 'h';
+    std::string_view digitos = t.substr(2);
+    if (!digitos.empty() && digitos.back() == '&') digitos.remove_suffix(1);
+    uint64_t v = 0;
+    const auto res = std::from_chars(digitos.data(), digitos.data() + digitos.size(), v, hex ? 16 : 8);
+    if (digitos.empty() || res.ec != std::errc() || res.ptr != digitos.data() + digitos.size() ||
+        v > 0xFFFFFFFFull)
+      return std::nullopt;
+    // Up to four hex digits is an Integer, as the literal &HFFFF is -1.
+    if (v <= 0xFFFF && (hex ? digitos.size() <= 4 : v <= 0177777))
+      return static_cast<double>(static_cast<int16_t>(static_cast<uint16_t>(v)));
+    return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(v)));
+  }
+  return LeNumero(texto);
+}
+
+std::string TextoDeSimplesScript(double x) {
+  if (!std::isfinite(x)) return {};
+  if (x == 0) return "0";
+  char buf[48];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 7);
+  std::string saida(buf, res.ptr);
+  for (char& c : saida) {
+    if (c == '.') c = ',';
+    if (c == 'e') c = 'E';
+  }
+  return saida;
+}
 
 double SerialDeData(int64_t ano, int mes, int dia) {
   return static_cast<double>(DiasDesdeEpoca(ano, mes, dia) + kSerialEpoca);
@@ -111,7 +158,7 @@ std::string TextoDeData(double serial) {
   const bool temHora = h != 0 || mi != 0 || s != 0;
   if (temData && temHora)
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", d, m, a, h, mi, s);
-  else if (temHora)
+  else if (temHora || !temData)  // day 0 is no date: midnight shows as "00:00:00"
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, mi, s);
   else
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, a);
@@ -169,9 +216,12 @@ int ConverteParaDuplo(const ValorScript& v, double& saida) {
     case TipoValorScript::Vazio: saida = 0; return 0;
     case TipoValorScript::Nulo: return erro_script::kUsoInvalidoNulo;
     case TipoValorScript::Booleano:
+    case TipoValorScript::Byte:
     case TipoValorScript::Inteiro:
     case TipoValorScript::Longo: saida = v.Inteiro(); return 0;
+    case TipoValorScript::Simples:
     case TipoValorScript::Duplo:
+    case TipoValorScript::Moeda:
     case TipoValorScript::Data: saida = v.Duplo(); return 0;
     case TipoValorScript::Texto: {
       if (auto n = LeNumeroScript(v.Texto())) {
@@ -190,9 +240,12 @@ int ConverteParaTexto(const ValorScript& v, std::string& saida) {
     case TipoValorScript::Vazio: saida.clear(); return 0;
     case TipoValorScript::Nulo: return erro_script::kUsoInvalidoNulo;
     case TipoValorScript::Booleano: saida = v.Inteiro() ? "True" : "False"; return 0;
+    case TipoValorScript::Byte:
     case TipoValorScript::Inteiro:
     case TipoValorScript::Longo: saida = std::to_string(v.Inteiro()); return 0;
-    case TipoValorScript::Duplo: saida = TextoDeNumeroScript(v.Duplo()); return 0;
+    case TipoValorScript::Simples: saida = TextoDeSimplesScript(v.Duplo()); return 0;
+    case TipoValorScript::Duplo:
+    case TipoValorScript::Moeda: saida = TextoDeNumeroScript(v.Duplo()); return 0;
     case TipoValorScript::Data: saida = TextoDeData(v.Duplo()); return 0;
     case TipoValorScript::Texto: saida = v.Texto(); return 0;
     case TipoValorScript::Referencia: return ConverteParaTexto(*v.Alvo(), saida);
@@ -222,8 +275,8 @@ int ConverteParaBooleano(const ValorScript& v, bool& saida) {
 namespace {
 int ConverteInteiroFaixa(const ValorScript& v, int32_t& saida, double minimo, double maximo) {
   const ValorScript& r = v.EReferencia() ? *v.Alvo() : v;
-  if (r.Tipo() == TipoValorScript::Booleano || r.Tipo() == TipoValorScript::Inteiro ||
-      r.Tipo() == TipoValorScript::Longo) {
+  if (r.Tipo() == TipoValorScript::Booleano || r.Tipo() == TipoValorScript::Byte ||
+      r.Tipo() == TipoValorScript::Inteiro || r.Tipo() == TipoValorScript::Longo) {
     if (r.Inteiro() < minimo || r.Inteiro() > maximo) return erro_script::kEstouro;
     saida = r.Inteiro();
     return 0;
@@ -244,6 +297,10 @@ int ConverteParaLongo(const ValorScript& v, int32_t& saida) {
 
 int ConverteParaInteiro(const ValorScript& v, int32_t& saida) {
   return ConverteInteiroFaixa(v, saida, -32768.0, 32767.0);
+}
+
+int ConverteParaByte(const ValorScript& v, int32_t& saida) {
+  return ConverteInteiroFaixa(v, saida, 0.0, 255.0);
 }
 
 int ConverteParaData(const ValorScript& v, double& saida) {

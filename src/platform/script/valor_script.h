@@ -21,9 +21,12 @@ enum class TipoValorScript : uint8_t {
   Vazio,      // Empty: a variable never assigned
   Nulo,       // Null: propagates through arithmetic
   Booleano,   // True is -1, False is 0
+  Byte,       // 0 to 255
   Inteiro,    // 16-bit
   Longo,      // 32-bit
+  Simples,    // Single: a float, held as the double of the same value
   Duplo,      // double
+  Moeda,      // Currency: four decimals, held as a double
   Data,       // days since 30/12/1899, time as fraction
   Texto,      // UTF-8
   Matriz,     // array of variants
@@ -38,7 +41,10 @@ class ValorScript {
   ValorScript(const ValorScript& o) noexcept : tipo_(o.tipo_), d_(o.d_) {
     if (o.obj_) obj_ = o.obj_;
   }
-  ValorScript(ValorScript&& o) noexcept : tipo_(o.tipo_), d_(o.d_), obj_(std::move(o.obj_)) {}
+  // A value moved from is Empty, never a text or array without its payload.
+  ValorScript(ValorScript&& o) noexcept : tipo_(o.tipo_), d_(o.d_), obj_(std::move(o.obj_)) {
+    o.tipo_ = TipoValorScript::Vazio;
+  }
   ValorScript& operator=(const ValorScript& o) noexcept {
     tipo_ = o.tipo_;
     d_ = o.d_;
@@ -49,6 +55,7 @@ class ValorScript {
     tipo_ = o.tipo_;
     d_ = o.d_;
     obj_ = std::move(o.obj_);
+    if (&o != this) o.tipo_ = TipoValorScript::Vazio;
     return *this;
   }
 
@@ -66,6 +73,21 @@ class ValorScript {
   static ValorScript Longo(int32_t i) {
     ValorScript v(TipoValorScript::Longo);
     v.l_ = i;
+    return v;
+  }
+  static ValorScript Byte(int32_t i) {  // caller keeps it in 0..255
+    ValorScript v(TipoValorScript::Byte);
+    v.l_ = i;
+    return v;
+  }
+  static ValorScript Simples(float f) {
+    ValorScript v(TipoValorScript::Simples);
+    v.d_ = f;
+    return v;
+  }
+  static ValorScript Moeda(double d) {  // caller rounds it to four decimals
+    ValorScript v(TipoValorScript::Moeda);
+    v.d_ = d;
     return v;
   }
   static ValorScript Duplo(double d) {
@@ -94,21 +116,21 @@ class ValorScript {
   bool ETexto() const { return tipo_ == TipoValorScript::Texto; }
   bool EMatriz() const { return tipo_ == TipoValorScript::Matriz; }
   bool EReferencia() const { return tipo_ == TipoValorScript::Referencia; }
-  // Boolean, Integer, Long, Double or Date.
+  // Boolean, Byte, Integer, Long, Single, Double, Currency or Date.
   bool ENumerico() const {
     return tipo_ >= TipoValorScript::Booleano && tipo_ <= TipoValorScript::Data;
   }
 
   // Raw payloads; valid only for the matching tags.
-  int32_t Inteiro() const { return l_; }             // Booleano, Inteiro, Longo
-  double Duplo() const { return d_; }                // Duplo, Data
+  int32_t Inteiro() const { return l_; }             // Booleano, Byte, Inteiro, Longo
+  double Duplo() const { return d_; }                // Simples, Duplo, Moeda, Data
   const std::string& Texto() const;                  // Texto
   MatrizScript* Matriz() const;                      // Matriz
   ValorScript* Alvo() const { return ref_; }         // Referencia
 
   // The number any numeric tag holds (Empty is 0).
   double NumeroBruto() const {
-    return (tipo_ == TipoValorScript::Duplo || tipo_ == TipoValorScript::Data) ? d_
+    return (tipo_ >= TipoValorScript::Simples && tipo_ <= TipoValorScript::Data) ? d_
            : tipo_ == TipoValorScript::Vazio                                    ? 0.0
                                                                                  : l_;
   }
@@ -130,11 +152,18 @@ struct MatrizScript {
   std::vector<int32_t> superiores;  // upper bound of each dimension (lower is 0)
   std::vector<ValorScript> itens;
   bool fixa = false;  // declared with its size (Dim a(3)): ReDim refuses it
+  // Elements lent to ByRef parameters of calls still running: while any is,
+  // the array may not be resized, erased or replaced (error 10), so the
+  // callee's reference stays valid.
+  int emprestimos = 0;
 };
 
 // A copy for assignment: arrays are values in the language, so the copy
 // owns its own elements.
 ValorScript CopiaParaAtribuicao(const ValorScript& v);
+// The elements an array holds, nested arrays' included (0 for a scalar),
+// and how deeply arrays nest in it (0 for a scalar, 1 for a flat array).
+size_t ElementosScript(const ValorScript& v, int& profundidade);
 
 // Run-time error numbers the language documents.
 namespace erro_script {
@@ -170,7 +199,10 @@ std::string DescricaoErroScript(int numero);
 std::string TextoDeNumeroScript(double x);
 // A number written in the Brazilian form: blanks around it, a sign, digits
 // with optional "." grouping by threes, "," decimals, an exponent.
+// Also the language's "&H" and "&O" forms ("&HFF" is 255, "&HFFFF" is -1).
 std::optional<double> LeNumeroScript(std::string_view texto);
+// The text of a Single: up to 7 significant digits (0.1f -> "0,1").
+std::string TextoDeSimplesScript(double x);
 
 // Date serials (days since 30/12/1899; the fraction is the time of day,
 // taken as a positive fraction also for days before the origin).
@@ -190,6 +222,8 @@ int ConverteParaBooleano(const ValorScript& v, bool& saida);
 // Rounded half to even into a 32-bit (Long) or 16-bit (Integer) range.
 int ConverteParaLongo(const ValorScript& v, int32_t& saida);
 int ConverteParaInteiro(const ValorScript& v, int32_t& saida);
+// Rounded half to even into 0..255 (CByte).
+int ConverteParaByte(const ValorScript& v, int32_t& saida);
 int ConverteParaData(const ValorScript& v, double& saida);
 
 // Round half to even, as the language's integer conversions do.
