@@ -82,9 +82,9 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
     std::filesystem::remove(dia);
     RespIntraday() = resposta;
     state.ResumeTiming();
-    const ResultadoAtualizacao r = AtualizaCotacao(j);
+    const ResultadoAtualizaCotacao r = AtualizaCotacao(j);
     benchmark::DoNotOptimize(r);
-    if (r.fim != FimAtualizacao::Fechada) state.SkipWithError("live update did not apply the reply");
+    if (r.fim != FimAtualizaCotacao::Fechada) state.SkipWithError("live update did not apply the reply");
   }
 }
 BENCHMARK(BM_AtualizaCotacaoIntraday)->Unit(benchmark::kMicrosecond);

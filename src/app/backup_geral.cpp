@@ -1,6 +1,7 @@
 #include "app/backup_geral.h"
 
 #include "common/shell.h"
+#include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -21,7 +22,7 @@ bool BackupGeral(const std::string& pasta) {
   return AdicionaPastaAoZip(arquivo, pasta).sucesso;
 }
 
-void EncerraProcessoJa() { ::_exit(0); }
+void EncerraProcessoJa() { EncerraProcessoAgora(0); }
 
 bool RestauraConfig(const std::function<void()>& encerra) {
   Dialogos& d = DialogosAtuais();

@@ -18,6 +18,8 @@
 #include "platform/espera_local.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "platform/temporarios.h"
 #include "platform/processos.h"
 
 #include <array>
@@ -156,6 +158,20 @@ std::string CorPadraoMedia(std::string_view tipo, int linha) {
 }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, const AmbienteEntrada& ambiente) {
+  // Everything the program writes from here on is the user's alone.
+  AplicaModoPrivado();
+  // A settings store where other users could plant files is not used at
+  // all; the program cannot run without it.
+  if (const std::string motivo = MotivoPastaConfigInsegura(ArquivoConfig()); !motivo.empty()) {
+    DialogosAtuais().Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " +
+                                  motivo + ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
+                              "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
+    return {DestinoEntrada::Encerra, 0};
+  }
+  // Temporary files of earlier runs that were killed or failed halfway.
+  RemoveTemporariosOrfaos(PastaPrograma(), true);
+  RemoveTemporariosOrfaos(std::filesystem::path(ArquivoConfig()).parent_path().string(), false);
+
   Sessao& s = SessaoAtual();
   const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
   const std::string dados = CaminhoPrograma("dados");
@@ -175,10 +191,15 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
     if (!ec && tamanho > 500000000ULL) ApagaBanco(sup);
   }
 
-  // 4. One-time reset of the quote data.
+  // 4. One-time reset of the quote data. It also runs whenever the settings
+  // store was lost or replaced, so the main database is never deleted here:
+  // off-line it could not be obtained again. A sound one stays; one that
+  // cannot be read is moved aside and the user told where it is.
   if (LeConfig(kAplicacao, "NV", "SB").empty()) {
     GravaConfig(kAplicacao, "NV", "SB", "1");
-    ApagaBanco(CaminhoPrograma("borvel.mdb"));
+    const std::string principal = CaminhoPrograma("borvel.mdb");
+    if (Existe(principal) && !EhBancoValido(principal))
+      GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
     ApagaDados(QualquerArquivo);
   }
 
@@ -188,9 +209,11 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   // 6.
   DefineMarcaPassoAbertura(MilissegundosDoDia());
 
-  // 7. A main database that answered slowly is obtained again.
+  // 7. A main database that answered slowly is obtained again; the old one
+  // is kept aside, not deleted.
   if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) == "1") {
-    if (ApagaBanco(CaminhoPrograma("borvel.mdb"))) GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
+    if (GuardaBancoPrincipal("respondeu lentamente e será obtido de novo"))
+      GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
   }
 
   // 8. The program's number and date forms are the Brazilian ones.

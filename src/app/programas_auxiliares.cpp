@@ -19,6 +19,9 @@
 #include "common/sessao.h"
 #include "common/sha256.h"
 #include "common/shell.h"
+#include "data/con_db.h"
+#include "platform/cliente_http.h"
+#include "platform/temporarios.h"
 #include "data/descompacta.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -70,8 +73,8 @@ void AvisaDigest(const std::string& nome) {
 // Writes the bytes to a fresh file of this process in the folder; its path,
 // or empty when it could not be written.
 std::string GravaTemporario(const std::string& pasta, const std::string& nome, const std::string& bytes) {
-  std::string modelo = pasta + "/." + nome + ".XXXXXX";
-  const int fd = ::mkstemp(modelo.data());
+  const std::string modelo = NomeTemporario(pasta + "/" + nome);
+  const int fd = ::open(modelo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return {};
   const bool ok = GravaTudo(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !ok) {
@@ -86,6 +89,15 @@ std::string GravaTemporario(const std::string& pasta, const std::string& nome, c
 // fim says which.
 std::optional<std::string> BaixaVerificado(ControleInet& inet, const std::string& url,
                                            const std::string& nome, FimVerificacao& fim) {
+  if (!TransporteProtegido(url)) {
+    // Like a digest that does not match: nothing fetched, the user told.
+    fim = FimVerificacao::DigestInvalido;
+    DialogosAtuais().Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
+                                  ") não usa conexão segura (https).\r\n"
+                                  "Por segurança, programas só são baixados por conexão segura.",
+                              "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+    return std::nullopt;
+  }
   std::string bytes = inet.OpenURLBytes(url);
   if (!inet.UltimaOk() || bytes.empty()) {
     fim = FimVerificacao::SemDownload;
@@ -361,8 +373,7 @@ FimAtualizaPrograma AtualizaPrograma() {
       Ganchos().EncerraProcesso();
       return FimAtualizaPrograma::Entregue;
     }
-    std::fflush(nullptr);
-    ::_exit(0);
+    EncerraProcessoAgora(0);
   } catch (...) {
     return FimAtualizaPrograma::Falhou;
   }

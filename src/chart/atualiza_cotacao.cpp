@@ -154,7 +154,7 @@ struct Execucao {
   ValoresGrafico& v;
   EstadoAtualizacao& e;
   ServicoAcoes& acoes;
-  ResultadoAtualizacao r;
+  ResultadoAtualizaCotacao r;
   std::string simbolo;
   bool salvos[5] = {};
 
@@ -170,13 +170,13 @@ struct Execucao {
     bool* t[5] = {&e.Timer1, &e.Timer2, &e.Timer4, &e.TimerAT, &e.TimerTi};
     for (int i = 0; i < 5; ++i) *t[i] = salvos[i];
   }
-  ResultadoAtualizacao Fim(FimAtualizacao fim) {
+  ResultadoAtualizaCotacao Fim(FimAtualizaCotacao fim) {
     r.fim = fim;
     return r;
   }
 
   // Closing steps.
-  ResultadoAtualizacao Fecha() {
+  ResultadoAtualizaCotacao Fecha() {
     e.qmVisivel = true;
     if (j.ganchos.AplicaZoomQM) j.ganchos.AplicaZoomQM();
     e.tagTimerQM = std::to_string(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
@@ -189,7 +189,7 @@ struct Execucao {
     }
     const std::string carimbo = CarimboUltimaBarra(serie, v.periodo);
     if (!carimbo.empty()) GravaConfig(kAplicacao, kSecaoDataN, std::to_string(v.janela) + "-1", carimbo);
-    return Fim(FimAtualizacao::Fechada);
+    return Fim(FimAtualizaCotacao::Fechada);
   }
 
   // Bar n takes the bar; a new bar is appended. False when the series
@@ -206,7 +206,7 @@ struct Execucao {
   }
 
   // ----- daily, weekly, monthly -----
-  ResultadoAtualizacao RodaDiario() {
+  ResultadoAtualizaCotacao RodaDiario() {
     r.pedido = PedidoCotacao(serie, v);
     std::string texto;
     if (!r.pedido.empty() && EsquemaDoServico(r.pedido)) texto = PegaURL(r.pedido, "1", false);
@@ -215,12 +215,12 @@ struct Execucao {
       const size_t fimData = texto.find_first_of(" |@");
       if (const auto d = LeDataBarra(std::string_view(texto).substr(0, fimData)); d && d->dia == serie.Dia(serie.n())) {
         Restaura();
-        return Fim(FimAtualizacao::SemDados);
+        return Fim(FimAtualizaCotacao::SemDados);
       }
     }
     if (texto.empty() || Contem(texto, "Sem cot")) {
       Restaura();
-      return Fim(FimAtualizacao::SemDados);
+      return Fim(FimAtualizaCotacao::SemDados);
     }
     texto = PreparaResposta(texto, simbolo);
     Restaura();
@@ -229,7 +229,7 @@ struct Execucao {
     const std::string cabeca = texto.substr(0, arroba);
     if (!Contem(std::string_view(texto).substr(0, 14), ":")) return Pagina(texto);
     auto reg = LeRegistroCotacao(cabeca, FormaCarimbo::DataTexto);
-    if (!reg) return Fim(FimAtualizacao::Recusada);
+    if (!reg) return Fim(FimAtualizaCotacao::Recusada);
     if (GraficoEmDolar(v.ticker)) CabecaEmDolar(*reg, FatorDolar(j.dolarUlt));
     if (v.periodo != Periodo::Diario) return BarraAgrupada(*reg);
 
@@ -299,7 +299,7 @@ struct Execucao {
         OndeExecuta::Fundo);
   }
 
-  ResultadoAtualizacao BarraVivaDiaria(const RegistroCotacao& cabeca, bool historico) {
+  ResultadoAtualizaCotacao BarraVivaDiaria(const RegistroCotacao& cabeca, bool historico) {
     const int n = serie.n();
     // Keys: the date, and the time when bar n carries one (seconds only
     // when the head has them).
@@ -312,17 +312,17 @@ struct Execucao {
     const bool barraComHora = serie.TemHora(n);
     if (n > 0 && chave(serie.Dia(n), serie.Hora(n), barraComHora) >=
                      chave(cabeca.data.dia, cabeca.data.hora, barraComHora))
-      return historico ? Fecha() : Fim(FimAtualizacao::SemDados);
+      return historico ? Fecha() : Fim(FimAtualizaCotacao::SemDados);
     const Barra b = BarraDe(cabeca, cabeca.data);
     if (!PoeBarra(b, n == 0 || !barraComHora)) {
       ++r.recusados;
-      return historico ? Fecha() : Fim(FimAtualizacao::SemDados);
+      return historico ? Fecha() : Fim(FimAtualizaCotacao::SemDados);
     }
     MarcaLegenda(e, kUltCot + serie.Data(serie.n()));
     return Fecha();
   }
 
-  ResultadoAtualizacao BarraAgrupada(const RegistroCotacao& cabeca) {
+  ResultadoAtualizaCotacao BarraAgrupada(const RegistroCotacao& cabeca) {
     const std::string& base = v.baseBarraAgrupada;
     const size_t barra = base.find('/');
     const auto b = LeDataBarra(Substitui(base.substr(0, barra), "-", "/"));
@@ -341,12 +341,12 @@ struct Execucao {
       const bool nova = n == 0 || serie.Dia(n) == B;
       if (!PoeBarra(BarraDe(cabeca, cabeca.data), nova)) {
         ++r.recusados;
-        return Fim(FimAtualizacao::Recusada);
+        return Fim(FimAtualizaCotacao::Recusada);
       }
       MarcaLegenda(e, legenda);
       return Fecha();
     }
-    if (R == B) return Fim(FimAtualizacao::SemDados);
+    if (R == B) return Fim(FimAtualizaCotacao::SemDados);
     MarcaLegenda(e, legenda);
     // Base: date/Abert/Fech/Max/Min/Neg/Vol/Reais.
     std::vector<double> campos;
@@ -358,7 +358,7 @@ struct Execucao {
       campos.push_back(*x);
       p = q;
     }
-    if (base.empty() || campos.size() < 7 || n == 0) return Fim(FimAtualizacao::SemDados);
+    if (base.empty() || campos.size() < 7 || n == 0) return Fim(FimAtualizaCotacao::SemDados);
     Barra nb = serie.Le(n);
     nb.abert = campos[0];
     nb.fech = cabeca.fech / 100.0;
@@ -372,12 +372,12 @@ struct Execucao {
     return Fecha();
   }
 
-  ResultadoAtualizacao Pagina(const std::string& texto) {
+  ResultadoAtualizaCotacao Pagina(const std::string& texto) {
     const auto pag = LePaginaCotacao(texto, simbolo);
-    if (!pag) return Fim(FimAtualizacao::Recusada);
+    if (!pag) return Fim(FimAtualizaCotacao::Recusada);
     const int n = serie.n();
     const bool armazenada = n == 0 || !serie.TemHora(n);
-    if (n > 0 && armazenada && serie.Dia(n) == pag->data.dia) return Fim(FimAtualizacao::SemDados);
+    if (n > 0 && armazenada && serie.Dia(n) == pag->data.dia) return Fim(FimAtualizaCotacao::SemDados);
     SessaoAtual().ModoTeste.clear();
     Barra b;
     b.data = pag->data;
@@ -391,7 +391,7 @@ struct Execucao {
     if (GraficoEmDolar(v.ticker)) EmDolar(b, FatorDolar(j.dolarUlt));
     if (!PoeBarra(b, armazenada)) {
       ++r.recusados;
-      return Fim(FimAtualizacao::Recusada);
+      return Fim(FimAtualizaCotacao::Recusada);
     }
     MarcaLegenda(e, kUltCot + serie.Data(serie.n()));
     return Fecha();
@@ -425,12 +425,12 @@ struct Execucao {
     return PegaURL(r.pedido, "1", false);
   }
 
-  ResultadoAtualizacao RodaIntraday() {
+  ResultadoAtualizaCotacao RodaIntraday() {
     const int n = serie.n();
     if (Contem(v.ticker, ":") || n == 0 || !serie.TemHora(n)) {
       e.txtDados.clear();
       Restaura();
-      return Fim(FimAtualizacao::SemDados);
+      return Fim(FimAtualizaCotacao::SemDados);
     }
     std::string chave = AmdhmDe(serie, n);
     std::string texto;
@@ -459,7 +459,7 @@ struct Execucao {
         }
         if (!velho) {
           Restaura();
-          return Fim(FimAtualizacao::Aguardando);
+          return Fim(FimAtualizaCotacao::Aguardando);
         }
         sincrono = true;
       }
@@ -468,7 +468,7 @@ struct Execucao {
     return ChecaResposta(std::move(texto));
   }
 
-  ResultadoAtualizacao PedeDepois(std::string chave) {
+  ResultadoAtualizaCotacao PedeDepois(std::string chave) {
     const DataHora a = RelogioAtual().Agora();
     char marca[32];
     std::snprintf(marca, sizeof marca, "AGUARDAR-%04d%02d%02d%02d%02d%02d", a.ano, a.mes, a.dia, a.hora, a.minuto,
@@ -482,7 +482,7 @@ struct Execucao {
     const long long agora = CarimboPedido();
     if (const auto ultimo = LeInteiro(e.horaPedidoIntra); ultimo && *ultimo + 60 > agora) {
       Restaura();
-      return Fim(FimAtualizacao::Aguardando);
+      return Fim(FimAtualizaCotacao::Aguardando);
     }
     e.horaPedidoIntra = std::to_string(agora);
     std::string url = PedidoIntra(chave, true);
@@ -532,10 +532,10 @@ struct Execucao {
         },
         OndeExecuta::Fundo);
     Restaura();
-    return Fim(FimAtualizacao::Aguardando);
+    return Fim(FimAtualizaCotacao::Aguardando);
   }
 
-  ResultadoAtualizacao ChecaResposta(std::string texto) {
+  ResultadoAtualizaCotacao ChecaResposta(std::string texto) {
     bool repetiu = false;
     const OpcoesCorteAfter corte = Corte();
     const bool precondicao = corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)");
@@ -560,7 +560,7 @@ struct Execucao {
     }
     if (texto.size() < 12 || !LeInteiro(texto.substr(0, 12)) || texto.compare(0, 2, "20") != 0) {
       Restaura();
-      return Fim(texto.empty() ? FimAtualizacao::SemDados : FimAtualizacao::Recusada);
+      return Fim(texto.empty() ? FimAtualizaCotacao::SemDados : FimAtualizaCotacao::Recusada);
     }
     auto registroDepoisDoPrimeiro = [&](const std::string& t) {
       const size_t a = t.find('@');
@@ -578,7 +578,7 @@ struct Execucao {
     if (precondicao && texto.substr(0, 8) > corte.dataCorteIntra) {
       if (depoisDoFecho(registroDepoisDoPrimeiro(texto)) && !Contem(texto, "@" + hoje)) {
         Restaura();
-        return Fim(FimAtualizacao::SemDados);
+        return Fim(FimAtualizaCotacao::SemDados);
       }
     }
     // Cache of the chart's intraday bars.
@@ -597,7 +597,7 @@ struct Execucao {
     }
     if (texto.empty() || Contem(texto, "Sem cot")) {
       Restaura();
-      return Fim(FimAtualizacao::SemDados);
+      return Fim(FimAtualizaCotacao::SemDados);
     }
     if (precondicao && serie.n() > 0 && std::to_string(serie.Dia(serie.n())) > corte.dataCorteIntra) {
       const std::string h = registroDepoisDoPrimeiro(texto);
@@ -605,7 +605,7 @@ struct Execucao {
         const size_t p = texto.find("@" + hoje);
         if (p == std::string::npos && std::to_string(serie.Dia(serie.n())) != hoje) {
           Restaura();
-          return Fim(FimAtualizacao::SemDados);
+          return Fim(FimAtualizaCotacao::SemDados);
         }
         if (p != std::string::npos) texto.erase(0, p + 1);
       }
@@ -614,9 +614,9 @@ struct Execucao {
     return Registros(texto);
   }
 
-  ResultadoAtualizacao Registros(const std::string& texto) {
+  ResultadoAtualizaCotacao Registros(const std::string& texto) {
     size_t fim = texto.find('@');
-    if (fim == std::string::npos || fim == 0) return Fim(FimAtualizacao::SemDados);
+    if (fim == std::string::npos || fim == 0) return Fim(FimAtualizaCotacao::SemDados);
     const OpcoesCorteAfter corte = Corte();
     const double fator = GraficoEmDolar(v.ticker) ? FatorDolar(j.dolarUlt) : 0;
     size_t inicio = 0;
@@ -881,7 +881,7 @@ std::string MontaToken(int janela) {
   return CodificaURL(CodificaB64Prop(texto), true);
 }
 
-ResultadoAtualizacao AtualizaCotacao(JanelaAtualizacao& j) {
+ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j) {
   Execucao x{j, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), {}, {}, {}};
   x.simbolo = SimboloSemDolar(x.v.ticker);
   const int n = x.serie.n();
@@ -889,7 +889,7 @@ ResultadoAtualizacao AtualizaCotacao(JanelaAtualizacao& j) {
     x.e.legendaQM = " ";
     x.e.corQM = kCorCinzaClaro;
     x.e.corUlt = kCorBranca;
-    return x.Fim(FimAtualizacao::ForaDeVista);
+    return x.Fim(FimAtualizaCotacao::ForaDeVista);
   }
   x.Pausa();
   return x.v.periodo == Periodo::Intraday ? x.RodaIntraday() : x.RodaDiario();

@@ -75,7 +75,7 @@ struct JanelaAtualizacao {
   GanchosAtualizacao ganchos;
 };
 
-enum class FimAtualizacao {
+enum class FimAtualizaCotacao {
   ForaDeVista,  // newest bar not visible: label reset only
   SemDados,     // nothing to apply (no reply, "Sem cot", same day, nothing newer)
   Aguardando,   // an asynchronous intraday request is pending
@@ -83,8 +83,8 @@ enum class FimAtualizacao {
   Fechada,      // applied; closing steps ran
 };
 
-struct ResultadoAtualizacao {
-  FimAtualizacao fim = FimAtualizacao::SemDados;
+struct ResultadoAtualizaCotacao {
+  FimAtualizaCotacao fim = FimAtualizaCotacao::SemDados;
   int acrescentadas = 0;  // bars appended
   int substituidas = 0;   // bars rewritten
   int recusados = 0;      // records refused
@@ -92,7 +92,7 @@ struct ResultadoAtualizacao {
   std::string pedido;     // the request sent in this run, if any
 };
 
-ResultadoAtualizacao AtualizaCotacao(JanelaAtualizacao& janela);
+ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& janela);
 
 // ---------------------------------------------------------------------------
 // Pieces, for the window and the tests.

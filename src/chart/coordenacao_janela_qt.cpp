@@ -30,11 +30,7 @@ CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoord
     : QObject(janela), janela_(janela), j_(coordenada) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
-  encerraProcesso = [] {
-    FechaDB();
-    std::fflush(nullptr);
-    ::_exit(0);
-  };
+  encerraProcesso = [] { EncerraProcessoAgora(0); };
   if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
   TimerApoio = new QTimer(this);
   TimerApoio->setInterval(2000);

@@ -79,11 +79,11 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();
-  const ResultadoAtualizacao r = qv::AtualizaCotacao(j);
+  const ResultadoAtualizaCotacao r = qv::AtualizaCotacao(j);
   if (atualizacao_->Timer1 && !Timer1->isActive()) Timer1->start();
   estado_.legendaQM = atualizacao_->legendaQM;
   atualizando_ = false;
-  if (r.fim == FimAtualizacao::Fechada) MostraEstado();
+  if (r.fim == FimAtualizaCotacao::Fechada) MostraEstado();
 }
 
 void frmGraphic1::PosicionaBotaoAuto(const ContextoPintura& c) {

@@ -3,6 +3,7 @@
 #include "common/conversoes.h"
 #include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
+#include "platform/temporarios.h"
 #include "platform/textos.h"
 
 #include <atomic>
@@ -62,13 +63,11 @@ bool GravaArquivoBytes(const std::string& caminho, std::string_view bytes) {
     modo = st.st_mode & 07777;
   }
 
-  static std::atomic<unsigned> contador{0};
   const std::string pasta = PastaDe(caminho);
   std::string temporario;
   int fd = -1;
   for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
-    temporario = pasta + "/." + NomeDe(caminho) + ".tmp" + std::to_string(::getpid()) + "-" +
-                 std::to_string(contador.fetch_add(1));
+    temporario = NomeTemporario(pasta + "/" + NomeDe(caminho));
     fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }

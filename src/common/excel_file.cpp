@@ -3,6 +3,7 @@
 #include "platform/numeros.h"
 #include "common/ofuscacao_xor.h"
 #include "platform/codec_ansi.h"
+#include "platform/temporarios.h"
 
 #include <algorithm>
 #include <atomic>
@@ -262,19 +263,14 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
   matrizXor_.reset();
 
   const size_t barra = Filename.rfind('/');
-  const std::string pasta = barra == std::string::npos ? "." : Filename.substr(0, barra + 1);
   const std::string nome = barra == std::string::npos ? Filename : Filename.substr(barra + 1);
   if (nome.empty() || nome == "." || nome == "..") {
     Falha(ErroAcesso);
     return ErroAcesso;
   }
 
-  static std::atomic<unsigned> contador{0};
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    const std::string candidato = (barra == std::string::npos ? std::string() : pasta) + "." +
-                                  nome + "." + std::to_string(::getpid()) + "." +
-                                  std::to_string(contador.fetch_add(1, std::memory_order_relaxed)) +
-                                  ".tmp";
+    const std::string candidato = NomeTemporario(Filename);
     fd_ = ::open(candidato.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       temporario_ = candidato;

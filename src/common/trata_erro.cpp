@@ -66,7 +66,9 @@ void MostraMensagem(const ValoresErro& e) {
   } else if (numero == 3704) {
     // Recorded only.
   } else if (numero == -2147467259LL) {
-    dialogos.Mensagem(DescricaoSemMarcas(desc), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    // Shown as the program wrote it, accents included: the record keeps the
+    // plain form its readers expect.
+    dialogos.Mensagem(Substitui(Substitui(desc, "A1 ", ""), "'", ""), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
   } else if (desc.starts_with("A1 ")) {
     const std::string texto = "O Quorvex será fechado devido ao seguinte erro:" + nl + nl +
                               Substitui(desc, "A1 ", "") + nl + nl +

@@ -168,6 +168,12 @@ bool EtapasAtualizacao::Verifica() {
     r_.fim = FimAtualizacao::JaFalhou;
     return false;
   }
+  // The digest would come over the same unprotected road as the program.
+  if (!TransporteProtegido(UrlArquivoPrograma())) {
+    Termina(FimAtualizacao::FalhaDownload,
+            "o endereço do servidor não usa conexão segura (https): " + UrlParaLog(UrlArquivoPrograma()));
+    return false;
+  }
   return true;
 }
 

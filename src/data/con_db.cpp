@@ -4,10 +4,14 @@
 #include "common/sessao.h"
 #include "common/trata_erro.h"
 #include "data/descompacta.h"
+#include "platform/armazem_config.h"
 #include "platform/espera_local.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
+#include "platform/dialogos.h"
+#include "platform/erro_sistema.h"
 #include "platform/relogio.h"
+#include "platform/temporarios.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -132,12 +136,6 @@ bool ErroDeFormato(const std::string& erro) {
   return erro.find("not a database") != std::string::npos || erro.find("malformed") != std::string::npos;
 }
 
-// A temporary name in the target's folder, so the final rename stays on one
-// file system.
-std::string NomeTemporario(const std::string& destino, const char* motivo) {
-  static unsigned contador = 0;
-  return destino + "." + motivo + "-" + std::to_string(::getpid()) + "-" + std::to_string(++contador);
-}
 
 // Puts the finished temporary file in place unless another process put one
 // there meanwhile (theirs may already be open: it is kept). The temporary
@@ -172,50 +170,78 @@ OpcoesHttp OpcoesDownload() {
   return op;
 }
 
-// Adds the known tables and key indexes to a finished file that has none of
-// them yet (a downloaded one keeps what it brought).
-bool CompletaEsquema(const std::string& caminho, PapelBanco papel) {
+// Tells the user, once per process, that a database could not be written
+// for want of room: the program goes on without it and the next try would
+// only repeat the box.
+// A write that failed without a system error of its own (SQLite reports
+// some failed writes only as an I/O error) counts as the disk filling up:
+// the other causes (permissions, a missing folder) carry theirs.
+void AvisaDiscoCheio(const std::string& caminho, int erro) {
+  static bool avisado = false;
+  if (avisado || (erro != 0 && !ErroDeDiscoCheio(erro))) return;
+  avisado = true;
+  const std::string nl = "\r\n";
+  const std::string motivo =
+      erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
+  DialogosAtuais().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
+                                " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
+                                "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
+                            "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
+}
+
+// Adds the known tables and key indexes to a file about to be installed
+// (a downloaded one keeps what it brought) and closes it with everything
+// written into the file itself. False, with the file left for the caller to
+// remove, when a table could not be created or the close could not write
+// the log back (a full disk); the user is told when the disk is full.
+// `destino` is the name the file is about to take, for the message.
+bool CompletaEsquema(const std::string& caminho, PapelBanco papel, const std::string& destino, bool criar = false) {
   BancoDados banco;
-  if (!banco.Abre(caminho, false)) return false;
-  CriaTabelasConhecidas(banco, papel);
-  banco.Fecha();
-  return true;
+  if (!banco.Abre(caminho, criar)) {
+    AvisaDiscoCheio(destino, banco.ErroSistema());
+    return false;
+  }
+  bool ok = CriaTabelasConhecidas(banco, papel);
+  ok = banco.FechaConsolidado() && ok;
+  struct stat st {};
+  if (ok && ::stat((caminho + "-wal").c_str(), &st) == 0 && st.st_size > 0) ok = false;
+  if (!ok) AvisaDiscoCheio(destino, banco.ErroSistema());
+  return ok;
 }
 
 // Downloads SitePrincipal() + pagina and installs the reply as destino when
 // it is a database.
 bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanco papel) {
-  const std::string temporario = NomeTemporario(destino, "baixando");
+  const std::string temporario = NomeTemporario(destino);
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
   const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
-  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel)) {
+  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
   }
   return InstalaSemSubstituir(temporario, destino);
 }
 
-// Creates the file empty with the known tables.
+// Creates the file empty with the known tables. Installed only complete:
+// on any failure (a full disk, for one) nothing is put in place and what
+// was there stays.
 bool CriaBancoVazio(const std::string& destino, PapelBanco papel) {
-  const std::string temporario = NomeTemporario(destino, "criando");
-  {
-    BancoDados banco;
-    if (!banco.Abre(temporario, true)) {
-      RemoveBancoTemporario(temporario);
-      return false;
-    }
-    CriaTabelasConhecidas(banco, papel);
-    banco.Fecha();
+  const std::string temporario = NomeTemporario(destino);
+  if (!CompletaEsquema(temporario, papel, destino, true)) {
+    RemoveBancoTemporario(temporario);
+    return false;
   }
-  return InstalaSemSubstituir(temporario, destino);
+  const bool ok = InstalaSemSubstituir(temporario, destino);
+  RemoveBancoTemporario(temporario);
+  return ok;
 }
 
 // A consistent copy of a database (also of one open elsewhere, WAL included)
 // into a temporary file beside the target; empty on failure.
 std::string CopiaParaTemporario(const std::string& origem, const std::string& destino) {
   if (!Existe(origem) || FormatoInvalido(origem)) return {};
-  const std::string temporario = NomeTemporario(destino, "copiando");
+  const std::string temporario = NomeTemporario(destino);
   BancoDados banco;
   if (!banco.Abre(origem, false) || !banco.Executa("VACUUM INTO ?", {temporario})) {
     banco.Fecha();
@@ -248,18 +274,26 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
   c.Fecha();
   formato = false;
   if (!c.trava.Compartilhada(caminho)) {
-    erro = "não foi possível travar " + ArquivoTrava(caminho) + ": " + std::strerror(errno);
+    // Said in the program's words: most often a folder the user cannot
+    // write in (read-only, or another user's).
+    erro = "Não foi possível usar o banco de dados " + caminho + ": " + DescreveErroSistema(errno) + ".";
     return false;
   }
   if (FormatoInvalido(caminho)) {
     formato = true;
-    erro = "formato de banco de dados não reconhecido: " + caminho;
+    erro = "Não foi possível abrir o banco de dados " + caminho + ": o arquivo não é um banco de dados válido.";
     c.Fecha();
     return false;
   }
   if (!c.banco.Abre(caminho, false)) {
-    erro = c.banco.UltimoErro();
-    formato = ErroDeFormato(erro);
+    formato = ErroDeFormato(c.banco.UltimoErro());
+    const int sistema = c.banco.ErroSistema();
+    erro = "Não foi possível abrir o banco de dados " + caminho + ": " +
+           (formato          ? std::string("o arquivo não é um banco de dados válido")
+            : sistema != 0   ? DescreveErroSistema(sistema)
+            : !Existe(caminho) ? std::string("o arquivo não existe")
+                               : std::string("falha do banco de dados (") + c.banco.UltimoErro() + ")") +
+           ".";
     c.Fecha();
     return false;
   }
@@ -348,7 +382,7 @@ bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel) {
   return ok;
 }
 
-bool MoveBancoDeLado(const std::string& caminho) {
+bool MoveBancoDeLado(const std::string& caminho, std::string* movidoPara) {
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return false;
   if (!Existe(caminho)) return true;
@@ -363,7 +397,36 @@ bool MoveBancoDeLado(const std::string& caminho) {
   // A journal left beside the bad file belongs to it, not to the next one.
   for (const char* sufixo : {"-wal", "-shm", "-journal"})
     if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+  if (movidoPara) *movidoPara = destino;
   return true;
+}
+
+bool GuardaBancoPrincipal(const std::string& motivo) {
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
+  if (!Existe(caminho)) return true;
+  std::string destino;
+  if (!MoveBancoDeLado(caminho, &destino)) return false;
+  const std::string nl = "\r\n";
+  DialogosAtuais().Mensagem(
+      "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl + "Ele não foi apagado: foi guardado como " +
+          fs::path(destino).filename().string() + " na pasta " + fs::path(destino).parent_path().string() + "." + nl +
+          nl + "Um banco de dados novo será obtido do servidor; fora do ar, um banco vazio é criado no lugar dele.",
+      "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return true;
+}
+
+void FechaConexoes() {
+  FechaDB();
+  FechaSup();
+  FechaCart();
+  FechaCart2();
+  FechaConfig();
+}
+
+void EncerraProcessoAgora(int codigo) {
+  FechaConexoes();
+  std::fflush(nullptr);
+  ::_exit(codigo);
 }
 
 void VerificaBanco(const std::string& simbolo) {
@@ -397,11 +460,11 @@ bool DescompactaBanco() {
   if (Existe(zip)) {
     // Unpacked apart first: only a sound borvel.mdb reaches the program
     // folder, and no other member overwrites anything there.
-    const std::string pasta = NomeTemporario(principal, "descompactando");
+    const std::string pasta = NomeTemporario(principal);
     IniciaZip();
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
-    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal)) {
+    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
       if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
     }
     std::error_code ec;
@@ -439,8 +502,15 @@ bool ConDB(const std::string& simbolo) {
       return false;
     }
     // Moved aside now, obtained again by VerificaBanco at the next try. When
-    // another process of ours holds it, the next tries wait for it.
-    if (formato) MoveBancoDeLado(caminho);
+    // another process of ours holds it, the next tries wait for it. The
+    // user is told about the main database, which is theirs; a symbol's
+    // database is only a copy of its rows.
+    if (formato) {
+      if (EhPrincipal(simbolo))
+        GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+      else
+        MoveBancoDeLado(caminho);
+    }
     Espera(kEsperaConDBMs);
   }
 }

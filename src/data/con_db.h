@@ -109,7 +109,23 @@ bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel);
 bool ApagaBanco(const std::string& caminho);
 
 // Moves a file that is not a database aside (see above). False when another
-// process of ours holds it or the rename fails; the file then stays.
-bool MoveBancoDeLado(const std::string& caminho);
+// process of ours holds it or the rename fails; the file then stays. The
+// new name goes to `destino` when given.
+bool MoveBancoDeLado(const std::string& caminho, std::string* destino = nullptr);
+
+// The main quote database is never deleted: it may hold years of history
+// that cannot be downloaded again off-line. Moves it aside (as above) and
+// tells the user in a message box what happened to it (`motivo`, in the
+// program's words: "não é um banco de dados válido"...) and where it is
+// kept. False when it stays (another process of ours uses it).
+bool GuardaBancoPrincipal(const std::string& motivo);
+
+// Closes every connection of the process: the databases above and the
+// settings store, each with its log written back into the file, so that
+// the files alone hold the data when the process ends.
+void FechaConexoes();
+
+// Ends the process at once (no window teardown) after FechaConexoes.
+[[noreturn]] void EncerraProcessoAgora(int codigo);
 
 }  // namespace qv

@@ -46,6 +46,18 @@ constexpr const char* kEsquema =
     " UNIQUE(aplicacao_n, secao_n, chave_n));"
     "COMMIT;";
 
+// A store holds our one table and nothing else: a database with other
+// tables is some other program's file, not ours to write into.
+constexpr const char* kSqlOutrasTabelas =
+    "SELECT count(*) FROM sqlite_master WHERE type='table' AND name<>'configuracao' AND name NOT LIKE 'sqlite!_%' "
+    "ESCAPE '!'";
+
+constexpr const char* kSqlColunas =
+    "SELECT ordem, aplicacao, secao, chave, valor, aplicacao_n, secao_n, chave_n FROM configuracao LIMIT 0";
+
+// Inicia's answer for a database whose tables are not the store's.
+constexpr int kEsquemaAlheio = -1;
+
 constexpr const char* kSqlLe =
     "SELECT valor FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 AND chave_n=?3";
 constexpr const char* kSqlGrava =
@@ -193,7 +205,7 @@ std::string Carimbo() {
 // files, and says so on stderr. Several processes may find the same bad file
 // at once: under a lock on the folder, only the first one that still sees the
 // very file it failed on moves it; the others just open the new one.
-bool MoveCorrompido(const std::string& caminho, const Identidade& id) {
+bool MoveCorrompido(const std::string& caminho, const Identidade& id, const char* motivo) {
   const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
   const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -213,9 +225,9 @@ bool MoveCorrompido(const std::string& caminho, const Identidade& id) {
     ok = ::rename(caminho.c_str(), destino.c_str()) == 0;
     if (ok)
       std::fprintf(stderr,
-                   "Quorvex: o arquivo de configurações %s não é um banco de dados; "
+                   "Quorvex: o arquivo de configurações %s %s; "
                    "foi movido para %s e um novo foi criado.\n",
-                   caminho.c_str(), destino.c_str());
+                   caminho.c_str(), motivo, destino.c_str());
   }
   ::flock(fd, LOCK_UN);
   ::close(fd);
@@ -258,25 +270,67 @@ struct ArmazemConfig::Conexao {
                              nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db, kEsperaOcupadoMs);
-    // Switching to WAL reads the header first: a file that is not a database
-    // is found here.
+    // Whose file this is, before anything is written to it (switching to
+    // WAL rewrites the header): reading the schema also finds a file that is
+    // not a database.
+    int outras = 0;
+    rc = Repete([&] {
+      return sqlite3_exec(
+          db, kSqlOutrasTabelas,
+          [](void* n, int, char** valores, char**) {
+            *static_cast<int*>(n) = valores[0] ? std::atoi(valores[0]) : 0;
+            return 0;
+          },
+          &outras, nullptr);
+    });
+    if (rc != SQLITE_OK) return rc;
+    if (outras > 0) return kEsquemaAlheio;
+    {
+      // An existing table must have the store's columns.
+      sqlite3_stmt* st = nullptr;
+      rc = sqlite3_prepare_v2(db, kSqlColunas, -1, &st, nullptr);
+      sqlite3_finalize(st);
+      if ((rc & 0xFF) == SQLITE_ERROR && std::string_view(sqlite3_errmsg(db)).starts_with("no such table")) rc = SQLITE_OK;
+      if ((rc & 0xFF) == SQLITE_ERROR) return kEsquemaAlheio;
+      if (rc != SQLITE_OK) return rc;
+    }
     if ((rc = Repete([&] { return Exec("PRAGMA journal_mode=WAL"); })) != SQLITE_OK) return rc;
     if ((rc = Repete([&] { return Exec(kPreparo); })) != SQLITE_OK) return rc;
     if ((rc = Repete([&] { return Exec(kEsquema); })) != SQLITE_OK) return rc;
     for (auto [sql, st] : {std::pair{kSqlLe, &le}, {kSqlGrava, &grava}, {kSqlApagaChave, &apagaChave},
                            {kSqlApagaSecao, &apagaSecao}, {kSqlApagaAplicacao, &apagaAplicacao},
                            {kSqlLista, &lista}})
-      if ((rc = Prepara(sql, *st)) != SQLITE_OK) return rc;
+      // The table exists with other columns: a store of another layout.
+      if ((rc = Prepara(sql, *st)) != SQLITE_OK) return (rc & 0xFF) == SQLITE_ERROR ? kEsquemaAlheio : rc;
     return SQLITE_OK;
   }
 };
 
 ArmazemConfig::ArmazemConfig(std::string caminho) : caminho_(std::move(caminho)) {}
 
-ArmazemConfig::~ArmazemConfig() = default;
+ArmazemConfig::~ArmazemConfig() { Fecha(); }
+
+void ArmazemConfig::Fecha() {
+  std::lock_guard trava(mutex_);
+  if (!conexao_) return;
+  // Written back into the file itself and the log emptied: with no other
+  // process of ours open on it, the close then removes the log and the
+  // shared-memory file, and the settings file alone holds every value.
+  sqlite3_wal_checkpoint_v2(conexao_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  conexao_.reset();
+}
 
 bool ArmazemConfig::Abre() {
   if (conexao_) return true;
+  // Anyone who can write in the folder could plant the store's log or
+  // replace the file: such a folder is refused, never changed.
+  if (const std::string motivo = MotivoPastaConfigInsegura(caminho_); !motivo.empty()) {
+    if (!recusou_)
+      std::fprintf(stderr, "Quorvex: o arquivo de configurações %s não é usado: %s.\n", caminho_.c_str(),
+                   motivo.c_str());
+    recusou_ = true;
+    return false;
+  }
   // A second round only after a bad file was moved aside.
   for (int rodada = 0; rodada < 2; ++rodada) {
     Identidade id;
@@ -289,8 +343,12 @@ bool ArmazemConfig::Abre() {
     }
     conexao.reset();  // closed before the file is moved
     const int base = rc & 0xFF;
+    if (rc == kEsquemaAlheio) {
+      if (!MoveCorrompido(caminho_, id, "tem tabelas de outro formato")) return false;
+      continue;
+    }
     if (base != SQLITE_NOTADB && base != SQLITE_CORRUPT) return false;
-    if (!MoveCorrompido(caminho_, id)) return false;
+    if (!MoveCorrompido(caminho_, id, "não é um banco de dados")) return false;
   }
   return false;
 }
@@ -455,6 +513,13 @@ bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao) {
   return ComArmazem([&](ArmazemConfig& a) { return a.ListaConfig(aplicacao, secao); });
+}
+
+void FechaConfig() {
+  ArmazemDoProcesso& p = Processo();
+  std::lock_guard trava(p.mutex);
+  if (bifurcou.exchange(false, std::memory_order_relaxed)) (void)p.armazem.release();  // not ours to close
+  if (p.armazem) p.armazem->Fecha();
 }
 
 }  // namespace qv

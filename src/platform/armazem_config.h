@@ -17,6 +17,11 @@
 //   not a database is moved aside as "<name>.corrompido-<timestamp>" (never
 //   deleted) and a fresh store is started, with one line on stderr.
 // - The file is mode 0600 (looser modes are tightened when it is opened).
+// - A store in a folder other users may write in, or in another user's
+//   folder, is refused (every call gives "" / false); the start tells the
+//   user (MotivoPastaConfigInsegura).
+// - A database with other tables, or whose table has another layout, is
+//   moved aside like a file that is not a database.
 //
 // An object keeps its connection and prepared statements until destroyed; it
 // may be shared by threads. A process that forks must not use an object it
@@ -39,6 +44,10 @@ class ArmazemConfig {
   ArmazemConfig& operator=(const ArmazemConfig&) = delete;
 
   const std::string& Caminho() const { return caminho_; }
+
+  // Closes the connection after writing the log back into the file; the
+  // next call opens it again.
+  void Fecha();
 
   // The stored value, or `padrao` when it is absent, a name is empty or the
   // store cannot be read.
@@ -67,6 +76,7 @@ class ArmazemConfig {
   std::string caminho_;
   std::mutex mutex_;
   std::unique_ptr<Conexao> conexao_;
+  bool recusou_ = false;  // the refusal was said once on stderr
 };
 
 // The same operations on the store at ArquivoConfig(). The path is looked up
@@ -78,5 +88,8 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao);
+// Closes the process's store (see ArmazemConfig::Fecha); a later call of the
+// functions above opens it again.
+void FechaConfig();
 
 }  // namespace qv

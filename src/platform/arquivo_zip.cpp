@@ -2,6 +2,7 @@
 #include "platform/descritor.h"
 
 #include "platform/codec_ansi.h"
+#include "platform/temporarios.h"
 #include "platform/regioes_zip.h"
 
 #include <algorithm>
@@ -107,8 +108,10 @@ class Extracao {
     zip_file_t* zf = zip_fopen_index(za_, indice, 0);
     if (!zf) return std::string("não foi possível ler: ") + zip_strerror(za_);
 
-    std::string temporario = pasta_ + "/.qvzip-XXXXXX";
-    const int fd = ::mkostemp(temporario.data(), O_CLOEXEC);
+    // Named in the program's temporary form, so a run killed halfway leaves
+    // nothing that the next start does not sweep.
+    std::string temporario = NomeTemporario(pasta_ + "/" + base);
+    const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
       zip_fclose(zf);
       return std::string("falha ao gravar: ") + std::strerror(errno);
@@ -140,7 +143,6 @@ class Extracao {
     // The check sum covers the bytes but not the size the headers claim.
     if (motivo.empty() && gravados != st.size) motivo = "conteúdo danificado: tamanho diferente do declarado";
     if (motivo.empty()) {
-      ::fchmod(fd, 0644);
       if (st.valid & ZIP_STAT_MTIME) {
         const struct timespec tempos[2] = {{0, UTIME_NOW}, {st.mtime, 0}};
         ::futimens(fd, tempos);

@@ -1,5 +1,7 @@
 #include "platform/banco_dados.h"
 
+#include <cerrno>
+
 #include "platform/caminhos.h"
 #include "platform/textos.h"
 
@@ -259,12 +261,20 @@ std::shared_ptr<const std::vector<std::string>> NomesColunas(sqlite3_stmt* stmt)
 
 }  // namespace
 
+// SQLite keeps the errno of a failed read or open, but reports a full disk
+// only as its own code.
+static int ErroSistemaDoSqlite(sqlite3* db) {
+  if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_FULL) return ENOSPC;
+  return sqlite3_system_errno(db);
+}
+
 struct BancoDados::Impl {
   sqlite3* db = nullptr;
   std::string caminho;
   std::string erro;
   int espera = EsperaPadraoMs;
   int64_t alteradas = 0;
+  int erroSistema = 0;  // kept past the close that FechaConsolidado does
   // Changes on every open and close, so a Transacao begun on an earlier
   // connection never acts on a later one.
   uint64_t geracao = 0;
@@ -288,7 +298,14 @@ struct BancoDados::Impl {
     return false;
   }
 
-  bool FalhaSqlite() { return Falha(db ? sqlite3_errmsg(db) : "banco de dados fechado"); }
+  // The system error stays the first one known since the open: a later
+  // statement that fails only because an earlier one did (no such table)
+  // must not hide that the disk was full.
+  bool FalhaSqlite() {
+    Falha(db ? sqlite3_errmsg(db) : "banco de dados fechado");
+    if (db && erroSistema == 0) erroSistema = ErroSistemaDoSqlite(db);
+    return false;
+  }
 
   // A statement ready to bind, from the cache when it is not already running
   // (a callback may run the same text again on the same connection).
@@ -403,6 +420,7 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
   Impl& m = *impl_;
   m.Fecha();
   m.erro.clear();
+  m.erroSistema = 0;
   try {
     if (caminho.empty()) return m.Falha("caminho vazio");
     if (criar) {
@@ -414,6 +432,7 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(NomeArquivoSqlite(caminho).c_str(), &db, flags, nullptr) != SQLITE_OK) {
       m.erro = db ? sqlite3_errmsg(db) : "sem memória";
+      m.erroSistema = db ? ErroSistemaDoSqlite(db) : 0;
       sqlite3_close(db);
       return false;
     }
@@ -425,8 +444,10 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
     // A file system without shared memory stays in its old journal mode.
     if (!m.ExecutaInterno("PRAGMA journal_mode=WAL", {}) || !m.ExecutaInterno("PRAGMA foreign_keys=ON", {})) {
       const std::string erro = m.erro;
+      const int erroSistema = ErroSistemaDoSqlite(m.db);
       m.Fecha();
       m.erro = erro;
+      m.erroSistema = erroSistema;
       return false;
     }
     return true;
@@ -438,6 +459,39 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
 
 void BancoDados::Fecha() {
   if (impl_) impl_->Fecha();
+}
+
+bool BancoDados::FechaConsolidado() {
+  if (!impl_ || !impl_->db) return false;
+  Impl& m = *impl_;
+  m.cache.clear();  // statements held by the cache would keep the file open
+  int quadrosLog = 0, quadrosCopiados = 0;
+  bool ok = sqlite3_wal_checkpoint_v2(m.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &quadrosLog, &quadrosCopiados) ==
+            SQLITE_OK;
+  // A database outside WAL mode reports -1 frames: nothing to write back.
+  ok = ok && quadrosLog <= 0;
+  if (!ok) {
+    m.erro = sqlite3_errmsg(m.db);
+    m.erroSistema = ErroSistemaDoSqlite(m.db);
+  }
+  // sqlite3_close (not _v2) tells whether the file really closed now.
+  sqlite3* db = m.db;
+  m.db = nullptr;
+  if (sqlite3_close(db) != SQLITE_OK) {
+    if (ok) {
+      m.erro = sqlite3_errmsg(db);
+      m.erroSistema = ErroSistemaDoSqlite(db);
+    }
+    sqlite3_close_v2(db);
+    ok = false;
+  }
+  m.Fecha();
+  return ok;
+}
+
+int BancoDados::ErroSistema() const {
+  if (!impl_) return 0;
+  return impl_->erroSistema;
 }
 
 bool BancoDados::Aberto() const { return impl_ && impl_->db; }

@@ -185,6 +185,16 @@ class BancoDados {
   // A file that is not a database fails here, not at the first query.
   bool Abre(const std::string& caminho, bool criar = false);
   void Fecha();
+  // Closes after writing the whole log back into the main file, so that the
+  // file alone holds every change (as a file about to be renamed into place
+  // or copied must). False when that could not be done (a full disk, for
+  // one): the connection is closed anyway and the log, if any, stays beside
+  // the file; UltimoErro() and ErroSistema() say why.
+  bool FechaConsolidado();
+  // The operating system's errno of the first failed file operation since
+  // the file was opened (0 when none is known), for telling a full disk from
+  // other failures.
+  int ErroSistema() const;
   bool Aberto() const;
   const std::string& Caminho() const;
   const std::string& UltimoErro() const;

@@ -1,6 +1,8 @@
 #include "platform/caminhos.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,47 +20,89 @@ std::string Home() {
   return h.empty() ? std::string("/tmp") : h;
 }
 
-void CriaPasta(const std::string& pasta, bool privada) {
-  std::error_code ec;
-  std::filesystem::create_directories(pasta, ec);
-  if (privada) ::chmod(pasta.c_str(), 0700);
+}  // namespace
+
+void AplicaModoPrivado() { ::umask(077); }
+
+bool CriaPastaPropria(const std::string& pasta) {
+  if (pasta.empty()) return false;
+  struct stat st {};
+  if (::stat(pasta.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  const std::filesystem::path pai = std::filesystem::path(pasta).parent_path();
+  if (!pai.empty() && pai != std::filesystem::path(pasta)) CriaPastaPropria(pai.string());
+  // mkdir never changes an existing folder; the mask may only narrow 0700.
+  if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return ::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace
+bool PreparaPastaExecucao(const std::string& pasta) {
+  const std::filesystem::path pai = std::filesystem::path(pasta).parent_path();
+  if (!pai.empty()) CriaPastaPropria(pai.string());
+  // mkdir does not follow a symbolic link in the last component: a planted
+  // link makes it fail with EEXIST and the checks below refuse it.
+  if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  if (::lstat(pasta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
+  if ((st.st_mode & 077) != 0) {
+    // Ours but looser (an older run, another mask): tightened through a
+    // descriptor of that very folder, so a swap after the check changes
+    // nothing else.
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat dentro {};
+    const bool mesma = ::fstat(fd, &dentro) == 0 && dentro.st_dev == st.st_dev && dentro.st_ino == st.st_ino &&
+                       dentro.st_uid == ::getuid();
+    const bool apertou = mesma && ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    if (!apertou) return false;
+  }
+  return PastaPrivada(pasta);
+}
+
+std::string MotivoPastaConfigInsegura(const std::string& arquivoConfig) {
+  std::string pasta = std::filesystem::path(arquivoConfig).parent_path().string();
+  if (pasta.empty()) pasta = ".";
+  struct stat st {};
+  if (::stat(pasta.c_str(), &st) != 0) return {};  // missing: created ours, 0700
+  if (st.st_uid != ::getuid() && st.st_uid != 0)
+    return "a pasta " + pasta + " pertence a outro usuário";
+  if (st.st_mode & 022) return "outros usuários podem gravar na pasta " + pasta;
+  return {};
+}
 
 std::string PastaPrograma() {
   std::string p = Ambiente("QUORVEX_HOME");
   if (p.empty()) p = Home() + "/.local/share/Quorvex";
-  CriaPasta(p, false);
+  CriaPastaPropria(p);
   return p;
 }
 
 std::string ArquivoConfig() {
   std::string p = Ambiente("QUORVEX_SETTINGS");
   if (p.empty()) p = Home() + "/.config/Quorvex/settings.sqlite";
-  CriaPasta(std::filesystem::path(p).parent_path().string(), true);
+  const std::string pasta = std::filesystem::path(p).parent_path().string();
+  if (!pasta.empty()) CriaPastaPropria(pasta);
   return p;
 }
 
 std::string PastaExecucao() {
   std::string p = Ambiente("QUORVEX_RUNTIME");
   if (!p.empty()) {
-    CriaPasta(p, true);
+    // The user's own choice: created when missing, never changed.
+    CriaPastaPropria(p);
     return p;
   }
   std::string xdg = Ambiente("XDG_RUNTIME_DIR");
   if (!xdg.empty()) {
     p = xdg + "/quorvex";
-    CriaPasta(p, true);
-    return p;
+    if (PreparaPastaExecucao(p)) return p;
   }
   // Without a runtime folder: a folder of our own in /tmp, unless someone
   // else got there first, in which case one under the user's home.
   p = "/tmp/quorvex-" + std::to_string(::getuid());
-  CriaPasta(p, true);
-  if (PastaPrivada(p)) return p;
+  if (PreparaPastaExecucao(p)) return p;
   p = Home() + "/.cache/Quorvex/run";
-  CriaPasta(p, true);
+  PreparaPastaExecucao(p);
   return p;
 }
 

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -470,6 +472,44 @@ RespostaHttp BaixaParaArquivo(const std::string& url, const std::string& caminho
     r.erro = UrlParaLog(url) + ": falha interna";
     return r;
   }
+}
+
+bool TransporteProtegido(std::string_view url) {
+  auto comeca = [&](std::string_view prefixo) {
+    if (url.size() < prefixo.size()) return false;
+    for (size_t i = 0; i < prefixo.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != prefixo[i]) return false;
+    return true;
+  };
+  if (comeca("https://")) return url.size() > 8;
+  if (!comeca("http://")) return false;
+  std::string_view resto = url.substr(7);
+  resto = resto.substr(0, resto.find_first_of("/?#"));
+  if (resto.find('@') != std::string_view::npos) return false;  // user info hides the real host
+  std::string host;
+  if (!resto.empty() && resto.front() == '[') {
+    const size_t fim = resto.find(']');
+    if (fim == std::string_view::npos) return false;
+    host = std::string(resto.substr(1, fim - 1));
+  } else {
+    host = std::string(resto.substr(0, resto.find(':')));
+  }
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (host == "localhost" || host == "::1") return true;
+  // 127.a.b.c, dotted decimal only.
+  int partes = 0;
+  size_t i = 0;
+  while (i <= host.size()) {
+    const size_t fim = std::min(host.find('.', i), host.size());
+    const std::string_view parte = std::string_view(host).substr(i, fim - i);
+    if (parte.empty() || parte.size() > 3 || parte.find_first_not_of("0123456789") != std::string_view::npos)
+      return false;
+    if (partes == 0 && parte != "127") return false;
+    if (std::stoi(std::string(parte)) > 255) return false;
+    ++partes;
+    i = fim + 1;
+  }
+  return partes == 4;
 }
 
 }  // namespace qv

@@ -93,4 +93,11 @@ RespostaHttp BaixaParaArquivo(const std::string& url, const std::string& caminho
 // password, query or fragment.
 std::string UrlParaLog(std::string_view url);
 
+// True when what comes from the address cannot be replaced on its way by
+// someone in the middle: an https:// address, or an http:// one to this
+// machine itself (127.0.0.0/8, localhost, [::1]). Program files and the
+// digests that vouch for them are fetched only from such addresses: a digest
+// fetched over plain HTTP from the same server vouches for nothing.
+bool TransporteProtegido(std::string_view url);
+
 }  // namespace qv

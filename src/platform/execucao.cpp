@@ -1,6 +1,7 @@
 #include "platform/execucao.h"
 
 #include "platform/caminhos.h"
+#include "platform/temporarios.h"
 
 #include <atomic>
 #include <cerrno>
@@ -43,9 +44,7 @@ std::string LinkComNome(const std::string& alvo, const std::string& nome) {
   std::error_code ec;
   if (std::filesystem::is_symlink(link, ec) && std::filesystem::read_symlink(link, ec) == alvo)
     return link;
-  static std::atomic<unsigned> contador{0};
-  const std::string temporario =
-      link + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++contador);
+  const std::string temporario = NomeTemporario(link);
   if (::symlink(alvo.c_str(), temporario.c_str()) != 0) return {};
   if (::rename(temporario.c_str(), link.c_str()) != 0) {
     ::unlink(temporario.c_str());

@@ -11,7 +11,13 @@
 #include "data/con_db.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +79,29 @@ class Entrada : public ::testing::Test {
     GravaConfig("Quorvex", "GrafAbertPid", std::to_string(n), "1:0");
   }
 
+  // The quote database with one row of quotes, as the user's would be.
+  static void CriaBancoComCotacoes(const std::string& caminho) {
+    BancoDados banco;
+    ASSERT_TRUE(banco.Abre(caminho, true));
+    CriaTabelasConhecidas(banco, PapelBanco::BancoPrincipal);
+    ASSERT_TRUE(banco.Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('PETR4', '20240102', '1')"));
+    ASSERT_TRUE(banco.FechaConsolidado());
+  }
+  // The files moved aside for borvel.mdb (journals left out).
+  static std::vector<std::string> MovidosDeLado() {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(PastaPrograma())) {
+      const std::string nome = e.path().filename().string();
+      if (nome.rfind("borvel.mdb.invalido-", 0) == 0 && nome.find("-wal") == std::string::npos &&
+          nome.find("-shm") == std::string::npos)
+        r.push_back(e.path().string());
+    }
+    return r;
+  }
+
   PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  DialogosInstalados dialogos{roteiro};
   AmbienteEntrada ambiente;
   std::vector<std::string> passos;
   JanelasRegistradas janelas{passos};
@@ -108,7 +136,11 @@ TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa)
   EXPECT_EQ(r.numJanela, 1);
   EXPECT_EQ(passos, (std::vector<std::string>{"menus", "espera 5000", "lancador"}));
   EXPECT_EQ(LeConfig("Quorvex", "NV", "SB"), "1");
-  EXPECT_FALSE(Existe("borvel.mdb"));
+  EXPECT_FALSE(Existe("borvel.mdb")) << "a main database that cannot be read is moved aside";
+  ASSERT_EQ(MovidosDeLado().size(), 1u);
+  EXPECT_EQ(LeArquivo(MovidosDeLado()[0]), "x");
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Banco de dados de cotações");
   EXPECT_TRUE(Existe("borvel2.mdb")) << "the replacement main database is not the routine's to delete";
   EXPECT_TRUE(fs::is_directory(CaminhoPrograma("dados")));
   EXPECT_FALSE(Existe("dados/PETR4.dat"));
@@ -180,11 +212,151 @@ TEST_F(Entrada, BancoLentoEApagadoUmaVezESoQuandoLivre) {
   Executa();
   EXPECT_TRUE(Existe("borvel.mdb"));
   EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "1");
+  EXPECT_TRUE(roteiro.Mostrados().empty());
   FechaDB();
   ApagaConfig("Quorvex", "GrafAbertPid");
   Executa();
   EXPECT_FALSE(Existe("borvel.mdb"));
+  EXPECT_EQ(MovidosDeLado().size(), 1u) << "kept aside, never deleted";
+  EXPECT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "0");
+}
+
+// The settings store lost, damaged or replaced makes the start run its
+// one-time reset again: the quote database is never deleted for it. A sound
+// one stays as it is; one that cannot be read is moved aside and the user
+// told where it went. A store of another layout is moved aside and a new
+// one used from then on.
+TEST_F(Entrada, ConfiguracaoPerdidaNuncaApagaOBancoDeCotacoes) {
+  enum class Config { Ausente, Lixo, OutroFormato };
+  enum class Banco { ComCotacoes, PaginaHtml, Vazio };
+  for (Config config : {Config::Ausente, Config::Lixo, Config::OutroFormato})
+    for (Banco banco : {Banco::ComCotacoes, Banco::PaginaHtml, Banco::Vazio}) {
+      SCOPED_TRACE(std::to_string(int(config)) + "/" + std::to_string(int(banco)));
+      roteiro.Limpa();
+      for (const auto& e : fs::directory_iterator(PastaPrograma())) fs::remove_all(e.path());
+      for (const auto& e : fs::directory_iterator(pasta.Caminho()))
+        if (e.path().filename().string().rfind("settings.sqlite", 0) == 0) fs::remove(e.path());
+      fs::create_directories(CaminhoPrograma("dados"));
+      const std::string principal = CaminhoPrograma("borvel.mdb");
+      switch (banco) {
+        case Banco::ComCotacoes: CriaBancoComCotacoes(principal); break;
+        case Banco::PaginaHtml: GravaArquivo(principal, "<html><body>404</body></html>"); break;
+        case Banco::Vazio: GravaArquivo(principal, ""); break;
+      }
+      const std::string bytesAntes = LeArquivo(principal);
+      FechaConfig();
+      switch (config) {
+        case Config::Ausente: break;
+        case Config::Lixo: GravaArquivo(pasta.ArquivoConfig(), std::string(4096, '\x5A')); break;
+        case Config::OutroFormato: {
+          sqlite3* db = nullptr;
+          ASSERT_EQ(sqlite3_open(pasta.ArquivoConfig().c_str(), &db), SQLITE_OK);
+          sqlite3_exec(db, "CREATE TABLE Config (Chave TEXT, Valor TEXT)", nullptr, nullptr, nullptr);
+          sqlite3_close(db);
+          break;
+        }
+      }
+      GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
+
+      Executa();
+
+      EXPECT_EQ(LeConfig("Quorvex", "NV", "SB"), "1") << "the store is usable again";
+      if (banco == Banco::ComCotacoes) {
+        EXPECT_EQ(LeArquivo(principal), bytesAntes);
+        EXPECT_TRUE(MovidosDeLado().empty());
+        EXPECT_TRUE(roteiro.Mostrados().empty());
+      } else {
+        EXPECT_FALSE(fs::exists(principal));
+        ASSERT_EQ(MovidosDeLado().size(), 1u);
+        EXPECT_EQ(LeArquivo(MovidosDeLado()[0]), bytesAntes);
+        ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+        EXPECT_NE(roteiro.Mostrados()[0].texto.find(fs::path(MovidosDeLado()[0]).filename().string()),
+                  std::string::npos)
+            << roteiro.Mostrados()[0].texto;
+      }
+      // A second start finds the key and leaves everything alone.
+      ApagaConfig("Quorvex", "GrafAbertPid");
+      roteiro.Limpa();
+      Executa();
+      EXPECT_TRUE(roteiro.Mostrados().empty());
+      if (banco == Banco::ComCotacoes) {
+        EXPECT_EQ(LeArquivo(principal), bytesAntes);
+      }
+    }
+}
+
+// What the first start creates is the user's alone; a folder that was
+// there keeps the mode the user gave it.
+TEST_F(Entrada, PrimeiraPartidaCriaTudoSoDoUsuario) {
+  const mode_t mascara = ::umask(022);  // as a desktop session starts programs
+  const std::string home = pasta.Arquivo("nova/Quorvex");
+  ::setenv("QUORVEX_HOME", home.c_str(), 1);
+  Executa();
+  ASSERT_TRUE(ConDB(""));
+  FechaDB();
+  auto modo = [](const std::string& c) {
+    struct stat st {};
+    return ::stat(c.c_str(), &st) == 0 ? (st.st_mode & 07777) : 01;
+  };
+  EXPECT_EQ(modo(home), 0700u);
+  EXPECT_EQ(modo(pasta.Arquivo("nova")), 0700u);
+  EXPECT_EQ(modo(home + "/dados"), 0700u);
+  for (const char* arquivo : {"borvel.mdb", "dados/pap.dat"})
+    EXPECT_EQ(modo(home + "/" + arquivo), 0600u) << arquivo;
+  EXPECT_EQ(modo(pasta.ArquivoConfig()), 0600u);
+
+  const std::string escolhida = pasta.Arquivo("escolhida");
+  fs::create_directories(escolhida);
+  ::chmod(escolhida.c_str(), 0750);
+  ::setenv("QUORVEX_HOME", escolhida.c_str(), 1);
+  ApagaConfig("Quorvex", "GrafAbertPid");
+  Executa();
+  EXPECT_EQ(modo(escolhida), 0750u);
+  ::setenv("QUORVEX_HOME", pasta.PastaPrograma().c_str(), 1);
+  ::umask(mascara);
+}
+
+// Temporary files that a killed or failed process left behind go at the
+// next start; those of a process still running stay.
+TEST_F(Entrada, PartidaRemoveTemporariosDeProcessosTerminados) {
+  const pid_t morto = ::fork();
+  if (morto == 0) ::_exit(0);
+  ASSERT_GT(morto, 0);
+  ::waitpid(morto, nullptr, 0);
+  const std::string m = std::to_string(morto), vivo = std::to_string(::getppid());
+  for (const std::string& rel :
+       {".borvel.mdb.tmp-" + m + "-1", ".borvel.mdb.tmp-" + m + "-1-wal", "Ordens/.robo.log.tmp-" + m + "-2",
+        ".borvel.mdb.tmp-" + vivo + "-1"})
+    Cria(rel);
+  GravaArquivo(pasta.Caminho() + "/.settings.sqlite.tmp-" + m + "-3", "x");
+  Executa();
+  EXPECT_FALSE(Existe(".borvel.mdb.tmp-" + m + "-1"));
+  EXPECT_FALSE(Existe(".borvel.mdb.tmp-" + m + "-1-wal"));
+  EXPECT_FALSE(Existe("Ordens/.robo.log.tmp-" + m + "-2"));
+  EXPECT_FALSE(fs::exists(pasta.Caminho() + "/.settings.sqlite.tmp-" + m + "-3"));
+  EXPECT_TRUE(Existe(".borvel.mdb.tmp-" + vivo + "-1"));
+}
+
+// A settings file in a folder other users may write in is refused with a
+// message and the program ends; the folder is left as it was.
+TEST_F(Entrada, ConfiguracaoEmPastaCompartilhadaERecusada) {
+  const std::string compartilhada = pasta.Arquivo("compartilhada");
+  fs::create_directories(compartilhada);
+  ::chmod(compartilhada.c_str(), 01777);
+  const std::string antes = pasta.ArquivoConfig();
+  ::setenv("QUORVEX_SETTINGS", (compartilhada + "/settings.sqlite").c_str(), 1);
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  const ResultadoEntrada r = Executa();
+  ::setenv("QUORVEX_SETTINGS", antes.c_str(), 1);
+  EXPECT_EQ(r.destino, DestinoEntrada::Encerra);
+  EXPECT_TRUE(passos.empty()) << "nothing else ran";
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find("outros usuários podem gravar"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::stat(compartilhada.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 01777u);
+  EXPECT_FALSE(fs::exists(compartilhada + "/settings.sqlite"));
 }
 
 TEST_F(Entrada, SegundaPartidaPassaParaAJanelaSeguinteEEncerra) {

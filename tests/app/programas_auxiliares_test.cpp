@@ -164,6 +164,22 @@ TEST_F(ProgramasAuxiliares, DigestErradoOuAusenteNaoInstalaNemIniciaEAvisa) {
   EXPECT_TRUE(abridor.Abertos().empty());
 }
 
+// A program and its digest fetched over plain HTTP from a remote server
+// could both be replaced on the way: nothing is fetched, the user is told.
+TEST_F(ProgramasAuxiliares, ServidorSemHttpsNaoBaixaProgramas) {
+  AbridorFalso abridor(pasta);
+  PublicaArquivo("zqbookb.zip", {{"zqbook.exe", ScriptPrograma("x")}}, std::nullopt);
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://192.0.2.10");
+  servidor.LimpaRequisicoes();
+  AbreZQBook();
+  ASSERT_EQ(dialogos.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Programa Não Instalado");
+  EXPECT_NE(dialogos.Mostrados()[0].texto.find("https"), std::string::npos) << dialogos.Mostrados()[0].texto;
+  EXPECT_TRUE(Entradas().empty());
+  EXPECT_TRUE(abridor.Abertos().empty());
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+}
+
 TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
   AbridorFalso abridor(pasta);
   servidor.Responde("/cotacoes/zqbookb.zip", Corpo("Not Found", 404));

@@ -111,8 +111,8 @@ TEST_F(AtualizaCotacaoTeste, DailyReplyReplacesAppendsRefusesAndStoresRows) {
   srv_.Responde("/cotacoes/libera.asp", Corpo("PETR4_20160320_D_1000000000_10_2000_20160318AB#"));
   estado_.Timer1 = true;
 
-  const ResultadoAtualizacao r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Fechada);
+  const ResultadoAtualizaCotacao r = AtualizaCotacao(janela_);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("/cotacoes/qm.asp?P=PETR4&Tk=tok&C=123&I=Diário15&UC=20160311"), std::string::npos)
       << r.pedido;
   EXPECT_EQ(r.acrescentadas, 1);
@@ -158,7 +158,7 @@ TEST_F(AtualizaCotacaoTeste, LiveBarOfADailyChartFollowsTheNewestHead) {
                           Corpo("15/03/16 10:04:00|2300|2300|2360|2290|1|1|1|@"),  // older than cached
                           Corpo("Sem cotacao")});
   auto r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Fechada);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:05:00");
   EXPECT_EQ(estado_.legendaQM, "Últ Cot: 15/03/16 10:05:00");
@@ -173,11 +173,11 @@ TEST_F(AtualizaCotacaoTeste, LiveBarOfADailyChartFollowsTheNewestHead) {
   EXPECT_DOUBLE_EQ(serie_.Fech(3), 23.5);
 
   r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::SemDados) << "the cached newer head goes first: nothing newer";
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::SemDados) << "the cached newer head goes first: nothing newer";
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:06:30");
 
   r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::SemDados);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(serie_.n(), 3);
 }
 
@@ -234,7 +234,7 @@ TEST_F(AtualizaCotacaoTeste, QuotePageWithoutCachedHead) {
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   srv_.Responde("/cotacoes/qm.asp", Corpo(pagina));
   auto r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Fechada);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:35");
   EXPECT_EQ(estado_.corQM, kCorAmarela);
@@ -294,7 +294,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   estado_.TimerAT = true;
 
   auto r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Aguardando);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
   EXPECT_EQ(RespIntraday().rfind("AGUARDAR-", 0), 0u);
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
   EXPECT_NE(r.pedido.find("&UC=201603151005"), std::string::npos);
@@ -303,7 +303,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
 
   r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Fechada);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_TRUE(RespIntraday().empty());
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_DOUBLE_EQ(serie_.Fech(2), 20.3) << "10:05 and 10:07 make the 10:05 bar";
@@ -318,7 +318,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   // Slot empty again, last request moments ago: a wait marker, nothing sent.
   const size_t antes = srv_.ContaRequisicoes("/cotacoes/qm.asp");
   r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Aguardando);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
   acoes_.ExecutaAteTerminar(5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
   sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
@@ -333,7 +333,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAs
   srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000|2000|2010|2020|1990|100|2|200000|@"
                                           "20160315-1005|2010|2030|2040|2000|50|1|100000|@"));
   const auto r = AtualizaCotacao(janela_);
-  EXPECT_EQ(r.fim, FimAtualizacao::Fechada);
+  EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("&UC=201603151000"), std::string::npos) << "asked again for the new newest bar";
   EXPECT_EQ(r.pedido.find("&F="), std::string::npos);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), 2u);
@@ -348,7 +348,7 @@ TEST_F(AtualizaCotacaoTeste, OutOfViewAndNoTimeEndEarly) {
   estado_.legendaQM = "Últ Cot: x";
   estado_.Timer1 = true;
   janela_.Cf = 1;
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizacao::ForaDeVista);
+  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::ForaDeVista);
   EXPECT_EQ(estado_.legendaQM, " ");
   EXPECT_TRUE(estado_.Timer1);
   EXPECT_FALSE(estado_.TimerTemp) << "nothing paused or switched";
@@ -356,7 +356,7 @@ TEST_F(AtualizaCotacaoTeste, OutOfViewAndNoTimeEndEarly) {
   janela_.Cf = 0;
   valores_.periodo = Periodo::Intraday;
   estado_.txtDados = "x";
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizacao::SemDados);
+  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(estado_.txtDados, "");
   EXPECT_TRUE(estado_.Timer1);
   EXPECT_EQ(srv_.Requisicoes().size(), 0u);
@@ -366,7 +366,7 @@ TEST_F(AtualizaCotacaoTeste, SecretsStayOffOtherSchemes) {
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "https://servico.exemplo");
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   srv_.Responde("/cotacoes/qm.asp", Corpo("15/03/16 10:05:00|2300|2345|2360|2290|1000|10|2345000|@"));
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizacao::SemDados);
+  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(srv_.Requisicoes().size(), 0u);
 }
 

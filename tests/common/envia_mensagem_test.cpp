@@ -188,8 +188,11 @@ TEST(Entrega, ChaveDeUmUsoSoComOFormatoCerto) {
   EXPECT_NE(a, b);
   // Keys of another form read nothing and, above all, delete nothing (an
   // empty key would name the whole section).
+  // The altered key is kept in a named string: a view of a temporary would
+  // dangle before the loop reads it.
+  const std::string outraLetra = "G" + a.substr(1);
   for (std::string_view ruim : {std::string_view(), std::string_view("abc"),
-                                std::string_view(a).substr(0, 31), std::string_view("G" + a.substr(1))})
+                                std::string_view(a).substr(0, 31), std::string_view(outraLetra)})
     EXPECT_EQ(TomaEntrega(ruim), "") << ruim;
   EXPECT_EQ(TomaEntrega(a), "primeiro");
   EXPECT_EQ(TomaEntrega(a), "");

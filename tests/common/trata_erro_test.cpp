@@ -131,7 +131,7 @@ TEST(TrataErro, MensagemPeloNumero) {
        BotoesMsg::Ok, IconeMsg::Critico},
       {"3704", "A1 Operação não permitida", false, "", "", BotoesMsg::Ok, IconeMsg::Nenhum},
       {"-2147467259", "A1 Não foi possível 'abrir' a conexão", true, "Erro",
-       "Nao foi possivel abrir a conexao", BotoesMsg::Ok, IconeMsg::Critico},
+       "Não foi possível abrir a conexão", BotoesMsg::Ok, IconeMsg::Critico},
       {"7", "Sem memória", false, "", "", BotoesMsg::Ok, IconeMsg::Nenhum},
       {"", "A1 sem número", true, "Erro Nº: ", "", BotoesMsg::Ok, IconeMsg::Critico},
   };

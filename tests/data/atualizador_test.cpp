@@ -151,6 +151,18 @@ TEST_F(AtualizadorTeste, ForcadoPedeAVersaoEBaixaPeloProxy) {
   EXPECT_EQ(pelaProxy, 3u) << "version, archive and digest";
 }
 
+// Over plain HTTP to a remote server the archive and its digest could both
+// be replaced on the way: the update is refused before anything is fetched.
+TEST_F(AtualizadorTeste, ServidorSemHttpsNaoBaixaOPrograma) {
+  ServeArquivo({{"borvel", CabecalhoDesteSistema() + "nova"}});
+  ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://192.0.2.10"));
+  const ResultadoAtualizacao r = Atualiza(Opcoes());
+  EXPECT_EQ(r.fim, FimAtualizacao::FalhaDownload);
+  EXPECT_NE(r.detalhe.find("https"), std::string::npos) << r.detalhe;
+  EXPECT_EQ(teste::LeArquivo(exe), "versao antiga");
+  EXPECT_FALSE(std::filesystem::exists(pasta.PastaPrograma() + "/borvel.zip"));
+}
+
 TEST_F(AtualizadorTeste, DigestErradoNaoTocaEmNadaENaoRepeteAoIniciar) {
   ServeArquivo({{"borvel2", CabecalhoDesteSistema() + "adulterada"}}, std::string(64, 'a'));
   ResultadoAtualizacao r = Atualiza(Opcoes());

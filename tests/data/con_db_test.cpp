@@ -1,14 +1,18 @@
 #include "data/con_db.h"
 
 #include "banco_teste.h"
+#include "common/enderecos.h"
 #include "common/sessao.h"
 #include "support/processo_filho.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -33,6 +37,33 @@ QV_PROCESSO_FILHO(usa_banco) {
   for (int i = 0; i < 1000 && !fs::exists(args.at(1)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   FechaDB();
   return 0;
+}
+
+// VerificaBanco with every file capped at a size, as a disk that fills up
+// at that point: each write past it fails. What the user was shown goes to
+// the file named by the second argument.
+QV_PROCESSO_FILHO(verifica_com_limite) {
+  ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of ending the process
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  (void)SitePrincipal();  // the settings store is read before the cap
+  rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  VerificaBanco("");
+  limite.rlim_cur = RLIM_INFINITY;
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  std::string mostrados;
+  for (const auto& m : roteiro.Mostrados()) mostrados += m.titulo + "|" + m.texto + "\x1e";
+  GravaArquivo(args.at(1), mostrados);
+  return 0;
+}
+
+// A chart process at its end: settings written, the main database open,
+// then the immediate end the chart window uses.
+QV_PROCESSO_FILHO(encerra_com_conexoes) {
+  for (int i = 0; i < 40; ++i) GravaConfig("Quorvex", "Teste", "k" + std::to_string(i), "valor");
+  if (!ConDB("")) return 2;
+  EncerraProcessoAgora(0);
 }
 
 class ConDBTeste : public teste::BancoFixture {
@@ -93,6 +124,81 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_EQ(encerramentos, 0);
 }
 
+// A database is put in place only whole: with the disk full at any point of
+// its creation the file is either complete (its tables, nothing left in a
+// log beside it) or absent, with no temporary file left and the user told
+// once; a main database already there stays as it was.
+TEST_F(ConDBTeste, DiscoCheioNaoInstalaBancoIncompleto) {
+  const std::string usuario = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "do usuário");
+  struct Caso {
+    uint64_t limite;
+    bool principalExiste;
+  };
+  std::vector<Caso> casos;
+  for (uint64_t limite : {0ull, 1000ull, 4096ull, 8192ull, 16384ull, 24576ull, 32768ull, 49152ull, 65536ull,
+                          98304ull, 131072ull, 262144ull, 1048576ull, 16777216ull})
+    for (bool existe : {false, true}) casos.push_back({limite, existe});
+  int faltaram = 0, completos = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("limite " + std::to_string(c.limite) + (c.principalExiste ? ", com borvel.mdb" : ""));
+    for (const auto& e : fs::directory_iterator(pasta.PastaPrograma())) fs::remove_all(e.path());
+    fs::create_directories(Home("dados"));
+    if (c.principalExiste) GravaArquivo(Home("borvel.mdb"), usuario);
+    const std::string relato = pasta.Caminho() + "/mostrados.txt";
+    ASSERT_EQ(teste::EsperaFilho(teste::IniciaFilho("verifica_com_limite", {std::to_string(c.limite), relato})), 0);
+
+    bool faltou = false;
+    for (const std::string rel : {"borvel.mdb", "dados/pap.dat"}) {
+      SCOPED_TRACE(rel);
+      EXPECT_FALSE(fs::exists(Home(rel) + "-wal"));
+      EXPECT_FALSE(fs::exists(Home(rel) + "-shm"));
+      if (!fs::exists(Home(rel))) {
+        faltou = true;
+        continue;
+      }
+      if (rel == "borvel.mdb" && c.principalExiste) {
+        EXPECT_EQ(LeArquivo(Home(rel)), usuario);
+        continue;
+      }
+      BancoDados banco;
+      ASSERT_TRUE(banco.Abre(Home(rel)));
+      EXPECT_EQ(Tabelas(banco), kTabelasCot);
+    }
+    for (const auto& e : fs::recursive_directory_iterator(pasta.PastaPrograma()))
+      EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    const std::string mostrados = LeArquivo(relato);
+    if (faltou) {
+      ++faltaram;
+      EXPECT_EQ(mostrados.rfind("Disco cheio|Não foi possível criar o banco de dados ", 0), 0u) << mostrados;
+      EXPECT_EQ(std::count(mostrados.begin(), mostrados.end(), '\x1e'), 1) << mostrados;
+      EXPECT_EQ(mostrados.find(".tmp-"), std::string::npos) << "the user sees the file's own name";
+    } else {
+      ++completos;
+      EXPECT_EQ(mostrados, "");
+    }
+  }
+  // The cap did bite for the small sizes and not for the large ones.
+  EXPECT_GT(faltaram, 0);
+  EXPECT_GT(completos, 0);
+}
+
+// After the process ends the files alone hold what it wrote: no log or
+// shared-memory file is left beside the settings or the main database.
+TEST_F(ConDBTeste, FimDoProcessoDeixaTudoNosPropriosArquivos) {
+  FechaConfig();  // the child is the only process on the store
+  ASSERT_EQ(teste::EsperaFilho(teste::IniciaFilho("encerra_com_conexoes")), 0);
+  for (const std::string& arquivo : {pasta.ArquivoConfig(), Home("borvel.mdb")}) {
+    SCOPED_TRACE(arquivo);
+    EXPECT_TRUE(fs::exists(arquivo));
+    EXPECT_FALSE(fs::exists(arquivo + "-wal"));
+    EXPECT_FALSE(fs::exists(arquivo + "-shm"));
+  }
+  const std::string copia = pasta.Arquivo("copia.sqlite");
+  GravaArquivo(copia, LeArquivo(pasta.ArquivoConfig()));
+  ArmazemConfig armazem(copia);
+  EXPECT_EQ(armazem.ListaConfig("Quorvex", "Teste").size(), 40u);
+}
+
 TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
   const std::string banco = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "do zip");
   // Only borvel.mdb is taken from the archive; nothing else lands in the folder.
@@ -141,6 +247,16 @@ TEST_F(ConDBTeste, ArquivoInvalidoMovidoDeLadoESubstituido) {
                    e.path().filename().string().find(".invalido-") != std::string::npos &&
                    LeArquivo(e.path().string()) == "diario velho";
   EXPECT_TRUE(achouDiario);
+  // The user is told once what happened to the file and where it is kept.
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Banco de dados de cotações");
+  std::string nomeMovido;
+  for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
+    if (e.path().filename().string().rfind("borvel.mdb.invalido-", 0) == 0 &&
+        e.path().filename().string().find("-wal") == std::string::npos)
+      nomeMovido = e.path().filename().string();
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find("não é um banco de dados válido"), std::string::npos);
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find(nomeMovido), std::string::npos) << roteiro.Mostrados()[0].texto;
 }
 
 TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
@@ -156,7 +272,46 @@ TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
   EXPECT_TRUE(ConDB(""));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
-    EXPECT_EQ(e.path().filename().string().find(".baixando"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// A program folder the program cannot write in: the message that ends the
+// program says why in Portuguese, accents and all, without the C library's
+// English text.
+TEST_F(ConDBTeste, PastaSemGravacaoDizOMotivoEmPortugues) {
+  struct Caso {
+    const char* nome;
+    bool soSemRoot;  // root writes in any folder whatever its mode
+    const char* motivo;
+  } casos[] = {
+      {"pasta somente leitura", true, "permissão negada"},
+      {"caminho sob um arquivo", false, "um dos nomes do caminho não é uma pasta"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.soSemRoot && ::geteuid() == 0) continue;
+    std::string home;
+    if (c.soSemRoot) {
+      home = pasta.Arquivo("leitura");
+      fs::create_directories(home);
+      ::chmod(home.c_str(), 0555);
+    } else {
+      GravaArquivo(pasta.Arquivo("arquivo"), "x");
+      home = pasta.Arquivo("arquivo/home");
+    }
+    const std::string antes = std::getenv("QUORVEX_HOME");
+    ::setenv("QUORVEX_HOME", home.c_str(), 1);
+    roteiro.Limpa();
+    roteiro.RespondeMensagem(RespostaMsg::Ok);
+    encerramentos = 0;
+    EXPECT_FALSE(ConDB(""));
+    ::setenv("QUORVEX_HOME", antes.c_str(), 1);
+    ::chmod(home.c_str(), 0755);
+    EXPECT_EQ(encerramentos, 1);
+    ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+    const std::string& texto = roteiro.Mostrados()[0].texto;
+    EXPECT_EQ(texto, "Não foi possível usar o banco de dados " + home + "/borvel.mdb: " + c.motivo + ".");
+  }
 }
 
 TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {

@@ -242,6 +242,63 @@ TEST(ArmazemConfig, ArquivoQueNaoEBancoEMovidoDeLado) {
   }
 }
 
+// A database of another layout (another program's file, or an old store)
+// is not used forever: it is moved aside whole and a fresh store takes its
+// place.
+TEST(ArmazemConfig, BancoDeOutroFormatoEMovidoDeLado) {
+  PastaTemporaria pasta;
+  const std::string arquivo = pasta.ArquivoConfig();
+  const char* esquemas[] = {
+      "CREATE TABLE outra (x); INSERT INTO outra VALUES ('dados de outro programa');",
+      "CREATE TABLE configuracao (nome TEXT, valor TEXT); INSERT INTO configuracao VALUES ('a', 'b');",
+      "CREATE TABLE configuracao (ordem INTEGER PRIMARY KEY, aplicacao TEXT NOT NULL, secao TEXT NOT NULL,"
+      " chave TEXT NOT NULL, valor TEXT NOT NULL, aplicacao_n TEXT NOT NULL, secao_n TEXT NOT NULL,"
+      " chave_n TEXT NOT NULL, UNIQUE(aplicacao_n, secao_n, chave_n)); CREATE TABLE extra (y);",
+  };
+  for (const char* esquema : esquemas) {
+    SCOPED_TRACE(esquema);
+    for (const auto& c : ArquivosCorrompidos(pasta.Caminho())) std::filesystem::remove(c);
+    for (const char* sufixo : {"", "-wal", "-shm"}) std::filesystem::remove(arquivo + sufixo);
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(arquivo.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, esquema, nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    const std::string antes = teste::LeArquivo(arquivo);
+    ArmazemConfig a(arquivo);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(a.GravaConfig("Quorvex", "NV", "SB", "1"));
+    const std::string erro = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a.LeConfig("Quorvex", "NV", "SB"), "1");
+    const auto movidos = ArquivosCorrompidos(pasta.Caminho());
+    ASSERT_EQ(movidos.size(), 1u) << erro;
+    EXPECT_EQ(teste::LeArquivo(movidos[0]), antes) << "the other file is kept as it was";
+    EXPECT_NE(erro.find(movidos[0]), std::string::npos) << erro;
+  }
+}
+
+// Closing writes every value back into the file itself: with the process's
+// connection closed, the log and shared-memory files are gone and a copy of
+// the settings file alone holds the values.
+TEST(ArmazemConfig, FecharDeixaTudoNoProprioArquivo) {
+  PastaTemporaria pasta;
+  const std::string arquivo = pasta.ArquivoConfig();
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(GravaConfig("Quorvex", "Sec", "k" + std::to_string(i), "v"));
+  ASSERT_TRUE(std::filesystem::exists(arquivo + "-wal"));
+  FechaConfig();
+  EXPECT_FALSE(std::filesystem::exists(arquivo + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(arquivo + "-shm"));
+  const std::string copia = pasta.Arquivo("copia.sqlite");
+  teste::GravaArquivo(copia, teste::LeArquivo(arquivo));
+  {
+    ArmazemConfig c(copia);
+    EXPECT_EQ(c.ListaConfig("Quorvex", "Sec").size(), 50u);
+  }
+  // The next call opens it again.
+  EXPECT_EQ(LeConfig("Quorvex", "Sec", "k7"), "v");
+}
+
 // Waits for the parent's start signal so that all children find the bad file
 // at the same moment, then writes its own key.
 QV_PROCESSO_FILHO(abre_lixo) {

@@ -132,6 +132,29 @@ TEST(ClienteHttpUrl, UrlParaLogMostraSoEsquemaHostECaminho) {
   for (const auto& [url, log] : casos) EXPECT_EQ(UrlParaLog(url), log) << url;
 }
 
+TEST(ClienteHttpUrl, TransporteProtegidoSoHttpsOuEstaMaquina) {
+  const std::pair<const char*, bool> casos[] = {
+      {"https://quorvex.com.br/cotacoes/borvel.zip", true},
+      {"HTTPS://Quorvex.com.br/x", true},
+      {"http://127.0.0.1:8080/cotacoes/x.zip", true},
+      {"http://127.10.0.3/x", true},
+      {"http://localhost/x", true},
+      {"http://LOCALHOST:99", true},
+      {"http://[::1]:8080/x", true},
+      {"http://quorvex.com.br/cotacoes/borvel.zip", false},
+      {"http://192.168.0.10/x", false},
+      {"http://127.0.0.1.evil.example/x", false},
+      {"http://127.0.0.1@evil.example/x", false},
+      {"http://localhost.evil.example/x", false},
+      {"http://128.0.0.1/x", false},
+      {"http://127.0.0.256/x", false},
+      {"ftp://127.0.0.1/x", false},
+      {"https://", false},
+      {"", false},
+  };
+  for (const auto& [url, protegido] : casos) EXPECT_EQ(TransporteProtegido(url), protegido) << url;
+}
+
 TEST_F(ClienteHttp, TempoEsgotadoVoltaLogo) {
   RespostaRoteiro lenta = Corpo("tarde");
   lenta.atrasoMs = 5000;

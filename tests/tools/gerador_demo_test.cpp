@@ -1,6 +1,7 @@
 #include "demo/gerador_demo.h"
 
 #include "common/embaralha.h"
+#include "data/con_db.h"
 #include "platform/banco_dados.h"
 #include "support/pasta_temporaria.h"
 
@@ -150,13 +151,48 @@ TEST(GeradorDemo, FerramentaPreparaAPastaSemTocarNumBancoExistente) {
   EXPECT_TRUE(EhBancoValido(home + "/borvel2.mdb"));
   EXPECT_EQ(Executa("'" + programa + "' --pasta '" + home + "' --fim 20211231 > /dev/null"), 3);
 
-  // A folder with the user's own main database gets no demo.
-  const std::string usuario = pasta.Arquivo("usuario");
-  fs::create_directories(usuario);
-  teste::GravaArquivo(usuario + "/borvel.mdb", "meu banco");
-  EXPECT_EQ(Executa("'" + programa + "' --pasta '" + usuario + "' > /dev/null"), 3);
-  EXPECT_FALSE(fs::exists(usuario + "/borvel2.mdb"));
-  EXPECT_EQ(teste::LeArquivo(usuario + "/borvel.mdb"), "meu banco");
+  // What is already in the folder decides. The user's quotes are never
+  // touched; a main database that is not one stays for the program to move
+  // aside (telling the user) and the spare replaces it; an empty one left
+  // by an earlier start that had to do so is moved aside here.
+  struct Caso {
+    const char* nome;
+    std::string principal;  // bytes of borvel.mdb; empty: none
+    int status;
+    bool principalFica;
+  };
+  const std::string comCotacoes = pasta.Arquivo("com.mdb"), vazio = pasta.Arquivo("vazio.mdb");
+  for (const auto& [caminho, linhas] : {std::pair{comCotacoes, 1}, std::pair{vazio, 0}}) {
+    BancoDados banco;
+    ASSERT_TRUE(banco.Abre(caminho, true));
+    CriaTabelasConhecidas(banco, PapelBanco::BancoPrincipal);
+    if (linhas) {
+      ASSERT_TRUE(banco.Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('PETR4', '20240102', '1')"));
+    }
+    ASSERT_TRUE(banco.FechaConsolidado());
+  }
+  const Caso casos[] = {
+      {"com cotações", teste::LeArquivo(comCotacoes), 3, true},
+      {"página html", "<html>404</html>", 0, true},
+      {"banco vazio", teste::LeArquivo(vazio), 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string usuario = pasta.Arquivo(std::string("usuario ") + c.nome);
+    fs::create_directories(usuario);
+    teste::GravaArquivo(usuario + "/borvel.mdb", c.principal);
+    EXPECT_EQ(Executa("'" + programa + "' --pasta '" + usuario + "' --fim 20211231 > /dev/null"), c.status);
+    EXPECT_EQ(fs::exists(usuario + "/borvel2.mdb"), c.status == 0);
+    EXPECT_EQ(fs::exists(usuario + "/borvel.mdb"), c.principalFica);
+    if (c.principalFica) {
+      EXPECT_EQ(teste::LeArquivo(usuario + "/borvel.mdb"), c.principal);
+    }
+    bool guardado = false;
+    for (const auto& e : fs::directory_iterator(usuario))
+      if (e.path().filename().string().rfind("borvel.mdb.invalido-", 0) == 0)
+        guardado = guardado || teste::LeArquivo(e.path().string()) == c.principal;
+    EXPECT_EQ(guardado, !c.principalFica) << "moved aside, not deleted";
+  }
 
   EXPECT_EQ(Executa("'" + programa + "' --fim > /dev/null 2>&1"), 1);
 }

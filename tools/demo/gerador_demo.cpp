@@ -1,6 +1,7 @@
 #include "gerador_demo.h"
 
 #include "common/embaralha.h"
+#include "platform/temporarios.h"
 #include "platform/numeros.h"
 #include "data/con_db.h"
 #include "platform/banco_dados.h"
@@ -173,7 +174,7 @@ ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim) 
   }
   const fs::path destino(caminho);
   if (destino.has_parent_path()) fs::create_directories(destino.parent_path(), ec);
-  const std::string temporario = caminho + ".criando-" + std::to_string(::getpid());
+  const std::string temporario = NomeTemporario(caminho);
   fs::remove(temporario, ec);
 
   bool ok = false;
@@ -253,6 +254,27 @@ ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim) 
   r.ok = ok;
   if (!ok) r.linhasCot = 0;
   return r;
+}
+
+bool PrecisaDeDemo(const std::string& pasta, std::string& aviso) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(pasta + "/borvel2.mdb", ec))) return false;
+  const std::string principal = pasta + "/borvel.mdb";
+  if (!fs::exists(fs::symlink_status(principal, ec)) || !EhBancoValido(principal)) return true;
+  bool temCotacoes = true;
+  {
+    BancoDados banco;
+    if (banco.Abre(principal)) {
+      const Resultado r = banco.Consulta("SELECT 1 FROM tblCot LIMIT 1");
+      // Without the table at all it is no quote database of ours: left alone.
+      temCotacoes = !r.ok || !r.Vazio();
+    }
+  }
+  if (temCotacoes) return false;
+  std::string destino;
+  if (!MoveBancoDeLado(principal, &destino)) return false;  // in use: the program keeps it for now
+  aviso = "o banco de dados vazio " + principal + " foi guardado como " + destino;
+  return true;
 }
 
 bool CriaPastasPrograma(const std::string& pasta) {

@@ -75,6 +75,15 @@ struct ResultadoDemo {
 // file exists.
 ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim);
 
+// Whether the folder needs the demo's spare main database (borvel2.mdb, which
+// the program renames to borvel.mdb whenever it finds none): not when the
+// spare is there already, nor when borvel.mdb holds quotes (the user's own
+// data). A borvel.mdb that is not a database is left for the program, which
+// moves it aside, tells the user and takes the spare. An empty borvel.mdb
+// (created by the program when it had to move a bad one aside off-line) is
+// moved aside here, so the spare replaces it; `aviso` then says where it went.
+bool PrecisaDeDemo(const std::string& pasta, std::string& aviso);
+
 // Creates the program folder's sub-folders (existing ones stay). True when
 // they all exist afterwards.
 bool CriaPastasPrograma(const std::string& pasta);

@@ -11,7 +11,8 @@
 // --fim    the last day of the history (default: the last trading day)
 //
 // Nothing is written over an existing file; with the default output, nothing
-// is written either while the folder already has a main database.
+// is written either while the folder's main database holds quotes (see
+// PrecisaDeDemo).
 // Exit status: 0 written, 3 left alone (a database is there already), 1 error.
 #include "gerador_demo.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  qv::AplicaModoPrivado();
   if (pasta.empty()) pasta = qv::PastaPrograma();
   const bool saidaPadrao = saida.empty();
   if (saidaPadrao) saida = pasta + "/borvel2.mdb";
@@ -42,11 +44,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::error_code ec;
-  if (std::filesystem::exists(saida, ec) ||
-      (saidaPadrao && std::filesystem::exists(pasta + "/borvel.mdb", ec))) {
+  std::string aviso;
+  if (std::filesystem::exists(saida, ec) || (saidaPadrao && !qv::demo::PrecisaDeDemo(pasta, aviso))) {
     std::printf("cria_demo: já há um banco de dados em %s; nada foi gravado.\n", pasta.c_str());
     return 3;
   }
+  if (!aviso.empty()) std::printf("cria_demo: %s.\n", aviso.c_str());
   const qv::demo::ResultadoDemo r = qv::demo::CriaBancoDemo(saida, fim);
   if (!r.ok) {
     std::fprintf(stderr, "cria_demo: %s\n", r.erro.c_str());

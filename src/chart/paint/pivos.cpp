@@ -259,8 +259,11 @@ void RegistroPivos::Grava(const NiveisPivo& niveis, std::string_view simbolo, in
   }
   for (int k = 0; k < nFinais; ++k) {
     auto& [chave, texto] = finais[k];
+    // Compared through a plain reference: older compilers refuse a lambda
+    // that captures a structured binding.
+    const std::string& procurada = chave;
     auto it = std::find_if(gravados_.begin(), gravados_.end(),
-                           [&](const auto& par) { return par.first == chave; });
+                           [&procurada](const auto& par) { return par.first == procurada; });
     if (it != gravados_.end() && it->second == texto) continue;
     if (!grava || !grava(secao, chave, texto)) continue;  // tried again at the next paint
     if (it != gravados_.end()) {
