@@ -345,6 +345,7 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   Chama(g.limpaEstadoRobo);
   e.alDispC = e.alDispV = e.emailDispC = e.emailDispV = 0;
   e.avisoCarga.clear();
+  e.cargaFalhou = false;
 
   if (e.valores.ticker.empty()) e.valores.ticker = "IBOV";
   if (e.zoom.empty()) e.zoom = "30";
@@ -386,6 +387,7 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
       return FimCarga::Carregada;
     }
     if (p == Passo::Falha) {
+      e.cargaFalhou = true;
       ApagaCacheSimbolo(c.nomes.P);
       Chama(g.ponteiroMouse, 0);
       return FimCarga::Falhou;

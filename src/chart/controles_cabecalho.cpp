@@ -56,6 +56,14 @@ void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g) {
   if (!e.visao.Load) Chama(g.removeGrade);
 }
 
+bool GradeRemovida(int janela) { return !LeConfig("Quorvex", "RemoverLG", "RemoverLG" + std::to_string(janela)).empty(); }
+
+bool AlternaGrade(int janela) {
+  const bool removidas = !GradeRemovida(janela);
+  GravaConfig("Quorvex", "RemoverLG", "RemoverLG" + std::to_string(janela), removidas ? "off" : "");
+  return removidas;
+}
+
 void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
   e.visao.escalaLog = marcado;
   if (e.visao.IgnoraEventos) return;

@@ -57,6 +57,12 @@ void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g);
 void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g);
 // chkLG "Linhas de Grade" clicked.
 void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g);
+// The window's grid-line switch: RemoverLG\RemoverLG<janela> goes from empty
+// (lines shown) to "off" (lines removed) and back. True when the lines are
+// removed now.
+bool AlternaGrade(int janela);
+// Whether window `janela` shows its grid lines removed.
+bool GradeRemovida(int janela);
 // chkLog2 clicked to that value.
 void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g);
 

@@ -2,6 +2,7 @@
 
 #include "app/instancias.h"
 #include "app/programas_auxiliares.h"
+#include "app/texto_sessao.h"
 #include "chart/janelas_monitores.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -13,11 +14,14 @@
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <vector>
 #include <unistd.h>
 
 namespace qv {
@@ -27,6 +31,7 @@ CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoord
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
   encerraProcesso = [] { EncerraProcessoAgora(0); };
+  if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
   TimerApoio = new QTimer(this);
   TimerApoio->setInterval(2000);
   connect(TimerApoio, &QTimer::timeout, this, [this] { Tique(); });
@@ -177,7 +182,16 @@ GanchosInicio CoordenacaoJanela::GanchosDoInicio() {
     ContMonitores(tabela);
     return tabela;
   };
-  g.colocaJanela1 = [this](const RetanguloTwips& r) { Coloca(r); };
+  g.colocaJanela1 = [this](const RetanguloTwips& r) {
+    // The place the user left the window in wins over the monitor's
+    // default while that place is still on a screen.
+    std::vector<RetanguloPixels> areas;
+    for (const QScreen* tela : QGuiApplication::screens()) {
+      const QRect a = tela->availableGeometry();
+      areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+    }
+    Coloca(retanguloGuardado_ && RetanguloUtil(*retanguloGuardado_, areas) ? *retanguloGuardado_ : r);
+  };
   g.timerPeriodo = [this] { j_.RodaTimerPeriodo(); };
   g.ajustaIntra = [this] { j_.AjustaIntra(); };
   g.redimensiona = [this] { j_.Redimensiona(); };

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chart/descarga_janela.h"
@@ -83,6 +84,9 @@ class CoordenacaoJanela : public QObject {
   EstadoApoio apoio_;
   EstadoInicio inicio_;
   bool descarregando_ = false;
+  // Window 1's rectangle of the last session, read before this start
+  // writes its own: the second stage puts the window back there.
+  std::optional<RetanguloTwips> retanguloGuardado_;
 };
 
 }  // namespace qv

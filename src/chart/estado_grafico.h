@@ -87,6 +87,7 @@ struct EstadoJanelaGrafico {
   double menorMinimo = 0;      // lowest low of the stored bars
   bool barraViva = false;      // bar n is the live bar of a stored quote head
   std::string avisoCarga;      // why the last load failed or what it could not apply; "" when none
+  bool cargaFalhou = false;    // the last load stopped on a failure (avisoCarga says why)
 
   // Header controls the handlers read and set, beside the period, interval
   // and ticker text in `valores`, the zoom text above and the log scale and

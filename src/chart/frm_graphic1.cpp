@@ -8,6 +8,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/atualiza_cotacao.h"
+#include "chart/carga_pedida.h"
 #include "chart/carrega_papel.h"
 #include "chart/controles_paineis.h"
 #include "chart/controles_periodo.h"
@@ -375,10 +376,7 @@ void frmGraphic1::CriaCabecalho() {
     int k = kTeclaEnter;
     txtTicker_KeyPress(k);
   });
-  connect(cboPeriodo, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-    estado_.valores.periodo = static_cast<Periodo>(i);
-    cboPeriodo_Click();
-  });
+  connect(cboPeriodo, QOverload<int>::of(&QComboBox::activated), this, [this] { cboPeriodo_Click(); });
   cboIntra->installEventFilter(this);
   connect(cboIntra, QOverload<int>::of(&QComboBox::activated), this, [this] { cboIntra_Click(); });
   connect(chkLog2, &QCheckBox::clicked, this, [this] { chkLog2_Click(); });
@@ -455,8 +453,14 @@ void frmGraphic1::LigaGanchos() {
       estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
   };
   ganchos_.focoP = [this] { P->setFocus(); };
+  ganchos_.removeGrade = [this] { mnuRemoverLG_Click(); };
   ganchos_.publicaSimbolo = [this](const std::string& simbolo) { PublicaSimbolo(simbolo); };
-  ganchos_.organizaPaineis = [this] { OrganizaPaineis(); };
+  // The price pane's picture is drawn for its size: a new layout paints it
+  // again at once, so that no part of it is left clipped or blank.
+  ganchos_.organizaPaineis = [this] {
+    OrganizaPaineis();
+    MaxMin(0, 0);
+  };
   ganchos_.zoomEnter = [this] {
     int k = kTeclaEnter;
     txtDias_KeyPress(k);
@@ -493,7 +497,8 @@ void frmGraphic1::MostraEstado() {
   }
   cboAlta->setCurrentText(Q(e.corAlta));
   cboBaixa->setCurrentText(Q(e.corBaixa));
-  cboVolume->setCurrentIndex(e.visao.indiceVolume);
+  // Nothing chosen yet is painted as money: the box says so.
+  cboVolume->setCurrentIndex(e.visao.indiceVolume >= 0 && e.visao.indiceVolume <= 3 ? e.visao.indiceVolume : 2);
   chkCursor->setChecked(e.cursor);
   cboGraf2z->setCurrentText(Q(e.graf2zTexto));
   cboGraf2z->setToolTip(Q(e.graf2zDica));
@@ -509,6 +514,8 @@ void frmGraphic1::MostraEstado() {
     status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
              std::to_string(n) + " barras)";
   lblStatus->setText(Q(status));
+  // What could not be done stands out from the chart's own summary.
+  lblStatus->setStyleSheet(e.aviso.empty() && e.avisoCarga.empty() ? QString() : QStringLiteral("color: #c00000; font-weight: bold"));
   MostraJanela();
   P->update();
 }
@@ -534,8 +541,12 @@ void frmGraphic1::MaxMin(int Cima, int Baixo) {
 void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
   if (KeyAscii == kTeclaEnter) {
     estado_.valores.ticker = S(txtTicker->currentText());
-    AbreTicker(estado_, ganchos_);
-    DepoisDaCarga();
+    const LeituraTicker l = LeTicker(estado_.valores.ticker);
+    // A period letter or an interval asks for that period of the symbol
+    // shown; a symbol, for its bars in the period shown.
+    const bool mudaPeriodo = l.pedido == PedidoTicker::Periodo || l.pedido == PedidoTicker::Intervalo;
+    const std::string simbolo = l.pedido == PedidoTicker::Simbolo ? l.texto : SimboloMostrado();
+    CargaPedida(mudaPeriodo ? l.periodo : estado_.valores.periodo, simbolo, [this] { AbreTicker(estado_, ganchos_); });
   } else if (KeyAscii >= 32) {
     const QString texto = txtTicker->currentText();
     const int caret = txtTicker->lineEdit()->cursorPosition();
@@ -552,14 +563,17 @@ void frmGraphic1::txtTicker_Change() {
 
 void frmGraphic1::cboPeriodo_Click() {
   estado_.aviso.clear();
-  ClicaPeriodo(estado_, ganchos_);
-  DepoisDaCarga();
+  const Periodo pedido = static_cast<Periodo>(std::clamp(cboPeriodo->currentIndex(), 0, 3));
+  CargaPedida(pedido, SimboloMostrado(), [this, pedido] {
+    estado_.valores.periodo = pedido;
+    ClicaPeriodo(estado_, ganchos_);
+  });
 }
 
 void frmGraphic1::cboIntra_Click() {
   estado_.aviso.clear();
-  ClicaIntervalo(estado_, S(cboIntra->currentText()), ganchos_);
-  DepoisDaCarga();
+  CargaPedida(estado_.valores.periodo, SimboloMostrado(),
+              [this] { ClicaIntervalo(estado_, S(cboIntra->currentText()), ganchos_); });
 }
 
 void frmGraphic1::cboIntra_KeyPress(int& KeyAscii) {
@@ -568,8 +582,9 @@ void frmGraphic1::cboIntra_KeyPress(int& KeyAscii) {
 
 void frmGraphic1::optPeriodo_Click(int Index) {
   estado_.aviso.clear();
-  ClicaBotaoPeriodo(estado_, Index, ganchos_);
-  DepoisDaCarga();
+  if (Index < 0 || Index > 3) return;
+  CargaPedida(static_cast<Periodo>(Index), SimboloMostrado(),
+              [this, Index] { ClicaBotaoPeriodo(estado_, Index, ganchos_); });
 }
 
 void frmGraphic1::chkLog2_Click() {
@@ -579,9 +594,20 @@ void frmGraphic1::chkLog2_Click() {
 
 void frmGraphic1::chkMegaHist_Click() {
   estado_.aviso.clear();
-  ClicaMegaHist(estado_, chkMegaHist->isChecked(), ganchos_);
+  CargaPedida(estado_.valores.periodo, SimboloMostrado(),
+              [this] { ClicaMegaHist(estado_, chkMegaHist->isChecked(), ganchos_); });
+}
+
+void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga) {
+  const EstadoJanelaGrafico antes = estado_;
+  carga();
+  // A refused request paints the chart it kept again: the load may have
+  // cleared the picture or left it drawn for another series.
+  if (!ConfirmaCarga(estado_, antes, pedido, simbolo)) MaxMin(0, 0);
   DepoisDaCarga();
 }
+
+std::string frmGraphic1::SimboloMostrado() const { return TagTicker.empty() ? std::string("IBOV") : TagTicker; }
 
 void frmGraphic1::optGraf_Click(int Index) {
   ClicaTipoGrafico(estado_, Index, ganchos_);
@@ -610,6 +636,18 @@ void frmGraphic1::chkCursor_Click() {
 }
 
 void frmGraphic1::chkLG_Click() { ClicaGrade(estado_, ganchos_); }
+
+void frmGraphic1::mnuRemoverLG_Click() {
+  const bool removidas = AlternaGrade(estado_.valores.janela);
+  pintura_.menus.mnuRemoverLG = removidas;
+  estado_.visao.Load = true;
+  {
+    const QSignalBlocker b(chkLG);
+    chkLG->setChecked(!removidas);
+  }
+  estado_.visao.Load = false;
+  MaxMin(0, 0);
+}
 
 void frmGraphic1::txtDias_KeyPress(int& KeyAscii) {
   estado_.zoom = S(txtDias->text());
@@ -772,6 +810,10 @@ void frmGraphic1::SegundaEtapa() {
   // this window only once its construction is over.
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_) MontaSugestoes();
   if (coordenacao_) coordenacao_->SegundaEtapa();
+  // The window manager adds its frame only once the window is mapped: the
+  // window is brought inside its screen's work area again once the frame
+  // is known, so that its bottom (the status line) is never off the screen.
+  for (int ms : {0, 300, 1000}) QTimer::singleShot(ms, this, [this] { AjustaNaTela(); });
 }
 
 void frmGraphic1::LigaCoordenacao() {

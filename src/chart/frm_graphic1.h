@@ -98,6 +98,8 @@ class frmGraphic1 : public QWidget {
   void cboVolume_Click();
   void chkCursor_Click();
   void chkLG_Click();
+  void mnuRemoverLG_Click();    // the window's grid lines off or on, kept per window
+  void txtTicker_LostFocus();   // an unopened text goes back to the symbol shown
   void txtDias_KeyPress(int& KeyAscii);
   void P_KeyPress(int& KeyAscii);
   void P_KeyDown(int& KeyCode, int& Shift);
@@ -217,6 +219,12 @@ class frmGraphic1 : public QWidget {
   void MostraJanela();          // the frame's and title strip's share of MostraEstado
   void GuardaRetangulo();       // JN_Janela\<n> after a resize
   void PublicaSimbolo(const std::string& simbolo);
+  // A load asked for from the header: what was asked for, or the chart as
+  // it was with the reason on the status line.
+  void CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga);
+  std::string SimboloMostrado() const;
+  // Keeps the window's frame inside the work area of its screen.
+  void AjustaNaTela();
 
   // What the paint reads and leaves behind; its chart state is the window's.
   JanelaPintura pintura_;

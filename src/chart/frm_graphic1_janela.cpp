@@ -18,7 +18,9 @@
 #include <QCursor>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -40,20 +42,24 @@ QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<q
 class FiltroEvento : public QObject {
  public:
   FiltroEvento(QObject* alvo, QEvent::Type tipo, std::function<void()> acao)
+      : FiltroEvento(alvo, tipo, [acao = std::move(acao)](QEvent*) { acao(); }) {}
+  FiltroEvento(QObject* alvo, QEvent::Type tipo, std::function<void(QEvent*)> acao)
       : QObject(alvo), tipo_(tipo), acao_(std::move(acao)) {
     alvo->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() == tipo_) acao_();
+    if (evento->type() == tipo_) acao_(evento);
     return false;
   }
 
  private:
   QEvent::Type tipo_;
-  std::function<void()> acao_;
+  std::function<void(QEvent*)> acao_;
 };
+
+RetanguloPixels Pixels(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 // A menu of the process found by its object name (the menu container
 // names its menus); null while no such menu exists yet.
@@ -124,6 +130,19 @@ void frmGraphic1::CriaBarraTitulo() {
   new FiltroEvento(picTit, QEvent::MouseMove, [this] { picTit_MouseMove(); });
   new FiltroEvento(lblTit, QEvent::MouseMove, [this] { picTit_MouseMove(); });
   lblTit->setMouseTracking(true);
+
+  // Leaving the ticker box without Enter leaves nothing unopened in it.
+  // The box's own end of editing runs first (a text that names one of its
+  // rows opens that row), so the text goes back once the focus has left.
+  new FiltroEvento(txtTicker, QEvent::FocusOut, [this](QEvent* e) {
+    if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return;
+    QTimer::singleShot(0, this, [this] {
+      if (!txtTicker->hasFocus()) txtTicker_LostFocus();
+    });
+  });
+  // The grid-line box shows the window's stored choice.
+  pintura_.menus.mnuRemoverLG = GradeRemovida(estado_.valores.janela);
+  chkLG->setChecked(!pintura_.menus.mnuRemoverLG);
 
   lblInt->setObjectName("lblInt");
   lblInt->setCursor(Qt::PointingHandCursor);
@@ -249,7 +268,11 @@ void frmGraphic1::fm_Click(int Index) {
       retanguloNormal_ = geometry();
       const QRect m = tela->availableGeometry();
       const RetanguloPixels r = RetanguloMaximizado({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()});
-      setGeometry(r.Left, r.Top, r.Largura(), r.Altura());
+      // The rectangle is the outer one: the frame the window manager adds
+      // is taken off, so that the bottom of the window stays on the screen.
+      const int extraL = frameGeometry().width() - width(), extraA = frameGeometry().height() - height();
+      move(r.Left, r.Top);
+      resize(std::max(1, r.Largura() - extraL), std::max(1, r.Altura() - extraA));
       Maximizada = true;
       break;
     }
@@ -317,6 +340,27 @@ void frmGraphic1::PublicaSimbolo(const std::string& simbolo) {
   const int monitor = MonitMy(monitores, TwipsDePixels(r.left()), TwipsDePixels(r.top()), TwipsDePixels(r.width()),
                               TwipsDePixels(r.height()));
   PublicaVinculo(simbolo, monitor);
+}
+
+void frmGraphic1::txtTicker_LostFocus() {
+  if (TagTicker.empty() || txtTicker->currentText() == Q(TagTicker)) return;
+  estado_.valores.ticker = TagTicker;
+  const QSignalBlocker b(txtTicker);
+  txtTicker->setEditText(Q(TagTicker));
+}
+
+void frmGraphic1::AjustaNaTela() {
+  if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
+  const QRect moldura = frameGeometry();
+  const QScreen* tela = QGuiApplication::screenAt(moldura.center());
+  if (!tela) tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!tela) return;
+  const RetanguloPixels agora = Pixels(moldura);
+  const RetanguloPixels alvo = DentroDaArea(agora, Pixels(tela->availableGeometry()));
+  if (alvo == agora) return;
+  const int extraL = moldura.width() - width(), extraA = moldura.height() - height();
+  move(alvo.Left, alvo.Top);
+  resize(std::max(1, alvo.Largura() - extraL), std::max(1, alvo.Altura() - extraA));
 }
 
 }  // namespace qv

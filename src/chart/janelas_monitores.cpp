@@ -1,5 +1,7 @@
 #include "chart/janelas_monitores.h"
 
+#include "platform/unidades.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,5 +83,26 @@ int32_t MeuMonTop(const TabelaMonitores& t, int i) { return Linha(t.MonTop, i); 
 int32_t MeuMonLeft(const TabelaMonitores& t, int i) { return Linha(t.MonLeft, i); }
 int32_t MeuMonHeight(const TabelaMonitores& t, int i) { return Linha(t.MonHeight, i); }
 int32_t MeuMonWidth(const TabelaMonitores& t, int i) { return Linha(t.MonWidth, i); }
+
+RetanguloPixels DentroDaArea(const RetanguloPixels& janela, const RetanguloPixels& area) {
+  if (area.Largura() <= 0 || area.Altura() <= 0) return janela;
+  const int largura = std::clamp(janela.Largura(), 1, area.Largura());
+  const int altura = std::clamp(janela.Altura(), 1, area.Altura());
+  const int esquerda = std::clamp(janela.Left, area.Left, area.Right - largura);
+  const int topo = std::clamp(janela.Top, area.Top, area.Bottom - altura);
+  return {esquerda, topo, esquerda + largura, topo + altura};
+}
+
+bool RetanguloUtil(const RetanguloTwips& g, const std::vector<RetanguloPixels>& areas) {
+  // Smaller than this the window shows no chart to speak of: the start
+  // places it anew instead.
+  constexpr int kMenorLargura = 6000, kMenorAltura = 4500;
+  if (g.largura < kMenorLargura || g.altura < kMenorAltura) return false;
+  const double cx = (g.esquerda + g.largura / 2.0) / kTwipsPorPixel;
+  const double cy = (g.topo + g.altura / 2.0) / kTwipsPorPixel;
+  for (const RetanguloPixels& a : areas)
+    if (a.Left <= cx && cx < a.Right && a.Top <= cy && cy < a.Bottom) return true;
+  return false;
+}
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -85,6 +87,31 @@ TEST_F(Coordenacao, TiquePublicaERecebeOLugarDaJanela) {
   EXPECT_EQ(janela.frameGeometry().topLeft(), QPoint(200, 100));
   EXPECT_EQ(janela.frameGeometry().size(), QSize(500, 300));
   EXPECT_EQ(Le("REDIM", "2"), "");
+}
+
+// Window 1 goes back, at its second stage, to the rectangle it had when the
+// last session ended, while that rectangle is on a screen.
+TEST_F(Coordenacao, Janela1VoltaAoRetanguloGuardado) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  GravaConfig("Quorvex", "JN_Janela", "1",
+              std::to_string((area.top() + 40) * 15) + "_" + std::to_string((area.left() + 30) * 15) + "_" +
+                  std::to_string(420 * 15) + "_" + std::to_string(620 * 15));
+  CoordenacaoJanela* c = Cria(1);
+  janela.setGeometry(area.left(), area.top(), 300, 200);
+  c->SegundaEtapa();
+  const QRect f = janela.frameGeometry();
+  EXPECT_EQ(f, QRect(area.left() + 30, area.top() + 40, 620, 420));
+
+  // A rectangle left on a screen that is gone: the default place instead.
+  GravaConfig("Quorvex", "JN_Janela", "1", "0_" + std::to_string((area.right() + 2000) * 15) + "_9000_9000");
+  QWidget outra;
+  outra.setGeometry(area.left(), area.top(), 300, 200);
+  outra.show();
+  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa);
+  c2->encerraProcesso = [] {};
+  c2->SegundaEtapa();
+  EXPECT_TRUE(area.contains(outra.frameGeometry().center()));
+  EXPECT_GT(outra.frameGeometry().width(), 300);
 }
 
 TEST_F(Coordenacao, DescargaDeJanelaFilhaPergunta) {

@@ -184,7 +184,7 @@ TEST_F(JanelaGrafico, CaixaDoAtivo) {
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
-  EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1);
+  EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1) << j_->lblStatus->text().toStdString();
 
   // A period letter reopens the symbol shown.
   Foca(j_.get(), j_->txtTicker);

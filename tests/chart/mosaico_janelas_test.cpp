@@ -96,6 +96,33 @@ TEST(JanelasMonitores, MonitMyEMeuMon) {
   EXPECT_EQ(MeuMonHeight(t, 99), 0);
 }
 
+TEST(JanelasMonitores, JanelaDentroDaAreaDeTrabalho) {
+  const RetanguloPixels area{0, 0, 1600, 1000};
+  struct Caso {
+    RetanguloPixels janela, esperado;
+  };
+  const Caso casos[] = {
+      {{100, 100, 900, 700}, {100, 100, 900, 700}},     // inside: untouched
+      {{4, 0, 1596, 1030}, {4, 0, 1596, 1000}},         // 30 px of frame below the screen
+      {{-50, 20, 750, 620}, {0, 20, 800, 620}},         // off the left edge: moved
+      {{1200, 800, 2000, 1400}, {800, 400, 1600, 1000}},
+      {{-10, -10, 3000, 2000}, {0, 0, 1600, 1000}},     // larger than the area
+  };
+  for (const Caso& c : casos) EXPECT_EQ(DentroDaArea(c.janela, area), c.esperado) << c.janela.Left << "," << c.janela.Top;
+  // A second monitor's area to the right.
+  EXPECT_EQ(DentroDaArea({1700, 50, 2500, 650}, {1600, 0, 3520, 1080}), (RetanguloPixels{1700, 50, 2500, 650}));
+}
+
+TEST(JanelasMonitores, RetanguloGuardadoUtil) {
+  const std::vector<RetanguloPixels> areas{{0, 0, 1600, 1000}, {1600, 0, 3520, 1080}};
+  EXPECT_TRUE(RetanguloUtil({1500, 3000, 6000, 9000}, areas));
+  EXPECT_TRUE(RetanguloUtil({0, 30000, 9000, 15000}, areas)) << "on the second monitor";
+  EXPECT_FALSE(RetanguloUtil({0, 60000, 9000, 15000}, areas)) << "on a monitor no longer there";
+  EXPECT_FALSE(RetanguloUtil({-9000, 0, 9000, 15000}, areas)) << "centre above the screens";
+  EXPECT_FALSE(RetanguloUtil({0, 0, 300, 300}, areas)) << "too small to use";
+  EXPECT_FALSE(RetanguloUtil({1500, 3000, 6000, 9000}, {}));
+}
+
 TEST(JanelasMonitores, ChangeHeightAbreALista) {
   QComboBox combo;
   for (int i = 1; i <= 120; ++i) combo.addItem(QString::number(i));

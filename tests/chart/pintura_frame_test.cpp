@@ -55,6 +55,55 @@ TEST(TextosPintura, SlotsMarcadosDaGradeDeTempo) {
   EXPECT_EQ(SlotsMarcados(0), std::vector<int>{});
 }
 
+TEST(TextosPintura, PassoRedondoDosNiveis) {
+  struct Caso {
+    double faixa;
+    int divisoes;
+    double passo;
+  };
+  const Caso casos[] = {
+      {8, 8, 1},              // exactly one per division
+      {20.9236, 8, 5},        // 2,615.. a division: the next round step
+      {2092.36, 8, 500},
+      {7.5, 8, 1},
+      {0.9, 8, 0.2},
+      {113977.6 - 98000, 8, 2000},
+      {1, 1, 1},
+      {10, 3, 5},
+      {0.004, 8, 0.0005},
+      {0, 8, 0},              // a flat range has no step
+      {5, 0, 0},
+  };
+  for (const Caso& c : casos) EXPECT_DOUBLE_EQ(PassoRedondo(c.faixa, c.divisoes), c.passo) << c.faixa << " / " << c.divisoes;
+}
+
+TEST(TextosPintura, VolumeDoEixoComUnidade) {
+  const std::pair<double, const char*> casos[] = {
+      {0, "0"},          {999, "999"},         {1000, "1 mil"},       {34802.4, "34,8 mil"},
+      {512000, "512 mil"}, {1250000, "1,25 mi"}, {12000000, "12 mi"}, {3.4e9, "3,4 bi"},
+      {1.5e12, "1.500 bi"},
+  };
+  for (const auto& [valor, texto] : casos) EXPECT_EQ(TextoVolumeEixo(valor), texto) << valor;
+}
+
+TEST(TextosPintura, RotuloDeDataDeUmaSoForma) {
+  EXPECT_EQ(RotuloDataEixo("15/03/24", false), "15/03/24");
+  EXPECT_EQ(RotuloDataEixo("15/03/24 13:30", false), "15/03/24");  // a live bar's time is left out
+  EXPECT_EQ(RotuloDataEixo("01/03/24", true), "03/24");
+  EXPECT_EQ(RotuloDataEixo("15/03/24 13:30", true), "03/24");
+  EXPECT_EQ(RotuloDataEixo("", true), "");
+}
+
+TEST(TextosPintura, MargemQueCabeORotulo) {
+  // 60 px of text after 0,3 units on a 480 px pane: the margin's own
+  // pixels hold the offset and the text.
+  const double m = MargemParaRotulo(60, 0.3, 480);
+  const double unidadesPorPixel = (101 + m) / 480;
+  EXPECT_NEAR((m - 0.3) / unidadesPorPixel, 60, 1e-9);
+  EXPECT_EQ(MargemParaRotulo(300, 0.3, 480), 0);  // no margin gives that room
+  EXPECT_EQ(MargemParaRotulo(60, 0.3, 0), 0);
+}
+
 TEST(TextosPintura, VolumeProjetadoPorMercadoEHora) {
   struct Caso {
     const char* data;

@@ -168,7 +168,7 @@ TEST_F(RaizPrograma, TheChartWindowsRoutinesHaveEveryHookFilledOrWaitingForAName
       {"zoomEnter", bool(c.zoomEnter), nullptr},
       {"escondeCursor", bool(c.escondeCursor), "interação do mouse e ferramentas (12)"},
       {"leituraBarra", bool(c.leituraBarra), "interação do mouse e ferramentas (12)"},
-      {"removeGrade", bool(c.removeGrade), "menus (25)"},
+      {"removeGrade", bool(c.removeGrade), nullptr},
       {"carregaCART", bool(c.carregaCART), "carteira (33)"},
       {"temHistorico", bool(c.temHistorico), "consulta (34); vazio lê o banco do ativo"},
       {"baixaHistorico", bool(c.baixaHistorico), nullptr},

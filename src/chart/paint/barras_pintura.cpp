@@ -14,6 +14,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -204,8 +205,13 @@ void CaixaUltimoPreco(ContextoPintura& c) {
   const std::string texto = FormataNumero(preco, 2, true);
   const double altura = P.AlturaTexto(texto);
   const double largura = P.LarguraTexto(texto);
-  P.Caixa(100.1, yC - altura, 100.25 + largura, yC + altura, c.zqBlack(), false);
-  P.DefinePontoAtual(100.2, yC - altura / 2);
+  // A close at the very top or bottom of the scale keeps its box whole
+  // inside the pane, next to its line.
+  const double meia = std::abs(altura);
+  const double topo = P.EscalaTopo(), base = P.EscalaTopo() + P.EscalaAltura();
+  const double yCaixa = topo - base > 4 * meia ? std::clamp(yC, base + meia, topo - meia) : yC;
+  P.Caixa(100.1, yCaixa - altura, 100.25 + largura, yCaixa + altura, c.zqBlack(), false);
+  P.DefinePontoAtual(100.2, yCaixa - altura / 2);
   P.DefineCorCaneta(0xFFFFFF);
   P.Imprime(texto);
   P.DefineCorCaneta(c.zqBlack());

@@ -9,9 +9,13 @@
 #include "platform/canvas_nulo.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -90,24 +94,118 @@ void DesenhaVariacao(ContextoPintura& c, double valor, double anterior) {
   P.DefineNegrito(false);
 }
 
+// Height of one line of the pane's font, in y units (positive).
+double AlturaLinha(Canvas& P) { return std::abs(P.AlturaTexto("0")); }
+
+// Pixels of a y distance.
+double PixelsY(Canvas& P, double dy) { return std::abs(P.EscalaY(dy, Unidade::Usuario, Unidade::Pixel)); }
+
+// Where the price labels of the right margin may go: between the bottom of
+// the price area (above the volume series name when the volume area is
+// shown) and the top of the pane, clear of the last-price box.
+struct LugarRotulos {
+  double base = 10, topo = 111;
+  bool comCaixa = false;
+  double centroCaixa = 0, meiaCaixa = 0;
+  std::vector<std::pair<double, double>> ocupados;  // vertical spans of labels printed
+
+  // The label's centre moved inside the room (by half a line at most, so
+  // that it still reads as its level's), or none when it does not fit or
+  // would cover the last-price box or another label.
+  std::optional<double> Posicao(double y, double altura) {
+    const double meia = altura / 2;
+    const double dentro = std::clamp(y, base + meia, std::max(base + meia, topo - meia));
+    if (std::abs(dentro - y) > meia) return std::nullopt;
+    y = dentro;
+    if (comCaixa && std::abs(y - centroCaixa) < meiaCaixa + meia) return std::nullopt;
+    for (const auto& [a, b] : ocupados)
+      if (y + meia > a && y - meia < b) return std::nullopt;
+    ocupados.emplace_back(y - meia, y + meia);
+    return y;
+  }
+};
+
+// The y of a price on the pane during the grid step, before the bar painter
+// turns Maximo and Minimo into scale values.
+std::optional<double> YDoPrecoNaGrade(const ContextoPintura& c, double preco) {
+  const VisaoGrafico& v = c.visao;
+  if (c.escalaLog) {
+    const auto lMax = LogComFator(v.Maximo, c.chkLogTag), lMin = LogComFator(v.Minimo, c.chkLogTag),
+               l = LogComFator(preco, c.chkLogTag);
+    if (!lMax || !lMin || !l || !(*lMax > *lMin)) return std::nullopt;
+    return 10 + (*l - *lMin) * 100 / (*lMax - *lMin);
+  }
+  if (!(v.Maximo > v.Minimo)) return std::nullopt;
+  return 10 + (preco - v.Minimo) * 100 / (v.Maximo - v.Minimo);
+}
+
+LugarRotulos LugarDosRotulos(ContextoPintura& c) {
+  Canvas& P = c.P;
+  LugarRotulos l;
+  const double linha = AlturaLinha(P);
+  // The volume series name is centred on the separator at y = 10.
+  l.base = ComVolume(c) ? 10 + linha / 2 : 10;
+  // The bar painter puts the last-price box, two lines high in bold, on the
+  // close of the last bar shown.
+  const int cf = c.visao.Cf;
+  if (cf >= 1 && cf <= c.n()) {
+    if (const auto y = YDoPrecoNaGrade(c, c.serie.Fech(cf))) {
+      P.DefineNegrito(true);
+      l.meiaCaixa = std::abs(P.AlturaTexto("0"));
+      P.DefineNegrito(false);
+      l.comCaixa = true;
+      // Where the bar painter keeps the box: whole inside the pane.
+      const double topo = P.EscalaTopo(), base = P.EscalaTopo() + P.EscalaAltura();
+      l.centroCaixa = topo - base > 4 * l.meiaCaixa ? std::clamp(*y, base + l.meiaCaixa, topo - l.meiaCaixa) : *y;
+    }
+  }
+  return l;
+}
+
+void NivelLinear(ContextoPintura& c, double y) {
+  Canvas& P = c.P;
+  P.DefineEstiloTraco(EstiloLinha::Solido);
+  P.Linha(99.9, y, 100.1, y, c.zqBlack());
+  P.DefineEstiloTraco(EstiloLinha::Pontilhado);
+  P.Linha(0, y, 100, y, CorGrade(c));
+  P.DefineEstiloTraco(EstiloLinha::Solido);
+  P.DefineCorCaneta(c.zqBlack());
+}
+
 void NiveisLineares(ContextoPintura& c) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
-  for (int i = 1; i <= c.Nvalues; ++i) {
+  P.DefineNegrito(false);
+  const double faixa = v.Maximo - v.Minimo;
+  const double linha = AlturaLinha(P);
+  // As many round levels as the scale's divisions allow, and no more than
+  // leave a line and a half of room between two labels.
+  const double alturaArea = PixelsY(P, 100);
+  const double alturaTexto = PixelsY(P, linha);
+  int divisoes = c.Nvalues;
+  if (alturaTexto > 0) divisoes = std::min(divisoes, static_cast<int>(alturaArea / (alturaTexto * 1.5)));
+  const double passo = PassoRedondo(faixa, std::max(divisoes, 1));
+  LugarRotulos lugar = LugarDosRotulos(c);
+  if (!(passo > 0)) {
+    // A flat range: one level, at the top, with the only price there is.
     Protegido([&] {
-      const double y = 10 + (i * 100.0) / c.Nvalues;
-      P.DefineEstiloTraco(EstiloLinha::Solido);
-      P.Linha(99.9, y, 100.1, y, c.zqBlack());
-      P.DefineEstiloTraco(EstiloLinha::Pontilhado);
-      P.Linha(0, y, 100, y, CorGrade(c));
-      P.DefineEstiloTraco(EstiloLinha::Solido);
-      P.DefineCorCaneta(c.zqBlack());
-      const double preco =
-          ArredondaTick(v.Minimo + (v.Maximo - v.Minimo) * i / c.Nvalues, c.j.grafico.tagTicker);
-      const std::string texto = FormataNumero(preco, 2, true);
+      NivelLinear(c, 110);
+      const std::string texto = FormataNumero(ArredondaTick(v.Maximo, c.j.grafico.tagTicker), 2, true);
+      if (const auto y = lugar.Posicao(110, linha); y && !texto.empty()) ImprimeCentradoY(P, 100.3, *y, texto, texto);
+    });
+    return;
+  }
+  // Levels on the multiples of the step inside the range; none at the bottom.
+  const double primeiro = std::floor(v.Minimo / passo) + 1;
+  for (double k = primeiro;; ++k) {
+    const double preco = k * passo;
+    if (preco > v.Maximo + passo * 1e-9) break;
+    Protegido([&] {
+      const double y = 10 + (preco - v.Minimo) * 100 / faixa;
+      NivelLinear(c, y);
+      const std::string texto = FormataNumero(ArredondaTick(preco, c.j.grafico.tagTicker), 2, true);
       if (texto.empty()) return;
-      P.DefineNegrito(false);
-      ImprimeCentradoY(P, 100.3, y, texto, texto);
+      if (const auto lugarY = lugar.Posicao(y, linha)) ImprimeCentradoY(P, 100.3, *lugarY, texto, texto);
     });
   }
 }
@@ -121,6 +219,7 @@ void NiveisLog(ContextoPintura& c) {
                                                  {88, false}, {104, true}, {120, true}, {128, true}}};
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
+  LugarRotulos lugar = LugarDosRotulos(c);
   for (const Nivel& nivel : kNiveis) {
     if (nivel.i > c.Nvalues) continue;
     Protegido([&] {
@@ -145,7 +244,8 @@ void NiveisLog(ContextoPintura& c) {
         if (const auto preco = ExpComFator(*posicao, c.chkLogTag)) {
           const std::string texto =
               FormataNumero(ArredondaTick(*preco, c.j.grafico.tagTicker), 2, true);
-          ImprimeCentradoY(P, 100.3, y, texto, texto);
+          if (const auto lugarY = lugar.Posicao(y, std::abs(P.AlturaTexto(texto))))
+            ImprimeCentradoY(P, 100.3, *lugarY, texto, texto);
         }
       }
       P.DefineNegrito(false);
@@ -188,8 +288,13 @@ void TextosVolume(ContextoPintura& c) {
   P.DefineNegrito(false);
   P.DefineCorCaneta(c.zqBlack());
   P.Linha(99.9, 5, 100.1, 5);
-  const std::string metade = FormataNumero(c.visao.MaxVol / 2, 0, true);
-  if (!metade.empty()) ImprimeCentradoY(P, 100.2, 5, metade, metade);
+  // Half the volume area's top, short and with its unit: "34,8 mil". In a
+  // low area it moves down clear of the series name, and it is left out
+  // when it would reach the date labels.
+  const std::string metade = TextoVolumeEixo(c.visao.MaxVol / 2);
+  const double linha = AlturaLinha(P);
+  const double yMetade = std::min(5.0, 10 - linha);
+  if (!metade.empty() && yMetade - linha / 2 >= -1) ImprimeCentradoY(P, 100.2, yMetade, metade, metade);
 
   // Projected volume: daily charts only.
   if (c.j.grafico.valores.periodo != Periodo::Diario) return;
@@ -210,11 +315,39 @@ void TextosVolume(ContextoPintura& c) {
   P.DefineCorCaneta(c.zqBlack());
 }
 
+// One date label of the time grid: its text (one or two lines) and where
+// it would start.
+struct RotuloData {
+  std::string primeira, segunda;  // time and day on intraday charts; the date alone otherwise
+  double x0 = 0, largura = 0;
+};
+
+std::optional<RotuloData> RotuloDoSlot(ContextoPintura& c, int barra, double x) {
+  Canvas& P = c.P;
+  // A slot past the newest bar gets its line but no label.
+  if (barra < 1 || barra > c.n()) return std::nullopt;
+  const std::string data = c.serie.Data(barra).substr(0, 14);
+  RotuloData r;
+  if (Intraday(c) && data.find(':') != std::string::npos) {
+    const size_t branco = data.find(' ');
+    r.primeira = branco == std::string::npos ? std::string() : data.substr(branco + 1);
+    r.segunda = data.substr(0, 5);
+    r.x0 = x - P.LarguraTexto(r.primeira) / 2;
+    r.largura = std::max(P.LarguraTexto(r.primeira), P.LarguraTexto(r.segunda));
+  } else {
+    r.primeira = RotuloDataEixo(data, c.j.grafico.valores.periodo == Periodo::Mensal);
+    r.largura = P.LarguraTexto(r.primeira);
+    r.x0 = x - r.largura / 2;
+  }
+  return r;
+}
+
 void GradeVertical(ContextoPintura& c) {
   Canvas& P = c.P;
   const VisaoGrafico& v = c.visao;
   if (v.Dias < 1) return;
   const double b = BaseAreas(c);
+  std::vector<std::pair<int, RotuloData>> rotulos;
   for (const int s : SlotsMarcados(v.Dias)) {
     Protegido([&] {
       const double x = (s - 0.5) * 100 / v.Dias;
@@ -224,24 +357,68 @@ void GradeVertical(ContextoPintura& c) {
       P.Linha(x, b, x, 110, CorGrade(c));
       P.DefineCorCaneta(c.zqBlack());
       P.DefineEstiloTraco(EstiloLinha::Solido);
-      const int barra = v.ZZ ? s : v.Co + s;
-      // A slot past the newest bar gets its line but no label.
-      if (barra < 1 || barra > c.n()) return;
-      const std::string data = c.serie.Data(barra).substr(0, 14);
-      if (Intraday(c) && data.find(':') != std::string::npos) {
-        const size_t branco = data.find(' ');
-        const std::string hora = branco == std::string::npos ? std::string() : data.substr(branco + 1);
-        const double x0 = x - P.LarguraTexto(hora) / 2;
-        P.DefinePontoAtual(x0, b - 1);
-        P.Imprime(hora);
-        P.DefinePontoAtual(x0, b - 1 + P.AlturaTexto(hora));
-        P.Imprime(data.substr(0, 5));
-      } else {
-        P.DefinePontoAtual(x - P.LarguraTexto(data) / 2, b - 1);
-        P.Imprime(data);
+      if (auto r = RotuloDoSlot(c, v.ZZ ? s : v.Co + s, x)) rotulos.emplace_back(s, std::move(*r));
+    });
+  }
+  if (rotulos.empty()) return;
+
+  // Labels stay inside the pane and never cover one another or the
+  // variation text at the bottom left: the newest date is kept first, the
+  // others from the left while they fit.
+  const double espaco = P.LarguraTexto("  ");
+  const double direita = P.EscalaEsquerda() + P.EscalaLargura();
+  std::vector<std::pair<double, double>> ocupados;
+  if (!Intraday(c) && c.j.controles.tagP > 0) {
+    const double x = P.EscalaEsquerda() + P.EscalaX(1.1 * c.j.controles.larguraCmdAuto, Unidade::Twip, Unidade::Usuario);
+    ocupados.emplace_back(x, x + c.j.controles.tagP);
+  }
+  auto cabe = [&](RotuloData& r) {
+    r.x0 = std::clamp(r.x0, P.EscalaEsquerda(), std::max(P.EscalaEsquerda(), direita - r.largura));
+    for (const auto& [a, z] : ocupados)
+      if (r.x0 < z + espaco && r.x0 + r.largura + espaco > a) return false;
+    ocupados.emplace_back(r.x0, r.x0 + r.largura);
+    return true;
+  };
+  std::vector<bool> mostra(rotulos.size());
+  mostra.back() = cabe(rotulos.back().second);
+  for (size_t k = 0; k + 1 < rotulos.size(); ++k) mostra[k] = cabe(rotulos[k].second);
+
+  for (size_t k = 0; k < rotulos.size(); ++k) {
+    if (!mostra[k]) continue;
+    const RotuloData& r = rotulos[k].second;
+    Protegido([&] {
+      P.DefinePontoAtual(r.x0, b - 1);
+      P.Imprime(r.primeira);
+      if (!r.segunda.empty()) {
+        P.DefinePontoAtual(r.x0, b - 1 + P.AlturaTexto(r.primeira));
+        P.Imprime(r.segunda);
       }
     });
   }
+}
+
+// The right margin: the room the character count of the newest close gives,
+// widened until the widest text printed there fits (the top and bottom price
+// labels, the last-price box in bold, the volume series name and its
+// half-volume label).
+double MargemDosRotulos(ContextoPintura& c, double margem) {
+  const VisaoGrafico& v = c.visao;
+  const double largura = c.P.LarguraPixels();
+  // Room after the text: a few pixels so that nothing touches the edge.
+  constexpr double kFolga = 4;
+  auto exige = [&](const std::string& texto, bool negrito, double recuo) {
+    if (texto.empty()) return;
+    margem = std::max(margem, MargemParaRotulo(LarguraEstimadaPixels(texto, negrito) + kFolga, recuo, largura));
+  };
+  const std::string& simbolo = c.j.grafico.tagTicker;
+  exige(FormataNumero(ArredondaTick(v.Maximo, simbolo), 2, true), false, 0.3);
+  exige(FormataNumero(ArredondaTick(v.Minimo, simbolo), 2, true), false, 0.3);
+  if (v.Cf >= 1 && v.Cf <= c.n()) exige(FormataNumero(c.serie.Fech(v.Cf), 2, true), true, 0.25);
+  if (ComVolume(c)) {
+    exige(RotuloDaSerie(c.j.controles.cboVolume).nome, true, 0.2);
+    exige(TextoVolumeEixo(v.MaxVol / 2), false, 0.2);
+  }
+  return margem;
 }
 
 }  // namespace
@@ -260,6 +437,7 @@ void Display_Grid(ContextoPintura& c) {
     c.j.xMax = MargemDireita(n >= 1 ? c.serie.Fech(n) : 0, P.LarguraTwips());
     c.j.yMax = MargemInferior(c.j.controles.alturaTxtDados, Intraday(c), MargemMoldura, P.AlturaTwips(),
                               ComVolume(c));
+    c.j.xMax = MargemDosRotulos(c, c.j.xMax);
     P.DefineEscalaCantos(-1, 111, 100 + c.j.xMax, ComVolume(c) ? -c.j.yMax : 10 - c.j.yMax);
   });
   Protegido([&] { AplicaTema(c); });

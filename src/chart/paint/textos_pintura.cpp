@@ -108,6 +108,72 @@ std::vector<int> SlotsMarcados(int Dias) {
   return slots;
 }
 
+double PassoRedondo(double faixa, int divisoes) {
+  if (!(faixa > 0) || divisoes < 1 || !std::isfinite(faixa)) return 0;
+  const double bruto = faixa / divisoes;
+  double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+  for (;;) {
+    for (double m : {1.0, 2.0, 2.5, 5.0}) {
+      const double passo = m * potencia;
+      // A step that is a hair below the raw one by rounding still counts.
+      if (passo >= bruto * (1 - 1e-9)) return passo;
+    }
+    potencia *= 10;
+  }
+}
+
+std::string TextoVolumeEixo(double valor) {
+  struct Unidade {
+    double base;
+    const char* nome;
+  };
+  static constexpr Unidade kUnidades[] = {{1e9, " bi"}, {1e6, " mi"}, {1e3, " mil"}};
+  const double absoluto = std::abs(valor);
+  for (const Unidade& u : kUnidades) {
+    if (absoluto < u.base) continue;
+    const double v = valor / u.base;
+    // Three significant figures at most: 1,25 mi, 34,8 mil, 512 mil.
+    const int casas = std::abs(v) < 10 ? 2 : std::abs(v) < 100 ? 1 : 0;
+    std::string t = FormataNumero(v, casas, true);
+    // "1,20" reads as "1,2"; "3,00" as "3".
+    if (casas > 0) {
+      while (!t.empty() && t.back() == '0') t.pop_back();
+      if (!t.empty() && t.back() == ',') t.pop_back();
+    }
+    return t + u.nome;
+  }
+  return FormataNumero(valor, 0, true);
+}
+
+std::string RotuloDataEixo(std::string_view data, bool mensal) {
+  const std::string_view dia = data.substr(0, std::min<size_t>(data.size(), 8));
+  if (mensal && dia.size() == 8) return std::string(dia.substr(3));
+  return std::string(dia);
+}
+
+double LarguraEstimadaPixels(std::string_view texto, bool negrito) {
+  // 8,25 points at 96 dots per inch; figures and letters take about 0,64 of
+  // that in the normal weight and 0,70 in bold, separators about 0,35.
+  constexpr double kEm = 11;
+  const double largo = negrito ? 0.70 : 0.64, estreito = 0.36;
+  double em = 0;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(texto[i]);
+    if ((ch & 0xC0) == 0x80) continue;  // continuation byte of one character
+    em += ch == '.' || ch == ',' || ch == ':' || ch == ' ' || ch == '\'' ? estreito : largo;
+  }
+  return em * kEm;
+}
+
+double MargemParaRotulo(double larguraRotuloPixels, double recuo, double larguraPixels) {
+  if (!(larguraPixels > 0) || !(larguraRotuloPixels > 0)) return 0;
+  // The pane spans 101 + margin units over its pixels, so the margin's
+  // room in pixels grows with the margin itself: solve for the margin.
+  const double k = larguraRotuloPixels / larguraPixels;
+  if (k >= 0.5) return 0;
+  return (recuo + 101 * k) / (1 - k);
+}
+
 std::string TituloPintura(std::string_view tituloAntigo, std::string_view simbolo,
                           std::string_view chavePeriodo) {
   std::string_view resto = tituloAntigo;

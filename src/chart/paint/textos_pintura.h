@@ -46,6 +46,35 @@ double MargemInferior(double alturaLinhaTwips, bool intraday, double margemMoldu
 // each once.
 std::vector<int> SlotsMarcados(int Dias);
 
+// The step of the price levels: the smallest round value (1, 2, 2,5 or 5
+// times a power of ten) that splits `faixa` into at most `divisoes` parts,
+// so that every level reads as a round price. 0 for a range or count that
+// is not positive.
+double PassoRedondo(double faixa, int divisoes);
+
+// A volume written short with its unit, for the volume axis: whole below a
+// thousand, then "34,8 mil", "1,25 mi", "3,4 bi" (at most three digits
+// before the comma's first figures, grouped as the locale writes them).
+std::string TextoVolumeEixo(double valor);
+
+// The date label of a bar on a daily, weekly or monthly chart: its day
+// ("dd/mm/yy"), without the time a live bar carries, so that every label of
+// the axis has one form; a monthly chart shows the month ("mm/yy").
+std::string RotuloDataEixo(std::string_view data, bool mensal);
+
+// The width in pixels a label of the pane's 8,25-point font takes, estimated
+// from its characters (wide enough for the sans-serif faces the pane uses).
+// The margins are sized from this estimate rather than from a surface's
+// font, so that a paint that draws nothing lays the pane out exactly as the
+// screen does.
+double LarguraEstimadaPixels(std::string_view texto, bool negrito);
+
+// The right margin, in x units of a pane `larguraPixels` wide whose bar
+// area spans 101 units, that leaves `larguraRotuloPixels` of text room after
+// an offset of `recuo` units past the price axis. 0 when the pane is too
+// narrow to give that room to any margin.
+double MargemParaRotulo(double larguraRotuloPixels, double recuo, double larguraPixels);
+
 // The window title after a repaint: symbol, " (", period key, ") - " and
 // what followed the first "-" of the old title, trimmed (the whole old
 // title when it has no "-").

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kChaveMediaVolume = "Média Móvel Simples para Volume";
 constexpr Cor kCorCaixaMedia = 0x0000FF;
 constexpr Cor kCorTextoCaixa = 0xFFFFFF;
+// Pixels below which a volume bar is drawn as a plain column.
+constexpr double kLarguraMinimaContorno = 3;
 
 // The average's pen from the settings: colour name (empty: "Vermelho"; a
 // name outside the palette is black), line style (empty: solid) and width
@@ -46,6 +48,10 @@ void DesenhaHistogramaVolume(ContextoPintura& c) {
     const VisaoGrafico& v = c.visao;
     const bool porDirecao = c.j.menus.mnuCorVolume;
     const int ultima = std::min(v.Cf, c.n());
+    // Bars narrower than a few pixels are filled without an outline: at
+    // hundreds of bars the outlines alone would paint the area black.
+    // The bar area spans about the pane's width over 100 units.
+    const bool semContorno = c.B * P.LarguraPixels() / 100 < kLarguraMinimaContorno;
     for (int i = v.Co + c.d; i <= ultima; ++i) {
       if (i < 1 || static_cast<size_t>(i) >= c.xFe.size() || static_cast<size_t>(i) >= valores.size()) continue;
       if (!porDirecao || i < 2) {
@@ -59,7 +65,10 @@ void DesenhaHistogramaVolume(ContextoPintura& c) {
       const double h = AlturaVolume(valores[i], v.MaxVol);
       if (c.j.menus.mnuCorSombra) P.DefineCorCaneta(P.CorPreenchimento());
       const double x0 = (i - v.Co - c.d) * c.W + (c.W - c.B) / 2;
-      P.Caixa(x0, 0, x0 + c.B, h, P.CorCaneta(), false);
+      if (semContorno)
+        P.Caixa(x0, 0, x0 + c.B, h, P.CorPreenchimento(), true);
+      else
+        P.Caixa(x0, 0, x0 + c.B, h, P.CorCaneta(), false);
     }
   }
   P.DefineCorPreenchimento(0x000000);
