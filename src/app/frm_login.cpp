@@ -92,11 +92,7 @@ void frmLogin::closeEvent(QCloseEvent* evento) {
 void frmLogin::FicaOffline() {
   SessaoAtual().ModoTeste = "Teste";
   if (FormCarregado("frmGraphic1")) return;
-  auto& servicos = ServicosDoLancador();
-  if (servicos.encerraPrograma)
-    servicos.encerraPrograma();
-  else
-    QCoreApplication::quit();
+  ProgramaDoLancadorAtual().EncerraPrograma();
 }
 
 void DefineEntraServico(std::function<void(frmLogin&)> entra) { Entra() = std::move(entra); }
