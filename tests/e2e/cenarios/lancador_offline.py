@@ -1,6 +1,6 @@
 """A new user: the run command on a fresh folder, the launcher, OFF - LINE,
 and the chart of IBOV drawn."""
-from quorvex_e2e import abre_offline, Esperado
+from quorvex_e2e import abre_offline, espera, ALTURA_TELA, LARGURA_TELA
 
 
 def cenario(s):
@@ -14,5 +14,7 @@ def cenario(s):
         status = s.espera_controle(nome="lblStatus")
         assert "IBOV" in status.texto and "barras" in status.texto, status
     with s.passo("a janela está dentro da tela"):
-        if not (x >= 0 and y >= 0 and x + w <= 1600 and y + h <= 1000):
-            raise Esperado(f"a janela passa da tela: {(x, y, w, h)} (item 6 da issue 16)")
+        def dentro():
+            x, y, w, h = s.geometria(janela)
+            return x >= 0 and y >= 0 and x + w <= LARGURA_TELA and y + h <= ALTURA_TELA
+        espera(dentro, 10, f"a janela dentro da tela (está em {s.geometria(janela)})")

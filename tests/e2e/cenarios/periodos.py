@@ -1,6 +1,6 @@
 """Daily, weekly, monthly and intraday: by the D/S/M/I buttons and by the
 letters typed into "Ativo"; the title, the period box and the bars agree."""
-from quorvex_e2e import abre_offline, abre_simbolo, Esperado, FalhaCenario
+from quorvex_e2e import abre_offline, abre_simbolo
 
 # Button, letter, title mark and the period box's text.
 PERIODOS = [
@@ -32,8 +32,5 @@ def cenario(s):
             # the history again on the next Enter).
     with s.passo("botão I sem dados intraday: o gráfico diário fica e o aviso aparece"):
         s.clica(nome="optPeriodo3")
-        try:
-            s.espera_controle(texto="(intraday|Intraday|sem dados|histórico)", classe="QLabel", tempo=15)
-            s.espera_janela(r"^IBOV \(D\) - ", 10)
-        except FalhaCenario:
-            raise Esperado("o período I sem dados intraday ainda troca o título (item 5 da issue 16)")
+        s.espera_controle(texto="(intraday|Intraday|sem dados|histórico)", classe="QLabel", tempo=15)
+        s.espera_janela(r"^IBOV \(D\) - ", 10)

@@ -1,5 +1,5 @@
 """An unknown symbol keeps the chart shown and says so where the user sees it."""
-from quorvex_e2e import abre_offline, abre_simbolo, Esperado, FalhaCenario
+from quorvex_e2e import abre_offline, abre_simbolo
 
 AVISO = "XYZ9.*(histórico|encontrad|dados)"
 
@@ -14,8 +14,5 @@ def cenario(s):
         assert s.janelas(r"^IBOV \(D\) - "), s.titulos()
         s.espera_controle(nome="txtTicker", texto="^IBOV$", tempo=5)
     with s.passo("o aviso está na tela"):
-        try:
-            s.espera_controle(texto=AVISO, na_tela=True, tempo=5)
-        except FalhaCenario:
-            raise Esperado("o aviso fica abaixo da borda da tela (item 6 da issue 16)")
+        s.espera_controle(texto=AVISO, na_tela=True, tempo=5)
         s.captura("aviso")
