@@ -85,18 +85,6 @@ std::optional<Hmonitor> DisposicaoMonitores::MonitorFromRect(const RetanguloPixe
   return monitores_.empty() ? 0 : monitores_.front().handle;
 }
 
-std::optional<Hmonitor> DisposicaoMonitores::MonitorFromWindow(const JanelaPosicionavel& janela,
-                                                               int flags) const {
-  if (semFuncoes_) return std::nullopt;
-  RetanguloPixels r;
-  r.Left = static_cast<int>(std::lround(janela.Left() / twipsX_));
-  r.Top = static_cast<int>(std::lround(janela.Top() / twipsY_));
-  // A window of no size still lies at a point.
-  r.Right = r.Left + std::max(1, static_cast<int>(std::lround(janela.Width() / twipsX_)));
-  r.Bottom = r.Top + std::max(1, static_cast<int>(std::lround(janela.Height() / twipsY_)));
-  return MonitorFromRect(r, flags);
-}
-
 bool DisposicaoMonitores::GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const {
   if (semFuncoes_ || monitor == 0) return false;
   for (std::size_t i = 0; i < monitores_.size(); ++i) {
@@ -164,10 +152,6 @@ int clsMonitors::DesktopHeight() const {
   return sistema_->GetSystemMetrics(SM_CYVIRTUALSCREEN);
 }
 
-Hmonitor clsMonitors::GetMonitorFromWindow(const JanelaPosicionavel& janela, int dwFlags) const {
-  return sistema_->MonitorFromWindow(janela, dwFlags).value_or(-1);
-}
-
 Hmonitor clsMonitors::GetMonitorFromXYPoint(int X, int Y, int dwFlags) const {
   return sistema_->MonitorFromRect({X, Y, X + 1, Y + 1}, dwFlags).value_or(-1);
 }
@@ -211,28 +195,6 @@ void clsMonitors::Refresh() {
       monitors_.Add(m, std::move(chave));
     }
   }
-}
-
-void clsMonitors::CenterFormOnMonitor(JanelaPosicionavel& FormToCenter,
-                                      const JanelaPosicionavel* ReferenceForm) const {
-  // Differences are rounded to whole twips and halved toward zero.
-  auto metade = [](double d) { return static_cast<double>(DivisaoInteira(d, 2)); };
-  Hmonitor monitor = ReferenceForm ? GetMonitorFromWindow(*ReferenceForm, MONITOR_DEFAULTTOPRIMARY)
-                                   : GetMonitorFromXYPoint(1, 1, MONITOR_DEFAULTTOPRIMARY);
-  if (monitor > 0 && sistema_->GetSystemMetrics(SM_CMONITORS) != 0) {
-    InfoMonitor info;
-    if (!sistema_->GetMonitorInfo(monitor, info)) return;
-    const double tx = sistema_->TwipsPerPixelX(), ty = sistema_->TwipsPerPixelY();
-    double larguraTrabalho = std::nearbyint(tx * info.rcWork.Largura());
-    double alturaTrabalho = std::nearbyint(ty * info.rcWork.Altura());
-    // The monitor's own corner is the origin, the work area's size is what
-    // the window is centred in (a taskbar at the top does not push it down).
-    FormToCenter.Move(tx * info.rcMonitor.Left + metade(larguraTrabalho - FormToCenter.Width()),
-                      ty * info.rcMonitor.Top + metade(alturaTrabalho - FormToCenter.Height()));
-    return;
-  }
-  FormToCenter.Move(metade(sistema_->ScreenWidth() - FormToCenter.Width()),
-                    metade(sistema_->ScreenHeight() - FormToCenter.Height()));
 }
 
 double CalculaMargemMoldura(int molduraPixels) {

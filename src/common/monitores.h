@@ -51,18 +51,6 @@ struct InfoMonitor {
   bool primario = false;
 };
 
-// A window as the placement code sees it: outer position and size in twips.
-class JanelaPosicionavel {
- public:
-  virtual ~JanelaPosicionavel() = default;
-  virtual double Left() const = 0;
-  virtual double Top() const = 0;
-  virtual double Width() const = 0;
-  virtual double Height() const = 0;
-  // Changes the position only.
-  virtual void Move(double left, double top) = 0;
-};
-
 class SistemaMonitores {
  public:
   virtual ~SistemaMonitores() = default;
@@ -72,9 +60,6 @@ class SistemaMonitores {
   // MONITOR_DEFAULTTONULL and the primary with any other flag. nullopt when
   // the platform has no monitor functions.
   virtual std::optional<Hmonitor> MonitorFromRect(const RetanguloPixels& r, int flags) const = 0;
-  // The same for a window's outer rectangle.
-  virtual std::optional<Hmonitor> MonitorFromWindow(const JanelaPosicionavel& janela,
-                                                    int flags) const = 0;
   // False when the handle names no monitor.
   virtual bool GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const = 0;
   virtual double TwipsPerPixelX() const = 0;
@@ -92,7 +77,7 @@ struct MonitorDisposto {
 };
 
 // SistemaMonitores over a fixed list of monitors, with the platform's rules
-// for "monitor from a rectangle / window". The first monitor is the primary.
+// for "monitor from a rectangle". The first monitor is the primary.
 // Serves as the test layout and as the snapshot the Qt side builds.
 class DisposicaoMonitores : public SistemaMonitores {
  public:
@@ -108,8 +93,6 @@ class DisposicaoMonitores : public SistemaMonitores {
 
   int GetSystemMetrics(int indice) const override;
   std::optional<Hmonitor> MonitorFromRect(const RetanguloPixels& r, int flags) const override;
-  std::optional<Hmonitor> MonitorFromWindow(const JanelaPosicionavel& janela,
-                                            int flags) const override;
   bool GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const override;
   double TwipsPerPixelX() const override { return twipsX_; }
   double TwipsPerPixelY() const override { return twipsY_; }
@@ -187,8 +170,6 @@ class clsMonitors {
   int DesktopWidth() const;
   int DesktopHeight() const;
 
-  // -1 when the platform lacks the function.
-  Hmonitor GetMonitorFromWindow(const JanelaPosicionavel& janela, int dwFlags) const;
   // The monitor of the one-pixel rectangle at (X, Y); -1 on failure.
   Hmonitor GetMonitorFromXYPoint(int X, int Y, int dwFlags) const;
 
@@ -197,13 +178,6 @@ class clsMonitors {
   // top, left to right within a row); a monitor no cell centre falls on is
   // missed.
   void Refresh();
-
-  // Centres the window in the work area size of the monitor of
-  // ReferenceForm (or the one at the desktop's point (1, 1)), taking the
-  // monitor's own top-left corner as origin; on the screen when there is no
-  // monitor. Only the position changes.
-  void CenterFormOnMonitor(JanelaPosicionavel& FormToCenter,
-                           const JanelaPosicionavel* ReferenceForm = nullptr) const;
 
   const SistemaMonitores& Sistema() const { return *sistema_; }
 

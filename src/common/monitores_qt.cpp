@@ -62,11 +62,6 @@ std::optional<Hmonitor> MonitoresQt::MonitorFromRect(const RetanguloPixels& r, i
   return DisposicaoDasTelas().MonitorFromRect(r, flags);
 }
 
-std::optional<Hmonitor> MonitoresQt::MonitorFromWindow(const JanelaPosicionavel& janela,
-                                                       int flags) const {
-  return DisposicaoDasTelas().MonitorFromWindow(janela, flags);
-}
-
 bool MonitoresQt::GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const {
   return DisposicaoDasTelas().GetMonitorInfo(monitor, info);
 }
@@ -90,20 +85,5 @@ MonitoresInstalados::MonitoresInstalados(SistemaMonitores& monitores)
 }
 
 MonitoresInstalados::~MonitoresInstalados() { DefineMonitores(anterior_); }
-
-// ---- JanelaQt --------------------------------------------------------------
-
-double JanelaQt::Left() const { return janela_ ? TwipsDePixels(janela_->x()) : 0; }
-double JanelaQt::Top() const { return janela_ ? TwipsDePixels(janela_->y()) : 0; }
-double JanelaQt::Width() const {
-  return janela_ ? TwipsDePixels(janela_->frameGeometry().width()) : 0;
-}
-double JanelaQt::Height() const {
-  return janela_ ? TwipsDePixels(janela_->frameGeometry().height()) : 0;
-}
-
-void JanelaQt::Move(double left, double top) {
-  if (janela_) janela_->move(PixelsDeTwips(left), PixelsDeTwips(top));
-}
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #pragma once
-// The monitor services over the Qt screens, and a Qt widget seen as a
-// placeable window.
+// The monitor services over the Qt screens.
 //
 // Monitors are QGuiApplication::screens() (primary first), their rectangles
 // QScreen::geometry() and availableGeometry() in device-independent pixels of
@@ -30,28 +29,11 @@ class MonitoresQt : public SistemaMonitores {
  public:
   int GetSystemMetrics(int indice) const override;
   std::optional<Hmonitor> MonitorFromRect(const RetanguloPixels& r, int flags) const override;
-  std::optional<Hmonitor> MonitorFromWindow(const JanelaPosicionavel& janela,
-                                            int flags) const override;
   bool GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const override;
   double TwipsPerPixelX() const override { return kTwipsPorPixel; }
   double TwipsPerPixelY() const override { return kTwipsPorPixel; }
   double ScreenWidth() const override;
   double ScreenHeight() const override;
-};
-
-// A top-level widget as a placeable window: its frame's position and outer
-// size in twips. A widget that is gone reads as 0 and ignores Move.
-class JanelaQt : public JanelaPosicionavel {
- public:
-  explicit JanelaQt(QWidget* janela) : janela_(janela) {}
-  double Left() const override;
-  double Top() const override;
-  double Width() const override;
-  double Height() const override;
-  void Move(double left, double top) override;
-
- private:
-  QPointer<QWidget> janela_;
 };
 
 }  // namespace qv

@@ -4,15 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/frm_barra.h"
-#include "common/frm_monitor.h"
 #include "common/frm_tela1.h"
 #include "common/frm_teste.h"
 #include "common/monitores.h"
@@ -42,107 +39,6 @@ TEST(MonitoresQt, TelasDoQtComHandlesEstaveis) {
   clsMonitors m;  // over the Qt screens
   EXPECT_EQ(m.Monitors().Count(), static_cast<int>(a.Monitores().size()));
   EXPECT_GT(m.DesktopWidth(), 0);
-
-  QWidget w;
-  w.setGeometry(30, 40, 200, 100);
-  JanelaQt j(&w);
-  EXPECT_DOUBLE_EQ(j.Left(), 450);
-  EXPECT_DOUBLE_EQ(j.Width(), 3000);
-  j.Move(1500, 3000);
-  EXPECT_EQ(w.pos(), QPoint(100, 200));
-  EXPECT_EQ(w.size(), QSize(200, 100));
-}
-
-TEST(FrmMonitor, LeiauteEBotoesPorMonitor) {
-  DisposicaoMonitores d = DoisLadoALado();
-  clsMonitors monitores(d);
-  frmMonitor dlg;
-  dlg.cMonitorClass = &monitores;
-  dlg.DialogCaption("Escolha o monitor");
-  dlg.Prompt("Monitor do gráfico:");
-  dlg.MontaDialogo();
-
-  EXPECT_EQ(dlg.windowTitle(), "Escolha o monitor");
-  EXPECT_EQ(dlg.lblPrompt->text(), "Monitor do gráfico:");
-  // A quarter of the 1920-pixel monitor; the desktop's proportions kept.
-  EXPECT_EQ(dlg.picDesktop->geometry(), QRect(8, 8, 480, 135));
-  const int alturaBotao = dlg.cmdAction[0]->height();
-  EXPECT_EQ(dlg.size(), QSize(496, alturaBotao + 24 + 135));
-  QPushButton* ok = dlg.cmdAction[0];
-  QPushButton* cancel = dlg.cmdAction[1];
-  EXPECT_EQ(cancel->geometry().right() + 1, dlg.width() - 8);
-  EXPECT_EQ(ok->geometry().right() + 1, cancel->x() - 8);
-  EXPECT_EQ(ok->y(), 8 + 135 + 8);
-  EXPECT_EQ(dlg.lblPrompt->x() + dlg.lblPrompt->width(), ok->x());
-  EXPECT_FALSE(ok->isEnabled());
-  // Centred on the primary (work area 1920 x 1040).
-  EXPECT_EQ(dlg.pos(), QPoint((1920 - dlg.width()) / 2, (1040 - dlg.height()) / 2));
-
-  ASSERT_EQ(dlg.cmdMonitor.size(), 2u);
-  EXPECT_EQ(dlg.cmdMonitor[0]->text(), "Monitor 1");
-  EXPECT_EQ(dlg.cmdMonitor[1]->text(), "Monitor 2");
-  const QRect a = dlg.cmdMonitor[0]->geometry(), b = dlg.cmdMonitor[1]->geometry();
-  EXPECT_EQ(a.y(), b.y());
-  EXPECT_EQ(a.size(), b.size());
-  EXPECT_EQ(a.right() + 1, b.x());
-  EXPECT_TRUE(dlg.picDesktop->contentsRect().contains(a.united(b)));
-}
-
-TEST(FrmMonitor, CentraNoMonitorDoDono) {
-  DisposicaoMonitores d = DoisLadoALado();
-  clsMonitors monitores(d);
-  QWidget dono;
-  dono.setGeometry(2500, 100, 400, 300);
-  auto* dlg = new frmMonitor;
-  dlg->cMonitorClass = &monitores;
-  dlg->Owner(&dono);
-  dlg->MontaDialogo();
-  EXPECT_EQ(dlg->parentWidget(), &dono);
-  EXPECT_EQ(dlg->x(), 1920 + (1920 - dlg->width()) / 2);
-  delete dlg;
-}
-
-TEST(FrmMonitor, EscolhaOkCancelarEsc) {
-  DisposicaoMonitores d = DoisLadoALado();
-  clsMonitors monitores(d);
-  {
-    frmMonitor dlg;
-    dlg.cMonitorClass = &monitores;
-    dlg.MontaDialogo();
-    dlg.show();
-    dlg.cmdMonitor[1]->click();
-    EXPECT_TRUE(dlg.cmdMonitor[1]->font().bold());
-    EXPECT_FALSE(dlg.cmdMonitor[0]->font().bold());
-    EXPECT_TRUE(dlg.cmdAction[0]->isEnabled());
-    dlg.cmdMonitor[0]->click();
-    EXPECT_TRUE(dlg.cmdMonitor[0]->font().bold());
-    EXPECT_FALSE(dlg.cmdMonitor[1]->font().bold());
-    dlg.cmdMonitor[1]->click();
-    dlg.cmdAction[0]->click();
-    EXPECT_EQ(dlg.DialogResult(), 2);
-    EXPECT_TRUE(dlg.isHidden());
-  }
-  {
-    frmMonitor dlg;
-    dlg.cMonitorClass = &monitores;
-    dlg.MontaDialogo();
-    dlg.show();
-    dlg.cmdMonitor[1]->click();
-    dlg.cmdAction[1]->click();
-    EXPECT_EQ(dlg.DialogResult(), 0);
-    EXPECT_TRUE(dlg.isHidden());
-  }
-  {
-    frmMonitor dlg;
-    dlg.cMonitorClass = &monitores;
-    dlg.MontaDialogo();
-    dlg.show();
-    dlg.cmdMonitor[0]->click();
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&dlg, &esc);
-    EXPECT_EQ(dlg.DialogResult(), 0);
-    EXPECT_TRUE(dlg.isHidden());
-  }
 }
 
 TEST(FrmTeste, ImagemCobreAJanelaEMargemMoldura) {

@@ -22,17 +22,6 @@ std::vector<Hmonitor> Handles(const clsMonitors& m) {
   return h;
 }
 
-// A window the placement code moves; twips.
-struct FormFalso : JanelaPosicionavel {
-  double l, t, w, h;
-  FormFalso(double l_, double t_, double w_, double h_) : l(l_), t(t_), w(w_), h(h_) {}
-  double Left() const override { return l; }
-  double Top() const override { return t; }
-  double Width() const override { return w; }
-  double Height() const override { return h; }
-  void Move(double left, double top) override { l = left, t = top; }
-};
-
 TEST(Monitores, RefreshDoisLadoALadoPrimarioAEsquerda) {
   // Handles that do not follow the scan order: the order is the scan's.
   DisposicaoMonitores d({Monitor(7, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}),
@@ -104,24 +93,16 @@ TEST(Monitores, SemFuncoesDeMonitorUmMonitorHandleZero) {
   EXPECT_EQ(u->Width, 1024);
   EXPECT_EQ(u->Height, 768);
 
-  FormFalso f(0, 0, 100, 100);
   EXPECT_EQ(m.GetMonitorFromXYPoint(1, 1, MONITOR_DEFAULTTOPRIMARY), -1);
-  EXPECT_EQ(m.GetMonitorFromWindow(f, MONITOR_DEFAULTTOPRIMARY), -1);
 }
 
-TEST(Monitores, MonitorDePontoEDeJanela) {
+TEST(Monitores, MonitorDoPonto) {
   DisposicaoMonitores d({Monitor(4, {0, 0, 1920, 1080}), Monitor(9, {1920, 0, 3840, 1080})});
   clsMonitors m(d);
   EXPECT_EQ(m.GetMonitorFromXYPoint(1919, 10, MONITOR_DEFAULTTONULL), 4);
   EXPECT_EQ(m.GetMonitorFromXYPoint(1920, 10, MONITOR_DEFAULTTONULL), 9);
   EXPECT_EQ(m.GetMonitorFromXYPoint(5000, 10, MONITOR_DEFAULTTONULL), 0);
   EXPECT_EQ(m.GetMonitorFromXYPoint(5000, 10, MONITOR_DEFAULTTOPRIMARY), 4);
-  // The window overlapping both lies mostly on the second (twips, 15 per pixel).
-  FormFalso janela(1800 * 15, 100 * 15, 400 * 15, 300 * 15);
-  EXPECT_EQ(m.GetMonitorFromWindow(janela, MONITOR_DEFAULTTONULL), 9);
-  FormFalso fora(-900 * 15, -900 * 15, 100 * 15, 100 * 15);
-  EXPECT_EQ(m.GetMonitorFromWindow(fora, MONITOR_DEFAULTTONULL), 0);
-  EXPECT_EQ(m.GetMonitorFromWindow(fora, MONITOR_DEFAULTTOPRIMARY), 4);
 }
 
 // A platform that knows a monitor's place but fails to describe it.
@@ -139,57 +120,6 @@ TEST(Monitores, FalhaTerminaRefreshMantendoOsAchados) {
   d.falha = 2;
   clsMonitors m(d);
   EXPECT_EQ(Handles(m), (std::vector<Hmonitor>{1}));
-}
-
-TEST(Monitores, CenterFormOnMonitor) {
-  struct Caso {
-    const char* nome;
-    RetanguloPixels trabalho;
-    bool comReferencia;  // a reference window on the second monitor
-    double left, top;
-  };
-  const Caso casos[] = {
-      {"barra embaixo", {0, 0, 1920, 1040}, false, 11400, 5800},
-      // The monitor's top edge is the origin, not the work area's.
-      {"barra em cima", {0, 40, 1920, 1080}, false, 11400, 5800},
-      // Second monitor at x 1920: its own corner plus the same centring.
-      {"monitor da referencia", {0, 0, 1920, 1040}, true, 1920 * 15 + 11400, 6100},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nome);
-    DisposicaoMonitores d({Monitor(1, {0, 0, 1920, 1080}, c.trabalho),
-                           Monitor(2, {1920, 0, 3840, 1080}, {1920, 0, 3840, 1080})});
-    clsMonitors m(d);
-    FormFalso f(123, 456, 6000, 4000);
-    FormFalso referencia(2000 * 15, 15, 3000, 3000);
-    m.CenterFormOnMonitor(f, c.comReferencia ? &referencia : nullptr);
-    EXPECT_DOUBLE_EQ(f.l, c.left);
-    EXPECT_DOUBLE_EQ(f.t, c.top);
-    EXPECT_DOUBLE_EQ(f.w, 6000);
-    EXPECT_DOUBLE_EQ(f.h, 4000);
-  }
-}
-
-TEST(Monitores, CenterFormOnMonitorSemMonitorOuComFalha) {
-  {
-    // No monitor functions: centred on the screen, odd differences halved
-    // toward zero.
-    DisposicaoMonitores d = DisposicaoMonitores::SemFuncoesMonitor(1024, 768);
-    clsMonitors m(d);
-    FormFalso f(0, 0, 6001, 4001);
-    m.CenterFormOnMonitor(f);
-    EXPECT_DOUBLE_EQ(f.l, (15360 - 6001) / 2);
-    EXPECT_DOUBLE_EQ(f.t, (11520 - 4001) / 2);
-  }
-  {
-    DisposicaoComFalha d({Monitor(1, {0, 0, 1920, 1080})});
-    clsMonitors m(d);
-    d.falha = 1;
-    FormFalso f(123, 456, 6000, 4000);
-    m.CenterFormOnMonitor(f);
-    EXPECT_DOUBLE_EQ(f.l, 123);
-    EXPECT_DOUBLE_EQ(f.t, 456);
-  }
 }
 
 TEST(Monitores, CalculaMargemMoldura) {
