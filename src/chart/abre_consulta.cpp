@@ -149,16 +149,6 @@ Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbol
   return r;
 }
 
-bool PercorreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
-                      const std::function<bool(const Linha&)>& fn) {
-  std::string caminho;
-  auto banco = TomaBanco(modo, simbolo, caminho);
-  if (!banco) return false;
-  const bool ok = banco->ParaCadaLinha(sql, params, fn);
-  Devolve(std::move(banco), caminho);
-  return ok;
-}
-
 bool PercorreConsultaTexto(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn) {
   std::string caminho;

@@ -34,11 +34,8 @@ std::string ArquivoConsulta(int modo, const std::string& simbolo);
 Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbolo,
                        const Parametros& params = {});
 
-// The same, row by row without keeping them; false on any failure.
-bool PercorreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
-                      const std::function<bool(const Linha&)>& fn);
-
-// The same with each row's columns as texts (see BancoDados::ParaCadaLinhaTexto).
+// The same row by row without keeping them, each row's columns as texts (see
+// BancoDados::ParaCadaLinhaTexto); false on any failure.
 bool PercorreConsultaTexto(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn);
 

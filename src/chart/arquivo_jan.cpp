@@ -1,6 +1,5 @@
 #include "chart/arquivo_jan.h"
 
-#include "common/arquivo_texto.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -70,10 +69,6 @@ std::string TextoConfigJanelas(const std::vector<ItemConfigJanela>& itens) {
     texto += kFimItem;
   }
   return texto;
-}
-
-ConfigJanelas LeArquivoConfigJanelas(const std::string& caminho) {
-  return LeTextoConfigJanelas(LeTexto(caminho));
 }
 
 }  // namespace qv

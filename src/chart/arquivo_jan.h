@@ -54,8 +54,4 @@ ConfigJanelas LeTextoConfigJanelas(std::string_view texto);
 // number); what LeTextoConfigJanelas reads back unchanged.
 std::string TextoConfigJanelas(const std::vector<ItemConfigJanela>& itens);
 
-// A ".jan" file read whole and decoded from Windows-1252; a file that cannot
-// be read reads as the empty text (no window).
-ConfigJanelas LeArquivoConfigJanelas(const std::string& caminho);
-
 }  // namespace qv

@@ -18,13 +18,6 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& r) {
                  std::max(1, PixelsDeTwips(r.Height) - extraAltura));
 }
 
-RetanguloJanela RetanguloDaJanela(const QWidget* janela) {
-  if (!janela) return {};
-  const QRect m = janela->frameGeometry();
-  return RetanguloJanela{TwipsDePixels(m.x()), TwipsDePixels(m.y()), TwipsDePixels(m.width()),
-                         TwipsDePixels(m.height())};
-}
-
 Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela) {
   ContMonitores(tabela);
   return AbreGrafs(tabela, Num, Vertical, numJanela,

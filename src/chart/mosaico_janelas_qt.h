@@ -14,9 +14,6 @@ namespace qv {
 // client area once the window manager has decorated the window).
 void ColocaJanela(QWidget* janela, const RetanguloJanela& retangulo);
 
-// The window's outer rectangle in twips.
-RetanguloJanela RetanguloDaJanela(const QWidget* janela);
-
 // AbreGrafs for a Qt window: measures the monitors into the table, then lays
 // out with the window as the calling one.
 Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela);

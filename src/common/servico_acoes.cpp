@@ -172,7 +172,6 @@ std::vector<RegistroAcao> ServicoAcoes::Historico() const {
   return {impl_->historico.begin(), impl_->historico.end()};
 }
 
-void ServicoAcoes::LimpaHistorico() { impl_->historico.clear(); }
 
 ServicoAcoes& AcoesDoProcesso() {
   static ServicoAcoes servico;

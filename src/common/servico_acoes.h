@@ -83,7 +83,6 @@ class ServicoAcoes {
   void DefineObservador(std::function<void(const RegistroAcao&)> observador);
   // The latest finished actions (up to 200), oldest first.
   std::vector<RegistroAcao> Historico() const;
-  void LimpaHistorico();
 
  private:
   struct Impl;

@@ -333,9 +333,4 @@ void frmAtualizar::closeEvent(QCloseEvent* evento) {
 
 void frmAtualizar::reject() { Descarrega(); }
 
-void MostraAtualizador(bool Forca, QWidget* dono) {
-  frmAtualizar janela(Forca, dono);
-  janela.exec();
-}
-
 }  // namespace qv

@@ -122,8 +122,4 @@ class frmAtualizar : public QDialog {
   std::unique_ptr<EtapasAtualizacao> etapas_;
 };
 
-// What the chart window and the help menu do: shows the updater modally
-// over `dono` and returns when it has closed.
-void MostraAtualizador(bool Forca, QWidget* dono);
-
 }  // namespace qv

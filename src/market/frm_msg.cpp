@@ -66,9 +66,6 @@ frmMsg::frmMsg(QWidget* pai)
   connect(cmdOK, &QPushButton::clicked, this, &frmMsg::cmdOK_Click);
 }
 
-double frmMsg::Width() const { return TwipsDePixels(width()); }
-double frmMsg::Height() const { return TwipsDePixels(height()); }
-
 void frmMsg::Carrega(const std::string& Rodape) {
   move(0, 0);
   const std::string linhas = Substitui(Substitui(Rodape, "|", "\r\n"), "\r\n", "\n");

@@ -27,10 +27,6 @@ class frmMsg : public QDialog {
   // The address a click on the text opens; empty: the text is no link.
   const std::string& TagLblMsg() const { return link_; }
 
-  // Outer size in twips as the layout set it.
-  double Width() const;
-  double Height() const;
-
   void cmdOK_Click();
   void lblMsg_Click();
 

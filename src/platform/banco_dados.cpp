@@ -194,13 +194,7 @@ const Valor& ValorNulo() {
   static const Valor nulo;
   return nulo;
 }
-const std::vector<std::string>& SemColunas() {
-  static const std::vector<std::string> vazio;
-  return vazio;
-}
 }  // namespace
-
-const std::vector<std::string>& Linha::Colunas() const { return colunas_ ? *colunas_ : SemColunas(); }
 
 int Linha::IndiceColuna(std::string_view nome) const {
   if (!colunas_) return -1;
@@ -518,7 +512,6 @@ bool BancoDados::Executa(std::string_view sql, const Parametros& params) {
 
 int64_t BancoDados::Alteradas() const { return impl_ ? impl_->alteradas : 0; }
 
-int64_t BancoDados::UltimoId() const { return impl_ && impl_->db ? sqlite3_last_insert_rowid(impl_->db) : 0; }
 
 Resultado BancoDados::Consulta(std::string_view sql, const Parametros& params) {
   Resultado r;

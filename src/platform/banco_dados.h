@@ -137,7 +137,6 @@ class Linha {
       : colunas_(std::move(colunas)), valores_(std::move(valores)) {}
 
   size_t Tamanho() const { return valores_.size(); }
-  const std::vector<std::string>& Colunas() const;
   // Index of a column by name, ignoring ASCII case; -1 when absent.
   int IndiceColuna(std::string_view nome) const;
   bool TemColuna(std::string_view nome) const { return IndiceColuna(nome) >= 0; }
@@ -208,8 +207,6 @@ class BancoDados {
   bool Executa(std::string_view sql, const Parametros& params = {});
   // Rows changed by the last successful Executa.
   int64_t Alteradas() const;
-  // Row id of the last insert on this connection.
-  int64_t UltimoId() const;
 
   // All rows of a query; ok is false (and no rows) on failure.
   Resultado Consulta(std::string_view sql, const Parametros& params = {});

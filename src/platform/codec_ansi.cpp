@@ -101,10 +101,4 @@ std::string AnsiParaTexto(std::string_view ansi) {
   return saida;
 }
 
-bool CabeEmAnsi(std::string_view utf8) {
-  for (size_t i = 0; i < utf8.size();)
-    if (CodigoAnsi(LeUtf8(utf8, i)) < 0) return false;
-  return true;
-}
-
 }  // namespace qv

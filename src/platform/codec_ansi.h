@@ -28,7 +28,4 @@ int CodigoAnsi(char32_t caractere);
 // The Unicode character of one byte.
 char32_t CaractereAnsi(unsigned char byte);
 
-// True when every character of the UTF-8 text has a byte in the code page.
-bool CabeEmAnsi(std::string_view utf8);
-
 }  // namespace qv

@@ -10,7 +10,6 @@ TEST(CodecAnsi, TodoByteVaiEVolta) {
   for (int b = 0; b < 256; ++b) todos.push_back(static_cast<char>(b));
   const std::string texto = AnsiParaTexto(todos);
   EXPECT_EQ(TextoParaAnsi(texto), todos);
-  EXPECT_TRUE(CabeEmAnsi(texto));
 }
 
 TEST(CodecAnsi, CaracteresConhecidos) {
@@ -33,7 +32,6 @@ TEST(CodecAnsi, CaracteresConhecidos) {
 TEST(CodecAnsi, ForaDaPaginaViraInterrogacao) {
   EXPECT_EQ(TextoParaAnsi("日本"), "??");
   EXPECT_EQ(TextoParaAnsi("a😀b"), "a?b");
-  EXPECT_FALSE(CabeEmAnsi("Ω"));
   // Invalid UTF-8: each bad byte counts as one unknown character.
   EXPECT_EQ(TextoParaAnsi("a\xE3z"), "a?z");
   EXPECT_EQ(TextoParaAnsi("\xC3"), "?");
