@@ -274,43 +274,4 @@ void EtapasAtualizacao::Instala() {
   }
 }
 
-ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
-  EtapasAtualizacao etapas(opcoes);
-  try {
-    if (!etapas.Verifica()) return etapas.Resultado();
-    bool completo = false, falhou = false;
-    std::string url;
-    {
-      ControleDownload dl;
-      if (opcoes.PreparaDownload) opcoes.PreparaDownload(dl);
-      auto completa = dl.eventos.DLComplete;
-      dl.eventos.DLComplete = [&completo, completa] {
-        completo = true;
-        if (completa) completa();
-      };
-      auto erro = dl.eventos.DLError;
-      dl.eventos.DLError = [&falhou, erro](const std::string& t) {
-        falhou = true;
-        if (erro) erro(t);
-      };
-      etapas.PreparaDownload(dl);
-      url = dl.Url();
-      dl.GetFileInformation();
-      if (!falhou) dl.Download();
-    }
-    if (!completo || falhou) {
-      etapas.FalhouDownload("download de " + UrlParaLog(url) + " não terminou");
-      return etapas.Resultado();
-    }
-    if (etapas.ConfereArquivo()) etapas.Instala();
-    return etapas.Resultado();
-  } catch (...) {
-    ResultadoAtualizacao r = etapas.Resultado();
-    r.fim = FimAtualizacao::FalhaInstalacao;
-    r.detalhe = "falha interna";
-    GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
-    return r;
-  }
-}
-
 }  // namespace qv

@@ -58,16 +58,13 @@ struct OpcoesAtualizador {
 std::string UrlVersao();     // SiteServicoPadrao() + "/v.asp"
 std::string UrlArquivoPrograma();  // SitePrincipal + "/cotacoes/borvel.zip"
 
-// Runs the whole check. Writes Quorvex\NewVersion\Atualizando = "Sim" while
-// it downloads and "Nao" when it ends, and records a version that failed so
-// that the next unforced start does not fetch it again.
-ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes);
-
-// The stages of Atualiza one by one, for the window that shows them between
-// its timer ticks: Verifica; when due, PreparaDownload and the caller's
+// The stages of the update, for the window that runs them between its timer
+// ticks: Verifica; when due, PreparaDownload and the caller's
 // GetFileInformation and Download (FalhouDownload when they end without
-// DLComplete); ConfereArquivo; Instala. A stage that ends the update
-// records it as Atualiza does (Resultado().fim says how); an object dropped
+// DLComplete); ConfereArquivo; Instala. Quorvex\NewVersion\Atualizando is
+// "Sim" while the archive downloads and "Nao" when the update ends; a stage
+// that ends it records how (Resultado().fim), and a version that failed so
+// that the next unforced start does not fetch it again. An object dropped
 // before Instala leaves the running build as it was.
 class EtapasAtualizacao {
  public:

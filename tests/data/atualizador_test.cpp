@@ -8,9 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/cliente_http.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -33,6 +36,48 @@ TEST(AtualizacaoDevida, ComparaComoNumeros) {
   for (const char* t : {"", "<html>", "5.5", "5.5.662x", "a.b.c", "5..6", "99999999999.0.0"})
     EXPECT_FALSE(AtualizacaoDevida(t, atual)) << t;
 }
+
+// The whole update in one call, its stages in the order the updater window
+// runs them between its timer ticks.
+ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
+  EtapasAtualizacao etapas(opcoes);
+  try {
+    if (!etapas.Verifica()) return etapas.Resultado();
+    bool completo = false, falhou = false;
+    std::string url;
+    {
+      ControleDownload dl;
+      if (opcoes.PreparaDownload) opcoes.PreparaDownload(dl);
+      auto completa = dl.eventos.DLComplete;
+      dl.eventos.DLComplete = [&completo, completa] {
+        completo = true;
+        if (completa) completa();
+      };
+      auto erro = dl.eventos.DLError;
+      dl.eventos.DLError = [&falhou, erro](const std::string& t) {
+        falhou = true;
+        if (erro) erro(t);
+      };
+      etapas.PreparaDownload(dl);
+      url = dl.Url();
+      dl.GetFileInformation();
+      if (!falhou) dl.Download();
+    }
+    if (!completo || falhou) {
+      etapas.FalhouDownload("download de " + UrlParaLog(url) + " não terminou");
+      return etapas.Resultado();
+    }
+    if (etapas.ConfereArquivo()) etapas.Instala();
+    return etapas.Resultado();
+  } catch (...) {
+    ResultadoAtualizacao r = etapas.Resultado();
+    r.fim = FimAtualizacao::FalhaInstalacao;
+    r.detalhe = "falha interna";
+    GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
+    return r;
+  }
+}
+
 
 RespostaRoteiro Pagina404() {
   RespostaRoteiro r;
