@@ -20,7 +20,9 @@
 #include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
+#include "common/formularios.h"
 #include "common/paleta_cores.h"
+#include "common/preenche_cores.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
@@ -271,11 +273,7 @@ void frmGraphic1::CriaCabecalho() {
   auto caixaCores = [tbrGraf](const char* nome) {
     auto* c = new QComboBox(tbrGraf);
     c->setObjectName(nome);
-    for (const CorPaleta& cor : PaletaCores()) {
-      QPixmap amostra(22, 11);
-      amostra.fill(QColor(cor.Vermelho, cor.Verde, cor.Azul));
-      c->addItem(QIcon(amostra), Q(cor.Nome));
-    }
+    PreencheCores(c);
     tbrGraf->addWidget(c);
     return c;
   };
@@ -294,6 +292,7 @@ void frmGraphic1::CriaCabecalho() {
   cboGraf2z = new QComboBox(tbrGraf);
   cboGraf2z->setObjectName("cboGraf2z");
   for (std::string_view item : kItensGraf2) cboGraf2z->addItem(Q(item));
+  AjustaLarguraCombo(cboGraf2z, 150);
   tbrGraf->addWidget(cboGraf2z);
   txtBuscaEstudos = new QLineEdit(tbrGraf);
   txtBuscaEstudos->setObjectName("txtBuscaEstudos");

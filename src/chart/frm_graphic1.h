@@ -186,6 +186,13 @@ class frmGraphic1 : public QWidget {
   // The File menu's tiling commands: Index 0 two charts (stacked, or side
   // by side when Vertical), 1 four, 2 six.
   void mnuGraf_Click(int Index, bool Vertical);
+  // The extended-desktop entry: while its item still reads "Detectar" the
+  // monitors are measured and the user told what was found.
+  void mnuGrafEstend_Click(int Index, const std::string& legenda);
+  // A further chart window over this one (File menu, Ctrl+N).
+  void mnuJanela2_Click();
+  // Reopens a window set: Index 0 the last one stored, 1 a ".jan" file.
+  void mnuConfigJan_Click(int Index);
 
   // Live quotes (frm_graphic1_vivo.cpp).
   void LigaTimerQM(int ms);

@@ -5,6 +5,8 @@
 #include "chart/controles_janela.h"
 #include "chart/executa_formula.h"
 #include "chart/frm_graphic1.h"
+#include "chart/janelas_abertura.h"
+#include "chart/janelas_monitores_qt.h"
 #include "chart/mosaico_janelas.h"
 #include "chart/mosaico_janelas_qt.h"
 #include "chart/preferencias_inicio.h"
@@ -17,6 +19,7 @@
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "platform/dialogos.h"
 
 #include <QApplication>
@@ -169,9 +172,8 @@ void frmGraphic1::ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, cons
 }
 
 void frmGraphic1::AjustaIntra() {
-  // Every interval in the drop-down at once, and the box as wide as its
-  // longest entry.
-  cboIntra->setMaxVisibleItems(std::max(1, cboIntra->count()));
+  // A drop-down 300 pixels high, and the box as wide as its longest entry.
+  ChangeHeight(cboIntra, 300);
   int largura = 0;
   for (int i = 0; i < cboIntra->count(); ++i)
     largura = std::max(largura, cboIntra->fontMetrics().horizontalAdvance(cboIntra->itemText(i)));
@@ -193,6 +195,39 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical) {
   }
   int num = *disposicao;
   AbreGrafsQt(this, tabela, num, Vertical, SessaoAtual().NumJanela);
+}
+
+void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
+  TabelaMonitores tabela;
+  ContMonitores(tabela);
+  if (legenda == kLegendaDetectar) {
+    if (tabela.Monitores < 2)
+      DialogosAtuais().Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
+    else
+      DialogosAtuais().Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados,
+                                BotoesMsg::Ok, IconeMsg::Informacao);
+    return;
+  }
+  mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
+}
+
+void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(); }
+
+void frmGraphic1::mnuConfigJan_Click(int Index) {
+  std::optional<ReaberturaJanelas> r;
+  if (Index == 0) {
+    r = ReabreUltimaConfigJanelas();
+    if (!r) {
+      if (DialogosAtuais().Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
+                                    IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
+        mnuConfigJan_Click(1);
+      return;
+    }
+  } else {
+    r = ReabreArquivoConfigJanelas(DialogosAtuais().AbreArquivo(
+        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
+  }
+  if (r->max1ok && coordenacao_) coordenacao_->Apoio().TmpB = "Max1OK";
 }
 
 }  // namespace qv

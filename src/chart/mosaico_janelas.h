@@ -74,6 +74,9 @@ std::optional<int> DisposicaoDoIndice(int Index);
 // The mnuGraf_Click Index that mnuGrafEstend_Click runs for its chosen item
 // once the monitors are detected.
 int IndiceDaAreaEstendida(int Index, std::string_view legendaItem);
+// The caption of the extended-desktop entry's item until the monitors have
+// been measured.
+inline constexpr std::string_view kLegendaDetectar = "Detectar";
 inline constexpr std::string_view kLegendaMaximoNoMonitor = "Abrir o máximo de gráficos possível neste monitor";
 
 // The messages of the layout commands (title, text).

@@ -3,6 +3,7 @@
 #include "app/janelas_grafico.h"
 #include "chart/controles_janela.h"
 #include "chart/frm_graphic1.h"
+#include "chart/mosaico_janelas.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -16,6 +17,18 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   barra = new QMenuBar(this);
   a1 = barra->addMenu("&Arquivo");
   a1->setObjectName("a1");  // the chart window's " Arquivo " label pops it by this name
+  mnuArquivo[6] = a1->addAction("&Nova Janela de Gráfico");
+  mnuArquivo[6]->setObjectName("mnuArquivo6");
+  mnuArquivo[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(mnuArquivo[6], &QAction::triggered, this, [] { JanGraf(1)->mnuJanela2_Click(); });
+  QMenu* estendida = a1->addMenu("Visualizar Gráfico em área de trabalho estendida");
+  estendida->setObjectName("mnuArquivo7");
+  mnuArquivo[7] = estendida->menuAction();
+  // Its items read "Detectar" until the monitors have been measured.
+  mnuGrafEstend[0] = estendida->addAction(QString::fromUtf8(kLegendaDetectar.data(), kLegendaDetectar.size()));
+  mnuGrafEstend[0]->setObjectName("mnuGrafEstend0");
+  connect(mnuGrafEstend[0], &QAction::triggered, this,
+          [this] { JanGraf(1)->mnuGrafEstend_Click(0, mnuGrafEstend[0]->text().toStdString()); });
   // Tiling: the window the command comes from takes the first cell.
   QMenu* dois = a1->addMenu("Visualizar 2 Gráficos na mesma Tela");
   dois->setObjectName("mnuGraf0");
@@ -25,6 +38,17 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   connect(mnuGraf[1], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(1, false); });
   mnuGraf[2] = a1->addAction("Visualizar 6 Gráficos na mesma Tela");
   connect(mnuGraf[2], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(2, false); });
+  QMenu* configJan = a1->addMenu("Abrir Config de Janelas");
+  configJan->setObjectName("mnuArquivo11");
+  mnuArquivo[11] = configJan->menuAction();
+  mnuConfigJan[0] = configJan->addAction("Abrir Última Config");
+  mnuConfigJan[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+  mnuConfigJan[1] = configJan->addAction("Abrir Config de um arquivo");
+  mnuConfigJan[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+  for (int i : {0, 1}) {
+    mnuConfigJan[i]->setObjectName(QString("mnuConfigJan%1").arg(i));
+    connect(mnuConfigJan[i], &QAction::triggered, this, [i] { JanGraf(1)->mnuConfigJan_Click(i); });
+  }
   a1->addSeparator();
   mnuArquivo[29] = a1->addAction("&Ver Lista com Todos os Ativos");
   mnuArquivo[29]->setObjectName("mnuArquivo29");

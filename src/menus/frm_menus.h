@@ -1,8 +1,9 @@
 #pragma once
 // The hidden menu container frmMenus of the chart windows: the menus the
 // chart windows show are built once per process here. So far it holds the
-// File menu a1 and the settings menu's switches mnuManuOutros (item 2, the
-// agent switch, starts invisible).
+// File menu a1 with the window commands (new window, tiling, window sets,
+// the symbol list) and the settings menu's switches mnuManuOutros (item 2,
+// the agent switch, starts invisible).
 #include <QWidget>
 
 #include "app/janelas_grafico.h"
@@ -28,6 +29,8 @@ class frmMenus : public QWidget {
   // finder; its "Tag" property hands the finder a one-shot code to search.
   std::array<QAction*, 30> mnuArquivo{};
   std::array<QAction*, 3> mnuGraf{};  // 1 four charts, 2 six (0, two, is a submenu)
+  std::array<QAction*, 3> mnuGrafEstend{};  // the extended-desktop items (only 0 so far)
+  std::array<QAction*, 2> mnuConfigJan{};   // 0 the last window set, 1 a ".jan" file
   QMenu* mnuManu = nullptr;          // settings menu
   std::array<QAction*, 3> mnuManuOutros{};
 };

@@ -8,15 +8,26 @@
 #include "chart/carga_teste.h"
 #include "chart/acoes_sinal.h"
 #include "chart/atualiza_cotacao.h"
+#include "chart/chaves_grafico.h"
 #include "chart/frm_graphic1.h"
+#include "chart/janelas_abertura.h"
+#include "chart/mosaico_janelas.h"
 #include "chart/preferencias_inicio.h"
 #include "chart/servicos_janela.h"
+#include "common/arquivo_texto.h"
+#include "common/paleta_cores.h"
 #include "common/servico_acoes.h"
+#include "menus/frm_menus.h"
+#include "app/instancias.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/aplicacao.h"
 #include "platform/cliente_http.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -294,6 +306,67 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
   EXPECT_EQ(resposta, "OK");
   EXPECT_EQ(srv.ContaRequisicoes("/verifica.asp"), 1u);
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+}
+
+// The File menu's window commands reach chart window 1: a new window is
+// started over it, the extended-desktop entry measures the monitors, and a
+// stored window set is reopened (window 1 alone: it is placed and keeps its
+// place).
+TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  frmMenus& menus = Menus();
+  // A window program that ends at once: the start is all this looks at.
+  DefineProgramaJanelas("/bin/true");
+  menus.mnuArquivo[6]->trigger();
+  EXPECT_FALSE(LeConfig(kAplicacao, "JN_Janela", "2").empty()) << "window 2 was started over window 1";
+  DefineProgramaJanelas("");
+
+  // One screen under the test platform.
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  menus.mnuGrafEstend[0]->trigger();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, kTituloUmMonitor);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, kAvisoUmMonitor);
+
+  // No window set stored yet: the question, and No leaves everything.
+  dialogos_.Limpa();
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  menus.mnuConfigJan[0]->trigger();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, kPerguntaSemUltimaConfig);
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "");
+
+  GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, "GrafAbertConfig=1=;=0_0_9000_12000|;|");
+  menus.mnuConfigJan[0]->trigger();
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "0_0_9000_12000");
+  EXPECT_EQ(j->Coordenacao()->Apoio().TmpB, "Max1OK");
+
+  // A file chosen in the open dialog replaces the set.
+  dialogos_.Limpa();
+  const std::string arquivo = CaminhoPrograma("Arquivos/dois.jan");
+  std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+  GravaTexto(arquivo, "GrafAbertConfig=1=;=0_0_4500_6000|;|");
+  dialogos_.RespondeArquivo(arquivo);
+  menus.mnuConfigJan[1]->trigger();
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "0_0_4500_6000");
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+// The header's colour boxes carry each colour's value beside its name, and
+// the view box's list is wide enough for its longest entry.
+TEST_F(RaizPrograma, TheHeaderBoxesAreTheSharedPickers) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  for (QComboBox* caixa : {j->cboAlta, j->cboBaixa}) {
+    ASSERT_EQ(caixa->count(), static_cast<int>(PaletaCores().size()));
+    for (const CorPaleta& cor : PaletaCores()) {
+      const int i = caixa->findText(QString::fromUtf8(cor.Nome.data(), static_cast<qsizetype>(cor.Nome.size())));
+      ASSERT_GE(i, 0) << cor.Nome;
+      EXPECT_EQ(caixa->itemData(i, Qt::UserRole + 1).toULongLong(), cor.Valor) << cor.Nome;
+    }
+  }
+  EXPECT_GE(j->cboGraf2z->view()->minimumWidth(), 150);
 }
 
 RespostaRoteiro Corpo(std::string corpo) {
