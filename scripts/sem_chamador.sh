@@ -45,7 +45,8 @@ done
 
 # Demangle, keep our own routines (namespace qv), and tell "only tests" from
 # "nothing". Routines the compiler emits in every object that uses them
-# (defined in a header, templates) are marked "inline".
+# (defined in a header, templates) are marked "inline": a constexpr one may
+# also have been folded away where it is called, so check those with grep.
 c++filt <"$saida.bruto" | python3 -c '
 import re, subprocess, sys
 testes = sys.argv[1]
@@ -55,6 +56,7 @@ for linha in sys.stdin:
     inline = "[" in nome and nome.endswith("]")
     if inline:
         nome = nome[: nome.index("[")]
+    nome = nome.replace("[abi:cxx11]", "")
     if "{lambda" in nome or "thunk" in nome:
         continue
     cabeca = nome.replace("(anonymous namespace)", "anon").split("(")[0]
