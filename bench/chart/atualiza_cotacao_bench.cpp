@@ -59,6 +59,13 @@ std::string Resposta(const SerieBarras& s) {
   return r + "@";
 }
 
+// A live update with no window around it: the zoom box has nothing to show.
+class SemJanela : public ServicosAtualizacao {
+ public:
+  void AplicaZoomQM() const override {}
+};
+const SemJanela kSemZoom{};
+
 void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   PreparaPasta();
   const SerieBarras base = Serie();
@@ -82,7 +89,7 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
     std::filesystem::remove(dia);
     RespIntraday() = resposta;
     state.ResumeTiming();
-    const ResultadoAtualizaCotacao r = AtualizaCotacao(j);
+    const ResultadoAtualizaCotacao r = AtualizaCotacao(j, kSemZoom);
     benchmark::DoNotOptimize(r);
     if (r.fim != FimAtualizaCotacao::Fechada) state.SkipWithError("live update did not apply the reply");
   }

@@ -21,6 +21,20 @@
 
 namespace {
 
+// A load with no window around it: nothing to repaint, clear or download.
+class CargaSemJanela : public qv::ServicosCarga {
+ public:
+  void limpaEstPers() const override {}
+  void apagaObjetos() const override {}
+  void limpaEstadoRobo() const override {}
+  void desmarcaComparativo() const override {}
+  void descarregaInet() const override {}
+  void baixaHistorico(const std::string&) const override {}
+  void ponteiroMouse(int) const override {}
+  void maxMin() const override {}
+};
+const CargaSemJanela kSemJanela{};
+
 using namespace qv;
 
 std::vector<int32_t> DiasUteis(int quantos) {
@@ -117,7 +131,7 @@ void BM_CargaDiaria(benchmark::State& state) {
   const std::string papel = "P" + std::to_string(state.range(0));
   for (auto _ : state) {
     auto e = Janela(papel, Periodo::Diario, false);
-    CarregaPapel(e);
+    CarregaPapel(e, kSemJanela);
     if (e.serie.n() != state.range(0)) state.SkipWithError("bars missing");
     benchmark::DoNotOptimize(e.serie.n());
   }
@@ -131,11 +145,11 @@ void BM_CargaDiariaDoCache(benchmark::State& state) {
   const std::string papel = "P" + std::to_string(state.range(0));
   {
     auto e = Janela(papel, Periodo::Diario, true);
-    CarregaPapel(e);
+    CarregaPapel(e, kSemJanela);
   }
   for (auto _ : state) {
     auto e = Janela(papel, Periodo::Diario, true);
-    CarregaPapel(e);
+    CarregaPapel(e, kSemJanela);
     if (e.serie.n() != state.range(0)) state.SkipWithError("bars missing");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -178,7 +192,7 @@ void BM_CargaIntraday(benchmark::State& state) {
   Amb();
   for (auto _ : state) {
     auto e = Janela("P10000", Periodo::Intraday, false);
-    CarregaPapel(e);
+    CarregaPapel(e, kSemJanela);
     if (e.serie.n() != 10000) state.SkipWithError("bars missing");
   }
   state.SetItemsProcessed(state.iterations() * 10000);

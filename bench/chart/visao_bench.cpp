@@ -60,13 +60,27 @@ qv::EstadoJanelaGrafico Estado(int n) {
   return e;
 }
 
+// A view with no window around it: no paint, pointer or outside service,
+// so the rescale and the zoom steps alone are measured.
+class VisaoSemJanela : public qv::ServicosVisao {
+ public:
+  void displayGrap(double&) const override {}
+  void ponteiroMouse(int) const override {}
+  std::optional<int> comparativo() const override { return std::nullopt; }
+  bool buscaEmCurso() const override { return false; }
+  void focoGrafico() const override {}
+  void desarmaFerramentas() const override {}
+  void teclaFuncao(int, bool, bool, bool) const override {}
+  void carregaPapel() const override {}
+};
+
 void BM_MaxMin10000Visiveis(benchmark::State& state) {
   qv::EstadoJanelaGrafico e = Estado(10000);
   e.visao.Co = 1;
   e.visao.Cf = 10000;
   e.visao.Dias = 10000;
   for (auto _ : state) {
-    qv::MaxMin(e, 0, 0);
+    qv::MaxMin(e, 0, 0, VisaoSemJanela{});
     benchmark::DoNotOptimize(e.visao.Maximo);
   }
 }
@@ -76,7 +90,7 @@ BENCHMARK(BM_MaxMin10000Visiveis);
 void BM_PassoZoom(benchmark::State& state) {
   qv::EstadoJanelaGrafico e = Estado(10000);
   e.zoom = "1000";
-  const qv::GanchosVisao g;
+  const VisaoSemJanela g;
   qv::AplicaZoom(e, g);
   bool mais = false;
   for (auto _ : state) {
@@ -91,7 +105,7 @@ BENCHMARK(BM_PassoZoom);
 void BM_PassoRolagem(benchmark::State& state) {
   qv::EstadoJanelaGrafico e = Estado(10000);
   e.zoom = "1000";
-  const qv::GanchosVisao g;
+  const VisaoSemJanela g;
   qv::AplicaZoom(e, g);
   bool esquerda = true;
   for (auto _ : state) {

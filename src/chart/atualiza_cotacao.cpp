@@ -143,6 +143,7 @@ void MarcaLegenda(EstadoAtualizacao& e, const std::string& legenda) {
 
 struct Execucao {
   JanelaAtualizacao& j;
+  const ServicosAtualizacao& servicos;
   SerieBarras& serie;
   ValoresGrafico& v;
   EstadoAtualizacao& e;
@@ -171,7 +172,7 @@ struct Execucao {
   // Closing steps.
   ResultadoAtualizaCotacao Fecha() {
     e.qmVisivel = true;
-    if (j.ganchos.AplicaZoomQM) j.ganchos.AplicaZoomQM();
+    servicos.AplicaZoomQM();
     e.tagTimerQM = std::to_string(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
     if (v.periodo == Periodo::Diario || v.periodo == Periodo::Intraday) {
       const int n = serie.n();
@@ -874,8 +875,8 @@ std::string MontaToken(int janela) {
   return CodificaURL(CodificaB64Prop(texto), true);
 }
 
-ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j) {
-  Execucao x{j, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), {}, {}, {}};
+ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j, const ServicosAtualizacao& servicos) {
+  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), {}, {}, {}};
   x.simbolo = SimboloSemDolar(x.v.ticker);
   const int n = x.serie.n();
   if ((j.Cf > 0 ? j.Cf : n) < n) {

@@ -29,7 +29,6 @@
 #include "common/servico_acoes.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,10 +55,13 @@ struct EstadoAtualizacao {
   bool TimerTemp = false;
 };
 
-struct GanchosAtualizacao {
+// What the live update asks of its chart window.
+class ServicosAtualizacao {
+ public:
+  virtual ~ServicosAtualizacao() = default;
   // The zoom box's Enter with its "QM" tag: the newest bar becomes the last
-  // visible one and the chart is rescaled and repainted. Unset: nothing.
-  std::function<void()> AplicaZoomQM;
+  // visible one and the chart is rescaled and repainted.
+  virtual void AplicaZoomQM() const = 0;
 };
 
 // One chart window as the live update sees it.
@@ -72,7 +74,6 @@ struct JanelaAtualizacao {
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
   std::shared_ptr<GuardasSinal> guardas;
   ServicoAcoes* acoes = nullptr;  // null: the process's
-  GanchosAtualizacao ganchos;
 };
 
 enum class FimAtualizaCotacao {
@@ -92,7 +93,7 @@ struct ResultadoAtualizaCotacao {
   std::string pedido;     // the request sent in this run, if any
 };
 
-ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& janela);
+ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& janela, const ServicosAtualizacao& servicos);
 
 // ---------------------------------------------------------------------------
 // Pieces, for the window and the tests.

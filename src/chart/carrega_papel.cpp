@@ -16,7 +16,6 @@
 #include "chart/titulo_grafico.h"
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"
-#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
@@ -117,17 +116,17 @@ void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
   }
 }
 
-void AbreDownload(EstadoJanelaGrafico& e, const GanchosCarga& g, const Carga& c) {
+void AbreDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga& c) {
   const std::string pedido = c.nomes.P + "-" + std::string(TextoPeriodo(e.valores.periodo)) + "@" + e.zoom +
                              "\xC2\xA3" + e.valores.intervalo;
   GravaConfig(kAplicacao, kSecaoPref, kChaveIntraC, std::to_string(e.valores.janela) + "-1");
-  Chama(g.ponteiroMouse, 13);
-  Chama(g.baixaHistorico, pedido);
-  Chama(g.ponteiroMouse, 0);
+  g.ponteiroMouse(13);
+  g.baixaHistorico(pedido);
+  g.ponteiroMouse(0);
 }
 
 // Step 10: the history download decision.
-void DecideDownload(EstadoJanelaGrafico& e, const GanchosCarga& g, const Carga& c) {
+void DecideDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga& c) {
   const Periodo periodo = e.valores.periodo;
   bool abre = c.forcaDownload;
   if (!abre) {
@@ -227,7 +226,7 @@ Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& 
 }
 
 // Steps 10 to 22.
-Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
+Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   const Periodo periodo = e.valores.periodo;
   const bool intraday = periodo == Periodo::Intraday;
   const std::string& P = c.nomes.P;
@@ -265,7 +264,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
   if (principais.linhas.empty()) return Passo::SemLinhas;
 
   // Step 15.
-  Chama(g.ponteiroMouse, 0);
+  g.ponteiroMouse(0);
   const std::string& analises = SessaoAtual().Log_Analises;
   e.picAnalise = !analises.empty() && analises.find(P) != std::string::npos;
   if (intraday)
@@ -273,7 +272,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
                 e.valores.intervalo);
 
   // Step 16: a fresh series.
-  Chama(g.descarregaInet);
+  g.descarregaInet();
   LimpaBarras(e.serie, e.valores.janela);
   e.barraViva = false;
 
@@ -314,7 +313,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const GanchosCarga& g, Carga& c) {
 }
 
 // Closing steps: nothing here can stop the load.
-void Encerra(EstadoJanelaGrafico& e, const GanchosCarga& g) {
+void Encerra(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   const int n = e.serie.n();
   if (n > 0) e.dataCalendario = e.serie.Dia(n);
   e.visao.MaxConta = e.visao.MinConta = e.visao.CimaBaixo = 0;
@@ -327,7 +326,7 @@ void Encerra(EstadoJanelaGrafico& e, const GanchosCarga& g) {
     e.timerQM = false;
   }
   GravaSugestao(e);
-  Chama(g.maxMin);
+  g.maxMin();
   if (n == 0 || e.serie.Dia(n) < Hoje()) e.corQM = CorCotacao::VermelhoClaro;
 }
 
@@ -338,11 +337,11 @@ void PeriodoDiarioSemEventos(EstadoJanelaGrafico& e) {
   e.visao.IgnoraEventos = false;
 }
 
-FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g);
+FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g);
 
 // Steps 4 to 7, then the queries and the ways out.
-FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
-  Chama(g.limpaEstadoRobo);
+FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
+  g.limpaEstadoRobo();
   e.alDispC = e.alDispV = e.emailDispC = e.emailDispV = 0;
   e.avisoCarga.clear();
   e.cargaFalhou = false;
@@ -358,15 +357,15 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
   }
 
   if (Maiusculas(e.valores.ticker) != Maiusculas(e.tagTicker)) {
-    Chama(g.apagaObjetos);
+    g.apagaObjetos();
     e.objetos = LeObjetosPapel(e.valores.ticker);
   }
 
-  Chama(g.desmarcaComparativo);
+  g.desmarcaComparativo();
   e.visao.MaxConta = e.visao.MinConta = 0;
   e.serie.Limpa();
   e.visao.Co = e.visao.Cf = 0;
-  Chama(g.ponteiroMouse, 13);
+  g.ponteiroMouse(13);
   e.tagLblDias.clear();
   e.legendaQM = " ";
   e.corQM = CorCotacao::Amarelo;
@@ -389,11 +388,11 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const GanchosCarga& g) {
     if (p == Passo::Falha) {
       e.cargaFalhou = true;
       ApagaCacheSimbolo(c.nomes.P);
-      Chama(g.ponteiroMouse, 0);
+      g.ponteiroMouse(0);
       return FimCarga::Falhou;
     }
     // No rows.
-    Chama(g.ponteiroMouse, 0);
+    g.ponteiroMouse(0);
     if (Maiusculas(e.valores.ticker) != "IBOV") {
       if (!e.tagTicker.empty()) {
         e.valores.ticker = e.tagTicker;
@@ -433,8 +432,8 @@ bool ConverteParaDolar(SerieBarras& serie, double base) {
   return true;
 }
 
-FimCarga CarregaPapel(EstadoJanelaGrafico& e, const GanchosCarga& g) {
-  Chama(g.limpaEstPers);
+FimCarga CarregaPapel(EstadoJanelaGrafico& e, const ServicosCarga& g) {
+  g.limpaEstPers();
   e.setaVisivel = false;
   e.pivotData = "0";
   if (e.zoom == "1") {

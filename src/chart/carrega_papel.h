@@ -33,7 +33,7 @@ enum class FimCarga {
   Desistiu,    // IBOV had no rows after its retries
 };
 
-FimCarga CarregaPapel(EstadoJanelaGrafico& estado, const GanchosCarga& ganchos = {});
+FimCarga CarregaPapel(EstadoJanelaGrafico& estado, const ServicosCarga& servicos);
 
 // Converts a series built in reais with each day's rate (tblDolar Valor) as
 // its dollar factor: the factor becomes Valor / base and the four prices are

@@ -4,7 +4,6 @@
 #include "chart/titulo_grafico.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "platform/chama.h"
 
 namespace qv {
 
@@ -14,16 +13,16 @@ void GravaPref(std::string_view chave, const std::string& valor) { GravaConfig(k
 
 }  // namespace
 
-void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const ServicosControles& g) {
   if (indice < 0 || indice > 2) return;
   e.optGraf = indice;
   if (indice != 1) e.mnuCandlestick = false;
-  Chama(g.carga.maxMin);
-  Chama(g.focoP);
+  g.carga().maxMin();
+  g.focoP();
   GravaPref(kChaveTipo, std::to_string(indice));
 }
 
-void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const GanchosControles& g) {
+void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const ServicosControles& g) {
   if (e.visao.Load) return;
   (alta ? e.corAlta : e.corBaixa) = cor;
   // The write runs under the window's restore guard, so that the box's own
@@ -31,29 +30,29 @@ void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const G
   e.visao.Load = true;
   GravaPref(alta ? kChaveCboAlta : kChaveCboBaixa, cor);
   e.visao.Load = false;
-  Chama(g.carga.maxMin);
+  g.carga().maxMin();
 }
 
-void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+void ClicaVolume(EstadoJanelaGrafico& e, int indice, const ServicosControles& g) {
   if (indice < -1 || indice > 3) return;
   e.visao.indiceVolume = indice;
-  Chama(g.organizaPaineis);
-  Chama(g.focoP);
+  g.organizaPaineis();
+  g.focoP();
   if (!e.pt) GravaPref(kChaveVol, std::to_string(indice));
 }
 
-void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g) {
   e.cursor = marcado;
   if (!marcado) {
-    Chama(g.escondeCursor);
-    Chama(g.leituraBarra);
+    g.escondeCursor();
+    g.leituraBarra();
   }
   GravaPref(kChaveCursor, marcado ? "1" : "0");
-  Chama(g.focoP);
+  g.focoP();
 }
 
-void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g) {
-  if (!e.visao.Load) Chama(g.removeGrade);
+void ClicaGrade(EstadoJanelaGrafico& e, const ServicosControles& g) {
+  if (!e.visao.Load) g.removeGrade();
 }
 
 bool GradeRemovida(int janela) { return !LeConfig("Quorvex", "RemoverLG", "RemoverLG" + std::to_string(janela)).empty(); }
@@ -64,12 +63,12 @@ bool AlternaGrade(int janela) {
   return removidas;
 }
 
-void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g) {
   e.visao.escalaLog = marcado;
   if (e.visao.IgnoraEventos) return;
   GravaPref(kChaveChkLog, marcado ? "ON" : "");
-  Chama(g.carga.maxMin);
-  Chama(g.focoP);
+  g.carga().maxMin();
+  g.focoP();
 }
 
 std::string TituloCabecalho(const EstadoJanelaGrafico& e, std::string_view site) {

@@ -3,11 +3,10 @@
 // window's state: the window's Qt handlers (named as the events) call these
 // and then show the state. Everything outside the view that a handler
 // triggers (focus, layout, message boxes, the history download) goes
-// through GanchosControles; an empty hook does nothing, so the same rules run
-// in a test.
+// through ServicosControles, which the window implements, so the same rules
+// run in a test over a fake.
 #include "chart/estado_grafico.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,27 +19,30 @@ enum class RespostaDownload {
   Falhou,        // it could not fetch now; another try may work
 };
 
-struct GanchosControles {
-  GanchosCarga carga;                        // the load's services; carga.maxMin is MaxMin(0, 0)
-  std::function<void()> focoP;               // focus to the price pane P
-  std::function<void()> organizaPaineis;     // OrganizaPaineis, then repaint
-  std::function<void()> zoomEnter;           // txtDias_KeyPress(13): apply the zoom count
-  std::function<void()> escondeCursor;       // hides the crosshair lines and the readout boxes
-  std::function<void()> leituraBarra;        // readout of bar Cf and its variation in the header
-  std::function<void()> removeGrade;         // mnuRemoverLG_Click
-  std::function<void()> carregaCART;         // portfolio texts typed in the ticker box
-  // Whether the symbol has local history (default: the symbol's database has rows).
-  std::function<bool(const std::string& simbolo)> temHistorico;
+class ServicosControles {
+ public:
+  virtual ~ServicosControles() = default;
+  virtual const ServicosCarga& carga() const = 0;  // the load's services; carga().maxMin() is MaxMin(0, 0)
+  virtual void focoP() const = 0;                  // focus to the price pane P
+  virtual void organizaPaineis() const = 0;        // OrganizaPaineis, then repaint
+  virtual void zoomEnter() const = 0;              // txtDias_KeyPress(13): apply the zoom count
+  virtual void escondeCursor() const = 0;          // hides the crosshair lines and the readout boxes
+  virtual void leituraBarra() const = 0;           // readout of bar Cf and its variation in the header
+  virtual void removeGrade() const = 0;            // mnuRemoverLG_Click
+  virtual void carregaCART() const = 0;            // portfolio texts typed in the ticker box
+  // Whether the symbol has local history in that period (the least answer:
+  // the symbol's database has rows, TemHistoricoLocal).
+  virtual bool temHistorico(const std::string& simbolo, Periodo periodo) const = 0;
   // The history download window, given the request text symbol-period@zoom£interval.
-  std::function<RespostaDownload(const std::string& pedido)> baixaHistorico;
-  std::function<void(int ms)> esperaTentativa;  // between two download tries
-  std::function<void(const std::string& simbolo)> publicaSimbolo;  // linked windows follow
-  std::function<void(const std::string& prefixo)> filtraSugestoes;  // FiltraSugestoes
-  std::function<void()> apagaObjetosTicker;  // mnuApagaTudo_Click with Carrega and sKeyDown True
-  // A Yes/No question box; true for Yes. Empty: the answer is No.
-  std::function<bool(const std::string& titulo, const std::string& texto)> pergunta;
-  std::function<void(const std::string& titulo, const std::string& texto)> avisa;  // message box
-  std::function<void()> cboGraf2_Click;      // the auxiliary chart follows the layout box
+  virtual RespostaDownload baixaHistorico(const std::string& pedido) const = 0;
+  virtual void esperaTentativa(int ms) const = 0;  // between two download tries
+  virtual void publicaSimbolo(const std::string& simbolo) const = 0;   // linked windows follow
+  virtual void filtraSugestoes(const std::string& prefixo) const = 0;  // FiltraSugestoes
+  virtual void apagaObjetosTicker() const = 0;     // mnuApagaTudo_Click with Carrega and sKeyDown True
+  // A Yes/No question box; true for Yes.
+  virtual bool pergunta(const std::string& titulo, const std::string& texto) const = 0;
+  virtual void avisa(const std::string& titulo, const std::string& texto) const = 0;  // message box
+  virtual void cboGraf2_Click() const = 0;         // the auxiliary chart follows the layout box
 };
 
 // The chart types, the colour and volume choices, the cursor and grid boxes
@@ -48,15 +50,15 @@ struct GanchosControles {
 // repaints as the window does.
 
 // optGraf(indice) clicked: 0 bars, 1 candles, 2 line.
-void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const GanchosControles& g);
+void ClicaTipoGrafico(EstadoJanelaGrafico& e, int indice, const ServicosControles& g);
 // cboAlta (alta true) or cboBaixa clicked with the palette name chosen.
-void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const GanchosControles& g);
+void ClicaCor(EstadoJanelaGrafico& e, bool alta, const std::string& cor, const ServicosControles& g);
 // cboVolume clicked with that list index.
-void ClicaVolume(EstadoJanelaGrafico& e, int indice, const GanchosControles& g);
+void ClicaVolume(EstadoJanelaGrafico& e, int indice, const ServicosControles& g);
 // chkCursor clicked to that value.
-void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g);
+void ClicaCursor(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g);
 // chkLG "Linhas de Grade" clicked.
-void ClicaGrade(EstadoJanelaGrafico& e, const GanchosControles& g);
+void ClicaGrade(EstadoJanelaGrafico& e, const ServicosControles& g);
 // The window's grid-line switch: RemoverLG\RemoverLG<janela> goes from empty
 // (lines shown) to "off" (lines removed) and back. True when the lines are
 // removed now.
@@ -64,7 +66,7 @@ bool AlternaGrade(int janela);
 // Whether window `janela` shows its grid lines removed.
 bool GradeRemovida(int janela);
 // chkLog2 clicked to that value.
-void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g);
+void ClicaLog(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g);
 
 // The title label's caption: SYMBOL (code) - description - Quorvex - site,
 // with the period code of the window's period and interval.

@@ -25,7 +25,7 @@ void MostraDatas(EstadoJanelaGrafico& e) {
   e.chkZoom = false;
 }
 
-bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const GanchosVisao& g) {
+bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const ServicosVisao& g) {
   if (e.chkZoom) {
     e.ZoomMouse = true;
     e.ZoomCo = 0;
@@ -51,7 +51,7 @@ bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const Gancho
   return true;
 }
 
-bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t dia2, const GanchosVisao& g) {
+bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t dia2, const ServicosVisao& g) {
   e.chkZoom = marcado;
   return marcado && ClicaInter(e, dia1, dia2, g);
 }

@@ -25,9 +25,9 @@ void MostraDatas(EstadoJanelaGrafico& e);
 // rescaled, the zoom box shows the count and the frame closes; when no bar
 // lies between the days nothing moves, the frame stays and the status line
 // says so. True when the view or the mouse changed.
-bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const GanchosVisao& g);
+bool ClicaInter(EstadoJanelaGrafico& e, int32_t dia1, int32_t dia2, const ServicosVisao& g);
 
 // chkZoom clicked to that value: ticking it runs the button at once.
-bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t dia2, const GanchosVisao& g);
+bool ClicaZoomMouse(EstadoJanelaGrafico& e, bool marcado, int32_t dia1, int32_t dia2, const ServicosVisao& g);
 
 }  // namespace qv

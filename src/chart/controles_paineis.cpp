@@ -1,7 +1,6 @@
 #include "chart/controles_paineis.h"
 
 #include "common/conversoes.h"
-#include "platform/chama.h"
 #include "platform/textos.h"
 
 #include <cstdlib>
@@ -24,12 +23,12 @@ int IndiceGraf2(std::string_view texto) {
   return -1;
 }
 
-void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const GanchosControles& g) {
+void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const ServicosControles& g) {
   if (texto == kLivro) {
     if (e.MostraBook) {
       e.MostraBook = false;
     } else if (LadoALado(e.graf2zDica)) {
-      Chama(g.avisa, std::string("Advertência"),
+      g.avisa(std::string("Advertência"),
             std::string("Esta visualização não permite o Livro de Ofertas.\r\n"
                         "Mude para visualização Horizontal para continuar."));
       e.graf2zTexto = e.graf2zDica;
@@ -38,7 +37,7 @@ void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, 
       e.MostraBook = true;
     }
     e.graf2zTexto = e.graf2zDica;
-    Chama(g.organizaPaineis);
+    g.organizaPaineis();
     return;
   }
   if (IndiceGraf2(texto) < 0) {
@@ -46,7 +45,7 @@ void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, 
     return;
   }
   if (LadoALado(texto) && online && e.MostraBook) {
-    const bool sim = g.pergunta && g.pergunta("Pergunta", "Esta visualização desliga o Livro de Ofertas.\r\nDeseja continuar?");
+    const bool sim = g.pergunta("Pergunta", "Esta visualização desliga o Livro de Ofertas.\r\nDeseja continuar?");
     if (!sim) {
       e.graf2zTexto = e.graf2zDica;
       return;
@@ -61,9 +60,9 @@ void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, 
   }
   e.graf2zTag = "Z";
   e.cboGraf2 = IndiceGraf2(texto);
-  Chama(g.cboGraf2_Click);
+  g.cboGraf2_Click();
   e.graf2zTag.clear();
-  Chama(g.organizaPaineis);
+  g.organizaPaineis();
 }
 
 std::vector<LinhaBuscaEstudo> BuscaEstudos(std::string_view busca, std::string_view indice) {

@@ -22,7 +22,7 @@ int IndiceGraf2(std::string_view texto);
 // layout; any other choice becomes the layout, after asking whether to close
 // the book when a side-by-side layout would hide it. `online`: the session
 // has live data (the book exists only then).
-void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const GanchosControles& g);
+void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const ServicosControles& g);
 
 // One row of the study search list.
 struct LinhaBuscaEstudo {

@@ -6,7 +6,6 @@
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "platform/chama.h"
 #include "platform/textos.h"
 
 #include <cctype>
@@ -35,12 +34,12 @@ std::string IntervaloGuardado(const EstadoJanelaGrafico& e) {
   return v.empty() ? "15" : ValidaIntervalo(v);
 }
 
-FimCarga RecarregaPapel(EstadoJanelaGrafico& e, const GanchosControles& g) {
+FimCarga RecarregaPapel(EstadoJanelaGrafico& e, const ServicosControles& g) {
   e.valores.ticker = e.tagTicker.empty() ? "IBOV" : e.tagTicker;
-  return CarregaPapel(e, g.carga);
+  return CarregaPapel(e, g.carga());
 }
 
-FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g) {
+FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const ServicosControles& g) {
   const Periodo p = e.valores.periodo;
   if (p == Periodo::Intraday) {
     // An intraday chart always has an interval: the one remembered for the
@@ -62,12 +61,12 @@ FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g) {
   return fim;
 }
 
-FimCarga EscolhePeriodo(EstadoJanelaGrafico& e, Periodo periodo, const GanchosControles& g) {
+FimCarga EscolhePeriodo(EstadoJanelaGrafico& e, Periodo periodo, const ServicosControles& g) {
   e.valores.periodo = periodo;
   return ClicaPeriodo(e, g);
 }
 
-void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const GanchosControles& g) {
+void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const ServicosControles& g) {
   if (e.optPeriodo != static_cast<int>(Periodo::Intraday)) {
     e.intraHabilitado = false;
     e.valores.intervalo.clear();
@@ -77,17 +76,17 @@ void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const Gancho
   e.valores.intervalo = ValidaIntervalo(texto);
   GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker), e.valores.intervalo);
   ClicaPeriodo(e, g);
-  Chama(g.zoomEnter);
+  g.zoomEnter();
 }
 
-void ClicaBotaoPeriodo(EstadoJanelaGrafico& e, int indice, const GanchosControles& g) {
+void ClicaBotaoPeriodo(EstadoJanelaGrafico& e, int indice, const ServicosControles& g) {
   if (indice < 0 || indice > 3) return;
   if (e.tagOptPeriodo0 != "1") e.pivotData = "0";
   e.optPeriodo = indice;
   if (static_cast<int>(e.valores.periodo) != indice) EscolhePeriodo(e, static_cast<Periodo>(indice), g);
 }
 
-FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g) {
+FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g) {
   e.megaHist = marcado;
   if (e.visao.IgnoraEventos) {
     e.visao.IgnoraEventos = false;

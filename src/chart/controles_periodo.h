@@ -26,28 +26,28 @@ std::string IntervaloGuardado(const EstadoJanelaGrafico& e);
 // the symbol of the ticker's tag for the new period; clears IgnoraEventos at
 // the end.
 // The result of the reload, or NaoPronta when none ran.
-FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const GanchosControles& g);
+FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const ServicosControles& g);
 
 // Selects the period in the box and runs its click, as setting the box's
 // list index from code does.
-FimCarga EscolhePeriodo(EstadoJanelaGrafico& e, Periodo periodo, const GanchosControles& g);
+FimCarga EscolhePeriodo(EstadoJanelaGrafico& e, Periodo periodo, const ServicosControles& g);
 
 // cboIntra clicked (or Enter in it) with the box's text. On an intraday
 // chart: the interval made valid and stored, the period click run and the
 // zoom applied again; otherwise the box is disabled and emptied.
-void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const GanchosControles& g);
+void ClicaIntervalo(EstadoJanelaGrafico& e, std::string_view texto, const ServicosControles& g);
 
 // optPeriodo(indice) clicked: the pivot points are computed again (unless
 // the first button's tag is "1") and the box takes that period.
-void ClicaBotaoPeriodo(EstadoJanelaGrafico& e, int indice, const GanchosControles& g);
+void ClicaBotaoPeriodo(EstadoJanelaGrafico& e, int indice, const ServicosControles& g);
 
 // chkMegaHist clicked to that value. Under either guard the guard is
 // cleared and nothing else happens; a weekly or monthly chart cannot be
 // unticked; otherwise the history is read again, all of it when ticked.
 // The result of the reload, or NaoPronta when none ran.
-FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const GanchosControles& g);
+FimCarga ClicaMegaHist(EstadoJanelaGrafico& e, bool marcado, const ServicosControles& g);
 
 // Reloads the symbol the window shows (its ticker tag; IBOV when none).
-FimCarga RecarregaPapel(EstadoJanelaGrafico& e, const GanchosControles& g);
+FimCarga RecarregaPapel(EstadoJanelaGrafico& e, const ServicosControles& g);
 
 }  // namespace qv

@@ -9,7 +9,6 @@
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "platform/chama.h"
 #include "platform/textos.h"
 
 #include <cctype>
@@ -22,11 +21,9 @@ constexpr int kTentativasDownload = 3;
 constexpr int kEsperaDownloadMs = 3000;
 
 // The symbol has local history, or the download window brought it.
-bool ObtemHistorico(EstadoJanelaGrafico& e, const std::string& simbolo, const GanchosControles& g) {
+bool ObtemHistorico(EstadoJanelaGrafico& e, const std::string& simbolo, const ServicosControles& g) {
   const std::string base = SimboloSemDolar(simbolo);
-  const bool tem = g.temHistorico ? g.temHistorico(base) : TemHistoricoLocal(base, e.valores.periodo);
-  if (tem) return true;
-  if (!g.baixaHistorico) return false;
+  if (g.temHistorico(base, e.valores.periodo)) return true;
   const std::string pedido = simbolo + "-" + std::string(TextoPeriodo(e.valores.periodo)) + "@" + e.zoom +
                              "\xC2\xA3" + e.valores.intervalo;
   for (int tentativa = 1; tentativa <= kTentativasDownload; ++tentativa) {
@@ -34,7 +31,7 @@ bool ObtemHistorico(EstadoJanelaGrafico& e, const std::string& simbolo, const Ga
     const RespostaDownload r = g.baixaHistorico(pedido);
     if (r == RespostaDownload::Obteve) return true;
     if (r == RespostaDownload::SemDados) return false;
-    if (tentativa < kTentativasDownload) Chama(g.esperaTentativa, kEsperaDownloadMs);
+    if (tentativa < kTentativasDownload) g.esperaTentativa(kEsperaDownloadMs);
   }
   return false;
 }
@@ -82,7 +79,7 @@ LeituraTicker LeTicker(std::string_view texto) {
   return l;
 }
 
-FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
+FimTicker AbreTicker(EstadoJanelaGrafico& e, const ServicosControles& g) {
   e.aviso.clear();
   const LeituraTicker l = LeTicker(e.valores.ticker);
   e.valores.ticker = l.texto;
@@ -94,7 +91,7 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
 
   switch (l.pedido) {
     case PedidoTicker::Carteira:
-      Chama(g.carregaCART);
+      g.carregaCART();
       return FimTicker::Nada;
 
     case PedidoTicker::Intervalo: {
@@ -109,7 +106,7 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
       e.intraHabilitado = true;
       e.rotuloPeriodo = l.intervalo;
       GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker), l.intervalo);
-      return FimDaCarga(e, CarregaPapel(e, g.carga), mostrado);
+      return FimDaCarga(e, CarregaPapel(e, g.carga()), mostrado);
     }
 
     case PedidoTicker::Periodo: {
@@ -120,7 +117,7 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
       // "D" stays in the box: on a daily chart the load takes it as the
       // request to fetch the shown symbol's history again.
       e.valores.ticker = l.periodo == Periodo::Diario ? "D" : mostrado;
-      return FimDaCarga(e, CarregaPapel(e, g.carga), mostrado);
+      return FimDaCarga(e, CarregaPapel(e, g.carga()), mostrado);
     }
 
     case PedidoTicker::Simbolo:
@@ -131,21 +128,21 @@ FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g) {
   if (!ObtemHistorico(e, simbolo, g)) {
     e.valores.ticker = e.tagTicker;
     e.aviso = simbolo + ": sem dados";
-    Chama(g.focoP);
+    g.focoP();
     return FimTicker::SemHistorico;
   }
-  const FimTicker fim = FimDaCarga(e, CarregaPapel(e, g.carga), simbolo);
+  const FimTicker fim = FimDaCarga(e, CarregaPapel(e, g.carga()), simbolo);
   if (fim != FimTicker::Carregou) return fim;
-  Chama(g.apagaObjetosTicker);
+  g.apagaObjetosTicker();
   e.objetos = LeObjetosPapel(e.tagTicker);
-  Chama(g.publicaSimbolo, e.tagTicker);
+  g.publicaSimbolo(e.tagTicker);
   if (SessaoAtual().ModoTeste != "Teste")
     GravaConfig(kAplicacao, kSecaoGrafAbertPapel, std::to_string(e.valores.janela), e.tagTicker);
   return fim;
 }
 
-void DigitaTicker(const std::string& esquerda, char32_t caractere, const GanchosControles& g) {
-  if (!g.filtraSugestoes || caractere < 32) return;
+void DigitaTicker(const std::string& esquerda, char32_t caractere, const ServicosControles& g) {
+  if (caractere < 32) return;
   std::string c;
   if (caractere < 0x80) {
     c.push_back(static_cast<char>(caractere));

@@ -44,11 +44,11 @@ enum class FimTicker {
 // local history goes to the history download (up to three tries while it
 // answers that it failed); when none brings history the chart is left as it
 // was and e.aviso says so.
-FimTicker AbreTicker(EstadoJanelaGrafico& e, const GanchosControles& g);
+FimTicker AbreTicker(EstadoJanelaGrafico& e, const ServicosControles& g);
 
 // A character typed into the box, with the text left of the caret: the
 // suggestion filter gets that text and the character in upper case.
-void DigitaTicker(const std::string& esquerda, char32_t caractere, const GanchosControles& g);
+void DigitaTicker(const std::string& esquerda, char32_t caractere, const ServicosControles& g);
 
 // The box's text changed: true when the change should run the key handler
 // (with key 0); a set lblInt tag swallows this one change and is emptied.

@@ -7,14 +7,13 @@
 //
 // What belongs to other parts of the program (the history download window,
 // drawn objects on screen, the custom-study files, the rescale and repaint,
-// the robot state) is reached through GanchosCarga; a hook left empty does
-// nothing.
+// the robot state) is reached through ServicosCarga, which the window
+// implements (tests put fakes).
 #include "chart/serie_barras.h"
 #include "chart/valores_grafico.h"
 #include "chart/visao_grafico.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,17 +117,19 @@ struct EstadoJanelaGrafico {
 };
 
 // The services of other parts of the program that a load calls.
-struct GanchosCarga {
-  std::function<void()> limpaEstPers;       // custom-study temporary files and results
-  std::function<void()> apagaObjetos;       // mnuApagaTudo_Click(True, 0): drawn objects of the window
-  std::function<void()> limpaEstadoRobo;    // per-bar robot orders, SentidoEnviado, the open order
-  std::function<void()> desmarcaComparativo;  // unticks mnuEstudos(2)
-  std::function<void()> descarregaInet;
+class ServicosCarga {
+ public:
+  virtual ~ServicosCarga() = default;
+  virtual void limpaEstPers() const = 0;         // custom-study temporary files and results
+  virtual void apagaObjetos() const = 0;         // mnuApagaTudo_Click(True, 0): drawn objects of the window
+  virtual void limpaEstadoRobo() const = 0;      // per-bar robot orders, SentidoEnviado, the open order
+  virtual void desmarcaComparativo() const = 0;  // unticks mnuEstudos(2)
+  virtual void descarregaInet() const = 0;
   // The history download window, shown modally: it takes the request text
   // (symbol-period@zoom£interval) and fetches the history into the databases.
-  std::function<void(const std::string& pedido)> baixaHistorico;
-  std::function<void(int ponteiro)> ponteiroMouse;  // 13 hourglass, 0 default
-  std::function<void()> maxMin;             // MaxMin(0, 0): rescale and repaint
+  virtual void baixaHistorico(const std::string& pedido) const = 0;
+  virtual void ponteiroMouse(int ponteiro) const = 0;  // 13 hourglass, 0 default
+  virtual void maxMin() const = 0;               // MaxMin(0, 0): rescale and repaint
 };
 
 }  // namespace qv

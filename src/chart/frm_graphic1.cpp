@@ -167,7 +167,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
   CriaBarraTitulo();
-  LigaGanchos();
+  LigaServicos();
 
   const Sessao& s = SessaoAtual();
   if (slot_ == 1 && s.NumJanela > 1 && s.JanWidth > 0 && s.JanHeight > 0)
@@ -395,12 +395,14 @@ void frmGraphic1::CriaCabecalho() {
   tbrFerr->installEventFilter(this);
 }
 
-void frmGraphic1::LigaGanchos() {
+void frmGraphic1::LigaServicos() {
   pintura_.estudosTendencia = &estudosTendencia_;
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
   legendas_.estudos = &dadosLegendas_;
-  LigaLegendas(pintura_, legendas_);
+  pintura_.servicos = &pinturaJanela_;
+  // The pane studies are the program's; a window outside it paints none.
+  if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart
@@ -413,65 +415,6 @@ void frmGraphic1::LigaGanchos() {
                             .count());
     if (LinkDoProcesso().Ocioso()) timerPlanilhas_->stop();
   });
-  auto ponteiro = [this](int p) {
-    if (p == 0)
-      unsetCursor();
-    else
-      setCursor(Qt::WaitCursor);
-  };
-  pintura_.ganchos.PosicionaControles = [this](ContextoPintura& c) { PosicionaBotaoAuto(c); };
-  // The support database stays open over the bar loop.
-  pintura_.ganchos.ConSup = [](ContextoPintura&) { ConSup(); };
-  pintura_.ganchos.FechaSup = [](ContextoPintura&) { FechaSup(); };
-  // A weekly or monthly paint asks for the live update once it is drawn.
-  pintura_.ganchos.AtualizaCotacao = [this] { AtualizaCotacaoJanela(); };
-  ganchosVisao_.displayGrap = [this](double& maximo) { PintaP(maximo); };
-  ganchosVisao_.ponteiroMouse = ponteiro;
-  ganchosVisao_.buscaEmCurso = [this] { return estado_.buscaEmCurso; };
-  ganchosVisao_.focoGrafico = [this] { P->setFocus(); };
-  ganchosVisao_.carregaPapel = [this] { CarregaPapel(); };
-
-  GanchosCarga& c = ganchos_.carga;
-  // What a load clears in the subsystems around the chart.
-  c.limpaEstPers = [this] {
-    if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->LimpaEstPers(estado_.valores.janela);
-  };
-  c.apagaObjetos = [this] {
-    if (ServicoDesenhosJanela* s = ServicosDaJanelaGrafico().desenhos) s->ApagaObjetos(estado_.valores.janela);
-  };
-  c.limpaEstadoRobo = [this] { pintura_.guardas->ZeraNaCarga(); };
-  c.desmarcaComparativo = [] {
-    if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->DesmarcaComparativo();
-  };
-  // The window's transfer control starts afresh, its proxy choice with it.
-  c.descarregaInet = [] { InetGrafico() = ControleInet{}; };
-  c.ponteiroMouse = ponteiro;
-  c.maxMin = [this] { MaxMin(0, 0); };
-  c.baixaHistorico = [this](const std::string& pedido) {
-    if (BaixaHistorico(pedido) != RespostaDownload::Obteve)
-      estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
-  };
-  ganchos_.focoP = [this] { P->setFocus(); };
-  ganchos_.removeGrade = [this] { mnuRemoverLG_Click(); };
-  ganchos_.publicaSimbolo = [this](const std::string& simbolo) { PublicaSimbolo(simbolo); };
-  // The price pane's picture is drawn for its size: a new layout paints it
-  // again at once, so that no part of it is left clipped or blank.
-  ganchos_.organizaPaineis = [this] {
-    OrganizaPaineis();
-    MaxMin(0, 0);
-  };
-  ganchos_.zoomEnter = [this] {
-    int k = kTeclaEnter;
-    txtDias_KeyPress(k);
-  };
-  ganchos_.baixaHistorico = [](const std::string& pedido) { return BaixaHistorico(pedido); };
-  ganchos_.esperaTentativa = EsperaComEventos;
-  ganchos_.pergunta = [](const std::string& titulo, const std::string& texto) {
-    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
-  };
-  ganchos_.avisa = [](const std::string& titulo, const std::string& texto) {
-    DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
-  };
 }
 
 void frmGraphic1::MostraEstado() {
@@ -526,12 +469,12 @@ void frmGraphic1::DepoisDaCarga() {
 }
 
 void frmGraphic1::CarregaPapel() {
-  qv::CarregaPapel(estado_, ganchos_.carga);
+  qv::CarregaPapel(estado_, carga_);
   DepoisDaCarga();
 }
 
 void frmGraphic1::MaxMin(int Cima, int Baixo) {
-  qv::MaxMin(estado_, Cima, Baixo, ganchosVisao_);
+  qv::MaxMin(estado_, Cima, Baixo, visao_);
 }
 
 // ---------------------------------------------------------------------------
@@ -545,11 +488,11 @@ void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
     // shown; a symbol, for its bars in the period shown.
     const bool mudaPeriodo = l.pedido == PedidoTicker::Periodo || l.pedido == PedidoTicker::Intervalo;
     const std::string simbolo = l.pedido == PedidoTicker::Simbolo ? l.texto : SimboloMostrado();
-    CargaPedida(mudaPeriodo ? l.periodo : estado_.valores.periodo, simbolo, [this] { AbreTicker(estado_, ganchos_); });
+    CargaPedida(mudaPeriodo ? l.periodo : estado_.valores.periodo, simbolo, [this] { AbreTicker(estado_, controles_); });
   } else if (KeyAscii >= 32) {
     const QString texto = txtTicker->currentText();
     const int caret = txtTicker->lineEdit()->cursorPosition();
-    DigitaTicker(S(texto.left(caret)), static_cast<char32_t>(KeyAscii), ganchos_);
+    DigitaTicker(S(texto.left(caret)), static_cast<char32_t>(KeyAscii), controles_);
   }
 }
 
@@ -565,14 +508,14 @@ void frmGraphic1::cboPeriodo_Click() {
   const Periodo pedido = static_cast<Periodo>(std::clamp(cboPeriodo->currentIndex(), 0, 3));
   CargaPedida(pedido, SimboloMostrado(), [this, pedido] {
     estado_.valores.periodo = pedido;
-    ClicaPeriodo(estado_, ganchos_);
+    ClicaPeriodo(estado_, controles_);
   });
 }
 
 void frmGraphic1::cboIntra_Click() {
   estado_.aviso.clear();
   CargaPedida(estado_.valores.periodo, SimboloMostrado(),
-              [this] { ClicaIntervalo(estado_, S(cboIntra->currentText()), ganchos_); });
+              [this] { ClicaIntervalo(estado_, S(cboIntra->currentText()), controles_); });
 }
 
 void frmGraphic1::cboIntra_KeyPress(int& KeyAscii) {
@@ -583,18 +526,18 @@ void frmGraphic1::optPeriodo_Click(int Index) {
   estado_.aviso.clear();
   if (Index < 0 || Index > 3) return;
   CargaPedida(static_cast<Periodo>(Index), SimboloMostrado(),
-              [this, Index] { ClicaBotaoPeriodo(estado_, Index, ganchos_); });
+              [this, Index] { ClicaBotaoPeriodo(estado_, Index, controles_); });
 }
 
 void frmGraphic1::chkLog2_Click() {
-  ClicaLog(estado_, chkLog2->isChecked(), ganchos_);
+  ClicaLog(estado_, chkLog2->isChecked(), controles_);
   MostraEstado();
 }
 
 void frmGraphic1::chkMegaHist_Click() {
   estado_.aviso.clear();
   CargaPedida(estado_.valores.periodo, SimboloMostrado(),
-              [this] { ClicaMegaHist(estado_, chkMegaHist->isChecked(), ganchos_); });
+              [this] { ClicaMegaHist(estado_, chkMegaHist->isChecked(), controles_); });
 }
 
 void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga) {
@@ -609,32 +552,32 @@ void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const 
 std::string frmGraphic1::SimboloMostrado() const { return TagTicker.empty() ? std::string("IBOV") : TagTicker; }
 
 void frmGraphic1::optGraf_Click(int Index) {
-  ClicaTipoGrafico(estado_, Index, ganchos_);
+  ClicaTipoGrafico(estado_, Index, controles_);
   MostraEstado();
 }
 
 void frmGraphic1::cboAlta_Click() {
-  ClicaCor(estado_, true, S(cboAlta->currentText()), ganchos_);
+  ClicaCor(estado_, true, S(cboAlta->currentText()), controles_);
   MostraEstado();
 }
 
 void frmGraphic1::cboBaixa_Click() {
-  ClicaCor(estado_, false, S(cboBaixa->currentText()), ganchos_);
+  ClicaCor(estado_, false, S(cboBaixa->currentText()), controles_);
   MostraEstado();
 }
 
 void frmGraphic1::cboVolume_Click() {
-  ClicaVolume(estado_, cboVolume->currentIndex(), ganchos_);
+  ClicaVolume(estado_, cboVolume->currentIndex(), controles_);
   MaxMin(0, 0);
   MostraEstado();
 }
 
 void frmGraphic1::chkCursor_Click() {
-  ClicaCursor(estado_, chkCursor->isChecked(), ganchos_);
+  ClicaCursor(estado_, chkCursor->isChecked(), controles_);
   MostraEstado();
 }
 
-void frmGraphic1::chkLG_Click() { ClicaGrade(estado_, ganchos_); }
+void frmGraphic1::chkLG_Click() { ClicaGrade(estado_, controles_); }
 
 void frmGraphic1::mnuRemoverLG_Click() {
   const bool removidas = AlternaGrade(estado_.valores.janela);
@@ -650,22 +593,22 @@ void frmGraphic1::mnuRemoverLG_Click() {
 
 void frmGraphic1::txtDias_KeyPress(int& KeyAscii) {
   estado_.zoom = S(txtDias->text());
-  KeyAscii = TeclaZoom(estado_, KeyAscii, ganchosVisao_);
+  KeyAscii = TeclaZoom(estado_, KeyAscii, visao_);
   MostraEstado();
 }
 
 void frmGraphic1::P_KeyPress(int& KeyAscii) {
-  TeclaGrafico(estado_, KeyAscii, ganchosVisao_);
+  TeclaGrafico(estado_, KeyAscii, visao_);
   MostraEstado();
 }
 
 void frmGraphic1::P_KeyDown(int& KeyCode, int& Shift) {
-  TeclaBaixoGrafico(estado_, KeyCode, Shift, ganchosVisao_);
+  TeclaBaixoGrafico(estado_, KeyCode, Shift, visao_);
   MostraEstado();
 }
 
 void frmGraphic1::Timer1_Timer() {
-  TiqueTimer1(estado_, ganchosVisao_);
+  TiqueTimer1(estado_, visao_);
   if (!estado_.timer1) Timer1->stop();
   MostraEstado();
 }
@@ -741,7 +684,7 @@ void frmGraphic1::OrganizaPaineis() {
 
 void frmGraphic1::cboGraf2z_Click() {
   const bool online = SessaoAtual().ModoTeste != "Teste";
-  ClicaGraf2z(estado_, S(cboGraf2z->currentText()), online, ganchos_);
+  ClicaGraf2z(estado_, S(cboGraf2z->currentText()), online, controles_);
   MostraEstado();
 }
 

@@ -12,6 +12,7 @@
 #include "chart/coordenacao_janela_qt.h"
 #include "chart/estado_grafico.h"
 #include "chart/executa_formula.h"
+#include "chart/frm_graphic1_servicos.h"
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/organiza_paineis.h"
@@ -201,9 +202,11 @@ class frmGraphic1 : public QWidget {
   const EstadoAtualizacao& Atualizacao() const { return *atualizacao_; }
   CoordenacaoJanela* Coordenacao() const { return coordenacao_; }
   // The window's side of its plain routines, for the program's wiring check.
-  const GanchosControles& GanchosDosControles() const { return ganchos_; }
-  const GanchosVisao& GanchosDaVisao() const { return ganchosVisao_; }
-  const GanchosPintura& GanchosDaPintura() const { return pintura_.ganchos; }
+  const ServicosControles& ServicosDosControles() const { return controles_; }
+  const ServicosVisao& ServicosDaVisao() const { return visao_; }
+  const ServicosPintura& ServicosDaPintura() const { return pinturaJanela_; }
+  // What the paint of the price pane reads and leaves behind.
+  const JanelaPintura& Pintura() const { return pintura_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -212,12 +215,17 @@ class frmGraphic1 : public QWidget {
  private:
   friend class PainelGrafico;
   friend class CoordenadaGrafico;
+  friend class CargaDaJanela;
+  friend class ControlesDaJanela;
+  friend class VisaoDaJanela;
+  friend class PinturaDaJanela;
+  friend class AtualizacaoDaJanela;
   std::unique_ptr<JanelaCoordenada> CriaCoordenada();
   void SegueCargaNoTimerQM();
   void PosicionaBotaoAuto(const ContextoPintura& c);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
-  void LigaGanchos();
+  void LigaServicos();
   void SegundaEtapa();
   void DepoisDaCarga();
   void OrganizaPaineis();
@@ -262,8 +270,12 @@ class frmGraphic1 : public QWidget {
   QImage imagemP_;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
-  GanchosControles ganchos_;
-  GanchosVisao ganchosVisao_;
+  // The window as its load, header and view routines call it.
+  CargaDaJanela carga_{*this};
+  ControlesDaJanela controles_{*this, carga_};
+  VisaoDaJanela visao_{*this};
+  PinturaDaJanela pinturaJanela_{*this};
+  AtualizacaoDaJanela atualizacaoJanela_{*this};
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
 };

@@ -214,12 +214,12 @@ void frmGraphic1::MostraFraDatas() {
 }
 
 void frmGraphic1::cmdInter_Click() {
-  ClicaInter(estado_, DiaDe(dtpInicio), DiaDe(dtpFim), ganchosVisao_);
+  ClicaInter(estado_, DiaDe(dtpInicio), DiaDe(dtpFim), visao_);
   MostraEstado();
 }
 
 void frmGraphic1::chkZoom_Click() {
-  ClicaZoomMouse(estado_, chkZoom->isChecked(), DiaDe(dtpInicio), DiaDe(dtpFim), ganchosVisao_);
+  ClicaZoomMouse(estado_, chkZoom->isChecked(), DiaDe(dtpInicio), DiaDe(dtpFim), visao_);
   MostraEstado();
 }
 

@@ -70,16 +70,10 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.estrategia = &pintura_.estrategia;
   j.guardas = pintura_.guardas;
   j.acoes = &AcoesDoProcesso();
-  j.ganchos.AplicaZoomQM = [this] {
-    // The zoom box's Enter under its "QM" tag: the newest bar becomes the
-    // last one shown.
-    estado_.visao.Cf = Serie().n();
-    TeclaZoom(estado_, kTeclaEnter, ganchosVisao_);
-  };
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();
-  const ResultadoAtualizaCotacao r = qv::AtualizaCotacao(j);
+  const ResultadoAtualizaCotacao r = qv::AtualizaCotacao(j, atualizacaoJanela_);
   if (atualizacao_->Timer1 && !Timer1->isActive()) Timer1->start();
   estado_.legendaQM = atualizacao_->legendaQM;
   atualizando_ = false;

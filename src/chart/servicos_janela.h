@@ -6,14 +6,19 @@
 // the subsystem is built); the program's composition root hands them to the
 // chart windows here before any window exists, and refuses to start while
 // one is missing.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/servico_layout.h"
+#include "chart/valores_grafico.h"
 
 class QWidget;
 
 namespace qv {
+
+struct ContextoPintura;
+class ServicosPaineis;
 
 class ServicoMercadoJanela {
  public:
@@ -47,18 +52,98 @@ class ServicoSimuladorJanela {
  public:
   virtual ~ServicoSimuladorJanela() = default;
   virtual bool Aberto() = 0;  // the trade-filter simulator window holds the charts
+  virtual void ApagaSinalMLP(ContextoPintura& c) = 0;  // a paint clears the simulator's trade list
 };
 
+// The mouse tools and the drawn objects of a window (src/drawing).
 class ServicoDesenhosJanela {
  public:
   virtual ~ServicoDesenhosJanela() = default;
   virtual void ApagaObjetos(int janela) = 0;  // mnuApagaTudo_Click(True, 0) of that window
+  // mnuApagaTudo_Click with Carrega and sKeyDown True: a symbol typed in the
+  // ticker box was opened.
+  virtual void ApagaObjetosTicker(int janela) = 0;
+  virtual void EscondeCursor(int janela) = 0;  // crosshair lines and readout boxes hidden
+  virtual void LeituraBarra(int janela) = 0;   // readout of bar Cf and its variation in the header
+  // Esc on the price pane: the text, trend-line, horizontal-line and
+  // Fibonacci tools unticked, their header images and rubber-band lines
+  // hidden, Reta off, MarcarRetas.
+  virtual void DesarmaFerramentas(int janela) = 0;
+  // The paint's drawn objects: on the price pane, and on auxiliary pane `slot`.
+  virtual void DesenhaObjetos(ContextoPintura& c) = 0;
+  virtual void DesenhaObjetosOsc(ContextoPintura& c, int slot) = 0;
+};
+
+// The menu container's run-time lists and the chart commands (src/menus).
+class ServicoComandosJanela {
+ public:
+  virtual ~ServicoComandosJanela() = default;
+  // FiltraSugestoes: the suggestion list follows the text typed so far.
+  virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
+  // The window's keyboard shortcuts (TeclaFuncao).
+  virtual void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) = 0;
+};
+
+// The on-demand history of the market windows (src/market).
+class ServicoConsultaJanela {
+ public:
+  virtual ~ServicoConsultaJanela() = default;
+  // Whether the symbol has history to open in that period.
+  virtual bool TemHistorico(const std::string& simbolo, Periodo periodo) = 0;
+};
+
+// Study selection and the automatic studies of a window (src/studies).
+class ServicoEstudosJanela {
+ public:
+  virtual ~ServicoEstudosJanela() = default;
+  virtual void cboGraf2_Click(int janela) = 0;  // the auxiliary chart follows the layout box
+  // While the comparative chart (mnuEstudos(2)) is ticked: the number after
+  // "|" in Compara (0 when there is none). Nothing while it is not ticked.
+  virtual std::optional<int> Comparativo(int janela) = 0;
+  // The automatic price-pane studies of a paint.
+  virtual void AnaliseAutomatica(ContextoPintura& c) = 0;
+  virtual void MarcaTopoFundo(ContextoPintura& c) = 0;
+  virtual void DesenhaCanais(ContextoPintura& c) = 0;
+  virtual void TracaLinhasTendencia(ContextoPintura& c) = 0;
+};
+
+// The robot panel painted on the chart (src/strategy).
+class ServicoRoboJanela {
+ public:
+  virtual ~ServicoRoboJanela() = default;
+  virtual void DesenhaPainelRobo(ContextoPintura& c) = 0;
+};
+
+// The order book's open orders drawn on the chart (src/trading).
+class ServicoOrdensJanela {
+ public:
+  virtual ~ServicoOrdensJanela() = default;
+  virtual void OrdsGraf(ContextoPintura& c) = 0;
+};
+
+// The last-price polling of the live links (subsystem 24): its marker on the
+// newest bar. The feeds folder lies below the chart, so this service is
+// implemented with the chart until the live links grow a folder above it.
+class ServicoLigacoesJanela {
+ public:
+  virtual ~ServicoLigacoesJanela() = default;
+  virtual void DesenhaUltimoPreco(ContextoPintura& c) = 0;
+};
+
+// The portfolio (src/portfolio).
+class ServicoCarteiraJanela {
+ public:
+  virtual ~ServicoCarteiraJanela() = default;
+  virtual void CarregaCART(int janela) = 0;  // portfolio texts typed in the ticker box
 };
 
 class ServicoEstudosPersJanela {
  public:
   virtual ~ServicoEstudosPersJanela() = default;
   virtual void LimpaEstPers(int janela) = 0;  // temporary files and results of the window's custom studies
+  // Runs the named custom study (caption without ": ") in the pane slot; it
+  // may move the study to the price pane by setting the slot to 3.
+  virtual void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) = 0;
 };
 
 struct ServicosJanelaGrafico {
@@ -68,6 +153,16 @@ struct ServicosJanelaGrafico {
   ServicoSimuladorJanela* simulador = nullptr;
   ServicoDesenhosJanela* desenhos = nullptr;
   ServicoEstudosPersJanela* estudosPers = nullptr;
+  ServicoComandosJanela* comandos = nullptr;
+  ServicoConsultaJanela* consulta = nullptr;
+  ServicoEstudosJanela* estudos = nullptr;
+  ServicoCarteiraJanela* carteira = nullptr;
+  ServicoRoboJanela* robo = nullptr;
+  ServicoOrdensJanela* ordens = nullptr;
+  ServicoLigacoesJanela* ligacoes = nullptr;
+  // The studies painted in the panes (oscillators, custom studies,
+  // composites, gaps, the combined strategy).
+  const ServicosPaineis* paineis = nullptr;
 };
 
 // The services of this process's chart windows.

@@ -1,5 +1,4 @@
 #include "chart/visao_escala.h"
-#include "platform/chama.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,21 +30,19 @@ std::span<const double> SerieVolume(const SerieBarras& s, int indice) {
   }
 }
 
-void Escala(EstadoJanelaGrafico& e, int Cima, int Baixo, const GanchosVisao& g) {
+void Escala(EstadoJanelaGrafico& e, int Cima, int Baixo, const ServicosVisao& g) {
   VisaoGrafico& v = e.visao;
   const SerieBarras& s = e.serie;
   const int n = s.n();
 
-  if (g.comparativo) {
-    if (const std::optional<int> k = g.comparativo()) {
-      if (*k > v.Dias) {
-        v.Dias = *k;
-        e.zoom = std::to_string(*k);
-        v.Co = std::max(n - *k, 0);  // more bars than loaded: from bar 1
-        v.ZZ = false;
-      }
-      v.MaxConta = v.MinConta = v.CimaBaixo = 0;
+  if (const std::optional<int> k = g.comparativo()) {
+    if (*k > v.Dias) {
+      v.Dias = *k;
+      e.zoom = std::to_string(*k);
+      v.Co = std::max(n - *k, 0);  // more bars than loaded: from bar 1
+      v.ZZ = false;
     }
+    v.MaxConta = v.MinConta = v.CimaBaixo = 0;
   }
 
   if (v.ZZ) v.Co = 0;
@@ -99,21 +96,21 @@ void Escala(EstadoJanelaGrafico& e, int Cima, int Baixo, const GanchosVisao& g) 
   v.Fator = v.Maximo - v.Minimo > 0 ? 100 / (v.Maximo - v.Minimo) : 100;
   v.InicioEmCurso = false;
 
-  Chama(g.displayGrap, v.Maximo);
+  g.displayGrap(v.Maximo);
 }
 
 }  // namespace
 
-void MaxMin(EstadoJanelaGrafico& e, int Cima, int Baixo, const GanchosVisao& g) {
+void MaxMin(EstadoJanelaGrafico& e, int Cima, int Baixo, const ServicosVisao& g) {
   try {
-    Chama(g.ponteiroMouse, kPonteiroAmpulheta);
+    g.ponteiroMouse(kPonteiroAmpulheta);
     Escala(e, Cima, Baixo, g);
   } catch (...) {
     // A failing paint or hook leaves the scale as computed; nothing reaches
     // the caller.
   }
   try {
-    Chama(g.ponteiroMouse, kPonteiroPadrao);
+    g.ponteiroMouse(kPonteiroPadrao);
   } catch (...) {
   }
 }

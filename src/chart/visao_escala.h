@@ -9,11 +9,10 @@
 //
 // Everything outside the view (the paint, the mouse pointer, the comparative
 // chart menu, the window's focus, the drawing tools, the shortcut
-// dispatcher, the load of deeper history) is reached through GanchosVisao; a
-// hook left empty does nothing.
+// dispatcher, the load of deeper history) is reached through ServicosVisao,
+// which the window implements.
 #include "chart/estado_grafico.h"
 
-#include <functional>
 #include <optional>
 
 namespace qv {
@@ -22,25 +21,27 @@ namespace qv {
 inline constexpr int kPonteiroPadrao = 0;
 inline constexpr int kPonteiroAmpulheta = 11;
 
-struct GanchosVisao {
+class ServicosVisao {
+ public:
+  virtual ~ServicosVisao() = default;
   // DisplayGrap with the window's own Maximo, by reference.
-  std::function<void(double& maximo)> displayGrap;
-  std::function<void(int ponteiro)> ponteiroMouse;  // kPonteiroAmpulheta while busy, then kPonteiroPadrao
+  virtual void displayGrap(double& maximo) const = 0;
+  virtual void ponteiroMouse(int ponteiro) const = 0;  // kPonteiroAmpulheta while busy, then kPonteiroPadrao
   // While the comparative chart (mnuEstudos(2)) is ticked: the number after
-  // "|" in Compara (0 when there is none). Empty while it is not ticked.
-  std::function<std::optional<int>()> comparativo;
+  // "|" in Compara (0 when there is none). Nothing while it is not ticked.
+  virtual std::optional<int> comparativo() const = 0;
   // A strategy search or the trade-filter simulator holds the chart.
-  std::function<bool()> buscaEmCurso;
-  std::function<void()> focoGrafico;         // keyboard focus to the price pane P
+  virtual bool buscaEmCurso() const = 0;
+  virtual void focoGrafico() const = 0;         // keyboard focus to the price pane P
   // Esc on the price pane: untick the text, trend-line, horizontal-line and
   // Fibonacci tools, hide their header images and rubber-band lines, Reta
   // off, MarcarRetas.
-  std::function<void()> desarmaFerramentas;
+  virtual void desarmaFerramentas() const = 0;
   // The window's keyboard shortcuts (TeclaFuncao), with the Shift, Alt and
   // Ctrl flags of the key's shift mask.
-  std::function<void(int keyCode, bool shift, bool alt, bool ctrl)> teclaFuncao;
+  virtual void teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const = 0;
   // CarregaPapel again, for the whole daily history.
-  std::function<void()> carregaPapel;
+  virtual void carregaPapel() const = 0;
 };
 
 // The rescale. Cima / Baixo non-zero (true is -1) take one scale step up /
@@ -62,6 +63,6 @@ struct GanchosVisao {
 //
 // Then the paint, with the busy pointer; the first run clears InicioEmCurso.
 // Nothing reaches the caller.
-void MaxMin(EstadoJanelaGrafico& estado, int Cima, int Baixo, const GanchosVisao& ganchos = {});
+void MaxMin(EstadoJanelaGrafico& estado, int Cima, int Baixo, const ServicosVisao& servicos);
 
 }  // namespace qv

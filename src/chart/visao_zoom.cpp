@@ -3,7 +3,6 @@
 #include "chart/chaves_grafico.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-#include "platform/chama.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ namespace {
 // Dias is a 16-bit count where the layouts and the other windows read it.
 constexpr int kDiasMaximo = 32767;
 
-bool EmBusca(const GanchosVisao& g) { return g.buscaEmCurso && g.buscaEmCurso(); }
+bool EmBusca(const ServicosVisao& g) { return g.buscaEmCurso(); }
 
 // The whole part of a number typed in the zoom box, within the 16-bit range.
 std::optional<int> LeContagem(std::string_view texto) {
@@ -32,7 +31,7 @@ int ContagemPreferida() {
 
 // The last `contagem` bars: Cf = n, Co = n - contagem; a view of at least n
 // bars starts at bar 1 (the rescale sets Co = 1 and ZZ).
-void MostraUltimas(EstadoJanelaGrafico& e, int contagem, const GanchosVisao& g) {
+void MostraUltimas(EstadoJanelaGrafico& e, int contagem, const ServicosVisao& g) {
   VisaoGrafico& v = e.visao;
   const int n = e.serie.n();
   v.Cf = n;
@@ -69,7 +68,7 @@ int PassoZoomMenos(int dias, int n) {
   return std::min((dias * 10 + 8) / 9, n);
 }
 
-bool AplicaZoom(EstadoJanelaGrafico& e, const GanchosVisao& g) {
+bool AplicaZoom(EstadoJanelaGrafico& e, const ServicosVisao& g) {
   if (EmBusca(g)) return false;
   int contagem = LeContagem(e.zoom).value_or(ContagemPreferida());
   if (contagem <= 0) contagem = 1;
@@ -80,7 +79,7 @@ bool AplicaZoom(EstadoJanelaGrafico& e, const GanchosVisao& g) {
   // close test of the stored arrays holds whenever the rest does.
   if (contagem >= n && contagem > 1 && e.megaHist && e.valores.periodo == Periodo::Diario &&
       e.tagLblDias.empty() && e.serie.Fech(n > 753 ? 0 : n + 1) == 0) {
-    Chama(g.carregaPapel);
+    g.carregaPapel();
     // Once per load: the next load clears the tag again.
     e.tagLblDias.assign(1, '1');
   }
@@ -88,11 +87,11 @@ bool AplicaZoom(EstadoJanelaGrafico& e, const GanchosVisao& g) {
   return true;
 }
 
-int TeclaZoom(EstadoJanelaGrafico& e, int KeyAscii, const GanchosVisao& g) {
+int TeclaZoom(EstadoJanelaGrafico& e, int KeyAscii, const ServicosVisao& g) {
   switch (KeyAscii) {
     case kTeclaMais:
     case kTeclaMenos:
-      Chama(g.focoGrafico);
+      g.focoGrafico();
       TeclaGrafico(e, KeyAscii, g);
       return 0;
     case kTeclaEnter:
@@ -103,7 +102,7 @@ int TeclaZoom(EstadoJanelaGrafico& e, int KeyAscii, const GanchosVisao& g) {
   }
 }
 
-void TeclaGrafico(EstadoJanelaGrafico& e, int KeyAscii, const GanchosVisao& g) {
+void TeclaGrafico(EstadoJanelaGrafico& e, int KeyAscii, const ServicosVisao& g) {
   switch (KeyAscii) {
     case kTeclaMais:
     case kTeclaMenos: {
@@ -115,14 +114,14 @@ void TeclaGrafico(EstadoJanelaGrafico& e, int KeyAscii, const GanchosVisao& g) {
       return;
     }
     case kTeclaEsc:
-      Chama(g.desarmaFerramentas);
+      g.desarmaFerramentas();
       return;
     default:
       return;
   }
 }
 
-bool RolaGrafico(EstadoJanelaGrafico& e, int sentido, const GanchosVisao& g) {
+bool RolaGrafico(EstadoJanelaGrafico& e, int sentido, const ServicosVisao& g) {
   VisaoGrafico& v = e.visao;
   const int n = e.serie.n();
   if (v.Dias < 1 || sentido == 0) return false;
@@ -144,8 +143,8 @@ bool RolaGrafico(EstadoJanelaGrafico& e, int sentido, const GanchosVisao& g) {
   return true;
 }
 
-void TeclaBaixoGrafico(EstadoJanelaGrafico& e, int KeyCode, int Shift, const GanchosVisao& g) {
-  Chama(g.teclaFuncao, KeyCode, (Shift & kMascaraShift) != 0, (Shift & kMascaraAlt) != 0,
+void TeclaBaixoGrafico(EstadoJanelaGrafico& e, int KeyCode, int Shift, const ServicosVisao& g) {
+  g.teclaFuncao(KeyCode, (Shift & kMascaraShift) != 0, (Shift & kMascaraAlt) != 0,
         (Shift & kMascaraCtrl) != 0);
   if (Shift == kMascaraShift) {
     VisaoGrafico& v = e.visao;
@@ -162,10 +161,10 @@ void TeclaBaixoGrafico(EstadoJanelaGrafico& e, int KeyCode, int Shift, const Gan
       default: break;
     }
   }
-  Chama(g.focoGrafico);
+  g.focoGrafico();
 }
 
-bool TiqueTimer1(EstadoJanelaGrafico& e, const GanchosVisao& g) {
+bool TiqueTimer1(EstadoJanelaGrafico& e, const ServicosVisao& g) {
   if (EmBusca(g)) return false;
   e.timer1 = false;
   const int n = e.serie.n();

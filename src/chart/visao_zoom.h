@@ -37,33 +37,33 @@ int PassoZoomMenos(int dias, int n);
 // ticked, daily period, lblDias' tag empty: the tag is then set so that it
 // happens once per load), then shows the last `count` bars and rescales.
 // Does nothing while a search holds the chart (false).
-bool AplicaZoom(EstadoJanelaGrafico& estado, const GanchosVisao& ganchos);
+bool AplicaZoom(EstadoJanelaGrafico& estado, const ServicosVisao& ganchos);
 
 // txtDias_KeyPress: "+" and "-" give the price pane the focus and zoom one
 // step (the key is consumed: 0 comes back); Enter applies the box; other
 // keys come back as they are.
-int TeclaZoom(EstadoJanelaGrafico& estado, int KeyAscii, const GanchosVisao& ganchos);
+int TeclaZoom(EstadoJanelaGrafico& estado, int KeyAscii, const ServicosVisao& ganchos);
 
 // P_KeyPress: "+" / "-" zoom one step through AplicaZoom; Esc disarms the
 // drawing tools.
-void TeclaGrafico(EstadoJanelaGrafico& estado, int KeyAscii, const GanchosVisao& ganchos);
+void TeclaGrafico(EstadoJanelaGrafico& estado, int KeyAscii, const ServicosVisao& ganchos);
 
 // P_KeyDown: the shortcut dispatcher first, then with Shift alone: Left /
 // Right scroll (RolaGrafico), Up / Down one scale step, 0 resets the scale
 // steps and Linka; the price pane takes the focus.
-void TeclaBaixoGrafico(EstadoJanelaGrafico& estado, int KeyCode, int Shift, const GanchosVisao& ganchos);
+void TeclaBaixoGrafico(EstadoJanelaGrafico& estado, int KeyCode, int Shift, const ServicosVisao& ganchos);
 
 // Shift+Left (sentido < 0) / Shift+Right (sentido > 0): moves the view by
 // one bar while Quorvex\Pref\DireitaEsquerda holds a value, else by a fifth
 // of Dias (whole part, at least 1). Left does nothing when Co would reach 0;
 // Right stops with the newest bar last and does nothing once there. True
 // when the view moved (and was rescaled).
-bool RolaGrafico(EstadoJanelaGrafico& estado, int sentido, const GanchosVisao& ganchos);
+bool RolaGrafico(EstadoJanelaGrafico& estado, int sentido, const ServicosVisao& ganchos);
 
 // Timer1's tick, the deferred zoom: nothing while a search holds the chart
 // (the timer stays on, false); else the timer goes off, the box gets a valid
 // count (not a number: 200; above n: n; not above 0: 1) and the last `count`
 // bars are shown and rescaled.
-bool TiqueTimer1(EstadoJanelaGrafico& estado, const GanchosVisao& ganchos);
+bool TiqueTimer1(EstadoJanelaGrafico& estado, const ServicosVisao& ganchos);
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
-// The drawn objects' side of a chart window: what a load asks of them.
-// Drawing tools and their objects are not built yet; a load has nothing of
-// theirs to clear.
+// The mouse tools and drawn objects of a chart window. Neither the tools nor
+// the objects are built yet: there is no crosshair, readout, armed tool or
+// object of theirs to hide, clear or paint.
 #include "chart/servicos_janela.h"
 
 namespace qv {
@@ -9,6 +9,12 @@ namespace qv {
 class DesenhosDaJanela : public ServicoDesenhosJanela {
  public:
   void ApagaObjetos(int janela) override;
+  void ApagaObjetosTicker(int janela) override;
+  void EscondeCursor(int janela) override;
+  void LeituraBarra(int janela) override;
+  void DesarmaFerramentas(int janela) override;
+  void DesenhaObjetos(ContextoPintura& c) override;
+  void DesenhaObjetosOsc(ContextoPintura& c, int slot) override;
 };
 
 }  // namespace qv

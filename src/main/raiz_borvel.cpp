@@ -8,6 +8,7 @@
 #include "chart/executor_acoes_qt.h"
 #include "chart/frm_graphic1.h"
 #include "chart/servicos_janela.h"
+#include "chart/servicos_pendentes.h"
 #include "common/navegador.h"
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
@@ -20,8 +21,10 @@
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
+#include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
+#include "menus/comandos_janela.h"
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
 #include "simulator/simulador_janela.h"
@@ -96,6 +99,14 @@ struct RaizBorvel::Servicos {
   SimuladorDaJanela simulador;
   DesenhosDaJanela desenhos;
   EstudosPersDaJanela estudosPers;
+  ComandosDaJanela comandos;
+  ConsultaDaJanela consulta;
+  EstudosPendentes estudos;
+  CarteiraPendente carteira;
+  RoboPendente robo;
+  OrdensPendentes ordens;
+  LigacoesPendentes ligacoes;
+  PaineisPendentes paineis;
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;
@@ -115,6 +126,14 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.simulador = &s_->simulador;
   janela.desenhos = &s_->desenhos;
   janela.estudosPers = &s_->estudosPers;
+  janela.comandos = &s_->comandos;
+  janela.consulta = &s_->consulta;
+  janela.estudos = &s_->estudos;
+  janela.carteira = &s_->carteira;
+  janela.robo = &s_->robo;
+  janela.ordens = &s_->ordens;
+  janela.ligacoes = &s_->ligacoes;
+  janela.paineis = &s_->paineis;
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);
   DefineProgramaDoBanco(&s_->banco);

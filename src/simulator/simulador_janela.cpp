@@ -3,5 +3,6 @@
 namespace qv {
 
 bool SimuladorDaJanela::Aberto() { return false; }
+void SimuladorDaJanela::ApagaSinalMLP(ContextoPintura& /*c: no trade list yet*/) {}
 
 }  // namespace qv

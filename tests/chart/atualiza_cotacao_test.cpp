@@ -1,4 +1,5 @@
 #include "chart/atualiza_cotacao.h"
+#include "chart/pintura_falsa.h"
 
 #include "common/embaralha.h"
 #include "common/sessao.h"
@@ -59,7 +60,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.valores = &valores_;
     janela_.estado = &estado_;
     janela_.acoes = &acoes_;
-    janela_.ganchos.AplicaZoomQM = [this] { ++zooms_; };
+    servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
   }
   void TearDown() override {
     relogio_.Avanca(5000);
@@ -81,6 +82,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
   JanelaAtualizacao janela_;
+  teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
 };
 
@@ -111,7 +113,7 @@ TEST_F(AtualizaCotacaoTeste, DailyReplyReplacesAppendsRefusesAndStoresRows) {
   srv_.Responde("/cotacoes/libera.asp", Corpo("PETR4_20160320_D_1000000000_10_2000_20160318AB#"));
   estado_.Timer1 = true;
 
-  const ResultadoAtualizaCotacao r = AtualizaCotacao(janela_);
+  const ResultadoAtualizaCotacao r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("/cotacoes/qm.asp?P=PETR4&Tk=tok&C=123&I=Diário15&UC=20160311"), std::string::npos)
       << r.pedido;
@@ -157,7 +159,7 @@ TEST_F(AtualizaCotacaoTeste, LiveBarOfADailyChartFollowsTheNewestHead) {
                           Corpo("15/03/16 10:06:30|2300|2350|2360|2290|1200|12|2845000|@"),
                           Corpo("15/03/16 10:04:00|2300|2300|2360|2290|1|1|1|@"),  // older than cached
                           Corpo("Sem cotacao")});
-  auto r = AtualizaCotacao(janela_);
+  auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:05:00");
@@ -166,17 +168,17 @@ TEST_F(AtualizaCotacaoTeste, LiveBarOfADailyChartFollowsTheNewestHead) {
   EXPECT_EQ(estado_.corON, kCorVerde);
   EXPECT_EQ(LeConfig("Quorvex", "DataN", "2-1"), "20160314") << "the live bar's day before";
 
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_NE(r.pedido.find("&I=Diário&UC=20160314"), std::string::npos) << "timed newest bar: no interval";
   ASSERT_EQ(serie_.n(), 3) << "the live bar is overwritten";
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:06:30");
   EXPECT_DOUBLE_EQ(serie_.Fech(3), 23.5);
 
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::SemDados) << "the cached newer head goes first: nothing newer";
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:06:30");
 
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(serie_.n(), 3);
 }
@@ -186,7 +188,7 @@ TEST_F(AtualizaCotacaoTeste, IndexRowsAreScrambledInTheMainDatabaseAndDollarChar
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   srv_.Responde("/cotacoes/qm.asp", Corpo("15/03/16 10:05:00|1000|1000|1000|1000|1|1|1|@20160315|1000|1000|1000|"
                                           "1000|7|1|1000|@"));
-  AtualizaCotacao(janela_);
+  AtualizaCotacao(janela_, servicos_);
   ConDB("IBOV");
   const Resultado linhas =
       ConexaoDB().Consulta("SELECT Fech, Vol FROM tblCot WHERE Papel = 'IBOV' AND Data = '20160315'");
@@ -202,7 +204,7 @@ TEST_F(AtualizaCotacaoTeste, IndexRowsAreScrambledInTheMainDatabaseAndDollarChar
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   valores_.ticker = "VALE5$";
   SessaoAtual().DolarServidor = "25000";
-  AtualizaCotacao(janela_);
+  AtualizaCotacao(janela_, servicos_);
   EXPECT_DOUBLE_EQ(serie_.Fech(3), 4.0);
   EXPECT_EQ(Linhas("VALE5")[0].Texto("Fech"), "1000");
   EXPECT_EQ(srv_.Requisicoes().back().consulta.find("P=VALE5&"), 0u);
@@ -233,12 +235,12 @@ TEST_F(AtualizaCotacaoTeste, QuotePageWithoutCachedHead) {
 
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   srv_.Responde("/cotacoes/qm.asp", Corpo(pagina));
-  auto r = AtualizaCotacao(janela_);
+  auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   ASSERT_EQ(serie_.n(), 3);
   EXPECT_EQ(serie_.Data(3), "15/03/16 10:35");
   EXPECT_EQ(estado_.corQM, kCorAmarela);
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(serie_.n(), 3) << "the same page overwrites the live bar";
   EXPECT_EQ(estado_.corQM, kCorCinzaClaro);
 }
@@ -253,17 +255,17 @@ TEST_F(AtualizaCotacaoTeste, WeeklyLiveBar) {
   srv_.RespondeSequencia("/cotacoes/qm.asp", {Corpo("09/03/16 10:05|2000|2500|2600|1800|5|2|1000|@"),
                                                Corpo("14/03/16 10:05|2000|2400|2500|2000|5|2|1000|@"),
                                                Corpo("14/03/16 10:06|2000|2450|2500|2000|5|2|1000|@")});
-  AtualizaCotacao(janela_);
+  AtualizaCotacao(janela_, servicos_);
   ASSERT_EQ(serie_.n(), 2) << "same week: the loaded bar is rebuilt from its base";
   EXPECT_DOUBLE_EQ(serie_.Max(2), 26);
   EXPECT_DOUBLE_EQ(serie_.Min(2), 18);
   EXPECT_DOUBLE_EQ(serie_.Neg(2), 12);
   EXPECT_DOUBLE_EQ(serie_.Reais(2), 5010);
   EXPECT_EQ(serie_.Data(2), "07/03/16");
-  AtualizaCotacao(janela_);
+  AtualizaCotacao(janela_, servicos_);
   ASSERT_EQ(serie_.n(), 3) << "a new week opens a bar";
   EXPECT_EQ(serie_.Data(3), "14/03/16 10:05");
-  AtualizaCotacao(janela_);
+  AtualizaCotacao(janela_, servicos_);
   ASSERT_EQ(serie_.n(), 3) << "later quotes of the new week overwrite it";
   EXPECT_DOUBLE_EQ(serie_.Fech(3), 24.5);
 }
@@ -293,7 +295,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
                                           "20160315-1012|2020|2060|2060|2020|10|1|20000|@"));
   estado_.TimerAT = true;
 
-  auto r = AtualizaCotacao(janela_);
+  auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
   EXPECT_EQ(RespIntraday().rfind("AGUARDAR-", 0), 0u);
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
@@ -302,7 +304,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
   ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
 
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_TRUE(RespIntraday().empty());
   ASSERT_EQ(serie_.n(), 3);
@@ -317,7 +319,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
 
   // Slot empty again, last request moments ago: a wait marker, nothing sent.
   const size_t antes = srv_.ContaRequisicoes("/cotacoes/qm.asp");
-  r = AtualizaCotacao(janela_);
+  r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
   acoes_.ExecutaAteTerminar(5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
@@ -332,7 +334,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAs
   RespIntraday() = "PULA";
   srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000|2000|2010|2020|1990|100|2|200000|@"
                                           "20160315-1005|2010|2030|2040|2000|50|1|100000|@"));
-  const auto r = AtualizaCotacao(janela_);
+  const auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("&UC=201603151000"), std::string::npos) << "asked again for the new newest bar";
   EXPECT_EQ(r.pedido.find("&F="), std::string::npos);
@@ -348,7 +350,7 @@ TEST_F(AtualizaCotacaoTeste, OutOfViewAndNoTimeEndEarly) {
   estado_.legendaQM = "Últ Cot: x";
   estado_.Timer1 = true;
   janela_.Cf = 1;
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::ForaDeVista);
+  EXPECT_EQ(AtualizaCotacao(janela_, servicos_).fim, FimAtualizaCotacao::ForaDeVista);
   EXPECT_EQ(estado_.legendaQM, " ");
   EXPECT_TRUE(estado_.Timer1);
   EXPECT_FALSE(estado_.TimerTemp) << "nothing paused or switched";
@@ -356,7 +358,7 @@ TEST_F(AtualizaCotacaoTeste, OutOfViewAndNoTimeEndEarly) {
   janela_.Cf = 0;
   valores_.periodo = Periodo::Intraday;
   estado_.txtDados = "x";
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::SemDados);
+  EXPECT_EQ(AtualizaCotacao(janela_, servicos_).fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(estado_.txtDados, "");
   EXPECT_TRUE(estado_.Timer1);
   EXPECT_EQ(srv_.Requisicoes().size(), 0u);
@@ -366,7 +368,7 @@ TEST_F(AtualizaCotacaoTeste, SecretsStayOffOtherSchemes) {
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "https://servico.exemplo");
   for (int32_t d : {20160311, 20160314}) serie_.Acrescenta(Diaria(d, 20));
   srv_.Responde("/cotacoes/qm.asp", Corpo("15/03/16 10:05:00|2300|2345|2360|2290|1000|10|2345000|@"));
-  EXPECT_EQ(AtualizaCotacao(janela_).fim, FimAtualizaCotacao::SemDados);
+  EXPECT_EQ(AtualizaCotacao(janela_, servicos_).fim, FimAtualizaCotacao::SemDados);
   EXPECT_EQ(srv_.Requisicoes().size(), 0u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart/cache_cot.h"
 #include "chart/barras_intraday.h"
+#include "chart/rotinas_falsas.h"
 #include "carga_teste.h"
 #include "common/conversoes.h"
 #include "referencia_carga.h"
@@ -31,8 +32,8 @@ TEST(CarregaPapel, DiariaDoBancoDoPapel) {
 
   auto e = AmbienteCarga::Janela("PETR4");
   int repinturas = 0;
-  GanchosCarga g;
-  g.maxMin = [&] { ++repinturas; };
+  teste::CargaFalsa g;
+  g.f.maxMin = [&] { ++repinturas; };
   ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
   teste::ConfereSerie(e.serie, teste::Esperadas(dias));
 
@@ -76,7 +77,7 @@ TEST_P(PeriodosEOpcoes, BarrasComoOsDiasDao) {
   auto e = AmbienteCarga::Janela(c.dolar ? "PETR4$" : "PETR4", c.periodo);
   e.mnuCotad = c.correcoes;
   e.mnuDolarUlt = c.dolarUlt;
-  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
 
   auto esperadas = teste::Esperadas(dias, c.dolar ? (c.dolarUlt ? double(ultimaTaxa) : 10000.0) : 0.0);
   if (c.correcoes) teste::AjustaEsperadas(esperadas, eventos);
@@ -114,7 +115,7 @@ TEST(CarregaPapel, IbovEmbaralhadoComLinhasSemNegocio) {
                           "VALUES ('IBOV', '20101231', 'V', 'V', 'V', 'V', 'V', 'V', 'V')"));
   }
   auto e = AmbienteCarga::Janela("IBOV");
-  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
   teste::ConfereSerie(e.serie, teste::Esperadas(dias));
 }
 
@@ -156,7 +157,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
         return e;
       };
       auto primeira = janela();
-      ASSERT_EQ(CarregaPapel(primeira), FimCarga::Carregada) << primeira.avisoCarga;
+      ASSERT_EQ(CarregaPapel(primeira, teste::CargaFalsa{}), FimCarga::Carregada) << primeira.avisoCarga;
       const bool r753 = ChaveCache753(caso.periodo, caso.megaHist, caso.ticker);
       const std::string cot = LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "COT2"));
       const std::string corr = LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "CORR2"));
@@ -173,7 +174,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
       ApagaCacheSimbolo(caso.ticker);
       auto fria = janela();
       fria.megaHist = true;  // all the rows the database holds now
-      ASSERT_EQ(CarregaPapel(fria), FimCarga::Carregada) << fria.avisoCarga;
+      ASSERT_EQ(CarregaPapel(fria, teste::CargaFalsa{}), FimCarga::Carregada) << fria.avisoCarga;
 
       // Back to the first load's cache; an old row changed in the database
       // afterwards shows that the restore did not read it again.
@@ -185,7 +186,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
                               {std::to_string(primeira.serie.Dia(1))}));
       }
       auto quente = janela();
-      ASSERT_EQ(CarregaPapel(quente), FimCarga::Carregada) << quente.avisoCarga;
+      ASSERT_EQ(CarregaPapel(quente, teste::CargaFalsa{}), FimCarga::Carregada) << quente.avisoCarga;
       EXPECT_TRUE(quente.serie == fria.serie);
       EXPECT_EQ(quente.valores.chkLogTag, fria.valores.chkLogTag);
       EXPECT_NE(LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "COT2")), cot);  // extended
@@ -210,8 +211,8 @@ TEST(CarregaPapel, IntradayDoTextoGuardado) {
               "202403151015|2860|2860|2875|2855|1|1|1|");
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Intraday);
   std::vector<std::string> pedidos;
-  GanchosCarga g;
-  g.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
+  teste::CargaFalsa g;
+  g.f.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
   ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
   ASSERT_EQ(e.serie.n(), 2);
   EXPECT_EQ(e.serie.Data(1), "15/03/24 10:00");
@@ -236,7 +237,7 @@ TEST(CarregaPapel, IntradayCorrigidoPeloFechamentoOficial) {
               "202403191755|2400|2440|2460|2390|100|5|1000|@202403201000|1200|1210|1220|1190|100|5|1000|@");
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Intraday);
   e.mnuCotad = true;
-  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
   ASSERT_EQ(e.serie.n(), 2);
   // The day's official close 24.50 replaces the last bar's 24.40; factor 0.5.
   EXPECT_DOUBLE_EQ(e.serie.Fech(1), 12.25);
@@ -252,16 +253,16 @@ TEST(CarregaPapel, SemLinhasVoltaAoPapelAnteriorOuAoIbov) {
   amb.GravaDias("IBOV", ibov);
 
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Semanal);
-  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada);
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
   const SerieBarras petr4 = e.serie;
   e.valores.ticker = "XPTO3";
-  EXPECT_EQ(CarregaPapel(e), FimCarga::Carregada);
+  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
   EXPECT_EQ(e.valores.ticker, "PETR4");
   EXPECT_EQ(e.valores.periodo, Periodo::Semanal);
   EXPECT_TRUE(e.serie == petr4);
 
   auto nova = AmbienteCarga::Janela("XPTO3", Periodo::Intraday);
-  EXPECT_EQ(CarregaPapel(nova), FimCarga::Carregada);
+  EXPECT_EQ(CarregaPapel(nova, teste::CargaFalsa{}), FimCarga::Carregada);
   EXPECT_EQ(nova.valores.ticker, "IBOV");
   EXPECT_EQ(nova.valores.periodo, Periodo::Diario);
   EXPECT_FALSE(nova.intraHabilitado);
@@ -274,8 +275,8 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
     AmbienteCarga amb;
     auto e = AmbienteCarga::Janela("IBOV", Periodo::Semanal);
     int ponteiroPadrao = 0;
-    GanchosCarga g;
-    g.ponteiroMouse = [&](int p) { ponteiroPadrao += p == 0; };
+    teste::CargaFalsa g;
+    g.f.ponteiroMouse = [&](int p) { ponteiroPadrao += p == 0; };
     EXPECT_EQ(CarregaPapel(e, g), FimCarga::Desistiu);
     EXPECT_EQ(e.serie.n(), 0);
     EXPECT_EQ(e.valores.periodo, Periodo::Diario);
@@ -286,7 +287,7 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
     amb.GravaDias("IBOV", {DiaHistorico{20041229, 100, 110, 90, 105, 1, 1, 1},
                            DiaHistorico{20041230, 105, 115, 95, 110, 1, 1, 1}});
     auto e = AmbienteCarga::Janela("IBOV", Periodo::Mensal);
-    EXPECT_EQ(CarregaPapel(e), FimCarga::Carregada);
+    EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
     EXPECT_EQ(e.valores.periodo, Periodo::Diario);
     EXPECT_EQ(e.serie.n(), 2);
   }
@@ -302,7 +303,7 @@ TEST(CarregaPapel, FalhaApagaSoOCacheDoPapel) {
 
   auto e = AmbienteCarga::Janela("PETR4$");
   e.mnuDolarUlt = true;
-  EXPECT_EQ(CarregaPapel(e), FimCarga::Falhou);
+  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Falhou);
   EXPECT_EQ(e.avisoCarga, "Base do dólar inválida");
   EXPECT_EQ(e.serie.n(), 40);  // the bars built stay
   EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4$-COT2"), "");
@@ -337,7 +338,7 @@ TEST(CarregaPapel, LinhaEEventoIlegiveisSaoPuladosEAvisados) {
 
   auto e = AmbienteCarga::Janela("PETR4");
   e.mnuCotad = true;
-  ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada);
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
   ASSERT_EQ(e.serie.n(), 39);
   EXPECT_EQ(e.serie.Dia(39), dias.back().dia);  // the newer history is all there
   EXPECT_EQ(e.serie.Dia(26), dias[26].dia);
@@ -378,8 +379,8 @@ TEST(CarregaPapel, DecisaoDoDownloadDeHistorico) {
     e.mnuCotad = c.janela753;
     e.megaHist = !c.janela753;
     std::vector<std::string> pedidos;
-    GanchosCarga g;
-    g.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
+    teste::CargaFalsa g;
+    g.f.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
     EXPECT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
     if (c.pedido) {
       EXPECT_EQ(pedidos, std::vector<std::string>{c.pedido});
@@ -405,7 +406,7 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
   for (Periodo periodo : {Periodo::Diario, Periodo::Semanal}) {
     auto e = AmbienteCarga::Janela("PETR4", periodo);
     e.mnuComprVend = true;
-    ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada) << e.avisoCarga;
+    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
     for (int k = 1; k <= e.serie.n(); ++k) {
       const bool diario = periodo == Periodo::Diario;
       EXPECT_EQ(e.serie.MarcaCompra(k), diario && (k == 6 || k == 21)) << k;
@@ -421,7 +422,7 @@ TEST(CarregaPapel, BarraVivaDaCabecaGuardadaForaDeLinha) {
   for (const char* modo : {"Teste", ""}) {
     SessaoAtual().ModoTeste = modo;
     auto e = AmbienteCarga::Janela("PETR4");
-    ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada);
+    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
     if (*modo) {
       ASSERT_EQ(e.serie.n(), 2);
       EXPECT_EQ(e.serie.Data(2), "15/03/24 17:05");
@@ -445,7 +446,7 @@ TEST(CarregaPapel, AntesDaJanelaProntaSoAjustaOZoom) {
   auto e = AmbienteCarga::Janela("PETR4");
   e.pronta = false;
   e.zoom = "1";
-  EXPECT_EQ(CarregaPapel(e), FimCarga::NaoPronta);
+  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::NaoPronta);
   EXPECT_EQ(e.zoom, "120");
   EXPECT_EQ(e.visao.Dias, 120);
   EXPECT_EQ(e.tagTicker, "");
@@ -458,7 +459,7 @@ TEST(CarregaPapel, SugestaoDaCargaEmTblSugest) {
   for (int vez = 1; vez <= 2; ++vez) {
     auto e = AmbienteCarga::Janela("PETR4");
     e.mnuCotad = true;
-    ASSERT_EQ(CarregaPapel(e), FimCarga::Carregada) << e.avisoCarga;
+    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
     EXPECT_EQ(e.valores.titulo, "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - http://127.0.0.1");
   }
   ASSERT_TRUE(ConSup());

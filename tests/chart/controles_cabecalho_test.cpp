@@ -1,5 +1,6 @@
 #include "chart/controles_cabecalho.h"
 #include "chart/controles_paineis.h"
+#include "chart/rotinas_falsas.h"
 
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
@@ -15,14 +16,14 @@ std::string Pref(const char* chave) { return LeConfig("Quorvex", "Pref", chave);
 
 struct Contagem {
   int repinta = 0, foco = 0, organiza = 0, esconde = 0, leitura = 0, grade = 0;
-  GanchosControles Ganchos() {
-    GanchosControles g;
-    g.carga.maxMin = [this] { ++repinta; };
-    g.focoP = [this] { ++foco; };
-    g.organizaPaineis = [this] { ++organiza; };
-    g.escondeCursor = [this] { ++esconde; };
-    g.leituraBarra = [this] { ++leitura; };
-    g.removeGrade = [this] { ++grade; };
+  teste::ControlesFalsos Ganchos() {
+    teste::ControlesFalsos g;
+    g.cargaFalsa.f.maxMin = [this] { ++repinta; };
+    g.f.focoP = [this] { ++foco; };
+    g.f.organizaPaineis = [this] { ++organiza; };
+    g.f.escondeCursor = [this] { ++esconde; };
+    g.f.leituraBarra = [this] { ++leitura; };
+    g.f.removeGrade = [this] { ++grade; };
     return g;
   }
 };
@@ -30,7 +31,7 @@ struct Contagem {
 TEST(ControlesCabecalho, CadaCliqueGravaSuaChave) {
   PastaTemporaria pasta;
   Contagem c;
-  const GanchosControles g = c.Ganchos();
+  const teste::ControlesFalsos g = c.Ganchos();
   EstadoJanelaGrafico e;
 
   e.mnuCandlestick = true;
@@ -128,18 +129,18 @@ TEST(LayoutDePaineis, LivroELayouts) {
     e.MostraBook = c.livroAntes;
     int avisos = 0, perguntas = 0, organiza = 0, cliques = 0;
     std::string textoAviso;
-    GanchosControles g;
-    g.avisa = [&](const std::string& titulo, const std::string& texto) {
+    teste::ControlesFalsos g;
+    g.f.avisa = [&](const std::string& titulo, const std::string& texto) {
       ++avisos;
       textoAviso = titulo + ": " + texto;
     };
-    g.pergunta = [&](const std::string& titulo, const std::string&) {
+    g.f.pergunta = [&](const std::string& titulo, const std::string&) {
       ++perguntas;
       EXPECT_EQ(titulo, "Pergunta");
       return c.respostaSim;
     };
-    g.organizaPaineis = [&] { ++organiza; };
-    g.cboGraf2_Click = [&] {
+    g.f.organizaPaineis = [&] { ++organiza; };
+    g.f.cboGraf2_Click = [&] {
       ++cliques;
       EXPECT_EQ(e.graf2zTag, "Z");
     };
@@ -164,8 +165,8 @@ TEST(LayoutDePaineis, LivroELayouts) {
   EstadoJanelaGrafico e;
   e.graf2zTag = "I";
   int cliques = 0;
-  GanchosControles g;
-  g.cboGraf2_Click = [&] { ++cliques; };
+  teste::ControlesFalsos g;
+  g.f.cboGraf2_Click = [&] { ++cliques; };
   ClicaGraf2z(e, "Grande", true, g);
   EXPECT_EQ(e.graf2zDica, "Grande");
   EXPECT_EQ(e.graf2zTag, "");

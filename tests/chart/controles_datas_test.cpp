@@ -1,4 +1,5 @@
 #include "chart/controles_datas.h"
+#include "chart/rotinas_falsas.h"
 
 #include "visao_teste.h"
 
@@ -37,14 +38,14 @@ TEST(Datas, BarrasEntreDatas) {
 struct Janela {
   EstadoJanelaGrafico e;
   int pinturas = 0;
-  GanchosVisao g;
+  teste::VisaoFalsa g;
   Janela() {
     e.serie = SerieDez();
     e.visao.Co = 5;
     e.visao.Cf = 10;
     e.visao.Dias = 5;
     e.datasVisivel = true;
-    g.displayGrap = [this](double&) { ++pinturas; };
+    g.f.displayGrap = [this](double&) { ++pinturas; };
   }
 };
 

@@ -1,4 +1,5 @@
 #include "chart/controles_periodo.h"
+#include "chart/rotinas_falsas.h"
 
 #include "carga_teste.h"
 
@@ -24,15 +25,15 @@ class Periodos : public testing::Test {
   void SetUp() override {
     amb_.GravaDias("PETR4", GeraHistorico(5, 300));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    g_.carga.maxMin = [this] { ++repinturas_; };
-    g_.zoomEnter = [this] { ++zooms_; };
+    g_.cargaFalsa.f.maxMin = [this] { ++repinturas_; };
+    g_.f.zoomEnter = [this] { ++zooms_; };
     e_ = AmbienteCarga::Janela("PETR4");
-    ASSERT_EQ(CarregaPapel(e_, g_.carga), FimCarga::Carregada);
+    ASSERT_EQ(CarregaPapel(e_, g_.carga()), FimCarga::Carregada);
     nDiario_ = e_.serie.n();
     repinturas_ = 0;
   }
   AmbienteCarga amb_;
-  GanchosControles g_;
+  teste::ControlesFalsos g_;
   EstadoJanelaGrafico e_;
   int nDiario_ = 0, repinturas_ = 0, zooms_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "chart/controles_ticker.h"
+#include "chart/rotinas_falsas.h"
 
 #include "carga_teste.h"
 
@@ -56,8 +57,8 @@ TEST(LeTicker, MudancaDeTextoESugestoes) {
   EXPECT_TRUE(MudaTextoTicker(e));
 
   std::vector<std::string> filtros;
-  GanchosControles g;
-  g.filtraSugestoes = [&](const std::string& t) { filtros.push_back(t); };
+  teste::ControlesFalsos g;
+  g.f.filtraSugestoes = [&](const std::string& t) { filtros.push_back(t); };
   DigitaTicker("pe", U't', g);
   DigitaTicker("", U'\r', g);  // Enter is not a typed character
   EXPECT_EQ(filtros, std::vector<std::string>{"PET"});
@@ -75,17 +76,17 @@ class Ticker : public testing::Test {
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
     amb_.GravaDias("VALE3", GeraHistorico(4, 180));
     amb_.GravaPapel("VALE3", "VALE ON");
-    g_.carga.maxMin = [this] { ++repinturas_; };
-    g_.carga.baixaHistorico = [this](const std::string& p) { pedidosCarga_.push_back(p); };
-    g_.baixaHistorico = [this](const std::string& p) {
+    g_.cargaFalsa.f.maxMin = [this] { ++repinturas_; };
+    g_.cargaFalsa.f.baixaHistorico = [this](const std::string& p) { pedidosCarga_.push_back(p); };
+    g_.f.baixaHistorico = [this](const std::string& p) {
       pedidos_.push_back(p);
       return resposta_;
     };
-    g_.esperaTentativa = [this](int ms) { esperas_.push_back(ms); };
-    g_.publicaSimbolo = [this](const std::string& s) { publicados_.push_back(s); };
-    g_.carregaCART = [this] { ++carteiras_; };
+    g_.f.esperaTentativa = [this](int ms) { esperas_.push_back(ms); };
+    g_.f.publicaSimbolo = [this](const std::string& s) { publicados_.push_back(s); };
+    g_.f.carregaCART = [this] { ++carteiras_; };
     e_ = AmbienteCarga::Janela("PETR4");
-    ASSERT_EQ(CarregaPapel(e_, g_.carga), FimCarga::Carregada);
+    ASSERT_EQ(CarregaPapel(e_, g_.carga()), FimCarga::Carregada);
     nPetr_ = e_.serie.n();
     repinturas_ = 0;
     pedidosCarga_.clear();
@@ -97,7 +98,7 @@ class Ticker : public testing::Test {
   }
 
   AmbienteCarga amb_;
-  GanchosControles g_;
+  teste::ControlesFalsos g_;
   EstadoJanelaGrafico e_;
   int nPetr_ = 0;
   int repinturas_ = 0, carteiras_ = 0;

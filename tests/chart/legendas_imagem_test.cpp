@@ -24,7 +24,7 @@ TEST(LegendasImagem, GraficoComEstudosELegendas) {
   legendas.mnuMostrarParam = true;  // the full form: every study its legend line
   t.j.estudosTendencia = &tendencia;
   t.j.estudosVolume = &volume;
-  LigaLegendas(t.j, legendas);
+  t.servicos.f.EscreveLegendas = [&e = legendas](ContextoPintura& c) { EscreveLegendas(c, e); };
 
   t.j.grafico.serie = teste::SerieDiaria(120);
   t.Visao(40, 120);

@@ -194,7 +194,7 @@ TEST(Legendas, PinturaChamaAPassagem) {
   JanelaLegendas w;
   w.e.mnuMostrarParam = true;
   w.EstudoPersonalizado("Força", "14_0_3_0");
-  LigaLegendas(w.j, w.e);
+  w.servicos.f.EscreveLegendas = [&e = w.e](ContextoPintura& c) { EscreveLegendas(c, e); };
   w.Visao(1, 30);
   CanvasGravador tela(800, 500);
   ASSERT_TRUE(DisplayGrap(w.j, tela).pintou);

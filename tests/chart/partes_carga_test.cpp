@@ -4,6 +4,7 @@
 #include "chart/grava_sugestao.h"
 #include "chart/objetos_papel.h"
 #include "chart/titulo_grafico.h"
+#include "chart/rotinas_falsas.h"
 #include "carga_teste.h"
 
 #include <gtest/gtest.h>
@@ -205,8 +206,8 @@ TEST(CarregaPapel, NovoPapelApagaELeOsObjetos) {
   const std::string q(kSeparadorObjetos);
   GravaConfig("Quorvex", "Objetos-Texto", "VALE3-", "_" + q + "oi");
   int apagados = 0;
-  GanchosCarga g;
-  g.apagaObjetos = [&] { ++apagados; };
+  teste::CargaFalsa g;
+  g.f.apagaObjetos = [&] { ++apagados; };
   auto e = AmbienteCarga::Janela("PETR4");
   ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada);
   e.objetos.texto = {"_", "meu"};

@@ -6,6 +6,7 @@
 #include "chart/paint/estudos_compostos.h"
 #include "chart/paint/execucao_nova_barra.h"
 #include "chart/paint/vetor_oscilador.h"
+#include "chart/pintura_falsa.h"
 
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
@@ -39,6 +40,7 @@ size_t Conta(const std::string& texto, const std::string& parte) {
 // One chart window (number 2) with its paint context.
 struct Janela {
   JanelaPintura janela;
+  teste::PaineisFalsos servicos;
   EstadoSinaisGrafico estado;
   CanvasGravador canvas;
   ServicoAcoes acoes;
@@ -80,7 +82,8 @@ struct Janela {
         chamadas.push_back(std::string(nome) + "@" + std::to_string(slot));
       };
     };
-    ServicosPaineis& s = estado.servicos;
+    estado.servicos = &servicos;
+    auto& s = servicos.f;
     s.DesenhaIFR = pintor("IFR");
     s.DesenhaMomento = pintor("Momento");
     s.CalculaOBV = pintor("OBV");
@@ -612,10 +615,12 @@ namespace {
 
 struct JanelaCompleta {
   JanelaPintura janela;
+  teste::PaineisFalsos servicos;
   EstadoSinaisGrafico estado;
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
+    estado.servicos = &servicos;
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;
@@ -653,7 +658,7 @@ struct JanelaCompleta {
     // falling one.
     janela.menus.mnuEstPers[3] = {{"", false, ""}, {": Direcao", false, ""}};
     config["Quorvex|P2(3)|2-1"] = ": Direcao{[1]}";
-    estado.servicos.z2_Generico = [](ContextoPintura& c, double W, const std::string&, int& slot) {
+    servicos.f.z2_Generico = [](ContextoPintura& c, double W, const std::string&, int& slot) {
       bool comprado = false, vendido = false;
       for (int i = 1; i <= c.n(); ++i) {
         double preco = 0;

@@ -288,9 +288,9 @@ TEST(DisplayGrap, CabecalhoIntocadoNaSessaoAoVivoComABarraNova) {
 
 struct Registro {
   std::vector<std::string> passos;
-  void Liga(JanelaPintura& j) {
+  void Liga(JanelaTeste& t) {
     auto marca = [this](const char* nome) { return [this, nome](ContextoPintura&) { passos.push_back(nome); }; };
-    GanchosPintura& g = j.ganchos;
+    auto& g = t.servicos.f;
     g.ApagaSinalMLP = marca("ApagaSinalMLP");
     g.OrdsGraf = marca("OrdsGraf");
     g.PosicionaControles = marca("PosicionaControles");
@@ -316,7 +316,7 @@ TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
   t.Visao(1, 30, true);
   t.j.menus.mnuEstudos[0] = t.j.menus.mnuEstudos[7] = t.j.menus.mnuEstudos[3] = t.j.menus.mnuEstudos[4] = true;
   Registro r;
-  r.Liga(t.j);
+  r.Liga(t);
   CanvasGravador c(600, 400);
   ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
   EXPECT_EQ(r.passos, (std::vector<std::string>{
@@ -335,7 +335,7 @@ TEST(Display_Bars, OrdemDosPassosEEstudosLigados) {
   u.busca.SuprimeLogMLP = true;
   u.j.SessaoOnLine = true;
   Registro r2;
-  r2.Liga(u.j);
+  r2.Liga(u);
   CanvasGravador c2(600, 400);
   DisplayGrap(u.j, c2);
   EXPECT_EQ(r2.passos, (std::vector<std::string>{"OrdsGraf", "PosicionaControles", "ConSup", "DesenhaPainelRobo",
@@ -355,7 +355,7 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   t.j.sinais.contadores = {3, 3, 3, 3, 3};
   t.j.sinais.marcas.assign(5, 1);
   bool vistoNaPintura = true;
-  t.j.ganchos.DesenhaPainelRobo = [&](ContextoPintura& c) {
+  t.servicos.f.DesenhaPainelRobo = [&](ContextoPintura& c) {
     vistoNaPintura = c.j.estrategia.ListaSinais.empty() && !c.comprado && !c.vendido;
   };
   CanvasGravador c(600, 400);
@@ -377,7 +377,7 @@ TEST(Display_Bars, BuscaEmListaPintaCadaPassoUmaVez) {
   t.busca.IdOtimizacao = "B1";
   t.config[JanelaTeste::Chave("TarimbaID", "B1", "Ni")] = "3";
   Registro r;
-  r.Liga(t.j);
+  r.Liga(t);
 
   CanvasGravador c1(600, 400);
   DisplayGrap(t.j, c1);
@@ -413,7 +413,7 @@ TEST(Display_Bars, SemSimboloSoTituloEOrdens) {
   t.j.grafico.valores.periodo = Periodo::Semanal;
   t.j.grafico.valores.janela = 2;
   Registro r;
-  r.Liga(t.j);
+  r.Liga(t);
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   EXPECT_EQ(r.passos, (std::vector<std::string>{"ApagaSinalMLP", "OrdsGraf"}));
@@ -621,9 +621,9 @@ TEST(PassosFinais, AtualizacaoRodaUmaVezDepoisDaPintura) {
   t.Visao(1, 1, true);
   int atualizacoes = 0;
   bool dentroDaPintura = false;
-  t.j.ganchos.EscreveLegendas = [&](ContextoPintura&) { dentroDaPintura = true; };
+  t.servicos.f.EscreveLegendas = [&](ContextoPintura&) { dentroDaPintura = true; };
   CanvasGravador c(600, 400);
-  t.j.ganchos.AtualizaCotacao = [&] {
+  t.servicos.f.AtualizaCotacao = [&] {
     ++atualizacoes;
     dentroDaPintura = false;
     // The update rescales and repaints; that paint asks again, in vain.

@@ -151,7 +151,7 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
     // A study painted under the bars that registers a signal on every bar
     // whose close crosses its open by more than 0,5.
     t.j.menus.mnuEstudos[7] = true;
-    t.j.ganchos.MarcaTopoFundo = [](ContextoPintura& c) {
+    t.servicos.f.MarcaTopoFundo = [](ContextoPintura& c) {
       for (int i = c.visao.Co + c.d; i <= std::min(c.visao.Cf, c.n()); ++i) {
         const double dif = c.serie.Fech(i) - c.serie.Abert(i);
         if (std::abs(dif) > 0.5)
@@ -163,13 +163,13 @@ TEST(PinturaSemTela, MesmosSinaisQueAPinturaNaTela) {
   JanelaTeste tela;
   prepara(tela);
   bool acoesNaTela = false;
-  tela.j.ganchos.EscreveLegendas = [&](ContextoPintura& c) { acoesNaTela = c.enviaAcoes; };
+  tela.servicos.f.EscreveLegendas = [&](ContextoPintura& c) { acoesNaTela = c.enviaAcoes; };
   Pinta(tela);
 
   JanelaTeste semTela;
   prepara(semTela);
   bool acoesSemTela = true;
-  semTela.j.ganchos.EscreveLegendas = [&](ContextoPintura& c) { acoesSemTela = c.enviaAcoes; };
+  semTela.servicos.f.EscreveLegendas = [&](ContextoPintura& c) { acoesSemTela = c.enviaAcoes; };
   ASSERT_TRUE(PinturaSemTela(semTela.j, kLargura, kAltura).pintou);
 
   EXPECT_FALSE(tela.j.estrategia.ListaSinais.empty());

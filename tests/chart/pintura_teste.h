@@ -3,6 +3,7 @@
 // view over it computed as the rescale does, an off-line session, settings
 // in memory and an action service of its own.
 #include "chart/paint/contexto_pintura.h"
+#include "chart/pintura_falsa.h"
 #include "chart/serie_barras.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
@@ -66,6 +67,7 @@ class JanelaTeste {
     j.sessao = &sessao;
     j.busca = &busca;
     j.acoes = &acoes;
+    j.servicos = &servicos;
     j.GraficoPronto = true;
     j.grafico.tagTicker = "PETR4";
     j.grafico.valores.ticker = "PETR4";
@@ -115,6 +117,7 @@ class JanelaTeste {
   ServicoAcoes acoes;
   std::map<std::string, std::string> config;
   int gravacoes = 0;
+  PinturaFalsa servicos;  // the window's services, none set
   JanelaPintura j;
 };
 

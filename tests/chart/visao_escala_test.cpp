@@ -1,4 +1,5 @@
 #include "chart/visao_escala.h"
+#include "chart/rotinas_falsas.h"
 
 #include "visao_teste.h"
 
@@ -18,10 +19,10 @@ struct Registro {
   std::vector<int> ponteiros;
 };
 
-GanchosVisao GanchosDe(Registro& r) {
-  GanchosVisao g;
-  g.displayGrap = [&r](double& maximo) { r.pinturas.push_back(maximo); };
-  g.ponteiroMouse = [&r](int p) { r.ponteiros.push_back(p); };
+teste::VisaoFalsa GanchosDe(Registro& r) {
+  teste::VisaoFalsa g;
+  g.f.displayGrap = [&r](double& maximo) { r.pinturas.push_back(maximo); };
+  g.f.ponteiroMouse = [&r](int p) { r.ponteiros.push_back(p); };
   return g;
 }
 
@@ -89,14 +90,14 @@ TEST(MaxMin, ZZPoeAVisaoNoInicioEOutroCoODesliga) {
   e.visao.ZZ = true;
   e.visao.Co = 5;
   e.visao.Cf = 10;
-  MaxMin(e, 0, 0);
+  MaxMin(e, 0, 0, teste::VisaoFalsa{});
   EXPECT_EQ(e.visao.Co, 1);
   EXPECT_TRUE(e.visao.ZZ);
   EXPECT_NEAR(e.visao.Minimo, 9.78, 1e-9);
 
   e.visao.ZZ = false;
   e.visao.Co = 5;
-  MaxMin(e, 0, 0);
+  MaxMin(e, 0, 0, teste::VisaoFalsa{});
   EXPECT_EQ(e.visao.Co, 5);
   EXPECT_FALSE(e.visao.ZZ);
 }
@@ -149,8 +150,8 @@ TEST(MaxMin, EscalaLogEmPrecosAPinturaTransforma) {
     e.visao.Cf = 7;
     e.visao.Maximo = 2.9;  // a logarithm left by the previous paint
     double recebido = 0;
-    GanchosVisao g;
-    g.displayGrap = [&](double& maximo) {
+    teste::VisaoFalsa g;
+    g.f.displayGrap = [&](double& maximo) {
       recebido = maximo;
       if (log) maximo = std::log(maximo);
     };
@@ -184,8 +185,8 @@ TEST(MaxMin, GraficoComparativoAlargaAVisaoEZeraOsPassos) {
     e.visao.Cf = 10;
     e.visao.MaxConta = 2;
     e.visao.ZZ = c.compara && *c.compara > 5;  // a wider comparison moves even a view from bar 1
-    GanchosVisao g;
-    g.comparativo = [&] { return c.compara; };
+    teste::VisaoFalsa g;
+    g.f.comparativo = [&] { return c.compara; };
     MaxMin(e, 0, 0, g);
     EXPECT_EQ(e.visao.Dias, c.dias);
     EXPECT_EQ(e.visao.Co, c.co);
@@ -200,8 +201,8 @@ TEST(MaxMin, FalhaDaPinturaNaoChegaAoChamador) {
   e.visao.Co = 3;
   e.visao.Cf = 7;
   Registro r;
-  GanchosVisao g = GanchosDe(r);
-  g.displayGrap = [](double&) { throw std::runtime_error("pintura"); };
+  teste::VisaoFalsa g = GanchosDe(r);
+  g.f.displayGrap = [](double&) { throw std::runtime_error("pintura"); };
   EXPECT_NO_THROW(MaxMin(e, 0, 0, g));
   EXPECT_NEAR(e.visao.Maximo, 18.12, 1e-9);
   EXPECT_EQ(r.ponteiros.back(), kPonteiroPadrao);
@@ -218,13 +219,13 @@ TEST(MaxMin, SerieLongaAchaOPicoEOFundoDaVisao) {
   EstadoJanelaGrafico e = EstadoCom(std::move(s));
   e.visao.Co = 2300;
   e.visao.Cf = 2500;
-  MaxMin(e, 0, 0);
+  MaxMin(e, 0, 0, teste::VisaoFalsa{});
   EXPECT_NEAR(e.visao.Maximo, 500 + 499.0 / 50, 1e-9);
   EXPECT_NEAR(e.visao.Minimo, 1 - 499.0 / 50 < 0 ? 0 : 1 - 499.0 / 50, 1e-9);
   // Outside the view the peak does not count.
   e.visao.Co = 1;
   e.visao.Cf = 2000;
-  MaxMin(e, 0, 0);
+  MaxMin(e, 0, 0, teste::VisaoFalsa{});
   EXPECT_LT(e.visao.Maximo, 250);
   EXPECT_GT(e.visao.Minimo, 90);
 }

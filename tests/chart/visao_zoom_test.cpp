@@ -1,4 +1,5 @@
 #include "chart/visao_zoom.h"
+#include "chart/rotinas_falsas.h"
 
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
@@ -20,19 +21,19 @@ struct Registro {
   bool busca = false;
 };
 
-GanchosVisao GanchosDe(Registro& r) {
-  GanchosVisao g;
-  g.displayGrap = [&r](double&) {
+teste::VisaoFalsa GanchosDe(Registro& r) {
+  teste::VisaoFalsa g;
+  g.f.displayGrap = [&r](double&) {
     ++r.pinturas;
     r.eventos.push_back("pinta");
   };
-  g.buscaEmCurso = [&r] { return r.busca; };
-  g.focoGrafico = [&r] { r.eventos.push_back("foco"); };
-  g.desarmaFerramentas = [&r] { r.eventos.push_back("desarma"); };
-  g.teclaFuncao = [&r](int k, bool s, bool a, bool c) {
+  g.f.buscaEmCurso = [&r] { return r.busca; };
+  g.f.focoGrafico = [&r] { r.eventos.push_back("foco"); };
+  g.f.desarmaFerramentas = [&r] { r.eventos.push_back("desarma"); };
+  g.f.teclaFuncao = [&r](int k, bool s, bool a, bool c) {
     r.eventos.push_back("tecla " + std::to_string(k) + (s ? " S" : "") + (a ? " A" : "") + (c ? " C" : ""));
   };
-  g.carregaPapel = [&r] { ++r.cargas; };
+  g.f.carregaPapel = [&r] { ++r.cargas; };
   return g;
 }
 
@@ -112,7 +113,7 @@ TEST(AplicaZoom, NadaDuranteUmaBusca) {
   e.visao.Dias = 5;
   Registro r;
   r.busca = true;
-  GanchosVisao g = GanchosDe(r);
+  teste::VisaoFalsa g = GanchosDe(r);
   EXPECT_FALSE(AplicaZoom(e, g));
   TeclaGrafico(e, kTeclaMais, g);
   EXPECT_EQ(e.zoom, "abc");
@@ -152,9 +153,9 @@ TEST(AplicaZoom, HistoricoMaisLongo) {
     e.valores.periodo = c.periodo;
     e.tagLblDias = c.tag;
     Registro r;
-    GanchosVisao g = GanchosDe(r);
+    teste::VisaoFalsa g = GanchosDe(r);
     // The load brings 30 bars.
-    g.carregaPapel = [&] {
+    g.f.carregaPapel = [&] {
       ++r.cargas;
       e.serie = SerieLonga(30);
       e.tagLblDias.clear();
@@ -268,7 +269,7 @@ TEST(RolaGrafico, IdaEVoltaDevolveAVisao) {
   EstadoJanelaGrafico e = EstadoCom(SerieLonga(2500));
   e.zoom = "200";
   Registro r;
-  GanchosVisao g = GanchosDe(r);
+  teste::VisaoFalsa g = GanchosDe(r);
   AplicaZoom(e, g);
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(RolaGrafico(e, -1, g));
   EsperaVisao(e, {2300 - 7 * 40, 2500 - 7 * 40, 200, false});
@@ -284,7 +285,7 @@ TEST(TeclaBaixoGrafico, AtalhosPrimeiroDepoisShiftSozinho) {
   e.visao.Cf = 10;
   e.visao.Dias = 5;
   Registro r;
-  GanchosVisao g = GanchosDe(r);
+  teste::VisaoFalsa g = GanchosDe(r);
 
   TeclaBaixoGrafico(e, kTeclaEsquerda, kMascaraShift, g);
   EXPECT_EQ(r.eventos, (std::vector<std::string>{"tecla 37 S", "pinta", "foco"}));

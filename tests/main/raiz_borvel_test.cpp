@@ -14,8 +14,14 @@
 #include "chart/mosaico_janelas.h"
 #include "chart/preferencias_inicio.h"
 #include "chart/servicos_janela.h"
+#include "chart/servicos_pendentes.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
+#include "customstudy/estudos_pers_janela.h"
+#include "drawing/desenhos_janela.h"
+#include "market/historico_janela.h"
+#include "menus/comandos_janela.h"
+#include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
 #include "menus/frm_menus.h"
 #include "app/instancias.h"
@@ -152,75 +158,74 @@ TEST_F(RaizPrograma, EveryHookOfTheWindowsLifeIsFilled) {
   for (const auto& [nome, preenchido] : ganchos) EXPECT_TRUE(preenchido) << nome;
 }
 
-// A hook slot of chart window 1's routines: filled, or waiting for the
-// subsystem named (whose folder is not built yet).
-struct Gancho {
-  const char* nome;
-  bool preenchido;
-  const char* aguarda;  // nullptr: must be filled now
+// A subsystem the chart window's routines call but that is not built yet:
+// the service registered for it is its least implementation (by type), and
+// which of the routines' calls go to it.
+struct Aguardado {
+  const char* subsistema;
+  bool minimo;
+  const char* chamadas;
 };
 
-TEST_F(RaizPrograma, TheChartWindowsRoutinesHaveEveryHookFilledOrWaitingForANamedSubsystem) {
+TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
+  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
+  auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
+  const Aguardado aguardados[] = {
+      {"seleção de estudos (9)", e(s.estudos, (EstudosPendentes*)nullptr), "cboGraf2_Click, visao.comparativo"},
+      {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+       "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
+      {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
+      {"estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
+      {"menus (25)", e(s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"comandos do gráfico (26)", e(s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
+      {"carteira (33)", e(s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
+      {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
+       "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
+      {"estudos automáticos (11)", e(s.estudos, (EstudosPendentes*)nullptr),
+       "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
+      {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
+      {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+       "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
+      {"executor de estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr),
+       "paineis.z2_Generico"},
+      {"sinais da estratégia (17)", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
+      {"robô (20)", e(s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
+      {"ligações ao vivo (24)", e(s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
+      {"estudos compostos (27)", e(s.paineis, (const PaineisPendentes*)nullptr),
+       "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
+      {"ordens (28)", e(s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
+      {"simulador (31)", e(s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
+  };
+  for (const Aguardado& a : aguardados)
+    EXPECT_TRUE(a.minimo) << a.subsistema << " (" << a.chamadas
+                          << "): its service is not the least one; take it off the waiting list";
+}
+
+// The routines of the header, the view, the paint and the live update
+// receive chart window 1 itself: what they ask reaches its controls.
+TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
-  const GanchosControles& c = j->GanchosDosControles();
-  const GanchosVisao& v = j->GanchosDaVisao();
-  const GanchosPintura& p = j->GanchosDaPintura();
-  const Gancho ganchos[] = {
-      {"carga.limpaEstPers", bool(c.carga.limpaEstPers), nullptr},
-      {"carga.apagaObjetos", bool(c.carga.apagaObjetos), nullptr},
-      {"carga.limpaEstadoRobo", bool(c.carga.limpaEstadoRobo), nullptr},
-      {"carga.desmarcaComparativo", bool(c.carga.desmarcaComparativo), nullptr},
-      {"carga.descarregaInet", bool(c.carga.descarregaInet), nullptr},
-      {"carga.baixaHistorico", bool(c.carga.baixaHistorico), nullptr},
-      {"carga.ponteiroMouse", bool(c.carga.ponteiroMouse), nullptr},
-      {"carga.maxMin", bool(c.carga.maxMin), nullptr},
-      {"focoP", bool(c.focoP), nullptr},
-      {"organizaPaineis", bool(c.organizaPaineis), nullptr},
-      {"zoomEnter", bool(c.zoomEnter), nullptr},
-      {"escondeCursor", bool(c.escondeCursor), "interação do mouse e ferramentas (12)"},
-      {"leituraBarra", bool(c.leituraBarra), "interação do mouse e ferramentas (12)"},
-      {"removeGrade", bool(c.removeGrade), nullptr},
-      {"carregaCART", bool(c.carregaCART), "carteira (33)"},
-      {"temHistorico", bool(c.temHistorico), "consulta (34); vazio lê o banco do ativo"},
-      {"baixaHistorico", bool(c.baixaHistorico), nullptr},
-      {"esperaTentativa", bool(c.esperaTentativa), nullptr},
-      {"publicaSimbolo", bool(c.publicaSimbolo), nullptr},
-      {"filtraSugestoes", bool(c.filtraSugestoes), "menus (25)"},
-      {"apagaObjetosTicker", bool(c.apagaObjetosTicker), "objetos desenhados (13)"},
-      {"pergunta", bool(c.pergunta), nullptr},
-      {"avisa", bool(c.avisa), nullptr},
-      {"cboGraf2_Click", bool(c.cboGraf2_Click), "seleção de estudos (9)"},
-      {"visao.displayGrap", bool(v.displayGrap), nullptr},
-      {"visao.ponteiroMouse", bool(v.ponteiroMouse), nullptr},
-      {"visao.comparativo", bool(v.comparativo), "seleção de estudos (9)"},
-      {"visao.buscaEmCurso", bool(v.buscaEmCurso), nullptr},
-      {"visao.focoGrafico", bool(v.focoGrafico), nullptr},
-      {"visao.desarmaFerramentas", bool(v.desarmaFerramentas), "interação do mouse e ferramentas (12)"},
-      {"visao.teclaFuncao", bool(v.teclaFuncao), "comandos do gráfico (26)"},
-      {"visao.carregaPapel", bool(v.carregaPapel), nullptr},
-      {"pintura.ApagaSinalMLP", bool(p.ApagaSinalMLP), "simulador (31)"},
-      {"pintura.OrdsGraf", bool(p.OrdsGraf), "ordens (28)"},
-      {"pintura.PosicionaControles", bool(p.PosicionaControles), nullptr},
-      {"pintura.ConSup", bool(p.ConSup), nullptr},
-      {"pintura.FechaSup", bool(p.FechaSup), nullptr},
-      {"pintura.DesenhaPainelRobo", bool(p.DesenhaPainelRobo), "robô (20)"},
-      {"pintura.AnaliseAutomatica", bool(p.AnaliseAutomatica), "estudos automáticos (11)"},
-      {"pintura.MarcaTopoFundo", bool(p.MarcaTopoFundo), "estudos automáticos (11)"},
-      {"pintura.DesenhaUltimoPreco", bool(p.DesenhaUltimoPreco), "ligações ao vivo (24)"},
-      {"pintura.DesenhaCanais", bool(p.DesenhaCanais), "estudos automáticos (11)"},
-      {"pintura.TracaLinhasTendencia", bool(p.TracaLinhasTendencia), "estudos automáticos (11)"},
-      {"pintura.DesenhaObjetos", bool(p.DesenhaObjetos), "objetos desenhados (13)"},
-      {"pintura.DesenhaObjetosOsc", bool(p.DesenhaObjetosOsc), "objetos desenhados (13)"},
-      {"pintura.EscreveLegendas", bool(p.EscreveLegendas), nullptr},
-      {"pintura.AtualizaCotacao", bool(p.AtualizaCotacao), nullptr},
-  };
-  for (const Gancho& g : ganchos) {
-    if (!g.aguarda)
-      EXPECT_TRUE(g.preenchido) << g.nome << " is empty";
-    else
-      EXPECT_FALSE(g.preenchido) << g.nome << " is filled: take it off the waiting list (" << g.aguarda << ")";
-  }
+  const ServicosControles& c = j->ServicosDosControles();
+  const ServicosVisao& v = j->ServicosDaVisao();
+  EXPECT_TRUE(dynamic_cast<const ControlesDaJanela*>(&c));
+  EXPECT_TRUE(dynamic_cast<const CargaDaJanela*>(&c.carga()));
+  EXPECT_TRUE(dynamic_cast<const VisaoDaJanela*>(&v));
+  EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
+  EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
+  ASSERT_TRUE(j->Pintura().sinaisGrafico);
+  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
+      << "the pane studies are the program's";
+
+  const bool removidas = GradeRemovida(1);
+  c.removeGrade();
+  EXPECT_NE(GradeRemovida(1), removidas) << "mnuRemoverLG_Click of the window";
+  EXPECT_EQ(j->chkLG->isChecked(), removidas);
+  j->Estado().buscaEmCurso = true;
+  EXPECT_TRUE(v.buscaEmCurso());
+  j->Estado().buscaEmCurso = false;
+  EXPECT_FALSE(v.buscaEmCurso());
 }
 
 TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {

@@ -125,8 +125,4 @@ void EscreveLegendas(ContextoPintura& c, EstadoLegendas& e) {
   LegendaEstudoPersonalizado(p);
 }
 
-void LigaLegendas(JanelaPintura& j, EstadoLegendas& e) {
-  j.ganchos.EscreveLegendas = [&e](ContextoPintura& c) { EscreveLegendas(c, e); };
-}
-
 }  // namespace qv

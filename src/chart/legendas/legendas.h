@@ -132,9 +132,6 @@ class PassagemLegendas {
 // DescarregaPlanilhas).
 void EscreveLegendas(ContextoPintura& c, EstadoLegendas& e);
 
-// Points the paint's hook at the pass over `e` (which must outlive j).
-void LigaLegendas(JanelaPintura& j, EstadoLegendas& e);
-
 // Numbers in the legends and the sheet: TextoNumero (default conversion,
 // "12,5") and FormataNumero (fixed decimals, "-1.234,50") of
 // platform/numeros.h, Brazilian forms on every machine.

@@ -10,7 +10,6 @@
 #include "common/conversoes.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
-#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 
@@ -66,7 +65,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.comprado = s.vendido = false;
   s.barraUltimaEntrada = 0;
   s.contadores.fill(-1);
-  if (!c.busca.SuprimeLogMLP) ChamaProtegido(c.j.ganchos.ApagaSinalMLP, c);
+  if (!c.busca.SuprimeLogMLP) Protegido([&] { c.j.servicos->ApagaSinalMLP(c); });
 }
 
 void TituloJanela(ContextoPintura& c) {
@@ -232,7 +231,7 @@ void LacoBarras(ContextoPintura& c) {
     Protegido([&] { DesenhaMarcasCarteira(c, i); });
     if (i == v.Cf) {
       if (MarcadorVivo(c))
-        ChamaProtegido(c.j.ganchos.DesenhaUltimoPreco, c);
+        Protegido([&] { c.j.servicos->DesenhaUltimoPreco(c); });
       else
         Protegido([&] { CaixaUltimoPreco(c); });
     }
@@ -241,13 +240,12 @@ void LacoBarras(ContextoPintura& c) {
 
 void PassosFinais(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
-  GanchosPintura& g = c.j.ganchos;
-  ChamaProtegido(g.DesenhaObjetos, c);
-  if (g.DesenhaObjetosOsc)
-    for (int k = 0; k <= 2; ++k) Protegido([&] { g.DesenhaObjetosOsc(c, k); });
+  const ServicosPintura& g = *c.j.servicos;
+  Protegido([&] { g.DesenhaObjetos(c); });
+  for (int k = 0; k <= 2; ++k) Protegido([&] { g.DesenhaObjetosOsc(c, k); });
   if (c.j.controles.pVisivel && !c.busca.PrefixoCache.empty())
     for (int i = v.Co; i <= v.Cf; ++i) Protegido([&] { DesenhaOrdemRobo(c, i); });
-  ChamaProtegido(g.EscreveLegendas, c);
+  Protegido([&] { g.EscreveLegendas(c); });
   if (v.ZZ) v.Co = 1;
 
   const Periodo periodo = c.j.grafico.valores.periodo;
@@ -264,7 +262,7 @@ void PassosFinais(ContextoPintura& c) {
 void Display_Bars(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   MenusPintura& m = c.j.menus;
-  GanchosPintura& g = c.j.ganchos;
+  const ServicosPintura& g = *c.j.servicos;
 
   bool segue = true;
   Protegido([&] { segue = ChaveBusca(c); });
@@ -275,30 +273,30 @@ void Display_Bars(ContextoPintura& c) {
   Protegido([&] { ZeraEstadoPintura(c); });
   c.comprado = c.vendido = false;
   Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntraVert).empty(); });
-  ChamaProtegido(g.OrdsGraf, c);
+  Protegido([&] { g.OrdsGraf(c); });
   Protegido([&] { TituloJanela(c); });
   if (c.j.grafico.tagTicker.empty()) {
     c.encerrada = true;
     return;
   }
-  ChamaProtegido(g.PosicionaControles, c);
+  Protegido([&] { g.PosicionaControles(c); });
   Protegido([&] { ValoresDaPintura(c); });
-  ChamaProtegido(g.ConSup, c);
+  Protegido([&] { g.ConSup(c); });
   if (c.j.grafico.valores.periodo == Periodo::Intraday &&
       c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntra) != "False")
     Protegido([&] { SombreiaDias(c); });
-  ChamaProtegido(g.DesenhaPainelRobo, c);
-  if (m.mnuEstudos[0]) ChamaProtegido(g.AnaliseAutomatica, c);
-  if (m.mnuEstudos[7]) ChamaProtegido(g.MarcaTopoFundo, c);
+  Protegido([&] { g.DesenhaPainelRobo(c); });
+  if (m.mnuEstudos[0]) Protegido([&] { g.AnaliseAutomatica(c); });
+  if (m.mnuEstudos[7]) Protegido([&] { g.MarcaTopoFundo(c); });
   if (c.escalaLog)
     for (int i = 1; i <= v.Co + c.d - 1; ++i) ConverteLog(c, i);
   LacoBarras(c);
-  ChamaProtegido(g.FechaSup, c);
+  Protegido([&] { g.FechaSup(c); });
 
   if (c.j.controles.cboVolume != SerieVolume::SemVolume) Protegido([&] { DesenhaHistogramaVolume(c); });
   if (v.ZZ) v.Co = 0;
-  if (m.mnuEstudos[4]) ChamaProtegido(g.DesenhaCanais, c);
-  if (m.mnuEstudos[3]) ChamaProtegido(g.TracaLinhasTendencia, c);
+  if (m.mnuEstudos[4]) Protegido([&] { g.DesenhaCanais(c); });
+  if (m.mnuEstudos[3]) Protegido([&] { g.TracaLinhasTendencia(c); });
   if (m.mnuEstudos[9]) Protegido([&] { DesenhaParabolico(c); });
   if (m.mnuEstudos[10]) Protegido([&] { DesenhaHiLo(c); });
   Protegido([&] { DefinePeriodosDidi(c); });

@@ -4,6 +4,34 @@
 
 namespace qv {
 
+namespace {
+
+class SemJanela : public ServicosPintura {
+ public:
+  void ApagaSinalMLP(ContextoPintura&) const override {}
+  void OrdsGraf(ContextoPintura&) const override {}
+  void PosicionaControles(ContextoPintura&) const override {}
+  void ConSup(ContextoPintura&) const override {}
+  void FechaSup(ContextoPintura&) const override {}
+  void DesenhaPainelRobo(ContextoPintura&) const override {}
+  void AnaliseAutomatica(ContextoPintura&) const override {}
+  void MarcaTopoFundo(ContextoPintura&) const override {}
+  void DesenhaUltimoPreco(ContextoPintura&) const override {}
+  void DesenhaCanais(ContextoPintura&) const override {}
+  void TracaLinhasTendencia(ContextoPintura&) const override {}
+  void DesenhaObjetos(ContextoPintura&) const override {}
+  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
+  void EscreveLegendas(ContextoPintura&) const override {}
+  void AtualizaCotacao() const override {}
+};
+
+}  // namespace
+
+const ServicosPintura& PinturaSemJanela() {
+  static const SemJanela servicos{};
+  return servicos;
+}
+
 ExecucaoBusca& BuscaDoProcesso() {
   static ExecucaoBusca busca;
   return busca;

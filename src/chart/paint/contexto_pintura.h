@@ -115,29 +115,37 @@ struct ResultadosEstudos {
   std::string UltDataPivot = "0";                       // "0": day aggregates rebuilt
 };
 
-// Outside services a paint calls; an empty one does nothing. Each receives
-// the paint's context (the slot for DesenhaObjetosOsc).
-struct GanchosPintura {
-  using Passo = std::function<void(ContextoPintura&)>;
-  Passo ApagaSinalMLP;        // trade list of the trade-filter simulator
-  Passo OrdsGraf;             // open orders of the order book
-  Passo PosicionaControles;   // side buttons and boxes
-  Passo ConSup, FechaSup;     // support database around the bar loop
-  Passo DesenhaPainelRobo;
-  Passo AnaliseAutomatica;
-  Passo MarcaTopoFundo;
-  Passo DesenhaUltimoPreco;   // live last-price marker
-  Passo DesenhaCanais;
-  Passo TracaLinhasTendencia;
-  Passo DesenhaObjetos;
-  std::function<void(ContextoPintura&, int slot)> DesenhaObjetosOsc;
-  Passo EscreveLegendas;
+// Outside services a paint calls. Each receives the paint's context (the
+// slot for DesenhaObjetosOsc). The chart window implements them; a paint
+// without a window (a strategy run, a test) takes PinturaSemJanela().
+class ServicosPintura {
+ public:
+  virtual ~ServicosPintura() = default;
+  virtual void ApagaSinalMLP(ContextoPintura& c) const = 0;       // trade list of the trade-filter simulator
+  virtual void OrdsGraf(ContextoPintura& c) const = 0;            // open orders of the order book
+  virtual void PosicionaControles(ContextoPintura& c) const = 0;  // side buttons and boxes
+  virtual void ConSup(ContextoPintura& c) const = 0;              // support database around the bar loop
+  virtual void FechaSup(ContextoPintura& c) const = 0;
+  virtual void DesenhaPainelRobo(ContextoPintura& c) const = 0;
+  virtual void AnaliseAutomatica(ContextoPintura& c) const = 0;
+  virtual void MarcaTopoFundo(ContextoPintura& c) const = 0;
+  virtual void DesenhaUltimoPreco(ContextoPintura& c) const = 0;  // live last-price marker
+  virtual void DesenhaCanais(ContextoPintura& c) const = 0;
+  virtual void TracaLinhasTendencia(ContextoPintura& c) const = 0;
+  virtual void DesenhaObjetos(ContextoPintura& c) const = 0;
+  virtual void DesenhaObjetosOsc(ContextoPintura& c, int slot) const = 0;
+  virtual void EscreveLegendas(ContextoPintura& c) const = 0;
   // The weekly/monthly live update. It may rescale and repaint, so the bar
   // painter only asks for it (ContextoPintura::atualizaDepois); DisplayGrap
   // runs it once the paint is complete, and a paint that update starts asks
   // for no further one.
-  std::function<void()> AtualizaCotacao;
+  virtual void AtualizaCotacao() const = 0;
 };
+
+// A paint with no window around it: no side control to place, no support
+// database, no legend pass, no live update, and none of the steps of the
+// subsystems above the chart.
+const ServicosPintura& PinturaSemJanela();
 
 // Settings read and written by the paint. Writes of an unchanged value are
 // skipped. Unset functions use the process's settings store.
@@ -163,7 +171,7 @@ struct JanelaPintura {
   EstadoSinaisPintura sinais;
   ResultadosEstudos resultados;
   std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();
-  GanchosPintura ganchos;
+  const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
@@ -283,7 +291,7 @@ void DesenhaOrdemRobo(ContextoPintura& c, int i);
 // rescale (Co 0); otherwise wipes P, runs the grid step and the bar painter.
 // pintou: it painted. atualizaDepois: the closing steps asked for the live
 // update; unless the paint sends no outward action (strategy runs) or is
-// itself inside that update, DisplayGrap then runs ganchos.AtualizaCotacao
+// itself inside that update, DisplayGrap then runs servicos->AtualizaCotacao
 // once, after the paint.
 struct ResultadoPintura {
   bool pintou = false;

@@ -6,43 +6,56 @@
 //
 // The services are those of the oscillator panes, the custom-study runner,
 // the composite signal studies, the gap study and the combined strategy,
-// which live in higher subsystems: each is a function the program wires in
-// (tests put fakes). One left empty does nothing.
+// which live in higher subsystems: the program's composition root hands the
+// window their least implementations until those subsystems are built
+// (tests put fakes).
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/ordens_robo.h"
 #include "chart/paint/sinais_estrategia.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace qv {
 
-struct ServicosPaineis {
+class ServicosPaineis {
+ public:
+  virtual ~ServicosPaineis() = default;
   // Oscillator painters: (paint, bar width W, pane slot).
-  using Pintor = std::function<void(ContextoPintura&, double W, int slot)>;
-  Pintor DesenhaIFR, DesenhaMomento, CalculaOBV, DesenhaOscDidi, DesenhaIFElder, CalculaCCI, CalcDMI, DesenhaTrix;
-  std::function<void(ContextoPintura&, double W, bool histograma, bool linhas, int slot)> DesenhaMACD;
+  virtual void DesenhaIFR(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void DesenhaMomento(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void CalculaOBV(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void DesenhaOscDidi(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void DesenhaIFElder(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void CalculaCCI(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void CalcDMI(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void DesenhaTrix(ContextoPintura& c, double W, int slot) const = 0;
+  virtual void DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const = 0;
   // Modo 1 slow, 0 fast.
-  std::function<void(ContextoPintura&, double W, int modo, int slot)> CalculaEstocastico;
+  virtual void CalculaEstocastico(ContextoPintura& c, double W, int modo, int slot) const = 0;
   // The custom-study runner: runs the named study (caption without ": ")
   // in the slot. It may move the study to the price pane by setting the
   // slot to 3.
-  std::function<void(ContextoPintura&, double W, const std::string& nome, int& slot)> z2_Generico;
+  virtual void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const = 0;
 
   // Composite signal studies: (paint, W, menu caption, slot).
-  std::function<void(ContextoPintura&, double W, const std::string& legenda, int slot)> DesenhaSuperIndex;
-  std::function<void(ContextoPintura&, double W, const std::string& legenda, int slot)> DesenhaSinalContratos;
+  virtual void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const = 0;
+  virtual void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda, int slot) const = 0;
   // The gap circles.
-  std::function<void(ContextoPintura&, double W)> MarcaGaps;
+  virtual void MarcaGaps(ContextoPintura& c, double W) const = 0;
   // The combined strategy over all bars; appends its signals to ListaSinais.
-  std::function<void(ContextoPintura&)> ProcessaStratX;
+  virtual void ProcessaStratX(ContextoPintura& c) const = 0;
 };
+
+// The pane services of a paint with no window's (a window outside the
+// program, a strategy run): no study is painted in a pane.
+const ServicosPaineis& PaineisSemJanela();
+
 
 struct EstadoSinaisGrafico {
   RegistroSinais registro;
   OrdemRoboBarra ordens;
-  ServicosPaineis servicos;
+  const ServicosPaineis* servicos = &PaineisSemJanela();  // the program's, once the window has them
 
   // Runner evaluation flags of this window, per slot 0..3: the dispatch
   // clears a slot's flag before every runner call.

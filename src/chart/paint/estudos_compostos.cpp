@@ -2,7 +2,7 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/paint/paineis_auxiliares.h"
-#include "platform/chama.h"
+#include "chart/paint/apoio_pintura.h"
 
 #include <string_view>
 
@@ -93,7 +93,7 @@ void DefineLegendasCompostos(MenusPintura& menus) {
 void PassoCompostos(ContextoPintura& c) {
   EstadoSinaisGrafico semEstado;
   EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
-  const ServicosPaineis& s = e.servicos;
+  const ServicosPaineis& s = *e.servicos;
   MenusPintura& m = c.j.menus;
   const double W = c.W;
 
@@ -106,25 +106,25 @@ void PassoCompostos(ContextoPintura& c) {
       if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || texto.rfind(". ", 0) != 0) continue;
       for (ItemMenu& item : m.mnuSS)
         if (TemEstudo(texto, item.legenda)) {
-          ChamaProtegido(s.DesenhaSuperIndex, c, W, item.legenda, k);
+          pintura::Protegido([&] { s.DesenhaSuperIndex(c, W, item.legenda, k); });
           Marca(item, k);
         }
       for (size_t j = 1; j < m.mnuSSFut.size(); ++j) {
         ItemMenu& item = m.mnuSSFut[j];
         if (TemEstudo(texto, item.legenda)) {
           Marca(item, k);
-          ChamaProtegido(s.DesenhaSinalContratos, c, W, item.legenda, k);
+          pintura::Protegido([&] { s.DesenhaSinalContratos(c, W, item.legenda, k); });
         }
       }
     } else if (!m.mnuSSFut.empty() && TemEstudo(texto, m.mnuSSFut[0].legenda)) {
-      ChamaProtegido(s.DesenhaSuperIndex, c, W, m.mnuSSFut[0].legenda, 3);
+      pintura::Protegido([&] { s.DesenhaSuperIndex(c, W, m.mnuSSFut[0].legenda, 3); });
       Marca(m.mnuSSFut[0], 3);
     }
   }
 
-  if (m.mnuEstudos[6]) ChamaProtegido(s.MarcaGaps, c, W);
+  if (m.mnuEstudos[6]) pintura::Protegido([&] { s.MarcaGaps(c, W); });
 
-  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras)) ChamaProtegido(s.ProcessaStratX, c);
+  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras)) pintura::Protegido([&] { s.ProcessaStratX(c); });
 
   int barra = 0;
   e.alarmeNovaBarra = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);

@@ -2,7 +2,7 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "platform/aplicacao.h"
-#include "platform/chama.h"
+#include "chart/paint/apoio_pintura.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 
@@ -30,9 +30,14 @@ void LimpaSeDepois(ItemMenu& item, int slot) {
   }
 }
 
-// Calls a service that may be missing; a service that throws does not stop
-// the dispatch (the item is still set, as it follows the call).
-void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
+using pintura::Protegido;
+
+// A painter of a pane study, as the dispatch calls it.
+using PintorPainel = void (ServicosPaineis::*)(ContextoPintura&, double, int) const;
+
+// A service that throws does not stop the dispatch (the item is still set,
+// as it follows the call).
+void PassoOsciladores(ContextoPintura& c, const ServicosPaineis& s) {
   MenusPintura& m = c.j.menus;
   const double W = c.W;
   for (int k = 0; k <= 2; ++k) {
@@ -43,36 +48,36 @@ void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
     if (texto.empty()) c.j.config.Grava(kAplicacao, secao, chave, c.j.config.Le(kAplicacao, secao, "1"));
     // Every test reads the text afresh, so the value just taken over counts.
     auto testa = [&](std::string_view nome) { return Contem(c.j.config.Le(kAplicacao, secao, chave), nome); };
-    auto simples = [&](std::string_view nome, ItemMenu& item, const ServicosPaineis::Pintor& pintor) {
+    auto simples = [&](std::string_view nome, ItemMenu& item, PintorPainel pintor) {
       if (testa(nome)) {
-        ChamaProtegido(pintor, c, W, k);
+        Protegido([&] { (s.*pintor)(c, W, k); });
         Marca(item, k);
       } else {
         LimpaSeDepois(item, k);
       }
     };
 
-    simples("Índice de Força Relativa - IFR", m.mnuOsc[2], s.DesenhaIFR);
+    simples("Índice de Força Relativa - IFR", m.mnuOsc[2], &ServicosPaineis::DesenhaIFR);
     if (testa("Histograma MACD")) {
-      ChamaProtegido(s.DesenhaMACD, c, W, true, false, k);
+      Protegido([&] { s.DesenhaMACD(c, W, true, false, k); });
       Marca(m.mnuHisto, k);
     } else {
       LimpaSeDepois(m.mnuHisto, k);
       if (testa("MACD")) {
-        ChamaProtegido(s.DesenhaMACD, c, W, false, true, k);
+        Protegido([&] { s.DesenhaMACD(c, W, false, true, k); });
         Marca(m.mnuMACD, k);
       } else {
         LimpaSeDepois(m.mnuMACD, k);
       }
     }
     if (testa("M_ACD e Histograma M_ACD")) {
-      ChamaProtegido(s.DesenhaMACD, c, W, true, true, k);
+      Protegido([&] { s.DesenhaMACD(c, W, true, true, k); });
       Marca(m.mnuMACD, k);
       Marca(m.mnuHisto, k);
     }
     auto estocastico = [&](std::string_view nome, ItemMenu& item, int modo) {
       if (testa(nome)) {
-        ChamaProtegido(s.CalculaEstocastico, c, W, modo, k);
+        Protegido([&] { s.CalculaEstocastico(c, W, modo, k); });
         Marca(item, k);
       } else {
         LimpaSeDepois(item, k);
@@ -80,13 +85,13 @@ void PassoOsciladores(ContextoPintura& c, ServicosPaineis& s) {
     };
     estocastico("Estocástico Lento", m.mnuOsc[0], 1);
     estocastico("Estocástico Rápido", m.mnuOsc[1], 0);
-    simples("Momento", m.mnuOsc[3], s.DesenhaMomento);
-    simples("On Balance Volume - OBV", m.mnuOsc[4], s.CalculaOBV);
-    simples("Oscilador Didi", m.mnuOsc[7], s.DesenhaOscDidi);
-    simples("Índice de Força (Elder)", m.mnuOsc[8], s.DesenhaIFElder);
-    simples("Commodity Channel Index (CCI)", m.mnuOsc[10], s.CalculaCCI);
-    simples("Movimento Direcional - DMI", m.mnuDMI, s.CalcDMI);
-    simples("Trix", m.mnuTrix, s.DesenhaTrix);
+    simples("Momento", m.mnuOsc[3], &ServicosPaineis::DesenhaMomento);
+    simples("On Balance Volume - OBV", m.mnuOsc[4], &ServicosPaineis::CalculaOBV);
+    simples("Oscilador Didi", m.mnuOsc[7], &ServicosPaineis::DesenhaOscDidi);
+    simples("Índice de Força (Elder)", m.mnuOsc[8], &ServicosPaineis::DesenhaIFElder);
+    simples("Commodity Channel Index (CCI)", m.mnuOsc[10], &ServicosPaineis::CalculaCCI);
+    simples("Movimento Direcional - DMI", m.mnuDMI, &ServicosPaineis::CalcDMI);
+    simples("Trix", m.mnuTrix, &ServicosPaineis::DesenhaTrix);
   }
 }
 
@@ -114,7 +119,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
         const std::string procura = item.legenda + "{";
         if (procura.size() < 2 || !Contem(texto, procura)) continue;
         e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
-        ChamaProtegido(e.servicos.z2_Generico, c, c.W, SemDoisPontos(item.legenda), slot);
+        Protegido([&] { e.servicos->z2_Generico(c, c.W, SemDoisPontos(item.legenda), slot); });
         if (slot < 0 || slot > 3) slot = k;
         Marca(item, slot);
       }
@@ -122,6 +127,34 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
 }
 
 }  // namespace
+
+namespace {
+
+class SemJanela : public ServicosPaineis {
+ public:
+  void DesenhaIFR(ContextoPintura&, double, int) const override {}
+  void DesenhaMomento(ContextoPintura&, double, int) const override {}
+  void CalculaOBV(ContextoPintura&, double, int) const override {}
+  void DesenhaOscDidi(ContextoPintura&, double, int) const override {}
+  void DesenhaIFElder(ContextoPintura&, double, int) const override {}
+  void CalculaCCI(ContextoPintura&, double, int) const override {}
+  void CalcDMI(ContextoPintura&, double, int) const override {}
+  void DesenhaTrix(ContextoPintura&, double, int) const override {}
+  void DesenhaMACD(ContextoPintura&, double, bool, bool, int) const override {}
+  void CalculaEstocastico(ContextoPintura&, double, int, int) const override {}
+  void z2_Generico(ContextoPintura&, double, const std::string&, int&) const override {}
+  void DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const override {}
+  void DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const override {}
+  void MarcaGaps(ContextoPintura&, double) const override {}
+  void ProcessaStratX(ContextoPintura&) const override {}
+};
+
+}  // namespace
+
+const ServicosPaineis& PaineisSemJanela() {
+  static const SemJanela servicos{};
+  return servicos;
+}
 
 std::string TextoPainel(const ContextoPintura& c, int slot) {
   return c.j.config.Le(kAplicacao, Secao(slot), Chave(c));
@@ -132,7 +165,7 @@ void DespachaPaineis(ContextoPintura& c) {
   // still brought into line.
   EstadoSinaisGrafico semEstado;
   EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
-  PassoOsciladores(c, e.servicos);
+  PassoOsciladores(c, *e.servicos);
   PassoPersonalizados(c, e);
 }
 

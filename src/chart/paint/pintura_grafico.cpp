@@ -489,9 +489,9 @@ ResultadoPintura DisplayGrap(JanelaPintura& janela, Canvas& P, bool enviaAcoes) 
   Display_Bars(c);
   resultado.pintou = true;
   resultado.atualizaDepois = c.atualizaDepois;
-  if (c.atualizaDepois && enviaAcoes && janela.ganchos.AtualizaCotacao && !janela.atualizacaoEmCurso) {
+  if (c.atualizaDepois && enviaAcoes && !janela.atualizacaoEmCurso) {
     janela.atualizacaoEmCurso = true;
-    Protegido([&] { janela.ganchos.AtualizaCotacao(); });
+    Protegido([&] { janela.servicos->AtualizaCotacao(); });
     janela.atualizacaoEmCurso = false;
   }
   return resultado;

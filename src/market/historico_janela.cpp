@@ -1,0 +1,11 @@
+#include "market/historico_janela.h"
+
+#include "chart/controles_ticker.h"
+
+namespace qv {
+
+bool ConsultaDaJanela::TemHistorico(const std::string& simbolo, Periodo periodo) {
+  return TemHistoricoLocal(simbolo, periodo);
+}
+
+}  // namespace qv

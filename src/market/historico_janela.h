@@ -1,0 +1,14 @@
+#pragma once
+// Whether a symbol typed in a chart window has history to open. The
+// consult window that asks the service is not built yet: the answer is the
+// symbol's own database.
+#include "chart/servicos_janela.h"
+
+namespace qv {
+
+class ConsultaDaJanela : public ServicoConsultaJanela {
+ public:
+  bool TemHistorico(const std::string& simbolo, Periodo periodo) override;
+};
+
+}  // namespace qv
