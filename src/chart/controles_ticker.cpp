@@ -4,6 +4,7 @@
 #include "chart/chaves_grafico.h"
 #include "chart/controles_periodo.h"
 #include "chart/objetos_papel.h"
+#include "chart/servicos_janela.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "data/servicos.h"
@@ -170,14 +171,9 @@ std::string SimboloDaSugestao(std::string_view linha) {
   return std::string(s);
 }
 
-std::function<RespostaDownload(const std::string& pedido)>& ServicoDownloadHistorico() {
-  static std::function<RespostaDownload(const std::string&)> servico;
-  return servico;
-}
-
 RespostaDownload BaixaHistorico(const std::string& pedido) {
-  const auto& servico = ServicoDownloadHistorico();
-  return servico ? servico(pedido) : RespostaDownload::SemDados;
+  if (ServicoDownloadJanela* s = ServicosDaJanelaGrafico().download) return s->BaixaHistorico(pedido);
+  return RespostaDownload::SemDados;
 }
 
 bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo) {

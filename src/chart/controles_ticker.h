@@ -4,7 +4,6 @@
 #include "chart/carrega_papel.h"
 #include "chart/controles_cabecalho.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,10 +56,9 @@ bool MudaTextoTicker(EstadoJanelaGrafico& e);
 // The symbol part of a suggestion row "SYMBOL (period) - description".
 std::string SimboloDaSugestao(std::string_view linha);
 
-// The history download window (the market-data windows plug it in). Until
-// one is plugged in, a request gets SemDados at once: nothing is fetched and
-// nothing waits.
-std::function<RespostaDownload(const std::string& pedido)>& ServicoDownloadHistorico();
+// The history download window of the market-data windows. A window
+// outside the program (none handed over) gets SemDados at once: nothing is
+// fetched and nothing waits.
 RespostaDownload BaixaHistorico(const std::string& pedido);
 
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).

@@ -16,6 +16,7 @@ std::vector<std::string> ServicosJanelaAusentes(const ServicosJanelaGrafico& s) 
   if (!s.desenhos) faltam.push_back("desenhos");
   if (!s.estudosPers) faltam.push_back("estudos personalizados");
   if (!s.comandos) faltam.push_back("comandos");
+  if (!s.download) faltam.push_back("download de histórico");
   if (!s.consulta) faltam.push_back("consulta de histórico");
   if (!s.estudos) faltam.push_back("estudos");
   if (!s.carteira) faltam.push_back("carteira");

@@ -19,6 +19,7 @@ namespace qv {
 
 struct ContextoPintura;
 class ServicosPaineis;
+enum class RespostaDownload;
 
 class ServicoMercadoJanela {
  public:
@@ -82,6 +83,15 @@ class ServicoComandosJanela {
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
   // The window's keyboard shortcuts (TeclaFuncao).
   virtual void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) = 0;
+};
+
+// The history download window (src/market), shown modally: it takes the
+// request text (symbol-period@zoom£interval) and fetches the history into
+// the databases.
+class ServicoDownloadJanela {
+ public:
+  virtual ~ServicoDownloadJanela() = default;
+  virtual RespostaDownload BaixaHistorico(const std::string& pedido) = 0;
 };
 
 // The on-demand history of the market windows (src/market).
@@ -154,6 +164,7 @@ struct ServicosJanelaGrafico {
   ServicoDesenhosJanela* desenhos = nullptr;
   ServicoEstudosPersJanela* estudosPers = nullptr;
   ServicoComandosJanela* comandos = nullptr;
+  ServicoDownloadJanela* download = nullptr;
   ServicoConsultaJanela* consulta = nullptr;
   ServicoEstudosJanela* estudos = nullptr;
   ServicoCarteiraJanela* carteira = nullptr;

@@ -100,6 +100,8 @@ struct RaizBorvel::Servicos {
   DesenhosDaJanela desenhos;
   EstudosPersDaJanela estudosPers;
   ComandosDaJanela comandos;
+  // The chart windows' history download: off-line, from the main database.
+  DownloadDaConsulta download;
   ConsultaDaJanela consulta;
   EstudosPendentes estudos;
   CarteiraPendente carteira;
@@ -127,6 +129,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.desenhos = &s_->desenhos;
   janela.estudosPers = &s_->estudosPers;
   janela.comandos = &s_->comandos;
+  janela.download = &s_->download;
   janela.consulta = &s_->consulta;
   janela.estudos = &s_->estudos;
   janela.carteira = &s_->carteira;
@@ -145,15 +148,12 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineProgramaDoAtualizador(&s_->atualizador);
   DefineProgramaDoSinal(&s_->sinal);
   LigaServicosGrafico();
-  // The chart windows' history download: off-line, from the main database.
-  LigaConsultaHistorico();
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
-  ServicoDownloadHistorico() = nullptr;
   DefineProgramaDoSinal(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
@@ -173,7 +173,6 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
-  if (!ServicoDownloadHistorico()) faltam.push_back("download de histórico");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
   return faltam;
 }

@@ -25,6 +25,4 @@ RespostaDownload BaixaHistoricoConsulta(const std::string& pedido) {
   return c.linhas > 0 ? RespostaDownload::Obteve : RespostaDownload::SemDados;
 }
 
-void LigaConsultaHistorico() { ServicoDownloadHistorico() = BaixaHistoricoConsulta; }
-
 }  // namespace qv

@@ -5,6 +5,7 @@
 // symbol's daily rows of the main database (see historico_principal.h);
 // intraday history only the service has.
 #include "chart/controles_cabecalho.h"
+#include "chart/servicos_janela.h"
 
 #include <string>
 
@@ -16,7 +17,10 @@ std::string SimboloDoPedido(const std::string& pedido);
 
 RespostaDownload BaixaHistoricoConsulta(const std::string& pedido);
 
-// Plugs BaixaHistoricoConsulta in as the chart windows' history download.
-void LigaConsultaHistorico();
+// BaixaHistoricoConsulta as the chart windows' history download.
+class DownloadDaConsulta : public ServicoDownloadJanela {
+ public:
+  RespostaDownload BaixaHistorico(const std::string& pedido) override { return BaixaHistoricoConsulta(pedido); }
+};
 
 }  // namespace qv
