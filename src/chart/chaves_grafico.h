@@ -44,6 +44,10 @@ inline constexpr std::string_view kChaveMnuVincular0 = "mnuVincular(0)";
 inline constexpr std::string_view kSecaoUsaTempLayout = "UsaTempLayout";
 inline constexpr std::string_view kChaveTemp = "Temp";
 
+// The key (in kSecaoPref) of the auxiliary-pane layout of chart window n:
+// the list index of the layout chosen last, read back at the window's start.
+inline std::string ChaveLayoutPaineis(int janela) { return std::to_string(janela) + "-1-Graf2"; }
+
 // The key (in kSecaoPref) of the interval last chosen for a symbol in chart
 // window n.
 inline std::string ChaveIntra(int janela, std::string_view simbolo) {

@@ -1,6 +1,9 @@
 #include "chart/controles_paineis.h"
 
+#include "chart/chaves_grafico.h"
 #include "common/conversoes.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "platform/textos.h"
 
 #include <cstdlib>
@@ -21,6 +24,17 @@ int IndiceGraf2(std::string_view texto) {
   for (int i = 0; i < static_cast<int>(std::size(kItensGraf2)); ++i)
     if (kItensGraf2[i] == texto && texto != "---") return i;
   return -1;
+}
+
+void GuardaLayoutPaineis(int janela, int indice) {
+  if (indice < 0 || indice >= static_cast<int>(std::size(kItensGraf2)) || kItensGraf2[indice] == "---") return;
+  GravaConfig(kAplicacao, kSecaoPref, ChaveLayoutPaineis(janela), std::to_string(indice));
+}
+
+int LayoutInicial(int indiceGuardado, bool primeiroInicio) {
+  if (primeiroInicio || indiceGuardado < 0 || indiceGuardado >= static_cast<int>(std::size(kItensGraf2))) return 0;
+  if (kItensGraf2[indiceGuardado] == "---") return 0;
+  return indiceGuardado;
 }
 
 void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const ServicosControles& g) {

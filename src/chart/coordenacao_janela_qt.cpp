@@ -4,6 +4,7 @@
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
 #include "chart/janelas_monitores.h"
+#include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "chart/servicos_janela.h"
@@ -46,12 +47,8 @@ RetanguloTwips CoordenacaoJanela::Retangulo() const {
 
 void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
   if (janela_->isMaximized() || janela_->isMinimized()) janela_->showNormal();
-  // The rectangle is the outer one; the frame the window manager adds is
-  // taken off the size.
-  const int extraL = janela_->frameGeometry().width() - janela_->width();
-  const int extraA = janela_->frameGeometry().height() - janela_->height();
-  janela_->move(PixelsDeTwips(r.esquerda), PixelsDeTwips(r.topo));
-  janela_->resize(std::max(1, PixelsDeTwips(r.largura) - extraL), std::max(1, PixelsDeTwips(r.altura) - extraA));
+  ColocaMoldura(janela_, {PixelsDeTwips(r.esquerda), PixelsDeTwips(r.topo), PixelsDeTwips(r.largura),
+                          PixelsDeTwips(r.altura)});
 }
 
 namespace {

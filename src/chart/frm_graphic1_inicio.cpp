@@ -3,6 +3,7 @@
 // pane button strips and the interval box of the second stage, and the
 // tiling commands the File menu forwards.
 #include "chart/controles_janela.h"
+#include "chart/controles_paineis.h"
 #include "chart/executa_formula.h"
 #include "chart/frm_graphic1.h"
 #include "chart/janelas_abertura.h"
@@ -117,6 +118,8 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   estado_.cursor = p.chkCursor != 0;
   estado_.visao.escalaLog = p.chkLog2;
   estado_.megaHist = LeConfig(kAplicacao, kSecaoPref, kChaveMegaHist) == "1";
+  estado_.cboGraf2 = LayoutInicial(p.cboGraf2, p.primeiroInicio);
+  estado_.graf2zTexto = estado_.graf2zDica = std::string(kItensGraf2[estado_.cboGraf2]);
   MostraEstado();
 }
 

@@ -7,6 +7,7 @@
 #include "chart/frm_graphic1.h"
 #include "chart/janelas_monitores.h"
 #include "chart/servicos_janela.h"
+#include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -20,7 +21,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -58,8 +58,6 @@ class FiltroEvento : public QObject {
   QEvent::Type tipo_;
   std::function<void(QEvent*)> acao_;
 };
-
-RetanguloPixels Pixels(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 // A menu of the process found by its object name (the menu container
 // names its menus); null while no such menu exists yet.
@@ -268,11 +266,9 @@ void frmGraphic1::fm_Click(int Index) {
       retanguloNormal_ = geometry();
       const QRect m = tela->availableGeometry();
       const RetanguloPixels r = RetanguloMaximizado({m.left(), m.top(), m.left() + m.width(), m.top() + m.height()});
-      // The rectangle is the outer one: the frame the window manager adds
-      // is taken off, so that the bottom of the window stays on the screen.
-      const int extraL = frameGeometry().width() - width(), extraA = frameGeometry().height() - height();
-      move(r.Left, r.Top);
-      resize(std::max(1, r.Largura() - extraL), std::max(1, r.Altura() - extraA));
+      // The rectangle is the outer one, so that the bottom of the window
+      // stays on the screen.
+      ColocaMoldura(this, {r.Left, r.Top, r.Largura(), r.Altura()});
       Maximizada = true;
       break;
     }
@@ -350,17 +346,10 @@ void frmGraphic1::txtTicker_LostFocus() {
 }
 
 void frmGraphic1::AjustaNaTela() {
-  if (!isVisible() || isMaximized() || isMinimized() || isFullScreen()) return;
-  const QRect moldura = frameGeometry();
-  const QScreen* tela = QGuiApplication::screenAt(moldura.center());
-  if (!tela) tela = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!tela) return;
-  const RetanguloPixels agora = Pixels(moldura);
-  const RetanguloPixels alvo = DentroDaArea(agora, Pixels(tela->availableGeometry()));
-  if (alvo == agora) return;
-  const int extraL = moldura.width() - width(), extraA = moldura.height() - height();
-  move(alvo.Left, alvo.Top);
-  resize(std::max(1, alvo.Largura() - extraL), std::max(1, alvo.Altura() - extraA));
+  // A placement still waiting for the window manager's frame brings the
+  // window inside the screen itself once the frame is known.
+  if (!isVisible() || isMaximized() || isMinimized() || isFullScreen() || ColocacaoPendente(this)) return;
+  ColocaMoldura(this, frameGeometry());
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "chart/frm_graphic1_servicos.h"
 
 #include "app/controle_inet.h"
+#include "chart/controles_paineis.h"
 #include "chart/controles_ticker.h"
 #include "chart/legendas/legendas.h"
 #include "chart/frm_graphic1.h"
@@ -95,6 +96,9 @@ void ControlesDaJanela::avisa(const std::string& titulo, const std::string& text
   DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
+  // The layout is the window's own choice, kept for its next start; the
+  // studies of the panes follow it.
+  GuardaLayoutPaineis(j_.estado_.valores.janela, j_.estado_.cboGraf2);
   if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estado_.valores.janela);
 }
 

@@ -84,15 +84,6 @@ int32_t MeuMonLeft(const TabelaMonitores& t, int i) { return Linha(t.MonLeft, i)
 int32_t MeuMonHeight(const TabelaMonitores& t, int i) { return Linha(t.MonHeight, i); }
 int32_t MeuMonWidth(const TabelaMonitores& t, int i) { return Linha(t.MonWidth, i); }
 
-RetanguloPixels DentroDaArea(const RetanguloPixels& janela, const RetanguloPixels& area) {
-  if (area.Largura() <= 0 || area.Altura() <= 0) return janela;
-  const int largura = std::clamp(janela.Largura(), 1, area.Largura());
-  const int altura = std::clamp(janela.Altura(), 1, area.Altura());
-  const int esquerda = std::clamp(janela.Left, area.Left, area.Right - largura);
-  const int topo = std::clamp(janela.Top, area.Top, area.Bottom - altura);
-  return {esquerda, topo, esquerda + largura, topo + altura};
-}
-
 bool RetanguloUtil(const RetanguloTwips& g, const std::vector<RetanguloPixels>& areas) {
   // Smaller than this the window shows no chart to speak of: the start
   // places it anew instead.

@@ -57,11 +57,6 @@ int32_t MeuMonLeft(const TabelaMonitores& tabela, int i);
 int32_t MeuMonHeight(const TabelaMonitores& tabela, int i);
 int32_t MeuMonWidth(const TabelaMonitores& tabela, int i);
 
-// The outer rectangle of a window moved, and shrunk where it is larger, so
-// that it lies inside a work area: no part of it (its status line at the
-// bottom least of all) is left off the screen. Pixels.
-RetanguloPixels DentroDaArea(const RetanguloPixels& janela, const RetanguloPixels& area);
-
 // Whether a rectangle saved for a window (twips) can place it again: big
 // enough to use and with its centre inside one of the work areas (pixels).
 bool RetanguloUtil(const RetanguloTwips& guardado, const std::vector<RetanguloPixels>& areas);

@@ -1,5 +1,6 @@
 #include "chart/mosaico_janelas_qt.h"
 
+#include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
 
 #include <cmath>
@@ -10,12 +11,7 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& r) {
   if (!janela) return;
   janela->setWindowState(janela->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
                                                     Qt::WindowFullScreen));
-  const QRect moldura = janela->frameGeometry(), cliente = janela->geometry();
-  const int extraLargura = std::max(0, moldura.width() - cliente.width());
-  const int extraAltura = std::max(0, moldura.height() - cliente.height());
-  janela->move(PixelsDeTwips(r.Left), PixelsDeTwips(r.Top));
-  janela->resize(std::max(1, PixelsDeTwips(r.Width) - extraLargura),
-                 std::max(1, PixelsDeTwips(r.Height) - extraAltura));
+  ColocaMoldura(janela, {PixelsDeTwips(r.Left), PixelsDeTwips(r.Top), PixelsDeTwips(r.Width), PixelsDeTwips(r.Height)});
 }
 
 Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela) {

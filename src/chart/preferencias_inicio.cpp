@@ -187,8 +187,7 @@ void LeMinutosOffline(PreferenciasInicio& p) {
 }
 
 void LePainel(int n, PreferenciasInicio& p) {
-  const std::string chave = std::to_string(n) + "-1-Graf2";
-  std::string graf2 = Pref(chave);
+  std::string graf2 = Pref(ChaveLayoutPaineis(n));
   if (graf2.empty()) {
     graf2 = Pref("Graf2");
     if (!graf2.empty()) p.copiaGraf2 = graf2;
@@ -350,7 +349,7 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
 
 void GravaPreferenciasInicio(int n, const PreferenciasInicio& p) {
   const std::string sn = std::to_string(n);
-  if (!p.copiaGraf2.empty()) GravaConfig(kAplicacao, kSecaoPref, sn + "-1-Graf2", p.copiaGraf2);
+  if (!p.copiaGraf2.empty()) GravaConfig(kAplicacao, kSecaoPref, ChaveLayoutPaineis(n), p.copiaGraf2);
   if (p.primeiroInicio) GravaConfig(kAplicacao, "P2(0)", sn + "-1", kEstudoPainelInicial);
   if (p.converteDidi) {
     GravaConfig(kAplicacao, kSecaoPref, sn + "DidiIndex0", "ON");

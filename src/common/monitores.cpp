@@ -201,4 +201,13 @@ double CalculaMargemMoldura(int molduraPixels) {
   return std::max(molduraPixels * 15.0, 60.0) * 1.67;
 }
 
+RetanguloPixels DentroDaArea(const RetanguloPixels& janela, const RetanguloPixels& area) {
+  if (area.Largura() <= 0 || area.Altura() <= 0) return janela;
+  const int largura = std::clamp(janela.Largura(), 1, area.Largura());
+  const int altura = std::clamp(janela.Altura(), 1, area.Altura());
+  const int esquerda = std::clamp(janela.Left, area.Left, area.Right - largura);
+  const int topo = std::clamp(janela.Top, area.Top, area.Bottom - altura);
+  return {esquerda, topo, esquerda + largura, topo + altura};
+}
+
 }  // namespace qv

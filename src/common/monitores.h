@@ -194,4 +194,9 @@ double CalculaMargemMoldura(int molduraPixels);
 // layout; 0 until measured.
 extern double MargemMoldura;
 
+// The outer rectangle of a window moved, and shrunk where it is larger, so
+// that it lies inside a work area: no part of it (its status line at the
+// bottom least of all) is left off the screen. Pixels.
+RetanguloPixels DentroDaArea(const RetanguloPixels& janela, const RetanguloPixels& area);
+
 }  // namespace qv

@@ -21,6 +21,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 LARGURA_TELA, ALTURA_TELA = 1600, 1000
@@ -68,6 +69,15 @@ def processos_com_o_nome():
     return achados
 
 
+def vivo(pid):
+    """The process runs (a zombie has ended)."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as f:
+            return f.read().rsplit(b")", 1)[1].split()[0] != b"Z"
+    except (OSError, IndexError):
+        return False
+
+
 def espera_sem_estranhos(tempo):
     """Waits up to `tempo` seconds until no such process runs; the pids
     still running then."""
@@ -83,9 +93,12 @@ class Controle:
     """One visible widget from the program's control map."""
 
     def __init__(self, campos, pid):
-        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco) = campos
+        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco) = campos[:10]
         self.x, self.y, self.largura, self.altura = int(x), int(y), int(w), int(h)
         self.foco = foco == "1"
+        # A check box's or option button's mark as it shows; None elsewhere.
+        marca = campos[10] if len(campos) > 10 else ""
+        self.marcado = None if marca == "" else marca == "1"
         self.pid = pid
 
     @property
@@ -114,6 +127,11 @@ class Sessao:
         os.makedirs(os.path.dirname(self.settings))
         self.display = None
         self._filhos = []  # Popen of Xvfb, openbox and the program starts
+        # Processes named as the program that belong to no session of this
+        # scenario, seen while it ran: the program takes them for windows of
+        # its own (another scenario or test running beside this one).
+        self.estranhos = set()
+        self._fim_vigia = threading.Event()
         self._capturas = 0
         self.passo_atual = None
         self.log = open(os.path.join(artefatos, "programa.log"), "ab")
@@ -123,6 +141,10 @@ class Sessao:
         return self
 
     def __exit__(self, tipo, valor, tb):
+        self._fim_vigia.set()
+        if tipo is not None and tipo is not Esperado and self.estranhos:
+            print(f"aviso: outros processos do programa rodaram durante o cenário: {sorted(self.estranhos)}; "
+                  "o programa os toma por janelas da sua sessão", flush=True)
         if tipo is not None and tipo is not Esperado and self.display:
             with contextlib.suppress(Exception):
                 self.captura("falha")
@@ -212,7 +234,19 @@ class Sessao:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # ----------------------------------------------------------- display
+    def _vigia_estranhos(self):
+        meus = set()
+        while not self._fim_vigia.wait(0.5):
+            for pid in processos_com_o_nome():
+                if pid in meus or pid in self.estranhos:
+                    continue
+                if pid in self.processos_do_programa():
+                    meus.add(pid)
+                else:
+                    self.estranhos.add(pid)
+
     def inicia_display(self):
+        threading.Thread(target=self._vigia_estranhos, daemon=True).start()
         leitura, escrita = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(escrita), "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
@@ -348,6 +382,9 @@ class Sessao:
         lista = []
         for arq in glob.glob(os.path.join(self.mapa, "*.tsv")):
             pid = int(os.path.basename(arq).split(".")[0])
+            # The last map of a process that has ended shows nothing.
+            if not vivo(pid):
+                continue
             try:
                 with open(arq, encoding="utf-8") as f:
                     linhas = f.read().splitlines()
@@ -356,7 +393,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) == 10:
+                if len(campos) in (10, 11):
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
@@ -378,9 +415,11 @@ class Sessao:
         j = janela[0]
         return (j.x, j.y, j.largura, j.altura) == atual
 
-    def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False):
+    def procura(self, nome=None, texto=None, classe=None, titulo=None, no_lugar=False, na_tela=False,
+                marcado=None):
         """Visible controls that match every criterion given (texto and
-        titulo are regular expressions; the "&" of access keys is ignored).
+        titulo are regular expressions; the "&" of access keys is ignored;
+        marcado True or False: a check box or option button so marked).
         With no_lugar, only controls whose window sits where the map says;
         with na_tela, only controls wholly inside the screen (a control
         below the screen's edge is shown to nobody)."""
@@ -394,6 +433,8 @@ class Sessao:
             if texto is not None and not re.search(texto, c.texto.replace("&", "")):
                 continue
             if titulo is not None and not re.search(titulo, c.titulo):
+                continue
+            if marcado is not None and c.marcado is not marcado:
                 continue
             if c.largura <= 0 or c.altura <= 0:
                 continue
@@ -479,6 +520,16 @@ class Sessao:
         if n < minimo:
             raise FalhaCenario(f"{os.path.basename(png)} parece vazia ({n} cores)")
 
+    def pixels_da_cor(self, png, controle, cor, de=0.0, ate=1.0):
+        """Pixels of one colour ("#RRGGBB") in a band of a control (fractions
+        de..ate of its height) on a screen capture."""
+        y0 = controle.y + int(controle.altura * de)
+        altura = max(1, int(controle.altura * (ate - de)))
+        saida = self._x(["convert", png, "-crop", f"{controle.largura}x{altura}+{controle.x}+{y0}", "+repage",
+                         "-alpha", "off", "-fill", "black", "+opaque", cor, "-fill", "white", "-opaque", cor,
+                         "-format", "%[fx:round(mean*w*h)]", "info:"], verifica=True)
+        return int(float(saida.strip() or 0))
+
     def pixels_diferentes(self, a, b):
         r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True,
                            env=self.ambiente_x(), timeout=60)
@@ -554,3 +605,13 @@ def abre_simbolo(s, janela, simbolo):
     s.tecla("ctrl+a")
     s.digita(simbolo)
     s.tecla("Return")
+
+
+def fecha_programa(s, janela):
+    """The chart window's X, "Sim" to the question, and the program ends
+    with no process left."""
+    s.fecha_pelo_x(janela)
+    s.espera_janela("^Pergunta$", 15)
+    s.clica(texto="^Sim$", classe="QPushButton")
+    espera(lambda: not s.processos_do_programa(), 20,
+           f"o programa terminar (restam {s.nomes_dos_processos()})")

@@ -257,6 +257,11 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   j->cboVolume_Click();
   j->chkMegaHist->click();
   ASSERT_TRUE(j->Estado().megaHist);
+  // No pane layout is stored yet: no empty auxiliary pane at a first start.
+  EXPECT_EQ(j->cboGraf2z->currentText(), "Invisível");
+  EXPECT_FALSE(j->P2[0]->isVisible());
+  j->cboGraf2z->setCurrentText("2 Graf Horizontal");
+  j->cboGraf2z_Click();
   delete j;
   QApplication::processEvents();
 
@@ -266,6 +271,10 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   EXPECT_TRUE(j->optGraf[0]->isChecked());
   EXPECT_EQ(j->cboVolume->currentIndex(), 1);
   EXPECT_TRUE(j->chkMegaHist->isChecked());
+  EXPECT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
+  EXPECT_TRUE(j->P2[0]->isVisible());
+  EXPECT_TRUE(j->P2[1]->isVisible());
+  EXPECT_FALSE(j->P2[2]->isVisible());
 }
 
 TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {

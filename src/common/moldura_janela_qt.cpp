@@ -1,0 +1,133 @@
+#include "common/moldura_janela_qt.h"
+
+#include "common/monitores.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kNomePendente = "qv_moldura_pendente";
+// A window manager that has not framed a shown window by then never will
+// (no window manager, or a frameless window): the placement already made
+// with no frame is the final one.
+constexpr int kPrazoMolduraMs = 3000;
+
+QMargins Margens(const QWidget* j) {
+  const QRect f = j->frameGeometry(), c = j->geometry();
+  return {c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom()};
+}
+
+bool MolduraConhecida(const QWidget* j) { return j->isVisible() && !Margens(j).isNull(); }
+
+bool EstadoNormal(const QWidget* j) {
+  return !(j->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+QRect NaAreaDeTrabalho(const QRect& moldura) {
+  // A rectangle whose centre is on no screen comes back to the primary one.
+  const QScreen* tela = QGuiApplication::screenAt(moldura.center());
+  if (!tela) tela = QGuiApplication::primaryScreen();
+  if (!tela) return moldura;
+  const QRect a = tela->availableGeometry();
+  const RetanguloPixels r = DentroDaArea({moldura.left(), moldura.top(), moldura.left() + moldura.width(),
+                                          moldura.top() + moldura.height()},
+                                         {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+  return {r.Left, r.Top, r.Largura(), r.Altura()};
+}
+
+void Aplica(QWidget* j, const QRect& moldura) {
+  const QRect alvo = NaAreaDeTrabalho(moldura);
+  if (j->frameGeometry() == alvo) return;
+  const QMargins m = Margens(j);
+  // move() places the frame's corner; the size is the client's.
+  j->move(alvo.topLeft());
+  j->resize(std::max(1, alvo.width() - m.left() - m.right()), std::max(1, alvo.height() - m.top() - m.bottom()));
+}
+
+class MolduraPendente : public QObject {
+ public:
+  MolduraPendente(QWidget* janela, const QRect& moldura) : QObject(janela), janela_(janela), moldura_(moldura) {
+    setObjectName(kNomePendente);
+    prazo_.setSingleShot(true);
+    prazo_.setInterval(kPrazoMolduraMs);
+    connect(&prazo_, &QTimer::timeout, this, [this] { Conclui(); });
+    janela->installEventFilter(this);
+    if (janela->isVisible()) prazo_.start();
+  }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto != janela_ || feito_) return false;
+    switch (evento->type()) {
+      case QEvent::Show:
+        if (!prazo_.isActive()) prazo_.start();
+        break;
+      // Qt learns the frame from the window manager's reparenting and
+      // its move of the client into the frame.
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (MolduraConhecida(janela_)) Conclui();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ public:
+  // A newer placement replaces this one.
+  void Cancela() {
+    if (feito_) return;
+    feito_ = true;
+    prazo_.stop();
+    setObjectName(QString());
+    if (janela_) janela_->removeEventFilter(this);
+    deleteLater();
+  }
+
+ private:
+  void Conclui() {
+    if (feito_) return;
+    const bool aplica = janela_ && MolduraConhecida(janela_) && EstadoNormal(janela_);
+    Cancela();
+    // Without a frame by now the first placement stands; a window the
+    // user maximised meanwhile keeps that.
+    if (aplica) Aplica(janela_, moldura_);
+  }
+
+  QPointer<QWidget> janela_;
+  QRect moldura_;
+  QTimer prazo_;
+  bool feito_ = false;
+};
+
+MolduraPendente* Pendente(const QWidget* janela) {
+  for (QObject* filho : janela->children())
+    if (filho->objectName() == QLatin1String(kNomePendente))
+      if (auto* p = dynamic_cast<MolduraPendente*>(filho)) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+void ColocaMoldura(QWidget* janela, const QRect& moldura) {
+  if (!janela || moldura.width() <= 0 || moldura.height() <= 0) return;
+  if (MolduraPendente* antiga = Pendente(janela)) antiga->Cancela();
+  Aplica(janela, moldura);
+  if (!MolduraConhecida(janela) && !janela->windowFlags().testFlag(Qt::FramelessWindowHint))
+    new MolduraPendente(janela, moldura);
+}
+
+bool ColocacaoPendente(const QWidget* janela) { return janela && Pendente(janela); }
+
+}  // namespace qv
