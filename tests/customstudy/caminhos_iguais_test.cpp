@@ -2,6 +2,7 @@
 // of generated studies over three charts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -31,8 +32,8 @@ class Gerador {
         return "x = " + Expr(linha, 1) + "\r\nIf x > " + Expr(linha, 1) + " Then\r\nFunc = x\r\nElse\r\nFunc = " +
                Expr(linha, 1) + "\r\nEnd If";
       case 3: return "GLOB" + std::to_string(1 + Sorteia(6)) + " = " + Expr(linha, 1) + "\r\nFunc = GLOB1_A + GLOB2_B";
-      case 4: return "Flecha = IIf(" + Expr(linha, 1) + " > " + Expr(linha, 1) + "; 1; " +
-                     (Sorteia(2) ? "-1" : "0") + ")\r\nFunc = " + Expr(linha, 1);
+      case 4: return "If " + Expr(linha, 1) + " > " + Expr(linha, 1) + " Then\r\nFlecha = 1\r\nElse\r\nFlecha = " +
+                     (Sorteia(2) ? "-1" : "0") + "\r\nEnd If\r\nFunc = " + Expr(linha, 1);
       case 5: return Chamada(linha) + " " + Op() + " " + Expr(linha, 1);
       case 6: return "(" + Expr(linha, 2) + ") ^ " + std::to_string(Sorteia(3));
       case 7: return Expr(linha, 1) + " ^ 2 - " + Atomo(linha) + " ^ " + Atomo(linha);
@@ -122,10 +123,20 @@ void Compara(const EstudoTeste& a, const EstudoTeste& b, const std::string& estu
 void CorpusNoGrafico(int qual) {
   Gerador gera(1000);
   long modelo = 0, formulas = 0;
+  // Spots where a bound value and the substituted text part ways, first.
+  const std::vector<std::array<std::string, 4>> fixos = {
+      {"", "L1_A * 2 + Fe_A", "Fe_A - 30", "L3_A ^ 2 + 2 ^ L3_A - L3_B ^ 3"},
+      {"\"Fe_A\" & 1", "Len(\"L1_B\") + Fe_A", "xVar1 + Fe_AB + 1", "Fe_A.5 + Fe_A,5"},
+      {"Fe_A - Fe_B", "L1_A / L1_B", "1 / (Fe_A - Fe_A) + L2_A", "Fe_DB + Mi_DB - Hr_B + DS_B + Dt_B"},
+      {"MMS[Fe_A - 25; 3] ^ 2", "MME[L1_A; Var1] - L1_A", "PAS[DS_A + DS_B; 1] * PAS[Hr_A; 2]", "DVS[L3_A; 2]"},
+      {"Fe_A ' comentário L1_A", "Func = Fe_A\r\nRem L2_A", "Func = \r\n", "On Error GoTo 0\r\nFunc = 1 / (Fe_A - Fe_A)"},
+      {"GLOBVar1_A + 1", "Abs(-Fe_A) ^ 2", "Int(Fe_A) \\ 2 + Fe_A Mod 3", "MAP[Fe_A; 3] + MIP[Ma_A - Fe_A; 3]"},
+  };
   for (int estudo = 0; estudo < 300; ++estudo) {
     std::string f[4];
     for (int l = 0; l < 4; ++l) {
-      f[l] = gera.Sorteia(6) == 0 ? "" : gera.Linha(l);
+      if (estudo < static_cast<int>(fixos.size())) f[l] = fixos[estudo][l];
+      else f[l] = gera.Sorteia(6) == 0 ? "" : gera.Linha(l);
       if (!f[l].empty()) ++formulas;
     }
     const std::string texto = f[0] + "\n| " + f[1] + "\n| " + f[2] + "\n| " + f[3];
