@@ -73,6 +73,7 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   } else {
     g_.BarraInicialEstudo = barraInicio;
   }
+  if (compilado_) modelos_.Prepara(F_, t_);
   // 5. The calls over no line now; a call over a line in that line or an
   // earlier one ends the run.
   if (!RegraDasLinhas()) return;
@@ -85,7 +86,6 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
   bool diarios = false;
   for (const std::string& f : F_) diarios = diarios || Contem(f, "_D");
   if (diarios && g_.dias && g_.serie && g_.ultDataPivot) g_.dias->Carrega(*g_.serie, *g_.ultDataPivot);
-  if (compilado_) modelos_.Prepara(F_, t_);
   // 8, 9. Line 1, then for each later line its calls and the line itself.
   AvaliaLinha(0);
   for (int linha = 1; linha < 4; ++linha) {

@@ -279,6 +279,15 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     if (!std::strchr(" \t+-.,Ee0123456789", c)) numero = false;
     modelo.push_back(c);
   }
+  // With every marker between separators, the substituted text can read
+  // as a number only when it is one value, perhaps signed, or a text with
+  // no value at all.
+  if (!m->nomes.empty()) {
+    const std::string_view aparado = AparaBrancos(std::string_view(s));
+    std::string_view resto = aparado;
+    if (!resto.empty() && (resto[0] == '+' || resto[0] == '-')) resto.remove_prefix(1);
+    numero = !resto.empty() && resto[0] == '\x01' && resto.find('\x02') == resto.size() - 1;
+  }
   m->formaNumero = numero;
   if (!numero) {
     const auto corpo = CorpoDoModelo(modelo);
