@@ -1,6 +1,7 @@
 #include "customstudy/compila_formula.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "customstudy/funcoes_serie.h"
@@ -46,6 +47,7 @@ class Execucao {
   std::array<std::string, 4> F_;
   TabelaChamadas t_;
   int painel_ = -1;  // auxiliary pane 0..2 whose extremes this run keeps
+  double numero_ = 0;  // what the last value text of ValorNaBarra reads as (NaN: unknown)
 };
 
 void Execucao::Roda(std::string_view estudo, int barraInicio) {
@@ -179,8 +181,9 @@ std::string Execucao::TextoNaBarra(int linha, const std::string& formula, int b)
 
 std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo,
                                    int b, bool globais) {
+  numero_ = std::numeric_limits<double>::quiet_NaN();
   if (modelo) {
-    if (auto v = modelos_.Avalia(*modelo, linha, b, globais)) return std::move(*v);
+    if (auto v = modelos_.Avalia(*modelo, linha, b, globais, numero_)) return std::move(*v);
   }
   // The substitution itself may run the script (an add-on interval).
   modelos_.AntesDoTexto();
@@ -189,6 +192,7 @@ std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const 
   if (globais) AvaliaGlobais(g_, s, b);
   ++rel_.avaliacoesTexto;
   const double d = g_.motor ? ExecutaFormula(*g_.motor, s, 0) : 0;
+  numero_ = Arredonda15(d);
   return TextoValor(d);
 }
 
@@ -198,7 +202,10 @@ void Execucao::Preparacao(int linha, const std::string& expressao) {
   auto& serie = g_.ValoresL[linha];
   for (int b = Primeira(); b <= fim; ++b) {
     std::string v = ValorNaBarra(linha, expressao, modelo, b, false);
-    if (b >= 0 && b < static_cast<int>(serie.size())) serie[b] = std::move(v);
+    if (b >= 0 && b < static_cast<int>(serie.size())) {
+      serie[b] = std::move(v);
+      if (compilado_) modelos_.Gravou(linha, b, numero_);
+    }
   }
 }
 
@@ -219,7 +226,10 @@ void Execucao::AvaliaLinha(int linha) {
       if (v < minimo) minimo = v;
     }
     auto& serie = g_.ValoresL[linha];
-    if (b >= 0 && b < static_cast<int>(serie.size())) serie[b] = std::move(valor);
+    if (b >= 0 && b < static_cast<int>(serie.size())) {
+      serie[b] = std::move(valor);
+      if (compilado_) modelos_.Gravou(linha, b, numero_);
+    }
   }
 }
 

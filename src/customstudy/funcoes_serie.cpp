@@ -25,13 +25,19 @@ std::string DataDaBarra(const GraficoEstudoPers& g, int k) {
   return g.serie->Data(k);
 }
 
-// Stores the text of a result for bar i; bars outside 1 to 10000 get none.
+// Stores the text of a result for bar i, and the number it reads as; bars
+// outside 1 to 10000 get none.
 void Guarda(SerieTextos& s, int i, double v) {
-  if (i >= 1 && i < static_cast<int>(s.size())) s[i] = TextoValor(Arredonda6(v));
+  if (i < 1 || i >= static_cast<int>(s.size())) return;
+  const double r = Arredonda6(v);
+  s.texto[i] = TextoValor(r);
+  s.numero[i] = Arredonda15(r);
 }
 
 void Zero(SerieTextos& s, int i) {
-  if (i >= 1 && i < static_cast<int>(s.size())) s[i] = "0";
+  if (i < 1 || i >= static_cast<int>(s.size())) return;
+  s.texto[i] = "0";
+  s.numero[i] = 0;
 }
 
 SerieTextos SerieVazia() { return SerieTextos(kPosicoesEstudo); }
@@ -87,14 +93,14 @@ std::string ValorExpressaoTexto::TextoNaBarra(int k) const {
   return t;
 }
 
-double ValorExpressaoTexto::Valor(int k) {
+double ValorExpressaoTexto::Outro(int k) {
   if (k >= 1) {
-    ultimo_ = TextoNaBarra(k);
+    ultimoTexto_ = TextoNaBarra(k);
   } else if (!avaliou_) {
-    ultimo_.clear();
+    ultimoTexto_.clear();
   }
   avaliou_ = true;
-  return AvaliaTextoExpressao(g_, ultimo_);
+  return AvaliaTextoExpressao(g_, ultimoTexto_);
 }
 
 double AvaliaTextoExpressao(GraficoEstudoPers& g, std::string& texto) {

@@ -12,6 +12,8 @@
 // each bar once and answer from memory, provided it answers the same values.
 #include "customstudy/grafico_estudo_pers.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,16 +21,48 @@
 namespace qv {
 
 // A result series: texts for bars 1 to 10000 (position 0 unused), "" where
-// the function did not reach the bar.
-using SerieTextos = std::vector<std::string>;
+// the function did not reach the bar, and beside each text the number it
+// reads as (NaN where it is empty).
+struct SerieTextos {
+  std::vector<std::string> texto;
+  std::vector<double> numero;
+  SerieTextos() = default;
+  explicit SerieTextos(size_t n) : texto(n), numero(n, std::numeric_limits<double>::quiet_NaN()) {}
+  const std::string& operator[](size_t i) const { return texto[i]; }
+  size_t size() const { return texto.size(); }
+};
 
 // The value of an inner expression at bar k. Below bar 1 there is no bar:
 // the value evaluated last in the same computation is taken again (0 before
 // the first).
+//
+// An evaluator that computes each bar once keeps its values in the dense
+// arrays here, so the functions read them without a call; the text way
+// leaves them empty and answers every visit itself.
 class ValorExpressao {
  public:
   virtual ~ValorExpressao() = default;
-  virtual double Valor(int k) = 0;
+  double Valor(int k) {
+    if (k >= 1 && k < static_cast<int>(estado_.size())) {
+      if (estado_[k] == 0) Calcula(k);
+      if (estado_[k] == 2) ultimoScript_ = k;
+      avaliou_ = true;
+      return ultimo_ = valores_[k];
+    }
+    return Outro(k);
+  }
+
+ protected:
+  // Fills valores_[k] and estado_[k] (1 a number text, 2 a script run).
+  virtual void Calcula(int k) { (void)k; }
+  // Any bar the dense arrays do not hold.
+  virtual double Outro(int k) = 0;
+
+  std::vector<double> valores_;
+  std::vector<uint8_t> estado_;  // 0 not yet computed
+  double ultimo_ = 0;
+  bool avaliou_ = false;
+  int ultimoScript_ = 0;  // the last bar visited whose value came from a script run
 };
 
 // The expression evaluated as text, bar by bar: its names replaced by the
@@ -37,16 +71,16 @@ class ValorExpressao {
 class ValorExpressaoTexto : public ValorExpressao {
  public:
   ValorExpressaoTexto(GraficoEstudoPers& g, std::string expressao, bool datas);
-  double Valor(int k) override;
   // The text of bar k after the substitution, before any evaluation.
   std::string TextoNaBarra(int k) const;
 
  private:
+  double Outro(int k) override;
+
   GraficoEstudoPers& g_;
   std::string expressao_;
   bool datas_;
-  std::string ultimo_;  // the text after the last evaluation
-  bool avaliou_ = false;
+  std::string ultimoTexto_;  // the text after the last evaluation
 };
 
 // The value of an evaluated (or read) text, as the engine keeps it: a

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "common/conversoes.h"
@@ -59,29 +60,6 @@ bool SeparadorDireito(char c) {
 
 bool ENomeDeScript(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// The 15-significant-digit value a number takes once written as text and
-// read back, as every value on the text way does.
-double Arredonda15(double x) {
-  if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, x);
-  int digitos = 0;
-  bool inicio = true;
-  for (char* p = buf; p < r.ptr && *p != 'e'; ++p) {
-    if (*p < '0' || *p > '9') continue;
-    if (inicio && *p == '0') continue;
-    inicio = false;
-    ++digitos;
-  }
-  // The shortest text that reads back as x has at most 15 digits: x is
-  // already what its 15-digit text reads as.
-  if (digitos <= 15) return x;
-  r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  double v = x;
-  std::from_chars(buf, r.ptr, v);
-  return v;
 }
 
 // A value text as the script reads the number it holds: digits with an
@@ -309,13 +287,11 @@ struct ModelosExecucao::Dados {
   GraficoEstudoPers& g;
   RelatorioCompila& rel;
   const TabelaChamadas* tabela = nullptr;
-  std::unordered_map<std::string, std::unique_ptr<ModeloLinha>> linhas, internos;
+  std::unordered_map<std::string, std::unique_ptr<ModeloLinha>> modelosLinha, internos;
 
-  // Bar fields and call values as the script reads them, per bar.
+  // Bar fields as the script reads them, per bar.
   std::array<std::vector<double>, 7> campos;
   std::array<bool, 7> camposProntos{};
-  std::array<std::vector<double>, kMaxChamadas> chamadas;
-  std::array<std::vector<uint8_t>, kMaxChamadas> chamadasLidas;  // 0 unread, 1 value, 2 none
 
   // The evaluation the text way would have run last, not yet run in the
   // module: its text, or the template and values it is rebuilt from.
@@ -366,28 +342,26 @@ struct ModelosExecucao::Dados {
 
   std::optional<double> Chamada(int slot, int b) {
     const auto& serie = tabela->ValoresFuncao[slot];
-    if (!serie || b < 1 || b >= kPosicoesEstudo) return std::nullopt;
-    auto& lidas = chamadasLidas[slot];
-    auto& vals = chamadas[slot];
-    if (lidas.empty()) {
-      lidas.assign(kPosicoesEstudo, 0);
-      vals.assign(kPosicoesEstudo, 0);
-    }
-    if (lidas[b] == 0) {
-      const auto v = ValorLiteral((*serie)[b]);
-      lidas[b] = v ? 1 : 2;
-      if (v) vals[b] = *v;
-    }
-    if (lidas[b] == 2) return std::nullopt;
-    return vals[b];
+    if (!serie || b < 1 || b >= static_cast<int>(serie->size())) return std::nullopt;
+    // The functions write their own number texts: the number beside each
+    // is what the script reads.
+    const double v = serie->numero[static_cast<size_t>(b)];
+    if (std::isnan(v)) return std::nullopt;
+    return v;
   }
 
-  std::optional<double> TextoLido(const std::vector<std::string>& serie, int k, bool vazioZero) {
+  std::optional<double> TextoLido(int linha, int k, bool vazioZero) {
+    const std::vector<std::string>& serie = g.ValoresL[linha];
     if (k < 0 || k >= static_cast<int>(serie.size())) return vazioZero ? std::optional<double>(0) : std::nullopt;
+    const auto& numeros = linhas[linha];
+    if (k < static_cast<int>(numeros.size()) && !std::isnan(numeros[k])) return numeros[k];
     const std::string& t = serie[k];
     if (t.empty()) return vazioZero ? std::optional<double>(0) : std::nullopt;
     return ValorLiteral(t);
   }
+
+  // What the lines' texts read as, where this run wrote them (NaN: unknown).
+  std::array<std::vector<double>, 4> linhas;
 
   // The value a name has at bar b as the script would read its text; no
   // value when the text way would leave the name in the text, write an
@@ -417,7 +391,7 @@ struct ModelosExecucao::Dados {
       case TipoNome::LinhaB:
         // A line: an element that is empty or cannot be read is "0"; inside a
         // built-in, the element's text as it is.
-        return TextoLido(g.ValoresL[n.indice], b - 1, m.linha);
+        return TextoLido(n.indice, b - 1, m.linha);
       case TipoNome::LinhaA:
         if (m.linha) {
           // One replacement of the four names, skipped whole when an
@@ -426,7 +400,7 @@ struct ModelosExecucao::Dados {
             if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return std::nullopt;
           if (n.indice >= linha) return 0.0;
         }
-        return TextoLido(g.ValoresL[n.indice], b, false);
+        return TextoLido(n.indice, b, false);
       case TipoNome::Data:
       case TipoNome::Semana:
       case TipoNome::Hora: {
@@ -519,9 +493,9 @@ class ValorExpressaoCompilado : public ValorExpressao {
   ValorExpressaoCompilado(ModelosExecucao::Dados& d, const ModeloLinha& m, std::string expressao,
                           bool datas)
       : d_(d), m_(m), texto_(d.g, std::move(expressao), datas) {
-    const int n = d.g.serie ? d.g.serie->n() : 0;
-    valores_.assign(static_cast<size_t>(n) + 1, 0);
-    estado_.assign(static_cast<size_t>(n) + 1, 0);
+    const int ultima = std::max(0, std::min(d.g.Cf, d.g.serie ? d.g.serie->n() : 0));
+    valores_.assign(static_cast<size_t>(ultima) + 1, 0);
+    estado_.assign(static_cast<size_t>(ultima) + 1, 0);
   }
 
   ~ValorExpressaoCompilado() override {
@@ -532,7 +506,8 @@ class ValorExpressaoCompilado : public ValorExpressao {
     p.texto = texto_.TextoNaBarra(ultimoScript_);
   }
 
-  double Valor(int k) override {
+ private:
+  double Outro(int k) override {
     if (k < 1) {
       // The text way evaluates its empty text once here: it compiles to
       // nothing and gives 0.
@@ -540,24 +515,17 @@ class ValorExpressaoCompilado : public ValorExpressao {
       avaliou_ = true;
       return ultimo_;
     }
+    // Past the bars held (never asked by the functions): the text way.
     avaliou_ = true;
-    if (k >= static_cast<int>(estado_.size())) {
-      // Past the last bar (never asked by the functions): the text way.
-      d_.AntesDoTexto();
-      std::string t = texto_.TextoNaBarra(k);
-      const bool script = !LeValor(t);
-      ultimo_ = AvaliaTextoExpressao(d_.g, t);
-      if (script) ultimoScript_ = k;
-      return ultimo_;
-    }
-    if (estado_[k] == 0) Calcula(k);
-    if (estado_[k] == 2) ultimoScript_ = k;
-    ultimo_ = valores_[k];
+    d_.AntesDoTexto();
+    std::string t = texto_.TextoNaBarra(k);
+    const bool script = !LeValor(t);
+    ultimo_ = AvaliaTextoExpressao(d_.g, t);
+    if (script) ultimoScript_ = k;
     return ultimo_;
   }
 
- private:
-  void Calcula(int k) {
+  void Calcula(int k) override {
     if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
       valores_[k] = Arredonda15(d_.Executa(m_));
       estado_[k] = 2;
@@ -579,11 +547,6 @@ class ValorExpressaoCompilado : public ValorExpressao {
   ModelosExecucao::Dados& d_;
   const ModeloLinha& m_;
   ValorExpressaoTexto texto_;
-  std::vector<double> valores_;
-  std::vector<uint8_t> estado_;  // 0 not yet, 1 a number text, 2 a script evaluation
-  double ultimo_ = 0;
-  bool avaliou_ = false;
-  int ultimoScript_ = 0;
 };
 
 }  // namespace
@@ -594,18 +557,25 @@ ModelosExecucao::~ModelosExecucao() = default;
 
 void ModelosExecucao::Prepara(const std::array<std::string, 4>&, const TabelaChamadas& tabela) {
   d_->tabela = &tabela;
+  for (auto& l : d_->linhas) l.assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+}
+
+void ModelosExecucao::Gravou(int linha, int b, double numero) {
+  auto& l = d_->linhas[static_cast<size_t>(linha)];
+  if (b >= 0 && b < static_cast<int>(l.size())) l[static_cast<size_t>(b)] = numero;
 }
 
 const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
   if (!d_->tabela || !d_->g.motor || !d_->g.serie) return nullptr;
   // Built when first asked, once the calls it reads are computed (a call
   // not computed yet would stay in the text).
-  auto& m = d_->linhas[formula];
+  auto& m = d_->modelosLinha[formula];
   if (!m) m = ConstroiModelo(formula, true, false, *d_->tabela);
   return m.get();
 }
 
-std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais) {
+std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais,
+                                                   double& numero) {
   Dados& d = *d_;
   if (m.formaNumero) return std::nullopt;  // the text may be a number: the text way is as cheap
   if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
@@ -614,6 +584,7 @@ std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int lin
   }
   const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
+  numero = Arredonda15(v);
   return TextoValor(v);
 }
 

@@ -30,7 +30,12 @@ class ModelosExecucao {
   const ModeloLinha* Modelo(const std::string& formula);
   // The value text of line `linha` at bar b through the template; no value
   // when this bar must go the text way.
-  std::optional<std::string> Avalia(const ModeloLinha& modelo, int linha, int b, bool globais);
+  // `numero` receives what the text reads as.
+  std::optional<std::string> Avalia(const ModeloLinha& modelo, int linha, int b, bool globais,
+                                    double& numero);
+  // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
+  // text to be read when needed).
+  void Gravou(int linha, int b, double numero);
   // A built-in's inner expression evaluated once per bar; null when it
   // cannot be (the text way then evaluates every window).
   std::unique_ptr<ValorExpressao> AvaliadorCompilado(const std::string& expressao, bool datas);

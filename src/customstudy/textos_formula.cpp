@@ -71,6 +71,27 @@ double Arredonda6(double x) {
   return r == 0 ? 0 : r;
 }
 
+double Arredonda15(double x) {
+  if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, x);
+  int digitos = 0;
+  bool inicio = true;
+  for (char* p = buf; p < r.ptr && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    if (inicio && *p == '0') continue;
+    inicio = false;
+    ++digitos;
+  }
+  // The shortest text that reads back as x has at most 15 digits: x is
+  // already what its 15-digit text reads as.
+  if (digitos <= 15) return x;
+  r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  double v = x;
+  std::from_chars(buf, r.ptr, v);
+  return v;
+}
+
 double ArredondaMeioPar(double x) { return std::nearbyint(x); }
 
 std::string LeDefLinha(std::string_view definicao, int parte) {

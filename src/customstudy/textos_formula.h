@@ -15,6 +15,10 @@ std::string TextoValor(double x);
 // The text read whole as a regional number; no value when it is not one.
 std::optional<double> LeValor(std::string_view texto);
 
+// The number the text of x reads back as: x rounded to 15 significant
+// digits.
+double Arredonda15(double x);
+
 // x rounded to 6 decimal places, a half to the even digit.
 double Arredonda6(double x);
 
