@@ -1,6 +1,7 @@
 #include "customstudy/compila_formula.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -218,7 +219,7 @@ void Execucao::AvaliaLinha(int linha) {
   for (int b = Primeira(); b <= fim; ++b) {
     std::string valor = ValorNaBarra(linha, f, modelo, b, true);
     if (painel_ >= 0 && b >= s) {
-      const double v = LeValor(valor).value_or(0);
+      const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
       double& maximo = g_.MaximoPainel[painel_];
       double& minimo = g_.MinimoPainel[painel_];
       if (linha == 0 && b == s) maximo = minimo = v;

@@ -36,7 +36,7 @@ void Guarda(SerieTextos& s, int i, double v) {
 
 void Zero(SerieTextos& s, int i) {
   if (i < 1 || i >= static_cast<int>(s.size())) return;
-  s.texto[i] = "0";
+  s.texto[i].assign(1, '0');
   s.numero[i] = 0;
 }
 

@@ -451,7 +451,7 @@ struct ModelosExecucao::Dados {
     if (!Contexto()->AvaliaFormulaNumero(*m.formula, valores, d) || !std::isfinite(d)) d = 0;
     pendente.ativo = true;
     pendente.modelo = &m;
-    pendente.valores = valores;
+    pendente.valores.swap(valores);  // the next binding rewrites `valores` whole
     pendente.texto.clear();
     return d;
   }

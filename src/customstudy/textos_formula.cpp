@@ -1,5 +1,6 @@
 #include "customstudy/textos_formula.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,31 +10,70 @@
 
 namespace qv {
 
-std::string TextoValor(double x) {
-  // The general text of up to 15 significant digits, written from the
-  // shortest digits that read back as x: the same text as TextoNumero (the
-  // digits are those of the 15-digit rounding whenever the shortest form
-  // has 15 or fewer), built without the slower fixed-precision conversion.
-  // Subnormal numbers carry fewer digits than 15: their shortest form may
-  // differ from the 15-digit one.
-  if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min()) return TextoNumero(x);
-  char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  // buf: [-]d[.ddd]e(+|-)XX
-  const char* p = buf;
-  const bool negativo = *p == '-';
-  if (negativo) ++p;
-  char digitos[24];
-  int nd = 0;
-  const char* e = p;
-  for (; e < r.ptr && *e != 'e'; ++e)
-    if (*e >= '0' && *e <= '9') digitos[nd++] = *e;
-  if (nd > 15 || e >= r.ptr) return TextoNumero(x);
+namespace {
+
+// The significant digits of x rounded to 15 (trailing zeros dropped) and
+// the decimal exponent of the first one: what the general 15-digit text of
+// x shows. Taken from the shortest digits that read back as x, which, for
+// a normal double, round to the same 15 digits as its exact value: no
+// 16-digit midpoint can lie between the two, or the shortest form would be
+// that midpoint. The one case left open, a shortest form of 16 digits
+// ending in 5 (itself a midpoint), and subnormal numbers, answer false.
+struct Digitos15 {
+  bool negativo = false;
+  char d[20];
+  int n = 0;
   int expoente = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, expoente);
-  while (nd > 1 && digitos[nd - 1] == '0') --nd;
+};
+
+bool Decompoe15(double x, Digitos15& r) {
+  if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min()) return false;
+  char buf[48];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+  const char* p = buf;
+  r.negativo = *p == '-';
+  if (r.negativo) ++p;
+  char todos[24];
+  int n = 0;
+  for (; p < fim && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') todos[n++] = *p;
+  if (p >= fim || n == 0 || n > 17) return false;
+  int expoente = 0;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), fim, expoente);
+  if (n > 15) {
+    const char d16 = todos[15];
+    const bool alem = n == 17 && todos[16] != '0';
+    if (d16 == '5' && !alem) return false;  // a midpoint: only the exact value decides
+    n = 15;
+    if (d16 > '5' || (d16 == '5' && alem)) {
+      int k = 14;
+      while (k >= 0 && todos[k] == '9') todos[k--] = '0';
+      if (k < 0) {
+        todos[0] = '1';
+        ++expoente;
+      } else {
+        ++todos[k];
+      }
+    }
+  }
+  while (n > 1 && todos[n - 1] == '0') --n;
+  std::copy(todos, todos + n, r.d);
+  r.n = n;
+  r.expoente = expoente;
+  return true;
+}
+
+}  // namespace
+
+std::string TextoValor(double x) {
+  // The same text as TextoNumero, built from the shortest digits instead of
+  // the slower fixed-precision conversion.
+  Digitos15 g;
+  if (x == 0 || !Decompoe15(x, g)) return TextoNumero(x);
+  const char* digitos = g.d;
+  const int nd = g.n, expoente = g.expoente;
   std::string t;
-  if (negativo) t.push_back('-');
+  if (g.negativo) t.push_back('-');
   if (expoente < -4 || expoente >= 15) {
     t.push_back(digitos[0]);
     if (nd > 1) {
@@ -73,22 +113,22 @@ double Arredonda6(double x) {
 
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, x);
-  int digitos = 0;
-  bool inicio = true;
-  for (char* p = buf; p < r.ptr && *p != 'e'; ++p) {
-    if (*p < '0' || *p > '9') continue;
-    if (inicio && *p == '0') continue;
-    inicio = false;
-    ++digitos;
+  Digitos15 g;
+  char buf[48];
+  char* p = buf;
+  if (!Decompoe15(x, g)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    double v = x;
+    std::from_chars(buf, r.ptr, v);
+    return v;
   }
-  // The shortest text that reads back as x has at most 15 digits: x is
-  // already what its 15-digit text reads as.
-  if (digitos <= 15) return x;
-  r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  if (g.negativo) *p++ = '-';
+  std::copy(g.d, g.d + g.n, p);
+  p += g.n;
+  *p++ = 'e';
+  p = std::to_chars(p, buf + sizeof buf, g.expoente - (g.n - 1)).ptr;
   double v = x;
-  std::from_chars(buf, r.ptr, v);
+  std::from_chars(buf, p, v);
   return v;
 }
 

@@ -25,7 +25,16 @@ TEST(TextosFormula, TextoValorIgualAoTextoGeral) {
       default: x = static_cast<double>(static_cast<int64_t>(r() % 2000000000000000ull)) / 1000; break;
     }
     ASSERT_EQ(TextoValor(x), TextoNumero(x)) << x;
+    ASSERT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
   }
+  // Results of arithmetic carry 17 digits; the 15-digit text decides.
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::uniform_real_distribution<double>(-100, 100)(r) / 3 * 7;
+    ASSERT_EQ(TextoValor(x), TextoNumero(x)) << x;
+    ASSERT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
+  }
+  for (const double x : {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 999999999999999.5, 0.30000000000000004, 9.9999999999999995e22})
+    EXPECT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
 }
 
 TEST(TextosFormula, ArredondamentosELeDefLinha) {
