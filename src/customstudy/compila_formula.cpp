@@ -193,8 +193,7 @@ std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const 
   if (globais) AvaliaGlobais(g_, s, b);
   ++rel_.avaliacoesTexto;
   const double d = g_.motor ? ExecutaFormula(*g_.motor, s, 0) : 0;
-  numero_ = Arredonda15(d);
-  return TextoValor(d);
+  return TextoValor(d, numero_);
 }
 
 void Execucao::Preparacao(int linha, const std::string& expressao) {

@@ -29,9 +29,10 @@ std::string DataDaBarra(const GraficoEstudoPers& g, int k) {
 // outside 1 to 10000 get none.
 void Guarda(SerieTextos& s, int i, double v) {
   if (i < 1 || i >= static_cast<int>(s.size())) return;
-  const double r = Arredonda6(v);
+  double numero;
+  const double r = Arredonda6(v, numero);
   s.texto[i] = TextoValor(r);
-  s.numero[i] = Arredonda15(r);
+  s.numero[i] = numero;
 }
 
 void Zero(SerieTextos& s, int i) {
@@ -125,15 +126,15 @@ int InicioFaixa(const GraficoEstudoPers& g, int periodo) {
   return static_cast<int>(ArredondaMeioPar(g.BarraInicialEstudo - MaiorVariavel(g) - periodo));
 }
 
-void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados,
-             SerieTextos& DesvPad) {
-  Dados = SerieVazia();
-  DesvPad = SerieVazia();
+void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
+             SerieTextos* DesvPad) {
+  if (Dados) *Dados = SerieVazia();
+  if (DesvPad) *DesvPad = SerieVazia();
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
-      Zero(Dados, i);
-      Zero(DesvPad, i);
+      if (Dados) Zero(*Dados, i);
+      if (DesvPad) Zero(*DesvPad, i);
       continue;
     }
     double soma = 0, quadrados = 0;
@@ -142,9 +143,9 @@ void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
       soma += x;
       quadrados += x * x;
     }
-    Guarda(DesvPad, i, DesvioPadrao(periodo, soma, quadrados));
+    if (DesvPad) Guarda(*DesvPad, i, DesvioPadrao(periodo, soma, quadrados));
     // A period of 0 has no mean: the sum stays.
-    Guarda(Dados, i, periodo != 0 ? soma / periodo : soma);
+    if (Dados) Guarda(*Dados, i, periodo != 0 ? soma / periodo : soma);
   }
 }
 

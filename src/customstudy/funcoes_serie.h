@@ -97,8 +97,10 @@ double MaiorVariavel(const GraficoEstudoPers& g);
 // the period, halves to even.
 int InicioFaixa(const GraficoEstudoPers& g, int periodo);
 
-void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados,
-             SerieTextos& DesvPad);
+// Means into Dados and standard deviations into DesvPad; a null series is
+// not written (the call uses only one of the two).
+void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
+             SerieTextos* DesvPad);
 void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados);
 void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados);

@@ -584,8 +584,7 @@ std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int lin
   }
   const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
-  numero = Arredonda15(v);
-  return TextoValor(v);
+  return TextoValor(v, numero);
 }
 
 std::unique_ptr<ValorExpressao> ModelosExecucao::AvaliadorCompilado(const std::string& expressao,
