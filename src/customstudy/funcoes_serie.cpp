@@ -30,20 +30,22 @@ std::string DataDaBarra(const GraficoEstudoPers& g, int k) {
 void Guarda(SerieTextos& s, int i, double v) {
   if (i < 1 || i >= static_cast<int>(s.size())) return;
   double numero;
-  const double r = Arredonda6(v, numero);
-  s.texto[i] = TextoValor(r);
+  Arredonda6(v, numero);
   s.numero[i] = numero;
 }
 
 void Zero(SerieTextos& s, int i) {
-  if (i < 1 || i >= static_cast<int>(s.size())) return;
-  s.texto[i].assign(1, '0');
-  s.numero[i] = 0;
+  if (i >= 1 && i < static_cast<int>(s.size())) s.numero[i] = 0;
 }
 
 SerieTextos SerieVazia() { return SerieTextos(kPosicoesEstudo); }
 
 }  // namespace
+
+std::string SerieTextos::Texto(size_t i) const {
+  if (i >= numero.size() || std::isnan(numero[i])) return {};
+  return TextoValor(numero[i]);
+}
 
 ValorExpressaoTexto::ValorExpressaoTexto(GraficoEstudoPers& g, std::string expressao, bool datas)
     : g_(g), expressao_(std::move(expressao)), datas_(datas) {}

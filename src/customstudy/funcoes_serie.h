@@ -20,16 +20,17 @@
 
 namespace qv {
 
-// A result series: texts for bars 1 to 10000 (position 0 unused), "" where
-// the function did not reach the bar, and beside each text the number it
-// reads as (NaN where it is empty).
+// A result series: for bars 1 to 10000 (position 0 unused) the text of the
+// function's result, "" where the function did not reach the bar. It keeps
+// the number each text reads as (NaN where it is empty) and writes the text
+// when it is asked for: the text of a number depends only on its 15
+// significant digits, which the number kept has.
 struct SerieTextos {
-  std::vector<std::string> texto;
   std::vector<double> numero;
   SerieTextos() = default;
-  explicit SerieTextos(size_t n) : texto(n), numero(n, std::numeric_limits<double>::quiet_NaN()) {}
-  const std::string& operator[](size_t i) const { return texto[i]; }
-  size_t size() const { return texto.size(); }
+  explicit SerieTextos(size_t n) : numero(n, std::numeric_limits<double>::quiet_NaN()) {}
+  std::string Texto(size_t i) const;
+  size_t size() const { return numero.size(); }
 };
 
 // The value of an inner expression at bar k. Below bar 1 there is no bar:

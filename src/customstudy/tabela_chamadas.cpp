@@ -105,7 +105,7 @@ std::string SubstituiChamadas(const TabelaChamadas& t, std::string texto, int b)
     const std::string& chamada = t.ListaFuncoes[static_cast<size_t>(i)];
     const auto& serie = t.ValoresFuncao[static_cast<size_t>(i)];
     if (chamada.empty() || !serie || texto.find(chamada) == std::string::npos) continue;
-    texto = Substitui(texto, chamada, (*serie)[static_cast<size_t>(b)]);
+    texto = Substitui(texto, chamada, serie->Texto(static_cast<size_t>(b)));
   }
   return texto;
 }
