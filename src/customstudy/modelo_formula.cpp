@@ -555,9 +555,16 @@ ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
     : d_(std::make_unique<Dados>(Dados{g, rel})) {}
 ModelosExecucao::~ModelosExecucao() = default;
 
-void ModelosExecucao::Prepara(const std::array<std::string, 4>&, const TabelaChamadas& tabela) {
+void ModelosExecucao::Prepara(const std::array<std::string, 4>& formulas, const TabelaChamadas& tabela) {
   d_->tabela = &tabela;
-  for (auto& l : d_->linhas) l.assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+  // Numbers are kept only for the lines some formula reads.
+  for (int l = 0; l < 4; ++l) {
+    const std::string nome = "L" + std::to_string(l + 1) + "_";
+    bool lida = false;
+    for (const std::string& f : formulas) lida = lida || Contem(f, nome);
+    if (lida) d_->linhas[l].assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+    else d_->linhas[l].clear();
+  }
 }
 
 void ModelosExecucao::Gravou(int linha, int b, double numero) {

@@ -119,12 +119,12 @@ double Le15Lento(double x) {
   return v;
 }
 
-// Prices and counts: x is the double nearest to a decimal of at most two
-// places and 14 digits, which its 15-digit text reads back as exactly.
-bool DuasCasas(double x) {
-  if (!(std::fabs(x) < 1e12)) return false;
-  const double centesimos = std::nearbyint(x * 100);
-  return centesimos == x * 100 && centesimos / 100 == x;
+// Prices, counts and most values derived from them: x is the double
+// nearest to a decimal of at most six places and 15 digits (the division
+// rounds correctly), which its 15-digit text reads back as exactly.
+bool SeisCasas(double x) {
+  if (!(std::fabs(x) < 1e9)) return false;
+  return std::nearbyint(x * 1e6) / 1e6 == x;
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ std::string TextoValor(double x, double& numero) {
     numero = Arredonda15(x);
     return TextoNumero(x);
   }
-  numero = DuasCasas(x) ? x : Le15(g, x);
+  numero = SeisCasas(x) ? x : Le15(g, x);
   return Escreve15(g);
 }
 
@@ -160,7 +160,7 @@ double Arredonda6(double x) {
 
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
-  if (DuasCasas(x)) return x;
+  if (SeisCasas(x)) return x;
   Digitos15 g;
   return Decompoe15(x, g) ? Le15(g, x) : Le15Lento(x);
 }
