@@ -24,6 +24,10 @@ class Execucao {
   Execucao(GraficoEstudoPers& g, CaminhoAvaliacao caminho, RelatorioCompila& rel)
       : g_(g), compilado_(caminho == CaminhoAvaliacao::Compilado), rel_(rel),
         modelos_(g, rel) {}
+  ~Execucao() {
+    for (auto& s : t_.ValoresFuncao)
+      if (s && g_.memoria) g_.memoria->Devolve(s->numero);
+  }
 
   void Roda(std::string_view estudo, int barraInicio);
 
@@ -240,6 +244,7 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
   RelatorioCompila local;
   RelatorioCompila& rel = relatorio ? *relatorio : local;
   try {
+    if (!g.memoria) g.memoria = std::make_shared<MemoriaEstudoPers>();
     Execucao(g, caminho, rel).Roda(Estudo, BarraInicio);
   } catch (...) {
     // Failures stay inside the run: what was computed stays, nothing is

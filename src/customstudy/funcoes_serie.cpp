@@ -38,9 +38,46 @@ void Zero(SerieTextos& s, int i) {
   if (i >= 1 && i < static_cast<int>(s.size())) s.numero[i] = 0;
 }
 
-SerieTextos SerieVazia() { return SerieTextos(kPosicoesEstudo); }
+SerieTextos SerieVazia(const GraficoEstudoPers& g) {
+  if (!g.memoria) return SerieTextos(kPosicoesEstudo);
+  SerieTextos s;
+  s.numero = g.memoria->Duplos(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+  return s;
+}
+
+constexpr size_t kGuardados = 32;
 
 }  // namespace
+
+std::vector<double> MemoriaEstudoPers::Duplos(size_t n, double v) {
+  std::vector<double> r;
+  if (!duplos.empty()) {
+    r = std::move(duplos.back());
+    duplos.pop_back();
+  }
+  r.assign(n, v);
+  return r;
+}
+
+std::vector<uint8_t> MemoriaEstudoPers::Bytes(size_t n) {
+  std::vector<uint8_t> r;
+  if (!bytes.empty()) {
+    r = std::move(bytes.back());
+    bytes.pop_back();
+  }
+  r.assign(n, 0);
+  return r;
+}
+
+void MemoriaEstudoPers::Devolve(std::vector<double>& v) {
+  if (duplos.size() < kGuardados && v.capacity() > 0) duplos.push_back(std::move(v));
+  v = {};
+}
+
+void MemoriaEstudoPers::Devolve(std::vector<uint8_t>& v) {
+  if (bytes.size() < kGuardados && v.capacity() > 0) bytes.push_back(std::move(v));
+  v = {};
+}
 
 std::string SerieTextos::Texto(size_t i) const {
   if (i >= numero.size() || std::isnan(numero[i])) return {};
@@ -130,8 +167,8 @@ int InicioFaixa(const GraficoEstudoPers& g, int periodo) {
 
 void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
              SerieTextos* DesvPad) {
-  if (Dados) *Dados = SerieVazia();
-  if (DesvPad) *DesvPad = SerieVazia();
+  if (Dados) *Dados = SerieVazia(g);
+  if (DesvPad) *DesvPad = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -152,7 +189,7 @@ void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
 }
 
 void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const double w = MaiorVariavel(g);
   const int a = static_cast<int>(ArredondaMeioPar(1 - w - 6.0 * periodo));
   const int b = static_cast<int>(ArredondaMeioPar(1 - w));
@@ -172,7 +209,7 @@ void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
 
 void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -190,7 +227,7 @@ void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
 
 void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -211,7 +248,7 @@ void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
 }
 
 void CalcPAS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {

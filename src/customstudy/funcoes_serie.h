@@ -33,6 +33,17 @@ struct SerieTextos {
   size_t size() const { return numero.size(); }
 };
 
+struct MemoriaEstudoPers {
+  std::vector<std::vector<double>> duplos;
+  std::vector<std::vector<uint8_t>> bytes;
+
+  // An array of n elements, all v, made from one given back when there is.
+  std::vector<double> Duplos(size_t n, double v);
+  std::vector<uint8_t> Bytes(size_t n);
+  void Devolve(std::vector<double>& v);
+  void Devolve(std::vector<uint8_t>& v);
+};
+
 // The value of an inner expression at bar k. Below bar 1 there is no bar:
 // the value evaluated last in the same computation is taken again (0 before
 // the first).
