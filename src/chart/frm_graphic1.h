@@ -275,6 +275,7 @@ class frmGraphic1 : public QWidget {
   VisaoDaJanela visao_{*this};
   PinturaDaJanela pinturaJanela_{*this};
   AtualizacaoDaJanela atualizacaoJanela_{*this};
+  LblIntDaJanela servicosLblInt_{*this};
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
 };

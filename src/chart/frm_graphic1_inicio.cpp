@@ -93,6 +93,8 @@ class CoordenadaGrafico : public JanelaCoordenada {
   void MarcaBarraMinimizada() override {
     if (j_.Barra) j_.Barra->DefineTag("M");
   }
+  // Each chart window is its own process: closing it ends the process.
+  void EncerraProcesso() override { EncerraProcessoAgora(0); }
 
  private:
   int Numero() const { return SessaoAtual().NumJanela; }

@@ -99,15 +99,24 @@ class CanvasEstado : public Canvas {
   // The metric set by DefineMetrica, or null.
   const MetricaTexto& MetricaDefinida() const { return metrica_; }
 
+  // PixelX / PixelY without a virtual call: the same operations in the same
+  // order on the scale in force, so they give the same bits.
+  double PixelXRapido(double x) const { return (x - efEsquerda_) * efLarguraPx_ / efLargura_; }
+  double PixelYRapido(double y) const { return (y - efTopo_) * efAlturaPx_ / efAltura_; }
+
  private:
   void MovePara(double x, double y) {
     atualX_ = x;
     atualY_ = y;
   }
 
+  // Refreshes the scale in force as PixelXRapido/PixelYRapido read it.
+  void AtualizaEfetiva();
+
   int larguraPixels_ = 0, alturaPixels_ = 0;
   bool escalaUsuario_ = false;
   double esquerda_ = 0, topo_ = 0, largura_ = 1, altura_ = 1;
+  double efEsquerda_ = 0, efTopo_ = 0, efLargura_ = 1, efAltura_ = 1, efLarguraPx_ = 0, efAlturaPx_ = 0;
 
   // The picture box's own defaults: button text on button face, transparent
   // fill, black fill colour, MS Sans Serif 8.25.
