@@ -5,7 +5,6 @@
 // ("<archive>.sha256"), and put the new program file in place of the running
 // one. The window (frmAtualizar) shows the progress and the outcome; nothing
 // here ends the program.
-#include <functional>
 #include <string>
 
 #include "common/versao.h"
@@ -42,16 +41,13 @@ struct ResultadoAtualizacao {
 };
 
 struct OpcoesAtualizador {
-  bool Forca = false;                   // asked for by the user
+  // Asked for by the user: the version page is fetched (PegaURL on behalf
+  // of chart window 1) instead of the session's VersaoServidor.
+  bool Forca = false;
   std::string versaoServidor;           // VersaoServidor of the session
   VersaoPrograma versaoAtual = Versao();
   // The running program file; its folder receives the new build.
   std::string executavel;               // empty: /proc/self/exe
-  // Fetches the version page when Forca is set ("" when it failed).
-  // Unset: PegaURL on behalf of chart window 1.
-  std::function<std::string(const std::string& url)> BuscaVersao;
-  // Set up the download control before it runs (events, Cede).
-  std::function<void(ControleDownload&)> PreparaDownload;
 };
 
 // The address of the version page and of the archive.

@@ -5,6 +5,8 @@
 #include "main/raiz_borvel.h"
 
 #include "app/janelas_grafico.h"
+#include "app/programas_auxiliares.h"
+#include "app/servico_login.h"
 #include "chart/carga_teste.h"
 #include "chart/acoes_sinal.h"
 #include "chart/atualiza_cotacao.h"
@@ -109,6 +111,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
   const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
   EXPECT_TRUE(s.mercado && s.menus && s.layout && s.simulador && s.desenhos && s.estudosPers);
+  EXPECT_TRUE(ProgramaDosAuxiliaresAtual() && ServicoLoginAtual());
 }
 
 TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
