@@ -35,6 +35,29 @@ class ArmazemDoBench {
   std::string pasta_;
 };
 
+// A window with a daily chart and its rectangle; everything else it is asked
+// does nothing, so that only the store is measured.
+class JanelaDaBancada : public qv::ServicosApoio {
+ public:
+  bool simuladorAberto() const override { return false; }
+  std::string dataUltimaBarra() const override { return "02/01/2023"; }
+  void atualizaCotacao() const override {}
+  qv::RetanguloTwips retangulo() const override { return {300, 300, 8190, 13725}; }
+  void salvaLayoutTemp() const override {}
+  std::string tagTicker() const override { return {}; }
+  std::string titulo() const override { return {}; }
+  void luzConexaoVerde() const override {}
+  void marcaVincular(int, bool) const override {}
+  int monitorDoCentro() const override { return 0; }
+  void abreSimbolo(const std::string&) const override {}
+  void aplicaLugar(const qv::RetanguloTwips&) const override {}
+  void fechaSemPerguntar() const override {}
+  void abreRoteador() const override {}
+  void espera(int) const override {}
+  void mostraErro(const std::string&, const std::string&) const override {}
+  void encerraProcesso() const override {}
+};
+
 void PreparaArmazem() {
   static ArmazemDoBench armazem;
   static const bool pronto = [] {
@@ -57,14 +80,9 @@ constexpr int kGravacoesPorTique = 4;
 bool Tique(int n) {
   qv::SessaoAtual().ModoTeste = "Teste";
   static qv::EstadoApoio estado;
-  static const qv::GanchosApoio ganchos = [] {
-    qv::GanchosApoio g;
-    g.retangulo = [] { return qv::RetanguloTwips{300, 300, 8190, 13725}; };
-    g.dataUltimaBarra = [] { return std::string("02/01/2023"); };
-    return g;
-  }();
+  static const JanelaDaBancada janela;
   estado.numJanela = n;
-  qv::TimerApoio_Timer(estado, ganchos);
+  qv::TimerApoio_Timer(estado, janela);
   return !qv::LeConfig("Quorvex", "GrafAbert", std::to_string(n)).empty();
 }
 

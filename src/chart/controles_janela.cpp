@@ -52,12 +52,10 @@ void PublicaVinculo(const std::string& simbolo, int monitor) {
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(monitor) + ")", simbolo);
 }
 
-void ClicaLblInt(const std::string& textoTicker, const GanchosLblInt& g) {
-  if (g.marcaArquivo29) g.marcaArquivo29(textoTicker);
-  if (g.mnuAtivos) g.mnuAtivos();
+void ClicaLblInt(const std::string& textoTicker, const ServicosLblInt& s) {
+  s.marcaArquivo29(textoTicker);
+  s.mnuAtivos();
 }
-
-
 
 TiqueTimerTi AcaoTimerTi(const EntradaTimerTi& e) {
   TiqueTimerTi t;

@@ -4,7 +4,6 @@
 // timer TimerHide, the window rectangle kept in the settings, the linked
 // symbol, the ticker-tape timer TimerTi and the news word of TNTimer. The
 // window's Qt handlers call these and act on the answer.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,11 +49,13 @@ void PublicaVinculo(const std::string& simbolo, int monitor);
 // lblInt clicked: the ticker text goes to the symbol finder as a one-shot
 // code (the tag of the menu container's File entry 29), then the finder
 // opens (mnuAtivos_Click).
-struct GanchosLblInt {
-  std::function<void(const std::string& codigo)> marcaArquivo29;
-  std::function<void()> mnuAtivos;
+class ServicosLblInt {
+ public:
+  virtual ~ServicosLblInt() = default;
+  virtual void marcaArquivo29(const std::string& codigo) const = 0;
+  virtual void mnuAtivos() const = 0;
 };
-void ClicaLblInt(const std::string& textoTicker, const GanchosLblInt& g);
+void ClicaLblInt(const std::string& textoTicker, const ServicosLblInt& s);
 
 // One tick of TimerTi (100 ms) with its millisecond count (the timer's tag;
 // "" reads as 0).

@@ -7,7 +7,6 @@
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
 #include "chart/servicos_janela.h"
-#include "data/con_db.h"
 #include "data/frm_atualizar.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
@@ -30,7 +29,6 @@ CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoord
     : QObject(janela), janela_(janela), j_(coordenada) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
-  encerraProcesso = [] { EncerraProcessoAgora(0); };
   if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
   TimerApoio = new QTimer(this);
   TimerApoio->setInterval(2000);
@@ -63,74 +61,68 @@ bool SimuladorAberto() {
 
 }  // namespace
 
-GanchosApoio CoordenacaoJanela::GanchosDoApoio() {
-  GanchosApoio g;
-  g.simuladorAberto = SimuladorAberto;
-  g.dataUltimaBarra = [this] { return j_.DataUltimaBarra(); };
-  g.atualizaCotacao = [this] { j_.AtualizaCotacao(); };
-  g.retangulo = [this] { return Retangulo(); };
-  g.salvaLayoutTemp = [this] { j_.SalvaLayoutTemp(); };
-  g.tagTicker = [this] { return j_.SimboloCarregado(); };
-  g.titulo = [this] { return j_.Titulo(); };
-  g.luzConexaoVerde = [this] { janela_->setProperty("shpON0", QStringLiteral("verde")); };
-  g.marcaVincular = [](int item, bool marcado) {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->MarcaVincular(item, marcado);
-  };
-  g.monitorDoCentro = [this] {
-    TabelaMonitores tabela;
-    ContMonitores(tabela);
-    const RetanguloTwips r = Retangulo();
-    return MonitMy(tabela, r.esquerda, r.topo, r.largura, r.altura);
-  };
-  g.abreSimbolo = [this](const std::string& s) { j_.AbreSimbolo(s); };
-  g.aplicaLugar = [this](const RetanguloTwips& r) { Coloca(r); };
-  g.fechaSemPerguntar = [this] {
-    descarregando_ = true;
-    EncerraJanelaDaSessao(apoio_.numJanela, GanchosDaDescarga());
-  };
-  g.abreRoteador = [] { AbreRoteador(); };
-  g.espera = EsperaComEventos;
-  g.mostraErro = [](const std::string& titulo, const std::string& texto) {
-    DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
-  };
-  g.encerraProcesso = [this] {
-    if (encerraProcesso) encerraProcesso();
-  };
-  return g;
-}
+// ---------------------------------------------------------------------------
+// The support tick.
 
-GanchosDescarga CoordenacaoJanela::GanchosDaDescarga() {
-  GanchosDescarga g;
-  g.marcaReconexao = [] {
-    ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus;
-    return m && m->MarcaReconexao();
-  };
-  g.retangulo = [this] { return Retangulo(); };
-  g.limpaTagEnvioAnalise = [] {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LimpaTagEnvioAnalise();
-  };
-  g.pergunta = [](const std::string& titulo, const std::string& texto) {
-    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
-  };
-  g.salvaLayoutTemp = [this] { j_.SalvaLayoutTemp(); };
-  g.reabreJanelasAuxiliares = [] {
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->ReabreJanelasAuxiliares();
-  };
-  g.paraTimersEOculta = [this] { janela_->hide(); };
-  g.gravaPosicoesAuxiliares = [] {
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->GravaPosicoesAuxiliares();
-  };
-  // The support timer keeps running meanwhile: it answers this window's own
-  // save request.
-  g.processaEventos = EsperaComEventos;
-  g.mostraFechamento = [this](const std::vector<std::string>& linhas, int pronto, int total) {
-    MostraFechamento(linhas, pronto, total);
-  };
-  g.encerraProcesso = [this] {
-    if (encerraProcesso) encerraProcesso();
-  };
-  return g;
+bool ApoioDaCoordenacao::simuladorAberto() const { return SimuladorAberto(); }
+std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
+void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
+RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
+void ApoioDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+std::string ApoioDaCoordenacao::tagTicker() const { return c_.j_.SimboloCarregado(); }
+std::string ApoioDaCoordenacao::titulo() const { return c_.j_.Titulo(); }
+void ApoioDaCoordenacao::luzConexaoVerde() const { c_.janela_->setProperty("shpON0", QStringLiteral("verde")); }
+void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->MarcaVincular(item, marcado);
 }
+int ApoioDaCoordenacao::monitorDoCentro() const {
+  TabelaMonitores tabela;
+  ContMonitores(tabela);
+  const RetanguloTwips r = c_.Retangulo();
+  return MonitMy(tabela, r.esquerda, r.topo, r.largura, r.altura);
+}
+void ApoioDaCoordenacao::abreSimbolo(const std::string& simbolo) const { c_.j_.AbreSimbolo(simbolo); }
+void ApoioDaCoordenacao::aplicaLugar(const RetanguloTwips& r) const { c_.Coloca(r); }
+void ApoioDaCoordenacao::fechaSemPerguntar() const {
+  c_.descarregando_ = true;
+  EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
+}
+void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(); }
+void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
+void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+}
+void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
+
+// ---------------------------------------------------------------------------
+// The unload.
+
+bool DescargaDaCoordenacao::marcaReconexao() const {
+  ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus;
+  return m && m->MarcaReconexao();
+}
+RetanguloTwips DescargaDaCoordenacao::retangulo() const { return c_.Retangulo(); }
+void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LimpaTagEnvioAnalise();
+}
+bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
+  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+}
+void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->ReabreJanelasAuxiliares();
+}
+void DescargaDaCoordenacao::paraTimersEOculta() const { c_.janela_->hide(); }
+void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->GravaPosicoesAuxiliares();
+}
+// The support timer keeps running meanwhile: it answers this window's own
+// save request.
+void DescargaDaCoordenacao::processaEventos(int ms) const { EsperaComEventos(ms); }
+void DescargaDaCoordenacao::mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const {
+  c_.MostraFechamento(linhas, pronto, total);
+}
+void DescargaDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
 void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) {
   if (!telaFechamento_) {
@@ -146,90 +138,92 @@ void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas,
   telaFechamento_->show();
 }
 
-GanchosInicio CoordenacaoJanela::GanchosDoInicio() {
-  GanchosInicio g;
-  g.progresso = [](const std::string& passo) { ProgressoAbertura(SessaoAtual().ArgJanela, passo); };
-  g.passo = [this](int passo) { j_.PassoInicio(passo); };
-  g.minimiza = [this] { janela_->showMinimized(); };
-  g.coloca = [this](const RetanguloTwips& r) { Coloca(r); };
-  g.mostra = [this](bool visivel) { janela_->setVisible(visivel); };
-  g.carregaPapel = [this] { j_.CarregaPrimeiroPapel(); };
-  g.simuladorAberto = SimuladorAberto;
-  g.ligaTimerQM = [this](int ms) { j_.LigaTimerQM(ms); };
-  g.preparaBotoesPaineis = [this] { j_.PreparaBotoesPaineis(); };
-  g.carregaScript = [this] { return j_.CarregaScript(); };
-  g.mostraNoticias = [] {
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
-  };
-  g.desabilitaNoticias = [] {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->DesabilitaNoticias();
-  };
-  g.abreIndice = [] {
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->AbreIndice();
-  };
-  g.buscaSiteQM = [] { BuscaSiteQM(); };
-  g.tickQM = [this] { j_.TiqueQM(); };
-  g.verificaAtualizacao = [this] {
-    frmAtualizar atualizador(false, janela_);
-    atualizador.exec();
-  };
-  g.mostraMensagem = [](const std::string& texto) {
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraAnuncio(texto);
-  };
-  g.ocultaCapa = [this] { j_.OcultaCapa(); };
-  g.monitores = [] {
-    TabelaMonitores tabela;
-    ContMonitores(tabela);
-    return tabela;
-  };
-  g.colocaJanela1 = [this](const RetanguloTwips& r) {
-    // The place the user left the window in wins over the monitor's
-    // default while that place is still on a screen.
-    std::vector<RetanguloPixels> areas;
-    for (const QScreen* tela : QGuiApplication::screens()) {
-      const QRect a = tela->availableGeometry();
-      areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
-    }
-    Coloca(retanguloGuardado_ && RetanguloUtil(*retanguloGuardado_, areas) ? *retanguloGuardado_ : r);
-  };
-  g.timerPeriodo = [this] { j_.RodaTimerPeriodo(); };
-  g.ajustaIntra = [this] { j_.AjustaIntra(); };
-  g.redimensiona = [this] { j_.Redimensiona(); };
-  g.abreLayout = [this](const std::string& caminho) { j_.AbreLayout(caminho); };
-  g.marcaBarraMinimizada = [this] { j_.MarcaBarraMinimizada(); };
-  return g;
+// ---------------------------------------------------------------------------
+// The start.
+
+void InicioDaCoordenacao::progresso(const std::string& passo) const {
+  ProgressoAbertura(SessaoAtual().ArgJanela, passo);
 }
+void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
+void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
+void InicioDaCoordenacao::coloca(const RetanguloTwips& r) const { c_.Coloca(r); }
+void InicioDaCoordenacao::mostra(bool visivel) const { c_.janela_->setVisible(visivel); }
+void InicioDaCoordenacao::carregaPapel() const { c_.j_.CarregaPrimeiroPapel(); }
+bool InicioDaCoordenacao::simuladorAberto() const { return SimuladorAberto(); }
+void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
+void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
+bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }
+void InicioDaCoordenacao::mostraNoticias() const {
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
+}
+void InicioDaCoordenacao::desabilitaNoticias() const {
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->DesabilitaNoticias();
+}
+void InicioDaCoordenacao::abreIndice() const {
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->AbreIndice();
+}
+void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
+void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
+void InicioDaCoordenacao::verificaAtualizacao() const {
+  frmAtualizar atualizador(false, c_.janela_);
+  atualizador.exec();
+}
+void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraAnuncio(texto);
+}
+void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
+TabelaMonitores InicioDaCoordenacao::monitores() const {
+  TabelaMonitores tabela;
+  ContMonitores(tabela);
+  return tabela;
+}
+void InicioDaCoordenacao::colocaJanela1(const RetanguloTwips& r) const {
+  // The place the user left the window in wins over the monitor's default
+  // while that place is still on a screen.
+  std::vector<RetanguloPixels> areas;
+  for (const QScreen* tela : QGuiApplication::screens()) {
+    const QRect a = tela->availableGeometry();
+    areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+  }
+  const std::optional<RetanguloTwips>& guardado = c_.retanguloGuardado_;
+  c_.Coloca(guardado && RetanguloUtil(*guardado, areas) ? *guardado : r);
+}
+void InicioDaCoordenacao::timerPeriodo() const { c_.j_.RodaTimerPeriodo(); }
+void InicioDaCoordenacao::ajustaIntra() const { c_.j_.AjustaIntra(); }
+void InicioDaCoordenacao::redimensiona() const { c_.j_.Redimensiona(); }
+void InicioDaCoordenacao::abreLayout(const std::string& caminho) const { c_.j_.AbreLayout(caminho); }
+void InicioDaCoordenacao::marcaBarraMinimizada() const { c_.j_.MarcaBarraMinimizada(); }
 
 void CoordenacaoJanela::Inicializa() {
-  InicializaGrafico(inicio_, GanchosDoInicio());
+  InicializaGrafico(inicio_, servicosInicio_);
   apoio_.TmpB = inicio_.TmpB;
   if (inicio_.timer3) QTimer::singleShot(15000, this, [this] { Timer3(); });
   if (inicio_.timerAbrir)
     QTimer::singleShot(1300, this, [this] {
-      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, GanchosDoInicio());
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, servicosInicio_);
     });
 }
 
 void CoordenacaoJanela::SegundaEtapa() {
-  Timer4_Timer(inicio_, GanchosDoInicio());
+  Timer4_Timer(inicio_, servicosInicio_);
   apoio_.TmpB = inicio_.TmpB;
   // TimerAbrir: the temporary layout opens 1.3 s later.
   if (inicio_.timerAbrir)
     QTimer::singleShot(1300, this, [this] {
-      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, GanchosDoInicio());
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, servicosInicio_);
     });
 }
 
 void CoordenacaoJanela::Timer3() {
-  if (inicio_.timer3) Timer3_Timer(inicio_, GanchosDoInicio());
+  if (inicio_.timer3) Timer3_Timer(inicio_, servicosInicio_);
 }
 
-void CoordenacaoJanela::Tique() { TimerApoio_Timer(apoio_, GanchosDoApoio()); }
+void CoordenacaoJanela::Tique() { TimerApoio_Timer(apoio_, servicosApoio_); }
 
 bool CoordenacaoJanela::Descarrega() {
   if (descarregando_) return true;
   descarregando_ = true;
-  const FimDescarga fim = DescarregaJanela(apoio_.numJanela, SessaoAtual().Atualizando, GanchosDaDescarga());
+  const FimDescarga fim = DescarregaJanela(apoio_.numJanela, SessaoAtual().Atualizando, servicosDescarga_);
   if (fim == FimDescarga::Cancelada) descarregando_ = false;
   return fim != FimDescarga::Cancelada;
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +41,91 @@ class JanelaCoordenada {
   virtual void AjustaIntra() = 0;                      // cboIntra width and drop-down height
   virtual void OcultaCapa() = 0;                       // fraDesc
   virtual void MarcaBarraMinimizada() = 0;             // frmBarra.Tag = "M"
+  virtual void EncerraProcesso() = 0;                  // at once: no unload handler runs
+};
+
+class CoordenacaoJanela;
+
+// The window's start as its coordination carries it out: the window's own
+// steps go to JanelaCoordenada, the news, index and announcement windows and
+// the menus to the services above the chart.
+class InicioDaCoordenacao : public ServicosInicio {
+ public:
+  explicit InicioDaCoordenacao(CoordenacaoJanela& c) : c_(c) {}
+  void progresso(const std::string& passo) const override;
+  void passo(int passo) const override;
+  void minimiza() const override;
+  void coloca(const RetanguloTwips& r) const override;
+  void mostra(bool visivel) const override;
+  void carregaPapel() const override;
+  bool simuladorAberto() const override;
+  void ligaTimerQM(int ms) const override;
+  void preparaBotoesPaineis() const override;
+  bool carregaScript() const override;
+  void mostraNoticias() const override;
+  void desabilitaNoticias() const override;
+  void abreIndice() const override;
+  void buscaSiteQM() const override;
+  void tickQM() const override;
+  void verificaAtualizacao() const override;
+  void mostraMensagem(const std::string& texto) const override;
+  void ocultaCapa() const override;
+  TabelaMonitores monitores() const override;
+  void colocaJanela1(const RetanguloTwips& r) const override;
+  void timerPeriodo() const override;
+  void ajustaIntra() const override;
+  void redimensiona() const override;
+  void abreLayout(const std::string& caminho) const override;
+  void marcaBarraMinimizada() const override;
+
+ private:
+  CoordenacaoJanela& c_;
+};
+
+// The support tick's side of the window.
+class ApoioDaCoordenacao : public ServicosApoio {
+ public:
+  explicit ApoioDaCoordenacao(CoordenacaoJanela& c) : c_(c) {}
+  bool simuladorAberto() const override;
+  std::string dataUltimaBarra() const override;
+  void atualizaCotacao() const override;
+  RetanguloTwips retangulo() const override;
+  void salvaLayoutTemp() const override;
+  std::string tagTicker() const override;
+  std::string titulo() const override;
+  void luzConexaoVerde() const override;
+  void marcaVincular(int item, bool marcado) const override;
+  int monitorDoCentro() const override;
+  void abreSimbolo(const std::string& simbolo) const override;
+  void aplicaLugar(const RetanguloTwips& r) const override;
+  void fechaSemPerguntar() const override;
+  void abreRoteador() const override;
+  void espera(int ms) const override;
+  void mostraErro(const std::string& titulo, const std::string& texto) const override;
+  void encerraProcesso() const override;
+
+ private:
+  CoordenacaoJanela& c_;
+};
+
+// The unload's side of the window.
+class DescargaDaCoordenacao : public ServicosDescarga {
+ public:
+  explicit DescargaDaCoordenacao(CoordenacaoJanela& c) : c_(c) {}
+  bool marcaReconexao() const override;
+  RetanguloTwips retangulo() const override;
+  void limpaTagEnvioAnalise() const override;
+  bool pergunta(const std::string& titulo, const std::string& texto) const override;
+  void salvaLayoutTemp() const override;
+  void reabreJanelasAuxiliares() const override;
+  void paraTimersEOculta() const override;
+  void gravaPosicoesAuxiliares() const override;
+  void processaEventos(int ms) const override;
+  void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const override;
+  void encerraProcesso() const override;
+
+ private:
+  CoordenacaoJanela& c_;
 };
 
 class CoordenacaoJanela : public QObject {
@@ -63,17 +147,17 @@ class CoordenacaoJanela : public QObject {
   EstadoInicio& Inicio() { return inicio_; }
   QTimer* TimerApoio = nullptr;
 
-  // Ends the process at once (no unload handler runs). Tests replace it.
-  std::function<void()> encerraProcesso;
-
-  // The hooks each stage of the window's life gets (every slot filled).
-  GanchosApoio GanchosDoApoio();
-  GanchosDescarga GanchosDaDescarga();
-  GanchosInicio GanchosDoInicio();
+  // What each stage of the window's life asks of the window.
+  const ServicosInicio& ServicosDoInicio() const { return servicosInicio_; }
+  const ServicosApoio& ServicosDoApoio() const { return servicosApoio_; }
+  const ServicosDescarga& ServicosDaDescarga() const { return servicosDescarga_; }
   // Timer3's tick: 15 s after the start.
   void Timer3();
 
  private:
+  friend class InicioDaCoordenacao;
+  friend class ApoioDaCoordenacao;
+  friend class DescargaDaCoordenacao;
   RetanguloTwips Retangulo() const;
   void MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total);
   void Coloca(const RetanguloTwips& r);
@@ -87,6 +171,9 @@ class CoordenacaoJanela : public QObject {
   // Window 1's rectangle of the last session, read before this start
   // writes its own: the second stage puts the window back there.
   std::optional<RetanguloTwips> retanguloGuardado_;
+  InicioDaCoordenacao servicosInicio_{*this};
+  ApoioDaCoordenacao servicosApoio_{*this};
+  DescargaDaCoordenacao servicosDescarga_{*this};
 };
 
 }  // namespace qv

@@ -10,15 +10,12 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
-#include "platform/chama.h"
 #include "platform/numeros.h"
 #include "platform/processos.h"
 #include "platform/relogio.h"
 
 #include <algorithm>
-#include <chrono>
 #include <set>
-#include <thread>
 #include <unistd.h>
 
 namespace qv {
@@ -31,13 +28,6 @@ constexpr std::string_view kPerguntaJanela = "Deseja fechar APENAS esta janela?"
 constexpr std::string_view kPerguntaSair =
     "Deseja sair do Quorvex agora?\r\n\r\nFechar esta janela fechará todas as\r\noutras de janelas de gráfico "
     "também.";
-
-void Espera(const std::function<void(int)>& processaEventos, int ms) {
-  if (processaEventos)
-    processaEventos(ms);
-  else
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 void SaiDaCoordenacao(int n) {
   ApagaBatimento(n);
@@ -74,7 +64,7 @@ TemposDescarga LeTemposDescarga() {
   return t;
 }
 
-std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
+std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& g) {
   const uint64_t limite = static_cast<uint64_t>(LeTemposDescarga().msColeta);
   std::vector<RespostaColeta> respostas;
   for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoGrafAbert)) {
@@ -98,18 +88,18 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& g) {
       prontas += r.pronta;
       linhas.push_back("Gráfico " + std::to_string(r.janela) + (r.pronta ? " pronto." : " encerrando."));
     }
-    Chama(g.mostraFechamento, linhas, prontas, static_cast<int>(respostas.size()));
+    g.mostraFechamento(linhas, prontas, static_cast<int>(respostas.size()));
     if (prontas == static_cast<int>(respostas.size())) break;
     // Bounded by the clock and by the steps taken, so a clock that does not
     // move (or moves back) cannot hold the exit.
     const uint64_t decorrido = std::max<uint64_t>(RelogioAtual().Tique() - inicio, uint64_t(passo) * kPassoColetaMs);
     if (decorrido >= limite) break;
-    Espera(g.processaEventos, kPassoColetaMs);
+    g.processaEventos(kPassoColetaMs);
   }
   return respostas;
 }
 
-std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(int ms)>& processaEventos) {
+std::vector<int> EncerraJanelasDaSessao(int msEspera, const ServicosDescarga& g) {
   struct Alvo {
     int janela;
     pid_t pid;
@@ -127,7 +117,7 @@ std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(i
   auto vivo = [](const Alvo& a) { return MarcaProcesso(a.pid) == a.marca; };
   for (int decorrido = 0; decorrido < msEspera; decorrido += kPassoEncerraMs) {
     if (std::none_of(alvos.begin(), alvos.end(), vivo)) break;
-    Espera(processaEventos, kPassoEncerraMs);
+    g.processaEventos(kPassoEncerraMs);
   }
   std::vector<int> encerradas;
   for (const Alvo& a : alvos) {
@@ -143,24 +133,22 @@ std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(i
   return encerradas;
 }
 
-void EncerraJanelaDaSessao(int numJanela, const GanchosDescarga& g) {
-  Chama(g.salvaLayoutTemp);
+void EncerraJanelaDaSessao(int numJanela, const ServicosDescarga& g) {
+  g.salvaLayoutTemp();
   SaiDaCoordenacao(numJanela);
   JanGrafCarregada()[1] = false;
-  Chama(g.encerraProcesso);
+  g.encerraProcesso();
 }
 
-FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) {
-  if (g.marcaReconexao && g.marcaReconexao()) return FimDescarga::Reconexao;
+FimDescarga DescarregaJanela(int n, bool atualizando, const ServicosDescarga& g) {
+  if (g.marcaReconexao()) return FimDescarga::Reconexao;
   const std::string chave = std::to_string(n);
-  if (g.retangulo) GravaConfig(kAplicacao, kSecaoJNJanela, chave, TextoRetangulo(g.retangulo()));
+  GravaConfig(kAplicacao, kSecaoJNJanela, chave, TextoRetangulo(g.retangulo()));
 
-  auto pergunta = [&](std::string_view texto) {
-    return !g.pergunta || g.pergunta("Pergunta", std::string(texto));
-  };
+  auto pergunta = [&](std::string_view texto) { return g.pergunta("Pergunta", std::string(texto)); };
 
   if (n != 1) {
-    Chama(g.limpaTagEnvioAnalise);
+    g.limpaTagEnvioAnalise();
     if (!pergunta(kPerguntaJanela)) return FimDescarga::Cancelada;
     EncerraJanelaDaSessao(n, g);
     return FimDescarga::Encerrada;
@@ -168,14 +156,14 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) 
 
   if (!atualizando) {
     if (!pergunta(kPerguntaSair)) {
-      Chama(g.reabreJanelasAuxiliares);
+      g.reabreJanelasAuxiliares();
       return FimDescarga::Cancelada;
     }
     ApagaConfig(kAplicacao, kSecaoGrafAbertConfig);
     for (int k : JanelasDaSessao())
       GravaConfig(kAplicacao, kSecaoGrafAbertConfig, std::to_string(k), LeConfig(kAplicacao, kSecaoJNJanela, std::to_string(k)));
-    Chama(g.limpaTagEnvioAnalise);
-    Chama(g.paraTimersEOculta);
+    g.limpaTagEnvioAnalise();
+    g.paraTimersEOculta();
     // Only what the program itself downloaded or wrote here; the folder
     // holds the user's files too.
     ApagaArquivosBaixados();
@@ -183,16 +171,16 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const GanchosDescarga& g) 
   }
 
   if (SessaoAtual().ModoTeste != "Teste") EnviaMensagem("QMoff", kJanelaAgente, kCodigoComando);
-  Chama(g.gravaPosicoesAuxiliares);
+  g.gravaPosicoesAuxiliares();
   ColetaLayoutsTemporarios(g);
-  Chama(g.salvaLayoutTemp);
+  g.salvaLayoutTemp();
   SalvarConfigJan(JanelasDaSessao());
   // In place of the outside closing program: the session's other windows
   // are asked to close, and ended when they do not, so that the next start
   // finds none running and reopens the saved set.
-  EncerraJanelasDaSessao(LeTemposDescarga().msEncerra, g.processaEventos);
+  EncerraJanelasDaSessao(LeTemposDescarga().msEncerra, g);
   ApagaBatimento(n);
-  Chama(g.encerraProcesso);
+  g.encerraProcesso();
   return FimDescarga::Encerrada;
 }
 

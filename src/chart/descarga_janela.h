@@ -7,10 +7,6 @@
 // request their support timers answer, saves its own layout and the window
 // set, asks the other windows of the session to close, ends those that do
 // not within a few seconds (by process id) and ends.
-//
-// Window-facing effects go through GanchosDescarga; an empty hook does
-// nothing (a question without a hook is answered Yes).
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,23 +15,27 @@
 
 namespace qv {
 
-struct GanchosDescarga {
-  std::function<bool()> marcaReconexao;  // the Tag of mnuArquivo(0) is "1"
-  std::function<RetanguloTwips()> retangulo;
-  std::function<void()> limpaTagEnvioAnalise;  // empties the Tag of mnuArquivo(15)
+// What the unload asks of the window; the window's coordination implements
+// it.
+class ServicosDescarga {
+ public:
+  virtual ~ServicosDescarga() = default;
+  virtual bool marcaReconexao() const = 0;  // the Tag of mnuArquivo(0) is "1"
+  virtual RetanguloTwips retangulo() const = 0;
+  virtual void limpaTagEnvioAnalise() const = 0;  // empties the Tag of mnuArquivo(15)
   // Yes/No question with the question icon; true for Yes.
-  std::function<bool(const std::string& titulo, const std::string& texto)> pergunta;
-  std::function<void()> salvaLayoutTemp;       // mnuAbrirSalvar_Click(2)
+  virtual bool pergunta(const std::string& titulo, const std::string& texto) const = 0;
+  virtual void salvaLayoutTemp() const = 0;       // mnuAbrirSalvar_Click(2)
   // Window 1 answered No: reopen the index and news windows that closed
   // with their owner (IBOVAberto, NoticiasAberto).
-  std::function<void()> reabreJanelasAuxiliares;
-  std::function<void()> paraTimersEOculta;     // TimerTi, TimerTi15 and TimerQM off; hide
-  std::function<void()> gravaPosicoesAuxiliares;  // index and news window positions to Pref
+  virtual void reabreJanelasAuxiliares() const = 0;
+  virtual void paraTimersEOculta() const = 0;     // TimerTi, TimerTi15 and TimerQM off; hide
+  virtual void gravaPosicoesAuxiliares() const = 0;  // index and news window positions to Pref
   // The closing screen: lets this process's events (its own support timer
   // among them) run for up to `ms`, and shows one line per window asked.
-  std::function<void(int ms)> processaEventos;
-  std::function<void(const std::vector<std::string>& linhas, int pronto, int total)> mostraFechamento;
-  std::function<void()> encerraProcesso;       // ends at once
+  virtual void processaEventos(int ms) const = 0;
+  virtual void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const = 0;
+  virtual void encerraProcesso() const = 0;       // ends at once
 };
 
 enum class FimDescarga {
@@ -46,11 +46,11 @@ enum class FimDescarga {
 
 // The unload of window `numJanela`. `atualizando`: a program update runs
 // (window 1 then skips its question, the window set and the file clean-up).
-FimDescarga DescarregaJanela(int numJanela, bool atualizando, const GanchosDescarga& ganchos);
+FimDescarga DescarregaJanela(int numJanela, bool atualizando, const ServicosDescarga& servicos);
 
 // A further window closing because the session ends: no question; its
 // temporary layout is saved, it leaves the coordination sections and ends.
-void EncerraJanelaDaSessao(int numJanela, const GanchosDescarga& ganchos);
+void EncerraJanelaDaSessao(int numJanela, const ServicosDescarga& servicos);
 
 // How long window 1 waits at the session's end: for the windows' temporary
 // layouts, and for the windows asked to close before they are ended. The
@@ -73,7 +73,7 @@ struct RespostaColeta {
   bool operator==(const RespostaColeta&) const = default;
 };
 inline constexpr double kSegundosBatimentoVivo = 10;
-std::vector<RespostaColeta> ColetaLayoutsTemporarios(const GanchosDescarga& ganchos);
+std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& servicos);
 
 // The windows of the session that run (window 1 always), ascending: what
 // the window set and `GrafAbertConfig` are made of.
@@ -84,8 +84,9 @@ std::vector<int> JanelasDaSessao();
 std::string SalvarConfigJan(const std::vector<int>& janelas);
 
 // Asks windows 2 and up of the session to close (their support tick obeys)
-// and ends, by process id, those still running after `msEspera`.
-// Returns the windows that had to be ended.
-std::vector<int> EncerraJanelasDaSessao(int msEspera, const std::function<void(int ms)>& processaEventos);
+// and ends, by process id, those still running after `msEspera`, this
+// window's events running meanwhile. Returns the windows that had to be
+// ended.
+std::vector<int> EncerraJanelasDaSessao(int msEspera, const ServicosDescarga& servicos);
 
 }  // namespace qv

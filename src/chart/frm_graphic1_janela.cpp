@@ -224,12 +224,7 @@ void frmGraphic1::chkZoom_Click() {
 }
 
 void frmGraphic1::lblInt_Click() {
-  GanchosLblInt g;
-  g.marcaArquivo29 = [](const std::string& codigo) {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->MarcaArquivo29(codigo);
-  };
-  g.mnuAtivos = [this] { mnuAtivos_Click(); };
-  ClicaLblInt(txtTicker->currentText().toStdString(), g);
+  ClicaLblInt(txtTicker->currentText().toStdString(), servicosLblInt_);
 }
 
 void frmGraphic1::mnuAtivos_Click() {

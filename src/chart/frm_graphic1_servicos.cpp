@@ -166,4 +166,9 @@ void AtualizacaoDaJanela::AplicaZoomQM() const {
   TeclaZoom(j_.estado_, kTeclaEnter, j_.visao_);
 }
 
+void LblIntDaJanela::marcaArquivo29(const std::string& codigo) const {
+  if (ServicoMenusJanela* m = Acima().menus) m->MarcaArquivo29(codigo);
+}
+void LblIntDaJanela::mnuAtivos() const { j_.mnuAtivos_Click(); }
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 // service, handed over by the program's composition root.
 #include "chart/atualiza_cotacao.h"
 #include "chart/controles_cabecalho.h"
+#include "chart/controles_janela.h"
 #include "chart/estado_grafico.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/visao_escala.h"
@@ -98,6 +99,17 @@ class AtualizacaoDaJanela : public ServicosAtualizacao {
  public:
   explicit AtualizacaoDaJanela(frmGraphic1& j) : j_(j) {}
   void AplicaZoomQM() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+// The interval label's click: the symbol finder over this window.
+class LblIntDaJanela : public ServicosLblInt {
+ public:
+  explicit LblIntDaJanela(frmGraphic1& j) : j_(j) {}
+  void marcaArquivo29(const std::string& codigo) const override;
+  void mnuAtivos() const override;
 
  private:
   frmGraphic1& j_;

@@ -10,10 +10,6 @@
 // first monitor and reopens the saved window set, shows the window,
 // releases the opener's placeholder and opens a layout. Timer3, TimerAbrir
 // and TimerHide switch themselves off on their first effective run.
-//
-// What only the window can do goes through the hooks; an empty hook does
-// nothing (a test on it gives false).
-#include <functional>
 #include <string>
 
 #include "app/consulta_janela.h"
@@ -38,38 +34,41 @@ struct EstadoInicio {
   bool PulaScript = false;
 };
 
-struct GanchosInicio {
-  // Progress, as published to the opener (ProgressoAbertura with ArgJanela
-  // unless replaced).
-  std::function<void(const std::string& passo)> progresso;
+// What only the window can do at its start; the window's coordination
+// implements it.
+class ServicosInicio {
+ public:
+  virtual ~ServicosInicio() = default;
+  // Progress, as published to the opener (ProgressoAbertura with ArgJanela).
+  virtual void progresso(const std::string& passo) const = 0;
   // The window's own work at a step of the initialisation: called right
   // after progress `passo` was published, for every value of kPassosInicio.
-  std::function<void(int passo)> passo;
-  std::function<void()> minimiza;
-  std::function<void(const RetanguloTwips&)> coloca;  // normal state, then placed
-  std::function<void(bool visivel)> mostra;
-  std::function<void()> carregaPapel;                 // CarregaPapel(True)
+  virtual void passo(int passo) const = 0;
+  virtual void minimiza() const = 0;
+  virtual void coloca(const RetanguloTwips& r) const = 0;  // normal state, then placed
+  virtual void mostra(bool visivel) const = 0;
+  virtual void carregaPapel() const = 0;                   // CarregaPapel(True)
 
   // Second stage.
-  std::function<bool()> simuladorAberto;
-  std::function<void(int ms)> ligaTimerQM;
-  std::function<void()> preparaBotoesPaineis;
-  std::function<bool()> carregaScript;                // false: script evaluation suspended
-  std::function<void()> mostraNoticias;               // mnuNoticias_Click
-  std::function<void()> desabilitaNoticias;           // off-line: news items and button disabled
-  std::function<void()> abreIndice;                   // mnuIBOV_Click
-  std::function<void()> buscaSiteQM;
-  std::function<void()> tickQM;                       // TimerQM handler once
-  std::function<void()> verificaAtualizacao;          // frmAtualizar, modal
-  std::function<void(const std::string& texto)> mostraMensagem;  // frmMsg with Carrega
-  std::function<void()> ocultaCapa;                   // fraDesc
-  std::function<TabelaMonitores()> monitores;         // measured (detected first when not yet)
-  std::function<void(const RetanguloTwips&)> colocaJanela1;
-  std::function<void()> timerPeriodo;                 // TimerPeriodo handler once
-  std::function<void()> ajustaIntra;                  // cboIntra size and drop-down height
-  std::function<void()> redimensiona;                 // the form's Resize handler
-  std::function<void(const std::string& caminho)> abreLayout;  // Abrir; "@@@": TempLayout\<n>
-  std::function<void()> marcaBarraMinimizada;         // frmBarra.Tag = "M"
+  virtual bool simuladorAberto() const = 0;
+  virtual void ligaTimerQM(int ms) const = 0;
+  virtual void preparaBotoesPaineis() const = 0;
+  virtual bool carregaScript() const = 0;                  // false: script evaluation suspended
+  virtual void mostraNoticias() const = 0;                 // mnuNoticias_Click
+  virtual void desabilitaNoticias() const = 0;             // off-line: news items and button disabled
+  virtual void abreIndice() const = 0;                     // mnuIBOV_Click
+  virtual void buscaSiteQM() const = 0;
+  virtual void tickQM() const = 0;                         // TimerQM handler once
+  virtual void verificaAtualizacao() const = 0;            // frmAtualizar, modal
+  virtual void mostraMensagem(const std::string& texto) const = 0;  // frmMsg with Carrega
+  virtual void ocultaCapa() const = 0;                     // fraDesc
+  virtual TabelaMonitores monitores() const = 0;           // measured (detected first when not yet)
+  virtual void colocaJanela1(const RetanguloTwips& r) const = 0;
+  virtual void timerPeriodo() const = 0;                   // TimerPeriodo handler once
+  virtual void ajustaIntra() const = 0;                    // cboIntra size and drop-down height
+  virtual void redimensiona() const = 0;                   // the form's Resize handler
+  virtual void abreLayout(const std::string& caminho) const = 0;  // Abrir; "@@@": TempLayout\<n>
+  virtual void marcaBarraMinimizada() const = 0;           // frmBarra.Tag = "M"
 };
 
 // The progress values of the initialisation, in order.
@@ -77,15 +76,15 @@ inline constexpr int kPassosInicio[] = {25, 30, 35, 40, 42, 45, 50, 55, 60, 65, 
                                         72, 73, 74, 75, 76, 77, 78, 79, 80, 90, 92};
 
 // The form's initialisation; returns after the second stage.
-void InicializaGrafico(EstadoInicio& e, const GanchosInicio& g);
+void InicializaGrafico(EstadoInicio& e, const ServicosInicio& g);
 
 // Timer4: the second stage. Runs once per window, however often it is
 // called (the direct call and a timer event delivered inside a modal window
 // of the first load may both arrive).
-void Timer4_Timer(EstadoInicio& e, const GanchosInicio& g);
-void Timer3_Timer(EstadoInicio& e, const GanchosInicio& g);
-void TimerAbrir_Timer(EstadoInicio& e, const GanchosInicio& g);
-void TimerHide_Timer(EstadoInicio& e, const GanchosInicio& g);
+void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g);
+void Timer3_Timer(EstadoInicio& e, const ServicosInicio& g);
+void TimerAbrir_Timer(EstadoInicio& e, const ServicosInicio& g);
+void TimerHide_Timer(EstadoInicio& e, const ServicosInicio& g);
 
 // Window 1 on the first monitor: 60 twips in from its left edge, 120
 // narrower, its top and height.

@@ -24,13 +24,6 @@ namespace {
 constexpr std::string_view kFeeder = "zqfeeder.exe";
 constexpr std::string_view kSimulador = "ZQSIM.exe";
 
-template <typename F, typename... A>
-auto Chama(const F& f, A&&... a) {
-  using R = decltype(f(std::forward<A>(a)...));
-  if (!f) return R();
-  return f(std::forward<A>(a)...);
-}
-
 bool EhExecutavel(const std::string& caminho) {
   struct stat st {};
   return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111);
@@ -62,9 +55,9 @@ bool IniciaComEntrega(const std::string& programa, const std::string& texto) {
   return false;
 }
 
-void SaidaCorretora(EstadoApoio& e, const GanchosApoio& g) {
-  Chama(g.abreRoteador);
-  Chama(g.espera, 2000);
+void SaidaCorretora(EstadoApoio& e, const ServicosApoio& g) {
+  g.abreRoteador();
+  g.espera(2000);
   ApagaBatimento(e.numJanela);
   const Sessao& s = SessaoAtual();
   if (s.ModoBroker[1]) {
@@ -72,28 +65,27 @@ void SaidaCorretora(EstadoApoio& e, const GanchosApoio& g) {
     if (EhExecutavel(simulador)) {
       IniciaComEntrega(simulador, s.Log_CPF + "," + SeisCampos() + ",SIMU," + s.SiteQM2 + ",BOLETA");
     } else {
-      Chama(g.mostraErro, std::string("Erro Função Não Encontrada"),
-            std::string("Não foi possível encontrar esta função, por favor entre em contato para solucionar "
-                        "este erro."));
+      g.mostraErro("Erro Função Não Encontrada",
+                   "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.");
       ExecutaShell(PaginaContato(), "Open", "0", 1);
     }
   }
-  Chama(g.encerraProcesso);
+  g.encerraProcesso();
 }
 
 // Step 4: subscriptions and the quote feeder. False when the process ended
 // (broker-only exit).
-bool AssinaturasEFeeder(EstadoApoio& e, const GanchosApoio& g) {
+bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
   Sessao& s = SessaoAtual();
   const std::string n = std::to_string(e.numJanela);
-  const std::string tag = Chama(g.tagTicker);
+  const std::string tag = g.tagTicker();
   if (tag == "FORMULA")
-    for (const std::string& c : ComponentesFormula(Chama(g.titulo)))
+    for (const std::string& c : ComponentesFormula(g.titulo()))
       GravaConfig(kAplicacao, kSecaoGrafAbertPapel, "F" + n + "-" + c, c);
   GravaConfig(kAplicacao, kSecaoGrafAbertPapel, n, tag);
 
   if (e.usaFeeder) {
-    Chama(g.luzConexaoVerde);
+    g.luzConexaoVerde();
     if (ProcuraProcessoExato(kFeeder) == 0) {
       e.usaFeeder = false;
       return true;
@@ -148,22 +140,22 @@ bool AssinaturasEFeeder(EstadoApoio& e, const GanchosApoio& g) {
   return true;
 }
 
-void Vinculos(EstadoApoio& e, const GanchosApoio& g) {
+void Vinculos(EstadoApoio& e, const ServicosApoio& g) {
   for (int item = 0; item < 2; ++item) {
     const bool ligado = LeConfig(kAplicacao, kSecaoPref, "mnuVincular(" + std::to_string(item) + ")") == "on";
-    Chama(g.marcaVincular, item, ligado);
+    g.marcaVincular(item, ligado);
     if (!ligado) continue;
-    const int chave = item == 0 ? 0 : Chama(g.monitorDoCentro);
+    const int chave = item == 0 ? 0 : g.monitorDoCentro();
     const std::string ativo = LeConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(chave) + ")");
-    if (!ativo.empty() && ativo != Chama(g.tagTicker)) {
+    if (!ativo.empty() && ativo != g.tagTicker()) {
       e.Vincula = true;
-      Chama(g.abreSimbolo, ativo);
+      g.abreSimbolo(ativo);
       e.Vincula = false;
     }
   }
 }
 
-void PedidoDeLugar(EstadoApoio& e, const GanchosApoio& g) {
+void PedidoDeLugar(EstadoApoio& e, const ServicosApoio& g) {
   const std::string n = std::to_string(e.numJanela);
   if (e.TmpB == "Max1OK") {
     e.TmpB.clear();
@@ -172,7 +164,7 @@ void PedidoDeLugar(EstadoApoio& e, const GanchosApoio& g) {
   }
   const std::string pedido = LeConfig(kAplicacao, kSecaoRedim, n);
   if (pedido.empty()) return;
-  if (auto r = LeTextoRetangulo(pedido)) Chama(g.aplicaLugar, *r);
+  if (auto r = LeTextoRetangulo(pedido)) g.aplicaLugar(*r);
   // A request that is no rectangle is dropped all the same, or it would be
   // read again at every tick.
   ApagaConfig(kAplicacao, kSecaoRedim, n);
@@ -213,30 +205,30 @@ std::vector<std::string> ComponentesFormula(std::string_view titulo) {
 
 void PedeFechamento(int n) { GravaConfig(kAplicacao, kSecaoFechaSessao, std::to_string(n), std::to_string(CarimboAgora())); }
 
-void TimerApoio_Timer(EstadoApoio& e, const GanchosApoio& g) {
-  if (Chama(g.simuladorAberto) || e.fechando) return;
+void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
+  if (g.simuladorAberto() || e.fechando) return;
   const std::string n = std::to_string(e.numJanela);
 
   // 1. Heartbeat, or a forced refresh of a stale intraday chart.
   bool bate = true;
-  if (Chama(g.dataUltimaBarra).find(':') != std::string::npos) {
+  if (g.dataUltimaBarra().find(':') != std::string::npos) {
     const auto ultima = SegundosDoCarimboIntraday(e.HoraIntraday);
     const auto agora = SegundosDoCarimboIntraday(CarimboIntraday());
     if (ultima && agora && *ultima + 60 < *agora) {
-      Chama(g.atualizaCotacao);
+      g.atualizaCotacao();
       bate = false;
     }
   }
   if (bate) GravaBatimento(e.numJanela);
 
   // 2. Rectangle.
-  if (g.retangulo) GravaConfig(kAplicacao, kSecaoJNJanela, n, TextoRetangulo(g.retangulo()));
+  GravaConfig(kAplicacao, kSecaoJNJanela, n, TextoRetangulo(g.retangulo()));
 
   // 3. Temporary-layout save request.
   if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoSalvaTempLayout, n));
       pedido && IdadeCarimbo(*pedido) < kSegundosPedidoLayout) {
     GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "Gravando");
-    Chama(g.salvaLayoutTemp);
+    g.salvaLayoutTemp();
     GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "OK");
   }
 
@@ -246,7 +238,7 @@ void TimerApoio_Timer(EstadoApoio& e, const GanchosApoio& g) {
         pedido && IdadeCarimbo(*pedido) < kSegundosPedidoFecha) {
       ApagaConfig(kAplicacao, kSecaoFechaSessao, n);
       e.fechando = true;
-      Chama(g.fechaSemPerguntar);
+      g.fechaSemPerguntar();
       return;
     }
   }

@@ -7,10 +7,6 @@
 // outside quote feeder running and adopts its session (on-line), follows
 // linked symbols, applies a placement request and obeys the session's close
 // request. A window writes only keys that carry its own number.
-//
-// Everything the window must do itself goes through GanchosApoio; an empty
-// hook does nothing (or gives "" / 0).
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,29 +27,32 @@ struct EstadoApoio {
   bool fechando = false;      // the session's close request was obeyed
 };
 
-struct GanchosApoio {
-  std::function<bool()> simuladorAberto;           // the trade-filter simulator window is open
-  std::function<std::string()> dataUltimaBarra;    // Data of bar n ("" without bars)
-  std::function<void()> atualizaCotacao;           // empties the pending intraday reply, AtualizaCotacao
-  std::function<RetanguloTwips()> retangulo;       // the window's outer rectangle now
-  std::function<void()> salvaLayoutTemp;           // mnuAbrirSalvar_Click(2): TempLayout\<n>
-  std::function<std::string()> tagTicker;          // txtTicker.Tag
-  std::function<std::string()> titulo;             // lblTit caption
-  std::function<void()> luzConexaoVerde;           // shpON(0) green
-  std::function<void(int item, bool marcado)> marcaVincular;  // mnuVincular(item) ticked
-  std::function<int()> monitorDoCentro;            // MonitMy of the window
-  std::function<void(const std::string&)> abreSimbolo;  // txtTicker.Text = s, txtTicker_KeyPress 13
-  std::function<void(const RetanguloTwips&)> aplicaLugar;  // normal state (Resize held), then placed
-  std::function<void()> fechaSemPerguntar;         // the session ends: close without questions
+// What the tick asks of the window; the window's coordination implements it.
+class ServicosApoio {
+ public:
+  virtual ~ServicosApoio() = default;
+  virtual bool simuladorAberto() const = 0;          // the trade-filter simulator window is open
+  virtual std::string dataUltimaBarra() const = 0;   // Data of bar n ("" without bars)
+  virtual void atualizaCotacao() const = 0;          // empties the pending intraday reply, AtualizaCotacao
+  virtual RetanguloTwips retangulo() const = 0;      // the window's outer rectangle now
+  virtual void salvaLayoutTemp() const = 0;          // mnuAbrirSalvar_Click(2): TempLayout\<n>
+  virtual std::string tagTicker() const = 0;         // txtTicker.Tag
+  virtual std::string titulo() const = 0;            // lblTit caption
+  virtual void luzConexaoVerde() const = 0;          // shpON(0) green
+  virtual void marcaVincular(int item, bool marcado) const = 0;  // mnuVincular(item) ticked
+  virtual int monitorDoCentro() const = 0;           // MonitMy of the window
+  virtual void abreSimbolo(const std::string& simbolo) const = 0;  // txtTicker.Text = s, txtTicker_KeyPress 13
+  virtual void aplicaLugar(const RetanguloTwips& r) const = 0;     // normal state (Resize held), then placed
+  virtual void fechaSemPerguntar() const = 0;        // the session ends: close without questions
   // Broker-only exit.
-  std::function<void()> abreRoteador;              // AbreRoteador
-  std::function<void(int ms)> espera;
-  std::function<void(const std::string& titulo, const std::string& texto)> mostraErro;
-  std::function<void()> encerraProcesso;           // ends at once; no unload handler runs
+  virtual void abreRoteador() const = 0;             // AbreRoteador
+  virtual void espera(int ms) const = 0;             // the window's events run meanwhile
+  virtual void mostraErro(const std::string& titulo, const std::string& texto) const = 0;
+  virtual void encerraProcesso() const = 0;          // ends at once; no unload handler runs
 };
 
 // One tick.
-void TimerApoio_Timer(EstadoApoio& estado, const GanchosApoio& ganchos);
+void TimerApoio_Timer(EstadoApoio& estado, const ServicosApoio& servicos);
 
 // The symbols a formula chart subscribes: its title without the "FORMULA
 // (<period>) - " head and the " - Quorvex..." tail, cut at "*", "+", "/"

@@ -1,6 +1,7 @@
 #include "chart/controles_janela.h"
 
 #include "app/texto_sessao.h"
+#include "chart/rotinas_falsas.h"
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
 
@@ -93,10 +94,11 @@ TEST(JanelaFrame, PublicaVinculo) {
 
 TEST(JanelaFrame, LblIntPassaOTextoEAbreOLocalizador) {
   std::vector<std::string> eventos;
-  ClicaLblInt("PETR", {[&](const std::string& c) { eventos.push_back("tag " + c); },
-                       [&] { eventos.push_back("ativos"); }});
+  LblIntFalso janela;
+  janela.f.marcaArquivo29 = [&](const std::string& c) { eventos.push_back("tag " + c); };
+  janela.f.mnuAtivos = [&] { eventos.push_back("ativos"); };
+  ClicaLblInt("PETR", janela);
   EXPECT_EQ(eventos, (std::vector<std::string>{"tag PETR", "ativos"}));
-  ClicaLblInt("X", {});  // no hooks: nothing happens
 }
 
 TEST(JanelaFrame, TimerTi) {

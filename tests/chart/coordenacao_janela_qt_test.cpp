@@ -20,10 +20,10 @@ namespace {
 std::string Le(std::string_view secao, std::string_view chave) { return LeConfig("Quorvex", secao, chave); }
 
 // The chart window as the coordination sees it: a symbol, and a count of
-// the temporary-layout saves asked for.
+// the temporary-layout saves and process ends asked for.
 class JanelaFalsa : public JanelaCoordenada {
  public:
-  explicit JanelaFalsa(int& salvamentos) : salvamentos_(salvamentos) {}
+  JanelaFalsa(int& salvamentos, int& encerramentos) : salvamentos_(salvamentos), encerramentos_(encerramentos) {}
   std::string SimboloCarregado() override { return "VALE3"; }
   std::string Titulo() override { return {}; }
   std::string DataUltimaBarra() override { return {}; }
@@ -42,9 +42,11 @@ class JanelaFalsa : public JanelaCoordenada {
   void AjustaIntra() override {}
   void OcultaCapa() override {}
   void MarcaBarraMinimizada() override {}
+  void EncerraProcesso() override { ++encerramentos_; }
 
  private:
   int& salvamentos_;
+  int& encerramentos_;
 };
 
 class Coordenacao : public ::testing::Test {
@@ -58,9 +60,7 @@ class Coordenacao : public ::testing::Test {
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
   CoordenacaoJanela* Cria(int n) {
-    auto* c = new CoordenacaoJanela(&janela, n, falsa);
-    c->encerraProcesso = [this] { ++encerramentos; };
-    return c;
+    return new CoordenacaoJanela(&janela, n, falsa);
   }
 
   teste::PastaTemporaria pasta;
@@ -68,7 +68,7 @@ class Coordenacao : public ::testing::Test {
   DialogosInstalados instalados{dialogos};
   QWidget janela;
   int salvamentos = 0, encerramentos = 0;
-  JanelaFalsa falsa{salvamentos};
+  JanelaFalsa falsa{salvamentos, encerramentos};
 };
 
 TEST_F(Coordenacao, TiquePublicaERecebeOLugarDaJanela) {
@@ -108,7 +108,6 @@ TEST_F(Coordenacao, Janela1VoltaAoRetanguloGuardado) {
   outra.setGeometry(area.left(), area.top(), 300, 200);
   outra.show();
   auto* c2 = new CoordenacaoJanela(&outra, 1, falsa);
-  c2->encerraProcesso = [] {};
   c2->SegundaEtapa();
   EXPECT_TRUE(area.contains(outra.frameGeometry().center()));
   EXPECT_GT(outra.frameGeometry().width(), 300);

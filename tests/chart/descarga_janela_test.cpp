@@ -4,6 +4,7 @@
 #include "app/instancias.h"
 #include "chart/inicio_janela.h"
 #include "chart/janelas_abertura.h"
+#include "chart/rotinas_falsas.h"
 #include "chart/suporte_janela.h"
 #include "common/frm_tela1.h"
 #include "common/sessao.h"
@@ -49,13 +50,13 @@ QV_PROCESSO_FILHO(janela_apoio) {
   SessaoAtual().ModoTeste = "Teste";
   bool fim = false;
   EstadoApoio e{.numJanela = n};
-  GanchosApoio g;
-  g.retangulo = [n] { return RetanguloDe(n); };
-  g.salvaLayoutTemp = [n] { GravaConfig("Quorvex", "TempLayout", std::to_string(n), "layout " + std::to_string(n)); };
-  g.fechaSemPerguntar = [&] {
-    GanchosDescarga d;
-    d.salvaLayoutTemp = g.salvaLayoutTemp;
-    d.encerraProcesso = [&] { fim = true; };
+  teste::ApoioFalso g;
+  g.f.retangulo = [n] { return RetanguloDe(n); };
+  g.f.salvaLayoutTemp = [n] { GravaConfig("Quorvex", "TempLayout", std::to_string(n), "layout " + std::to_string(n)); };
+  g.f.fechaSemPerguntar = [&] {
+    teste::DescargaFalsa d;
+    d.f.salvaLayoutTemp = g.f.salvaLayoutTemp;
+    d.f.encerraProcesso = [&] { fim = true; };
     EncerraJanelaDaSessao(n, d);
   };
   for (int i = 0; i < 240 && !fim; ++i) {
@@ -91,25 +92,25 @@ class Descarga : public ::testing::Test {
   }
 
   // This process as window 1: its own tick answers its save request.
-  GanchosDescarga Janela1(int& encerrou) {
-    GanchosDescarga g;
-    g.retangulo = [] { return RetanguloDe(1); };
-    g.pergunta = [](const std::string&, const std::string&) { return true; };
-    g.salvaLayoutTemp = [] { Grava("TempLayout", "1", "layout 1"); };
-    g.processaEventos = [this](int ms) {
-      TimerApoio_Timer(apoio1, ganchos1);
+  teste::DescargaFalsa Janela1(int& encerrou) {
+    teste::DescargaFalsa g;
+    g.f.retangulo = [] { return RetanguloDe(1); };
+    g.f.pergunta = [](const std::string&, const std::string&) { return true; };
+    g.f.salvaLayoutTemp = [] { Grava("TempLayout", "1", "layout 1"); };
+    g.f.processaEventos = [this](int ms) {
+      TimerApoio_Timer(apoio1, apoio1Janela);
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
-    g.encerraProcesso = [&encerrou] { ++encerrou; };
-    ganchos1.retangulo = g.retangulo;
-    ganchos1.salvaLayoutTemp = g.salvaLayoutTemp;
+    g.f.encerraProcesso = [&encerrou] { ++encerrou; };
+    apoio1Janela.f.retangulo = g.f.retangulo;
+    apoio1Janela.f.salvaLayoutTemp = g.f.salvaLayoutTemp;
     return g;
   }
 
   PastaTemporaria pasta;
   std::vector<pid_t> filhos;
   EstadoApoio apoio1{.numJanela = 1};
-  GanchosApoio ganchos1;
+  teste::ApoioFalso apoio1Janela;
 };
 
 TEST(TemposDescarga, PadroesOuOsDaConfiguracao) {
@@ -140,14 +141,14 @@ TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
   int salvou = 0, encerrou = 0;
   bool resposta = false;
   std::string perguntado;
-  GanchosDescarga g;
-  g.retangulo = [] { return RetanguloDe(3); };
-  g.pergunta = [&](const std::string& titulo, const std::string& texto) {
+  teste::DescargaFalsa g;
+  g.f.retangulo = [] { return RetanguloDe(3); };
+  g.f.pergunta = [&](const std::string& titulo, const std::string& texto) {
     perguntado = titulo + "|" + texto;
     return resposta;
   };
-  g.salvaLayoutTemp = [&] { ++salvou; };
-  g.encerraProcesso = [&] { ++encerrou; };
+  g.f.salvaLayoutTemp = [&] { ++salvou; };
+  g.f.encerraProcesso = [&] { ++encerrou; };
 
   EXPECT_EQ(DescarregaJanela(3, false, g), FimDescarga::Cancelada);
   EXPECT_EQ(perguntado, "Pergunta|Deseja fechar APENAS esta janela?");
@@ -166,7 +167,7 @@ TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
 
   // Unloaded by the reconnect command: nothing at all.
   ApagaConfig("Quorvex", "JN_Janela");
-  g.marcaReconexao = [] { return true; };
+  g.f.marcaReconexao = [] { return true; };
   EXPECT_EQ(DescarregaJanela(1, false, g), FimDescarga::Reconexao);
   EXPECT_TRUE(ListaConfig("Quorvex", "JN_Janela").empty());
   EXPECT_EQ(encerrou, 1);
@@ -175,15 +176,15 @@ TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
 TEST_F(Descarga, Janela1NaoSaiQuandoOUsuarioDizNao) {
   GravaBatimento(1);
   int reabriu = 0;
-  GanchosDescarga g;
-  g.pergunta = [](const std::string&, const std::string& texto) {
+  teste::DescargaFalsa g;
+  g.f.pergunta = [](const std::string&, const std::string& texto) {
     EXPECT_EQ(texto,
               "Deseja sair do Quorvex agora?\r\n\r\nFechar esta janela fechará todas as\r\noutras de janelas de "
               "gráfico também.");
     return false;
   };
-  g.reabreJanelasAuxiliares = [&] { ++reabriu; };
-  g.encerraProcesso = [] { ADD_FAILURE() << "the process must stay"; };
+  g.f.reabreJanelasAuxiliares = [&] { ++reabriu; };
+  g.f.encerraProcesso = [] { ADD_FAILURE() << "the process must stay"; };
   EXPECT_EQ(DescarregaJanela(1, false, g), FimDescarga::Cancelada);
   EXPECT_EQ(reabriu, 1);
   EXPECT_EQ(Le("TempJanLayout", "Janelas"), "");
@@ -277,9 +278,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   Grava("Pref", "JanelasConfig", "on");
   GravaBatimento(1);
   EstadoInicio e{.numJanela = 1};
-  GanchosInicio gi;
-  gi.progresso = [](const std::string&) {};
-  Timer4_Timer(e, gi);
+  Timer4_Timer(e, teste::InicioFalso{});
   EXPECT_TRUE(e.InicioConcluido);
   EXPECT_EQ(e.TmpB, "");
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));

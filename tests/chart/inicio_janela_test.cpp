@@ -1,5 +1,6 @@
 #include "chart/inicio_janela.h"
 
+#include "chart/rotinas_falsas.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -26,20 +27,20 @@ struct JanelaFalsa {
   bool simulador = false;
   EstadoInicio* estado = nullptr;
 
-  GanchosInicio Ganchos() {
-    GanchosInicio g;
+  teste::InicioFalso Servicos() {
+    teste::InicioFalso g;
     auto marca = [this](std::string o) { return [this, o] { feito.push_back(o); }; };
-    g.progresso = [this](const std::string& p) { feito.push_back("%" + p); };
-    g.minimiza = marca("minimiza");
-    g.coloca = [this](const RetanguloTwips& r) { feito.push_back("coloca " + TextoRetangulo(r)); };
-    g.mostra = [this](bool v) { feito.push_back(v ? "mostra" : "oculta"); };
-    g.carregaPapel = [this] {
+    g.f.progresso = [this](const std::string& p) { feito.push_back("%" + p); };
+    g.f.minimiza = marca("minimiza");
+    g.f.coloca = [this](const RetanguloTwips& r) { feito.push_back("coloca " + TextoRetangulo(r)); };
+    g.f.mostra = [this](bool v) { feito.push_back(v ? "mostra" : "oculta"); };
+    g.f.carregaPapel = [this] {
       feito.push_back(std::string("carrega") + (estado && estado->CargaLiberada ? "" : " presa"));
     };
-    g.simuladorAberto = [this] { return simulador; };
-    g.ligaTimerQM = [this](int ms) { feito.push_back("TimerQM " + std::to_string(ms)); };
-    g.abreLayout = [this](const std::string& c) { feito.push_back("abre " + c); };
-    g.mostraMensagem = [this](const std::string& t) { feito.push_back("msg " + t); };
+    g.f.simuladorAberto = [this] { return simulador; };
+    g.f.ligaTimerQM = [this](int ms) { feito.push_back("TimerQM " + std::to_string(ms)); };
+    g.f.abreLayout = [this](const std::string& c) { feito.push_back("abre " + c); };
+    g.f.mostraMensagem = [this](const std::string& t) { feito.push_back("msg " + t); };
     return g;
   }
   std::vector<std::string> Progresso() const {
@@ -65,7 +66,7 @@ class Inicio : public ::testing::Test {
 };
 
 TEST_F(Inicio, ProgressoEmOrdemEUmaSegundaEtapa) {
-  InicializaGrafico(e, janela.Ganchos());
+  InicializaGrafico(e, janela.Servicos());
   const std::vector<std::string> esperado = {"25", "30", "35", "40", "42", "45", "50", "55", "60", "65",
                                              "70", "71", "72", "73", "74", "75", "76", "77", "78", "79",
                                              "80", "90", "92", "93", "94", "95", "98", "100"};
@@ -80,7 +81,7 @@ TEST_F(Inicio, ProgressoEmOrdemEUmaSegundaEtapa) {
 
   // A timer event arriving after the direct call runs nothing again.
   janela.feito.clear();
-  Timer4_Timer(e, janela.Ganchos());
+  Timer4_Timer(e, janela.Servicos());
   EXPECT_TRUE(janela.feito.empty());
 }
 
@@ -91,7 +92,7 @@ TEST_F(Inicio, JanelaComRetanguloEModoCorretora) {
   s.JanTop = 300, s.JanLeft = 450, s.JanHeight = 6000, s.JanWidth = 9000;
   Grava("TelaAbre", "chave-abertura", "chave-abertura");
   e.numJanela = 2;
-  InicializaGrafico(e, janela.Ganchos());
+  InicializaGrafico(e, janela.Servicos());
   EXPECT_EQ(janela.Conta("coloca 300_450_6000_9000"), 2) << "placed at the start and after the first load";
   EXPECT_EQ(janela.feito[2], "oculta") << "hidden while its opener's placeholder shows";
   EXPECT_EQ(LeConfig("Quorvex", "TelaAbre", "chave-abertura"), "") << "placeholder released";
@@ -103,7 +104,7 @@ TEST_F(Inicio, JanelaComRetanguloEModoCorretora) {
   s.ModoBroker[0] = true;
   EstadoInicio b{.numJanela = 2};
   janela.estado = &b;
-  InicializaGrafico(b, janela.Ganchos());
+  InicializaGrafico(b, janela.Servicos());
   EXPECT_EQ(janela.feito[1], "minimiza");
   EXPECT_EQ(janela.Conta("mostra"), 0);
   EXPECT_FALSE(b.InicioConcluido);
@@ -111,22 +112,22 @@ TEST_F(Inicio, JanelaComRetanguloEModoCorretora) {
 
 TEST_F(Inicio, SimuladorAbertoAdiaASegundaEtapa) {
   janela.simulador = true;
-  InicializaGrafico(e, janela.Ganchos());
+  InicializaGrafico(e, janela.Servicos());
   EXPECT_TRUE(e.timer4) << "left on: it retries";
   EXPECT_EQ(janela.Progresso().back(), "92");
   janela.simulador = false;
-  Timer4_Timer(e, janela.Ganchos());
+  Timer4_Timer(e, janela.Servicos());
   EXPECT_EQ(janela.Progresso().back(), "100");
   EXPECT_FALSE(e.timer4);
 
   // Timer3 waits for the simulator too, then runs once.
   SessaoAtual().NewCot = true;
   janela.simulador = true;
-  Timer3_Timer(e, janela.Ganchos());
+  Timer3_Timer(e, janela.Servicos());
   EXPECT_TRUE(e.timer3);
   janela.simulador = false;
   SessaoAtual().ModoTeste = "Teste";
-  Timer3_Timer(e, janela.Ganchos());
+  Timer3_Timer(e, janela.Servicos());
   EXPECT_FALSE(e.timer3);
   EXPECT_FALSE(SessaoAtual().NewCot);
 }
@@ -161,7 +162,7 @@ TEST_F(Inicio, EscolhaDoLayout) {
     Grava("Primeira", "Abertura", c.primeira);
     EstadoInicio est{.numJanela = 1};
     janela.feito.clear();
-    Timer4_Timer(est, janela.Ganchos());
+    Timer4_Timer(est, janela.Servicos());
     std::string aberto;
     for (const std::string& f : janela.feito)
       if (f.rfind("abre ", 0) == 0) aberto = f;
@@ -171,7 +172,7 @@ TEST_F(Inicio, EscolhaDoLayout) {
   }
   EstadoInicio est{.timerAbrir = true};
   janela.feito.clear();
-  TimerAbrir_Timer(est, janela.Ganchos());
+  TimerAbrir_Timer(est, janela.Servicos());
   EXPECT_EQ(janela.feito, (std::vector<std::string>{"abre @@@"}));
   EXPECT_FALSE(est.timerAbrir);
 }
@@ -180,7 +181,7 @@ TEST_F(Inicio, MensagemDoServidorForaDeLinha) {
   SessaoAtual().ModoTeste = "Teste";
   SessaoAtual().MsgServidor = "Linha 1|Linha 2";
   teste::GravaArquivo(CaminhoPrograma("update.ini"), "x");
-  Timer4_Timer(e, janela.Ganchos());
+  Timer4_Timer(e, janela.Servicos());
   EXPECT_EQ(janela.Conta("msg Linha 1\r\nLinha 2"), 1);
   EXPECT_EQ(janela.Conta("TimerQM 1000"), 0);
   EXPECT_FALSE(std::filesystem::exists(CaminhoPrograma("update.ini")));

@@ -1,6 +1,7 @@
 #include "chart/suporte_janela.h"
 
 #include "app/instancias.h"
+#include "chart/rotinas_falsas.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
@@ -32,22 +33,22 @@ struct JanelaFalsa {
   std::vector<RetanguloTwips> lugares;
   bool vinculo[2] = {false, false};
 
-  GanchosApoio Ganchos() {
-    GanchosApoio g;
-    g.dataUltimaBarra = [this] { return data; };
-    g.atualizaCotacao = [this] { ++atualizacoes; };
-    g.retangulo = [] { return RetanguloTwips{120, 240, 7000, 11000}; };
-    g.salvaLayoutTemp = [this] { ++salvamentos; };
-    g.tagTicker = [this] { return tag; };
-    g.titulo = [this] { return titulo; };
-    g.marcaVincular = [this](int i, bool m) { vinculo[i] = m; };
-    g.monitorDoCentro = [this] { return monitor; };
-    g.abreSimbolo = [this](const std::string& s) {
+  teste::ApoioFalso Servicos() {
+    teste::ApoioFalso g;
+    g.f.dataUltimaBarra = [this] { return data; };
+    g.f.atualizaCotacao = [this] { ++atualizacoes; };
+    g.f.retangulo = [] { return RetanguloTwips{120, 240, 7000, 11000}; };
+    g.f.salvaLayoutTemp = [this] { ++salvamentos; };
+    g.f.tagTicker = [this] { return tag; };
+    g.f.titulo = [this] { return titulo; };
+    g.f.marcaVincular = [this](int i, bool m) { vinculo[i] = m; };
+    g.f.monitorDoCentro = [this] { return monitor; };
+    g.f.abreSimbolo = [this](const std::string& s) {
       abertos.push_back(s);
       tag = s;
     };
-    g.aplicaLugar = [this](const RetanguloTwips& r) { lugares.push_back(r); };
-    g.fechaSemPerguntar = [this] { ++fechamentos; };
+    g.f.aplicaLugar = [this](const RetanguloTwips& r) { lugares.push_back(r); };
+    g.f.fechaSemPerguntar = [this] { ++fechamentos; };
     return g;
   }
 };
@@ -67,12 +68,12 @@ class Apoio : public ::testing::Test {
 
 TEST_F(Apoio, BatimentoERetanguloACadaTique) {
   EstadoApoio e{.numJanela = 4};
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(Le("GrafAbert", "4"), "3600000");
   EXPECT_EQ(Le("JN_Janela", "4"), "120_240_7000_11000");
   EXPECT_TRUE(JanelaViva(4)) << "the heartbeat names this process";
   relogio.Avanca(2000);
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(Le("GrafAbert", "4"), "3600200");
   EXPECT_EQ(IdadeBatimento(4), 0.0);
   relogio.Avanca(3500);
@@ -99,7 +100,7 @@ TEST_F(Apoio, GraficoIntradayVelhoAtualizaEmVezDeBater) {
     ApagaConfig("Quorvex", "GrafAbert", "1");
     janela.atualizacoes = 0;
     EstadoApoio e{.numJanela = 1, .HoraIntraday = c.horaIntraday};
-    TimerApoio_Timer(e, janela.Ganchos());
+    TimerApoio_Timer(e, janela.Servicos());
     EXPECT_EQ(janela.atualizacoes, c.atualiza ? 1 : 0);
     EXPECT_EQ(Le("GrafAbert", "1").empty(), c.atualiza);
     EXPECT_FALSE(Le("JN_Janela", "1").empty()) << "the rectangle is written either way";
@@ -128,8 +129,8 @@ TEST_F(Apoio, PedidoDeGravacaoSoQuandoNovo) {
     Grava("SalvaTempLayout", "2", c.pedido);
     janela.salvamentos = 0;
     EstadoApoio e{.numJanela = 2};
-    TimerApoio_Timer(e, janela.Ganchos());
-    TimerApoio_Timer(e, janela.Ganchos());
+    TimerApoio_Timer(e, janela.Servicos());
+    TimerApoio_Timer(e, janela.Servicos());
     EXPECT_EQ(janela.salvamentos, c.grava ? 1 : 0) << "one save, answered once";
     EXPECT_EQ(Le("SalvaTempLayout", "2"), c.grava ? "OK" : c.pedido);
   }
@@ -155,7 +156,7 @@ TEST_F(Apoio, ComponentesDeFormula) {
   janela.tag = "FORMULA";
   janela.titulo = casos[0].titulo;
   EstadoApoio e{.numJanela = 3};
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(Le("GrafAbertPapel", "3"), "FORMULA");
   EXPECT_EQ(Le("GrafAbertPapel", "F3-PETR4"), "PETR4");
   EXPECT_EQ(Le("GrafAbertPapel", "F3-VALE3"), "VALE3");
@@ -165,7 +166,7 @@ TEST_F(Apoio, ComponentesDeFormula) {
 TEST_F(Apoio, FeederAusenteNaoEProcuradoDeNovo) {
   SessaoAtual().ModoTeste.clear();
   EstadoApoio e{.numJanela = 1};
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_TRUE(e.feederAusente);
   EXPECT_FALSE(e.usaFeeder);
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "no session handed to a program never started";
@@ -178,17 +179,17 @@ TEST_F(Apoio, VinculosAbremPrimeiroOGeralDepoisODoMonitor) {
   Grava("Pref", "Vincular_Ativo(0)", "VALE3");
   Grava("Pref", "Vincular_Ativo(2)", "ITUB4");
   EstadoApoio e{.numJanela = 2};
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(janela.abertos, (std::vector<std::string>{"VALE3", "ITUB4"}));
   EXPECT_TRUE(janela.vinculo[0] && janela.vinculo[1]);
   EXPECT_FALSE(e.Vincula);
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(janela.abertos.size(), 4u) << "the two symbols differ, so the window follows both again";
 
   Grava("Pref", "mnuVincular(0)", "");
   Grava("Pref", "mnuVincular(1)", "off");
   janela.abertos.clear();
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_TRUE(janela.abertos.empty());
   EXPECT_FALSE(janela.vinculo[0] || janela.vinculo[1]);
 }
@@ -196,19 +197,19 @@ TEST_F(Apoio, VinculosAbremPrimeiroOGeralDepoisODoMonitor) {
 TEST_F(Apoio, PedidoDeLugarEMax1OK) {
   EstadoApoio e{.numJanela = 2, .TmpB = "Max1OK"};
   Grava("REDIM", "2", "0_0_6000_9000");
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_TRUE(janela.lugares.empty());
   EXPECT_EQ(Le("REDIM", "2"), "");
   EXPECT_EQ(e.TmpB, "");
 
   Grava("REDIM", "2", "15_30_6000_9000");
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   ASSERT_EQ(janela.lugares.size(), 1u);
   EXPECT_EQ(janela.lugares[0], (RetanguloTwips{15, 30, 6000, 9000}));
   EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty()) << "applied and deleted";
 
   Grava("REDIM", "2", "lixo");
-  TimerApoio_Timer(e, janela.Ganchos());
+  TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(janela.lugares.size(), 1u);
   EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty()) << "a bad request is not read again";
 }
@@ -217,26 +218,26 @@ TEST_F(Apoio, PedidoDeFechamentoDaSessao) {
   PedeFechamento(1);
   PedeFechamento(5);
   EstadoApoio um{.numJanela = 1};
-  TimerApoio_Timer(um, janela.Ganchos());
+  TimerApoio_Timer(um, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 0) << "window 1 ends the session; it is never asked";
 
   relogio.Avanca(31000);
   EstadoApoio velho{.numJanela = 5};
-  TimerApoio_Timer(velho, janela.Ganchos());
+  TimerApoio_Timer(velho, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 0) << "a request of an earlier exit is stale";
 
   PedeFechamento(5);
   EstadoApoio cinco{.numJanela = 5};
-  TimerApoio_Timer(cinco, janela.Ganchos());
+  TimerApoio_Timer(cinco, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 1);
   EXPECT_EQ(Le("FechaSessao", "5"), "");
-  TimerApoio_Timer(cinco, janela.Ganchos());
+  TimerApoio_Timer(cinco, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 1);
 }
 
 TEST_F(Apoio, SimuladorAbertoSuspendeOTique) {
-  GanchosApoio g = janela.Ganchos();
-  g.simuladorAberto = [] { return true; };
+  teste::ApoioFalso g = janela.Servicos();
+  g.f.simuladorAberto = [] { return true; };
   EstadoApoio e{.numJanela = 2};
   TimerApoio_Timer(e, g);
   EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbert").empty());

@@ -8,6 +8,7 @@
 #include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 #include "chart/carga_teste.h"
+#include "chart/sinal_teste.h"
 #include "chart/acoes_sinal.h"
 #include "chart/atualiza_cotacao.h"
 #include "chart/chaves_grafico.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -110,8 +112,19 @@ class RaizPrograma : public testing::Test {
 TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
   const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
-  EXPECT_TRUE(s.mercado && s.menus && s.layout && s.simulador && s.desenhos && s.estudosPers);
-  EXPECT_TRUE(ProgramaDosAuxiliaresAtual() && ServicoLoginAtual());
+  const std::pair<const char*, bool> servicos[] = {
+      {"mercado", s.mercado != nullptr},   {"menus", s.menus != nullptr},
+      {"layout", s.layout != nullptr},     {"simulador", s.simulador != nullptr},
+      {"desenhos", s.desenhos != nullptr}, {"estudosPers", s.estudosPers != nullptr},
+      {"comandos", s.comandos != nullptr}, {"download", s.download != nullptr},
+      {"consulta", s.consulta != nullptr}, {"estudos", s.estudos != nullptr},
+      {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
+      {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
+      {"paineis", s.paineis != nullptr},
+      {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
+      {"login no serviço", ServicoLoginAtual() != nullptr},
+  };
+  for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
 }
 
 TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
@@ -121,44 +134,31 @@ TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
   EXPECT_EQ(faltam[0], "menus");
 }
 
-TEST_F(RaizPrograma, EveryHookOfTheWindowsLifeIsFilled) {
+// The start, the support tick and the unload of chart window 1 ask the
+// window itself, through its coordination.
+TEST_F(RaizPrograma, TheWindowsLifeAsksTheRealWindow) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   CoordenacaoJanela& c = *j->Coordenacao();
-  const GanchosInicio i = c.GanchosDoInicio();
-  const GanchosApoio a = c.GanchosDoApoio();
-  const GanchosDescarga d = c.GanchosDaDescarga();
-  const std::pair<const char*, bool> ganchos[] = {
-      {"progresso", bool(i.progresso)}, {"passo", bool(i.passo)}, {"minimiza", bool(i.minimiza)},
-      {"coloca", bool(i.coloca)}, {"mostra", bool(i.mostra)}, {"carregaPapel", bool(i.carregaPapel)},
-      {"simuladorAberto", bool(i.simuladorAberto)}, {"ligaTimerQM", bool(i.ligaTimerQM)},
-      {"preparaBotoesPaineis", bool(i.preparaBotoesPaineis)}, {"carregaScript", bool(i.carregaScript)},
-      {"mostraNoticias", bool(i.mostraNoticias)}, {"desabilitaNoticias", bool(i.desabilitaNoticias)},
-      {"abreIndice", bool(i.abreIndice)}, {"buscaSiteQM", bool(i.buscaSiteQM)}, {"tickQM", bool(i.tickQM)},
-      {"verificaAtualizacao", bool(i.verificaAtualizacao)}, {"mostraMensagem", bool(i.mostraMensagem)},
-      {"ocultaCapa", bool(i.ocultaCapa)}, {"monitores", bool(i.monitores)}, {"colocaJanela1", bool(i.colocaJanela1)},
-      {"timerPeriodo", bool(i.timerPeriodo)}, {"ajustaIntra", bool(i.ajustaIntra)},
-      {"redimensiona", bool(i.redimensiona)}, {"abreLayout", bool(i.abreLayout)},
-      {"marcaBarraMinimizada", bool(i.marcaBarraMinimizada)},
-      {"apoio.simuladorAberto", bool(a.simuladorAberto)}, {"apoio.dataUltimaBarra", bool(a.dataUltimaBarra)},
-      {"apoio.atualizaCotacao", bool(a.atualizaCotacao)}, {"apoio.retangulo", bool(a.retangulo)},
-      {"apoio.salvaLayoutTemp", bool(a.salvaLayoutTemp)}, {"apoio.tagTicker", bool(a.tagTicker)},
-      {"apoio.titulo", bool(a.titulo)}, {"apoio.luzConexaoVerde", bool(a.luzConexaoVerde)},
-      {"apoio.marcaVincular", bool(a.marcaVincular)}, {"apoio.monitorDoCentro", bool(a.monitorDoCentro)},
-      {"apoio.abreSimbolo", bool(a.abreSimbolo)}, {"apoio.aplicaLugar", bool(a.aplicaLugar)},
-      {"apoio.fechaSemPerguntar", bool(a.fechaSemPerguntar)}, {"apoio.abreRoteador", bool(a.abreRoteador)},
-      {"apoio.espera", bool(a.espera)}, {"apoio.mostraErro", bool(a.mostraErro)},
-      {"apoio.encerraProcesso", bool(a.encerraProcesso)},
-      {"descarga.marcaReconexao", bool(d.marcaReconexao)}, {"descarga.retangulo", bool(d.retangulo)},
-      {"descarga.limpaTagEnvioAnalise", bool(d.limpaTagEnvioAnalise)}, {"descarga.pergunta", bool(d.pergunta)},
-      {"descarga.salvaLayoutTemp", bool(d.salvaLayoutTemp)},
-      {"descarga.reabreJanelasAuxiliares", bool(d.reabreJanelasAuxiliares)},
-      {"descarga.paraTimersEOculta", bool(d.paraTimersEOculta)},
-      {"descarga.gravaPosicoesAuxiliares", bool(d.gravaPosicoesAuxiliares)},
-      {"descarga.processaEventos", bool(d.processaEventos)}, {"descarga.mostraFechamento", bool(d.mostraFechamento)},
-      {"descarga.encerraProcesso", bool(d.encerraProcesso)},
-  };
-  for (const auto& [nome, preenchido] : ganchos) EXPECT_TRUE(preenchido) << nome;
+  const ServicosInicio& i = c.ServicosDoInicio();
+  const ServicosApoio& a = c.ServicosDoApoio();
+  const ServicosDescarga& d = c.ServicosDaDescarga();
+  EXPECT_TRUE(dynamic_cast<const InicioDaCoordenacao*>(&i));
+  EXPECT_TRUE(dynamic_cast<const ApoioDaCoordenacao*>(&a));
+  EXPECT_TRUE(dynamic_cast<const DescargaDaCoordenacao*>(&d));
+  EXPECT_FALSE(i.simuladorAberto() || a.simuladorAberto());
+  EXPECT_EQ(a.tagTicker(), j->TagTicker);
+  EXPECT_FALSE(a.tagTicker().empty());
+  EXPECT_EQ(a.titulo(), j->lblTit->text().toStdString());
+  EXPECT_EQ(a.dataUltimaBarra(), j->Serie().Data(j->Serie().n()));
+  EXPECT_EQ(d.retangulo(), a.retangulo());
+  EXPECT_GT(a.retangulo().largura, 0);
+  EXPECT_FALSE(d.marcaReconexao());
+
+  // The interval label hands the typed text to the symbol finder.
+  j->txtTicker->setEditText("VAL");
+  j->lblInt_Click();
+  EXPECT_EQ(Menus().mnuArquivo[29]->property("Tag").toString(), "VAL");
 }
 
 // A subsystem the chart window's routines call but that is not built yet:
@@ -313,6 +313,29 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
   EXPECT_EQ(verificacoes, 1);
   EXPECT_EQ(resposta, "OK");
   EXPECT_EQ(srv.ContaRequisicoes("/verifica.asp"), 1u);
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+}
+
+// A price alarm that the paint finds crossed queues its sound: the running
+// window plays it after the paint, once, and later paints of the same
+// crossing play nothing.
+TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow) {
+  teste::SinalInstalado sinal;
+  std::vector<std::string> sons;
+  sinal.programa.tocaSom = [&sons](const std::string& nome) { sons.push_back(nome); };
+  GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Status", "ON");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Operador", "> (Maior)");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Preco", "0,01");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Som", "alarme.wav");
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_TRUE(AguardaEventos([&] { return !sons.empty(); }, 10000));
+  EXPECT_EQ(LeConfig("Quorvex", "AlarmePreco", "PETR4-Disparo"), "ON");
+  j->MaxMin(0, 0);
+  j->MaxMin(0, 0);
+  AguardaEventos([] { return false; }, 300);
+  EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
 }
 
