@@ -5,6 +5,7 @@
 // ("<archive>.sha256"), and put the new program file in place of the running
 // one. The window (frmAtualizar) shows the progress and the outcome; nothing
 // here ends the program.
+#include <functional>
 #include <string>
 
 #include "common/versao.h"
@@ -41,13 +42,14 @@ struct ResultadoAtualizacao {
 };
 
 struct OpcoesAtualizador {
-  // Asked for by the user: the version page is fetched (PegaURL on behalf
-  // of chart window 1) instead of the session's VersaoServidor.
-  bool Forca = false;
+  bool Forca = false;                   // asked for by the user
   std::string versaoServidor;           // VersaoServidor of the session
   VersaoPrograma versaoAtual = Versao();
   // The running program file; its folder receives the new build.
   std::string executavel;               // empty: /proc/self/exe
+  // Fetches the version page when Forca is set ("" when it failed).
+  // Unset: PegaURL on behalf of chart window 1.
+  std::function<std::string(const std::string& url)> BuscaVersao;
 };
 
 // The address of the version page and of the archive.

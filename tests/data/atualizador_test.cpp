@@ -221,10 +221,7 @@ TEST_F(AtualizadorTeste, DigestErradoNaoTocaEmNadaENaoRepeteAoIniciar) {
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/borvel.zip"), pedidos);
   OpcoesAtualizador forcado = Opcoes("");
   forcado.Forca = true;
-  RespostaRoteiro versao;
-  versao.corpo = "5.5.662\r\n";
-  servidor.Responde("/v.asp", versao);
-  ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor.Base()));
+  forcado.BuscaVersao = [](const std::string&) { return std::string("5.5.662\r\n"); };
   r = Atualiza(forcado);
   EXPECT_EQ(r.fim, FimAtualizacao::DigestInvalido);
   EXPECT_GT(servidor.ContaRequisicoes("/cotacoes/borvel.zip"), pedidos);
