@@ -6,9 +6,8 @@
 namespace qv {
 namespace {
 
-bool Finitos(std::initializer_list<double> valores) {
-  return std::all_of(valores.begin(), valores.end(), [](double v) { return std::isfinite(v); });
-}
+inline bool Finitos(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+inline bool Finitos(double a, double b, double c, double d) { return Finitos(a, b) && Finitos(c, d); }
 
 // Calls f for each line of the text: split at "\n", a "\r" before it dropped.
 // An empty text is one empty line.
@@ -44,15 +43,28 @@ CanvasEstado::CanvasEstado(int larguraPixels, int alturaPixels) {
 void CanvasEstado::DefineTamanhoPixels(int largura, int altura) {
   larguraPixels_ = std::max(largura, 0);
   alturaPixels_ = std::max(altura, 0);
+  AtualizaEfetiva();
+}
+
+void CanvasEstado::AtualizaEfetiva() {
+  efEsquerda_ = EscalaEsquerda();
+  efTopo_ = EscalaTopo();
+  efLargura_ = EscalaLargura();
+  efAltura_ = EscalaAltura();
+  efLarguraPx_ = LarguraPixels();
+  efAlturaPx_ = AlturaPixels();
+  efInversoLargura_ = 1.0 / efLargura_;
+  efInversoAltura_ = 1.0 / efAltura_;
 }
 
 void CanvasEstado::DefineEscala(double esquerda, double topo, double largura, double altura) {
-  if (!Finitos({esquerda, topo, largura, altura}) || largura == 0 || altura == 0) return;
+  if (!Finitos(esquerda, topo, largura, altura) || largura == 0 || altura == 0) return;
   escalaUsuario_ = true;
   esquerda_ = esquerda;
   topo_ = topo;
   largura_ = largura;
   altura_ = altura;
+  AtualizaEfetiva();
 }
 
 double CanvasEstado::EscalaEsquerda() const { return escalaUsuario_ ? esquerda_ : 0.0; }
@@ -80,25 +92,25 @@ void CanvasEstado::Linha(double x1, double y1, double x2, double y2) {
 }
 
 void CanvasEstado::Linha(double x1, double y1, double x2, double y2, Cor cor) {
-  if (!Finitos({x1, y1, x2, y2})) return;
+  if (!Finitos(x1, y1, x2, y2)) return;
   DesenhaLinha(x1, y1, x2, y2, cor);
   MovePara(x2, y2);
 }
 
 void CanvasEstado::Caixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) {
-  if (!Finitos({x1, y1, x2, y2})) return;
+  if (!Finitos(x1, y1, x2, y2)) return;
   DesenhaCaixa(x1, y1, x2, y2, cor, preenchida);
   MovePara(x2, y2);
 }
 
 void CanvasEstado::Circulo(double x, double y, double raio, Cor cor, double aspecto) {
-  if (!Finitos({x, y, raio, aspecto}) || raio < 0 || aspecto <= 0) return;
+  if (!Finitos(x, y, raio, aspecto) || raio < 0 || aspecto <= 0) return;
   DesenhaCirculo(x, y, raio, cor, aspecto);
   MovePara(x, y);
 }
 
 void CanvasEstado::Ponto(double x, double y, Cor cor) {
-  if (!Finitos({x, y})) return;
+  if (!Finitos(x, y)) return;
   DesenhaPonto(x, y, cor);
   MovePara(x, y);
 }

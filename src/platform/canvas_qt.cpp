@@ -51,6 +51,17 @@ bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX
 
 bool Longe(double v) { return std::fabs(v) > kForaDoAlcance; }
 
+// PixelInteiro without the call: floor by truncation inside the range where
+// it is exact, the shared routine outside it.
+inline int Pixel(double p) {
+  const double v = p + 0.5 + 1e-9;
+  if (v > -1e9 && v < 1e9) {
+    const int t = static_cast<int>(v);
+    return v < t ? t - 1 : t;
+  }
+  return PixelInteiro(p);
+}
+
 // The opaque pixel value of a colour in a 32-bit picture.
 QRgb PixelDe(Cor cor) {
   const Cor c = CorRgb(cor);
@@ -132,6 +143,11 @@ void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) 
   dir = std::min(dir, largura - 1);
   base = std::min(base, altura - 1);
   if (esq > dir) return;
+  if (esq == dir) {  // a column: one pixel a row
+    uchar* p = bits + topo * bytesLinha + esq * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = topo; y <= base; ++y, p += bytesLinha) *reinterpret_cast<QRgb*>(p) = cor;
+    return;
+  }
   for (int y = topo; y <= base; ++y) {
     auto* linha = reinterpret_cast<QRgb*>(bits + y * bytesLinha);
     std::fill(linha + esq, linha + dir + 1, cor);
@@ -223,7 +239,7 @@ void CanvasQt::AplicaSemCaneta() {
   canetaValida_ = false;
 }
 
-const std::vector<QPoint>& CanvasQt::TracadoLinha(int dx, int dy) {
+const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy) {
   constexpr int lado = 2 * kAlcanceTracado + 1;
   if (tracados_.empty()) {
     tracados_.resize(lado * lado);
@@ -244,17 +260,46 @@ const std::vector<QPoint>& CanvasQt::TracadoLinha(int dx, int dy) {
     const QLine linha(origem, origem + QPoint(dx, dy));
     g.drawLines(&linha, 1);
   }
-  std::vector<QPoint>& pontos = tracados_[k];
-  for (int y = 0; y < rascunho.height(); ++y) {
-    const auto* linha = reinterpret_cast<const QRgb*>(rascunho.constScanLine(y));
-    for (int x = 0; x < rascunho.width(); ++x)
-      if ((linha[x] & 0xFFFFFF) != 0) pontos.emplace_back(x - origem.x(), y - origem.y());
+  std::vector<Coluna>& colunas = tracados_[k];
+  const auto aceso = [&](int x, int y) {
+    return (reinterpret_cast<const QRgb*>(rascunho.constScanLine(y))[x] & 0xFFFFFF) != 0;
+  };
+  const int passo = dx < 0 ? -1 : 1;
+  for (int x = dx < 0 ? rascunho.width() - 1 : 0; x >= 0 && x < rascunho.width(); x += passo) {
+    for (int y = 0; y < rascunho.height(); ++y) {
+      if (!aceso(x, y)) continue;
+      int fim = y;
+      while (fim + 1 < rascunho.height() && aceso(x, fim + 1)) ++fim;
+      colunas.push_back({x - origem.x(), y - origem.y(), fim - origem.y()});
+      y = fim;
+    }
   }
   tracadoFeito_[k] = true;
-  return pontos;
+  return colunas;
+}
+
+void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {
+  if (colunaBase_ >= colunaTopo_ && x == colunaX_ && cor == colunaCor_ && topo <= colunaBase_ + 1 &&
+      base + 1 >= colunaTopo_) {
+    colunaTopo_ = std::min(colunaTopo_, topo);
+    colunaBase_ = std::max(colunaBase_, base);
+    return;
+  }
+  DescarregaColuna();
+  colunaX_ = x;
+  colunaTopo_ = topo;
+  colunaBase_ = base;
+  colunaCor_ = cor;
+}
+
+void CanvasQt::DescarregaColuna() {
+  if (colunaBase_ < colunaTopo_) return;
+  if (quadro_.bits) quadro_.Preenche(colunaX_, colunaTopo_, colunaX_, colunaBase_, colunaCor_);
+  colunaBase_ = colunaTopo_ - 1;
 }
 
 void CanvasQt::DescarregaLinhas() {
+  DescarregaColuna();
   if (linhas_.empty()) return;
   if (pintor_.isActive()) {
     AplicaCaneta(corLinhas_, 1, EstiloLinha::Solido);
@@ -265,35 +310,48 @@ void CanvasQt::DescarregaLinhas() {
 
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
   if (EstiloTraco() == EstiloLinha::Invisivel) return;
-  double px1 = PixelX(x1), py1 = PixelY(y1), px2 = PixelX(x2), py2 = PixelY(y2);
-  if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
-    const double m = 64.0 + LarguraTraco();
-    if (!RecortaSegmento(px1, py1, px2, py2, -m, -m, LarguraPixels() + m, AlturaPixels() + m)) return;
+  QPoint a, b;
+  if (int c1, l1, c2, l2; ColunaRapida(x1, c1) && LinhaRapida(y1, l1) && ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
+    // Near the surface: nothing to cut.
+    a = QPoint(c1, l1);
+    b = QPoint(c2, l2);
+  } else {
+    double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
+    if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
+      const double m = 64.0 + LarguraTraco();
+      if (!RecortaSegmento(px1, py1, px2, py2, -m, -m, LarguraPixels() + m, AlturaPixels() + m)) return;
+    }
+    a = QPoint(Pixel(px1), Pixel(py1));
+    b = QPoint(Pixel(px2), Pixel(py2));
   }
   const int largura = LarguraTraco();
-  const QPoint a(PixelInteiro(px1), PixelInteiro(py1)), b(PixelInteiro(px2), PixelInteiro(py2));
   if (largura == 1 && EstiloTraco() == EstiloLinha::Solido) {
     if (!Pintor()) return;
-    if (const Quadro* q = Direto(); q && (a.x() == b.x() || a.y() == b.y())) {
+    if (const Quadro* q = Direto(); q && a.x() == b.x()) {
+      if (!linhas_.empty()) DescarregaLinhas();
+      AcrescentaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), PixelDe(cor));
+      return;
+    }
+    if (const Quadro* q = Direto(); q && a.y() == b.y()) {
       DescarregaLinhas();
-      q->Preenche(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()),
-                  PixelDe(cor));
+      q->Preenche(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(), PixelDe(cor));
       return;
     }
     if (const Quadro* q = Direto(); q && std::abs(b.x() - a.x()) <= kAlcanceTracado &&
                                     std::abs(b.y() - a.y()) <= kAlcanceTracado) {
       // Both ends inside the picture (off its edge by more than a pixel):
       // nothing of the line is cut away.
-      const QRect dentro(2, 2, q->largura - 4, q->altura - 4);
-      if (dentro.contains(a) && dentro.contains(b)) {
-        DescarregaLinhas();
+      if (a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q->largura - 2 &&
+          b.x() < q->largura - 2 && a.y() < q->altura - 2 && b.y() < q->altura - 2) {
+        if (!linhas_.empty()) DescarregaLinhas();
         const QRgb px = PixelDe(cor);
-        for (const QPoint& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
-          reinterpret_cast<QRgb*>(q->bits + (a.y() + d.y()) * q->bytesLinha)[a.x() + d.x()] = px;
+        for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
+          AcrescentaColuna(a.x() + d.x, a.y() + d.topo, a.y() + d.base, px);
         return;
       }
     }
     // Dashed runs are left alone: their pattern must start again at each line.
+    DescarregaColuna();
     if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();
     corLinhas_ = cor;
     linhas_.emplace_back(a, b);
@@ -317,17 +375,37 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   // Corners outside the surface are pulled in to just beyond its edge: the
   // visible part stays the same and the numbers stay small.
   const int m = 64 + largura;
-  auto limitaX = [&](double x) { return std::clamp(PixelInteiro(PixelX(x)), -m, LarguraPixels() + m); };
-  auto limitaY = [&](double y) { return std::clamp(PixelInteiro(PixelY(y)), -m, AlturaPixels() + m); };
+  auto limitaX = [&](double x) {
+    int c;
+    if (!ColunaRapida(x, c)) c = Pixel(PixelXRapido(x));
+    return std::clamp(c, -m, LarguraPixels() + m);
+  };
+  auto limitaY = [&](double y) {
+    int l;
+    if (!LinhaRapida(y, l)) l = Pixel(PixelYRapido(y));
+    return std::clamp(l, -m, AlturaPixels() + m);
+  };
   const int c1 = limitaX(x1), c2 = limitaX(x2), l1 = limitaY(y1), l2 = limitaY(y2);
   const int esq = std::min(c1, c2), dir = std::max(c1, c2);
   const int topo = std::min(l1, l2), base = std::max(l1, l2);
   const QRect area(QPoint(esq, topo), QPoint(dir, base));  // both corners included
 
-  DescarregaLinhas();
+  if (!linhas_.empty()) DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   const Quadro* q = Direto();
+  if (q && esq == dir && largura == 1) {
+    // A box one pixel wide ends as a column in its own colour: filled, or
+    // outlined by a solid pen that covers its plain fill.
+    const EstiloPreenchimento fundo = EstiloPreench();
+    if (preenchida || (estilo == EstiloLinha::Solido &&
+                       (fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente) &&
+                       esq >= 0 && topo >= 0 && dir < q->largura && base < q->altura)) {
+      AcrescentaColuna(esq, topo, base, PixelDe(cor));
+      return;
+    }
+  }
+  DescarregaColuna();
   if (preenchida) {
     if (q)
       q->Preenche(esq, topo, dir, base, PixelDe(cor));
@@ -393,7 +471,7 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
 }
 
 void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double aspecto) {
-  const double cx = PixelX(x), cy = PixelY(y);
+  const double cx = PixelXRapido(x), cy = PixelYRapido(y);
   // The radius is measured along x whatever the aspect.
   const double r = std::fabs(EscalaX(raio, Unidade::Usuario, Unidade::Pixel));
   const double rx = aspecto > 1 ? r / aspecto : r;
@@ -435,12 +513,12 @@ void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double a
 }
 
 void CanvasQt::DesenhaPonto(double x, double y, Cor cor) {
-  const double px = PixelX(x), py = PixelY(y);
+  const double px = PixelXRapido(x), py = PixelYRapido(y);
   if (Longe(px) || Longe(py)) return;
   DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
-  const QPoint c(PixelInteiro(px), PixelInteiro(py));
+  const QPoint c(Pixel(px), Pixel(py));
   const int largura = LarguraTraco();
   if (largura == 1) {
     if (const Quadro* q = Direto())
@@ -455,12 +533,29 @@ void CanvasQt::DesenhaPonto(double x, double y, Cor cor) {
 }
 
 const CanvasQt::TextoPronto& CanvasQt::TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor) {
+  const size_t indice = static_cast<size_t>(&fonte - fontes_.data());
+  const Cor rgb = CorRgb(cor);
+  // A study marks every bar with the same text: the last one is at hand.
+  if (ultimoTexto_ && ultimoTextoFonte_ == indice && ultimoTextoCor_ == rgb && ultimoTextoLinha_ == linha)
+    return *ultimoTexto_;
+  const TextoPronto& t = ProcuraTexto(linha, fonte, cor);
+  ultimoTexto_ = &t;
+  ultimoTextoFonte_ = indice;
+  ultimoTextoCor_ = rgb;
+  ultimoTextoLinha_.assign(linha);
+  return t;
+}
+
+const CanvasQt::TextoPronto& CanvasQt::ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor) {
   std::string chave;
   chave.reserve(linha.size() + 16);
   chave.append(std::to_string(&fonte - fontes_.data())).append(1, '|').append(std::to_string(CorRgb(cor)));
   chave.append(1, '|').append(linha);
   if (auto achado = textos_.find(chave); achado != textos_.end()) return achado->second;
-  if (textos_.size() >= kTextosGuardados) textos_.clear();
+  if (textos_.size() >= kTextosGuardados) {
+    textos_.clear();
+    ultimoTexto_ = nullptr;
+  }
 
   // The picture covers the ink and the whole line box (an underline lies
   // under the baseline, outside the ink), with a margin.
@@ -507,14 +602,14 @@ const CanvasQt::TextoPronto& CanvasQt::TextoDesenhado(std::string_view linha, Fo
 
 void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
   if (!qGuiApp) return;
-  const double px = PixelX(x), py = PixelY(y);
+  const double px = PixelXRapido(x), py = PixelYRapido(y);
   if (Longe(px) || Longe(py)) return;
   DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   FonteFeita& fonte = FonteQt();
   const TextoPronto& t = TextoDesenhado(linha, fonte, CorCaneta());
-  const QPoint origem = QPoint(PixelInteiro(px), PixelInteiro(py)) + t.desvio;
+  const QPoint origem = QPoint(Pixel(px), Pixel(py)) + t.desvio;
   if (const Quadro* q = Direto(); q && t.opaco) {
     for (const QRect& r : t.trechos)
       q->Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
@@ -537,13 +632,12 @@ void CanvasQt::PreencheFundo() {
 TamanhoTexto CanvasQt::MedeLinha(std::string_view linha) {
   if (MetricaDefinida() || !qGuiApp) return CanvasEstado::MedeLinha(linha);
   FonteFeita& fonte = FonteQt();
-  std::string chave(linha);
-  auto achado = fonte.larguras.find(chave);
+  auto achado = fonte.larguras.find(linha);
   if (achado == fonte.larguras.end()) {
     if (fonte.larguras.size() >= kTextosGuardados) fonte.larguras.clear();
     const QFontMetrics medidas(fonte.fonte);
     const QString texto = QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()));
-    achado = fonte.larguras.emplace(std::move(chave), medidas.horizontalAdvance(texto)).first;
+    achado = fonte.larguras.emplace(std::string(linha), medidas.horizontalAdvance(texto)).first;
   }
   return {achado->second, static_cast<double>(fonte.altura)};
 }

@@ -70,7 +70,6 @@ class CanvasQt : public CanvasEstado {
   // Draw on another device (or the same one after its size changed); the
   // surface size follows the device. Null: draws nothing.
   void DefineDispositivo(QPaintDevice* dispositivo);
-  QPaintDevice* Dispositivo() const { return dispositivo_; }
 
   // Ends the open painter, if any.
   void Conclui();
@@ -97,13 +96,18 @@ class CanvasQt : public CanvasEstado {
   TamanhoTexto MedeLinha(std::string_view linha) override;
 
  private:
+  // Looks texts up by a string_view, without building a string.
+  struct HashTexto {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
   // A font of the canvas with what drawing and measuring text need of it.
   struct FonteFeita {
     Fonte atributos;
     QFont fonte;
     int ascendente = 0;
     int altura = 0;
-    std::unordered_map<std::string, double> larguras;  // advance of a line, in pixels
+    std::unordered_map<std::string, double, HashTexto, std::equal_to<>> larguras;  // advance of a line, in pixels
   };
   // The picture of a drawn text and where its top-left pixel lies from the
   // point the text is drawn at (its top-left corner); with the runs of
@@ -115,9 +119,14 @@ class CanvasQt : public CanvasEstado {
     QRgb cor = 0;
     std::vector<QRect> trechos;  // one pixel high each
   };
-  // Pixels a short line sets, from its first end point, by (dx, dy).
+  // Pixels a short line sets, from its first end point, by (dx, dy): as
+  // vertical runs (column, top row, bottom row), column by column from the
+  // first end point's towards the second's.
   static constexpr int kAlcanceTracado = 48;
-  const std::vector<QPoint>& TracadoLinha(int dx, int dy);
+  struct Coluna {
+    int x, topo, base;
+  };
+  const std::vector<Coluna>& TracadoLinha(int dx, int dy);
   // The pixels of the open picture, when they can be written directly.
   struct Quadro {
     uchar* bits = nullptr;
@@ -134,9 +143,15 @@ class CanvasQt : public CanvasEstado {
   // Sets the pen unless it is the one in force.
   void AplicaCaneta(Cor cor, int largura, EstiloLinha estilo);
   void AplicaSemCaneta();
-  // Draws the pending run of lines.
+  // Draws the pending run of lines and the pending column of pixels.
   void DescarregaLinhas();
+  // Pixels x, topo..base in a plain colour, written directly: kept pending
+  // while the next ones lie in the same column, touching them, in the same
+  // colour (a line of many bars to a pixel column writes that column once).
+  void AcrescentaColuna(int x, int topo, int base, QRgb cor);
+  void DescarregaColuna();
   const TextoPronto& TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor);
+  const TextoPronto& ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor);
 
   QPaintDevice* dispositivo_ = nullptr;
   QPainter pintor_;
@@ -153,10 +168,18 @@ class CanvasQt : public CanvasEstado {
   // Solid one-pixel lines in corLinhas_ not drawn yet.
   std::vector<QLine> linhas_;
   Cor corLinhas_ = 0;
-  std::vector<std::vector<QPoint>> tracados_;
+  // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
+  int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
+  QRgb colunaCor_ = 0;
+  std::vector<std::vector<Coluna>> tracados_;
   std::vector<bool> tracadoFeito_;
   // Texts by font index, colour and content.
   std::unordered_map<std::string, TextoPronto> textos_;
+  // The text drawn last, by font index, colour and content.
+  const TextoPronto* ultimoTexto_ = nullptr;
+  size_t ultimoTextoFonte_ = 0;
+  Cor ultimoTextoCor_ = 0;
+  std::string ultimoTextoLinha_;
 };
 
 }  // namespace qv

@@ -290,6 +290,56 @@ TEST(CanvasQt, PixelsEscritosDiretoIguaisAosDoQPainter) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// A chart zoomed out puts many bars in a pixel column: polylines of
+// thousands of short segments and boxes one pixel wide, in alternating
+// colours and over one another. The direct writes gather a column's pixels
+// before writing them; the picture must still be QPainter's.
+TEST(CanvasQt, MuitasBarrasPorColunaIguaisAoQPainter) {
+  const auto desenha = [](Canvas& c) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> passo(-3, 3);
+    const Cor cores[] = {kPreto, kVermelho, kVerde, kAzul};
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    constexpr int kBarras = 3000;
+    c.DefineEscala(-1, 250, kBarras + 20, -260);
+    c.DefineEstiloPreench(EstiloPreenchimento::Solido);
+    for (int k = 0; k < kBarras; ++k) {  // candles: body and wicks
+      const double y = 120 + 60 * std::sin(k * 0.01) + passo(rng) * 5;
+      c.DefineCorPreenchimento(cores[k % 3 + 1]);
+      c.Caixa(k + 0.3, y - 8, k + 0.301, y + 8, kPreto, false);
+      c.Caixa(k + 0.2, y - 3, k + 0.8, y + 3, k % 2 ? kPreto : kVerde, k % 5 == 0);
+    }
+    for (int linha = 0; linha < 6; ++linha) {
+      double y = 40 + linha * 30;
+      for (int k = 1; k < kBarras; ++k) {
+        const double proximo = y + passo(rng) * (linha + 1);
+        c.Linha(k - 1, y, k, proximo, cores[linha % 4]);
+        y = proximo;
+      }
+    }
+    c.DefineCorCaneta(kVermelho);
+    for (int k = 0; k < kBarras; k += 3) {  // marks between the lines
+      c.DefinePontoAtual(k, 200 + passo(rng));
+      c.Imprime("*");
+    }
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  {
+    CanvasQt direto(&imagem), pintor(&pixmap);
+    desenha(direto);
+    desenha(pintor);
+  }
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+}
+
 TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
   QImage img(400, 300, QImage::Format_RGB32);
   CanvasQt c(&img);
