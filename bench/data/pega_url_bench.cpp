@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/consulta_grafico.h"
 #include "common/embaralha.h"
 #include "common/sessao.h"
 #include "data/busca_solvane.h"
@@ -74,8 +75,13 @@ void BM_BuscaSolvanePorBarra(benchmark::State& state) {
     std::fwrite(texto.data(), 1, texto.size(), f);
     std::fclose(f);
   }
+  // Chart window 1 shows the contract.
+  struct Grafico : qv::GraficoConsultado {
+    bool PainelVisivel(int) override { return false; }
+    std::string SimboloGrafico() override { return "WINJ13"; }
+  } grafico;
+  qv::DefineGraficoConsultado(&grafico);
   qv::Solvane solvane;
-  solvane.SimboloJanela1 = [] { return std::string("WINJ13"); };
   int barra = 0;
   for (auto _ : state) {
     char estampa[16];
@@ -83,6 +89,7 @@ void BM_BuscaSolvanePorBarra(benchmark::State& state) {
     ++barra;
     benchmark::DoNotOptimize(solvane.BuscaSolvane(5, "V; PRECO", estampa));
   }
+  qv::DefineGraficoConsultado(nullptr);
 }
 BENCHMARK(BM_BuscaSolvanePorBarra);
 

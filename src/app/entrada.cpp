@@ -157,7 +157,15 @@ std::string CorPadraoMedia(std::string_view tipo, int linha) {
   return {};
 }
 
-ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, const AmbienteEntrada& ambiente) {
+bool AmbienteEntradaDoProcesso::InstanciaAnterior() { return OutraInstanciaRodando(); }
+int AmbienteEntradaDoProcesso::LeMaiorInstancia() { return qv::LeMaiorInstancia(); }
+pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int n) {
+  return qv::AbreInstancia(argumento, n);
+}
+void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
+void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
+
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente) {
   // Everything the program writes from here on is the user's alone.
   AplicaModoPrivado();
   // A settings store where other users could plant files is not used at
@@ -248,7 +256,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   // 14.
   const bool ehJanelaNomeada = nome.find("borvel_") != std::string::npos;
   if (numJanela == 0) {
-    const int r = ambiente.leMaiorInstancia ? ambiente.leMaiorInstancia() : LeMaiorInstancia();
+    const int r = ambiente.LeMaiorInstancia();
     numJanela = r < 2 ? 0 : r + 1;
     // The number is claimed so that two starts at once never share it (a
     // "borvel_<n>" process takes its number from its name below instead).
@@ -261,7 +269,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   // 15. The window number by the program file's name.
   const bool ehBorvel = nome == "borvel";
   if (ehBorvel && numJanela == 0) {
-    const bool anterior = ambiente.instanciaAnterior ? ambiente.instanciaAnterior() : OutraInstanciaRodando();
+    const bool anterior = ambiente.InstanciaAnterior();
     if (!anterior) {
       // A fresh start; a start at the very same moment as another one
       // finds number 1 claimed and becomes the next window instead.
@@ -280,10 +288,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   // 16. The program file itself never runs a window above 1: it starts that
   // window's process and ends.
   if (ehBorvel && numJanela > 1) {
-    if (ambiente.abreInstancia)
-      ambiente.abreInstancia(" ", numJanela);
-    else
-      AbreInstancia(" ", numJanela);
+    ambiente.AbreInstancia(" ", numJanela);
     return {DestinoEntrada::Encerra, numJanela};
   }
 
@@ -344,17 +349,11 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, cons
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {
     if (s.ModoTeste == "1") {
       s.ModoTeste.clear();
-      if (ambiente.espera)
-        ambiente.espera(5000);
-      else
-        EsperaComEventos(5000);
+      ambiente.Espera(5000);
     }
     if (s.ArgJanela.empty()) s.ArgJanela = n;
     ProgressoAbertura(s.ArgJanela, "10");
-    if (ambiente.mostraLancador)
-      ambiente.mostraLancador();
-    else
-      MostraCadastro();
+    ambiente.MostraLancador();
     ProgressoAbertura(s.ArgJanela, "20");
     return {DestinoEntrada::Lancador, numJanela};
   }

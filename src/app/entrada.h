@@ -11,7 +11,6 @@
 // reported. Databases are deleted only when no connection of ours holds
 // them (ApagaBanco), so another process's open file is never pulled from
 // under it.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -19,20 +18,31 @@
 
 namespace qv {
 
-// What the routine asks of the process around it. Unset members take the
-// program's own service (noted beside each); tests replace them.
-struct AmbienteEntrada {
-  // Another process runs under this program's name. Default: the process
-  // list, this process left out.
-  std::function<bool()> instanciaAnterior;
-  // LeMaiorInstancia.
-  std::function<int()> leMaiorInstancia;
-  // AbreInstancia.
-  std::function<pid_t(const std::string& argumento, int n)> abreInstancia;
-  // The pause after a version change. Default: EsperaComEventos.
-  std::function<void(int milissegundos)> espera;
-  // Shows the launcher frmCadastro. Default: MostraCadastro.
-  std::function<void()> mostraLancador;
+// What the routine asks of the process around it. The program's own is
+// AmbienteEntradaDoProcesso, which the composition root owns and `main`
+// hands over; tests give a fake.
+class AmbienteEntrada {
+ public:
+  virtual ~AmbienteEntrada() = default;
+  // Another process runs under this program's name.
+  virtual bool InstanciaAnterior() = 0;
+  virtual int LeMaiorInstancia() = 0;
+  virtual pid_t AbreInstancia(const std::string& argumento, int n) = 0;
+  // The pause after a version change.
+  virtual void Espera(int milissegundos) = 0;
+  // Shows the launcher frmCadastro.
+  virtual void MostraLancador() = 0;
+};
+
+// The process list (this process left out), LeMaiorInstancia,
+// AbreInstancia, the local wait and MostraCadastro.
+class AmbienteEntradaDoProcesso : public AmbienteEntrada {
+ public:
+  bool InstanciaAnterior() override;
+  int LeMaiorInstancia() override;
+  pid_t AbreInstancia(const std::string& argumento, int n) override;
+  void Espera(int milissegundos) override;
+  void MostraLancador() override;
 };
 
 enum class DestinoEntrada {
@@ -48,8 +58,7 @@ struct ResultadoEntrada {
 
 // Runs the routine for a process started with `argumentos` (the program's
 // name first, as main receives them).
-ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos,
-                                const AmbienteEntrada& ambiente = {});
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente);
 
 // The program file's name without folder and extension, as the routine
 // compares it with "borvel".

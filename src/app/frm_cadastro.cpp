@@ -80,6 +80,20 @@ QPixmap PinturaMenu(int i) {
 
 constexpr int kLargura = 640, kAltura = 300, kColunaMenu = 500;
 
+// The self-test's report in the launcher's box.
+class SaidaTesteNaCaixa : public SaidaTesteConectividade {
+ public:
+  explicit SaidaTesteNaCaixa(QPlainTextEdit& caixa) : caixa_(caixa) {}
+  void Texto(const std::string& texto) override {
+    // The report's lines end in CR LF; the box wants plain line breaks.
+    caixa_.setPlainText(QString::fromStdString(texto).replace("\r\n", "\n"));
+  }
+  void Mostra() override { caixa_.setVisible(true); }
+
+ private:
+  QPlainTextEdit& caixa_;
+};
+
 }  // namespace
 
 std::string LegendaMenuLateral(int i) {
@@ -156,13 +170,8 @@ frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
   txtTeste->setGeometry(Px(240), 120, kColunaMenu - Px(240) - 10, 50);
   txtTeste->setReadOnly(true);
   txtTeste->setVisible(false);
-  teste_ = std::make_unique<TimerTesteConectividade>(SaidaTesteConectividade{
-      .Texto =
-          [this](const std::string& texto) {
-            // The report's lines end in CR LF; the box wants plain line breaks.
-            txtTeste->setPlainText(QString::fromStdString(texto).replace("\r\n", "\n"));
-          },
-      .Mostra = [this] { txtTeste->setVisible(true); }});
+  saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>(*txtTeste);
+  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_);
   Timer1 = &teste_->Timer1();
   txtZip = new QLineEdit(this);
   txtZip->setVisible(false);

@@ -19,6 +19,7 @@ class QTimer;
 namespace qv {
 
 class TimerTesteConectividade;
+class SaidaTesteConectividade;
 
 class frmCadastro : public QWidget {
   Q_OBJECT
@@ -79,6 +80,7 @@ class frmCadastro : public QWidget {
   bool descarregado_ = false;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
+  std::unique_ptr<SaidaTesteConectividade> saidaTeste_;
   std::unique_ptr<TimerTesteConectividade> teste_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/frm_conecta.h"
 
 #include "app/frm_cadastro.h"
+#include "app/servico_login.h"
 #include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -16,11 +17,6 @@
 
 namespace qv {
 namespace {
-
-AcessoServico& Acesso() {
-  static AcessoServico acesso;
-  return acesso;
-}
 
 QPointer<frmConecta>& Atual() {
   static QPointer<frmConecta> atual;
@@ -45,7 +41,8 @@ frmConecta::frmConecta(QWidget* pai) : QWidget(pai, Qt::FramelessWindowHint) {
 void frmConecta::VerificaAcesso() {
   if (verificado_) return;
   verificado_ = true;
-  std::string resposta = Acesso().pede ? Acesso().pede() : std::string();
+  ServicoLogin* login = ServicoLoginAtual();
+  std::string resposta = login ? login->PedeAcesso() : std::string();
   if (resposta.empty()) {
     SessaoAtual().ModoInternet[0] = modoInternet_;
     UnMe2 = true;
@@ -57,7 +54,7 @@ void frmConecta::VerificaAcesso() {
   // The error records are discarded whenever the service answers.
   GravaConfig(kAplicacao, kSecaoError, kChaveError, "");
   DecodificaHTML(resposta);
-  if (Acesso().trata) Acesso().trata(resposta);
+  login->TrataAcesso(resposta);
 }
 
 void frmConecta::closeEvent(QCloseEvent* evento) {
@@ -67,8 +64,6 @@ void frmConecta::closeEvent(QCloseEvent* evento) {
   }
   evento->accept();
 }
-
-void DefineAcessoServico(AcessoServico acesso) { Acesso() = std::move(acesso); }
 
 frmConecta* MostraConecta() {
   if (!Atual()) Atual() = new frmConecta;

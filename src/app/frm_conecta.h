@@ -2,12 +2,11 @@
 // The access window frmConecta ("Aguarde - Verificando o Acesso"), as far as
 // the launcher's starts use it: shown modeless with the six session fields
 // set, it checks the access once. The request and the reading of its reply
-// belong to the service login, which plugs them in (VerificaAcessoServico);
+// belong to the service login (ServicoLogin::PedeAcesso and TrataAcesso);
 // what an empty reply does is the window's own: it puts the transport back,
 // unloads itself, shows the launcher again and runs its self-test.
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -32,14 +31,6 @@ class frmConecta : public QWidget {
   int modoInternet_ = 0;
   bool verificado_ = false;
 };
-
-struct AcessoServico {
-  // Sends the access request; the reply text, empty without one.
-  std::function<std::string()> pede;
-  // Handles a non-empty reply, already passed through DecodificaHTML.
-  std::function<void(const std::string& resposta)> trata;
-};
-void DefineAcessoServico(AcessoServico acesso);
 
 frmConecta* MostraConecta();
 

@@ -1,6 +1,7 @@
 #include "app/frm_login.h"
 
 #include "app/partidas.h"
+#include "app/servico_login.h"
 #include "common/formularios.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -16,11 +17,6 @@
 
 namespace qv {
 namespace {
-
-std::function<void(frmLogin&)>& Entra() {
-  static std::function<void(frmLogin&)> entra;
-  return entra;
-}
 
 QPointer<frmLogin>& Atual() {
   static QPointer<frmLogin> atual;
@@ -49,7 +45,7 @@ frmLogin::frmLogin(QWidget* pai) : QWidget(pai) {
   layout->addWidget(cmdCancel);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdEntrar, &QPushButton::clicked, this, [this] {
-    if (Entra()) Entra()(*this);
+    if (ServicoLogin* login = ServicoLoginAtual()) login->Entra(*this);
   });
   AplicaModo();
 }
@@ -95,7 +91,6 @@ void frmLogin::FicaOffline() {
   ProgramaDoLancadorAtual().EncerraPrograma();
 }
 
-void DefineEntraServico(std::function<void(frmLogin&)> entra) { Entra() = std::move(entra); }
 
 frmLogin* MostraLogin(bool mlp) {
   if (!Atual()) Atual() = new frmLogin;

@@ -3,10 +3,8 @@
 // modeless by the on-line start; with MLPlog set first (the trade-filter-only
 // start) it shows "VUD Exclusivo - MLP OFF-LINE" on a red background and the
 // session it opens is a trade-filter-only one. The login request itself
-// belongs to the service login, which plugs it in through EntraServico.
+// belongs to the service login (ServicoLogin::Entra).
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -44,10 +42,6 @@ class frmLogin : public QWidget {
  private:
   void FicaOffline();
 };
-
-// The service login's request, given the window (its fields and MLPlog).
-// Unset: the button does nothing.
-void DefineEntraServico(std::function<void(frmLogin&)> entra);
 
 // Creates the login window (one per process), sets MLPlog and shows it
 // modeless.

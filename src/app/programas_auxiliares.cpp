@@ -46,9 +46,9 @@ constexpr const char* kMover = "zqupd.exe";
 constexpr const char* kNovoPrograma = "borvel2.exe";
 constexpr const char* kSecaoRSS = "LeitorRSS-Result";
 
-GanchosAuxiliares& Ganchos() {
-  static GanchosAuxiliares ganchos;
-  return ganchos;
+ProgramaDosAuxiliares*& Programa() {
+  static ProgramaDosAuxiliares* programa = nullptr;
+  return programa;
 }
 
 bool EhExecutavel(const std::string& caminho) {
@@ -203,7 +203,8 @@ bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo
 
 }  // namespace
 
-void DefineGanchosAuxiliares(GanchosAuxiliares ganchos) { Ganchos() = std::move(ganchos); }
+void DefineProgramaDosAuxiliares(ProgramaDosAuxiliares* programa) { Programa() = programa; }
+ProgramaDosAuxiliares* ProgramaDosAuxiliaresAtual() { return Programa(); }
 
 FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
   try {
@@ -315,8 +316,8 @@ void AbreLeitorRSS(int k) {
 ResultadoRSS LeResultadoRSS(int k) {
   ResultadoRSS r;
   try {
-    const GanchosAuxiliares& g = Ganchos();
-    if (g.MostraNoticias) g.MostraNoticias({});
+    ProgramaDosAuxiliares* p = Programa();
+    if (p) p->MostraNoticias({});
     const auto lista = ListaConfig(kAplicacao, kSecaoRSS);
     const std::string procura = std::to_string(k) + ".";
     for (const auto& [chave, valor] : lista) {
@@ -325,11 +326,11 @@ ResultadoRSS LeResultadoRSS(int k) {
       r.legenda += valor.substr(0, valor.find('|'));
       r.legenda += "\r\n";
       ++r.linhas;
-      if (g.MostraNoticias) g.MostraNoticias(r.legenda);
+      if (p) p->MostraNoticias(r.legenda);
     }
     if (r.linhas < 3) {
       r.rearmado = true;
-      if (g.ArmaTimerNoticias) g.ArmaTimerNoticias();
+      if (p) p->ArmaTimerNoticias();
     }
   } catch (...) {
   }
@@ -369,8 +370,9 @@ FimAtualizaPrograma AtualizaPrograma() {
       return FimAtualizaPrograma::Falhou;
     }
     if (!Inicia(kMover, "0")) return FimAtualizaPrograma::Falhou;
-    if (Ganchos().EncerraProcesso) {
-      Ganchos().EncerraProcesso();
+    // Without the program's own end (a process with no root) it ends here.
+    if (ProgramaDosAuxiliares* p = Programa()) {
+      p->EncerraProcesso();
       return FimAtualizaPrograma::Entregue;
     }
     EncerraProcessoAgora(0);

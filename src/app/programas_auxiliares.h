@@ -15,7 +15,6 @@
 // No routine here returns an error to its caller: what went wrong is shown to
 // the user where the user has to know it, and otherwise the program simply
 // stays missing.
-#include <functional>
 #include <string>
 
 namespace qv {
@@ -42,19 +41,23 @@ enum class FimVerificacao {
 // missing. A digest that is missing or does not match is told to the user.
 FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
 
-// Services of windows above this layer, set by the program's main and by the
-// chart window when it exists. Unset hooks do nothing (or give "").
-struct GanchosAuxiliares {
+// What these routines ask of the program above this layer: chart window 1's
+// news label and timer, and the process's end. The composition root hands
+// the program's over before anything runs.
+class ProgramaDosAuxiliares {
+ public:
+  virtual ~ProgramaDosAuxiliares() = default;
   // The caption of chart window 1's news label; the label is made visible
   // when the caption is not empty.
-  std::function<void(const std::string& legenda)> MostraNoticias;
+  virtual void MostraNoticias(const std::string& legenda) = 0;
   // Sets the tag of chart window 1's news timer to "1" and enables it, so
   // LeResultadoRSS runs again on its next tick.
-  std::function<void()> ArmaTimerNoticias;
-  // Ends the process at once after the update mover started. Unset: _exit(0).
-  std::function<void()> EncerraProcesso;
+  virtual void ArmaTimerNoticias() = 0;
+  // Ends the process at once after the update mover started.
+  virtual void EncerraProcesso() = 0;
 };
-void DefineGanchosAuxiliares(GanchosAuxiliares ganchos);
+void DefineProgramaDosAuxiliares(ProgramaDosAuxiliares* programa);
+ProgramaDosAuxiliares* ProgramaDosAuxiliaresAtual();
 
 void VerificaZQAviso();
 void VerificaSocketExe();

@@ -11,7 +11,7 @@ constexpr const char* kCrLf = "\r\n";
 
 }  // namespace
 
-TesteConectividade::TesteConectividade(SaidaTesteConectividade saida) : saida_(std::move(saida)) {}
+TesteConectividade::TesteConectividade(SaidaTesteConectividade& saida) : saida_(saida) {}
 
 std::string TesteConectividade::Endereco(int k) {
   return SitePrincipal() + "/teste.asp?T=T-Teste" + std::to_string(k);
@@ -19,7 +19,7 @@ std::string TesteConectividade::Endereco(int k) {
 
 void TesteConectividade::Acrescenta(const std::string& parte) {
   texto_ += parte;
-  if (saida_.Texto) saida_.Texto(texto_);
+  saida_.Texto(texto_);
 }
 
 void TesteConectividade::Resultado(bool ok) { Acrescenta(std::string(ok ? "OK" : "Falhou") + kCrLf); }
@@ -30,7 +30,7 @@ void TesteConectividade::FazTeste() {
   Acrescenta(std::string("Testando Porta 80:") + kCrLf);
   etapa_ = "T0";
   rodando_ = true;
-  if (saida_.Mostra) saida_.Mostra();
+  saida_.Mostra();
 }
 
 bool TesteConectividade::Executa(int k) {

@@ -10,23 +10,25 @@
 // The test advances one step per tick of the launcher's one-second timer
 // (TimerTesteConectividade in teste_conectividade_qt.h drives it); this class
 // is the step machine, so tests can run it without waiting.
-#include <functional>
 #include <string>
 
 #include "app/controle_inet.h"
 
 namespace qv {
 
-struct SaidaTesteConectividade {
+// Where the report goes: the launcher's report box.
+class SaidaTesteConectividade {
+ public:
+  virtual ~SaidaTesteConectividade() = default;
   // The whole report text (lines end in CR LF) after each change.
-  std::function<void(const std::string& texto)> Texto;
+  virtual void Texto(const std::string& texto) = 0;
   // Makes the report box visible.
-  std::function<void()> Mostra;
+  virtual void Mostra() = 0;
 };
 
 class TesteConectividade {
  public:
-  explicit TesteConectividade(SaidaTesteConectividade saida = {});
+  explicit TesteConectividade(SaidaTesteConectividade& saida);
 
   // Starts or restarts the test: the text becomes "Testando Porta 80:" CR LF
   // and the next tick runs the first step.
@@ -55,7 +57,7 @@ class TesteConectividade {
   // test during the fetch (its result then belongs to no run).
   bool Executa(int k);
 
-  SaidaTesteConectividade saida_;
+  SaidaTesteConectividade& saida_;
   ControleInet inet_;
   std::string texto_;
   std::string etapa_;

@@ -2,8 +2,8 @@
 
 namespace qv {
 
-TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade saida, int intervaloMs)
-    : teste_(std::move(saida)) {
+TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade& saida, int intervaloMs)
+    : teste_(saida) {
   timer_.setInterval(intervaloMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
     teste_.Passo();

@@ -1,6 +1,9 @@
 #include "chart/carga_pedida.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/titulo_grafico.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 namespace qv {
@@ -28,7 +31,7 @@ bool ConfirmaCarga(EstadoJanelaGrafico& e, const EstadoJanelaGrafico& antes, Per
   e = antes;
   e.aviso = std::move(aviso);
   // The next start opens the period the chart shows, not the one refused.
-  GravaConfig("Quorvex", "Pref", "Periodo-" + std::to_string(e.valores.janela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, ChavePeriodoJanela(e.valores.janela),
               std::string(TextoPeriodo(e.valores.periodo)) + "-" + e.valores.intervalo);
   return false;
 }

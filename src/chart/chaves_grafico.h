@@ -48,6 +48,15 @@ inline constexpr std::string_view kChaveTemp = "Temp";
 // the list index of the layout chosen last, read back at the window's start.
 inline std::string ChaveLayoutPaineis(int janela) { return std::to_string(janela) + "-1-Graf2"; }
 
+// The switch that takes the grid lines off chart window n: section
+// kSecaoRemoverLG, key ChaveRemoverLG(n), "off" while they are off.
+inline constexpr std::string_view kSecaoRemoverLG = "RemoverLG";
+inline std::string ChaveRemoverLG(int janela) { return "RemoverLG" + std::to_string(janela); }
+
+// The key (in kSecaoPref) of the period and interval chart window n opens
+// with ("<period>-<interval>").
+inline std::string ChavePeriodoJanela(int janela) { return "Periodo-" + std::to_string(janela) + "-1"; }
+
 // The key (in kSecaoPref) of the interval last chosen for a symbol in chart
 // window n.
 inline std::string ChaveIntra(int janela, std::string_view simbolo) {

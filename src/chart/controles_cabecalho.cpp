@@ -55,11 +55,11 @@ void ClicaGrade(EstadoJanelaGrafico& e, const ServicosControles& g) {
   if (!e.visao.Load) g.removeGrade();
 }
 
-bool GradeRemovida(int janela) { return !LeConfig("Quorvex", "RemoverLG", "RemoverLG" + std::to_string(janela)).empty(); }
+bool GradeRemovida(int janela) { return !LeConfig(kAplicacao, kSecaoRemoverLG, ChaveRemoverLG(janela)).empty(); }
 
 bool AlternaGrade(int janela) {
   const bool removidas = !GradeRemovida(janela);
-  GravaConfig("Quorvex", "RemoverLG", "RemoverLG" + std::to_string(janela), removidas ? "off" : "");
+  GravaConfig(kAplicacao, kSecaoRemoverLG, ChaveRemoverLG(janela), removidas ? "off" : "");
   return removidas;
 }
 

@@ -26,11 +26,6 @@ int IndiceGraf2(std::string_view texto) {
   return -1;
 }
 
-void GuardaLayoutPaineis(int janela, int indice) {
-  if (indice < 0 || indice >= static_cast<int>(std::size(kItensGraf2)) || kItensGraf2[indice] == "---") return;
-  GravaConfig(kAplicacao, kSecaoPref, ChaveLayoutPaineis(janela), std::to_string(indice));
-}
-
 int LayoutInicial(int indiceGuardado, bool primeiroInicio) {
   if (primeiroInicio || indiceGuardado < 0 || indiceGuardado >= static_cast<int>(std::size(kItensGraf2))) return 0;
   if (kItensGraf2[indiceGuardado] == "---") return 0;

@@ -24,9 +24,6 @@ int IndiceGraf2(std::string_view texto);
 // has live data (the book exists only then).
 void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const ServicosControles& g);
 
-// Stores the layout at list index `indice` as chart window n's own, for its
-// next start; a separator row or an index off the list stores nothing.
-void GuardaLayoutPaineis(int janela, int indice);
 // The layout index a window starts with, from its preferences (-1 as the
 // box is): a layout the user chose; on a window's first start, none, as
 // long as no oscillator fills the panes the first-start "Médio" would show.

@@ -47,7 +47,7 @@ FimCarga ClicaPeriodo(EstadoJanelaGrafico& e, const ServicosControles& g) {
     if (e.valores.intervalo.empty()) e.valores.intervalo = IntervaloGuardado(e);
     e.intraHabilitado = true;
   }
-  GravaConfig(kAplicacao, kSecaoPref, "Periodo-" + std::to_string(e.valores.janela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, ChavePeriodoJanela(e.valores.janela),
               std::string(TextoPeriodo(p)) + "-" + e.valores.intervalo);
   e.optPeriodo = static_cast<int>(p);
   e.datasVisivel = false;

@@ -96,10 +96,7 @@ void ControlesDaJanela::avisa(const std::string& titulo, const std::string& text
   DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
-  // The layout is the window's own choice, kept for its next start; the
-  // studies of the panes follow it.
-  GuardaLayoutPaineis(j_.estado_.valores.janela, j_.estado_.cboGraf2);
-  if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estado_.valores.janela);
+  if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estudosJanela_);
 }
 
 // ---------------------------------------------------------------------------

@@ -92,7 +92,7 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
   p.mnuAbreSugest = sugestao.empty();
   p.PreencheSugestoes = sugestao.empty() || n == 1;
 
-  p.mnuRemoverLG = !Le("RemoverLG", "RemoverLG" + sn).empty();
+  p.mnuRemoverLG = !Le(kSecaoRemoverLG, ChaveRemoverLG(n)).empty();
   p.chkLG = !p.mnuRemoverLG;
   // Background switches: a missing value is "True".
   auto fundo = [](bool& alvo, const std::string& v) {

@@ -49,7 +49,6 @@ struct ServicoAcoes::Impl {
   std::vector<std::pair<Item, ResultadoAcao>> prontos;  // window actions to report
   bool executando = false;
   AvisoAcoes* aviso = nullptr;
-  std::function<void(const RegistroAcao&)> observador;
   std::deque<RegistroAcao> historico;
 
   void Relata(Item& item, const ResultadoAcao& resultado) {
@@ -60,14 +59,7 @@ struct ServicoAcoes::Impl {
         // A conclusion that fails must not stop the others.
       }
     }
-    RegistroAcao r{item.id, item.tipo, item.descricao, resultado};
-    if (observador) {
-      try {
-        observador(r);
-      } catch (...) {
-      }
-    }
-    historico.push_back(std::move(r));
+    historico.push_back(RegistroAcao{item.id, item.tipo, item.descricao, resultado});
     while (historico.size() > kHistoricoMaximo) historico.pop_front();
   }
 };
@@ -162,10 +154,6 @@ bool ServicoAcoes::ExecutaAteTerminar(int msMaximo) {
     if (std::chrono::steady_clock::now() >= fim) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-}
-
-void ServicoAcoes::DefineObservador(std::function<void(const RegistroAcao&)> observador) {
-  impl_->observador = std::move(observador);
 }
 
 std::vector<RegistroAcao> ServicoAcoes::Historico() const {

@@ -79,8 +79,6 @@ class ServicoAcoes {
   // The one told of newly queued actions; null: nobody.
   void DefineAviso(AvisoAcoes* aviso);
 
-  // Called with every finished action, after its own conclusion.
-  void DefineObservador(std::function<void(const RegistroAcao&)> observador);
   // The latest finished actions (up to 200), oldest first.
   std::vector<RegistroAcao> Historico() const;
 

@@ -50,8 +50,6 @@ struct OpcoesAtualizador {
   // Fetches the version page when Forca is set ("" when it failed).
   // Unset: PegaURL on behalf of chart window 1.
   std::function<std::string(const std::string& url)> BuscaVersao;
-  // Set up the download control before it runs (events, Cede).
-  std::function<void(ControleDownload&)> PreparaDownload;
 };
 
 // The address of the version page and of the archive.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/arquivo_texto.h"
+#include "common/consulta_grafico.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "common/versao.h"
@@ -102,7 +103,7 @@ std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std:
   tagTimer_ = tag;
   tagSegundos_ = SegundosAgora();
 
-  std::string simbolo = SimboloJanela1 ? SimboloJanela1() : std::string();
+  std::string simbolo = SimboloGrafico();
   sufixo_ = simbolo.size() >= 3 ? simbolo.substr(simbolo.size() - 3) : simbolo;
   std::string inicio = simbolo.substr(0, 3);
   aplica_ = false;

@@ -10,7 +10,6 @@
 // page) run from the add-on refresh timer TimerSlv of the hidden
 // communications window, which BuscaSolvane switches on.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,10 +22,8 @@ inline constexpr std::string_view kMarcaSolvane = "#SLV#";
 
 class Solvane {
  public:
-  // The symbol of chart window 1 (the tag of its symbol box). Unset: none.
-  std::function<std::string()> SimboloJanela1;
-
-  // The value for one bar: a yyyymmddhhmm stamp (item with "DATA"), the
+  // The value for one bar, for the contract of chart window 1
+  // (SimboloGrafico): a yyyymmddhhmm stamp (item with "DATA"), the
   // five characters of a price (item with "PRECO"), "0" when nothing is
   // found or the item asks for neither, and "" when the add-on does not
   // apply (chart window 1 shows no WIN/IND contract, or intervalo < 1).

@@ -19,6 +19,7 @@
 #include "platform/cliente_http.h"
 #include "platform/descritor.h"
 #include "platform/dialogos.h"
+#include "platform/espera_local.h"
 #include "platform/relogio.h"
 
 namespace qv {
@@ -72,10 +73,10 @@ struct ControleDownload::Pedido {
   size_t Disponiveis() const { return buffer.size() - lidos; }
 };
 
-ControleDownload::ControleDownload()
-    : Cede([] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }),
-      url_(UrlPadraoDownload()),
-      saveLocation_(SaveLocationPadrao()) {}
+void OuvinteDownload::Cede() { EsperaComEventos(10); }
+
+ControleDownload::ControleDownload(OuvinteDownload& ouvinte)
+    : url_(UrlPadraoDownload()), saveLocation_(SaveLocationPadrao()), ouvinte_(ouvinte) {}
 
 ControleDownload::~ControleDownload() { FechaPedido(); }
 
@@ -92,7 +93,7 @@ std::string SaveLocationPadrao() { return CaminhoPrograma("File1.tmp"); }
 // ---- properties -----------------------------------------------------------
 
 void ControleDownload::MudouPropriedade(const char* nome) {
-  if (eventos.PropertyChanged) eventos.PropertyChanged(nome);
+  ouvinte_.PropertyChanged(nome);
 }
 
 void ControleDownload::Url(const std::string& New_Url) {
@@ -259,7 +260,7 @@ bool ControleDownload::EsperaCabecalhos() {
       p->cv.wait_for(trava, std::chrono::milliseconds(20), [p] { return p->temCabecalhos || p->terminou; });
       if (p->temCabecalhos || p->terminou) return true;
     }
-    if (Cede) Cede();
+    ouvinte_.Cede();
     if (cancela_) return false;
   }
 }
@@ -289,16 +290,14 @@ long ControleDownload::LePedaco(std::string& pedaco) {
         return static_cast<long>(n);
       }
     }
-    if (Cede) Cede();
+    ouvinte_.Cede();
     if (cancela_) return kCanceladoNaEspera;
   }
 }
 
 // ---- connection test ------------------------------------------------------
 
-namespace {
-
-EstadoConexao TestaConexaoDoSistema() {
+EstadoConexao OuvinteDownload::TestaConexao() {
   EstadoConexao e;
   std::ifstream rotas("/proc/net/route");
   std::string interface, destino, linha;
@@ -313,39 +312,35 @@ EstadoConexao TestaConexaoDoSistema() {
   return e;
 }
 
-}  // namespace
-
 bool ControleDownload::CheckConnection() {
-  const EstadoConexao e = TestaConexao ? TestaConexao() : TestaConexaoDoSistema();
-  if (eventos.ConnectionState) {
-    if (e.flags & 1) eventos.ConnectionState("Conectado Via Modem.");
-    if (e.flags & 2) eventos.ConnectionState("Conectado Via LAN.");
-    if (e.flags & 4) eventos.ConnectionState("Conectado Através de um Servidor Proxy.");
-  }
+  const EstadoConexao e = ouvinte_.TestaConexao();
+  if (e.flags & 1) ouvinte_.ConnectionState("Conectado Via Modem.");
+  if (e.flags & 2) ouvinte_.ConnectionState("Conectado Via LAN.");
+  if (e.flags & 4) ouvinte_.ConnectionState("Conectado Através de um Servidor Proxy.");
   return e.conectado;
 }
 
 void ControleDownload::AvisaSemConexao() {
-  if (eventos.DLECode) eventos.DLECode(kDLSemConexao);
-  if (eventos.DLError) eventos.DLError("Nenhuma conexão encontrada!");
-  if (eventos.StatusChange) eventos.StatusChange("Download cancelado, sem conexão com a internet!");
+  ouvinte_.DLECode(kDLSemConexao);
+  ouvinte_.DLError("Nenhuma conexão encontrada!");
+  ouvinte_.StatusChange("Download cancelado, sem conexão com a internet!");
 }
 
 // ---- methods --------------------------------------------------------------
 
 void ControleDownload::Cancel() {
   cancela_ = true;
-  if (eventos.StatusChange) eventos.StatusChange("Cancelando..");
+  ouvinte_.StatusChange("Cancelando..");
 }
 
 void ControleDownload::Pause(bool blnPause) {
   pausa_ = blnPause;
-  if (!blnPause && eventos.StatusChange) eventos.StatusChange("Saindo da pausa");
+  if (!blnPause) ouvinte_.StatusChange("Saindo da pausa");
 }
 
 void ControleDownload::GetFileInformation() {
   auto status = [this](const std::string& t) {
-    if (eventos.StatusChange) eventos.StatusChange(t);
+    ouvinte_.StatusChange(t);
   };
   try {
     cancela_ = false;
@@ -372,8 +367,8 @@ void ControleDownload::GetFileInformation() {
       const std::string codigo = Meio(cab.linhaStatus, 10, 3);
       if (codigo == "401") {
         status("Acesso Não Autorizado, Download Encerrado!");
-        if (eventos.DLECode) eventos.DLECode(kDLNaoAutorizado);
-        if (eventos.DLError) eventos.DLError("Acesso Não Autorizado!");
+        ouvinte_.DLECode(kDLNaoAutorizado);
+        ouvinte_.DLError("Acesso Não Autorizado!");
         resume_ = false;
         FechaPedido();
         existe_ = true;
@@ -382,8 +377,8 @@ void ControleDownload::GetFileInformation() {
       }
       if (codigo == "403") {
         status("Acesso Negado, Download Encerrado!");
-        if (eventos.DLECode) eventos.DLECode(kDLNegado);
-        if (eventos.DLError) eventos.DLError("Acesso Negado!");
+        ouvinte_.DLECode(kDLNegado);
+        ouvinte_.DLError("Acesso Negado!");
         resume_ = false;
         existe_ = true;
         fileSize_ = 0;
@@ -391,9 +386,9 @@ void ControleDownload::GetFileInformation() {
         return;
       }
       if (codigo == "404") {
-        if (eventos.DLError) eventos.DLError("Arquivo Não Encontrado!");
+        ouvinte_.DLError("Arquivo Não Encontrado!");
         status("Arquivo Não Encontrado!");
-        if (eventos.DLECode) eventos.DLECode(kDLNaoEncontrado);
+        ouvinte_.DLECode(kDLNaoEncontrado);
         existe_ = false;
         fileSize_ = 0;
         FechaPedido();
@@ -419,12 +414,12 @@ void ControleDownload::GetFileInformation() {
       }
     }
     cancela_ = false;
-    if (eventos.DLECode) eventos.DLECode(kDLCancelado);
+    ouvinte_.DLECode(kDLCancelado);
     status("Cancelado.");
   } catch (...) {
-    if (eventos.DLError) eventos.DLError("Erro Lendo os Cabeçalhos do Arquivo.");
+    ouvinte_.DLError("Erro Lendo os Cabeçalhos do Arquivo.");
     status("Erro Lendo os Cabeçalhos do Arquivo!");
-    if (eventos.DLECode) eventos.DLECode(kDLFalha);
+    ouvinte_.DLECode(kDLFalha);
   }
 }
 
@@ -476,7 +471,7 @@ struct ArquivoAberto {
 void ControleDownload::Download() {
   if (cancela_) return;
   auto status = [this](const std::string& t) {
-    if (eventos.StatusChange) eventos.StatusChange(t);
+    ouvinte_.StatusChange(t);
   };
   ArquivoAberto arquivo;
   try {
@@ -495,7 +490,7 @@ void ControleDownload::Download() {
     std::string caminho;
     if (!CaminhoParaGravar(caminho)) {
       FechaPedido();
-      if (eventos.DLECode) eventos.DLECode(kDLCancelado);
+      ouvinte_.DLECode(kDLCancelado);
       status("Cancelado.");
       return;
     }
@@ -511,7 +506,7 @@ void ControleDownload::Download() {
         arquivo.Fecha();
         emTransferencia_ = false;
         FechaPedido();
-        if (eventos.DLECode) eventos.DLECode(kDLCancelado);
+        ouvinte_.DLECode(kDLCancelado);
         status("Cancelado.");
         return;
       }
@@ -522,29 +517,29 @@ void ControleDownload::Download() {
       bytesSoFar_ += n;
       transferRate_ = bytesSoFar_ / (Relogio() - startTime_);
       secondsLeft_ = transferRate_ > 0 ? (fileSize_ - bytesSoFar_) / transferRate_ : 0;
-      if (eventos.Rate) eventos.Rate(RateText(transferRate_));
-      if (fileSize_ > 0 && eventos.TimeLeft) eventos.TimeLeft(TimeLeftText(secondsLeft_));
-      if (eventos.RecievedBytes) eventos.RecievedBytes(bytesSoFar_);
-      if (fileSize_ > 0 && eventos.Percent)
-        eventos.Percent(static_cast<long>(std::nearbyint(static_cast<double>(bytesSoFar_) / fileSize_ * 100)));
+      ouvinte_.Rate(RateText(transferRate_));
+      if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));
+      ouvinte_.RecievedBytes(bytesSoFar_);
+      if (fileSize_ > 0)
+        ouvinte_.Percent(static_cast<long>(std::nearbyint(static_cast<double>(bytesSoFar_) / fileSize_ * 100)));
       status("Baixando arquivos.");
       while (pausa_ && !cancela_) {
-        if (Cede) Cede();
+        ouvinte_.Cede();
         status("Pausado.");
       }
       if (n < 2 && !cancela_) break;
     }
     if (!arquivo.Fecha()) throw FalhaDownload{};
     emTransferencia_ = false;
-    if (eventos.DLComplete) eventos.DLComplete();
+    ouvinte_.DLComplete();
     status("Checagem por Update Completa!");
     FechaPedido();
   } catch (...) {
     arquivo.Fecha();
     emTransferencia_ = false;
-    if (eventos.DLError) eventos.DLError("Erro baixando arquivo de : " + url_);
+    ouvinte_.DLError("Erro baixando arquivo de : " + url_);
     status(SessaoAtual().ERRORUE);
-    if (eventos.DLECode) eventos.DLECode(kDLFalha);
+    ouvinte_.DLECode(kDLFalha);
     FechaPedido();
   }
 }
@@ -552,7 +547,7 @@ void ControleDownload::Download() {
 void ControleDownload::DLResume() {
   if (cancela_) return;
   auto status = [this](const std::string& t) {
-    if (eventos.StatusChange) eventos.StatusChange(t);
+    ouvinte_.StatusChange(t);
   };
   ArquivoAberto arquivo;
   try {
@@ -563,20 +558,20 @@ void ControleDownload::DLResume() {
     }
     struct stat st {};
     if (::stat(saveLocation_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-      if (eventos.DLError) eventos.DLError("Continuação do Arquivo Não Encontrada!");
-      if (eventos.DLECode) eventos.DLECode(kDLSemContinuacao);
+      ouvinte_.DLError("Continuação do Arquivo Não Encontrada!");
+      ouvinte_.DLECode(kDLSemContinuacao);
       status("Continuação do Arquivo Não Encontrada, Cancelando Download!");
       return;
     }
     if (!resume_) {
-      if (eventos.DLError) eventos.DLError("Continuação Não Suportada!");
-      if (eventos.DLECode) eventos.DLECode(kDLContinuacaoNaoSuportada);
+      ouvinte_.DLError("Continuação Não Suportada!");
+      ouvinte_.DLECode(kDLContinuacaoNaoSuportada);
       status("Continuação Não Suportada, Cancelando Download!");
       return;
     }
     GetFileInformation();
     FechaPedido();
-    if (Cede) Cede();
+    ouvinte_.Cede();
 
     if (::stat(saveLocation_.c_str(), &st) != 0) throw FalhaDownload{};
     const int64_t deslocamento = std::max<int64_t>(0, st.st_size - rollback_);
@@ -616,20 +611,20 @@ void ControleDownload::DLResume() {
       const long recebidos = static_cast<long>(deslocamento) + corrida;
       transferRate_ = corrida / (Relogio() - startTime_);
       secondsLeft_ = transferRate_ > 0 ? (fileSize_ - recebidos) / transferRate_ : 0;
-      if (eventos.Rate) eventos.Rate(RateText(transferRate_));
-      if (fileSize_ > 0 && eventos.TimeLeft) eventos.TimeLeft(TimeLeftText(secondsLeft_));
-      if (eventos.RecievedBytes) eventos.RecievedBytes(recebidos);
-      if (fileSize_ > 0 && eventos.Percent)
-        eventos.Percent(static_cast<long>(std::nearbyint(static_cast<double>(recebidos) / fileSize_ * 100)));
+      ouvinte_.Rate(RateText(transferRate_));
+      if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));
+      ouvinte_.RecievedBytes(recebidos);
+      if (fileSize_ > 0)
+        ouvinte_.Percent(static_cast<long>(std::nearbyint(static_cast<double>(recebidos) / fileSize_ * 100)));
       status("Recebendo Arquivo, Adicionando DADOS ao Arquivo.");
       while (pausa_ && !cancela_) {
-        if (Cede) Cede();
+        ouvinte_.Cede();
         status("Pausado.");
       }
       if (n < 2 && !cancela_) {
         if (!arquivo.Fecha()) throw FalhaDownload{};
         emTransferencia_ = false;
-        if (eventos.DLComplete) eventos.DLComplete();
+        ouvinte_.DLComplete();
         status("Download Terminado com Sucesso!");
         FechaPedido();
         return;
@@ -639,14 +634,14 @@ void ControleDownload::DLResume() {
     arquivo.Fecha();
     emTransferencia_ = false;
     FechaPedido();
-    if (eventos.DLECode) eventos.DLECode(kDLCancelado);
+    ouvinte_.DLECode(kDLCancelado);
     status("Cancelado.");
   } catch (...) {
     arquivo.Fecha();
     emTransferencia_ = false;
-    if (eventos.DLError) eventos.DLError("Erro Baixando Arquivo de : " + url_);
+    ouvinte_.DLError("Erro Baixando Arquivo de : " + url_);
     status("Download Cancelado Devido a um Erro no Download!");
-    if (eventos.DLECode) eventos.DLECode(kDLFalha);
+    ouvinte_.DLECode(kDLFalha);
     FechaPedido();
   }
 }

@@ -10,15 +10,14 @@
 // continues a partial SaveLocation.
 //
 // The methods return when their operation has ended. The transfer itself
-// runs on a worker thread; while a method waits it calls the host's Cede
-// hook (a window sets it to run its event loop), so the host's buttons and
-// timers can call Cancel or Pause in the middle. Every event runs on the
-// caller's thread, from inside the method. No exception leaves the control.
+// runs on a worker thread; while a method waits it calls its host's Cede
+// (OuvinteDownload), so the host's buttons and timers can call Cancel or
+// Pause in the middle. Every event runs on the caller's thread, from inside
+// the method. No exception leaves the control.
 //
 // Named ControleDownload because a C++ class cannot have a method of its own
 // name; the methods keep the control's names.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,19 +27,38 @@
 
 namespace qv {
 
-struct EventosDownload {
-  std::function<void()> DLComplete;
-  std::function<void(const std::string& lpErrorDescription)> DLError;
-  std::function<void(long lErrorCode)> DLECode;
-  std::function<void(long lnumBYTES)> RecievedBytes;
-  std::function<void(long lPercent)> Percent;
-  std::function<void(const std::string& lpStatus)> StatusChange;
-  std::function<void(const std::string& lpRate)> Rate;
-  std::function<void(const std::string& lpTime)> TimeLeft;
-  std::function<void(const std::string& strState)> ConnectionState;
-  // A persisted property was set (its name: "Url", "CHUNK", ...).
-  std::function<void(const std::string& nome)> PropertyChanged;
+// Connection test result: the flag word (1 modem, 2 LAN, 4 proxy) and
+// whether the machine is connected.
+struct EstadoConexao {
+  bool conectado = false;
+  int flags = 0;
 };
+
+// The control's host: it receives the control's events and lends it the
+// wait. Like any control's events, an event the host does not handle does
+// nothing; the host overrides those it shows.
+class OuvinteDownload {
+ public:
+  virtual ~OuvinteDownload() = default;
+  virtual void DLComplete() {}
+  virtual void DLError(const std::string& lpErrorDescription) { (void)lpErrorDescription; }
+  virtual void DLECode(long lErrorCode) { (void)lErrorCode; }
+  virtual void RecievedBytes(long lnumBYTES) { (void)lnumBYTES; }
+  virtual void Percent(long lPercent) { (void)lPercent; }
+  virtual void StatusChange(const std::string& lpStatus) { (void)lpStatus; }
+  virtual void Rate(const std::string& lpRate) { (void)lpRate; }
+  virtual void TimeLeft(const std::string& lpTime) { (void)lpTime; }
+  virtual void ConnectionState(const std::string& strState) { (void)strState; }
+  // A persisted property was set (its name: "Url", "CHUNK", ...).
+  virtual void PropertyChanged(const std::string& nome) { (void)nome; }
+  // Runs while a method waits: the program's local wait of 10 ms, so the
+  // host's buttons and timers can call Cancel or Pause in the middle.
+  virtual void Cede();
+  // The system's connected-state query: a default route in /proc/net/route
+  // counts as a LAN.
+  virtual EstadoConexao TestaConexao();
+};
+
 
 // Codes of DLECode.
 enum CodigoDownload : long {
@@ -54,27 +72,12 @@ enum CodigoDownload : long {
   kDLNegado = 403,
 };
 
-// Connection test result: the flag word (1 modem, 2 LAN, 4 proxy) and
-// whether the machine is connected.
-struct EstadoConexao {
-  bool conectado = false;
-  int flags = 0;
-};
-
 class ControleDownload {
  public:
-  ControleDownload();
+  explicit ControleDownload(OuvinteDownload& ouvinte);
   ~ControleDownload();  // cancels an open request and waits for its worker
   ControleDownload(const ControleDownload&) = delete;
   ControleDownload& operator=(const ControleDownload&) = delete;
-
-  EventosDownload eventos;
-
-  // Hooks of the host. Cede runs while a method waits (default: sleeps
-  // 10 ms); TestaConexao stands in for the system's connected-state query
-  // (default: a default route in /proc/net/route counts as a LAN).
-  std::function<void()> Cede;
-  std::function<EstadoConexao()> TestaConexao;
 
   // Methods.
   void GetFileInformation();
@@ -149,6 +152,7 @@ class ControleDownload {
   bool emTransferencia_ = false;
   double startTime_ = 0, secondsLeft_ = 0, transferRate_ = 0;
   std::unique_ptr<Pedido> pedido_;
+  OuvinteDownload& ouvinte_;
 };
 
 // Defaults of a newly placed control.

@@ -15,7 +15,6 @@
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
-#include "platform/espera_local.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -55,6 +54,30 @@ void Avisa(const std::string& texto, IconeMsg icone) {
   DialogosAtuais().Mensagem(texto, kTitulo, BotoesMsg::Ok, icone);
 }
 
+// The events of DL1 and DL2 that the window shows.
+class OuvinteDL1 : public OuvinteDownload {
+ public:
+  explicit OuvinteDL1(frmAtualizar& janela) : janela_(janela) {}
+  void RecievedBytes(long n) override { janela_.DL1_RecievedBytes(n); }
+  void Percent(long p) override { janela_.DL1_Percent(p); }
+  void Rate(const std::string& t) override { janela_.DL1_Rate(t); }
+  void TimeLeft(const std::string& t) override { janela_.DL1_TimeLeft(t); }
+  void DLError(const std::string& t) override { janela_.DL1_DLError(t); }
+  void DLComplete() override { janela_.DL1_DLComplete(); }
+
+ private:
+  frmAtualizar& janela_;
+};
+
+class OuvinteDL2 : public OuvinteDownload {
+ public:
+  explicit OuvinteDL2(frmAtualizar& janela) : janela_(janela) {}
+  void DLError(const std::string& t) override { janela_.DL2_DLError(t); }
+
+ private:
+  frmAtualizar& janela_;
+};
+
 }  // namespace
 
 void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa) { Programa() = programa; }
@@ -91,20 +114,13 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, &frmAtualizar::Timer1_Timer);
 
-  // The download lets this window's events run while it waits, so the
-  // cancel button and the chart windows' repaints stay alive.
-  auto cede = [] { EsperaComEventos(10); };
-  DL1 = std::make_unique<ControleDownload>();
-  DL1->Cede = cede;
-  DL1->eventos.RecievedBytes = [this](long n) { DL1_RecievedBytes(n); };
-  DL1->eventos.Percent = [this](long p) { DL1_Percent(p); };
-  DL1->eventos.Rate = [this](const std::string& t) { DL1_Rate(t); };
-  DL1->eventos.TimeLeft = [this](const std::string& t) { DL1_TimeLeft(t); };
-  DL1->eventos.DLError = [this](const std::string& t) { DL1_DLError(t); };
-  DL1->eventos.DLComplete = [this] { DL1_DLComplete(); };
-  DL2 = std::make_unique<ControleDownload>();
-  DL2->Cede = cede;
-  DL2->eventos.DLError = [this](const std::string& t) { DL2_DLError(t); };
+  // The downloads let this window's events run while they wait (the
+  // listener's Cede), so the cancel button and the chart windows' repaints
+  // stay alive.
+  ouvinteDL1_ = std::make_unique<OuvinteDL1>(*this);
+  ouvinteDL2_ = std::make_unique<OuvinteDL2>(*this);
+  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_);
+  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_);
 
   const Sessao& s = SessaoAtual();
   OpcoesAtualizador opcoes;

@@ -83,6 +83,9 @@ class frmAtualizar : public QDialog {
   QLabel* lbltr;
   QPushButton* cmdEnd;
   QTimer* Timer1;
+  // The hosts of the two download controls (declared first: they outlive
+  // the controls).
+  std::unique_ptr<OuvinteDownload> ouvinteDL1_, ouvinteDL2_;
   std::unique_ptr<ControleDownload> DL1;
   std::unique_ptr<ControleDownload> DL2;
 

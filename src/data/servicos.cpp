@@ -9,17 +9,13 @@
 #include "data/pega_url.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace qv {
 namespace {
-
-std::string Maiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string Codifica(const std::string& valor) { return CodificaURL(valor, false); }
 
@@ -179,14 +175,14 @@ void AbreNewsletter(int indice) {
 }
 
 std::string BuscaContratos(const std::string& simbolo) {
-  const std::string maiusculo = Maiusculas(simbolo);
+  const std::string maiusculo = MaiusculasAscii(simbolo);
   const std::string base = maiusculo.substr(0, 3);
   const bool futuro = base == "WIN" || base == "IND" || base == "WDO" || base == "DOL";
   if (maiusculo.size() != 6 || !futuro || maiusculo == "WINFUT" || maiusculo == "WDOFUT") return maiusculo;
   std::string lista = PegaURL(SiteServicoPadrao() + "/lista.asp?A=" + base, "1", false);
   for (size_t p; (p = lista.find("\r\n")) != std::string::npos;) lista.erase(p, 2);
   if (lista.size() < 6) return maiusculo;
-  const std::string contrato = Maiusculas(lista.substr(lista.size() - 6));
+  const std::string contrato = MaiusculasAscii(lista.substr(lista.size() - 6));
   return contrato.compare(0, 3, base) == 0 ? contrato : maiusculo;
 }
 

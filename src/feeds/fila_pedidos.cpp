@@ -34,9 +34,6 @@ std::string DataHoraTexto() {
   return texto;
 }
 
-FilaPedidos::FilaPedidos() : buscador_(BuscaDireta) {}
-FilaPedidos::FilaPedidos(Buscador buscador) : buscador_(std::move(buscador)) {}
-
 void FilaPedidos::FazFila(const std::string& url) {
   if (!TemHttp(url)) return;
   std::string aplicacao = AplicacaoFila();
@@ -69,7 +66,7 @@ void FilaPedidos::Tick() {
 void FilaPedidos::Busca(const std::string& url) {
   std::string alvo = url;
   for (int salto = 0; salto <= kMaximoRedirecionamentos; ++salto) {
-    RespostaHttp resposta = buscador_(alvo);
+    RespostaHttp resposta = BuscaDireta(alvo);
     std::string texto = AnsiParaTexto(resposta.corpo);
     if (resposta.status == 404 || (resposta.ok && texto.find("Not Found") != std::string::npos)) {
       std::string registro = resposta.ok ? texto : resposta.linhaStatus + "\r\n" + texto;

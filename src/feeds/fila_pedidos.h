@@ -12,7 +12,6 @@
 //                                "Not Found" reply
 // Replies go to ApoioZQ-0\Resp (feeds/cache_respostas.h).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/cliente_http.h"
@@ -21,21 +20,15 @@ namespace qv {
 
 class FilaPedidos {
  public:
-  // One fetch of the pump. The default asks the URL directly with a connect
-  // time-out of 5 s and a total one of 15 s, so a server that never answers
-  // holds the queue up for at most that long.
-  using Buscador = std::function<RespostaHttp(const std::string& url)>;
-
-  FilaPedidos();
-  explicit FilaPedidos(Buscador buscador);
-
   // Appends the URL to the queue; a text without "http" (any case) writes
   // nothing. The append after entry 1001 empties the queue (pending entries
   // are dropped) and starts again at 1.
   void FazFila(const std::string& url);
 
   // The pump: takes the next entry, when there is one and no fetch is in
-  // flight, and fetches it. A reply holding "intraday.asp" is the next URL
+  // flight, and fetches it directly, with a connect time-out of 5 s and a
+  // total one of 15 s, so a server that never answers holds the queue up for
+  // at most that long. A reply holding "intraday.asp" is the next URL
   // to fetch (at most kMaximoRedirecionamentos hops); a reply holding "Not
   // Found", or a 404 status, goes to Resp\Erro; a reply with another status
   // outside 2xx, or an empty one, stores nothing; any other reply is stored
@@ -52,7 +45,6 @@ class FilaPedidos {
  private:
   void Busca(const std::string& url);
 
-  Buscador buscador_;
   int64_t gravados_ = 0, lidos_ = 0;
   bool ocupada_ = false;
 };

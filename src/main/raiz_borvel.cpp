@@ -1,6 +1,8 @@
 #include "main/raiz_borvel.h"
 
+#include "app/entrada.h"
 #include "app/janelas_grafico.h"
+#include "app/login_pendente.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
 #include "chart/acoes_sinal.h"
@@ -25,9 +27,12 @@
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
 #include "menus/comandos_janela.h"
+#include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
 #include "simulator/simulador_janela.h"
+#include "studies/estudos_janela.h"
+#include "studies/paineis_osciladores.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -87,6 +92,16 @@ class SinalDoPrograma : public ProgramaDoSinal {
   void VerificaZQAviso() override { qv::VerificaZQAviso(); }
 };
 
+// What the auxiliary programs' routines ask of the program: chart window
+// 1's news label and timer wait for the news bar of the live data links;
+// after the update mover started the process ends at once.
+class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
+ public:
+  void MostraNoticias(const std::string&) override {}
+  void ArmaTimerNoticias() override {}
+  void EncerraProcesso() override { EncerraProcessoAgora(0); }
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -103,12 +118,13 @@ struct RaizBorvel::Servicos {
   // The chart windows' history download: off-line, from the main database.
   DownloadDaConsulta download;
   ConsultaDaJanela consulta;
-  EstudosPendentes estudos;
+  PainelAlvoQt painelAlvo;
+  EstudosDaJanela estudos{painelAlvo};
   CarteiraPendente carteira;
   RoboPendente robo;
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
-  PaineisPendentes paineis;
+  PaineisOsciladores paineis;
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;
@@ -118,6 +134,10 @@ struct RaizBorvel::Servicos {
   BuscaDoGrafico busca;
   SinalDoPrograma sinal;
   ExecutorAcoes executor{AcoesDoProcesso()};
+  AmbienteEntradaDoProcesso entrada;
+  AuxiliaresDoPrograma auxiliares;
+  // The service login waits for its subsystem.
+  LoginPendente login;
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -147,6 +167,8 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineProgramaDaBusca(&s_->busca);
   DefineProgramaDoAtualizador(&s_->atualizador);
   DefineProgramaDoSinal(&s_->sinal);
+  DefineProgramaDosAuxiliares(&s_->auxiliares);
+  DefineServicoLogin(&s_->login);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -155,6 +177,8 @@ RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
   DefineProgramaDoSinal(nullptr);
+  DefineProgramaDosAuxiliares(nullptr);
+  DefineServicoLogin(nullptr);
   DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
@@ -174,8 +198,12 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
+  if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
+  if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
   return faltam;
 }
+
+AmbienteEntrada& RaizBorvel::Entrada() { return s_->entrada; }
 
 std::unique_ptr<RaizBorvel> MontaRaizBorvel() {
   auto raiz = std::make_unique<RaizBorvel>();

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class AmbienteEntrada;
+
 // A required service is missing: the program does not start.
 class ServicoAusente : public std::runtime_error {
  public:
@@ -26,6 +28,9 @@ class RaizBorvel {
 
   // The services not handed over (empty once the root is complete).
   std::vector<std::string> ServicosAusentes() const;
+
+  // What the entry routine asks of the process around it.
+  AmbienteEntrada& Entrada();
 
  private:
   struct Servicos;

@@ -2,6 +2,7 @@
 
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
+#include "platform/textos.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -12,21 +13,14 @@
 namespace qv {
 namespace {
 
-std::string Minusculo(std::string_view texto) {
-  std::string saida(texto);
-  std::transform(saida.begin(), saida.end(), saida.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return saida;
-}
-
 bool EnderecoWeb(std::string_view url) {
-  const std::string inicio = Minusculo(url.substr(0, 8));
+  const std::string inicio = MinusculasAscii(url.substr(0, 8));
   return inicio.starts_with("http://") || inicio.starts_with("https://");
 }
 
 // True when a "charset=" in the text names UTF-8.
 bool DeclaraUtf8(std::string_view texto) {
-  const std::string minusculo = Minusculo(texto);
+  const std::string minusculo = MinusculasAscii(texto);
   for (size_t pos = minusculo.find("charset"); pos != std::string::npos;
        pos = minusculo.find("charset", pos + 7)) {
     size_t i = pos + 7;
@@ -40,7 +34,7 @@ bool DeclaraUtf8(std::string_view texto) {
 }
 
 bool PareceHtml(const std::string& tipo, const std::string& texto) {
-  if (Minusculo(tipo).find("html") != std::string::npos) return true;
+  if (MinusculasAscii(tipo).find("html") != std::string::npos) return true;
   const size_t primeiro = texto.find_first_not_of(" \t\r\n");
   return primeiro != std::string::npos && texto[primeiro] == '<';
 }

@@ -44,6 +44,27 @@ class JanelasRegistradas : public JanelasDoPrograma {
   std::vector<std::string>& passos_;
 };
 
+// The process around the routine: what it would start, wait for and show
+// goes to the test's list of steps.
+class AmbienteRegistrado : public AmbienteEntrada {
+ public:
+  AmbienteRegistrado(std::vector<std::string>& passos, const bool& anterior, const int& maiorInstancia)
+      : passos_(passos), anterior_(anterior), maiorInstancia_(maiorInstancia) {}
+  bool InstanciaAnterior() override { return anterior_; }
+  int LeMaiorInstancia() override { return maiorInstancia_; }
+  pid_t AbreInstancia(const std::string& arg, int n) override {
+    passos_.push_back("abre [" + arg + "] " + std::to_string(n));
+    return pid_t(0);
+  }
+  void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
+  void MostraLancador() override { passos_.push_back("lancador"); }
+
+ private:
+  std::vector<std::string>& passos_;
+  const bool& anterior_;
+  const int& maiorInstancia_;
+};
+
 class Entrada : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,14 +74,6 @@ class Entrada : public ::testing::Test {
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
     fs::create_directories(CaminhoPrograma("dados"));
     DefineJanelasDoPrograma(&janelas);
-    ambiente.instanciaAnterior = [this] { return anterior; };
-    ambiente.leMaiorInstancia = [this] { return maiorInstancia; };
-    ambiente.abreInstancia = [this](const std::string& arg, int n) {
-      passos.push_back("abre [" + arg + "] " + std::to_string(n));
-      return pid_t(0);
-    };
-    ambiente.espera = [this](int ms) { passos.push_back("espera " + std::to_string(ms)); };
-    ambiente.mostraLancador = [this] { passos.push_back("lancador"); };
   }
   void TearDown() override {
     FechaDB();
@@ -102,11 +115,11 @@ class Entrada : public ::testing::Test {
   PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados dialogos{roteiro};
-  AmbienteEntrada ambiente;
   std::vector<std::string> passos;
   JanelasRegistradas janelas{passos};
   bool anterior = false;
   int maiorInstancia = 1;
+  AmbienteRegistrado ambiente{passos, anterior, maiorInstancia};
 };
 
 TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa) {

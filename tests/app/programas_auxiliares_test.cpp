@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/abridor_falso.h"
-#include "common/consulta_grafico.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/entrega_sessao.h"
 #include "common/sessao.h"
 #include "common/sha256.h"
@@ -49,9 +49,7 @@ class ProgramasAuxiliares : public ::testing::Test {
     SessaoAtual() = Sessao{};
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
     fs::create_directories(PastaPrograma());
-    DefineGanchosAuxiliares({});
   }
-  void TearDown() override { DefineGanchosAuxiliares({}); }
 
   // Publishes an archive with these members under /cotacoes/<nome>, with its
   // digest beside it (or the given digest text).
@@ -87,10 +85,17 @@ class ProgramasAuxiliares : public ::testing::Test {
   DialogosInstalados uso{dialogos};
 };
 
-// Chart window 1 showing PETR4.
-struct GraficoPetr4 : GraficoConsultado {
-  bool PainelVisivel(int) override { return false; }
-  std::string SimboloGrafico() override { return "PETR4"; }
+// Chart window 1's news label and timer, and the process's end, as the
+// routines ask for them.
+struct ProgramaRegistrado : ProgramaDosAuxiliares {
+  ProgramaRegistrado() { DefineProgramaDosAuxiliares(this); }
+  ~ProgramaRegistrado() override { DefineProgramaDosAuxiliares(nullptr); }
+  void MostraNoticias(const std::string& legenda) override { legendas.push_back(legenda); }
+  void ArmaTimerNoticias() override { ++armados; }
+  void EncerraProcesso() override { ++encerrou; }
+  std::vector<std::string> legendas;
+  int armados = 0;
+  int encerrou = 0;
 };
 
 TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
@@ -103,13 +108,12 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   s.RotaServidor = "r";
   s.ExtraServidor = "x";
   s.SiteQM2 = "qm2";
-  GraficoPetr4 grafico;
-  DefineGraficoConsultado(&grafico);
   const std::string rzq = CaminhoPrograma("rzq.exe");
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
-
-  AbreRoteador();
-  DefineGraficoConsultado(nullptr);
+  {
+    teste::GraficoConsultadoFalso grafico("PETR4");
+    AbreRoteador();
+  }
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
   const std::string chave = LeArquivo(rzq + ".args");
@@ -232,10 +236,9 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
 }
 
 TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
-  std::vector<std::string> legendas;
-  int armados = 0;
-  DefineGanchosAuxiliares({.MostraNoticias = [&](const std::string& l) { legendas.push_back(l); },
-                           .ArmaTimerNoticias = [&] { ++armados; }});
+  ProgramaRegistrado programa;
+  std::vector<std::string>& legendas = programa.legendas;
+  const int& armados = programa.armados;
   // Nothing listed at all: the timer is armed.
   ResultadoRSS r = LeResultadoRSS(105);
   EXPECT_EQ(r.linhas, 0);
@@ -279,8 +282,8 @@ TEST_F(ProgramasAuxiliares, AtualizaProgramaSemNovaVersaoApagaSoOQueCriou) {
 }
 
 TEST_F(ProgramasAuxiliares, AtualizaProgramaEntregaAoMoverUmaVezPorArquivo) {
-  int encerrou = 0;
-  DefineGanchosAuxiliares({.EncerraProcesso = [&] { ++encerrou; }});
+  ProgramaRegistrado programa;
+  const int& encerrou = programa.encerrou;
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "nova versão");
   const std::string mover = ScriptPrograma("mover");
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(mover));
@@ -296,8 +299,8 @@ TEST_F(ProgramasAuxiliares, AtualizaProgramaEntregaAoMoverUmaVezPorArquivo) {
 }
 
 TEST_F(ProgramasAuxiliares, AtualizaProgramaComMoverAdulteradoNaoEncerraNemRepete) {
-  int encerrou = 0;
-  DefineGanchosAuxiliares({.EncerraProcesso = [&] { ++encerrou; }});
+  ProgramaRegistrado programa;
+  const int& encerrou = programa.encerrou;
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "nova versão");
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(ScriptPrograma("mover")));
   servidor.Responde("/cotacoes/zqupd.exe.sha256", Corpo(CalculaSHA256("outro")));

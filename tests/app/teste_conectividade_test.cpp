@@ -35,6 +35,14 @@ std::string Passagem(const std::string& titulo, const std::vector<std::string>& 
   return t;
 }
 
+// The report box: the last text and how often it was shown.
+struct SaidaRegistrada : SaidaTesteConectividade {
+  void Texto(const std::string& texto) override { visto = texto; }
+  void Mostra() override { ++mostrado; }
+  std::string visto;
+  int mostrado = 0;
+};
+
 class TesteConectividadeTeste : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,12 +70,13 @@ class TesteConectividadeTeste : public ::testing::Test {
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
   DialogosInstalados uso{dialogos};
+  SaidaRegistrada saida;
 };
 
 TEST_F(TesteConectividadeTeste, TudoPassandoSemProxy) {
-  std::string visto;
-  int mostrado = 0;
-  TesteConectividade teste({.Texto = [&](const std::string& t) { visto = t; }, .Mostra = [&] { ++mostrado; }});
+  TesteConectividade teste(saida);
+  const std::string& visto = saida.visto;
+  const int& mostrado = saida.mostrado;
   EXPECT_EQ(Executa(teste), 24);
   const std::vector<std::string> ok(6, "OK");
   const std::string esperado =
@@ -89,7 +98,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
   // Test 1 through the named proxy gets "01", its retry "1"; test 4 "OK".
   servidor.RespondeSequencia("/teste.asp?T=T-Teste1", {Corpo("01"), Corpo("1"), Corpo("1"), Corpo("0")});
   servidor.Responde("/teste.asp?T=T-Teste4", Corpo("OK"));
-  TesteConectividade teste;
+  TesteConectividade teste(saida);
   Executa(teste);
   const std::string primeira = "Testando Porta 80:\r\n"
                                "Teste 1 ... Falhou\r\n"
@@ -111,7 +120,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
 
 TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
   servidor.Para();
-  TesteConectividade teste;
+  TesteConectividade teste(saida);
   EXPECT_EQ(Executa(teste), 24);
   const std::vector<std::string> falhas(6, "Falhou");
   EXPECT_EQ(teste.Texto(),
@@ -119,7 +128,7 @@ TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
 }
 
 TEST_F(TesteConectividadeTeste, RecomecoEParada) {
-  TesteConectividade teste;
+  TesteConectividade teste(saida);
   teste.FazTeste();
   for (int i = 0; i < 5; ++i) teste.Passo();
   EXPECT_EQ(teste.Etapa(), "T3");
@@ -140,7 +149,7 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
   RespostaRoteiro lenta = Corpo("1");
   lenta.atrasoMs = 300;
   servidor.Responde("/teste.asp?T=T-Teste4", lenta);
-  TesteConectividade teste;
+  TesteConectividade teste(saida);
   int chamadas = 0;
   QTimer batida;
   QObject::connect(&batida, &QTimer::timeout, [&] {
@@ -159,8 +168,8 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
 }
 
 TEST_F(TesteConectividadeTeste, TimerDaUmPassoPorTick) {
-  std::string visto;
-  TimerTesteConectividade timer({.Texto = [&](const std::string& t) { visto = t; }}, 1);
+  TimerTesteConectividade timer(saida, 1);
+  const std::string& visto = saida.visto;
   timer.FazTeste();
   EXPECT_TRUE(timer.Timer1().isActive());
   ASSERT_TRUE(EsperaAte([&] { return !timer.Rodando(); }));

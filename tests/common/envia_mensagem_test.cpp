@@ -1,4 +1,4 @@
-#include "common/consulta_grafico.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/entrega_sessao.h"
 #include "common/envia_mensagem.h"
 #include "common/procura_processo.h"
@@ -59,11 +59,6 @@ class SessaoGuardada {
   Sessao copia_;
 };
 
-// Chart window 1 showing PETR4.
-struct GraficoPetr4 : GraficoConsultado {
-  bool PainelVisivel(int) override { return false; }
-  std::string SimboloGrafico() override { return "PETR4"; }
-};
 
 TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
   PastaTemporaria pasta;
@@ -258,8 +253,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   s.RotaServidor = "/rota";
   s.ExtraServidor = "extra";
   s.SiteQM2 = "http://127.0.0.1:9";
-  GraficoPetr4 grafico;
-  DefineGraficoConsultado(&grafico);
+  teste::GraficoConsultadoFalso grafico("PETR4");
   const std::string argumentos = pasta.Arquivo("rzq-args");
   const std::string rzq = pasta.PastaPrograma() + "/rzq.exe";
   std::filesystem::create_directories(pasta.PastaPrograma());

@@ -16,8 +16,6 @@ TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
   RelogioInstalado instalado(relogio);
   ServicoAcoes acoes;
   std::vector<std::string> ordem;
-  std::vector<std::string> observadas;
-  acoes.DefineObservador([&](const RegistroAcao& r) { observadas.push_back(r.tipo + ":" + r.resultado.texto); });
 
   acoes.Enfileira("som", "a", [&] { ordem.push_back("a"); return ResultadoAcao{true, "1"}; },
                   [&](const ResultadoAcao& r) { ordem.push_back("conclui a " + r.texto); });
@@ -27,7 +25,9 @@ TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
 
   EXPECT_EQ(acoes.Executa(), 2);
   EXPECT_EQ(ordem, (std::vector<std::string>{"a", "conclui a 1", "b"}));
-  EXPECT_EQ(observadas, (std::vector<std::string>{"som:1", "email:2"}));
+  std::vector<std::string> registradas;
+  for (const RegistroAcao& r : acoes.Historico()) registradas.push_back(r.tipo + ":" + r.resultado.texto);
+  EXPECT_EQ(registradas, (std::vector<std::string>{"som:1", "email:2"}));
   EXPECT_EQ(acoes.Pendentes(), 0u);
   ASSERT_EQ(acoes.Historico().size(), 2u);
   EXPECT_FALSE(acoes.Historico()[1].resultado.ok);

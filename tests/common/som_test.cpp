@@ -1,4 +1,4 @@
-#include "common/consulta_grafico.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/som.h"
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
@@ -151,19 +151,12 @@ TEST_F(SomFixture, EnderecoWebAbreNoNavegadorSalvoEstudoDoSinalNaTela) {
   };
   size_t esperados = 0;
   for (const auto& c : casos) {
-    struct PaineisDoCaso : GraficoConsultado {
-      explicit PaineisDoCaso(const decltype(c.visiveis)& v) : visiveis(v) {}
-      bool PainelVisivel(int painel) override { return visiveis.count(painel) > 0; }
-      std::string SimboloGrafico() override { return {}; }
-      const decltype(c.visiveis)& visiveis;
-    } paineis(c.visiveis);
-    DefineGraficoConsultado(&paineis);
+    teste::GraficoConsultadoFalso paineis({}, c.visiveis);
     const SomTocado r = TocaSom("HTTPS://exemplo.com.br/alerta?x=1");
     EXPECT_EQ(r.resultado, c.abre ? ResultadoSom::AbertoNoNavegador : ResultadoSom::Nada);
     EXPECT_TRUE(r.aviso.empty());
     if (c.abre) ++esperados;
   }
-  DefineGraficoConsultado(nullptr);
   EXPECT_EQ(TocaSom("http://127.0.0.1/som").resultado, ResultadoSom::AbertoNoNavegador);
   const auto linhas = Linhas(abertos_, esperados + 1);
   EXPECT_EQ(linhas.size(), esperados + 1);

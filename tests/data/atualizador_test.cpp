@@ -37,32 +37,33 @@ TEST(AtualizacaoDevida, ComparaComoNumeros) {
     EXPECT_FALSE(AtualizacaoDevida(t, atual)) << t;
 }
 
+// The download's end as the updater window follows it, and the bytes it
+// received.
+struct OuvinteAtualizacao : OuvinteDownload {
+  void DLComplete() override { completo = true; }
+  void DLError(const std::string&) override { falhou = true; }
+  void RecievedBytes(long n) override { ultimoRecebido = n; }
+  bool completo = false, falhou = false;
+  long ultimoRecebido = 0;
+};
+
 // The whole update in one call, its stages in the order the updater window
 // runs them between its timer ticks.
-ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes) {
+ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes, OuvinteAtualizacao* visto = nullptr) {
   EtapasAtualizacao etapas(opcoes);
   try {
     if (!etapas.Verifica()) return etapas.Resultado();
-    bool completo = false, falhou = false;
+    OuvinteAtualizacao proprio;
+    OuvinteAtualizacao& ouvinte = visto ? *visto : proprio;
     std::string url;
     {
-      ControleDownload dl;
-      if (opcoes.PreparaDownload) opcoes.PreparaDownload(dl);
-      auto completa = dl.eventos.DLComplete;
-      dl.eventos.DLComplete = [&completo, completa] {
-        completo = true;
-        if (completa) completa();
-      };
-      auto erro = dl.eventos.DLError;
-      dl.eventos.DLError = [&falhou, erro](const std::string& t) {
-        falhou = true;
-        if (erro) erro(t);
-      };
+      ControleDownload dl(ouvinte);
       etapas.PreparaDownload(dl);
       url = dl.Url();
       dl.GetFileInformation();
-      if (!falhou) dl.Download();
+      if (!ouvinte.falhou) dl.Download();
     }
+    const bool completo = ouvinte.completo, falhou = ouvinte.falhou;
     if (!completo || falhou) {
       etapas.FalhouDownload("download de " + UrlParaLog(url) + " não terminou");
       return etapas.Resultado();
@@ -147,14 +148,10 @@ class AtualizadorTeste : public ::testing::Test {
 TEST_F(AtualizadorTeste, DigestCertoInstalaANovaVersao) {
   const std::string novo = CabecalhoDesteSistema() + "nova versao";
   ServeArquivo({{"borvel2", novo}, {"leiame.txt", "x"}});
-  long ultimoRecebido = 0;
-  OpcoesAtualizador o = Opcoes();
-  o.PreparaDownload = [&](ControleDownload& dl) {
-    dl.eventos.RecievedBytes = [&](long n) { ultimoRecebido = n; };
-  };
-  const ResultadoAtualizacao r = Atualiza(o);
+  OuvinteAtualizacao ouvinte;
+  const ResultadoAtualizacao r = Atualiza(Opcoes(), &ouvinte);
   EXPECT_EQ(r.fim, FimAtualizacao::Instalado) << r.detalhe;
-  EXPECT_GT(ultimoRecebido, 0);
+  EXPECT_GT(ouvinte.ultimoRecebido, 0);
   EXPECT_EQ(teste::LeArquivo(exe), novo);
   EXPECT_EQ(teste::LeArquivo(pastaExe + "/borvel!"), "versao antiga");
   EXPECT_EQ(teste::LeArquivo(pastaExe + "/borvel_2!"), "copia antiga");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/arquivo_texto.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
 #include "platform/armazem_config.h"
@@ -30,7 +31,6 @@ class SolvaneTeste : public ::testing::Test {
     SessaoAtual().ModoInternet[0] = 2;
     SessaoAtual().TokenSessao = "tk";
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor_.Base());
-    solvane_.SimboloJanela1 = [this] { return simbolo_; };
   }
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
@@ -39,7 +39,8 @@ class SolvaneTeste : public ::testing::Test {
   RelogioInstalado uso_{relogio_};
   ServidorWebTeste servidor_;
   Solvane solvane_;
-  std::string simbolo_ = "WINJ13";
+  teste::GraficoConsultadoFalso grafico_{"WINJ13"};
+  std::string& simbolo_ = grafico_.simbolo;
 };
 
 TEST_F(SolvaneTeste, ForaDosContratosDoIndiceNadaSeBusca) {

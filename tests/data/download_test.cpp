@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,35 +50,46 @@ bool IguaisPorCmp(const std::string& a, const std::string& b) {
   return std::system(comando.c_str()) == 0;
 }
 
-// Records every event in order, as "Evento:valor".
-struct Registro {
-  std::vector<std::string> todos, status, erros;
+// The control's host: records every event in order, as "Evento:valor"; a
+// test may act on received bytes and on the waits, and give the connection
+// state.
+struct Registro : OuvinteDownload {
+  std::vector<std::string> todos, status, erros, propriedades;
   std::vector<long> codigos, recebidos, percentuais;
   int completos = 0;
+  std::function<void(long)> aoReceber;
+  std::function<void()> aoCeder;
+  std::optional<EstadoConexao> conexao;
 
-  void Liga(ControleDownload& d) {
-    d.eventos.DLComplete = [this] { ++completos, todos.push_back("DLComplete"); };
-    d.eventos.DLError = [this](const std::string& t) { erros.push_back(t), todos.push_back("DLError:" + t); };
-    d.eventos.DLECode = [this](long c) { codigos.push_back(c), todos.push_back("DLECode:" + std::to_string(c)); };
-    d.eventos.RecievedBytes = [this](long n) { recebidos.push_back(n); };
-    d.eventos.Percent = [this](long p) { percentuais.push_back(p); };
-    d.eventos.StatusChange = [this](const std::string& t) { status.push_back(t), todos.push_back("Status:" + t); };
+  void DLComplete() override { ++completos, todos.push_back("DLComplete"); }
+  void DLError(const std::string& t) override { erros.push_back(t), todos.push_back("DLError:" + t); }
+  void DLECode(long c) override { codigos.push_back(c), todos.push_back("DLECode:" + std::to_string(c)); }
+  void RecievedBytes(long n) override {
+    recebidos.push_back(n);
+    if (aoReceber) aoReceber(n);
   }
+  void Percent(long p) override { percentuais.push_back(p); }
+  void StatusChange(const std::string& t) override { status.push_back(t), todos.push_back("Status:" + t); }
+  void PropertyChanged(const std::string& nome) override { propriedades.push_back(nome); }
+  void Cede() override {
+    if (aoCeder)
+      aoCeder();
+    else
+      OuvinteDownload::Cede();
+  }
+  EstadoConexao TestaConexao() override { return conexao ? *conexao : OuvinteDownload::TestaConexao(); }
 };
 
 class DownloadTeste : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta;
   ServidorWebTeste servidor;
-  ControleDownload dl;
   Registro reg;
+  ControleDownload dl{reg};
   std::string servido = pasta.Arquivo("servido.bin");
   std::string destino = pasta.Arquivo("baixado.bin");
 
-  void SetUp() override {
-    reg.Liga(dl);
-    dl.SaveLocation(destino);
-  }
+  void SetUp() override { dl.SaveLocation(destino); }
   void Serve(const std::string& bytes) { teste::GravaArquivo(servido, bytes); }
   RespostaRoteiro Arquivo() {
     RespostaRoteiro r;
@@ -145,7 +158,6 @@ TEST_F(DownloadTeste, ContinuaTransferenciaInterrompidaComFaixa) {
   EXPECT_EQ(Tamanho(destino), 123457);
 
   reg = Registro();
-  reg.Liga(dl);
   dl.ROLLBACK(1000);
   dl.DLResume();
   EXPECT_EQ(reg.completos, 1) << ::testing::PrintToString(reg.todos);
@@ -171,7 +183,6 @@ TEST_F(DownloadTeste, ContinuacaoRespondidaCom200NaoTocaOArquivo) {
   dl.Url(servidor.Base() + "/f.bin");
   dl.GetFileInformation();
   reg = Registro();
-  reg.Liga(dl);
   dl.DLResume();
   EXPECT_EQ(reg.status.back(), "Continuação Falhou.");
   EXPECT_TRUE(reg.erros.empty());
@@ -226,8 +237,7 @@ TEST_F(DownloadTeste, CancelaNoMeioDaTransferencia) {
   servidor.Responde("/lento", lento);
   dl.Url(servidor.Base() + "/lento");
   dl.GetFileInformation();
-  dl.eventos.RecievedBytes = [this](long n) {
-    reg.recebidos.push_back(n);
+  reg.aoReceber = [this](long n) {
     if (n >= 5000 && !dl.ccancel()) dl.Cancel();
   };
   dl.Download();
@@ -247,7 +257,6 @@ TEST_F(DownloadTeste, CancelaAntesDeBaixarNaoAvisaNada) {
   dl.Url(servidor.Base() + "/p");
   dl.Cancel();
   reg = Registro();
-  reg.Liga(dl);
   dl.Download();
   dl.DLResume();
   EXPECT_TRUE(reg.todos.empty());
@@ -267,14 +276,13 @@ TEST_F(DownloadTeste, PausaSeguraATransferenciaEDepoisTermina) {
   dl.GetFileInformation();
   long noPausa = -1;
   int cedidosPausado = 0;
-  dl.eventos.RecievedBytes = [&](long n) {
-    reg.recebidos.push_back(n);
+  reg.aoReceber = [&](long n) {
     if (noPausa < 0) {
       noPausa = n;
       dl.Pause(true);
     }
   };
-  dl.Cede = [&] {
+  reg.aoCeder = [&] {
     if (dl.CPause()) {
       // While held, no further part may be written.
       EXPECT_EQ(reg.recebidos.back(), noPausa);
@@ -306,7 +314,6 @@ TEST_F(DownloadTeste, RespostasRecusadas) {
     servidor.Responde("/r", r);
     dl.Url(servidor.Base() + "/r");
     reg = Registro();
-    reg.Liga(dl);
     dl.GetFileInformation();
     EXPECT_EQ(reg.codigos, std::vector<long>{c.codigo}) << c.status;
     EXPECT_EQ(reg.erros, std::vector<std::string>{c.erro}) << c.status;
@@ -345,7 +352,7 @@ TEST_F(DownloadTeste, TesteDeConexaoFalhoNaoPedeNada) {
   DialogosInstalados instalados(dialogos);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
   dl.OnlineCheck(true);
-  dl.TestaConexao = [] { return EstadoConexao{false, 0}; };
+  reg.conexao = EstadoConexao{false, 0};
   dl.Url(servidor.Base() + "/q");
   dl.GetFileInformation();
   EXPECT_EQ(reg.codigos, std::vector<long>{kDLSemConexao});
@@ -414,18 +421,19 @@ TEST(DownloadTextos, TaxaTempoNomes) {
 TEST(DownloadPropriedades, PadroesEGravacao) {
   teste::PastaTemporaria pasta;
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "http://127.0.0.1:9/");
-  ControleDownload a;
+  Registro ra;
+  ControleDownload a(ra);
   EXPECT_EQ(a.Url(), "http://127.0.0.1:9");  // the service site's normal address
   EXPECT_EQ(a.CHUNK(), 1024);
   EXPECT_FALSE(a.KeepType() || a.OnlineCheck() || a.PromptOverwrite() || a.Connected());
-  std::vector<std::string> mudadas;
-  a.eventos.PropertyChanged = [&](const std::string& n) { mudadas.push_back(n); };
+  ra.propriedades.clear();
   a.Url("http://127.0.0.1/x.zip");
   a.CHUNK(4096);
   a.KeepType(true);
   a.ROLLBACK(10);
-  EXPECT_EQ(mudadas, (std::vector<std::string>{"Url", "CHUNK", "KeepType", "ROLLBACK"}));
-  ControleDownload b;
+  EXPECT_EQ(ra.propriedades, (std::vector<std::string>{"Url", "CHUNK", "KeepType", "ROLLBACK"}));
+  Registro rb;
+  ControleDownload b(rb);
   b.LePropriedades(a.GravaPropriedades());
   EXPECT_EQ(b.Url(), "http://127.0.0.1/x.zip");
   EXPECT_EQ(b.CHUNK(), 4096);

@@ -233,11 +233,22 @@ TEST_F(FrmAtualizarTeste, BaixaInstalaAvisaEEncerra) {
   SessaoAtual().MsgServidor = "não mostrado";
 
   frmAtualizar janela(false, nullptr, exe);
+  // Served in parts, the transfer waits and lets the window's events run: a
+  // timer samples the label meanwhile.
+  RespostaRoteiro emPartes;
+  emPartes.arquivo = pasta.Arquivo("fonte") + "/archive.zip";
+  emPartes.pedacoBytes = 8000;
+  emPartes.pausaPedacosMs = 30;
+  servidor.Responde("/cotacoes/borvel.zip", emPartes);
   std::vector<std::string> vistos;
-  janela.DL1->eventos.StatusChange = [&](const std::string&) {
+  QTimer amostra;
+  amostra.setInterval(1);
+  QObject::connect(&amostra, &QTimer::timeout, [&] {
     if (janela.Label1->text() == "Baixando nova versão...") vistos.push_back(Texto(janela.Label1));
-  };
+  });
+  amostra.start();
   janela.Timer1_Timer();
+  amostra.stop();
 
   // Downloaded inside the tick; the install waits for the next one.
   EXPECT_FALSE(janela.Descarregado());

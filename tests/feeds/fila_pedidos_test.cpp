@@ -108,7 +108,7 @@ TEST_F(FilaPedidosTeste, RedirecionamentoGuardaSobAUrlDaFila) {
 }
 
 TEST_F(FilaPedidosTeste, EntradaSemHttpCustaUmTique) {
-  FilaPedidos fila([](const std::string&) { return RespostaHttp{}; });
+  FilaPedidos fila;
   fila.FazFila("http://h/1");
   GravaConfig("ApoioZQ-3", "Fila", "1", "lixo");  // overwritten by another hand
   fila.Tick();

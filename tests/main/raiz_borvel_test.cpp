@@ -5,6 +5,8 @@
 #include "main/raiz_borvel.h"
 
 #include "app/janelas_grafico.h"
+#include "app/programas_auxiliares.h"
+#include "app/servico_login.h"
 #include "chart/carga_teste.h"
 #include "chart/sinal_teste.h"
 #include "chart/acoes_sinal.h"
@@ -22,6 +24,7 @@
 #include "drawing/desenhos_janela.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
+#include "studies/estudos_janela.h"
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
 #include "menus/frm_menus.h"
@@ -119,6 +122,8 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
       {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
       {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
       {"paineis", s.paineis != nullptr},
+      {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
+      {"login no serviço", ServicoLoginAtual() != nullptr},
   };
   for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
 }
@@ -170,7 +175,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
   const Aguardado aguardados[] = {
-      {"seleção de estudos (9)", e(s.estudos, (EstudosPendentes*)nullptr), "cboGraf2_Click, visao.comparativo"},
+      {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
@@ -181,7 +186,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
        "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
-      {"estudos automáticos (11)", e(s.estudos, (EstudosPendentes*)nullptr),
+      {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
       {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
