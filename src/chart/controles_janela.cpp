@@ -38,12 +38,6 @@ TiqueTimerPeriodo AcaoTimerPeriodo(std::string_view tag, bool buscaEmCurso, bool
   return t;
 }
 
-bool TiqueTimerHide(bool buscaEmCurso, std::string& tagBarra) {
-  if (buscaEmCurso) return false;
-  tagBarra = "M";
-  return true;
-}
-
 void PublicaVinculo(const std::string& simbolo, int monitor) {
   if (simbolo.empty()) return;
   if (!LeConfig(kAplicacao, kSecaoPref, kChaveMnuVincular0).empty())

@@ -1,7 +1,7 @@
 #pragma once
 // The chart window's own frame, as plain rules: the header buttons fm, the
-// custom menu bar lblMnu, the header idle timer TimerPeriodo, the minimise
-// timer TimerHide, the window rectangle kept in the settings, the linked
+// custom menu bar lblMnu, the header idle timer TimerPeriodo, the window
+// rectangle kept in the settings, the linked
 // symbol, the ticker-tape timer TimerTi and the news word of TNTimer. The
 // window's Qt handlers call these and act on the answer.
 #include <string>
@@ -33,11 +33,6 @@ struct TiqueTimerPeriodo {
   int imagemFm = 12;           // the header image shown: 8 while maximised by its button, else 12
 };
 TiqueTimerPeriodo AcaoTimerPeriodo(std::string_view tag, bool buscaEmCurso, bool maximizada);
-
-// One tick of TimerHide: nothing while a search holds the chart (the timer
-// ticks again); otherwise the timer stops and the taskbar stand-in's tag
-// becomes "M" (false: it keeps ticking).
-bool TiqueTimerHide(bool buscaEmCurso, std::string& tagBarra);
 
 // Publishes a symbol just opened for the linked windows: into
 // Pref\Vincular_Ativo(0) while every window follows one symbol

@@ -189,7 +189,6 @@ void InicioDaCoordenacao::timerPeriodo() const { c_.j_.RodaTimerPeriodo(); }
 void InicioDaCoordenacao::ajustaIntra() const { c_.j_.AjustaIntra(); }
 void InicioDaCoordenacao::redimensiona() const { c_.j_.Redimensiona(); }
 void InicioDaCoordenacao::abreLayout(const std::string& caminho) const { c_.j_.AbreLayout(caminho); }
-void InicioDaCoordenacao::marcaBarraMinimizada() const { c_.j_.MarcaBarraMinimizada(); }
 
 void CoordenacaoJanela::Inicializa() {
   InicializaGrafico(inicio_, servicosInicio_);

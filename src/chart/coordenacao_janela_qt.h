@@ -40,7 +40,6 @@ class JanelaCoordenada {
   virtual bool CarregaScript() = 0;                    // false: script evaluation suspended
   virtual void AjustaIntra() = 0;                      // cboIntra width and drop-down height
   virtual void OcultaCapa() = 0;                       // fraDesc
-  virtual void MarcaBarraMinimizada() = 0;             // frmBarra.Tag = "M"
   virtual void EncerraProcesso() = 0;                  // at once: no unload handler runs
 };
 
@@ -76,7 +75,6 @@ class InicioDaCoordenacao : public ServicosInicio {
   void ajustaIntra() const override;
   void redimensiona() const override;
   void abreLayout(const std::string& caminho) const override;
-  void marcaBarraMinimizada() const override;
 
  private:
   CoordenacaoJanela& c_;

@@ -67,7 +67,7 @@ struct EstadoJanelaGrafico {
 
   // Header and title.
   std::string descricao;       // the symbol's description as the title shows it
-  std::string legendaBarra;    // caption of the taskbar stand-in (frmBarra)
+  std::string legendaBarra;    // the window's short caption: symbol, description, window number
   std::string legendaQM = " "; // lblQM: " " (newest bar stored) or "Últ Cot: " + stamp (live bar)
   CorCotacao corQM = CorCotacao::Amarelo;
   CorCotacao corUlt = CorCotacao::Amarelo;

@@ -23,14 +23,12 @@
 #include "chart/visao_escala.h"
 #include "app/consulta_janela.h"
 #include "common/consulta_grafico.h"
-#include "common/frm_barra.h"
 #include "common/monitores.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -129,7 +127,6 @@ class frmGraphic1 : public QWidget {
   void lblInt_Click();
   void mnuAtivos_Click();
   void picTit_MouseMove();
-  void TimerHide_Timer();
   void TimerTi_Timer();
   void TNTimer(int Retorno);
 
@@ -141,9 +138,7 @@ class frmGraphic1 : public QWidget {
   QDateEdit* dtpFim = nullptr;
   QPushButton* cmdInter = nullptr;
   QCheckBox* chkZoom = nullptr;
-  QTimer* TimerHide = nullptr;  // minimise by the window's own button, 500 ms
   QTimer* TimerTi = nullptr;    // ticker tape step and tape/news clock, 100 ms
-  QPointer<frmBarra> Barra;     // the taskbar stand-in, once the load made one
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr

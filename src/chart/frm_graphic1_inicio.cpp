@@ -91,9 +91,6 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // The window draws no cover over itself while it loads: the panes are
     // shown by the second stage itself.
   }
-  void MarcaBarraMinimizada() override {
-    if (j_.Barra) j_.Barra->DefineTag("M");
-  }
   // Each chart window is its own process: closing it ends the process.
   void EncerraProcesso() override { EncerraProcessoAgora(0); }
 

@@ -177,9 +177,6 @@ void frmGraphic1::CriaBarraTitulo() {
   connect(cmdInter, &QPushButton::clicked, this, [this] { cmdInter_Click(); });
   connect(chkZoom, &QCheckBox::clicked, this, [this] { chkZoom_Click(); });
 
-  TimerHide = new QTimer(this);
-  TimerHide->setInterval(500);
-  connect(TimerHide, &QTimer::timeout, this, &frmGraphic1::TimerHide_Timer);
   TimerTi = new QTimer(this);
   TimerTi->setInterval(100);
   connect(TimerTi, &QTimer::timeout, this, &frmGraphic1::TimerTi_Timer);
@@ -238,17 +235,9 @@ void frmGraphic1::picTit_MouseMove() {
 void frmGraphic1::fm_Click(int Index) {
   switch (AcaoDoBotaoFm(Index)) {
     case AcaoFm::Minimiza:
-      if (Barra) {
-        Barra->DefineTag("N");
-        Barra->showMinimized();
-        TimerHide->setInterval(500);
-        TimerHide->start();
-        hide();
-      } else {
-        // Without a taskbar stand-in the window is minimised, so that it
-        // can always be brought back.
-        showMinimized();
-      }
+      // The window is its own taskbar entry: it is minimised (not hidden),
+      // so that the taskbar can always bring it back.
+      showMinimized();
       break;
     case AcaoFm::Maximiza: {
       if (Maximizada) {
@@ -292,13 +281,6 @@ void frmGraphic1::TimerPeriodo_Timer() {
   for (int i : {9, 10, 11, 13, 14, 15}) fm[i]->hide();
   TimerPeriodo->setProperty("Tag", QString());
   TimerPeriodo->setInterval(1000);
-}
-
-void frmGraphic1::TimerHide_Timer() {
-  std::string tag = Barra ? Barra->Tag() : std::string();
-  if (!TiqueTimerHide(estado_.buscaEmCurso, tag)) return;
-  TimerHide->stop();
-  if (Barra) Barra->DefineTag(tag);
 }
 
 void frmGraphic1::TimerTi_Timer() {

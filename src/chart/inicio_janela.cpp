@@ -176,10 +176,4 @@ void TimerAbrir_Timer(EstadoInicio& e, const ServicosInicio& g) {
   g.abreLayout("@@@");
 }
 
-void TimerHide_Timer(EstadoInicio& e, const ServicosInicio& g) {
-  if (g.simuladorAberto()) return;
-  e.timerHide = false;
-  g.marcaBarraMinimizada();
-}
-
 }  // namespace qv

@@ -8,8 +8,8 @@
 // handler) runs once per window: it switches on live quotes, opens the
 // news bar and index window, checks for updates, places window 1 on the
 // first monitor and reopens the saved window set, shows the window,
-// releases the opener's placeholder and opens a layout. Timer3, TimerAbrir
-// and TimerHide switch themselves off on their first effective run.
+// releases the opener's placeholder and opens a layout. Timer3 and
+// TimerAbrir switch themselves off on their first effective run.
 #include <string>
 
 #include "app/consulta_janela.h"
@@ -27,7 +27,7 @@ struct EstadoInicio {
   RetanguloTwips RetanguloNormal{300, 300, 8190, 13725};  // top, left, height, width
   double Atenue = 0;
   // One-shot timers.
-  bool timer3 = false, timer4 = false, timerAbrir = false, timerHide = false;
+  bool timer3 = false, timer4 = false, timerAbrir = false;
   bool segundaEtapaFeita = false;  // the second stage ran to its end (or its broker-only stop)
   bool InicioConcluido = false;
   std::string TmpB;                // "Max1OK" after reopening a set of window 1 alone
@@ -68,7 +68,6 @@ class ServicosInicio {
   virtual void ajustaIntra() const = 0;                    // cboIntra size and drop-down height
   virtual void redimensiona() const = 0;                   // the form's Resize handler
   virtual void abreLayout(const std::string& caminho) const = 0;  // Abrir; "@@@": TempLayout\<n>
-  virtual void marcaBarraMinimizada() const = 0;           // frmBarra.Tag = "M"
 };
 
 // The progress values of the initialisation, in order.
@@ -84,7 +83,6 @@ void InicializaGrafico(EstadoInicio& e, const ServicosInicio& g);
 void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g);
 void Timer3_Timer(EstadoInicio& e, const ServicosInicio& g);
 void TimerAbrir_Timer(EstadoInicio& e, const ServicosInicio& g);
-void TimerHide_Timer(EstadoInicio& e, const ServicosInicio& g);
 
 // Window 1 on the first monitor: 60 twips in from its left edge, 120
 // narrower, its top and height.

@@ -46,14 +46,6 @@ TEST(JanelaFrame, TimerPeriodo) {
   }
 }
 
-TEST(JanelaFrame, TimerHide) {
-  std::string tag = "N";
-  EXPECT_FALSE(TiqueTimerHide(true, tag));
-  EXPECT_EQ(tag, "N");
-  EXPECT_TRUE(TiqueTimerHide(false, tag));
-  EXPECT_EQ(tag, "M");
-}
-
 TEST(JanelaFrame, RetanguloGuardado) {
   PastaTemporaria pasta;
   GravaRetanguloJanela(3, {120, 60, 9000, 14000});

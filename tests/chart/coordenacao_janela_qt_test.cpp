@@ -41,7 +41,6 @@ class JanelaFalsa : public JanelaCoordenada {
   bool CarregaScript() override { return true; }
   void AjustaIntra() override {}
   void OcultaCapa() override {}
-  void MarcaBarraMinimizada() override {}
   void EncerraProcesso() override { ++encerramentos_; }
 
  private:

@@ -135,18 +135,15 @@ TEST_F(JanelaMoldura, BarraDeTituloEBotoes) {
   EXPECT_FALSE(j_->fm[13]->isVisible());
   EXPECT_FALSE(j_->TimerPeriodo->isActive());
 
-  // Minimise through the taskbar stand-in: hidden at once, "M" 500 ms on.
-  frmBarra barra;
-  j_->Barra = &barra;
-  j_->fm_Click(9);
-  EXPECT_FALSE(j_->isVisible());
-  EXPECT_EQ(barra.Tag(), "N");
-  EXPECT_TRUE(j_->TimerHide->isActive());
-  EXPECT_EQ(j_->TimerHide->interval(), 500);
-  j_->TimerHide_Timer();
-  EXPECT_EQ(barra.Tag(), "M");
-  EXPECT_FALSE(j_->TimerHide->isActive());
-  j_->Barra = nullptr;
+  // The window's own minimise buttons minimise it (it stays the taskbar's
+  // entry to bring it back), and the header goes back to rest.
+  for (int botao : {9, 13}) {
+    j_->showNormal();
+    ASSERT_FALSE(j_->isMinimized());
+    j_->fm_Click(botao);
+    EXPECT_TRUE(j_->isMinimized()) << botao;
+    EXPECT_FALSE(j_->fm[botao]->isVisible()) << botao;
+  }
 }
 
 TEST_F(JanelaMoldura, LblIntEntregaOTextoAoLocalizador) {

@@ -108,8 +108,7 @@ class InicioFalso : public ServicosInicio {
     std::function<bool()> simuladorAberto, carregaScript;
     std::function<TabelaMonitores()> monitores;
     std::function<void()> minimiza, carregaPapel, preparaBotoesPaineis, mostraNoticias, desabilitaNoticias, abreIndice,
-        buscaSiteQM, tickQM, verificaAtualizacao, ocultaCapa, timerPeriodo, ajustaIntra, redimensiona,
-        marcaBarraMinimizada;
+        buscaSiteQM, tickQM, verificaAtualizacao, ocultaCapa, timerPeriodo, ajustaIntra, redimensiona;
   } f;
   void progresso(const std::string& p) const override { if (f.progresso) f.progresso(p); }
   void passo(int p) const override { if (f.passo) f.passo(p); }
@@ -135,7 +134,6 @@ class InicioFalso : public ServicosInicio {
   void ajustaIntra() const override { if (f.ajustaIntra) f.ajustaIntra(); }
   void redimensiona() const override { if (f.redimensiona) f.redimensiona(); }
   void abreLayout(const std::string& c) const override { if (f.abreLayout) f.abreLayout(c); }
-  void marcaBarraMinimizada() const override { if (f.marcaBarraMinimizada) f.marcaBarraMinimizada(); }
 };
 
 // The window under its support tick: no bars, no symbol, no rectangle.

@@ -1,6 +1,5 @@
-// The windows of monitor placement, the opening placeholder and the taskbar
-// proxy, driven offscreen through their handlers (no window manager, no
-// waiting on timers or modal windows).
+// The monitors as Qt reports them and the opening placeholder, driven
+// offscreen through its handlers (no window manager, no waiting on timers).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -9,7 +8,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/frm_barra.h"
 #include "common/frm_tela1.h"
 #include "common/monitores.h"
 #include "common/monitores_qt.h"
@@ -18,11 +16,6 @@
 
 namespace qv {
 namespace {
-
-DisposicaoMonitores DoisLadoALado() {
-  return DisposicaoMonitores({{1, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                              {2, {1920, 0, 3840, 1080}, {1920, 0, 3840, 1080}}});
-}
 
 void ApagaAdiados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -118,96 +111,6 @@ TEST(FrmTela1, SemChaveSoOLimiteDeTempoFecha) {
   t->Timer2_Timer();
   ApagaAdiados();
   EXPECT_TRUE(t.isNull());
-}
-
-struct FrmBarra : ::testing::Test {
-  DisposicaoMonitores d = DoisLadoALado();
-  MonitoresInstalados uso{d};
-  QWidget grafico;
-  JanelaAlvoQt alvo{&grafico};
-  frmBarra barra{&alvo};
-  void SetUp() override { grafico.show(); }
-};
-
-TEST_F(FrmBarra, ForaDeTodosOsMonitores) {
-  EXPECT_EQ(barra.windowTitle(), "Abrindo Gráfico ...");
-  EXPECT_EQ(barra.Tag(), "");
-  EXPECT_EQ(barra.Timer1->interval(), 200);
-  EXPECT_TRUE(barra.Timer1->isActive());
-  EXPECT_EQ(barra.geometry(), QRect(-1000, -1000, 1, 1));  // -15000 twips
-
-  // With a monitor left of the primary it moves further out.
-  DisposicaoMonitores esquerda({{1, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
-                                {2, {-1920, -200, 0, 880}, {-1920, -200, 0, 880}}});
-  MonitoresInstalados outro(esquerda);
-  frmBarra b2;
-  EXPECT_EQ(b2.geometry(), QRect(-2920, -1200, 1, 1));
-  const QRect g = b2.geometry();
-  EXPECT_EQ(esquerda.MonitorFromRect({g.x(), g.y(), g.x() + 1, g.y() + 1}, MONITOR_DEFAULTTONULL),
-            0);
-}
-
-TEST_F(FrmBarra, MinimizarERestaurarPelaBarraDeTarefas) {
-  barra.Timer1_Timer();  // normal, tag empty: nothing
-  EXPECT_TRUE(grafico.isVisible());
-  barra.setWindowState(Qt::WindowMinimized);
-  barra.Timer1_Timer();
-  EXPECT_FALSE(grafico.isVisible());
-  EXPECT_EQ(barra.Tag(), "M");
-  barra.Timer1_Timer();  // still minimised: nothing more
-  EXPECT_EQ(barra.Tag(), "M");
-  barra.setWindowState(Qt::WindowNoState);
-  barra.Timer1_Timer();
-  EXPECT_TRUE(grafico.isVisible());
-  EXPECT_EQ(barra.Tag(), "");
-}
-
-TEST_F(FrmBarra, BotaoMinimizarDoGraficoNaoVoltaPelaAtivacao) {
-  // What the chart window's own minimise button does.
-  barra.DefineTag("N");
-  barra.setWindowState(Qt::WindowMinimized);
-  grafico.hide();
-
-  barra.Form_Activate();
-  EXPECT_FALSE(grafico.isVisible());
-  barra.Timer1_Timer();
-  EXPECT_FALSE(grafico.isVisible());
-  EXPECT_EQ(barra.Tag(), "N");
-
-  barra.DefineTag("M");  // the chart window's TimerHide, 500 ms later
-  barra.Timer1_Timer();
-  EXPECT_FALSE(grafico.isVisible());
-
-  barra.setWindowState(Qt::WindowNoState);  // restored from the taskbar
-  barra.Form_Activate();
-  EXPECT_TRUE(grafico.isVisible());
-  barra.Timer1_Timer();
-  EXPECT_EQ(barra.Tag(), "");
-  EXPECT_TRUE(grafico.isVisible());
-}
-
-TEST_F(FrmBarra, MaximizadoNaoMudaOGrafico) {
-  barra.setWindowState(Qt::WindowMaximized);
-  barra.Timer1_Timer();
-  EXPECT_TRUE(grafico.isVisible());
-  EXPECT_EQ(barra.Tag(), "");
-  barra.DefineTag("M");
-  grafico.hide();
-  barra.Timer1_Timer();
-  EXPECT_FALSE(grafico.isVisible());
-  EXPECT_EQ(barra.Tag(), "M");
-}
-
-TEST_F(FrmBarra, AtivacaoMostraOGraficoESemAlvoNadaQuebra) {
-  grafico.hide();
-  barra.Form_Activate();
-  EXPECT_TRUE(grafico.isVisible());
-
-  frmBarra sozinha;
-  sozinha.setWindowState(Qt::WindowMinimized);
-  sozinha.Form_Activate();
-  sozinha.Timer1_Timer();
-  EXPECT_EQ(sozinha.Tag(), "M");
 }
 
 }  // namespace

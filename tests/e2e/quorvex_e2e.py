@@ -364,6 +364,10 @@ class Sessao:
         estado = self._x(["xprop", "-id", str(janela), "_NET_WM_STATE"])
         return "MAXIMIZED_VERT" in estado and "MAXIMIZED_HORZ" in estado
 
+    def minimizada(self, janela):
+        estado = self._x(["xprop", "-id", str(janela), "_NET_WM_STATE"])
+        return "_NET_WM_STATE_HIDDEN" in estado
+
     def _bordas(self, janela):
         saida = self._x(["xprop", "-id", str(janela), "_NET_FRAME_EXTENTS"])
         numeros = [int(n) for n in re.findall(r"\d+", saida.split("=", 1)[-1])]

@@ -1,0 +1,24 @@
+"""The chart window's own minimise button (the header's pop-out buttons)
+minimises the window; the taskbar (here: activating it, as a click on its
+taskbar entry does) brings it back with its chart."""
+from quorvex_e2e import abre_offline, espera
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+    with s.passo("o ponteiro sobre a imagem do cabeçalho abre os botões"):
+        imagem = s.espera_controle(nome="fm12")
+        s.aponta(*imagem.centro)
+        botao = s.espera_controle(nome="fm13", tempo=5)
+    with s.passo("clique em minimizar"):
+        s.clica(botao)
+        espera(lambda: s.minimizada(janela), 10, "janela minimizada")
+        espera(lambda: janela not in s.janelas(r"^IBOV \(D\) - "), 10, "janela fora da tela")
+        assert s.processos_do_programa(), "o programa terminou ao minimizar"
+    with s.passo("ativada pela barra de tarefas volta com o gráfico"):
+        s.ativa(janela)
+        espera(lambda: not s.minimizada(janela), 10, "janela restaurada")
+        espera(lambda: janela in s.janelas(r"^IBOV \(D\) - "), 10, "janela de volta")
+        s.nao_vazia(s.captura_janela(janela, "restaurada"))
