@@ -31,7 +31,7 @@ double ArredondaMeioPar(double x);
 
 // Field 1 to 6 of a line definition (":Linha:", ":Tipo:", ":Func:", ":Cor:",
 // ":Estilo:", ":Espessura:"): the text after the first occurrence of the
-// part's marker, with every later occurrence of that marker removed, up to
+// field's marker, with every later occurrence of that marker removed, up to
 // the next ":" (from the start of the definition when the marker is absent).
 std::string LeDefLinha(std::string_view definicao, int parte);
 
