@@ -29,9 +29,9 @@ double Arredonda6(double x, double& numero);
 // A whole number from a double, halves to the even neighbour.
 double ArredondaMeioPar(double x);
 
-// Part 1 to 6 of a line definition (":Linha:", ":Tipo:", ":Func:", ":Cor:",
+// Field 1 to 6 of a line definition (":Linha:", ":Tipo:", ":Func:", ":Cor:",
 // ":Estilo:", ":Espessura:"): the text after the first occurrence of the
-// part's marker, with every later occurrence of that marker removed, up to
+// field's marker, with every later occurrence of that marker removed, up to
 // the next ":" (from the start of the definition when the marker is absent).
 std::string LeDefLinha(std::string_view definicao, int parte);
 
