@@ -1,0 +1,251 @@
+#include "customstudy/compila_formula.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "customstudy/funcoes_serie.h"
+#include "customstudy/modelo_formula.h"
+#include "customstudy/substitui_series.h"
+#include "customstudy/tabela_chamadas.h"
+#include "customstudy/textos_formula.h"
+#include "platform/textos.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kNomesLA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
+
+std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "_"; }
+
+class Execucao {
+ public:
+  Execucao(GraficoEstudoPers& g, CaminhoAvaliacao caminho, RelatorioCompila& rel)
+      : g_(g), compilado_(caminho == CaminhoAvaliacao::Compilado), rel_(rel),
+        modelos_(g, rel) {}
+
+  void Roda(std::string_view estudo, int barraInicio);
+
+ private:
+  bool RegraDasLinhas();
+  void EstagioChamadas(int linha);
+  void AvaliaLinha(int linha);
+  void Preparacao(int linha, const std::string& expressao);
+  std::string ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b,
+                           bool globais);
+  std::string TextoNaBarra(int linha, const std::string& formula, int b) const;
+  std::unique_ptr<ValorExpressao> Avaliador(const std::string& expressao, bool datas);
+  void Calcula(int slot, const std::function<void()>& antes = {});
+  int Primeira() const {
+    return static_cast<int>(ArredondaMeioPar(g_.BarraInicialEstudo - MaiorVariavel(g_)));
+  }
+
+  GraficoEstudoPers& g_;
+  bool compilado_;
+  RelatorioCompila& rel_;
+  ModelosExecucao modelos_;
+  std::array<std::string, 4> F_;
+  TabelaChamadas t_;
+  int painel_ = -1;  // auxiliary pane 0..2 whose extremes this run keeps
+  double numero_ = 0;  // what the last value text of ValorNaBarra reads as (NaN: unknown)
+};
+
+void Execucao::Roda(std::string_view estudo, int barraInicio) {
+  // 1. The pane's scale extremes start at 0.
+  painel_ = -1;
+  if (const auto p = LeValor(g_.iSVC); p && *p < 3) {
+    if (*p == 0 || *p == 1 || *p == 2) painel_ = static_cast<int>(*p);
+    if (painel_ >= 0) g_.MaximoPainel[painel_] = g_.MinimoPainel[painel_] = 0;
+  }
+  // 2. The four formulas.
+  for (int n = 0; n < 4; ++n) {
+    const std::string secao = ":" + std::string(estudo) + ":Linha" + std::to_string(n + 1);
+    const std::string def = g_.LeConfig ? g_.LeConfig(secao, g_.iSVC) : std::string();
+    F_[n] = def.empty() ? std::string() : LeDefLinha(def, 3);
+  }
+  // 3. The built-in calls, in order of first appearance.
+  for (const std::string& f : F_)
+    if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
+  // 4. Start bar and resets.
+  if (barraInicio <= 1) {
+    g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
+    for (auto& s : g_.ValoresL) s.assign(kPosicoesEstudo, std::string());
+    g_.ValoresFlecha.assign(kPosicoesEstudo, std::nullopt);
+    for (auto& s : g_.ValoresGLOB) s.assign(kPosicoesEstudo, 0.0);
+  } else {
+    g_.BarraInicialEstudo = barraInicio;
+  }
+  if (compilado_) modelos_.Prepara(F_, t_);
+  // 5. The calls over no line now; a call over a line in that line or an
+  // earlier one ends the run.
+  if (!RegraDasLinhas()) return;
+  // 6. The function frame the script host adds itself.
+  for (std::string& f : F_) {
+    f = Substitui(f, "Function Func()\r\n", "");
+    f = Substitui(f, "\r\nEnd Function", "");
+  }
+  // 7. The day tables, when a line names a daily series.
+  bool diarios = false;
+  for (const std::string& f : F_) diarios = diarios || Contem(f, "_D");
+  if (diarios && g_.dias && g_.serie && g_.ultDataPivot) g_.dias->Carrega(*g_.serie, *g_.ultDataPivot);
+  // 8, 9. Line 1, then for each later line its calls and the line itself.
+  AvaliaLinha(0);
+  for (int linha = 1; linha < 4; ++linha) {
+    EstagioChamadas(linha);
+    AvaliaLinha(linha);
+  }
+  modelos_.Conclui();
+}
+
+bool Execucao::RegraDasLinhas() {
+  auto ocorre = [&](const std::string& chamada, int ate) {
+    for (int j = 0; j <= ate; ++j)
+      if (Contem(F_[j], chamada)) return true;
+    return false;
+  };
+  for (int i = 0; i < kMaxChamadas; ++i) {
+    const std::string& chamada = t_.ListaFuncoes[i];
+    std::string e, periodo;
+    if (chamada.empty() || !CortaChamada(chamada, e, periodo)) continue;
+    if (Contem(e, "L4_")) return false;
+    if (Contem(e, "L3_")) {
+      if (ocorre(chamada, 2)) return false;
+      continue;
+    }
+    if (Contem(e, "L2_")) {
+      if (ocorre(chamada, 1)) return false;
+      continue;
+    }
+    if (Contem(e, "L1_")) {
+      if (ocorre(chamada, 0)) return false;
+      continue;
+    }
+    Calcula(i);
+  }
+  return true;
+}
+
+void Execucao::Calcula(int slot, const std::function<void()>& antes) {
+  modelos_.AntesDoTexto();  // the period may run the script
+  CalculaChamada(g_, t_, slot,
+                 [&](const std::string& e, bool datas) {
+                   if (antes) antes();
+                   return Avaliador(e, datas);
+                 });
+}
+
+std::unique_ptr<ValorExpressao> Execucao::Avaliador(const std::string& expressao, bool datas) {
+  if (compilado_) {
+    if (auto v = modelos_.AvaliadorCompilado(expressao, datas)) return v;
+  }
+  modelos_.AntesDoTexto();
+  return std::make_unique<ValorExpressaoTexto>(g_, expressao, datas);
+}
+
+void Execucao::EstagioChamadas(int linha) {
+  const std::string anterior = PrefixoLinha(linha - 1);
+  for (int i = 0; i < kMaxChamadas; ++i) {
+    std::string e, periodo;
+    if (t_.ListaFuncoes[i].empty() || !CortaChamada(t_.ListaFuncoes[i], e, periodo)) continue;
+    if (!Contem(e, anterior)) continue;
+    bool posterior = false;
+    for (int j = linha; j < 4; ++j) posterior = posterior || Contem(e, PrefixoLinha(j));
+    if (posterior) continue;
+    const bool direta = e == anterior + "A" || e == anterior + "B";
+    if (direta) {
+      Calcula(i);
+    } else {
+      // The preparation pass runs once the period is known, just before the
+      // function: it leaves the expression's values in this line's series.
+      Calcula(i, [&, e] { Preparacao(linha, e); });
+    }
+  }
+}
+
+std::string Execucao::TextoNaBarra(int linha, const std::string& formula, int b) const {
+  std::string s = SubstituiChamadas(t_, formula, b);
+  s = SubstituiSeries(g_, std::move(s), b);
+  // The current values: earlier lines' texts, this line and later ones 0.
+  // One operation, skipped whole when an earlier line's element cannot be
+  // read (line 1 reads none).
+  bool legivel = true;
+  for (int j = 0; j < linha; ++j)
+    legivel = legivel && b >= 0 && b < static_cast<int>(g_.ValoresL[j].size());
+  if (!legivel) return s;
+  for (int j = 0; j < 4; ++j) {
+    if (s.find(kNomesLA[j]) == std::string::npos) continue;
+    s = Substitui(s, kNomesLA[j], j < linha ? std::string_view(g_.ValoresL[j][b]) : "0");
+  }
+  return s;
+}
+
+std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo,
+                                   int b, bool globais) {
+  numero_ = std::numeric_limits<double>::quiet_NaN();
+  if (modelo) {
+    if (auto v = modelos_.Avalia(*modelo, linha, b, globais, numero_)) return std::move(*v);
+  }
+  // The substitution itself may run the script (an add-on interval).
+  modelos_.AntesDoTexto();
+  std::string s = TextoNaBarra(linha, formula, b);
+  if (LeValor(s)) return s;
+  if (globais) AvaliaGlobais(g_, s, b);
+  ++rel_.avaliacoesTexto;
+  const double d = g_.motor ? ExecutaFormula(*g_.motor, s, 0) : 0;
+  numero_ = Arredonda15(d);
+  return TextoValor(d);
+}
+
+void Execucao::Preparacao(int linha, const std::string& expressao) {
+  const int fim = g_.Cf;
+  const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(expressao) : nullptr;
+  auto& serie = g_.ValoresL[linha];
+  for (int b = Primeira(); b <= fim; ++b) {
+    std::string v = ValorNaBarra(linha, expressao, modelo, b, false);
+    if (b >= 0 && b < static_cast<int>(serie.size())) {
+      serie[b] = std::move(v);
+      if (compilado_) modelos_.Gravou(linha, b, numero_);
+    }
+  }
+}
+
+void Execucao::AvaliaLinha(int linha) {
+  const std::string& f = F_[linha];
+  if (f.empty()) return;
+  const int fim = g_.Cf;
+  const int s = g_.BarraInicialEstudo;
+  const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(f) : nullptr;
+  for (int b = Primeira(); b <= fim; ++b) {
+    std::string valor = ValorNaBarra(linha, f, modelo, b, true);
+    if (painel_ >= 0 && b >= s) {
+      const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
+      double& maximo = g_.MaximoPainel[painel_];
+      double& minimo = g_.MinimoPainel[painel_];
+      if (linha == 0 && b == s) maximo = minimo = v;
+      if (v > maximo) maximo = v;
+      if (v < minimo) minimo = v;
+    }
+    auto& serie = g_.ValoresL[linha];
+    if (b >= 0 && b < static_cast<int>(serie.size())) {
+      serie[b] = std::move(valor);
+      if (compilado_) modelos_.Gravou(linha, b, numero_);
+    }
+  }
+}
+
+}  // namespace
+
+void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInicio,
+                    CaminhoAvaliacao caminho, RelatorioCompila* relatorio) {
+  RelatorioCompila local;
+  RelatorioCompila& rel = relatorio ? *relatorio : local;
+  try {
+    Execucao(g, caminho, rel).Roda(Estudo, BarraInicio);
+  } catch (...) {
+    // Failures stay inside the run: what was computed stays, nothing is
+    // reported.
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,222 @@
+#include "customstudy/funcoes_serie.h"
+
+#include <cmath>
+
+#include "common/conversoes.h"
+#include "customstudy/substitui_series.h"
+#include "customstudy/textos_formula.h"
+#include "platform/textos.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kNomesA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
+constexpr std::string_view kNomesB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
+constexpr std::string_view kNomesLA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
+constexpr std::string_view kNomesLB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
+constexpr std::string_view kNomesVar[] = {"Var1", "Var2", "Var3", "Var4"};
+
+void TrocaTodos(std::string& texto, std::string_view nome, std::string_view valor) {
+  if (texto.find(nome) != std::string::npos) texto = Substitui(texto, nome, valor);
+}
+
+std::string DataDaBarra(const GraficoEstudoPers& g, int k) {
+  if (!g.serie || k < 1 || k > g.serie->n()) return {};
+  return g.serie->Data(k);
+}
+
+// Stores the text of a result for bar i, and the number it reads as; bars
+// outside 1 to 10000 get none.
+void Guarda(SerieTextos& s, int i, double v) {
+  if (i < 1 || i >= static_cast<int>(s.size())) return;
+  const double r = Arredonda6(v);
+  s.texto[i] = TextoValor(r);
+  s.numero[i] = Arredonda15(r);
+}
+
+void Zero(SerieTextos& s, int i) {
+  if (i < 1 || i >= static_cast<int>(s.size())) return;
+  s.texto[i].assign(1, '0');
+  s.numero[i] = 0;
+}
+
+SerieTextos SerieVazia() { return SerieTextos(kPosicoesEstudo); }
+
+}  // namespace
+
+ValorExpressaoTexto::ValorExpressaoTexto(GraficoEstudoPers& g, std::string expressao, bool datas)
+    : g_(g), expressao_(std::move(expressao)), datas_(datas) {}
+
+std::string ValorExpressaoTexto::TextoNaBarra(int k) const {
+  std::string t = expressao_;
+  for (int c = 0; c < 7; ++c) {
+    if (t.find(kNomesA[c]) == std::string::npos) continue;
+    if (const auto v = TextoCampoBarra(g_, c, k)) TrocaTodos(t, kNomesA[c], *v);
+  }
+  for (int c = 0; c < 7; ++c) {
+    if (t.find(kNomesB[c]) == std::string::npos) continue;
+    if (const auto v = TextoCampoBarra(g_, c, k - 1)) TrocaTodos(t, kNomesB[c], *v);
+  }
+  for (int b = 0; b < 2; ++b) {
+    const auto& nomes = b == 0 ? kNomesLA : kNomesLB;
+    for (int l = 0; l < 4; ++l) {
+      const auto& serie = g_.ValoresL[l];
+      const int pos = k - b;
+      if (t.find(nomes[l]) == std::string::npos || pos < 0 || pos >= static_cast<int>(serie.size()))
+        continue;
+      TrocaTodos(t, nomes[l], serie[pos]);
+    }
+  }
+  for (int v = 0; v < 4; ++v) TrocaTodos(t, kNomesVar[v], TextoValor(g_.fVar[v]));
+  if (!datas_) return t;
+  if (t.find("Dt_") != std::string::npos) {
+    const auto a = DataParaAMD(DataDaBarra(g_, k)), b = DataParaAMD(DataDaBarra(g_, k - 1));
+    if (a) TrocaTodos(t, "Dt_A", *a);
+    if (b) TrocaTodos(t, "Dt_B", *b);
+  }
+  if (t.find("DS_") != std::string::npos) {
+    // Both weekdays or neither: an empty date has none.
+    const auto a = DataParaAMD(DataDaBarra(g_, k)), b = DataParaAMD(DataDaBarra(g_, k - 1));
+    const auto da = a ? DiaSemanaAMD(*a) : std::nullopt;
+    const auto db = b ? DiaSemanaAMD(*b) : std::nullopt;
+    if (da && db) {
+      TrocaTodos(t, "DS_A", std::to_string(*da));
+      TrocaTodos(t, "DS_B", std::to_string(*db));
+    }
+  }
+  if (t.find("Hr_") != std::string::npos) {
+    const std::string a = DataHoraParaAMDHM(DataDaBarra(g_, k));
+    const std::string b = DataHoraParaAMDHM(DataDaBarra(g_, k - 1));
+    TrocaTodos(t, "Hr_A", a.substr(a.size() - 4));
+    TrocaTodos(t, "Hr_B", b.substr(b.size() - 4));
+  }
+  return t;
+}
+
+double ValorExpressaoTexto::Outro(int k) {
+  if (k >= 1) {
+    ultimoTexto_ = TextoNaBarra(k);
+  } else if (!avaliou_) {
+    ultimoTexto_.clear();
+  }
+  avaliou_ = true;
+  return AvaliaTextoExpressao(g_, ultimoTexto_);
+}
+
+double AvaliaTextoExpressao(GraficoEstudoPers& g, std::string& texto) {
+  if (const auto v = LeValor(texto)) return *v;
+  std::string codigo = texto;
+  if (codigo.find("Func") != std::string::npos)
+    codigo = "Function Func()\r\n" + codigo + "\r\nEnd Function";
+  const double d = g.motor ? ExecutaFormula(*g.motor, codigo, 0) : 0;
+  texto = TextoValor(d);
+  return LeValor(texto).value_or(0);
+}
+
+double MaiorVariavel(const GraficoEstudoPers& g) {
+  double w = 0;
+  for (const double v : g.fVar)
+    if (v > w) w = v;
+  if (g.Co - w < 1) w = 0;
+  return w;
+}
+
+int InicioFaixa(const GraficoEstudoPers& g, int periodo) {
+  return static_cast<int>(ArredondaMeioPar(g.BarraInicialEstudo - MaiorVariavel(g) - periodo));
+}
+
+void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados,
+             SerieTextos& DesvPad) {
+  Dados = SerieVazia();
+  DesvPad = SerieVazia();
+  const int fim = g.Cf;
+  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
+    if (i < periodo) {
+      Zero(Dados, i);
+      Zero(DesvPad, i);
+      continue;
+    }
+    double soma = 0, quadrados = 0;
+    for (int j = 0; j < periodo; ++j) {
+      const double x = v.Valor(i - j);
+      soma += x;
+      quadrados += x * x;
+    }
+    Guarda(DesvPad, i, DesvioPadrao(periodo, soma, quadrados));
+    // A period of 0 has no mean: the sum stays.
+    Guarda(Dados, i, periodo != 0 ? soma / periodo : soma);
+  }
+}
+
+void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
+  Dados = SerieVazia();
+  const double w = MaiorVariavel(g);
+  const int a = static_cast<int>(ArredondaMeioPar(1 - w - 6.0 * periodo));
+  const int b = static_cast<int>(ArredondaMeioPar(1 - w));
+  double e = 0;
+  for (int j = a; j <= b; ++j) e += v.Valor(j);
+  if (periodo != 0) e /= periodo;
+  const int fim = g.Cf;
+  const double salto = 1 - w - periodo;
+  for (int j = a; j <= fim; ++j) {
+    if (static_cast<double>(j) != salto) {
+      const double x = v.Valor(j);
+      if (periodo != -1) e = e + (x - e) * 2 / (periodo + 1);
+    }
+    Guarda(Dados, j, e);
+  }
+}
+
+void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
+                SerieTextos& Dados) {
+  Dados = SerieVazia();
+  const int fim = g.Cf;
+  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
+    if (i < periodo) {
+      Zero(Dados, i);
+      continue;
+    }
+    double extremo = 0;
+    for (int j = 0; j < periodo; ++j) {
+      const double x = v.Valor(i - j);
+      if (j == 0 || (MMax ? x > extremo : x < extremo)) extremo = x;
+    }
+    Guarda(Dados, i, extremo);
+  }
+}
+
+void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
+                SerieTextos& Dados) {
+  Dados = SerieVazia();
+  const int fim = g.Cf;
+  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
+    if (i < periodo) {
+      Zero(Dados, i);
+      continue;
+    }
+    double extremo = v.Valor(i);
+    int posicao = 0;
+    for (int j = 1; j <= periodo; ++j) {
+      const double x = v.Valor(i - j);
+      if (MMax ? x > extremo : x < extremo) {
+        extremo = x;
+        posicao = j;
+      }
+    }
+    Guarda(Dados, i, posicao);
+  }
+}
+
+void CalcPAS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
+  Dados = SerieVazia();
+  const int fim = g.Cf;
+  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
+    if (i < periodo) {
+      Zero(Dados, i);
+      continue;
+    }
+    Guarda(Dados, i, v.Valor(i - periodo));
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+// What the custom-study formula engine reads and writes of one chart window.
+// The window (through the custom-study runner) owns one of these, fills the
+// inputs before a run and reads the results after it; the engine keeps
+// nothing between runs but what is written here.
+//
+// Per-bar series have positions 0 to 10000 (bar i is position i); a series
+// that holds no positions (never created, or cleared by the bar painter)
+// cannot be read or written, and the engine then skips what needed it.
+#include "chart/executa_formula.h"
+#include "chart/paint/pivos.h"
+#include "chart/serie_barras.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Positions of every per-bar series of a custom study: bars 0 to 10000.
+inline constexpr int kPosicoesEstudo = 10001;
+
+struct GraficoEstudoPers {
+  // ---- read ----
+  const SerieBarras* serie = nullptr;  // bars 1 to n
+  // Day aggregates of the window (DiaDaBarra, AbDia...), rebuilt through
+  // CarregaPivot when a line names a daily series; ultDataPivot is the
+  // window's marker of the last full rebuild.
+  AgregadosDia* dias = nullptr;
+  std::string* ultDataPivot = nullptr;
+  int Co = 0, Cf = 0;                   // first and last visible bar
+  std::array<double, 4> fVar{};         // study variables Var1 to Var4
+  std::string iSVC = "0";               // pane: "0".."2" auxiliary, "3" price pane
+  std::string simbolo;                  // txtTicker.Tag
+  std::string titulo;                   // lblTit caption (carries "(BMF)" for futures)
+  std::string periodo;                  // cboPeriodo text ("Intraday" on intraday charts)
+  std::string intervalo;                // cboIntra text (minutes)
+  std::string pastaIntegra;             // <program folder>/Integra
+  MotorFormulas* motor = nullptr;       // the window's script module
+  // Settings of application "Quorvex" (section, key); the line definitions.
+  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig;
+  // The add-on look-up (interval, selector, yyyymmddhhmm).
+  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane;
+
+  // ---- written ----
+  std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty
+  std::array<std::vector<double>, 6> ValoresGLOB;
+  std::vector<std::optional<double>> ValoresFlecha;  // nullopt = empty element
+  int BarraInicialEstudo = 0;
+  std::array<double, 3> MaximoPainel{}, MinimoPainel{};
+};
+
+}  // namespace qv

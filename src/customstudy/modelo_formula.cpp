@@ -1,0 +1,602 @@
+#include "customstudy/modelo_formula.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+
+#include "common/conversoes.h"
+#include "customstudy/substitui_series.h"
+#include "customstudy/textos_formula.h"
+#include "platform/script/contexto_script.h"
+#include "platform/textos.h"
+
+namespace qv {
+namespace {
+
+// What a slot of a template stands for.
+enum class TipoNome : uint8_t {
+  Var,      // indice: variable 0..3
+  Campo,    // indice: bar field 0..6 (Fech, Abert, Max, Min, Vol, Neg, Reais); desloc 0 A, 1 B
+  Dia,      // indice: day field 0..3 (Fech, Abert, Max, Min); desloc 0 the day, 1 the day before
+  LinhaB,   // indice: line 0..3 at the bar before
+  LinhaA,   // indice: line 0..3 at the bar
+  Data,     // desloc: bar or bar before (yyyymmdd)
+  Semana,   // weekday
+  Hora,     // hhmm
+  GlobA,    // indice: 0..5; desloc 0 A, 1 B
+  Chamada,  // indice: slot of the call table
+};
+
+struct NomeModelo {
+  TipoNome tipo;
+  int indice = 0;
+  int desloc = 0;
+};
+
+constexpr std::string_view kCamposA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
+constexpr std::string_view kCamposB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
+constexpr std::string_view kDiasA[] = {"Fe_DA", "Ab_DA", "Ma_DA", "Mi_DA"};
+constexpr std::string_view kDiasB[] = {"Fe_DB", "Ab_DB", "Ma_DB", "Mi_DB"};
+constexpr std::string_view kLinhasA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
+constexpr std::string_view kLinhasB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
+constexpr std::string_view kVars[] = {"Var1", "Var2", "Var3", "Var4"};
+constexpr std::string_view kPrefixoSlot = "zqv_s";
+
+// The numeric functions a template may call: a global of the same name in
+// the module would take their place, so the template then goes the text way.
+constexpr std::string_view kEmbutidasNumericas[] = {"Abs", "Sqr", "Int", "Fix", "Sgn", "Exp",
+                                                    "Log", "Sin", "Cos", "Tan", "Atn"};
+
+// Characters around a slot across which a value text cannot join another
+// token: what stands beside a name in a template must be one of these.
+bool SeparadorEsquerdo(char c) {
+  return std::strchr(" \t\r\n(+-*/\\^=<>;", c) != nullptr;
+}
+bool SeparadorDireito(char c) {
+  return std::strchr(" \t\r\n)+-*/\\^=<>;", c) != nullptr;
+}
+
+bool ENomeDeScript(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A value text as the script reads the number it holds: digits with an
+// optional decimal comma and exponent, a leading minus. No value for any
+// other text (an empty one, a thousands dot, blanks...).
+std::optional<double> ValorLiteral(std::string_view t) {
+  size_t i = 0;
+  const bool negativo = !t.empty() && t[0] == '-';
+  if (negativo) i = 1;
+  const size_t inicio = i;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+  if (i == inicio) return std::nullopt;
+  std::string normal(t.substr(inicio, i - inicio));
+  if (i < t.size() && t[i] == ',') {
+    normal.push_back('.');
+    const size_t d = ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i == d) return std::nullopt;
+    normal.append(t.substr(d, i - d));
+  }
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    normal.push_back('e');
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal.push_back(t[i++]);
+    const size_t d = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i == d) return std::nullopt;
+    normal.append(t.substr(d, i - d));
+  }
+  if (i != t.size()) return std::nullopt;
+  double v = 0;
+  const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+  // The script negates the number it read; a negative zero is no number it
+  // can make.
+  return negativo && v != 0 ? -v : v;
+}
+
+std::string Marca(int slot) { return "\x01" + std::to_string(slot) + "\x02"; }
+
+// The code the script host builds around a line text, without the function
+// frame: the same form decision (expression or body), the error line, and
+// the separators turned into the language's outside quotes.
+std::optional<std::string> CorpoDoModelo(const std::string& texto) {
+  const std::string maiuscula = MaiusculasAscii(texto);
+  std::string corpo;
+  if (maiuscula.find("FUNC =") == std::string::npos) {
+    corpo = "Func = " + texto;
+  } else if (texto.find("Func =") != std::string::npos &&
+             maiuscula.find("END FUNCTION") == std::string::npos) {
+    corpo = texto;
+  } else {
+    return std::nullopt;  // a whole script: module code, not a body
+  }
+  if (maiuscula.find("ON ERROR") == std::string::npos) corpo = "ON ERROR RESUME NEXT\r\n" + corpo;
+  bool emTexto = false;
+  for (char& c : corpo) {
+    if (c == '"') emTexto = !emTexto;
+    else if (emTexto) continue;
+    else if (c == ',') c = '.';
+    else if (c == ';') c = ',';
+  }
+  return corpo;
+}
+
+bool ContemPalavra(const std::string& maiuscula, std::string_view palavra) {
+  for (size_t p = maiuscula.find(palavra); p != std::string::npos; p = maiuscula.find(palavra, p + 1)) {
+    const bool antes = p == 0 || !ENomeDeScript(maiuscula[p - 1]);
+    const size_t fim = p + palavra.size();
+    const bool depois = fim >= maiuscula.size() || !ENomeDeScript(maiuscula[fim]);
+    if (antes && depois) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct ModeloLinha {
+  bool linha = true;              // a line text (else a built-in's inner expression)
+  std::vector<NomeModelo> nomes;  // one per slot
+  std::vector<uint8_t> potencia;  // per slot: stands next to "^"
+  std::string marcado;            // the text with every name as a marker
+  bool formaNumero = false;       // the substituted text may read as a number
+  std::shared_ptr<const FormulaScript> formula;  // numeric template; null: none
+};
+
+namespace {
+
+// Builds the template of a text. The names are replaced by markers in
+// exactly the order of the text way's substitution, so each marker stands
+// where a value text would stand and nothing else changes.
+std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bool datas,
+                                            const TabelaChamadas& t) {
+  if (f.find('\x01') != std::string::npos || f.find('\x02') != std::string::npos) return nullptr;
+  const std::string maiuscula = MaiusculasAscii(f);
+  if (maiuscula.find("ZQV_S") != std::string::npos) return nullptr;
+  if (linha) {
+    // Add-on values and the script values' assignments are worked out from
+    // the text itself at every bar.
+    for (std::string_view s : {"Solvane[", "Integra_", "PastaIntegra =", "Flecha =", "Func = \r\n"})
+      if (Contem(f, s)) return nullptr;
+    for (int k = 1; k <= 6; ++k)
+      if (Contem(f, "GLOB" + std::to_string(k) + " =")) return nullptr;
+  } else if (Contem(f, "Func")) {
+    return nullptr;  // wrapped into a function of its own on the text way
+  }
+  auto m = std::make_unique<ModeloLinha>();
+  m->linha = linha;
+  std::string& s = m->marcado;
+  s = f;
+  auto troca = [&](std::string_view nome, NomeModelo n) {
+    if (s.find(nome) == std::string::npos) return;
+    m->nomes.push_back(n);
+    s = Substitui(s, nome, Marca(static_cast<int>(m->nomes.size()) - 1));
+  };
+  if (linha) {
+    for (int i = 0; i < kMaxChamadas; ++i)
+      if (!t.ListaFuncoes[i].empty() && t.ValoresFuncao[i])
+        troca(t.ListaFuncoes[i], {TipoNome::Chamada, i, 0});
+    // A listed call whose series is not computed stays in the text, and the
+    // script cannot read it.
+    for (int k = 0; k < 4; ++k) troca(kVars[k], {TipoNome::Var, k, 0});
+    for (int c = 0; c < 7; ++c) troca(kCamposA[c], {TipoNome::Campo, c, 0});
+    for (int c = 0; c < 7; ++c) troca(kCamposB[c], {TipoNome::Campo, c, 1});
+    for (int c = 0; c < 4; ++c) troca(kDiasA[c], {TipoNome::Dia, c, 0});
+    for (int c = 0; c < 4; ++c) troca(kDiasB[c], {TipoNome::Dia, c, 1});
+    for (int l = 0; l < 4; ++l) troca(kLinhasB[l], {TipoNome::LinhaB, l, 1});
+    troca("Dt_A", {TipoNome::Data, 0, 0});
+    troca("Dt_B", {TipoNome::Data, 0, 1});
+    troca("DS_A", {TipoNome::Semana, 0, 0});
+    troca("DS_B", {TipoNome::Semana, 0, 1});
+    troca("Hr_A", {TipoNome::Hora, 0, 0});
+    troca("Hr_B", {TipoNome::Hora, 0, 1});
+    if (Contem(s, "GLOB")) {
+      for (int k = 0; k < 6; ++k) troca("GLOB" + std::to_string(k + 1) + "_B", {TipoNome::GlobA, k, 1});
+      for (int k = 0; k < 6; ++k) troca("GLOB" + std::to_string(k + 1) + "_A", {TipoNome::GlobA, k, 0});
+    }
+    for (int l = 0; l < 4; ++l) troca(kLinhasA[l], {TipoNome::LinhaA, l, 0});
+  } else {
+    for (int c = 0; c < 7; ++c) troca(kCamposA[c], {TipoNome::Campo, c, 0});
+    for (int c = 0; c < 7; ++c) troca(kCamposB[c], {TipoNome::Campo, c, 1});
+    for (int l = 0; l < 4; ++l) troca(kLinhasA[l], {TipoNome::LinhaA, l, 0});
+    for (int l = 0; l < 4; ++l) troca(kLinhasB[l], {TipoNome::LinhaB, l, 1});
+    for (int k = 0; k < 4; ++k) troca(kVars[k], {TipoNome::Var, k, 0});
+    if (datas) {
+      if (Contem(s, "Dt_")) {
+        troca("Dt_A", {TipoNome::Data, 0, 0});
+        troca("Dt_B", {TipoNome::Data, 0, 1});
+      }
+      if (Contem(s, "DS_")) {
+        troca("DS_A", {TipoNome::Semana, 0, 0});
+        troca("DS_B", {TipoNome::Semana, 0, 1});
+      }
+      if (Contem(s, "Hr_")) {
+        troca("Hr_A", {TipoNome::Hora, 0, 0});
+        troca("Hr_B", {TipoNome::Hora, 0, 1});
+      }
+    }
+  }
+  m->potencia.assign(m->nomes.size(), 0);
+
+  // Every marker must stand between separators, outside texts and
+  // comments; any other place could join its value to what is around it.
+  if (ContemPalavra(maiuscula, "REM")) return nullptr;
+  bool emTexto = false, numero = true;
+  std::string modelo;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\x01') {
+      const size_t fim = s.find('\x02', i);
+      const int slot = std::stoi(s.substr(i + 1, fim - i - 1));
+      if (emTexto) return nullptr;
+      if (i > 0 && !SeparadorEsquerdo(s[i - 1])) return nullptr;
+      if (fim + 1 < s.size() && !SeparadorDireito(s[fim + 1])) return nullptr;
+      size_t a = i;
+      while (a > 0 && (s[a - 1] == ' ' || s[a - 1] == '\t')) --a;
+      size_t d = fim + 1;
+      while (d < s.size() && (s[d] == ' ' || s[d] == '\t')) ++d;
+      if ((a > 0 && s[a - 1] == '^') || (d < s.size() && s[d] == '^')) m->potencia[slot] = 1;
+      modelo += std::string(kPrefixoSlot) + std::to_string(slot) + "_";
+      i = fim;
+      continue;
+    }
+    if (c == '"') emTexto = !emTexto;
+    if (c == '\'' && !emTexto) {
+      const size_t fimLinha = s.find_first_of("\r\n", i);
+      const std::string_view comentario = std::string_view(s).substr(i, fimLinha - i);
+      if (comentario.find('\x01') != std::string_view::npos) return nullptr;
+      modelo.append(comentario);
+      numero = false;
+      if (fimLinha == std::string::npos) break;
+      i = fimLinha - 1;
+      continue;
+    }
+    if (!std::strchr(" \t+-.,Ee0123456789", c)) numero = false;
+    modelo.push_back(c);
+  }
+  // With every marker between separators, the substituted text can read
+  // as a number only when it is one value, perhaps signed, or a text with
+  // no value at all.
+  if (!m->nomes.empty()) {
+    const std::string_view aparado = AparaBrancos(std::string_view(s));
+    std::string_view resto = aparado;
+    if (!resto.empty() && (resto[0] == '+' || resto[0] == '-')) resto.remove_prefix(1);
+    numero = !resto.empty() && resto[0] == '\x01' && resto.find('\x02') == resto.size() - 1;
+  }
+  m->formaNumero = numero;
+  if (!numero) {
+    const auto corpo = CorpoDoModelo(modelo);
+    if (corpo) {
+      std::vector<std::string> slots;
+      for (size_t k = 0; k < m->nomes.size(); ++k)
+        slots.push_back(std::string(kPrefixoSlot) + std::to_string(k) + "_");
+      auto formula = FormulaScript::Compila(*corpo, std::move(slots));
+      if (formula && formula->Numerica()) m->formula = std::move(formula);
+    }
+    if (!m->formula) return nullptr;
+  }
+  return m;
+}
+
+}  // namespace
+
+struct ModelosExecucao::Dados {
+  GraficoEstudoPers& g;
+  RelatorioCompila& rel;
+  const TabelaChamadas* tabela = nullptr;
+  std::unordered_map<std::string, std::unique_ptr<ModeloLinha>> modelosLinha, internos;
+
+  // Bar fields as the script reads them, per bar.
+  std::array<std::vector<double>, 7> campos;
+  std::array<bool, 7> camposProntos{};
+
+  // The evaluation the text way would have run last, not yet run in the
+  // module: its text, or the template and values it is rebuilt from.
+  struct Pendente {
+    bool ativo = false;
+    const ModeloLinha* modelo = nullptr;
+    std::vector<double> valores;
+    std::string texto;
+  } pendente;
+  bool sombraVerificada = false, sombra = false;
+
+  std::vector<double> valores;  // scratch: one per slot
+
+  ContextoScript* Contexto() { return g.motor ? &g.motor->Contexto() : nullptr; }
+
+  bool EmbutidasLivres() {
+    if (!sombraVerificada) {
+      sombraVerificada = true;
+      sombra = false;
+      if (ContextoScript* c = Contexto())
+        for (std::string_view n : kEmbutidasNumericas) sombra = sombra || c->ExisteNome(n);
+    }
+    return !sombra;
+  }
+
+  double Campo(int campo, int k) {
+    if (!camposProntos[campo]) {
+      camposProntos[campo] = true;
+      const SerieBarras& s = *g.serie;
+      auto& v = campos[campo];
+      v.assign(static_cast<size_t>(s.n()) + 1, 0);
+      for (int i = 1; i <= s.n(); ++i) {
+        double x = 0;
+        switch (campo) {
+          case 0: x = s.Fech(i); break;
+          case 1: x = s.Abert(i); break;
+          case 2: x = s.Max(i); break;
+          case 3: x = s.Min(i); break;
+          case 4: x = s.Vol(i); break;
+          case 5: x = s.Neg(i); break;
+          default: x = s.Reais(i); break;
+        }
+        v[i] = Arredonda15(x);
+      }
+    }
+    return campos[campo][static_cast<size_t>(k)];
+  }
+
+  std::optional<double> Chamada(int slot, int b) {
+    const auto& serie = tabela->ValoresFuncao[slot];
+    if (!serie || b < 1 || b >= static_cast<int>(serie->size())) return std::nullopt;
+    // The functions write their own number texts: the number beside each
+    // is what the script reads.
+    const double v = serie->numero[static_cast<size_t>(b)];
+    if (std::isnan(v)) return std::nullopt;
+    return v;
+  }
+
+  std::optional<double> TextoLido(int linha, int k, bool vazioZero) {
+    const std::vector<std::string>& serie = g.ValoresL[linha];
+    if (k < 0 || k >= static_cast<int>(serie.size())) return vazioZero ? std::optional<double>(0) : std::nullopt;
+    const auto& numeros = linhas[linha];
+    if (k < static_cast<int>(numeros.size()) && !std::isnan(numeros[k])) return numeros[k];
+    const std::string& t = serie[k];
+    if (t.empty()) return vazioZero ? std::optional<double>(0) : std::nullopt;
+    return ValorLiteral(t);
+  }
+
+  // What the lines' texts read as, where this run wrote them (NaN: unknown).
+  std::array<std::vector<double>, 4> linhas;
+
+  // The value a name has at bar b as the script would read its text; no
+  // value when the text way would leave the name in the text, write an
+  // empty text, or write a text whose reading is not a plain number.
+  std::optional<double> Valor(const ModeloLinha& m, const NomeModelo& n, int linha, int b) {
+    const SerieBarras* s = g.serie;
+    switch (n.tipo) {
+      case TipoNome::Var: return Arredonda15(g.fVar[n.indice]);
+      case TipoNome::Campo: {
+        const int k = b - n.desloc;
+        if (!s || k < 1 || k > s->n()) return std::nullopt;  // no bar: empty or no position
+        if ((n.indice == 4 && s->VolMarcado(k)) || (n.indice == 5 && s->NegMarcado(k)))
+          return std::nullopt;
+        return Campo(n.indice, k);
+      }
+      case TipoNome::Dia: {
+        if (!g.dias || b < 0 || b >= kPosicoesEstudo) return std::nullopt;
+        const int32_t chave = n.desloc ? g.dias->ChaveDiaAnterior(b) : g.dias->ChaveDia(b);
+        if (chave < kChaveDiaMinima || chave > kChaveDiaMaxima) return std::nullopt;
+        switch (n.indice) {
+          case 0: return Arredonda15(g.dias->FechDia(chave));
+          case 1: return Arredonda15(g.dias->AbertDia(chave));
+          case 2: return Arredonda15(g.dias->MaxDia(chave));
+          default: return Arredonda15(g.dias->MinDia(chave));
+        }
+      }
+      case TipoNome::LinhaB:
+        // A line: an element that is empty or cannot be read is "0"; inside a
+        // built-in, the element's text as it is.
+        return TextoLido(n.indice, b - 1, m.linha);
+      case TipoNome::LinhaA:
+        if (m.linha) {
+          // One replacement of the four names, skipped whole when an
+          // earlier line's element cannot be read; line 1 reads none.
+          for (int j = 0; j < linha; ++j)
+            if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return std::nullopt;
+          if (n.indice >= linha) return 0.0;
+        }
+        return TextoLido(n.indice, b, false);
+      case TipoNome::Data:
+      case TipoNome::Semana:
+      case TipoNome::Hora: {
+        const int k = b - n.desloc;
+        if (!s || k < 1 || k > s->n()) return std::nullopt;
+        // The same conversions as the text way, from the bar's date text.
+        if (n.tipo == TipoNome::Hora) {
+          const std::string amdhm = DataHoraParaAMDHM(s->Data(k));
+          return ValorLiteral(amdhm.substr(amdhm.size() - 4));
+        }
+        const auto amd = DataParaAMD(s->Data(k));
+        if (!amd) return std::nullopt;
+        if (n.tipo == TipoNome::Data) return ValorLiteral(*amd);
+        // Inside a built-in the two weekdays go together: both need a bar.
+        if (!m.linha && (b < 2 || b > s->n())) return std::nullopt;
+        const auto dia = DiaSemanaAMD(*amd);
+        if (!dia) return std::nullopt;
+        return static_cast<double>(*dia);
+      }
+      case TipoNome::GlobA: {
+        if (b < 1 || b >= kPosicoesEstudo) return std::nullopt;
+        for (const auto& serie : g.ValoresGLOB)
+          if (b >= static_cast<int>(serie.size())) return std::nullopt;
+        return Arredonda15(g.ValoresGLOB[n.indice][b - n.desloc]);
+      }
+      case TipoNome::Chamada: return Chamada(n.indice, b);
+    }
+    return std::nullopt;
+  }
+
+  // Fills `valores` for bar b; false when the bar must go the text way.
+  bool Vincula(const ModeloLinha& m, int linha, int b) {
+    valores.resize(m.nomes.size());
+    for (size_t k = 0; k < m.nomes.size(); ++k) {
+      const auto v = Valor(m, m.nomes[k], linha, b);
+      if (!v || (m.potencia[k] && *v < 0)) return false;
+      valores[k] = *v;
+    }
+    return true;
+  }
+
+  // The template's value with `valores` bound: what the script host gives
+  // for the substituted text (0 for a failure).
+  double Executa(const ModeloLinha& m) {
+    ++rel.avaliacoesModelo;
+    if (g.motor->PulaScript) return 0;
+    double d = 0;
+    if (!Contexto()->AvaliaFormulaNumero(*m.formula, valores, d) || !std::isfinite(d)) d = 0;
+    pendente.ativo = true;
+    pendente.modelo = &m;
+    pendente.valores.swap(valores);  // the next binding rewrites `valores` whole
+    pendente.texto.clear();
+    return d;
+  }
+
+  std::string TextoDeValores(const ModeloLinha& m, const std::vector<double>& v) const {
+    std::string t;
+    const std::string& s = m.marcado;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != '\x01') {
+        t.push_back(s[i]);
+        continue;
+      }
+      const size_t fim = s.find('\x02', i);
+      t += TextoValor(v[static_cast<size_t>(std::stoi(s.substr(i + 1, fim - i - 1)))]);
+      i = fim;
+    }
+    return t;
+  }
+
+  void AntesDoTexto() {
+    sombraVerificada = false;  // the text may change the module
+    if (!pendente.ativo) return;
+    pendente.ativo = false;
+    const std::string texto =
+        pendente.modelo ? TextoDeValores(*pendente.modelo, pendente.valores) : pendente.texto;
+    if (g.motor) ExecutaFormula(*g.motor, texto, 0);
+  }
+};
+
+namespace {
+
+// A built-in's inner expression evaluated once per bar, in whatever order
+// the function asks, and answered from memory afterwards. Bars below 1 and
+// the last evaluated value follow the function's own order, as on the text
+// way. When it is done, the script evaluation the text way would have run
+// last is left pending for the module.
+class ValorExpressaoCompilado : public ValorExpressao {
+ public:
+  ValorExpressaoCompilado(ModelosExecucao::Dados& d, const ModeloLinha& m, std::string expressao,
+                          bool datas)
+      : d_(d), m_(m), texto_(d.g, std::move(expressao), datas) {
+    const int ultima = std::max(0, std::min(d.g.Cf, d.g.serie ? d.g.serie->n() : 0));
+    valores_.assign(static_cast<size_t>(ultima) + 1, 0);
+    estado_.assign(static_cast<size_t>(ultima) + 1, 0);
+  }
+
+  ~ValorExpressaoCompilado() override {
+    if (ultimoScript_ < 1) return;
+    auto& p = d_.pendente;
+    p.ativo = true;
+    p.modelo = nullptr;
+    p.texto = texto_.TextoNaBarra(ultimoScript_);
+  }
+
+ private:
+  double Outro(int k) override {
+    if (k < 1) {
+      // The text way evaluates its empty text once here: it compiles to
+      // nothing and gives 0.
+      if (!avaliou_) ultimo_ = 0;
+      avaliou_ = true;
+      return ultimo_;
+    }
+    // Past the bars held (never asked by the functions): the text way.
+    avaliou_ = true;
+    d_.AntesDoTexto();
+    std::string t = texto_.TextoNaBarra(k);
+    const bool script = !LeValor(t);
+    ultimo_ = AvaliaTextoExpressao(d_.g, t);
+    if (script) ultimoScript_ = k;
+    return ultimo_;
+  }
+
+  void Calcula(int k) override {
+    if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
+      valores_[k] = Arredonda15(d_.Executa(m_));
+      estado_[k] = 2;
+      return;
+    }
+    if (!m_.formaNumero) ++d_.rel.recaidas;
+    std::string t = texto_.TextoNaBarra(k);
+    if (const auto v = LeValor(t)) {
+      valores_[k] = *v;
+      estado_[k] = 1;
+      return;
+    }
+    d_.AntesDoTexto();
+    ++d_.rel.avaliacoesTexto;
+    valores_[k] = AvaliaTextoExpressao(d_.g, t);
+    estado_[k] = 2;
+  }
+
+  ModelosExecucao::Dados& d_;
+  const ModeloLinha& m_;
+  ValorExpressaoTexto texto_;
+};
+
+}  // namespace
+
+ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
+    : d_(std::make_unique<Dados>(Dados{g, rel})) {}
+ModelosExecucao::~ModelosExecucao() = default;
+
+void ModelosExecucao::Prepara(const std::array<std::string, 4>&, const TabelaChamadas& tabela) {
+  d_->tabela = &tabela;
+  for (auto& l : d_->linhas) l.assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+}
+
+void ModelosExecucao::Gravou(int linha, int b, double numero) {
+  auto& l = d_->linhas[static_cast<size_t>(linha)];
+  if (b >= 0 && b < static_cast<int>(l.size())) l[static_cast<size_t>(b)] = numero;
+}
+
+const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
+  if (!d_->tabela || !d_->g.motor || !d_->g.serie) return nullptr;
+  // Built when first asked, once the calls it reads are computed (a call
+  // not computed yet would stay in the text).
+  auto& m = d_->modelosLinha[formula];
+  if (!m) m = ConstroiModelo(formula, true, false, *d_->tabela);
+  return m.get();
+}
+
+std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais,
+                                                   double& numero) {
+  Dados& d = *d_;
+  if (m.formaNumero) return std::nullopt;  // the text may be a number: the text way is as cheap
+  if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
+    ++d.rel.recaidas;
+    return std::nullopt;
+  }
+  const double v = d.Executa(m);
+  if (globais) d.g.motor->PastaIntegra.clear();
+  numero = Arredonda15(v);
+  return TextoValor(v);
+}
+
+std::unique_ptr<ValorExpressao> ModelosExecucao::AvaliadorCompilado(const std::string& expressao,
+                                                                    bool datas) {
+  if (!d_->tabela || !d_->g.motor || !d_->g.serie) return nullptr;
+  auto& m = d_->internos[expressao + (datas ? "\x01" : "")];
+  if (!m) m = ConstroiModelo(expressao, false, datas, *d_->tabela);
+  if (!m) return nullptr;
+  return std::make_unique<ValorExpressaoCompilado>(*d_, *m, expressao, datas);
+}
+
+void ModelosExecucao::AntesDoTexto() { d_->AntesDoTexto(); }
+
+}  // namespace qv

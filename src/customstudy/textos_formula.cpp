@@ -1,0 +1,154 @@
+#include "customstudy/textos_formula.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/numeros.h"
+#include "platform/textos.h"
+
+namespace qv {
+
+namespace {
+
+// The significant digits of x rounded to 15 (trailing zeros dropped) and
+// the decimal exponent of the first one: what the general 15-digit text of
+// x shows. Taken from the shortest digits that read back as x, which, for
+// a normal double, round to the same 15 digits as its exact value: no
+// 16-digit midpoint can lie between the two, or the shortest form would be
+// that midpoint. The one case left open, a shortest form of 16 digits
+// ending in 5 (itself a midpoint), and subnormal numbers, answer false.
+struct Digitos15 {
+  bool negativo = false;
+  char d[20];
+  int n = 0;
+  int expoente = 0;
+};
+
+bool Decompoe15(double x, Digitos15& r) {
+  if (!std::isfinite(x) || std::fabs(x) < std::numeric_limits<double>::min()) return false;
+  char buf[48];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific).ptr;
+  const char* p = buf;
+  r.negativo = *p == '-';
+  if (r.negativo) ++p;
+  char todos[24];
+  int n = 0;
+  for (; p < fim && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') todos[n++] = *p;
+  if (p >= fim || n == 0 || n > 17) return false;
+  int expoente = 0;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), fim, expoente);
+  if (n > 15) {
+    const char d16 = todos[15];
+    const bool alem = n == 17 && todos[16] != '0';
+    if (d16 == '5' && !alem) return false;  // a midpoint: only the exact value decides
+    n = 15;
+    if (d16 > '5' || (d16 == '5' && alem)) {
+      int k = 14;
+      while (k >= 0 && todos[k] == '9') todos[k--] = '0';
+      if (k < 0) {
+        todos[0] = '1';
+        ++expoente;
+      } else {
+        ++todos[k];
+      }
+    }
+  }
+  while (n > 1 && todos[n - 1] == '0') --n;
+  std::copy(todos, todos + n, r.d);
+  r.n = n;
+  r.expoente = expoente;
+  return true;
+}
+
+}  // namespace
+
+std::string TextoValor(double x) {
+  // The same text as TextoNumero, built from the shortest digits instead of
+  // the slower fixed-precision conversion.
+  Digitos15 g;
+  if (x == 0 || !Decompoe15(x, g)) return TextoNumero(x);
+  const char* digitos = g.d;
+  const int nd = g.n, expoente = g.expoente;
+  std::string t;
+  if (g.negativo) t.push_back('-');
+  if (expoente < -4 || expoente >= 15) {
+    t.push_back(digitos[0]);
+    if (nd > 1) {
+      t.push_back(',');
+      t.append(digitos + 1, static_cast<size_t>(nd - 1));
+    }
+    t.push_back('E');
+    t.push_back(expoente < 0 ? '-' : '+');
+    const int a = expoente < 0 ? -expoente : expoente;
+    if (a < 10) t.push_back('0');
+    t += std::to_string(a);
+  } else if (expoente < 0) {
+    t += "0,";
+    t.append(static_cast<size_t>(-expoente - 1), '0');
+    t.append(digitos, static_cast<size_t>(nd));
+  } else {
+    const int inteiros = expoente + 1;
+    for (int k = 0; k < inteiros; ++k) t.push_back(k < nd ? digitos[k] : '0');
+    if (nd > inteiros) {
+      t.push_back(',');
+      t.append(digitos + inteiros, static_cast<size_t>(nd - inteiros));
+    }
+  }
+  return t;
+}
+
+std::optional<double> LeValor(std::string_view texto) { return LeNumero(texto); }
+
+double Arredonda6(double x) {
+  if (!std::isfinite(x)) return x;
+  const double escalado = x * 1e6;
+  // Beyond 2^52 a double has no fraction left to round.
+  if (std::fabs(escalado) >= 4503599627370496.0) return x;
+  const double r = std::nearbyint(escalado) / 1e6;
+  return r == 0 ? 0 : r;
+}
+
+double Arredonda15(double x) {
+  if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
+  Digitos15 g;
+  char buf[48];
+  char* p = buf;
+  if (!Decompoe15(x, g)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    double v = x;
+    std::from_chars(buf, r.ptr, v);
+    return v;
+  }
+  if (g.negativo) *p++ = '-';
+  std::copy(g.d, g.d + g.n, p);
+  p += g.n;
+  *p++ = 'e';
+  p = std::to_chars(p, buf + sizeof buf, g.expoente - (g.n - 1)).ptr;
+  double v = x;
+  std::from_chars(buf, p, v);
+  return v;
+}
+
+double ArredondaMeioPar(double x) { return std::nearbyint(x); }
+
+std::string LeDefLinha(std::string_view definicao, int parte) {
+  static constexpr std::string_view kMarcas[] = {":Linha:", ":Tipo:",   ":Func:",
+                                                 ":Cor:",   ":Estilo:", ":Espessura:"};
+  if (parte < 1 || parte > 6) return {};
+  const std::string_view marca = kMarcas[parte - 1];
+  std::string resto;
+  const size_t p = definicao.find(marca);
+  if (p == std::string_view::npos) {
+    resto = std::string(definicao);
+  } else {
+    resto = Substitui(definicao.substr(p + marca.size()), marca, "");
+  }
+  const size_t fim = resto.find(':');
+  if (fim != std::string::npos) resto.resize(fim);
+  return resto;
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#include "customstudy/textos_formula.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "platform/numeros.h"
+
+namespace qv {
+namespace {
+
+TEST(TextosFormula, TextoValorIgualAoTextoGeral) {
+  const double fixos[] = {0, -0.0, 1, -1, 0.5, 2.5, 100000, 1e14, 1e15, 123456789012345, 1234567890123456,
+                          0.0001, 0.00001, 1.5e-5, -2.675, 19.06, 1e300, 5e-324, 0.1 + 0.2, 1.0 / 3};
+  for (const double x : fixos) EXPECT_EQ(TextoValor(x), TextoNumero(x)) << x;
+  std::mt19937_64 r(7);
+  for (int i = 0; i < 200000; ++i) {
+    double x;
+    switch (i % 4) {
+      case 0: x = std::round(std::uniform_real_distribution<double>(-1e5, 1e5)(r) * 100) / 100; break;
+      case 1: x = std::uniform_real_distribution<double>(-1e3, 1e3)(r); break;
+      case 2: x = std::ldexp(std::uniform_real_distribution<double>(1, 2)(r),
+                             static_cast<int>(r() % 200) - 100); break;
+      default: x = static_cast<double>(static_cast<int64_t>(r() % 2000000000000000ull)) / 1000; break;
+    }
+    ASSERT_EQ(TextoValor(x), TextoNumero(x)) << x;
+    ASSERT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
+  }
+  // Results of arithmetic carry 17 digits; the 15-digit text decides.
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::uniform_real_distribution<double>(-100, 100)(r) / 3 * 7;
+    ASSERT_EQ(TextoValor(x), TextoNumero(x)) << x;
+    ASSERT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
+  }
+  for (const double x : {0.1 + 0.2, 1.0 / 3, 2.0 / 3, 999999999999999.5, 0.30000000000000004, 9.9999999999999995e22})
+    EXPECT_EQ(Arredonda15(x), LeNumero(TextoNumero(x)).value_or(NAN)) << x;
+}
+
+TEST(TextosFormula, ArredondamentosELeDefLinha) {
+  EXPECT_EQ(Arredonda6(2.0000005), 2.000000);  // the binary value lies just below the half
+  EXPECT_EQ(Arredonda6(0.1234565), 0.123456);
+  EXPECT_EQ(Arredonda6(-1e-9), 0);
+  EXPECT_EQ(ArredondaMeioPar(2.5), 2);
+  EXPECT_EQ(ArredondaMeioPar(3.5), 4);
+  EXPECT_EQ(ArredondaMeioPar(-97.5), -98);
+  const std::string def = ":Linha:Média:Tipo:Função:Func:Fe_A + 1:Cor:255:Estilo:0:Espessura:2";
+  EXPECT_EQ(LeDefLinha(def, 1), "Média");
+  EXPECT_EQ(LeDefLinha(def, 3), "Fe_A + 1");
+  EXPECT_EQ(LeDefLinha(def, 6), "2");
+  EXPECT_EQ(LeDefLinha(":Func:a:Func:b", 3), "ab");  // later markers removed
+  EXPECT_EQ(LeDefLinha("sem marca:Cor:1", 3), "sem marca");
+  EXPECT_EQ(LeDefLinha("", 3), "");
+}
+
+}  // namespace
+}  // namespace qv
