@@ -113,15 +113,14 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
   }
   LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb));
   if (r.espelho == 'C' || r.espelho == 'B') {
-    // Extension beyond the second anchor ("C") or the first ("B").
-    const double sinal = r.espelho == 'C' ? 1 : -1;
+    // Extension beyond the second anchor ("C") or the first ("B"): the
+    // levels a mirrored retracement projects.
     for (double k : {0.382, 0.5, 0.618, 1.0}) {
       const double rr = r.espelho == 'C' ? 1 + k : -k;
       const double preco = pa + rr * (pb - pa);
       const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                    : a.y + rr * (b.y - a.y);
       LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco));
-      (void)sinal;
     }
   }
   c.P.DefineLarguraTraco(1);
