@@ -124,7 +124,10 @@ Lista MesclaLista(const Lista& guardada, const Lista& base, const Lista& memoria
     if (!usadaMemoria[i]) r.push_back(restoMemoria[i]);
   if (r.empty()) r.push_back("_");
   // A slot this window reserved and has not filled yet stays at the end.
-  if (memoria.size() > 1 && memoria.back().empty()) r.push_back("");
+  // (the free slot an empty list reads back with is no reservation).
+  const bool reservou = memoria.size() > 1 && memoria.back().empty() &&
+                        !(base.size() == memoria.size() && base.back().empty());
+  if (reservou) r.push_back("");
   if (r.size() == 1) r.push_back("");
   return r;
 }

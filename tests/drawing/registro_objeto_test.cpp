@@ -1,6 +1,6 @@
 #include "drawing/lista_objetos.h"
 #include "drawing/registro_objeto.h"
-#include "pasta_temporaria.h"
+#include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
