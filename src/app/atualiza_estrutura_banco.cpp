@@ -1,7 +1,5 @@
 #include "app/atualiza_estrutura_banco.h"
 
-#include "data/con_db.h"
-
 #include <cctype>
 
 namespace qv {
@@ -54,6 +52,5 @@ void AtualizaEstruturaBanco(BancoDados& banco) {
   if (!ObjetoExiste(banco, "tblDatas2")) RefazTabelaDatas(banco);
 }
 
-void AtualizaEstruturaBanco() { AtualizaEstruturaBanco(ConexaoDB()); }
 
 }  // namespace qv

@@ -15,7 +15,4 @@ namespace qv {
 // record is never lost half-way. Every failure is swallowed.
 void AtualizaEstruturaBanco(BancoDados& banco);
 
-// The same on ConexaoDB, which must be open on the main database.
-void AtualizaEstruturaBanco();
-
 }  // namespace qv

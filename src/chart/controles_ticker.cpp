@@ -171,6 +171,14 @@ std::string SimboloDaSugestao(std::string_view linha) {
   return std::string(s);
 }
 
+void ObtemHistoricoInicial(EstadoJanelaGrafico& e, const ServicosControles& g) {
+  const std::string simbolo(AparaEspacos(e.valores.ticker));
+  if (simbolo.empty() || e.valores.periodo != Periodo::Diario) return;
+  if (Maiusculas(SimboloSemDolar(simbolo)) == "IBOV") return;
+  // A symbol that cannot be obtained is left to the load, which falls back.
+  ObtemHistorico(e, simbolo, g);
+}
+
 RespostaDownload BaixaHistorico(const std::string& pedido) {
   if (ServicoDownloadJanela* s = ServicosDaJanelaGrafico().download) return s->BaixaHistorico(pedido);
   return RespostaDownload::SemDados;

@@ -45,6 +45,13 @@ enum class FimTicker {
 // was and e.aviso says so.
 FimTicker AbreTicker(EstadoJanelaGrafico& e, const ServicosControles& g);
 
+// Before the first load of a window: the symbol it starts on (the one its
+// preferences stored) is obtained as a typed one is when the program folder
+// does not hold its daily history yet (the symbols' databases are emptied at
+// every start). IBOV, which comes from the main database, and an intraday
+// start, which the load itself asks for, are left to the load.
+void ObtemHistoricoInicial(EstadoJanelaGrafico& e, const ServicosControles& g);
+
 // A character typed into the box, with the text left of the caret: the
 // suggestion filter gets that text and the character in upper case.
 void DigitaTicker(const std::string& esquerda, char32_t caractere, const ServicosControles& g);

@@ -78,7 +78,6 @@ class frmGraphic1 : public QWidget {
 
   const SerieBarras& Serie() const { return estado_.serie; }
   EstadoJanelaGrafico& Estado() { return estado_; }
-  MotorFormulas& Formulas() { return formulas_; }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();

@@ -3,6 +3,7 @@
 // pane button strips and the interval box of the second stage, and the
 // tiling commands the File menu forwards.
 #include "chart/controles_janela.h"
+#include "chart/controles_ticker.h"
 #include "chart/executa_formula.h"
 #include "chart/frm_graphic1.h"
 #include "chart/janelas_abertura.h"
@@ -67,7 +68,10 @@ class CoordenadaGrafico : public JanelaCoordenada {
   }
   void RodaTimerPeriodo() override { j_.TimerPeriodo_Timer(); }
   void Redimensiona() override { j_.frmGraphic1_Resize(); }
-  void CarregaPrimeiroPapel() override { j_.CarregaPapel(); }
+  void CarregaPrimeiroPapel() override {
+    ObtemHistoricoInicial(j_.Estado(), j_.ServicosDosControles());
+    j_.CarregaPapel();
+  }
   void PassoInicio(int passo) override {
     // The preferences are in place before the header's handlers may run
     // (the colour boxes hold back while Load is set, from step 78).

@@ -61,6 +61,10 @@ void ContMonitores(TabelaMonitores& tabela, const clsMonitors& monitores) {
   }
   tabela.MMHeight = tabela.MonHeight[1];
   tabela.MMWidth = tabela.MonWidth[1];
+  // Every measurement also refreshes the window-frame allowance the price
+  // pane keeps below its dates; with no measuring window shown, the frame
+  // is the system's sizing frame.
+  MargemMoldura = CalculaMargemMoldura(sistema.GetSystemMetrics(SM_CXFRAME));
 }
 
 void ContMonitores(TabelaMonitores& tabela) {

@@ -7,7 +7,8 @@
 // On X11 the window manager keeps a maximised window's frame inside the
 // monitor's work area, so the maximised rectangle is the work area itself
 // (QScreen::availableGeometry on the Qt screens); no window is shown to
-// measure it.
+// measure it. Each measurement also sets the frame allowance MargemMoldura
+// from the system's sizing frame.
 #include <array>
 #include <cstdint>
 #include <string>

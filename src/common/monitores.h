@@ -190,8 +190,8 @@ class clsMonitors {
 // max(frame x 15, 60) x 1.67 (15 fixed, whatever the screen's twips per pixel).
 double CalculaMargemMoldura(int molduraPixels);
 
-// The allowance of the last measurement of frmTeste, read by the chart
-// layout; 0 until measured.
+// The allowance of the last monitor measurement of the chart window, read by
+// the price pane's layout; 0 until measured.
 extern double MargemMoldura;
 
 }  // namespace qv

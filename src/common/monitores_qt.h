@@ -8,7 +8,7 @@
 // of the process, also when other screens come and go, and is never 0.
 // Twips are 15 per device-independent pixel (96 dpi). The sizing frame width
 // (SM_CXFRAME) is not something X11 reports before a window is decorated: it
-// is 4 pixels here, and frmTeste measures a shown window's frame itself.
+// is 4 pixels here.
 #include <QPointer>
 #include <QWidget>
 #include <cmath>

@@ -151,8 +151,6 @@ std::string CaminhoSomCompra() {
   return caminho;
 }
 
-bool TocaWav(const std::string& caminho) { return TocaArquivo(caminho, EscolheTocador()); }
-
 SomTocado TocaSom(std::string_view nome) {
   if (nome.empty()) return {};
   const Tocador tocador = EscolheTocador();

@@ -37,10 +37,6 @@ struct SomTocado {
 // text begins with ". Varelux"), whose own alerts would otherwise open pages.
 SomTocado TocaSom(std::string_view nome);
 
-// Starts the player on the wave (or other audio) file and returns at once.
-// False when the file is missing or no player could be started.
-bool TocaWav(const std::string& caminho);
-
 // The default buy sound's path, written first when it is missing; empty when
 // it cannot be written.
 std::string CaminhoSomCompra();

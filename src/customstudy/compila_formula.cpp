@@ -24,6 +24,10 @@ class Execucao {
   Execucao(GraficoEstudoPers& g, CaminhoAvaliacao caminho, RelatorioCompila& rel)
       : g_(g), compilado_(caminho == CaminhoAvaliacao::Compilado), rel_(rel),
         modelos_(g, rel) {}
+  ~Execucao() {
+    for (auto& s : t_.ValoresFuncao)
+      if (s && g_.memoria) g_.memoria->Devolve(s->numero);
+  }
 
   void Roda(std::string_view estudo, int barraInicio);
 
@@ -193,8 +197,7 @@ std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const 
   if (globais) AvaliaGlobais(g_, s, b);
   ++rel_.avaliacoesTexto;
   const double d = g_.motor ? ExecutaFormula(*g_.motor, s, 0) : 0;
-  numero_ = Arredonda15(d);
-  return TextoValor(d);
+  return TextoValor(d, numero_);
 }
 
 void Execucao::Preparacao(int linha, const std::string& expressao) {
@@ -241,6 +244,7 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
   RelatorioCompila local;
   RelatorioCompila& rel = relatorio ? *relatorio : local;
   try {
+    if (!g.memoria) g.memoria = std::make_shared<MemoriaEstudoPers>();
     Execucao(g, caminho, rel).Roda(Estudo, BarraInicio);
   } catch (...) {
     // Failures stay inside the run: what was computed stays, nothing is

@@ -29,20 +29,60 @@ std::string DataDaBarra(const GraficoEstudoPers& g, int k) {
 // outside 1 to 10000 get none.
 void Guarda(SerieTextos& s, int i, double v) {
   if (i < 1 || i >= static_cast<int>(s.size())) return;
-  const double r = Arredonda6(v);
-  s.texto[i] = TextoValor(r);
-  s.numero[i] = Arredonda15(r);
+  double numero;
+  Arredonda6(v, numero);
+  s.numero[i] = numero;
 }
 
 void Zero(SerieTextos& s, int i) {
-  if (i < 1 || i >= static_cast<int>(s.size())) return;
-  s.texto[i].assign(1, '0');
-  s.numero[i] = 0;
+  if (i >= 1 && i < static_cast<int>(s.size())) s.numero[i] = 0;
 }
 
-SerieTextos SerieVazia() { return SerieTextos(kPosicoesEstudo); }
+SerieTextos SerieVazia(const GraficoEstudoPers& g) {
+  if (!g.memoria) return SerieTextos(kPosicoesEstudo);
+  SerieTextos s;
+  s.numero = g.memoria->Duplos(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+  return s;
+}
+
+constexpr size_t kGuardados = 32;
 
 }  // namespace
+
+std::vector<double> MemoriaEstudoPers::Duplos(size_t n, double v) {
+  std::vector<double> r;
+  if (!duplos.empty()) {
+    r = std::move(duplos.back());
+    duplos.pop_back();
+  }
+  r.assign(n, v);
+  return r;
+}
+
+std::vector<uint8_t> MemoriaEstudoPers::Bytes(size_t n) {
+  std::vector<uint8_t> r;
+  if (!bytes.empty()) {
+    r = std::move(bytes.back());
+    bytes.pop_back();
+  }
+  r.assign(n, 0);
+  return r;
+}
+
+void MemoriaEstudoPers::Devolve(std::vector<double>& v) {
+  if (duplos.size() < kGuardados && v.capacity() > 0) duplos.push_back(std::move(v));
+  v = {};
+}
+
+void MemoriaEstudoPers::Devolve(std::vector<uint8_t>& v) {
+  if (bytes.size() < kGuardados && v.capacity() > 0) bytes.push_back(std::move(v));
+  v = {};
+}
+
+std::string SerieTextos::Texto(size_t i) const {
+  if (i >= numero.size() || std::isnan(numero[i])) return {};
+  return TextoValor(numero[i]);
+}
 
 ValorExpressaoTexto::ValorExpressaoTexto(GraficoEstudoPers& g, std::string expressao, bool datas)
     : g_(g), expressao_(std::move(expressao)), datas_(datas) {}
@@ -125,15 +165,15 @@ int InicioFaixa(const GraficoEstudoPers& g, int periodo) {
   return static_cast<int>(ArredondaMeioPar(g.BarraInicialEstudo - MaiorVariavel(g) - periodo));
 }
 
-void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados,
-             SerieTextos& DesvPad) {
-  Dados = SerieVazia();
-  DesvPad = SerieVazia();
+void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
+             SerieTextos* DesvPad) {
+  if (Dados) *Dados = SerieVazia(g);
+  if (DesvPad) *DesvPad = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
-      Zero(Dados, i);
-      Zero(DesvPad, i);
+      if (Dados) Zero(*Dados, i);
+      if (DesvPad) Zero(*DesvPad, i);
       continue;
     }
     double soma = 0, quadrados = 0;
@@ -142,14 +182,14 @@ void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
       soma += x;
       quadrados += x * x;
     }
-    Guarda(DesvPad, i, DesvioPadrao(periodo, soma, quadrados));
+    if (DesvPad) Guarda(*DesvPad, i, DesvioPadrao(periodo, soma, quadrados));
     // A period of 0 has no mean: the sum stays.
-    Guarda(Dados, i, periodo != 0 ? soma / periodo : soma);
+    if (Dados) Guarda(*Dados, i, periodo != 0 ? soma / periodo : soma);
   }
 }
 
 void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const double w = MaiorVariavel(g);
   const int a = static_cast<int>(ArredondaMeioPar(1 - w - 6.0 * periodo));
   const int b = static_cast<int>(ArredondaMeioPar(1 - w));
@@ -169,7 +209,7 @@ void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
 
 void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -187,7 +227,7 @@ void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
 
 void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -208,7 +248,7 @@ void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
 }
 
 void CalcPAS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia();
+  Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {

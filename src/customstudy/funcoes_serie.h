@@ -20,16 +20,28 @@
 
 namespace qv {
 
-// A result series: texts for bars 1 to 10000 (position 0 unused), "" where
-// the function did not reach the bar, and beside each text the number it
-// reads as (NaN where it is empty).
+// A result series: for bars 1 to 10000 (position 0 unused) the text of the
+// function's result, "" where the function did not reach the bar. It keeps
+// the number each text reads as (NaN where it is empty) and writes the text
+// when it is asked for: the text of a number depends only on its 15
+// significant digits, which the number kept has.
 struct SerieTextos {
-  std::vector<std::string> texto;
   std::vector<double> numero;
   SerieTextos() = default;
-  explicit SerieTextos(size_t n) : texto(n), numero(n, std::numeric_limits<double>::quiet_NaN()) {}
-  const std::string& operator[](size_t i) const { return texto[i]; }
-  size_t size() const { return texto.size(); }
+  explicit SerieTextos(size_t n) : numero(n, std::numeric_limits<double>::quiet_NaN()) {}
+  std::string Texto(size_t i) const;
+  size_t size() const { return numero.size(); }
+};
+
+struct MemoriaEstudoPers {
+  std::vector<std::vector<double>> duplos;
+  std::vector<std::vector<uint8_t>> bytes;
+
+  // An array of n elements, all v, made from one given back when there is.
+  std::vector<double> Duplos(size_t n, double v);
+  std::vector<uint8_t> Bytes(size_t n);
+  void Devolve(std::vector<double>& v);
+  void Devolve(std::vector<uint8_t>& v);
 };
 
 // The value of an inner expression at bar k. Below bar 1 there is no bar:
@@ -97,8 +109,10 @@ double MaiorVariavel(const GraficoEstudoPers& g);
 // the period, halves to even.
 int InicioFaixa(const GraficoEstudoPers& g, int periodo);
 
-void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados,
-             SerieTextos& DesvPad);
+// Means into Dados and standard deviations into DesvPad; a null series is
+// not written (the call uses only one of the two).
+void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
+             SerieTextos* DesvPad);
 void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados);
 void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ namespace qv {
 
 // Positions of every per-bar series of a custom study: bars 0 to 10000.
 inline constexpr int kPosicoesEstudo = 10001;
+
+// Working arrays of the engine, kept from one run to the next so that a
+// study evaluated at every paint does not ask the system for fresh memory
+// each time. They carry no values between runs.
+struct MemoriaEstudoPers;
 
 struct GraficoEstudoPers {
   // ---- read ----
@@ -52,6 +58,8 @@ struct GraficoEstudoPers {
   std::vector<std::optional<double>> ValoresFlecha;  // nullopt = empty element
   int BarraInicialEstudo = 0;
   std::array<double, 3> MaximoPainel{}, MinimoPainel{};
+
+  std::shared_ptr<MemoriaEstudoPers> memoria;  // made by the first run
 };
 
 }  // namespace qv

@@ -322,7 +322,7 @@ struct ModelosExecucao::Dados {
       camposProntos[campo] = true;
       const SerieBarras& s = *g.serie;
       auto& v = campos[campo];
-      v.assign(static_cast<size_t>(s.n()) + 1, 0);
+      v = g.memoria->Duplos(static_cast<size_t>(s.n()) + 1, 0);
       for (int i = 1; i <= s.n(); ++i) {
         double x = 0;
         switch (campo) {
@@ -494,11 +494,13 @@ class ValorExpressaoCompilado : public ValorExpressao {
                           bool datas)
       : d_(d), m_(m), texto_(d.g, std::move(expressao), datas) {
     const int ultima = std::max(0, std::min(d.g.Cf, d.g.serie ? d.g.serie->n() : 0));
-    valores_.assign(static_cast<size_t>(ultima) + 1, 0);
-    estado_.assign(static_cast<size_t>(ultima) + 1, 0);
+    valores_ = d.g.memoria->Duplos(static_cast<size_t>(ultima) + 1, 0);
+    estado_ = d.g.memoria->Bytes(static_cast<size_t>(ultima) + 1);
   }
 
   ~ValorExpressaoCompilado() override {
+    d_.g.memoria->Devolve(valores_);
+    d_.g.memoria->Devolve(estado_);
     if (ultimoScript_ < 1) return;
     auto& p = d_.pendente;
     p.ativo = true;
@@ -553,11 +555,21 @@ class ValorExpressaoCompilado : public ValorExpressao {
 
 ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
     : d_(std::make_unique<Dados>(Dados{g, rel})) {}
-ModelosExecucao::~ModelosExecucao() = default;
+ModelosExecucao::~ModelosExecucao() {
+  for (auto& v : d_->campos) d_->g.memoria->Devolve(v);
+  for (auto& v : d_->linhas) d_->g.memoria->Devolve(v);
+}
 
-void ModelosExecucao::Prepara(const std::array<std::string, 4>&, const TabelaChamadas& tabela) {
+void ModelosExecucao::Prepara(const std::array<std::string, 4>& formulas, const TabelaChamadas& tabela) {
   d_->tabela = &tabela;
-  for (auto& l : d_->linhas) l.assign(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+  // Numbers are kept only for the lines some formula reads.
+  for (int l = 0; l < 4; ++l) {
+    const std::string nome = "L" + std::to_string(l + 1) + "_";
+    bool lida = false;
+    for (const std::string& f : formulas) lida = lida || Contem(f, nome);
+    d_->g.memoria->Devolve(d_->linhas[l]);
+    if (lida) d_->linhas[l] = d_->g.memoria->Duplos(kPosicoesEstudo, std::numeric_limits<double>::quiet_NaN());
+  }
 }
 
 void ModelosExecucao::Gravou(int linha, int b, double numero) {
@@ -566,7 +578,7 @@ void ModelosExecucao::Gravou(int linha, int b, double numero) {
 }
 
 const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
-  if (!d_->tabela || !d_->g.motor || !d_->g.serie) return nullptr;
+  if (!d_->tabela || !d_->g.motor || !d_->g.serie || !d_->g.memoria) return nullptr;
   // Built when first asked, once the calls it reads are computed (a call
   // not computed yet would stay in the text).
   auto& m = d_->modelosLinha[formula];
@@ -584,13 +596,12 @@ std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int lin
   }
   const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
-  numero = Arredonda15(v);
-  return TextoValor(v);
+  return TextoValor(v, numero);
 }
 
 std::unique_ptr<ValorExpressao> ModelosExecucao::AvaliadorCompilado(const std::string& expressao,
                                                                     bool datas) {
-  if (!d_->tabela || !d_->g.motor || !d_->g.serie) return nullptr;
+  if (!d_->tabela || !d_->g.motor || !d_->g.serie || !d_->g.memoria) return nullptr;
   auto& m = d_->internos[expressao + (datas ? "\x01" : "")];
   if (!m) m = ConstroiModelo(expressao, false, datas, *d_->tabela);
   if (!m) return nullptr;

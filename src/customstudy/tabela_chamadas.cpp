@@ -74,7 +74,7 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
   const TipoChamada tipo = TipoDaChamada(chamada);
   const auto periodo = PeriodoChamada(g, periodoTexto);
   if (tipo == TipoChamada::Nenhum || !periodo) return;
-  SerieTextos dados, desvios;
+  SerieTextos dados;
   // "Array" names a series that no call brings with it: an empty result.
   if (expressao == "Array") {
     t.ValoresFuncao[static_cast<size_t>(i)] = SerieTextos(kPosicoesEstudo);
@@ -84,8 +84,9 @@ void CalculaChamada(GraficoEstudoPers& g, TabelaChamadas& t, int i, const CriaAv
   switch (tipo) {
     case TipoChamada::MMS:
     case TipoChamada::DVS:
-      CalcMMS(g, *v, *periodo, dados, desvios);
-      if (tipo == TipoChamada::DVS) dados = std::move(desvios);
+      // One call takes one of the two series.
+      CalcMMS(g, *v, *periodo, tipo == TipoChamada::MMS ? &dados : nullptr,
+              tipo == TipoChamada::DVS ? &dados : nullptr);
       break;
     case TipoChamada::MME: CalcMME(g, *v, *periodo, dados); break;
     case TipoChamada::MAX:
@@ -104,7 +105,7 @@ std::string SubstituiChamadas(const TabelaChamadas& t, std::string texto, int b)
     const std::string& chamada = t.ListaFuncoes[static_cast<size_t>(i)];
     const auto& serie = t.ValoresFuncao[static_cast<size_t>(i)];
     if (chamada.empty() || !serie || texto.find(chamada) == std::string::npos) continue;
-    texto = Substitui(texto, chamada, (*serie)[static_cast<size_t>(b)]);
+    texto = Substitui(texto, chamada, serie->Texto(static_cast<size_t>(b)));
   }
   return texto;
 }

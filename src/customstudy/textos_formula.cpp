@@ -65,11 +65,9 @@ bool Decompoe15(double x, Digitos15& r) {
 
 }  // namespace
 
-std::string TextoValor(double x) {
-  // The same text as TextoNumero, built from the shortest digits instead of
-  // the slower fixed-precision conversion.
-  Digitos15 g;
-  if (x == 0 || !Decompoe15(x, g)) return TextoNumero(x);
+namespace {
+
+std::string Escreve15(const Digitos15& g) {
   const char* digitos = g.d;
   const int nd = g.n, expoente = g.expoente;
   std::string t;
@@ -100,6 +98,55 @@ std::string TextoValor(double x) {
   return t;
 }
 
+double Le15(const Digitos15& g, double x) {
+  char buf[48];
+  char* p = buf;
+  if (g.negativo) *p++ = '-';
+  std::copy(g.d, g.d + g.n, p);
+  p += g.n;
+  *p++ = 'e';
+  p = std::to_chars(p, buf + sizeof buf, g.expoente - (g.n - 1)).ptr;
+  double v = x;
+  std::from_chars(buf, p, v);
+  return v;
+}
+
+double Le15Lento(double x) {
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  double v = x;
+  std::from_chars(buf, r.ptr, v);
+  return v;
+}
+
+// Prices, counts and most values derived from them: x is the double
+// nearest to a decimal of at most six places and 15 digits (the division
+// rounds correctly), which its 15-digit text reads back as exactly.
+bool SeisCasas(double x) {
+  if (!(std::fabs(x) < 1e9)) return false;
+  return std::nearbyint(x * 1e6) / 1e6 == x;
+}
+
+}  // namespace
+
+std::string TextoValor(double x) {
+  // The same text as TextoNumero, built from the shortest digits instead of
+  // the slower fixed-precision conversion.
+  Digitos15 g;
+  if (x == 0 || !Decompoe15(x, g)) return TextoNumero(x);
+  return Escreve15(g);
+}
+
+std::string TextoValor(double x, double& numero) {
+  Digitos15 g;
+  if (x == 0 || !Decompoe15(x, g)) {
+    numero = Arredonda15(x);
+    return TextoNumero(x);
+  }
+  numero = SeisCasas(x) ? x : Le15(g, x);
+  return Escreve15(g);
+}
+
 std::optional<double> LeValor(std::string_view texto) { return LeNumero(texto); }
 
 double Arredonda6(double x) {
@@ -113,23 +160,26 @@ double Arredonda6(double x) {
 
 double Arredonda15(double x) {
   if (!std::isfinite(x) || x == 0) return x == 0 ? 0 : x;
+  if (SeisCasas(x)) return x;
   Digitos15 g;
-  char buf[48];
-  char* p = buf;
-  if (!Decompoe15(x, g)) {
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    double v = x;
-    std::from_chars(buf, r.ptr, v);
-    return v;
+  return Decompoe15(x, g) ? Le15(g, x) : Le15Lento(x);
+}
+
+double Arredonda6(double x, double& numero) {
+  numero = x;
+  if (!std::isfinite(x)) return x;
+  const double escalado = x * 1e6;
+  if (std::fabs(escalado) >= 4503599627370496.0) {
+    numero = Arredonda15(x);
+    return x;
   }
-  if (g.negativo) *p++ = '-';
-  std::copy(g.d, g.d + g.n, p);
-  p += g.n;
-  *p++ = 'e';
-  p = std::to_chars(p, buf + sizeof buf, g.expoente - (g.n - 1)).ptr;
-  double v = x;
-  std::from_chars(buf, p, v);
-  return v;
+  const double inteiro = std::nearbyint(escalado);
+  const double r = inteiro / 1e6;
+  // The double nearest to a decimal of at most 6 places and 15 digits reads
+  // back from its 15-digit text as itself.
+  numero = std::fabs(inteiro) < 1e15 ? r : Arredonda15(r);
+  if (r == 0) numero = 0;
+  return r == 0 ? 0 : r;
 }
 
 double ArredondaMeioPar(double x) { return std::nearbyint(x); }

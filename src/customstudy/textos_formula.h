@@ -11,6 +11,8 @@ namespace qv {
 // The general text of a number in the regional form ("2,5", "1E+15"); the
 // form every value takes when it is written into a formula or a series.
 std::string TextoValor(double x);
+// The same, with what the text reads back as.
+std::string TextoValor(double x, double& numero);
 
 // The text read whole as a regional number; no value when it is not one.
 std::optional<double> LeValor(std::string_view texto);
@@ -19,8 +21,10 @@ std::optional<double> LeValor(std::string_view texto);
 // digits.
 double Arredonda15(double x);
 
-// x rounded to 6 decimal places, a half to the even digit.
+// x rounded to 6 decimal places, a half to the even digit; `numero`
+// receives what the text of the result reads back as.
 double Arredonda6(double x);
+double Arredonda6(double x, double& numero);
 
 // A whole number from a double, halves to the even neighbour.
 double ArredondaMeioPar(double x);

@@ -99,7 +99,6 @@ class frmAtualizar : public QDialog {
   // Unload: refused (false) until the updater itself decides to close.
   bool Descarrega();
   void reject() override;  // Escape: the same refusal
-  bool PodeFechar() const { return podeFechar_; }
   bool Descarregado() const { return descarregado_; }
   // How the update ended (NaoDevida until it did).
   const ResultadoAtualizacao& Resultado() const;

@@ -139,7 +139,6 @@ class Linha {
   size_t Tamanho() const { return valores_.size(); }
   // Index of a column by name, ignoring ASCII case; -1 when absent.
   int IndiceColuna(std::string_view nome) const;
-  bool TemColuna(std::string_view nome) const { return IndiceColuna(nome) >= 0; }
 
   const Valor& operator[](size_t i) const;
   // Plain ints (and the literal 0) would otherwise be ambiguous with names.

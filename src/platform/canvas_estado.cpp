@@ -53,6 +53,8 @@ void CanvasEstado::AtualizaEfetiva() {
   efAltura_ = EscalaAltura();
   efLarguraPx_ = LarguraPixels();
   efAlturaPx_ = AlturaPixels();
+  efInversoLargura_ = 1.0 / efLargura_;
+  efInversoAltura_ = 1.0 / efAltura_;
 }
 
 void CanvasEstado::DefineEscala(double esquerda, double topo, double largura, double altura) {

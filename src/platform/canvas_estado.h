@@ -103,6 +103,16 @@ class CanvasEstado : public Canvas {
   // order on the scale in force, so they give the same bits.
   double PixelXRapido(double x) const { return (x - efEsquerda_) * efLarguraPx_ / efLargura_; }
   double PixelYRapido(double y) const { return (y - efTopo_) * efAlturaPx_ / efAltura_; }
+  // The pixel column / row of x / y as the rounding of PixelXRapido /
+  // PixelYRapido gives it, by a product with the inverse of the scale instead
+  // of the division; false where the product's last bits could land on
+  // another pixel (or far off the surface): then the caller divides.
+  bool ColunaRapida(double x, int& coluna) const {
+    return PixelPorInverso((x - efEsquerda_) * efLarguraPx_, efInversoLargura_, coluna);
+  }
+  bool LinhaRapida(double y, int& linha) const {
+    return PixelPorInverso((y - efTopo_) * efAlturaPx_, efInversoAltura_, linha);
+  }
 
  private:
   void MovePara(double x, double y) {
@@ -113,10 +123,27 @@ class CanvasEstado : public Canvas {
   // Refreshes the scale in force as PixelXRapido/PixelYRapido read it.
   void AtualizaEfetiva();
 
+  // floor(q + 0.5 + 1e-9) of q = t / d, from t x (1/d). Within +-1e5 the
+  // product is within a few units in the last place of the quotient (1e-10
+  // at most), so where the sum lies further than 1e-6 from a whole number
+  // both round to the same pixel.
+  static bool PixelPorInverso(double t, double inverso, int& pixel) {
+    const double q = t * inverso;
+    if (!(q > -1e5 && q < 1e5)) return false;
+    const double v = q + 0.5 + 1e-9;
+    int i = static_cast<int>(v);
+    if (v < i) --i;
+    const double fracao = v - i;
+    if (fracao < 1e-6 || fracao > 1 - 1e-6) return false;
+    pixel = i;
+    return true;
+  }
+
   int larguraPixels_ = 0, alturaPixels_ = 0;
   bool escalaUsuario_ = false;
   double esquerda_ = 0, topo_ = 0, largura_ = 1, altura_ = 1;
   double efEsquerda_ = 0, efTopo_ = 0, efLargura_ = 1, efAltura_ = 1, efLarguraPx_ = 0, efAlturaPx_ = 0;
+  double efInversoLargura_ = 1, efInversoAltura_ = 1;
 
   // The picture box's own defaults: button text on button face, transparent
   // fill, black fill colour, MS Sans Serif 8.25.

@@ -143,6 +143,11 @@ void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) 
   dir = std::min(dir, largura - 1);
   base = std::min(base, altura - 1);
   if (esq > dir) return;
+  if (esq == dir) {  // a column: one pixel a row
+    uchar* p = bits + topo * bytesLinha + esq * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = topo; y <= base; ++y, p += bytesLinha) *reinterpret_cast<QRgb*>(p) = cor;
+    return;
+  }
   for (int y = topo; y <= base; ++y) {
     auto* linha = reinterpret_cast<QRgb*>(bits + y * bytesLinha);
     std::fill(linha + esq, linha + dir + 1, cor);
@@ -305,13 +310,21 @@ void CanvasQt::DescarregaLinhas() {
 
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
   if (EstiloTraco() == EstiloLinha::Invisivel) return;
-  double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
-  if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
-    const double m = 64.0 + LarguraTraco();
-    if (!RecortaSegmento(px1, py1, px2, py2, -m, -m, LarguraPixels() + m, AlturaPixels() + m)) return;
+  QPoint a, b;
+  if (int c1, l1, c2, l2; ColunaRapida(x1, c1) && LinhaRapida(y1, l1) && ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
+    // Near the surface: nothing to cut.
+    a = QPoint(c1, l1);
+    b = QPoint(c2, l2);
+  } else {
+    double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
+    if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
+      const double m = 64.0 + LarguraTraco();
+      if (!RecortaSegmento(px1, py1, px2, py2, -m, -m, LarguraPixels() + m, AlturaPixels() + m)) return;
+    }
+    a = QPoint(Pixel(px1), Pixel(py1));
+    b = QPoint(Pixel(px2), Pixel(py2));
   }
   const int largura = LarguraTraco();
-  const QPoint a(Pixel(px1), Pixel(py1)), b(Pixel(px2), Pixel(py2));
   if (largura == 1 && EstiloTraco() == EstiloLinha::Solido) {
     if (!Pintor()) return;
     if (const Quadro* q = Direto(); q && a.x() == b.x()) {
@@ -362,8 +375,16 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   // Corners outside the surface are pulled in to just beyond its edge: the
   // visible part stays the same and the numbers stay small.
   const int m = 64 + largura;
-  auto limitaX = [&](double x) { return std::clamp(Pixel(PixelXRapido(x)), -m, LarguraPixels() + m); };
-  auto limitaY = [&](double y) { return std::clamp(Pixel(PixelYRapido(y)), -m, AlturaPixels() + m); };
+  auto limitaX = [&](double x) {
+    int c;
+    if (!ColunaRapida(x, c)) c = Pixel(PixelXRapido(x));
+    return std::clamp(c, -m, LarguraPixels() + m);
+  };
+  auto limitaY = [&](double y) {
+    int l;
+    if (!LinhaRapida(y, l)) l = Pixel(PixelYRapido(y));
+    return std::clamp(l, -m, AlturaPixels() + m);
+  };
   const int c1 = limitaX(x1), c2 = limitaX(x2), l1 = limitaY(y1), l2 = limitaY(y2);
   const int esq = std::min(c1, c2), dir = std::max(c1, c2);
   const int topo = std::min(l1, l2), base = std::max(l1, l2);

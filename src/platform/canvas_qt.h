@@ -70,7 +70,6 @@ class CanvasQt : public CanvasEstado {
   // Draw on another device (or the same one after its size changed); the
   // surface size follows the device. Null: draws nothing.
   void DefineDispositivo(QPaintDevice* dispositivo);
-  QPaintDevice* Dispositivo() const { return dispositivo_; }
 
   // Ends the open painter, if any.
   void Conclui();

@@ -36,6 +36,14 @@ QString TextoDe(const QWidget* w) {
   return {};
 }
 
+// "1" or "0" for a button the user can check (radio and check boxes), empty
+// for every other control.
+const char* MarcadoDe(const QWidget* w) {
+  auto* b = qobject_cast<const QAbstractButton*>(w);
+  if (!b || !b->isCheckable()) return "";
+  return b->isChecked() ? "1" : "0";
+}
+
 class Vigia : public QObject {
  public:
   explicit Vigia(QString arquivo) : arquivo_(std::move(arquivo)) {
@@ -81,7 +89,7 @@ class Vigia : public QObject {
         const QPoint origem = w->mapToGlobal(QPoint(0, 0));
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << w->metaObject()->className() << '\t'
           << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
-          << w->height() << '\t' << (w == foco ? 1 : 0) << '\n';
+          << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\n';
       }
     }
     s.flush();

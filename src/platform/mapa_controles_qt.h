@@ -8,7 +8,8 @@
 // after any window or control was shown, hidden, moved, resized, repainted
 // or focused). One line per visible widget:
 //   window id, window title, object name, class, text, x, y, width, height,
-//   focus ("1" on the focused widget)
+//   focus ("1" on the focused widget), checked ("1" or "0" on a checkable
+//   button, empty on any other control)
 // in screen pixels; tabs and line breaks inside texts become blanks.
 namespace qv {
 

@@ -61,6 +61,13 @@ TEST(JanelasMonitores, MedeAreaDeTrabalhoDeUmOuVariosMonitores) {
   EXPECT_EQ(um.ExtensaoAltura, 15600);
   EXPECT_EQ(um.MMWidth, 28800);
   EXPECT_EQ(um.lstMonitors, (std::vector<std::string>{"7"}));
+  // The frame allowance follows the sizing frame of the measurement.
+  DisposicaoMonitores largo({Monitor(7, {0, 0, 1920, 1080}, {0, 0, 1920, 1040})});
+  largo.DefineMoldura(8);
+  Mede(largo);
+  EXPECT_DOUBLE_EQ(MargemMoldura, 200.4);
+  Mede(DisposicaoMonitores({Monitor(7, {0, 0, 1920, 1080}, {0, 0, 1920, 1040})}));
+  EXPECT_DOUBLE_EQ(MargemMoldura, 100.2);
 
   // Two side by side, the right one taller and lower.
   TabelaMonitores t = Mede(DisposicaoMonitores({Monitor(1, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}),

@@ -11,7 +11,6 @@
 
 #include "common/frm_barra.h"
 #include "common/frm_tela1.h"
-#include "common/frm_teste.h"
 #include "common/monitores.h"
 #include "common/monitores_qt.h"
 #include "platform/armazem_config.h"
@@ -39,32 +38,6 @@ TEST(MonitoresQt, TelasDoQtComHandlesEstaveis) {
   clsMonitors m;  // over the Qt screens
   EXPECT_EQ(m.Monitors().Count(), static_cast<int>(a.Monitores().size()));
   EXPECT_GT(m.DesktopWidth(), 0);
-}
-
-TEST(FrmTeste, ImagemCobreAJanelaEMargemMoldura) {
-  DisposicaoMonitores d = DoisLadoALado();
-  MonitoresInstalados uso(d);
-  frmTeste f;
-  EXPECT_EQ(f.windowTitle(), "Quorvex");
-  // Hidden, the frame is unknown: the platform metric counts.
-  d.DefineMoldura(8);
-  f.resize(300, 200);
-  f.Form_Resize();
-  EXPECT_EQ(f.Img->geometry(), QRect(0, 0, 300, 200));
-  EXPECT_DOUBLE_EQ(MargemMoldura, 200.4);
-  d.DefineMoldura(3);
-  f.Form_Resize();
-  EXPECT_DOUBLE_EQ(MargemMoldura, 100.2);
-
-  // Shown, the image takes the outer size and the frame is measured.
-  d.DefineMoldura(8);
-  f.show();
-  f.resize(640, 480);
-  const QRect fora = f.frameGeometry();
-  EXPECT_EQ(f.Img->geometry(), QRect(0, 0, fora.width(), fora.height()));
-  const int borda = f.geometry().x() - fora.x();
-  EXPECT_DOUBLE_EQ(MargemMoldura, CalculaMargemMoldura(borda > 0 ? borda : 8));
-  f.hide();
 }
 
 TEST(FrmTela1, ZoomEmDoisPassosAteORetangulo) {

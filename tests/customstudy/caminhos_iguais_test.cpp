@@ -131,6 +131,11 @@ void CorpusNoGrafico(int qual) {
       {"MMS[Fe_A - 25; 3] ^ 2", "MME[L1_A; Var1] - L1_A", "PAS[DS_A + DS_B; 1] * PAS[Hr_A; 2]", "DVS[L3_A; 2]"},
       {"Fe_A ' comentário L1_A", "Func = Fe_A\r\nRem L2_A", "Func = \r\n", "On Error GoTo 0\r\nFunc = 1 / (Fe_A - Fe_A)"},
       {"GLOBVar1_A + 1", "Abs(-Fe_A) ^ 2", "Int(Fe_A) \\ 2 + Fe_A Mod 3", "MAP[Fe_A; 3] + MIP[Ma_A - Fe_A; 3]"},
+      // Texts that see what the evaluation before them left in the script
+      // module: its error and its function Func.
+      {"x = 1 / 0\r\nFunc = Fe_A", "x = Err.Number\r\nOn Error Resume Next\r\nFunc = x", "Fe_A * 2",
+       "GLOB1 = Func + 1"},
+      {"Fe_A", "GLOB2 = Func * 2 + MMS[L1_A * 3; 2]", "", "GLOB3 = Func + 1"},
   };
   for (int estudo = 0; estudo < 300; ++estudo) {
     std::string f[4];

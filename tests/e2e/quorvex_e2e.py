@@ -83,9 +83,11 @@ class Controle:
     """One visible widget from the program's control map."""
 
     def __init__(self, campos, pid):
-        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco) = campos
+        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco, marcado) = campos
         self.x, self.y, self.largura, self.altura = int(x), int(y), int(w), int(h)
         self.foco = foco == "1"
+        # True or False for a radio or check box, None for any other control.
+        self.marcado = {"1": True, "0": False}.get(marcado)
         self.pid = pid
 
     @property
@@ -356,7 +358,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) == 10:
+                if len(campos) == 11:
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
@@ -512,6 +514,22 @@ class Sessao:
                 "SELECT valor FROM configuracao WHERE aplicacao_n=lower(?) AND secao_n=lower(?) AND "
                 "chave_n=lower(?)", (aplicacao, secao, chave)).fetchone()
         return linha[0] if linha else None
+
+    def grava_config(self, secao, chave, valor, aplicacao="Quorvex"):
+        """Writes a value into the settings store, as an earlier session of
+        the program left it (for a store prepared before the start)."""
+        os.makedirs(os.path.dirname(self.settings), exist_ok=True)
+        with contextlib.closing(sqlite3.connect(self.settings, timeout=5)) as c, c:
+            c.execute(
+                "CREATE TABLE IF NOT EXISTS configuracao(ordem INTEGER PRIMARY KEY, aplicacao TEXT NOT NULL, "
+                "secao TEXT NOT NULL, chave TEXT NOT NULL, valor TEXT NOT NULL, aplicacao_n TEXT NOT NULL, "
+                "secao_n TEXT NOT NULL, chave_n TEXT NOT NULL, UNIQUE(aplicacao_n, secao_n, chave_n))")
+            # The store looks names up folded; these are plain ASCII names.
+            c.execute(
+                "INSERT INTO configuracao(aplicacao, secao, chave, valor, aplicacao_n, secao_n, chave_n) "
+                "VALUES(?, ?, ?, ?, lower(?), lower(?), lower(?)) "
+                "ON CONFLICT(aplicacao_n, secao_n, chave_n) DO UPDATE SET valor=excluded.valor",
+                (aplicacao, secao, chave, valor, aplicacao, secao, chave))
 
     def consulta(self, arquivo, sql, params=()):
         """Rows of a query on a database of the program folder."""

@@ -6,6 +6,7 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
+#include "chart/sinal_teste.h"
 #include "chart/acoes_sinal.h"
 #include "chart/atualiza_cotacao.h"
 #include "chart/chaves_grafico.h"
@@ -308,6 +309,29 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
   EXPECT_EQ(verificacoes, 1);
   EXPECT_EQ(resposta, "OK");
   EXPECT_EQ(srv.ContaRequisicoes("/verifica.asp"), 1u);
+  EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+}
+
+// A price alarm that the paint finds crossed queues its sound: the running
+// window plays it after the paint, once, and later paints of the same
+// crossing play nothing.
+TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow) {
+  teste::SinalInstalado sinal;
+  std::vector<std::string> sons;
+  sinal.programa.tocaSom = [&sons](const std::string& nome) { sons.push_back(nome); };
+  GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Status", "ON");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Operador", "> (Maior)");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Preco", "0,01");
+  GravaConfig("Quorvex", "AlarmePreco", "PETR4-Som", "alarme.wav");
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_TRUE(AguardaEventos([&] { return !sons.empty(); }, 10000));
+  EXPECT_EQ(LeConfig("Quorvex", "AlarmePreco", "PETR4-Disparo"), "ON");
+  j->MaxMin(0, 0);
+  j->MaxMin(0, 0);
+  AguardaEventos([] { return false; }, 300);
+  EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
 }
 

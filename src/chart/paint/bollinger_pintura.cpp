@@ -30,14 +30,24 @@ void DesenhaBollinger(ContextoPintura& c) {
   Canvas& P = c.P;
   // A segment needs both of its bars in the series: the one before bar 1
   // has no bands.
-  for (int i = std::max(v.Co + 1, 2); i <= ultima; ++i) {
+  const int primeira = std::max(v.Co + 1, 2);
+  // Each bar's y serves as the end of one segment and the start of the next.
+  double yAnterior[3] = {};
+  if (primeira <= ultima) {
+    yAnterior[0] = PrecoParaY(r.BandaSup[primeira - 1], escala);
+    yAnterior[1] = PrecoParaY(r.BandaMedia[primeira - 1], escala);
+    yAnterior[2] = PrecoParaY(r.BandaInf[primeira - 1], escala);
+  }
+  for (int i = primeira; i <= ultima; ++i) {
     const double x0 = (i - v.Co - 1) * c.W, x1 = (i - v.Co) * c.W;
-    const auto linha = [&](const std::vector<double>& banda, Cor cor) {
-      P.Linha(x0, PrecoParaY(banda[i - 1], escala), x1, PrecoParaY(banda[i], escala), cor);
+    const auto linha = [&](int k, const std::vector<double>& banda, Cor cor) {
+      const double y = PrecoParaY(banda[i], escala);
+      P.Linha(x0, yAnterior[k], x1, y, cor);
+      yAnterior[k] = y;
     };
-    linha(r.BandaSup, kCorBandas);
-    linha(r.BandaMedia, c.zqBlack());
-    linha(r.BandaInf, kCorBandas);
+    linha(0, r.BandaSup, kCorBandas);
+    linha(1, r.BandaMedia, c.zqBlack());
+    linha(2, r.BandaInf, kCorBandas);
   }
   P.DefineCorCaneta(c.zqBlack());
 }

@@ -10,9 +10,12 @@
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace qv {
 namespace {
@@ -88,6 +91,58 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
 
 namespace {
 
+// MediaJanela of bars de..ate, each window whole (de >= periodo): the same
+// sums in the same order, bar after bar, in blocks that keep the partial
+// sums at hand.
+template <typename Divisao>
+void MediasInteiras(std::span<const double> v, int de, int ate, int periodo, double inversoPeriodo,
+                    std::span<double> saida) {
+  constexpr int kBloco = 256;
+  double soma[kBloco];
+  for (int i0 = de; i0 <= ate; i0 += kBloco) {
+    const int conta = std::min(kBloco, ate - i0 + 1);
+    const double* base = v.data() + (i0 - periodo + 1);
+    for (int j = 0; j < conta; ++j) soma[j] = base[j];
+    for (int k = 1; k < periodo; ++k)
+      for (int j = 0; j < conta; ++j) soma[j] += base[j + k];
+    for (int j = 0; j < conta; ++j) {
+      const double media = Divisao::Divide(soma[j], periodo, inversoPeriodo);
+      saida[i0 + j] = Divisao::Divide(InteiroParRapido(media * 100.0), 100.0, 0.01);
+    }
+  }
+}
+
+// MediasInteiras<DivisaoFma> four bars at a time: the same operations on
+// each bar, in the same order. The rounding to a whole number keeps the sign
+// of x (rounding is symmetric) and then adds +0, which turns the -0 of a
+// small negative value into the +0 that InteiroParRapido gives.
+// DivisaoFma::Divide on four values.
+[[gnu::target("fma")]] inline __m256d DivideFma4(__m256d a, __m256d b, __m256d inverso) {
+  const __m256d q = _mm256_mul_pd(a, inverso);
+  return _mm256_fmadd_pd(_mm256_fnmadd_pd(q, b, a), inverso, q);
+}
+
+[[gnu::target("fma")]] void MediasInteirasFma(std::span<const double> v, int de, int ate, int periodo,
+                                               double inversoPeriodo, std::span<double> saida) {
+  const __m256d p = _mm256_set1_pd(periodo), inv = _mm256_set1_pd(inversoPeriodo);
+  const __m256d cem = _mm256_set1_pd(100.0), centesimo = _mm256_set1_pd(0.01);
+  const __m256d k252 = _mm256_set1_pd(4503599627370496.0), zero = _mm256_setzero_pd();
+  const __m256d sinal = _mm256_set1_pd(-0.0);
+  int i = de;
+  for (; i + 3 <= ate; i += 4) {
+    const double* base = v.data() + (i - periodo + 1);
+    __m256d soma = _mm256_loadu_pd(base);
+    for (int k = 1; k < periodo; ++k) soma = _mm256_add_pd(soma, _mm256_loadu_pd(base + k));
+    const __m256d x = _mm256_mul_pd(DivideFma4(soma, p, inv), cem);
+    const __m256d modulo = _mm256_andnot_pd(sinal, x);
+    __m256d r = _mm256_sub_pd(_mm256_add_pd(modulo, k252), k252);
+    r = _mm256_add_pd(_mm256_or_pd(r, _mm256_and_pd(sinal, x)), zero);
+    r = _mm256_blendv_pd(x, r, _mm256_cmp_pd(modulo, k252, _CMP_LT_OQ));
+    _mm256_storeu_pd(saida.data() + i, DivideFma4(r, cem, centesimo));
+  }
+  MediasInteiras<DivisaoFma>(v, i, ate, periodo, inversoPeriodo, saida);
+}
+
 template <typename Divisao>
 void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
               std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
@@ -100,14 +155,38 @@ void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::s
   const bool vendaDireta = modo == 1 || (modo == 2 && p.CV == 0);
   const bool compraDireta = modo == 1 || (modo == 2 && p.CV == 1);
 
+  const int primeira = InicioHiLo(inicio, p);
+  // The averages first: each bar's own sum, in the order of its bars, with
+  // no bar waiting on another, so the processor overlaps many of them.
+  const int inteiras = std::max(primeira, std::min(p.HiLo, n + 1));  // first bar with a whole window
+  for (int i = primeira; i < inteiras; ++i) {
+    saida.mediaAlta[i] = MediaJanela<Divisao>(max, i, p.HiLo, inversoPeriodo);
+    saida.mediaBaixa[i] = MediaJanela<Divisao>(min, i, p.HiLo, inversoPeriodo);
+  }
+  if constexpr (std::is_same_v<Divisao, DivisaoFma>) {
+    MediasInteirasFma(max, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaAlta);
+    MediasInteirasFma(min, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaBaixa);
+  } else {
+    MediasInteiras<Divisao>(max, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaAlta);
+    MediasInteiras<Divisao>(min, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaBaixa);
+  }
+
   EstadoHiLo linha = EstadoHiLo::Comprado;
   EstadoSinal estado = EstadoSinal::Parado;
   double rompeAlta = 0, rompeBaixa = 0;
-  for (int i = InicioHiLo(inicio, p); i <= n; ++i) {
-    const double ah = MediaJanela<Divisao>(max, i, p.HiLo, inversoPeriodo);
-    const double al = MediaJanela<Divisao>(min, i, p.HiLo, inversoPeriodo);
-    saida.mediaAlta[i] = ah;
-    saida.mediaBaixa[i] = al;
+  if (!sinais) {
+    // The line alone, without a branch on the prices.
+    for (int i = primeira; i <= n; ++i) {
+      saida.estado[i] = linha;
+      const bool vendida = linha == EstadoHiLo::Vendido;
+      const double limite = vendida ? saida.mediaAlta[i] : saida.mediaBaixa[i];
+      linha = static_cast<EstadoHiLo>(1 - 2 * static_cast<int>(fech[i] <= limite));
+    }
+    return;
+  }
+  for (int i = primeira; i <= n; ++i) {
+    const double ah = saida.mediaAlta[i];
+    const double al = saida.mediaBaixa[i];
     saida.estado[i] = linha;
     const double c = fech[i];
     const bool vendido = linha == EstadoHiLo::Vendido ? c <= ah : c <= al;

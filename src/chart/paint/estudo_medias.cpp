@@ -201,6 +201,10 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   // from its seed, which is not drawn or registered itself.
   bool temAnterior = false;
   double anterior = 0;
+  // The y of `anterior`, once computed: each value is the end of one
+  // segment and the start of the next.
+  bool temYAnterior = false;
+  double yAnterior = 0;
   const int fim = std::min(v.Cf, c.n());
   for (int i = std::max(primeira, 0); i <= fim; ++i) {
     const double atual = valor[i];
@@ -212,9 +216,15 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     }
     ultimo = atual;
     if (didi && i >= 1) e.SeriesDidi[k - 1][i] = atual;
-    if (i > v.Co)
-      c.P.Linha((i - 1 - d - v.Co) * c.W, PrecoParaY(fatorLinha * anterior, escala), (i - d - v.Co) * c.W,
-                PrecoParaY(fatorLinha * atual, escala));
+    if (i > v.Co) {
+      if (!temYAnterior) yAnterior = PrecoParaY(fatorLinha * anterior, escala);
+      const double y = PrecoParaY(fatorLinha * atual, escala);
+      c.P.Linha((i - 1 - d - v.Co) * c.W, yAnterior, (i - d - v.Co) * c.W, y);
+      yAnterior = y;
+      temYAnterior = true;
+    } else {
+      temYAnterior = false;
+    }
     anterior = atual;
   }
   c.P.DefineCorCaneta(c.zqBlack());
