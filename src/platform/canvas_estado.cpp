@@ -55,6 +55,7 @@ void CanvasEstado::AtualizaEfetiva() {
   efAlturaPx_ = AlturaPixels();
   efInversoLargura_ = 1.0 / efLargura_;
   efInversoAltura_ = 1.0 / efAltura_;
+  ++geracaoEscala_;
 }
 
 void CanvasEstado::DefineEscala(double esquerda, double topo, double largura, double altura) {

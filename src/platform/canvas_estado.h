@@ -113,6 +113,8 @@ class CanvasEstado : public Canvas {
   bool LinhaRapida(double y, int& linha) const {
     return PixelPorInverso((y - efTopo_) * efAlturaPx_, efInversoAltura_, linha);
   }
+  // Changes whenever the scale or the surface size does.
+  unsigned GeracaoEscala() const { return geracaoEscala_; }
 
  private:
   void MovePara(double x, double y) {
@@ -144,6 +146,7 @@ class CanvasEstado : public Canvas {
   double esquerda_ = 0, topo_ = 0, largura_ = 1, altura_ = 1;
   double efEsquerda_ = 0, efTopo_ = 0, efLargura_ = 1, efAltura_ = 1, efLarguraPx_ = 0, efAlturaPx_ = 0;
   double efInversoLargura_ = 1, efInversoAltura_ = 1;
+  unsigned geracaoEscala_ = 0;
 
   // The picture box's own defaults: button text on button face, transparent
   // fill, black fill colour, MS Sans Serif 8.25.

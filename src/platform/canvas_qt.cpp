@@ -311,11 +311,24 @@ void CanvasQt::DescarregaLinhas() {
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
   if (EstiloTraco() == EstiloLinha::Invisivel) return;
   QPoint a, b;
-  if (int c1, l1, c2, l2; ColunaRapida(x1, c1) && LinhaRapida(y1, l1) && ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
-    // Near the surface: nothing to cut.
-    a = QPoint(c1, l1);
-    b = QPoint(c2, l2);
-  } else {
+  // A line that starts where the last one ended (a study's next segment)
+  // has its first pixel already.
+  const bool continua = fimValido_ && fimGeracao_ == GeracaoEscala() && x1 == fimX_ && y1 == fimY_;
+  fimValido_ = false;
+  int c1, l1, c2, l2;
+  if (continua ? (c1 = fimPixel_.x(), l1 = fimPixel_.y(), true) : ColunaRapida(x1, c1) && LinhaRapida(y1, l1)) {
+    if (ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
+      // Near the surface: nothing to cut.
+      a = QPoint(c1, l1);
+      b = QPoint(c2, l2);
+      fimValido_ = true;
+      fimGeracao_ = GeracaoEscala();
+      fimX_ = x2;
+      fimY_ = y2;
+      fimPixel_ = b;
+    }
+  }
+  if (!fimValido_) {
     double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
     if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
       const double m = 64.0 + LarguraTraco();

@@ -168,6 +168,11 @@ class CanvasQt : public CanvasEstado {
   // Solid one-pixel lines in corLinhas_ not drawn yet.
   std::vector<QLine> linhas_;
   Cor corLinhas_ = 0;
+  // The end point of the last line drawn near the surface and its pixel.
+  bool fimValido_ = false;
+  unsigned fimGeracao_ = 0;
+  double fimX_ = 0, fimY_ = 0;
+  QPoint fimPixel_;
   // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
   int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
   QRgb colunaCor_ = 0;
