@@ -13,6 +13,7 @@
 #include "chart/valores_grafico.h"
 #include "chart/visao_grafico.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ struct EstadoJanelaGrafico {
   std::string graf2zDica = "Invisível";   // its ToolTipText: the layout chosen before
   std::string graf2zTag;       // "I": the next click only clears the tag
   bool MostraBook = false;     // the order-book panel is shown (VerLivro, LivroVisivel)
+  std::array<bool, 3> paineisReduzidos{};  // fm(k).Tag = "1": auxiliary pane k reduced
 };
 
 // The services of other parts of the program that a load calls.

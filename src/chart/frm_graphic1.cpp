@@ -392,6 +392,8 @@ void frmGraphic1::CriaCabecalho() {
   connect(cboIntra, &QComboBox::editTextChanged, this,
           [this](const QString& t) { estado_.valores.intervalo = S(t); });
   connect(txtBuscaEstudos, &QLineEdit::textEdited, this, [this] { txtBuscaEstudos_KeyUp(); });
+  // A double click on a row, or Enter on the list, runs the row's command.
+  connect(lstEstudos, &QListWidget::itemActivated, this, [this] { lstEstudos_DblClick(); });
   tbrFerr->installEventFilter(this);
 }
 
@@ -643,6 +645,8 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   c.RotuloPeriodo = estado_.rotuloPeriodo;
   c.pVisivel = P->isVisible();
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
+  c.tagP2 = {};
+  c.tituloP2 = {};
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -656,8 +660,26 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
   DisplayGrap(pintura_, *canvasP_);
   canvasP_->Conclui();
+  MostraTitulosPaineis();
   P->update();
   if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
+}
+
+// Each auxiliary pane shows the title its painter left, and keeps the
+// study's short name in its tag.
+void frmGraphic1::MostraTitulosPaineis() {
+  for (size_t k = 0; k < 3; ++k) {
+    P2[k]->setProperty("Tag", Q(pintura_.controles.tagP2[k]));
+    auto* titulo = P2[k]->findChild<QLabel*>(QString("lblTituloP2_%1").arg(k));
+    if (!titulo) {
+      titulo = new QLabel(P2[k]);
+      titulo->setObjectName(QString("lblTituloP2_%1").arg(k));
+      titulo->move(6, 3);
+    }
+    titulo->setText(Q(pintura_.controles.tituloP2[k]));
+    titulo->adjustSize();
+    titulo->setVisible(!pintura_.controles.tituloP2[k].empty());
+  }
 }
 
 void frmGraphic1::OrganizaPaineis() {
@@ -666,6 +688,7 @@ void frmGraphic1::OrganizaPaineis() {
   entrada.altura = static_cast<int>(TwipsDePixels(height()));
   entrada.alturaInterna = static_cast<int>(TwipsDePixels(areaPaineis_->height()));
   entrada.layout = estado_.cboGraf2;
+  entrada.reduzido = estado_.paineisReduzidos;
   entrada.livro = estado_.MostraBook;
   entrada.graficoVisivel = P->isVisibleTo(this);
   const PaineisOrganizados r = qv::OrganizaPaineis(entrada);
@@ -695,6 +718,8 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
+  if (BDEstudos[0].empty())
+    if (ServicoEstudosJanela* s = ServicosDaJanelaGrafico().estudos) BDEstudos[0] = s->IndiceFuncoes();
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {

@@ -112,6 +112,13 @@ class frmGraphic1 : public QWidget {
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
+  void lstEstudos_DblClick();
+  // Study selection (frm_graphic1_estudos.cpp): a study picked by its full
+  // name, the pane strips' buttons (`fecha`: the close button, else
+  // reduce/enlarge) and the reload buttons.
+  void CarregaEstudo(const std::string& legenda);
+  void picFech_Click(int Index, bool fecha);
+  void picReload_Click(int Index);
   void picVerBook_Click();
 
   // The date-range frame, the title strip, the minimise and tape timers and
@@ -219,6 +226,7 @@ class frmGraphic1 : public QWidget {
   friend class VisaoDaJanela;
   friend class PinturaDaJanela;
   friend class AtualizacaoDaJanela;
+  friend class EstudosNaJanela;
   std::unique_ptr<JanelaCoordenada> CriaCoordenada();
   void SegueCargaNoTimerQM();
   void PosicionaBotaoAuto(const ContextoPintura& c);
@@ -228,6 +236,7 @@ class frmGraphic1 : public QWidget {
   void SegundaEtapa();
   void DepoisDaCarga();
   void OrganizaPaineis();
+  void MostraTitulosPaineis();
   void PintaP(double& maximo);
   void CriaBarraTitulo();
   void MostraJanela();          // the frame's and title strip's share of MostraEstado
@@ -276,6 +285,7 @@ class frmGraphic1 : public QWidget {
   PinturaDaJanela pinturaJanela_{*this};
   AtualizacaoDaJanela atualizacaoJanela_{*this};
   LblIntDaJanela servicosLblInt_{*this};
+  EstudosNaJanela estudosJanela_{*this};
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
 };

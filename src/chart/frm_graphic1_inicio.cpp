@@ -140,9 +140,12 @@ void frmGraphic1::PreparaBotoesPaineis() {
       caixa->setSpacing(0);
       // Close on top and reduce/enlarge below while the strip stands
       // upright; side by side, reduce on the left, when it lies flat.
-      for (const char* texto : {"\u2715", "\u2013"}) {
+      for (const bool fecha : {true, false}) {
         auto* b = new QToolButton(faixa);
-        b->setText(texto);
+        b->setText(fecha ? "\u2715" : "\u2013");
+        b->setObjectName(QString(fecha ? "picFech%1Fechar" : "picFech%1Reduzir").arg(k));
+        b->setToolTip(fecha ? "Fechar Gráfico Auxiliar" : "Reduzir / Ampliar Gráfico Auxiliar");
+        connect(b, &QToolButton::clicked, this, [this, k, fecha] { picFech_Click(k, fecha); });
         b->setAutoRaise(true);
         b->setStyleSheet("color: white;");
         caixa->addWidget(b);
@@ -156,7 +159,8 @@ void frmGraphic1::PreparaBotoesPaineis() {
     picReload[k] = new QToolButton(k == 3 ? static_cast<QWidget*>(P) : areaPaineis_);
     picReload[k]->setObjectName(QString("picReload%1").arg(k));
     picReload[k]->setText("\u21bb");
-    picReload[k]->hide();  // shown once a custom study sits in the pane
+    picReload[k]->hide();  // shown once a study sits in the pane
+    connect(picReload[k], &QToolButton::clicked, this, [this, k] { picReload_Click(k); });
   }
   OrganizaPaineis();
 }
@@ -171,9 +175,15 @@ void frmGraphic1::ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, cons
       caixa->setDirection(q.Width > q.Height ? QBoxLayout::RightToLeft : QBoxLayout::TopToBottom);
     picFech[k]->setVisible(q.Visible && P2[k]->isVisibleTo(this) && q.Width > 0 && q.Height > 0);
     picFech[k]->raise();
-    if (picReload[k])
+    if (picReload[k]) {
       picReload[k]->setGeometry(PixelsDeTwips(reload[k].Left), PixelsDeTwips(reload[k].Top),
                                 PixelsDeTwips(reload[k].Width), PixelsDeTwips(reload[k].Height));
+      // A pane with a stored study offers to ask its parameters again.
+      const bool temEstudo =
+          !LeConfig(kAplicacao, "P2(" + std::to_string(k) + ")", std::to_string(estado_.valores.janela) + "-1").empty();
+      picReload[k]->setVisible(picFech[k]->isVisibleTo(this) && temEstudo);
+      picReload[k]->raise();
+    }
   }
 }
 

@@ -95,7 +95,7 @@ void ControlesDaJanela::avisa(const std::string& titulo, const std::string& text
   DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estado_.valores.janela);
+  if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estudosJanela_);
 }
 
 // ---------------------------------------------------------------------------

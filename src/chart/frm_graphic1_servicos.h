@@ -8,6 +8,7 @@
 #include "chart/controles_janela.h"
 #include "chart/estado_grafico.h"
 #include "chart/paint/contexto_pintura.h"
+#include "chart/servicos_janela.h"
 #include "chart/visao_escala.h"
 
 namespace qv {
@@ -54,6 +55,28 @@ class ControlesDaJanela : public ServicosControles {
  private:
   frmGraphic1& j_;
   const CargaDaJanela& carga_;
+};
+
+// The window as study selection reads and sets it.
+class EstudosNaJanela : public JanelaEstudos {
+ public:
+  explicit EstudosNaJanela(frmGraphic1& j) : j_(j) {}
+  int NumJanela() const override;
+  int Layout() const override;
+  void DefineLayout(int indice) override;
+  bool TickerHabilitado() const override;
+  bool PainelVisivel(int painel) const override;
+  std::string TagPainel(int painel) const override;
+  bool Reduzido(int painel) const override;
+  void DefineReduzido(int painel, bool reduzido) override;
+  bool Iniciada() const override;
+  MenusPintura& Menus() override;
+  void OrganizaPaineis() override;
+  void MaxMin() override;
+  void FocoP() override;
+
+ private:
+  frmGraphic1& j_;
 };
 
 class VisaoDaJanela : public ServicosVisao {

@@ -102,11 +102,45 @@ class ServicoConsultaJanela {
   virtual bool TemHistorico(const std::string& simbolo, Periodo periodo) = 0;
 };
 
+struct MenusPintura;
+
+// What study selection reads and sets in a chart window; the window
+// implements it and hands it to the study service with each call.
+class JanelaEstudos {
+ public:
+  virtual ~JanelaEstudos() = default;
+  virtual int NumJanela() const = 0;
+  virtual int Layout() const = 0;                       // cboGraf2 list index
+  virtual void DefineLayout(int indice) = 0;            // cboGraf2 set from code: its click handling runs
+  virtual bool TickerHabilitado() const = 0;            // false while the strategy window holds the chart
+  virtual bool PainelVisivel(int painel) const = 0;     // P2(k) placed (top 0 or more)
+  virtual std::string TagPainel(int painel) const = 0;  // P2(k).Tag: short name of the study shown
+  virtual bool Reduzido(int painel) const = 0;          // fm(k).Tag = "1"
+  virtual void DefineReduzido(int painel, bool reduzido) = 0;
+  virtual bool Iniciada() const = 0;                    // JanelaIniciada
+  virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
+  virtual void OrganizaPaineis() = 0;
+  virtual void MaxMin() = 0;                            // rescale and repaint
+  virtual void FocoP() = 0;                             // focus to the price pane
+};
+
 // Study selection and the automatic studies of a window (src/studies).
 class ServicoEstudosJanela {
  public:
   virtual ~ServicoEstudosJanela() = default;
-  virtual void cboGraf2_Click(int janela) = 0;  // the auxiliary chart follows the layout box
+  virtual void cboGraf2_Click(JanelaEstudos& j) = 0;  // the auxiliary chart follows the layout box
+  // A study picked by its full name (a menu caption without "&"): asks the
+  // pane and the parameters and loads it.
+  virtual void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) = 0;
+  // The pane buttons: a click on strip k at press position p (twips along
+  // the strip; `deitada`: the strip lies flat), and the reload button k.
+  virtual void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) = 0;
+  virtual void picReload_Click(JanelaEstudos& j, int painel) = 0;
+  // A row of the study search list chosen (its feature id).
+  virtual void lstEstudos_DblClick(JanelaEstudos& j, long id) = 0;
+  // The study search's index of the features it can run: items "name|menu
+  // path|id", each closed by "£".
+  virtual std::string IndiceFuncoes() = 0;
   // While the comparative chart (mnuEstudos(2)) is ticked: the number after
   // "|" in Compara (0 when there is none). Nothing while it is not ticked.
   virtual std::optional<int> Comparativo(int janela) = 0;

@@ -2,12 +2,6 @@
 
 namespace qv {
 
-void EstudosPendentes::cboGraf2_Click(int /*janela*/) {}
-std::optional<int> EstudosPendentes::Comparativo(int /*janela*/) { return std::nullopt; }
-void EstudosPendentes::AnaliseAutomatica(ContextoPintura&) {}
-void EstudosPendentes::MarcaTopoFundo(ContextoPintura&) {}
-void EstudosPendentes::DesenhaCanais(ContextoPintura&) {}
-void EstudosPendentes::TracaLinhasTendencia(ContextoPintura&) {}
 
 void RoboPendente::DesenhaPainelRobo(ContextoPintura&) {}
 void OrdensPendentes::OrdsGraf(ContextoPintura&) {}

@@ -1,7 +1,6 @@
 #pragma once
 // The least services of the subsystems above the chart windows whose
-// folders do not exist yet (study selection and the automatic studies, the
-// robot panel, the order book, the live last-price marker, the portfolio,
+// folders do not exist yet (the robot panel, the order book, the live last-price marker, the portfolio,
 // the oscillator panes, the composite signal studies, the combined strategy): each does what a chart window does without that subsystem,
 // which is nothing. The program's composition root hands them over; each
 // moves to its own folder, grown in place, when its subsystem is built.
@@ -9,16 +8,6 @@
 #include "chart/servicos_janela.h"
 
 namespace qv {
-
-class EstudosPendentes : public ServicoEstudosJanela {
- public:
-  void cboGraf2_Click(int janela) override;
-  std::optional<int> Comparativo(int janela) override;  // never ticked
-  void AnaliseAutomatica(ContextoPintura& c) override;
-  void MarcaTopoFundo(ContextoPintura& c) override;
-  void DesenhaCanais(ContextoPintura& c) override;
-  void TracaLinhasTendencia(ContextoPintura& c) override;
-};
 
 class RoboPendente : public ServicoRoboJanela {
  public:

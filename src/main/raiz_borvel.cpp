@@ -25,9 +25,12 @@
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
 #include "menus/comandos_janela.h"
+#include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
 #include "simulator/simulador_janela.h"
+#include "studies/estudos_janela.h"
+#include "studies/paineis_osciladores.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -103,12 +106,13 @@ struct RaizBorvel::Servicos {
   // The chart windows' history download: off-line, from the main database.
   DownloadDaConsulta download;
   ConsultaDaJanela consulta;
-  EstudosPendentes estudos;
+  PainelAlvoQt painelAlvo;
+  EstudosDaJanela estudos{painelAlvo};
   CarteiraPendente carteira;
   RoboPendente robo;
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
-  PaineisPendentes paineis;
+  PaineisOsciladores paineis;
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;

@@ -54,6 +54,40 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   mnuArquivo[29]->setObjectName("mnuArquivo29");
   mnuArquivo[29]->setShortcut(QKeySequence(Qt::Key_F11));
   connect(mnuArquivo[29], &QAction::triggered, this, [] { JanGraf(1)->mnuAtivos_Click(); });
+  a4 = barra->addMenu("&Estudos");
+  a4->setObjectName("a4");  // popped by the chart window's " Estudos " label
+  QMenu* osciladores = a4->addMenu("&Osciladores");
+  osciladores->setObjectName("mnuOsciladores");
+  // Each item loads its own study: the name is fixed with the item, never
+  // read back from its caption.
+  struct ItemEstudo {
+    QAction** acao;
+    const char* legenda;
+    const char* estudo;
+    const char* nome;
+  };
+  const ItemEstudo itens[] = {
+      {&mnuOsc[0], "&Estocástico Lento", "Estocástico Lento", "mnuOsc0"},
+      {&mnuOsc[1], "Estocástico &Rápido", "Estocástico Rápido", "mnuOsc1"},
+      {&mnuOsc[2], "Índice de Força Relativa - &IFR", "Índice de Força Relativa - IFR", "mnuOsc2"},
+      {&mnuOsc[3], "&Momento", "Momento", "mnuOsc3"},
+      {&mnuOsc[4], "&On Balance Volume - OBV", "On Balance Volume - OBV", "mnuOsc4"},
+      {&mnuOsc[6], "Estudo do Índice &P/L (Preço por Lucro)", "Estudo do Índice P/L (Preço por Lucro)", "mnuOsc6"},
+      {&mnuOsc[7], "Oscilador &Didi", "Oscilador Didi", "mnuOsc7"},
+      {&mnuOsc[8], "Índice de &Força (Elder)", "Índice de Força (Elder)", "mnuOsc8"},
+      {&mnuOsc[10], "&Commodity Channel Index (CCI)", "Commodity Channel Index (CCI)", "mnuOsc10"},
+      {&mnuMACD, "M&ACD", "MACD", "mnuMACD"},
+      {&mnuHisto, "&Histograma MACD", "Histograma MACD", "mnuHisto"},
+      {&mnuDMI, "&Movimento Direcional - DMI", "Movimento Direcional - DMI", "mnuDMI"},
+      {&mnuTrix, "&Trix", "Trix", "mnuTrix"},
+  };
+  for (const ItemEstudo& i : itens) {
+    *i.acao = osciladores->addAction(QString::fromUtf8(i.legenda));
+    (*i.acao)->setObjectName(i.nome);
+    const std::string estudo = i.estudo;
+    connect(*i.acao, &QAction::triggered, this, [estudo] { JanGraf(1)->CarregaEstudo(estudo); });
+  }
+  mnuOsc[6]->setVisible(false);
   mnuManu = barra->addMenu("&Configurações");
   mnuManuOutros[0] = mnuManu->addAction("Preferências");
   mnuManuOutros[1] = mnuManu->addAction("Cores");

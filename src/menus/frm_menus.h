@@ -31,6 +31,14 @@ class frmMenus : public QWidget {
   std::array<QAction*, 3> mnuGraf{};  // 1 four charts, 2 six (0, two, is a submenu)
   std::array<QAction*, 3> mnuGrafEstend{};  // the extended-desktop items (only 0 so far)
   std::array<QAction*, 2> mnuConfigJan{};   // 0 the last window set, 1 a ".jan" file
+  // " Estudos " (a4): the auxiliary-pane oscillators, each loading its study
+  // into a pane of chart window 1.
+  QMenu* a4 = nullptr;
+  std::array<QAction*, 11> mnuOsc{};  // 5 and 9 are separators, 6 (P/L) hidden
+  QAction* mnuMACD = nullptr;
+  QAction* mnuHisto = nullptr;
+  QAction* mnuDMI = nullptr;
+  QAction* mnuTrix = nullptr;
   QMenu* mnuManu = nullptr;          // settings menu
   std::array<QAction*, 3> mnuManuOutros{};
 };

@@ -22,6 +22,7 @@
 #include "drawing/desenhos_janela.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
+#include "studies/estudos_janela.h"
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
 #include "menus/frm_menus.h"
@@ -170,7 +171,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
   const Aguardado aguardados[] = {
-      {"seleção de estudos (9)", e(s.estudos, (EstudosPendentes*)nullptr), "cboGraf2_Click, visao.comparativo"},
+      {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
       {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
@@ -181,7 +182,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
        "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
-      {"estudos automáticos (11)", e(s.estudos, (EstudosPendentes*)nullptr),
+      {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
       {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),

@@ -74,6 +74,10 @@ struct ControlesPintura {
 
   bool pVisivel = true;                          // the price pane is visible
   std::array<bool, 3> p2Mostrado{};              // auxiliary pane k shown (its top is 0 or more)
+  // What the painter of auxiliary pane k left: P2(k).Tag, the short name of
+  // the study shown, and the pane's title with its parameters.
+  std::array<std::string, 3> tagP2{};
+  std::array<std::string, 3> tituloP2{};
   std::string tagTimerQM;                        // seconds since midnight of the last quote update
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+// The target-pane dialog (frmBotao1): which auxiliary pane a study goes
+// to. It offers the panes the layout shows and the next hidden one as
+// "Novo Gráfico Auxiliar"; with no pane shown it answers "0" unseen.
+#include "studies/carrega_estudo.h"
+
+namespace qv {
+
+class PainelAlvoQt : public DialogoPainelAlvo {
+ public:
+  std::string Botao(const std::string& titulo, int layout) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,173 @@
+#include "studies/botoes_paineis.h"
+
+#include "chart/paint/menus_pintura.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kSecoesExecutor[] = {"execEstPers", "execEstPers-Param", "execEstPers-Results",
+                                                "execEstPers-ResultsGLOB"};
+
+std::string ChaveExecutor(int janela, int painel) {
+  return std::to_string(janela) + "-1_" + std::to_string(painel);
+}
+
+std::string LeTexto(int janela, int painel) {
+  return LeConfig(kAplicacao, SecaoEstudoPainel(painel), ChaveEstudoPainel(janela));
+}
+void GravaTexto(int janela, int painel, const std::string& t) {
+  GravaConfig(kAplicacao, SecaoEstudoPainel(painel), ChaveEstudoPainel(janela), t);
+}
+
+void MoveExecutor(int janela, int de, int para) {
+  for (std::string_view s : kSecoesExecutor)
+    GravaConfig(kAplicacao, s, ChaveExecutor(janela, para), LeConfig(kAplicacao, s, ChaveExecutor(janela, de)));
+}
+
+void LiberaExecutor(int janela, int painel) {
+  std::error_code erro;
+  std::filesystem::remove(PastaPrograma() + "/" + ChaveExecutor(janela, painel) + ".eep", erro);
+  for (std::string_view s : kSecoesExecutor) ApagaConfig(kAplicacao, s, ChaveExecutor(janela, painel));
+}
+
+void GravaReduzido(int janela, int painel, bool reduzido) {
+  GravaConfig(kAplicacao, "fm-index", std::to_string(janela) + "-" + std::to_string(painel), reduzido ? "1" : "0");
+}
+
+bool Travada(JanelaEstudos& j) {
+  if (j.TickerHabilitado()) return false;
+  DialogosAtuais().Mensagem(kTravadaEstrategia, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return true;
+}
+
+}  // namespace
+
+bool CliqueFecha(bool deitada, int posicao) { return deitada ? posicao > 465 : posicao < 255; }
+
+int FechaPainel(int n, int painel, int L) {
+  const bool dois = L == 5 || L == 8;
+  const bool tres = L == 6 || L == 9;
+  const int tresParaDois = L == 6 ? 5 : 8;
+  switch (painel) {
+    case 0:
+      if (L >= 0 && L <= 3) return 0;
+      if (dois) {
+        const std::string t0 = LeTexto(n, 0), t1 = LeTexto(n, 1);
+        GravaTexto(n, 0, t1);
+        GravaTexto(n, 1, t0);
+        MoveExecutor(n, 1, 0);
+        LiberaExecutor(n, 1);
+        return 2;
+      }
+      if (tres) {
+        const std::string t0 = LeTexto(n, 0), t1 = LeTexto(n, 1), t2 = LeTexto(n, 2);
+        GravaTexto(n, 0, t1);
+        GravaTexto(n, 1, t2);
+        GravaTexto(n, 2, t0);
+        MoveExecutor(n, 1, 0);
+        MoveExecutor(n, 2, 1);
+        LiberaExecutor(n, 2);
+        return tresParaDois;
+      }
+      return L;
+    case 1:
+      if (dois) return 2;
+      if (tres) {
+        const std::string t1 = LeTexto(n, 1), t2 = LeTexto(n, 2);
+        GravaTexto(n, 1, t2);
+        GravaTexto(n, 2, t1);
+        MoveExecutor(n, 2, 1);
+        LiberaExecutor(n, 2);
+        return tresParaDois;
+      }
+      return L;
+    case 2:
+      return tres ? tresParaDois : L;
+    default:
+      return L;
+  }
+}
+
+void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) {
+  if (painel < 0 || painel > 2 || Travada(j)) return;
+  const int L = j.Layout();
+  if (CliqueFecha(deitada, posicao)) {
+    const int novo = FechaPainel(j.NumJanela(), painel, L);
+    if (novo != L) j.DefineLayout(novo);
+    return;
+  }
+  if (L == 8 || L == 9) {
+    DialogosAtuais().Mensagem(kVerticalIndisponivel, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
+  const bool reduzido = !j.Reduzido(painel);
+  j.DefineReduzido(painel, reduzido);
+  GravaReduzido(j.NumJanela(), painel, reduzido);
+  j.OrganizaPaineis();
+  j.MaxMin();
+  j.FocoP();
+}
+
+void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel) {
+  if (painel < 0 || painel > 3 || Travada(j)) return;
+  const std::string texto = LeTexto(j.NumJanela(), painel);
+  if (texto.empty()) return;
+  const LeituraEstudoPainel lido = LeEstudoPainel(texto);
+  if (!lido.estudo) {
+    DialogosAtuais().Mensagem(kEstudoPainelInvalido, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  // A custom study's questions belong to the custom-study runner, which
+  // does not ask them yet: its pane keeps the stored study.
+  if (lido.estudo->personalizado) return;
+  CarregaEstudo(j, alvo, {}, lido.estudo->nome, painel);
+}
+
+void cboGraf2_Click(JanelaEstudos& j) {
+  const int L = j.Layout();
+  const int n = j.NumJanela();
+  if (L == 8 || L == 9)
+    for (int k = 0; k < 3; ++k) {
+      j.DefineReduzido(k, false);
+      GravaReduzido(n, k, false);
+    }
+  MenusPintura& m = j.Menus();
+  ItemMenu* itens[] = {&m.mnuOsc[3], &m.mnuMACD, &m.mnuHisto, &m.mnuOsc[2], &m.mnuOsc[6], &m.mnuOsc[10], &m.mnuOsc[1],
+                       &m.mnuOsc[0], &m.mnuOsc[4], &m.mnuDMI,  &m.mnuTrix,  &m.mnuOsc[8], &m.mnuOsc[7]};
+  for (ItemMenu* i : itens)
+    if (i->tag.empty()) i->tag = "0";
+  if (L == 0 || L == 10) {
+    for (ItemMenu* i : itens) i->marcado = false;
+  } else {
+    const std::pair<std::string_view, std::vector<ItemMenu*>> marcas[] = {
+        {"Momento", {&m.mnuOsc[3]}}, {"IF Elder", {&m.mnuOsc[8]}},  {"MACD", {&m.mnuMACD}},
+        {"Histo. MACD", {&m.mnuHisto}}, {"MACD+Histo.", {&m.mnuMACD, &m.mnuHisto}}, {"IFR", {&m.mnuOsc[2]}},
+        {"Ind. PL", {&m.mnuOsc[6]}},  {"CCI", {&m.mnuOsc[10]}},   {"Est. Rápido", {&m.mnuOsc[1]}},
+        {"Est. Lento", {&m.mnuOsc[0]}}, {"OBV", {&m.mnuOsc[4]}},  {"DMI", {&m.mnuDMI}},
+        {"Trix", {&m.mnuTrix}},       {"Osc Didi", {&m.mnuOsc[7]}}};
+    for (int k = 0; k < 3; ++k) {
+      const bool visivel = j.PainelVisivel(k);
+      if (!visivel) {
+        j.DefineReduzido(k, false);
+        if (j.Iniciada()) GravaReduzido(n, k, false);
+      }
+      const std::string tag = j.TagPainel(k);
+      for (const auto& [nome, alvo] : marcas)
+        if (nome == tag)
+          for (ItemMenu* i : alvo) i->marcado = visivel;
+    }
+  }
+  j.FocoP();
+  GravaConfig(kAplicacao, "Pref", std::to_string(n) + "-1-Graf2", std::to_string(L));
+}
+
+}  // namespace qv

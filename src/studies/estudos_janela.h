@@ -1,0 +1,33 @@
+#pragma once
+// The study selection service of the chart windows: the layout box's click
+// handling, the study loads from the menus and the search list, and the
+// pane buttons.
+#include "chart/servicos_janela.h"
+#include "studies/carrega_estudo.h"
+
+namespace qv {
+
+class EstudosDaJanela : public ServicoEstudosJanela {
+ public:
+  explicit EstudosDaJanela(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+
+  void cboGraf2_Click(JanelaEstudos& j) override;
+  void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) override;
+  void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) override;
+  void picReload_Click(JanelaEstudos& j, int painel) override;
+  void lstEstudos_DblClick(JanelaEstudos& j, long id) override;
+  std::string IndiceFuncoes() override;
+
+  // The comparative chart and the automatic price-pane studies are not
+  // built yet: nothing ticked, nothing painted.
+  std::optional<int> Comparativo(int janela) override;
+  void AnaliseAutomatica(ContextoPintura& c) override;
+  void MarcaTopoFundo(ContextoPintura& c) override;
+  void DesenhaCanais(ContextoPintura& c) override;
+  void TracaLinhasTendencia(ContextoPintura& c) override;
+
+ private:
+  DialogoPainelAlvo& alvo_;
+};
+
+}  // namespace qv

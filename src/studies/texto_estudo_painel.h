@@ -1,0 +1,47 @@
+#pragma once
+// The pane study text: the one form in which the study of an auxiliary pane
+// (0 to 2) or of the price pane's study slot (3) is kept in the settings
+// store (section "P2(k)", key "<window>-1") and in layout files:
+//   [": "] name "{[" v1 "_" v2 "_" v3 "_" v4 "_" over-sold "_" over-bought "_" extra "]}"
+// ": " marks a custom study. A built-in study writes its variables as
+// integers, a custom study as numbers in the regional form (decimal comma).
+// One reader and one writer: the reader gives the study or says what is
+// wrong with the text, never a half-read study.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The study whose pane shows MACD together with its histogram.
+inline constexpr std::string_view kMACDeHistograma = "M_ACD e Histograma M_ACD";
+
+struct EstudoPainel {
+  bool personalizado = false;   // ": " in front: run by the custom-study runner
+  std::string nome;
+  std::array<double, 4> var{};  // fVar1 .. fVar4
+  int nivelSV = 0;              // over-sold line level, 0 = none
+  int nivelSC = 0;              // over-bought line level, 0 = none
+  std::string extra;            // ExtraEstudo: any text without "_"
+  bool operator==(const EstudoPainel&) const = default;
+};
+
+struct LeituraEstudoPainel {
+  std::optional<EstudoPainel> estudo;  // set when the text is sound
+  std::string erro;                    // what is wrong otherwise ("" for an empty text)
+};
+
+// An empty text is no study (estudo empty, erro empty).
+LeituraEstudoPainel LeEstudoPainel(std::string_view texto);
+std::string EscreveEstudoPainel(const EstudoPainel& e);
+
+// The settings section of a pane ("P2(0)" .. "P2(3)") and the window's key.
+std::string SecaoEstudoPainel(int painel);
+std::string ChaveEstudoPainel(int janela);
+
+// The message shown when a stored pane study cannot be read.
+inline constexpr std::string_view kEstudoPainelInvalido =
+    "Valor inválido.\r\nO estudo gravado para este gráfico auxiliar não pôde ser lido.";
+
+}  // namespace qv

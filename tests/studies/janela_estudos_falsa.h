@@ -1,0 +1,52 @@
+#pragma once
+// A chart window as study selection sees it, without a window.
+#include "chart/paint/menus_pintura.h"
+#include "chart/servicos_janela.h"
+#include "studies/carrega_estudo.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qv::teste {
+
+struct JanelaEstudosFalsa : JanelaEstudos {
+  int janela = 1;
+  int layout = 0;
+  bool ticker = true;
+  std::array<bool, 3> visivel{};
+  std::array<std::string, 3> tags;
+  std::array<bool, 3> reduzido{};
+  bool iniciada = true;
+  MenusPintura menus;
+  std::vector<int> layouts;  // each layout set from code
+  int repinturas = 0, organizacoes = 0;
+
+  int NumJanela() const override { return janela; }
+  int Layout() const override { return layout; }
+  void DefineLayout(int i) override {
+    layout = i;
+    layouts.push_back(i);
+  }
+  bool TickerHabilitado() const override { return ticker; }
+  bool PainelVisivel(int k) const override { return visivel[static_cast<size_t>(k)]; }
+  std::string TagPainel(int k) const override { return tags[static_cast<size_t>(k)]; }
+  bool Reduzido(int k) const override { return reduzido[static_cast<size_t>(k)]; }
+  void DefineReduzido(int k, bool r) override { reduzido[static_cast<size_t>(k)] = r; }
+  bool Iniciada() const override { return iniciada; }
+  MenusPintura& Menus() override { return menus; }
+  void OrganizaPaineis() override { ++organizacoes; }
+  void MaxMin() override { ++repinturas; }
+  void FocoP() override {}
+};
+
+struct AlvoFalso : DialogoPainelAlvo {
+  std::string resposta = "0";
+  std::vector<std::string> titulos;
+  std::string Botao(const std::string& titulo, int) override {
+    titulos.push_back(titulo);
+    return resposta;
+  }
+};
+
+}  // namespace qv::teste

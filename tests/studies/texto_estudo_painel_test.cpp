@@ -1,0 +1,72 @@
+#include "studies/texto_estudo_painel.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(TextoEstudoPainel, WhatIsWrittenReadsBackTheSame) {
+  const struct {
+    const char* texto;
+    EstudoPainel estudo;
+  } casos[] = {
+      {"Trix{[20_0_0_0_0_0_]}", {false, "Trix", {20, 0, 0, 0}, 0, 0, ""}},
+      {"Commodity Channel Index (CCI){[20_0_0_0_-100_100_]}",
+       {false, "Commodity Channel Index (CCI)", {20, 0, 0, 0}, -100, 100, ""}},
+      {"Oscilador Didi{[3_8_20_0_0_0_1]}", {false, "Oscilador Didi", {3, 8, 20, 0}, 0, 0, "1"}},
+      {"M_ACD e Histograma M_ACD{[12_26_9_0_0_0_]}", {false, "M_ACD e Histograma M_ACD", {12, 26, 9, 0}, 0, 0, ""}},
+      {": Minha Média{[9_21_0_0_30_70_x]}", {true, "Minha Média", {9, 21, 0, 0}, 30, 70, "x"}},
+      {": X{[2,5_0_0_0_0_0_]}", {true, "X", {2.5, 0, 0, 0}, 0, 0, ""}},
+      {". Acumulação Estatística{[21_0_0_0_0_0_0]}", {false, ". Acumulação Estatística", {21, 0, 0, 0}, 0, 0, "0"}},
+  };
+  for (const auto& c : casos) {
+    const LeituraEstudoPainel lido = LeEstudoPainel(c.texto);
+    ASSERT_TRUE(lido.estudo) << c.texto << ": " << lido.erro;
+    EXPECT_EQ(*lido.estudo, c.estudo) << c.texto;
+    EXPECT_EQ(EscreveEstudoPainel(*lido.estudo), c.texto);
+  }
+}
+
+TEST(TextoEstudoPainel, AMalformedTextIsNoStudyAndSaysWhy) {
+  for (const char* texto : {"Trix", "Trix{[20_0_0_0_0_0_", "{[20_0_0_0_0_0_]}", "X{[5_3]}", "X{[a_0_0_0_0_0_]}",
+                            "X{[1_0_0_0_2,5_0_]}", "X{[1_0_0_0_0_0_0_0]}", "X{[1_0_0_0_99999_0_]}", ": {[1_0_0_0_0_0_]}"}) {
+    const LeituraEstudoPainel lido = LeEstudoPainel(texto);
+    EXPECT_FALSE(lido.estudo) << texto;
+    EXPECT_FALSE(lido.erro.empty()) << texto;
+  }
+  const LeituraEstudoPainel vazio = LeEstudoPainel("");
+  EXPECT_FALSE(vazio.estudo);
+  EXPECT_TRUE(vazio.erro.empty());
+}
+
+TEST(TextoEstudoPainel, BuiltInVariablesAreWholeAndTheExtraLosesUnderscores) {
+  EstudoPainel e{false, "IFR", {14.4, 0, 0, 0}, 30, 70, "a_b"};
+  EXPECT_EQ(EscreveEstudoPainel(e), "IFR{[14_0_0_0_30_70_ab]}");
+  EXPECT_EQ(SecaoEstudoPainel(2), "P2(2)");
+  EXPECT_EQ(ChaveEstudoPainel(3), "3-1");
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "studies/paineis_osciladores.h"
+
+namespace qv {
+namespace {
+
+TEST(TituloComParametros, PositiveVariablesAndNonZeroLevelsInParentheses) {
+  const struct {
+    EstudoPainel e;
+    const char* titulo;
+  } casos[] = {
+      {{false, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70, ""}, "IFR (14, 30, 70)"},
+      {{false, "MACD", {12, 26, 9, 0}, 0, 0, ""}, "IFR (12, 26, 9)"},
+      {{true, "X", {0, 2.5, 0, 0}, 0, 0, ""}, "IFR (2,5)"},
+      {{true, "X", {5, -1, 3, 0}, 0, 0, ""}, "IFR (5, 3)"},
+      {{false, "OBV", {0, 0, 0, 0}, 0, 0, ""}, "IFR"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TituloComParametros("IFR", c.e), c.titulo);
+}
+
+}  // namespace
+}  // namespace qv
