@@ -1,8 +1,15 @@
 #pragma once
-// The mouse tools and drawn objects of a chart window. Neither the tools nor
-// the objects are built yet: there is no crosshair, readout, armed tool or
-// object of theirs to hide, clear or paint.
+// The mouse tools and drawn objects of the chart windows of this process.
+// The objects of a window are its four record lists (ListasObjetos in the
+// window's state); each paint first takes the symbol's lists as stored, so
+// a window shows what another window on the same symbol drew, and then
+// paints them on the price pane.
 #include "chart/servicos_janela.h"
+#include "drawing/lista_objetos.h"
+
+#include <map>
+#include <set>
+#include <string>
 
 namespace qv {
 
@@ -15,6 +22,9 @@ class DesenhosDaJanela : public ServicoDesenhosJanela {
   void DesarmaFerramentas(int janela) override;
   void DesenhaObjetos(ContextoPintura& c) override;
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) override;
+
+ private:
+  std::set<std::string> relatados_;  // unreadable records already reported
 };
 
 }  // namespace qv

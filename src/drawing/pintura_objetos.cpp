@@ -1,0 +1,194 @@
+#include "drawing/pintura_objetos.h"
+
+#include "chart/escala_preco.h"
+#include "chart/leitura_barra.h"
+#include "chart/paint/contexto_pintura.h"
+#include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
+#include "platform/numeros.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr Cor kVermelho = 0x0000FF;  // 0x00BBGGRR
+
+Cor CorDoRegistro(long cor) { return static_cast<Cor>(cor) & 0xFFFFFF; }
+
+bool NaFaixa(double y) { return y >= 10 && y <= 110; }
+
+// Settings colour of a Fibonacci level: a palette name, or the default.
+Cor CorNivel(const ContextoPintura& c, const char* chave, Cor padrao, bool& invisivel) {
+  const std::string secao = std::string("CorFibos-") + (c.zqBlack() == 0xFFFFFF ? "1" : "0");
+  const std::string v = c.j.config.Le(kAplicacao, secao, chave);
+  invisivel = v == "INV";
+  if (v.empty() || v == "0") return padrao;
+  std::optional<uint32_t> rgb = CorRGB(v);
+  return rgb ? static_cast<Cor>(*rgb) : 0;
+}
+
+void PintaReta(ContextoPintura& c, const RegistroObjeto& r) {
+  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
+  const PosicaoPane b = PosicaoNoPainel(c, r.b.posBarra, r.b.preco, r.marcaLog);
+  c.P.DefineLarguraTraco(std::clamp(r.espessura, 1, 3));
+  c.P.Linha(a.x, a.y, b.x, b.y, CorDoRegistro(r.cor));
+  c.P.DefineLarguraTraco(1);
+}
+
+void PintaHorizontal(ContextoPintura& c, const RegistroObjeto& r) {
+  const PosicaoPane a = PosicaoNoPainel(c, 0, r.a.preco, r.marcaLog);
+  if (!NaFaixa(a.y)) return;
+  c.P.DefineLarguraTraco(std::clamp(r.espessura, 1, 3));
+  c.P.Linha(0, a.y, 100, a.y, CorDoRegistro(r.cor));
+  c.P.DefineLarguraTraco(1);
+  // The red price tag on the axis, as the last-price tag stands there.
+  const double preco = r.marcaLog == '1' ? ExpEscala(r.a.preco, c.chkLogTag) : r.a.preco;
+  const std::string rotulo = FormataNumero(preco, 2, true);
+  const double alt = c.P.AlturaTexto(rotulo);
+  const double larg = c.P.LarguraTexto(rotulo);
+  c.P.Caixa(100.1, a.y + alt / 2, 100.1 + larg + 0.4, a.y - alt / 2, kVermelho, true);
+  const Cor antes = c.P.CorCaneta();
+  c.P.DefineCorCaneta(0xFFFFFF);
+  c.P.DefinePontoAtualX(100.3);
+  c.P.DefinePontoAtualY(a.y + alt / 2);
+  c.P.Imprime(rotulo);
+  c.P.DefineCorCaneta(antes);
+}
+
+std::string Percentual(double r) { return TextoNumero(std::round(r * 1000) / 10) + "%"; }
+
+void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int largura,
+               const std::string& rotulo) {
+  if (!NaFaixa(y)) return;
+  c.P.DefineLarguraTraco(largura);
+  c.P.Linha(x1, y, x2, y, cor);
+  c.P.DefinePontoAtualX(x1);
+  c.P.DefinePontoAtualY(y + c.P.AlturaTexto("M"));
+  const Cor antes = c.P.CorCaneta();
+  c.P.DefineCorCaneta(cor);
+  c.P.Imprime(rotulo);
+  c.P.DefineCorCaneta(antes);
+}
+
+void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
+  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
+  const PosicaoPane b = PosicaoNoPainel(c, r.b.posBarra, r.b.preco, r.marcaLog);
+  // Real prices of the anchors: the levels divide the price distance, also
+  // on the log scale.
+  const double pa = r.marcaLog == '1' ? ExpEscala(r.a.preco, c.chkLogTag) : r.a.preco;
+  const double pb = r.marcaLog == '1' ? ExpEscala(r.b.preco, c.chkLogTag) : r.b.preco;
+  const double x1 = 0, x2 = 100;  // infinite lines, the menu's default
+  const std::string& simbolo = c.j.grafico.tagTicker;
+  const std::string& titulo = c.j.grafico.valores.titulo;
+  auto rotulo = [&](const std::string& cabeca, double preco) {
+    return cabeca + FormataNumero(ArredondaTickGraf(preco, simbolo, titulo), 2, true);
+  };
+  bool inv = false;
+  const Cor corAncora = CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
+  LinhaFibo(c, x1, x2, a.y, corAncora, 2, rotulo("0,0% - R$ ", pa));
+  const bool escuro = c.zqBlack() == 0xFFFFFF;
+  struct Nivel {
+    const char* chave;
+    double r;
+    Cor claro, escuro;
+  };
+  constexpr Cor kAzulEsverdeado = 0x80A000, kDourado = 0x70AAAA, kAzul = 0xFF0000, kPetroleo = 0x808000;
+  const Nivel todos[] = {
+      {"Intra Fibo   14,6%", 0.146, kAzulEsverdeado, kDourado}, {"Intra Fibo   23,6%", 0.236, kAzulEsverdeado, kDourado},
+      {"Fibo   38,2%", 0.382, kAzul, kPetroleo},                {"Fibo   50,0%", 0.5, kVermelho, kVermelho},
+      {"Fibo   61,8%", 0.618, kAzul, kPetroleo},                {"Intra Fibo   76,4%", 0.764, kAzulEsverdeado, kDourado},
+      {"Intra Fibo   85,4%", 0.854, kAzulEsverdeado, kDourado},
+  };
+  for (const Nivel& n : todos) {
+    const bool extra = std::string_view(n.chave).rfind("Intra", 0) == 0;
+    if (extra && !extras) continue;
+    const Cor cor = CorNivel(c, n.chave, escuro ? n.escuro : n.claro, inv);
+    if (inv) continue;
+    const double preco = pa + n.r * (pb - pa);
+    const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
+                                 : a.y + n.r * (b.y - a.y);
+    LinhaFibo(c, x1, x2, y, cor, 1, rotulo(Percentual(n.r) + " - R$ ", preco));
+  }
+  LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb));
+  if (r.espelho == 'C' || r.espelho == 'B') {
+    // Extension beyond the second anchor ("C") or the first ("B"): the
+    // levels a mirrored retracement projects.
+    for (double k : {0.382, 0.5, 0.618, 1.0}) {
+      const double rr = r.espelho == 'C' ? 1 + k : -k;
+      const double preco = pa + rr * (pb - pa);
+      const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
+                                   : a.y + rr * (b.y - a.y);
+      LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco));
+    }
+  }
+  c.P.DefineLarguraTraco(1);
+}
+
+void PintaTexto(ContextoPintura& c, const RegistroObjeto& r) {
+  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
+  const Fonte antes = c.P.FonteAtual();
+  const Cor corAntes = c.P.CorCaneta();
+  c.P.DefineNegrito(r.negrito);
+  c.P.DefineItalico(r.italico);
+  c.P.DefineSublinhado(r.sublinhado);
+  c.P.DefineCorCaneta(CorDoRegistro(r.cor));
+  double y = a.y;
+  size_t i = 0;
+  const std::string& t = r.texto;
+  while (i <= t.size()) {
+    size_t f = t.find("\r\n", i);
+    const std::string linha = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
+    c.P.DefinePontoAtualX(a.x);
+    c.P.DefinePontoAtualY(y);
+    c.P.Imprime(linha);
+    y -= c.P.AlturaTexto("M");
+    if (f == std::string::npos) break;
+    i = f + 2;
+  }
+  c.P.DefineFonte(antes);
+  c.P.DefineCorCaneta(corAntes);
+}
+
+}  // namespace
+
+PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double preco, char marcaLog) {
+  PosicaoPane p;
+  const int dias = c.visao.Dias > 0 ? c.visao.Dias : 1;
+  p.x = (static_cast<double>(posBarra) - c.visao.Co) * 100.0 / dias;
+  p.y = PrecoParaYEscala(preco, marcaLog == '1', c.escalaLog, c.visao.Maximo, c.visao.Minimo, c.chkLogTag);
+  return p;
+}
+
+std::vector<double> NiveisFibo(bool extras) {
+  if (extras) return {0.146, 0.236, 0.382, 0.5, 0.618, 0.764, 0.854};
+  return {0.382, 0.5, 0.618};
+}
+
+std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas) {
+  std::vector<std::string> ruins;
+  const bool extras = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.j.grafico.valores.janela) + "-1") == "1";
+  auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {
+    for (size_t i = 1; i < l.size(); ++i) {
+      if (l[i].empty() || l[i].size() < 2 || l[i][1] != '0') continue;  // free slot, or another pane's
+      LeituraRegistro lr = LeRegistro(l[i], tipo);
+      if (!lr.registro) {
+        ruins.push_back(l[i] + ": " + lr.erro);
+        continue;
+      }
+      pinta(*lr.registro);
+    }
+  };
+  const Cor caneta = c.P.CorCaneta();
+  passa(listas.retas, ListaObjeto::Retas, [&](const RegistroObjeto& r) {
+    if (r.tipo == TipoObjeto::Horizontal) PintaHorizontal(c, r);
+    else PintaReta(c, r);
+  });
+  passa(listas.fibo, ListaObjeto::Fibo, [&](const RegistroObjeto& r) { PintaFibo(c, r, extras); });
+  passa(listas.texto, ListaObjeto::Texto, [&](const RegistroObjeto& r) { PintaTexto(c, r); });
+  c.P.DefineCorCaneta(caneta);
+  return ruins;
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+// Paints a window's drawn objects on the price pane, inside the chart's
+// paint: trend lines and parallels, horizontal lines with their price tag,
+// Fibonacci retracements with their levels, and texts. Records of the
+// auxiliary panes are left to their panes; a record that does not parse is
+// skipped and reported once per paint.
+#include "drawing/lista_objetos.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct ContextoPintura;
+
+// Pane position of a drawn point: x 0 to 100 across the visible bars, y 10
+// to 110 across Minimo to Maximo (prices moved onto the log scale and back
+// as the record and the pane differ).
+struct PosicaoPane {
+  double x = 0, y = 0;
+};
+PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double preco, char marcaLog);
+
+// The ratios of the Fibonacci levels drawn between the anchors (0 and 1
+// excluded), in drawing order, with the four extra levels when switched on.
+std::vector<double> NiveisFibo(bool extras);
+
+// Paints the price pane's objects of the lists; gives the records skipped,
+// with why, as "<record>: <reason>".
+std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas);
+
+}  // namespace qv
