@@ -21,4 +21,6 @@ def cenario(s):
         s.ativa(janela)
         espera(lambda: not s.minimizada(janela), 10, "janela restaurada")
         espera(lambda: janela in s.janelas(r"^IBOV \(D\) - "), 10, "janela de volta")
-        s.nao_vazia(s.captura_janela(janela, "restaurada"))
+        # The window manager maps the window before the program has painted it
+        # again: judge the picture once the repaint had its moment.
+        espera(lambda: s.cores(s.captura_janela(janela, "restaurada")) >= 16, 10, "gráfico redesenhado")
