@@ -83,10 +83,8 @@ def cenario(s):
         assert texto_painel(s, 0) == "Trix{[20_0_0_0_0_0_]}", texto_painel(s, 0)
         assert texto_painel(s, 1) == "Momento{[7_0_0_0_0_0_]}", texto_painel(s, 1)
         assert s.config("Pref", "1-1-Graf2") == "5", s.config("Pref", "1-1-Graf2")
-    with s.passo("dois gráficos auxiliares: Trix e Momento com seus períodos"):
+    with s.passo("o layout volta sozinho: Trix e Momento com seus períodos"):
         s.ativa(janela)
-        s.clica(nome="cboGraf2z")
-        s.tecla("2", "Return")
         s.espera_controle(nome="cboGraf2z", texto="^2 Graf Horizontal$")
         s.espera_controle(nome="lblTituloP2_0", texto=r"^Trix \(20\)$")
         s.espera_controle(nome="lblTituloP2_1", texto=r"^Momento \(7\)$")

@@ -1,7 +1,16 @@
 """The chart window's own minimise button (the header's pop-out buttons)
 minimises the window; the taskbar (here: activating it, as a click on its
 taskbar entry does) brings it back with its chart."""
-from quorvex_e2e import abre_offline, espera
+from quorvex_e2e import FalhaCenario, abre_offline, espera
+
+
+def redesenhada(s, janela):
+    """The window's picture once it can be read and shows the chart again: the
+    X server refuses to read a window until it is viewable."""
+    try:
+        return s.cores(s.captura_janela(janela, "restaurada")) >= 16
+    except FalhaCenario:
+        return False
 
 
 def cenario(s):
@@ -23,4 +32,4 @@ def cenario(s):
         espera(lambda: janela in s.janelas(r"^IBOV \(D\) - "), 10, "janela de volta")
         # The window manager maps the window before the program has painted it
         # again: judge the picture once the repaint had its moment.
-        espera(lambda: s.cores(s.captura_janela(janela, "restaurada")) >= 16, 10, "gráfico redesenhado")
+        espera(lambda: redesenhada(s, janela), 10, "gráfico redesenhado")
