@@ -10,6 +10,9 @@
 #include "chart/executa_formula.h"
 #include "chart/paint/pivos.h"
 #include "chart/serie_barras.h"
+#include "data/busca_solvane.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 
 #include <array>
 #include <cstdint>
@@ -48,9 +51,15 @@ struct GraficoEstudoPers {
   std::string pastaIntegra;             // <program folder>/Integra
   MotorFormulas* motor = nullptr;       // the window's script module
   // Settings of application "Quorvex" (section, key); the line definitions.
-  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig;
+  // The process's settings store and add-on from the start, so a study never
+  // reads silently empty definitions; tests put their own.
+  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
+      [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave, ""); };
   // The add-on look-up (interval, selector, yyyymmddhhmm).
-  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane;
+  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane =
+      [](int16_t intervalo, std::string_view item, std::string_view estampa) {
+        return ::qv::BuscaSolvane(intervalo, item, estampa);
+      };
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty
