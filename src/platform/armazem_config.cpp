@@ -201,37 +201,51 @@ std::string Carimbo() {
   return texto;
 }
 
+// Opening the store and moving a bad file aside happen under one lock on the
+// folder. A process that opened the path just before another moved the file
+// away would hold the old file while sharing the new store's log: its reads
+// would see the new store, its checkpoints would write into the moved file and
+// the other processes' keys would be lost.
+class TravaPasta {
+ public:
+  explicit TravaPasta(const std::string& caminho) {
+    const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+    fd_ = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~TravaPasta() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+  }
+  TravaPasta(const TravaPasta&) = delete;
+  TravaPasta& operator=(const TravaPasta&) = delete;
+  bool Obtida() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // Moves a file that is not a database aside, with its WAL and shared-memory
-// files, and says so on stderr. Several processes may find the same bad file
-// at once: under a lock on the folder, only the first one that still sees the
-// very file it failed on moves it; the others just open the new one.
+// files, and says so on stderr. Called under the folder's lock, and only while
+// the path still names the very file that failed to open.
 bool MoveCorrompido(const std::string& caminho, const Identidade& id, const char* motivo) {
-  const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
-  const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-  }
-  bool ok = true;
   struct stat st {};
-  if (::stat(caminho.c_str(), &st) == 0 && st.st_dev == id.dispositivo && st.st_ino == id.inode) {
-    const std::string base = caminho + ".corrompido-" + Carimbo();
-    std::string destino = base;
-    for (int n = 2; Existe(destino) || Existe(destino + "-wal") || Existe(destino + "-shm"); ++n)
-      destino = base + "-" + std::to_string(n);
-    // Side files first: once the main file is gone, another process may
-    // create a new store and its own WAL under the old names.
-    for (const char* sufixo : {"-wal", "-shm"})
-      if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
-    ok = ::rename(caminho.c_str(), destino.c_str()) == 0;
-    if (ok)
-      std::fprintf(stderr,
-                   "Quorvex: o arquivo de configurações %s %s; "
-                   "foi movido para %s e um novo foi criado.\n",
-                   caminho.c_str(), motivo, destino.c_str());
-  }
-  ::flock(fd, LOCK_UN);
-  ::close(fd);
-  return ok;
+  if (::stat(caminho.c_str(), &st) != 0 || st.st_dev != id.dispositivo || st.st_ino != id.inode) return true;
+  const std::string base = caminho + ".corrompido-" + Carimbo();
+  std::string destino = base;
+  for (int n = 2; Existe(destino) || Existe(destino + "-wal") || Existe(destino + "-shm"); ++n)
+    destino = base + "-" + std::to_string(n);
+  for (const char* sufixo : {"-wal", "-shm"})
+    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (destino + sufixo).c_str());
+  if (::rename(caminho.c_str(), destino.c_str()) != 0) return false;
+  std::fprintf(stderr,
+               "Quorvex: o arquivo de configurações %s %s; "
+               "foi movido para %s e um novo foi criado.\n",
+               caminho.c_str(), motivo, destino.c_str());
+  return true;
 }
 
 }  // namespace
@@ -331,6 +345,8 @@ bool ArmazemConfig::Abre() {
     recusou_ = true;
     return false;
   }
+  const TravaPasta trava(caminho_);
+  if (!trava.Obtida()) return false;
   // A second round only after a bad file was moved aside.
   for (int rodada = 0; rodada < 2; ++rodada) {
     Identidade id;
