@@ -647,6 +647,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
   c.tagP2 = {};
   c.tituloP2 = {};
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LeMarcasPintura(pintura_.menus);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 

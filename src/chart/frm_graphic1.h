@@ -107,6 +107,7 @@ class frmGraphic1 : public QWidget {
   // Header buttons: 9/13 minimise, 10/14 maximise to the monitor or
   // restore, 11/15 close, 16 hide the window-configuration frame.
   void fm_Click(int Index);
+  void lblMnu_Click(int Index);  // a menu label of the title strip: its menu under it
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
@@ -186,8 +187,9 @@ class frmGraphic1 : public QWidget {
   void PreparaBotoesPaineis();
   void AjustaIntra();
   // The File menu's tiling commands: Index 0 two charts (stacked, or side
-  // by side when Vertical), 1 four, 2 six.
-  void mnuGraf_Click(int Index, bool Vertical);
+  // by side when Vertical), 1 four, 2 six; on every monitor (MeuMonitor 0)
+  // or on monitor MeuMonitor alone.
+  void mnuGraf_Click(int Index, bool Vertical, int MeuMonitor = 0);
   // The extended-desktop entry: while its item still reads "Detectar" the
   // monitors are measured and the user told what was found.
   void mnuGrafEstend_Click(int Index, const std::string& legenda);

@@ -106,6 +106,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   const bool offline = SessaoAtual().ModoTeste == "Teste";
   const PreferenciasInicio p = LePreferenciasInicio(n, offline);
   GravaPreferenciasInicio(n, p);
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->AplicaMarcasInicio(p);
   preencheSugestoes_ = p.PreencheSugestoes;
   estado_.valores.ticker = p.txtTicker;
   estado_.zoom = p.txtDias;
@@ -196,11 +197,12 @@ void frmGraphic1::AjustaIntra() {
   cboIntra->setMinimumWidth(largura + 40);
 }
 
-void frmGraphic1::mnuGraf_Click(int Index, bool Vertical) {
+void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
   const std::optional<int> disposicao = DisposicaoDoIndice(Index);
   if (!disposicao) return;
   TabelaMonitores tabela;
   ContMonitores(tabela);
+  tabela.MeuMonitor = MeuMonitor;
   if (*disposicao == 6) {
     const QScreen* tela = QApplication::primaryScreen();
     const double largura = tela ? TwipsDePixels(tela->geometry().width()) : 0;

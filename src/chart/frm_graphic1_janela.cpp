@@ -11,6 +11,7 @@
 #include "common/monitores_qt.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/dialogos.h"
 #include "platform/numeros.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -95,10 +97,7 @@ void frmGraphic1::CriaBarraTitulo() {
     lblMnu[i]->setObjectName(QString("lblMnu%1").arg(i));
     lblMnu[i]->hide();
     linha->addWidget(lblMnu[i]);
-    new FiltroEvento(lblMnu[i], QEvent::MouseButtonRelease, [this, i] {
-      if (QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[i])))
-        m->popup(lblMnu[i]->mapToGlobal(QPoint(0, lblMnu[i]->height())));
-    });
+    new FiltroEvento(lblMnu[i], QEvent::MouseButtonRelease, [this, i] { lblMnu_Click(i); });
   }
   linha->addStretch(1);
   // fm(8) (maximised) or fm(12) (normal) stands in the strip; hovering it
@@ -265,6 +264,23 @@ void frmGraphic1::fm_Click(int Index) {
   }
   // The header goes back to rest.
   TimerPeriodo_Timer();
+}
+
+void frmGraphic1::lblMnu_Click(int Index) {
+  // The analysis and studies menus act on the chart the strategy window
+  // holds while it runs.
+  if ((Index == 1 || Index == 4) && !txtTicker->isEnabled()) {
+    DialogosAtuais().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+                              IconeMsg::Exclamacao);
+    return;
+  }
+  QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));
+  if (!m) return;
+  // From the label the drawing menu offers no click orders.
+  if (Index == 3)
+    for (QAction* a : m->actions())
+      if (a->objectName().startsWith("mnuClick")) a->setVisible(false);
+  m->popup(lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
 }
 
 void frmGraphic1::TimerPeriodo_Timer() {

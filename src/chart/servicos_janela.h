@@ -36,6 +36,9 @@ class ServicoMercadoJanela {
   virtual void AbreLocalizadorAtivos(QWidget* dono) = 0;
 };
 
+struct PreferenciasInicio;
+struct MenusPintura;
+
 class ServicoMenusJanela {
  public:
   virtual ~ServicoMenusJanela() = default;
@@ -47,6 +50,11 @@ class ServicoMenusJanela {
   virtual void MarcaVincular(int item, bool marcado) = 0;  // mnuVincular(item)
   // The one-shot code the symbol finder searches: the tag of File entry 29.
   virtual void MarcaArquivo29(const std::string& codigo) = 0;
+  // The window's start: the container's check marks from the preferences
+  // just read (the marks are the process's shared switches).
+  virtual void AplicaMarcasInicio(const PreferenciasInicio& /*p*/) {}
+  // Before each paint: the switches the painters read, from the marks.
+  virtual void LeMarcasPintura(MenusPintura& /*m*/) {}
 };
 
 class ServicoSimuladorJanela {

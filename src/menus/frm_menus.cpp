@@ -1,105 +1,148 @@
 #include "menus/frm_menus.h"
 
-#include "app/janelas_grafico.h"
-#include "chart/controles_janela.h"
 #include "chart/frm_graphic1.h"
-#include "chart/mosaico_janelas.h"
+#include "menus/despacho_menus.h"
+#include "menus/liga_menus.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
+
+#include <iterator>
 
 namespace qv {
 
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string NomeObjeto(const DefItem& i) {
+  return i.indice == kSemIndice ? i.nome : i.nome + std::to_string(i.indice);
+}
+
+frmMenus*& Container() {
+  static frmMenus* menus = nullptr;
+  return menus;
+}
+
+}  // namespace
+
 frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   setObjectName("frmMenus");
-  barra = new QMenuBar(this);
-  a1 = barra->addMenu("&Arquivo");
-  a1->setObjectName("a1");  // the chart window's " Arquivo " label pops it by this name
-  mnuArquivo[6] = a1->addAction("&Nova Janela de Gráfico");
-  mnuArquivo[6]->setObjectName("mnuArquivo6");
-  mnuArquivo[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(mnuArquivo[6], &QAction::triggered, this, [] { JanGraf(1)->mnuJanela2_Click(); });
-  QMenu* estendida = a1->addMenu("Visualizar Gráfico em área de trabalho estendida");
-  estendida->setObjectName("mnuArquivo7");
-  mnuArquivo[7] = estendida->menuAction();
-  // Its items read "Detectar" until the monitors have been measured.
-  mnuGrafEstend[0] = estendida->addAction(QString::fromUtf8(kLegendaDetectar.data(), kLegendaDetectar.size()));
-  mnuGrafEstend[0]->setObjectName("mnuGrafEstend0");
-  connect(mnuGrafEstend[0], &QAction::triggered, this,
-          [this] { JanGraf(1)->mnuGrafEstend_Click(0, mnuGrafEstend[0]->text().toStdString()); });
-  // Tiling: the window the command comes from takes the first cell.
-  QMenu* dois = a1->addMenu("Visualizar 2 Gráficos na mesma Tela");
-  dois->setObjectName("mnuGraf0");
-  connect(dois->addAction("&Horizontal"), &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(0, false); });
-  connect(dois->addAction("&Vertical"), &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(0, true); });
-  mnuGraf[1] = a1->addAction("Visualizar 4 Gráficos na mesma Tela");
-  connect(mnuGraf[1], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(1, false); });
-  mnuGraf[2] = a1->addAction("Visualizar 6 Gráficos na mesma Tela");
-  connect(mnuGraf[2], &QAction::triggered, this, [] { JanGraf(1)->mnuGraf_Click(2, false); });
-  QMenu* configJan = a1->addMenu("Abrir Config de Janelas");
-  configJan->setObjectName("mnuArquivo11");
-  mnuArquivo[11] = configJan->menuAction();
-  mnuConfigJan[0] = configJan->addAction("Abrir Última Config");
-  mnuConfigJan[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-  mnuConfigJan[1] = configJan->addAction("Abrir Config de um arquivo");
-  mnuConfigJan[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
-  for (int i : {0, 1}) {
-    mnuConfigJan[i]->setObjectName(QString("mnuConfigJan%1").arg(i));
-    connect(mnuConfigJan[i], &QAction::triggered, this, [i] { JanGraf(1)->mnuConfigJan_Click(i); });
+  const std::vector<DefMenu>& arvore = ArvoreMenus();
+  for (const DefMenu& m : arvore) {
+    auto* menu = new QMenu(Q(m.legenda), this);
+    menu->setObjectName(Q(m.nome));
+    menus_.emplace(m.nome, menu);
   }
-  a1->addSeparator();
-  mnuArquivo[29] = a1->addAction("&Ver Lista com Todos os Ativos");
-  mnuArquivo[29]->setObjectName("mnuArquivo29");
-  mnuArquivo[29]->setShortcut(QKeySequence(Qt::Key_F11));
-  connect(mnuArquivo[29], &QAction::triggered, this, [] { JanGraf(1)->mnuAtivos_Click(); });
-  a4 = barra->addMenu("&Estudos");
-  a4->setObjectName("a4");  // popped by the chart window's " Estudos " label
-  QMenu* osciladores = a4->addMenu("&Osciladores");
-  osciladores->setObjectName("mnuOsciladores");
-  // Each item loads its own study: the name is fixed with the item, never
-  // read back from its caption.
-  struct ItemEstudo {
-    QAction** acao;
-    const char* legenda;
-    const char* estudo;
-    const char* nome;
-  };
-  const ItemEstudo itens[] = {
-      {&mnuOsc[0], "&Estocástico Lento", "Estocástico Lento", "mnuOsc0"},
-      {&mnuOsc[1], "Estocástico &Rápido", "Estocástico Rápido", "mnuOsc1"},
-      {&mnuOsc[2], "Índice de Força Relativa - &IFR", "Índice de Força Relativa - IFR", "mnuOsc2"},
-      {&mnuOsc[3], "&Momento", "Momento", "mnuOsc3"},
-      {&mnuOsc[4], "&On Balance Volume - OBV", "On Balance Volume - OBV", "mnuOsc4"},
-      {&mnuOsc[6], "Estudo do Índice &P/L (Preço por Lucro)", "Estudo do Índice P/L (Preço por Lucro)", "mnuOsc6"},
-      {&mnuOsc[7], "Oscilador &Didi", "Oscilador Didi", "mnuOsc7"},
-      {&mnuOsc[8], "Índice de &Força (Elder)", "Índice de Força (Elder)", "mnuOsc8"},
-      {&mnuOsc[10], "&Commodity Channel Index (CCI)", "Commodity Channel Index (CCI)", "mnuOsc10"},
-      {&mnuMACD, "M&ACD", "MACD", "mnuMACD"},
-      {&mnuHisto, "&Histograma MACD", "Histograma MACD", "mnuHisto"},
-      {&mnuDMI, "&Movimento Direcional - DMI", "Movimento Direcional - DMI", "mnuDMI"},
-      {&mnuTrix, "&Trix", "Trix", "mnuTrix"},
-  };
-  for (const ItemEstudo& i : itens) {
-    *i.acao = osciladores->addAction(QString::fromUtf8(i.legenda));
-    (*i.acao)->setObjectName(i.nome);
-    const std::string estudo = i.estudo;
-    connect(*i.acao, &QAction::triggered, this, [estudo] { JanGraf(1)->CarregaEstudo(estudo); });
+  for (const DefMenu& m : arvore) {
+    QMenu* menu = menus_.find(m.nome)->second;
+    for (const DefItem& i : m.itens) CriaAcao(menu, i, nullptr);
   }
-  mnuOsc[6]->setVisible(false);
-  mnuManu = barra->addMenu("&Configurações");
-  mnuManuOutros[0] = mnuManu->addAction("Preferências");
-  mnuManuOutros[1] = mnuManu->addAction("Cores");
-  mnuManuOutros[2] = mnuManu->addAction("Agente de Cotações");
-  mnuManuOutros[2]->setCheckable(true);
-  mnuManuOutros[2]->setVisible(false);
+  a1 = Menu("a1");
+  a4 = Menu("a4");
+  BitmapMenu();
+  DivideMenus();
+}
+
+QAction* frmMenus::CriaAcao(QMenu* menu, const DefItem& def, QAction* antes) {
+  QAction* a = nullptr;
+  if (!def.submenu.empty()) {
+    auto s = menus_.find(def.submenu);
+    QMenu* sub = s != menus_.end() ? s->second : nullptr;
+    if (sub) {
+      a = sub->menuAction();
+      const std::string nome = def.nome;
+      const int indice = def.indice;
+      connect(sub, &QMenu::aboutToShow, this, [this, nome, indice] { AoAbrirSubmenu(nome, indice); });
+    }
+  }
+  if (!a) a = new QAction(this);
+  a->setObjectName(Q(NomeObjeto(def)));
+  a->setSeparator(def.Separador());
+  a->setProperty("Legenda", Q(def.legenda));
+  a->setProperty("Atalho", Q(def.atalho));
+  a->setProperty("Tag", QString());
+  // The shortcut is a label in the text's second column: the chart's key
+  // handler runs it, never the menu.
+  a->setText(def.atalho.empty() ? Q(def.legenda) : Q(def.legenda) + "\t" + Q(def.atalho));
+  // Only a marked item is checkable, so an unmarked one shows no empty box.
+  a->setCheckable(def.marcado);
+  a->setChecked(def.marcado);
+  a->setVisible(!def.oculto);
+  a->setEnabled(!def.desabilitado);
+  if (antes)
+    menu->insertAction(antes, a);
+  else
+    menu->addAction(a);
+  itens_[{def.nome, def.indice}] = a;
+  menuDoItem_[a] = menu;
+  if (def.submenu.empty() && !def.Separador()) {
+    const std::string nome = def.nome;
+    const int indice = def.indice;
+    // A click on a checkable action flips its mark before the handler runs;
+    // the mark is the command's to set, so it is put back first.
+    connect(a, &QAction::triggered, this, [a, nome, indice](bool) {
+      if (a->isCheckable()) {
+        a->setChecked(!a->isChecked());
+        AtualizaFigura(a);
+      }
+      ClicaMenu(nome, indice);
+    });
+  }
+  return a;
+}
+
+void frmMenus::AoAbrirSubmenu(const std::string& nome, int indice) {
+  if (MenuLigado(nome)) ClicaMenu(nome, indice);
+}
+
+QMenu* frmMenus::Menu(std::string_view nome) const {
+  auto m = menus_.find(nome);
+  return m != menus_.end() ? m->second : nullptr;
+}
+
+QAction* frmMenus::Item(std::string_view nome, int indice) const {
+  auto i = itens_.find(std::pair<std::string, int>(std::string(nome), indice));
+  return i != itens_.end() ? i->second : nullptr;
+}
+
+std::vector<int> frmMenus::IndicesDe(std::string_view nome) const {
+  std::vector<int> r;
+  for (auto i = itens_.lower_bound(std::pair<std::string, int>(std::string(nome), kSemIndice));
+       i != itens_.end() && i->first.first == nome; ++i)
+    if (i->first.second != kSemIndice) r.push_back(i->first.second);
+  return r;
+}
+
+int frmMenus::CriaItem(std::string_view nome, std::string_view legenda) {
+  const std::vector<int> indices = IndicesDe(nome);
+  if (indices.empty()) return kSemIndice;
+  QAction* ultimo = Item(nome, indices.back());
+  QMenu* menu = menuDoItem_[ultimo];
+  // After the array's last item: before whatever follows it in its menu.
+  QAction* seguinte = nullptr;
+  const QList<QAction*> acoes = menu->actions();
+  const qsizetype pos = acoes.indexOf(ultimo);
+  if (pos >= 0 && pos + 1 < acoes.size()) seguinte = acoes[pos + 1];
+  DefItem def;
+  def.nome = std::string(nome);
+  def.indice = indices.back() + 1;
+  def.legenda = std::string(legenda);
+  CriaAcao(menu, def, seguinte);
+  BitmapMenu();
+  return def.indice;
 }
 
 frmMenus& Menus() {
-  static frmMenus* menus = new frmMenus;  // lives as long as the process
+  frmMenus*& menus = Container();
+  if (!menus) {
+    menus = new frmMenus;  // lives as long as the process
+    LigaComandosMenus();
+  }
   return *menus;
 }
+
+frmMenus* MenusSeExiste() { return Container(); }
 
 void JanelasDoProgramaQt::CarregaMenus() { Menus(); }
 
@@ -113,6 +156,6 @@ void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
 
 void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) { JanGraf(1)->TagFerramentas = tag; }
 
-void JanelasDoProgramaQt::OcultaAgenteMenu() { Menus().mnuManuOutros[2]->setVisible(false); }
+void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
 
 }  // namespace qv

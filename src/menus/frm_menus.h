@@ -1,18 +1,22 @@
 #pragma once
-// The hidden menu container frmMenus of the chart windows: the menus the
-// chart windows show are built once per process here. So far it holds the
-// File menu a1 with the window commands (new window, tiling, window sets,
-// the symbol list) and the settings menu's switches mnuManuOutros (item 2,
-// the agent switch, starts invisible).
+// The hidden menu container frmMenus of the chart windows: one per process,
+// never shown. It builds every menu of the tree (menus/arvore_menus.h) as a
+// Qt pop-up menu named as the chart windows pop it ("a1", "mnuGerCorFundo"),
+// holds the items' state and runs the chosen item's command through the
+// dispatch of menus/despacho_menus.h.
 #include <QWidget>
 
 #include "app/janelas_grafico.h"
+#include "menus/arvore_menus.h"
 
-#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
-class QMenuBar;
 
 namespace qv {
 
@@ -22,29 +26,37 @@ class frmMenus : public QWidget {
  public:
   explicit frmMenus(QWidget* pai = nullptr);
 
-  QMenuBar* barra = nullptr;
-  QMenu* a1 = nullptr;               // "&Arquivo"
-  // File menu entries by their index; only the entries built so far are
-  // set. Entry 29 "&Ver Lista com Todos os Ativos" (F11) opens the symbol
-  // finder; its "Tag" property hands the finder a one-shot code to search.
-  std::array<QAction*, 30> mnuArquivo{};
-  std::array<QAction*, 3> mnuGraf{};  // 1 four charts, 2 six (0, two, is a submenu)
-  std::array<QAction*, 3> mnuGrafEstend{};  // the extended-desktop items (only 0 so far)
-  std::array<QAction*, 2> mnuConfigJan{};   // 0 the last window set, 1 a ".jan" file
-  // " Estudos " (a4): the auxiliary-pane oscillators, each loading its study
-  // into a pane of chart window 1.
-  QMenu* a4 = nullptr;
-  std::array<QAction*, 11> mnuOsc{};  // 5 and 9 are separators, 6 (P/L) hidden
-  QAction* mnuMACD = nullptr;
-  QAction* mnuHisto = nullptr;
-  QAction* mnuDMI = nullptr;
-  QAction* mnuTrix = nullptr;
-  QMenu* mnuManu = nullptr;          // settings menu
-  std::array<QAction*, 3> mnuManuOutros{};
+  // The menu of that name, or null.
+  QMenu* Menu(std::string_view nome) const;
+  // The item of that name and index, or null.
+  QAction* Item(std::string_view nome, int indice = -1) const;
+  // Adds an item to an array after its last item; the new index, or -1.
+  int CriaItem(std::string_view nome, std::string_view legenda);
+  std::vector<int> IndicesDe(std::string_view nome) const;
+
+  // The pictures beside the items and the rule before each help column;
+  // run again after run-time items are added.
+  void BitmapMenu();
+  void DivideMenus();
+  // Shows an item's picture while it carries no check mark.
+  static void AtualizaFigura(QAction* a);
+
+  QMenu* a1 = nullptr;  // "&Arquivo"
+  QMenu* a4 = nullptr;  // "&Estudos"
+
+ private:
+  QAction* CriaAcao(QMenu* menu, const DefItem& def, QAction* antes);
+  void AoAbrirSubmenu(const std::string& nome, int indice);
+
+  std::map<std::string, QMenu*, std::less<>> menus_;
+  std::map<std::pair<std::string, int>, QAction*, std::less<>> itens_;
+  std::map<QAction*, QMenu*> menuDoItem_;
 };
 
-// The container of this process, loaded hidden on first use.
+// The container of this process, built hidden on first use.
 frmMenus& Menus();
+// The container when it has been built, else null.
+frmMenus* MenusSeExiste();
 
 // The process's windows as start-up and the launcher ask for them: the
 // container itself and chart window 1.
@@ -56,6 +68,5 @@ class JanelasDoProgramaQt : public JanelasDoPrograma {
   void MarcaFerramentasJanela1(const std::string& tag) override;
   void OcultaAgenteMenu() override;
 };
-
 
 }  // namespace qv

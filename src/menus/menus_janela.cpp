@@ -1,38 +1,69 @@
 #include "menus/menus_janela.h"
 
-#include "menus/frm_menus.h"
+#include "chart/paint/menus_pintura.h"
+#include "chart/preferencias_inicio.h"
 #include "common/chaves_config.h"
+#include "menus/despacho_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
-
-#include <QAction>
 
 namespace qv {
 
 void MenusDaJanela::DesabilitaNoticias() {
-  for (int i : {24, 25})
-    if (QAction* a = Menus().mnuArquivo[i]) a->setEnabled(false);
+  for (int i : {24, 25}) DefineHabilitado("mnuArquivo", i, false);
 }
 
 // mnuILenta is ticked at start from this setting and written back by its
 // own click, so the setting is what the tick shows.
 bool MenusDaJanela::InternetLenta() { return LeConfig(kAplicacao, kSecaoPref, kChaveILenta) == "ok"; }
 
-void MenusDaJanela::DesmarcaComparativo() {}
+void MenusDaJanela::DesmarcaComparativo() { DefineMarcado("mnuEstudos", 2, false); }
 
-bool MenusDaJanela::MarcaReconexao() {
-  QAction* a = Menus().mnuArquivo[0];
-  return a && a->property("Tag").toString() == "1";
+bool MenusDaJanela::MarcaReconexao() { return Tag("mnuArquivo", 0) == "1"; }
+
+void MenusDaJanela::LimpaTagEnvioAnalise() { DefineTag("mnuArquivo", 15, ""); }
+
+void MenusDaJanela::MarcaArquivo29(const std::string& codigo) { DefineTag("mnuArquivo", 29, codigo); }
+
+void MenusDaJanela::MarcaVincular(int item, bool marcado) { DefineMarcado("mnuVincular", item, marcado); }
+
+void MenusDaJanela::AplicaMarcasInicio(const PreferenciasInicio& p) {
+  const std::pair<const char*, bool> simples[] = {
+      {"mnuAbreSugest", p.mnuAbreSugest},   {"mnuRemoverLG", p.mnuRemoverLG},
+      {"mnuFundoPreto", p.mnuFundoPreto},   {"mnuFundoLO", p.mnuFundoLO},
+      {"mnuFundoIntra", p.mnuFundoIntra},   {"mnuLVertIntra", p.mnuLVertIntra},
+      {"mnuCorSombra", p.mnuCorSombra},     {"mnuFundoVerdeVermelho", p.mnuFundoVerdeVermelho},
+      {"mnuCorVolume", p.mnuCorVolume},     {"mnuUltMaxMin", p.mnuUltMaxMin},
+      {"mnuLinhaUlt", p.mnuLinhaUlt},       {"mnuMostrarParam", p.mnuMostrarParam},
+      {"mnuTFRetas", p.mnuTFRetas},         {"mnuRompLT", p.mnuRompLT},
+      {"mnuCandle3em1", p.mnuCandle3em1},   {"mnuManuFlecha", p.mnuManuFlecha},
+      {"mnuLiberaFlag", p.mnuLiberaFlag},   {"mnuMVFibo", p.mnuMVFibo},
+      {"mnuProlongDir", p.mnuProlongDir},   {"mnuPergEst", p.mnuPergEst},
+      {"mnuLoteBovespa", p.mnuLoteBovespa}, {"mnuAtFech", p.mnuAtFech},
+      {"mnuILenta", p.mnuILenta},           {"mnuJanelasConfig", p.mnuJanelasConfig},
+      {"mnuDireitaEsquerda", p.mnuDireitaEsquerda}, {"mnuUsaTemp", p.mnuUsaTemp},
+      {"mnuUltLayout", p.mnuUltLayout},     {"mnuCotad", p.mnuCotad},
+      {"mnuSemAfter", p.mnuSemAfter},       {"mnuNetAntiga", p.mnuNetAntiga},
+      {"mnuCiclo", p.mnuCiclo},             {"mnuComprVend", p.mnuComprVend},
+      {"mnuDolarUlt", p.mnuDolarUlt},
+  };
+  for (const auto& [item, marcado] : simples) DefineMarcado(item, kSemIndice, marcado);
+  DefineHabilitado("mnuFundoLO", kSemIndice, p.mnuFundoLOHabilitado);
+  DefineMarcado("mnuVincular", 0, p.mnuVincular0);
+  DefineMarcado("mnuManuOutros", 2, p.mnuManuOutros2);
+  DefineMarcado("mnuTracarFibo", 11, p.mnuTracarFibo11);
+  DefineMarcado("mnuCoresMFN", 3, p.mnuCoresMFN3);
+  for (int i = 0; i < 3; ++i) DefineMarcado("mnuCDMI", i, p.mnuCDMI == i);
+  DefineMarcado("mnuDesenhar", 12, p.mnuDesenhar12);
+  DefineMarcado("mnuDesenhar", 13, p.mnuDesenhar13);
+  DefineMarcado("mnuDesenhar", 14, p.mnuDesenhar14);
+  for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, p.CorNot == i);
 }
 
-void MenusDaJanela::LimpaTagEnvioAnalise() {
-  if (QAction* a = Menus().mnuArquivo[15]) a->setProperty("Tag", QString());
+// The colour switches the painters read; the others keep the window's own.
+void MenusDaJanela::LeMarcasPintura(MenusPintura& m) {
+  m.mnuCorSombra = Marcado("mnuCorSombra");
+  m.mnuCorVolume = Marcado("mnuCorVolume");
 }
-
-void MenusDaJanela::MarcaArquivo29(const std::string& codigo) {
-  Menus().mnuArquivo[29]->setProperty("Tag", QString::fromStdString(codigo));
-}
-
-void MenusDaJanela::MarcaVincular(int /*item*/, bool /*marcado: the link items are not in the container yet*/) {}
 
 }  // namespace qv

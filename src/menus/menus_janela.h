@@ -14,6 +14,8 @@ class MenusDaJanela : public ServicoMenusJanela {
   void LimpaTagEnvioAnalise() override;
   void MarcaVincular(int item, bool marcado) override;
   void MarcaArquivo29(const std::string& codigo) override;
+  void AplicaMarcasInicio(const PreferenciasInicio& p) override;
+  void LeMarcasPintura(MenusPintura& m) override;
 };
 
 }  // namespace qv

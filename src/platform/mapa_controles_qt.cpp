@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextStream>
@@ -90,10 +91,26 @@ class Vigia : public QObject {
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << w->metaObject()->className() << '\t'
           << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\n';
+        if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);
       }
     }
     s.flush();
     f.commit();
+  }
+
+  // The items of an open menu are no widgets: each gets a line of class
+  // QAction with its place in the menu, so a test can point at it as a
+  // user does (the text without the shortcut column).
+  static void GravaItens(QTextStream& s, const QString& id, const QString& titulo, QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      const QRect r = menu->actionGeometry(a);
+      if (r.isEmpty()) continue;
+      const QPoint origem = menu->mapToGlobal(r.topLeft());
+      s << id << '\t' << titulo << '\t' << a->objectName() << "\tQAction\t" << Limpo(a->text().section('\t', 0, 0))
+        << '\t' << origem.x() << '\t' << origem.y() << '\t' << r.width() << '\t' << r.height() << "\t0\t"
+        << (a->isCheckable() ? (a->isChecked() ? "1" : "0") : "") << '\n';
+    }
   }
 
   QString arquivo_;

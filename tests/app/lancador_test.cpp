@@ -12,6 +12,7 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
+#include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -407,7 +408,7 @@ TEST_F(PartidaOffline, OfflineAbreAJanela1ComOIbov) {
   EXPECT_EQ(j->Serie().n(), 753) << "daily, with corrections and without the maximum history: the newest 753 days";
   EXPECT_EQ(j->Serie().Dia(j->Serie().n()), 20240628);
   EXPECT_TRUE(j->windowTitle().startsWith("IBOV (D) - "));
-  EXPECT_FALSE(Menus().mnuManuOutros[2]->isVisible());
+  EXPECT_FALSE(Visivel("mnuManuOutros", 2));
   EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
   EXPECT_TRUE(ConexaoDB().Aberto()) << "the launcher's connection stays for the session";
 }

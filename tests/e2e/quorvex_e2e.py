@@ -634,3 +634,31 @@ def fecha_programa(s, janela):
     s.clica(texto="^Sim$", classe="QPushButton")
     espera(lambda: not s.processos_do_programa(), 20,
            f"o programa terminar (restam {s.nomes_dos_processos()})")
+
+
+# --------------------------------------------------------------- menus
+# The menus the chart's menu labels lblMnu0 to lblMnu8 open, in order
+# (" Arquivo ", " Análise ", " Carteira ", " Desenhar ", " Estudos ",
+# " Estratégias & Robô ", " Indicadores ", " Manutenção ", " Ajuda ").
+MENUS_DOS_ROTULOS = ["a1", "mnuAg", "a2", "a3", "a4", "a5", "a6", "a7", "a8"]
+
+
+def abre_menu(s, janela, rotulo):
+    """Clicks menu label `rotulo` (0 to 8) of the chart window and waits
+    for its menu; gives the menu's control."""
+    s.ativa(janela)
+    s.clica(nome=f"lblMnu{rotulo}")
+    return s.espera_controle(nome=MENUS_DOS_ROTULOS[rotulo], classe="QMenu")
+
+
+def escolhe_menu(s, janela, rotulo, *itens):
+    """Chooses a menu item as a user does: clicks the chart's menu label,
+    then each item of the path at the place the open menu shows it. Items
+    are named as the program names them: the item's name followed by its
+    index ("mnuArquivo9", "mnu4Grafmon0"), or the name alone for an item
+    outside an array ("mnuFundoPreto"). An item that opens a sub-menu
+    opens it; the last one runs its command."""
+    abre_menu(s, janela, rotulo)
+    for nome in itens:
+        s.clica(s.espera_controle(nome=nome, classe="QAction"))
+    espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")

@@ -27,6 +27,7 @@
 #include "studies/estudos_janela.h"
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
+#include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
@@ -159,7 +160,7 @@ TEST_F(RaizPrograma, TheWindowsLifeAsksTheRealWindow) {
   // The interval label hands the typed text to the symbol finder.
   j->txtTicker->setEditText("VAL");
   j->lblInt_Click();
-  EXPECT_EQ(Menus().mnuArquivo[29]->property("Tag").toString(), "VAL");
+  EXPECT_EQ(Tag("mnuArquivo", 29), "VAL");
 }
 
 // A subsystem the chart window's routines call but that is not built yet:
@@ -359,13 +360,13 @@ TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
   frmMenus& menus = Menus();
   // A window program that ends at once: the start is all this looks at.
   DefineProgramaJanelas("/bin/true");
-  menus.mnuArquivo[6]->trigger();
+  menus.Item("mnuArquivo", 6)->trigger();
   EXPECT_FALSE(LeConfig(kAplicacao, "JN_Janela", "2").empty()) << "window 2 was started over window 1";
   DefineProgramaJanelas("");
 
   // One screen under the test platform.
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
-  menus.mnuGrafEstend[0]->trigger();
+  menus.Item("mnuGrafEstend", 0)->trigger();
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].titulo, kTituloUmMonitor);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, kAvisoUmMonitor);
@@ -373,13 +374,13 @@ TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
   // No window set stored yet: the question, and No leaves everything.
   dialogos_.Limpa();
   dialogos_.RespondeMensagem(RespostaMsg::Nao);
-  menus.mnuConfigJan[0]->trigger();
+  menus.Item("mnuConfigJan", 0)->trigger();
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, kPerguntaSemUltimaConfig);
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "");
 
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, "GrafAbertConfig=1=;=0_0_9000_12000|;|");
-  menus.mnuConfigJan[0]->trigger();
+  menus.Item("mnuConfigJan", 0)->trigger();
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "0_0_9000_12000");
   EXPECT_EQ(j->Coordenacao()->Apoio().TmpB, "Max1OK");
 
@@ -389,7 +390,7 @@ TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
   std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
   GravaTexto(arquivo, "GrafAbertConfig=1=;=0_0_4500_6000|;|");
   dialogos_.RespondeArquivo(arquivo);
-  menus.mnuConfigJan[1]->trigger();
+  menus.Item("mnuConfigJan", 1)->trigger();
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoRedim, "1"), "0_0_4500_6000");
   EXPECT_FALSE(dialogos_.HouveInesperado());
 }

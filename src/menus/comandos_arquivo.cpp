@@ -1,0 +1,106 @@
+#include "menus/comandos_arquivo.h"
+
+#include "app/programas_auxiliares.h"
+#include "chart/chaves_grafico.h"
+#include "chart/descarga_janela.h"
+#include "chart/frm_graphic1.h"
+#include "chart/servicos_janela.h"
+#include "common/arquivo_texto.h"
+#include "common/enderecos.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "menus/despacho_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "platform/relogio.h"
+
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone = IconeMsg::Informacao) {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
+}
+
+// The DDE server of the spreadsheet link: the link's Linux back end is not
+// built, so on-line the user hears so.
+void AbreServidorDDE() {
+  if (SessaoAtual().ModoTeste == "Teste") {
+    Informa("Não é possível abrir o Servidor DDE off-line.", "Servidor DDE", IconeMsg::Critico);
+    return;
+  }
+  RecursoIndisponivel();
+}
+
+std::string NomeArquivoJanelas() {
+  const DataHora a = RelogioAtual().Agora();
+  char nome[40];
+  // The date and time as the program writes them: yyyymmdd and the minutes
+  // and seconds.
+  std::snprintf(nome, sizeof nome, "Janelas %04d%02d%02d%02d%02d", a.ano, a.mes, a.dia, a.minuto, a.segundo);
+  return nome;
+}
+
+}  // namespace
+
+std::string SalvarConfigJan(int Index) {
+  if (Index != 1) return SalvarConfigJan(JanelasDaSessao());
+  // The text as the settings copy holds it; the copy itself is left as it was.
+  const std::string anterior = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
+  const std::string texto = SalvarConfigJan(JanelasDaSessao());
+  GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
+  const std::string arquivo = DialogosAtuais().SalvaArquivo(
+      "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
+      NomeArquivoJanelas());
+  if (arquivo.empty()) return texto;
+  GravaArquivoTexto(texto, arquivo);
+  Informa("Arquivo salvo com sucesso.", "Sucesso");
+  return texto;
+}
+
+void mnuArquivo_Click(int Index) {
+  const std::string c = LegendaCanonica("mnuArquivo", Index);
+  ServicoMercadoJanela* mercado = ServicosDaJanelaGrafico().mercado;
+  if (c == "Conecta&r (ON-LINE)" || c == "Desconecta&r (OFF-LINE)") {
+    RecursoIndisponivel();
+  } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
+    AbreZQBook();
+  } else if (c == "Atualizar &Dados") {
+    Informa("Não é necessário atualizar dados manualmente, navegue diretamente para o ativo desejado.",
+            "Informação");
+  } else if (c == "&Nova Janela de Gráfico") {
+    JanGraf(1)->mnuJanela2_Click();
+  } else if (c == "Abrir &Pasta Arquivos") {
+    AbreArquivo(CaminhoPrograma("Arquivos"), 10);
+  } else if (c == "Abrir Servidor &DDE") {
+    AbreServidorDDE();
+  } else if (c == "Salvar Config de Janelas") {
+    SalvarConfigJan(1);
+  } else if (c == "Ativos dos Índices (i&B) e Layouts") {
+    JanGraf(1);
+    if (mercado) mercado->AbreIndice();
+    DefineMarcado("mnuArquivo", 19, true);
+  } else if (c == "A&gências de Notícias") {
+    JanGraf(1);
+    if (mercado) mercado->MostraNoticias();
+  } else if (c == "&Ver Lista com Todos os Ativos") {
+    JanGraf(1)->mnuAtivos_Click();
+  } else if (c == "&Fórum - Quorvex") {
+    ExecutaShell(SitePrincipal() + "/forum", "Open", "0", 1);
+  } else if (c == "&Sair") {
+    JanGraf(1)->fm_Click(11);
+  } else if (c == "Enviar Análise Gráfica" || c == "Ativar Link DDE com E&xcel" || c == "&Abrir Layout" ||
+             c == "&Salvar Layout" || c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
+             c == "Agências de Notícias - B&usca por notícias" || c == "&Imprimir") {
+    RecursoIndisponivel();
+  }
+  // Any other caption (separators, items that open a sub-menu) does nothing.
+}
+
+void LigaComandosArquivo() { LigaMenu("mnuArquivo", mnuArquivo_Click); }
+
+}  // namespace qv

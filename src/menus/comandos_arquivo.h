@@ -1,0 +1,19 @@
+#pragma once
+// The File menu's commands (mnuArquivo), chosen by the item's canonical
+// caption, and the saving of the window configuration.
+#include <string>
+
+namespace qv {
+
+void LigaComandosArquivo();
+
+// Runs the command of item Index of the File menu (the chart's toolbar and
+// keys call it with the index of the item they stand for).
+void mnuArquivo_Click(int Index);
+
+// The window-configuration text of the open chart windows: Index 1 into a
+// ".jan" file the user chooses, any other value into
+// TempJanLayout\Janelas. Gives the text.
+std::string SalvarConfigJan(int Index);
+
+}  // namespace qv

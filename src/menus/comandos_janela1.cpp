@@ -1,0 +1,39 @@
+#include "chart/frm_graphic1.h"
+#include "chart/mosaico_janelas.h"
+#include "menus/comandos_telas.h"
+#include "menus/despacho_menus.h"
+#include "menus/liga_menus.h"
+
+namespace qv {
+
+void LigaComandosJanela1() {
+  // Forwarded items: chart window 1's handler of the same name.
+  LigaJanela1("mnuConfigJan_Click", [](int Index) { JanGraf(1)->mnuConfigJan_Click(Index); });
+  // The extended-desktop items name their monitor in their caption.
+  LigaJanela1("mnuGrafEstend_Click", [](int Index) {
+    const std::string legenda = LegendaCanonica("mnuGrafEstend", Index);
+    JanGraf(1)->mnuGrafEstend_Click(Index, legenda);
+    // The items name what the monitors just measured allow.
+    if (legenda == kLegendaDetectar) DetectaMonitores();
+  });
+  LigaJanela1("mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
+
+  // The window icon's menu translates into the header buttons.
+  LigaMenu("mnuIco", [](int Index) {
+    switch (Index) {
+      case 0: JanGraf(1)->fm_Click(10); break;  // maximise, or restore when maximised
+      case 1: JanGraf(1)->fm_Click(9); break;   // minimise
+      case 3: JanGraf(1)->fm_Click(11); break;  // close the window
+      default: break;
+    }
+  });
+
+  // Studies of the auxiliary panes, each named by its item's caption.
+  auto estudo = [](const char* item) {
+    return [item](int Index) { JanGraf(1)->CarregaEstudo(LegendaSemAcesso(LegendaCanonica(item, Index))); };
+  };
+  LigaMenu("mnuOsc", estudo("mnuOsc"));
+  for (const char* item : {"mnuMACD", "mnuHisto", "mnuDMI", "mnuTrix"}) LigaMenu(item, estudo(item));
+}
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+#include "menus/comandos_manutencao.h"
+
+#include "app/backup_geral.h"
+#include "app/frm_meus_dados.h"
+#include "chart/frm_graphic1.h"
+#include "common/chaves_config.h"
+#include "common/sessao.h"
+#include "data/pega_url.h"
+#include "data/servicos.h"
+#include "menus/comandos_agente.h"
+#include "menus/comandos_telas.h"
+#include "menus/despacho_menus.h"
+#include "menus/frm_menus.h"
+#include "menus/opcoes_menu.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace qv {
+
+namespace {
+
+void Informa(std::string_view texto, std::string_view titulo = "Sucesso") {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+// One click of a switch of the option table; the new check mark.
+bool TrocaOpcaoDoItem(std::string_view item, int indice = kSemIndice) {
+  const OpcaoMenu* o = OpcaoDoItem(item, indice);
+  if (!o) return false;
+  const std::string chave = ChaveOpcao(*o, SessaoAtual().NumJanela);
+  const TrocaOpcao t = TrocaDeOpcao(*o, Marcado(item, indice), LeConfig(kAplicacao, o->secao, chave));
+  GravaConfig(kAplicacao, o->secao, chave, t.grava);
+  DefineMarcado(item, indice, t.marca);
+  return t.marca;
+}
+
+void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
+
+void mnuSemAfter_Click() {
+  TrocaOpcaoDoItem("mnuSemAfter");
+  // The custom studies' stored results were computed with the old bars.
+  for (const char* secao : {"execEstPers", "execEstPers-Param", "execEstPers-Results", "execEstPers-ResultsGLOB"})
+    ApagaConfig(kAplicacao, secao);
+  std::error_code erro;
+  for (const auto& e : std::filesystem::directory_iterator(CaminhoPrograma(""), erro))
+    if (e.path().extension() == ".eep") std::filesystem::remove(e.path(), erro);
+  int enter = 13;
+  JanGraf(1)->txtTicker_KeyPress(enter);
+}
+
+void mnuAbreSugest_Click() {
+  const OpcaoMenu& o = *OpcaoDoItem("mnuAbreSugest");
+  if (LeConfig(kAplicacao, o.secao, o.chave).empty()) {
+    DefineMarcado("mnuAbreSugest", kSemIndice, false);
+    GravaConfig(kAplicacao, o.secao, o.chave, "1");
+    Informa("Sugestão de gráficos desabilitada com sucesso.");
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  DefineMarcado("mnuAbreSugest", kSemIndice, true);
+  GravaConfig(kAplicacao, o.secao, o.chave, "");
+  MontaSugestoes();
+  QApplication::restoreOverrideCursor();
+  Informa("Sugestão de gráficos habilitada com sucesso.");
+}
+
+void mnuVincular_Click(int Index) {
+  const std::string chave = "mnuVincular(" + std::to_string(Index) + ")";
+  if (Marcado("mnuVincular", Index)) {
+    GravaConfig(kAplicacao, kSecaoPref, chave, "");
+    return;
+  }
+  if (Index == 0) {
+    GravaConfig(kAplicacao, kSecaoPref, "mnuVincular(0)", "on");
+    GravaConfig(kAplicacao, kSecaoPref, "mnuVincular(1)", "");
+    DefineMarcado("mnuVincular", 1, false);
+    GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", "");
+    return;
+  }
+  const int monitores = DetectaMonitores();
+  if (monitores <= 1) {
+    DialogosAtuais().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
+                              "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
+  GravaConfig(kAplicacao, kSecaoPref, "mnuVincular(0)", "");
+  GravaConfig(kAplicacao, kSecaoPref, "mnuVincular(1)", "on");
+  DefineMarcado("mnuVincular", 0, false);
+  for (int i = 1; i <= monitores; ++i)
+    GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(" + std::to_string(i) + ")", "");
+}
+
+void mnuProxyClick() {
+  const bool ativo = LeProxyIE();
+  const Sessao& s = SessaoAtual();
+  std::string texto = ativo ? "Proxy Ativo.\r\n\r\nProxy: " + s.ProxyName + "\r\nPorta: " + s.ProxyPort + "\r\n\r\n"
+                            : std::string("Proxy Inativo.\r\n\r\n");
+  // The browser named here stands for the system's proxy settings, which
+  // the program reads as the browser's.
+  texto +=
+      "Para configurar um servidor proxy faça-o no\r\nInternet Explorer. Mesmo que você use outro\r\n"
+      "browser, o proxy deve ser configurado no menu\r\n\"Ferramentas > Opções\" do Internet Explorer.\r\n";
+  Informa(texto, "Proxy");
+}
+
+}  // namespace
+
+void mnuFundoPreto_Click() {
+  DefineMarcado("mnuFundoPreto", kSemIndice, !Marcado("mnuFundoPreto"));
+  const OpcaoMenu& o = *OpcaoDoItem("mnuFundoPreto");
+  GravaConfig(kAplicacao, o.secao, ChaveOpcao(o, SessaoAtual().NumJanela),
+              Marcado("mnuFundoPreto") ? "True" : "False");
+  RepintaJanela1();
+}
+
+void mnuMeusDados_Click() {
+  const Sessao& s = SessaoAtual();
+  if (s.SoMLP) {
+    Informa("Função não disponível neste acesso.", "Programa VUD Off-line");
+    return;
+  }
+  // Off-line it says so itself.
+  AbreMeusDados(&Menus());
+}
+
+void mnuManuOutros_Click(int Index) {
+  switch (Index) {
+    case 0: mnuProxyClick(); break;
+    case 1: DetectaMonitores(); break;
+    case 2: mnuAgente_Click(); break;
+    case 4: {
+      // The studies menu pops up at the mouse a moment after this menu has
+      // closed, through chart window 1's header timer.
+      QTimer* t = JanGraf(1)->TimerPeriodo;
+      t->setInterval(100);
+      t->setProperty("Tag", "4");
+      t->start();
+      break;
+    }
+    default: break;
+  }
+}
+
+void LigaComandosManutencao() {
+  LigaMenu("mnuFundoPreto", [](int) { mnuFundoPreto_Click(); });
+  LigaMenu("mnuFundoVerdeVermelho", [](int) {
+    DefineMarcado("mnuFundoVerdeVermelho", kSemIndice, !Marcado("mnuFundoVerdeVermelho"));
+    const OpcaoMenu& o = *OpcaoDoItem("mnuFundoVerdeVermelho");
+    GravaConfig(kAplicacao, o.secao, ChaveOpcao(o, SessaoAtual().NumJanela),
+                Marcado("mnuFundoVerdeVermelho") ? "True" : "False");
+    RepintaJanela1();
+  });
+  LigaMenu("mnuLVertIntra", [](int) {
+    TrocaOpcaoDoItem("mnuLVertIntra");
+    RepintaJanela1();
+    Informa("Alteração efetuada com sucesso.");
+  });
+  LigaMenu("mnuLoteBovespa", [](int) {
+    TrocaOpcaoDoItem("mnuLoteBovespa");
+    Informa("Alteração efetuada com sucesso.");
+  });
+  for (const char* item : {"mnuUsaTemp", "mnuNetAntiga", "mnuUltLayout", "mnuDireitaEsquerda", "mnuILenta"})
+    LigaMenu(item, [item](int) { TrocaOpcaoDoItem(item); });
+  LigaMenu("mnuSemAfter", [](int) { mnuSemAfter_Click(); });
+  LigaMenu("mnuAbreSugest", [](int) { mnuAbreSugest_Click(); });
+  LigaMenu("mnuVincular", mnuVincular_Click);
+  LigaMenu("mnuManuOutros", mnuManuOutros_Click);
+  LigaMenu("mnuMeusDados", [](int) { mnuMeusDados_Click(); });
+  LigaMenu("mnuRestaura", [](int) { RestauraConfig(); });
+}
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+// The maintenance menu's option switches and commands: the options of its
+// "&Gráficos" and "Cores de F&undo" sub-menus and of its own items, the last
+// group (proxy, monitors, the agent, the studies menu), the account data and
+// the restoring of the initial settings.
+namespace qv {
+
+void LigaComandosManutencao();
+
+// Public commands other parts run (printing switches the black background
+// off and on again; the keys Shift+F1 and F5).
+void mnuFundoPreto_Click();
+void mnuManuOutros_Click(int Index);
+void mnuMeusDados_Click();
+
+}  // namespace qv

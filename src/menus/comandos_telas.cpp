@@ -1,0 +1,76 @@
+#include "menus/comandos_telas.h"
+
+#include "chart/frm_graphic1.h"
+#include "chart/janelas_monitores.h"
+#include "chart/mosaico_janelas.h"
+#include "menus/despacho_menus.h"
+#include "platform/dialogos.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kArraysMonitores[] = {"mnu2GrafHmon", "mnu2GrafVmon", "mnu4Grafmon", "mnu6Grafmon"};
+
+// The item `indice` of the array with that caption, created when missing.
+void Legenda(std::string_view nome, int indice, const std::string& legenda) {
+  while (!ExisteItem(nome, indice))
+    if (CriaItem(nome, legenda) == kSemIndice) return;
+  DefineLegenda(nome, indice, legenda);
+}
+
+// One tiling command: Index 0 every monitor, k monitor k.
+void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertical) {
+  if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
+    const int monitores = DetectaMonitores();
+    if (monitores >= 2) {
+      DialogosAtuais().Mensagem("Foram detectados " + std::to_string(monitores) +
+                                    " monitores.\r\n\r\nClique novamente neste menu para\r\n"
+                                    "escolher as opções que deseja.",
+                                "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+      return;
+    }
+  } else {
+    DetectaMonitores();
+  }
+  JanGraf(1)->mnuGraf_Click(disposicao, vertical, Index);
+}
+
+}  // namespace
+
+void MontaMenuMonitores(int monitores) {
+  if (monitores <= 1) {
+    for (const char* a : kArraysMonitores) Legenda(a, 0, "Abrir / Posicionar");
+    Legenda("mnuGrafEstend", 0, "Visualizar 1 Gráfico em toda área de trabalho estendida");
+    Legenda("mnuGrafEstend", 1, "Abrir o máximo de gráficos possível neste monitor");
+    return;
+  }
+  Legenda("mnu2GrafHmon", 0, "Abrir 2 gráficos em cada monitor");
+  Legenda("mnu2GrafVmon", 0, "Abrir 2 gráficos em cada monitor");
+  Legenda("mnu4Grafmon", 0, "Abrir 4 gráficos em cada monitor");
+  Legenda("mnu6Grafmon", 0, "Abrir 6 gráficos em cada monitor");
+  Legenda("mnuGrafEstend", 0, "Visualizar 1 Gráfico em toda área de trabalho estendida");
+  Legenda("mnuGrafEstend", 1, "Visualizar 1 Gráfico em cada monitor");
+  Legenda("mnuGrafEstend", 2, "Abrir o máximo de gráficos possível neste monitor");
+  for (int k = 1; k <= monitores; ++k)
+    for (const char* a : kArraysMonitores) Legenda(a, k, "Abrir gráficos no Monitor " + std::to_string(k));
+}
+
+int DetectaMonitores() {
+  TabelaMonitores tabela;
+  ContMonitores(tabela);
+  const int monitores = std::max(1, static_cast<int>(tabela.Monitores));
+  MontaMenuMonitores(monitores);
+  return monitores;
+}
+
+void LigaComandosTelas() {
+  LigaMenu("mnu2GrafHmon", [](int i) { MosaicoDoMenu("mnu2GrafHmon", i, 0, false); });
+  LigaMenu("mnu2GrafVmon", [](int i) { MosaicoDoMenu("mnu2GrafVmon", i, 0, true); });
+  LigaMenu("mnu4Grafmon", [](int i) { MosaicoDoMenu("mnu4Grafmon", i, 1, false); });
+  LigaMenu("mnu6Grafmon", [](int i) { MosaicoDoMenu("mnu6Grafmon", i, 2, false); });
+}
+
+}  // namespace qv

@@ -1,0 +1,159 @@
+#include "menus/despacho_menus.h"
+
+#include "menus/frm_menus.h"
+#include "platform/dialogos.h"
+
+#include <QAction>
+
+#include <exception>
+#include <map>
+
+namespace qv {
+
+namespace {
+
+using Tabela = std::map<std::string, ManipuladorMenu, std::less<>>;
+
+Tabela& Manipuladores() {
+  static Tabela t;
+  return t;
+}
+
+Tabela& ManipuladoresJanela1() {
+  static Tabela t;
+  return t;
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QAction* Acao(std::string_view nome, int indice) { return Menus().Item(nome, indice); }
+
+// A handler runs inside a window event: nothing it throws may leave it.
+void Executa(const ManipuladorMenu& m, int indice) {
+  try {
+    m(indice);
+  } catch (const std::exception& e) {
+    DialogosAtuais().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro",
+                              BotoesMsg::Ok, IconeMsg::Critico);
+  }
+}
+
+void Encaminha(const Encaminhamento& e, int indice) {
+  auto alvo = ManipuladoresJanela1().find(e.alvo);
+  if (alvo == ManipuladoresJanela1().end()) {
+    RecursoIndisponivel();
+    return;
+  }
+  const int passado = e.indice == IndiceEncaminhado::DoItem ? indice
+                      : e.indice == IndiceEncaminhado::Zero ? 0
+                                                            : kSemIndice;
+  Executa(alvo->second, passado);
+}
+
+}  // namespace
+
+void LigaMenu(std::string_view nome, ManipuladorMenu manipulador) {
+  Manipuladores()[std::string(nome)] = std::move(manipulador);
+}
+
+bool MenuLigado(std::string_view nome) { return Manipuladores().count(nome) > 0; }
+
+void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador) {
+  ManipuladoresJanela1()[std::string(alvo)] = std::move(manipulador);
+}
+
+bool Janela1Ligada(std::string_view alvo) { return ManipuladoresJanela1().count(alvo) > 0; }
+
+void ClicaMenu(std::string_view nome, int Index) {
+  Menus();  // the handlers are connected when the container is built
+  auto m = Manipuladores().find(nome);
+  if (m != Manipuladores().end()) {
+    Executa(m->second, Index);
+    return;
+  }
+  if (const Encaminhamento* e = EncaminhamentoDe(nome)) {
+    Encaminha(*e, Index);
+    return;
+  }
+  const DefItem* def = ItemDaArvore(nome, Index);
+  if (def && (def->comando == ComandoItem::Nenhum || def->comando == ComandoItem::Submenu)) return;
+  RecursoIndisponivel();
+}
+
+void RecursoIndisponivel() {
+  DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+bool ExisteItem(std::string_view nome, int indice) { return Acao(nome, indice) != nullptr; }
+
+bool Marcado(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a && a->isChecked();
+}
+
+void DefineMarcado(std::string_view nome, int indice, bool marcado) {
+  QAction* a = Acao(nome, indice);
+  if (!a || a->isSeparator()) return;
+  // Only a marked item is checkable, so an unmarked one shows no empty box.
+  if (marcado) a->setCheckable(true);
+  a->setChecked(marcado);
+  if (!marcado) a->setCheckable(false);
+  frmMenus::AtualizaFigura(a);
+}
+
+bool Visivel(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a && a->isVisible();
+}
+
+void DefineVisivel(std::string_view nome, int indice, bool visivel) {
+  if (QAction* a = Acao(nome, indice)) a->setVisible(visivel);
+}
+
+bool Habilitado(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a && a->isEnabled();
+}
+
+void DefineHabilitado(std::string_view nome, int indice, bool habilitado) {
+  if (QAction* a = Acao(nome, indice)) a->setEnabled(habilitado);
+}
+
+std::string Tag(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a ? a->property("Tag").toString().toStdString() : std::string();
+}
+
+void DefineTag(std::string_view nome, int indice, std::string_view tag) {
+  if (QAction* a = Acao(nome, indice)) a->setProperty("Tag", Q(tag));
+}
+
+std::string LegendaCanonica(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a ? a->property("Legenda").toString().toStdString() : std::string();
+}
+
+std::string TextoExibido(std::string_view nome, int indice) {
+  QAction* a = Acao(nome, indice);
+  return a ? a->text().section('\t', 0, 0).toStdString() : std::string();
+}
+
+void DefineTextoExibido(std::string_view nome, int indice, std::string_view texto) {
+  QAction* a = Acao(nome, indice);
+  if (!a) return;
+  const QString atalho = a->property("Atalho").toString();
+  a->setText(atalho.isEmpty() ? Q(texto) : Q(texto) + "\t" + atalho);
+}
+
+void DefineLegenda(std::string_view nome, int indice, std::string_view legenda) {
+  QAction* a = Acao(nome, indice);
+  if (!a) return;
+  a->setProperty("Legenda", Q(legenda));
+  DefineTextoExibido(nome, indice, legenda);
+}
+
+int CriaItem(std::string_view nome, std::string_view legenda) { return Menus().CriaItem(nome, legenda); }
+
+std::vector<int> IndicesDe(std::string_view nome) { return Menus().IndicesDe(nome); }
+
+}  // namespace qv

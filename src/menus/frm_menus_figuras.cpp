@@ -1,0 +1,102 @@
+// The pictures beside the container's items and the separation of the help
+// column of the long study menus.
+#include "menus/figuras_menu.h"
+#include "menus/frm_menus.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+#include <map>
+
+namespace qv {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The artwork of a picture: a small 13 x 13 sign of its command, drawn here
+// so that the program ships no image files for it.
+QIcon Figura(int posicao) {
+  static std::map<int, QIcon> feitas;
+  auto f = feitas.find(posicao);
+  if (f != feitas.end()) return f->second;
+  const std::string& chave = ChavesFiguras()[static_cast<size_t>(posicao - 1)];
+  QPixmap p(13, 13);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  if (chave == "ok") {
+    g.setBrush(QColor(0, 170, 0));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QRectF(2.5, 2.5, 8, 8));
+  } else if (posicao == kFiguraCategoria) {
+    g.setPen(QColor(0, 60, 160));
+    g.setBrush(QColor(120, 170, 240));
+    g.drawRect(1, 2, 11, 9);
+    g.fillRect(1, 2, 12, 3, QColor(0, 60, 160));
+  } else {
+    // A coloured tile with the first letter of its caption; help gets a
+    // yellow question mark.
+    const std::string parte = chave.substr(3);
+    const bool ajuda = chave == "___Ajuda - ";
+    const uint32_t h = static_cast<uint32_t>(qHash(Q(chave)));
+    const QColor fundo = ajuda ? QColor(250, 210, 0) : QColor::fromHsv(static_cast<int>(h % 360), 140, 200);
+    g.setPen(Qt::NoPen);
+    g.setBrush(fundo);
+    g.drawRoundedRect(QRectF(0.5, 0.5, 12, 12), 2, 2);
+    QString letra = ajuda ? "?" : Q(parte).remove('&').trimmed().left(1).toUpper();
+    QFont fonte = g.font();
+    fonte.setPixelSize(10);
+    fonte.setBold(true);
+    g.setFont(fonte);
+    g.setPen(Qt::black);
+    g.drawText(QRect(0, 0, 13, 13), Qt::AlignCenter, letra);
+  }
+  g.end();
+  return feitas[posicao] = QIcon(p);
+}
+
+}  // namespace
+
+void frmMenus::AtualizaFigura(QAction* a) {
+  const QVariant figura = a->property("Figura");
+  if (!figura.isValid()) return;
+  // The picture stands in the check mark's place: a checked item shows its mark.
+  a->setIcon(a->isChecked() ? QIcon() : figura.value<QIcon>());
+}
+
+void frmMenus::BitmapMenu() {
+  auto indices = [this](std::string_view nome) {
+    if (Item(nome, kSemIndice)) return std::vector<int>{kSemIndice};
+    return IndicesDe(nome);
+  };
+  auto legenda = [this](std::string_view nome, int indice) {
+    QAction* a = Item(nome, indice);
+    return a ? a->property("Legenda").toString().toStdString() : std::string();
+  };
+  for (const FiguraDoItem& f : FigurasDosItens(indices, legenda)) {
+    QAction* a = Item(f.item.nome, f.item.indice);
+    if (!a || a->isSeparator()) continue;
+    a->setProperty("Figura", QVariant::fromValue(Figura(f.figura)));
+    AtualizaFigura(a);
+  }
+}
+
+void frmMenus::DivideMenus() {
+  // The help lists follow the studies of their menu; a rule marks where the
+  // second list begins (a native menu would start a second column there).
+  for (const char* ajuda : {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"}) {
+    QAction* primeiro = Item(ajuda, 0);
+    QMenu* menu = primeiro ? menuDoItem_[primeiro] : nullptr;
+    if (!menu || menu->findChild<QAction*>(QString("coluna_") + ajuda)) continue;
+    auto* regua = new QAction(menu);
+    regua->setObjectName(QString("coluna_") + ajuda);
+    regua->setSeparator(true);
+    menu->insertAction(primeiro, regua);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#include "menus/liga_menus.h"
+
+#include "menus/comandos_arquivo.h"
+#include "menus/comandos_manutencao.h"
+#include "menus/comandos_telas.h"
+
+namespace qv {
+
+void LigaComandosMenus() {
+  LigaComandosJanela1();
+  LigaComandosArquivo();
+  LigaComandosTelas();
+  LigaComandosManutencao();
+}
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+#pragma once
+// Connects every command of the menu container to its handler; the
+// container runs it once when it is built. Each file of commands has its own
+// Liga... function, called from here.
+namespace qv {
+
+void LigaComandosMenus();
+
+// The handlers of chart window 1 that forwarded items call, and the window
+// commands of the File menu and the window icon.
+void LigaComandosJanela1();
+
+}  // namespace qv
