@@ -647,6 +647,25 @@ def abre_menu(s, janela, rotulo):
     """Clicks menu label `rotulo` (0 to 8) of the chart window and waits
     for its menu; gives the menu's control."""
     s.ativa(janela)
+    if not s.procura(nome=f"lblMnu{rotulo}"):
+        # The labels take the title's place once the pointer passes over
+        # the title strip.
+        tira = s.espera_controle(nome="picTit")
+        x, y = tira.centro
+
+        def mostrados():
+            # From below into the strip, so that the strip sees the pointer
+            # enter and move.
+            s.aponta(x, y + 120)
+            s.aponta(x, y)
+            s.aponta(x + 5, y)
+            fim = time.monotonic() + 1.5
+            while time.monotonic() < fim:
+                if s.procura(nome=f"lblMnu{rotulo}"):
+                    return True
+                time.sleep(0.1)
+            return False
+        espera(mostrados, 15, "os rótulos de menu")
     s.clica(nome=f"lblMnu{rotulo}")
     return s.espera_controle(nome=MENUS_DOS_ROTULOS[rotulo], classe="QMenu")
 

@@ -6,7 +6,6 @@ from quorvex_e2e import MENUS_DOS_ROTULOS, abre_menu, abre_offline, escolhe_menu
 def cenario(s):
     with s.passo("gráfico OFF - LINE"):
         janela = abre_offline(s)
-        s.espera_controle(nome="lblMnu0")
         antes = s.captura("grafico")
     for rotulo, menu in enumerate(MENUS_DOS_ROTULOS):
         with s.passo(f"o rótulo {rotulo} abre o menu {menu}"):
