@@ -15,8 +15,8 @@ std::optional<std::string> DataAlvoAnalise(const DataHora& agora) {
   t.tm_mday = agora.dia - (agora.hora == 23 ? 0 : 2);
   t.tm_hour = 12;  // midday: no daylight-saving edge moves the day
   std::mktime(&t);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", t.tm_mday, t.tm_mon + 1, (t.tm_year + 1900) % 100);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", t.tm_mday % 100, (t.tm_mon + 1) % 100, (t.tm_year + 1900) % 100);
   return std::string(buf);
 }
 

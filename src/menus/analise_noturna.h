@@ -3,15 +3,13 @@
 // tick decides whether to analyse IBOV again, to start a cycle over the
 // members of "IBRX BRASIL", or to wait. Plain rules; the menu container's
 // timer runs them against chart window 1.
+#include "platform/relogio.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace qv {
-
-struct DataHora {
-  int ano = 0, mes = 0, dia = 0, hora = 0;
-};
 
 // The date whose analysis is due, as dd/mm/yy: today at 23 h, the day before
 // yesterday from 0 h to 6 h; nothing outside those hours.

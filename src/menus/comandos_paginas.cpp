@@ -18,6 +18,7 @@
 #include "platform/cliente_http.h"
 #include "platform/dialogos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <sys/stat.h>

@@ -144,7 +144,9 @@ TEST(AnaliseNoturna, TabelaDeDecisao) {
     });
     EXPECT_EQ(p, c.esperado) << c.dataAnal << " " << c.concluida;
     EXPECT_EQ(abriu, c.abreIbov) << c.dataAnal;
-    if (c.ibov && c.abreIbov) EXPECT_EQ(dataAnal, *c.ibov);
+    if (c.ibov && c.abreIbov) {
+      EXPECT_EQ(dataAnal, *c.ibov);
+    }
   }
   std::string dataAnal;
   EXPECT_EQ(TickAnalise({2026, 12, 15, 22}, dataAnal, "", [] { return std::optional<std::string>("x"); }),

@@ -2,7 +2,7 @@
 
 #include "common/enderecos.h"
 #include "menus/enderecos_menus.h"
-#include "pasta_temporaria.h"
+#include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,9 @@ TEST_F(PaginasMenus, MenuAjudaEscolhePelaLegendaExata) {
     const ComandoAjuda cmd = ComandoMenuAjuda(c.legenda, "");
     EXPECT_EQ(cmd.acao, c.acao) << c.legenda;
     EXPECT_EQ(cmd.pagina.url, c.url) << c.legenda;
-    if (cmd.acao == AcaoAjuda::Pagina) EXPECT_EQ(cmd.pagina.via, ViaPagina::Navegador) << c.legenda;
+    if (cmd.acao == AcaoAjuda::Pagina) {
+      EXPECT_EQ(cmd.pagina.via, ViaPagina::Navegador) << c.legenda;
+    }
   }
 }
 
@@ -93,7 +95,7 @@ TEST_F(PaginasMenus, CaixaDeComandosGerais) {
   const std::string texto = TextoComandosGerais();
   EXPECT_EQ(texto.rfind("Digite as seguintes teclas sobre o gráfico para as funções:\r\n\r\n\"+\" = Usado", 0), 0u);
   EXPECT_NE(texto.find("\"Shift\" + \"0\" = Restaura as escalas padrão do gráfico.\r\n\r\n"), std::string::npos);
-  EXPECT_EQ(texto.substr(texto.size() - 33), "software através do menu Arquivo.");
+  EXPECT_TRUE(texto.ends_with("CHAT e FÓRUM deste\r\nsoftware através do menu Arquivo.")) << texto;
   size_t quebras = 0;
   for (size_t p = 0; (p = texto.find("\r\n", p)) != std::string::npos; p += 2) ++quebras;
   EXPECT_EQ(quebras, 16u);  // 17 lines, no break after the last

@@ -4,7 +4,7 @@
 
 #include "common/sessao.h"
 #include "common/sha256.h"
-#include "pasta_temporaria.h"
+#include "support/pasta_temporaria.h"
 #include "platform/caminhos.h"
 #include "servidor_web/servidor_web_teste.h"
 
