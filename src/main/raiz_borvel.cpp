@@ -20,6 +20,7 @@
 #include "data/pega_url.h"
 #include "data/servicos.h"
 #include "drawing/desenhos_janela.h"
+#include "trading/ordem_click_pendente.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -112,7 +113,8 @@ struct RaizBorvel::Servicos {
   MenusDaJanela menus;
   LayoutTemporario layout;
   SimuladorDaJanela simulador;
-  DesenhosDaJanela desenhos;
+  OrdemClickPendente ordemClick;
+  DesenhosDaJanela desenhos{ordemClick};
   EstudosPersDaJanela estudosPers;
   ComandosDaJanela comandos;
   // The chart windows' history download: off-line, from the main database.
