@@ -66,7 +66,9 @@ def cenario(s):
         espera(lambda: any(r.endswith("Suporte") for r in registros(s, "Objetos-Texto")), 10, "o texto guardado")
         texto = registros(s, "Objetos-Texto")[0]
     with s.passo("o texto levado pela sua alça"):
-        clica_em(s, p, 0.35, 0.6)  # the handle sits at the text's corner
+        x, y = ponto(p, 0.35, 0.6)
+        s.aponta(x - 8, y)  # the handle sits just left of the text
+        s.xdotool("click", 1)
         s.aponta(*ponto(p, 0.2, 0.55))
         clica_em(s, p, 0.2, 0.5)
         espera(lambda: registros(s, "Objetos-Texto") and registros(s, "Objetos-Texto")[0] != texto, 10,
