@@ -78,6 +78,15 @@ void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
 
 void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& /*c*/, int /*slot*/) {}
 
+void DesenhosDaJanela::MarcarRetas(int janela) {
+  if (PonteiroQt* p = DaJanela(janela)) {
+    FerramentaAtiva& f = FerramentasDaJanela(janela);
+    // A guide stays only while its tool still waits for a second press.
+    if (!(f.Reta && (f.linhaTendencia || f.tracarFibo)) && !f.Paralela) p->Ponteiro().EscondeGuias();
+    p->Mostra();
+  }
+}
+
 void DesenhosDaJanela::P_MouseDown(frmGraphic1& j, int botao, double x, double y) {
   PonteiroQt& p = Da(j);
   p.Ponteiro().MouseDown(botao, x, y);

@@ -6,6 +6,7 @@
 // paints them on the price pane and lays their handles out. The price
 // pane's pointer events go to the window's PonteiroQt.
 #include "chart/servicos_janela.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/servico_ordem_click.h"
 
@@ -18,7 +19,7 @@ namespace qv {
 
 class PonteiroQt;
 
-class DesenhosDaJanela : public ServicoDesenhosJanela {
+class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas {
  public:
   explicit DesenhosDaJanela(ServicoOrdemClick& ordens);
   ~DesenhosDaJanela() override;
@@ -32,6 +33,9 @@ class DesenhosDaJanela : public ServicoDesenhosJanela {
   void P_MouseDown(frmGraphic1& j, int botao, double x, double y) override;
   void P_MouseMove(frmGraphic1& j, double x, double y) override;
   void P_MouseUp(frmGraphic1& j, int botao, double x, double y) override;
+  // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
+  // guides and icons follow the marks.
+  void MarcarRetas(int janela) override;
 
   // The pointer of a window (made at its first event); null for a window
   // number that has none.

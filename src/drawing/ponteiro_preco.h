@@ -63,6 +63,7 @@ class PonteiroPreco {
   void InsereTexto(double x, double y, const TextoInserido& t);
   // Esc on the price pane.
   void Esc();
+  void EscondeGuias() { s_.EscondeGuias(); }
   // After a paint: the grab ends when its handle is no longer laid out.
   void DepoisDaPintura();
 

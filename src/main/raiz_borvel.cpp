@@ -149,6 +149,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.layout = &s_->layout;
   janela.simulador = &s_->simulador;
   janela.desenhos = &s_->desenhos;
+  DefineOuvinteFerramentas(&s_->desenhos);
   janela.estudosPers = &s_->estudosPers;
   janela.comandos = &s_->comandos;
   janela.download = &s_->download;
@@ -178,6 +179,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
+  DefineOuvinteFerramentas(nullptr);
   DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
