@@ -1,6 +1,7 @@
 #include "menus/liga_menus.h"
 
 #include "menus/comandos_arquivo.h"
+#include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_telas.h"
 
@@ -11,6 +12,7 @@ void LigaComandosMenus() {
   LigaComandosArquivo();
   LigaComandosTelas();
   LigaComandosManutencao();
+  LigaComandosPaginas();
 }
 
 }  // namespace qv

@@ -1,15 +1,13 @@
 #include "menus/recursos_menus.h"
 
-#include "platform/dialogos.h"
+#include "menus/despacho_menus.h"
 
 namespace qv {
 namespace {
 RecursosMenus* gRecursos = nullptr;
 }
 
-void AvisaRecursoIndisponivel() {
-  DialogosAtuais().Mensagem("Recurso ainda não disponível.", "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
-}
+void AvisaRecursoIndisponivel() { RecursoIndisponivel(); }
 
 void RecursosPendentes::AbrePainelOrdens() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::ExecutaPainelOrdens(BotaoPainel, double) { AvisaRecursoIndisponivel(); }

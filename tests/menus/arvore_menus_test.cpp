@@ -146,6 +146,7 @@ class Despacho : public ::testing::Test {
 
 TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {
   std::vector<int> recebidos;
+  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuAjudaEst", [&](int i) { recebidos.push_back(i); });
   Menus().Item("mnuAjudaEst", 4)->trigger();
   ClicaMenu("mnuAjudaEst", 21);
@@ -154,7 +155,7 @@ TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {
 }
 
 TEST_F(Despacho, AnItemWithoutHandlerSaysSoPlainly) {
-  ClicaMenu("mnuAjustes");
+  ClicaMenu("mnuSS", 2);
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
   // A separator or an item without a command stays silent.

@@ -1,0 +1,148 @@
+#include "menus/liga_comandos_paginas.h"
+
+#include "common/sessao.h"
+#include "menus/analise_noturna_qt.h"
+#include "menus/comandos_paginas.h"
+#include "menus/despacho_menus.h"
+#include "menus/menu_analises.h"
+#include "menus/menu_livro.h"
+
+#include <vector>
+
+namespace qv {
+namespace {
+
+// The order each click item carries, set by the price-pane right click.
+std::array<std::optional<OrdemClick>, 2>& OrdensClick() {
+  static std::array<std::optional<OrdemClick>, 2> ordens;
+  return ordens;
+}
+
+EstadoMenuLivro LeEstadoLivro() {
+  EstadoMenuLivro e;
+  e.bolClick = Marcado("mnuBolClick");
+  e.ibov = Marcado("mnuIBOV");
+  for (int i = 0; i <= 10; ++i) {
+    e.marcado[i] = Marcado("mnuLOi", i);
+    e.habilitado[i] = Habilitado("mnuLOi", i);
+  }
+  return e;
+}
+
+void GravaEstadoLivro(const EstadoMenuLivro& e) {
+  DefineMarcado("mnuBolClick", kSemIndice, e.bolClick);
+  DefineMarcado("mnuIBOV", kSemIndice, e.ibov);
+  for (int i = 0; i <= 10; ++i) {
+    if (!ExisteItem("mnuLOi", i)) continue;
+    DefineMarcado("mnuLOi", i, e.marcado[i]);
+    DefineHabilitado("mnuLOi", i, e.habilitado[i]);
+  }
+}
+
+template <typename Regra>
+void ComandoLivro(Regra regra) {
+  EstadoMenuLivro e = LeEstadoLivro();
+  const EfeitoMenuLivro efeito = regra(e);
+  GravaEstadoLivro(e);
+  AplicaEfeitoLivro(efeito, e.marcado[8]);
+}
+
+// Sets the items of an array from `inicio` on: an existing element gets its
+// caption and is shown again, a missing one is created.
+void PoeItens(std::string_view nome, int inicio, const std::vector<std::string>& legendas) {
+  for (size_t k = 0; k < legendas.size(); ++k) {
+    const int indice = inicio + static_cast<int>(k);
+    if (!ExisteItem(nome, indice)) {
+      if (CriaItem(nome, legendas[k]) == kSemIndice) return;
+    }
+    DefineLegenda(nome, indice, legendas[k]);
+    DefineVisivel(nome, indice, true);
+  }
+}
+
+}  // namespace
+
+void MontaMenuAnalises(const std::string& analises, const std::string& robos) {
+  if (analises.find(';') == std::string::npos) return;
+  const ItensAnalises itens = MontaItensAnalises(analises, robos);
+  PoeItens("mnuAgr", 2, itens.analises);
+  if (itens.robos.empty()) return;
+  DefineVisivel("mnuAgr", 1, true);
+  PoeItens("mnuAgrR", 0, itens.robos);
+}
+
+void LigaComandosPaginas() {
+  // Indicators.
+  LigaMenu("mnuAjustes", [](int) { mnuAjustes_Click(); });
+  LigaMenu("mnuAFResumo", [](int) { mnuAFResumo_Click(); });
+  LigaMenu("mnuAFComp", [](int) { mnuAFComp_Click(); });
+  LigaMenu("mnuIndicadores", [](int i) { mnuIndicadores_Click(LegendaCanonica("mnuIndicadores", i)); });
+  for (const char* item : {"mnuAFF", "mnuAFInf", "mnuAFEC", "mnuAFProv", "mnuAFHist"}) {
+    const std::string nome = item;
+    LigaMenu(nome, [nome](int) { mnuAF_Click(LegendaCanonica(nome)); });
+  }
+  LigaMenu("mnuAFF123", [](int i) { mnuAF_Click(LegendaCanonica("mnuAFF123", i)); });
+  LigaMenu("mnuIBOV", [](int) { ComandoLivro([](EstadoMenuLivro& e) { return ClicaComposicaoIbov(e); }); });
+
+  // Help.
+  LigaMenu("mnuAjuda", [](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr); });
+  LigaMenu("mnuAjudaEst", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Estudos, LegendaCanonica("mnuAjudaEst", i)); });
+  LigaMenu("mnuAjudaOsc",
+           [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Osciladores, LegendaCanonica("mnuAjudaOsc", i)); });
+  LigaMenu("mnuAjudaRT", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Rastreadores, LegendaCanonica("mnuAjudaRT", i)); });
+  LigaMenu("mnuAjudaSS", [](int i) { mnuAjudaSS_Click(i); });
+  LigaMenu("gravar", [](int) { gravar_Click(); });
+
+  // Chart analysis: lessons and courses select by index.
+  const std::pair<const char*, GrupoVideo> videos[] = {
+      {"mnuVC", GrupoVideo::Videos},           {"mnuVC_P", GrupoVideo::Palestras},
+      {"mnuVC_Intro", GrupoVideo::Introducao}, {"mnuVC_AT", GrupoVideo::AnaliseTecnica},
+      {"mnuVC_SS", GrupoVideo::SuperSinais},   {"mnuVC_RG", GrupoVideo::Robo},
+  };
+  for (const auto& [nome, grupo] : videos) {
+    const GrupoVideo g = grupo;
+    LigaMenu(nome, [g](int i) { mnuVC_Click(g, i); });
+  }
+  LigaMenu("mnuAgr", [](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i)); });
+  LigaMenu("mnuAgrR", [](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i)); });
+  LigaMenu("mnuAt", [](int) { mnuAt_Click(); });
+  LigaMenu("mnuAT2", [](int) { mnuAT2_Click(); });
+
+  // Click orders and the order-book pop-ups.
+  LigaMenu("mnuDiraradu", [](int) { mnuDiraradu_Click(); });
+  LigaMenu("mnuClick", [](int i) {
+    const auto& ordens = OrdensClick();
+    const OrdemClick* ordem = (i == 0 || i == 1) && ordens[i] ? &*ordens[i] : nullptr;
+    mnuClick_Click(i, ordem);
+  });
+  LigaMenu("mnuBolClick", [](int) { ComandoLivro([](EstadoMenuLivro& e) { return ClicaBoletaClick(e); }); });
+  LigaMenu("mnuIBOV2", [](int) {
+    ComandoLivro([](EstadoMenuLivro& e) {
+      ClicaIbov2(e);
+      return EfeitoMenuLivro{};
+    });
+  });
+  LigaMenu("mnuBOOK2", [](int) {
+    ComandoLivro([](EstadoMenuLivro& e) {
+      ClicaBook2(e);
+      return EfeitoMenuLivro{};
+    });
+  });
+  LigaMenu("mnuLOi", [](int i) {
+    const std::string legenda = LegendaCanonica("mnuLOi", i);
+    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); });
+  });
+
+  MontaMenuAnalises(SessaoAtual().Log_Analises, {});
+}
+
+// The price-pane right click: what the buy and sell items will do, shown in
+// their captions.
+void PreparaOrdensClick(const OrdemClick& compra, const OrdemClick& venda) {
+  OrdensClick() = {compra, venda};
+  DefineTextoExibido("mnuClick", 0, LegendaOrdemClick(compra));
+  DefineTextoExibido("mnuClick", 1, LegendaOrdemClick(venda));
+  for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, true);
+}
+
+}  // namespace qv

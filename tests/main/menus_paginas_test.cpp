@@ -1,0 +1,159 @@
+// The Indicators, Help, chart-analysis, click-order and order-book commands
+// of the menu container, chosen as the user chooses them, against chart
+// window 1 of the program as its composition root builds it.
+#include "main/raiz_borvel.h"
+
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/frm_graphic1.h"
+#include "common/navegador.h"
+#include "common/sessao.h"
+#include "common/servico_acoes.h"
+#include "menus/despacho_menus.h"
+#include "menus/liga_comandos_paginas.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+using Pagina = std::pair<std::string, std::string>;
+
+bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
+  while (std::chrono::steady_clock::now() < fim) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condicao();
+}
+
+class NavegadorGravado : public NavegadorInterno {
+ public:
+  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
+  std::vector<Pagina> abertos;
+};
+
+class MenusPaginas : public testing::Test {
+ protected:
+  void SetUp() override {
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    SessaoAtual().ModoTeste = "Teste";
+    SessaoAtual().NumJanela = 1;
+    raiz_ = MontaRaizBorvel();
+    DefineNavegadorInterno(&navegador_);
+    JanelasDoProgramaAtuais()->CriaJanela1();
+    j_ = JanGrafSeExiste(1);
+    ASSERT_TRUE(j_);
+    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+  }
+  void TearDown() override {
+    delete JanGrafSeExiste(1);
+    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+  std::string UltimoTitulo() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().titulo; }
+  std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  NavegadorGravado navegador_;
+  std::unique_ptr<RaizBorvel> raiz_;
+  frmGraphic1* j_ = nullptr;
+};
+
+TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {
+  SessaoAtual().SiteServico = "https://servico.teste";
+  j_->txtTicker->setEditText("petr4");
+  ClicaMenu("mnuAjustes");
+  ClicaMenu("mnuIndicadores", 7);
+  ClicaMenu("mnuIndicadores", 1);  // the separator
+  ASSERT_EQ(navegador_.abertos.size(), 2u);
+  EXPECT_EQ(navegador_.abertos[0],
+            Pagina("Ver correções de preço deste Ativo", "https://servico.teste/cotacoes/ajustes.asp?Ativo=PETR4"));
+  EXPECT_EQ(navegador_.abertos[1].first, "Carteira do Índice Bovespa Teórica Diária");
+
+  // Off-line, the company summary only says so.
+  ClicaMenu("mnuAFResumo");
+  EXPECT_EQ(UltimoTexto(), "Função não disponível off-line.");
+  EXPECT_EQ(navegador_.abertos.size(), 2u);
+}
+
+TEST_F(MenusPaginas, AjudaMostraOsComandosEOQueAindaNaoExiste) {
+  ClicaMenu("mnuAjuda", 4);
+  EXPECT_EQ(UltimoTitulo(), "Ajuda - Comandos Gerais");
+  ClicaMenu("mnuAjuda", 27);  // the about box waits for the market windows
+  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+  const size_t antes = dialogos_.Mostrados().size();
+  ClicaMenu("mnuAjuda", 1);  // a separator
+  ClicaMenu("mnuAjudaEst", 11);  // a blank help item
+  EXPECT_EQ(dialogos_.Mostrados().size(), antes);
+  EXPECT_TRUE(navegador_.abertos.empty());
+  // No to the beta question leaves the program folder alone.
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  ClicaMenu("mnuAjuda", 29);
+  EXPECT_EQ(UltimoTitulo(), "Versão de TESTES");
+  EXPECT_EQ(dialogos_.Mostrados().back().botaoPadrao, 2);
+}
+
+TEST_F(MenusPaginas, LivroDeOfertasGuardaOResumoDaJanela) {
+  ClicaMenu("mnuIBOV");
+  EXPECT_TRUE(Marcado("mnuIBOV"));
+  ClicaMenu("mnuIBOV");
+  EXPECT_FALSE(Marcado("mnuIBOV") || Marcado("mnuBolClick"));
+
+  DefineMarcado("mnuLOi", 8, true);
+  ClicaMenu("mnuLOi", 9);
+  EXPECT_FALSE(Marcado("mnuLOi", 8));
+  EXPECT_TRUE(Marcado("mnuLOi", 9));
+  EXPECT_EQ(LeConfig(kAplicacao, "BookResumoN-1-1", "Resumo"), "False");
+  ClicaMenu("mnuLOi", 6);
+  EXPECT_FALSE(Habilitado("mnuLOi", 8) || Habilitado("mnuLOi", 10));
+  EXPECT_TRUE(Habilitado("mnuLOi", 9));
+}
+
+TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEOPainelPendente) {
+  PreparaOrdensClick({AcaoClick::Comprar, 12.5, "12,50", "100"}, {AcaoClick::Vender, 12.5, "12,50", "100"});
+  EXPECT_EQ(TextoExibido("mnuClick", 0), "Comprar - Preço: 12,50 (Lote: 100)");
+  ClicaMenu("mnuClick", 0);
+  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+
+  SessaoAtual().NumJanela = 6;
+  ClicaMenu("mnuClick", 1);
+  EXPECT_EQ(UltimoTexto(), "O DIRARADU só funciona nos gráficos de 1 a 5.");
+  EXPECT_EQ(UltimoTitulo(), "Advertência");
+}
+
+TEST_F(MenusPaginas, ItensDeAnalisesNaoSeRepetem) {
+  MontaMenuAnalises("PETR4;VALE3;", "ROBO1;ROBO2;XPTO;");
+  const std::vector<int> analises = IndicesDe("mnuAgr");
+  const std::vector<int> robos = IndicesDe("mnuAgrR");
+  MontaMenuAnalises("PETR4;VALE3;", "ROBO1;ROBO2;XPTO;");
+  EXPECT_EQ(IndicesDe("mnuAgr"), analises);
+  EXPECT_EQ(IndicesDe("mnuAgrR"), robos);
+  EXPECT_EQ(LegendaCanonica("mnuAgr", 3), "PETR4");
+  EXPECT_EQ(LegendaCanonica("mnuAgrR", 5), "XPTO");
+  EXPECT_TRUE(Visivel("mnuAgr", 1));
+}
+
+}  // namespace
+}  // namespace qv
