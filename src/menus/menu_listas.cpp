@@ -45,7 +45,8 @@ std::vector<ItemIndiceTicker> MontaMenuListasDados(const std::string& pastaProgr
   const std::string escolha = LeConfig(kAplicacao, kSecaoPref, ChaveIndiceTicker(janela));
   std::vector<ItemIndiceTicker> itens;
   for (std::string& l : legendas) {
-    const bool marcado = l == escolha;
+    // No choice stored ticks nothing, not an item whose name is empty.
+    const bool marcado = !escolha.empty() && l == escolha;
     itens.push_back({std::move(l), marcado});
   }
   return itens;
