@@ -80,7 +80,7 @@ class CoordenadaGrafico : public JanelaCoordenada {
     ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos;
     if (!c) return;
     if (passo == 35) c->MontaMenuListas();
-    if (passo == 42) c->MenusEstPersInicio(Numero());
+    if (passo == 42) j_.BDEstudos[1] = c->MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
   void TiqueQM() override { j_.TimerQM_Timer(); }

@@ -97,9 +97,10 @@ class ServicoComandosJanela {
   virtual void ExecutaIdBusca(int janela, long id) = 0;
   // The start-up's run-time menus: the ticker's index and symbol lists
   // (after progress 35) and the custom studies (built in window 1; later
-  // windows offer "Mostrar Estudos Personalizados" instead).
+  // windows offer "Mostrar Estudos Personalizados" instead). The latter
+  // gives the custom half of the window's search index (BDEstudos(1)).
   virtual void MontaMenuListas() = 0;
-  virtual void MenusEstPersInicio(int janela) = 0;
+  virtual std::string MenusEstPersInicio(int janela) = 0;
 };
 
 // The history download window (src/market), shown modally: it takes the

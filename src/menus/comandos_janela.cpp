@@ -31,9 +31,11 @@ void ComandosDaJanela::ExecutaIdBusca(int janela, long id) { qv::ExecutaIdBusca(
 
 void ComandosDaJanela::MontaMenuListas() {}
 
-void ComandosDaJanela::MenusEstPersInicio(int janela) {
-  if (janela != 1) return;
-  JanGraf(1)->BDEstudos[1] = MontaMenuEstPersDados(PastaEstudosPers(), SessaoAtual().ArgJanela).indice;
+// Runs while chart window 1 is still being built: the window takes the
+// index itself.
+std::string ComandosDaJanela::MenusEstPersInicio(int janela) {
+  if (janela != 1) return {};
+  return MontaMenuEstPersDados(PastaEstudosPers(), SessaoAtual().ArgJanela).indice;
 }
 
 }  // namespace qv

@@ -15,7 +15,7 @@ class ComandosDaJanela : public ServicoComandosJanela {
   void TeclaBuscaEstudos() override;
   void ExecutaIdBusca(int janela, long id) override;
   void MontaMenuListas() override;
-  void MenusEstPersInicio(int janela) override;
+  std::string MenusEstPersInicio(int janela) override;
 };
 
 }  // namespace qv
