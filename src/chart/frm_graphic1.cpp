@@ -190,6 +190,14 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
   CriaCabecalho();
   CriaBarraTitulo();
   LigaServicos();
+  // The study search's built-in features; the custom studies come with the
+  // custom-study menus. The Fibonacci lines' look is in the store before
+  // anything paints them.
+  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) {
+    BDEstudos[0] = c->MontaIndiceFuncoes();
+    c->PadraoFibos();
+  }
+  BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
   if (slot_ == 1 && s.NumJanela > 1 && s.JanWidth > 0 && s.JanHeight > 0)
@@ -366,6 +374,7 @@ void frmGraphic1::CriaCabecalho() {
   lstEstudos->setObjectName("lstEstudos");
   lstEstudos->setWindowFlags(Qt::ToolTip);
   lstEstudos->hide();
+  CriaSugestoes();
   lblStatus = new QLabel(this);
   lblStatus->setObjectName("lblStatus");
   lblStatus->setContentsMargins(6, 2, 6, 2);
@@ -506,6 +515,7 @@ void frmGraphic1::MaxMin(int Cima, int Baixo) {
 
 void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
   if (KeyAscii == kTeclaEnter) {
+    txtSugest->hide();
     estado_.valores.ticker = S(txtTicker->currentText());
     const LeituraTicker l = LeTicker(estado_.valores.ticker);
     // A period letter or an interval asks for that period of the symbol
@@ -756,14 +766,13 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  if (BDEstudos[0].empty())
-    if (ServicoEstudosJanela* s = ServicosDaJanelaGrafico().estudos) BDEstudos[0] = s->IndiceFuncoes();
+  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) c->TeclaBuscaEstudos();
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
     auto* item = new QListWidgetItem(Q(l.texto), lstEstudos);
     item->setData(Qt::UserRole, static_cast<qlonglong>(l.id));
-    item->setForeground(l.vermelha ? QColor(200, 0, 0) : QColor(0, 128, 0));
+    item->setForeground(l.vermelha ? QColor(200, 0, 0) : QColor(0, 192, 0));
   }
   const int linhasVisiveis = std::min(static_cast<int>(linhas.size()), kLinhasVisiveisBusca);
   const int alturaLinha = lstEstudos->fontMetrics().height() + 4;

@@ -112,6 +112,14 @@ class frmGraphic1 : public QWidget {
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
   void lstEstudos_DblClick();
+  // The ticker box's suggestion list (frm_graphic1_sugestoes.cpp): shown
+  // under the box with the rows given, `alturaTwips` high; a row chosen
+  // opens its symbol.
+  void MostraSugestoes(const std::vector<std::string>& linhas, int alturaTwips);
+  void txtSugest_Click();
+  // The custom-study items of sub-menu k (3 to 9) as the paint reads them:
+  // their captions, unticked until a paint finds the study in a pane.
+  void DefineItensEstPers(int k, const std::vector<std::string>& legendas);
   // Study selection (frm_graphic1_estudos.cpp): a study picked by its full
   // name, the pane strips' buttons (`fecha`: the close button, else
   // reduce/enlarge) and the reload buttons.
@@ -166,6 +174,7 @@ class frmGraphic1 : public QWidget {
   QComboBox* cboGraf2z = nullptr;
   QLineEdit* txtBuscaEstudos = nullptr;
   QListWidget* lstEstudos = nullptr;
+  QListWidget* txtSugest = nullptr;  // symbol suggestions while the ticker box is typed in
   QLabel* lblTit = nullptr;
   QLabel* picAnalise = nullptr;
   QToolButton* picVerBook = nullptr;  // order-book toggle; its tag is "F" while the book is shown
@@ -243,6 +252,7 @@ class frmGraphic1 : public QWidget {
   void MostraTitulosPaineis();
   void PintaP(double& maximo);
   void CriaBarraTitulo();
+  void CriaSugestoes();
   void MostraJanela();          // the frame's and title strip's share of MostraEstado
   void GuardaRetangulo();       // JN_Janela\<n> after a resize
   void PublicaSimbolo(const std::string& simbolo);

@@ -77,6 +77,10 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // The preferences are in place before the header's handlers may run
     // (the colour boxes hold back while Load is set, from step 78).
     if (passo == 70) j_.AplicaPreferenciasInicio();
+    ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos;
+    if (!c) return;
+    if (passo == 35) c->MontaMenuListas();
+    if (passo == 42) j_.BDEstudos[1] = c->MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
   void TiqueQM() override { j_.TimerQM_Timer(); }

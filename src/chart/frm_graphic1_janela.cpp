@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -134,7 +135,10 @@ void frmGraphic1::CriaBarraTitulo() {
   new FiltroEvento(txtTicker, QEvent::FocusOut, [this](QEvent* e) {
     if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return;
     QTimer::singleShot(0, this, [this] {
-      if (!txtTicker->hasFocus()) txtTicker_LostFocus();
+      if (txtTicker->hasFocus()) return;
+      // A click on a suggestion row is still to come: the list stays.
+      if (!txtSugest->underMouse()) txtSugest->hide();
+      txtTicker_LostFocus();
     });
   });
   // The grid-line box shows the window's stored choice.

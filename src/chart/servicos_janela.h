@@ -97,6 +97,24 @@ class ServicoComandosJanela {
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
   // The window's keyboard shortcuts (TeclaFuncao).
   virtual void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) = 0;
+  // The fixed half of the study search's index (BDEstudos(0)): items "name|
+  // menu path|id", each closed by "£".
+  virtual std::string MontaIndiceFuncoes() = 0;
+  // Every window load: the default Fibonacci line settings, written when
+  // the store has none.
+  virtual void PadraoFibos() = 0;
+  // A key in the study search box: a process whose custom-study menus are
+  // not built yet builds them first, so the search finds its studies.
+  virtual void TeclaBuscaEstudos() = 0;
+  // A row of the study search list chosen in window `janela`: the command
+  // its id stands for, as its menu item runs it.
+  virtual void ExecutaIdBusca(int janela, long id) = 0;
+  // The start-up's run-time menus: the ticker's index and symbol lists
+  // (after progress 35) and the custom studies (built in window 1; later
+  // windows offer "Mostrar Estudos Personalizados" instead). The latter
+  // gives the custom half of the window's search index (BDEstudos(1)).
+  virtual void MontaMenuListas() = 0;
+  virtual std::string MenusEstPersInicio(int janela) = 0;
 };
 
 // The history download window (src/market), shown modally: it takes the
@@ -150,11 +168,6 @@ class ServicoEstudosJanela {
   // the strip; `deitada`: the strip lies flat), and the reload button k.
   virtual void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) = 0;
   virtual void picReload_Click(JanelaEstudos& j, int painel) = 0;
-  // A row of the study search list chosen (its feature id).
-  virtual void lstEstudos_DblClick(JanelaEstudos& j, long id) = 0;
-  // The study search's index of the features it can run: items "name|menu
-  // path|id", each closed by "£".
-  virtual std::string IndiceFuncoes() = 0;
   // While the comparative chart (mnuEstudos(2)) is ticked: the number after
   // "|" in Compara (0 when there is none). Nothing while it is not ticked.
   virtual std::optional<int> Comparativo(int janela) = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The run-time suggestion list and the chart commands as the chart windows
-// call them. Neither is built yet: typing in the ticker box filters nothing
-// and a shortcut key runs no command.
+// What the chart windows ask of the menus: the ticker box's suggestion
+// filter, the chart keys, the study search's index and the command of a
+// search row, the default Fibonacci settings and the menus built at start.
 #include "chart/servicos_janela.h"
 
 namespace qv {
@@ -10,6 +10,12 @@ class ComandosDaJanela : public ServicoComandosJanela {
  public:
   void FiltraSugestoes(int janela, const std::string& prefixo) override;
   void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) override;
+  std::string MontaIndiceFuncoes() override;
+  void PadraoFibos() override;
+  void TeclaBuscaEstudos() override;
+  void ExecutaIdBusca(int janela, long id) override;
+  void MontaMenuListas() override;
+  std::string MenusEstPersInicio(int janela) override;
 };
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "studies/estudos_janela.h"
 
 #include "studies/botoes_paineis.h"
-#include "studies/comandos_busca.h"
 
 namespace qv {
 
@@ -16,12 +15,6 @@ void EstudosDaJanela::picFech_Click(JanelaEstudos& j, int painel, bool deitada, 
 }
 
 void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, alvo_, painel); }
-
-void EstudosDaJanela::lstEstudos_DblClick(JanelaEstudos& j, long id) {
-  if (const auto estudo = EstudoDoIdBusca(id)) CarregaEstudoMenu(j, *estudo);
-}
-
-std::string EstudosDaJanela::IndiceFuncoes() { return IndiceFuncoesBusca(); }
 
 std::optional<int> EstudosDaJanela::Comparativo(int /*janela*/) { return std::nullopt; }
 void EstudosDaJanela::AnaliseAutomatica(ContextoPintura&) {}

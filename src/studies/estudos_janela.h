@@ -15,8 +15,6 @@ class EstudosDaJanela : public ServicoEstudosJanela {
   void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) override;
   void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) override;
   void picReload_Click(JanelaEstudos& j, int painel) override;
-  void lstEstudos_DblClick(JanelaEstudos& j, long id) override;
-  std::string IndiceFuncoes() override;
 
   // The comparative chart and the automatic price-pane studies are not
   // built yet: nothing ticked, nothing painted.

@@ -4,9 +4,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "studies/parametros_estudo.h"
-#include "studies/comandos_busca.h"
 #include "studies/estudos_janela.h"
-#include "chart/controles_paineis.h"
 #include "support/pasta_temporaria.h"
 #include "janela_estudos_falsa.h"
 
@@ -214,24 +212,3 @@ TEST_F(CarregaEstudoTeste, DirezGoesToThePricePaneSlotAndTheSlotRefusesADirectLo
 }  // namespace
 }  // namespace qv
 
-namespace qv {
-namespace {
-
-TEST_F(CarregaEstudoTeste, ASearchRowRunsItsStudyByIdAndOtherIdsDoNothing) {
-  EstudosDaJanela servico(alvo);
-  dialogos.RespondeEntrada("21");
-  servico.lstEstudos_DblClick(j, 80);
-  EXPECT_EQ(Texto(0), "Trix{[21_0_0_0_0_0_]}");
-  dialogos.Limpa();
-  for (long id : {0L, 2L, 5L, 112L, 345L}) servico.lstEstudos_DblClick(j, id);
-  EXPECT_TRUE(dialogos.Mostrados().empty());
-  EXPECT_EQ(EstudoDoIdBusca(64), "Commodity Channel Index (CCI)");
-  EXPECT_EQ(EstudoDoIdBusca(78), "Histograma MACD");
-  const auto linhas = BuscaEstudos("estocast", servico.IndiceFuncoes());
-  ASSERT_EQ(linhas.size(), 2u);
-  EXPECT_EQ(linhas[0].id, 56);
-  EXPECT_EQ(linhas[0].texto, "Estocástico Lento ... menu Estudos > Osciladores");
-}
-
-}  // namespace
-}  // namespace qv

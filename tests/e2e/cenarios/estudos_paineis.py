@@ -36,12 +36,14 @@ def busca(s, texto):
     s.espera_foco(nome="txtBuscaEstudos")
     s.tecla("ctrl+a")
     s.digita(texto)
-    # One row found ("Trix ... menu Estudos > Indicadores").
-    lista = espera(lambda: [c for c in s.procura(nome="lstEstudos") if 0 < c.altura < 40], 10, "uma linha na lista")
+    # Two rows found: the study ("Trix ... menu Estudos > Rastreadores de
+    # Tendência") and its help entry.
+    lista = espera(lambda: [c for c in s.procura(nome="lstEstudos") if c.altura >= 40], 10, "duas linhas na lista")
     # The list floats over the chart as a window of its own, which the
-    # window manager does not frame: clicked where the map places it.
-    x, y = lista[0].centro
-    s.aponta(x, y)
+    # window manager does not frame: its first row is clicked where the map
+    # places the list.
+    linha = (lista[0].altura - 6) // 2
+    s.aponta(lista[0].x + lista[0].largura // 2, lista[0].y + 3 + linha // 2)
     s.xdotool("click", "--repeat", "2", "--delay", "80", "1")
 
 

@@ -1,0 +1,220 @@
+#include "menus/indice_funcoes.h"
+
+#include <span>
+
+namespace qv {
+
+namespace {
+
+struct EntradaIndice {
+  int id;
+  std::string_view nome;
+  std::string_view item;
+  int indice;
+};
+
+struct TrechoIndice {
+  std::string_view caminho;
+  std::span<const EntradaIndice> entradas;
+};
+
+constexpr std::string_view kEstudos = "menu Estudos";
+constexpr std::string_view kSS = "mnuSS";
+constexpr std::string_view kAjudaSS = "mnuAjudaSS";
+
+constexpr EntradaIndice kPrincipais[] = {
+    {1, "Auto Análise (Fibonacci + Figuras)", "mnuEstudos", 0},
+    {2, "Gráfico Comparativo", "mnuEstudos", 2},
+    {3, "Linhas de Tendência", "mnuEstudos", 3},
+    {4, "Canais", "mnuEstudos", 4},
+    {5, "GAP", "mnuEstudos", 6},
+    {6, "Topos e Fundos", "mnuEstudos", 7},
+    {7, "Calcular Ponto de Pivot", "mnuEstudos", 8},
+    {8, "Parabólico SAR", "mnuEstudos", 9},
+    {9, "HiLo Activator", "mnuEstudos", 10},
+};
+constexpr EntradaIndice kZUZ[] = {
+    {10, "Super Trade", kSS, 2},         {11, "Super Vira-Mão", kSS, 3},
+    {12, "Super Swing-Trade", kSS, 4},   {13, "Super Day-Trade", kSS, 5},
+    {14, "Super Day-Trade - Opções", kSS, 6},
+};
+constexpr EntradaIndice kContratos[] = {
+    {111, "Direz Avara", "mnuSSFut", 0},         {113, "Varelux 1", "mnuSSFut", 2},
+    {114, "Varelux 2", "mnuSSFut", 3},           {115, "Varelux 3", "mnuSSFut", 4},
+    {116, "Varelux 4", "mnuSSFut", 5},           {117, "Varelux X", "mnuSSFut", 6},
+    {118, "Varelux Light", "mnuSSFut", 7},       {119, "Varelux Compra 1", "mnuSSFut", 9},
+    {120, "Varelux Compra 2", "mnuSSFut", 10},   {121, "Varelux Compra 3", "mnuSSFut", 11},
+    {122, "Varelux Compra 4", "mnuSSFut", 12},   {123, "Varelux Compra X", "mnuSSFut", 13},
+    {124, "Varelux Compra N1", "mnuSSFut", 14},  {125, "Varelux Compra N2", "mnuSSFut", 15},
+    {126, "Varelux Compra NX", "mnuSSFut", 16},  {127, "Varelux Compra XX", "mnuSSFut", 17},
+    {128, "Varelux Dólar", "mnuSSFut", 19},      {129, "Varelux Dólar Sexta", "mnuSSFut", 20},
+};
+constexpr EntradaIndice kClassicos[] = {
+    {15, "Acumulação Estatística", kSS, 11}, {16, "Super Acumulação Estatística", kSS, 12},
+    {17, "Super MMS (Semanal)", kSS, 13},    {18, "Super MMS (Diário)", kSS, 14},
+    {19, "Super MMS Estendida", kSS, 15},    {20, "Super Agulhadas", kSS, 16},
+    {21, "Super Contagem", kSS, 17},         {22, "Super Sinal", kSS, 18},
+};
+constexpr EntradaIndice kCandles[] = {
+    {23, "Candlestick - 3 em 1", kSS, 22},
+    {24, "Bebê Abandonado", kSS, 23},
+    {25, "Envolvente (Engulfing)", kSS, 24},
+    {26, "Piercing / Nuvem Negra", kSS, 25},
+    {27, "Ilha de Reversão", kSS, 26},
+    {28, "Acumulação Estatística + 3 Candlesticks", kSS, 27},
+    {29, "Acumulação Estatística + Bebê Abandonado", kSS, 28},
+    {30, "Candlesticks + Super MMS (Diário)", kSS, 29},
+};
+constexpr EntradaIndice kIntraday[] = {{31, "Super MMS Intraday", kSS, 33}};
+constexpr EntradaIndice kAjudaSupersinais[] = {
+    {32, "O que são ZavuzUvavaz OVU", kAjudaSS, 0},
+    {33, "Ajuda - Super Trade", kAjudaSS, 2},
+    {34, "Ajuda - Super Vira-Mão", kAjudaSS, 3},
+    {35, "Ajuda - Super Swing-Trade", kAjudaSS, 4},
+    {36, "Ajuda - Super Day-Trade", kAjudaSS, 5},
+    {37, "Ajuda - Super Day-Trade Opções", kAjudaSS, 6},
+    {112, "Ajuda - Direz Avara", kAjudaSS, 7},
+    {38, "Ajuda - Acumulação Estatística", kAjudaSS, 11},
+    {39, "Ajuda - Super Acumulação Estatística", kAjudaSS, 12},
+    {40, "Ajuda - Super MMS Semanal", kAjudaSS, 13},
+    {41, "Ajuda - Super MMS Diário", kAjudaSS, 14},
+    {42, "Ajuda - Super MMS Estendida", kAjudaSS, 15},
+    {43, "Ajuda - Super Agulhadas", kAjudaSS, 16},
+    {44, "Ajuda - Super Contagem", kAjudaSS, 17},
+    {45, "Ajuda - Super Sinal", kAjudaSS, 18},
+    {46, "Ajuda - Candlesticks Geral", kAjudaSS, 20},
+    {47, "Ajuda - 3 Candlesticks", kAjudaSS, 22},
+    {48, "Ajuda - Bebê Abandonado", kAjudaSS, 23},
+    {49, "Ajuda - Envolvente (Engulfing)", kAjudaSS, 24},
+    {50, "Ajuda - Piercing Line / Nuvem Negra", kAjudaSS, 25},
+    {51, "Ajuda - Ilha de Reversão", kAjudaSS, 26},
+    {52, "Ajuda - Acumulação Estatística + 3 Candlesticks", kAjudaSS, 27},
+    // The entry's own spelling ("Acumulaçao") is what users have searched by.
+    {53, "Ajuda - Acumulaçao Estatística + Bebê Abandonado", kAjudaSS, 28},
+    {54, "Ajuda - 3 Candlesticks + Super MMS Diário", kAjudaSS, 29},
+    {55, "Ajuda - Super MMS Intraday", kAjudaSS, 33},
+};
+constexpr EntradaIndice kOsciladores[] = {
+    {56, "Estocástico Lento", "mnuOsc", 0},
+    {57, "Estocástico Rápido", "mnuOsc", 1},
+    {58, "Índice de Força Relativa - IFR", "mnuOsc", 2},
+    {59, "Momento", "mnuOsc", 3},
+    {60, "On Balance Volume - OBV", "mnuOsc", 4},
+    {61, "Estudo do Índice P/L (Preço por Lucro)", "mnuOsc", 6},
+    {62, "Oscilador Didi", "mnuOsc", 7},
+    {63, "Índice de Força (Elder)", "mnuOsc", 8},
+    {64, "Commodity Channel Index (CCI)", "mnuOsc", 10},
+};
+constexpr EntradaIndice kAjudaOsciladores[] = {
+    {65, "Ajuda - Estocástico Lento", "mnuAjudaOsc", 0},
+    {66, "Ajuda - Estocástico Rápido", "mnuAjudaOsc", 1},
+    {67, "Ajuda - Índice de Força Relativa - IFR", "mnuAjudaOsc", 2},
+    {68, "Ajuda - Momento", "mnuAjudaOsc", 3},
+    {69, "Ajuda - OBV", "mnuAjudaOsc", 4},
+    {70, "Ajuda - Índice P/L", "mnuAjudaOsc", 6},
+    {71, "Ajuda - Oscilador Didi", "mnuAjudaOsc", 7},
+    {72, "Ajuda - Índice de Força (Elder)", "mnuAjudaOsc", 8},
+    {73, "Ajuda - Commodity Channel Index (CCI)", "mnuAjudaOsc", 9},
+};
+constexpr EntradaIndice kRastreadores[] = {
+    {74, "Bandas de Bollinger", "mnuBBand", -1},
+    {75, "Didi Index (Agulhadas)", "mnuDidi", 0},
+    {76, "Didi Index (Agulhadas) Exponencial", "mnuDidi", 1},
+    {77, "MACD", "mnuMACD", -1},
+    {78, "Histograma MACD", "mnuHisto", -1},
+    {79, "Movimento Direcional - DMI", "mnuDMI", -1},
+    {80, "Trix", "mnuTrix", -1},
+};
+constexpr EntradaIndice kAjudaRastreadores[] = {
+    {81, "Ajuda - Bandas de Bollinger", "mnuAjudaRT", 0}, {82, "Ajuda - Didi Index", "mnuAjudaRT", 1},
+    {83, "Ajuda - MACD", "mnuAjudaRT", 3},                {84, "Ajuda - DMI", "mnuAjudaRT", 5},
+    {85, "Ajuda - Trix", "mnuAjudaRT", 6},
+};
+constexpr EntradaIndice kEnvelopes[] = {
+    {86, "Envelope com Médias Móveis Exponenciais", "mnuEnvMM", 0},
+    {87, "Envelope com Médias Móveis Simples", "mnuEnvMM", 1},
+};
+constexpr EntradaIndice kMME[] = {
+    {88, "MME 1", "mnuME", 1},  {89, "MME 2", "mnuME", 2},  {90, "MME 3", "mnuME", 3},
+    {91, "MME 4", "mnuME", 4},  {130, "MME 5", "mnuME", 5}, {131, "MME 6", "mnuME", 6},
+    {132, "MME 7", "mnuME", 7}, {133, "MME 8", "mnuME", 8}, {134, "MME 9", "mnuME", 9},
+    {135, "MME 10", "mnuME", 10},
+};
+constexpr EntradaIndice kMMS[] = {
+    {92, "MMS 1", "mnuMA", 1},  {93, "MMS 2", "mnuMA", 2},  {94, "MMS 3", "mnuMA", 3},
+    {95, "MMS 4", "mnuMA", 4},  {136, "MMS 5", "mnuMA", 5}, {137, "MMS 6", "mnuMA", 6},
+    {138, "MMS 7", "mnuMA", 7}, {139, "MMS 8", "mnuMA", 8}, {140, "MMS 9", "mnuMA", 9},
+    {141, "MMS 10", "mnuMA", 10},
+};
+constexpr EntradaIndice kVolumeAlarme[] = {
+    {96, "Média Móvel Simples para Volume", "mnuMMVol", -1},
+    {97, "Alarme de Médias Móveis e Preço", "mnuAlarmeMM", -1},
+};
+constexpr EntradaIndice kAjudaEstudos[] = {
+    {98, "Ajuda - Auto Análise", "mnuAjudaEst", 0},
+    {99, "Ajuda - Comparativo", "mnuAjudaEst", 2},
+    {100, "Ajuda - Linha de Tendência", "mnuAjudaEst", 3},
+    {101, "Ajuda - Canais", "mnuAjudaEst", 4},
+    {102, "Ajuda - GAP", "mnuAjudaEst", 5},
+    {103, "Ajuda - Topos e Fundos", "mnuAjudaEst", 6},
+    {104, "Ajuda - Ponto de Pivot", "mnuAjudaEst", 7},
+    {105, "Ajuda - Parabólico SAR", "mnuAjudaEst", 8},
+    {106, "Ajuda - HiLo Activator", "mnuAjudaEst", 9},
+    {107, "Ajuda - Estudos Personalizados", "mnuAjudaEst", 14},
+    {108, "Ajuda - Envelopes", "mnuAjudaEst", 16},
+    {109, "Ajuda - Médias Móveis", "mnuAjudaEst", 17},
+    {110, "Ajuda - Alarme de Médias Móveis e Preços", "mnuAjudaEst", 21},
+};
+
+// In the order of the index text.
+constexpr TrechoIndice kTrechos[] = {
+    {kEstudos, kPrincipais},
+    {"menu Estudos > Supersinais > ZUZ", kZUZ},
+    {"menu Estudos > Supersinais > ZUZ > Contratos", kContratos},
+    {"menu Estudos > Supersinais > Clássicos", kClassicos},
+    {"menu Estudos > Supersinais > Candlesticks", kCandles},
+    {"menu Estudos > Supersinais > Intraday", kIntraday},
+    {"menu Estudos > Supersinais > Ajuda", kAjudaSupersinais},
+    {"menu Estudos > Osciladores", kOsciladores},
+    {"menu Estudos > Osciladores > Ajuda", kAjudaOsciladores},
+    {"menu Estudos > Rastreadores de Tendência", kRastreadores},
+    {"menu Estudos > Rastreadores de Tendência > Ajuda", kAjudaRastreadores},
+    {"menu Estudos > Envelopes", kEnvelopes},
+    {"menu Estudos > Média Móvel Exponencial", kMME},
+    {"menu Estudos > Média Móvel Simples", kMMS},
+    {kEstudos, kVolumeAlarme},
+    {"menu Estudos > Ajuda", kAjudaEstudos},
+};
+
+constexpr std::string_view kFimEntrada = "\xC2\xA3";  // £
+
+}  // namespace
+
+std::string MontaIndiceFuncoes() {
+  std::string indice;
+  for (const TrechoIndice& t : kTrechos)
+    for (const EntradaIndice& e : t.entradas) {
+      indice += e.nome;
+      indice += '|';
+      indice += t.caminho;
+      indice += '|';
+      indice += std::to_string(e.id);
+      indice += kFimEntrada;
+    }
+  return indice;
+}
+
+std::optional<ComandoBusca> ComandoDoIdBusca(long id) {
+  if (id >= 300) {
+    static constexpr std::string_view kArrays[] = {"mnuEstPers3", "mnuEstPers4", "mnuEstPers5", "mnuEstPers6",
+                                                   "mnuEstPers7", "mnuEstPers8", "mnuEstPers9"};
+    const long grupo = id >= 900 ? 9 : id / 100;
+    return ComandoBusca{kArrays[grupo - 3], static_cast<int>(id - grupo * 100)};
+  }
+  for (const TrechoIndice& t : kTrechos)
+    for (const EntradaIndice& e : t.entradas)
+      if (e.id == id) return ComandoBusca{e.item, e.indice};
+  return std::nullopt;
+}
+
+}  // namespace qv
