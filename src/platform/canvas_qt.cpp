@@ -346,11 +346,15 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
   // A point whose pixel the quick product cannot settle (far off the
   // surface, not finite, or too near a half pixel) sends its lines the way
   // of Linha, which cuts, refuses or divides as every line does.
+  if (colunasPontos_.size() < pontos) {
+    colunasPontos_.resize(pontos);
+    linhasPontos_.resize(pontos);
+    pontosPerto_.resize(pontos);
+  }
+  PixelsRapidos(x.data(), y.data(), pontos, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
   const auto perto = [&](size_t k, QPoint& p) {
-    int c, l;
-    if (!ColunaRapida(x[k], c) || !LinhaRapida(y[k], l)) return false;
-    p = QPoint(c, l);
-    return true;
+    p = QPoint(colunasPontos_[k], linhasPontos_[k]);
+    return pontosPerto_[k] != 0;
   };
   if (!linhas_.empty()) DescarregaLinhas();
   // With many points to a pixel column, most lines stay in one column: its

@@ -183,6 +183,9 @@ class CanvasQt : public CanvasEstado {
   // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
   int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
   QRgb colunaCor_ = 0;
+  // Pixels of a polyline's points (Polilinha), kept from call to call.
+  std::vector<int> colunasPontos_, linhasPontos_;
+  std::vector<uint8_t> pontosPerto_;
   std::vector<std::vector<Coluna>> tracados_;
   std::vector<bool> tracadoFeito_;
   // Texts by font index, colour and content.
