@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -29,23 +30,31 @@ struct Serie {
   std::vector<double> abert, max, min, fech, vol;
 };
 
-// Daily bars of a price that wanders around 30 with two-decimal ticks.
+// Daily bars of a price that moves by a random percentage each day (a
+// multiplicative random walk, pulled back towards 30 so gently that it
+// wanders between about 10 and 90 for a million bars), quoted in two-decimal
+// ticks. Its moves keep their size against the price over any length, so a
+// study that turns on the size of the moves (the SAR) does as much per bar on
+// a short series as on a long one.
 const Serie& SerieDe(int n) {
   static std::vector<std::pair<int, Serie>> feitas;
   for (const auto& [tam, s] : feitas)
     if (tam == n) return s;
   std::mt19937 gerador(11);
-  std::uniform_real_distribution<double> passo(-0.4, 0.4), sombra(0.0, 0.3);
+  std::normal_distribution<double> retorno(0.0, 0.015);
+  std::uniform_real_distribution<double> sombra(0.0, 0.01), volume(0.0, 0.3);
+  const double centro = std::log(30.0);
+  const auto tick = [](double p) { return std::max(0.01, std::nearbyint(p * 100) / 100); };
   Serie s;
   for (auto* v : {&s.abert, &s.max, &s.min, &s.fech, &s.vol}) v->assign(static_cast<size_t>(n) + 1, 0.0);
-  double preco = 30;
+  double logPreco = centro;
   for (int i = 1; i <= n; ++i) {
-    s.abert[i] = preco;
-    preco = std::max(1.0, std::nearbyint((preco + passo(gerador)) * 100) / 100);
-    s.fech[i] = preco;
-    s.max[i] = std::max(s.abert[i], preco) + std::nearbyint(sombra(gerador) * 100) / 100;
-    s.min[i] = std::min(s.abert[i], preco) - std::nearbyint(sombra(gerador) * 100) / 100;
-    s.vol[i] = 1e5 * (1 + sombra(gerador));
+    s.abert[i] = tick(std::exp(logPreco));
+    logPreco += 0.001 * (centro - logPreco) + retorno(gerador);
+    s.fech[i] = tick(std::exp(logPreco));
+    s.max[i] = tick(std::max(s.abert[i], s.fech[i]) * (1 + sombra(gerador)));
+    s.min[i] = tick(std::min(s.abert[i], s.fech[i]) * (1 - sombra(gerador)));
+    s.vol[i] = 1e5 * (1 + volume(gerador));
   }
   feitas.emplace_back(n, std::move(s));
   return feitas.back().second;

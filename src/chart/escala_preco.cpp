@@ -8,18 +8,6 @@
 
 namespace qv {
 
-namespace {
-
-// Pane y of a scale value against a minimum and a factor, floored at 10;
-// the price itself when the position does not fit in a double.
-double YDaEscala(double valor, double minimo, double fator, double preco) {
-  const double y = 10 + fator * (valor - minimo);
-  if (std::isnan(y) || std::isinf(y)) return preco;
-  return y < 10 ? 10 : y;
-}
-
-}  // namespace
-
 EscalaPreco EscalaDaVisao(const VisaoGrafico& visao, bool log, int32_t chkLogTag) {
   return EscalaPreco{.Minimo = visao.Minimo, .Maximo = visao.Maximo, .Fator = visao.Fator,
                      .log = log, .chkLogTag = chkLogTag};
@@ -66,10 +54,6 @@ double PrecoParaEscala(double preco, const EscalaPreco& escala) {
 
 double EscalaParaPreco(double valor, const EscalaPreco& escala) {
   return escala.log ? ExpEscala(valor, escala.chkLogTag) : valor;
-}
-
-double PrecoParaY(double preco, const EscalaPreco& escala) {
-  return YDaEscala(PrecoParaEscala(preco, escala), escala.Minimo, escala.Fator, preco);
 }
 
 double PrecoParaYEm(double minimo, double fator, double preco, const EscalaPreco& escala) {

@@ -16,6 +16,7 @@
 // it enters arithmetic, as the chart has always shown it.
 #include "chart/visao_grafico.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -68,8 +69,16 @@ double EscalaParaPreco(double valor, const EscalaPreco& escala);
 
 // Pane y of a price: 10 + Fator x (scale value - Minimo), never below 10
 // (a price below the visible range sits on the bottom line); no ceiling.
-// When the position overflows, the price itself comes back.
-double PrecoParaY(double preco, const EscalaPreco& escala);
+// When the position overflows, the price itself comes back. Inline: the
+// studies call it for every bar they draw.
+inline double YDaEscala(double valor, double minimo, double fator, double preco) {
+  const double y = 10 + fator * (valor - minimo);
+  if (std::isnan(y) || std::isinf(y)) return preco;
+  return y < 10 ? 10 : y;
+}
+inline double PrecoParaY(double preco, const EscalaPreco& escala) {
+  return YDaEscala(escala.log ? LogEscala(preco, escala.chkLogTag) : preco, escala.Minimo, escala.Fator, preco);
+}
 // The same with a minimum and factor of the caller's own in place of the
 // scale's Minimo and Fator (the log switch and multiplier still apply).
 double PrecoParaYEm(double minimo, double fator, double preco, const EscalaPreco& escala);

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -59,6 +60,11 @@ double Canvas::UsuarioDePixelX(double px) const {
 double Canvas::UsuarioDePixelY(double py) const {
   if (AlturaPixels() <= 0) return EscalaTopo();
   return EscalaTopo() + py * EscalaAltura() / AlturaPixels();
+}
+
+void Canvas::Polilinha(std::span<const double> x, std::span<const double> y) {
+  const size_t pontos = std::min(x.size(), y.size());
+  for (size_t k = 1; k < pontos; ++k) Linha(x[k - 1], y[k - 1], x[k], y[k]);
 }
 
 int Canvas::ColunaPixel(double x) const { return PixelInteiro(PixelX(x)); }

@@ -38,6 +38,7 @@
 //    leftwards.
 #include "platform/unidades.h"
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -151,6 +152,12 @@ class Canvas {
   // A line in the pen colour (CorCaneta) / in the given colour.
   virtual void Linha(double x1, double y1, double x2, double y2) = 0;
   virtual void Linha(double x1, double y1, double x2, double y2, Cor cor) = 0;
+  // A line through many points in the pen colour, as a study draws its
+  // value bar after bar: the same as Linha(x[k - 1], y[k - 1], x[k], y[k])
+  // for k = 1 to the last point, in that order (a point with a non-finite
+  // coordinate leaves out both lines that touch it). The two spans have one
+  // entry per point; extra entries of the longer one are not read.
+  virtual void Polilinha(std::span<const double> x, std::span<const double> y);
   // Line (x1,y1)-(x2,y2), cor, B  /  BF when preenchida.
   virtual void Caixa(double x1, double y1, double x2, double y2, Cor cor, bool preenchida) = 0;
   // Line (x,y)-Step(largura, altura), cor, B / BF.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <immintrin.h>
+
 namespace qv {
 namespace {
 
@@ -56,6 +58,64 @@ void CanvasEstado::AtualizaEfetiva() {
   efInversoLargura_ = 1.0 / efLargura_;
   efInversoAltura_ = 1.0 / efAltura_;
   ++geracaoEscala_;
+}
+
+namespace {
+
+bool TemAvx2() {
+  static const bool tem = __builtin_cpu_supports("avx2");
+  return tem;
+}
+
+// PixelPorInverso on four values: the pixels and a mask of the settled ones.
+// No FMA is enabled here, so nothing is fused and each step rounds as the
+// one-value routine's does.
+[[gnu::target("avx2")]] inline __m256d PixelPorInverso4(__m256d t, __m256d inverso, __m128i& pixel) {
+  const __m256d q = _mm256_mul_pd(t, inverso);
+  const __m256d dentro = _mm256_and_pd(_mm256_cmp_pd(q, _mm256_set1_pd(-1e5), _CMP_GT_OQ),
+                                       _mm256_cmp_pd(q, _mm256_set1_pd(1e5), _CMP_LT_OQ));
+  const __m256d v = _mm256_add_pd(_mm256_add_pd(q, _mm256_set1_pd(0.5)), _mm256_set1_pd(1e-9));
+  const __m256d piso = _mm256_round_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+  const __m256d fracao = _mm256_sub_pd(v, piso);
+  const __m256d longeDaMetade = _mm256_and_pd(_mm256_cmp_pd(fracao, _mm256_set1_pd(1e-6), _CMP_GE_OQ),
+                                              _mm256_cmp_pd(fracao, _mm256_set1_pd(1 - 1e-6), _CMP_LE_OQ));
+  // Outside the range the conversion gives a value nobody reads.
+  pixel = _mm256_cvttpd_epi32(_mm256_and_pd(piso, dentro));
+  return _mm256_and_pd(dentro, longeDaMetade);
+}
+
+struct EscalaRapida {
+  double esquerda, larguraPx, inversoLargura, topo, alturaPx, inversoAltura;
+};
+
+[[gnu::target("avx2")]] size_t PixelsRapidosAvx2(const EscalaRapida& e, const double* x, const double* y, size_t n,
+                                                  int* coluna, int* linha, uint8_t* perto) {
+  const __m256d esq = _mm256_set1_pd(e.esquerda), larg = _mm256_set1_pd(e.larguraPx);
+  const __m256d invL = _mm256_set1_pd(e.inversoLargura), topo = _mm256_set1_pd(e.topo);
+  const __m256d alt = _mm256_set1_pd(e.alturaPx), invA = _mm256_set1_pd(e.inversoAltura);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    __m128i c, l;
+    const __m256d okC = PixelPorInverso4(_mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(x + k), esq), larg), invL, c);
+    const __m256d okL = PixelPorInverso4(_mm256_mul_pd(_mm256_sub_pd(_mm256_loadu_pd(y + k), topo), alt), invA, l);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(coluna + k), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(linha + k), l);
+    const int ok = _mm256_movemask_pd(_mm256_and_pd(okC, okL));
+    for (int j = 0; j < 4; ++j) perto[k + j] = static_cast<uint8_t>((ok >> j) & 1);
+  }
+  return k;
+}
+
+}  // namespace
+
+void CanvasEstado::PixelsRapidos(const double* x, const double* y, size_t n, int* coluna, int* linha,
+                                 uint8_t* perto) const {
+  size_t k = 0;
+  if (TemAvx2()) {
+    const EscalaRapida e{efEsquerda_, efLarguraPx_, efInversoLargura_, efTopo_, efAlturaPx_, efInversoAltura_};
+    k = PixelsRapidosAvx2(e, x, y, n, coluna, linha, perto);
+  }
+  for (; k < n; ++k) perto[k] = ColunaRapida(x[k], coluna[k]) && LinhaRapida(y[k], linha[k]);
 }
 
 void CanvasEstado::DefineEscala(double esquerda, double topo, double largura, double altura) {

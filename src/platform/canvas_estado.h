@@ -4,6 +4,8 @@
 // current point after each call, refused values, text sizes by lines.
 // CanvasQt, CanvasGravador and CanvasNulo derive from it and only add how
 // a call is drawn or recorded.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -113,6 +115,10 @@ class CanvasEstado : public Canvas {
   bool LinhaRapida(double y, int& linha) const {
     return PixelPorInverso((y - efTopo_) * efAlturaPx_, efInversoAltura_, linha);
   }
+  // ColunaRapida and LinhaRapida of n points at once, four at a time where
+  // the processor can (the same operations, so the same pixels): perto[k]
+  // is 0 where either of the two would give false.
+  void PixelsRapidos(const double* x, const double* y, size_t n, int* coluna, int* linha, uint8_t* perto) const;
   // Changes whenever the scale or the surface size does.
   unsigned GeracaoEscala() const { return geracaoEscala_; }
 

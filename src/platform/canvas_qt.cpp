@@ -308,6 +308,104 @@ void CanvasQt::DescarregaLinhas() {
   linhas_.clear();
 }
 
+bool CanvasQt::LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px) {
+  if (a.x() == b.x()) {
+    if (!linhas_.empty()) DescarregaLinhas();
+    AcrescentaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), px);
+    return true;
+  }
+  if (a.y() == b.y()) {
+    DescarregaLinhas();
+    q.Preenche(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(), px);
+    return true;
+  }
+  // Both ends inside the picture (off its edge by more than a pixel):
+  // nothing of the line is cut away.
+  if (std::abs(b.x() - a.x()) <= kAlcanceTracado && std::abs(b.y() - a.y()) <= kAlcanceTracado &&
+      a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q.largura - 2 &&
+      b.x() < q.largura - 2 && a.y() < q.altura - 2 && b.y() < q.altura - 2) {
+    if (!linhas_.empty()) DescarregaLinhas();
+    for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
+      AcrescentaColuna(a.x() + d.x, a.y() + d.topo, a.y() + d.base, px);
+    return true;
+  }
+  return false;
+}
+
+void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
+  const size_t pontos = std::min(x.size(), y.size());
+  if (pontos < 2) return;
+  const Cor cor = CorCaneta();
+  const Quadro* q = LarguraTraco() == 1 && EstiloTraco() == EstiloLinha::Solido && Pintor() ? Direto() : nullptr;
+  if (!q) {
+    Canvas::Polilinha(x, y);
+    return;
+  }
+  const QRgb px = PixelDe(cor);
+  // Each point's pixel is found once and serves both lines that meet there.
+  // A point whose pixel the quick product cannot settle (far off the
+  // surface, not finite, or too near a half pixel) sends its lines the way
+  // of Linha, which cuts, refuses or divides as every line does.
+  if (colunasPontos_.size() < pontos) {
+    colunasPontos_.resize(pontos);
+    linhasPontos_.resize(pontos);
+    pontosPerto_.resize(pontos);
+  }
+  PixelsRapidos(x.data(), y.data(), pontos, colunasPontos_.data(), linhasPontos_.data(), pontosPerto_.data());
+  const auto perto = [&](size_t k, QPoint& p) {
+    p = QPoint(colunasPontos_[k], linhasPontos_[k]);
+    return pontosPerto_[k] != 0;
+  };
+  if (!linhas_.empty()) DescarregaLinhas();
+  // With many points to a pixel column, most lines stay in one column: its
+  // rows are gathered here and handed on when the line leaves it.
+  int colX = 0, colTopo = 0, colBase = -1;  // none while colBase < colTopo
+  const auto entregaColuna = [&] {
+    if (colBase < colTopo) return;
+    if (!linhas_.empty()) DescarregaLinhas();
+    AcrescentaColuna(colX, colTopo, colBase, px);
+    colBase = colTopo - 1;
+  };
+  QPoint a, b;
+  bool temA = perto(0, a);
+  for (size_t k = 1; k < pontos; ++k) {
+    const bool temB = perto(k, b);
+    if (temA && temB && a.x() == b.x()) {
+      const int topo = std::min(a.y(), b.y()), base = std::max(a.y(), b.y());
+      if (colBase >= colTopo && colX == a.x() && topo <= colBase + 1 && base + 1 >= colTopo) {
+        colTopo = std::min(colTopo, topo);
+        colBase = std::max(colBase, base);
+      } else {
+        entregaColuna();
+        colX = a.x();
+        colTopo = topo;
+        colBase = base;
+      }
+    } else {
+      entregaColuna();
+      if (!(temA && temB && LinhaDireta(*q, a, b, px))) CanvasEstado::Linha(x[k - 1], y[k - 1], x[k], y[k], cor);
+    }
+    a = b;
+    temA = temB;
+  }
+  entregaColuna();
+  // The current point ends where the last line drawn ends.
+  for (size_t k = pontos - 1; k >= 1; --k) {
+    if (std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(x[k - 1]) && std::isfinite(y[k - 1])) {
+      DefinePontoAtual(x[k], y[k]);
+      break;
+    }
+  }
+  // A line that goes on from the last point has its first pixel.
+  if (temA) {
+    fimValido_ = true;
+    fimGeracao_ = GeracaoEscala();
+    fimX_ = x[pontos - 1];
+    fimY_ = y[pontos - 1];
+    fimPixel_ = a;
+  }
+}
+
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
   if (EstiloTraco() == EstiloLinha::Invisivel) return;
   QPoint a, b;
@@ -340,29 +438,7 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
   const int largura = LarguraTraco();
   if (largura == 1 && EstiloTraco() == EstiloLinha::Solido) {
     if (!Pintor()) return;
-    if (const Quadro* q = Direto(); q && a.x() == b.x()) {
-      if (!linhas_.empty()) DescarregaLinhas();
-      AcrescentaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), PixelDe(cor));
-      return;
-    }
-    if (const Quadro* q = Direto(); q && a.y() == b.y()) {
-      DescarregaLinhas();
-      q->Preenche(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(), PixelDe(cor));
-      return;
-    }
-    if (const Quadro* q = Direto(); q && std::abs(b.x() - a.x()) <= kAlcanceTracado &&
-                                    std::abs(b.y() - a.y()) <= kAlcanceTracado) {
-      // Both ends inside the picture (off its edge by more than a pixel):
-      // nothing of the line is cut away.
-      if (a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q->largura - 2 &&
-          b.x() < q->largura - 2 && a.y() < q->altura - 2 && b.y() < q->altura - 2) {
-        if (!linhas_.empty()) DescarregaLinhas();
-        const QRgb px = PixelDe(cor);
-        for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
-          AcrescentaColuna(a.x() + d.x, a.y() + d.topo, a.y() + d.base, px);
-        return;
-      }
-    }
+    if (const Quadro* q = Direto(); q && LinhaDireta(*q, a, b, PixelDe(cor))) return;
     // Dashed runs are left alone: their pattern must start again at each line.
     DescarregaColuna();
     if (!linhas_.empty() && cor != corLinhas_) DescarregaLinhas();

@@ -71,6 +71,9 @@ class CanvasQt : public CanvasEstado {
   // surface size follows the device. Null: draws nothing.
   void DefineDispositivo(QPaintDevice* dispositivo);
 
+  // Solid one-pixel lines written into the picture without a call each.
+  void Polilinha(std::span<const double> x, std::span<const double> y) override;
+
   // Ends the open painter, if any.
   void Conclui();
 
@@ -149,6 +152,10 @@ class CanvasQt : public CanvasEstado {
   // while the next ones lie in the same column, touching them, in the same
   // colour (a line of many bars to a pixel column writes that column once).
   void AcrescentaColuna(int x, int topo, int base, QRgb cor);
+  // A solid one-pixel line from pixel a to pixel b written directly into
+  // the picture, when it is straight or short and whole inside the picture;
+  // false, with nothing drawn, when the painter must draw it.
+  bool LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px);
   void DescarregaColuna();
   const TextoPronto& TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor);
   const TextoPronto& ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor);
@@ -176,6 +183,9 @@ class CanvasQt : public CanvasEstado {
   // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
   int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
   QRgb colunaCor_ = 0;
+  // Pixels of a polyline's points (Polilinha), kept from call to call.
+  std::vector<int> colunasPontos_, linhasPontos_;
+  std::vector<uint8_t> pontosPerto_;
   std::vector<std::vector<Coluna>> tracados_;
   std::vector<bool> tracadoFeito_;
   // Texts by font index, colour and content.

@@ -340,6 +340,77 @@ TEST(CanvasQt, MuitasBarrasPorColunaIguaisAoQPainter) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// A study's line drawn as one polyline must set the pixels of its lines
+// drawn one call each, and leave the current point where they do: points
+// off the picture, far away and not finite, long and flat lines, thousands
+// of short ones per pixel column, and pens the picture cannot take directly.
+TEST(CanvasQt, PolilinhaIgualALinhaPorLinha) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> passo(-4, 4);
+  std::vector<double> x, y;
+  for (int k = 0; k < 4000; ++k) {
+    x.push_back(k * 0.08);
+    y.push_back(k == 0 ? 100 : y.back() + passo(rng));
+  }
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<std::pair<double, double>> especiais = {
+      {nan, 50}, {60, inf}, {1e12, 1e12}, {-30, 400}, {330, -20}, {200, 120}, {5, 120}, {5, 10}, {300, 230}};
+  for (size_t k = 0; k < especiais.size(); ++k) {
+    x[200 + k * 37] = especiais[k].first;
+    y[200 + k * 37] = especiais[k].second;
+  }
+  x.insert(x.end(), {100, 100, 310, 310, 20});  // long and flat lines at the end
+  y.insert(y.end(), {5, 235, 235, 5, 200});
+  struct Caneta {
+    Cor cor;
+    int largura;
+    EstiloLinha estilo;
+  };
+  const Caneta canetas[] = {{kAzul, 1, EstiloLinha::Solido},
+                            {kVermelho, 1, EstiloLinha::Pontilhado},
+                            {kVerde, 3, EstiloLinha::Solido}};
+  const auto desenha = [&](Canvas& c, bool polilinha) {
+    std::vector<std::pair<double, double>> pontosAtuais;
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    for (size_t p = 0; p < std::size(canetas); ++p) {
+      c.DefineCorCaneta(canetas[p].cor);
+      c.DefineLarguraTraco(canetas[p].largura);
+      c.DefineEstiloTraco(canetas[p].estilo);
+      const std::span<const double> px(x.data() + p * 50, x.size() - p * 50), py(y.data() + p * 50, y.size() - p * 50);
+      if (polilinha) {
+        c.Polilinha(px, py);
+      } else {
+        for (size_t k = 1; k < px.size(); ++k) c.Linha(px[k - 1], py[k - 1], px[k], py[k]);
+      }
+      pontosAtuais.emplace_back(c.PontoAtualX(), c.PontoAtualY());
+      c.Caixa(10, 10, 12, 12, kPreto, true);  // another call between the lines keeps its place
+    }
+    return pontosAtuais;
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  CanvasQt direto(&imagem), pintor(&pixmap);
+  EXPECT_EQ(desenha(direto, true), desenha(pintor, false));
+  direto.Conclui();
+  pintor.Conclui();
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+
+  // The canvas that records calls records the lines one by one; a polyline
+  // ending on a point that is not finite leaves the point after the last line.
+  CanvasGravador gravador;
+  gravador.Polilinha(std::vector<double>{1, 2, 3, nan}, std::vector<double>{4, 5, 6, 7});
+  EXPECT_EQ(gravador.PontoAtualX(), 3);
+  EXPECT_EQ(gravador.PontoAtualY(), 6);
+}
+
 TEST(CanvasQt, AlturaDoTextoNegativaComYParaCima) {
   QImage img(400, 300, QImage::Format_RGB32);
   CanvasQt c(&img);

@@ -5,6 +5,7 @@
 #include "chart/paint/divisao_exata.h"
 #include "chart/paint/soma_janela.h"
 #include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/traco_estudo.h"
 #include "chart/paint/valores_estudo.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
@@ -206,6 +207,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   bool temYAnterior = false;
   double yAnterior = 0;
   const int fim = std::min(v.Cf, c.n());
+  TracoEstudo traco(c.P);
   for (int i = std::max(primeira, 0); i <= fim; ++i) {
     const double atual = valor[i];
     if (!TemValor(atual)) continue;
@@ -219,7 +221,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     if (i > v.Co) {
       if (!temYAnterior) yAnterior = PrecoParaY(fatorLinha * anterior, escala);
       const double y = PrecoParaY(fatorLinha * atual, escala);
-      c.P.Linha((i - 1 - d - v.Co) * c.W, yAnterior, (i - d - v.Co) * c.W, y);
+      traco.Linha((i - 1 - d - v.Co) * c.W, yAnterior, (i - d - v.Co) * c.W, y);
       yAnterior = y;
       temYAnterior = true;
     } else {
@@ -227,6 +229,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     }
     anterior = atual;
   }
+  traco.Conclui();
   c.P.DefineCorCaneta(c.zqBlack());
   c.P.DefineEstiloTraco(EstiloLinha::Solido);
   c.P.DefineLarguraTraco(1);
