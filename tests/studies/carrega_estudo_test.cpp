@@ -218,7 +218,8 @@ namespace qv {
 namespace {
 
 TEST_F(CarregaEstudoTeste, ASearchRowRunsItsStudyByIdAndOtherIdsDoNothing) {
-  EstudosDaJanela servico(alvo);
+  RecursosEstudosPendentes recursos;
+  EstudosDaJanela servico(alvo, recursos);
   dialogos.RespondeEntrada("21");
   servico.lstEstudos_DblClick(j, 80);
   EXPECT_EQ(Texto(0), "Trix{[21_0_0_0_0_0_]}");
