@@ -133,6 +133,7 @@ TEST_F(MenuEstudosTeste, CustomStudyItemsStoreTheirPaneOrHandOverToReadyMadeStud
   EXPECT_TRUE(recursos.nomes.empty());
 
   j.layout = 2;
+  j.layouts.clear();
   recursos.carregado = EstudoPersCarregado{1, {2.5, 3, 0, 0}, 20, 80, "0"};
   EstPers_Click(j, alvo, recursos, ": Meu Estudo", true);
   EXPECT_EQ(recursos.nomes, std::vector<std::string>{"Meu Estudo"});
