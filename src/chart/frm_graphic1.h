@@ -124,6 +124,11 @@ class frmGraphic1 : public QWidget {
   // name, the pane strips' buttons (`fecha`: the close button, else
   // reduce/enlarge) and the reload buttons.
   void CarregaEstudo(const std::string& legenda);
+  // The study commands of the menus, the toolbar, the keys and the search
+  // (Index: the item's index where the command has one), and a custom-study
+  // item with its caption and check mark.
+  void ExecutaEstudo(ComandoEstudo comando, int Index = 0);
+  void EstPers_Click(const std::string& legenda, bool marcado);
   void picFech_Click(int Index, bool fecha);
   void picReload_Click(int Index);
   void picVerBook_Click();

@@ -54,12 +54,26 @@ void EstudosNaJanela::DefineReduzido(int painel, bool reduzido) {
 }
 bool EstudosNaJanela::Iniciada() const { return j_.segundaEtapaFeita_; }
 MenusPintura& EstudosNaJanela::Menus() { return j_.pintura_.menus; }
+EstadoEstudosTendencia& EstudosNaJanela::Tendencia() { return j_.estudosTendencia_; }
+EstadoEstudosVolume& EstudosNaJanela::Volume() { return j_.estudosVolume_; }
+DadosLegendasEstudos& EstudosNaJanela::Legendas() { return j_.dadosLegendas_; }
+int EstudosNaJanela::Dias() const { return j_.estado_.visao.Dias; }
+// The toolbar holds no drawing-tool buttons yet, so none follows the marks.
+void EstudosNaJanela::MarcarRetas() {}
 void EstudosNaJanela::OrganizaPaineis() { j_.OrganizaPaineis(); }
 void EstudosNaJanela::MaxMin() { j_.MaxMin(0, 0); }
 void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
   if (ServicoEstudosJanela* s = Estudos()) s->CarregaEstudoMenu(estudosJanela_, legenda);
+}
+
+void frmGraphic1::ExecutaEstudo(ComandoEstudo comando, int Index) {
+  if (ServicoEstudosJanela* s = Estudos()) s->ExecutaComando(estudosJanela_, comando, Index);
+}
+
+void frmGraphic1::EstPers_Click(const std::string& legenda, bool marcado) {
+  if (ServicoEstudosJanela* s = Estudos()) s->EstPers_Click(estudosJanela_, legenda, marcado);
 }
 
 void frmGraphic1::picFech_Click(int Index, bool fecha) {

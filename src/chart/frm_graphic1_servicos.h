@@ -71,6 +71,11 @@ class EstudosNaJanela : public JanelaEstudos {
   void DefineReduzido(int painel, bool reduzido) override;
   bool Iniciada() const override;
   MenusPintura& Menus() override;
+  EstadoEstudosTendencia& Tendencia() override;
+  EstadoEstudosVolume& Volume() override;
+  DadosLegendasEstudos& Legendas() override;
+  int Dias() const override;
+  void MarcarRetas() override;
   void OrganizaPaineis() override;
   void MaxMin() override;
   void FocoP() override;

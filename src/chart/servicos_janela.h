@@ -135,6 +135,37 @@ class ServicoConsultaJanela {
 };
 
 struct MenusPintura;
+struct EstadoEstudosTendencia;
+struct EstadoEstudosVolume;
+struct DadosLegendasEstudos;
+
+// The study commands of the menus, the toolbar, the keys and the study
+// search, run on a chart window; some take the index of their menu item.
+enum class ComandoEstudo {
+  Auto,            // automatic analysis (Fibonacci and figures)
+  BBand,           // Bollinger bands
+  Canal,           // channels
+  Ciclo,           // delayed moving averages
+  Didi,            // Didi Index: 0 simple, 1 exponential
+  EnvMM,           // envelopes: 0 exponential, 1 simple
+  HiLo,            // HiLo Activator
+  MMVol,           // simple moving average of volume
+  Parabolico,      // Parabolic SAR
+  MA,              // simple average 1 to 10
+  ME,              // exponential average 1 to 10
+  Estudos,         // an item of the Estudos menu by its index
+  Gap,             // gaps on or off
+  TopoFundo,       // tops and bottoms
+  Pivot,           // pivot points
+  SS,              // a ready-made signal study by its row
+  SSFut,           // a contract signal study by its row
+  EstOrig,         // forget the remembered study parameters
+  EscolherEstudos, // studies that open with the program
+  Estrategias,     // the strategy menu's items
+  StratX,          // the strategy window for a set of symbols
+  ConfigDMI,       // how the DMI decides its marks: 0, 1 or 2
+  AlarmeMM,        // the price and moving-average alarms
+};
 
 // What study selection reads and sets in a chart window; the window
 // implements it and hands it to the study service with each call.
@@ -151,6 +182,14 @@ class JanelaEstudos {
   virtual void DefineReduzido(int painel, bool reduzido) = 0;
   virtual bool Iniciada() const = 0;                    // JanelaIniciada
   virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
+  // The price-pane studies' values: averages, SAR, HiLo (Tendencia), the
+  // Bollinger period (Volume), the channel period, the analysis options,
+  // trend lines and tops and bottoms (Legendas).
+  virtual EstadoEstudosTendencia& Tendencia() = 0;
+  virtual EstadoEstudosVolume& Volume() = 0;
+  virtual DadosLegendasEstudos& Legendas() = 0;
+  virtual int Dias() const = 0;                         // bars shown
+  virtual void MarcarRetas() = 0;                       // toolbar tool buttons follow the marks
   virtual void OrganizaPaineis() = 0;
   virtual void MaxMin() = 0;                            // rescale and repaint
   virtual void FocoP() = 0;                             // focus to the price pane
@@ -168,6 +207,10 @@ class ServicoEstudosJanela {
   // the strip; `deitada`: the strip lies flat), and the reload button k.
   virtual void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) = 0;
   virtual void picReload_Click(JanelaEstudos& j, int painel) = 0;
+  // A study command of the menus, toolbar, keys or search on this window.
+  virtual void ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) = 0;
+  // A custom-study item (its caption and check mark) of the custom-study menus.
+  virtual void EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) = 0;
   // While the comparative chart (mnuEstudos(2)) is ticked: the number after
   // "|" in Compara (0 when there is none). Nothing while it is not ticked.
   virtual std::optional<int> Comparativo(int janela) = 0;

@@ -122,7 +122,10 @@ struct RaizBorvel::Servicos {
   DownloadDaConsulta download;
   ConsultaDaJanela consulta;
   PainelAlvoQt painelAlvo;
-  EstudosDaJanela estudos{painelAlvo};
+  // The options, strategy and custom-study windows the study commands open
+  // wait for their subsystems.
+  RecursosEstudosPendentes recursosEstudos;
+  EstudosDaJanela estudos{painelAlvo, recursosEstudos};
   CarteiraPendente carteira;
   RoboPendente robo;
   OrdensPendentes ordens;

@@ -34,6 +34,7 @@
 // exist gives false / "" and does nothing.
 //
 // All of it runs on the user-interface thread.
+#include "platform/dialogos.h"
 #include "menus/arvore_menus.h"
 
 #include <functional>
@@ -57,8 +58,7 @@ bool Janela1Ligada(std::string_view alvo);
 // Runs what choosing the item runs (the chart's keys and toolbar, tests).
 void ClicaMenu(std::string_view nome, int Index = kSemIndice);
 
-// The plain message of a command whose subsystem is not built yet.
-inline constexpr std::string_view kRecursoIndisponivel = "Recurso ainda não disponível.";
+// Tells the user kRecursoIndisponivel.
 void RecursoIndisponivel();
 
 // Item state.

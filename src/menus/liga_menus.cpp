@@ -1,6 +1,7 @@
 #include "menus/liga_menus.h"
 
 #include "menus/comandos_arquivo.h"
+#include "menus/comandos_estudos.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_telas.h"
@@ -13,6 +14,7 @@ void LigaComandosMenus() {
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas();
+  LigaComandosEstudos();
 }
 
 }  // namespace qv

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// The plain message of a command whose feature is not available yet.
+inline constexpr std::string_view kRecursoIndisponivel = "Recurso ainda não disponível.";
+
 enum class BotoesMsg { Ok, OkCancelar, AbortarRepetirIgnorar, SimNaoCancelar, SimNao, RepetirCancelar };
 enum class IconeMsg { Nenhum, Critico, Pergunta, Exclamacao, Informacao };
 enum class RespostaMsg { Ok, Cancelar, Abortar, Repetir, Ignorar, Sim, Nao };

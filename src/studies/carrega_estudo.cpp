@@ -5,6 +5,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
+#include "studies/niveis_paineis.h"
 #include "studies/parametros_estudo.h"
 #include "studies/texto_estudo_painel.h"
 
@@ -154,6 +155,10 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     e.nivelSC = p.nivelSC;
     e.extra = p.extra;
     GravaConfig(kAplicacao, secao, chave, EscreveEstudoPainel(e));
+    if (!direz) {
+      NiveisDaJanela().NivelSV[static_cast<size_t>(painel)] = p.nivelSV;
+      NiveisDaJanela().NivelSC[static_cast<size_t>(painel)] = p.nivelSC;
+    }
 
     // 9. The values to propose next time.
     const std::string lembra = nomeRegras;

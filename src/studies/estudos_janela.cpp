@@ -16,6 +16,39 @@ void EstudosDaJanela::picFech_Click(JanelaEstudos& j, int painel, bool deitada, 
 
 void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, alvo_, painel); }
 
+void EstudosDaJanela::ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) {
+  using C = ComandoEstudo;
+  switch (comando) {
+    case C::Auto: mnuAuto_Click(j, recursos_); break;
+    case C::BBand: mnuBBand_Click(j); break;
+    case C::Canal: mnuCanal_Click(j); break;
+    case C::Ciclo: mnuCiclo_Click(j); break;
+    case C::Didi: mnuDidi_Click(j, indice); break;
+    case C::EnvMM: mnuEnvMM_Click(j, indice); break;
+    case C::HiLo: mnuHiLo_Click(j); break;
+    case C::MMVol: mnuMMVol_Click(j); break;
+    case C::Parabolico: mnuParabolico_Click(j); break;
+    case C::MA: mnuMA_Click(j, indice); break;
+    case C::ME: mnuME_Click(j, indice); break;
+    case C::Estudos: mnuEstudos_Click(j, recursos_, indice); break;
+    case C::Gap: AlternaGap(j); break;
+    case C::TopoFundo: mnuTopoFundo_Click(j); break;
+    case C::Pivot: mnuPivot_Click(j); break;
+    case C::SS: mnuSS_Click(j, alvo_, indice); break;
+    case C::SSFut: mnuSSFut_Click(j, alvo_, indice); break;
+    case C::EstOrig: mnuEstOrig_Click(); break;
+    case C::EscolherEstudos: recursos_.EscolherEstudos(); break;
+    case C::Estrategias: mnuEstrategias_Click(j, recursos_, indice); break;
+    case C::StratX: recursos_.EstrategiaConjunto(); break;
+    case C::ConfigDMI: mnuCDMI_Click(j, indice); break;
+    case C::AlarmeMM: recursos_.AlarmeMM(); break;
+  }
+}
+
+void EstudosDaJanela::EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) {
+  qv::EstPers_Click(j, alvo_, recursos_, legenda, marcado);
+}
+
 std::optional<int> EstudosDaJanela::Comparativo(int /*janela*/) { return std::nullopt; }
 void EstudosDaJanela::AnaliseAutomatica(ContextoPintura&) {}
 void EstudosDaJanela::MarcaTopoFundo(ContextoPintura&) {}

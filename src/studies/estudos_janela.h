@@ -4,17 +4,20 @@
 // pane buttons.
 #include "chart/servicos_janela.h"
 #include "studies/carrega_estudo.h"
+#include "studies/menu_estudos.h"
 
 namespace qv {
 
 class EstudosDaJanela : public ServicoEstudosJanela {
  public:
-  explicit EstudosDaJanela(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+  EstudosDaJanela(DialogoPainelAlvo& alvo, RecursosEstudos& recursos) : alvo_(alvo), recursos_(recursos) {}
 
   void cboGraf2_Click(JanelaEstudos& j) override;
   void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) override;
   void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) override;
   void picReload_Click(JanelaEstudos& j, int painel) override;
+  void ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) override;
+  void EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) override;
 
   // The comparative chart and the automatic price-pane studies are not
   // built yet: nothing ticked, nothing painted.
@@ -26,6 +29,7 @@ class EstudosDaJanela : public ServicoEstudosJanela {
 
  private:
   DialogoPainelAlvo& alvo_;
+  RecursosEstudos& recursos_;
 };
 
 }  // namespace qv

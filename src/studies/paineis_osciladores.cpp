@@ -3,6 +3,7 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/paineis_auxiliares.h"
 #include "platform/numeros.h"
+#include "studies/niveis_paineis.h"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ void Titulo(ContextoPintura& c, int slot, std::string_view tag) {
     c.j.controles.tituloP2[k].clear();
     return;
   }
+  // The levels of the pane follow its stored study at every paint.
+  NiveisDaJanela().NivelSV[k] = lido.estudo->nivelSV;
+  NiveisDaJanela().NivelSC[k] = lido.estudo->nivelSC;
   c.j.controles.tagP2[k] = std::string(tag);
   c.j.controles.tituloP2[k] = TituloComParametros(tag, *lido.estudo);
 }

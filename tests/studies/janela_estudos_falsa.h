@@ -1,5 +1,8 @@
 #pragma once
 // A chart window as study selection sees it, without a window.
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/estudos_volume.h"
 #include "chart/paint/menus_pintura.h"
 #include "chart/servicos_janela.h"
 #include "studies/carrega_estudo.h"
@@ -19,6 +22,11 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   std::array<bool, 3> reduzido{};
   bool iniciada = true;
   MenusPintura menus;
+  EstadoEstudosTendencia tendencia;
+  EstadoEstudosVolume volume;
+  DadosLegendasEstudos legendas;
+  int dias = 100;
+  int marcacoesRetas = 0;
   std::vector<int> layouts;  // each layout set from code
   int repinturas = 0, organizacoes = 0;
 
@@ -35,6 +43,11 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void DefineReduzido(int k, bool r) override { reduzido[static_cast<size_t>(k)] = r; }
   bool Iniciada() const override { return iniciada; }
   MenusPintura& Menus() override { return menus; }
+  EstadoEstudosTendencia& Tendencia() override { return tendencia; }
+  EstadoEstudosVolume& Volume() override { return volume; }
+  DadosLegendasEstudos& Legendas() override { return legendas; }
+  int Dias() const override { return dias; }
+  void MarcarRetas() override { ++marcacoesRetas; }
   void OrganizaPaineis() override { ++organizacoes; }
   void MaxMin() override { ++repinturas; }
   void FocoP() override {}

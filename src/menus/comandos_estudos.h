@@ -1,0 +1,13 @@
+#pragma once
+// The study commands of the Estudos, strategy and settings menus: each item
+// runs its command on chart window 1 by its name and index, never by its
+// caption, and the items then show the check marks the chart's painters
+// read.
+namespace qv {
+
+void LigaComandosEstudos();
+
+// The study items show the marks chart window 1 holds for its painters.
+void SincronizaMarcasEstudos();
+
+}  // namespace qv

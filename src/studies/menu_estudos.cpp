@@ -1,0 +1,309 @@
+#include "studies/menu_estudos.h"
+
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/paint/menus_pintura.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos.h"
+#include "platform/numeros.h"
+#include "studies/perguntas_estudo.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <climits>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kPrefEstudos = "Pref-Estudos";
+
+std::string N(int i) { return std::to_string(i); }
+
+void Indisponivel() {
+  DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+// A remembered whole number, or the default when it does not read as one
+// the studies can keep.
+int Lembrado(const std::string& chave, int padrao) {
+  const auto v = LeNumero(LeConfig(kAplicacao, kPrefEstudos, chave));
+  if (!v || !std::isfinite(*v)) return padrao;
+  const double r = std::nearbyint(*v);
+  return r >= -32768 && r <= 32767 ? static_cast<int>(r) : padrao;
+}
+
+bool Linha(std::string_view legenda) { return legenda == "-" || legenda.find("Categoria:") != std::string_view::npos; }
+
+}  // namespace
+
+void RecursosEstudosPendentes::Mostra(std::string& /*ConfigAnal: left empty*/) { Indisponivel(); }
+void RecursosEstudosPendentes::EscolherEstudos() { Indisponivel(); }
+void RecursosEstudosPendentes::AplicarEstrategia() { Indisponivel(); }
+void RecursosEstudosPendentes::EstrategiaConjunto() { Indisponivel(); }
+void RecursosEstudosPendentes::AjudaRobos() { Indisponivel(); }
+void RecursosEstudosPendentes::RobosProntos() { Indisponivel(); }
+void RecursosEstudosPendentes::AlarmeMM() { Indisponivel(); }
+std::optional<EstudoPersCarregado> RecursosEstudosPendentes::Generico(JanelaEstudos&, const std::string&) {
+  Indisponivel();
+  return std::nullopt;
+}
+
+const std::array<std::string_view, 34>& LegendasSS() {
+  static constexpr std::array<std::string_view, 34> kSS = {
+      "Categoria: ZUZ",
+      "-",
+      ". Super Trade",
+      ". Super Vira-Mão",
+      ". Super Swing-Trade",
+      ". Super Day-Trade",
+      ". Super Day-Trade - Opções",
+      ". Categoria: Contratos",
+      "-",
+      "Categoria: Diário e Semanal",
+      "-",
+      ". Acumulação Estatística",
+      ". Super Acumulação Estatística",
+      ". Super MMS (Semanal)",
+      ". Super MMS (Diário)",
+      ". Super MMS Estendida",
+      ". Super Agulhadas",
+      ". Super Contagem",
+      ". Super Sinal",
+      "-",
+      "Categoria: Candlestick",
+      "-",
+      ". Candlestick - 3 em 1",
+      ". Bebê Abandonado",
+      ". Envolvente (Engulfing)",
+      ". Piercing / Nuvem Negra",
+      ". Ilha de Reversão",
+      ". Acumulação Estatística + 3 Candlesticks",
+      ". Acumulação Estatística + Bebê Abandonado",
+      ". Candlesticks + Super MMS (Diário)",
+      "-",
+      "Categoria: Intraday",
+      "-",
+      ". Super MMS Intraday",
+  };
+  return kSS;
+}
+
+const std::array<std::string_view, 21>& LegendasSSFut() {
+  static constexpr std::array<std::string_view, 21> kSSFut = {
+      ". Direz Avara",       "-",
+      ". Varelux 1",         ". Varelux 2",
+      ". Varelux 3",         ". Varelux 4",
+      ". Varelux X",         ". Varelux Light",
+      "-",                   ". Varelux Compra 1",
+      ". Varelux Compra 2",  ". Varelux Compra 3",
+      ". Varelux Compra 4",  ". Varelux Compra X",
+      ". Varelux Compra N1", ". Varelux Compra N2",
+      ". Varelux Compra NX", ". Varelux Compra XX",
+      "-",                   ". Varelux Dólar",
+      ". Varelux Dólar Sexta",
+  };
+  return kSSFut;
+}
+
+void mnuEstudos_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
+  switch (Index) {
+    case 0: mnuAuto_Click(j, r); break;
+    case 3: mnuLinhasTendencia_Click(j); break;
+    case 4: mnuCanal_Click(j); break;
+    case 6: AlternaGap(j); break;
+    case 7: mnuTopoFundo_Click(j); break;
+    case 8: mnuPivot_Click(j); break;
+    case 9: mnuParabolico_Click(j); break;
+    case 10: mnuHiLo_Click(j); break;
+    default: break;  // separators, the hidden items and the submenus
+  }
+}
+
+void mnuLinhasTendencia_Click(JanelaEstudos& j) {
+  MenusPintura& m = j.Menus();
+  if (m.mnuEstudos[3]) {
+    m.mnuEstudos[3] = false;
+    j.MaxMin();
+    return;
+  }
+  DadosLegendasEstudos& L = j.Legendas();
+  L.LTend1 = Lembrado("LTend-fVar1", 2);
+  const auto ajuste = LeNumero(LeConfig(kAplicacao, kPrefEstudos, "LTend-fVar2"));
+  L.LTend2 = ajuste && std::isfinite(*ajuste) ? *ajuste : 85;
+  L.LTend3 = Lembrado("LTend-fVar3", 2);
+  ExecutaPerguntas(
+      [&] {
+        // A line needs at least one bar of analysis.
+        L.LTend1 = PerguntaInteiro("Digite os períodos de análise para traçar as Linhas de Tendência",
+                                   "Período das Linhas de Tendência", N(L.LTend1), 1);
+        const double r2 = PerguntaNumero("Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
+                                         "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
+        L.LTend2 = r2 >= 50 && r2 <= 100 ? r2 : 85;
+        const int toques = PerguntaInteiro("Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
+                                           "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
+        L.LTend3 = toques < 2 ? 2 : toques;
+        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar1", N(L.LTend1));
+        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
+        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar3", N(L.LTend3));
+        // The lines are drawn by the paint while the item is ticked.
+        m.mnuEstudos[3] = true;
+        j.MaxMin();
+      },
+      "Configuração inválida.", "Configuração");
+}
+
+void AlternaGap(JanelaEstudos& j) {
+  MenusPintura& m = j.Menus();
+  if (m.mnuEstudos[6]) {
+    m.mnuEstudos[6] = false;
+  } else {
+    m.mnuEstudos[5] = false;  // gaps and the candlestick study do not share the chart
+    m.mnuEstudos[6] = true;
+  }
+  j.MarcarRetas();
+  j.MaxMin();
+}
+
+void mnuTopoFundo_Click(JanelaEstudos& j) {
+  MenusPintura& m = j.Menus();
+  if (m.mnuEstudos[7]) {
+    m.mnuEstudos[7] = false;
+    j.MaxMin();
+    return;
+  }
+  m.mnuEstudos[7] = true;
+  DadosLegendasEstudos& L = j.Legendas();
+  // Each chart window keeps its own reference period.
+  const std::string chave = "TopoFundo-" + N(j.NumJanela()) + "-fVar1";
+  L.TopFund = Lembrado(chave, 4);
+  const bool aceito = ExecutaPerguntas([&] {
+    L.TopFund = PerguntaInteiro("Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
+    GravaConfig(kAplicacao, kPrefEstudos, chave, N(L.TopFund));
+    j.MaxMin();
+  });
+  if (!aceito) m.mnuEstudos[7] = false;
+}
+
+void mnuPivot_Click(JanelaEstudos& j) {
+  MenusPintura& m = j.Menus();
+  m.mnuEstudos[8] = !m.mnuEstudos[8];
+  j.MaxMin();
+}
+
+void mnuSS_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int Index) {
+  if (Index < 0 || Index >= static_cast<int>(LegendasSS().size())) return;
+  const std::string_view legenda = LegendasSS()[static_cast<size_t>(Index)];
+  if (Linha(legenda)) return;
+  CarregaEstudo(j, alvo, std::string(legenda), {}, 4);
+}
+
+void mnuSSFut_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int Index) {
+  if (Index < 0 || Index >= static_cast<int>(LegendasSSFut().size())) return;
+  const std::string_view legenda = LegendasSSFut()[static_cast<size_t>(Index)];
+  if (Linha(legenda)) return;
+  MenusPintura& m = j.Menus();
+  if (Index == 0 && m.mnuSSFut[0].marcado) {
+    // Picking the Direz Avara while it is shown takes it off the chart.
+    m.mnuSSFut[0].marcado = false;
+    GravaConfig(kAplicacao, SecaoEstudoPainel(3), ChaveEstudoPainel(j.NumJanela()), "");
+    j.MaxMin();
+    return;
+  }
+  CarregaEstudo(j, alvo, std::string(legenda), {}, 4);
+}
+
+void EstPers_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, RecursosEstudos& r, const std::string& legenda,
+                   bool marcado) {
+  // Custom-study items that stand for a ready-made signal study.
+  static constexpr std::string_view kProntos =
+      ": Acumulação Estatística + 3 Candlesticks / : Acumulação Estatística + Bebê Abandonado / "
+      ": Acumulação Estatística / : Candlestick - 3 em 1 / : Candlestick - Bebê Abandonado /"
+      ": Candlestick - Envolvente / : Candlestick - Piercing _ Nuvem Negra / : Candlestick + Super MMS - Diário / "
+      ": Ilha de Reversão / : Super Acumulação Estatística /"
+      ": Super Agulhadas / : Super Contagem / : Super MMS - Diário / : Super MMS Intraday 15 e 30 / : Super MMS / "
+      ": Super Sinal /";
+  static constexpr std::pair<std::string_view, int> kLinhas[] = {
+      {": Acumulação Estatística", 11},
+      {": Super Acumulação Estatística", 12},
+      {": Super MMS", 13},
+      {": Super MMS - Diário", 14},
+      {": Super Agulhadas", 16},
+      {": Super Contagem", 17},
+      {": Super Sinal", 18},
+      {": Candlestick - 3 em 1", 22},
+      {": Candlestick - Bebê Abandonado", 23},
+      {": Candlestick - Envolvente", 24},
+      {": Candlestick - Piercing _ Nuvem Negra", 25},
+      {": Ilha de Reversão", 26},
+      {": Acumulação Estatística + 3 Candlesticks", 27},
+      {": Acumulação Estatística + Bebê Abandonado", 28},
+      {": Candlestick + Super MMS - Diário", 29},
+      {": Super MMS Intraday 15 e 30", 33},
+  };
+  if (kProntos.find(legenda + " /") != std::string_view::npos) {
+    for (const auto& [l, linha] : kLinhas)
+      if (legenda == l) mnuSS_Click(j, alvo, linha);
+    return;
+  }
+  std::string nome = legenda;
+  for (size_t p; (p = nome.find(": ")) != std::string::npos;) nome.erase(p, 2);
+  const auto carregado = r.Generico(j, nome);
+  if (!carregado) return;
+  const EstudoPersCarregado& c = *carregado;
+  const int painel = c.iSVC;
+  if (painel < 0) return;
+  const std::string chave = ChaveEstudoPainel(j.NumJanela());
+  EstudoPainel e;
+  e.personalizado = true;
+  e.nome = nome;
+  e.var = c.fVar;
+  if (painel >= 3) {
+    // The price pane's slot: no levels, and a second click takes it off.
+    GravaConfig(kAplicacao, SecaoEstudoPainel(3), chave, marcado ? std::string() : EscreveEstudoPainel(e));
+  } else {
+    e.nivelSV = c.NivelSV;
+    e.nivelSC = c.NivelSC;
+    e.extra = c.ExtraEstudo;
+    GravaConfig(kAplicacao, SecaoEstudoPainel(painel), chave, EscreveEstudoPainel(e));
+    const int L = LayoutMostraPainel(j.Layout(), painel);
+    if (L != j.Layout()) j.DefineLayout(L);
+  }
+  for (size_t i = 0; i < 4; ++i) GravaConfig(kAplicacao, kPrefEstudos, nome + "-fVar" + N(static_cast<int>(i) + 1), TextoNumero(c.fVar[i]));
+  if (painel < 3) {
+    GravaConfig(kAplicacao, kPrefEstudos, nome + "-SV", N(c.NivelSV));
+    GravaConfig(kAplicacao, kPrefEstudos, nome + "-SC", N(c.NivelSC));
+  }
+  j.MaxMin();
+}
+
+void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
+  switch (Index) {
+    case 0: r.AplicarEstrategia(); break;
+    case 1: r.AjudaRobos(); break;
+    case 3:
+      if (!j.TickerHabilitado()) {
+        DialogosAtuais().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+                                  IconeMsg::Exclamacao);
+        return;
+      }
+      r.RobosProntos();
+      break;
+    default: break;
+  }
+}
+
+void mnuEstOrig_Click() {
+  ApagaConfig(kAplicacao, kPrefEstudos);
+  DialogosAtuais().Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok,
+                            IconeMsg::Informacao);
+}
+
+int mnuCDMI_Click(JanelaEstudos& j, int Index) {
+  GravaConfig(kAplicacao, kSecaoPref, "mnuConfigDMI", N(Index));
+  j.MaxMin();
+  return Index == 1 || Index == 2 ? Index : 0;
+}
+
+}  // namespace qv
