@@ -4,6 +4,7 @@
 #include "chart/controles_janela.h"
 #include "chart/frm_graphic1.h"
 #include "chart/mosaico_janelas.h"
+#include "menus/menu_desenhar.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -54,6 +55,7 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   mnuArquivo[29]->setObjectName("mnuArquivo29");
   mnuArquivo[29]->setShortcut(QKeySequence(Qt::Key_F11));
   connect(mnuArquivo[29], &QAction::triggered, this, [] { JanGraf(1)->mnuAtivos_Click(); });
+  MontaMenuDesenhar(barra);
   a4 = barra->addMenu("&Estudos");
   a4->setObjectName("a4");  // popped by the chart window's " Estudos " label
   QMenu* osciladores = a4->addMenu("&Osciladores");
