@@ -1,0 +1,52 @@
+#include "drawing/ferramenta_ativa.h"
+
+#include <map>
+
+namespace qv {
+
+namespace {
+
+OuvinteFerramentas*& Ouvinte() {
+  static OuvinteFerramentas* o = nullptr;
+  return o;
+}
+
+void SoEsta(FerramentaAtiva& f, bool FerramentaAtiva::*marca) {
+  const bool armar = !(f.*marca);
+  f.texto = f.linhaTendencia = f.linhaHorizontal = f.tracarFibo = false;
+  f.*marca = armar;
+}
+
+}  // namespace
+
+FerramentaAtiva& FerramentasDaJanela(int janela) {
+  static std::map<int, FerramentaAtiva> estados;
+  return estados[janela];
+}
+
+Ferramenta FerramentaArmada(const FerramentaAtiva& f) {
+  if (f.texto) return Ferramenta::Texto;
+  if (f.linhaTendencia) return Ferramenta::Reta;
+  if (f.linhaHorizontal) return Ferramenta::Horizontal;
+  if (f.tracarFibo) return Ferramenta::Fibo;
+  return Ferramenta::Nenhuma;
+}
+
+void ArmaTexto(FerramentaAtiva& f) { SoEsta(f, &FerramentaAtiva::texto); }
+void ArmaReta(FerramentaAtiva& f) { SoEsta(f, &FerramentaAtiva::linhaTendencia); }
+void ArmaHorizontal(FerramentaAtiva& f) { SoEsta(f, &FerramentaAtiva::linhaHorizontal); }
+void ArmaFibo(FerramentaAtiva& f) { SoEsta(f, &FerramentaAtiva::tracarFibo); }
+
+void DesarmaTudo(FerramentaAtiva& f) {
+  f.texto = f.linhaTendencia = f.linhaHorizontal = f.tracarFibo = false;
+  f.Reta = false;
+  f.Reto.clear();
+}
+
+void DefineOuvinteFerramentas(OuvinteFerramentas* ouvinte) { Ouvinte() = ouvinte; }
+
+void AvisaFerramentas(int janela) {
+  if (OuvinteFerramentas* o = Ouvinte()) o->MarcarRetas(janela);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "drawing/ferramenta_ativa.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(FerramentaAtiva, ArmingOneToolDisarmsTheOthersAndASecondCallDisarmsIt) {
+  FerramentaAtiva f;
+  f.Reta = true;
+  ArmaReta(f);
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Reta);
+  ArmaTexto(f);
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Texto);
+  EXPECT_FALSE(f.linhaTendencia);
+  EXPECT_TRUE(f.Reta) << "a pending first point survives arming another tool";
+  ArmaTexto(f);
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Nenhuma);
+  ArmaFibo(f);
+  ArmaHorizontal(f);
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Horizontal);
+  EXPECT_FALSE(f.tracarFibo);
+}
+
+TEST(FerramentaAtiva, TextWinsThenTrendLineThenHorizontalThenFibonacci) {
+  FerramentaAtiva f;
+  f.tracarFibo = f.linhaHorizontal = true;
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Horizontal);
+  f.linhaTendencia = true;
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Reta);
+  f.texto = true;
+  EXPECT_EQ(FerramentaArmada(f), Ferramenta::Texto);
+}
+
+TEST(FerramentaAtiva, EscDisarmsEveryToolAndEndsTheGrab) {
+  FerramentaAtiva& f = FerramentasDaJanela(7);
+  f.linhaTendencia = f.Reta = true;
+  f.Reto = "LinhA0001";
+  DesarmaTudo(FerramentasDaJanela(7));
+  EXPECT_EQ(FerramentaArmada(FerramentasDaJanela(7)), Ferramenta::Nenhuma);
+  EXPECT_FALSE(f.Reta);
+  EXPECT_TRUE(f.Reto.empty());
+  EXPECT_TRUE(f.linhasMagneticas);
+  EXPECT_EQ(&FerramentasDaJanela(8) == &f, false);
+}
+
+}  // namespace
+}  // namespace qv
