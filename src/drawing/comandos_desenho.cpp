@@ -25,8 +25,6 @@ const std::array<std::string_view, 14> kLegendasTracarFibo = {
 
 namespace {
 
-constexpr int kTexto = 6, kReta = 7, kHorizontal = 8, kMag = 12, kInfinita = 13, kInfinita2 = 14, kMover = 15;
-
 std::string_view Booleano(bool b) { return b ? "True" : "False"; }
 
 std::string ChaveFiboPercs(int janela) { return std::to_string(janela) + "-1"; }
@@ -62,13 +60,13 @@ void AjustaEscala(JanelaDesenho& j, double preco, bool topo) {
 }
 
 // One mirror routine: own mark and item, the other's.
-void Espelha(JanelaDesenho& j, int bars, char marca, int item, int outroItem) {
-  std::optional<RegistroObjeto> r = FiboEm(j, j.IndFibo);
+void Espelha(JanelaDesenho& j, int bars, char marca, bool FerramentaAtiva::*item, bool FerramentaAtiva::*outroItem) {
+  std::optional<RegistroObjeto> r = FiboEm(j, j.f.IndFibo);
   if (!r) return;
   const ListasObjetos antes = j.objetos;
-  const size_t k = static_cast<size_t>(j.IndFibo);
-  if (j.marcas.mnuTracarFibo[static_cast<size_t>(item)]) {
-    j.marcas.mnuTracarFibo[static_cast<size_t>(item)] = false;
+  const size_t k = static_cast<size_t>(j.f.IndFibo);
+  if (j.f.*item) {
+    j.f.*item = false;
     if (r->espelho == marca) {
       r->espelho = 0;
       j.objetos.fibo[k] = EscreveRegistro(*r);
@@ -77,8 +75,8 @@ void Espelha(JanelaDesenho& j, int bars, char marca, int item, int outroItem) {
     if (bars == 0) j.amb.ReiniciaEscala();
     return;
   }
-  j.marcas.mnuTracarFibo[static_cast<size_t>(item)] = true;
-  j.marcas.mnuTracarFibo[static_cast<size_t>(outroItem)] = false;
+  j.f.*item = true;
+  j.f.*outroItem = false;
   // A record carries one mark at most: the new one replaces any other.
   r->espelho = marca;
   j.objetos.fibo[k] = EscreveRegistro(*r);
@@ -90,16 +88,10 @@ void Espelha(JanelaDesenho& j, int bars, char marca, int item, int outroItem) {
   AjustaEscala(j, extremo, marca == 'C');
 }
 
-void ArmaFerramenta(MarcasDesenho& m, int item) {
-  m.mnuDesenhar[kTexto] = m.mnuDesenhar[kReta] = m.mnuDesenhar[kHorizontal] = false;
-  m.mnuTracarFibo[0] = false;
-  if (item >= 0) m.mnuDesenhar[static_cast<size_t>(item)] = true;
-}
-
 // Toggles a stored "True"/"False" option of the Pref section and repaints.
-void AlternaOpcao(JanelaDesenho& j, int item, std::string_view chave) {
+void AlternaOpcao(JanelaDesenho& j, bool FerramentaAtiva::*item, std::string_view chave) {
   if (!ConfirmaDesligarAuto(j)) return;
-  bool& marca = j.marcas.mnuDesenhar[static_cast<size_t>(item)];
+  bool& marca = j.f.*item;
   marca = !marca;
   GravaConfig(kAplicacao, "Pref", chave, Booleano(marca));
   j.amb.MaxMin(0, 0);
@@ -108,7 +100,8 @@ void AlternaOpcao(JanelaDesenho& j, int item, std::string_view chave) {
 // Clear all: the lists emptied, the mirror flags off, the alarms that fired
 // re-armed. The stored lists are the caller's.
 void ApagaTudo(JanelaDesenho& j) {
-  j.marcas.mnuTracarFibo[2] = j.marcas.mnuTracarFibo[3] = false;
+  j.f.espelhoCima = j.f.espelhoBaixo = false;
+  j.f.Reta = false;
   j.amb.EscondeGuias();
   for (const char* tipo : {"Média Móvel Exponencial ", "Média Móvel Simples "})
     for (int k = 1; k <= 4; ++k) GravaConfig(kAplicacao, std::string(tipo) + std::to_string(k), "Disparo", "");
@@ -150,32 +143,29 @@ void mnuApaga_Click(JanelaDesenho& j, int indice) {
 
 void mnuTexto_Click(JanelaDesenho& j) {
   if (!ConfirmaDesligarAuto(j)) return;
-  if (j.marcas.mnuDesenhar[kTexto]) j.marcas.mnuDesenhar[kTexto] = false;
-  else ArmaFerramenta(j.marcas, kTexto);
+  ArmaTexto(j.f);
   j.amb.MarcarRetas();
 }
 
 void mnuReta_Click(JanelaDesenho& j) {
   if (!ConfirmaDesligarAuto(j)) return;
-  if (j.marcas.mnuDesenhar[kReta]) j.marcas.mnuDesenhar[kReta] = false;
-  else ArmaFerramenta(j.marcas, kReta);
+  ArmaReta(j.f);
   j.amb.MarcarRetas();
 }
 
 void AlternaLinhaHorizontal(JanelaDesenho& j) {
   if (!ConfirmaDesligarAuto(j)) return;
-  if (j.marcas.mnuDesenhar[kHorizontal]) j.marcas.mnuDesenhar[kHorizontal] = false;
-  else ArmaFerramenta(j.marcas, kHorizontal);
+  ArmaHorizontal(j.f);
   j.amb.MarcarRetas();
 }
 
-void mnuInfinita_Click(JanelaDesenho& j) { AlternaOpcao(j, kInfinita, "Infinita"); }
-void mnuInfinita2_Click(JanelaDesenho& j) { AlternaOpcao(j, kInfinita2, "Infinita2"); }
-void mnuMag_Click(JanelaDesenho& j) { AlternaOpcao(j, kMag, "Mag"); }
+void mnuInfinita_Click(JanelaDesenho& j) { AlternaOpcao(j, &FerramentaAtiva::linhasInfinitas, "Infinita"); }
+void mnuInfinita2_Click(JanelaDesenho& j) { AlternaOpcao(j, &FerramentaAtiva::linhasInfinitasOsc, "Infinita2"); }
+void mnuMag_Click(JanelaDesenho& j) { AlternaOpcao(j, &FerramentaAtiva::linhasMagneticas, "Mag"); }
 
 void mnuMoverObj_Click(JanelaDesenho& j) {
   if (!ConfirmaDesligarAuto(j)) return;
-  bool& marca = j.marcas.mnuDesenhar[kMover];
+  bool& marca = j.f.moverObjetosInteiros;
   marca = !marca;
   if (!marca) j.amb.EscondeGuias();
 }
@@ -193,24 +183,24 @@ void mnuProlongDir_Click(JanelaDesenho& j) {
   j.amb.MaxMin(0, 0);
 }
 
-void LeOpcoesDesenho(MarcasDesenho& m, int janela) {
+void LeOpcoesDesenho(MarcasDesenho& m, FerramentaAtiva& f, int janela) {
   auto booleano = [](const std::string& v, bool vazio) {
     if (v.empty()) return vazio;
     return v == "True" || v == "true" || v == "-1" || v == "Verdadeiro";
   };
-  m.mnuDesenhar[kMag] = booleano(LeConfig(kAplicacao, "Pref", "Mag"), false);
-  m.mnuDesenhar[kInfinita] = booleano(LeConfig(kAplicacao, "Pref", "Infinita"), true);
-  m.mnuDesenhar[kInfinita2] = booleano(LeConfig(kAplicacao, "Pref", "Infinita2"), true);
+  f.linhasMagneticas = booleano(LeConfig(kAplicacao, "Pref", "Mag"), false);
+  f.linhasInfinitas = booleano(LeConfig(kAplicacao, "Pref", "Infinita"), true);
+  f.linhasInfinitasOsc = booleano(LeConfig(kAplicacao, "Pref", "Infinita2"), true);
   m.mnuMVFibo = LeConfig(kAplicacao, "Pref", "MVFibo").empty();
   m.mnuProlongDir = LeConfig(kAplicacao, "Pref", "mnuProlongDir-" + std::to_string(janela) + "-1") != "False";
-  m.mnuTracarFibo[11] = LeConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(janela)) == "1";
+  m.percentuaisExtras = LeConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(janela)) == "1";
 }
 
 void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
   if (indice < 0 || indice >= static_cast<int>(kLegendasDesenhar.size())) return;
   const std::string_view legenda = kLegendasDesenhar[static_cast<size_t>(indice)];
   if (legenda == "&Resumo da evolução do ativo") {
-    j.marcas.mnuDesenhar[0] = !j.marcas.mnuDesenhar[0];
+    j.marcas.mnuResumo = !j.marcas.mnuResumo;
     j.amb.Resumo();
   } else if (legenda == "Ranking de &Corretoras do ativo") {
     j.amb.Ranking(0);
@@ -264,18 +254,13 @@ void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
 void mnuTracarFibo_Click(JanelaDesenho& j, int indice) {
   if (indice < 0 || indice >= static_cast<int>(kLegendasTracarFibo.size())) return;
   if (indice < 11 && !ConfirmaDesligarAuto(j)) return;
-  j.IndFibo = static_cast<int>(j.objetos.fibo.size()) - 1;
+  j.f.IndFibo = static_cast<int>(j.objetos.fibo.size()) - 1;
   const std::string_view legenda = kLegendasTracarFibo[static_cast<size_t>(indice)];
   if (legenda == "Traçar &Fibonacci") {
-    if (!j.marcas.mnuTracarFibo[0]) {
-      ArmaFerramenta(j.marcas, -1);
-      j.marcas.mnuTracarFibo[0] = true;
-    } else {
-      j.marcas.mnuTracarFibo[0] = false;
-    }
+    ArmaFibo(j.f);
     j.amb.MarcarRetas();
   } else if (legenda == "Espelho para &Cima" || legenda == "Espelho para &Baixo") {
-    std::optional<RegistroObjeto> r = FiboEm(j, j.IndFibo);
+    std::optional<RegistroObjeto> r = FiboEm(j, j.f.IndFibo);
     if (!r) return;
     // The mirrored levels go above the object for "Cima" and below it for
     // "Baixo", whichever way the object was drawn.
@@ -288,24 +273,28 @@ void mnuTracarFibo_Click(JanelaDesenho& j, int indice) {
   } else if (legenda == "Projetar para Bai&xo") {
     ProjetaFibo(j, false);
   } else if (legenda == "&Montar Fibonacci Fan") {
-    FiboFan(j, j.IndFibo, 0, false);
+    FiboFan(j, j.f.IndFibo, 0, false);
   } else if (legenda == "M&ontar Fibonacci Fan - 6 pontos") {
-    FiboFan(j, j.IndFibo, 0, true);
+    FiboFan(j, j.f.IndFibo, 0, true);
   } else if (legenda == "Ativar percentuais &de 14,6% - 23,6% - 76,4% - 85,4%") {
     const bool liga = LeConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(j.janela)) != "1";
     GravaConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(j.janela), liga ? "1" : "0");
-    j.marcas.mnuTracarFibo[11] = liga;
+    j.marcas.percentuaisExtras = liga;
     j.amb.AplicaZoom();
   } else if (legenda == "Cores e Configs do Fibonacci") {
     j.amb.CoresFibo();
   }
 }
 
-void mnuFiboCima(JanelaDesenho& j, int bars) { Espelha(j, bars, 'C', 2, 3); }
-void mnuFiboBaixo(JanelaDesenho& j, int bars) { Espelha(j, bars, 'B', 3, 2); }
+void mnuFiboCima(JanelaDesenho& j, int bars) {
+  Espelha(j, bars, 'C', &FerramentaAtiva::espelhoCima, &FerramentaAtiva::espelhoBaixo);
+}
+void mnuFiboBaixo(JanelaDesenho& j, int bars) {
+  Espelha(j, bars, 'B', &FerramentaAtiva::espelhoBaixo, &FerramentaAtiva::espelhoCima);
+}
 
 void ProjetaFibo(JanelaDesenho& j, bool paraCima) {
-  std::optional<RegistroObjeto> r = FiboEm(j, j.IndFibo);
+  std::optional<RegistroObjeto> r = FiboEm(j, j.f.IndFibo);
   if (!r) return;
   const ListasObjetos antes = j.objetos;
   const double p1 = r->a.preco, p2 = r->b.preco;
@@ -320,10 +309,10 @@ void ProjetaFibo(JanelaDesenho& j, bool paraCima) {
     r->b.preco = p1;
     r->a.preco = 2 * p1 - p2;
   }
-  j.objetos.fibo[static_cast<size_t>(j.IndFibo)] = EscreveRegistro(*r);
+  j.objetos.fibo[static_cast<size_t>(j.f.IndFibo)] = EscreveRegistro(*r);
   SalvaObjetos(j, antes);
   j.amb.ReiniciaEscala();
-  if (j.marcas.mnuTracarFibo[2] || j.marcas.mnuTracarFibo[3]) {
+  if (j.f.espelhoCima || j.f.espelhoBaixo) {
     j.amb.MaxMin(0, 0);
     return;
   }
@@ -385,7 +374,7 @@ int FiboFan(JanelaDesenho& j, int fibo, int bars, bool seis) {
     ++raios;
   }
   SalvaObjetos(j, antes);
-  j.marcas.mnuDesenhar[kInfinita] = true;
+  j.f.linhasInfinitas = true;
   if (bars == 0) j.amb.MaxMin(0, 0);
   return raios;
 }

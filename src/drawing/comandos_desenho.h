@@ -4,12 +4,13 @@
 // options, deleting the last object or all of them, the Fibonacci mirrors,
 // projections, fans and extra levels.
 //
-// The commands work on the window's lists and on the check marks of the
-// menu items (MarcasDesenho); what they need of the window and of the user
+// The commands work on the window's lists, its tool state (FerramentaAtiva)
+// and the menu's other marks (MarcasDesenho); what they need of the window and of the user
 // (a question, a message, a rescale, the object editor) comes through
 // AmbienteDesenho. Every change of the lists is written to the store at
 // once, object by object, since the next paint takes the lists as stored.
 #include "chart/estado_grafico.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/registro_objeto.h"
 
@@ -49,6 +50,7 @@ class AmbienteDesenho {
 // A chart window as the commands see it.
 struct JanelaDesenho {
   ListasObjetos& objetos;
+  FerramentaAtiva& f;         // the window's armed tool and line options
   MarcasDesenho& marcas;
   AmbienteDesenho& amb;
   std::string simbolo;        // txtTicker.Tag: the key of the stored lists
@@ -58,7 +60,6 @@ struct JanelaDesenho {
   std::string configAnal;     // the automatic analysis' options
   bool fundoPreto = false;    // zqBlack set: the dark background's settings
   int chkLogTag = 1;          // the log scale's base, for log-marked records
-  int IndFibo = 0;            // the Fibonacci object the mirrors, projections and fans take
 };
 
 // Captions of mnuDesenhar 0 to 18 and mnuTracarFibo 0 to 13 ("-" a separator).
@@ -90,15 +91,15 @@ void mnuMVFibo_Click(JanelaDesenho& j);
 void mnuProlongDir_Click(JanelaDesenho& j);
 
 // The stored options into the marks, as a chart window starts.
-void LeOpcoesDesenho(MarcasDesenho& m, int janela);
+void LeOpcoesDesenho(MarcasDesenho& m, FerramentaAtiva& f, int janela);
 
 // The Fibonacci submenu: the command of item `indice` by its caption.
 void mnuTracarFibo_Click(JanelaDesenho& j, int indice);
-// The mirrors of the object at IndFibo: "C" beyond the second anchor, "B"
+// The mirrors of the object at f.IndFibo: "C" beyond the second anchor, "B"
 // beyond the first. bars 0: rescale and fit the scale when done.
 void mnuFiboCima(JanelaDesenho& j, int bars);
 void mnuFiboBaixo(JanelaDesenho& j, int bars);
-// Moves the object at IndFibo by its own height, up or down.
+// Moves the object at f.IndFibo by its own height, up or down.
 void ProjetaFibo(JanelaDesenho& j, bool paraCima);
 
 // Adds the rays of a fan over the Fibonacci object at slot `fibo` to the

@@ -3,6 +3,7 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/serie_barras.h"
 #include "chart/titulo_grafico.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "platform/canvas.h"
 
@@ -188,7 +189,7 @@ std::vector<std::string> PintaObjetosPainel(ContextoPintura& c, Canvas& P, int k
   if (k < 0 || k > 2) return ruins;
   if (topo == 0 && base == 0) topo = 100;
   const int dias = c.visao.Dias > 0 ? c.visao.Dias : 1;
-  Painel p{c, P, k, base, FatorPainel(topo, base), 100.0 / dias, MarcasDoProcesso().mnuDesenhar[14],
+  Painel p{c, P, k, base, FatorPainel(topo, base), 100.0 / dias, FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitasOsc,
            MarcasDoProcesso().mnuProlongDir};
   const std::string codigo = CodigoPeriodo(c.j.grafico.valores.periodo, c.j.grafico.valores.intervalo);
   const char digito = static_cast<char>('1' + k);

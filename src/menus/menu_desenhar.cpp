@@ -3,7 +3,9 @@
 #include "app/janelas_grafico.h"
 #include "chart/escala_preco.h"
 #include "chart/frm_graphic1.h"
+#include "common/sessao.h"
 #include "drawing/comandos_desenho.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"
 
@@ -32,8 +34,7 @@ class AmbienteJanela : public AmbienteDesenho {
     if (aviso) QMessageBox::warning(g_, QString::fromStdString(titulo), QString::fromStdString(texto));
     else QMessageBox::information(g_, QString::fromStdString(titulo), QString::fromStdString(texto));
   }
-  // The chart has no toolbar whose buttons would follow the tool marks.
-  void MarcarRetas() override {}
+  void MarcarRetas() override { AvisaFerramentas(g_->Estado().valores.janela); }
   void MaxMin(int cima, int baixo) override { g_->MaxMin(cima, baixo); }
   void ReiniciaEscala() override {
     int tecla = 48, shift = 1;  // Shift+0: the scale's expansion undone
@@ -52,7 +53,7 @@ class AmbienteJanela : public AmbienteDesenho {
   // The guide lines of the price pane belong to the mouse tools.
   void EscondeGuias() override {}
   void Resumo() override {
-    g_->ResumoLigado() = MarcasDoProcesso().mnuDesenhar[0];
+    g_->ResumoLigado() = MarcasDoProcesso().mnuResumo;
     g_->MaxMin(0, 0);
   }
   // The market windows and the two colour dialogs are not in the program
@@ -78,7 +79,7 @@ void NaJanela1(Comando comando) {
   EstadoJanelaGrafico& e = g->Estado();
   if (!e.tagTicker.empty()) e.objetos = ArmazemObjetos::Le(e.tagTicker);
   AmbienteJanela amb(g);
-  JanelaDesenho j{e.objetos, MarcasDoProcesso(), amb};
+  JanelaDesenho j{e.objetos, FerramentasDaJanela(e.valores.janela), MarcasDoProcesso(), amb};
   j.simbolo = e.tagTicker;
   j.janela = e.valores.janela;
   j.periodo = std::string(TextoPeriodo(e.valores.periodo));
@@ -94,10 +95,40 @@ QAction* Item(QMenu* menu, std::string_view legenda, const char* nome) {
   return a;
 }
 
+// The tool state of this process's chart window (its window number).
+FerramentaAtiva& FerramentaDoProcesso() { return FerramentasDaJanela(SessaoAtual().NumJanela); }
+
+// The marks an item of the Draw menu shows.
+bool* MarcaDesenhar(int i) {
+  FerramentaAtiva& f = FerramentaDoProcesso();
+  switch (i) {
+    case 0: return &MarcasDoProcesso().mnuResumo;
+    case 6: return &f.texto;
+    case 7: return &f.linhaTendencia;
+    case 8: return &f.linhaHorizontal;
+    case 12: return &f.linhasMagneticas;
+    case 13: return &f.linhasInfinitas;
+    case 14: return &f.linhasInfinitasOsc;
+    case 15: return &f.moverObjetosInteiros;
+  }
+  return nullptr;
+}
+
+bool* MarcaFibo(int k) {
+  FerramentaAtiva& f = FerramentaDoProcesso();
+  switch (k) {
+    case 0: return &f.tracarFibo;
+    case 2: return &f.espelhoCima;
+    case 3: return &f.espelhoBaixo;
+    case 11: return &MarcasDoProcesso().percentuaisExtras;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QMenu* MontaMenuDesenhar(QMenuBar* barra) {
-  LeOpcoesDesenho(MarcasDoProcesso(), 1);
+  LeOpcoesDesenho(MarcasDoProcesso(), FerramentaDoProcesso(), SessaoAtual().NumJanela);
   QMenu* a3 = barra->addMenu("&Desenhar");
   a3->setObjectName("a3");  // popped by the chart window's " Desenhar " label
   std::array<QAction*, 19> itens{};
@@ -150,11 +181,11 @@ QMenu* MontaMenuDesenhar(QMenuBar* barra) {
   // The check marks shown are the process's marks as they are now.
   QObject::connect(a3, &QMenu::aboutToShow, a3, [itens] {
     for (size_t i = 0; i < itens.size(); ++i)
-      if (itens[i] && itens[i]->isCheckable()) itens[i]->setChecked(MarcasDoProcesso().mnuDesenhar[i]);
+      if (bool* m = MarcaDesenhar(static_cast<int>(i)); m && itens[i]) itens[i]->setChecked(*m);
   });
   QObject::connect(submenu, &QMenu::aboutToShow, submenu, [fibo] {
     for (size_t k = 0; k < fibo.size(); ++k)
-      if (fibo[k] && fibo[k]->isCheckable()) fibo[k]->setChecked(MarcasDoProcesso().mnuTracarFibo[k]);
+      if (bool* m = MarcaFibo(static_cast<int>(k)); m && fibo[k]) fibo[k]->setChecked(*m);
   });
   return a3;
 }

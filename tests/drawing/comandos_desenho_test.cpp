@@ -55,9 +55,10 @@ struct AmbienteFalso : AmbienteDesenho {
 struct Janela {
   teste::PastaTemporaria pasta;
   AmbienteFalso amb;
+  FerramentaAtiva f;
   MarcasDesenho marcas;
   ListasObjetos objetos;
-  JanelaDesenho j{objetos, marcas, amb};
+  JanelaDesenho j{objetos, f, marcas, amb};
   Janela() {
     EsvaziaListas(objetos);
     j.simbolo = "PETR4";
@@ -85,17 +86,17 @@ int Indice(std::string_view legenda) {
 
 TEST(ComandosDesenho, UmaFerramentaArmadaPorVez) {
   Janela w;
-  MarcasDesenho& m = w.marcas;
+  FerramentaAtiva& m = w.f;
   mnuDesenhar_Click(w.j, Indice("Linha &Horizontal"));
   mnuDesenhar_Click(w.j, Indice("Te&xto"));
   mnuTracarFibo_Click(w.j, 0);
-  EXPECT_TRUE(m.mnuTracarFibo[0]);
-  EXPECT_FALSE(m.mnuDesenhar[6] || m.mnuDesenhar[7] || m.mnuDesenhar[8]);
+  EXPECT_EQ(FerramentaArmada(m), Ferramenta::Fibo);
+  EXPECT_FALSE(m.texto || m.linhaTendencia || m.linhaHorizontal);
   mnuDesenhar_Click(w.j, Indice("&Linha de Tendência"));
-  EXPECT_TRUE(m.mnuDesenhar[7]);
-  EXPECT_FALSE(m.mnuTracarFibo[0] || m.mnuDesenhar[6] || m.mnuDesenhar[8]);
+  EXPECT_EQ(FerramentaArmada(m), Ferramenta::Reta);
+  EXPECT_FALSE(m.tracarFibo || m.texto || m.linhaHorizontal);
   mnuDesenhar_Click(w.j, Indice("&Linha de Tendência"));  // again: no tool
-  EXPECT_FALSE(m.mnuDesenhar[7]);
+  EXPECT_EQ(FerramentaArmada(m), Ferramenta::Nenhuma);
   // A separator's index does nothing.
   mnuDesenhar_Click(w.j, 5);
   EXPECT_EQ(w.amb.chamadas, (std::vector<std::string>{"MarcarRetas", "MarcarRetas", "MarcarRetas", "MarcarRetas",
@@ -108,19 +109,19 @@ TEST(ComandosDesenho, AnaliseAutomaticaLigadaPerguntaAntes) {
   w.j.configAnal = "0100";
   w.amb.respostas = {false};
   mnuDesenhar_Click(w.j, Indice("&Linha de Tendência"));
-  EXPECT_FALSE(w.marcas.mnuDesenhar[7]);
+  EXPECT_FALSE(w.f.linhaTendencia);
   EXPECT_TRUE(w.j.autoAnalise);
   ASSERT_EQ(w.amb.perguntas.size(), 1u);
   EXPECT_EQ(w.amb.perguntas[0], "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?");
   mnuDesenhar_Click(w.j, Indice("Mover Ob&jetos Inteiros"));  // Yes
-  EXPECT_TRUE(w.marcas.mnuDesenhar[15]);
+  EXPECT_TRUE(w.f.moverObjetosInteiros);
   EXPECT_FALSE(w.j.autoAnalise);
   // Options "000": the analysis draws no Fibonacci object, nothing asked.
   w.j.autoAnalise = true;
   w.j.configAnal = "0000";
   mnuTracarFibo_Click(w.j, 0);
   EXPECT_EQ(w.amb.perguntas.size(), 2u);
-  EXPECT_TRUE(w.marcas.mnuTracarFibo[0]);
+  EXPECT_TRUE(w.f.tracarFibo);
 }
 
 TEST(ComandosDesenho, OpcoesGuardadasVoltamNoInicio) {
@@ -135,12 +136,13 @@ TEST(ComandosDesenho, OpcoesGuardadasVoltamNoInicio) {
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "MVFibo"), "0");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuProlongDir-3-1"), "False");
   MarcasDesenho lidas;
-  LeOpcoesDesenho(lidas, 3);
-  EXPECT_FALSE(lidas.mnuDesenhar[13] || lidas.mnuDesenhar[12] || lidas.mnuMVFibo || lidas.mnuProlongDir);
-  EXPECT_TRUE(lidas.mnuDesenhar[14]);  // never stored: on
+  FerramentaAtiva f;
+  LeOpcoesDesenho(lidas, f, 3);
+  EXPECT_FALSE(f.linhasInfinitas || f.linhasMagneticas || lidas.mnuMVFibo || lidas.mnuProlongDir);
+  EXPECT_TRUE(f.linhasInfinitasOsc);  // never stored: on
   mnuProlongDir_Click(w.j);
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuProlongDir-3-1"), "off");
-  LeOpcoesDesenho(lidas, 3);
+  LeOpcoesDesenho(lidas, f, 3);
   EXPECT_TRUE(lidas.mnuProlongDir);  // only "False" is off
 }
 
@@ -164,16 +166,16 @@ TEST(ComandosDesenho, ApagarTudoPerguntaEApagaDepois) {
   GravaConfig(kAplicacao, "AlarmePreco-Papel", "L1", "x");
   GravaConfig(kAplicacao, "AlarmePreco", "L1-Disparo", "1");
   GravaConfig(kAplicacao, "Média Móvel Simples 2", "Disparo", "1");
-  w.marcas.mnuTracarFibo[2] = true;
+  w.f.espelhoCima = true;
   w.amb.respostas = {false};
   mnuDesenhar_Click(w.j, Indice("Apagar T&udo"));
   EXPECT_EQ(ArmazemObjetos::Le("PETR4").fibo.size(), 2u);  // No: nothing deleted
-  EXPECT_TRUE(w.marcas.mnuTracarFibo[2]);
+  EXPECT_TRUE(w.f.espelhoCima);
   mnuDesenhar_Click(w.j, Indice("Apagar T&udo"));
   EXPECT_EQ(w.amb.perguntas.size(), 2u);
   EXPECT_EQ(LeConfig(kAplicacao, "Objetos-Fibo", "PETR4-"), "");
   EXPECT_EQ(w.objetos.fibo, (Lista{"", ""}));
-  EXPECT_FALSE(w.marcas.mnuTracarFibo[2]);
+  EXPECT_FALSE(w.f.espelhoCima);
   EXPECT_EQ(LeConfig(kAplicacao, "AlarmePreco", "L1-Disparo"), "");
   EXPECT_EQ(LeConfig(kAplicacao, "Média Móvel Simples 2", "Disparo"), "");
 }
@@ -183,24 +185,24 @@ TEST(ComandosDesenho, EspelhosPorDirecaoEAjusteDaEscala) {
   w.Fibo(20, 30);
   mnuTracarFibo_Click(w.j, 2);  // "Espelho para &Cima" on an object drawn upwards
   EXPECT_EQ(w.Le(ListaObjeto::Fibo, 1).espelho, 'C');
-  EXPECT_TRUE(w.marcas.mnuTracarFibo[2]);
+  EXPECT_TRUE(w.f.espelhoCima);
   EXPECT_GT(w.amb.topo, 40);  // fitted to the mirrored top 40
   EXPECT_EQ(ArmazemObjetos::Le("PETR4").fibo[1].back(), 'C');  // stored at once
   mnuTracarFibo_Click(w.j, 3);  // "Baixo": the mark C becomes B
   EXPECT_EQ(w.Le(ListaObjeto::Fibo, 1).espelho, 'B');
-  EXPECT_FALSE(w.marcas.mnuTracarFibo[2]);
-  EXPECT_TRUE(w.marcas.mnuTracarFibo[3]);
+  EXPECT_FALSE(w.f.espelhoCima);
+  EXPECT_TRUE(w.f.espelhoBaixo);
   EXPECT_LT(w.amb.base, 10);
   mnuTracarFibo_Click(w.j, 3);  // again: switched off
   EXPECT_EQ(w.Le(ListaObjeto::Fibo, 1).espelho, 0);
-  EXPECT_FALSE(w.marcas.mnuTracarFibo[3]);
+  EXPECT_FALSE(w.f.espelhoBaixo);
 
   // Drawn downwards: "Cima" takes the mark B, whose levels lie above it.
   Janela d;
   d.Fibo(30, 20);
   mnuTracarFibo_Click(d.j, 2);
   EXPECT_EQ(d.Le(ListaObjeto::Fibo, 1).espelho, 'B');
-  EXPECT_TRUE(d.marcas.mnuTracarFibo[3]);
+  EXPECT_TRUE(d.f.espelhoBaixo);
   // With no Fibonacci object the mirrors do nothing.
   Janela v;
   mnuTracarFibo_Click(v.j, 2);
@@ -228,10 +230,10 @@ TEST(ComandosDesenho, PercentuaisExtrasPorJanela) {
   w.j.janela = 3;
   mnuTracarFibo_Click(w.j, 11);
   EXPECT_EQ(LeConfig(kAplicacao, "FiboPercs", "3-1"), "1");
-  EXPECT_TRUE(w.marcas.mnuTracarFibo[11]);
+  EXPECT_TRUE(w.marcas.percentuaisExtras);
   mnuTracarFibo_Click(w.j, 11);
   EXPECT_EQ(LeConfig(kAplicacao, "FiboPercs", "3-1"), "0");
-  EXPECT_FALSE(w.marcas.mnuTracarFibo[11]);
+  EXPECT_FALSE(w.marcas.percentuaisExtras);
   EXPECT_EQ(w.amb.chamadas, (std::vector<std::string>{"AplicaZoom", "AplicaZoom"}));
 }
 
@@ -250,7 +252,7 @@ TEST(ComandosDesenho, LequeDeFibonacci) {
     Janela w;
     const int k = w.Fibo(caso.p1, caso.p2);
     mnuTracarFibo_Click(w.j, 2);  // a mirror mark does not enter the prices
-    w.marcas.mnuDesenhar[13] = false;
+    w.f.linhasInfinitas = false;
     ASSERT_EQ(FiboFan(w.j, k, 0, caso.seis), static_cast<int>(caso.raios.size()));
     for (size_t i = 0; i < caso.raios.size(); ++i) {
       const RegistroObjeto r = w.Le(ListaObjeto::Retas, static_cast<int>(i) + 1);
@@ -258,7 +260,7 @@ TEST(ComandosDesenho, LequeDeFibonacci) {
       EXPECT_DOUBLE_EQ(r.a.preco, caso.p1);
       EXPECT_EQ(r.b.data, "16/01/24");
     }
-    EXPECT_TRUE(w.marcas.mnuDesenhar[13]);
+    EXPECT_TRUE(w.f.linhasInfinitas);
     EXPECT_EQ(w.objetos.ult.back(), "Linh" + ZerosEsquerda(static_cast<int>(caso.raios.size())));
     EXPECT_EQ(ArmazemObjetos::Le("PETR4").retas.size(), caso.raios.size() + 1);
   }

@@ -34,10 +34,11 @@ struct AmbienteMudo : AmbienteDesenho {
 TEST(FrmModificar1, SessaoDeEdicaoGuardaCadaMudanca) {
   teste::PastaTemporaria pasta;
   AmbienteMudo amb;
+  FerramentaAtiva ferramentas;
   MarcasDesenho marcas;
   ListasObjetos objetos;
   EsvaziaListas(objetos);
-  JanelaDesenho j{objetos, marcas, amb};
+  JanelaDesenho j{objetos, ferramentas, marcas, amb};
   j.simbolo = "VALE3";
   const ListasObjetos antes = objetos;
   AcrescentaObjeto(objetos, ListaObjeto::Retas, "00DIÁ.1@02/01/24-10|2@03/01/24_11*1#0");

@@ -3,6 +3,7 @@
 // data/. QUORVEX_GRAVA_IMAGENS=1 writes the pictures anew.
 #include "chart/escala_preco.h"
 #include "chart/paint/contexto_pintura.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/pintura_objetos.h"
 #include "drawing/pintura_objetos_osc.h"
@@ -91,6 +92,7 @@ TEST(ImagensObjetos, PainelDePrecos) {
 TEST(ImagensObjetos, PainelAuxiliar) {
   teste::PastaTemporaria pasta;
   MarcasDoProcesso() = MarcasDesenho{};
+  FerramentasDaJanela(1).linhasInfinitasOsc = true;
   for (bool log : {false, true}) {
     // The log mark changes nothing on an auxiliary pane: values stand as
     // they were stored.

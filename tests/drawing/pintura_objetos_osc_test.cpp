@@ -1,7 +1,7 @@
 #include "drawing/pintura_objetos_osc.h"
 
 #include "chart/paint/contexto_pintura.h"
-#include "drawing/marcas_desenho.h"
+#include "drawing/ferramenta_ativa.h"
 #include "platform/canvas_gravador.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ std::string Reta(char d, const std::string& periodo, int p1, int v1, int p2, int
 
 TEST(PinturaObjetosPainel, SoOsDoPainelEDoPeriodo) {
   Painel p;
-  MarcasDoProcesso().mnuDesenhar[14] = false;
+  FerramentasDaJanela(1).linhasInfinitasOsc = false;
   const ListasObjetos l = Listas({"_", Reta('1', "D", 40, 10, 50, 20), Reta('2', "D", 40, 30, 50, 40),
                                   Reta('3', "D", 40, 50, 50, 60), "00DIÁ.40@01/01/90-1|50@01/01/90_2*1#255",
                                   Reta('2', "S", 40, 70, 50, 80)});
@@ -68,7 +68,7 @@ TEST(PinturaObjetosPainel, SoOsDoPainelEDoPeriodo) {
   p.j.grafico.valores.intervalo = "15";
   p.Pinta(1, l);
   EXPECT_TRUE(p.Linhas().empty());
-  MarcasDoProcesso().mnuDesenhar[14] = true;
+  FerramentasDaJanela(1).linhasInfinitasOsc = true;
 }
 
 TEST(PinturaObjetosPainel, RetasCortadasOuEstendidas) {
@@ -86,7 +86,7 @@ TEST(PinturaObjetosPainel, RetasCortadasOuEstendidas) {
   };
   for (const Caso& c : casos) {
     Painel p;
-    MarcasDoProcesso().mnuDesenhar[14] = c.infinitas;
+    FerramentasDaJanela(1).linhasInfinitasOsc = c.infinitas;
     p.Pinta(0, Listas({"_", Reta('1', "D", c.p1, c.v1, c.p2, c.v2)}));
     EXPECT_EQ(p.Linhas(), (std::vector<std::string>{c.esperado})) << c.p1 << " " << c.v1;
   }
@@ -94,7 +94,7 @@ TEST(PinturaObjetosPainel, RetasCortadasOuEstendidas) {
   Painel p;
   p.Pinta(2, Listas({"_", "03DH0-0|H100_0*1#0"}), 10, -10);
   EXPECT_EQ(p.Linhas(), (std::vector<std::string>{L(0, 50, 100, 50, "&H000000")}));
-  MarcasDoProcesso().mnuDesenhar[14] = true;
+  FerramentasDaJanela(1).linhasInfinitasOsc = true;
 }
 
 TEST(PinturaObjetosPainel, FibonacciComEspelhos) {
@@ -107,7 +107,7 @@ TEST(PinturaObjetosPainel, FibonacciComEspelhos) {
       {"C", {20, 27.64, 30, 32.36, 40, 47.64, 50, 52.36, 60}},
       {"B", {20, 27.64, 30, 32.36, 40, 0, 7.64, 10, 12.36}},
   };
-  MarcasDoProcesso().mnuDesenhar[14] = false;
+  FerramentasDaJanela(1).linhasInfinitasOsc = false;
   for (const Caso& c : casos) {
     Painel p;
     p.Pinta(0, Listas({"_", ""}, {"_", std::string("01D40@01/01/90-20|60@01/01/90_40") + c.marca}));
@@ -119,7 +119,7 @@ TEST(PinturaObjetosPainel, FibonacciComEspelhos) {
     }
     EXPECT_EQ(p.Linhas(), esperado) << c.marca;
   }
-  MarcasDoProcesso().mnuDesenhar[14] = true;
+  FerramentasDaJanela(1).linhasInfinitasOsc = true;
 }
 
 TEST(PinturaObjetosPainel, TextoNaAlturaDoPainel) {
