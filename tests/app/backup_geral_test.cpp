@@ -131,7 +131,8 @@ TEST(RestauraConfig, RespostaSimApagaAsConfiguracoesEChamaOProgramaDeFechamento)
   PreencheConfig();
   const std::string fecha = CaminhoPrograma("fzqn.exe");
   const std::string marca = pasta.Arquivo("fzqn_rodou");
-  GravaArquivo(fecha, "#!/bin/sh\nprintf '%s' \"$*\" > '" + marca + "'\n");
+  // Written whole under another name and then renamed: the test reads it as soon as it appears.
+  GravaArquivo(fecha, "#!/bin/sh\nprintf '%s' \"$*\" > '" + marca + ".tmp' && mv '" + marca + ".tmp' '" + marca + "'\n");
   ::chmod(fecha.c_str(), 0755);
 
   DialogosRoteiro roteiro;

@@ -50,9 +50,15 @@ void RodaEventos() {
   }
 }
 
+// The stand-in browser's shell creates its file before it writes the line:
+// a file is there only once a whole line is in it.
 bool EsperaArquivo(const std::string& caminho) {
-  for (int i = 0; i < 400 && !fs::exists(caminho); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return fs::exists(caminho);
+  const auto completo = [&] {
+    const std::string texto = fs::exists(caminho) ? LeArquivo(caminho) : std::string();
+    return !texto.empty() && texto.back() == '\n';
+  };
+  for (int i = 0; i < 400 && !completo(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return completo();
 }
 
 // The program around the launcher: the end is counted, another instance
