@@ -127,18 +127,22 @@ TEST(ComandosDesenho, AnaliseAutomaticaLigadaPerguntaAntes) {
 TEST(ComandosDesenho, OpcoesGuardadasVoltamNoInicio) {
   Janela w;
   w.j.janela = 3;
+  LeOpcoesDesenho(w.marcas, w.f, 3);  // as the chart starts: nothing stored yet
+  EXPECT_TRUE(w.f.linhasInfinitas && w.f.linhasInfinitasOsc && w.marcas.mnuMVFibo);
+  EXPECT_FALSE(w.f.linhasMagneticas);
   mnuDesenhar_Click(w.j, Indice("Ativar Linhas &Infinitas - Ativo"));
   mnuDesenhar_Click(w.j, Indice("Ativar Linhas Ma&gnéticas"));
   mnuMVFibo_Click(w.j);
   mnuProlongDir_Click(w.j);
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Infinita"), "False");
-  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Mag"), "False");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Mag"), "True");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "MVFibo"), "0");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuProlongDir-3-1"), "False");
   MarcasDesenho lidas;
   FerramentaAtiva f;
   LeOpcoesDesenho(lidas, f, 3);
-  EXPECT_FALSE(f.linhasInfinitas || f.linhasMagneticas || lidas.mnuMVFibo || lidas.mnuProlongDir);
+  EXPECT_FALSE(f.linhasInfinitas || lidas.mnuMVFibo || lidas.mnuProlongDir);
+  EXPECT_TRUE(f.linhasMagneticas);
   EXPECT_TRUE(f.linhasInfinitasOsc);  // never stored: on
   mnuProlongDir_Click(w.j);
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuProlongDir-3-1"), "off");
