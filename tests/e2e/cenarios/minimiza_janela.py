@@ -18,9 +18,19 @@ def cenario(s):
         janela = abre_offline(s)
         s.ativa(janela)
     with s.passo("o ponteiro sobre a imagem do cabeçalho abre os botões"):
-        imagem = s.espera_controle(nome="fm12")
-        s.aponta(*imagem.centro)
-        botao = s.espera_controle(nome="fm13", tempo=5)
+        # The buttons open when the pointer enters the picture: under load the
+        # window may still be settling when the pointer arrives, so the pointer
+        # leaves and enters again until they are there.
+        def botoes_abertos():
+            imagem = s.espera_controle(nome="fm12", no_lugar=True)
+            x, y = imagem.centro
+            s.aponta(x, y + 200)
+            s.aponta(x, y)
+            try:
+                return s.espera_controle(nome="fm13", tempo=3)
+            except FalhaCenario:
+                return None
+        botao = espera(botoes_abertos, 20, "botões do cabeçalho abertos")
     with s.passo("clique em minimizar"):
         s.clica(botao)
         espera(lambda: s.minimizada(janela), 10, "janela minimizada")
