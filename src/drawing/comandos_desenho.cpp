@@ -135,7 +135,11 @@ bool SalvaObjetos(JanelaDesenho& j, ListasObjetos antes) {
 void mnuApaga_Click(JanelaDesenho& j, int indice) {
   if (indice == 0) {
     if (!ConfirmaDesligarAuto(j)) return;
-    if (ApagaUltimo(j.objetos)) j.amb.MaxMin(0, 0);
+    // Stored before the repaint, which takes the lists as stored.
+    const ListasObjetos antes = j.objetos;
+    if (!ApagaUltimo(j.objetos)) return;
+    SalvaObjetos(j, antes);
+    j.amb.MaxMin(0, 0);
   } else if (indice == 1) {
     ApagaTudo(j);
   }
@@ -230,9 +234,7 @@ void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
   } else if (legenda == "Mover Ob&jetos Inteiros") {
     mnuMoverObj_Click(j);
   } else if (legenda == "&Apagar Último") {
-    const ListasObjetos antes = j.objetos;
     mnuApaga_Click(j, 0);
-    SalvaObjetos(j, antes);
   } else if (legenda == "Apagar T&udo") {
     // Asked first; the stored drawings of the symbol go only after a Yes.
     if (!j.amb.Pergunta("Pergunta", "Apagar todos os objetos desenhados de " +

@@ -76,7 +76,7 @@ bool SalvaObjetos(JanelaDesenho& j, ListasObjetos antes);
 
 // mnuDesenhar_Click: the command of item `indice`, chosen by its caption.
 void mnuDesenhar_Click(JanelaDesenho& j, int indice);
-// 0 deletes the last object, 1 all of them (memory only).
+// 0 deletes the last object (stored at once), 1 all of them (memory only).
 void mnuApaga_Click(JanelaDesenho& j, int indice);
 
 // The tool and option switches.

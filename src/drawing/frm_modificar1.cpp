@@ -2,12 +2,11 @@
 
 #include "common/paleta_cores.h"
 #include "drawing/editor_objetos.h"
+#include "platform/dialogos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -73,7 +72,7 @@ bool frmModificar1::ModLoad() {
   if (lstMod->count() == 0) {
     QTimer::singleShot(0, this, [this] {
       reject();
-      QMessageBox::warning(parentWidget(), "Advertência", "Sem objetos para modificar.");
+      DialogosAtuais().Mensagem("Sem objetos para modificar.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     });
     return false;
   }
@@ -142,11 +141,10 @@ void frmModificar1::cmdTexto_Click() {
   const QListWidgetItem* item = lstMod->currentItem();
   const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
   if (!o || o->lista != ListaObjeto::Texto) return;
-  bool ok = false;
-  const QString novo = QInputDialog::getText(this, "Alterar texto", "Alterar texto:", QLineEdit::Normal,
-                                             Q(TextoDoObjeto(j_.objetos, o->indice)), &ok);
-  if (!ok || novo.isEmpty()) return;
-  Muda([&](ListasObjetos& l) { return AlterTxto(l, o->indice, novo.toStdString()); });
+  const std::optional<std::string> novo =
+      DialogosAtuais().Entrada("Alterar texto:", "Alterar texto", TextoDoObjeto(j_.objetos, o->indice));
+  if (!novo || novo->empty()) return;
+  Muda([&](ListasObjetos& l) { return AlterTxto(l, o->indice, *novo); });
 }
 
 }  // namespace qv

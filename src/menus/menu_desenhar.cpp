@@ -8,12 +8,12 @@
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"
+#include "platform/dialogos.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include <array>
 
@@ -27,12 +27,10 @@ class AmbienteJanela : public AmbienteDesenho {
   explicit AmbienteJanela(frmGraphic1* g) : g_(g) {}
 
   bool Pergunta(const std::string& titulo, const std::string& texto) override {
-    return QMessageBox::question(g_, QString::fromStdString(titulo), QString::fromStdString(texto),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
   }
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
-    if (aviso) QMessageBox::warning(g_, QString::fromStdString(titulo), QString::fromStdString(texto));
-    else QMessageBox::information(g_, QString::fromStdString(titulo), QString::fromStdString(texto));
+    DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
   }
   void MarcarRetas() override { AvisaFerramentas(g_->Estado().valores.janela); }
   void MaxMin(int cima, int baixo) override { g_->MaxMin(cima, baixo); }
