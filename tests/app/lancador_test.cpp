@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -426,6 +427,11 @@ TEST_F(PartidaOffline, ImagensDoLancadorEDaJanela1) {
   RodaEventos();
   frmGraphic1* j = JanGrafSeExiste(1);
   ASSERT_NE(j, nullptr);
+  // A shown window is brought inside its screen again a moment later; the
+  // picture's size is set once that is over, however slow the machine.
+  QElapsedTimer assentada;
+  assentada.start();
+  while (assentada.elapsed() < 1200) QApplication::processEvents(QEventLoop::AllEvents, 50);
   j->resize(900, 560);
   j->Timer1_Timer();  // the deferred zoom's tick: the newest bars on their scale
   RodaEventos();
