@@ -2,7 +2,7 @@
 Fibonacci submenu mirrors the retracement and builds its fan, the object
 editor "Modificar" deletes the retracement, "Apagar Último" takes the last
 fan line back, and "Apagar Tudo" asks first and then deletes the rest."""
-from quorvex_e2e import abre_offline, espera, fecha_programa
+from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa
 
 Q = "\u2021"  # the separator of the stored lists
 FIBO = "00DIÁ.100@02/01/24-120000|150@01/03/24_130000"
@@ -18,12 +18,19 @@ def abre_menu(s, janela):
     """The menu-bar labels show when the pointer crosses the title strip;
     " Desenhar " pops the Draw menu."""
     s.ativa(janela)
-    tira = s.espera_controle(nome="picTit")
-    x, y = tira.centro
-    s.aponta(x, y + 1)
-    s.aponta(x, y)
-    rotulo = s.espera_controle(nome="lblMnu3", na_tela=True)
-    s.clica(rotulo)
+
+    # Under load the window may still be settling when the pointer crosses
+    # the strip: the pointer leaves and comes back until the labels show.
+    def rotulo_visivel():
+        tira = s.espera_controle(nome="picTit", no_lugar=True)
+        x, y = tira.centro
+        s.aponta(x, y + 200)
+        s.aponta(x, y)
+        try:
+            return s.espera_controle(nome="lblMnu3", na_tela=True, tempo=3)
+        except FalhaCenario:
+            return None
+    s.clica(espera(rotulo_visivel, 30, "os rótulos do menu à vista"))
     s.espera_controle(nome="a3")
 
 
