@@ -30,6 +30,7 @@
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
+#include "menus/recursos_menus.h"
 #include "simulator/simulador_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/paineis_osciladores.h"
@@ -138,6 +139,9 @@ struct RaizBorvel::Servicos {
   AuxiliaresDoPrograma auxiliares;
   // The service login waits for its subsystem.
   LoginPendente login;
+  // The order panel, market windows and analysis layouts the menus open
+  // wait for their subsystems.
+  RecursosPendentes recursosMenus;
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -169,6 +173,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineProgramaDoSinal(&s_->sinal);
   DefineProgramaDosAuxiliares(&s_->auxiliares);
   DefineServicoLogin(&s_->login);
+  DefineRecursosMenus(&s_->recursosMenus);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -187,6 +192,7 @@ RaizBorvel::~RaizBorvel() {
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
+  DefineRecursosMenus(nullptr);
 }
 
 std::vector<std::string> RaizBorvel::ServicosAusentes() const {
@@ -197,6 +203,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
   if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
   if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
+  if (!RecursosMenusAtuais()) faltam.push_back("recursos dos menus");
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
   if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
   if (!ServicoLoginAtual()) faltam.push_back("login no serviço");

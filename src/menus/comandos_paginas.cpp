@@ -1,0 +1,232 @@
+#include "menus/comandos_paginas.h"
+
+#include "app/controle_inet.h"
+#include "chart/frm_graphic1.h"
+#include "common/arquivo_texto.h"
+#include "common/envia_mensagem.h"
+#include "common/enderecos.h"
+#include "common/sessao.h"
+#include "common/sha256.h"
+#include "common/shell.h"
+#include "data/frm_atualizar.h"
+#include "data/servicos.h"
+#include "menus/menu_analises.h"
+#include "menus/recursos_menus.h"
+#include "platform/armazem_config.h"
+#include "platform/aplicacao.h"
+#include "platform/caminhos.h"
+#include "platform/cliente_http.h"
+#include "platform/dialogos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+RecursosMenus& Recursos() {
+  static RecursosPendentes pendentes;
+  RecursosMenus* r = RecursosMenusAtuais();
+  return r ? *r : pendentes;
+}
+
+std::string Maiusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// What the ticker box of chart window 1 shows, and the symbol loaded.
+std::string TextoTicker() { return JanGraf(1)->txtTicker->currentText().toStdString(); }
+std::string TagTicker() { return JanGraf(1)->TagTicker; }
+
+bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
+
+void AvisaOffline() {
+  DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
+                            IconeMsg::Informacao);
+}
+
+void AvisaJanelaPainel() {
+  DialogosAtuais().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
+                            IconeMsg::Exclamacao);
+}
+
+}  // namespace
+
+// ---- Indicators ----
+
+void mnuAjustes_Click() { AbrePagina(PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker()))); }
+
+void mnuAFResumo_Click() {
+  if (Offline()) return AvisaOffline();
+  const PaginaWeb p = PaginaDemonstracaoResumida(SessaoAtual().SiteServico, Maiusculas(TagTicker()));
+  // The title names the symbol as loaded.
+  AbrePagina({p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
+}
+
+void mnuAFComp_Click() { AbrePagina(PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
+
+void mnuIndicadores_Click(const std::string& legenda) {
+  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(*p);
+}
+
+void mnuAF_Click(const std::string& legenda) {
+  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker()))) AbrePagina(*p);
+}
+
+// ---- Help ----
+
+void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
+  const ComandoAjuda c = ComandoMenuAjuda(legenda, SessaoAtual().Log_Email);
+  switch (c.acao) {
+    case AcaoAjuda::Nenhuma:
+      return;
+    case AcaoAjuda::Pagina:
+      return AbrePagina(c.pagina);
+    case AcaoAjuda::ComandosGerais:
+      DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
+      return;
+    case AcaoAjuda::AtualizaVersao: {
+      frmAtualizar atualizador(true, dono);
+      atualizador.exec();
+      return;
+    }
+    case AcaoAjuda::Sobre:
+      return Recursos().MostraSobre();
+    case AcaoAjuda::VersaoBeta: {
+      const RespostaMsg r = DialogosAtuais().Mensagem(
+          "Esta opção instala uma versão ainda não oficial da plataforma, que pode conter bugs e problemas não "
+          "desejados.\r\n\r\nTem certeza que deseja continuar?",
+          "Versão de TESTES", BotoesMsg::SimNao, IconeMsg::Pergunta, 2);
+      if (r != RespostaMsg::Sim) return;
+      // A failed download stays silent; a build that cannot be trusted is told.
+      const FimVersaoBeta fim = InstalaVersaoBeta();
+      if (fim == FimVersaoBeta::DigestInvalido)
+        DialogosAtuais().Mensagem(
+            "A versão de testes obtida do servidor não confere com a assinatura publicada.\r\n"
+            "Por segurança ela não foi instalada.",
+            "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
+      else if (fim == FimVersaoBeta::Recusada)
+        DialogosAtuais().Mensagem(
+            "O endereço do servidor não usa conexão segura (https).\r\n"
+            "Por segurança, programas só são baixados por conexão segura.",
+            "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
+      return;
+    }
+  }
+}
+
+void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
+  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(*p);
+}
+
+void mnuAjudaSS_Click(int Index) { AbreNewsletter(Index); }
+
+FimVersaoBeta InstalaVersaoBeta() {
+  const std::string arquivo = CaminhoPrograma("BorvelBeta.exe");
+  ::unlink(arquivo.c_str());
+  const std::string url = UrlVersaoBeta(SessaoAtual().SiteServico);
+  // A program is fetched over a protected connection only.
+  if (!TransporteProtegido(url)) return FimVersaoBeta::Recusada;
+  ControleInet inet;
+  PreparaProxyInet(inet);
+  const std::string bytes = inet.OpenURLBytes(url);
+  if (!inet.UltimaOk() || bytes.empty()) return FimVersaoBeta::SemDownload;
+  const std::string publicado = inet.OpenURLBytes(url + ".sha256");
+  const std::string esperado = inet.UltimaOk() ? DigestPublicado(publicado) : std::string();
+  if (esperado.empty() || CalculaSHA256(bytes) != esperado) return FimVersaoBeta::DigestInvalido;
+  if (!GravaArquivoBytes(arquivo, bytes) || ::chmod(arquivo.c_str(), 0700) != 0) {
+    ::unlink(arquivo.c_str());
+    return FimVersaoBeta::NaoIniciada;
+  }
+  return ExecutaShell(arquivo, "Open", "0", 1) ? FimVersaoBeta::Iniciada : FimVersaoBeta::NaoIniciada;
+}
+
+// ---- Chart analysis ----
+
+void mnuVC_Click(GrupoVideo grupo, int Index) {
+  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(*p);
+}
+
+bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
+  if (!NomeAnaliseValido(nome)) return false;
+  const std::string arquivo = CaminhoPrograma(nome + ".zbl");
+  ::unlink(arquivo.c_str());
+  ControleInet& inet = InetGrafico();
+  PreparaProxyInet(inet);
+  const std::string bytes = inet.OpenURLBytes(UrlAnalise(nome));
+  GravaArquivoBytes(arquivo, bytes);
+  if (!ExisteArquivo(arquivo)) return false;
+  // The crosshair goes off as the user's click on its box would turn it off.
+  frmGraphic1* j = JanGraf(1);
+  if (j->chkCursor->isChecked()) {
+    j->chkCursor->setChecked(false);
+    j->chkCursor_Click();
+  }
+  Recursos().AbreAnalise(arquivo, nome, lembra);
+  return true;
+}
+
+void mnuAgrR_Click(const std::string& legenda) {
+  if (legenda == kLegendaAjudaRobos) return AbrePagina(PaginaAjudaRobos());
+  if (legenda == "-" || legenda.empty()) return;
+  AbreAnaliseBaixada(legenda, false);
+}
+
+void mnuAgr_Click(int Index, const std::string& legenda) {
+  if (Index <= 1) return;  // the submenu headers
+  JanGraf(1)->txtTicker->setEditText(QString::fromStdString(legenda));
+  AbreAnaliseBaixada(legenda, false);
+}
+
+void mnuAt_Click() { AbreAnaliseBaixada(TextoTicker(), true); }
+
+void mnuAT2_Click() { Recursos().MostraComentario(TextoTicker()); }
+
+// ---- Click orders and order-book pop-ups ----
+
+void mnuDiraradu_Click() {
+  if (SessaoAtual().SoMLP) {
+    DialogosAtuais().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
+                              IconeMsg::Informacao);
+    return;
+  }
+  if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
+  JanGraf(1);
+  Recursos().AbrePainelOrdens();
+}
+
+void mnuClick_Click(int Index, const OrdemClick* ordem) {
+  if (Index == 2) {
+    EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
+    return;
+  }
+  if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
+  RecursosMenus& r = Recursos();
+  if (!r.PainelOrdensCarregado()) {
+    mnuDiraradu_Click();
+    if (!r.PainelOrdensCarregado()) return;
+  }
+  if (!ordem) return;
+  if (const std::optional<PassoPainel> passo = PassoDaOrdem(Index, *ordem))
+    r.ExecutaPainelOrdens(passo->botao, passo->preco);
+}
+
+void mnuRankClick(int Index) {
+  if (Offline()) return AvisaOffline();
+  Recursos().AbreJanelaMercado(Index, TagTicker());
+}
+
+void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo) {
+  if (efeito.gravaResumo)
+    GravaConfig(kAplicacao, "BookResumoN-" + std::to_string(SessaoAtual().NumJanela) + "-1", "Resumo",
+                resumo ? "True" : "False");
+  if (efeito.enviaBoletaClick) EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
+  if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado);
+}
+
+}  // namespace qv

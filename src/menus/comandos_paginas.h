@@ -1,0 +1,55 @@
+#pragma once
+// The commands of the Indicators menu (a6), the Help menu (a8) with the
+// study help columns, the chart-analysis menu (mnuAg) with the analysis
+// pop-up, and the click orders and order-book pop-ups. Each acts on chart
+// window 1 of the process (created on first use) and reaches the features
+// built later through RecursosMenus. Handlers named as the items.
+#include "menus/menu_livro.h"
+#include "menus/ordem_click.h"
+#include "menus/paginas_menus.h"
+
+#include <string>
+
+class QWidget;
+
+namespace qv {
+
+// ---- Indicators ----
+void mnuAjustes_Click();
+void mnuAFResumo_Click();
+void mnuAFComp_Click();  // also Ctrl+Shift+F1
+void mnuIndicadores_Click(const std::string& legenda);
+void mnuAF_Click(const std::string& legenda);  // the items of the company-fundamentals submenu
+
+// ---- Help ----
+// dono: the window that owns the modal boxes (the menu container).
+void mnuAjuda_Click(const std::string& legenda, QWidget* dono);
+void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda);
+void mnuAjudaSS_Click(int Index);
+// "Instalar Versão Beta de Testes", after the user's yes: downloads the beta
+// build and starts it only when it matches the digest published beside it.
+enum class FimVersaoBeta { Recusada, SemDownload, DigestInvalido, Iniciada, NaoIniciada };
+FimVersaoBeta InstalaVersaoBeta();
+
+// ---- Chart analysis ----
+void mnuVC_Click(GrupoVideo grupo, int Index);
+void mnuAgrR_Click(const std::string& legenda);
+void mnuAgr_Click(int Index, const std::string& legenda);
+void mnuAt_Click();
+void mnuAT2_Click();
+// Downloads "<nome>.zbl" from the public site into the program folder and
+// opens it in chart window 1 with its comment; `lembra` false keeps it from
+// being remembered as the window's last layout. False when nothing opened.
+bool AbreAnaliseBaixada(const std::string& nome, bool lembra);
+
+// ---- Click orders and the order-book pop-ups ----
+void mnuDiraradu_Click();
+// The buy (0) or sell (1) item with the order the price-pane right click
+// prepared for it; 2 asks the order router for its click ticket.
+void mnuClick_Click(int Index, const OrdemClick* ordem);
+void mnuRankClick(int Index);
+// Carries out what an order-book menu command asks of the panel besides
+// its check marks (market windows, the router's ticket, the stored summary).
+void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo);
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+// What the commands of the Indicators, Help, chart-analysis, order-book and
+// click-order menus need of subsystems built after the menus: the manual
+// order panel and the market windows (order book, ranking, about box, index
+// window), the analysis layouts and comments of chart window 1. The
+// composition root hands the program's implementation over; until those
+// subsystems exist, RecursosPendentes tells the user plainly that the
+// feature is not there yet.
+#include <string>
+
+namespace qv {
+
+// The buttons of the manual order panel a click order runs.
+enum class BotaoPainel { Compra, ZeraCompra, CancelaStartCompra, Venda, ZeraVenda, CancelaStartVenda };
+
+class RecursosMenus {
+ public:
+  virtual ~RecursosMenus() = default;
+  // The manual order panel (frmZove): whether it is loaded, open it over
+  // chart window 1, and run one of its buttons with the price put in its
+  // price box (rounded there to the contract's tick).
+  virtual bool PainelOrdensCarregado() = 0;
+  virtual void AbrePainelOrdens() = 0;
+  virtual void ExecutaPainelOrdens(BotaoPainel botao, double preco) = 0;
+  // The market windows: 0 broker ranking, 1 times and trades (for the
+  // symbol), 2 the full order book following chart window 1.
+  virtual void AbreJanelaMercado(int indice, const std::string& simbolo) = 0;
+  virtual void MostraSobre() = 0;  // the about box
+  // Opens a downloaded analysis layout in chart window 1 (`lembra` false:
+  // not remembered as the window's last layout) and shows the published
+  // comment of the name.
+  virtual void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) = 0;
+  virtual void MostraComentario(const std::string& nome) = 0;
+  // The staff's night analysis: one cycle over the members of "IBRX
+  // BRASIL" in the index window, which arms the timer again at its end.
+  virtual void IniciaCicloAnalise() = 0;
+};
+
+// Tells the user "Recurso ainda não disponível." for every feature.
+class RecursosPendentes : public RecursosMenus {
+ public:
+  bool PainelOrdensCarregado() override { return false; }
+  void AbrePainelOrdens() override;
+  void ExecutaPainelOrdens(BotaoPainel botao, double preco) override;
+  void AbreJanelaMercado(int indice, const std::string& simbolo) override;
+  void MostraSobre() override;
+  void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override;
+  void MostraComentario(const std::string& nome) override;
+  void IniciaCicloAnalise() override;
+};
+
+void DefineRecursosMenus(RecursosMenus* recursos);
+RecursosMenus* RecursosMenusAtuais();  // null until the composition root sets it
+
+// The message of a feature that is not built yet.
+void AvisaRecursoIndisponivel();
+
+}  // namespace qv
