@@ -31,6 +31,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
+#include <QMouseEvent>
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/numeros.h"
@@ -117,6 +118,7 @@ class PainelGrafico : public QWidget {
     setObjectName("P");
     setMinimumSize(120, 80);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -135,6 +137,26 @@ class PainelGrafico : public QWidget {
     if (j_.imagemP_.isNull()) return;
     QPainter g(this);
     g.drawImage(0, 0, j_.imagemP_);
+  }
+
+  // The pointer goes to the drawing tools in the pane's units; no event
+  // crosses into them before the first paint gave the pane its scale.
+  static int Botao(Qt::MouseButton b) { return b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 1; }
+  template <class F>
+  void Ponteiro(QMouseEvent* e, F&& envia) {
+    double x = 0, y = 0;
+    ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos;
+    if (d && j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(*d, x, y);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    setFocus(Qt::MouseFocusReason);
+    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseDown(j_, Botao(e->button()), x, y); });
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseMove(j_, x, y); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
   }
 
  private:
@@ -658,11 +680,26 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
     if (canvasP_) canvasP_->DefineDispositivo(&imagemP_);
   }
   if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
+  ++pinturasP_;
   DisplayGrap(pintura_, *canvasP_);
   canvasP_->Conclui();
   MostraTitulosPaineis();
   P->update();
   if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
+}
+
+bool frmGraphic1::PontoDoPixel(double px, double py, double& x, double& y) const {
+  if (!canvasP_ || imagemP_.isNull() || canvasP_->EscalaLargura() == 0 || canvasP_->EscalaAltura() == 0) return false;
+  x = canvasP_->EscalaEsquerda() + px * canvasP_->EscalaLargura() / imagemP_.width();
+  y = canvasP_->EscalaTopo() + py * canvasP_->EscalaAltura() / imagemP_.height();
+  return true;
+}
+
+bool frmGraphic1::PixelDoPonto(double x, double y, double& px, double& py) const {
+  if (!canvasP_ || imagemP_.isNull() || canvasP_->EscalaLargura() == 0 || canvasP_->EscalaAltura() == 0) return false;
+  px = (x - canvasP_->EscalaEsquerda()) * imagemP_.width() / canvasP_->EscalaLargura();
+  py = (y - canvasP_->EscalaTopo()) * imagemP_.height() / canvasP_->EscalaAltura();
+  return true;
 }
 
 // Each auxiliary pane shows the title its painter left, and keeps the

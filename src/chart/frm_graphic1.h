@@ -211,6 +211,13 @@ class frmGraphic1 : public QWidget {
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
   bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
+  JanelaPintura& Pintura() { return pintura_; }
+  // The price pane's units at a pixel of P, and back, in the scale of its
+  // last paint; false before the first paint.
+  bool PontoDoPixel(double px, double py, double& x, double& y) const;
+  bool PixelDoPonto(double x, double y, double& px, double& py) const;
+  // Chart paints so far: pointer moves over the pane must not add any.
+  int PinturasP() const { return pinturasP_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -274,6 +281,7 @@ class frmGraphic1 : public QWidget {
   bool corAnaliseVerde_ = false;
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
+  int pinturasP_ = 0;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
   // The window as its load, header and view routines call it.

@@ -18,6 +18,7 @@ class QWidget;
 namespace qv {
 
 struct ContextoPintura;
+class frmGraphic1;
 class ServicosPaineis;
 enum class RespostaDownload;
 
@@ -73,6 +74,11 @@ class ServicoDesenhosJanela {
   // The paint's drawn objects: on the price pane, and on auxiliary pane `slot`.
   virtual void DesenhaObjetos(ContextoPintura& c) = 0;
   virtual void DesenhaObjetosOsc(ContextoPintura& c, int slot) = 0;
+  // Pointer events of the window's price pane, x and y in the pane's units;
+  // botao 1 left, 2 right, 4 middle.
+  virtual void P_MouseDown(frmGraphic1& j, int botao, double x, double y) = 0;
+  virtual void P_MouseMove(frmGraphic1& j, double x, double y) = 0;
+  virtual void P_MouseUp(frmGraphic1& j, int botao, double x, double y) = 0;
 };
 
 // The menu container's run-time lists and the chart commands (src/menus).

@@ -1,21 +1,65 @@
 #include "drawing/desenhos_janela.h"
 
+#include "chart/frm_graphic1.h"
 #include "chart/paint/contexto_pintura.h"
+#include "drawing/alcas_objetos.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/pintura_objetos.h"
 #include "drawing/pintura_objetos_osc.h"
 #include "platform/canvas.h"
+#include "drawing/ponteiro_qt.h"
 
 #include <iostream>
 
 namespace qv {
 
+DesenhosDaJanela::DesenhosDaJanela(ServicoOrdemClick& ordens) : ordens_(ordens) {}
+DesenhosDaJanela::~DesenhosDaJanela() = default;
+
+PonteiroQt& DesenhosDaJanela::Da(frmGraphic1& j) {
+  auto it = ponteiros_.find(&j);
+  if (it != ponteiros_.end()) return *it->second;
+  auto* p = new PonteiroQt(j, ordens_);  // a child of the window: it goes with it
+  ponteiros_[&j] = p;
+  // The window deletes its children before it says it is gone.
+  QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });
+  return *p;
+}
+
+PonteiroQt* DesenhosDaJanela::DaJanela(int janela) {
+  for (auto& [j, p] : ponteiros_)
+    if (j->Pintura().grafico.valores.janela == janela) return p;
+  return nullptr;
+}
+
 // Deleting the objects of a window that opens another symbol touches
 // memory only: the window's loader reads the new symbol's lists right after.
-void DesenhosDaJanela::ApagaObjetos(int /*janela*/) {}
-void DesenhosDaJanela::ApagaObjetosTicker(int /*janela*/) {}
-void DesenhosDaJanela::EscondeCursor(int /*janela: no crosshair yet*/) {}
-void DesenhosDaJanela::LeituraBarra(int /*janela: no readout yet*/) {}
-void DesenhosDaJanela::DesarmaFerramentas(int /*janela: no tool to arm yet*/) {}
+void DesenhosDaJanela::ApagaObjetos(int janela) {
+  FerramentaAtiva& f = FerramentasDaJanela(janela);
+  f.Reta = false;
+  f.Reto.clear();
+  f.alcas.clear();
+  f.espelhoCima = f.espelhoBaixo = false;
+  f.IndReta = f.IndFibo = f.IndTexto = 0;
+}
+void DesenhosDaJanela::ApagaObjetosTicker(int janela) { ApagaObjetos(janela); }
+
+void DesenhosDaJanela::EscondeCursor(int janela) {
+  if (PonteiroQt* p = DaJanela(janela)) p->EscondeCursor();
+}
+
+void DesenhosDaJanela::LeituraBarra(int janela) {
+  if (PonteiroQt* p = DaJanela(janela)) p->MostraLeituraUltimaBarra();
+}
+
+void DesenhosDaJanela::DesarmaFerramentas(int janela) {
+  if (PonteiroQt* p = DaJanela(janela)) {
+    p->Ponteiro().Esc();
+    p->Mostra();
+  } else {
+    DesarmaTudo(FerramentasDaJanela(janela));
+  }
+}
 
 void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
   ListasObjetos& l = c.j.grafico.objetos;
@@ -23,6 +67,14 @@ void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
   for (const std::string& ruim : PintaObjetosPreco(c, l)) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
+  }
+  const int janela = c.j.grafico.valores.janela;
+  FerramentaAtiva& f = FerramentasDaJanela(janela);
+  f.alcas = AlcasDosObjetos(c, l);
+  if (f.Paralela) ExtensaoParalela(c, l, f);
+  if (PonteiroQt* p = DaJanela(janela)) {
+    p->Ponteiro().DepoisDaPintura();
+    p->Mostra();
   }
 }
 
@@ -37,6 +89,33 @@ void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }
+}
+
+void DesenhosDaJanela::MarcarRetas(int janela) {
+  if (PonteiroQt* p = DaJanela(janela)) {
+    FerramentaAtiva& f = FerramentasDaJanela(janela);
+    // A guide stays only while its tool still waits for a second press.
+    if (!(f.Reta && (f.linhaTendencia || f.tracarFibo)) && !f.Paralela) p->Ponteiro().EscondeGuias();
+    p->Mostra();
+  }
+}
+
+void DesenhosDaJanela::P_MouseDown(frmGraphic1& j, int botao, double x, double y) {
+  PonteiroQt& p = Da(j);
+  p.Ponteiro().MouseDown(botao, x, y);
+  p.Mostra();
+}
+
+void DesenhosDaJanela::P_MouseMove(frmGraphic1& j, double x, double y) {
+  PonteiroQt& p = Da(j);
+  p.Ponteiro().MouseMove(x, y);
+  p.Mostra();
+}
+
+void DesenhosDaJanela::P_MouseUp(frmGraphic1& j, int botao, double x, double y) {
+  PonteiroQt& p = Da(j);
+  p.Ponteiro().MouseUp(botao, x, y);
+  p.Mostra();
 }
 
 }  // namespace qv

@@ -3,18 +3,26 @@
 // The objects of a window are its four record lists (ListasObjetos in the
 // window's state); each paint first takes the symbol's lists as stored, so
 // a window shows what another window on the same symbol drew, and then
-// paints them on the price pane.
+// paints them on the price pane and lays their handles out. The price
+// pane's pointer events go to the window's PonteiroQt.
 #include "chart/servicos_janela.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
+#include "drawing/servico_ordem_click.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace qv {
 
-class DesenhosDaJanela : public ServicoDesenhosJanela {
+class PonteiroQt;
+
+class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas {
  public:
+  explicit DesenhosDaJanela(ServicoOrdemClick& ordens);
+  ~DesenhosDaJanela() override;
   void ApagaObjetos(int janela) override;
   void ApagaObjetosTicker(int janela) override;
   void EscondeCursor(int janela) override;
@@ -22,8 +30,21 @@ class DesenhosDaJanela : public ServicoDesenhosJanela {
   void DesarmaFerramentas(int janela) override;
   void DesenhaObjetos(ContextoPintura& c) override;
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) override;
+  void P_MouseDown(frmGraphic1& j, int botao, double x, double y) override;
+  void P_MouseMove(frmGraphic1& j, double x, double y) override;
+  void P_MouseUp(frmGraphic1& j, int botao, double x, double y) override;
+  // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
+  // guides and icons follow the marks.
+  void MarcarRetas(int janela) override;
+
+  // The pointer of a window (made at its first event); null for a window
+  // number that has none.
+  PonteiroQt& Da(frmGraphic1& j);
+  PonteiroQt* DaJanela(int janela);
 
  private:
+  ServicoOrdemClick& ordens_;
+  std::map<frmGraphic1*, PonteiroQt*> ponteiros_;  // owned by their windows
   std::set<std::string> relatados_;  // unreadable records already reported
 };
 

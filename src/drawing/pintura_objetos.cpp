@@ -3,6 +3,7 @@
 #include "chart/escala_preco.h"
 #include "chart/leitura_barra.h"
 #include "chart/paint/contexto_pintura.h"
+#include "drawing/pontos_preco.h"
 #include "common/paleta_cores.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/nivel_fibo.h"
@@ -32,8 +33,8 @@ Cor CorNivel(const ContextoPintura& c, const char* chave, Cor padrao, bool& invi
 }
 
 void PintaReta(ContextoPintura& c, const RegistroObjeto& r) {
-  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
-  const PosicaoPane b = PosicaoNoPainel(c, r.b.posBarra, r.b.preco, r.marcaLog);
+  const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
+  const PosicaoPane b = PosicaoDoPonto(c, r.b, r.marcaLog);
   c.P.DefineLarguraTraco(std::clamp(r.espessura, 1, 3));
   c.P.Linha(a.x, a.y, b.x, b.y, CorDoRegistro(r.cor));
   c.P.DefineLarguraTraco(1);
@@ -79,8 +80,8 @@ void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int 
 }
 
 void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
-  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
-  const PosicaoPane b = PosicaoNoPainel(c, r.b.posBarra, r.b.preco, r.marcaLog);
+  const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
+  const PosicaoPane b = PosicaoDoPonto(c, r.b, r.marcaLog);
   // Real prices of the anchors: the levels divide the price distance, also
   // on the log scale.
   const double pa = r.marcaLog == '1' ? ExpEscala(r.a.preco, c.chkLogTag) : r.a.preco;
@@ -136,7 +137,7 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
 }
 
 void PintaTexto(ContextoPintura& c, const RegistroObjeto& r) {
-  const PosicaoPane a = PosicaoNoPainel(c, r.a.posBarra, r.a.preco, r.marcaLog);
+  const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
   const Fonte antes = c.P.FonteAtual();
   const Cor corAntes = c.P.CorCaneta();
   c.P.DefineNegrito(r.negrito);
@@ -168,6 +169,15 @@ PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double pre
   p.x = (static_cast<double>(posBarra) - c.visao.Co) * 100.0 / dias;
   p.y = PrecoParaYEscala(preco, marcaLog == '1', c.escalaLog, c.visao.Maximo, c.visao.Minimo, c.chkLogTag);
   return p;
+}
+
+PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog) {
+  const ValoresGrafico& v = c.j.grafico.valores;
+  const PainelPreco painel{c.serie, c.visao, c.Escala(), v.periodo, static_cast<int>(LeNumero(v.intervalo).value_or(1))};
+  const int barra = BarraDaData(painel, p.data);
+  float pos = p.posBarra;
+  if (barra > 0) pos = static_cast<float>(barra - 1) + (p.posBarra - std::floor(p.posBarra));
+  return PosicaoNoPainel(c, pos, p.preco, marcaLog);
 }
 
 std::vector<double> NiveisFibo(bool extras) {

@@ -20,6 +20,11 @@ struct PosicaoPane {
   double x = 0, y = 0;
 };
 PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double preco, char marcaLog);
+// The same for a stored point: its bar found by its date in the series now
+// shown (bars come and go as the history grows), its place inside the bar
+// from the stored position's fraction; the stored position itself when no
+// bar has that date.
+PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog);
 
 // The ratios of the Fibonacci levels drawn between the anchors (0 and 1
 // excluded), in drawing order, with the four extra levels when switched on.

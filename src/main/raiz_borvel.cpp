@@ -20,6 +20,7 @@
 #include "data/pega_url.h"
 #include "data/servicos.h"
 #include "drawing/desenhos_janela.h"
+#include "trading/ordem_click_pendente.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -113,7 +114,8 @@ struct RaizBorvel::Servicos {
   MenusDaJanela menus;
   LayoutTemporario layout;
   SimuladorDaJanela simulador;
-  DesenhosDaJanela desenhos;
+  OrdemClickPendente ordemClick;
+  DesenhosDaJanela desenhos{ordemClick};
   EstudosPersDaJanela estudosPers;
   ComandosDaJanela comandos;
   // The chart windows' history download: off-line, from the main database.
@@ -151,6 +153,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.layout = &s_->layout;
   janela.simulador = &s_->simulador;
   janela.desenhos = &s_->desenhos;
+  DefineOuvinteFerramentas(&s_->desenhos);
   janela.estudosPers = &s_->estudosPers;
   janela.comandos = &s_->comandos;
   janela.download = &s_->download;
@@ -181,6 +184,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   ServicosDaJanelaGrafico() = {};
+  DefineOuvinteFerramentas(nullptr);
   DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);

@@ -1,0 +1,544 @@
+#include "drawing/ponteiro_preco.h"
+
+#include "chart/escala_preco.h"
+#include "chart/paint/textos_pintura.h"
+#include "common/conversoes.h"
+#include "drawing/lista_objetos.h"
+#include "platform/aplicacao.h"
+#include "platform/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+constexpr long kAzul = 0x0000FF, kVermelho = 0xFF0000, kVerde = 0x006600;
+
+// The price area: where the tools draw, the drag moves and the measuring
+// line follows (bounds exclusive, 99.9 as the single-precision constant).
+bool NaAreaDePreco(double x, double y) {
+  return y > 10 && y < 110 && x > 0 && static_cast<float>(x) < 99.9f;
+}
+// The crosshair's area: the price area with the volume band below it.
+bool NaAreaDoCursor(double x, double y) {
+  return y > 0 && y < 110 && x > 0 && static_cast<float>(x) < 99.9f;
+}
+
+long CorDe(uint32_t bgr) {  // the paint's colours are 0x00BBGGRR
+  return static_cast<long>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
+}
+
+int Intervalo(const ValoresGrafico& v) {
+  std::optional<long long> i = LeInteiro(v.intervalo);
+  return i && *i > 0 ? static_cast<int>(*i) : 1;
+}
+
+// The typed text cannot hold the store's record separator: it would split
+// the record in two when read back.
+std::string SemSeparador(std::string t) {
+  const std::string s = "\xE2\x80\xA1";  // U+2021, the separator's character
+  for (size_t p; (p = t.find(s)) != std::string::npos;) t.erase(p, s.size());
+  return t;
+}
+
+}  // namespace
+
+PonteiroPreco::PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramentas)
+    : janela_(janela), f_(ferramentas) {}
+
+PainelPreco PonteiroPreco::Painel() {
+  JanelaPintura& j = J();
+  return PainelPreco{j.grafico.serie, j.grafico.visao,
+                     EscalaDaVisao(j.grafico.visao, j.grafico.visao.escalaLog, j.grafico.valores.chkLogTag),
+                     j.grafico.valores.periodo, Intervalo(j.grafico.valores)};
+}
+
+template <class F>
+void PonteiroPreco::AlteraObjetos(F&& altera) {
+  EstadoJanelaGrafico& g = J().grafico;
+  ListasObjetos base = g.objetos;
+  if (g.objetos.retas.empty()) g.objetos = ArmazemObjetos::Le(g.tagTicker);
+  if (base.retas.empty()) base = g.objetos;
+  altera(g.objetos);
+  if (!g.tagTicker.empty()) ArmazemObjetos::Salva(g.tagTicker, g.objetos, base);
+}
+
+RegistroObjeto PonteiroPreco::Novo(TipoObjeto tipo) {
+  RegistroObjeto r;
+  r.tipo = tipo;
+  r.marcaLog = '0';
+  r.painel = '0';
+  r.rotulo = SiglaPeriodo(TextoPeriodo(J().grafico.valores.periodo));
+  return r;
+}
+
+PontoObjeto PonteiroPreco::Ponto(double x, double y, bool magnetico) {
+  const PainelPreco p = Painel();
+  PontoObjeto o;
+  o.posBarra = PosicaoBarra(p, x);
+  o.data = DataDaBarra(p, BarraDasFerramentas(p, x));
+  double preco = PrecoNaAltura(p, y);
+  if (magnetico) preco = PrecoMagnetico(p, x, preco);
+  o.preco = preco;
+  return o;
+}
+
+int PonteiroPreco::AlcaEm(double x, double y) const {
+  for (size_t i = 0; i < f_.alcas.size(); ++i) {
+    const Alca& a = f_.alcas[i];
+    if (std::abs(a.x - x) <= tolX_ && std::abs(a.y - y) <= tolY_) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Press
+
+void PonteiroPreco::MouseDown(int botao, double x, double y) {
+  EstadoJanelaGrafico& g = J().grafico;
+  g.datasVisivel = false;
+  if (g.ZoomMouse) {
+    ZoomMouse(x);
+  } else if (botao == 2) {
+    MenuOrdemEm(y);
+  } else if (f_.Paralela) {
+    f_.Paralela = false;
+    SegundaReta(x, y, true);
+  } else if (!f_.Reto.empty() || !NaAreaDePreco(x, y)) {
+    // a grabbed handle waits for its drop; outside the price area nothing starts
+  } else if ((alcaPressionada_ = AlcaEm(x, y)) >= 0) {
+    // the press belongs to the handle: its release grabs it
+  } else {
+    switch (FerramentaArmada(f_)) {
+      case Ferramenta::Texto:
+        f_.texto = false;  // the tool disarms itself whatever the window answers
+        janela_.PedeTexto(x, y);
+        AvisaFerramentas(g.valores.janela);
+        return;
+      case Ferramenta::Reta:
+        if (!f_.Reta) {
+          f_.Reta = true;
+          s_.Line1 = {false, x, y, x, y, CorDe(J().zqBlack), 1};
+        } else {
+          SegundaReta(x, y, false);
+        }
+        break;
+      case Ferramenta::Horizontal:
+        Horizontal(x, y);
+        break;
+      case Ferramenta::Fibo:
+        if (!f_.Reta) {
+          f_.Reta = true;
+          for (auto& l : s_.lineF) l = {false, x, y, x, y, 0, 1};
+        } else {
+          SegundoFibo(x, y);
+        }
+        break;
+      case Ferramenta::Nenhuma: {
+        // A distance measurement from the pressed price.
+        const double anc = ArredondaCasas(PrecoNaAltura(Painel(), y), 3);
+        s_.Line2Tag = NumeroRegistro(anc);
+        s_.Line2 = {true, x, y, x, y, kAzul, 1};
+        break;
+      }
+    }
+  }
+  AvisaFerramentas(g.valores.janela);
+}
+
+void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
+  f_.Reta = false;
+  const bool mag = f_.linhasMagneticas;
+  RegistroObjeto r = Novo(TipoObjeto::Reta);
+  // A parallel takes its first point from the guide that followed the pointer.
+  (void)paralela;
+  const double x1 = s_.Line1.x1, y1 = s_.Line1.y1;
+  r.a = Ponto(x1, y1, mag);
+  r.b = Ponto(x, y, mag);
+  r.espessura = 1;
+  r.cor = kCorRetaNova;
+  s_.Line1.visivel = false;
+  if (!r.a.data.empty() && !r.b.data.empty()) {
+    AlteraObjetos([&](ListasObjetos& l) {
+      f_.IndReta = AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(r));
+    });
+  }
+  if (f_.ParalB) f_.linhasMagneticas = true;
+  janela_.MaxMin();
+}
+
+void PonteiroPreco::Horizontal(double x, double y) {
+  const PainelPreco p = Painel();
+  double preco = PrecoNaAltura(p, y);
+  if (f_.linhasMagneticas) preco = PrecoMagnetico(p, x, preco);
+  RegistroObjeto r = Novo(TipoObjeto::Horizontal);
+  r.a.preco = r.b.preco = preco;
+  r.cor = kCorRetaNova;
+  AlteraObjetos([&](ListasObjetos& l) {
+    f_.IndReta = AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(r));
+  });
+  janela_.MaxMin();
+}
+
+void PonteiroPreco::SegundoFibo(double x, double y) {
+  f_.Reta = false;
+  f_.tracarFibo = f_.espelhoCima = f_.espelhoBaixo = false;
+  const bool mag = f_.linhasMagneticas;
+  RegistroObjeto r = Novo(TipoObjeto::Fibo);
+  r.a = Ponto(s_.lineF[0].x1, s_.lineF[0].y1, mag);
+  r.b = Ponto(x, y, mag);
+  for (auto& l : s_.lineF) l.visivel = false;
+  if (!r.a.data.empty() && !r.b.data.empty()) {
+    AlteraObjetos([&](ListasObjetos& l) {
+      f_.IndFibo = AcrescentaObjeto(l, ListaObjeto::Fibo, EscreveRegistro(r));
+    });
+  }
+  janela_.MaxMin();
+}
+
+void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
+  f_.texto = false;
+  AvisaFerramentas(J().grafico.valores.janela);
+  const std::string texto = SemSeparador(t.texto);
+  if (texto.empty()) return;
+  RegistroObjeto r = Novo(TipoObjeto::Texto);
+  r.a = Ponto(x, y, false);
+  r.cor = t.cor;
+  r.negrito = t.negrito;
+  r.italico = t.italico;
+  r.sublinhado = t.sublinhado;
+  r.texto = texto;
+  if (!r.a.data.empty()) {
+    AlteraObjetos([&](ListasObjetos& l) {
+      f_.IndTexto = AcrescentaObjeto(l, ListaObjeto::Texto, EscreveRegistro(r));
+    });
+  }
+  janela_.MaxMin();
+}
+
+void PonteiroPreco::ZoomMouse(double x) {
+  EstadoJanelaGrafico& g = J().grafico;
+  VisaoGrafico& v = g.visao;
+  const int b = BarraDasFerramentas(Painel(), x);
+  if (g.ZoomCo == 0) {
+    g.ZoomCo = b;
+    return;
+  }
+  int cf = b, co = g.ZoomCo;
+  if (cf < co) std::swap(cf, co);
+  // A press left of the first bar starts the range at the first bar.
+  v.Co = std::max(co, 0);
+  v.Cf = std::max(cf, v.Co);
+  v.ZZ = false;
+  v.MaxConta = v.MinConta = 0;
+  v.Dias = v.Cf - v.Co;
+  g.zoom = std::to_string(v.Dias);
+  g.ZoomMouse = false;
+  g.ZoomCo = 0;
+  s_.sZoom = false;
+  janela_.MaxMin();
+}
+
+void PonteiroPreco::MenuOrdemEm(double y) {
+  JanelaPintura& j = J();
+  const PainelPreco p = Painel();
+  const PrecoOrdem po = PrecoDaOrdem(PrecoNaAltura(p, y), j.grafico.valores.titulo);
+  MenuOrdem m;
+  m.simbolo = j.grafico.tagTicker;
+  m.preco = po.preco;
+  // The symbol's standard quantity as stored; a symbol without one shows 0
+  // (the quantity service is not asked inside the click).
+  const std::string lote =
+      j.config.Le("DudodoDedor", std::to_string(j.grafico.valores.janela) + "Lote-Graf-", m.simbolo);
+  m.lote = std::max(0.0, LeNumero(lote).value_or(0));
+  m.compra = LegendaOrdem("Comprar ", po.texto, m.lote);
+  m.venda = LegendaOrdem("Vender ", po.texto, m.lote);
+  janela_.MostraMenuOrdem(m);
+}
+
+// ---------------------------------------------------------------------------
+// Move
+
+void PonteiroPreco::MouseMove(double x, double y) {
+  EstadoJanelaGrafico& g = J().grafico;
+  s_.cursorTexto = false;
+  if (f_.Paralela) {
+    s_.Line1 = {true, x - f_.ParaDifX, y - f_.ParaDifY, x, y, CorDe(J().zqBlack), 1};
+    return;
+  }
+  s_.cursorTexto = f_.texto && y > 0 && y < 110 && x > 0 && static_cast<float>(x) < 99.9f;
+  s_.sZoom = g.ZoomMouse;
+  s_.zoomX = x + 2;
+  s_.zoomY = y;
+  Arrasta(x, y);
+  if (s_.Line2.visivel && NaAreaDePreco(x, y)) Medida(x, y);
+  if (!f_.texto && g.cursor && NaAreaDoCursor(x, y)) {
+    Cursor(x, y);
+  } else {
+    s_.txtValor.visivel = s_.txtData.visivel = false;
+  }
+  if (!NaAreaDePreco(x, y) || !f_.Reta) return;
+  if (f_.linhaTendencia) {
+    s_.Line1.visivel = true;
+    s_.Line1.x2 = x;
+    s_.Line1.y2 = y;
+    return;
+  }
+  if (f_.tracarFibo) {
+    const EscalaPreco e = Painel().escala;
+    const double y1 = s_.lineF[0].y1;
+    const long tinta = CorDe(J().zqBlack);
+    s_.lineF[0] = {true, s_.lineF[0].x1, y1, x, y1, tinta, 2};
+    const double fr[3] = {0.382, 0.5, 0.618};
+    const long cores[3] = {kAzul, kVermelho, kAzul};
+    for (int k = 0; k < 3; ++k) {
+      const double yk = InterpolaY(y1, y, fr[k], e);
+      s_.lineF[k + 1] = {true, s_.lineF[0].x1, yk, x, yk, cores[k], 1};
+    }
+    s_.lineF[4] = {true, s_.lineF[0].x1, y, x, y, tinta, 2};
+  }
+}
+
+void PonteiroPreco::Cursor(double x, double y) {
+  JanelaPintura& j = J();
+  const PainelPreco p = Painel();
+  const VisaoGrafico& v = j.grafico.visao;
+  janela_.FocoP();
+  s_.lineH = {true, 0, y, 100, y, kRgbVermelhoCursor, 1};
+  const double h = 3;  // the value box's height in pane units, as the overlay draws it
+  if (y > 10) {
+    s_.txtValor.texto = FormataNumero(PrecoNaAltura(p, y), 2, true);
+    s_.txtValor.largura = 5.4;
+    s_.txtValor.visivel = true;
+  } else if (v.indiceVolume < 3) {
+    s_.txtValor.texto = FormataNumero(y * v.MaxVol / 10, 0, true);
+    s_.txtValor.largura = 7.7;
+    s_.txtValor.visivel = true;
+  } else {
+    s_.txtValor.visivel = false;
+  }
+  s_.txtValor.x = 100.1;
+  // Kept clear of the last-price tag, which stands at the last close.
+  const double yL = YDoPreco(p, j.grafico.serie.Fech(v.Cf), '0');
+  const float fyL = static_cast<float>(yL), fh = static_cast<float>(h), fy = static_cast<float>(y);
+  if (fyL + 1.5f * fh > fy + 0.5f * fh && fyL - 0.5f * fh < fy + 0.5f * fh)
+    s_.txtValor.y = yL > y ? yL - 0.5 * h : yL + 1.5 * h;
+  else
+    s_.txtValor.y = y + 0.5 * h;
+  s_.lineV = {true, x, 0, x, 110, kRgbVermelhoCursor, 1};
+  const int jb = BarraDaLeitura(p, x);
+  if (jb >= 1 && jb <= j.grafico.serie.n()) {
+    s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
+    if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
+  }
+  s_.txtData.visivel = true;
+  s_.txtData.y = v.indiceVolume == 3 ? 9 : -1;
+  s_.txtData.x = x;  // centred on the pointer by the overlay, never left of -1
+}
+
+void PonteiroPreco::Medida(double x, double y) {
+  JanelaPintura& j = J();
+  const PainelPreco p = Painel();
+  const double p1 = PrecoNaAltura(p, y);
+  const double p0 = LeNumeroRegistro(s_.Line2Tag).value_or(0);
+  s_.Line2.x2 = x;
+  s_.Line2.y2 = y;
+  const double dias = j.grafico.visao.Dias > 0 ? j.grafico.visao.Dias : 1;
+  const long n = std::lround(std::nearbyint((static_cast<float>(x) - static_cast<float>(s_.Line2.x1)) / (100.0 / dias)));
+  int sinal = 0;
+  s_.lblLine2.texto = TextoDistancia(p0, p1, n, j.grafico.valores.periodo, Intervalo(j.grafico.valores),
+                                     j.grafico.valores.titulo, sinal);
+  const long cor = sinal < 0 ? 0xFF0000 : sinal > 0 ? kVerde : 0;
+  s_.lblLine2.cor = cor;
+  s_.Line2.cor = sinal == 0 ? CorDe(j.zqBlack) : cor;
+  s_.lblLine2.negrito = true;
+  s_.lblLine2.x = x;
+  s_.lblLine2.y = y + 6;
+  s_.lblLine2.visivel = true;
+  const int jb = BarraDaLeitura(p, x);
+  if (jb >= 1 && jb <= j.grafico.serie.n()) {
+    s_.lblToolTip.texto = TextoDicaBarra(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo);
+    s_.lblToolTip.cor = 0x000080;
+    s_.lblToolTip.negrito = true;
+    s_.lblToolTip.x = x;
+    s_.lblToolTip.y = y - 5;
+    s_.lblToolTip.visivel = true;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Drag and drop
+
+namespace {
+
+struct Alvo {
+  ListaObjeto lista = ListaObjeto::Retas;
+  int indice = 0;
+  bool pontaA = true;
+  std::string palavra;  // "Txto", "Linh", "Hori", "Fibo"
+};
+
+std::optional<Alvo> AlvoDaAlca(const std::string& tag) {
+  if (tag.size() < 8) return std::nullopt;
+  Alvo a;
+  a.palavra = tag.substr(0, 4);
+  a.pontaA = tag.size() > 4 && tag[4] == 'A';
+  std::optional<long long> i = LeInteiro(tag.substr(tag.size() - 4));
+  if (!i) return std::nullopt;
+  a.indice = static_cast<int>(*i);
+  if (a.palavra == "Txto") a.lista = ListaObjeto::Texto;
+  else if (a.palavra == "Fibo") a.lista = ListaObjeto::Fibo;
+  else if (a.palavra == "Linh" || a.palavra == "Hori") a.lista = ListaObjeto::Retas;
+  else return std::nullopt;
+  return a;
+}
+
+}  // namespace
+
+void PonteiroPreco::Arrasta(double x, double y) {
+  if (f_.Reto.empty() || !NaAreaDePreco(x, y)) return;
+  arrastando = true;
+  alcaX = x + 0.3;
+  alcaY = y + 1;
+  const std::optional<Alvo> a = AlvoDaAlca(f_.Reto);
+  if (!a || (a->palavra != "Linh" && a->palavra != "Fibo")) return;
+  if (a->palavra == "Linh" && !f_.moverObjetosInteiros) return;
+  const Lista& l = ListaDe(J().grafico.objetos, a->lista);
+  if (a->indice < 1 || a->indice >= static_cast<int>(l.size())) return;
+  LeituraRegistro lr = LeRegistro(l[a->indice], a->lista);
+  if (!lr.registro) return;
+  RegistroObjeto r = *lr.registro;
+  const PainelPreco p = Painel();
+  if (a->palavra == "Fibo" && !f_.moverObjetosInteiros) {
+    // Only the grabbed end follows the pointer.
+    const int b = Painel().visao.Co + 1 + static_cast<int>(std::nearbyint(p.visao.Dias * x / 100.0));
+    PontoObjeto& ponta = a->pontaA ? r.a : r.b;
+    ponta.data = DataDaBarra(p, b);
+    double preco = ValorNaAltura(p, y);
+    if (p.escala.log) preco = ExpEscala(preco, p.escala.chkLogTag);
+    if (ArredondaCasas(preco, 2) != ArredondaCasas(ponta.preco, 2)) ponta.preco = preco;
+    if (r.marcaLog == '1' && !p.escala.log) ponta.preco = LogEscala(preco, p.escala.chkLogTag);
+  }
+  const double xA = XDaData(p, r.a.data), yA = YDoPreco(p, r.a.preco, r.marcaLog);
+  const double xB = XDaData(p, r.b.data), yB = YDoPreco(p, r.b.preco, r.marcaLog);
+  const double R = std::nearbyint(xB - xA), D = yB - yA;
+  const bool ehA = a->pontaA;
+  if (a->palavra == "Linh") {
+    s_.Line1 = ehA ? LinhaSobreposta{true, x, y, x + R, y + D, CorDe(static_cast<uint32_t>(r.cor)), 1}
+                   : LinhaSobreposta{true, x - R, y - D, x, y, CorDe(static_cast<uint32_t>(r.cor)), 1};
+    return;
+  }
+  double yFim;
+  double xFim;
+  if (!f_.moverObjetosInteiros) {
+    // The pointer's level and the unmoved end's level.
+    xFim = ehA ? xB : xA;
+    yFim = ehA ? yB : yA;
+  } else {
+    xFim = ehA ? x + R : x - R;
+    yFim = ehA ? y + D : y - D;
+  }
+  const long tinta = CorDe(J().zqBlack);
+  s_.lineF[0] = {true, x, y, xFim, y, tinta, 2};
+  s_.lineF[4] = {true, x, yFim, xFim, yFim, tinta, 2};
+  const double fr[3] = {0.382, 0.5, 0.618};
+  const long cores[3] = {kAzul, kVermelho, kAzul};
+  for (int k = 0; k < 3; ++k) {
+    const double yk = std::max(10.0, InterpolaY(y, yFim, fr[k], p.escala));
+    s_.lineF[k + 1] = {true, x, yk, xFim, yk, cores[k], 1};
+  }
+}
+
+bool PonteiroPreco::Solta(double x, double y) {
+  if (!NaAreaDePreco(x, y)) return false;
+  const std::optional<Alvo> a = AlvoDaAlca(f_.Reto);
+  const LinhaSobreposta guia = s_.Line1, f1 = s_.lineF[0], f5 = s_.lineF[4];
+  const bool inteiro = f_.moverObjetosInteiros;
+  f_.Reto.clear();
+  arrastando = false;
+  if (!a) return true;
+  const PainelPreco p = Painel();
+  auto ponto = [&](double px, double py, PontoObjeto& o, char marcaLog) {
+    o.data = DataDaBarra(p, BarraDaSoltura(p, px));
+    const double v = ValorNaAltura(p, py);
+    double preco = p.escala.log ? ExpEscala(v, p.escala.chkLogTag) : v;
+    // A record that holds log-scale values keeps holding them.
+    if (marcaLog == '1') preco = p.escala.log ? v : LogEscala(preco, p.escala.chkLogTag);
+    o.preco = preco;
+  };
+  AlteraObjetos([&](ListasObjetos& l) {
+    Lista& lista = ListaDe(l, a->lista);
+    if (a->indice < 1 || a->indice >= static_cast<int>(lista.size())) return;
+    LeituraRegistro lr = LeRegistro(lista[a->indice], a->lista);
+    if (!lr.registro) return;  // a damaged record stays as it is
+    RegistroObjeto r = *lr.registro;
+    if (a->palavra == "Hori") {
+      PontoObjeto o;
+      ponto(x, y, o, r.marcaLog);
+      r.a.preco = r.b.preco = o.preco;
+    } else if (a->palavra == "Txto") {
+      ponto(x, y, r.a, r.marcaLog);
+    } else {
+      PontoObjeto& agarrada = a->pontaA ? r.a : r.b;
+      PontoObjeto& outra = a->pontaA ? r.b : r.a;
+      ponto(x, y, agarrada, r.marcaLog);
+      if (inteiro && guia.visivel && a->palavra == "Linh") {
+        const double dx = guia.x2 - guia.x1, dy = guia.y2 - guia.y1;
+        a->pontaA ? ponto(x + dx, y + dy, outra, r.marcaLog) : ponto(x - dx, y - dy, outra, r.marcaLog);
+      } else if (inteiro && f1.visivel && a->palavra == "Fibo") {
+        const double dx = f1.x2 - f1.x1;
+        a->pontaA ? ponto(x + dx, y + (f5.y2 - f1.y1), outra, r.marcaLog)
+                  : ponto(x + dx, y - (f1.y2 - f5.y1), outra, r.marcaLog);
+      }
+    }
+    lista[a->indice] = EscreveRegistro(r);
+  });
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Release
+
+void PonteiroPreco::MouseUp(int botao, double x, double y) {
+  s_.Line2.visivel = s_.lblLine2.visivel = s_.lblToolTip.visivel = false;
+  bool soltou = false;
+  if (!f_.Reto.empty() && botao == 1) {
+    soltou = Solta(x, y);
+  } else if (f_.Reto.empty() && botao == 1 && alcaPressionada_ >= 0 &&
+             alcaPressionada_ < static_cast<int>(f_.alcas.size()) && AlcaEm(x, y) == alcaPressionada_) {
+    // A left release on a handle grabs it: the moves carry it, the next
+    // left release in the price area puts it down.
+    f_.Reto = f_.alcas[alcaPressionada_].tag;
+    alcaX = f_.alcas[alcaPressionada_].x;
+    alcaY = f_.alcas[alcaPressionada_].y;
+  }
+  alcaPressionada_ = -1;
+  s_.EscondeGuias();
+  if (soltou) janela_.MaxMin();
+}
+
+void PonteiroPreco::Esc() {
+  DesarmaTudo(f_);
+  arrastando = false;
+  s_.EscondeGuias();
+  AvisaFerramentas(J().grafico.valores.janela);
+}
+
+void PonteiroPreco::DepoisDaPintura() {
+  if (f_.Reto.empty()) return;
+  for (const Alca& a : f_.alcas)
+    if (a.tag == f_.Reto) return;
+  f_.Reto.clear();
+  arrastando = false;
+}
+
+std::string LeituraUltimaBarra(const JanelaPintura& j) {
+  const int cf = j.grafico.visao.Cf;
+  if (cf < 1 || cf > j.grafico.serie.n()) return "";
+  return LinhaCabecalho(j.grafico.serie, cf, j.grafico.tagTicker, j.grafico.rotuloPeriodo).value_or("");
+}
+
+}  // namespace qv

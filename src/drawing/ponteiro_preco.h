@@ -1,0 +1,112 @@
+#pragma once
+// The pointer events of a chart window's price pane: press, move and
+// release, with x and y in the pane's units. A press runs the first of:
+// the mouse zoom, the order pop-up (right button), a pending parallel, the
+// armed drawing tool (text, trend line, horizontal line, Fibonacci), or a
+// distance measurement. A move carries the dragged handle and its preview,
+// the measuring line, the crosshair with its readout and the tools' guides,
+// all overlay items: a move never repaints the chart. A release drops a
+// grabbed handle, or grabs the handle under it.
+//
+// Every object made or moved is written to the store at once, object by
+// object, before the chart is repainted.
+#include "chart/paint/contexto_pintura.h"
+#include "drawing/ferramenta_ativa.h"
+#include "drawing/leitura_cursor.h"
+#include "drawing/pontos_preco.h"
+#include "drawing/registro_objeto.h"
+#include "drawing/sobreposicao.h"
+
+#include <string>
+
+namespace qv {
+
+// What the order pop-up offers: its two captions, and the price and
+// quantity as data (never read back from a caption).
+struct MenuOrdem {
+  std::string compra, venda;  // "Comprar - Preço: 23,45 (Lote: 100)"
+  double preco = 0;
+  double lote = 0;
+  std::string simbolo;
+  bool boletaVisivel = true;  // "Abrir Boleta Click"
+};
+
+// What the text window returns; an empty text is a cancelled window.
+struct TextoInserido {
+  std::string texto;  // lines separated by CR LF
+  long cor = 0x808000;
+  bool negrito = false, italico = false, sublinhado = false;
+};
+
+// What the pointer asks of its chart window.
+class JanelaDoPonteiro {
+ public:
+  virtual ~JanelaDoPonteiro() = default;
+  virtual JanelaPintura& Pintura() = 0;
+  virtual void MaxMin() = 0;  // rescale and repaint the chart
+  virtual void FocoP() = 0;
+  // Both open after the event returns: the text window (which then calls
+  // InsereTexto) and the order pop-up.
+  virtual void PedeTexto(double x, double y) = 0;
+  virtual void MostraMenuOrdem(const MenuOrdem& m) = 0;
+};
+
+class PonteiroPreco {
+ public:
+  PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramentas);
+
+  // botao: 1 left, 2 right, 4 middle.
+  void MouseDown(int botao, double x, double y);
+  void MouseMove(double x, double y);
+  void MouseUp(int botao, double x, double y);
+  // The text window closed (an empty text: nothing is written).
+  void InsereTexto(double x, double y, const TextoInserido& t);
+  // Esc on the price pane.
+  void Esc();
+  void EscondeGuias() { s_.EscondeGuias(); }
+  // After a paint: the grab ends when its handle is no longer laid out.
+  void DepoisDaPintura();
+
+  // How near a handle a press or release must be, in pane units.
+  void DefineTolerancia(double dx, double dy) {
+    tolX_ = dx;
+    tolY_ = dy;
+  }
+  // The handle (index into alcas) at the point; -1 for none.
+  int AlcaEm(double x, double y) const;
+
+  const SobreposicaoPreco& Sobreposicao() const { return s_; }
+  std::string txtDados;  // the bar readout
+  // The preview of a dragged handle: where it is drawn now.
+  bool arrastando = false;
+  double alcaX = 0, alcaY = 0;
+
+ private:
+  PainelPreco Painel();
+  JanelaPintura& J() { return janela_.Pintura(); }
+  // Changes the window's lists and writes the change to the store.
+  template <class F>
+  void AlteraObjetos(F&& altera);
+  void SegundaReta(double x, double y, bool paralela);
+  void Horizontal(double x, double y);
+  void SegundoFibo(double x, double y);
+  void ZoomMouse(double x);
+  void MenuOrdemEm(double y);
+  void Cursor(double x, double y);
+  void Medida(double x, double y);
+  void Arrasta(double x, double y);
+  bool Solta(double x, double y);
+  RegistroObjeto Novo(TipoObjeto tipo);
+  PontoObjeto Ponto(double x, double y, bool magnetico);
+
+  JanelaDoPonteiro& janela_;
+  FerramentaAtiva& f_;
+  SobreposicaoPreco s_;
+  double tolX_ = 0.6, tolY_ = 1.2;
+  int alcaPressionada_ = -1;
+};
+
+// The readout of the last visible bar (the cursor switched off, a load).
+std::string LeituraUltimaBarra(const JanelaPintura& j);
+
+}  // namespace qv

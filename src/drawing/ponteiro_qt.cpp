@@ -1,0 +1,279 @@
+#include "drawing/ponteiro_qt.h"
+
+#include "chart/frm_graphic1.h"
+#include "drawing/apaga_objetos.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+QColor Rgb(long c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+// Record colours are the 0x00BBGGRR numbers the files carry.
+QColor DoRegistro(long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+constexpr int kLadoAlca = 7;
+
+}  // namespace
+
+// The overlay: a transparent layer over the price pane that lets the
+// pointer through to it.
+class SobreposicaoQt : public QWidget {
+ public:
+  SobreposicaoQt(frmGraphic1& j, PonteiroPreco& p) : QWidget(j.P), j_(j), p_(p) {
+    setObjectName("sobreposicaoP");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(j.P->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    const SobreposicaoPreco& s = p_.Sobreposicao();
+    auto linha = [&](const LinhaSobreposta& l) {
+      double x1, y1, x2, y2;
+      if (!l.visivel || !j_.PixelDoPonto(l.x1, l.y1, x1, y1) || !j_.PixelDoPonto(l.x2, l.y2, x2, y2)) return;
+      g.setPen(QPen(Rgb(l.cor), l.largura));
+      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    linha(s.lineH);
+    linha(s.lineV);
+    linha(s.Line1);
+    for (const auto& l : s.lineF) linha(l);
+    linha(s.Line2);
+    const FerramentaAtiva& f = FerramentasDaJanela(j_.Pintura().grafico.valores.janela);
+    for (const Alca& a : f.alcas) {
+      double px, py;
+      if (a.tag == f.Reto && p_.arrastando) {
+        if (!j_.PixelDoPonto(p_.alcaX, p_.alcaY, px, py)) continue;
+      } else if (!j_.PixelDoPonto(a.x, a.y, px, py)) {
+        continue;
+      }
+      g.setPen(QPen(a.tag == f.Reto ? Qt::red : Qt::black, 1));
+      g.setBrush(DoRegistro(a.cor));
+      g.drawRect(QRectF(px - kLadoAlca / 2.0, py - kLadoAlca / 2.0, kLadoAlca, kLadoAlca));
+    }
+    double zx, zy;
+    if (s.sZoom && j_.PixelDoPonto(s.zoomX, s.zoomY, zx, zy)) {
+      g.setPen(QPen(Qt::blue, 1));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(QRectF(zx, zy - 6, 12, 12));
+    }
+  }
+
+ private:
+  frmGraphic1& j_;
+  PonteiroPreco& p_;
+};
+
+PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoOrdemClick& ordens)
+    : QObject(&janela), j_(janela), ordens_(ordens),
+      ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
+  sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
+  txtValor_ = Caixa("txtValor");
+  txtData_ = Caixa("txtData");
+  lblLine2_ = Caixa("lblLine2");
+  lblToolTip_ = Caixa("lblToolTip");
+  txtDados_ = Caixa("txtDados");
+  sobreposicao_->show();
+  janela.P->installEventFilter(this);
+}
+
+PonteiroQt::~PonteiroQt() = default;
+
+QLabel* PonteiroQt::Caixa(const char* nome) {
+  auto* l = new QLabel(j_.P);
+  l->setObjectName(nome);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->setAutoFillBackground(true);
+  l->setMargin(1);
+  l->hide();
+  return l;
+}
+
+bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == j_.P && evento->type() == QEvent::Resize && sobreposicao_) sobreposicao_->setGeometry(j_.P->rect());
+  return false;
+}
+
+JanelaPintura& PonteiroQt::Pintura() { return j_.Pintura(); }
+void PonteiroQt::MaxMin() { j_.MaxMin(0, 0); }
+void PonteiroQt::FocoP() {
+  if (!j_.P->hasFocus()) j_.P->setFocus(Qt::MouseFocusReason);
+}
+
+void PonteiroQt::Tolerancia() {
+  double x0, y0, x1, y1;
+  if (j_.PontoDoPixel(0, 0, x0, y0) && j_.PontoDoPixel(kLadoAlca, kLadoAlca, x1, y1))
+    ponteiro_.DefineTolerancia(std::abs(x1 - x0), std::abs(y1 - y0));
+}
+
+void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada) {
+  if (!l) return;
+  double px, py;
+  if (!c.visivel || !j_.PixelDoPonto(c.x, c.y, px, py)) {
+    l->hide();
+    return;
+  }
+  l->setText(Q(c.texto).replace("\r\n", "\n"));
+  QFont fonte = l->font();
+  fonte.setBold(c.negrito);
+  l->setFont(fonte);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, Rgb(c.fundo));
+  pal.setColor(QPalette::WindowText, Rgb(c.cor));
+  l->setPalette(pal);
+  l->adjustSize();
+  int x = static_cast<int>(px), y = static_cast<int>(py);
+  if (centrada) x -= l->width() / 2;
+  x = std::clamp(x, 0, std::max(0, j_.P->width() - l->width()));
+  y = std::clamp(y, 0, std::max(0, j_.P->height() - l->height()));
+  l->move(x, y);
+  l->raise();
+  l->show();
+}
+
+void PonteiroQt::Mostra() {
+  Tolerancia();
+  const SobreposicaoPreco& s = ponteiro_.Sobreposicao();
+  MostraCaixa(txtValor_, s.txtValor);
+  MostraCaixa(txtData_, s.txtData, true);
+  MostraCaixa(lblLine2_, s.lblLine2);
+  MostraCaixa(lblToolTip_, s.lblToolTip);
+  if (txtDados_) {
+    txtDados_->setText(Q(ponteiro_.txtDados));
+    txtDados_->adjustSize();
+    txtDados_->move(2, 2);
+    txtDados_->setVisible(!ponteiro_.txtDados.empty());
+    txtDados_->raise();
+  }
+  j_.P->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
+                                                        ? Qt::CrossCursor
+                                                        : Qt::ArrowCursor);
+  if (sobreposicao_) {
+    sobreposicao_->raise();
+    sobreposicao_->update();
+  }
+}
+
+void PonteiroQt::EscondeCursor() {
+  ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
+  Mostra();
+  if (txtValor_) txtValor_->hide();
+  if (txtData_) txtData_->hide();
+}
+
+void PonteiroQt::MostraLeituraUltimaBarra() {
+  ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
+  Mostra();
+}
+
+// ---------------------------------------------------------------------------
+// The text window and the pop-up open after the pointer event returns.
+
+void PonteiroQt::PedeTexto(double x, double y) {
+  QTimer::singleShot(0, this, [this, x, y] { AbreTexto(x, y); });
+}
+
+void PonteiroQt::AbreTexto(double x, double y) {
+  QDialog d(&j_);
+  d.setObjectName("frmTxto");
+  d.setWindowTitle("Texto");
+  auto* caixa = new QVBoxLayout(&d);
+  auto* txtTxto = new QPlainTextEdit(&d);
+  txtTxto->setObjectName("txtTxto");
+  TextoInserido t;
+  const bool escuro = j_.Pintura().zqBlack != 0;
+  t.cor = escuro ? 16776960 : 8421376;
+  txtTxto->setStyleSheet(escuro ? "background: black; color: cyan;" : "background: white; color: #008080;");
+  auto* negrito = new QCheckBox("&Negrito", &d);
+  auto* italico = new QCheckBox("&Itálico", &d);
+  auto* sublinhado = new QCheckBox("&Sublinhado", &d);
+  auto* ok = new QPushButton("&OK", &d);
+  ok->setObjectName("cmdOK");
+  caixa->addWidget(txtTxto);
+  caixa->addWidget(negrito);
+  caixa->addWidget(italico);
+  caixa->addWidget(sublinhado);
+  caixa->addWidget(ok);
+  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  txtTxto->setFocus();
+  if (d.exec() == QDialog::Accepted) {
+    t.texto = S(txtTxto->toPlainText());
+    for (size_t p = 0; (p = t.texto.find('\n', p)) != std::string::npos; p += 2) t.texto.replace(p, 1, "\r\n");
+    t.negrito = negrito->isChecked();
+    t.italico = italico->isChecked();
+    t.sublinhado = sublinhado->isChecked();
+  }
+  ponteiro_.InsereTexto(x, y, t);
+  Mostra();
+}
+
+void PonteiroQt::MostraMenuOrdem(const MenuOrdem& m) {
+  QTimer::singleShot(0, this, [this, m] { AbreMenu(m); });
+}
+
+void PonteiroQt::AbreMenu(const MenuOrdem& m) {
+  const int janela = j_.Pintura().grafico.valores.janela;
+  FerramentaAtiva& f = FerramentasDaJanela(janela);
+  QMenu menu(&j_);
+  menu.setObjectName("a3");
+  PedidoOrdemClick pedido{true, m.simbolo, m.preco, m.lote, janela};
+  menu.addAction(Q(m.compra), [this, pedido] { ordens_.OrdemNoPreco(pedido); });
+  PedidoOrdemClick venda = pedido;
+  venda.compra = false;
+  menu.addAction(Q(m.venda), [this, venda] { ordens_.OrdemNoPreco(venda); });
+  if (m.boletaVisivel) menu.addAction("Abrir Boleta Click", [this] { ordens_.AbreBoletaClick(); });
+  menu.addSeparator();
+  auto marca = [&](const char* legenda, bool marcado, auto&& acao) {
+    QAction* a = menu.addAction(legenda);
+    a->setCheckable(true);
+    a->setChecked(marcado);
+    QObject::connect(a, &QAction::triggered, this, [this, janela, acao] {
+      acao(FerramentasDaJanela(janela));
+      AvisaFerramentas(janela);
+      Mostra();
+    });
+  };
+  marca("Te&xto", f.texto, [](FerramentaAtiva& x) { ArmaTexto(x); });
+  marca("&Linha de Tendência", f.linhaTendencia, [](FerramentaAtiva& x) { ArmaReta(x); });
+  marca("Linha &Horizontal", f.linhaHorizontal, [](FerramentaAtiva& x) { ArmaHorizontal(x); });
+  marca("Traçar &Fibonacci", f.tracarFibo, [](FerramentaAtiva& x) { ArmaFibo(x); });
+  menu.addSeparator();
+  marca("Ativar Linhas Ma&gnéticas", f.linhasMagneticas, [](FerramentaAtiva& x) { x.linhasMagneticas = !x.linhasMagneticas; });
+  marca("Mover Ob&jetos Inteiros", f.moverObjetosInteiros, [](FerramentaAtiva& x) {
+    x.moverObjetosInteiros = !x.moverObjetosInteiros;
+  });
+  menu.addSeparator();
+  menu.addAction("&Apagar Último", [this, janela] {
+    if (ApagaUltimoObjeto(j_.Pintura(), FerramentasDaJanela(janela))) MaxMin();
+  });
+  menu.addAction("Apagar T&udo", [this, janela] {
+    if (QMessageBox::question(&j_, "Pergunta", "Deseja apagar todos os objetos desenhados deste ativo?",
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    ApagaTodosObjetos(j_.Pintura(), FerramentasDaJanela(janela));
+    AvisaFerramentas(janela);
+    MaxMin();
+  });
+  menu.exec(QCursor::pos());
+}
+
+}  // namespace qv

@@ -1,0 +1,243 @@
+// Mouse sessions on a chart window with a fixed series, the pointer sent
+// where the window system sends it (the price pane under it): each kind of
+// object drawn, grabbed, dragged, dropped and deleted, with the stored
+// records compared with the texts they must hold; the crosshair and its
+// readout following the pointer without the chart being painted again; two
+// windows on one symbol drawing in turn.
+#include "chart/frm_graphic1.h"
+#include "drawing/apaga_objetos.h"
+#include "drawing/desenhos_janela.h"
+#include "drawing/ferramenta_ativa.h"
+#include "drawing/lista_objetos.h"
+#include "drawing/ponteiro_qt.h"
+#include "drawing/registro_objeto.h"
+
+#include "carga_teste.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+#include "platform/numeros.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+class OrdensAnotadas : public ServicoOrdemClick {
+ public:
+  void OrdemNoPreco(const PedidoOrdemClick& p) override { pedidos.push_back(p); }
+  void AbreBoletaClick() override {}
+  std::vector<PedidoOrdemClick> pedidos;
+};
+
+void Espera(int ms) {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (relogio.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class PonteiroJanela : public testing::Test {
+ public:
+  void SetUp() override {
+    SessaoAtual().ModoTeste = "Teste";
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    antes_ = ServicosDaJanelaGrafico().desenhos;
+    ServicosDaJanelaGrafico().desenhos = &desenhos_;
+  }
+  void TearDown() override {
+    janelas_.clear();
+    ServicosDaJanelaGrafico().desenhos = antes_;
+  }
+
+  frmGraphic1& Abre(int slot) {
+    auto j = std::make_unique<frmGraphic1>(slot);
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    j->setGeometry(area.left(), area.top(), 1000, 600);
+    j->show();
+    Espera(1200);
+    j->resize(1400, 600);
+    Espera(100);
+    janelas_.push_back(std::move(j));
+    return *janelas_.back();
+  }
+
+  // A pointer event at pane point (x, y) of the window's price pane.
+  static void Envia(frmGraphic1& j, QEvent::Type tipo, Qt::MouseButton botao, double x, double y) {
+    double px = 0, py = 0;
+    ASSERT_TRUE(j.PixelDoPonto(x, y, px, py));
+    const QPointF local(px, py);
+    const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
+    QMouseEvent e(tipo, local, j.P->mapToGlobal(local), botao, apertados, Qt::NoModifier);
+    QApplication::sendEvent(j.P, &e);
+    QApplication::processEvents();
+  }
+  static void Move(frmGraphic1& j, double x, double y) { Envia(j, QEvent::MouseMove, Qt::NoButton, x, y); }
+  static void Clica(frmGraphic1& j, double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+    Envia(j, QEvent::MouseButtonPress, b, x, y);
+    Envia(j, QEvent::MouseButtonRelease, b, x, y);
+  }
+
+  static FerramentaAtiva& F(frmGraphic1& j) { return FerramentasDaJanela(j.Pintura().grafico.valores.janela); }
+  static std::vector<std::string> Guardados(const char* secao) {
+    ListasObjetos l = ArmazemObjetos::Le("IBOV");
+    const Lista& lista = std::string(secao) == "Objetos-Retas" ? l.retas
+                         : std::string(secao) == "Objetos-Fibo" ? l.fibo
+                                                                : l.texto;
+    std::vector<std::string> r;
+    for (size_t i = 1; i < lista.size(); ++i)
+      if (!lista[i].empty()) r.push_back(lista[i]);
+    return r;
+  }
+
+  // The record a tool writes for a press at pane x: bar, date and the bar's
+  // low or high (the magnet is on, and the presses lie far outside the bar).
+  struct Esperado {
+    std::string pos, data;
+    double preco;
+  };
+  static Esperado Ponto(const frmGraphic1& j, double x, bool alto) {
+    const VisaoGrafico& v = j.Pintura().grafico.visao;
+    const SerieBarras& s = j.Pintura().grafico.serie;
+    const float fr = static_cast<float>(v.Dias) * static_cast<float>(x) / 100.0f;
+    const int barra = v.Co + static_cast<int>(std::ceil(std::round(fr * 100) / 100));
+    return {PosicaoRegistro(fr + static_cast<float>(v.Co)), s.Data(barra), alto ? s.Max(barra) : s.Min(barra)};
+  }
+
+  AmbienteCarga amb_;
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  OrdensAnotadas ordens_;
+  DesenhosDaJanela desenhos_{ordens_};
+  ServicoDesenhosJanela* antes_ = nullptr;
+  std::vector<std::unique_ptr<frmGraphic1>> janelas_;
+};
+
+TEST_F(PonteiroJanela, TrendLineHorizontalAndFibonacciAreDrawnStoredDraggedAndDeleted) {
+  frmGraphic1& j = Abre(5);
+  ASSERT_GT(j.Pintura().grafico.serie.n(), 0);
+  ASSERT_EQ(j.Pintura().grafico.tagTicker, "IBOV");
+  Move(j, 50, 50);
+
+  // Trend line: two presses, the rubber band between them.
+  ArmaReta(F(j));
+  Clica(j, 20.3, 108);
+  Move(j, 60.3, 12);
+  EXPECT_TRUE(desenhos_.Da(j).Ponteiro().Sobreposicao().Line1.visivel);
+  Clica(j, 60.3, 12);
+  const Esperado a = Ponto(j, 20.3, true), b = Ponto(j, 60.3, false);
+  const std::string reta = "00DIÁ." + a.pos + "@" + a.data + "-" + NumeroRegistro(a.preco) + "|" + b.pos + "@" +
+                           b.data + "_" + NumeroRegistro(b.preco) + "*1#8421504";
+  EXPECT_EQ(Guardados("Objetos-Retas"), std::vector<std::string>{reta});
+
+  // Horizontal line, magnet off: the price at the press.
+  F(j).linhasMagneticas = false;
+  ArmaHorizontal(F(j));
+  Clica(j, 40.3, 60);
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 2u);
+  const std::string hori = Guardados("Objetos-Retas")[1];
+  EXPECT_EQ(hori.rfind("00DIÁ.H0-", 0), 0u) << hori;
+  EXPECT_NE(hori.find("|H100_"), std::string::npos);
+
+  // Fibonacci: the guides follow, the second press disarms the tool.
+  F(j).linhasMagneticas = true;
+  ArmaFibo(F(j));
+  Clica(j, 30.3, 105);
+  Move(j, 70.3, 15);
+  for (const auto& l : desenhos_.Da(j).Ponteiro().Sobreposicao().lineF) EXPECT_TRUE(l.visivel);
+  Clica(j, 70.3, 15);
+  EXPECT_FALSE(F(j).tracarFibo);
+  const Esperado fa = Ponto(j, 30.3, true), fb = Ponto(j, 70.3, false);
+  EXPECT_EQ(Guardados("Objetos-Fibo"),
+            std::vector<std::string>{"00DIÁ." + fa.pos + "@" + fa.data + "-" + NumeroRegistro(fa.preco) + "|" +
+                                     fb.pos + "@" + fb.data + "_" + NumeroRegistro(fb.preco)});
+  ArmaTexto(F(j));
+  ArmaTexto(F(j));  // nothing armed: presses now measure
+
+  // Grab the horizontal line's handle and drop it higher.
+  const auto& alcas = F(j).alcas;
+  auto h = std::find_if(alcas.begin(), alcas.end(), [](const Alca& x) { return x.tag == "Hori0002"; });
+  ASSERT_NE(h, alcas.end());
+  Clica(j, h->x, h->y);
+  EXPECT_EQ(F(j).Reto, "Hori0002");
+  Move(j, 50, 90);
+  Clica(j, 50, 90);
+  EXPECT_TRUE(F(j).Reto.empty());
+  const std::string movida = Guardados("Objetos-Retas")[1];
+  EXPECT_NE(movida, hori);
+  const RegistroObjeto r = *LeRegistro(movida, ListaObjeto::Retas).registro;
+  const VisaoGrafico& v = j.Pintura().grafico.visao;
+  EXPECT_NEAR(r.a.preco, v.Minimo + (v.Maximo - v.Minimo) * 0.8, (v.Maximo - v.Minimo) * 0.01);
+  EXPECT_EQ(r.a.preco, r.b.preco);
+  EXPECT_EQ(Guardados("Objetos-Retas")[0], reta) << "the other line is untouched";
+
+  // Undo deletes the Fibonacci retracement, the last one made.
+  ASSERT_TRUE(ApagaUltimoObjeto(j.Pintura(), F(j)));
+  j.MaxMin(0, 0);
+  EXPECT_TRUE(Guardados("Objetos-Fibo").empty());
+  EXPECT_EQ(Guardados("Objetos-Retas").size(), 2u);
+}
+
+TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepaintsTheChart) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  Move(j, 50, 50);
+  const int pinturas = j.PinturasP();
+  for (int i = 0; i < 40; ++i) Move(j, 5 + i * 2, 20 + i);
+  EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  EXPECT_TRUE(s.lineH.visivel && s.lineV.visivel && s.txtValor.visivel && s.txtData.visivel);
+  auto* dados = j.P->findChild<QLabel*>("txtDados");
+  ASSERT_NE(dados, nullptr);
+  EXPECT_TRUE(dados->isVisible());
+  EXPECT_TRUE(dados->text().startsWith("IBOV (D) - ")) << dados->text().toStdString();
+  EXPECT_TRUE(dados->text().contains(" - Ult: "));
+  // Over the price axis the boxes go.
+  Move(j, 100.5, 50);
+  EXPECT_FALSE(s.txtValor.visivel);
+}
+
+TEST_F(PonteiroJanela, TwoWindowsOnOneSymbolDrawInTurnAndBothSetsSurvive) {
+  frmGraphic1& um = Abre(5);
+  frmGraphic1& dois = Abre(6);
+  // Each chart window runs as a process of its own, under its own number.
+  dois.Estado().valores.janela = um.Estado().valores.janela + 1;
+  Move(um, 50, 50);
+  Move(dois, 50, 50);
+  F(um).linhasMagneticas = F(dois).linhasMagneticas = false;
+  ASSERT_NE(&F(um), &F(dois));
+  ArmaHorizontal(F(um));
+  ArmaHorizontal(F(dois));
+  for (int i = 0; i < 2; ++i) {
+    Clica(um, 40, 30 + i * 10);
+    Clica(dois, 40, 70 + i * 10);
+  }
+  EXPECT_EQ(Guardados("Objetos-Retas").size(), 4u);
+  um.MaxMin(0, 0);
+  EXPECT_EQ(F(um).alcas.size(), 4u) << "each window shows the other's lines after a repaint";
+}
+
+TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
+  frmGraphic1& j = Abre(5);
+  GravaConfig("DudodoDedor", std::to_string(j.Pintura().grafico.valores.janela) + "Lote-Graf-", "IBOV", "100");
+  Move(j, 50, 50);
+  const VisaoGrafico& v = j.Pintura().grafico.visao;
+  const double preco = v.Minimo + (v.Maximo - v.Minimo) * 0.5;
+  EXPECT_EQ(LegendaOrdem("Comprar ", FormataNumero(preco, 2, true), 100),
+            "Comprar - Preço: " + FormataNumero(preco, 2, true) + " (Lote: 100)");
+  const PrecoOrdem p = PrecoDaOrdem(5432.7, "WDOF25 - DOLAR (BMF)");
+  EXPECT_EQ(p.preco, 5432.5);
+  EXPECT_EQ(p.texto, "5.432,5");
+  EXPECT_EQ(PrecoDaOrdem(497, "WINZ24 - INDICE (BMF)").texto, "495");
+  EXPECT_EQ(PrecoDaOrdem(23.456, "WIN sem bolsa").texto, "23,46");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,97 @@
+"""Drawing on the IBOV chart with the mouse: a trend line, a horizontal
+line, a Fibonacci retracement and a text, each tool picked from the chart's
+right-button menu; the text moved by its handle, the last object deleted,
+and the rest found again after a restart. Then the crosshair ("Cursor")
+with its bar readout follows the pointer."""
+from quorvex_e2e import abre_offline, espera, fecha_programa
+
+SEPARADOR = "\u2021"
+
+
+def registros(s, secao):
+    v = s.config(secao, "IBOV-") or ""
+    return [r for r in v.split(SEPARADOR) if r and r != "_"]
+
+
+def ponto(p, fx, fy):
+    """A point of the price pane, as fractions of its width and height."""
+    return p.x + int(p.largura * fx), p.y + int(p.altura * fy)
+
+
+def clica_em(s, p, fx, fy, botao=1):
+    x, y = ponto(p, fx, fy)
+    s.aponta(x, y)
+    s.xdotool("click", botao)
+
+
+def escolhe_no_menu(s, p, tecla):
+    """Right button on the pane, then the item's access key."""
+    clica_em(s, p, 0.5, 0.5, botao=3)
+    espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico")
+    s.tecla(tecla)
+    espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        p = s.espera_controle(nome="P")
+        clica_em(s, p, 0.5, 0.5)
+    with s.passo("linha de tendência: dois cliques"):
+        escolhe_no_menu(s, p, "l")
+        clica_em(s, p, 0.15, 0.2)
+        s.aponta(*ponto(p, 0.45, 0.6))
+        clica_em(s, p, 0.5, 0.6)
+        espera(lambda: any(r.endswith("*1#8421504") and "H0-" not in r for r in registros(s, "Objetos-Retas")),
+               10, "a linha guardada")
+    with s.passo("linha horizontal"):
+        escolhe_no_menu(s, p, "h")
+        clica_em(s, p, 0.3, 0.4)
+        espera(lambda: any("H0-" in r for r in registros(s, "Objetos-Retas")), 10, "a horizontal guardada")
+        escolhe_no_menu(s, p, "h")  # unticked again
+    with s.passo("Fibonacci: dois cliques"):
+        escolhe_no_menu(s, p, "f")
+        clica_em(s, p, 0.6, 0.2)
+        s.aponta(*ponto(p, 0.7, 0.5))
+        clica_em(s, p, 0.75, 0.65)
+        espera(lambda: registros(s, "Objetos-Fibo"), 10, "o Fibonacci guardado")
+    with s.passo("texto digitado na janela de texto"):
+        escolhe_no_menu(s, p, "x")
+        clica_em(s, p, 0.35, 0.6)
+        s.espera_janela("^Texto$", 10)
+        s.espera_foco(nome="txtTxto")
+        s.digita("Suporte")
+        s.clica(nome="cmdOK")
+        espera(lambda: any(r.endswith("Suporte") for r in registros(s, "Objetos-Texto")), 10, "o texto guardado")
+        texto = registros(s, "Objetos-Texto")[0]
+    with s.passo("o texto levado pela sua alça"):
+        x, y = ponto(p, 0.35, 0.6)
+        s.aponta(x - 8, y)  # the handle sits just left of the text
+        s.xdotool("click", 1)
+        s.aponta(*ponto(p, 0.2, 0.55))
+        clica_em(s, p, 0.2, 0.5)
+        espera(lambda: registros(s, "Objetos-Texto") and registros(s, "Objetos-Texto")[0] != texto, 10,
+               "o texto em outro lugar")
+        assert registros(s, "Objetos-Texto")[0].endswith("Suporte")
+    with s.passo('"Apagar Último" apaga o texto, o último desenhado'):
+        escolhe_no_menu(s, p, "a")
+        espera(lambda: not registros(s, "Objetos-Texto"), 10, "o texto apagado")
+        assert len(registros(s, "Objetos-Retas")) == 2 and len(registros(s, "Objetos-Fibo")) == 1
+    with s.passo("depois de reiniciar, as linhas e o Fibonacci continuam no gráfico"):
+        fecha_programa(s, janela)
+        janela = abre_offline(s)
+        p = s.espera_controle(nome="P")
+        assert len(registros(s, "Objetos-Retas")) == 2 and len(registros(s, "Objetos-Fibo")) == 1
+        espera(lambda: s.pixels_da_cor(s.captura("reiniciado"), p, "#808080") > 50, 15,
+               "as linhas cinzentas no gráfico", intervalo=0.5)
+    with s.passo('"Cursor": a cruz e a leitura da barra seguem o ponteiro'):
+        s.clica(nome="chkCursor")
+        s.aponta(*ponto(p, 0.3, 0.5))
+        s.aponta(*ponto(p, 0.31, 0.5))
+        leitura = espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")],
+                         10, "a leitura da barra")[0].texto
+        s.espera_controle(nome="txtValor")
+        s.aponta(*ponto(p, 0.7, 0.4))
+        espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")
+                        and c.texto != leitura], 10, "a leitura de outra barra")
