@@ -224,6 +224,9 @@ class frmGraphic1 : public QWidget {
   const ServicosPintura& ServicosDaPintura() const { return pinturaJanela_; }
   // What the paint of the price pane reads and leaves behind.
   const JanelaPintura& Pintura() const { return pintura_; }
+  // The evolution summary's switch ("&Resumo da evolução do ativo") that
+  // the legends read.
+  bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
   JanelaPintura& Pintura() { return pintura_; }
   // The price pane's units at a pixel of P, and back, in the scale of its
   // last paint; false before the first paint.

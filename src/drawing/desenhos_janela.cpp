@@ -5,6 +5,8 @@
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/pintura_objetos.h"
+#include "drawing/pintura_objetos_osc.h"
+#include "platform/canvas.h"
 #include "drawing/ponteiro_qt.h"
 
 #include <iostream>
@@ -76,7 +78,18 @@ void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
   }
 }
 
-void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& /*c*/, int /*slot*/) {}
+void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) {
+  if (slot < 0 || slot > 2) return;
+  Canvas* P2 = c.j.P2[static_cast<size_t>(slot)];
+  if (!P2) return;  // the pane has no surface
+  // The pane's scale as its study frame sets it; the pane's value range is
+  // 0 to 100 until its study publishes its own.
+  P2->DefineEscalaCantos(-1, 110, c.j.xMax + 100, -c.j.yMax);
+  for (const std::string& ruim : PintaObjetosPainel(c, *P2, slot, 0, 0, c.j.grafico.objetos)) {
+    if (relatados_.insert(ruim).second)
+      std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
+  }
+}
 
 void DesenhosDaJanela::MarcarRetas(int janela) {
   if (PonteiroQt* p = DaJanela(janela)) {

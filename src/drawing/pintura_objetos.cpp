@@ -5,6 +5,8 @@
 #include "chart/paint/contexto_pintura.h"
 #include "drawing/pontos_preco.h"
 #include "common/paleta_cores.h"
+#include "drawing/marcas_desenho.h"
+#include "drawing/nivel_fibo.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
@@ -60,17 +62,21 @@ void PintaHorizontal(ContextoPintura& c, const RegistroObjeto& r) {
 
 std::string Percentual(double r) { return TextoNumero(std::round(r * 1000) / 10) + "%"; }
 
+// One level line with its label; a labelled level also goes to the level
+// store (its price in the key, `nivel` its level text).
 void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int largura,
-               const std::string& rotulo) {
+               const std::string& rotulo, double precoNivel, const std::string& nivel) {
   if (!NaFaixa(y)) return;
   c.P.DefineLarguraTraco(largura);
   c.P.Linha(x1, y, x2, y, cor);
+  if (!MarcasDoProcesso().mnuMVFibo) return;
   c.P.DefinePontoAtualX(x1);
   c.P.DefinePontoAtualY(y + c.P.AlturaTexto("M"));
   const Cor antes = c.P.CorCaneta();
   c.P.DefineCorCaneta(cor);
   c.P.Imprime(rotulo);
   c.P.DefineCorCaneta(antes);
+  GravaNivelFibo(c, precoNivel, nivel);
 }
 
 void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
@@ -88,7 +94,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
   };
   bool inv = false;
   const Cor corAncora = CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
-  LinhaFibo(c, x1, x2, a.y, corAncora, 2, rotulo("0,0% - R$ ", pa));
+  auto tick = [&](double preco) { return ArredondaTickGraf(preco, simbolo, titulo); };
+  LinhaFibo(c, x1, x2, a.y, corAncora, 2, rotulo("0,0% - R$ ", pa), tick(pa), "0%");
   const bool escuro = c.zqBlack() == 0xFFFFFF;
   struct Nivel {
     const char* chave;
@@ -110,9 +117,10 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
     const double preco = pa + n.r * (pb - pa);
     const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                  : a.y + n.r * (b.y - a.y);
-    LinhaFibo(c, x1, x2, y, cor, 1, rotulo(Percentual(n.r) + " - R$ ", preco));
+    LinhaFibo(c, x1, x2, y, cor, 1, rotulo(Percentual(n.r) + " - R$ ", preco), std::round(tick(preco) * 100) / 100,
+              Percentual(n.r));
   }
-  LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb));
+  LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb), tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
     // Extension beyond the second anchor ("C") or the first ("B"): the
     // levels a mirrored retracement projects.
@@ -121,7 +129,8 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
       const double preco = pa + rr * (pb - pa);
       const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                    : a.y + rr * (b.y - a.y);
-      LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco));
+      LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco),
+                std::round(tick(preco) * 100) / 100, Percentual(rr));
     }
   }
   c.P.DefineLarguraTraco(1);
@@ -144,7 +153,7 @@ void PintaTexto(ContextoPintura& c, const RegistroObjeto& r) {
     c.P.DefinePontoAtualX(a.x);
     c.P.DefinePontoAtualY(y);
     c.P.Imprime(linha);
-    y -= c.P.AlturaTexto("M");
+    y += c.P.AlturaTexto("M");  // negative on the upward scale: the next line goes below
     if (f == std::string::npos) break;
     i = f + 2;
   }

@@ -222,4 +222,34 @@ LeituraRegistro LeRegistro(std::string_view texto, ListaObjeto lista) {
   return l;
 }
 
+LeituraRegistro LeRegistroAuxiliar(std::string_view texto, ListaObjeto lista, std::string_view codPeriodo) {
+  LeituraRegistro l;
+  if (texto.size() < 2 + codPeriodo.size() || codPeriodo.empty()) {
+    l.erro = "registro vazio ou curto demais";
+    return l;
+  }
+  RegistroObjeto r;
+  r.marcaLog = texto[0];
+  r.painel = texto[1];
+  if (r.marcaLog != '0' && r.marcaLog != '1') {
+    l.erro = "marca de escala inválida";
+    return l;
+  }
+  if (r.painel < '1' || r.painel > '3') {
+    l.erro = "não é de um painel auxiliar";
+    return l;
+  }
+  if (MaiusculasAscii(texto.substr(2, codPeriodo.size())) != MaiusculasAscii(codPeriodo)) {
+    l.erro = "de outro período";
+    return l;
+  }
+  r.rotulo = MaiusculasAscii(codPeriodo);
+  try {
+    l.registro = LeCorpo(texto.substr(2 + codPeriodo.size()), lista, std::move(r));
+  } catch (const Falha& f) {
+    l.erro = f.motivo;
+  }
+  return l;
+}
+
 }  // namespace qv

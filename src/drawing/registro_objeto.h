@@ -55,6 +55,12 @@ std::string EscreveRegistro(const RegistroObjeto& r);
 // line by its "H100_" marker.
 LeituraRegistro LeRegistro(std::string_view texto, ListaObjeto lista);
 
+// Parses a record of an auxiliary pane drawn on a chart of period code
+// `codPeriodo` ("D", "S", "M" or the intraday interval): its header is the
+// log mark, the pane digit "1" to "3" and the period code, with the body
+// right after. A record of another period or of the price pane is refused.
+LeituraRegistro LeRegistroAuxiliar(std::string_view texto, ListaObjeto lista, std::string_view codPeriodo);
+
 // The three header letters of a period box text: "Diário" -> "DIÁ".
 std::string SiglaPeriodo(std::string_view textoPeriodo);
 

@@ -5,6 +5,7 @@
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_telas.h"
+#include "menus/menu_desenhar.h"
 
 namespace qv {
 
@@ -15,6 +16,7 @@ void LigaComandosMenus() {
   LigaComandosManutencao();
   LigaComandosPaginas();
   LigaComandosEstudos();
+  LigaComandosDesenhar();
 }
 
 }  // namespace qv
