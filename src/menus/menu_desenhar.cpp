@@ -146,7 +146,6 @@ void LigaComandosDesenhar() {
   });
   for (const char* nome : {"a3", "mnuTracarFibo"})
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
-  MostraMarcasDesenhar();
 }
 
 }  // namespace qv

@@ -155,7 +155,7 @@ TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {
 }
 
 TEST_F(Despacho, AnItemWithoutHandlerSaysSoPlainly) {
-  ClicaMenu("mnuSS", 2);
+  ClicaMenu("mnuVX", 1);
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
   // A separator or an item without a command stays silent.
@@ -179,6 +179,7 @@ TEST_F(Despacho, ForwardedItemsCallChartWindow1WithTheTablesIndex) {
 
 TEST_F(Despacho, OpeningASubMenuRaisesItsArraysHandler) {
   std::vector<int> recebidos;
+  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuSS", [&](int i) { recebidos.push_back(i); });
   emit Menus().Menu("mnuSSFut")->aboutToShow();
   EXPECT_EQ(recebidos, std::vector<int>{7});

@@ -27,7 +27,6 @@ def muda_o_grafico(s, janela, antes, nome):
 def cenario(s):
     with s.passo("gráfico OFF - LINE"):
         janela = abre_offline(s)
-        s.espera_controle(nome="lblMnu4")
         s.ativa(janela)
         antes = s.captura_janela(janela, "grafico")
     with s.passo("Bandas de Bollinger: um período que não é número é recusado"):
