@@ -84,7 +84,7 @@ class SobreposicaoQt : public QWidget {
 };
 
 PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoOrdemClick& ordens)
-    : QObject(&janela), j_(janela), ordens_(ordens),
+    : QObject(&janela), j_(janela), painel_(janela.P), ordens_(ordens),
       ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -109,7 +109,7 @@ QLabel* PonteiroQt::Caixa(const char* nome) {
 }
 
 bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == j_.P && evento->type() == QEvent::Resize && sobreposicao_) sobreposicao_->setGeometry(j_.P->rect());
+  if (objeto == painel_ && evento->type() == QEvent::Resize && sobreposicao_) sobreposicao_->setGeometry(painel_->rect());
   return false;
 }
 

@@ -46,6 +46,9 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false);
 
   frmGraphic1& j_;
+  // The price pane, held apart from the window: its events still arrive
+  // while the window itself is being torn down.
+  QWidget* const painel_;
   ServicoOrdemClick& ordens_;
   PonteiroPreco ponteiro_;
   QPointer<SobreposicaoQt> sobreposicao_;
