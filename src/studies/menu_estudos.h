@@ -9,6 +9,7 @@
 #include "chart/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
+#include "chart/paint/estudos_compostos.h"
 
 #include <array>
 #include <optional>
@@ -56,8 +57,6 @@ class RecursosEstudosPendentes : public RecursosEstudos {
 
 // The captions of the ready-made signal rows (mnuSS, 34 rows) and of the
 // contract rows (mnuSSFut, 21 rows); "-" separates, "Categoria:" heads.
-const std::array<std::string_view, 34>& LegendasSS();
-const std::array<std::string_view, 21>& LegendasSSFut();
 
 void mnuEstudos_Click(JanelaEstudos& j, RecursosEstudos& r, int Index);
 void mnuLinhasTendencia_Click(JanelaEstudos& j);

@@ -4,13 +4,39 @@
 #include "chart/paint/paineis_auxiliares.h"
 #include "chart/paint/apoio_pintura.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace qv {
 
 namespace {
 
-constexpr const char* kLegendasSS[34] = {
+// An item without a caption (a menu not built yet) names no study.
+bool TemEstudo(std::string_view texto, const std::string& legenda) {
+  return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
+}
+
+void Marca(ItemMenu& item, int slot) {
+  item.marcado = true;
+  item.tag = std::to_string(slot);
+}
+
+// The combined strategy runs when several slots combine, or when one buy
+// and one sell slot are not the same slot.
+bool CombinaSlots(const MascarasEstrategia& m) {
+  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
+  if (m.QtdeCompra == 1 && m.QtdeVenda == 1)
+    for (int k = 0; k < 4; ++k)
+      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::array<std::string_view, 34> kLegendasSS = {
     "Categoria: ZUZ",
     "-",
     ". Super Trade",
@@ -47,7 +73,7 @@ constexpr const char* kLegendasSS[34] = {
     ". Super MMS Intraday",
 };
 
-constexpr const char* kLegendasSSFut[21] = {
+constexpr std::array<std::string_view, 21> kLegendasSSFut = {
     ". Direz Avara",       "-",
     ". Varelux 1",         ". Varelux 2",
     ". Varelux 3",         ". Varelux 4",
@@ -61,33 +87,16 @@ constexpr const char* kLegendasSSFut[21] = {
     ". Varelux Dólar Sexta",
 };
 
-// An item without a caption (a menu not built yet) names no study.
-bool TemEstudo(std::string_view texto, const std::string& legenda) {
-  return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
-}
-
-void Marca(ItemMenu& item, int slot) {
-  item.marcado = true;
-  item.tag = std::to_string(slot);
-}
-
-// The combined strategy runs when several slots combine, or when one buy
-// and one sell slot are not the same slot.
-bool CombinaSlots(const MascarasEstrategia& m) {
-  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
-  if (m.QtdeCompra == 1 && m.QtdeVenda == 1)
-    for (int k = 0; k < 4; ++k)
-      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
-  return false;
-}
-
 }  // namespace
+
+const std::array<std::string_view, 34>& LegendasSS() { return kLegendasSS; }
+const std::array<std::string_view, 21>& LegendasSSFut() { return kLegendasSSFut; }
 
 void DefineLegendasCompostos(MenusPintura& menus) {
   menus.mnuSS.resize(34);
   menus.mnuSSFut.resize(21);
-  for (size_t j = 0; j < 34; ++j) menus.mnuSS[j].legenda = kLegendasSS[j];
-  for (size_t j = 0; j < 21; ++j) menus.mnuSSFut[j].legenda = kLegendasSSFut[j];
+  for (size_t j = 0; j < 34; ++j) menus.mnuSS[j].legenda = std::string(kLegendasSS[j]);
+  for (size_t j = 0; j < 21; ++j) menus.mnuSSFut[j].legenda = std::string(kLegendasSSFut[j]);
 }
 
 void PassoCompostos(ContextoPintura& c) {

@@ -6,10 +6,17 @@
 // new-bar alarm rule, whose answer opens the newest-bar actions.
 #include "chart/paint/menus_pintura.h"
 
+#include <array>
+#include <string_view>
+
 namespace qv {
 
 // The captions of the composite study menus (mnuSS 0..33, mnuSSFut 0..20)
 // as the menu container builds them.
+// The captions themselves, one table shared by the container and the paint.
+const std::array<std::string_view, 34>& LegendasSS();
+const std::array<std::string_view, 21>& LegendasSSFut();
+
 void DefineLegendasCompostos(MenusPintura& menus);
 
 }  // namespace qv
