@@ -468,6 +468,24 @@ struct ArquivoAberto {
 
 }  // namespace
 
+// The rate counts only what this run received; the time left and the
+// percentage count the whole file, including a resumed file's first part.
+// While paused the transfer waits here, yielding to the window.
+void ControleDownload::InformaProgresso(long corrida, long recebidos, const std::string& texto) {
+  transferRate_ = corrida / (Relogio() - startTime_);
+  secondsLeft_ = transferRate_ > 0 ? (fileSize_ - recebidos) / transferRate_ : 0;
+  ouvinte_.Rate(RateText(transferRate_));
+  if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));
+  ouvinte_.RecievedBytes(recebidos);
+  if (fileSize_ > 0)
+    ouvinte_.Percent(static_cast<long>(std::nearbyint(static_cast<double>(recebidos) / fileSize_ * 100)));
+  ouvinte_.StatusChange(texto);
+  while (pausa_ && !cancela_) {
+    ouvinte_.Cede();
+    ouvinte_.StatusChange("Pausado.");
+  }
+}
+
 void ControleDownload::Download() {
   if (cancela_) return;
   auto status = [this](const std::string& t) {
@@ -515,18 +533,7 @@ void ControleDownload::Download() {
       if (n < 0) throw FalhaDownload{};
       if (!GravaTudo(arquivo.fd, pedaco.data(), pedaco.size())) throw FalhaDownload{};
       bytesSoFar_ += n;
-      transferRate_ = bytesSoFar_ / (Relogio() - startTime_);
-      secondsLeft_ = transferRate_ > 0 ? (fileSize_ - bytesSoFar_) / transferRate_ : 0;
-      ouvinte_.Rate(RateText(transferRate_));
-      if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));
-      ouvinte_.RecievedBytes(bytesSoFar_);
-      if (fileSize_ > 0)
-        ouvinte_.Percent(static_cast<long>(std::nearbyint(static_cast<double>(bytesSoFar_) / fileSize_ * 100)));
-      status("Baixando arquivos.");
-      while (pausa_ && !cancela_) {
-        ouvinte_.Cede();
-        status("Pausado.");
-      }
+      InformaProgresso(bytesSoFar_, bytesSoFar_, "Baixando arquivos.");
       if (n < 2 && !cancela_) break;
     }
     if (!arquivo.Fecha()) throw FalhaDownload{};
@@ -608,19 +615,8 @@ void ControleDownload::DLResume() {
       if (!GravaTudo(arquivo.fd, pedaco.data(), pedaco.size())) throw FalhaDownload{};
       corrida += n;
       bytesSoFar_ = corrida;
-      const long recebidos = static_cast<long>(deslocamento) + corrida;
-      transferRate_ = corrida / (Relogio() - startTime_);
-      secondsLeft_ = transferRate_ > 0 ? (fileSize_ - recebidos) / transferRate_ : 0;
-      ouvinte_.Rate(RateText(transferRate_));
-      if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));
-      ouvinte_.RecievedBytes(recebidos);
-      if (fileSize_ > 0)
-        ouvinte_.Percent(static_cast<long>(std::nearbyint(static_cast<double>(recebidos) / fileSize_ * 100)));
-      status("Recebendo Arquivo, Adicionando DADOS ao Arquivo.");
-      while (pausa_ && !cancela_) {
-        ouvinte_.Cede();
-        status("Pausado.");
-      }
+      InformaProgresso(corrida, static_cast<long>(deslocamento) + corrida,
+                       "Recebendo Arquivo, Adicionando DADOS ao Arquivo.");
       if (n < 2 && !cancela_) {
         if (!arquivo.Fecha()) throw FalhaDownload{};
         emTransferencia_ = false;

@@ -136,6 +136,7 @@ class ControleDownload {
   bool EsperaCabecalhos();
   long LePedaco(std::string& pedaco);
   void AvisaSemConexao();
+  void InformaProgresso(long corrida, long recebidos, const std::string& texto);
   bool CaminhoParaGravar(std::string& caminho);
   void MudouPropriedade(const char* nome);
   double Relogio() const;
