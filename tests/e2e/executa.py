@@ -6,9 +6,12 @@ CTest reports it as skipped). Screenshots, the control map at a failure and
 the program's output stay in <build>/e2e/<scenario>/.
 """
 import argparse
+import contextlib
 import importlib.util
 import os
+import shutil
 import signal
+import subprocess
 import sys
 import time
 
@@ -18,7 +21,47 @@ import quorvex_e2e  # noqa: E402
 PULA = 77
 
 
+def isola():
+    """Runs this scenario again in a process namespace of its own, when the
+    machine allows it: the program then sees only the processes of this
+    scenario (another checkout's scenario running at the same time is not
+    taken for one of its windows), and whatever the scenario started ends
+    with it. Returns the exit status, or None where no namespace can be made."""
+    if os.environ.get("QV_E2E_ISOLADO") or not shutil.which("unshare"):
+        return None
+    comando = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
+    try:
+        if subprocess.run(comando + ["true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, timeout=20).returncode != 0:
+            return None
+    except (OSError, subprocess.SubprocessError):
+        return None
+    ambiente = dict(os.environ, QV_E2E_ISOLADO="1")
+    filho = subprocess.Popen(comando + [sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                             env=ambiente)
+
+    # unshare itself ignores SIGTERM and SIGINT while it waits: the signal
+    # goes to the scenario inside, whose clean-up then runs as usual.
+    def repassa(numero, _quadro):
+        try:
+            with open(f"/proc/{filho.pid}/task/{filho.pid}/children") as f:
+                dentro = [int(p) for p in f.read().split()]
+        except OSError:
+            dentro = []
+        for pid in dentro:
+            with contextlib.suppress(OSError):
+                os.kill(pid, numero)
+        if not dentro:
+            filho.kill()
+    signal.signal(signal.SIGTERM, repassa)
+    signal.signal(signal.SIGINT, repassa)
+    return filho.wait()
+
+
 def main():
+    isolado = isola()
+    if isolado is not None:
+        return isolado
     a = argparse.ArgumentParser()
     a.add_argument("--build", required=True)
     a.add_argument("--fonte", required=True)
