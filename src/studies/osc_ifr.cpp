@@ -29,41 +29,52 @@ bool CalculaIFR(std::span<const double> fech, int periodo, std::span<double> ifr
   for (int t = 0; t < inicio; ++t) out[t] = kSemValor;
   if (periodo > n) return true;
   // The window of bar t holds the changes into bars max(2, t - p + 1)..t.
+  // A change d adds d + |d| (twice the gain) to one sum and |d| - d (twice
+  // the loss) to the other: exact doublings, so the index is the same, and
+  // no branch on the sign of each change that a noisy series would make the
+  // processor mispredict.
   double ganhos = 0, perdas = 0;
   int nGanhos = 0, nPerdas = 0;
   const auto conta = [&](int t) {
     ganhos = perdas = 0;
     nGanhos = nPerdas = 0;
     for (int b = std::max(2, t - periodo + 1); b <= t; ++b) {
-      const double d = f[b] - f[b - 1];
-      ganhos += std::max(d, 0.0);
-      perdas += std::max(-d, 0.0);
+      const double d = f[b] - f[b - 1], m = std::fabs(d);
+      ganhos += d + m;
+      perdas += m - d;
       nGanhos += d > 0;
       nPerdas += d < 0;
     }
   };
   const auto valor = [&]() {
-    if (nPerdas == 0) return nGanhos == 0 ? kSemValor : 100.0;
-    if (nGanhos == 0) return 0.0;
-    return 100.0 * ganhos / (ganhos + perdas);
+    const double v = 100.0 * ganhos / (ganhos + perdas);
+    return nPerdas == 0 ? (nGanhos == 0 ? kSemValor : 100.0) : nGanhos == 0 ? 0.0 : v;
+  };
+  const auto desliza = [&](double entra, double sai) {
+    const double me = std::fabs(entra), ms = std::fabs(sai);
+    ganhos += (entra + me) - (sai + ms);
+    perdas += (me - entra) - (ms - sai);
+    nGanhos += (entra > 0) - (sai > 0);
+    nPerdas += (entra < 0) - (sai < 0);
   };
   conta(periodo);
   out[periodo] = valor();
-  int proximaRecontagem = periodo + kBarrasEntreRecontagens;
-  for (int t = periodo + 1; t <= n; ++t) {
-    if (t == proximaRecontagem) {
-      conta(t);
-      proximaRecontagem += kBarrasEntreRecontagens;
-    } else {
-      const double entra = f[t] - f[t - 1];
-      const int b = t - periodo;  // the change that leaves the window
-      const double sai = b >= 2 ? f[b] - f[b - 1] : 0.0;
-      ganhos += std::max(entra, 0.0) - std::max(sai, 0.0);
-      perdas += std::max(-entra, 0.0) - std::max(-sai, 0.0);
-      nGanhos += (entra > 0) - (sai > 0);
-      nPerdas += (entra < 0) - (sai < 0);
+  int t = periodo + 1;
+  if (t <= n) {  // the window of bar p had no change into bar 1 to drop
+    desliza(f[t] - f[t - 1], 0.0);
+    out[t++] = valor();
+  }
+  while (t <= n) {
+    // Slide up to the next fresh count, then count the window afresh.
+    const int ate = std::min(n, t + kBarrasEntreRecontagens - 1);
+    for (; t < ate; ++t) {
+      desliza(f[t] - f[t - 1], f[t - periodo] - f[t - periodo - 1]);
+      out[t] = valor();
     }
-    out[t] = valor();
+    if (t <= n) {
+      conta(t);
+      out[t++] = valor();
+    }
   }
   return true;
 }

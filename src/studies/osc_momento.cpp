@@ -1,6 +1,7 @@
 #include "studies/osc_momento.h"
 
 #include "chart/paint/valores_estudo.h"
+#include "studies/osc_lote.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ bool CalculaMomento(std::span<const double> fech, double periodo, int de, int at
     const int p = static_cast<int>(inteiro);
     int i = de;
     for (; i <= std::min(ate, p); ++i) s[i] = (f[i] - f[1]) / periodo;
-    for (; i <= ate; ++i) s[i] = (f[i] - f[i - p]) / periodo;
+    if (i <= ate) DiferencasDivididas(f + i, f + i - p, periodo, s + i, ate - i + 1);
     return true;
   }
   for (int i = de; i <= ate; ++i) s[i] = (f[i] - f[BarraBase(periodo, i)]) / periodo;
