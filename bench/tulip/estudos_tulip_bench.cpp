@@ -10,6 +10,12 @@
 #include "chart/paint/estudo_medias.h"
 #include "chart/paint/estudo_sar.h"
 #include "chart/paint/media_volume.h"
+#include "studies/osc_cci.h"
+#include "studies/osc_estocastico.h"
+#include "studies/osc_forca_elder.h"
+#include "studies/osc_ifr.h"
+#include "studies/osc_momento.h"
+#include "studies/osc_obv.h"
 
 #include <benchmark/benchmark.h>
 
@@ -257,3 +263,112 @@ void BM_Tulip_ema21_volume(benchmark::State& st) {
 BENCHMARK(BM_Tulip_ema21_volume)->Apply(Tamanhos);
 
 }  // namespace
+
+// --- Oscillators of the auxiliary panes ----------------------------------
+// Each beside Tulip's kernel of the same name. The formulas differ where the
+// chart's own do (momentum divided by its period, RSI on plain sums, CCI on
+// the closes' deviation, the stochastics' three-bar sums): the pairs compare
+// the cost of one pass over the same bars. Elder's force index has no Tulip
+// twin and runs alone.
+template <typename Corpo>
+void Roda(benchmark::State& st, Corpo&& corpo) {
+  const int n = static_cast<int>(st.range(0));
+  for (auto _ : st) {
+    corpo(n);
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+
+void BM_Quorvex_Momento10(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(CalculaMomento(s.fech, 10, 1, n, out)); });
+}
+BENCHMARK(BM_Quorvex_Momento10)->Apply(Tamanhos);
+
+void BM_Tulip_mom10(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  const double* entrada[] = {s.fech.data() + 1};
+  const double opcoes[] = {10};
+  double* saida[] = {out.data()};
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(ti_mom(n, entrada, opcoes, saida)); });
+}
+BENCHMARK(BM_Tulip_mom10)->Apply(Tamanhos);
+
+void BM_Quorvex_ForcaElder13(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(CalculaForcaElder(s.fech, s.vol, 13, 1, out)); });
+}
+BENCHMARK(BM_Quorvex_ForcaElder13)->Apply(Tamanhos);
+
+void BM_Quorvex_IFR14(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  Roda(st, [&](int) { benchmark::DoNotOptimize(CalculaIFR(s.fech, 14, out)); });
+}
+BENCHMARK(BM_Quorvex_IFR14)->Apply(Tamanhos);
+
+void BM_Tulip_rsi14(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  const double* entrada[] = {s.fech.data() + 1};
+  const double opcoes[] = {14};
+  double* saida[] = {out.data()};
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(ti_rsi(n, entrada, opcoes, saida)); });
+}
+BENCHMARK(BM_Tulip_rsi14)->Apply(Tamanhos);
+
+void BM_Quorvex_CCI20(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  Roda(st, [&](int) { benchmark::DoNotOptimize(CalculaCCI(s.max, s.min, s.fech, 20, out)); });
+}
+BENCHMARK(BM_Quorvex_CCI20)->Apply(Tamanhos);
+
+void BM_Tulip_cci20(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  const double* entrada[] = {s.max.data() + 1, s.min.data() + 1, s.fech.data() + 1};
+  const double opcoes[] = {20};
+  double* saida[] = {out.data()};
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(ti_cci(n, entrada, opcoes, saida)); });
+}
+BENCHMARK(BM_Tulip_cci20)->Apply(Tamanhos);
+
+void BM_Quorvex_Estocastico14(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto rapido = Saida(static_cast<int>(st.range(0))), lentoK = rapido, lentoD = rapido;
+  Roda(st, [&](int) {
+    benchmark::DoNotOptimize(CalculaEstocastico(s.max, s.min, s.fech, 14, {rapido, lentoK, lentoD}));
+  });
+}
+BENCHMARK(BM_Quorvex_Estocastico14)->Apply(Tamanhos);
+
+void BM_Tulip_stoch14_3_3(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto k = Saida(static_cast<int>(st.range(0))), d = k;
+  const double* entrada[] = {s.max.data() + 1, s.min.data() + 1, s.fech.data() + 1};
+  const double opcoes[] = {14, 3, 3};
+  double* saida[] = {k.data(), d.data()};
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(ti_stoch(n, entrada, opcoes, saida)); });
+}
+BENCHMARK(BM_Tulip_stoch14_3_3)->Apply(Tamanhos);
+
+void BM_Quorvex_OBV(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  Roda(st, [&](int) { benchmark::DoNotOptimize(CalculaOBV(s.fech, s.vol, out)); });
+}
+BENCHMARK(BM_Quorvex_OBV)->Apply(Tamanhos);
+
+void BM_Tulip_obv(benchmark::State& st) {
+  const Serie& s = SerieDe(static_cast<int>(st.range(0)));
+  auto out = Saida(static_cast<int>(st.range(0)));
+  const double* entrada[] = {s.fech.data() + 1, s.vol.data() + 1};
+  double* saida[] = {out.data()};
+  Roda(st, [&](int n) { benchmark::DoNotOptimize(ti_obv(n, entrada, nullptr, saida)); });
+}
+BENCHMARK(BM_Tulip_obv)->Apply(Tamanhos);
