@@ -38,38 +38,35 @@ def linhas_no_painel(s, janela, painel, nome):
     return png
 
 
+def abre_estudo(s, janela, submenu, item, botao, nome, painel, titulo):
+    """Chooses the study in the Estudos menu, the pane in the target-pane
+    dialog (none while no pane is shown), accepts the proposed values and
+    waits for the pane's title; the pane then shows its lines."""
+    s.ativa(janela)
+    escolhe_menu(s, janela, 4, submenu, item)
+    if botao:
+        escolhe_painel(s, botao)
+    aceita_perguntas(s, nome, painel)
+    s.espera_controle(nome=f"lblTituloP2_{painel}", texto=titulo)
+    linhas_no_painel(s, janela, painel, nome.split()[0].lower())
+
+
 def cenario(s):
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)
     with s.passo("MACD pelo menu Estudos vai para o gráfico auxiliar 1 e é desenhado"):
-        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
-        aceita_perguntas(s, "MACD", 0)
+        abre_estudo(s, janela, "mnuEstudos14", "mnuMACD", None, "MACD", 0, r"^MACD \(12,26,9\)$")
         assert texto_painel(s, 0) == "MACD{[12_26_9_0_0_0_]}", texto_painel(s, 0)
-        s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
-        linhas_no_painel(s, janela, 0, "macd")
         s.captura_janela(janela, "macd_janela")
     with s.passo("DMI num novo gráfico auxiliar"):
-        s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuDMI")
-        escolhe_painel(s, "Novo Gráfico Auxiliar")
-        aceita_perguntas(s, "Movimento Direcional - DMI", 1)
-        s.espera_controle(nome="lblTituloP2_1", texto=r"^Movimento Direcional - DMI \(14\)$")
-        linhas_no_painel(s, janela, 1, "dmi")
+        abre_estudo(s, janela, "mnuEstudos14", "mnuDMI", "Novo Gráfico Auxiliar", "Movimento Direcional - DMI", 1,
+                    r"^Movimento Direcional - DMI \(14\)$")
     with s.passo("Trix num terceiro gráfico auxiliar"):
-        s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuTrix")
-        escolhe_painel(s, "Novo Gráfico Auxiliar")
-        aceita_perguntas(s, "Trix", 2)
-        s.espera_controle(nome="lblTituloP2_2", texto=r"^Trix \(14\)$")
-        linhas_no_painel(s, janela, 2, "trix")
+        abre_estudo(s, janela, "mnuEstudos14", "mnuTrix", "Novo Gráfico Auxiliar", "Trix", 2, r"^Trix \(14\)$")
     with s.passo("Oscilador Didi no lugar do Trix"):
-        s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos13", "mnuOsc7")
-        escolhe_painel(s, "Gráf Aux 3")
-        aceita_perguntas(s, "Oscilador Didi", 2)
-        s.espera_controle(nome="lblTituloP2_2", texto=r"^Osc Didi \(3, 8, 20\)$")
-        linhas_no_painel(s, janela, 2, "didi")
+        abre_estudo(s, janela, "mnuEstudos13", "mnuOsc7", "Gráf Aux 3", "Oscilador Didi", 2,
+                    r"^Osc Didi \(3, 8, 20\)$")
         # The other panes keep their studies.
         s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
         s.espera_controle(nome="lblTituloP2_1", texto=r"^Movimento Direcional - DMI \(14\)$")
