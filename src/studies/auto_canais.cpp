@@ -60,7 +60,7 @@ std::vector<CanalAuto> CalculaCanais(const SerieBarras& s, int Co, int Cf, int N
   return canais;
 }
 
-std::string TextoCanal(const CanalAuto& c) {
+std::string TextoPrecosCanal(const CanalAuto& c) {
   return " - " + FormataNumero(c.E + c.B, 2) + " / " + FormataNumero(c.E + c.A, 2);
 }
 
@@ -90,7 +90,7 @@ void TracaCanais(ContextoPintura& c, DadosLegendasEstudos& d) {
     P.Imprime(rotulo);
     P.DefineNegrito(false);
     P.DefineSublinhado(false);
-    d.Canal = k.e == v.Cf ? TextoCanal(k) : std::string();
+    d.Canal = k.e == v.Cf ? TextoPrecosCanal(k) : std::string();
   }
 }
 
