@@ -27,7 +27,7 @@ std::vector<CanalAuto> CalculaCanais(const SerieBarras& s, int Co, int Cf, int N
 
 // The legend's text of the channel that ends at Cf: " - " lower " / " upper,
 // two decimals.
-std::string TextoCanal(const CanalAuto& c);
+std::string TextoPrecosCanal(const CanalAuto& c);
 
 // The study on a paint (TracaCanais): the lines in RGB(192, 0, 0), the bold
 // underlined angle label, and Canal for the legend (left as it was when no

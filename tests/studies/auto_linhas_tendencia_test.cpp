@@ -82,6 +82,53 @@ TEST(LinhasTendencia, SuporteImediatoRompidoEDatadoQuandoConhecido) {
   }
 }
 
+// Three bottoms on one support rising 0.12 a bar: bar 3 (10.00), bar 8
+// (10.60) and bar 13 (11.20), confirmed at bars 5, 10 and 15; bar 17 closes
+// under the line. `fech14` sets the close of bar 14 (the line is at 11.32).
+SerieBarras SerieTresToques(double fech14) {
+  SerieBarras s;
+  const double barras[][3] = {{12, 13, 12.5},     {11, 12, 11.5},     {10, 11, 10.5},     {10.5, 11.5, 11},
+                              {11, 12, 11.5},     {11.2, 12.2, 11.7}, {10.9, 11.9, 11.4}, {10.6, 11.6, 11.1},
+                              {11.1, 12.1, 11.6}, {11.6, 12.6, 12.1}, {11.8, 12.8, 12.3}, {11.5, 12.5, 12},
+                              {11.2, 12.2, 11.7}, {11.21, 12.2, fech14}, {12, 13, 12.5},   {12, 13, 12.4},
+                              {11, 12, 11.2},     {12, 13, 12.5}};
+  for (const auto& b : barras) teste::AcrescentaBarra(s, b[0], b[1], b[2]);
+  return s;
+}
+
+TEST(LinhasTendencia, LinhaCrescenteGuardaOsToquesEnquantoOAjusteVale) {
+  struct Linha {
+    int primeiro, ultimo, fim, sinal;
+  };
+  struct Caso {
+    const char* nome;
+    int LTend1;
+    double fech14;
+    std::vector<Linha> linhas;
+  } casos[] = {
+      {"crescente: os tres toques e o rompimento na barra 17", -8, 12.1, {{3, 13, 17, 17}}},
+      {"imediata: uma linha a cada par de toques", 2, 12.1, {{3, 8, 17, 17}, {8, 13, 17, 17}}},
+      // Bar 14 closes under the line of the first two touches before the
+      // third one is known (bar 15): that line ends at bar 14.
+      {"crescente rompida antes do toque seguinte ser conhecido", -8, 11.25, {{3, 8, 14, 14}}},
+  };
+  for (const Caso& c : casos) {
+    const SerieBarras s = SerieTresToques(c.fech14);
+    const RegraLinhas r = LeRegraLinhas(c.LTend1);
+    const PivosLinhas p = BuscaPivosLinhas(s, r);
+    ASSERT_EQ(p.fundos.size(), 3u) << c.nome;
+    const std::vector<LinhaTendencia> linhas = BuscaLinhas(s, p.fundos, true, r, 85, 2);
+    ASSERT_EQ(linhas.size(), c.linhas.size()) << c.nome;
+    for (size_t k = 0; k < linhas.size(); ++k) {
+      EXPECT_EQ(linhas[k].primeiro.barra, c.linhas[k].primeiro) << c.nome << " " << k;
+      EXPECT_EQ(linhas[k].ultimo.barra, c.linhas[k].ultimo) << c.nome << " " << k;
+      EXPECT_EQ(linhas[k].fim, c.linhas[k].fim) << c.nome << " " << k;
+      EXPECT_TRUE(linhas[k].rompida) << c.nome << " " << k;
+      EXPECT_EQ(linhas[k].barraSinal, c.linhas[k].sinal) << c.nome << " " << k;
+    }
+  }
+}
+
 TEST(LinhasTendencia, ListaDeRompimentosERegistroPorBarra) {
   LinhaTendencia sup, res, res2;
   sup.suporte = true, sup.rompida = true, sup.barraSinal = 150;
@@ -154,6 +201,27 @@ TEST(LinhasTendencia, PinturaDesenhaSuporteMarcaORompimentoERegistra) {
   TracaLinhasTendencia(*q.c, q.dados);
   EXPECT_EQ(magenta(q.Chamadas()), 0);
   EXPECT_EQ(q.j.estrategia.ListaSinais, p.j.estrategia.ListaSinais);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Both visibility tests are strict: a breakout on the last visible bar is
+// neither drawn nor marked, and still trades.
+TEST(LinhasTendencia, RompimentoNaUltimaBarraVisivelSoNegocia) {
+  PinturaAuto p(SerieSuporte(11.5, 10.9), 0, 12);
+  p.dados.LTend1 = 2;
+  p.j.menus.mnuEstudos[3] = true;
+  p.j.parametros.MCompVendLT = true;
+  p.Estrategia();
+  TracaLinhasTendencia(*p.c, p.dados);
+  const auto& ch = p.Chamadas();
+  EXPECT_EQ(std::count(ch.begin(), ch.end(), "DefineCorCaneta(&HFF00FF)"), 0);
+  EXPECT_EQ(std::count(ch.begin(), ch.end(), "DefineCorCaneta(&H0000FF)"), 0);  // no support drawn
+  EXPECT_EQ(TipoDoSinal(*p.c, 3, 12), TipoSinalBarra::Venda);
 }
 
 }  // namespace
