@@ -87,35 +87,51 @@ DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, in
 // --- Trix ----------------------------------------------------------------
 
 bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> trix, std::span<double> sinal) {
-  const int n = PreparaSaidas(fech.size(), {trix, sinal});
-  if (n < 0 || InicioTrix(periodo) == 0) return false;
+  const size_t tamanho = fech.size();
+  if (trix.size() < tamanho || sinal.size() < tamanho) {
+    PreparaSaidas(tamanho, {trix, sinal});
+    return false;
+  }
+  if (InicioTrix(periodo) == 0) {
+    PreparaSaidas(tamanho, {trix, sinal});
+    return false;
+  }
+  const int n = tamanho == 0 ? 0 : static_cast<int>(tamanho) - 1;
   const double a = 2.0 / (periodo + 1), b = 1 - a;
+  for (int j = 0; j <= std::min(n, 1); ++j) trix[j] = sinal[j] = kSemValor;
   // Each stage takes the previous bar's value of the stage before it.
   double e1 = 0, e2 = 0, e3 = 0;
-  double soma = 0;  // Trix of the bars of the signal's window that have one
+  // The Trix of the signal's window (0 for a bar without one), as a ring,
+  // and their sum, counted again now and then so that its rounding never
+  // builds up over a long history.
+  double janela[kBarrasSinalTrix] = {};
+  int posicao = 0;
+  double soma = 0;
+  const int inicio = InicioTrix(periodo);
+  // A product in place of a second division per bar (the divider is the
+  // kernel's slowest unit); it differs from the quotient in the last bit at
+  // most.
+  constexpr double umNono = 1.0 / kBarrasSinalTrix;
   for (int j = 2; j <= n; ++j) {
     const double e3Antes = e3;
-    const double novoE3 = a * e2 + b * e3;
-    const double novoE2 = a * e1 + b * e2;
-    const double novoE1 = a * fech[j - 1] + b * e1;
-    e1 = novoE1;
-    e2 = novoE2;
-    e3 = novoE3;
+    e3 = a * e2 + b * e3;
+    e2 = a * e1 + b * e2;
+    e1 = a * fech[j - 1] + b * e1;
+    double t = 0;
     if (e3Antes != 0) {
-      const double t = (e3 - e3Antes) / e3Antes * 100;
+      t = (e3 - e3Antes) / e3Antes * 100;
       trix[j] = t;
-      soma += t;
+    } else {
+      trix[j] = kSemValor;
     }
-    const int sai = j - kBarrasSinalTrix;
-    if (sai >= 1 && !std::isnan(trix[sai])) soma -= trix[sai];
-    if (j >= InicioTrix(periodo)) sinal[j] = soma / kBarrasSinalTrix;
-    // The sliding sum is counted again now and then, so that its rounding
-    // never builds up over a long history.
-    if (j % 512 == 0) {
+    soma += t - janela[posicao];
+    janela[posicao] = t;
+    if (++posicao == kBarrasSinalTrix) posicao = 0;
+    if ((j & 511) == 0) {
       soma = 0;
-      for (int k = std::max(1, j - kBarrasSinalTrix + 1); k <= j; ++k)
-        if (!std::isnan(trix[k])) soma += trix[k];
+      for (double v : janela) soma += v;
     }
+    sinal[j] = j >= inicio ? soma * umNono : kSemValor;
   }
   return true;
 }
