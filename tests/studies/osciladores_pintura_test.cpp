@@ -9,6 +9,7 @@
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
+#include "platform/numeros.h"
 #include "studies/osciladores_kernels.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
@@ -136,6 +137,17 @@ TEST(OsciladoresPintura, SemEstrategiaOHistogramaNaoRegistra) {
   EXPECT_EQ(w.t.j.sinais.registrosPainel[1], 0);
   EXPECT_EQ(w.t.j.controles.tagP2[1], "Histo. MACD");
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "Histograma MACD (12,26,9)");
+  // Its spreadsheet cells: the title, and the newest histogram value alone.
+  const auto& fech = w.t.j.grafico.serie.Fechs();
+  std::vector<double> m(fech.size()), s(fech.size()), h(fech.size());
+  ASSERT_TRUE(CalculaMACD(fech, 12, 26, 9, m, s, h));
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaTitulo, "Histograma MACD (12,26,9)");
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaValor, FormataNumero(h.back(), 2));
+  // The lines' cell holds both lines of the newest bar.
+  w.Estudo(1, "MACD", {12, 26, 9, 0});
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaValor,
+            "Linha MACD: " + FormataNumero(m.back(), 2) + " - Linha Sinal: " + FormataNumero(s.back(), 2));
 }
 
 TEST(OsciladoresPintura, CadaPainelComSuaEscalaEOFatorDoPrecoIntacto) {
@@ -193,6 +205,8 @@ TEST(OsciladoresPintura, CorteDoAdxNoModoUm) {
     w.Estudo(0, "Movimento Direcional - DMI", {14, corte, 0, 0});
     w.PintaSemTela();
     EXPECT_EQ(w.t.j.controles.tituloP2[0], titulo) << modo << " " << corte;
+    // The link's title cell shows the period alone.
+    EXPECT_EQ(w.t.j.escalaP2[0].celulaTitulo, "Movimento Direcional - DMI (14)");
   }
 }
 
