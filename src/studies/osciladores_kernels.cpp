@@ -218,8 +218,10 @@ bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span
       curta[i] = media[i] = longa[i] = kSemValor;
       continue;
     }
-    curta[i] /= m;
-    longa[i] /= m;
+    // One division a bar: equal averages still give equal lines.
+    const double porMedia = 1 / m;
+    curta[i] *= porMedia;
+    longa[i] *= porMedia;
     media[i] = 1;
   }
   return true;
