@@ -8,6 +8,8 @@
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
 #include "studies/osciladores_kernels.h"
@@ -221,6 +223,30 @@ TEST(OsciladoresPintura, PeriodoZeroNaoDesenhaNemRegistraCompra) {
     const EscalaPainelOsc& e = w.t.j.escalaP2[0];
     EXPECT_DOUBLE_EQ(e.Fator, FatorDaFaixa(e.MaxP2, e.MinP2)) << nome;
   }
+}
+
+// The hatched band left of the first bar marks a pane whose signals drive
+// the applied strategy, and only such a pane.
+TEST(OsciladoresPintura, FaixaDaEstrategiaSoNoPainelQueParticipa) {
+  Janela w;
+  w.Estudo(0, "Trix", {9, 0, 0, 0});
+  w.Estudo(1, "Trix", {9, 0, 0, 0});
+  w.Estrategia();  // pane 0 takes part, pane 1 does not
+  std::array<CanvasGravador, 3> g;
+  for (size_t k = 0; k < 3; ++k) w.t.j.P2[k] = &g[k];
+  CanvasNulo P(kLarguraP, kAlturaP);
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  auto temFaixa = [](const CanvasGravador& c) {
+    for (const std::string& ch : c.Chamadas())
+      if (ch.starts_with("Caixa(-1,5,-0.5,90,")) return true;
+    return false;
+  };
+  EXPECT_TRUE(temFaixa(g[0]));
+  EXPECT_FALSE(temFaixa(g[1]));
+  w.t.j.Strat = false;
+  for (auto& c : g) c.ApagaChamadas();
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  EXPECT_FALSE(temFaixa(g[0]));
 }
 
 // --- pictures ------------------------------------------------------------
