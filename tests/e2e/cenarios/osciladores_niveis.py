@@ -12,7 +12,7 @@ VERMELHO = "#FF0000"
 
 
 def texto_painel(s, painel):
-    return s.config(f"P2({painel})", "1-1")
+    return s.config(f"P2({painel})", "1-1") or ""
 
 
 def aceita_perguntas(s, nome, painel):
