@@ -209,6 +209,23 @@ TEST(OscPintura, TheSpreadsheetGetsTitleThenNewestValueEvenScrolledBack) {
   EXPECT_EQ(std::get<2>(w.celulas[1]), TextoNumero(r.back()));
 }
 
+TEST(OscPintura, APeriodOfZeroDrawsNoLineAndRegistersOnlyFlats) {
+  for (const char* nome : {"Índice de Força Relativa - IFR", "Commodity Channel Index (CCI)", "Estocástico Lento",
+                           "Momento", "Índice de Força (Elder)"}) {
+    SCOPED_TRACE(nome);
+    Janela w;
+    w.Estudo(0, nome, {0, 0, 0, 0}, 20, 80);
+    w.Estrategia();
+    w.PintaNaTela();
+    // Nothing in the line's blue inside the plot area.
+    int azuis = 0;
+    for (int y = 0; y < w.imagem[0].height(); ++y)
+      for (int x = 0; x < w.imagem[0].width() * 9 / 10; ++x) azuis += (w.imagem[0].pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+    EXPECT_EQ(azuis, 0);
+    EXPECT_TRUE(w.t.j.estrategia.ListaSinais.empty()) << w.t.j.estrategia.ListaSinais;
+  }
+}
+
 TEST(OscPintura, PicturesOfEachPane) {
   struct Cena {
     const char* arquivo;
