@@ -152,6 +152,40 @@ TEST(OscPintura, RangesOfEachPaneAndThePriceFactorUntouched) {
   }
 }
 
+TEST(OscPintura, MarginsOfTheUnboundedPanes) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> fech, vol;
+    int co;  // first visible bar
+    double max, min;
+  };
+  const Caso casos[] = {
+      // OBV 0, 5000, -3000, -3000: half a percent of the sum of the extremes.
+      {"On Balance Volume - OBV", {10, 11, 10, 10}, {1, 5000, 8000, 9}, 1, 5010, -3010},
+      // OBV -100, -500 in view: a negative margin, the extremes outside the scale.
+      {"On Balance Volume - OBV", {10, 9, 8}, {1, 100, 400}, 2, -103, -497},
+      // Momentum (period 2) 0, 0.5, 1, 1: 3.5 % of the height at each end.
+      {"Momento", {10, 11, 12, 13}, {1, 1, 1, 1}, 1, 1.04, -0.04},
+      // 0.5, 1, 1 in view, all above 0: the bottom becomes minus the margin.
+      {"Momento", {10, 11, 12, 13}, {1, 1, 1, 1}, 2, 1.02, -0.02},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int n = static_cast<int>(caso.fech.size());
+    Janela w(n, caso.co);
+    auto fech = w.t.j.grafico.serie.AlteraFechs();
+    auto vol = w.t.j.grafico.serie.AlteraVols();
+    for (int i = 1; i <= n; ++i) {
+      fech[static_cast<size_t>(i)] = caso.fech[static_cast<size_t>(i - 1)];
+      vol[static_cast<size_t>(i)] = caso.vol[static_cast<size_t>(i - 1)];
+    }
+    w.Estudo(0, caso.nome, {2, 0, 0, 0});
+    w.PintaNaTela();
+    EXPECT_DOUBLE_EQ(w.t.j.escalaP2[0].MaxP2, caso.max);
+    EXPECT_DOUBLE_EQ(w.t.j.escalaP2[0].MinP2, caso.min);
+  }
+}
+
 TEST(OscPintura, LevelsAndSlotFollowTheStudyTextOrTheTuningSlot) {
   Janela w;
   w.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
