@@ -8,10 +8,10 @@ enum Estado { kNenhum = 0, kComprado = 1, kVendido = 2 };
 
 }  // namespace
 
-bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc, std::span<SinalOscilador> sinal) {
+bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc, std::span<DecisaoOsc> sinal) {
   if (sinal.size() < valor.size()) return false;
   if (valor.empty()) return true;
-  sinal[0] = SinalOscilador::Zera;
+  sinal[0] = DecisaoOsc::Zera;
   int s = kNenhum;
   for (size_t i = 1; i < valor.size(); ++i) {
     const double v0 = valor[i];
@@ -27,15 +27,15 @@ bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc,
       s = kVendido;
     else
       s = kNenhum;
-    sinal[i] = s == kComprado ? SinalOscilador::Compra : s == kVendido ? SinalOscilador::Venda : SinalOscilador::Zera;
+    sinal[i] = s == kComprado ? DecisaoOsc::Compra : s == kVendido ? DecisaoOsc::Venda : DecisaoOsc::Zera;
   }
   return true;
 }
 
-bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, std::span<SinalOscilador> sinal) {
+bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, std::span<DecisaoOsc> sinal) {
   if (sinal.size() < valor.size()) return false;
   if (valor.empty()) return true;
-  sinal[0] = SinalOscilador::Zera;
+  sinal[0] = DecisaoOsc::Zera;
   int s = kNenhum;
   for (size_t i = 1; i < valor.size(); ++i) {
     const double k0 = valor[i];
@@ -52,11 +52,11 @@ bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc
     else
       s = kNenhum;
     if (s == kComprado && k0 > sc)
-      sinal[i] = SinalOscilador::Compra;
+      sinal[i] = DecisaoOsc::Compra;
     else if (s == kVendido && k0 < sv)
-      sinal[i] = SinalOscilador::Venda;
+      sinal[i] = DecisaoOsc::Venda;
     else
-      sinal[i] = SinalOscilador::Zera;
+      sinal[i] = DecisaoOsc::Zera;
   }
   return true;
 }

@@ -3,12 +3,11 @@
 // one per bar, that the pane hands to the strategy's signal registration.
 // A bar without value (NaN) fails every comparison, so it never crosses,
 // never holds a position state, and reads flat.
-#include <cstdint>
+#include "studies/osciladores_kernels.h"
+
 #include <span>
 
 namespace qv {
-
-enum class SinalOscilador : uint8_t { Zera = 0, Compra = 1, Venda = 2 };
 
 // Long from a crossing up through the over-sold level `sv` (previous value
 // below it, this one above) while the value stays above it; short from a
@@ -18,7 +17,7 @@ enum class SinalOscilador : uint8_t { Zera = 0, Compra = 1, Venda = 2 };
 // Readings for bars 1 to n of the series `valor` (entry 0 ignored, the
 // reading of entry 0 is Zera). False, with nothing written, when `sinal` is
 // shorter than the series.
-bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc, std::span<SinalOscilador> sinal);
+bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc, std::span<DecisaoOsc> sinal);
 
 // The fast stochastic's reading: the long state starts when the value
 // reaches the over-bought level from below it (or jumps from below the
@@ -26,6 +25,6 @@ bool SinaisCruzamentoNiveis(std::span<const double> valor, double sv, double sc,
 // above that level; the short state mirrors it through the over-sold level.
 // A buy is read only while long with the value strictly above `sc`, a sell
 // only while short strictly below `sv`; every other bar reads flat.
-bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, std::span<SinalOscilador> sinal);
+bool SinaisEstocasticoRapido(std::span<const double> valor, double sv, double sc, std::span<DecisaoOsc> sinal);
 
 }  // namespace qv

@@ -112,13 +112,13 @@ void QuadroOscilador::Linha(std::span<const double> serie, Cor cor, EstiloLinha 
   P2_->DefineEstiloTraco(EstiloLinha::Solido);
 }
 
-void QuadroOscilador::EscalaDireita() {
+void QuadroOscilador::EscalaDireita(int casas) {
   P2_->DefineEstiloTraco(EstiloLinha::Solido);
   P2_->DefineCorCaneta(Tinta());
   for (int j = 0; j <= 3; ++j) {
     const double y = j * 100.0 / 3;
     P2_->Linha(99.9, y, 100.1, y, Tinta());
-    const std::string texto = FormataNumero(ValorTique(escala_->MaxP2, escala_->MinP2, j), 2, true);
+    const std::string texto = FormataNumero(ValorTique(escala_->MaxP2, escala_->MinP2, j), casas, true);
     P2_->DefinePontoAtual(100.3, y - P2_->AlturaTexto(texto) / 2);
     P2_->Imprime(texto);
   }
@@ -139,6 +139,13 @@ void QuadroOscilador::EscreveNoTitulo(std::string_view medida, Cor cor, std::str
   P2_->Imprime(texto);
   fimLegenda_ = P2_->PontoAtualX();
   P2_->DefineNegrito(false);
+}
+
+void QuadroOscilador::EnviaPlanilha(std::string_view titulo, double valor) {
+  if (!Valido()) return;
+  const int linha = k_ + 16, janela = c_.j.grafico.valores.janela;
+  c_.j.servicos->EnviaCelulaPlanilha(c_, linha, 2 * janela - 1, titulo);
+  c_.j.servicos->EnviaCelulaPlanilha(c_, linha, 2 * janela, std::isfinite(valor) ? TextoNumero(valor) : std::string());
 }
 
 }  // namespace qv

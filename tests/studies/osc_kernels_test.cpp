@@ -442,10 +442,10 @@ TEST(Obv, MatchesTheRunningTotalOnARandomSeries) {
 
 // --- Signal readings ---------------------------------------------------------------
 
-std::string Leituras(std::span<const SinalOscilador> s) {
+std::string Leituras(std::span<const DecisaoOsc> s) {
   std::string t;
   for (size_t i = 1; i < s.size(); ++i)
-    t += s[i] == SinalOscilador::Compra ? 'C' : s[i] == SinalOscilador::Venda ? 'V' : 'Z';
+    t += s[i] == DecisaoOsc::Compra ? 'C' : s[i] == DecisaoOsc::Venda ? 'V' : 'Z';
   return t;
 }
 
@@ -464,7 +464,7 @@ TEST(SinaisOsciladores, LevelCrossingRuleBarByBar) {
       {"no value reads flat and breaks the state", Barras({10, 30, kNaN, 30, 10, kNaN, 30}), "ZCZZZZZ"},
   };
   for (const auto& c : casos) {
-    std::vector<SinalOscilador> s(c.valor.size());
+    std::vector<DecisaoOsc> s(c.valor.size());
     ASSERT_TRUE(SinaisCruzamentoNiveis(c.valor, 20, 80, s));
     EXPECT_EQ(Leituras(s), c.esperado) << c.nome;
   }
@@ -485,11 +485,11 @@ TEST(SinaisOsciladores, FastStochasticRuleBarByBar) {
       {"no value reads flat", Barras({75, kNaN, 85}), "ZZZ"},
   };
   for (const auto& c : casos) {
-    std::vector<SinalOscilador> s(c.valor.size());
+    std::vector<DecisaoOsc> s(c.valor.size());
     ASSERT_TRUE(SinaisEstocasticoRapido(c.valor, 20, 80, s));
     EXPECT_EQ(Leituras(s), c.esperado) << c.nome;
   }
-  std::vector<SinalOscilador> curto(1);
+  std::vector<DecisaoOsc> curto(1);
   EXPECT_FALSE(SinaisEstocasticoRapido(Barras({1, 2}), 20, 80, curto));
 }
 

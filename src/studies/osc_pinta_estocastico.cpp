@@ -1,0 +1,64 @@
+// The stochastic pane in its three modes: fast (ER), slow (EL) and fast with
+// slow (ERL).
+#include "chart/paint/valores_estudo.h"
+#include "studies/osc_estocastico.h"
+#include "studies/osc_pintores.h"
+#include "studies/osc_rotulos.h"
+#include "studies/osc_sinais.h"
+#include "studies/osciladores_quadro.h"
+#include "studies/osciladores_valores.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
+  QuadroOscilador q(c, W, k);
+  if (!q.Valido()) return modo;
+  const ParametrosNiveis p = ParametrosComNiveis(q);
+  // A study stored with a positive second variable shows the slow lines with
+  // the fast one; the optimisation keeps the mode it asked for.
+  if (!c.j.estrategia.Sintonia && p.segunda > 0) modo = 2;
+  if (modo != 1 && modo != 2) modo = 0;
+  static constexpr const char* kSigla[] = {"ER (", "EL (", "ERL ("};
+  static constexpr const char* kTag[] = {"Est. Rápido", "Est. Lento", "Est. Rápido + Lento"};
+  const std::string nome = kSigla[modo] + std::to_string(p.periodo) + ")";
+  IniciaPassagemSinais(c);
+  q.Inicia(nome + " - SV: " + std::to_string(p.sv) + "% - SC: " + std::to_string(p.sc) + "%", kTag[modo]);
+
+  const size_t tamanho = c.serie.Fechs().size();
+  std::vector<double> rapido(tamanho, kSemValor), lentoK(tamanho, kSemValor), lentoD(tamanho, kSemValor);
+  CalculaEstocastico(c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs(), p.periodo, {rapido, lentoK, lentoD});
+  const std::vector<double>& principal = modo == 1 ? lentoK : rapido;
+  PublicaSerieOsc(c, principal);
+  q.DefineFaixa(100, 0);
+
+  std::vector<DecisaoOsc> leitura(tamanho, DecisaoOsc::Zera);
+  if (modo == 1)
+    SinaisCruzamentoNiveis(principal, p.sv, p.sc, leitura);
+  else
+    SinaisEstocasticoRapido(principal, p.sv, p.sc, leitura);
+  const Cor corPrincipal = q.CorPrincipal();
+  const Cor corLentoK = q.Escuro() ? kCorAmarelo : kCorVermelhoEscuro;
+  switch (modo) {
+    case 1: PassagemSinaisELinhas(q, leitura, {{lentoD, kCorVermelho}, {lentoK, corPrincipal}}); break;
+    case 0: PassagemSinaisELinhas(q, leitura, {{lentoK, kCorVermelho}, {rapido, corPrincipal}}); break;
+    default:
+      PassagemSinaisELinhas(q, leitura,
+                            {{lentoK, kCorVermelho}, {rapido, corPrincipal}, {lentoD, kCorVermelho}, {lentoK, corLentoK}});
+  }
+
+  q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);
+  q.LinhaHorizontal(p.sc, kCorVermelhoEscuro, EstiloLinha::Solido);
+  const int cf = std::min(q.Cf(), q.N());
+  RotuloNivel(q, p.sc, q.Tinta());
+  RotuloNivel(q, ValorNaBarra(principal, cf), corPrincipal);
+  if (modo == 2) RotuloNivel(q, ValorNaBarra(lentoK, cf), corLentoK);
+  RotuloNivel(q, p.sv, q.Tinta());
+  q.EnviaPlanilha(nome, ValorNaBarra(principal, q.N()));
+  return modo;
+}
+
+}  // namespace qv

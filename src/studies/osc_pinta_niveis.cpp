@@ -1,0 +1,75 @@
+// The RSI and CCI panes: oscillators with an over-sold and an over-bought
+// level whose crossings give the strategy's buy, sell and flat readings, one
+// per loaded bar.
+#include "chart/paint/valores_estudo.h"
+#include "chart/paint/vetor_oscilador.h"
+#include "platform/numeros.h"
+#include "studies/niveis_paineis.h"
+#include "studies/osc_cci.h"
+#include "studies/osc_ifr.h"
+#include "studies/osc_pintores.h"
+#include "studies/osc_rotulos.h"
+#include "studies/osc_sinais.h"
+#include "studies/osciladores_quadro.h"
+#include "studies/osciladores_valores.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+void PintaIFR(ContextoPintura& c, double W, int k) {
+  QuadroOscilador q(c, W, k);
+  if (!q.Valido()) return;
+  const ParametrosNiveis p = ParametrosComNiveis(q);
+  const std::string sv = std::to_string(p.sv), sc = std::to_string(p.sc);
+  IniciaPassagemSinais(c);
+  q.Inicia("IFR (" + std::to_string(p.periodo) + ") - SV: " + sv + "% - SC: " + sc + "%", "IFR");
+
+  const std::span<const double> fech = c.serie.Fechs();
+  std::vector<double> r(fech.size(), kSemValor);
+  CalculaIFR(fech, p.periodo, r);
+  PublicaSerieOsc(c, r);
+  // Its values are pane heights as they are.
+  q.DefineFaixa(100, 0);
+
+  std::vector<DecisaoOsc> leitura(fech.size(), DecisaoOsc::Zera);
+  SinaisCruzamentoNiveis(r, p.sv, p.sc, leitura);
+  PassagemSinaisELinhas(q, leitura, {{r, q.CorPrincipal()}});
+
+  q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);
+  q.LinhaHorizontal(p.sc, kCorVermelho, EstiloLinha::Solido);
+  RotuloNivel(q, p.sc, q.Tinta());
+  RotuloNivel(q, p.sv, q.Tinta());
+  RotuloValorEmCaixa(q, ValorNaBarra(r, std::min(q.Cf(), q.N())), q.CorPrincipal());
+  q.EnviaPlanilha("IFR (" + std::to_string(p.periodo) + ")", ValorNaBarra(r, q.N()));
+}
+
+void PintaCCI(ContextoPintura& c, double W, int k) {
+  QuadroOscilador q(c, W, k);
+  if (!q.Valido()) return;
+  const ParametrosNiveis p = ParametrosComNiveis(q);
+  IniciaPassagemSinais(c);
+  q.Inicia("Commodity Channel Index (" + std::to_string(p.periodo) + ") - SV: " + std::to_string(p.sv) +
+               " - SC: " + std::to_string(p.sc),
+           "CCI");
+
+  const std::span<const double> fech = c.serie.Fechs();
+  std::vector<double> x(fech.size(), kSemValor);
+  CalculaCCI(c.serie.Maximos(), c.serie.Minimos(), fech, p.periodo, x);
+  // The range of the visible values, the first setting both ends, no margin.
+  FaixaOsc f = FaixaVisivel(q, x);
+  q.DefineFaixa(f.max, f.min);
+
+  std::vector<DecisaoOsc> leitura(fech.size(), DecisaoOsc::Zera);
+  SinaisCruzamentoNiveis(x, p.sv, p.sc, leitura);
+  PassagemSinaisELinhas(q, leitura, {{x, q.CorPrincipal()}});
+
+  q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);
+  q.LinhaHorizontal(p.sc, kCorVermelho, EstiloLinha::Solido);
+  q.EscalaDireita();
+  q.EnviaPlanilha("CCI (" + std::to_string(p.periodo) + ")", ValorNaBarra(x, q.N()));
+}
+
+}  // namespace qv

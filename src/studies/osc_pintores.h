@@ -1,0 +1,20 @@
+#pragma once
+// The painters of the momentum, Elder force index, RSI, CCI, stochastic and
+// on-balance volume panes, as the paint's pane dispatch calls them (through
+// PaineisOsciladores): each reads its variables, computes its kernel, scales
+// and draws pane k, registers one signal per bar where it has signals, and
+// writes its labels. See osciladores_quadro.h for the steps they share.
+#include "chart/paint/contexto_pintura.h"
+
+namespace qv {
+
+void PintaMomento(ContextoPintura& c, double W, int k);
+void PintaForcaElder(ContextoPintura& c, double W, int k);
+void PintaIFR(ContextoPintura& c, double W, int k);
+void PintaCCI(ContextoPintura& c, double W, int k);
+// modo: 0 fast, 1 slow; a fast study whose second variable is positive shows
+// the slow lines with it (2). Gives the mode it painted.
+int PintaEstocastico(ContextoPintura& c, double W, int modo, int k);
+void PintaOBV(ContextoPintura& c, double W, int k);
+
+}  // namespace qv

@@ -1,0 +1,288 @@
+// The momentum, Elder force, RSI, CCI, stochastic and OBV panes painted
+// through the chart's paint road: one registration per bar for the level
+// oscillators and none for the others, the same signals with pane surfaces
+// and without, titles and modes, each pane's own range, the parameter slot
+// and levels, the oscillator series, the spreadsheet cells, and pictures of
+// each pane compared pixel by pixel with stored ones (tests/studies/golden;
+// QUORVEX_REGENERA_GOLDEN=1 rewrites them).
+#include "chart/imagem_teste.h"
+#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura_teste.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_qt.h"
+#include "platform/numeros.h"
+#include "studies/niveis_paineis.h"
+#include "studies/osc_estocastico.h"
+#include "studies/osc_ifr.h"
+#include "studies/paineis_osciladores.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
+
+struct Janela {
+  teste::JanelaTeste t;
+  EstadoSinaisGrafico sinais;
+  PaineisOsciladores paineis;
+  std::array<QImage, 3> imagem;
+  std::array<std::unique_ptr<CanvasQt>, 3> canvas;
+  std::vector<std::tuple<int, int, std::string>> celulas;
+
+  explicit Janela(int barras = 120, int co = 60) {
+    sinais.servicos = &paineis;
+    t.j.sinaisGrafico = &sinais;
+    t.j.grafico.serie = teste::SerieDiaria(barras);
+    t.Visao(co, barras);
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+    t.servicos.f.EnviaCelulaPlanilha = [this](int l, int c, const std::string& s) { celulas.emplace_back(l, c, s); };
+  }
+  void Estudo(int k, const std::string& nome, std::array<double, 4> var, int sv = 0, int sc = 0) {
+    EstudoPainel e;
+    e.nome = nome;
+    e.var = var;
+    e.nivelSV = sv;
+    e.nivelSC = sc;
+    t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(k), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
+        EscreveEstudoPainel(e);
+    t.j.controles.p2Mostrado[static_cast<size_t>(k)] = true;
+  }
+  void Superficies() {
+    for (size_t k = 0; k < 3; ++k) {
+      imagem[k] = QImage(kLarguraP, kAlturaP2, QImage::Format_RGB32);
+      imagem[k].fill(Qt::magenta);
+      canvas[k] = std::make_unique<CanvasQt>(&imagem[k]);
+      t.j.P2[k] = canvas[k].get();
+    }
+  }
+  void PintaNaTela() {
+    Superficies();
+    QImage p(kLarguraP, kAlturaP, QImage::Format_RGB32);
+    CanvasQt P(&p);
+    ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
+    for (auto& c : canvas) c->Conclui();
+  }
+  void PintaSemTela() {
+    t.j.P2 = {};
+    ASSERT_TRUE(PinturaSemTela(t.j, kLarguraP, kAlturaP).pintou);
+  }
+  void Estrategia() {
+    t.j.Strat = true;
+    auto& m = sinais.registro.mascaras;
+    m.MascaraCompra = {1, 2, 2, 2};
+    m.MascaraVenda = {1, 2, 2, 2};
+    m.QtdeCompra = m.QtdeVenda = 1;
+  }
+};
+
+struct Caso {
+  const char* nome;
+  std::array<double, 4> var;
+  int sv, sc;
+  const char* titulo;
+  const char* tag;
+  bool registra;
+};
+
+const Caso kCasos[] = {
+    {"Momento", {10, 0, 0, 0}, 0, 0, "MOMENTO (10)", "Momento", false},
+    {"Índice de Força (Elder)", {13, 0, 0, 0}, 0, 0, "ÍNDICE DE FORÇA - ELDER (13)", "IF Elder", false},
+    {"Índice de Força Relativa - IFR", {10, 0, 0, 0}, 20, 80, "IFR (10) - SV: 20% - SC: 80%", "IFR", true},
+    // The test series swings gently: levels of 50 let the index cross them.
+    {"Commodity Channel Index (CCI)", {20, 0, 0, 0}, -50, 50,
+     "Commodity Channel Index (20) - SV: -50 - SC: 50", "CCI", true},
+    {"Estocástico Rápido", {14, 1, 0, 0}, 20, 80, "ERL (14) - SV: 20% - SC: 80%", "Est. Rápido + Lento", true},
+    {"Estocástico Rápido", {14, 0, 0, 0}, 20, 80, "ER (14) - SV: 20% - SC: 80%", "Est. Rápido", true},
+    {"Estocástico Lento", {9, 0, 0, 0}, 20, 80, "EL (9) - SV: 20% - SC: 80%", "Est. Lento", true},
+    {"On Balance Volume - OBV", {0, 0, 0, 0}, 0, 0, "OBV", "OBV", false},
+};
+
+TEST(OscPintura, TitlesTagsAndOneRegistrationPerBarTheSameWithoutSurfaces) {
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE(caso.titulo);
+    Janela tela, semTela;
+    for (Janela* w : {&tela, &semTela}) {
+      w->Estudo(0, caso.nome, caso.var, caso.sv, caso.sc);
+      w->Estrategia();
+    }
+    tela.PintaNaTela();
+    semTela.PintaSemTela();
+    EXPECT_EQ(tela.t.j.controles.tituloP2[0], caso.titulo);
+    EXPECT_EQ(tela.t.j.controles.tagP2[0], caso.tag);
+    const int n = tela.t.j.grafico.serie.n();
+    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], caso.registra ? n : 0);
+    EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], tela.t.j.sinais.registrosPainel[0]);
+    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    if (caso.registra) {
+      EXPECT_FALSE(tela.t.j.estrategia.ListaSinais.empty());
+    }
+    // A second paint registers the same again: nothing carries over.
+    const std::string lista = tela.t.j.estrategia.ListaSinais;
+    tela.PintaNaTela();
+    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, lista);
+  }
+}
+
+TEST(OscPintura, RangesOfEachPaneAndThePriceFactorUntouched) {
+  Janela w;
+  w.Estudo(0, "Momento", {10, 0, 0, 0});
+  w.Estudo(1, "Commodity Channel Index (CCI)", {20, 0, 0, 0}, -100, 100);
+  w.Estudo(2, "On Balance Volume - OBV", {0, 0, 0, 0});
+  w.PintaNaTela();
+  const VisaoGrafico& v = w.t.j.grafico.visao;
+  EXPECT_DOUBLE_EQ(v.Fator, FatorDaFaixa(v.Maximo, v.Minimo));
+  const auto& e = w.t.j.escalaP2;
+  // Momentum keeps the zero line inside its pane.
+  EXPECT_LE(e[0].MinP2, 0);
+  EXPECT_GE(e[0].MaxP2, 0);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_LT(e[k].MinP2, e[k].MaxP2) << k;
+    EXPECT_DOUBLE_EQ(e[k].Fator, 100 / (e[k].MaxP2 - e[k].MinP2)) << k;
+  }
+}
+
+TEST(OscPintura, MarginsOfTheUnboundedPanes) {
+  struct Caso {
+    const char* nome;
+    std::vector<double> fech, vol;
+    int co;  // first visible bar
+    double max, min;
+  };
+  const Caso casos[] = {
+      // OBV 0, 5000, -3000, -3000: half a percent of the sum of the extremes.
+      {"On Balance Volume - OBV", {10, 11, 10, 10}, {1, 5000, 8000, 9}, 1, 5010, -3010},
+      // OBV -100, -500 in view: a negative margin, the extremes outside the scale.
+      {"On Balance Volume - OBV", {10, 9, 8}, {1, 100, 400}, 2, -103, -497},
+      // Momentum (period 2) 0, 0.5, 1, 1: 3.5 % of the height at each end.
+      {"Momento", {10, 11, 12, 13}, {1, 1, 1, 1}, 1, 1.04, -0.04},
+      // 0.5, 1, 1 in view, all above 0: the bottom becomes minus the margin.
+      {"Momento", {10, 11, 12, 13}, {1, 1, 1, 1}, 2, 1.02, -0.02},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const int n = static_cast<int>(caso.fech.size());
+    Janela w(n, caso.co);
+    auto fech = w.t.j.grafico.serie.AlteraFechs();
+    auto vol = w.t.j.grafico.serie.AlteraVols();
+    for (int i = 1; i <= n; ++i) {
+      fech[static_cast<size_t>(i)] = caso.fech[static_cast<size_t>(i - 1)];
+      vol[static_cast<size_t>(i)] = caso.vol[static_cast<size_t>(i - 1)];
+    }
+    w.Estudo(0, caso.nome, {2, 0, 0, 0});
+    w.PintaNaTela();
+    EXPECT_DOUBLE_EQ(w.t.j.escalaP2[0].MaxP2, caso.max);
+    EXPECT_DOUBLE_EQ(w.t.j.escalaP2[0].MinP2, caso.min);
+  }
+}
+
+TEST(OscPintura, LevelsAndSlotFollowTheStudyTextOrTheTuningSlot) {
+  Janela w;
+  w.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.escalaP2[1].fVar, (std::array<double, 4>{14, 70, 30, 0}));
+  EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (14) - SV: 30% - SC: 70%");
+  // Tuning: period and levels from the slot, the text left unread.
+  w.t.j.estrategia.Sintonia = true;
+  w.t.j.escalaP2[1].fVar = {7, 90.5, 10.5, 0};  // halves to even: 90 and 10
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (7) - SV: 10% - SC: 90%");
+  EXPECT_EQ(NiveisDaJanela().NivelSV[1], 10);
+  EXPECT_EQ(NiveisDaJanela().NivelSC[1], 90);
+}
+
+TEST(OscPintura, TheTuningRunKeepsTheStochasticModeItAskedFor) {
+  Janela w;
+  w.Estudo(0, "Estocástico Lento", {9, 1, 0, 0}, 20, 80);
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tagP2[0], "Est. Rápido + Lento");  // a positive second value shows both
+  w.t.j.estrategia.Sintonia = true;
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tagP2[0], "Est. Lento");
+}
+
+TEST(OscPintura, TheOscillatorSeriesHoldsTheMainLine) {
+  Janela w;
+  w.Estudo(0, "Índice de Força Relativa - IFR", {10, 0, 0, 0}, 20, 80);
+  w.PintaNaTela();
+  const auto fech = w.t.j.grafico.serie.Fechs();
+  std::vector<double> r(fech.size());
+  CalculaIFR(fech, 10, r);
+  const auto& serie = w.t.j.resultados.VetorOscilador;
+  for (int i = 1; i < static_cast<int>(fech.size()); ++i)
+    EXPECT_EQ(serie[static_cast<size_t>(i)], std::isnan(r[static_cast<size_t>(i)]) ? 0 : r[static_cast<size_t>(i)]) << i;
+  // The CCI empties it and leaves it empty.
+  w.Estudo(0, "Commodity Channel Index (CCI)", {20, 0, 0, 0}, -100, 100);
+  w.PintaNaTela();
+  for (size_t i = 1; i < fech.size(); ++i) EXPECT_EQ(w.t.j.resultados.VetorOscilador[i], 0) << i;
+}
+
+TEST(OscPintura, TheSpreadsheetGetsTitleThenNewestValueEvenScrolledBack) {
+  Janela w(120, 30);
+  w.t.j.grafico.valores.janela = 3;
+  w.t.Visao(30, 90);  // the newest bar is off screen
+  w.Estudo(1, "Índice de Força Relativa - IFR", {10, 0, 0, 0}, 20, 80);
+  w.PintaNaTela();
+  const auto fech = w.t.j.grafico.serie.Fechs();
+  std::vector<double> r(fech.size());
+  CalculaIFR(fech, 10, r);
+  ASSERT_EQ(w.celulas.size(), 2u);
+  EXPECT_EQ(w.celulas[0], std::make_tuple(17, 5, std::string("IFR (10)")));
+  EXPECT_EQ(std::get<0>(w.celulas[1]), 17);
+  EXPECT_EQ(std::get<1>(w.celulas[1]), 6);
+  EXPECT_EQ(std::get<2>(w.celulas[1]), TextoNumero(r.back()));
+}
+
+TEST(OscPintura, APeriodOfZeroDrawsNoLineAndRegistersOnlyFlats) {
+  for (const char* nome : {"Índice de Força Relativa - IFR", "Commodity Channel Index (CCI)", "Estocástico Lento",
+                           "Momento", "Índice de Força (Elder)"}) {
+    SCOPED_TRACE(nome);
+    Janela w;
+    w.Estudo(0, nome, {0, 0, 0, 0}, 20, 80);
+    w.Estrategia();
+    w.PintaNaTela();
+    // Nothing in the line's blue inside the plot area.
+    int azuis = 0;
+    for (int y = 0; y < w.imagem[0].height(); ++y)
+      for (int x = 0; x < w.imagem[0].width() * 9 / 10; ++x) azuis += (w.imagem[0].pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+    EXPECT_EQ(azuis, 0);
+    EXPECT_TRUE(w.t.j.estrategia.ListaSinais.empty()) << w.t.j.estrategia.ListaSinais;
+  }
+}
+
+TEST(OscPintura, PicturesOfEachPane) {
+  struct Cena {
+    const char* arquivo;
+    Caso caso;
+    bool escuro;
+  };
+  const Cena cenas[] = {
+      {"osc_momento", kCasos[0], false},      {"osc_elder", kCasos[1], true},
+      {"osc_ifr", kCasos[2], false},          {"osc_cci", kCasos[3], true},
+      {"osc_estocastico_erl", kCasos[4], false}, {"osc_estocastico_el", kCasos[6], true},
+      {"osc_obv", kCasos[7], false},
+  };
+  for (const Cena& cena : cenas) {
+    SCOPED_TRACE(cena.arquivo);
+    Janela w;
+    w.Estudo(1, cena.caso.nome, cena.caso.var, cena.caso.sv, cena.caso.sc);
+    w.Estrategia();
+    w.t.j.sinaisGrafico->registro.mascaras.MascaraCompra = {2, 1, 2, 2};
+    if (cena.escuro) w.t.j.menus.mnuFundoPreto = true;
+    w.PintaNaTela();
+    teste::ComparaComGuardada(cena.arquivo, w.imagem[1]);
+  }
+}
+
+}  // namespace
+}  // namespace qv
