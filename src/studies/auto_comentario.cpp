@@ -4,6 +4,7 @@
 #include "common/listas.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -109,7 +110,11 @@ std::vector<std::string> ItensNiveis(const EntradasNivel& secao, std::string_vie
       continue;
     const std::optional<double> preco = LeNumero(chave);
     if (!preco) continue;
-    itens.push_back(ZerosValor(FormataNumero(*preco, 2)) + "_" + Substitui(valor, prefixo, ""));
+    // This window's own levels lose their prefix (the symbol's case aside).
+    std::string rotulo = valor;
+    if (IguaisSemCaixa(std::string_view(valor).substr(0, std::min(valor.size(), prefixo.size())), prefixo))
+      rotulo = valor.substr(prefixo.size());
+    itens.push_back(ZerosValor(FormataNumero(*preco, 2)) + "_" + rotulo);
   }
   if (itens.empty()) return itens;
   return OrdenaColecao(itens, true, 1).value_or(itens);
