@@ -13,6 +13,7 @@
 // stay as the user left them.
 #include "chart/escala_preco.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,16 @@ class CamadaFiboAuto {
   virtual void ApagaFibo() = 0;
   // True while the layer holds a Fibonacci object.
   virtual bool TemFibo() const = 0;
+};
+
+struct ContextoPintura;
+
+// The layer of the window a paint draws, from the subsystem that keeps the
+// drawn objects.
+class FabricaCamadaAuto {
+ public:
+  virtual ~FabricaCamadaAuto() = default;
+  virtual std::unique_ptr<CamadaFiboAuto> Camada(ContextoPintura& c) = 0;
 };
 
 // What the step reads of the chart window.
