@@ -35,6 +35,7 @@
 #include "simulator/simulador_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/paineis_osciladores.h"
+#include "settings/frm_auto.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -122,9 +123,9 @@ struct RaizBorvel::Servicos {
   DownloadDaConsulta download;
   ConsultaDaJanela consulta;
   PainelAlvoQt painelAlvo;
-  // The options, strategy and custom-study windows the study commands open
-  // wait for their subsystems.
-  RecursosEstudosPendentes recursosEstudos;
+  // The strategy and custom-study windows the study commands open wait for
+  // their subsystems; the automatic analysis' options dialog is built.
+  RecursosEstudosComOpcoes recursosEstudos;
   EstudosDaJanela estudos{painelAlvo, recursosEstudos};
   CarteiraPendente carteira;
   RoboPendente robo;
