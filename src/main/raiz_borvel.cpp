@@ -32,10 +32,10 @@
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
+#include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/paineis_osciladores.h"
-#include "settings/frm_auto.h"
 
 #include <QCoreApplication>
 #include <QMenu>

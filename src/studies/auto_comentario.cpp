@@ -192,3 +192,31 @@ std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dat
 }
 
 }  // namespace qv
+
+#include "chart/serie_barras.h"
+#include "common/arquivo_texto.h"
+#include "platform/caminhos.h"
+
+#include <filesystem>
+
+namespace qv {
+
+std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, int janela, const EntradasNivel& secao,
+                            const std::function<bool(const std::string& caminhoJpg)>& salvaImagem) {
+  const int n = serie.n();
+  if (n < 2) return "";
+  const BarrasComentario b{serie.Fech(n),     serie.Abert(n),   serie.Max(n), serie.Min(n),
+                           serie.Fech(n - 1), serie.Max(n - 1), serie.Min(n - 1)};
+  const std::string texto = TextoComentario(secao, simbolo, janela, b);
+  if (texto.empty()) return "";
+  const std::string base = BaseArquivoComentario(simbolo, serie.Data(n));
+  if (base.empty()) return "";
+  const std::string caminho = CaminhoPrograma(base);
+  std::error_code erro;
+  std::filesystem::create_directories(std::filesystem::path(caminho).parent_path(), erro);
+  if (!GravaArquivoTexto(texto, caminho + ".txt")) return "";
+  if (salvaImagem) salvaImagem(caminho + ".jpg");
+  return base;
+}
+
+}  // namespace qv

@@ -5,6 +5,7 @@
 // value "<symbol>:<window>-<label>") give the nearest support and resistance
 // around the last close, and a Portuguese text says where the close stands
 // between them and what the last two bars did at them.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,5 +50,20 @@ std::string TextoComentario(const EntradasNivel& secao, std::string_view simbolo
 // "Arquivos/Analise_<symbol>_<date of the last bar, "/" as "-">". Empty when
 // the symbol or the date could step out of that folder.
 std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dataUltimaBarra);
+
+}  // namespace qv
+
+namespace qv {
+
+class SerieBarras;
+
+// AnaliseIA: the text of today's levels (section `secao` of "DeZoz") for the
+// chart's symbol, written to <program folder>/<base>.txt, and the price
+// pane's picture to <base>.jpg through `salvaImagem` (given the full path,
+// true when saved). Nothing is written when there is no text (fewer than
+// two levels, fewer than two bars, an unsafe symbol). The base name, or
+// empty when nothing was written.
+std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, int janela, const EntradasNivel& secao,
+                            const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
 
 }  // namespace qv

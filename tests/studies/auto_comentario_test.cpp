@@ -123,3 +123,36 @@ TEST(ComentarioAnalise, ArquivosSoComSimboloSeguro) {
 
 }  // namespace
 }  // namespace qv
+
+#include "serie_teste.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+TEST(ComentarioAnalise, ArquivosDoDiaComTextoEImagem) {
+  teste::PastaTemporaria pasta;
+  const SerieBarras serie = teste::SerieDe({{24.8, 25.1, 24.5, 25}, {25, 25.2, 24.8, 25}});
+  const EntradasNivel secao = {{"24,00", "PETR4:1-PivotS1"}, {"26,50", "PETR4:1-61,8%"}};
+  std::string imagem;
+  const std::string base = GravaComentario(serie, "PETR4", 1, secao, [&](const std::string& caminho) {
+    imagem = caminho;
+    return true;
+  });
+  EXPECT_EQ(base, "Arquivos/Analise_PETR4_02-01-20");
+  EXPECT_EQ(imagem, pasta.PastaPrograma() + "/Arquivos/Analise_PETR4_02-01-20.jpg");
+  EXPECT_EQ(teste::LeArquivo(pasta.PastaPrograma() + "/Arquivos/Analise_PETR4_02-01-20.txt"),
+            "O papel PETR4 est\xE1 entre o Suporte de R$ 24,00 (PivotS1) e a Resist\xEAncia de R$ 26,50 (61,8% do "
+            "Fibonacci). ");
+  // One level only: no files at all.
+  imagem.clear();
+  EXPECT_EQ(GravaComentario(serie, "VALE3", 1, {{"24,00", "VALE3:1-PivotS1"}}, [&](const std::string& c) {
+              imagem = c;
+              return true;
+            }),
+            "");
+  EXPECT_EQ(imagem, "");
+}
+
+}  // namespace
+}  // namespace qv
