@@ -433,6 +433,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
   legendas_.estudos = &dadosLegendas_;
+  pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's; a window outside it paints none.
   if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;

@@ -1,5 +1,9 @@
 #include "studies/estudos_janela.h"
 
+#include "chart/paint/contexto_pintura.h"
+#include "studies/auto_canais.h"
+#include "studies/auto_linhas_tendencia.h"
+#include "studies/auto_topos_fundos.h"
 #include "studies/botoes_paineis.h"
 
 namespace qv {
@@ -50,9 +54,18 @@ void EstudosDaJanela::EstPers_Click(JanelaEstudos& j, const std::string& legenda
 }
 
 std::optional<int> EstudosDaJanela::Comparativo(int /*janela*/) { return std::nullopt; }
-void EstudosDaJanela::AnaliseAutomatica(ContextoPintura&) {}
-void EstudosDaJanela::MarcaTopoFundo(ContextoPintura&) {}
-void EstudosDaJanela::DesenhaCanais(ContextoPintura&) {}
-void EstudosDaJanela::TracaLinhasTendencia(ContextoPintura&) {}
+void EstudosDaJanela::AnaliseAutomatica(ContextoPintura& c) {
+  static FigurasAnaliseAuto soScan;
+  if (c.j.legendasEstudos) AutoAnalise(c, *c.j.legendasEstudos, figuras_ ? *figuras_ : soScan);
+}
+void EstudosDaJanela::MarcaTopoFundo(ContextoPintura& c) {
+  if (c.j.legendasEstudos) qv::MarcaTopoFundo(c, *c.j.legendasEstudos);
+}
+void EstudosDaJanela::DesenhaCanais(ContextoPintura& c) {
+  if (c.j.legendasEstudos) TracaCanais(c, *c.j.legendasEstudos);
+}
+void EstudosDaJanela::TracaLinhasTendencia(ContextoPintura& c) {
+  if (c.j.legendasEstudos) qv::TracaLinhasTendencia(c, *c.j.legendasEstudos);
+}
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // handling, the study loads from the menus and the search list, and the
 // pane buttons.
 #include "chart/servicos_janela.h"
+#include "studies/auto_analise.h"
 #include "studies/carrega_estudo.h"
 #include "studies/menu_estudos.h"
 
@@ -19,17 +20,23 @@ class EstudosDaJanela : public ServicoEstudosJanela {
   void ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) override;
   void EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) override;
 
-  // The comparative chart and the automatic price-pane studies are not
-  // built yet: nothing ticked, nothing painted.
+  // The comparative chart is not built yet: nothing ticked.
   std::optional<int> Comparativo(int janela) override;
+  // The automatic price-pane studies of a paint; each works on the window's
+  // study values (nothing when the paint has none).
   void AnaliseAutomatica(ContextoPintura& c) override;
   void MarcaTopoFundo(ContextoPintura& c) override;
   void DesenhaCanais(ContextoPintura& c) override;
   void TracaLinhasTendencia(ContextoPintura& c) override;
 
+  // What the automatic analysis makes of its pivots (Fibonacci, figures,
+  // commentary); without one the analysis only scans.
+  void DefineFiguras(FigurasAnaliseAuto* f) { figuras_ = f; }
+
  private:
   DialogoPainelAlvo& alvo_;
   RecursosEstudos& recursos_;
+  FigurasAnaliseAuto* figuras_ = nullptr;
 };
 
 }  // namespace qv

@@ -28,6 +28,8 @@ class PaineisOsciladores : public PaineisPendentes {
   void DesenhaTrix(ContextoPintura& c, double W, int slot) const override;
   void DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const override;
   void CalculaEstocastico(ContextoPintura& c, double W, int modo, int slot) const override;
+  // The gaps of the price pane (studies/auto_gaps.h).
+  void MarcaGaps(ContextoPintura& c, double W) const override;
 };
 
 }  // namespace qv

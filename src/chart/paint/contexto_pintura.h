@@ -36,6 +36,7 @@ struct ContextoPintura;
 struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
+struct DadosLegendasEstudos;
 
 // Chart type buttons optGraf: 0 bars, 1 candles, 2 line; Nenhum draws no bar.
 enum class TipoGrafico : int { Nenhum = -1, Barra = 0, Candle = 1, Linha = 2 };
@@ -96,6 +97,8 @@ struct EstadoSinaisPintura {
 // Values of the strategy window and of the strategy runs that the paint reads.
 struct ParametrosEstrategia {
   bool MCompVendParab = false, MCompVendHiLo = false, MCompVendDidi = false;
+  // The strategy's fourth study is the trend lines, the tops and bottoms, the triangles.
+  bool MCompVendLT = false, MCompVendTopFund = false, MCompVendTRI = false;
   double fVar1_4 = 0, fVar2_4 = 0, fVar3_4 = 0;
   int MCompX = 0, MVendX = 0;
 };
@@ -198,6 +201,9 @@ struct JanelaPintura {
   EstadoEstudosTendencia* estudosTendencia = nullptr;  // SAR, HiLo, averages, Didi
   EstadoEstudosVolume* estudosVolume = nullptr;        // pivots, volume, Bollinger
   EstadoSinaisGrafico* sinaisGrafico = nullptr;        // panes, composites, execution, robots
+  // The study values the menus set and the legends show (channel period,
+  // analysis options, trend-line and tops-and-bottoms parameters).
+  DadosLegendasEstudos* legendasEstudos = nullptr;
 };
 
 // One paint.

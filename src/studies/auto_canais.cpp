@@ -1,0 +1,97 @@
+#include "studies/auto_canais.h"
+
+#include "chart/escala_preco.h"
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/paint/contexto_pintura.h"
+#include "platform/numeros.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr Cor kCorCanal = 0x0000C0;  // RGB(192, 0, 0)
+constexpr double kPi = 3.14159265358979;
+
+CanalAuto Canal(const SerieBarras& s, int ini, int fim, double V, double E, double w) {
+  CanalAuto c{ini, fim, V, E, 0, 0, 0};
+  const double m = (E - V) / (fim - ini);
+  for (int k = ini + 1; k <= fim - 1; ++k) {
+    const double corda = V + m * (k - ini);
+    c.A = std::max(c.A, s.Max(k) - corda);
+    c.B = std::min(c.B, s.Min(k) - corda);
+  }
+  c.angulo = std::atan((E - V) / ((fim - ini) * w)) * 180 / kPi;
+  return c;
+}
+
+}  // namespace
+
+std::vector<CanalAuto> CalculaCanais(const SerieBarras& s, int Co, int Cf, int N, double w) {
+  std::vector<CanalAuto> canais;
+  if (N < 1) return canais;
+  const double alfa = 2.0 / (N + 1);
+  double S = 0, E = 0, V = 0;
+  int ini = 0;
+  bool subindo = true;
+  for (int i = Co; i <= Cf; ++i) {
+    if (i == Co) {
+      for (int k = i - N + 1; k <= i; ++k) S += s.Fech(std::max(1, k));
+    } else {
+      if (i == Co + 1) S /= N;
+      E = (1 - alfa) * S + alfa * s.Fech(i);
+    }
+    if (S == 0 || E == 0) continue;
+    const double d = E - S;
+    if (i == Co + 1) {
+      ini = i;
+      V = S;
+      subindo = d >= 0;
+    } else if ((d < 0 && subindo) || (d > 0 && !subindo) || i == Cf) {
+      if (i - ini >= 10) canais.push_back(Canal(s, ini, i, V, E, w));
+      ini = i;
+      V = E;
+      subindo = !subindo;
+    }
+    S = E;
+  }
+  return canais;
+}
+
+std::string TextoPrecosCanal(const CanalAuto& c) {
+  return " - " + FormataNumero(c.E + c.B, 2) + " / " + FormataNumero(c.E + c.A, 2);
+}
+
+void TracaCanais(ContextoPintura& c, DadosLegendasEstudos& d) {
+  Canvas& P = c.P;
+  const VisaoGrafico& v = c.visao;
+  const double w = c.W;
+  P.DefineCorCaneta(kCorCanal);
+  P.DefinePontoAtualX(0);
+  P.DefinePontoAtualY(0);
+  const EscalaPreco escala = c.Escala();
+  for (const CanalAuto& k : CalculaCanais(c.serie, v.Co, v.Cf, d.PeriodoCanal, w)) {
+    const double x1 = (k.s - v.Co) * w, x2 = (k.e - v.Co) * w;
+    const double yA1 = PrecoParaY(k.V + k.A, escala), yA2 = PrecoParaY(k.E + k.A, escala);
+    P.Linha(x1, yA1, x2, yA2);
+    P.Linha(x1, PrecoParaY(k.V + k.B, escala), x2, PrecoParaY(k.E + k.B, escala));
+    const std::string rotulo = "• " + FormataNumero(k.angulo, 0) + "°";
+    if (k.E >= k.V) {
+      P.DefinePontoAtualX(x2 - 1.2 * P.LarguraTexto(rotulo));
+      P.DefinePontoAtualY(yA2 - P.AlturaTexto("1"));
+    } else {
+      P.DefinePontoAtualX(x1);
+      P.DefinePontoAtualY(yA1 - P.AlturaTexto("1"));
+    }
+    P.DefineNegrito(true);
+    P.DefineSublinhado(true);
+    P.Imprime(rotulo);
+    P.DefineNegrito(false);
+    P.DefineSublinhado(false);
+    d.Canal = k.e == v.Cf ? TextoPrecosCanal(k) : std::string();
+  }
+}
+
+}  // namespace qv
