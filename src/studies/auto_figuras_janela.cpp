@@ -68,49 +68,56 @@ QuadroFiguras QuadroDaPintura(const ContextoPintura& c) {
   return q;
 }
 
-void FigurasDaJanela::Inicio(ContextoPintura& c, const std::string& ConfigAnal) {
-  configAnal_ = ConfigAnal;
-  camada_ = fabrica_.Camada(c);
-  gravacoes_.clear();
-  const bool fibonacci = ConfigAnal.size() > 1 && ConfigAnal.substr(1, 3) != "000";
-  if (fibonacci && camada_) camada_->Limpa();
+CamadaFiboAuto& FigurasDaJanela::Camada(ContextoPintura& c) {
+  if (!camada_) camada_ = fabrica_.Camada(c);
+  return *camada_;
 }
 
-bool FigurasDaJanela::Fibo(ContextoPintura& c, const std::string& seq, const PivoAuto& inicio, const PivoAuto& fim) {
-  if (!camada_) return false;
+void FigurasDaJanela::LimpaCamadaAnalise(ContextoPintura& c, const OpcoesAnalise&) {
+  gravacoes_.clear();
+  Camada(c).Limpa();
+}
+
+bool FigurasDaJanela::FiboAutomatico(ContextoPintura& c, const OpcoesAnalise& o, const std::string& seq,
+                                     const PivoAnalise& inicio, const PivoAnalise& fim) {
   QuadroFiboAuto q;
   q.ligada = c.j.menus.mnuEstudos[0];
-  q.ConfigAnal = configAnal_;
+  q.ConfigAnal = std::string(1, o.prazoFibo) + (o.manterFibo ? '1' : '0') + (o.espelho ? '1' : '0') +
+                 (o.leque ? '1' : '0');
   q.escala = c.Escala();
   q.fechamentoUltimo = c.n() > 0 ? c.serie.Fech(c.n()) : 0;
-  return FiboAutomatico(*camada_, q, seq, inicio, fim);
+  return qv::FiboAutomatico(Camada(c), q, seq, {inicio.data, inicio.preco}, {fim.data, fim.preco});
 }
 
-void FigurasDaJanela::FimFibonacci(ContextoPintura& c) {
-  if (!camada_) return;
-  const std::string& o = configAnal_;
-  if (o.size() < 4 || o.substr(1, 3) == "000") return;
-  if (o[1] == '0') {
-    camada_->ApagaFibo();
+void FigurasDaJanela::FimFibonacci(ContextoPintura& c, const OpcoesAnalise& o, bool) {
+  CamadaFiboAuto& camada = Camada(c);
+  if (!o.manterFibo) {
+    camada.ApagaFibo();
     return;
   }
   const std::string percs = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.sessao.NumJanela) + "-1");
-  if (percs == "1" && camada_->TemFibo() && o[3] == '1') camada_->Leque(true);
+  if (percs == "1" && camada.TemFibo() && o.leque) camada.Leque(true);
 }
 
-void FigurasDaJanela::OCO(ContextoPintura& c, const std::string& seq, const std::array<PivoFigura, 5>& pivos,
-                          int prazo) {
-  TracaOCO(c.P, QuadroDaPintura(c), seq, pivos, prazo);
+void FigurasDaJanela::TracaOCO(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos,
+                               int prazo) {
+  if (pivos.size() != 5) return;
+  std::array<PivoFigura, 5> p;
+  for (size_t k = 0; k < 5; ++k) p[k] = {pivos[k].barra, pivos[k].preco};
+  qv::TracaOCO(c.P, QuadroDaPintura(c), seq, p, prazo);
 }
 
-void FigurasDaJanela::Triangulo(ContextoPintura& c, const std::string& seq, const std::array<PivoFigura, 4>& pivos,
-                                std::string& marcaFigura, int prazo, int barraAtual) {
+void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos,
+                                     std::string& marcaFigura, int prazo, int barraAtual) {
+  if (pivos.size() != 4) return;
+  std::array<PivoFigura, 4> p;
+  for (size_t k = 0; k < 4; ++k) p[k] = {pivos[k].barra, pivos[k].preco};
   const QuadroFiguras q = QuadroDaPintura(c);
   const bool analista = CodigoNaLista(c.sessao.Log_Codigo, c.j.config.Le(kAplicacao, "Codigos", "Analistas"));
   const bool strat = c.j.Strat || c.j.estrategia.Strat;
   const bool negocia = analista && strat && estrategiaUsaTriangulos;
   const FaixaTriangulo faixa = FaixaDoTriangulo(q, negocia);
-  const std::optional<FiguraTriangulo> f = FiguraDoTriangulo(q, faixa, seq, pivos);
+  const std::optional<FiguraTriangulo> f = FiguraDoTriangulo(q, faixa, seq, p);
   if (!f) return;
   const std::string marca = MarcaDoApice(q, *f);
   if (!marca.empty()) marcaFigura = marca;
@@ -134,7 +141,8 @@ void FigurasDaJanela::Triangulo(ContextoPintura& c, const std::string& seq, cons
   }
 }
 
-void FigurasDaJanela::Fim(ContextoPintura& c) {
+void FigurasDaJanela::FimAnalise(ContextoPintura& c, const OpcoesAnalise& o) {
+  if (!o.fibonacci) Camada(c).Limpa();
   camada_.reset();
   if (gravacoes_.empty()) return;
   auto gravacoes = std::move(gravacoes_);

@@ -14,6 +14,7 @@
 // accounts (Quorvex\Codigos\Equipe, the first one records the levels) and
 // the analysts (Quorvex\Codigos\Analistas, ";"-separated), whose charts run
 // the triangle signals and may place the figures over the whole history.
+#include "studies/auto_analise.h"
 #include "studies/auto_fibo.h"
 #include "studies/auto_figuras.h"
 #include "studies/auto_oco.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,26 +32,20 @@ namespace qv {
 
 struct ContextoPintura;
 
-class FigurasDaJanela {
+class FigurasDaJanela : public FigurasAnaliseAuto {
  public:
   explicit FigurasDaJanela(FabricaCamadaAuto& fabrica) : fabrica_(fabrica) {}
 
-  // Start of a run with the options text: with the Fibonacci part on
-  // (characters 2 to 4 not "000"), the analysis' layer is emptied (the
-  // user's drawings are not touched).
-  void Inicio(ContextoPintura& c, const std::string& ConfigAnal);
-  // A full window of the Fibonacci pass; true when it made the Fibonacci.
-  bool Fibo(ContextoPintura& c, const std::string& seq, const PivoAuto& inicio, const PivoAuto& fim);
-  // After the passes: option 2 off removes the Fibonacci (its fans stay);
-  // the seven-ray fan when this window's "FiboPercs" asks for it.
-  void FimFibonacci(ContextoPintura& c);
-  void OCO(ContextoPintura& c, const std::string& seq, const std::array<PivoFigura, 5>& pivos, int prazo);
-  // A triangle window: `marcaFigura` advances to the apex bar's stamp of a
-  // figure found; `barraAtual` is the bar from which the window is known.
-  void Triangulo(ContextoPintura& c, const std::string& seq, const std::array<PivoFigura, 4>& pivos,
-                 std::string& marcaFigura, int prazo, int barraAtual);
-  // End of the run: the queued settings writes go to the action service.
-  void Fim(ContextoPintura& c);
+  void LimpaCamadaAnalise(ContextoPintura& c, const OpcoesAnalise& o) override;
+  bool FiboAutomatico(ContextoPintura& c, const OpcoesAnalise& o, const std::string& seq, const PivoAnalise& inicio,
+                      const PivoAnalise& fim) override;
+  void FimFibonacci(ContextoPintura& c, const OpcoesAnalise& o, bool fez) override;
+  void TracaOCO(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos, int prazo) override;
+  void TracaTriangulo(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos,
+                      std::string& marcaFigura, int prazo, int barraAtual) override;
+  // End of the run: the queued settings writes go to the action service; a
+  // run without the Fibonacci part leaves the layer empty.
+  void FimAnalise(ContextoPintura& c, const OpcoesAnalise& o) override;
 
   // The strategy applied to the chart takes the triangle signals as its
   // fourth study, in both its buys and its sells (MCompVendTRI with
@@ -57,8 +53,8 @@ class FigurasDaJanela {
   bool estrategiaUsaTriangulos = false;
 
  private:
+  CamadaFiboAuto& Camada(ContextoPintura& c);
   FabricaCamadaAuto& fabrica_;
-  std::string configAnal_;
   std::unique_ptr<CamadaFiboAuto> camada_;
   std::vector<std::tuple<std::string, std::string, std::string, std::string>> gravacoes_;  // app, section, key, value
 };
