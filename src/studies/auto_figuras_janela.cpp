@@ -68,6 +68,10 @@ QuadroFiguras QuadroDaPintura(const ContextoPintura& c) {
   return q;
 }
 
+std::unique_ptr<RegistroSinaisTriangulo> FigurasDaJanela::Registro(ContextoPintura& c) {
+  return std::make_unique<RegistroDaPintura>(c);
+}
+
 CamadaFiboAuto& FigurasDaJanela::Camada(ContextoPintura& c) {
   if (!camada_) camada_ = fabrica_.Camada(c);
   return *camada_;
@@ -119,15 +123,18 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
   const FaixaTriangulo faixa = FaixaDoTriangulo(q, negocia);
   const std::optional<FiguraTriangulo> f = FiguraDoTriangulo(q, faixa, seq, p);
   if (!f) return;
+  // A figure whose apex lies beyond the loaded bars holds back every later
+  // window of the scan, as it will once the apex bar is loaded: what the
+  // scan draws never depends on how far the series goes.
   const std::string marca = MarcaDoApice(q, *f);
-  if (!marca.empty()) marcaFigura = marca;
+  marcaFigura = marca.empty() ? "999999999999" : marca;
   if (negocia && c.sessao.ModoTeste != "Teste") {
     QuadroSinaisTriangulo qs;
     qs.serie = &c.serie;
     qs.CV = c.j.estrategia.CV;
-    RegistroDaPintura r(c);
+    const std::unique_ptr<RegistroSinaisTriangulo> r = Registro(c);
     const std::string secao = c.j.grafico.tagTicker + "." + c.j.grafico.valores.intervalo;
-    for (const SaidaTriangulo& s : SinaisTriangulo(*f, barraAtual, qs, r))
+    for (const SaidaTriangulo& s : SinaisTriangulo(*f, barraAtual, qs, *r))
       gravacoes_.emplace_back(s.deComprado ? "TriSaidaBaixa" : "TriSaidaAlta", secao, std::to_string(s.barra), "1");
   }
   const std::string estilo = c.j.config.Le(kAplicacao, "AutoAnal_TRI", std::to_string(c.j.grafico.valores.janela));

@@ -52,6 +52,10 @@ class FigurasDaJanela : public FigurasAnaliseAuto {
   // MComp(3) and MVend(3) at 1); set by the strategy window.
   bool estrategiaUsaTriangulos = false;
 
+ protected:
+  // The registrations of the triangle signals: the chart's strategy slot 3.
+  virtual std::unique_ptr<RegistroSinaisTriangulo> Registro(ContextoPintura& c);
+
  private:
   CamadaFiboAuto& Camada(ContextoPintura& c);
   FabricaCamadaAuto& fabrica_;

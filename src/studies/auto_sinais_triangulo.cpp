@@ -1,12 +1,15 @@
 #include "studies/auto_sinais_triangulo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 namespace {
 
-int Arredonda(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Halves to even, after the noise of the pane arithmetic is taken off: a bar
+// that lies exactly halfway rounds the same whatever the width of the view.
+int Arredonda(double v) { return static_cast<int>(std::nearbyint(std::round(v * 1e6) / 1e6)); }
 
 }  // namespace
 
@@ -36,13 +39,12 @@ std::vector<SaidaTriangulo> SinaisTriangulo(const FiguraTriangulo& f, int BarraA
   };
 
   bool comprado = false, vendido = false;
-  for (int i = std::max(inicio, 1); i <= fim; ++i) {
+  // The figure is known from BarraAtual on: the bars before it get nothing
+  // from this figure, not even a flat, so no registration dated before the
+  // figure existed depends on the bars that made it.
+  for (int i = std::max({inicio, BarraAtual, 1}); i <= fim; ++i) {
     if (i > n) break;
     if (q.booDayTrade && q.horarioFechamento && q.horarioFechamento(i)) {
-      r.Zera(i, comprado, vendido);
-      continue;
-    }
-    if (i < BarraAtual) {
       r.Zera(i, comprado, vendido);
       continue;
     }

@@ -48,7 +48,7 @@ struct SaidaTriangulo {
 
 // SinaisTriangulo: the pass over the figure's bars, from on or just after
 // its first high pivot to as far beyond the apex as that pivot lay before
-// it; bars before `BarraAtual` (where the figure was confirmed) are flat.
+// it, but never before `BarraAtual` (where the figure was confirmed).
 // Gives the exits it registered.
 std::vector<SaidaTriangulo> SinaisTriangulo(const FiguraTriangulo& f, int BarraAtual, const QuadroSinaisTriangulo& q,
                                             RegistroSinaisTriangulo& r);

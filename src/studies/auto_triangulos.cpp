@@ -30,6 +30,10 @@ std::optional<FiguraTriangulo> FiguraDoTriangulo(const QuadroFiguras& q, const F
   FiguraTriangulo f;
   for (size_t k = 0; k < 4; ++k) f.P[k] = pivos[k].preco;
   if (!Aceita(Seq, f.P) || !(faixa.D > 0)) return std::nullopt;
+  // A window that joins the end of one scan phase to the start of the next
+  // is not in time order: no figure.
+  for (size_t k = 1; k < 4; ++k)
+    if (!(pivos[k - 1].barra < pivos[k].barra)) return std::nullopt;
   f.tipo = std::string(Seq);
   f.C0 = faixa.C0;
   f.D = faixa.D;
@@ -58,7 +62,9 @@ std::optional<FiguraTriangulo> FiguraDoTriangulo(const QuadroFiguras& q, const F
   if (std::fabs(xa - xb) > 11 * f.w * (1 + 1e-9)) return std::nullopt;
   f.xa = xa;
   f.xb = xb;
-  f.barraApice = static_cast<int>(std::nearbyint((xa + xb) / (2 * f.w) + f.C0));
+  // Halves to even once the noise of the pane arithmetic is taken off, so
+  // the apex bar does not depend on the width of the view.
+  f.barraApice = static_cast<int>(std::nearbyint(std::round(((xa + xb) / (2 * f.w) + f.C0) * 1e6) / 1e6));
   f.xA = (xa + xb) / 2;
   f.PA = (LA + LB) / 2;
   f.K = f.PA - (f.PA - P1) / (f.xA - x1) * (f.xA - x2);

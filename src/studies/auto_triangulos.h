@@ -40,7 +40,7 @@ struct FaixaTriangulo {
 FaixaTriangulo FaixaDoTriangulo(const QuadroFiguras& q, bool historiaToda);
 
 // The figure of four pivots (oldest first), or nothing: another sequence,
-// prices out of the strict order, lines that never cross within 500 bar
+// pivots not in time order, prices out of the strict order, lines that never cross within 500 bar
 // widths (or cannot be computed), or a fourth pivot more than 11 bar widths
 // after where the lines crossed.
 std::optional<FiguraTriangulo> FiguraDoTriangulo(const QuadroFiguras& q, const FaixaTriangulo& faixa,

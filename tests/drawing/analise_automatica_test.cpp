@@ -10,6 +10,7 @@
 #include "pintura_auto.h"
 #include "serie_auto.h"
 #include "support/pasta_temporaria.h"
+#include "common/servico_acoes.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,84 @@ TEST(AnaliseAutomaticaCompleta, FigurasNoPainelENadaGravadoNaPintura) {
   AutoAnalise(*p.c, p.dados, figuras);
   acoes.ExecutaAteTerminar(5000);
   EXPECT_EQ(p.gravacoes, antes);
+}
+
+// The triangle signals as a strategy of one side keeps them, each with the
+// bar it is dated at.
+struct SinaisGravados : RegistroSinaisTriangulo {
+  int CV = 0;
+  std::vector<std::pair<int, std::string>>* destino = nullptr;
+  void Compra(int barra, bool& comprado, bool& vendido, double preco) override {
+    destino->push_back({barra, "C" + std::to_string(barra) + "@" + std::to_string(preco)});
+    if (CV == 0) comprado = true;
+    else vendido = false;
+  }
+  void Venda(int barra, bool& comprado, bool& vendido, double preco) override {
+    destino->push_back({barra, "V" + std::to_string(barra) + "@" + std::to_string(preco)});
+    if (CV == 0) comprado = false;
+    else vendido = true;
+  }
+  void Zera(int barra, bool& comprado, bool& vendido) override {
+    destino->push_back({barra, "Z" + std::to_string(barra)});
+    comprado = vendido = false;
+  }
+};
+
+struct FigurasComSinaisGravados : FigurasDaJanela {
+  using FigurasDaJanela::FigurasDaJanela;
+  int CV = 0;
+  std::vector<std::pair<int, std::string>> sinais;
+  std::unique_ptr<RegistroSinaisTriangulo> Registro(ContextoPintura&) override {
+    auto r = std::make_unique<SinaisGravados>();
+    r->CV = CV;
+    r->destino = &sinais;
+    return r;
+  }
+};
+
+TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
+  // An analyst's chart whose strategy trades the triangles: for every bar t,
+  // the signals dated up to t are the same whether the series ends at t or
+  // goes on.
+  Sessao sessao;
+  sessao.Log_Codigo = "77";
+  auto sinais = [&](const SerieBarras& serie, int CV) {
+    teste::PinturaAuto p(serie, 1, serie.n());
+    p.j.grafico.tagTicker = "PETR4";
+    p.j.menus.mnuEstudos[0] = true;
+    p.dados.ConfigAnal = "A000TT";
+    p.config["Codigos|Analistas"] = "12; 77";
+    p.j.sessao = &sessao;
+    p.j.Strat = true;
+    p.j.estrategia.CV = CV;
+    ServicoAcoes acoes;
+    p.j.acoes = &acoes;
+    p.c = std::make_unique<ContextoPintura>(p.j, p.P);
+    p.c->W = 100.0 / p.j.grafico.visao.Dias;
+    FabricaCamadaDesenhos fabrica;
+    FigurasComSinaisGravados f(fabrica);
+    f.estrategiaUsaTriangulos = true;
+    f.CV = CV;
+    AutoAnalise(*p.c, p.dados, f);
+    acoes.ExecutaAteTerminar(5000);
+    return f.sinais;
+  };
+  auto ate = [](const std::vector<std::pair<int, std::string>>& v, int t) {
+    std::vector<std::string> r;
+    for (const auto& [barra, texto] : v)
+      if (barra <= t) r.push_back(texto);
+    return r;
+  };
+  // Series whose triangles are broken upwards (CV 0) and downwards (CV 1).
+  for (const auto [CV, semente] : {std::pair{0, 3u}, std::pair{1, 5u}}) {
+    const SerieBarras s = teste::SerieAleatoria(420, semente);
+    const auto inteira = sinais(s, CV);
+    size_t entradas = 0;
+    for (const auto& [barra, texto] : inteira) entradas += texto[0] == (CV == 0 ? 'C' : 'V');
+    EXPECT_GT(entradas, 0u) << "CV " << CV << ": a série de teste não rompe nenhum triângulo";
+    for (int t = 60; t <= s.n(); ++t)
+      ASSERT_EQ(ate(sinais(teste::Corta(s, t), CV), t), ate(inteira, t)) << "CV " << CV << " t " << t;
+  }
 }
 
 }  // namespace

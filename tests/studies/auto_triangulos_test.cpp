@@ -50,6 +50,7 @@ TEST(FiguraTriangulo, Aceitacao) {
       {"pivô 4 a 12 barras do pivô 3", "1010", {10, 20, 30, 42}, {20, 10, 18, 12}, false},
       {"linhas quase paralelas: mais de 500 passos", "1010", {10, 20, 30, 40}, {20, 10, 19.99, 10.01}, false},
       {"pivôs na mesma barra", "1010", {10, 20, 10, 40}, {20, 10, 18, 12}, false},
+      {"pivôs fora de ordem (duas fases da busca)", "1010", {30, 40, 10, 20}, {20, 10, 18, 12}, false},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
@@ -193,10 +194,9 @@ TEST(SinaisTriangulo, EntradaNaFugaESaidaNoAlvo) {
     ASSERT_TRUE(f);
     const std::vector<std::string> s = Sinais(c.serie, *f, paraCima ? 0 : 1);
     std::vector<std::string> esperado;
-    // From the figure's first high pivot (bar 10 for "1010", bar 20 for
-    // "0101") to the bar before confirmation, and while the close sits on
-    // the apex price, every bar is flat.
-    for (int i = paraCima ? 10 : 20; i <= 49; ++i) esperado.push_back("Z" + std::to_string(i));
+    // Nothing before confirmation (bar 45); from there, while the close
+    // sits on the apex price, every bar is flat.
+    for (int i = 45; i <= 49; ++i) esperado.push_back("Z" + std::to_string(i));
     if (paraCima) {
       esperado.push_back("C50");
       esperado.push_back("V60@" + std::to_string(f->NivelAlto()));
