@@ -76,6 +76,10 @@ struct EstadoJanelaGrafico {
   bool intraHabilitado = true; // cboIntra and cboIntra15 enabled (white and disabled when false)
 
   ListasObjetos objetos;
+  // The automatic analysis' own objects (its Fibonacci, mirror and fans):
+  // rebuilt at every paint while it runs, never stored, never mixed with
+  // the user's drawings above.
+  ListasObjetos objetosAnalise;
 
   // Timers.
   bool timer1 = false;         // deferred zoom

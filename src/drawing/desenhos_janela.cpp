@@ -68,6 +68,10 @@ void DesenhosDaJanela::DesenhaObjetos(ContextoPintura& c) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }
+  // The automatic analysis' layer, over the user's drawings, while the
+  // analysis is on; it has no handles: the user cannot drag what the next
+  // paint rebuilds.
+  if (c.j.menus.mnuEstudos[0]) PintaObjetosPreco(c, c.j.grafico.objetosAnalise);
   const int janela = c.j.grafico.valores.janela;
   FerramentaAtiva& f = FerramentasDaJanela(janela);
   f.alcas = AlcasDosObjetos(c, l);

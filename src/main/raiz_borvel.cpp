@@ -19,6 +19,7 @@
 #include "data/frm_atualizar.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
+#include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
 #include "trading/ordem_click_pendente.h"
 #include "layout/layout_temporario.h"
@@ -32,7 +33,9 @@
 #include "menus/frm_menus.h"
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
+#include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
+#include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/paineis_osciladores.h"
 
@@ -122,10 +125,14 @@ struct RaizBorvel::Servicos {
   DownloadDaConsulta download;
   ConsultaDaJanela consulta;
   PainelAlvoQt painelAlvo;
-  // The options, strategy and custom-study windows the study commands open
-  // wait for their subsystems.
-  RecursosEstudosPendentes recursosEstudos;
+  // The strategy and custom-study windows the study commands open wait for
+  // their subsystems; the automatic analysis' options dialog is built.
+  RecursosEstudosComOpcoes recursosEstudos;
   EstudosDaJanela estudos{painelAlvo, recursosEstudos};
+  // What the automatic analysis makes of its pivots: its Fibonacci in a
+  // layer of the drawn objects of its own, the figures, their signals.
+  FabricaCamadaDesenhos camadaAnalise;
+  FigurasDaJanela figurasAnalise{camadaAnalise};
   CarteiraPendente carteira;
   RoboPendente robo;
   OrdensPendentes ordens;
@@ -162,6 +169,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.download = &s_->download;
   janela.consulta = &s_->consulta;
   janela.estudos = &s_->estudos;
+  s_->estudos.DefineFiguras(&s_->figurasAnalise);
   janela.carteira = &s_->carteira;
   janela.robo = &s_->robo;
   janela.ordens = &s_->ordens;

@@ -35,7 +35,13 @@ std::vector<PassoAgenda> AgendaFibonacci(char prazoFibo, int AAnalAnterior) {
 
 void BuscaTriangulos(ContextoPintura& c, FigurasAnaliseAuto& f, int prazo) {
   std::string marcaFigura = "0000000000";
-  VarreFiguras(c.serie, c.visao.Co, c.visao.Cf, prazo, 4, [&](const JanelaPivos& janela, int /*barra*/) {
+  int barraAnterior = 0;
+  VarreFiguras(c.serie, c.visao.Co, c.visao.Cf, prazo, 4, [&](const JanelaPivos& janela, int barra) {
+    // A new phase starts over from the first bars: a figure found later in
+    // time by the phase before must not hold back an earlier one, or what
+    // is drawn at a bar would depend on the bars after it.
+    if (barra < barraAnterior) marcaFigura = "0000000000";
+    barraAnterior = barra;
     if (!(marcaFigura < DataHoraParaAMDHM(janela.Membros().front().data))) return;
     const std::vector<PivoAnalise> pivos = janela.Copia();
     f.TracaTriangulo(c, janela.Seq(), pivos, marcaFigura, prazo, janela.Confirmacao());

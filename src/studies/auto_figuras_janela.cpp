@@ -1,0 +1,164 @@
+#include "studies/auto_figuras_janela.h"
+
+#include "chart/paint/contexto_pintura.h"
+#include "chart/paint/execucao_nova_barra.h"
+#include "chart/paint/sinais_estrategia.h"
+#include "platform/aplicacao.h"
+
+#include <ctime>
+
+namespace qv {
+
+namespace {
+
+std::string Hoje() {
+  const std::time_t agora = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&agora, &t);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+  return buf;
+}
+
+// The registrations of the fourth strategy slot, as the chart's strategy
+// keeps them.
+class RegistroDaPintura : public RegistroSinaisTriangulo {
+ public:
+  explicit RegistroDaPintura(ContextoPintura& c) : c_(c) {}
+  void Compra(int barra, bool& comprado, bool& vendido, double preco) override {
+    MarcaSinalCompra(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+  }
+  void Venda(int barra, bool& comprado, bool& vendido, double preco) override {
+    MarcaSinalVenda(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+  }
+  void Zera(int barra, bool& comprado, bool& vendido) override {
+    double preco = 0;
+    MarcaSinalZera(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+  }
+
+ private:
+  ContextoPintura& c_;
+};
+
+}  // namespace
+
+bool CodigoNaLista(std::string_view codigo, std::string_view lista) {
+  if (codigo.empty()) return false;
+  size_t i = 0;
+  while (i <= lista.size()) {
+    size_t fim = lista.find(';', i);
+    if (fim == std::string_view::npos) fim = lista.size();
+    std::string_view item = lista.substr(i, fim - i);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item == codigo) return true;
+    i = fim + 1;
+  }
+  return false;
+}
+
+QuadroFiguras QuadroDaPintura(const ContextoPintura& c) {
+  QuadroFiguras q;
+  q.serie = &c.serie;
+  q.Co = c.visao.Co;
+  q.Dias = c.visao.Dias;
+  q.escala = c.Escala();
+  q.zqBlack = c.zqBlack();
+  q.simbolo = c.j.grafico.tagTicker;
+  return q;
+}
+
+std::unique_ptr<RegistroSinaisTriangulo> FigurasDaJanela::Registro(ContextoPintura& c) {
+  return std::make_unique<RegistroDaPintura>(c);
+}
+
+CamadaFiboAuto& FigurasDaJanela::Camada(ContextoPintura& c) {
+  if (!camada_) camada_ = fabrica_.Camada(c);
+  return *camada_;
+}
+
+void FigurasDaJanela::LimpaCamadaAnalise(ContextoPintura& c, const OpcoesAnalise&) {
+  gravacoes_.clear();
+  Camada(c).Limpa();
+}
+
+bool FigurasDaJanela::FiboAutomatico(ContextoPintura& c, const OpcoesAnalise& o, const std::string& seq,
+                                     const PivoAnalise& inicio, const PivoAnalise& fim) {
+  QuadroFiboAuto q;
+  q.ligada = c.j.menus.mnuEstudos[0];
+  q.ConfigAnal = std::string(1, o.prazoFibo) + (o.manterFibo ? '1' : '0') + (o.espelho ? '1' : '0') +
+                 (o.leque ? '1' : '0');
+  q.escala = c.Escala();
+  q.fechamentoUltimo = c.n() > 0 ? c.serie.Fech(c.n()) : 0;
+  return qv::FiboAutomatico(Camada(c), q, seq, {inicio.data, inicio.preco}, {fim.data, fim.preco});
+}
+
+void FigurasDaJanela::FimFibonacci(ContextoPintura& c, const OpcoesAnalise& o, bool) {
+  CamadaFiboAuto& camada = Camada(c);
+  if (!o.manterFibo) {
+    camada.ApagaFibo();
+    return;
+  }
+  const std::string percs = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.sessao.NumJanela) + "-1");
+  if (percs == "1" && camada.TemFibo() && o.leque) camada.Leque(true);
+}
+
+void FigurasDaJanela::TracaOCO(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos,
+                               int prazo) {
+  if (pivos.size() != 5) return;
+  std::array<PivoFigura, 5> p;
+  for (size_t k = 0; k < 5; ++k) p[k] = {pivos[k].barra, pivos[k].preco};
+  qv::TracaOCO(c.P, QuadroDaPintura(c), seq, p, prazo);
+}
+
+void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq, std::span<const PivoAnalise> pivos,
+                                     std::string& marcaFigura, int prazo, int barraAtual) {
+  if (pivos.size() != 4) return;
+  std::array<PivoFigura, 4> p;
+  for (size_t k = 0; k < 4; ++k) p[k] = {pivos[k].barra, pivos[k].preco};
+  const QuadroFiguras q = QuadroDaPintura(c);
+  const bool analista = CodigoNaLista(c.sessao.Log_Codigo, c.j.config.Le(kAplicacao, "Codigos", "Analistas"));
+  const bool strat = c.j.Strat || c.j.estrategia.Strat;
+  const bool negocia = analista && strat && estrategiaUsaTriangulos;
+  const FaixaTriangulo faixa = FaixaDoTriangulo(q, negocia);
+  const std::optional<FiguraTriangulo> f = FiguraDoTriangulo(q, faixa, seq, p);
+  if (!f) return;
+  // A figure whose apex lies beyond the loaded bars holds back every later
+  // window of the scan, as it will once the apex bar is loaded: what the
+  // scan draws never depends on how far the series goes.
+  const std::string marca = MarcaDoApice(q, *f);
+  marcaFigura = marca.empty() ? "999999999999" : marca;
+  if (negocia && c.sessao.ModoTeste != "Teste") {
+    QuadroSinaisTriangulo qs;
+    qs.serie = &c.serie;
+    qs.CV = c.j.estrategia.CV;
+    const std::unique_ptr<RegistroSinaisTriangulo> r = Registro(c);
+    const std::string secao = c.j.grafico.tagTicker + "." + c.j.grafico.valores.intervalo;
+    for (const SaidaTriangulo& s : SinaisTriangulo(*f, barraAtual, qs, *r))
+      gravacoes_.emplace_back(s.deComprado ? "TriSaidaBaixa" : "TriSaidaAlta", secao, std::to_string(s.barra), "1");
+  }
+  const std::string estilo = c.j.config.Le(kAplicacao, "AutoAnal_TRI", std::to_string(c.j.grafico.valores.janela));
+  const std::array<NivelTriangulo, 2> niveis =
+      DesenhaTriangulo(c.P, q, faixa, *f, prazo, estilo == "1" || estilo == "2", estilo == "2");
+  const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
+  if (!equipe.empty() && c.sessao.Log_Codigo == equipe.front()) {
+    for (const NivelTriangulo& n : niveis)
+      gravacoes_.emplace_back("DeZoz", Hoje(), n.chave,
+                              c.j.grafico.tagTicker + ":" + std::to_string(c.sessao.NumJanela) + "-" + n.rotulo);
+  }
+}
+
+void FigurasDaJanela::FimAnalise(ContextoPintura& c, const OpcoesAnalise& o) {
+  if (!o.fibonacci) Camada(c).Limpa();
+  camada_.reset();
+  if (gravacoes_.empty()) return;
+  auto gravacoes = std::move(gravacoes_);
+  gravacoes_.clear();
+  c.acoes.Enfileira("config", "níveis e saídas da análise automática",
+                    [config = c.j.config, gravacoes = std::move(gravacoes)] {
+                      for (const auto& [app, secao, chave, valor] : gravacoes) config.Grava(app, secao, chave, valor);
+                      return ResultadoAcao{true, ""};
+                    });
+}
+
+}  // namespace qv
