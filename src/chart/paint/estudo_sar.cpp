@@ -212,8 +212,9 @@ template <typename Fator>
 // below, which gives the bits of the full rules with selects in place of the
 // branches a random series cannot foretell (a new extreme, the clamp to the
 // two bars before). Every other bar takes the full rules.
-template <typename Fator>
-EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, bool suave, const Fator& fator,
+// One copy for each smoothing mode, so no bar tests the mode.
+template <bool suave, typename Fator>
+EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, const Fator& fator,
                          EstadoSar<Fator> st, const SaidaSar& saida) {
   const CaminhoSar<Fator> caminho(max, min, fator);
   double* marca = saida.marca.data();
@@ -239,7 +240,7 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
       // with no value, what the two comparisons give).
       const double limite = m1 < m2 ? m1 : m2;
       nivel = limite < nivel ? limite : nivel;
-      if (!suave) rapido = rapido && nivel < baixa;
+      if constexpr (!suave) rapido = rapido && nivel < baixa;
       if (rapido) [[likely]] {
         f = fn;
         direcao[i] = DirecaoSar::Alta;
@@ -253,7 +254,7 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
       nivel = s - fator.Fracao(fn) * (s - extremo);
       const double limite = m1 > m2 ? m1 : m2;
       nivel = limite > nivel ? limite : nivel;
-      if (!suave) rapido = rapido && !(nivel < baixa) && !(nivel <= alta);
+      if constexpr (!suave) rapido = rapido && !(nivel < baixa) && !(nivel <= alta);
       if (rapido) [[likely]] {
         f = fn;
         direcao[i] = DirecaoSar::Baixa;
@@ -278,7 +279,8 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
 template <typename Fator>
 double CaminhaSar(const double* max, const double* min, int fim, int n, bool suave, const Fator& fator,
                   const SaidaSar& saida) {
-  EstadoSar<Fator> st = AndaSar(max, min, kPrimeiraBarraSar, fim - 1, suave, fator, {}, saida);
+  EstadoSar<Fator> st = suave ? AndaSar<true>(max, min, kPrimeiraBarraSar, fim - 1, fator, {}, saida)
+                              : AndaSar<false>(max, min, kPrimeiraBarraSar, fim - 1, fator, {}, saida);
   // The last bar walked gives the stop, and the newest bar with smoothing on
   // shows the level in force on it, not the one computed on it.
   const double s0 = st.s;
