@@ -197,6 +197,53 @@ void BM_Tulip_psar(benchmark::State& st) {
 }
 BENCHMARK(BM_Tulip_psar)->Apply(Tamanhos);
 
+// The SAR turns on every reversal, new extreme and cap, which a random series
+// does not foretell. A short series walked again and again lets the branch
+// predictor learn all of them, as a chart never does; these runs take one
+// of 64 different stretches of a longer series each time instead.
+constexpr int kTrechos = 64;
+
+void TrechosCurtos(benchmark::internal::Benchmark* b) {
+  for (int n : {1000, 10000}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+void BM_Quorvex_SarTrechosNovos(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(kTrechos * n);
+  auto marca = Saida(n), reversao = Saida(n);
+  std::vector<DirecaoSar> direcao(static_cast<size_t>(n) + 1);
+  int trecho = 0;
+  for (auto _ : st) {
+    const size_t de = static_cast<size_t>(trecho) * n;
+    trecho = (trecho + 1) % kTrechos;
+    benchmark::DoNotOptimize(CalculaSar(std::span(s.max).subspan(de, n + 1), std::span(s.min).subspan(de, n + 1), n,
+                                        {}, {marca, direcao, reversao}));
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Quorvex_SarTrechosNovos)->Apply(TrechosCurtos);
+
+void BM_Tulip_psarTrechosNovos(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(kTrechos * n);
+  auto out = Saida(n);
+  const double opcoes[] = {0.02, 0.2};
+  double* saida[] = {out.data()};
+  int trecho = 0;
+  for (auto _ : st) {
+    const size_t de = static_cast<size_t>(trecho) * n;
+    trecho = (trecho + 1) % kTrechos;
+    const double* entrada[] = {s.max.data() + de + 1, s.min.data() + de + 1};
+    ti_psar(n, entrada, opcoes, saida);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Bares(st, n);
+}
+BENCHMARK(BM_Tulip_psarTrechosNovos)->Apply(TrechosCurtos);
+
 // --- HiLo Activator, period 3: averages of the highs and of the lows ----
 void BM_Quorvex_HiLo3(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));

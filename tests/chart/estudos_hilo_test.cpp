@@ -87,7 +87,9 @@ void ComparaValores(const std::vector<double>& a, const std::vector<double>& b, 
 }
 
 TEST(EstudoHiLo, SegueAReferenciaEmTodosOsModos) {
-  const SerieEstudo series[] = {teste::SerieFixa(), teste::SerieAleatoria(800, 21), teste::SeriePlana(15, 10)};
+  // The long series crosses the stretches the line and signals go through.
+  const SerieEstudo series[] = {teste::SerieFixa(), teste::SerieAleatoria(800, 21), teste::SeriePlana(15, 10),
+                                teste::SerieAleatoria(4500, 22)};
   for (const auto& s : series)
     for (int periodo : {1, 2, 3, 10})
       for (int modo : {1, 2, 3, 7})

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace qv {
@@ -27,8 +30,14 @@ Sar Calcula(const SerieEstudo& s, int ultima, const ParametrosSar& p) {
   return r;
 }
 
-// The walk written out step by step, the factor as a whole number of
-// thousandths (the tests use steps of whole thousandths).
+// A factor in thousandths: whole when it is within rounding of a whole
+// number, as 0.03 x 1000 is.
+double EmMilesimos(double fator) {
+  const double m = fator * 1000;
+  return std::fabs(m - std::nearbyint(m)) <= 1e-9 * std::max(1.0, std::fabs(m)) ? std::nearbyint(m) : m;
+}
+
+// The walk written out step by step, the factor in thousandths.
 Sar Referencia(const SerieEstudo& s, int ultima, const ParametrosSar& p) {
   const auto& hi = s.max;
   const auto& lo = s.min;
@@ -36,10 +45,9 @@ Sar Referencia(const SerieEstudo& s, int ultima, const ParametrosSar& p) {
   r.marca.assign(s.fech.size(), NAN);
   r.reversao.assign(s.fech.size(), NAN);
   r.direcao.assign(s.fech.size(), DirecaoSar::Nenhuma);
-  const long passo = std::lround(p.AFs * 1000), maximo = std::lround(p.AFm * 1000);
+  const double passo = EmMilesimos(p.AFs), maximo = EmMilesimos(p.AFm);
   const bool suave = p.SarSuave == 1;
-  double S = 0, E = 0;
-  long F = 0;
+  double S = 0, E = 0, F = 0;
   int D = 0;  // 1 rising, -1 falling
   for (int i = 10; i <= std::min(ultima, s.n()); ++i) {
     auto sobe = [&](double nivel, double ext) {
@@ -139,6 +147,74 @@ TEST(EstudoSar, SegueAReferenciaEmSeriesFixaAleatoriaEPlana) {
       EXPECT_EQ(obtido.direcao, esperado.direcao);
       EXPECT_NEAR(obtido.stop, esperado.stop, 1e-9);
     }
+}
+
+// Daily bars of a random walk in price ticks, as long as a loaded history.
+SerieEstudo PasseioAleatorio(int n, unsigned semente, double volatilidade) {
+  std::mt19937 g(semente);
+  std::normal_distribution<double> retorno(0.0, volatilidade);
+  std::uniform_real_distribution<double> sombra(0.0, 0.01);
+  const auto tick = [](double p) { return std::max(0.01, std::nearbyint(p * 100) / 100); };
+  SerieEstudo s;
+  double preco = 30;
+  for (int i = 1; i <= n; ++i) {
+    const double a = tick(preco);
+    preco *= std::exp(retorno(g));
+    const double c = tick(preco);
+    s.Acrescenta(a, tick(std::max(a, c) * (1 + sombra(g))), tick(std::min(a, c) * (1 - sombra(g))), c);
+  }
+  return s;
+}
+
+bool MesmosBits(const std::vector<double>& a, const std::vector<double>& b, const char* nome) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0) {
+      ADD_FAILURE() << nome << " bar " << i << ": " << a[i] << " against " << b[i];
+      return false;
+    }
+  return a.size() == b.size();
+}
+
+TEST(EstudoSar, BitABitComoOCaminhoEscritoEmSeriesLongas) {
+  // Every kind of step the walk takes: factors listed ahead (whole
+  // thousandths, a long list, the maximum at or under the step) and a step
+  // too fine to list (0.1 thousandth, 2,000 values).
+  const ParametrosSar parametros[] = {{0.02, 0.2, 2},  {0.02, 0.2, 1},  {0.03, 0.2, 2},   {0.001, 0.9, 1},
+                                      {0.05, 0.5, 2},  {0.02, 0.02, 2}, {0.5, 0.2, 1},    {0.0001, 0.2, 2},
+                                      {0.0001, 0.2, 1}};
+  const SerieEstudo series[] = {PasseioAleatorio(6000, 3, 0.015), PasseioAleatorio(3000, 4, 0.05),
+                                teste::SerieAleatoria(2000, 9)};
+  for (const auto& s : series)
+    for (const auto& p : parametros)
+      for (int ultima : {s.n(), s.n() - 1}) {
+        SCOPED_TRACE(testing::Message() << "n=" << s.n() << " ultima=" << ultima << " AFs=" << p.AFs
+                                        << " AFm=" << p.AFm << " suave=" << p.SarSuave);
+        const Sar obtido = Calcula(s, ultima, p);
+        const Sar esperado = Referencia(s, ultima, p);
+        EXPECT_TRUE(MesmosBits(obtido.marca, esperado.marca, "marca"));
+        EXPECT_TRUE(MesmosBits(obtido.reversao, esperado.reversao, "reversao"));
+        EXPECT_EQ(obtido.direcao, esperado.direcao);
+        EXPECT_EQ(std::memcmp(&obtido.stop, &esperado.stop, sizeof(double)), 0) << obtido.stop;
+      }
+}
+
+TEST(EstudoSar, BarraSemMinimaNaoViraParaAlta) {
+  // A low with no value passes neither rising test, so such a bar is always
+  // walked falling, whatever its high and the level.
+  SerieEstudo s = PasseioAleatorio(3000, 8, 0.02);
+  for (int i = 12; i <= s.n(); i += 23) s.min[i] = NAN;
+  for (int suave : {1, 2}) {
+    const Sar r = Calcula(s, s.n(), {0.02, 0.2, suave});
+    int altas = 0;
+    for (int i = 12; i <= s.n(); ++i) {
+      if (i % 23 == 12) {
+        EXPECT_EQ(r.direcao[i], DirecaoSar::Baixa) << "bar " << i << " suave " << suave;
+      } else {
+        altas += r.direcao[i] == DirecaoSar::Alta;
+      }
+    }
+    EXPECT_GT(altas, 100);  // the walk does rise elsewhere
+  }
 }
 
 TEST(EstudoSar, PrimeiraBarraSobeComNivelDoPassoVezesAMaxima) {

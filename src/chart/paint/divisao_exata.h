@@ -6,14 +6,23 @@
 // over the policy (Divide) and compiled twice: once inside a function marked
 // [[gnu::target("fma"), gnu::flatten]] with DivisaoFma, once with
 // DivisaoComum; ProcessadorTemFma picks the copy to run. Both give the same
-// bits.
+// bits, as long as the compiler fuses no product into a sum by itself: the
+// files of such kernels are built with -ffp-contract=off, and the FMA copy
+// fuses only where its code says so.
 #include <cmath>
 
 namespace qv {
 
+// True while the plain copies are to run even where the processor has FMA:
+// the tests set it to hold each FMA copy to its plain copy's bits.
+inline bool& SoCopiasComuns() {
+  static bool so = false;
+  return so;
+}
+
 inline bool ProcessadorTemFma() {
   static const bool tem = __builtin_cpu_supports("fma");
-  return tem;
+  return tem && !SoCopiasComuns();
 }
 
 struct DivisaoComum {

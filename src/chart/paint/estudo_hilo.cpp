@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace qv {
@@ -91,143 +92,221 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
 
 namespace {
 
-// MediaJanela of bars de..ate, each window whole (de >= periodo): the same
-// sums in the same order, bar after bar, in blocks that keep the partial
-// sums at hand.
-template <typename Divisao>
-void MediasInteiras(std::span<const double> v, int de, int ate, int periodo, double inversoPeriodo,
-                    std::span<double> saida) {
-  constexpr int kBloco = 256;
-  double soma[kBloco];
-  for (int i0 = de; i0 <= ate; i0 += kBloco) {
-    const int conta = std::min(kBloco, ate - i0 + 1);
-    const double* base = v.data() + (i0 - periodo + 1);
-    for (int j = 0; j < conta; ++j) soma[j] = base[j];
-    for (int k = 1; k < periodo; ++k)
-      for (int j = 0; j < conta; ++j) soma[j] += base[j + k];
-    for (int j = 0; j < conta; ++j) {
-      const double media = Divisao::Divide(soma[j], periodo, inversoPeriodo);
-      saida[i0 + j] = Divisao::Divide(InteiroParRapido(media * 100.0), 100.0, 0.01);
-    }
-  }
+// The line's step at one bar: the bar is drawn in the line's state, and the
+// close at or under the average in force (the highs' while sold, the lows'
+// while bought) turns the line sold from the next bar, above it bought.
+// Both tests are made before the pick, so the pick waits on the bar before
+// only through a select, not through a load.
+inline bool PassoLinha(bool vendida, double fech, double alta, double baixa, EstadoHiLo& estado) {
+  estado = vendida ? EstadoHiLo::Vendido : EstadoHiLo::Comprado;
+  const bool sobAlta = fech <= alta, sobBaixa = fech <= baixa;
+  return vendida ? sobAlta : sobBaixa;
 }
 
-// MediasInteiras<DivisaoFma> four bars at a time: the same operations on
-// each bar, in the same order. The rounding to a whole number keeps the sign
-// of x (rounding is symmetric) and then adds +0, which turns the -0 of a
-// small negative value into the +0 that InteiroParRapido gives.
+// MediaJanela of a bar whose window is whole (i >= periodo).
+template <typename Divisao>
+double MediaInteira(const double* v, int i, int periodo, double inversoPeriodo) {
+  const double* base = v + (i - periodo + 1);
+  double soma = base[0];
+  for (int k = 1; k < periodo; ++k) soma += base[k];
+  const double media = Divisao::Divide(soma, periodo, inversoPeriodo);
+  return Divisao::Divide(InteiroParRapido(media * 100.0), 100.0, 0.01);
+}
+
+// The averages and the line of bars de..ate, each window whole, in one pass
+// over the series: every bar reads its highs, lows and close and writes its
+// averages and state once.
+template <typename Divisao>
+bool MediasELinha(const double* max, const double* min, const double* fech, int de, int ate, int periodo,
+                  double inversoPeriodo, const SaidaHiLo& saida, bool vendida) {
+  double* alta = saida.mediaAlta.data();
+  double* baixa = saida.mediaBaixa.data();
+  EstadoHiLo* estado = saida.estado.data();
+  for (int i = de; i <= ate; ++i) {
+    alta[i] = MediaInteira<Divisao>(max, i, periodo, inversoPeriodo);
+    baixa[i] = MediaInteira<Divisao>(min, i, periodo, inversoPeriodo);
+    vendida = PassoLinha(vendida, fech[i], alta[i], baixa[i], estado[i]);
+  }
+  return vendida;
+}
+
 // DivisaoFma::Divide on four values.
 [[gnu::target("fma")]] inline __m256d DivideFma4(__m256d a, __m256d b, __m256d inverso) {
   const __m256d q = _mm256_mul_pd(a, inverso);
   return _mm256_fmadd_pd(_mm256_fnmadd_pd(q, b, a), inverso, q);
 }
 
-[[gnu::target("fma")]] void MediasInteirasFma(std::span<const double> v, int de, int ate, int periodo,
-                                               double inversoPeriodo, std::span<double> saida) {
-  const __m256d p = _mm256_set1_pd(periodo), inv = _mm256_set1_pd(inversoPeriodo);
+// MediaInteira<DivisaoFma> of bars i..i+3: the same operations on each bar,
+// in the same order. The rounding instruction in its nearest-even mode gives
+// nearbyint's whole number, keeping x where it is whole already (at or over
+// 2^52, or NaN); adding +0 then turns the -0 of a small negative value into
+// the +0 that InteiroParRapido gives.
+// kPeriodo > 0 fixes the period at compile time (the window's additions
+// unrolled); 0 takes `periodo`.
+template <int kPeriodo>
+[[gnu::target("fma")]] inline __m256d MediasInteirasFma4(const double* v, int i, int periodo, __m256d p,
+                                                          __m256d inverso) {
+  if constexpr (kPeriodo > 0) periodo = kPeriodo;
   const __m256d cem = _mm256_set1_pd(100.0), centesimo = _mm256_set1_pd(0.01);
-  const __m256d k252 = _mm256_set1_pd(4503599627370496.0), zero = _mm256_setzero_pd();
-  const __m256d sinal = _mm256_set1_pd(-0.0);
-  int i = de;
-  for (; i + 3 <= ate; i += 4) {
-    const double* base = v.data() + (i - periodo + 1);
-    __m256d soma = _mm256_loadu_pd(base);
-    for (int k = 1; k < periodo; ++k) soma = _mm256_add_pd(soma, _mm256_loadu_pd(base + k));
-    const __m256d x = _mm256_mul_pd(DivideFma4(soma, p, inv), cem);
-    const __m256d modulo = _mm256_andnot_pd(sinal, x);
-    __m256d r = _mm256_sub_pd(_mm256_add_pd(modulo, k252), k252);
-    r = _mm256_add_pd(_mm256_or_pd(r, _mm256_and_pd(sinal, x)), zero);
-    r = _mm256_blendv_pd(x, r, _mm256_cmp_pd(modulo, k252, _CMP_LT_OQ));
-    _mm256_storeu_pd(saida.data() + i, DivideFma4(r, cem, centesimo));
-  }
-  MediasInteiras<DivisaoFma>(v, i, ate, periodo, inversoPeriodo, saida);
+  const double* base = v + (i - periodo + 1);
+  __m256d soma = _mm256_loadu_pd(base);
+  for (int k = 1; k < periodo; ++k) soma = _mm256_add_pd(soma, _mm256_loadu_pd(base + k));
+  const __m256d x = _mm256_mul_pd(DivideFma4(soma, p, inverso), cem);
+  const __m256d inteiro = _mm256_round_pd(x, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  return DivideFma4(_mm256_add_pd(inteiro, _mm256_setzero_pd()), cem, centesimo);
 }
+
+// The line through four bars from the line before them (bit 0 of the
+// index: sold), the four tests of the closes against the highs' averages
+// (bits 1-4) and against the lows' (bits 5-8): the four states the bars are
+// drawn in (bytes 0-3) and the line after them (bit 32: sold).
+struct LinhaQuatroBarras {
+  uint64_t passo[512];
+  constexpr LinhaQuatroBarras() : passo() {
+    for (unsigned indice = 0; indice < 512; ++indice) {
+      unsigned v = indice & 1;
+      uint64_t r = 0;
+      for (unsigned k = 0; k < 4; ++k) {
+        r |= uint64_t{static_cast<uint8_t>(v ? EstadoHiLo::Vendido : EstadoHiLo::Comprado)} << (8 * k);
+        v = v ? (indice >> (1 + k)) & 1 : (indice >> (5 + k)) & 1;
+      }
+      passo[indice] = r | uint64_t{v} << 32;
+    }
+  }
+};
+inline constexpr LinhaQuatroBarras kLinhaQuatroBarras;
+
+// MediasELinha<DivisaoFma> sixteen bars at a time: the averages of the
+// sixteen bars first, held in registers, then their stores, their tests
+// against the closes and the line through them. Loading all the windows
+// before storing any average keeps the loads clear of the stores just made:
+// the series and the averages, each in its own large block of memory, lie
+// at the same place within a 4 KiB page, and the processor would take a
+// load of a high for one of its own averages' addresses and wait.
+template <int kPeriodo>
+[[gnu::target("fma")]] bool MediasELinhaFma(const double* max, const double* min, const double* fech, int de,
+                                            int ate, int periodo, double inversoPeriodo, const SaidaHiLo& saida,
+                                            bool vendida) {
+  constexpr int kGrupos = 4;
+  const __m256d p = _mm256_set1_pd(periodo), inverso = _mm256_set1_pd(inversoPeriodo);
+  double* alta = saida.mediaAlta.data();
+  double* baixa = saida.mediaBaixa.data();
+  EstadoHiLo* estado = saida.estado.data();
+  unsigned v = vendida;
+  int i = de;
+  for (; i + 4 * kGrupos - 1 <= ate; i += 4 * kGrupos) {
+    __m256d ah[kGrupos], al[kGrupos];
+    for (int g = 0; g < kGrupos; ++g) {
+      ah[g] = MediasInteirasFma4<kPeriodo>(max, i + 4 * g, periodo, p, inverso);
+      al[g] = MediasInteirasFma4<kPeriodo>(min, i + 4 * g, periodo, p, inverso);
+    }
+    for (int g = 0; g < kGrupos; ++g) {
+      const int j = i + 4 * g;
+      _mm256_storeu_pd(alta + j, ah[g]);
+      _mm256_storeu_pd(baixa + j, al[g]);
+      const __m256d c = _mm256_loadu_pd(fech + j);
+      const unsigned sobAlta = _mm256_movemask_pd(_mm256_cmp_pd(c, ah[g], _CMP_LE_OQ));
+      const unsigned sobBaixa = _mm256_movemask_pd(_mm256_cmp_pd(c, al[g], _CMP_LE_OQ));
+      // The line through the four bars, looked up: no branch to miss at the
+      // turns of the line, which no predictor foretells on a long series.
+      const uint64_t passo = kLinhaQuatroBarras.passo[v | sobAlta << 1 | sobBaixa << 5];
+      std::memcpy(estado + j, &passo, 4);
+      v = static_cast<unsigned>(passo >> 32);
+    }
+  }
+  return MediasELinha<DivisaoFma>(max, min, fech, i, ate, periodo, inversoPeriodo, saida, v != 0);
+}
+
+// The strategy signals over bars de..ate, from the line's states; their
+// state carries from one stretch of bars to the next.
+class SinaisHiLo {
+ public:
+  SinaisHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+             const ParametrosHiLo& p, const SaidaHiLo& saida)
+      : abert_(abert), max_(max), min_(min), saida_(saida) {
+    const int modo = p.HiLoRomp >= 1 && p.HiLoRomp <= 3 ? p.HiLoRomp : 1;
+    // Mode 2 breaks out only on entries: the exit side takes the next open.
+    vendaDireta_ = modo == 1 || (modo == 2 && p.CV == 0);
+    compraDireta_ = modo == 1 || (modo == 2 && p.CV == 1);
+  }
+
+  void Anda(int de, int ate) {
+    for (int i = de; i <= ate; ++i) {
+      if (saida_.estado[i] == EstadoHiLo::Vendido) {
+        if (estado_ == EstadoSinal::Parado || estado_ == EstadoSinal::EsperaCompra ||
+            estado_ == EstadoSinal::Comprado) {
+          if (vendaDireta_) {
+            saida_.preco[i] = abert_[i];
+            estado_ = EstadoSinal::Vendido;
+          } else {
+            rompeAlta_ = max_[i - 1];
+            rompeBaixa_ = min_[i - 1];
+            estado_ = EstadoSinal::EsperaVenda;
+          }
+        }
+        if (estado_ == EstadoSinal::EsperaVenda && min_[i] < rompeBaixa_) {
+          saida_.preco[i] = abert_[i] < rompeBaixa_ ? abert_[i] : rompeBaixa_;
+          estado_ = EstadoSinal::Vendido;
+        }
+        if (estado_ == EstadoSinal::Vendido) saida_.sinal[i] = SinalHiLo::Venda;
+      } else {
+        if (estado_ == EstadoSinal::Parado || estado_ == EstadoSinal::EsperaVenda ||
+            estado_ == EstadoSinal::Vendido) {
+          if (compraDireta_) {
+            saida_.preco[i] = abert_[i];
+            estado_ = EstadoSinal::Comprado;
+          } else {
+            rompeAlta_ = max_[i - 1];
+            rompeBaixa_ = min_[i - 1];
+            estado_ = EstadoSinal::EsperaCompra;
+          }
+        }
+        if (estado_ == EstadoSinal::EsperaCompra && max_[i] > rompeAlta_) {
+          saida_.preco[i] = abert_[i] > rompeAlta_ ? abert_[i] : rompeAlta_;
+          estado_ = EstadoSinal::Comprado;
+        }
+        if (estado_ == EstadoSinal::Comprado) saida_.sinal[i] = SinalHiLo::Compra;
+      }
+    }
+  }
+
+ private:
+  std::span<const double> abert_, max_, min_;
+  const SaidaHiLo& saida_;
+  bool vendaDireta_, compraDireta_;
+  EstadoSinal estado_ = EstadoSinal::Parado;
+  double rompeAlta_ = 0, rompeBaixa_ = 0;
+};
 
 template <typename Divisao>
 void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
               std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
               const SaidaHiLo& saida) {
-  const size_t tam = fech.size();
   const double inversoPeriodo = 1.0 / p.HiLo;
-  const int n = static_cast<int>(tam) - 1;
-  const int modo = p.HiLoRomp >= 1 && p.HiLoRomp <= 3 ? p.HiLoRomp : 1;
-  // Mode 2 breaks out only on entries: the exit side takes the next open.
-  const bool vendaDireta = modo == 1 || (modo == 2 && p.CV == 0);
-  const bool compraDireta = modo == 1 || (modo == 2 && p.CV == 1);
-
+  const int n = static_cast<int>(fech.size()) - 1;
   const int primeira = InicioHiLo(inicio, p);
-  // The averages first: each bar's own sum, in the order of its bars, with
-  // no bar waiting on another, so the processor overlaps many of them.
   const int inteiras = std::max(primeira, std::min(p.HiLo, n + 1));  // first bar with a whole window
-  for (int i = primeira; i < inteiras; ++i) {
-    saida.mediaAlta[i] = MediaJanela<Divisao>(max, i, p.HiLo, inversoPeriodo);
-    saida.mediaBaixa[i] = MediaJanela<Divisao>(min, i, p.HiLo, inversoPeriodo);
-  }
-  if constexpr (std::is_same_v<Divisao, DivisaoFma>) {
-    MediasInteirasFma(max, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaAlta);
-    MediasInteirasFma(min, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaBaixa);
-  } else {
-    MediasInteiras<Divisao>(max, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaAlta);
-    MediasInteiras<Divisao>(min, inteiras, n, p.HiLo, inversoPeriodo, saida.mediaBaixa);
-  }
-
-  EstadoHiLo linha = EstadoHiLo::Comprado;
-  EstadoSinal estado = EstadoSinal::Parado;
-  double rompeAlta = 0, rompeBaixa = 0;
-  if (!sinais) {
-    // The line alone, without a branch on the prices.
-    for (int i = primeira; i <= n; ++i) {
-      saida.estado[i] = linha;
-      const bool vendida = linha == EstadoHiLo::Vendido;
-      const double limite = vendida ? saida.mediaAlta[i] : saida.mediaBaixa[i];
-      linha = static_cast<EstadoHiLo>(1 - 2 * static_cast<int>(fech[i] <= limite));
+  bool vendida = false;  // the line starts bought
+  SinaisHiLo sinaisHiLo(abert, max, min, p, saida);
+  // The signals follow the line a stretch at a time, while its states are
+  // still in the cache; without them the line goes through in one stretch.
+  const int trecho = sinais ? 2048 : n + 1;
+  for (int de = primeira; de <= n; de += trecho) {
+    const int ate = std::min(n, de + trecho - 1);
+    int i = de;
+    for (; i <= ate && i < inteiras; ++i) {  // windows reaching before bar 1
+      saida.mediaAlta[i] = MediaJanela<Divisao>(max, i, p.HiLo, inversoPeriodo);
+      saida.mediaBaixa[i] = MediaJanela<Divisao>(min, i, p.HiLo, inversoPeriodo);
+      vendida = PassoLinha(vendida, fech[i], saida.mediaAlta[i], saida.mediaBaixa[i], saida.estado[i]);
     }
-    return;
-  }
-  for (int i = primeira; i <= n; ++i) {
-    const double ah = saida.mediaAlta[i];
-    const double al = saida.mediaBaixa[i];
-    saida.estado[i] = linha;
-    const double c = fech[i];
-    const bool vendido = linha == EstadoHiLo::Vendido ? c <= ah : c <= al;
-    const EstadoHiLo depois = vendido ? EstadoHiLo::Vendido : EstadoHiLo::Comprado;
-
-    if (sinais) {
-      if (linha == EstadoHiLo::Vendido) {
-        if (estado == EstadoSinal::Parado || estado == EstadoSinal::EsperaCompra || estado == EstadoSinal::Comprado) {
-          if (vendaDireta) {
-            saida.preco[i] = abert[i];
-            estado = EstadoSinal::Vendido;
-          } else {
-            rompeAlta = max[i - 1];
-            rompeBaixa = min[i - 1];
-            estado = EstadoSinal::EsperaVenda;
-          }
-        }
-        if (estado == EstadoSinal::EsperaVenda && min[i] < rompeBaixa) {
-          saida.preco[i] = abert[i] < rompeBaixa ? abert[i] : rompeBaixa;
-          estado = EstadoSinal::Vendido;
-        }
-        if (estado == EstadoSinal::Vendido) saida.sinal[i] = SinalHiLo::Venda;
-      } else {
-        if (estado == EstadoSinal::Parado || estado == EstadoSinal::EsperaVenda || estado == EstadoSinal::Vendido) {
-          if (compraDireta) {
-            saida.preco[i] = abert[i];
-            estado = EstadoSinal::Comprado;
-          } else {
-            rompeAlta = max[i - 1];
-            rompeBaixa = min[i - 1];
-            estado = EstadoSinal::EsperaCompra;
-          }
-        }
-        if (estado == EstadoSinal::EsperaCompra && max[i] > rompeAlta) {
-          saida.preco[i] = abert[i] > rompeAlta ? abert[i] : rompeAlta;
-          estado = EstadoSinal::Comprado;
-        }
-        if (estado == EstadoSinal::Comprado) saida.sinal[i] = SinalHiLo::Compra;
-      }
-    }
-    linha = depois;
+    if constexpr (std::is_same_v<Divisao, DivisaoFma>) {
+      // The usual period gets its own copy, its window's additions unrolled.
+      const auto linha = p.HiLo == 3 ? MediasELinhaFma<3> : MediasELinhaFma<0>;
+      vendida = linha(max.data(), min.data(), fech.data(), i, ate, p.HiLo, inversoPeriodo, saida, vendida);
+    } else
+      vendida = MediasELinha<Divisao>(max.data(), min.data(), fech.data(), i, ate, p.HiLo, inversoPeriodo, saida,
+                                      vendida);
+    if (sinais) sinaisHiLo.Anda(de, ate);
   }
 }
 
