@@ -96,7 +96,6 @@ void LigaComandosDesenhar() {
     NaJanela1([](JanelaDesenho& j) { mnuProlongDir_Click(j); });
     MostraMarcasDesenhar();
   });
-  MostraMarcasDesenhar();
   for (const char* nome : {"a3", "mnuTracarFibo"})
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
