@@ -279,7 +279,9 @@ void PonteiroPreco::MouseMove(double x, double y) {
   if (!f_.texto && g.cursor && NaAreaDoCursor(x, y)) {
     Cursor(x, y);
   } else {
-    s_.txtValor.visivel = s_.txtData.visivel = false;
+    // Outside its area, or switched off, the crosshair shows nothing; the
+    // variation display keeps the last bar it showed.
+    s_.EscondeCursor();
   }
   if (!NaAreaDePreco(x, y) || !f_.Reta) return;
   if (f_.linhaTendencia) {

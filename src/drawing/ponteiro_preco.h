@@ -68,8 +68,12 @@ class PonteiroPreco {
   // After a paint: the grab ends when its handle is no longer laid out, and
   // the paint's own variation display (the last bar's) shows again.
   void DepoisDaPintura();
-  // The crosshair switched off: the display goes back to the last bar's.
-  void EscondeVariacao() { s_.txtVariacao.visivel = false; }
+  // The crosshair switched off: its lines and boxes go, and the variation
+  // display goes back to the last bar's.
+  void EscondeCursor() {
+    s_.EscondeCursor();
+    s_.txtVariacao.visivel = false;
+  }
 
   // How near a handle a press or release must be, in pane units.
   void DefineTolerancia(double dx, double dy) {

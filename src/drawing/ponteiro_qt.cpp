@@ -180,7 +180,7 @@ void PonteiroQt::Mostra() {
 
 void PonteiroQt::EscondeCursor() {
   ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
-  ponteiro_.EscondeVariacao();
+  ponteiro_.EscondeCursor();
   Mostra();
   if (txtValor_) txtValor_->hide();
   if (txtData_) txtData_->hide();

@@ -53,7 +53,6 @@ struct SobreposicaoPreco {
   void EscondeCursor() {
     lineH.visivel = lineV.visivel = false;
     txtValor.visivel = txtData.visivel = false;
-    txtVariacao.visivel = false;
   }
 };
 

@@ -202,9 +202,10 @@ TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepain
   EXPECT_TRUE(dados->isVisible());
   EXPECT_TRUE(dados->text().startsWith("IBOV (D) - ")) << dados->text().toStdString();
   EXPECT_TRUE(dados->text().contains(" - Ult: "));
-  // Over the price axis the boxes go.
+  // Over the price axis the boxes and the lines go.
   Move(j, 100.5, 50);
   EXPECT_FALSE(s.txtValor.visivel);
+  EXPECT_FALSE(s.lineH.visivel || s.lineV.visivel);
 }
 
 // The large variation display follows the bar under the crosshair on an
@@ -240,6 +241,7 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
   desenhos_.EscondeCursor(j.Pintura().grafico.valores.janela);
   EXPECT_FALSE(caixa->isVisible());
+  EXPECT_FALSE(s.lineH.visivel || s.lineV.visivel) << "the crosshair stayed after it was switched off";
   Move(j, 40.2, 50);
   EXPECT_TRUE(caixa->isVisible());
   j.MaxMin(0, 0);
