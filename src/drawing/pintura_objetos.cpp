@@ -182,16 +182,42 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
   }
   LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb), tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
-    // Extension beyond the second anchor ("C") or the first ("B"): the
-    // levels a mirrored retracement projects.
-    for (double k : {0.382, 0.5, 0.618, 1.0}) {
-      const double rr = r.espelho == 'C' ? 1 + k : -k;
+    // Extension beyond the second anchor ("C", up to 200 %) or before the
+    // first ("B", down to -100 %): the inner mirror levels (the four extra
+    // ones only with the extra levels on), and the far line in the anchor
+    // lines' style, orange like them while the editor has the object.
+    const bool cima = r.espelho == 'C';
+    const Nivel espelhos[] = {
+        {"Espelho Intra Fibo   114,6%", 0.146, kAzulEsverdeado, kDourado},
+        {"Espelho Intra Fibo   123,6%", 0.236, kAzulEsverdeado, kDourado},
+        {"Espelho Fibo   138,2%", 0.382, kAzul, kPetroleo},
+        {"Espelho Fibo   150,0%", 0.5, kVermelho, kVermelho},
+        {"Espelho Fibo   161,8%", 0.618, kAzul, kPetroleo},
+        {"Espelho Intra Fibo   176,4%", 0.764, kAzulEsverdeado, kDourado},
+        {"Espelho Intra Fibo   185,4%", 0.854, kAzulEsverdeado, kDourado},
+    };
+    auto nivel = [&](double rr, Cor cor, int largura) {
       const double preco = pa + rr * (pb - pa);
       const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                    : a.y + rr * (b.y - a.y);
-      LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco),
-                std::round(tick(preco) * 100) / 100, Percentual(rr));
+      const std::string pct = Percentual(rr);
+      const std::string cabeca = rr == 2 ? "200,0% - R$ " : rr == -1 ? "-100,0% - R$ " : pct + " - R$ ";
+      LinhaFibo(c, x1, x2, y, cor, largura, rotulo(cabeca, preco), std::round(tick(preco) * 100) / 100, pct);
+    };
+    auto extremo = [&] {
+      const Cor cor = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
+                                                        : CorNivel(c, "Espelho Fibo   200%", c.zqBlack(), inv);
+      nivel(cima ? 2.0 : -1.0, cor, 2);
+    };
+    if (!cima) extremo();
+    for (const Nivel& n : espelhos) {
+      const bool extra = std::string_view(n.chave).find("Intra") != std::string_view::npos;
+      if (extra && !extras) continue;
+      const Cor cor = CorNivel(c, n.chave, escuro ? n.escuro : n.claro, inv);
+      if (inv) continue;
+      nivel(cima ? 1 + n.r : -n.r, cor, 1);
     }
+    if (cima) extremo();
   }
   c.P.DefineLarguraTraco(1);
 }

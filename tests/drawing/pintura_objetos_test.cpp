@@ -291,5 +291,35 @@ TEST(PinturaObjetos, EtiquetaDaHorizontalMostraOPrecoDentroDaCaixa) {
   EXPECT_EQ(abaixo, 0);
 }
 
+// A mirrored retracement 30 -> 20: "C" extends it to 200 % beyond the
+// second anchor, "B" to -100 % before the first; the four extra mirror
+// levels only with the extra levels on.
+TEST(PinturaObjetos, EspelhosDoFibonacciComSeusNiveis) {
+  struct Caso {
+    char letra;
+    bool extras;
+    std::vector<std::string> tem, falta;
+  };
+  const Caso casos[] = {
+      {'C', false, {"138,2% - R$ 16,18", "150% - R$ 15,00", "161,8% - R$ 13,82", "200,0% - R$ 10,00"},
+       {"114,6% - R$ 18,54", "-100,0% - R$ 40,00"}},
+      {'C', true, {"114,6% - R$ 18,54", "123,6% - R$ 17,64", "176,4% - R$ 12,36", "185,4% - R$ 11,46"}, {}},
+      {'B', false, {"-100,0% - R$ 40,00", "-38,2% - R$ 33,82", "-50% - R$ 35,00", "-61,8% - R$ 36,18"},
+       {"-14,6% - R$ 31,46", "200,0% - R$ 10,00"}},
+      {'B', true, {"-14,6% - R$ 31,46", "-85,4% - R$ 38,54"}, {}},
+  };
+  for (const Caso& k : casos) {
+    Painel p;
+    if (k.extras) p.config["FiboPercs/1-1"] = "1";
+    CanvasGravador P;
+    ContextoPintura c = p.Contexto(P);
+    PintaObjetosPreco(c, Listas({"_", ""}, {"_", std::string("00DIÁ.20@01/01/2024-30|60@01/03/2024_20") + k.letra},
+                                {"_", ""}));
+    for (const std::string& t : k.tem) EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"" + t + "\")")) << k.letra << " " << t;
+    for (const std::string& t : k.falta)
+      EXPECT_FALSE(Tem(P.Chamadas(), "Imprime(\"" + t + "\")")) << k.letra << " " << t;
+  }
+}
+
 }  // namespace
 }  // namespace qv
