@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -222,8 +224,45 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
   c.P.DefineLarguraTraco(1);
 }
 
+// The lines of a text (CR LF between them).
+std::vector<std::string> LinhasDoTexto(const std::string& t) {
+  std::vector<std::string> linhas;
+  for (size_t i = 0;;) {
+    const size_t f = t.find("\r\n", i);
+    linhas.push_back(t.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) return linhas;
+    i = f + 2;
+  }
+}
+
+// The text as much of it fits between x and the right edge of the data
+// area, measured in the pane's font by its widest line: characters go from
+// its end (the last line's first) until it fits.
+std::string CortadoNaBorda(Canvas& P, double x, std::string t) {
+  auto largura = [&] {
+    double w = 0;
+    for (const std::string& l : LinhasDoTexto(t)) w = std::max(w, std::abs(P.LarguraTexto(l)));
+    return w;
+  };
+  while (!t.empty() && x + largura() > 100) {
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) {
+      t.resize(t.size() - 2);
+      continue;
+    }
+    size_t fim = t.size() - 1;
+    while (fim > 0 && (static_cast<unsigned char>(t[fim]) & 0xC0) == 0x80) --fim;  // a whole character
+    t.erase(fim);
+  }
+  return t;
+}
+
 void PintaTexto(ContextoPintura& c, const RegistroObjeto& r, size_t indice) {
   const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
+  // Outside the data area a text is not drawn; at its right edge it is cut
+  // (the record keeps the whole text).
+  if (a.x < 0 || a.x > 100 || !NaFaixa(a.y)) return;
+  const std::string texto = CortadoNaBorda(c.P, a.x, r.texto);
+  if (texto.empty()) return;
   const Fonte antes = c.P.FonteAtual();
   const Cor corAntes = c.P.CorCaneta();
   c.P.DefineNegrito(r.negrito);
@@ -231,17 +270,10 @@ void PintaTexto(ContextoPintura& c, const RegistroObjeto& r, size_t indice) {
   c.P.DefineSublinhado(r.sublinhado);
   c.P.DefineCorCaneta(Destaca(c, ListaObjeto::Texto, indice) ? kCorDestaque : CorDoRegistro(r.cor));
   double y = a.y;
-  size_t i = 0;
-  const std::string& t = r.texto;
-  while (i <= t.size()) {
-    size_t f = t.find("\r\n", i);
-    const std::string linha = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
-    c.P.DefinePontoAtualX(a.x);
-    c.P.DefinePontoAtualY(y);
+  for (const std::string& linha : LinhasDoTexto(texto)) {
+    c.P.DefinePontoAtual(a.x, y);
     c.P.Imprime(linha);
     y += c.P.AlturaTexto("M");  // negative on the upward scale: the next line goes below
-    if (f == std::string::npos) break;
-    i = f + 2;
   }
   c.P.DefineFonte(antes);
   c.P.DefineCorCaneta(corAntes);

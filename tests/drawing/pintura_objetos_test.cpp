@@ -62,6 +62,7 @@ bool Tem(const std::vector<std::string>& chamadas, const std::string& c) {
 TEST(PinturaObjetos, RetaHorizontalFiboETextoNoPainelDePrecos) {
   Painel p;
   CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
   ContextoPintura c = p.Contexto(P);
   ListasObjetos l = Listas({"_", "00DIÁ.10@01/01/2024-20|50@01/03/2024_60*2#255", "00DIÁ.H0-40|H100_40*1#8421504",
                             "01IFRD.ignorado"},
@@ -93,6 +94,7 @@ TEST(PinturaObjetos, RetaHorizontalFiboETextoNoPainelDePrecos) {
 TEST(PinturaObjetos, RegistroIlegivelEhPuladoERelatado) {
   Painel p;
   CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
   ContextoPintura c = p.Contexto(P);
   ListasObjetos l = Listas({"_", "00DIÁ.10@01/01/2024-x|50@01/03/2024_60*2#255",
                             "00DIÁ.10@01/01/2024-20|50@01/03/2024_60*1#0"},
@@ -106,6 +108,7 @@ TEST(PinturaObjetos, RegistroIlegivelEhPuladoERelatado) {
 TEST(PinturaObjetos, EscalaLogColocaPrecosEValoresLog) {
   Painel p(true);
   CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
   ContextoPintura c = p.Contexto(P, true);
   // The same line as a price record and as a log-scale record.
   const std::string logA = NumeroRegistro(LogEscala(20, 1)), logB = NumeroRegistro(LogEscala(60, 1));
@@ -167,6 +170,8 @@ TEST(PinturaObjetos, LinhasInfinitasAtravessamAAreaOuSeguemSoParaADireita) {
   for (const Caso& k : casos) {
     Painel p;
     CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
+    P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     FerramentasDaJanela(1).linhasInfinitas = k.infinitas;
     MarcasDoProcesso().mnuProlongDir = k.soDireita;
@@ -189,6 +194,8 @@ TEST(PinturaObjetos, NiveisDoFibonacciSeguemAsLinhasInfinitas) {
   for (const auto& [infinitas, soDireita, esperado] : casos) {
     Painel p;
     CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
+    P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     FerramentasDaJanela(1).linhasInfinitas = infinitas;
     MarcasDoProcesso().mnuProlongDir = soDireita;
@@ -223,6 +230,8 @@ TEST(PinturaObjetos, ObjetoEscolhidoNoEditorFicaLaranja) {
   for (const Caso& k : casos) {
     Painel p;
     CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
+    P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     SelecaoEditor& s = SelecaoDoEditor();
     s = {true, 1, true, k.lista, k.indice, false};
@@ -312,6 +321,8 @@ TEST(PinturaObjetos, EspelhosDoFibonacciComSeusNiveis) {
     Painel p;
     if (k.extras) p.config["FiboPercs/1-1"] = "1";
     CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
+    P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
     ContextoPintura c = p.Contexto(P);
     PintaObjetosPreco(c, Listas({"_", ""}, {"_", std::string("00DIÁ.20@01/01/2024-30|60@01/03/2024_20") + k.letra},
                                 {"_", ""}));
@@ -319,6 +330,30 @@ TEST(PinturaObjetos, EspelhosDoFibonacciComSeusNiveis) {
     for (const std::string& t : k.falta)
       EXPECT_FALSE(Tem(P.Chamadas(), "Imprime(\"" + t + "\")")) << k.letra << " " << t;
   }
+}
+
+// Texts: one near the right edge is cut to what fits (its widest line
+// measured, characters taken from the end); one outside the data area is
+// not drawn.
+TEST(PinturaObjetos, TextoCortadoNaBordaDireitaEForaDaAreaNaoAparece) {
+  const std::string longo = "Suporte\r\nmuito importante aqui";
+  Painel p;
+  CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);  // the pane's units, as the chart sets them
+  ContextoPintura c = p.Contexto(P);
+  PintaObjetosPreco(c, Listas({"_", ""}, {"_", ""},
+                              {"_", "00DIÁ.90@01/01/2024|50|0|False|False|False|" + longo,
+                               "00DIÁ.50@01/01/2024|5|0|False|False|False|Abaixo",
+                               "00DIÁ.50@01/01/2024|50|0|False|False|False|Inteiro"}));
+  std::vector<std::string> impressos;
+  for (const std::string& ch : P.Chamadas())
+    if (ch.rfind("Imprime(\"", 0) == 0) impressos.push_back(ch.substr(9, ch.size() - 11));
+  ASSERT_EQ(impressos.size(), 3u) << P.Texto();
+  EXPECT_EQ(impressos[0], "Suporte");
+  EXPECT_LT(impressos[1].size(), std::string("muito importante aqui").size());
+  EXPECT_EQ(std::string("muito importante aqui").rfind(impressos[1], 0), 0u) << "a prefix of the line";
+  EXPECT_LE(90 + P.LarguraTexto(impressos[1]), 100.0);
+  EXPECT_EQ(impressos[2], "Inteiro") << "the text below the price band is not drawn";
 }
 
 }  // namespace
