@@ -364,6 +364,7 @@ void frmGraphic1::CriaCabecalho() {
     QPalette p = P2[k]->palette();
     p.setColor(QPalette::Window, Qt::white);
     P2[k]->setPalette(p);
+    P2[k]->installEventFilter(this);
     P2[k]->hide();
   }
   fraBook = new QFrame(areaPaineis_);
@@ -692,11 +693,38 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   }
   if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
   ++pinturasP_;
+  PreparaPaineisAuxiliares();
   DisplayGrap(pintura_, *canvasP_);
   canvasP_->Conclui();
+  for (int k = 0; k < 3; ++k)
+    if (canvasP2_[k] && pintura_.P2[k]) {
+      canvasP2_[k]->Conclui();
+      P2[k]->update();
+    }
   MostraTitulosPaineis();
   P->update();
   if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
+}
+
+// Each shown auxiliary pane gets a picture of its size for the paint to
+// draw its study into; a hidden pane gets none (its study still registers
+// its signals, over a surface that draws nothing).
+void frmGraphic1::PreparaPaineisAuxiliares() {
+  for (int k = 0; k < 3; ++k) {
+    if (!P2[k]->isVisible()) {
+      pintura_.P2[k] = nullptr;
+      continue;
+    }
+    const QSize tamanho = P2[k]->size().expandedTo(QSize(1, 1));
+    if (imagemP2_[k].size() != tamanho) {
+      if (canvasP2_[k]) canvasP2_[k]->Conclui();
+      imagemP2_[k] = QImage(tamanho, QImage::Format_RGB32);
+      imagemP2_[k].fill(Qt::white);
+      if (canvasP2_[k]) canvasP2_[k]->DefineDispositivo(&imagemP2_[k]);
+    }
+    if (!canvasP2_[k]) canvasP2_[k] = std::make_unique<CanvasQt>(&imagemP2_[k]);
+    pintura_.P2[k] = canvasP2_[k].get();
+  }
 }
 
 bool frmGraphic1::PontoDoPixel(double px, double py, double& x, double& y) const {
@@ -790,6 +818,13 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
     frmGraphic1_Resize();
     return false;
   }
+  if (evento->type() == QEvent::Paint)
+    for (int k = 0; k < 3; ++k)
+      if (objeto == P2[k] && !imagemP2_[k].isNull() && pintura_.P2[k]) {
+        QPainter g(P2[k]);
+        g.drawImage(0, 0, imagemP2_[k]);
+        return true;
+      }
   if (evento->type() == QEvent::Enter && objeto == tbrFerr) {
     TimerPeriodo->start();  // off and on: the full second again
     return false;

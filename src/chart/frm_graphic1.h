@@ -301,6 +301,11 @@ class frmGraphic1 : public QWidget {
   int pinturasP_ = 0;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
+  // The auxiliary panes' pictures, drawn whole by their oscillators at
+  // every paint while the pane is shown.
+  std::array<QImage, 3> imagemP2_;
+  std::array<std::unique_ptr<CanvasQt>, 3> canvasP2_;
+  void PreparaPaineisAuxiliares();
   // The window as its load, header and view routines call it.
   CargaDaJanela carga_{*this};
   ControlesDaJanela controles_{*this, carga_};

@@ -4,6 +4,7 @@
 #include "chart/paint/paineis_auxiliares.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
+#include "studies/osciladores_pintores.h"
 
 namespace qv {
 
@@ -45,13 +46,13 @@ void Titulo(ContextoPintura& c, int slot, std::string_view tag) {
 void PaineisOsciladores::DesenhaIFR(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "IFR"); }
 void PaineisOsciladores::DesenhaMomento(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "Momento"); }
 void PaineisOsciladores::CalculaOBV(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "OBV"); }
-void PaineisOsciladores::DesenhaOscDidi(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "Osc Didi"); }
+void PaineisOsciladores::DesenhaOscDidi(ContextoPintura& c, double W, int slot) const { PintaOscDidi(c, W, slot); }
 void PaineisOsciladores::DesenhaIFElder(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "IF Elder"); }
 void PaineisOsciladores::CalculaCCI(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "CCI"); }
-void PaineisOsciladores::CalcDMI(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "DMI"); }
-void PaineisOsciladores::DesenhaTrix(ContextoPintura& c, double, int slot) const { Titulo(c, slot, "Trix"); }
-void PaineisOsciladores::DesenhaMACD(ContextoPintura& c, double, bool histograma, bool linhas, int slot) const {
-  Titulo(c, slot, histograma && linhas ? "MACD+Histo." : histograma ? "Histo. MACD" : "MACD");
+void PaineisOsciladores::CalcDMI(ContextoPintura& c, double W, int slot) const { PintaDMI(c, W, slot); }
+void PaineisOsciladores::DesenhaTrix(ContextoPintura& c, double W, int slot) const { PintaTrix(c, W, slot); }
+void PaineisOsciladores::DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const {
+  PintaMACD(c, W, histograma, linhas, slot);
 }
 void PaineisOsciladores::CalculaEstocastico(ContextoPintura& c, double, int modo, int slot) const {
   Titulo(c, slot, modo == 1 ? "Est. Lento" : "Est. Rápido");

@@ -1,8 +1,10 @@
 #pragma once
 // The oscillator painters of the auxiliary panes as the paint calls them.
-// Until the oscillators draw their lines, each gives its pane the study's
-// short name and its title with the parameters read from the pane study
-// text; a text that cannot be read leaves the pane empty.
+// The DMI, Trix, MACD and Didi oscillator panes are painted in full
+// (osciladores_pintores.h); until the other oscillators draw their lines,
+// each gives its pane the study's short name and its title with the
+// parameters read from the pane study text; a text that cannot be read
+// leaves the pane empty.
 #include "chart/servicos_pendentes.h"
 #include "studies/texto_estudo_painel.h"
 

@@ -65,6 +65,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.comprado = s.vendido = false;
   s.barraUltimaEntrada = 0;
   s.contadores.fill(-1);
+  s.registrosPainel.fill(0);
   if (!c.busca.SuprimeLogMLP) Protegido([&] { c.j.servicos->ApagaSinalMLP(c); });
 }
 

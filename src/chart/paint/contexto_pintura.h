@@ -16,6 +16,7 @@
 #include "chart/acoes_sinal.h"
 #include "chart/escala_preco.h"
 #include "chart/estado_grafico.h"
+#include "chart/paint/escala_painel_osc.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
@@ -93,6 +94,7 @@ struct EstadoSinaisPintura {
   int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
   std::array<int, 5> contadores{-1, -1, -1, -1, -1};  // list counters, -1 = empty
   int estadoSinal = 0;                 // signal-state word handed to the signal routines
+  std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
 };
 
 // Values of the strategy window and of the strategy runs that the paint reads.
@@ -100,6 +102,11 @@ struct ParametrosEstrategia {
   bool MCompVendParab = false, MCompVendHiLo = false, MCompVendDidi = false;
   double fVar1_4 = 0, fVar2_4 = 0, fVar3_4 = 0;
   int MCompX = 0, MVendX = 0;
+  // The histogram attenuator of the strategy window (-10 to 10, 0 when
+  // off) and the strategy's optional date window (yyyymmdd, both included).
+  double Atenue = 0;
+  bool booData = false;
+  int DataEst = 0, DataEstF = 0;
 };
 
 // Module-level values of the strategy search of this process.
@@ -194,6 +201,8 @@ struct JanelaPintura {
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).
   std::array<Canvas*, 3> P2{};
+  // Scale and parameter slot each auxiliary pane's oscillator left.
+  std::array<EscalaPainelOsc, 3> escalaP2{};
 
   // Step owners keep their own lasting state behind these (defined in their
   // headers); null until the window creates them.

@@ -1,0 +1,75 @@
+#include "chart/paint/sinais_estrategia.h"
+#include "platform/aplicacao.h"
+#include "studies/osciladores_kernels.h"
+#include "studies/osciladores_pintores.h"
+#include "studies/osciladores_quadro.h"
+#include "studies/osciladores_valores.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+constexpr int kCortePadrao = 20;  // the ADX cut-off of mode 1 when none is stored
+}
+
+void PintaDMI(ContextoPintura& c, double W, int k) {
+  QuadroOscilador q(c, W, k);
+  if (!q.Valido()) return;
+  const auto v = q.Variaveis(2);
+  const int periodo = VariavelInteira(v[0]);
+  const ModoDMI modo = ModoDMIDoTexto(c.j.config.Le(kAplicacao, "Pref", "mnuConfigDMI"));
+  int corte = 0;
+  if (modo == ModoDMI::CorteADX) {
+    corte = VariavelInteira(v[1]);
+    if (corte < 1) corte = kCortePadrao;
+  }
+  const std::string base = "Movimento Direcional - DMI (" + std::to_string(periodo);
+  q.Inicia(corte > 0 ? base + ", " + std::to_string(corte) + ")" : base + ")", "DMI");
+
+  const SerieBarras& s = c.serie;
+  const size_t tamanho = s.Fechs().size();
+  std::vector<double> diMais(tamanho), diMenos(tamanho), adx(tamanho);
+  CalculaDMI(s.Maximos(), s.Minimos(), s.Fechs(), periodo, diMais, diMenos, adx);
+
+  const int n = q.N();
+  const int de = std::max(q.Co(), 1), ate = std::min(q.Cf(), n);
+  FaixaOsc f{0, 100};
+  for (int i = de; i <= ate; ++i)
+    for (double x : {adx[i], diMais[i], diMenos[i]}) f.Maximo(x);
+  for (int i = de; i <= ate; ++i)
+    for (double x : {adx[i], diMais[i], diMenos[i]}) f.Minimo(x);
+  // The lines never leave 0..100: only the top gets a margin.
+  f.Margem(0.07, false);
+  q.DefineFaixa(f.max, f.min);
+
+  Canvas& P2 = q.P2();
+  P2.DefineCorPreenchimento(0xFFFFFF);
+  DecisaoOsc d = DecisaoOsc::Compra;
+  for (int i = 1; i <= n; ++i) {
+    d = DecideDMI(modo, diMais[i], diMenos[i], adx[i], corte, d);
+    q.Sinal(i, d);
+    if (i > q.Co() && i <= q.Cf()) {
+      q.Segmento(diMais, i, q.CorPrincipal(), EstiloLinha::Solido);
+      q.Segmento(diMenos, i, kCorVermelho, EstiloLinha::Pontilhado);
+      q.Segmento(adx, i, q.Tinta(), EstiloLinha::Solido);
+      if (corte > 0) {
+        P2.DefineEstiloTraco(EstiloLinha::Pontilhado);
+        P2.Linha(q.X(i - 1), q.Y(corte), q.X(i), q.Y(corte), q.Tinta());
+      }
+      P2.DefineEstiloTraco(EstiloLinha::Solido);
+    }
+  }
+
+  q.EscalaDireita();
+  const int cf = q.Cf();
+  const std::string medida = "Movimento Direcional - DMI (" + std::to_string(periodo) + ", " + std::to_string(corte);
+  const std::string p = TextoOsc(ValorNaBarra(diMais, cf), 2), m = TextoOsc(ValorNaBarra(diMenos, cf), 2);
+  q.EscreveNoTitulo(medida + ") | ", kCorAzul, "DI+: " + p);
+  q.EscreveNoTitulo(medida + ") |       |  " + p, kCorVermelho, "DI-: " + m);
+  q.EscreveNoTitulo(medida + ") |       |       |       |  " + m, q.Tinta(),
+                    "ADX: " + TextoOsc(ValorNaBarra(adx, cf), 2));
+}
+
+}  // namespace qv

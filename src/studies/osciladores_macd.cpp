@@ -1,0 +1,147 @@
+#include "chart/paint/sinais_estrategia.h"
+#include "studies/osciladores_divergencia.h"
+#include "studies/osciladores_kernels.h"
+#include "studies/osciladores_pintores.h"
+#include "studies/osciladores_quadro.h"
+#include "studies/osciladores_valores.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// The histogram strategy's hands on the pane's signal routines.
+class AcoesDoPainel : public AcoesDivergencia {
+ public:
+  explicit AcoesDoPainel(QuadroOscilador& q) : q_(q) {}
+  void Compra(int i) override { q_.Sinal(i, DecisaoOsc::Compra); }
+  void Venda(int i) override { q_.Sinal(i, DecisaoOsc::Venda); }
+  void Zera(int i) override { q_.Sinal(i, DecisaoOsc::Zera); }
+  void CompraDestacada(int i) override { Destacada(i, DecisaoOsc::Compra); }
+  void VendaDestacada(int i) override { Destacada(i, DecisaoOsc::Venda); }
+  void RegistraEntrada(double preco) override {
+    if (RegistroSinais* r = RegistroDaJanela(q_.Pintura())) r->PrecoEntradaPainel[static_cast<size_t>(q_.Painel())] = preco;
+  }
+  bool Comprado() const override { return q_.comprado; }
+  bool Vendido() const override { return q_.vendido; }
+  bool Estopa() const override { return q_.Pintura().j.sinais.estadoSinal != 0; }
+  void LimpaEstopa() override { q_.Pintura().j.sinais.estadoSinal = 0; }
+
+ private:
+  // The strategy's own entries and exits are marked with a wide pen on the
+  // price pane.
+  void Destacada(int i, DecisaoOsc d) {
+    Canvas& P = q_.Pintura().P;
+    P.DefineLarguraTraco(2);
+    q_.Sinal(i, d);
+    P.DefineLarguraTraco(1);
+    P.DefineCorCaneta(q_.Tinta());
+  }
+  QuadroOscilador& q_;
+};
+
+struct Variante {
+  const char* titulo;
+  const char* tag;
+};
+
+Variante DaVariante(bool histograma, bool linhas) {
+  if (histograma && linhas) return {"MACD e Histograma MACD", "MACD+Histo."};
+  if (histograma) return {"Histograma MACD", "Histo. MACD"};
+  return {"MACD", "MACD"};
+}
+
+// The strategy looks at a bar inside its date window, or after it while its
+// position is still open.
+bool DentroDasDatas(const ContextoPintura& c, int i, bool aberta) {
+  const ParametrosEstrategia& p = c.j.parametros;
+  if (!p.booData) return true;
+  const int dia = c.serie.Dia(i);
+  return (dia >= p.DataEst && dia <= p.DataEstF) || (dia > p.DataEstF && aberta);
+}
+
+}  // namespace
+
+void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k) {
+  QuadroOscilador q(c, W, k);
+  if (!q.Valido()) return;
+  // The daily stop of an earlier paint does not carry into this one.
+  c.j.sinais.estadoSinal = 0;
+  const auto v = q.Variaveis(3);
+  const int p1 = VariavelInteira(v[0]), p2 = VariavelInteira(v[1]), p3 = VariavelInteira(v[2]);
+  const Variante var = DaVariante(histograma, linhas);
+  const std::string titulo = std::string(var.titulo) + " (" + std::to_string(p1) + "," + std::to_string(p2) + "," +
+                             std::to_string(p3) + ")";
+  q.Inicia(titulo, var.tag);
+
+  const SerieBarras& s = c.serie;
+  const size_t tamanho = s.Fechs().size();
+  std::vector<double> M(tamanho), S(tamanho), H(tamanho);
+  CalculaMACD(s.Fechs(), p1, p2, p3, M, S, H);
+
+  const int n = q.N();
+  const int de = std::max(q.Co(), 1), ate = std::min(q.Cf(), n);
+  FaixaOsc f;
+  if (de <= ate) {
+    const double inicio = linhas ? M[de] : H[de];
+    if (TemValor(inicio)) f.max = f.min = inicio;
+  }
+  for (int i = de; i <= ate; ++i) {
+    if (linhas) {
+      f.Inclui(M[i]);
+      f.Inclui(S[i]);
+    }
+    if (histograma) f.Inclui(H[i]);
+  }
+  const double m = f.Margem(0.08, true);
+  // The zero level stays inside the scale at the bottom.
+  if (f.min > 0) f.min = ArredondaDuasCasas(-m);
+  q.DefineFaixa(f.max, f.min);
+
+  Canvas& P2 = q.P2();
+  const bool estrategia = histograma && EstrategiaAplicada(c);
+  DivergenciaMACD divergencia(c.j.estrategia.CV != 0, c.j.parametros.Atenue, n);
+  AcoesDoPainel acoes(q);
+  const SeriesDivergencia series{H, s.Minimos(), s.Maximos(), s.Fechs()};
+  // Segments wholly outside the pane (left margin to right margin) are not
+  // drawn; the others are drawn for every bar, visible or not.
+  const double esquerda = -1, direita = 100 + c.j.xMax;
+  for (int i = 1; i <= n; ++i) {
+    if (linhas) {
+      const DecisaoOsc d = histograma ? DecisaoOsc::Zera : DecideMACD(q.Y(M[i]), q.Y(S[i]));
+      q.Sinal(i, d);
+      if (q.X(i) >= esquerda && q.X(i - 1) <= direita) {
+        q.Segmento(S, i, kCorVermelho, EstiloLinha::Pontilhado);
+        q.Segmento(M, i, q.CorPrincipal(), EstiloLinha::Solido);
+      }
+    }
+    if (estrategia) {
+      const bool aberta = c.j.estrategia.CV == 0 ? q.comprado : q.vendido;
+      if (DentroDasDatas(c, i, aberta)) {
+        // No entry from an intraday bar at 17 h or later.
+        const bool podeEntrar = !s.TemHora(i) || s.Hora(i) / 10000 < 17;
+        divergencia.Passo(i, series, podeEntrar, acoes);
+      }
+    }
+    if (histograma && i >= q.Co() && i <= q.Cf() && TemValor(H[i])) {
+      P2.DefineEstiloPreench(EstiloPreenchimento::Solido);
+      P2.DefineEstiloTraco(EstiloLinha::Solido);
+      P2.DefineCorPreenchimento(0x000000);
+      const double x = q.X(i - 1) + 0.2 * W;
+      P2.Caixa(x, q.Y(0), x + 0.6 * W, q.Y(0) + H[i] * q.Escala().Fator, q.Tinta(), false);
+    }
+  }
+  P2.DefineEstiloTraco(EstiloLinha::Solido);
+  P2.DefineEstiloPreench(EstiloPreenchimento::Transparente);
+
+  q.LinhaHorizontal(0, kCorLinhaZero, EstiloLinha::Solido);
+  q.EscalaDireita();
+  // The legend shows the newest bar in every variant.
+  q.EscreveNoTitulo(titulo + " | ", q.Tinta(),
+                    "Linha MACD: " + TextoOsc(ValorNaBarra(M, n), 2) + " - Linha Sinal: " +
+                        TextoOsc(ValorNaBarra(S, n), 2) + " - Histograma: " + TextoOsc(ValorNaBarra(H, n), 2));
+}
+
+}  // namespace qv

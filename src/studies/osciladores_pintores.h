@@ -1,0 +1,18 @@
+#pragma once
+// The painters of the DMI, Trix, MACD and Didi oscillator panes, as the
+// paint's pane dispatch calls them (through PaineisOsciladores): each reads
+// its variables, computes its kernel over all loaded bars, scales and draws
+// pane k, registers one signal per bar and writes its value legend. See
+// osciladores_quadro.h for the steps they share.
+#include "chart/paint/contexto_pintura.h"
+
+namespace qv {
+
+void PintaDMI(ContextoPintura& c, double W, int k);
+void PintaTrix(ContextoPintura& c, double W, int k);
+// histograma / linhas: the variant shown (histogram alone, lines alone, or
+// both).
+void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k);
+void PintaOscDidi(ContextoPintura& c, double W, int k);
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+#include "studies/osciladores_quadro.h"
+
+#include "chart/paint/apoio_estudos.h"
+#include "chart/paint/paineis_auxiliares.h"
+#include "chart/paint/sinais_estrategia.h"
+#include "chart/titulo_estudo.h"
+#include "platform/numeros.h"
+#include "studies/niveis_paineis.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <algorithm>
+
+namespace qv {
+
+double ArredondaDuasCasas(double v) {
+  if (!std::isfinite(v)) return v;
+  return LeNumero(FormataNumero(v, 2, false)).value_or(v);
+}
+
+int VariavelInteira(double v) { return estudos::InteiroPar(v).value_or(0); }
+
+double FaixaOsc::Margem(double fracao, bool ambas) {
+  const double m = (max - min) * fracao / 2;
+  max = ArredondaDuasCasas(max + m);
+  if (ambas) min = ArredondaDuasCasas(min - m);
+  return m;
+}
+
+QuadroOscilador::QuadroOscilador(ContextoPintura& c, double W, int k)
+    : c_(c), W_(W), k_(k), nulo_(), P2_(&nulo_), escala_(&semPainel_) {
+  if (!Valido()) return;
+  const auto p = static_cast<size_t>(k);
+  if (Canvas* tela = c.j.P2[p]) P2_ = tela;
+  escala_ = &c.j.escalaP2[p];
+}
+
+std::array<double, 4> QuadroOscilador::Variaveis(int usadas) {
+  std::array<double, 4> v{};
+  if (!Valido()) return v;
+  if (c_.j.estrategia.Sintonia) {
+    // The optimisation writes the trial values into the slot: read only.
+    for (int a = 0; a < usadas && a < 4; ++a) v[a] = escala_->fVar[a];
+    return v;
+  }
+  const LeituraEstudoPainel lido = LeEstudoPainel(TextoPainel(c_, k_));
+  if (lido.estudo) {
+    for (int a = 0; a < usadas && a < 4; ++a) v[a] = lido.estudo->var[a];
+    // The pane's levels follow its stored study at every paint.
+    NiveisDaJanela().NivelSV[static_cast<size_t>(k_)] = lido.estudo->nivelSV;
+    NiveisDaJanela().NivelSC[static_cast<size_t>(k_)] = lido.estudo->nivelSC;
+  }
+  // A text that cannot be read paints with zeros, as an empty one does.
+  escala_->fVar = v;
+  return v;
+}
+
+void QuadroOscilador::Inicia(std::string_view titulo, std::string_view tag) {
+  if (!Valido()) return;
+  const auto p = static_cast<size_t>(k_);
+  RotuloPainel rotulo;
+  const MedidasPainel medidas{c_.j.xMax, c_.j.yMax, Tinta(), c_.visao.Dias};
+  TituloEstudo(*P2_, rotulo, titulo, medidas, TitX_);
+  c_.j.controles.tituloP2[p] = std::string(titulo);
+  c_.j.controles.tagP2[p] = std::string(tag);
+
+  const RegistroSinais* r = RegistroDaJanela(c_);
+  if (EstrategiaAplicada(c_) && r &&
+      (r->mascaras.MascaraCompra[p] == 1 || r->mascaras.MascaraVenda[p] == 1)) {
+    const Cor cor = Escuro() ? kCorFaixaEscura : kCorFaixaClara;
+    P2_->DefineCorCaneta(cor);
+    P2_->DefineCorPreenchimento(cor);
+    P2_->DefineEstiloTraco(EstiloLinha::Solido);
+    P2_->DefineEstiloPreench(EstiloPreenchimento::LinhasHorizontais);
+    P2_->Caixa(-1, 5, -0.5, 90, cor, false);
+    P2_->DefineEstiloPreench(EstiloPreenchimento::Transparente);
+  }
+}
+
+void QuadroOscilador::DefineFaixa(double max, double min) {
+  escala_->MaxP2 = max;
+  escala_->MinP2 = min;
+  escala_->Fator = FatorDaFaixa(max, min);
+}
+
+void QuadroOscilador::LinhaHorizontal(double v, Cor cor, EstiloLinha estilo) {
+  P2_->DefineEstiloTraco(estilo);
+  P2_->Linha(0, Y(v), 100, Y(v), cor);
+  P2_->DefineEstiloTraco(EstiloLinha::Solido);
+}
+
+void QuadroOscilador::Sinal(int i, DecisaoOsc d) {
+  double preco = 0;
+  int& estopa = c_.j.sinais.estadoSinal;
+  ++c_.j.sinais.registrosPainel[static_cast<size_t>(k_)];
+  switch (d) {
+    case DecisaoOsc::Compra: MarcaSinalCompra(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
+    case DecisaoOsc::Venda: MarcaSinalVenda(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
+    case DecisaoOsc::Zera: MarcaSinalZera(c_, i, k_, comprado, vendido, estopa, W_, preco); break;
+  }
+}
+
+void QuadroOscilador::Segmento(std::span<const double> serie, int i, Cor cor, EstiloLinha estilo) {
+  if (i < 2 || static_cast<size_t>(i) >= serie.size()) return;
+  const double a = serie[static_cast<size_t>(i) - 1], b = serie[static_cast<size_t>(i)];
+  if (std::isnan(a) || std::isnan(b)) return;
+  P2_->DefineEstiloTraco(estilo);
+  P2_->Linha(X(i - 1), Y(a), X(i), Y(b), cor);
+}
+
+void QuadroOscilador::Linha(std::span<const double> serie, Cor cor, EstiloLinha estilo) {
+  for (int i = Co() + 1; i <= Cf(); ++i) Segmento(serie, i, cor, estilo);
+  P2_->DefineEstiloTraco(EstiloLinha::Solido);
+}
+
+void QuadroOscilador::EscalaDireita() {
+  P2_->DefineEstiloTraco(EstiloLinha::Solido);
+  P2_->DefineCorCaneta(Tinta());
+  for (int j = 0; j <= 3; ++j) {
+    const double y = j * 100.0 / 3;
+    P2_->Linha(99.9, y, 100.1, y, Tinta());
+    const std::string texto = FormataNumero(ValorTique(escala_->MaxP2, escala_->MinP2, j), 2, true);
+    P2_->DefinePontoAtual(100.3, y - P2_->AlturaTexto(texto) / 2);
+    P2_->Imprime(texto);
+  }
+}
+
+void QuadroOscilador::EscreveNoTitulo(std::string_view medida, Cor cor, std::string_view texto) {
+  P2_->DefineNegrito(true);
+  // The measuring text places the item after the title; an item never
+  // starts over the one before it, whatever the blanks of the font measure.
+  const double x = std::max(P2_->LarguraTexto(medida) - 0.5, fimLegenda_ + P2_->LarguraTexto("  "));
+  P2_->DefinePontoAtual(x, 107);
+  P2_->DefineCorCaneta(cor);
+  P2_->Imprime(texto);
+  fimLegenda_ = P2_->PontoAtualX();
+  P2_->DefineNegrito(false);
+}
+
+}  // namespace qv
