@@ -102,6 +102,10 @@ void AlternaOpcao(JanelaDesenho& j, bool FerramentaAtiva::*item, std::string_vie
 void ApagaTudo(JanelaDesenho& j) {
   j.f.espelhoCima = j.f.espelhoBaixo = false;
   j.f.Reta = false;
+  // A grabbed handle has nothing left to carry.
+  j.f.Reto.clear();
+  j.f.alcas.clear();
+  j.f.IndReta = j.f.IndFibo = j.f.IndTexto = 0;
   j.amb.EscondeGuias();
   for (const char* tipo : {"Média Móvel Exponencial ", "Média Móvel Simples "})
     for (int k = 1; k <= 4; ++k) GravaConfig(kAplicacao, std::string(tipo) + std::to_string(k), "Disparo", "");

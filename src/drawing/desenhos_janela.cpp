@@ -13,13 +13,13 @@
 
 namespace qv {
 
-DesenhosDaJanela::DesenhosDaJanela(ServicoOrdemClick& ordens) : ordens_(ordens) {}
+DesenhosDaJanela::DesenhosDaJanela(ServicoMenuDesenhar& menu) : menu_(menu) {}
 DesenhosDaJanela::~DesenhosDaJanela() = default;
 
 PonteiroQt& DesenhosDaJanela::Da(frmGraphic1& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
-  auto* p = new PonteiroQt(j, ordens_);  // a child of the window: it goes with it
+  auto* p = new PonteiroQt(j, menu_);  // a child of the window: it goes with it
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });
@@ -86,10 +86,11 @@ void DesenhosDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) {
   if (slot < 0 || slot > 2) return;
   Canvas* P2 = c.j.P2[static_cast<size_t>(slot)];
   if (!P2) return;  // the pane has no surface
-  // The pane's scale as its study frame sets it; the pane's value range is
-  // 0 to 100 until its study publishes its own.
+  // The pane's scale as its study frame sets it, and the value range its
+  // oscillator published in this paint (0 to 100 before any).
   P2->DefineEscalaCantos(-1, 110, c.j.xMax + 100, -c.j.yMax);
-  for (const std::string& ruim : PintaObjetosPainel(c, *P2, slot, 0, 0, c.j.grafico.objetos)) {
+  const EscalaPainelOsc& e = c.j.escalaP2[static_cast<size_t>(slot)];
+  for (const std::string& ruim : PintaObjetosPainel(c, *P2, slot, e.MaxP2, e.MinP2, c.j.grafico.objetos)) {
     if (relatados_.insert(ruim).second)
       std::cerr << "borvel: objeto desenhado ilegível, ignorado: " << ruim << '\n';
   }

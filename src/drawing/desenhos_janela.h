@@ -8,7 +8,7 @@
 #include "chart/servicos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
-#include "drawing/servico_ordem_click.h"
+#include "drawing/servico_menu_desenhar.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +21,7 @@ class PonteiroQt;
 
 class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas {
  public:
-  explicit DesenhosDaJanela(ServicoOrdemClick& ordens);
+  explicit DesenhosDaJanela(ServicoMenuDesenhar& menu);
   ~DesenhosDaJanela() override;
   void ApagaObjetos(int janela) override;
   void ApagaObjetosTicker(int janela) override;
@@ -43,7 +43,7 @@ class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas
   PonteiroQt* DaJanela(int janela);
 
  private:
-  ServicoOrdemClick& ordens_;
+  ServicoMenuDesenhar& menu_;
   std::map<frmGraphic1*, PonteiroQt*> ponteiros_;  // owned by their windows
   std::set<std::string> relatados_;  // unreadable records already reported
 };

@@ -2,6 +2,7 @@
 
 #include "common/paleta_cores.h"
 #include "drawing/editor_objetos.h"
+#include "drawing/selecao_editor.h"
 #include "platform/dialogos.h"
 
 #include <QComboBox>
@@ -57,8 +58,14 @@ frmModificar1::frmModificar1(JanelaDesenho& j, std::function<void()> repinta, QW
   connect(cmdTexto, &QPushButton::clicked, this, [this] { cmdTexto_Click(); });
 }
 
+frmModificar1::~frmModificar1() { SelecaoDoEditor() = {}; }
+
 void frmModificar1::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  SelecaoEditor& s = SelecaoDoEditor();
+  s = {};
+  s.aberto = true;
+  s.janela = j_.janela;
   // Filled once it shows, so an empty list closes it after it opened.
   QTimer::singleShot(1, this, [this] { ModLoad(); });
 }
@@ -91,6 +98,21 @@ void frmModificar1::lstMod_Click() {
   cboCor->setCurrentIndex(0);
   cmdFan->setEnabled(o && o->lista == ListaObjeto::Fibo);
   cmdTexto->setEnabled(o && o->lista == ListaObjeto::Texto);
+  // The chosen object shows orange on the chart until a colour is picked.
+  SelecaoEditor& s = SelecaoDoEditor();
+  const bool mudou = !s.escolhido || !o || s.lista != o->lista || s.indice != o->indice || s.corEscolhida;
+  s.escolhido = o.has_value();
+  if (o) {
+    s.lista = o->lista;
+    s.indice = o->indice;
+  }
+  s.corEscolhida = false;
+  if (s.aberto && mudou && repinta_) repinta_();
+}
+
+void frmModificar1::done(int r) {
+  SelecaoDoEditor() = {};
+  QDialog::done(r);
 }
 
 void frmModificar1::Muda(const std::function<bool(ListasObjetos&)>& mudanca) {
@@ -126,7 +148,11 @@ void frmModificar1::cboCor_Click() {
   const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
   const std::optional<uint32_t> cor = CorRGB(cboCor->currentText().toStdString());
   if (!o || !cor) return;
-  Muda([&](ListasObjetos& l) { return ModCor(l, *o, static_cast<long>(*cor)); });
+  SelecaoDoEditor().corEscolhida = true;
+  bool mudou = false;
+  Muda([&](ListasObjetos& l) { return mudou = ModCor(l, *o, static_cast<long>(*cor)); });
+  // The same colour again changes no record, but the highlight still ends.
+  if (!mudou && repinta_) repinta_();
 }
 
 void frmModificar1::cmdFan_Click() {

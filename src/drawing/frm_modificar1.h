@@ -21,6 +21,9 @@ class frmModificar1 : public QDialog {
  public:
   // `repinta` rescales and repaints the chart after each change.
   frmModificar1(JanelaDesenho& j, std::function<void()> repinta, QWidget* pai = nullptr);
+  ~frmModificar1() override;
+  // Closing ends the chosen object's highlight.
+  void done(int r) override;
 
   // The list filled from the window's lists; false (and the editor closed
   // with its warning, after this call returns) when there is none.

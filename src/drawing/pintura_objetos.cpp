@@ -5,12 +5,18 @@
 #include "chart/paint/contexto_pintura.h"
 #include "drawing/pontos_preco.h"
 #include "common/paleta_cores.h"
+#include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/nivel_fibo.h"
+#include "drawing/pintura_objetos_osc.h"
+#include "drawing/selecao_editor.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -32,32 +38,79 @@ Cor CorNivel(const ContextoPintura& c, const char* chave, Cor padrao, bool& invi
   return rgb ? static_cast<Cor>(*rgb) : 0;
 }
 
-void PintaReta(ContextoPintura& c, const RegistroObjeto& r) {
+// The infinite-line switches of the chart window, as a paint reads them.
+struct Prolongamento {
+  bool infinitas = false;  // "Ativar Linhas &Infinitas - Ativo"
+  bool soDireita = false;  // "P&rolongar Linhas Infinitas - Ativo somente para a direita"
+};
+
+Prolongamento ProlongamentoDe(const ContextoPintura& c) {
+  return {FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitas, MarcasDoProcesso().mnuProlongDir};
+}
+
+bool Destaca(const ContextoPintura& c, ListaObjeto lista, size_t i) {
+  return Destacado(c.j.grafico.valores.janela, lista, static_cast<int>(i));
+}
+
+// The segment of a trend line that shows in the data area (x 0 to 100, y 10
+// to 110): cut at its border or, with infinite lines, stretched across it
+// (from its left end only, with the right-only switch). False when nothing
+// of it lies inside.
+bool SegmentoVisivel(double& x1, double& y1, double& x2, double& y2, const Prolongamento& p) {
+  // The square helpers work on 0 to 100 both ways.
+  y1 -= 10;
+  y2 -= 10;
+  bool ok;
+  if (p.infinitas && x1 != x2 && y1 != y2) {
+    const double ex = x1 < x2 ? x1 : x2, ey = x1 < x2 ? y1 : y2;
+    ok = EstendeReta(x1, y1, x2, y2);
+    if (ok && p.soDireita) {
+      // From the line's left end to where the stretched line leaves on the right.
+      x1 = ex;
+      y1 = ey;
+      ok = CortaSegmento(x1, y1, x2, y2);
+    }
+  } else {
+    ok = CortaSegmento(x1, y1, x2, y2);
+  }
+  y1 += 10;
+  y2 += 10;
+  return ok;
+}
+
+void PintaReta(ContextoPintura& c, const RegistroObjeto& r, size_t i, const Prolongamento& prolonga) {
   const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
   const PosicaoPane b = PosicaoDoPonto(c, r.b, r.marcaLog);
+  double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  if (!SegmentoVisivel(x1, y1, x2, y2, prolonga)) return;
   c.P.DefineLarguraTraco(std::clamp(r.espessura, 1, 3));
-  c.P.Linha(a.x, a.y, b.x, b.y, CorDoRegistro(r.cor));
+  c.P.Linha(x1, y1, x2, y2, Destaca(c, ListaObjeto::Retas, i) ? kCorDestaque : CorDoRegistro(r.cor));
   c.P.DefineLarguraTraco(1);
 }
 
-void PintaHorizontal(ContextoPintura& c, const RegistroObjeto& r) {
+void PintaHorizontal(ContextoPintura& c, const RegistroObjeto& r, size_t i) {
   const PosicaoPane a = PosicaoNoPainel(c, 0, r.a.preco, r.marcaLog);
   if (!NaFaixa(a.y)) return;
+  const Fonte fonte = c.P.FonteAtual();
+  const Cor caneta = c.P.CorCaneta();
+  c.P.DefineTamanhoFonte(6.75);
   c.P.DefineLarguraTraco(std::clamp(r.espessura, 1, 3));
-  c.P.Linha(0, a.y, 100, a.y, CorDoRegistro(r.cor));
+  c.P.Linha(0, a.y, 100, a.y, Destaca(c, ListaObjeto::Retas, i) ? kCorDestaque : CorDoRegistro(r.cor));
   c.P.DefineLarguraTraco(1);
-  // The red price tag on the axis, as the last-price tag stands there.
+  // The price tag right of the data area: white bold price on a red box,
+  // centred on the line. Text sizes carry the scale's sign (heights are
+  // negative on the upward scale), so they are taken as magnitudes.
+  c.P.DefineNegrito(true);
   const double preco = r.marcaLog == '1' ? ExpEscala(r.a.preco, c.chkLogTag) : r.a.preco;
   const std::string rotulo = FormataNumero(preco, 2, true);
-  const double alt = c.P.AlturaTexto(rotulo);
-  const double larg = c.P.LarguraTexto(rotulo);
-  c.P.Caixa(100.1, a.y + alt / 2, 100.1 + larg + 0.4, a.y - alt / 2, kVermelho, true);
-  const Cor antes = c.P.CorCaneta();
+  const double meia = std::abs(c.P.AlturaTexto(rotulo)) / 2;
+  const double larg = std::abs(c.P.LarguraTexto(rotulo));
+  c.P.Caixa(100.2, a.y - meia, 101.2 + larg, a.y + meia, kVermelho, true);
   c.P.DefineCorCaneta(0xFFFFFF);
-  c.P.DefinePontoAtualX(100.3);
-  c.P.DefinePontoAtualY(a.y + alt / 2);
+  c.P.DefinePontoAtual(100.4, a.y + meia);
   c.P.Imprime(rotulo);
-  c.P.DefineCorCaneta(antes);
+  c.P.DefineFonte(fonte);
+  c.P.DefineCorCaneta(caneta);
 }
 
 std::string Percentual(double r) { return TextoNumero(std::round(r * 1000) / 10) + "%"; }
@@ -79,21 +132,30 @@ void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int 
   GravaNivelFibo(c, precoNivel, nivel);
 }
 
-void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
+void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t i, const Prolongamento& prolonga) {
   const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
   const PosicaoPane b = PosicaoDoPonto(c, r.b, r.marcaLog);
   // Real prices of the anchors: the levels divide the price distance, also
   // on the log scale.
   const double pa = r.marcaLog == '1' ? ExpEscala(r.a.preco, c.chkLogTag) : r.a.preco;
   const double pb = r.marcaLog == '1' ? ExpEscala(r.b.preco, c.chkLogTag) : r.b.preco;
-  const double x1 = 0, x2 = 100;  // infinite lines, the menu's default
+  // Every level runs over the same extent: across the data area with
+  // infinite lines (from the first anchor with the right-only switch),
+  // otherwise between the anchors.
+  double x1 = std::clamp(a.x, 0.0, 100.0), x2 = std::clamp(b.x, 0.0, 100.0);
+  if (prolonga.infinitas) {
+    x2 = 100;
+    x1 = prolonga.soDireita && a.x >= 0 ? std::min(a.x, 100.0) : 0;
+  }
   const std::string& simbolo = c.j.grafico.tagTicker;
   const std::string& titulo = c.j.grafico.valores.titulo;
   auto rotulo = [&](const std::string& cabeca, double preco) {
     return cabeca + FormataNumero(ArredondaTickGraf(preco, simbolo, titulo), 2, true);
   };
   bool inv = false;
-  const Cor corAncora = CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
+  // The anchor lines of the object chosen in the editor show orange.
+  const Cor corAncora = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
+                                                          : CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
   auto tick = [&](double preco) { return ArredondaTickGraf(preco, simbolo, titulo); };
   LinhaFibo(c, x1, x2, a.y, corAncora, 2, rotulo("0,0% - R$ ", pa), tick(pa), "0%");
   const bool escuro = c.zqBlack() == 0xFFFFFF;
@@ -122,40 +184,96 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras) {
   }
   LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb), tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
-    // Extension beyond the second anchor ("C") or the first ("B"): the
-    // levels a mirrored retracement projects.
-    for (double k : {0.382, 0.5, 0.618, 1.0}) {
-      const double rr = r.espelho == 'C' ? 1 + k : -k;
+    // Extension beyond the second anchor ("C", up to 200 %) or before the
+    // first ("B", down to -100 %): the inner mirror levels (the four extra
+    // ones only with the extra levels on), and the far line in the anchor
+    // lines' style, orange like them while the editor has the object.
+    const bool cima = r.espelho == 'C';
+    const Nivel espelhos[] = {
+        {"Espelho Intra Fibo   114,6%", 0.146, kAzulEsverdeado, kDourado},
+        {"Espelho Intra Fibo   123,6%", 0.236, kAzulEsverdeado, kDourado},
+        {"Espelho Fibo   138,2%", 0.382, kAzul, kPetroleo},
+        {"Espelho Fibo   150,0%", 0.5, kVermelho, kVermelho},
+        {"Espelho Fibo   161,8%", 0.618, kAzul, kPetroleo},
+        {"Espelho Intra Fibo   176,4%", 0.764, kAzulEsverdeado, kDourado},
+        {"Espelho Intra Fibo   185,4%", 0.854, kAzulEsverdeado, kDourado},
+    };
+    auto nivel = [&](double rr, Cor cor, int largura) {
       const double preco = pa + rr * (pb - pa);
       const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                    : a.y + rr * (b.y - a.y);
-      LinhaFibo(c, x1, x2, y, escuro ? kPetroleo : kAzul, 1, rotulo(Percentual(rr) + " - R$ ", preco),
-                std::round(tick(preco) * 100) / 100, Percentual(rr));
+      const std::string pct = Percentual(rr);
+      const std::string cabeca = rr == 2 ? "200,0% - R$ " : rr == -1 ? "-100,0% - R$ " : pct + " - R$ ";
+      LinhaFibo(c, x1, x2, y, cor, largura, rotulo(cabeca, preco), std::round(tick(preco) * 100) / 100, pct);
+    };
+    auto extremo = [&] {
+      const Cor cor = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
+                                                        : CorNivel(c, "Espelho Fibo   200%", c.zqBlack(), inv);
+      nivel(cima ? 2.0 : -1.0, cor, 2);
+    };
+    if (!cima) extremo();
+    for (const Nivel& n : espelhos) {
+      const bool extra = std::string_view(n.chave).find("Intra") != std::string_view::npos;
+      if (extra && !extras) continue;
+      const Cor cor = CorNivel(c, n.chave, escuro ? n.escuro : n.claro, inv);
+      if (inv) continue;
+      nivel(cima ? 1 + n.r : -n.r, cor, 1);
     }
+    if (cima) extremo();
   }
   c.P.DefineLarguraTraco(1);
 }
 
-void PintaTexto(ContextoPintura& c, const RegistroObjeto& r) {
+// The lines of a text (CR LF between them).
+std::vector<std::string> LinhasDoTexto(const std::string& t) {
+  std::vector<std::string> linhas;
+  for (size_t i = 0;;) {
+    const size_t f = t.find("\r\n", i);
+    linhas.push_back(t.substr(i, f == std::string::npos ? std::string::npos : f - i));
+    if (f == std::string::npos) return linhas;
+    i = f + 2;
+  }
+}
+
+// The text as much of it fits between x and the right edge of the data
+// area, measured in the pane's font by its widest line: characters go from
+// its end (the last line's first) until it fits.
+std::string CortadoNaBorda(Canvas& P, double x, std::string t) {
+  auto largura = [&] {
+    double w = 0;
+    for (const std::string& l : LinhasDoTexto(t)) w = std::max(w, std::abs(P.LarguraTexto(l)));
+    return w;
+  };
+  while (!t.empty() && x + largura() > 100) {
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) {
+      t.resize(t.size() - 2);
+      continue;
+    }
+    size_t fim = t.size() - 1;
+    while (fim > 0 && (static_cast<unsigned char>(t[fim]) & 0xC0) == 0x80) --fim;  // a whole character
+    t.erase(fim);
+  }
+  return t;
+}
+
+void PintaTexto(ContextoPintura& c, const RegistroObjeto& r, size_t indice) {
   const PosicaoPane a = PosicaoDoPonto(c, r.a, r.marcaLog);
+  // Outside the data area a text is not drawn; at its right edge it is cut
+  // (the record keeps the whole text).
+  if (a.x < 0 || a.x > 100 || !NaFaixa(a.y)) return;
+  const std::string texto = CortadoNaBorda(c.P, a.x, r.texto);
+  if (texto.empty()) return;
   const Fonte antes = c.P.FonteAtual();
   const Cor corAntes = c.P.CorCaneta();
   c.P.DefineNegrito(r.negrito);
   c.P.DefineItalico(r.italico);
   c.P.DefineSublinhado(r.sublinhado);
-  c.P.DefineCorCaneta(CorDoRegistro(r.cor));
+  c.P.DefineCorCaneta(Destaca(c, ListaObjeto::Texto, indice) ? kCorDestaque : CorDoRegistro(r.cor));
   double y = a.y;
-  size_t i = 0;
-  const std::string& t = r.texto;
-  while (i <= t.size()) {
-    size_t f = t.find("\r\n", i);
-    const std::string linha = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
-    c.P.DefinePontoAtualX(a.x);
-    c.P.DefinePontoAtualY(y);
+  for (const std::string& linha : LinhasDoTexto(texto)) {
+    c.P.DefinePontoAtual(a.x, y);
     c.P.Imprime(linha);
     y += c.P.AlturaTexto("M");  // negative on the upward scale: the next line goes below
-    if (f == std::string::npos) break;
-    i = f + 2;
   }
   c.P.DefineFonte(antes);
   c.P.DefineCorCaneta(corAntes);
@@ -188,6 +306,7 @@ std::vector<double> NiveisFibo(bool extras) {
 std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas) {
   std::vector<std::string> ruins;
   const bool extras = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.j.grafico.valores.janela) + "-1") == "1";
+  const Prolongamento prolonga = ProlongamentoDe(c);
   auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {
     for (size_t i = 1; i < l.size(); ++i) {
       if (l[i].empty() || l[i].size() < 2 || l[i][1] != '0') continue;  // free slot, or another pane's
@@ -196,16 +315,17 @@ std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjet
         ruins.push_back(l[i] + ": " + lr.erro);
         continue;
       }
-      pinta(*lr.registro);
+      pinta(*lr.registro, i);
     }
   };
   const Cor caneta = c.P.CorCaneta();
-  passa(listas.retas, ListaObjeto::Retas, [&](const RegistroObjeto& r) {
-    if (r.tipo == TipoObjeto::Horizontal) PintaHorizontal(c, r);
-    else PintaReta(c, r);
+  passa(listas.retas, ListaObjeto::Retas, [&](const RegistroObjeto& r, size_t i) {
+    if (r.tipo == TipoObjeto::Horizontal) PintaHorizontal(c, r, i);
+    else PintaReta(c, r, i, prolonga);
   });
-  passa(listas.fibo, ListaObjeto::Fibo, [&](const RegistroObjeto& r) { PintaFibo(c, r, extras); });
-  passa(listas.texto, ListaObjeto::Texto, [&](const RegistroObjeto& r) { PintaTexto(c, r); });
+  passa(listas.fibo, ListaObjeto::Fibo,
+        [&](const RegistroObjeto& r, size_t i) { PintaFibo(c, r, extras, i, prolonga); });
+  passa(listas.texto, ListaObjeto::Texto, [&](const RegistroObjeto& r, size_t i) { PintaTexto(c, r, i); });
   c.P.DefineCorCaneta(caneta);
   return ruins;
 }

@@ -249,6 +249,7 @@ void PonteiroPreco::MenuOrdemEm(double y) {
   MenuOrdem m;
   m.simbolo = j.grafico.tagTicker;
   m.preco = po.preco;
+  m.precoTexto = po.texto;
   // The symbol's standard quantity as stored; a symbol without one shows 0
   // (the quantity service is not asked inside the click).
   const std::string lote =
@@ -278,7 +279,9 @@ void PonteiroPreco::MouseMove(double x, double y) {
   if (!f_.texto && g.cursor && NaAreaDoCursor(x, y)) {
     Cursor(x, y);
   } else {
-    s_.txtValor.visivel = s_.txtData.visivel = false;
+    // Outside its area, or switched off, the crosshair shows nothing; the
+    // variation display keeps the last bar it showed.
+    s_.EscondeCursor();
   }
   if (!NaAreaDePreco(x, y) || !f_.Reta) return;
   if (f_.linhaTendencia) {
@@ -333,10 +336,31 @@ void PonteiroPreco::Cursor(double x, double y) {
   if (jb >= 1 && jb <= j.grafico.serie.n()) {
     s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
     if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
+    Variacao(jb);
   }
   s_.txtData.visivel = true;
   s_.txtData.y = v.indiceVolume == 3 ? 9 : -1;
   s_.txtData.x = x;  // centred on the pointer by the overlay, never left of -1
+}
+
+// On daily, weekly and monthly charts the large variation display follows
+// the bar under the pointer; intraday charts have none.
+void PonteiroPreco::Variacao(int barra) {
+  const JanelaPintura& j = J();
+  if (j.grafico.valores.periodo == Periodo::Intraday) return;
+  const SerieBarras& serie = j.grafico.serie;
+  const VariacaoExibida v = VariacaoParaExibir(serie.Fech(barra), barra > 1 ? serie.Fech(barra - 1) : 0, j.zqBlack);
+  const ControlesPintura& k = j.controles;
+  CaixaSobreposta& t = s_.txtVariacao;
+  t.visivel = true;
+  t.x = k.xVariacao;
+  t.y = k.yVariacao;
+  t.largura = std::abs(k.tagP);
+  t.texto = v.texto;
+  t.cor = CorDe(v.cor);
+  t.fundo = CorDe(k.corFundoPaineis);
+  t.negrito = true;
+  t.pontos = 14;
 }
 
 void PonteiroPreco::Medida(double x, double y) {
@@ -528,6 +552,7 @@ void PonteiroPreco::Esc() {
 }
 
 void PonteiroPreco::DepoisDaPintura() {
+  s_.txtVariacao.visivel = false;
   if (f_.Reto.empty()) return;
   for (const Alca& a : f_.alcas)
     if (a.tag == f_.Reto) return;

@@ -26,6 +26,7 @@ namespace qv {
 struct MenuOrdem {
   std::string compra, venda;  // "Comprar - Preço: 23,45 (Lote: 100)"
   double preco = 0;
+  std::string precoTexto;     // the price as the captions show it ("23,45")
   double lote = 0;
   std::string simbolo;
   bool boletaVisivel = true;  // "Abrir Boleta Click"
@@ -64,8 +65,15 @@ class PonteiroPreco {
   // Esc on the price pane.
   void Esc();
   void EscondeGuias() { s_.EscondeGuias(); }
-  // After a paint: the grab ends when its handle is no longer laid out.
+  // After a paint: the grab ends when its handle is no longer laid out, and
+  // the paint's own variation display (the last bar's) shows again.
   void DepoisDaPintura();
+  // The crosshair switched off: its lines and boxes go, and the variation
+  // display goes back to the last bar's.
+  void EscondeCursor() {
+    s_.EscondeCursor();
+    s_.txtVariacao.visivel = false;
+  }
 
   // How near a handle a press or release must be, in pane units.
   void DefineTolerancia(double dx, double dy) {
@@ -93,6 +101,7 @@ class PonteiroPreco {
   void ZoomMouse(double x);
   void MenuOrdemEm(double y);
   void Cursor(double x, double y);
+  void Variacao(int barra);
   void Medida(double x, double y);
   void Arrasta(double x, double y);
   bool Solta(double x, double y);

@@ -1,16 +1,14 @@
 #include "drawing/ponteiro_qt.h"
 
 #include "chart/frm_graphic1.h"
-#include "drawing/apaga_objetos.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,8 +81,8 @@ class SobreposicaoQt : public QWidget {
   PonteiroPreco& p_;
 };
 
-PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoOrdemClick& ordens)
-    : QObject(&janela), j_(janela), painel_(janela.P), ordens_(ordens),
+PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
+    : QObject(&janela), j_(janela), painel_(janela.P), menu_(menu),
       ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -92,6 +90,8 @@ PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoOrdemClick& ordens)
   lblLine2_ = Caixa("lblLine2");
   lblToolTip_ = Caixa("lblToolTip");
   txtDados_ = Caixa("txtDados");
+  txtVariacao_ = Caixa("txtVariacao");
+  txtVariacao_->setMargin(0);
   sobreposicao_->show();
   janela.P->installEventFilter(this);
 }
@@ -125,7 +125,7 @@ void PonteiroQt::Tolerancia() {
     ponteiro_.DefineTolerancia(std::abs(x1 - x0), std::abs(y1 - y0));
 }
 
-void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada) {
+void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada, bool larguraMinima) {
   if (!l) return;
   double px, py;
   if (!c.visivel || !j_.PixelDoPonto(c.x, c.y, px, py)) {
@@ -135,12 +135,16 @@ void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada)
   l->setText(Q(c.texto).replace("\r\n", "\n"));
   QFont fonte = l->font();
   fonte.setBold(c.negrito);
+  fonte.setPointSizeF(c.pontos > 0 ? c.pontos : j_.P->font().pointSizeF());
   l->setFont(fonte);
   QPalette pal = l->palette();
   pal.setColor(QPalette::Window, Rgb(c.fundo));
   pal.setColor(QPalette::WindowText, Rgb(c.cor));
   l->setPalette(pal);
   l->adjustSize();
+  double px2, py2;
+  if (larguraMinima && c.largura > 0 && j_.PixelDoPonto(c.x + c.largura, c.y, px2, py2) && px2 - px > l->width())
+    l->resize(static_cast<int>(std::ceil(px2 - px)), l->height());
   int x = static_cast<int>(px), y = static_cast<int>(py);
   if (centrada) x -= l->width() / 2;
   x = std::clamp(x, 0, std::max(0, j_.P->width() - l->width()));
@@ -157,6 +161,7 @@ void PonteiroQt::Mostra() {
   MostraCaixa(txtData_, s.txtData, true);
   MostraCaixa(lblLine2_, s.lblLine2);
   MostraCaixa(lblToolTip_, s.lblToolTip);
+  MostraCaixa(txtVariacao_, s.txtVariacao, false, true);
   if (txtDados_) {
     txtDados_->setText(Q(ponteiro_.txtDados));
     txtDados_->adjustSize();
@@ -175,6 +180,7 @@ void PonteiroQt::Mostra() {
 
 void PonteiroQt::EscondeCursor() {
   ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
+  ponteiro_.EscondeCursor();
   Mostra();
   if (txtValor_) txtValor_->hide();
   if (txtData_) txtData_->hide();
@@ -227,53 +233,7 @@ void PonteiroQt::AbreTexto(double x, double y) {
 }
 
 void PonteiroQt::MostraMenuOrdem(const MenuOrdem& m) {
-  QTimer::singleShot(0, this, [this, m] { AbreMenu(m); });
-}
-
-void PonteiroQt::AbreMenu(const MenuOrdem& m) {
-  const int janela = j_.Pintura().grafico.valores.janela;
-  FerramentaAtiva& f = FerramentasDaJanela(janela);
-  QMenu menu(&j_);
-  menu.setObjectName("a3");
-  PedidoOrdemClick pedido{true, m.simbolo, m.preco, m.lote, janela};
-  menu.addAction(Q(m.compra), [this, pedido] { ordens_.OrdemNoPreco(pedido); });
-  PedidoOrdemClick venda = pedido;
-  venda.compra = false;
-  menu.addAction(Q(m.venda), [this, venda] { ordens_.OrdemNoPreco(venda); });
-  if (m.boletaVisivel) menu.addAction("Abrir Boleta Click", [this] { ordens_.AbreBoletaClick(); });
-  menu.addSeparator();
-  auto marca = [&](const char* legenda, bool marcado, auto&& acao) {
-    QAction* a = menu.addAction(legenda);
-    a->setCheckable(true);
-    a->setChecked(marcado);
-    QObject::connect(a, &QAction::triggered, this, [this, janela, acao] {
-      acao(FerramentasDaJanela(janela));
-      AvisaFerramentas(janela);
-      Mostra();
-    });
-  };
-  marca("Te&xto", f.texto, [](FerramentaAtiva& x) { ArmaTexto(x); });
-  marca("&Linha de Tendência", f.linhaTendencia, [](FerramentaAtiva& x) { ArmaReta(x); });
-  marca("Linha &Horizontal", f.linhaHorizontal, [](FerramentaAtiva& x) { ArmaHorizontal(x); });
-  marca("Traçar &Fibonacci", f.tracarFibo, [](FerramentaAtiva& x) { ArmaFibo(x); });
-  menu.addSeparator();
-  marca("Ativar Linhas Ma&gnéticas", f.linhasMagneticas, [](FerramentaAtiva& x) { x.linhasMagneticas = !x.linhasMagneticas; });
-  marca("Mover Ob&jetos Inteiros", f.moverObjetosInteiros, [](FerramentaAtiva& x) {
-    x.moverObjetosInteiros = !x.moverObjetosInteiros;
-  });
-  menu.addSeparator();
-  menu.addAction("&Apagar Último", [this, janela] {
-    if (ApagaUltimoObjeto(j_.Pintura(), FerramentasDaJanela(janela))) MaxMin();
-  });
-  menu.addAction("Apagar T&udo", [this, janela] {
-    if (QMessageBox::question(&j_, "Pergunta", "Deseja apagar todos os objetos desenhados deste ativo?",
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-      return;
-    ApagaTodosObjetos(j_.Pintura(), FerramentasDaJanela(janela));
-    AvisaFerramentas(janela);
-    MaxMin();
-  });
-  menu.exec(QCursor::pos());
+  QTimer::singleShot(0, this, [this, m] { menu_.MostraMenuDesenhar(m); });
 }
 
 }  // namespace qv

@@ -2,11 +2,12 @@
 // The price pane's pointer on the screen: the overlay above the chart that
 // shows the guides, the crosshair, the measuring line, the handles and the
 // zoom marker, the boxes with their texts (txtValor, txtData, txtDados,
-// lblLine2, lblToolTip), the order pop-up and the text window. Pointer
+// lblLine2, lblToolTip, txtVariacao) and the text window; the right-button
+// pop-up is the Draw menu's (ServicoMenuDesenhar). Pointer
 // moves only update these; the chart's picture is never painted again for
 // them.
 #include "drawing/ponteiro_preco.h"
-#include "drawing/servico_ordem_click.h"
+#include "drawing/servico_menu_desenhar.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,7 @@ class SobreposicaoQt;
 
 class PonteiroQt : public QObject, public JanelaDoPonteiro {
  public:
-  PonteiroQt(frmGraphic1& janela, ServicoOrdemClick& ordens);
+  PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu);
   ~PonteiroQt() override;
 
   PonteiroPreco& Ponteiro() { return ponteiro_; }
@@ -39,20 +40,20 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void AbreMenu(const MenuOrdem& m);
   void AbreTexto(double x, double y);
   void Tolerancia();
   QLabel* Caixa(const char* nome);
-  void MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false);
+  // `larguraMinima`: the box is at least its `largura` (pane units) wide.
+  void MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
 
   frmGraphic1& j_;
   // The price pane, held apart from the window: its events still arrive
   // while the window itself is being torn down.
   QWidget* const painel_;
-  ServicoOrdemClick& ordens_;
+  ServicoMenuDesenhar& menu_;
   PonteiroPreco ponteiro_;
   QPointer<SobreposicaoQt> sobreposicao_;
-  QPointer<QLabel> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_;
+  QPointer<QLabel> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_, txtVariacao_;
 };
 
 }  // namespace qv

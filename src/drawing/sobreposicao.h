@@ -25,6 +25,7 @@ struct CaixaSobreposta {
   long cor = 0;          // text colour
   long fundo = 0xC0FFFF; // background (RGB 192, 255, 255)
   bool negrito = false;
+  double pontos = 0;     // font size; 0: the pane's
 };
 
 inline constexpr long kRgbVermelhoCursor = 0xC00000;  // RGB(192, 0, 0)
@@ -36,6 +37,10 @@ struct SobreposicaoPreco {
   LinhaSobreposta lineH, lineV;          // crosshair
   CaixaSobreposta txtValor, txtData;     // crosshair boxes
   CaixaSobreposta lblLine2, lblToolTip;  // measuring label and bar tooltip
+  // The large variation display of the bar under the crosshair, laid over
+  // the one the paint printed for the last bar (as wide as that one at
+  // least, in `largura`, so none of it shows through).
+  CaixaSobreposta txtVariacao;
   std::string Line2Tag;                  // anchor price of the measurement
   bool sZoom = false;                    // mouse-zoom marker
   double zoomX = 0, zoomY = 0;

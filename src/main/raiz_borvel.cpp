@@ -21,7 +21,6 @@
 #include "data/servicos.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
-#include "trading/ordem_click_pendente.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -31,6 +30,7 @@
 #include "menus/comandos_janela.h"
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
+#include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
 #include "settings/frm_auto.h"
@@ -117,8 +117,8 @@ struct RaizBorvel::Servicos {
   MenusDaJanela menus;
   LayoutTemporario layout;
   SimuladorDaJanela simulador;
-  OrdemClickPendente ordemClick;
-  DesenhosDaJanela desenhos{ordemClick};
+  MenuDesenharDoGrafico menuDesenhar;  // the price pane's right-button pop-up
+  DesenhosDaJanela desenhos{menuDesenhar};
   EstudosPersDaJanela estudosPers;
   ComandosDaJanela comandos;
   // The chart windows' history download: off-line, from the main database.

@@ -159,6 +159,26 @@ TEST(TextosPintura, LinhaCabecalhoDaUltimaBarraVisivel) {
   EXPECT_EQ(TextoVariacao(25, 0), "+0,0 %");
 }
 
+// The large display: no change with a blank for its sign in the text
+// colour, falls red and rises green (colours 0x00BBGGRR).
+TEST(TextosPintura, VariacaoExibidaComSuaCor) {
+  const struct {
+    double valor, anterior;
+    const char* texto;
+    uint32_t cor;
+  } casos[] = {
+      {10.50, 10.00, "+5,0 %", 0x00C000},   {9.95, 10.00, "-0,5 %", 0x0000FF},
+      {10.004, 10.00, " 0,0 %", 0xFFFFFF},  {10, 0, " 0,0 %", 0xFFFFFF},
+      {0, 10, " 0,0 %", 0xFFFFFF},          {9999.99, 10000, "-0,0 %", 0x0000FF},
+      {123.45, 10, "+1.134,5 %", 0x00C000},
+  };
+  for (const auto& k : casos) {
+    const VariacaoExibida v = VariacaoParaExibir(k.valor, k.anterior, 0xFFFFFF);
+    EXPECT_EQ(v.texto, k.texto) << k.valor << " " << k.anterior;
+    EXPECT_EQ(v.cor, k.cor) << k.valor << " " << k.anterior;
+  }
+}
+
 TEST(TextosPintura, TituloELegendaDaBarraDeTarefas) {
   const std::string semanal = TituloPintura("PETR4 (D) - PETROBRAS PN - Quorvex - x", "PETR4", "S");
   EXPECT_EQ(semanal, "PETR4 (S) - PETROBRAS PN - Quorvex - x");

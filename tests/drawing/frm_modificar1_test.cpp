@@ -1,6 +1,7 @@
 #include "drawing/frm_modificar1.h"
 
 #include "drawing/lista_objetos.h"
+#include "drawing/selecao_editor.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -56,15 +57,29 @@ TEST(FrmModificar1, SessaoDeEdicaoGuardaCadaMudanca) {
   EXPECT_FALSE(f.cmdMais->isEnabled());  // a Fibonacci object has no thickness
   EXPECT_FALSE(f.cboCor->isEnabled());
 
-  // Line 1: one step thicker, then red.
+  // Line 1: chosen, it shows orange on the chart (a repaint); one step
+  // thicker, then red, which ends the orange.
+  int vistas = repinturas;
   f.lstMod->setCurrentRow(1);
   ASSERT_EQ(f.lstMod->currentItem()->text(), "Linha 0001");
+  EXPECT_EQ(repinturas, vistas + 1);
+  EXPECT_TRUE(Destacado(j.janela, ListaObjeto::Retas, 1));
+  EXPECT_FALSE(Destacado(j.janela, ListaObjeto::Retas, 2));
   f.cmdMais->click();
+  EXPECT_TRUE(Destacado(j.janela, ListaObjeto::Retas, 1)) << "a thicker line is still the chosen one";
   f.cboCor->setCurrentText("Vermelho");
   emit f.cboCor->activated(f.cboCor->currentIndex());
+  EXPECT_FALSE(Destacado(j.janela, ListaObjeto::Retas, 1)) << "after a colour pick it shows that colour";
   ListasObjetos guardadas = ArmazemObjetos::Le("VALE3");
   EXPECT_EQ(guardadas.retas[1], "00DIÁ.1@02/01/24-10|2@03/01/24_11*2#255");
-  EXPECT_EQ(repinturas, 2);
+  EXPECT_EQ(repinturas, vistas + 3);
+  // The same colour again changes no record but repaints without the orange.
+  vistas = repinturas;
+  emit f.cboCor->activated(f.cboCor->currentIndex());
+  EXPECT_EQ(repinturas, vistas + 1);
+  // Another row is orange again until its own colour pick.
+  f.lstMod->setCurrentRow(3);
+  EXPECT_TRUE(Destacado(j.janela, ListaObjeto::Texto, 1));
 
   // A fan on the Fibonacci object adds three lines.
   f.lstMod->setCurrentRow(0);
@@ -78,6 +93,10 @@ TEST(FrmModificar1, SessaoDeEdicaoGuardaCadaMudanca) {
   guardadas = ArmazemObjetos::Le("VALE3");
   EXPECT_EQ(guardadas.retas[1], "00DIÁ.1@02/01/24-12|2@03/01/24_13*1#0");
   EXPECT_EQ(f.lstMod->count(), 6);
+  // Closing the editor ends the highlight.
+  f.reject();
+  EXPECT_FALSE(SelecaoDoEditor().aberto);
+  EXPECT_FALSE(Destacado(j.janela, ListaObjeto::Retas, 1));
   ASSERT_TRUE(ApagaUltimo(objetos));  // the last fan ray, not another line
   EXPECT_EQ(objetos.retas.size(), 4u);
   EXPECT_EQ(objetos.retas[1], "00DIÁ.1@02/01/24-12|2@03/01/24_13*1#0");

@@ -1,6 +1,7 @@
 #include "drawing/pintura_objetos_osc.h"
 
 #include "chart/paint/contexto_pintura.h"
+#include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "platform/canvas_gravador.h"
 
@@ -143,6 +144,23 @@ TEST(PinturaObjetosPainel, RegistroIlegivelEhRelatado) {
   const std::vector<std::string> ruins = p.Pinta(0, Listas({"_", "01Dx@01/01/90-1|2@01/01/90_3*1#0"}));
   ASSERT_EQ(ruins.size(), 1u);
   EXPECT_TRUE(p.Linhas().empty());
+}
+
+// The window's pass over its panes places pane 1's objects on the value
+// range the pane's oscillator published in this paint.
+TEST(PinturaObjetosPainel, NaFaixaQueOOsciladorDoPainelPublicou) {
+  struct SemMenu : ServicoMenuDesenhar {
+    void MostraMenuDesenhar(const MenuOrdem&) override {}
+  } menu;
+  DesenhosDaJanela desenhos(menu);
+  Painel p;
+  p.j.grafico.objetos = Listas({"_", "02DH0-150|H100_150*1#0"});
+  p.j.P2[1] = &p.P;
+  p.j.escalaP2[1].MaxP2 = 200;
+  p.j.escalaP2[1].MinP2 = 100;
+  ContextoPintura c(p.j, p.P);
+  desenhos.DesenhaObjetosOsc(c, 1);
+  EXPECT_EQ(p.Linhas(), (std::vector<std::string>{L(0, 50, 100, 50, "&H000000")}));
 }
 
 }  // namespace

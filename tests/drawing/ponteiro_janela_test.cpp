@@ -5,12 +5,13 @@
 // readout following the pointer without the chart being painted again; two
 // windows on one symbol drawing in turn.
 #include "chart/frm_graphic1.h"
-#include "drawing/apaga_objetos.h"
+#include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/ponteiro_qt.h"
 #include "drawing/registro_objeto.h"
+#include "chart/paint/textos_pintura.h"
 
 #include "carga_teste.h"
 #include "platform/armazem_config.h"
@@ -23,6 +24,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -31,11 +34,11 @@ namespace {
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 
-class OrdensAnotadas : public ServicoOrdemClick {
+// The right-button pop-up as the menu container would be asked to show it.
+class MenuAnotado : public ServicoMenuDesenhar {
  public:
-  void OrdemNoPreco(const PedidoOrdemClick& p) override { pedidos.push_back(p); }
-  void AbreBoletaClick() override {}
-  std::vector<PedidoOrdemClick> pedidos;
+  void MostraMenuDesenhar(const MenuOrdem& m) override { pedidos.push_back(m); }
+  std::vector<MenuOrdem> pedidos;
 };
 
 void Espera(int ms) {
@@ -114,8 +117,8 @@ class PonteiroJanela : public testing::Test {
   AmbienteCarga amb_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
-  OrdensAnotadas ordens_;
-  DesenhosDaJanela desenhos_{ordens_};
+  MenuAnotado menu_;
+  DesenhosDaJanela desenhos_{menu_};
   ServicoDesenhosJanela* antes_ = nullptr;
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };
@@ -178,9 +181,9 @@ TEST_F(PonteiroJanela, TrendLineHorizontalAndFibonacciAreDrawnStoredDraggedAndDe
   EXPECT_EQ(r.a.preco, r.b.preco);
   EXPECT_EQ(Guardados("Objetos-Retas")[0], reta) << "the other line is untouched";
 
-  // Undo deletes the Fibonacci retracement, the last one made.
-  ASSERT_TRUE(ApagaUltimoObjeto(j.Pintura(), F(j)));
-  j.MaxMin(0, 0);
+  // Undo (the Draw menu's "&Apagar Último", as the pop-up runs it) deletes
+  // the Fibonacci retracement, the last one made.
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuDesenhar_Click(d, 17); });
   EXPECT_TRUE(Guardados("Objetos-Fibo").empty());
   EXPECT_EQ(Guardados("Objetos-Retas").size(), 2u);
 }
@@ -199,9 +202,50 @@ TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepain
   EXPECT_TRUE(dados->isVisible());
   EXPECT_TRUE(dados->text().startsWith("IBOV (D) - ")) << dados->text().toStdString();
   EXPECT_TRUE(dados->text().contains(" - Ult: "));
-  // Over the price axis the boxes go.
+  // Over the price axis the boxes and the lines go.
   Move(j, 100.5, 50);
   EXPECT_FALSE(s.txtValor.visivel);
+  EXPECT_FALSE(s.lineH.visivel || s.lineV.visivel);
+}
+
+// The large variation display follows the bar under the crosshair on an
+// overlay box laid over the painted one; switching the crosshair off, or a
+// repaint, shows the painted last bar's again.
+TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  const SerieBarras& serie = j.Pintura().grafico.serie;
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  auto* caixa = j.P->findChild<QLabel*>("txtVariacao");
+  ASSERT_NE(caixa, nullptr);
+  EXPECT_FALSE(caixa->isVisible());
+  const int pinturas = j.PinturasP();
+  std::set<std::string> vistos;
+  for (double x : {10.2, 30.2, 50.2, 70.2, 90.2}) {
+    Move(j, x, 50);
+    ASSERT_TRUE(s.txtVariacao.visivel);
+    // The bar under the pointer is the one the date box names.
+    const std::string data = QString::fromStdString(s.txtData.texto).trimmed().toStdString();
+    int k = serie.n();
+    while (k > 1 && serie.Data(k) != data) --k;
+    ASSERT_EQ(serie.Data(k), data);
+    const VariacaoExibida v = VariacaoParaExibir(serie.Fech(k), serie.Fech(k - 1), j.Pintura().zqBlack);
+    EXPECT_EQ(s.txtVariacao.texto, v.texto) << data;
+    EXPECT_TRUE(caixa->isVisible());
+    EXPECT_EQ(caixa->text().toStdString(), v.texto);
+    EXPECT_EQ(caixa->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF,
+              ((v.cor & 0xFF) << 16) | (v.cor & 0xFF00) | ((v.cor >> 16) & 0xFF));
+    vistos.insert(v.texto);
+  }
+  EXPECT_GT(vistos.size(), 1u) << "the display did not follow the pointer";
+  EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
+  desenhos_.EscondeCursor(j.Pintura().grafico.valores.janela);
+  EXPECT_FALSE(caixa->isVisible());
+  EXPECT_FALSE(s.lineH.visivel || s.lineV.visivel) << "the crosshair stayed after it was switched off";
+  Move(j, 40.2, 50);
+  EXPECT_TRUE(caixa->isVisible());
+  j.MaxMin(0, 0);
+  EXPECT_FALSE(caixa->isVisible()) << "the repaint printed the last bar's";
 }
 
 TEST_F(PonteiroJanela, TwoWindowsOnOneSymbolDrawInTurnAndBothSetsSurvive) {
@@ -232,6 +276,20 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   const double preco = v.Minimo + (v.Maximo - v.Minimo) * 0.5;
   EXPECT_EQ(LegendaOrdem("Comprar ", FormataNumero(preco, 2, true), 100),
             "Comprar - Preço: " + FormataNumero(preco, 2, true) + " (Lote: 100)");
+  // A right press asks for the Draw menu once the event has returned.
+  double px = 0, py = 0;
+  ASSERT_TRUE(j.PixelDoPonto(30, 60, px, py));
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(j.P, &direito);
+  EXPECT_TRUE(menu_.pedidos.empty()) << "the pop-up opened inside the mouse event";
+  Espera(50);
+  ASSERT_EQ(menu_.pedidos.size(), 1u);
+  const MenuOrdem& m = menu_.pedidos[0];
+  EXPECT_EQ(m.lote, 100);
+  EXPECT_NEAR(m.preco, v.Minimo + (v.Maximo - v.Minimo) * 0.5, (v.Maximo - v.Minimo) * 0.02);
+  EXPECT_EQ(m.precoTexto, FormataNumero(m.preco, 2, true));
+  EXPECT_EQ(m.simbolo, "IBOV");
   const PrecoOrdem p = PrecoDaOrdem(5432.7, "WDOF25 - DOLAR (BMF)");
   EXPECT_EQ(p.preco, 5432.5);
   EXPECT_EQ(p.texto, "5.432,5");

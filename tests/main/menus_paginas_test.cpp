@@ -10,13 +10,19 @@
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
 #include "menus/despacho_menus.h"
+#include "drawing/lista_objetos.h"
+#include "drawing/marcas_desenho.h"
+#include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -153,6 +159,68 @@ TEST_F(MenusPaginas, ItensDeAnalisesNaoSeRepetem) {
   EXPECT_EQ(LegendaCanonica("mnuAgr", 3), "PETR4");
   EXPECT_EQ(LegendaCanonica("mnuAgrR", 5), "XPTO");
   EXPECT_TRUE(Visivel("mnuAgr", 1));
+}
+
+// The Maintenance menu's switches of the drawings: each click flips its
+// mark, stores it and repaints the chart.
+TEST_F(MenusPaginas, ManutencaoMostraValoresDoFibonacciEProlongaLinhas) {
+  struct Caso {
+    const char* item;
+    bool MarcasDesenho::*marca;
+    const char* chave;
+    const char* desligado;
+  };
+  const Caso casos[] = {{"mnuMVFibo", &MarcasDesenho::mnuMVFibo, "MVFibo", "0"},
+                        {"mnuProlongDir", &MarcasDesenho::mnuProlongDir, "mnuProlongDir-1-1", "False"}};
+  for (const Caso& c : casos) {
+    const bool antes = MarcasDoProcesso().*c.marca;
+    const int pinturas = j_->PinturasP();
+    ClicaMenu(c.item);
+    EXPECT_EQ(MarcasDoProcesso().*c.marca, !antes) << c.item;
+    EXPECT_EQ(Marcado(c.item), !antes) << c.item;
+    EXPECT_GT(j_->PinturasP(), pinturas) << c.item;
+    if (antes) EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    ClicaMenu(c.item);
+    EXPECT_EQ(MarcasDoProcesso().*c.marca, antes) << c.item;
+    EXPECT_EQ(Marcado(c.item), antes) << c.item;
+  }
+}
+
+// A right press on the price pane opens the Draw menu itself, its buy and
+// sell items set for the pressed price; its "Apagar Último" is the Draw
+// menu's command and takes the last drawing out of the store.
+TEST_F(MenusPaginas, BotaoDireitoNoGraficoAbreOMenuDesenharComAOrdemNoPreco) {
+  ListasObjetos l;
+  EsvaziaListas(l);
+  ListasObjetos vazias = l;
+  AcrescentaObjeto(l, ListaObjeto::Retas, "00DIÁ.H0-20|H100_20*1#0");
+  AcrescentaObjeto(l, ListaObjeto::Retas, "00DIÁ.H0-30|H100_30*1#0");
+  ASSERT_TRUE(ArmazemObjetos::Salva("IBOV", l, vazias));
+  j_->MaxMin(0, 0);
+  double px = 0, py = 0;
+  ASSERT_TRUE(j_->PixelDoPonto(50, 60, px, py));
+  std::string menuAberto, compra;
+  QTimer::singleShot(300, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    menuAberto = menu->objectName().toStdString();
+    compra = TextoExibido("mnuClick", 0);
+    for (QAction* a : menu->actions())
+      if (a->objectName() == "mnuDesenhar17") a->trigger();
+    menu->close();
+  });
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+                Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(j_->P, &e);
+  ASSERT_TRUE(Aguarda([&] { return !menuAberto.empty(); }, 5000));
+  EXPECT_EQ(menuAberto, "a3");
+  EXPECT_EQ(compra.rfind("Comprar - Preço: ", 0), 0u) << compra;
+  EXPECT_NE(compra.find("(Lote: 0)"), std::string::npos) << compra;
+  const ListasObjetos guardadas = ArmazemObjetos::Le("IBOV");
+  size_t linhas = 0;
+  for (size_t i = 1; i < guardadas.retas.size(); ++i) linhas += !guardadas.retas[i].empty();
+  EXPECT_EQ(linhas, 1u);
+  EXPECT_EQ(guardadas.retas[1], "00DIÁ.H0-20|H100_20*1#0");
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ struct ControlesPintura {
   double larguraCmdAuto = 600;
   // Tag of P: width of the last variation text printed, in pane units.
   double tagP = 0;
+  // Top-left corner of that text, in pane units (none on intraday charts).
+  double xVariacao = 0, yVariacao = 0;
 
   // Theme colours the grid step gives the window's controls (0x00BBGGRR).
   Cor corFundoJanela = 0xFFFFFF;

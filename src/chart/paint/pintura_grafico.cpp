@@ -69,25 +69,21 @@ void AplicaTema(ContextoPintura& c) {
 void DesenhaVariacao(ContextoPintura& c, double valor, double anterior) {
   Canvas& P = c.P;
   if (!Intraday(c)) {
-    const std::string texto = TextoVariacao(valor, anterior);
-    const bool zero = LeNumero(FormataNumero(valor, 2)).value_or(0) == 0 ||
-                      LeNumero(FormataNumero(anterior, 2)).value_or(0) == 0;
+    const VariacaoExibida v = VariacaoParaExibir(valor, anterior, c.zqBlack());
     P.DefineTamanhoFonte(14);
     P.DefineNegrito(true);
     const double x = P.EscalaEsquerda() + P.EscalaX(1.1 * c.j.controles.larguraCmdAuto, Unidade::Twip, Unidade::Usuario);
     const double y = ComVolume(c) ? -0.5 : 9.5;
-    const double altura = P.AlturaTexto(texto);
+    const double altura = P.AlturaTexto(v.texto);
     if (c.j.controles.tagP > 0)
       P.Caixa(x, y, x + c.j.controles.tagP, y + altura, c.j.controles.corFundoPaineis, true);
     P.DefinePontoAtual(x, y);
-    if (zero) {
-      P.DefineCorCaneta(c.zqBlack());
-      P.Imprime(" 0,0 %");
-    } else {
-      P.DefineCorCaneta(texto[0] == '-' ? 0x0000FF : 0x00C000);
-      P.Imprime(texto);
-    }
-    c.j.controles.tagP = P.LarguraTexto(zero ? " 0,0 %" : texto);
+    P.DefineCorCaneta(v.cor);
+    P.Imprime(v.texto);
+    c.j.controles.tagP = P.LarguraTexto(v.texto);
+    // Where the pointer's readout shows the variation of the bar under it.
+    c.j.controles.xVariacao = x;
+    c.j.controles.yVariacao = y;
   }
   P.DefineCorCaneta(c.zqBlack());
   P.DefineTamanhoFonte(8.25);

@@ -41,8 +41,16 @@ std::string TextoVariacao(double valor, double anterior) {
   if (v == 0 || a == 0) return "+0,0 %";
   const double var = (v - a) * 100 / a;
   std::string t = FormataNumero(var, 1, true);
+  // A fall too small for one decimal still reads as a fall.
+  if (var < 0 && (t.empty() || t[0] != '-')) t = "-" + t;
   if (t.empty() || t[0] != '-') t = "+" + t;
   return t + " %";
+}
+
+VariacaoExibida VariacaoParaExibir(double valor, double anterior, uint32_t zqBlack) {
+  const std::string t = TextoVariacao(valor, anterior);
+  if (t == "+0,0 %") return {" 0,0 %", zqBlack};
+  return {t, t[0] == '-' ? 0x0000FFu : 0x00C000u};
 }
 
 std::optional<double> VolumeProjetado(std::string_view dataNova, double valor, bool bmf,

@@ -5,6 +5,7 @@
 // marked slots of the time grid. No canvas and no window here.
 #include "chart/serie_barras.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,18 @@ std::optional<std::string> LinhaCabecalho(const SerieBarras& serie, int Cf, std:
                                           std::string_view rotuloPeriodo);
 
 // The variation from `anterior` to `valor`, both rounded to two decimals:
-// "+4,2 %", "-1,5 %"; "+0,0 %" when either is 0.
+// "+4,2 %", "-1,5 %" ("-0,0 %" for a fall below 0,05 %); "+0,0 %" when
+// either is 0 or they are equal.
 std::string TextoVariacao(double valor, double anterior);
+
+// The variation display as the pane shows it: no change (" 0,0 %", a blank
+// for the sign) in the chart's text colour `zqBlack`, a fall in red and a
+// rise in green (colours 0x00BBGGRR).
+struct VariacaoExibida {
+  std::string texto;
+  uint32_t cor = 0;
+};
+VariacaoExibida VariacaoParaExibir(double valor, double anterior, uint32_t zqBlack);
 
 // The day's projected volume from the newest bar's date text ("dd/mm/yy
 // hh:mm[:ss]") and value. Sessions: stocks 7 h from 10 h ("10" daylight

@@ -1,6 +1,6 @@
 """Drawing on the IBOV chart with the mouse: a trend line, a horizontal
 line, a Fibonacci retracement and a text, each tool picked from the chart's
-right-button menu; the text moved by its handle, the last object deleted,
+right-button menu (the Draw menu); the text moved by its handle, the last object deleted,
 and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
 from quorvex_e2e import abre_offline, espera, fecha_programa
@@ -24,11 +24,15 @@ def clica_em(s, p, fx, fy, botao=1):
     s.xdotool("click", botao)
 
 
-def escolhe_no_menu(s, p, tecla):
-    """Right button on the pane, then the item's access key."""
+def escolhe_no_menu(s, p, tecla, submenu=None):
+    """Right button on the pane, then the item's access key (in the
+    submenu that the first key opens, when one is named)."""
     clica_em(s, p, 0.5, 0.5, botao=3)
     espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico")
     s.tecla(tecla)
+    if submenu:
+        espera(lambda: s.procura(nome=submenu[0]), 10, "o submenu")
+        s.tecla(submenu[1])
     espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
 
 
@@ -51,7 +55,7 @@ def cenario(s):
         espera(lambda: any("H0-" in r for r in registros(s, "Objetos-Retas")), 10, "a horizontal guardada")
         escolhe_no_menu(s, p, "h")  # unticked again
     with s.passo("Fibonacci: dois cliques"):
-        escolhe_no_menu(s, p, "f")
+        escolhe_no_menu(s, p, "f", ("mnuTracarFibo", "f"))  # "&Fibonacci", then "Traçar &Fibonacci"
         clica_em(s, p, 0.6, 0.2)
         s.aponta(*ponto(p, 0.7, 0.5))
         clica_em(s, p, 0.75, 0.65)
