@@ -249,6 +249,7 @@ void PonteiroPreco::MenuOrdemEm(double y) {
   MenuOrdem m;
   m.simbolo = j.grafico.tagTicker;
   m.preco = po.preco;
+  m.precoTexto = po.texto;
   // The symbol's standard quantity as stored; a symbol without one shows 0
   // (the quantity service is not asked inside the click).
   const std::string lote =

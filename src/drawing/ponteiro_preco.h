@@ -26,6 +26,7 @@ namespace qv {
 struct MenuOrdem {
   std::string compra, venda;  // "Comprar - Preço: 23,45 (Lote: 100)"
   double preco = 0;
+  std::string precoTexto;  // the price as the captions show it
   double lote = 0;
   std::string simbolo;
   bool boletaVisivel = true;  // "Abrir Boleta Click"

@@ -1,7 +1,9 @@
 #include "drawing/ponteiro_qt.h"
 
 #include "chart/frm_graphic1.h"
+#include "chart/servicos_janela.h"
 #include "drawing/apaga_objetos.h"
+#include "platform/numeros.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -226,54 +228,11 @@ void PonteiroQt::AbreTexto(double x, double y) {
   Mostra();
 }
 
+// The right click's orders go to the container's "&Desenhar" menu, which
+// opens with them once the press has returned.
 void PonteiroQt::MostraMenuOrdem(const MenuOrdem& m) {
-  QTimer::singleShot(0, this, [this, m] { AbreMenu(m); });
-}
-
-void PonteiroQt::AbreMenu(const MenuOrdem& m) {
-  const int janela = j_.Pintura().grafico.valores.janela;
-  FerramentaAtiva& f = FerramentasDaJanela(janela);
-  QMenu menu(&j_);
-  menu.setObjectName("a3");
-  PedidoOrdemClick pedido{true, m.simbolo, m.preco, m.lote, janela};
-  menu.addAction(Q(m.compra), [this, pedido] { ordens_.OrdemNoPreco(pedido); });
-  PedidoOrdemClick venda = pedido;
-  venda.compra = false;
-  menu.addAction(Q(m.venda), [this, venda] { ordens_.OrdemNoPreco(venda); });
-  if (m.boletaVisivel) menu.addAction("Abrir Boleta Click", [this] { ordens_.AbreBoletaClick(); });
-  menu.addSeparator();
-  auto marca = [&](const char* legenda, bool marcado, auto&& acao) {
-    QAction* a = menu.addAction(legenda);
-    a->setCheckable(true);
-    a->setChecked(marcado);
-    QObject::connect(a, &QAction::triggered, this, [this, janela, acao] {
-      acao(FerramentasDaJanela(janela));
-      AvisaFerramentas(janela);
-      Mostra();
-    });
-  };
-  marca("Te&xto", f.texto, [](FerramentaAtiva& x) { ArmaTexto(x); });
-  marca("&Linha de Tendência", f.linhaTendencia, [](FerramentaAtiva& x) { ArmaReta(x); });
-  marca("Linha &Horizontal", f.linhaHorizontal, [](FerramentaAtiva& x) { ArmaHorizontal(x); });
-  marca("Traçar &Fibonacci", f.tracarFibo, [](FerramentaAtiva& x) { ArmaFibo(x); });
-  menu.addSeparator();
-  marca("Ativar Linhas Ma&gnéticas", f.linhasMagneticas, [](FerramentaAtiva& x) { x.linhasMagneticas = !x.linhasMagneticas; });
-  marca("Mover Ob&jetos Inteiros", f.moverObjetosInteiros, [](FerramentaAtiva& x) {
-    x.moverObjetosInteiros = !x.moverObjetosInteiros;
-  });
-  menu.addSeparator();
-  menu.addAction("&Apagar Último", [this, janela] {
-    if (ApagaUltimoObjeto(j_.Pintura(), FerramentasDaJanela(janela))) MaxMin();
-  });
-  menu.addAction("Apagar T&udo", [this, janela] {
-    if (QMessageBox::question(&j_, "Pergunta", "Deseja apagar todos os objetos desenhados deste ativo?",
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-      return;
-    ApagaTodosObjetos(j_.Pintura(), FerramentasDaJanela(janela));
-    AvisaFerramentas(janela);
-    MaxMin();
-  });
-  menu.exec(QCursor::pos());
+  const OrdensDoClique o{m.preco, m.precoTexto, TextoNumero(m.lote)};
+  j_.MostraMenu("a3", &o);
 }
 
 }  // namespace qv

@@ -39,7 +39,6 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void AbreMenu(const MenuOrdem& m);
   void AbreTexto(double x, double y);
   void Tolerancia();
   QLabel* Caixa(const char* nome);

@@ -24,15 +24,19 @@ def clica_em(s, p, fx, fy, botao=1):
     s.xdotool("click", botao)
 
 
-def escolhe_no_menu(s, p, tecla):
-    """Right button on the pane, then the item's access key."""
+def escolhe_no_menu(s, p, *teclas):
+    """Right button on the pane, then the access keys of the items (a
+    sub-menu's item after the key that opens it)."""
     clica_em(s, p, 0.5, 0.5, botao=3)
     espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico")
-    s.tecla(tecla)
+    for tecla in teclas:
+        s.tecla(tecla)
     espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
 
 
 def cenario(s):
+    # The colours looked for are those of the white chart background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)
@@ -51,7 +55,7 @@ def cenario(s):
         espera(lambda: any("H0-" in r for r in registros(s, "Objetos-Retas")), 10, "a horizontal guardada")
         escolhe_no_menu(s, p, "h")  # unticked again
     with s.passo("Fibonacci: dois cliques"):
-        escolhe_no_menu(s, p, "f")
+        escolhe_no_menu(s, p, "f", "f")  # Fibonacci > Traçar Fibonacci
         clica_em(s, p, 0.6, 0.2)
         s.aponta(*ponto(p, 0.7, 0.5))
         clica_em(s, p, 0.75, 0.65)
