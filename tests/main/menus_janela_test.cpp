@@ -209,6 +209,54 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   FechaMenus();
 }
 
+// The drawing options of the Maintenance menu: each click flips its mark
+// and stores its own texts.
+TEST_F(MenusJanela, OpcoesDeDesenhoGuardamSeusTextos) {
+  struct Caso {
+    const char* item;
+    const char* secao;
+    const char* chave;
+    bool inicial;
+    const char* ligado;
+    const char* desligado;
+  };
+  const Caso casos[] = {
+      {"mnuMVFibo", "Pref", "MVFibo", true, "", "0"},
+      {"mnuLinhaUlt", "LinhaUlt", "LinhaUlt", false, "on", ""},
+      {"mnuProlongDir", "Pref", "mnuProlongDir-1-1", true, "off", "False"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(Marcado(c.item), c.inicial);
+    Menus().Item(c.item)->trigger();
+    EXPECT_EQ(Marcado(c.item), !c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, c.secao, c.chave), c.inicial ? c.desligado : c.ligado);
+    Menus().Item(c.item)->trigger();
+    EXPECT_EQ(Marcado(c.item), c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, c.secao, c.chave), c.inicial ? c.ligado : c.desligado);
+  }
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+
+  // The arrow price outside the bar asks first; "Não" changes nothing.
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_FALSE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "");
+  EXPECT_EQ(dialogos_.Mostrados().back().titulo, "Deseja realmente ativar esta permissão?");
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_TRUE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "on");
+  EXPECT_EQ(UltimoTexto(), "Manipulação de Flechas fora da barra Habilitada com sucesso.");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_FALSE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "");
+  EXPECT_EQ(UltimoTexto(), "Manipulação de Flechas fora da barra Desabilitada com sucesso.");
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
 // The price pane as the screen shows it.
 QImage Tela(frmGraphic1* j) { return j->P->grab().toImage(); }
 
