@@ -29,6 +29,7 @@
 #include "data/servicos.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -249,6 +250,7 @@ class frmGraphic1 : public QWidget {
   // The auxiliary panes' right button and double click, and a click on the
   // analysis picture: their menus. True when the event opened one.
   bool AbreMenuDoEvento(QObject* objeto, QEvent* evento);
+  void AbreMenuNaJanela(QMenu* m, QPoint onde);
 
  private:
   friend class PainelGrafico;

@@ -271,7 +271,7 @@ void frmGraphic1::lblMnu_Click(int Index) {
   if (!m) return;
   // From the label the drawing menu offers no click orders.
   if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && Index == 3) s->OcultaOrdensClick();
-  m->popup(lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
+  AbreMenuNaJanela(m, lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
 }
 
 void frmGraphic1::TimerPeriodo_Timer() {
@@ -280,7 +280,7 @@ void frmGraphic1::TimerPeriodo_Timer() {
   if (!t.roda) return;
   TimerPeriodo->stop();
   if (!t.menu.empty()) {
-    if (QMenu* m = MenuNomeado(t.menu)) m->popup(QCursor::pos());
+    if (QMenu* m = MenuNomeado(t.menu)) AbreMenuNaJanela(m, QCursor::pos());
   }
   if (t.restauraPeriodo) lblPeriodo->setText("&Período:");
   fm[8]->setVisible(t.imagemFm == 8);

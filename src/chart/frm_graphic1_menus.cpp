@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace qv {
 
@@ -27,6 +28,15 @@ QMenu* MenuNomeado(const std::string& nome) {
   return nullptr;
 }
 
+// The container that owns the menus is never shown: a menu belongs to the
+// chart window that opens it while it is open, so that the window manager
+// gives the pointer back to the chart when it closes.
+void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde) {
+  m->winId();
+  if (QWindow* w = m->windowHandle()) w->setTransientParent(window()->windowHandle());
+  m->popup(onde);
+}
+
 void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens) {
   if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && nome == "a3") {
     if (ordens)
@@ -35,8 +45,8 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
       s->OcultaOrdensClick();
   }
   const QPoint onde = QCursor::pos();
-  QTimer::singleShot(0, this, [nome, onde] {
-    if (QMenu* m = MenuNomeado(nome)) m->popup(onde);
+  QTimer::singleShot(0, this, [this, nome, onde] {
+    if (QMenu* m = MenuNomeado(nome)) AbreMenuNaJanela(m, onde);
   });
 }
 
