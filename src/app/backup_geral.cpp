@@ -33,10 +33,20 @@ bool RestauraConfig(const std::function<void()>& encerra) {
       "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta);
   if (resposta != RespostaMsg::Sim) return false;
 
+  // The settings wiped stay in a copy beside the store, so a user who
+  // restored by mistake can still get them back.
+  const std::string copia = CopiaConfigAoLado("antes-de-restaurar");
+  if (copia.empty()) {
+    d.Mensagem("Não foi possível guardar uma cópia das configurações atuais.\r\n"
+               "Nada foi apagado.",
+               "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return false;
+  }
   ApagaConfig(kAplicacao);
   ApagaConfig("BorvelAgt");
-  d.Mensagem("Configuração inicial restaurada com sucesso.", "Sucesso", BotoesMsg::Ok,
-             IconeMsg::Informacao);
+  d.Mensagem("Configuração inicial restaurada com sucesso.\r\n\r\n"
+             "Uma cópia das configurações anteriores foi guardada em:\r\n" + copia,
+             "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   // Only a program: a plain file of that name would be opened as a document.
   const std::string fecha = CaminhoPrograma("fzqn.exe");
   if (::access(fecha.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(fecha))

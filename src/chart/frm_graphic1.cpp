@@ -158,6 +158,10 @@ class PainelGrafico : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
   }
+  // A double click on the price pane opens the Maintenance menu.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) j_.MostraMenu("a7");
+  }
 
  private:
   frmGraphic1& j_;
@@ -364,8 +368,9 @@ void frmGraphic1::CriaCabecalho() {
     QPalette p = P2[k]->palette();
     p.setColor(QPalette::Window, Qt::white);
     P2[k]->setPalette(p);
-    P2[k]->installEventFilter(this);
     P2[k]->hide();
+    // Its picture is shown by the filter; its right button and double click open menus.
+    P2[k]->installEventFilter(this);
   }
   fraBook = new QFrame(areaPaineis_);
   fraBook->setObjectName("fraBook");
@@ -427,6 +432,10 @@ void frmGraphic1::CriaCabecalho() {
   // A double click on a row, or Enter on the list, runs the row's command.
   connect(lstEstudos, &QListWidget::itemActivated, this, [this] { lstEstudos_DblClick(); });
   tbrFerr->installEventFilter(this);
+  // The right button on the toolbar offers its own menu ("Barra").
+  tbrFerr->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tbrFerr, &QWidget::customContextMenuRequested, this, [this] { MostraMenu("mnuBarra"); });
+  picAnalise->installEventFilter(this);
 }
 
 void frmGraphic1::LigaServicos() {
@@ -819,6 +828,7 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
     frmGraphic1_Resize();
     return false;
   }
+  if (AbreMenuDoEvento(objeto, evento)) return false;
   if (evento->type() == QEvent::Paint)
     for (int k = 0; k < 3; ++k)
       if (objeto == P2[k] && !imagemP2_[k].isNull() && pintura_.P2[k]) {

@@ -29,6 +29,7 @@
 #include "data/servicos.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -44,6 +45,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QRadioButton;
 class QTimer;
 
@@ -56,6 +58,12 @@ class QToolButton;
 namespace qv {
 
 class PainelGrafico;
+struct OrdensDoClique;
+
+// A menu of the process's menu container found by its object name ("a3",
+// "mnuBarra"); null while no such menu exists.
+QMenu* MenuNomeado(const std::string& nome);
+
 class CoordenadaGrafico;
 struct EstadoAtualizacao;
 
@@ -108,6 +116,10 @@ class frmGraphic1 : public QWidget {
   // restore, 11/15 close, 16 hide the window-configuration frame.
   void fm_Click(int Index);
   void lblMnu_Click(int Index);  // a menu label of the title strip: its menu under it
+  // Pops up the container's menu of that name at the pointer once the
+  // event that asked for it has returned; "a3" offers the click orders
+  // given, or none.
+  void MostraMenu(const std::string& nome, const OrdensDoClique* ordens = nullptr);
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();
@@ -117,9 +129,6 @@ class frmGraphic1 : public QWidget {
   // opens its symbol.
   void MostraSugestoes(const std::vector<std::string>& linhas, int alturaTwips);
   void txtSugest_Click();
-  // The custom-study items of sub-menu k (3 to 9) as the paint reads them:
-  // their captions, unticked until a paint finds the study in a pane.
-  void DefineItensEstPers(int k, const std::vector<std::string>& legendas);
   // Study selection (frm_graphic1_estudos.cpp): a study picked by its full
   // name, the pane strips' buttons (`fecha`: the close button, else
   // reduce/enlarge) and the reload buttons.
@@ -238,6 +247,10 @@ class frmGraphic1 : public QWidget {
  protected:
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The auxiliary panes' right button and double click, and a click on the
+  // analysis picture: their menus. True when the event opened one.
+  bool AbreMenuDoEvento(QObject* objeto, QEvent* evento);
+  void AbreMenuNaJanela(QMenu* m, QPoint onde);
 
  private:
   friend class PainelGrafico;

@@ -89,13 +89,6 @@ void frmGraphic1::picReload_Click(int Index) {
   if (ServicoEstudosJanela* s = Estudos()) s->picReload_Click(estudosJanela_, Index);
 }
 
-void frmGraphic1::DefineItensEstPers(int k, const std::vector<std::string>& legendas) {
-  if (k < 3 || k > 9) return;
-  std::vector<ItemMenu>& itens = pintura_.menus.mnuEstPers[static_cast<size_t>(k)];
-  itens.resize(std::max<size_t>(legendas.size(), 1));
-  for (size_t i = 0; i < itens.size(); ++i) itens[i].legenda = i < legendas.size() ? legendas[i] : std::string();
-}
-
 void frmGraphic1::lstEstudos_DblClick() {
   const QListWidgetItem* item = lstEstudos->currentItem();
   const long id = item ? static_cast<long>(item->data(Qt::UserRole).toLongLong()) : 0;

@@ -62,17 +62,6 @@ class FiltroEvento : public QObject {
   std::function<void(QEvent*)> acao_;
 };
 
-// A menu of the process found by its object name (the menu container
-// names its menus); null while no such menu exists yet.
-QMenu* MenuNomeado(const std::string& nome) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == Q(nome))
-      if (auto* m = qobject_cast<QMenu*>(w)) return m;
-    if (auto* m = w->findChild<QMenu*>(Q(nome))) return m;
-  }
-  return nullptr;
-}
-
 int32_t DiaDe(const QDateEdit* d) {
   const QDate x = d->date();
   return x.year() * 10000 + x.month() * 100 + x.day();
@@ -281,10 +270,8 @@ void frmGraphic1::lblMnu_Click(int Index) {
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));
   if (!m) return;
   // From the label the drawing menu offers no click orders.
-  if (Index == 3)
-    for (QAction* a : m->actions())
-      if (a->objectName().startsWith("mnuClick")) a->setVisible(false);
-  m->popup(lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
+  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && Index == 3) s->OcultaOrdensClick();
+  AbreMenuNaJanela(m, lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
 }
 
 void frmGraphic1::TimerPeriodo_Timer() {
@@ -293,7 +280,7 @@ void frmGraphic1::TimerPeriodo_Timer() {
   if (!t.roda) return;
   TimerPeriodo->stop();
   if (!t.menu.empty()) {
-    if (QMenu* m = MenuNomeado(t.menu)) m->popup(QCursor::pos());
+    if (QMenu* m = MenuNomeado(t.menu)) AbreMenuNaJanela(m, QCursor::pos());
   }
   if (t.restauraPeriodo) lblPeriodo->setText("&Período:");
   fm[8]->setVisible(t.imagemFm == 8);

@@ -40,6 +40,15 @@ class ServicoMercadoJanela {
 struct PreferenciasInicio;
 struct MenusPintura;
 
+// The click orders a right click on the price pane offers for the level
+// under the pointer: its price on the contract's tick, that price as the
+// user reads it, and the symbol's order lot as shown.
+struct OrdensDoClique {
+  double preco = 0;
+  std::string precoTexto;
+  std::string lote;
+};
+
 class ServicoMenusJanela {
  public:
   virtual ~ServicoMenusJanela() = default;
@@ -56,6 +65,10 @@ class ServicoMenusJanela {
   virtual void AplicaMarcasInicio(const PreferenciasInicio& /*p*/) {}
   // Before each paint: the switches the painters read, from the marks.
   virtual void LeMarcasPintura(MenusPintura& /*m*/) {}
+  // Before the "&Desenhar" pop-up opens: its click-order items offer the
+  // orders of a price-pane right click, or are hidden (every other opening).
+  virtual void PreparaOrdensClick(const OrdensDoClique& /*o*/) {}
+  virtual void OcultaOrdensClick() {}
 };
 
 class ServicoSimuladorJanela {

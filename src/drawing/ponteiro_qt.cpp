@@ -232,6 +232,8 @@ void PonteiroQt::AbreTexto(double x, double y) {
   Mostra();
 }
 
+// The right click's orders go to the container's "&Desenhar" menu, which
+// opens with them once the press has returned.
 void PonteiroQt::MostraMenuOrdem(const MenuOrdem& m) {
   QTimer::singleShot(0, this, [this, m] { menu_.MostraMenuDesenhar(m); });
 }

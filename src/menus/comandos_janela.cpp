@@ -2,10 +2,10 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/frm_graphic1.h"
+#include "menus/comandos_est_pers.h"
+#include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"
 #include "menus/filtra_sugestoes.h"
-#include "menus/menu_est_pers.h"
-#include "common/sessao.h"
 #include "menus/indice_funcoes.h"
 #include "menus/padrao_fibos.h"
 
@@ -25,17 +25,14 @@ std::string ComandosDaJanela::MontaIndiceFuncoes() { return qv::MontaIndiceFunco
 
 void ComandosDaJanela::PadraoFibos() { qv::PadraoFibos(); }
 
-void ComandosDaJanela::TeclaBuscaEstudos() {}
+void ComandosDaJanela::TeclaBuscaEstudos() { MostraEstudosPersSePedido(); }
 
 void ComandosDaJanela::ExecutaIdBusca(int janela, long id) { qv::ExecutaIdBusca(janela, id); }
 
-void ComandosDaJanela::MontaMenuListas() {}
+void ComandosDaJanela::MontaMenuListas() { qv::MontaMenuListas(); }
 
 // Runs while chart window 1 is still being built: the window takes the
 // index itself.
-std::string ComandosDaJanela::MenusEstPersInicio(int janela) {
-  if (janela != 1) return {};
-  return MontaMenuEstPersDados(PastaEstudosPers(), SessaoAtual().ArgJanela).indice;
-}
+std::string ComandosDaJanela::MenusEstPersInicio(int janela) { return qv::MenusEstPersInicio(janela); }
 
 }  // namespace qv

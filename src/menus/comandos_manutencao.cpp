@@ -44,6 +44,50 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice = kSemIndice) {
 
 void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
 
+// The drawing options of the Maintenance menu: each stores its own texts
+// and repaints the chart that draws with them.
+void mnuMVFibo_Click() {
+  const bool liga = !Marcado("mnuMVFibo");
+  DefineMarcado("mnuMVFibo", kSemIndice, liga);
+  GravaConfig(kAplicacao, kSecaoPref, "MVFibo", liga ? "" : "0");
+  RepintaJanela1();
+}
+
+void mnuLinhaUlt_Click() {
+  const bool liga = LeConfig(kAplicacao, "LinhaUlt", "LinhaUlt") != "on";
+  GravaConfig(kAplicacao, "LinhaUlt", "LinhaUlt", liga ? "on" : "");
+  DefineMarcado("mnuLinhaUlt", kSemIndice, liga);
+  RepintaJanela1();
+}
+
+void mnuProlongDir_Click() {
+  const bool liga = !Marcado("mnuProlongDir");
+  GravaConfig(kAplicacao, kSecaoPref, "mnuProlongDir-" + std::to_string(SessaoAtual().NumJanela) + "-1",
+              liga ? "off" : "False");
+  DefineMarcado("mnuProlongDir", kSemIndice, liga);
+  RepintaJanela1();
+}
+
+void mnuManuFlecha_Click() {
+  if (LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha") == "on") {
+    GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "");
+    DefineMarcado("mnuManuFlecha", kSemIndice, false);
+    RepintaJanela1();
+    Informa("Manipulação de Flechas fora da barra Desabilitada com sucesso.");
+    return;
+  }
+  const RespostaMsg r = DialogosAtuais().Mensagem(
+      "Deseja realmente habilitar a manipulação de Flechas fora da barra?\r\n\r\n"
+      "Obs:   Isso pode gerar relatórios inconsistentes e operações\r\n"
+      "perdedoras, ative apenas se tiver um forte motivo para isso.",
+      "Deseja realmente ativar esta permissão?", BotoesMsg::SimNao, IconeMsg::Pergunta);
+  if (r != RespostaMsg::Sim) return;
+  GravaConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha", "on");
+  DefineMarcado("mnuManuFlecha", kSemIndice, true);
+  RepintaJanela1();
+  Informa("Manipulação de Flechas fora da barra Habilitada com sucesso.");
+}
+
 void mnuSemAfter_Click() {
   TrocaOpcaoDoItem("mnuSemAfter");
   // The custom studies' stored results were computed with the old bars.
@@ -174,6 +218,10 @@ void LigaComandosManutencao() {
   LigaMenu("mnuVincular", mnuVincular_Click);
   LigaMenu("mnuManuOutros", mnuManuOutros_Click);
   LigaMenu("mnuMeusDados", [](int) { mnuMeusDados_Click(); });
+  LigaMenu("mnuMVFibo", [](int) { mnuMVFibo_Click(); });
+  LigaMenu("mnuLinhaUlt", [](int) { mnuLinhaUlt_Click(); });
+  LigaMenu("mnuProlongDir", [](int) { mnuProlongDir_Click(); });
+  LigaMenu("mnuManuFlecha", [](int) { mnuManuFlecha_Click(); });
   LigaMenu("mnuRestaura", [](int) { RestauraConfig(); });
 }
 

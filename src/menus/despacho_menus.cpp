@@ -107,7 +107,10 @@ bool Visivel(std::string_view nome, int indice) {
 }
 
 void DefineVisivel(std::string_view nome, int indice, bool visivel) {
-  if (QAction* a = Acao(nome, indice)) a->setVisible(visivel);
+  QAction* a = Acao(nome, indice);
+  if (!a) return;
+  a->setProperty("Visivel", visivel);
+  frmMenus::AplicaVisibilidade(a);
 }
 
 bool Habilitado(std::string_view nome, int indice) {
@@ -143,12 +146,14 @@ void DefineTextoExibido(std::string_view nome, int indice, std::string_view text
   if (!a) return;
   const QString atalho = a->property("Atalho").toString();
   a->setText(atalho.isEmpty() ? Q(texto) : Q(texto) + "\t" + atalho);
+  frmMenus::AplicaVisibilidade(a);
 }
 
 void DefineLegenda(std::string_view nome, int indice, std::string_view legenda) {
   QAction* a = Acao(nome, indice);
   if (!a) return;
   a->setProperty("Legenda", Q(legenda));
+  a->setSeparator(legenda == "-");
   DefineTextoExibido(nome, indice, legenda);
 }
 

@@ -65,6 +65,8 @@ void RecursoIndisponivel();
 bool ExisteItem(std::string_view nome, int indice = kSemIndice);
 bool Marcado(std::string_view nome, int indice = kSemIndice);
 void DefineMarcado(std::string_view nome, int indice, bool marcado);
+// Visivel is what the user sees: an item whose caption is blank ("" or
+// blanks) stays hidden whatever DefineVisivel asked, until it gets a caption.
 bool Visivel(std::string_view nome, int indice = kSemIndice);
 void DefineVisivel(std::string_view nome, int indice, bool visivel);
 bool Habilitado(std::string_view nome, int indice = kSemIndice);

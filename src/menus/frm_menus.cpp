@@ -68,7 +68,8 @@ QAction* frmMenus::CriaAcao(QMenu* menu, const DefItem& def, QAction* antes) {
   // Only a marked item is checkable, so an unmarked one shows no empty box.
   a->setCheckable(def.marcado);
   a->setChecked(def.marcado);
-  a->setVisible(!def.oculto);
+  a->setProperty("Visivel", !def.oculto);
+  AplicaVisibilidade(a);
   a->setEnabled(!def.desabilitado);
   if (antes)
     menu->insertAction(antes, a);
@@ -76,7 +77,9 @@ QAction* frmMenus::CriaAcao(QMenu* menu, const DefItem& def, QAction* antes) {
     menu->addAction(a);
   itens_[{def.nome, def.indice}] = a;
   menuDoItem_[a] = menu;
-  if (def.submenu.empty() && !def.Separador()) {
+  // A separator gets its command too: a run-time caption may turn it into
+  // an item ("Mostrar Estudos Personalizados").
+  if (def.submenu.empty()) {
     const std::string nome = def.nome;
     const int indice = def.indice;
     // A click on a checkable action flips its mark before the handler runs;
@@ -90,6 +93,14 @@ QAction* frmMenus::CriaAcao(QMenu* menu, const DefItem& def, QAction* antes) {
     });
   }
   return a;
+}
+
+// An item whose caption is blank shows nothing the user could choose: it
+// stays out of sight whatever its visible flag says (its place in the array
+// and its index are kept), and appears once a caption is given to it.
+void frmMenus::AplicaVisibilidade(QAction* a) {
+  const bool embranco = !a->isSeparator() && a->text().section('\t', 0, 0).trimmed().isEmpty();
+  a->setVisible(a->property("Visivel").toBool() && !embranco);
 }
 
 void frmMenus::AoAbrirSubmenu(const std::string& nome, int indice) {

@@ -40,6 +40,8 @@ class frmMenus : public QWidget {
   void DivideMenus();
   // Shows an item's picture while it carries no check mark.
   static void AtualizaFigura(QAction* a);
+  // Shows the item when its visible flag is on and its caption is not blank.
+  static void AplicaVisibilidade(QAction* a);
 
   QMenu* a1 = nullptr;  // "&Arquivo"
   QMenu* a4 = nullptr;  // "&Estudos"

@@ -1,7 +1,9 @@
 #include "menus/liga_menus.h"
 
 #include "menus/comandos_arquivo.h"
+#include "menus/comandos_est_pers.h"
 #include "menus/comandos_estudos.h"
+#include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_telas.h"
@@ -17,6 +19,8 @@ void LigaComandosMenus() {
   LigaComandosPaginas();
   LigaComandosEstudos();
   LigaComandosDesenhar();
+  LigaComandosEstPers();
+  LigaComandosListas();
 }
 
 }  // namespace qv

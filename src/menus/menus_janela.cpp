@@ -2,10 +2,16 @@
 
 #include "chart/paint/menus_pintura.h"
 #include "chart/preferencias_inicio.h"
+#include "chart/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"
+#include "menus/liga_comandos_paginas.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -64,6 +70,31 @@ void MenusDaJanela::AplicaMarcasInicio(const PreferenciasInicio& p) {
 void MenusDaJanela::LeMarcasPintura(MenusPintura& m) {
   m.mnuCorSombra = Marcado("mnuCorSombra");
   m.mnuCorVolume = Marcado("mnuCorVolume");
+  m.mnuFundoPreto = Marcado("mnuFundoPreto");
+  // The custom-study items' captions, which the painter matches against the
+  // panes' studies; the painter sets their marks itself on each paint.
+  for (int k = 3; k <= 9; ++k) {
+    const std::string nome = "mnuEstPers" + std::to_string(k);
+    std::vector<ItemMenu>& itens = m.mnuEstPers[static_cast<size_t>(k)];
+    const std::vector<int> indices = IndicesDe(nome);
+    itens.resize(std::max<size_t>(indices.size(), 1));
+    for (size_t i = 0; i < itens.size(); ++i) {
+      const int indice = i < indices.size() ? indices[i] : -1;
+      itens[i].legenda = LegendaCanonica(nome, indice);
+      itens[i].visivel = Visivel(nome, indice);
+    }
+  }
+}
+
+// The price is the level clicked; the order panel's state would turn them
+// into "Zerar" or "Cancelar Start" orders once the panel exists.
+void MenusDaJanela::PreparaOrdensClick(const OrdensDoClique& o) {
+  qv::PreparaOrdensClick({AcaoClick::Comprar, o.preco, o.precoTexto, o.lote},
+                         {AcaoClick::Vender, o.preco, o.precoTexto, o.lote});
+}
+
+void MenusDaJanela::OcultaOrdensClick() {
+  for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, false);
 }
 
 }  // namespace qv

@@ -16,6 +16,8 @@ class MenusDaJanela : public ServicoMenusJanela {
   void MarcaArquivo29(const std::string& codigo) override;
   void AplicaMarcasInicio(const PreferenciasInicio& p) override;
   void LeMarcasPintura(MenusPintura& m) override;
+  void PreparaOrdensClick(const OrdensDoClique& o) override;
+  void OcultaOrdensClick() override;
 };
 
 }  // namespace qv

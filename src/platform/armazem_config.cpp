@@ -465,6 +465,34 @@ std::vector<std::pair<std::string, std::string>> ArmazemConfig::ListaConfig(std:
   return pares;
 }
 
+std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
+  std::lock_guard trava(mutex_);
+  if (motivo.empty() || !Abre()) return {};
+  const std::string base = caminho_ + "." + std::string(motivo) + "-" + Carimbo();
+  std::string destino = base;
+  for (int n = 2; Existe(destino); ++n) destino = base + "-" + std::to_string(n);
+  // Created first with the store's own mode: the copy holds the same
+  // private values and must never be readable by others, not even for a
+  // moment.
+  const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return {};
+  ::close(fd);
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(conexao_->db, "VACUUM INTO ?1", -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    // Writes into the empty file just made, keeping its mode.
+    Liga(st, 1, destino);
+    rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    ::unlink(destino.c_str());
+    return {};
+  }
+  ::chmod(destino.c_str(), 0600);
+  return destino;
+}
+
 // ---- The process's own store -------------------------------------------------
 
 namespace {
@@ -529,6 +557,10 @@ bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao) {
   return ComArmazem([&](ArmazemConfig& a) { return a.ListaConfig(aplicacao, secao); });
+}
+
+std::string CopiaConfigAoLado(std::string_view motivo) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.CopiaAoLado(motivo); });
 }
 
 void FechaConfig() {

@@ -69,6 +69,11 @@ class ArmazemConfig {
   std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                                std::string_view secao);
 
+  // Writes a consistent copy of the whole store (other processes' writes
+  // included) beside it, as "<name>.<motivo>-<timestamp>", mode 0600. The
+  // copy's path, or "" when no copy could be written.
+  std::string CopiaAoLado(std::string_view motivo);
+
  private:
   struct Conexao;
   bool Abre();  // with mutex_ held
@@ -88,6 +93,7 @@ bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao);
+std::string CopiaConfigAoLado(std::string_view motivo);
 // Closes the process's store (see ArmazemConfig::Fecha); a later call of the
 // functions above opens it again.
 void FechaConfig();

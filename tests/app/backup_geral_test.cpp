@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <zip.h>
@@ -144,7 +146,11 @@ TEST(RestauraConfig, RespostaSimApagaAsConfiguracoesEChamaOProgramaDeFechamento)
   EXPECT_EQ(encerrou, 1);
   EXPECT_FALSE(roteiro.HouveInesperado());
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
-  EXPECT_EQ(roteiro.Mostrados()[1].texto, "Configuração inicial restaurada com sucesso.");
+  const std::string& aviso = roteiro.Mostrados()[1].texto;
+  const std::string inicio =
+      "Configuração inicial restaurada com sucesso.\r\n\r\n"
+      "Uma cópia das configurações anteriores foi guardada em:\r\n";
+  ASSERT_EQ(aviso.rfind(inicio, 0), 0u) << aviso;
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Sucesso");
   EXPECT_EQ(roteiro.Mostrados()[1].icone, IconeMsg::Informacao);
 
@@ -153,9 +159,56 @@ TEST(RestauraConfig, RespostaSimApagaAsConfiguracoesEChamaOProgramaDeFechamento)
   EXPECT_TRUE(ListaConfig("BorvelAgt", "Config").empty());
   EXPECT_EQ(LeConfig("ApoioZQ-1", "Fila", "1"), "http://x");  // not the program's own application
 
+  // The copy the user was told of sits beside the store, private, and holds
+  // every value the restore wiped.
+  const std::string copia = aviso.substr(inicio.size());
+  EXPECT_EQ(fs::path(copia).parent_path(), fs::path(ArquivoConfig()).parent_path());
+  EXPECT_EQ(fs::path(copia).filename().string().rfind(fs::path(ArquivoConfig()).filename().string() +
+                                                          ".antes-de-restaurar-",
+                                                      0),
+            0u);
+  struct stat st {};
+  ASSERT_EQ(::stat(copia.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ArmazemConfig guardado(copia);
+  EXPECT_EQ(guardado.LeConfig("Quorvex", "Pref", "Versao"), "1.2.3");
+  EXPECT_EQ(guardado.LeConfig("Quorvex", "GrafAbert", "1"), "123");
+  EXPECT_EQ(guardado.LeConfig("BorvelAgt", "Config", "Inicia"), "S");
+
   for (int i = 0; i < 500 && !fs::exists(marca); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(LeArquivo(marca), "0");
+}
+
+TEST(RestauraConfig, SemCopiaNadaEApagado) {
+  PastaTemporaria pasta;
+  PreencheConfig();
+  // A disk that takes no more bytes: the copy cannot be written.
+  rlimit antes {};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit pouco = antes;
+  pouco.rlim_cur = 512;
+  ::setrlimit(RLIMIT_FSIZE, &pouco);
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  roteiro.RespondeMensagem(RespostaMsg::Sim);
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  bool encerrou = false;
+  const bool restaurou = RestauraConfig([&] { encerrou = true; });
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, sinal);
+  EXPECT_FALSE(restaurou);
+  EXPECT_FALSE(encerrou);
+  ASSERT_EQ(roteiro.Mostrados().size(), 2u);
+  EXPECT_EQ(roteiro.Mostrados()[1].texto,
+            "Não foi possível guardar uma cópia das configurações atuais.\r\nNada foi apagado.");
+  EXPECT_EQ(roteiro.Mostrados()[1].icone, IconeMsg::Critico);
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Versao"), "1.2.3");
+  EXPECT_EQ(LeConfig("BorvelAgt", "Config", "Inicia"), "S");
+  // No half-written copy is left behind.
+  for (const auto& e : fs::directory_iterator(fs::path(ArquivoConfig()).parent_path()))
+    EXPECT_EQ(e.path().filename().string().find("antes-de-restaurar"), std::string::npos) << e.path();
 }
 
 QV_PROCESSO_FILHO(restaura_config) {

@@ -38,7 +38,7 @@ TEST(ArvoreMenus, ItemsHoldTheirCaptionsShortcutsAndInitialState) {
       {"mnuDesenhar", 12, "Ativar Linhas Ma&gnéticas", "", true, true, "a3"},
       {"mnuTracarFibo", 2, "Espelho para &Cima", "Shift+Ins", true, false, "mnuTracarFibo"},
       {"mnuEstudos", 2, "G&ráfico Comparativo", "Ctrl+J", false, false, "a4"},
-      {"mnuAjudaEst", 12, " ", "", true, false, "a4"},
+      {"mnuAjudaEst", 12, " ", "", false, false, "a4"},  // blank: kept out of sight
       {"mnuSS", 33, ". Super MMS Intraday", "", true, false, "mnuEstudos12"},
       {"mnuSSFut", 20, ". Varelux Dólar Sexta", "", true, false, "mnuSSFut"},
       {"mnuOsc", 9, "Índice de Força de &Volume - IFV", "", false, false, "mnuEstudos13"},
@@ -79,6 +79,41 @@ TEST(ArvoreMenus, ItemsHoldTheirCaptionsShortcutsAndInitialState) {
   // The shortcut is only a label: the action holds no key of its own.
   EXPECT_TRUE(menus.Item("mnuArquivo", 2)->shortcut().isEmpty());
   EXPECT_EQ(menus.Item("mnuArquivo", 2)->text(), "&Abrir Layout\tCtrl+A");
+}
+
+// The help columns hold blank captions to line up with the study column;
+// shown in one column they would be empty rows, so no blank item is ever
+// seen, while each keeps its index. A caption given later shows it.
+TEST(ArvoreMenus, BlankItemsStayOutOfSightAndKeepTheirIndexes) {
+  frmMenus& menus = Menus();
+  int vazios = 0;
+  for (const DefMenu& m : ArvoreMenus())
+    for (const DefItem& i : m.itens) {
+      if (i.Separador() || QString::fromStdString(i.legenda).trimmed() != "") continue;
+      ++vazios;
+      SCOPED_TRACE(i.nome + "(" + std::to_string(i.indice) + ")");
+      QAction* a = menus.Item(i.nome, i.indice);
+      ASSERT_TRUE(a);
+      EXPECT_FALSE(a->isVisible());
+      EXPECT_FALSE(Visivel(i.nome, i.indice));
+    }
+  EXPECT_GE(vazios, 10);  // the help columns' "" and " " rows and the custom-study slots
+  const QList<QAction*> estudos = menus.Menu("a4")->actions();
+  EXPECT_EQ(estudos.indexOf(menus.Item("mnuAjudaEst", 12)) + 1, estudos.indexOf(menus.Item("mnuAjudaEst", 13)));
+
+  // Shown once it reads something, hidden again when emptied; a hidden item
+  // stays hidden whatever its caption.
+  DefineVisivel("mnuAjudaEst", 11, true);
+  EXPECT_FALSE(Visivel("mnuAjudaEst", 11));
+  DefineLegenda("mnuAjudaEst", 11, "Ajuda - Nova");
+  EXPECT_TRUE(Visivel("mnuAjudaEst", 11));
+  DefineLegenda("mnuAjudaEst", 11, "  ");
+  EXPECT_FALSE(Visivel("mnuAjudaEst", 11));
+  DefineLegenda("mnuAjudaEst", 11, "");
+  DefineVisivel("mnuArquivo", 25, false);
+  DefineLegenda("mnuArquivo", 25, "Outra");
+  EXPECT_FALSE(Visivel("mnuArquivo", 25));
+  DefineLegenda("mnuArquivo", 25, "Agências de Notícias - B&usca por notícias");
 }
 
 TEST(ArvoreMenus, TopMenusFollowTheChartLabelsAndEverySubMenuExists) {

@@ -37,6 +37,8 @@ def escolhe_no_menu(s, p, tecla, submenu=None):
 
 
 def cenario(s):
+    # The colours looked for are those of the white chart background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)

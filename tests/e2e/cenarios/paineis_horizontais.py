@@ -53,6 +53,8 @@ def escolhe(s, tecla, texto):
 
 
 def cenario(s):
+    # The colours looked for are those of the white chart background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV: o painel de preços ocupa a área, com o volume no pé"):
         abre_offline(s)
         inteiro = espera(lambda: empilhados(s, "P"), 15, "o painel de preços em toda a área")

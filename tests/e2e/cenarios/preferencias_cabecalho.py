@@ -20,6 +20,8 @@ def escolhe(s, nome, teclas, texto):
 
 
 def cenario(s):
+    # The colours looked for are those of the white chart background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV: grade, candles e o volume em R$"):
         janela = abre_offline(s)
         s.espera_controle(nome="cboVolume", texto=r"^R\$$")

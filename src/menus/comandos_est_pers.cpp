@@ -1,0 +1,110 @@
+#include "menus/comandos_est_pers.h"
+
+#include "chart/frm_graphic1.h"
+#include "common/enderecos.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "menus/despacho_menus.h"
+#include "menus/frm_menus.h"
+#include "menus/menu_est_pers.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kMostrar = "Mostrar Estudos Personalizados";
+
+std::string ArrayEstudos(int k) { return "mnuEstPers" + std::to_string(k); }
+
+void ConstroiSobPedido() {
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  DefineLegenda("mnuEstPers", 2, "-");
+  const std::string indice = MontaMenuEstPers();
+  JanGraf(1)->BDEstudos[1] = indice;
+  // The items this session keeps hidden once the menus are built.
+  DefineVisivel("mnuEstudos", 5, false);
+  const bool offline = SessaoAtual().ModoTeste == "Teste";
+  for (int i : {2, 3, 4}) DefineVisivel("mnuCart", i, !offline);
+  DefineVisivel("mnuArquivo", 15, true);
+  DefineVisivel("mnuEstudos", 3, true);
+  DefineVisivel("mnuAjudaEst", 3, true);
+  QApplication::restoreOverrideCursor();
+}
+
+void mnuEstPers_Click(int Index) {
+  switch (Index) {
+    case 0:
+      RecursoIndisponivel();  // the custom-study editor
+      break;
+    case 1:
+      ExecutaShell(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados");
+      break;
+    case 2:
+      if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ConstroiSobPedido();
+      break;
+    default:
+      break;  // the category sub-menus
+  }
+}
+
+// A study item hands its caption and check mark to chart window 1, which
+// runs the study (or switches it off when its mark says it is on).
+void mnuEstPersN_Click(int k, int Index) {
+  const std::string nome = ArrayEstudos(k);
+  if (!ExisteItem(nome, Index) || LegendaCanonica(nome, Index).empty()) return;
+  JanGraf(1)->EstPers_Click(LegendaCanonica(nome, Index), Marcado(nome, Index));
+}
+
+}  // namespace
+
+std::string MontaMenuEstPers() {
+  DefineLegenda("mnuEstPers", 2, "-");
+  const MenuEstPers menu = MontaMenuEstPersDados(PastaEstudosPers(), SessaoAtual().ArgJanela);
+  for (int k = 3; k <= 9; ++k) {
+    DefineVisivel("mnuEstPers", k, false);
+    // Items once created stay; those this build does not reuse are emptied
+    // and hidden.
+    const std::string nome = ArrayEstudos(k);
+    for (int i : IndicesDe(nome)) {
+      DefineLegenda(nome, i, "");
+      DefineMarcado(nome, i, false);
+      DefineVisivel(nome, i, false);
+    }
+    if (static_cast<size_t>(k - 3) >= menu.categorias.size()) continue;
+    const CategoriaEstPers& c = menu.categorias[static_cast<size_t>(k - 3)];
+    DefineLegenda("mnuEstPers", k, c.legenda);
+    DefineVisivel("mnuEstPers", k, true);
+    for (size_t i = 0; i < c.estudos.size(); ++i) {
+      const std::string legenda = LegendaEstudoPers(c.estudos[i]);
+      const int indice = static_cast<int>(i);
+      if (!ExisteItem(nome, indice)) CriaItem(nome, legenda);
+      DefineLegenda(nome, indice, legenda);
+      DefineVisivel(nome, indice, true);
+    }
+  }
+  Menus().BitmapMenu();
+  return menu.indice;
+}
+
+std::string MenusEstPersInicio(int janela) {
+  if (janela == 1) return MontaMenuEstPers();
+  DefineLegenda("mnuEstPers", 2, kMostrar);
+  return {};
+}
+
+void MostraEstudosPersSePedido() {
+  if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ClicaMenu("mnuEstPers", 2);
+}
+
+void LigaComandosEstPers() {
+  LigaMenu("mnuEstPers", mnuEstPers_Click);
+  for (int k = 3; k <= 9; ++k) LigaMenu(ArrayEstudos(k), [k](int Index) { mnuEstPersN_Click(k, Index); });
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The custom-study menus of the container: "Estudos Personalizados" under
+// the Studies menu, its commands (editor, description page, "Mostrar Estudos
+// Personalizados") and the study items of the seven category sub-menus.
+#include <string>
+
+namespace qv {
+
+// Rebuilds the category sub-menus and items from the study files and the
+// ".ESP" cache; returns the custom half of the feature-search index.
+std::string MontaMenuEstPers();
+
+// Chart window 1's start: the process of window 1 builds the menus (the
+// index is returned for the window, which is still being built); a further
+// window's process offers "Mostrar Estudos Personalizados" and returns "".
+std::string MenusEstPersInicio(int janela);
+
+// The study search's key: builds them first when they are still only
+// offered.
+void MostraEstudosPersSePedido();
+
+// Connects mnuEstPers and the study arrays mnuEstPers3 to mnuEstPers9.
+void LigaComandosEstPers();
+
+}  // namespace qv

@@ -1,0 +1,285 @@
+// The menus a user reaches from chart window 1 of the program as its
+// composition root builds it: the custom-study and ticker-index menus built
+// at start, the pop-ups of the chart's own mouse events and the black
+// background switch.
+#include "main/raiz_borvel.h"
+
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/frm_graphic1.h"
+#include "common/base64.h"
+#include "common/sessao.h"
+#include "common/servico_acoes.h"
+#include "menus/comandos_est_pers.h"
+#include "menus/despacho_menus.h"
+#include "menus/frm_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
+  while (std::chrono::steady_clock::now() < fim) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condicao();
+}
+
+// The menu of the container open on the screen now, if any.
+QMenu* MenuAberto(const char* nome) {
+  QMenu* m = MenuNomeado(nome);
+  return m && m->isVisible() ? m : nullptr;
+}
+
+// A mouse event where the window system puts it: on the pane under the pointer.
+void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton botao, QPoint onde) {
+  const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
+  QMouseEvent e(tipo, QPointF(onde), QPointF(w->mapToGlobal(onde)), botao, apertados, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void FechaMenus() {
+  while (QWidget* w = QApplication::activePopupWidget()) w->close();
+  Aguarda([] { return !QApplication::activePopupWidget(); }, 2000);
+}
+
+class MenusJanela : public testing::Test {
+ protected:
+  void SetUp() override {
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    // What the start finds on disk: custom studies in two categories, a
+    // personal symbol list and the index list.
+    const std::string layout = CaminhoPrograma("Arquivos\\Layout");
+    teste::GravaArquivo(layout + "/Alpha.esp", CodificaBase64("definição a"));
+    teste::GravaArquivo(layout + "/beta.esp", CodificaBase64("b"));
+    teste::GravaArquivo(layout + "/Gama.esp", CodificaBase64("g"));
+    GravaConfig(kAplicacao, "CategoriaEstPers", "Gama.esp", "Tendência.");
+    teste::GravaArquivo(CaminhoPrograma("borvel.ind"), "[MAIN]\r\nINDICES=IBOVESPA@IBRX BRASIL@\r\n");
+    teste::GravaArquivo(CaminhoPrograma("Minha.stdat"), "PETR4");
+    GravaConfig(kAplicacao, "Pref", "IndiceTicker1-1", "IBRX BRASIL");
+
+    SessaoAtual().ModoTeste = "Teste";
+    SessaoAtual().NumJanela = 1;
+    raiz_ = MontaRaizBorvel();
+    JanelasDoProgramaAtuais()->CriaJanela1();
+    j_ = JanGrafSeExiste(1);
+    ASSERT_TRUE(j_);
+    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+  }
+  void TearDown() override {
+    FechaMenus();
+    delete JanGrafSeExiste(1);
+    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+  std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::unique_ptr<RaizBorvel> raiz_;
+  frmGraphic1* j_ = nullptr;
+};
+
+TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
+  frmMenus& menus = Menus();
+  EXPECT_EQ(LegendaCanonica("mnuEstPers", 3), "Categoria: Pessoais");
+  EXPECT_EQ(LegendaCanonica("mnuEstPers", 4), "Categoria: Tendência");
+  EXPECT_FALSE(Visivel("mnuEstPers", 5));
+  // As the user sees them: each category opens its studies.
+  QMenu* pessoais = menus.Item("mnuEstPers", 3)->menu();
+  ASSERT_TRUE(pessoais);
+  QStringList vistos;
+  for (QAction* a : pessoais->actions())
+    if (a->isVisible()) vistos << a->text();
+  EXPECT_EQ(vistos, QStringList({": Alpha", ": beta"}));
+  EXPECT_NE(j_->BDEstudos[1].find("Gama|menu Estudos > Estudos Personalizados > Categoria: Tendência|400£"),
+            std::string::npos);
+  EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Alpha"), "definição a");
+
+  // Chosen, the study goes to chart window 1, whose loader is not built yet.
+  menus.Item("mnuEstPers3", 1)->trigger();
+  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+
+  // A study file removed: the next build drops its item, the others stay.
+  std::filesystem::remove(CaminhoPrograma("Arquivos\\Layout") + "/beta.esp");
+  const std::string indice = MontaMenuEstPers();
+  EXPECT_FALSE(Visivel("mnuEstPers3", 1));
+  EXPECT_TRUE(Visivel("mnuEstPers3", 0));
+  EXPECT_EQ(indice.find("beta|"), std::string::npos);
+}
+
+TEST_F(MenusJanela, OutraJanelaOfereceMostrarEstudosPersonalizados) {
+  // A further window's process only offers the build, as an item one can
+  // choose in place of the separator.
+  EXPECT_EQ(MenusEstPersInicio(2), "");
+  QAction* mostrar = Menus().Item("mnuEstPers", 2);
+  EXPECT_FALSE(mostrar->isSeparator());
+  EXPECT_TRUE(mostrar->isVisible());
+  j_->BDEstudos[1].clear();
+  mostrar->trigger();
+  EXPECT_TRUE(mostrar->isSeparator());
+  EXPECT_NE(j_->BDEstudos[1].find("Alpha|"), std::string::npos);
+  EXPECT_FALSE(Visivel("mnuEstudos", 5));
+  EXPECT_FALSE(Visivel("mnuCart", 3));  // off-line: no orders
+  // Built once: the study search's key builds nothing again.
+  teste::GravaArquivo(CaminhoPrograma("Arquivos\\Layout") + "/Delta.esp", CodificaBase64("d"));
+  MostraEstudosPersSePedido();
+  EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Delta"), "");
+}
+
+TEST_F(MenusJanela, IndiceDoTickerListaListasEIndicesEGuardaAEscolha) {
+  frmMenus& menus = Menus();
+  EXPECT_EQ(LegendaCanonica("mnuI", 0), "Pessoal - Minha");
+  EXPECT_EQ(LegendaCanonica("mnuI", 1), "IBOVESPA");
+  EXPECT_EQ(LegendaCanonica("mnuI", 2), "IBRX BRASIL");
+  EXPECT_TRUE(Marcado("mnuI", 2));
+  EXPECT_FALSE(Marcado("mnuI", 0));
+  EXPECT_TRUE(menus.Menu("mnuArquivo23")->actions().contains(menus.Item("mnuI", 2)));
+
+  menus.Item("mnuI", 0)->trigger();
+  EXPECT_TRUE(Marcado("mnuI", 0));
+  EXPECT_FALSE(Marcado("mnuI", 2));
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "IndiceTicker1-1"), "Pessoal - Minha");
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+}
+
+TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
+  const QPoint meio = j_->P->rect().center();
+
+  // Right button on the price pane: "Desenhar" with the orders at that price.
+  Mouse(j_->P, QEvent::MouseButtonPress, Qt::RightButton, meio);
+  EXPECT_FALSE(MenuAberto("a3")) << "opened inside the press";
+  ASSERT_TRUE(Aguarda([] { return MenuAberto("a3"); }));
+  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::RightButton, meio);
+  frmMenus& menus = Menus();
+  EXPECT_TRUE(menus.Item("mnuClick", 0)->isVisible());
+  EXPECT_TRUE(menus.Item("mnuClick", 2)->isVisible());
+  EXPECT_TRUE(TextoExibido("mnuClick", 0).rfind("Comprar - Preço: ", 0) == 0) << TextoExibido("mnuClick", 0);
+  EXPECT_TRUE(TextoExibido("mnuClick", 1).rfind("Vender - Preço: ", 0) == 0) << TextoExibido("mnuClick", 1);
+  FechaMenus();
+
+  // From its label the same menu offers no orders.
+  j_->lblMnu_Click(3);
+  ASSERT_TRUE(Aguarda([] { return MenuAberto("a3"); }));
+  for (int i = 0; i <= 3; ++i) EXPECT_FALSE(menus.Item("mnuClick", i)->isVisible()) << i;
+  FechaMenus();
+
+  // A double click on the price pane: "Manutenção".
+  Mouse(j_->P, QEvent::MouseButtonPress, Qt::LeftButton, meio);
+  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
+  Mouse(j_->P, QEvent::MouseButtonDblClick, Qt::LeftButton, meio);
+  EXPECT_FALSE(MenuAberto("a7")) << "opened inside the double click";
+  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
+  ASSERT_TRUE(Aguarda([] { return MenuAberto("a7"); }));
+  FechaMenus();
+
+  // The right button on the toolbar: its own menu.
+  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), j_->tbrFerr->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(j_->tbrFerr, &direito);
+  ASSERT_TRUE(Aguarda([] { return MenuAberto("mnuBarra"); }));
+  FechaMenus();
+}
+
+// The drawing options of the Maintenance menu: each click flips its mark
+// and stores its own texts.
+TEST_F(MenusJanela, OpcoesDeDesenhoGuardamSeusTextos) {
+  struct Caso {
+    const char* item;
+    const char* secao;
+    const char* chave;
+    bool inicial;
+    const char* ligado;
+    const char* desligado;
+  };
+  const Caso casos[] = {
+      {"mnuMVFibo", "Pref", "MVFibo", true, "", "0"},
+      {"mnuLinhaUlt", "LinhaUlt", "LinhaUlt", false, "on", ""},
+      {"mnuProlongDir", "Pref", "mnuProlongDir-1-1", true, "off", "False"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(Marcado(c.item), c.inicial);
+    Menus().Item(c.item)->trigger();
+    EXPECT_EQ(Marcado(c.item), !c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, c.secao, c.chave), c.inicial ? c.desligado : c.ligado);
+    Menus().Item(c.item)->trigger();
+    EXPECT_EQ(Marcado(c.item), c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, c.secao, c.chave), c.inicial ? c.ligado : c.desligado);
+  }
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+
+  // The arrow price outside the bar asks first; "Não" changes nothing.
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_FALSE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "");
+  EXPECT_EQ(dialogos_.Mostrados().back().titulo, "Deseja realmente ativar esta permissão?");
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_TRUE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "on");
+  EXPECT_EQ(UltimoTexto(), "Manipulação de Flechas fora da barra Habilitada com sucesso.");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuManuFlecha");
+  EXPECT_FALSE(Marcado("mnuManuFlecha"));
+  EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "");
+  EXPECT_EQ(UltimoTexto(), "Manipulação de Flechas fora da barra Desabilitada com sucesso.");
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+// The price pane as the screen shows it.
+QImage Tela(frmGraphic1* j) { return j->P->grab().toImage(); }
+
+// Share of the pane's pixels in that colour.
+double Parte(const QImage& imagem, QRgb cor) {
+  long n = 0;
+  for (int y = 0; y < imagem.height(); ++y)
+    for (int x = 0; x < imagem.width(); ++x) n += (imagem.pixel(x, y) & 0xFFFFFF) == (cor & 0xFFFFFF);
+  return double(n) / (double(imagem.width()) * imagem.height());
+}
+
+TEST_F(MenusJanela, FundoPretoPintaOGrafico) {
+  // A fresh set-up has the black background on.
+  ASSERT_TRUE(Marcado("mnuFundoPreto"));
+  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; })) << Parte(Tela(j_), qRgb(0, 0, 0));
+  ClicaMenu("mnuFundoPreto");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "CorFundo1-1"), "False");
+  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(255, 255, 255)) > 0.5; }))
+      << Parte(Tela(j_), qRgb(255, 255, 255));
+  ClicaMenu("mnuFundoPreto");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "CorFundo1-1"), "True");
+  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; }));
+}
+
+}  // namespace
+}  // namespace qv
