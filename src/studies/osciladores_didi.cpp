@@ -1,6 +1,7 @@
 #include "studies/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
+#include "studies/osciladores_valores.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,8 +13,9 @@ void PintaOscDidi(ContextoPintura& c, double W, int k) {
   if (!q.Valido()) return;
   const auto v = q.Variaveis(3);
   const int a = VariavelInteira(v[0]), b = VariavelInteira(v[1]), cc = VariavelInteira(v[2]);
-  q.Inicia("Osc Didi (" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(cc) + ")",
-           "Osc Didi");
+  const std::string titulo =
+      "Osc Didi (" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(cc) + ")";
+  q.Inicia(titulo, "Osc Didi");
 
   const size_t tamanho = c.serie.Fechs().size();
   std::vector<double> curta(tamanho), media(tamanho), longa(tamanho);
@@ -42,6 +44,9 @@ void PintaOscDidi(ContextoPintura& c, double W, int k) {
   q.Linha(media, q.Tinta(), EstiloLinha::Solido);
   q.Linha(longa, kCorVermelho, EstiloLinha::Pontilhado);
   q.EscalaDireita();
+  // No legend in the pane; the link gets the newest short and long values.
+  q.Planilha(titulo, "M" + std::to_string(a) + ": " + TextoPlanilha(ValorNaBarra(curta, n), -1) + " - M" +
+                         std::to_string(cc) + ": " + TextoPlanilha(ValorNaBarra(longa, n), -1));
 }
 
 }  // namespace qv

@@ -70,6 +70,10 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
   q.EscreveNoTitulo(medida + ") |       |  " + p, kCorVermelho, "DI-: " + m);
   q.EscreveNoTitulo(medida + ") |       |       |       |  " + m, q.Tinta(),
                     "ADX: " + TextoOsc(ValorNaBarra(adx, cf), 2));
+  // The link title never shows the cut-off.
+  q.Planilha(base + ")", "DI+: " + TextoPlanilha(ValorNaBarra(diMais, n), -1) + " - DI-: " +
+                             TextoPlanilha(ValorNaBarra(diMenos, n), -1) + " - ADX: " +
+                             TextoPlanilha(ValorNaBarra(adx, n), -1));
 }
 
 }  // namespace qv

@@ -9,13 +9,18 @@ namespace qv {
 
 namespace {
 
-// The bars 0..n the outputs can hold, with every output filled with NaN;
-// -1 when an output is shorter than the inputs.
-int PreparaSaidas(size_t tamanho, std::initializer_list<std::span<double>> saidas) {
+// True when every output holds the inputs' bars; bars 0 and 1, which no
+// kernel gives a value, then hold NaN and the kernel writes the others. On
+// false every output entry it can hold is NaN.
+bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list<std::span<double>> saidas) {
   for (const auto& s : saidas)
-    if (s.size() < tamanho) return -1;
-  for (const auto& s : saidas) std::fill(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(tamanho), kSemValor);
-  return tamanho == 0 ? 0 : static_cast<int>(tamanho) - 1;
+    if (s.size() < tamanho || !parametrosValidos) {
+      for (const auto& t : saidas) std::fill(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(std::min(tamanho, t.size())), kSemValor);
+      return false;
+    }
+  for (const auto& s : saidas)
+    for (size_t i = 0; i < std::min<size_t>(tamanho, 2); ++i) s[i] = kSemValor;
+  return true;
 }
 
 }  // namespace
@@ -25,8 +30,8 @@ int PreparaSaidas(size_t tamanho, std::initializer_list<std::span<double>> saida
 bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
                 int periodo, std::span<double> diMais, std::span<double> diMenos, std::span<double> adx) {
   const size_t tamanho = std::min({max.size(), min.size(), fech.size()});
-  const int n = PreparaSaidas(tamanho, {diMais, diMenos, adx});
-  if (n < 0 || InicioDMI(periodo) == 0) return false;
+  if (!SaidasProntas(tamanho, InicioDMI(periodo) != 0, {diMais, diMenos, adx})) return false;
+  const int n = static_cast<int>(tamanho) - 1;
   const double p = periodo, inverso = 1.0 / p, guarda = (periodo - 1) * inverso;
   double sMais = 0, sMenos = 0, sTr = 0, a = 0;
   for (int i = 2; i <= n; ++i) {
@@ -50,6 +55,8 @@ bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::s
       diMais[i] = dp;
       diMenos[i] = dm;
       if (dp + dm != 0) dx = 100 * std::fabs(dp - dm) / (dp + dm);
+    } else {
+      diMais[i] = diMenos[i] = kSemValor;
     }
     a = a * guarda + dx * inverso;
     adx[i] = a;
@@ -87,18 +94,9 @@ DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, in
 // --- Trix ----------------------------------------------------------------
 
 bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> trix, std::span<double> sinal) {
-  const size_t tamanho = fech.size();
-  if (trix.size() < tamanho || sinal.size() < tamanho) {
-    PreparaSaidas(tamanho, {trix, sinal});
-    return false;
-  }
-  if (InicioTrix(periodo) == 0) {
-    PreparaSaidas(tamanho, {trix, sinal});
-    return false;
-  }
-  const int n = tamanho == 0 ? 0 : static_cast<int>(tamanho) - 1;
+  if (!SaidasProntas(fech.size(), InicioTrix(periodo) != 0, {trix, sinal})) return false;
+  const int n = static_cast<int>(fech.size()) - 1;
   const double a = 2.0 / (periodo + 1), b = 1 - a;
-  for (int j = 0; j <= std::min(n, 1); ++j) trix[j] = sinal[j] = kSemValor;
   // Each stage takes the previous bar's value of the stage before it.
   double e1 = 0, e2 = 0, e3 = 0;
   // The Trix of the signal's window (0 for a bar without one), as a ring,
@@ -140,8 +138,8 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
 
 bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal, std::span<double> macd,
                  std::span<double> linhaSinal, std::span<double> histograma) {
-  const int n = PreparaSaidas(fech.size(), {macd, linhaSinal, histograma});
-  if (n < 0 || InicioMACD(rapida, lenta, sinal) == 0) return false;
+  if (!SaidasProntas(fech.size(), InicioMACD(rapida, lenta, sinal) != 0, {macd, linhaSinal, histograma})) return false;
+  const int n = static_cast<int>(fech.size()) - 1;
   const double aR = 2.0 / (rapida + 1), aL = 2.0 / (lenta + 1), aS = 2.0 / (sinal + 1);
   const int64_t semMedias = int64_t{4} * sinal, semSinal = int64_t{3} * sinal;
   // The simple average of the p closes ending at bar i; bars before 1 count
@@ -209,8 +207,8 @@ void MediaDidi(std::span<const double> fech, int n, int p, std::span<double> sai
 
 bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span<double> curta,
                     std::span<double> media, std::span<double> longa) {
-  const int n = PreparaSaidas(fech.size(), {curta, media, longa});
-  if (n < 0 || InicioOscDidi(a, b, c) == 0) return false;
+  if (!SaidasProntas(fech.size(), InicioOscDidi(a, b, c) != 0, {curta, media, longa})) return false;
+  const int n = static_cast<int>(fech.size()) - 1;
   MediaDidi(fech, n, a, curta);
   MediaDidi(fech, n, b, media);
   MediaDidi(fech, n, c, longa);
@@ -220,8 +218,10 @@ bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span
       curta[i] = media[i] = longa[i] = kSemValor;
       continue;
     }
-    curta[i] /= m;
-    longa[i] /= m;
+    // One division a bar: equal averages still give equal lines.
+    const double porMedia = 1 / m;
+    curta[i] *= porMedia;
+    longa[i] *= porMedia;
     media[i] = 1;
   }
   return true;

@@ -142,6 +142,10 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k
   q.EscreveNoTitulo(titulo + " | ", q.Tinta(),
                     "Linha MACD: " + TextoOsc(ValorNaBarra(M, n), 2) + " - Linha Sinal: " +
                         TextoOsc(ValorNaBarra(S, n), 2) + " - Histograma: " + TextoOsc(ValorNaBarra(H, n), 2));
+  const std::string tm = TextoPlanilha(ValorNaBarra(M, n), 2), ts = TextoPlanilha(ValorNaBarra(S, n), 2),
+                    h = TextoPlanilha(ValorNaBarra(H, n), 2);
+  const std::string linhasTexto = "Linha MACD: " + tm + " - Linha Sinal: " + ts;
+  q.Planilha(titulo, histograma && linhas ? linhasTexto + " - Histograma: " + h : histograma ? h : linhasTexto);
 }
 
 }  // namespace qv

@@ -124,6 +124,11 @@ void QuadroOscilador::EscalaDireita(int casas) {
   }
 }
 
+void QuadroOscilador::Planilha(std::string titulo, std::string valor) {
+  escala_->celulaTitulo = std::move(titulo);
+  escala_->celulaValor = std::move(valor);
+}
+
 void QuadroOscilador::EscreveNoTitulo(std::string_view medida, Cor cor, std::string_view texto) {
   P2_->DefineNegrito(true);
   // The measuring text places the item after the title; an item never

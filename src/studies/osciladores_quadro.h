@@ -19,8 +19,10 @@
 //   5. fixed lines (LinhaHorizontal), then for every bar 1..n: Sinal (one
 //      registration per bar, the same with a canvas or without) and the
 //      segments of its lines (Segmento, visible bars only).
-//   6. Escala() (the four ticks and labels at the right), and the value
-//      legend in the title band (EscreveNoTitulo).
+//   6. EscalaDireita() (the four ticks and labels at the right), and the
+//      value legend in the title band (EscreveNoTitulo).
+//   7. Planilha(titulo, valor): the pane's link title and the text of its
+//      newest values, for the spreadsheet link's row 16 + k.
 //
 // With no surface for the pane (a strategy run, a window without panes)
 // the painter still runs every step over a canvas that draws nothing, so the
@@ -136,6 +138,10 @@ class QuadroOscilador {
   // the window's columns): the title, then the value at the newest bar in
   // full (a bar without value clears its cell).
   void EnviaPlanilha(std::string_view titulo, double valor);
+
+  // Step 7: the pane's two spreadsheet-link cells (sent by the legend pass
+  // while the link is on).
+  void Planilha(std::string titulo, std::string valor);
 
   bool comprado = false, vendido = false;  // the pane's strategy position
 

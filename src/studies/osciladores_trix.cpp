@@ -47,6 +47,8 @@ void PintaTrix(ContextoPintura& c, double W, int k) {
   q.EscreveNoTitulo(titulo.substr(0, titulo.size() - 1) + ") | ", q.Tinta(),
                     "Trix: " + TextoOsc(ValorNaBarra(trix, q.Cf()), 4) +
                         " - Sinal: " + TextoOsc(ValorNaBarra(sinal, q.Cf()), 4));
+  q.Planilha(titulo, "Trix: " + TextoPlanilha(ValorNaBarra(trix, n), 4) +
+                         " - Sinal: " + TextoPlanilha(ValorNaBarra(sinal, n), 4));
 }
 
 }  // namespace qv

@@ -17,4 +17,11 @@ inline double ValorNaBarra(std::span<const double> serie, int barra) {
 // value shows nothing.
 inline std::string TextoOsc(double v, int casas) { return TemValor(v) ? FormataNumero(v, casas, true) : std::string(); }
 
+// The same for the spreadsheet link: not grouped; casas < 0 writes the
+// number in full (up to 15 significant digits).
+inline std::string TextoPlanilha(double v, int casas) {
+  if (!TemValor(v)) return std::string();
+  return casas < 0 ? TextoNumero(v) : FormataNumero(v, casas, false);
+}
+
 }  // namespace qv

@@ -308,5 +308,33 @@ TEST(Legendas2Passagem, CelulasDaPlanilha) {
   EXPECT_EQ(celula(22, 1), "");
 }
 
+// The cells the auxiliary panes' oscillators left go to rows 16 + k, in the
+// two columns of the window: window 3 with a study in pane 1 fills row 17,
+// columns 5 and 6; a hidden pane sends nothing.
+TEST(Legendas2Passagem, CelulasDosPaineisAuxiliares) {
+  PastaTemporaria pasta;
+  LinkPlanilhas link(pasta.Caminho() + "/planilhas.sqlite", pasta.Caminho() + "/Planilhas");
+  JanelaLegendas2 w;
+  w.j.grafico.valores.janela = 3;
+  w.e.linkPlanilha = true;
+  w.e.PlanilhaDDE = "Plan1";
+  w.e.planilhas = &link;
+  w.j.controles.p2Mostrado = {false, true, false};
+  w.j.escalaP2[0].celulaTitulo = "Trix (14)";  // pane 0 is not shown
+  w.j.escalaP2[1].celulaTitulo = "Movimento Direcional - DMI (14)";
+  w.j.escalaP2[1].celulaValor = "DI+: 20,5 - DI-: 10,25 - ADX: 30";
+  w.Passa();
+  link.Descarrega(10'000'000);
+  const std::string csv = LeArquivo(link.ArquivoPlanilha("Plan1"));
+  std::vector<std::string> linhas;
+  std::istringstream in(csv);
+  for (std::string l; std::getline(in, l);) linhas.push_back(l.substr(0, l.find('\r')));
+  ASSERT_GE(linhas.size(), 17u);
+  // Every row holds the sheet's columns; the pane's two cells are 5 and 6.
+  EXPECT_TRUE(linhas[16].starts_with(";;;;Movimento Direcional - DMI (14);DI+: 20,5 - DI-: 10,25 - ADX: 30;"))
+      << linhas[16];
+  EXPECT_EQ(linhas[15].find("Trix"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv::teste

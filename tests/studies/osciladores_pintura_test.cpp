@@ -8,7 +8,10 @@
 #include "chart/paint/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
+#include "platform/numeros.h"
 #include "studies/osciladores_kernels.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
@@ -136,6 +139,17 @@ TEST(OsciladoresPintura, SemEstrategiaOHistogramaNaoRegistra) {
   EXPECT_EQ(w.t.j.sinais.registrosPainel[1], 0);
   EXPECT_EQ(w.t.j.controles.tagP2[1], "Histo. MACD");
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "Histograma MACD (12,26,9)");
+  // Its spreadsheet cells: the title, and the newest histogram value alone.
+  const auto& fech = w.t.j.grafico.serie.Fechs();
+  std::vector<double> m(fech.size()), s(fech.size()), h(fech.size());
+  ASSERT_TRUE(CalculaMACD(fech, 12, 26, 9, m, s, h));
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaTitulo, "Histograma MACD (12,26,9)");
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaValor, FormataNumero(h.back(), 2));
+  // The lines' cell holds both lines of the newest bar.
+  w.Estudo(1, "MACD", {12, 26, 9, 0});
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.escalaP2[1].celulaValor,
+            "Linha MACD: " + FormataNumero(m.back(), 2) + " - Linha Sinal: " + FormataNumero(s.back(), 2));
 }
 
 TEST(OsciladoresPintura, CadaPainelComSuaEscalaEOFatorDoPrecoIntacto) {
@@ -193,6 +207,8 @@ TEST(OsciladoresPintura, CorteDoAdxNoModoUm) {
     w.Estudo(0, "Movimento Direcional - DMI", {14, corte, 0, 0});
     w.PintaSemTela();
     EXPECT_EQ(w.t.j.controles.tituloP2[0], titulo) << modo << " " << corte;
+    // The link's title cell shows the period alone.
+    EXPECT_EQ(w.t.j.escalaP2[0].celulaTitulo, "Movimento Direcional - DMI (14)");
   }
 }
 
@@ -207,6 +223,30 @@ TEST(OsciladoresPintura, PeriodoZeroNaoDesenhaNemRegistraCompra) {
     const EscalaPainelOsc& e = w.t.j.escalaP2[0];
     EXPECT_DOUBLE_EQ(e.Fator, FatorDaFaixa(e.MaxP2, e.MinP2)) << nome;
   }
+}
+
+// The hatched band left of the first bar marks a pane whose signals drive
+// the applied strategy, and only such a pane.
+TEST(OsciladoresPintura, FaixaDaEstrategiaSoNoPainelQueParticipa) {
+  Janela w;
+  w.Estudo(0, "Trix", {9, 0, 0, 0});
+  w.Estudo(1, "Trix", {9, 0, 0, 0});
+  w.Estrategia();  // pane 0 takes part, pane 1 does not
+  std::array<CanvasGravador, 3> g;
+  for (size_t k = 0; k < 3; ++k) w.t.j.P2[k] = &g[k];
+  CanvasNulo P(kLarguraP, kAlturaP);
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  auto temFaixa = [](const CanvasGravador& c) {
+    for (const std::string& ch : c.Chamadas())
+      if (ch.starts_with("Caixa(-1,5,-0.5,90,")) return true;
+    return false;
+  };
+  EXPECT_TRUE(temFaixa(g[0]));
+  EXPECT_FALSE(temFaixa(g[1]));
+  w.t.j.Strat = false;
+  for (auto& c : g) c.ApagaChamadas();
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  EXPECT_FALSE(temFaixa(g[0]));
 }
 
 // --- pictures ------------------------------------------------------------

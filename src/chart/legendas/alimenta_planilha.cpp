@@ -89,9 +89,16 @@ void AlimentaPlanilha(PassagemLegendas& p) {
     p.EnviaCelula(13, coluna, TextoNumero(serie.Reais(n)));
   }
 
-  // Rows 16 to 18 belong to the open auxiliary panes' studies; every legend
-  // cell below them is blanked before the sections refill theirs.
+  // Rows 16 to 18 belong to the open auxiliary panes' studies: the cells
+  // their oscillators left in this paint; every legend cell below them is
+  // blanked before the sections refill theirs.
   const auto& panes = c.j.controles.p2Mostrado;
+  for (size_t k = 0; k < 3; ++k) {
+    const EscalaPainelOsc& e = c.j.escalaP2[k];
+    if (!panes[k] || e.celulaTitulo.empty()) continue;
+    p.EnviaCelula(16 + static_cast<int>(k), 2 * janela - 1, e.celulaTitulo);
+    p.EnviaCelula(16 + static_cast<int>(k), 2 * janela, e.celulaValor);
+  }
   const int s = panes[2] ? 19 : panes[1] ? 18 : panes[0] ? 17 : 16;
   for (int r = s; r <= 100; ++r) {
     p.EnviaCelula(r, 2 * janela - 1, "");

@@ -66,6 +66,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.barraUltimaEntrada = 0;
   s.contadores.fill(-1);
   s.registrosPainel.fill(0);
+  for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();
   if (!c.busca.SuprimeLogMLP) Protegido([&] { c.j.servicos->ApagaSinalMLP(c); });
 }
 

@@ -10,6 +10,7 @@
 // pane's Fator (VisaoGrafico::Fator), so a drawing on the price pane keeps
 // its place whatever the panes below show.
 #include <array>
+#include <string>
 
 namespace qv {
 
@@ -21,6 +22,10 @@ struct EscalaPainelOsc {
   double Fator = 1;  // 100 / (MaxP2 - MinP2), or 100 when that is not positive
   // Parameter slot of the pane (fVar1_<k+1> .. fVar4_<k+1>).
   std::array<double, 4> fVar{};
+  // The pane's two spreadsheet-link cells of this paint (row 16 + k): the
+  // study's link title and the text of its newest values. Every paint
+  // clears them; the legend pass sends them while the link is on.
+  std::string celulaTitulo, celulaValor;
 
   // Pane y of a value, and the value of a pane y.
   double Y(double v) const { return (v - MinP2) * Fator; }
