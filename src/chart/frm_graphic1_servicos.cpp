@@ -4,7 +4,6 @@
 #include "chart/controles_paineis.h"
 #include "chart/controles_ticker.h"
 #include "chart/legendas/legendas.h"
-#include "chart/legendas/planilha_link.h"
 #include "chart/frm_graphic1.h"
 #include "chart/servicos_janela.h"
 #include "chart/visao_zoom.h"
@@ -160,11 +159,6 @@ void PinturaDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) const {
 void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
 // A weekly or monthly paint asks for the live update once it is drawn.
 void PinturaDaJanela::AtualizaCotacao() const { j_.AtualizaCotacaoJanela(); }
-void PinturaDaJanela::EnviaCelulaPlanilha(ContextoPintura&, int linha, int coluna, std::string_view texto) const {
-  const EstadoLegendas& e = j_.legendas_;
-  if (!e.linkPlanilha || e.PlanilhaDDE.empty()) return;
-  (e.planilhas ? *e.planilhas : LinkDoProcesso()).Poke(e.PlanilhaDDE, linha, coluna, texto);
-}
 
 // The zoom box's Enter under its "QM" tag: the newest bar becomes the last
 // one shown.

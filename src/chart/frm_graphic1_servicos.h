@@ -118,7 +118,6 @@ class PinturaDaJanela : public ServicosPintura {
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override;
   void EscreveLegendas(ContextoPintura& c) const override;
   void AtualizaCotacao() const override;
-  void EnviaCelulaPlanilha(ContextoPintura& c, int linha, int coluna, std::string_view texto) const override;
 
  private:
   frmGraphic1& j_;

@@ -57,7 +57,7 @@ int PintaEstocastico(ContextoPintura& c, double W, int modo, int k) {
   RotuloNivel(q, ValorNaBarra(principal, cf), corPrincipal);
   if (modo == 2) RotuloNivel(q, ValorNaBarra(lentoK, cf), corLentoK);
   RotuloNivel(q, p.sv, q.Tinta());
-  q.EnviaPlanilha(nome, ValorNaBarra(principal, q.N()));
+  q.Planilha(nome, TextoPlanilha(ValorNaBarra(principal, q.N()), -1));
   return modo;
 }
 

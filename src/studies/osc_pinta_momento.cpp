@@ -53,7 +53,7 @@ void PintaMomento(ContextoPintura& c, double W, int k) {
   CalculaMomento(fech, periodo, q.Co(), q.Cf(), m);
   FaixaComZero(q, m);
   DesenhaComZero(q, m, titulo);
-  q.EnviaPlanilha(titulo, MomentoDe(fech, periodo, q.N()));
+  q.Planilha(titulo, TextoPlanilha(MomentoDe(fech, periodo, q.N()), -1));
 }
 
 void PintaForcaElder(ContextoPintura& c, double W, int k) {
@@ -74,7 +74,7 @@ void PintaForcaElder(ContextoPintura& c, double W, int k) {
   if (cf >= 1) ForcaNaEscalaDoPreco(f, q.Co(), cf, fech[static_cast<size_t>(cf)]);
   FaixaComZero(q, f);
   DesenhaComZero(q, f, titulo);
-  q.EnviaPlanilha(titulo, ultima);
+  q.Planilha(titulo, TextoPlanilha(ultima, -1));
 }
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void PintaIFR(ContextoPintura& c, double W, int k) {
   RotuloNivel(q, p.sc, q.Tinta());
   RotuloNivel(q, p.sv, q.Tinta());
   RotuloValorEmCaixa(q, ValorNaBarra(r, std::min(q.Cf(), q.N())), q.CorPrincipal());
-  q.EnviaPlanilha("IFR (" + std::to_string(p.periodo) + ")", ValorNaBarra(r, q.N()));
+  q.Planilha("IFR (" + std::to_string(p.periodo) + ")", TextoPlanilha(ValorNaBarra(r, q.N()), -1));
 }
 
 void PintaCCI(ContextoPintura& c, double W, int k) {
@@ -69,7 +69,7 @@ void PintaCCI(ContextoPintura& c, double W, int k) {
   q.LinhaHorizontal(p.sv, kCorVerdeNivel, EstiloLinha::Solido);
   q.LinhaHorizontal(p.sc, kCorVermelho, EstiloLinha::Solido);
   q.EscalaDireita();
-  q.EnviaPlanilha("CCI (" + std::to_string(p.periodo) + ")", ValorNaBarra(x, q.N()));
+  q.Planilha("CCI (" + std::to_string(p.periodo) + ")", TextoPlanilha(ValorNaBarra(x, q.N()), -1));
 }
 
 }  // namespace qv

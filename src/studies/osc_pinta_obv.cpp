@@ -28,7 +28,7 @@ void PintaOBV(ContextoPintura& c, double W, int k) {
   q.DefineFaixa(ArredondaDuasCasas(f.max + m), ArredondaDuasCasas(f.min - m));
   q.Linha(obv, q.CorPrincipal(), EstiloLinha::Solido);
   q.EscalaDireita(0);
-  q.EnviaPlanilha("OBV", ValorNaBarra(obv, q.N()));
+  q.Planilha("OBV", TextoPlanilha(ValorNaBarra(obv, q.N()), -1));
 }
 
 }  // namespace qv

@@ -141,11 +141,4 @@ void QuadroOscilador::EscreveNoTitulo(std::string_view medida, Cor cor, std::str
   P2_->DefineNegrito(false);
 }
 
-void QuadroOscilador::EnviaPlanilha(std::string_view titulo, double valor) {
-  if (!Valido()) return;
-  const int linha = k_ + 16, janela = c_.j.grafico.valores.janela;
-  c_.j.servicos->EnviaCelulaPlanilha(c_, linha, 2 * janela - 1, titulo);
-  c_.j.servicos->EnviaCelulaPlanilha(c_, linha, 2 * janela, std::isfinite(valor) ? TextoNumero(valor) : std::string());
-}
-
 }  // namespace qv

@@ -134,10 +134,6 @@ class QuadroOscilador {
   // Prints `texto` bold on the title band at x = width of `medida` in bold -
   // 0.5 (but never over the item printed before), in colour `cor`.
   void EscreveNoTitulo(std::string_view medida, Cor cor, std::string_view texto);
-  // Step 11: the pane's two cells of the spreadsheet link (row k + 16 of
-  // the window's columns): the title, then the value at the newest bar in
-  // full (a bar without value clears its cell).
-  void EnviaPlanilha(std::string_view titulo, double valor);
 
   // Step 7: the pane's two spreadsheet-link cells (sent by the legend pass
   // while the link is on).

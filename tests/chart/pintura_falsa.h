@@ -19,7 +19,6 @@ class PinturaFalsa : public ServicosPintura {
         MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
     std::function<void(ContextoPintura&, int)> DesenhaObjetosOsc;
     std::function<void()> AtualizaCotacao;
-    std::function<void(int linha, int coluna, const std::string& texto)> EnviaCelulaPlanilha;
   } f;
   void ApagaSinalMLP(ContextoPintura& c) const override { Roda(f.ApagaSinalMLP, c); }
   void OrdsGraf(ContextoPintura& c) const override { Roda(f.OrdsGraf, c); }
@@ -39,9 +38,6 @@ class PinturaFalsa : public ServicosPintura {
   void EscreveLegendas(ContextoPintura& c) const override { Roda(f.EscreveLegendas, c); }
   void AtualizaCotacao() const override {
     if (f.AtualizaCotacao) f.AtualizaCotacao();
-  }
-  void EnviaCelulaPlanilha(ContextoPintura&, int linha, int coluna, std::string_view texto) const override {
-    if (f.EnviaCelulaPlanilha) f.EnviaCelulaPlanilha(linha, coluna, std::string(texto));
   }
 
  private:

@@ -37,7 +37,6 @@ struct Janela {
   PaineisOsciladores paineis;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
-  std::vector<std::tuple<int, int, std::string>> celulas;
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.servicos = &paineis;
@@ -45,7 +44,6 @@ struct Janela {
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    t.servicos.f.EnviaCelulaPlanilha = [this](int l, int c, const std::string& s) { celulas.emplace_back(l, c, s); };
   }
   void Estudo(int k, const std::string& nome, std::array<double, 4> var, int sv = 0, int sc = 0) {
     EstudoPainel e;
@@ -227,20 +225,22 @@ TEST(OscPintura, TheOscillatorSeriesHoldsTheMainLine) {
   for (size_t i = 1; i < fech.size(); ++i) EXPECT_EQ(w.t.j.resultados.VetorOscilador[i], 0) << i;
 }
 
-TEST(OscPintura, TheSpreadsheetGetsTitleThenNewestValueEvenScrolledBack) {
-  Janela w(120, 30);
-  w.t.j.grafico.valores.janela = 3;
+TEST(OscPintura, TheSpreadsheetCellsHoldTheNewestBarEvenScrolledBack) {
+  Janela w;
   w.t.Visao(30, 90);  // the newest bar is off screen
   w.Estudo(1, "Índice de Força Relativa - IFR", {10, 0, 0, 0}, 20, 80);
+  w.Estudo(2, "Momento", {3, 0, 0, 0});
   w.PintaNaTela();
   const auto fech = w.t.j.grafico.serie.Fechs();
   std::vector<double> r(fech.size());
   CalculaIFR(fech, 10, r);
-  ASSERT_EQ(w.celulas.size(), 2u);
-  EXPECT_EQ(w.celulas[0], std::make_tuple(17, 5, std::string("IFR (10)")));
-  EXPECT_EQ(std::get<0>(w.celulas[1]), 17);
-  EXPECT_EQ(std::get<1>(w.celulas[1]), 6);
-  EXPECT_EQ(std::get<2>(w.celulas[1]), TextoNumero(r.back()));
+  const EscalaPainelOsc& ifr = w.t.j.escalaP2[1];
+  EXPECT_EQ(ifr.celulaTitulo, "IFR (10)");
+  EXPECT_EQ(ifr.celulaValor, TextoNumero(r.back()));
+  const EscalaPainelOsc& momento = w.t.j.escalaP2[2];
+  EXPECT_EQ(momento.celulaTitulo, "MOMENTO (3)");
+  const size_t n = fech.size() - 1;
+  EXPECT_EQ(momento.celulaValor, TextoNumero((fech[n] - fech[n - 3]) / 3));
 }
 
 TEST(OscPintura, APeriodOfZeroDrawsNoLineAndRegistersOnlyFlats) {

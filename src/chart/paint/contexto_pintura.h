@@ -156,11 +156,6 @@ class ServicosPintura {
   // runs it once the paint is complete, and a paint that update starts asks
   // for no further one.
   virtual void AtualizaCotacao() const = 0;
-  // The spreadsheet link's cell (row, column, both from 1) of this window's
-  // sheet receives `texto`, while the window's link is on; a paint with no
-  // window has no link.
-  virtual void EnviaCelulaPlanilha(ContextoPintura& /*c*/, int /*linha*/, int /*coluna*/,
-                                   std::string_view /*texto*/) const {}
 };
 
 // A paint with no window around it: no side control to place, no support
