@@ -217,6 +217,19 @@ TEST(Estudos2MediaVolume, MediaExponencialSemeadaPelaSimples) {
   EXPECT_EQ(InicioMediaVolume(0, 5), -1);
 }
 
+TEST(Estudos2MediaVolume, PassoQueDaZeroFicaSemPontoEALinhaSegueDoUltimo) {
+  // Heights equal the volumes (10 x v / 10). Seed of bars 1-3: 4. Bar 4's
+  // volume of -4 brings the step to 0.5 x 4 + 0.5 x -4 = 0: no point; bar 5
+  // goes on from 4, not from 0. Bar 6 shows the walk going on after it.
+  const auto x = Serie({4, 4, 4, -4, 8, 2});
+  std::vector<double> saida(4);
+  ASSERT_EQ(MediaMovelVolume(x, 3, 3, 6, 10, saida), 4);
+  EXPECT_EQ(saida[0], 4);
+  EXPECT_TRUE(std::isnan(saida[1]));
+  EXPECT_EQ(saida[2], 6);
+  EXPECT_EQ(saida[3], 4);
+}
+
 TEST(Estudos2MediaVolume, SemVolumeOuForaDaSerieNaoDesenhaNada) {
   const auto semSemente = Serie({0, 0, 0, 100, 200, 300});
   std::vector<double> saida(6, 7);

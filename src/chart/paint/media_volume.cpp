@@ -36,6 +36,22 @@ void LacoMediaVolume(std::span<const double> x, int periodo, int co, int cf, dou
 
   const double alfa = 2.0 / (periodo + 1);
   const int fim = std::min(cf, n);
+  if (r != 0) {
+    // A step that gives 0 leaves its point out and the line goes on from
+    // the last value. On volumes that never happens, so the walk first runs
+    // without that test in its chain of steps and only notes whether a step
+    // gave 0; a series where one did is walked again below, step by step.
+    bool zero = false;
+    double anterior = r;
+    for (int i = co + 1; i <= fim; ++i) {
+      const double v = (1 - alfa) * anterior + alfa * altura(i);
+      zero |= v == 0;
+      saida[i - co] = v;
+      anterior = v;
+    }
+    if (!zero) [[likely]]
+      return;
+  }
   for (int i = co + 1; i <= fim; ++i) {
     const double v = (1 - alfa) * r + alfa * altura(i);
     if (r != 0 && v != 0) [[likely]] {
