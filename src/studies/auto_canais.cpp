@@ -38,7 +38,12 @@ std::vector<CanalAuto> CalculaCanais(const SerieBarras& s, int Co, int Cf, int N
   bool subindo = true;
   for (int i = Co; i <= Cf; ++i) {
     if (i == Co) {
-      for (int k = i - N + 1; k <= i; ++k) S += s.Fech(std::max(1, k));
+      // The N closes up to Co, the bars before the first one counting as
+      // the first: a period longer than the series costs no more than it.
+      const long long de = static_cast<long long>(i) - N + 1;
+      const long long antes = std::max(0LL, std::min<long long>(i, 0) - de + 1);
+      S = static_cast<double>(antes) * s.Fech(1);
+      for (int k = static_cast<int>(std::max(de, 1LL)); k <= i; ++k) S += s.Fech(k);
     } else {
       if (i == Co + 1) S /= N;
       E = (1 - alfa) * S + alfa * s.Fech(i);

@@ -47,7 +47,7 @@ RegraLinhas LeRegraLinhas(int LTend1) {
 PivosLinhas BuscaPivosLinhas(const SerieBarras& s, const RegraLinhas& r) {
   PivosLinhas p;
   const int n = s.n();
-  const int p_ = std::max(0, r.periodo);
+  const int p_ = std::clamp(r.periodo, 0, n + 3);
   // The whole look-back within bars 1 to n; bar n itself confirms too, so
   // that what bar n knows does not wait for a later bar.
   const int inicio = r.tresBarras ? std::max(p_ + 2, 4) : p_ + 3;

@@ -119,19 +119,19 @@ PivoAnalise PivoDoBloco(const SerieBarras& s, char tipo, const ExtremoBloco& e, 
 
 std::optional<PivoAnalise> PivoBlocoBaixo(const SerieBarras& s, int prazo, int i) {
   if (!Bloco0Carregado(s, prazo, i)) return std::nullopt;
-  double b[5];
-  for (int m = 0; m < 5; ++m) b[m] = MinBloco(s, prazo, i, m).valor;
-  if (b[4] >= b[3] && b[3] >= b[2] && b[1] >= b[2] && b[0] >= b[2])
-    return PivoDoBloco(s, kPivoFundo, MinBloco(s, prazo, i, 2), prazo, i);
+  ExtremoBloco e[5];
+  for (int m = 0; m < 5; ++m) e[m] = MinBloco(s, prazo, i, m);
+  const double b[5] = {e[0].valor, e[1].valor, e[2].valor, e[3].valor, e[4].valor};
+  if (b[4] >= b[3] && b[3] >= b[2] && b[1] >= b[2] && b[0] >= b[2]) return PivoDoBloco(s, kPivoFundo, e[2], prazo, i);
   return std::nullopt;
 }
 
 std::optional<PivoAnalise> PivoBlocoAlto(const SerieBarras& s, int prazo, int i) {
   if (!Bloco0Carregado(s, prazo, i)) return std::nullopt;
-  double b[5];
-  for (int m = 0; m < 5; ++m) b[m] = MaxBloco(s, prazo, i, m).valor;
-  if (b[4] <= b[3] && b[3] <= b[2] && b[1] <= b[2] && b[0] <= b[2])
-    return PivoDoBloco(s, kPivoTopo, MaxBloco(s, prazo, i, 2), prazo, i);
+  ExtremoBloco e[5];
+  for (int m = 0; m < 5; ++m) e[m] = MaxBloco(s, prazo, i, m);
+  const double b[5] = {e[0].valor, e[1].valor, e[2].valor, e[3].valor, e[4].valor};
+  if (b[4] <= b[3] && b[3] <= b[2] && b[1] <= b[2] && b[0] <= b[2]) return PivoDoBloco(s, kPivoTopo, e[2], prazo, i);
   return std::nullopt;
 }
 

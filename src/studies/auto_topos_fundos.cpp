@@ -43,6 +43,8 @@ bool CorridaSemRecuo(int i, int de, int ate, Le le, NaoPior naoPior) {
 
 ResultadoTopoFundo CalculaTopoFundo(const SerieBarras& s, int T, int inicio, int Cf) {
   ResultadoTopoFundo r;
+  // A look-back longer than the series finds nothing anyway.
+  T = std::clamp(T, 0, s.n() + 2);
   const auto le_min = [&](int k) { return Minimo(s, k); };
   const auto le_max = [&](int k) { return Maximo(s, k); };
   const auto baixas = [](double antes, double depois) { return antes >= depois; };

@@ -1,4 +1,7 @@
 #include "studies/auto_analise.h"
+#include "studies/estudos_janela.h"
+
+#include "janela_estudos_falsa.h"
 
 #include "pintura_auto.h"
 #include "serie_auto.h"
@@ -138,6 +141,41 @@ TEST(AnaliseAutomatica, SemOpcoesDesligaAAnaliseENadaMais) {
   EXPECT_EQ(p.dados.AAnal, 5);
   EXPECT_TRUE(p.Chamadas().empty());
   EXPECT_EQ(p.gravacoes, 0);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The window's study service paints the automatic studies with the
+// window's own values, and hands the analysis' pivots to the figures it
+// was given.
+TEST(AnaliseAutomatica, ServicoDaJanelaUsaOsValoresDaJanelaEAsFiguras) {
+  teste::AlvoFalso alvo;
+  RecursosEstudosPendentes recursos;
+  EstudosDaJanela servico(alvo, recursos);
+  FigurasGravadas f;
+  servico.DefineFiguras(&f);
+  PinturaAuto p(teste::SerieAleatoria(200), 50, 200);
+  p.dados.ConfigAnal = "A10000";
+  p.dados.PeriodoCanal = 10;
+  p.dados.TopFund = 2;
+  servico.AnaliseAutomatica(*p.c);
+  EXPECT_EQ(f.eventos, (std::vector<std::string>{"limpa", "fim-fibo-nada", "fim"}));
+  servico.DesenhaCanais(*p.c);
+  servico.MarcaTopoFundo(*p.c);
+  EXPECT_FALSE(p.Chamadas("Circulo").empty());
+  EXPECT_FALSE(p.Chamadas("Linha").empty());
+  // A paint without the window's values draws nothing.
+  p.j.legendasEstudos = nullptr;
+  p.P.ApagaChamadas();
+  servico.DesenhaCanais(*p.c);
+  servico.MarcaTopoFundo(*p.c);
+  servico.TracaLinhasTendencia(*p.c);
+  servico.AnaliseAutomatica(*p.c);
+  EXPECT_TRUE(p.Chamadas().empty());
 }
 
 }  // namespace

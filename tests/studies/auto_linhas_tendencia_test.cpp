@@ -205,3 +205,24 @@ TEST(LinhasTendencia, PinturaDesenhaSuporteMarcaORompimentoERegistra) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Both visibility tests are strict: a breakout on the last visible bar is
+// neither drawn nor marked, and still trades.
+TEST(LinhasTendencia, RompimentoNaUltimaBarraVisivelSoNegocia) {
+  PinturaAuto p(SerieSuporte(11.5, 10.9), 0, 12);
+  p.dados.LTend1 = 2;
+  p.j.menus.mnuEstudos[3] = true;
+  p.j.parametros.MCompVendLT = true;
+  p.Estrategia();
+  TracaLinhasTendencia(*p.c, p.dados);
+  const auto& ch = p.Chamadas();
+  EXPECT_EQ(std::count(ch.begin(), ch.end(), "DefineCorCaneta(&HFF00FF)"), 0);
+  EXPECT_EQ(std::count(ch.begin(), ch.end(), "DefineCorCaneta(&H0000FF)"), 0);  // no support drawn
+  EXPECT_EQ(TipoDoSinal(*p.c, 3, 12), TipoSinalBarra::Venda);
+}
+
+}  // namespace
+}  // namespace qv
