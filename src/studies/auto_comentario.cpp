@@ -195,7 +195,10 @@ std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dat
 
 #include "chart/serie_barras.h"
 #include "common/arquivo_texto.h"
+#include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+
+#include <ctime>
 
 #include <filesystem>
 
@@ -217,6 +220,20 @@ std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, 
   if (!GravaArquivoTexto(texto, caminho + ".txt")) return "";
   if (salvaImagem) salvaImagem(caminho + ".jpg");
   return base;
+}
+
+std::string SecaoNiveisHoje() {
+  const std::time_t agora = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&agora, &t);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+  return buf;
+}
+
+std::string AnaliseIA(const SerieBarras& serie, std::string_view simbolo, int janela,
+                      const std::function<bool(const std::string& caminhoJpg)>& salvaImagem) {
+  return GravaComentario(serie, simbolo, janela, ListaConfig("DeZoz", SecaoNiveisHoje()), salvaImagem);
 }
 
 }  // namespace qv

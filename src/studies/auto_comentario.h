@@ -66,4 +66,11 @@ class SerieBarras;
 std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, int janela, const EntradasNivel& secao,
                             const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
 
+// The level store's section of today (the computer's clock): yyyymmdd.
+std::string SecaoNiveisHoje();
+
+// AnaliseIA: GravaComentario over today's section of the level store.
+std::string AnaliseIA(const SerieBarras& serie, std::string_view simbolo, int janela,
+                      const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
+
 }  // namespace qv

@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include <functional>
-
 namespace qv {
 
 // One block pivot of a figure scan: its bar (1 to n) and its price (the

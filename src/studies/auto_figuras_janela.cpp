@@ -4,21 +4,13 @@
 #include "chart/paint/execucao_nova_barra.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "platform/aplicacao.h"
+#include "studies/auto_comentario.h"
 
-#include <ctime>
 
 namespace qv {
 
 namespace {
 
-std::string Hoje() {
-  const std::time_t agora = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&agora, &t);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-  return buf;
-}
 
 // The registrations of the fourth strategy slot, as the chart's strategy
 // keeps them.
@@ -143,7 +135,7 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
   const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
   if (!equipe.empty() && c.sessao.Log_Codigo == equipe.front()) {
     for (const NivelTriangulo& n : niveis)
-      gravacoes_.emplace_back("DeZoz", Hoje(), n.chave,
+      gravacoes_.emplace_back("DeZoz", SecaoNiveisHoje(), n.chave,
                               c.j.grafico.tagTicker + ":" + std::to_string(c.sessao.NumJanela) + "-" + n.rotulo);
   }
 }

@@ -105,6 +105,9 @@ TEST(FiguraOCO, DesenhoDeixaTintaDoTema) {
   ASSERT_TRUE(TracaOCO(P, c.q, "01010", Pivos({10, 20, 25, 30, 40}, {20, 25, 15, 25, 20}), 2));
   const std::string gravado = P.Texto();
   EXPECT_NE(gravado.find("C (2)"), std::string::npos);
+  // The inverted figure in light green, its continuation in cyan.
+  EXPECT_NE(gravado.find("DefineCorCaneta(&HC0FFC0)"), std::string::npos);
+  EXPECT_NE(gravado.find("DefineCorCaneta(&HFFFF00)"), std::string::npos);
   EXPECT_EQ(P.CorCaneta(), 0xFFFFFFu);
   EXPECT_EQ(P.LarguraTraco(), 1);
   EXPECT_EQ(P.EstiloTraco(), EstiloLinha::Solido);

@@ -2,16 +2,25 @@
 chart: the warning is confirmed, the options dialog keeps its proposed
 options (automatic term, Fibonacci with its mirror, triangles and
 head-and-shoulders of every term) and the chart shows the analysis' own
-Fibonacci; the user's stored drawings of the symbol stay as they were."""
+Fibonacci; the drawings an earlier session left for IBOV stay as they were,
+in the store and on the chart."""
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
+
+Q = "\u2021"  # the separator of the stored lists
+FIBO = "00DIÁ.100@02/01/24-120000|150@01/03/24_130000"
+RETA = "00DIÁ.100@02/01/24-118000|150@01/03/24_125000*1#255"
+LISTAS = ("Objetos-Fibo", "Objetos-Retas", "Objetos-Ult")
 
 
 def cenario(s):
-    with s.passo("gráfico OFF - LINE"):
+    s.grava_config("Objetos-Fibo", "IBOV-", "_" + Q + FIBO)
+    s.grava_config("Objetos-Retas", "IBOV-", "_" + Q + RETA)
+    s.grava_config("Objetos-Ult", "IBOV-", "_" + Q + "Fibo0001" + Q + "Linh0001")
+    with s.passo("gráfico OFF - LINE com um Fibonacci e uma linha guardados"):
         janela = abre_offline(s)
         s.ativa(janela)
         antes = s.captura_janela(janela, "grafico")
-        desenhos = s.config("Objetos-Fibo", "IBOV-")
+        desenhos = {lista: s.config(lista, "IBOV-") for lista in LISTAS}
     with s.passo("Estudos > Auto Análise: o aviso é confirmado"):
         escolhe_menu(s, janela, 4, "mnuEstudos0")
         s.espera_janela("^ATENÇÃO - Auto Análise$", 15)
@@ -27,6 +36,8 @@ def cenario(s):
             depois = s.captura_janela(janela, "analise")
             return s.pixels_diferentes(antes, depois) > 500
         espera(diferente, 20, "o gráfico mostrar a análise", intervalo=1.0)
-        assert s.config("Objetos-Fibo", "IBOV-") == desenhos, "os desenhos do usuário mudaram"
+        for lista in LISTAS:
+            assert s.config(lista, "IBOV-") == desenhos[lista], f"os desenhos do usuário mudaram ({lista})"
+        assert FIBO in (desenhos["Objetos-Fibo"] or ""), "o Fibonacci do usuário não estava guardado"
     with s.passo("fechar"):
         fecha_programa(s, janela)
