@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,30 @@ Cor CorNivel(const ContextoPintura& c, const char* chave, Cor padrao, bool& invi
   if (v.empty() || v == "0") return padrao;
   std::optional<uint32_t> rgb = CorRGB(v);
   return rgb ? static_cast<Cor>(*rgb) : 0;
+}
+
+// A number setting of a Fibonacci level (section `secao` followed by the
+// colour scheme's digit), when it reads as one.
+std::optional<double> ValorNivel(const ContextoPintura& c, const char* secao, const char* chave) {
+  return LeNumero(c.j.config.Le(kAplicacao, std::string(secao) + (c.zqBlack() == 0xFFFFFF ? "1" : "0"), chave));
+}
+
+// The level's line style (solid when not set) and its width: the stored
+// one from 1 up, otherwise `padrao`.
+int PenaNivel(ContextoPintura& c, const char* chave, int padrao) {
+  const std::optional<double> estilo = ValorNivel(c, "EstiloFibos-", chave);
+  const int e = estilo ? static_cast<int>(*estilo) : 0;
+  c.P.DefineEstiloTraco(e >= 0 && e <= 6 ? static_cast<EstiloLinha>(e) : EstiloLinha::Solido);
+  const std::optional<double> largura = ValorNivel(c, "EspessuraFibos-", chave);
+  return largura && *largura >= 1 ? std::min(static_cast<int>(*largura), 10) : padrao;
+}
+
+// The level's ratio: its stored percentage in tenths of a percent through
+// `regra`, or the default ratio when none is stored.
+template <class Regra>
+double RazaoNivel(const ContextoPintura& c, const char* chave, double padrao, Regra regra) {
+  const std::optional<double> v = ValorNivel(c, "PercFibos-", chave);
+  return v ? regra(*v) : padrao;
 }
 
 // The infinite-line switches of the chart window, as a paint reads them.
@@ -157,7 +182,9 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
   const Cor corAncora = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
                                                           : CorNivel(c, "Fibo   0%   e   100%", c.zqBlack(), inv);
   auto tick = [&](double preco) { return ArredondaTickGraf(preco, simbolo, titulo); };
-  LinhaFibo(c, x1, x2, a.y, corAncora, 2, rotulo("0,0% - R$ ", pa), tick(pa), "0%");
+  const char* kAncoras = "Fibo   0%   e   100%";
+  LinhaFibo(c, x1, x2, a.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("0,0% - R$ ", pa), tick(pa), "0%");
+  c.P.DefineEstiloTraco(EstiloLinha::Solido);
   const bool escuro = c.zqBlack() == 0xFFFFFF;
   struct Nivel {
     const char* chave;
@@ -176,13 +203,16 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
     if (extra && !extras) continue;
     const Cor cor = CorNivel(c, n.chave, escuro ? n.escuro : n.claro, inv);
     if (inv) continue;
-    const double preco = pa + n.r * (pb - pa);
+    // A level moved in the settings is drawn and labelled at its ratio.
+    const double razao = RazaoNivel(c, n.chave, n.r, [](double v) { return v / 1000; });
+    const int largura = PenaNivel(c, n.chave, 1);
+    const double preco = pa + razao * (pb - pa);
     const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
-                                 : a.y + n.r * (b.y - a.y);
-    LinhaFibo(c, x1, x2, y, cor, 1, rotulo(Percentual(n.r) + " - R$ ", preco), std::round(tick(preco) * 100) / 100,
-              Percentual(n.r));
+                                 : a.y + razao * (b.y - a.y);
+    LinhaFibo(c, x1, x2, y, cor, largura, rotulo(Percentual(razao) + " - R$ ", preco),
+              std::round(tick(preco) * 100) / 100, Percentual(razao));
   }
-  LinhaFibo(c, x1, x2, b.y, corAncora, 2, rotulo("100,0% - R$ ", pb), tick(pb), "100%");
+  LinhaFibo(c, x1, x2, b.y, corAncora, PenaNivel(c, kAncoras, 2), rotulo("100,0% - R$ ", pb), tick(pb), "100%");
   if (r.espelho == 'C' || r.espelho == 'B') {
     // Extension beyond the second anchor ("C", up to 200 %) or before the
     // first ("B", down to -100 %): the inner mirror levels (the four extra
@@ -198,7 +228,7 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
         {"Espelho Intra Fibo   176,4%", 0.764, kAzulEsverdeado, kDourado},
         {"Espelho Intra Fibo   185,4%", 0.854, kAzulEsverdeado, kDourado},
     };
-    auto nivel = [&](double rr, Cor cor, int largura) {
+    auto nivel = [&](double rr, Cor cor, int largura) {  // rr: the ratio from the first anchor
       const double preco = pa + rr * (pb - pa);
       const double y = c.escalaLog ? 10 + (LogEscala(preco, c.chkLogTag) - c.visao.Minimo) * c.visao.Fator
                                    : a.y + rr * (b.y - a.y);
@@ -209,7 +239,7 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
     auto extremo = [&] {
       const Cor cor = Destaca(c, ListaObjeto::Fibo, i) ? kCorDestaque
                                                         : CorNivel(c, "Espelho Fibo   200%", c.zqBlack(), inv);
-      nivel(cima ? 2.0 : -1.0, cor, 2);
+      nivel(cima ? 2.0 : -1.0, cor, PenaNivel(c, "Espelho Fibo   200%", 2));
     };
     if (!cima) extremo();
     for (const Nivel& n : espelhos) {
@@ -217,10 +247,13 @@ void PintaFibo(ContextoPintura& c, const RegistroObjeto& r, bool extras, size_t 
       if (extra && !extras) continue;
       const Cor cor = CorNivel(c, n.chave, escuro ? n.escuro : n.claro, inv);
       if (inv) continue;
-      nivel(cima ? 1 + n.r : -n.r, cor, 1);
+      const double razao = cima ? RazaoNivel(c, n.chave, 1 + n.r, [](double v) { return v / 1000; })
+                                : RazaoNivel(c, n.chave, -n.r, [](double v) { return (1000 - v) / 1000; });
+      nivel(razao, cor, PenaNivel(c, n.chave, 1));
     }
     if (cima) extremo();
   }
+  c.P.DefineEstiloTraco(EstiloLinha::Solido);
   c.P.DefineLarguraTraco(1);
 }
 

@@ -310,6 +310,8 @@ void PonteiroPreco::Cursor(double x, double y) {
   const PainelPreco p = Painel();
   const VisaoGrafico& v = j.grafico.visao;
   janela_.FocoP();
+  s_.painel = -1;
+  s_.txtDadoV.visivel = false;
   s_.lineH = {true, 0, y, 100, y, kRgbVermelhoCursor, 1};
   const double h = 3;  // the value box's height in pane units, as the overlay draws it
   if (y > 10) {
@@ -341,6 +343,33 @@ void PonteiroPreco::Cursor(double x, double y) {
   s_.txtData.visivel = true;
   s_.txtData.y = v.indiceVolume == 3 ? 9 : -1;
   s_.txtData.x = x;  // centred on the pointer by the overlay, never left of -1
+}
+
+void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double minimo) {
+  JanelaPintura& j = J();
+  // The price pane's own guides and crosshair give way to the pane's.
+  s_.EscondeCursor();
+  s_.EscondeGuias();
+  f_.Paralela = false;
+  if (!j.grafico.cursor || !(x > 0 && static_cast<float>(x) < 99.9f && y > 0 && y < 100)) return;
+  s_.painel = k;
+  s_.xPainel = x;
+  s_.yPainel = y;
+  s_.lineV = {true, x, 0, x, 110, kRgbVermelhoCursor, 1};
+  CaixaSobreposta& v = s_.txtDadoV;
+  v.visivel = true;
+  v.texto = FormataNumero(minimo + (maximo - minimo) * y / 100, 2, true);
+  v.x = 100.1;
+  v.y = y + 3;
+  const int jb = BarraDaLeitura(Painel(), x);
+  if (jb >= 1 && jb <= j.grafico.serie.n()) {
+    s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
+    s_.txtData.visivel = true;
+    s_.txtData.y = j.grafico.visao.indiceVolume == 3 ? 9 : -1;
+    s_.txtData.x = x;
+    if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
+    Variacao(jb);
+  }
 }
 
 // On daily, weekly and monthly charts the large variation display follows

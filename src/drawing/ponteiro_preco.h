@@ -60,6 +60,10 @@ class PonteiroPreco {
   void MouseDown(int botao, double x, double y);
   void MouseMove(double x, double y);
   void MouseUp(int botao, double x, double y);
+  // A move over auxiliary pane k (its units), whose study shows `minimo`
+  // at y 0 and `maximo` at y 100: with "Cursor" on, the crosshair through
+  // every pane, the study's value, the bar readout and the variation.
+  void MovePainel(int k, double x, double y, double maximo, double minimo);
   // The text window closed (an empty text: nothing is written).
   void InsereTexto(double x, double y, const TextoInserido& t);
   // Esc on the price pane.

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +82,34 @@ class SobreposicaoQt : public QWidget {
   PonteiroPreco& p_;
 };
 
+// The crosshair over the auxiliary panes: on every shown pane the vertical
+// line at the pointer's bar, on the pane under the pointer its horizontal
+// line too.
+class SobreposicaoPainelQt : public QWidget {
+ public:
+  SobreposicaoPainelQt(QWidget* painel, int k, PonteiroQt& p) : QWidget(painel), k_(k), p_(p) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(painel->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const SobreposicaoPreco& s = p_.ponteiro_.Sobreposicao();
+    if (!s.lineV.visivel) return;
+    QPainter g(this);
+    g.setPen(QPen(Rgb(kRgbVermelhoCursor), 1));
+    double x1, y1, x2, y2;
+    if (p_.PixelDoPainel(k_, s.lineV.x1, 0, x1, y1)) g.drawLine(QPointF(x1, 0), QPointF(x1, height()));
+    if (s.painel == k_ && p_.PixelDoPainel(k_, 0, s.yPainel, x1, y1) && p_.PixelDoPainel(k_, 100, s.yPainel, x2, y2))
+      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  }
+
+ private:
+  int k_;
+  PonteiroQt& p_;
+};
+
 PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
     : QObject(&janela), j_(janela), painel_(janela.P), menu_(menu),
       ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
@@ -90,10 +119,39 @@ PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
   lblLine2_ = Caixa("lblLine2");
   lblToolTip_ = Caixa("lblToolTip");
   txtDados_ = Caixa("txtDados");
+  txtDadoV_ = Caixa("txtDadoV");
   txtVariacao_ = Caixa("txtVariacao");
   txtVariacao_->setMargin(0);
   sobreposicao_->show();
   janela.P->installEventFilter(this);
+  for (int k = 0; k < 3; ++k) {
+    QWidget* painel = janela.P2[static_cast<size_t>(k)];
+    if (!painel) continue;
+    paineis_[static_cast<size_t>(k)] = painel;
+    painel->setMouseTracking(true);
+    painel->installEventFilter(this);
+    auto* o = new SobreposicaoPainelQt(painel, k, *this);
+    o->show();
+    sobreposicoesP2_[static_cast<size_t>(k)] = o;
+  }
+}
+
+bool PonteiroQt::PontoDoPainel(int k, double px, double py, double& x, double& y) const {
+  const QWidget* painel = paineis_[static_cast<size_t>(k)];
+  if (!painel || painel->width() <= 0 || painel->height() <= 0) return false;
+  const JanelaPintura& j = j_.Pintura();
+  x = -1 + px * (j.xMax + 101) / painel->width();
+  y = 110 - py * (110 + j.yMax) / painel->height();
+  return true;
+}
+
+bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py) const {
+  const QWidget* painel = paineis_[static_cast<size_t>(k)];
+  const JanelaPintura& j = j_.Pintura();
+  if (!painel || j.xMax + 101 <= 0 || 110 + j.yMax <= 0) return false;
+  px = (x + 1) * painel->width() / (j.xMax + 101);
+  py = (110 - y) * painel->height() / (110 + j.yMax);
+  return true;
 }
 
 PonteiroQt::~PonteiroQt() = default;
@@ -110,6 +168,21 @@ QLabel* PonteiroQt::Caixa(const char* nome) {
 
 bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == painel_ && evento->type() == QEvent::Resize && sobreposicao_) sobreposicao_->setGeometry(painel_->rect());
+  for (int k = 0; k < 3; ++k) {
+    QWidget* painel = paineis_[static_cast<size_t>(k)];
+    if (objeto != painel) continue;
+    if (evento->type() == QEvent::Resize && sobreposicoesP2_[static_cast<size_t>(k)])
+      sobreposicoesP2_[static_cast<size_t>(k)]->setGeometry(painel->rect());
+    if (evento->type() == QEvent::MouseMove) {
+      const QPointF pos = static_cast<QMouseEvent*>(evento)->position();
+      double x, y;
+      if (PontoDoPainel(k, pos.x(), pos.y(), x, y)) {
+        const EscalaPainelOsc& e = j_.Pintura().escalaP2[static_cast<size_t>(k)];
+        ponteiro_.MovePainel(k, x, y, e.MaxP2, e.MinP2);
+        Mostra();
+      }
+    }
+  }
   return false;
 }
 
@@ -162,6 +235,31 @@ void PonteiroQt::Mostra() {
   MostraCaixa(lblLine2_, s.lblLine2);
   MostraCaixa(lblToolTip_, s.lblToolTip);
   MostraCaixa(txtVariacao_, s.txtVariacao, false, true);
+  // The study's value box stands on the pane under the pointer.
+  if (txtDadoV_) {
+    double px, py;
+    QWidget* painel = s.painel >= 0 ? paineis_[static_cast<size_t>(s.painel)] : nullptr;
+    if (painel && s.txtDadoV.visivel && PixelDoPainel(s.painel, s.txtDadoV.x, s.txtDadoV.y, px, py)) {
+      txtDadoV_->setParent(painel);
+      txtDadoV_->setText(Q(s.txtDadoV.texto));
+      QPalette pal = txtDadoV_->palette();
+      pal.setColor(QPalette::Window, Rgb(s.txtDadoV.fundo));
+      pal.setColor(QPalette::WindowText, Rgb(s.txtDadoV.cor));
+      txtDadoV_->setPalette(pal);
+      txtDadoV_->adjustSize();
+      txtDadoV_->move(std::clamp(static_cast<int>(px), 0, std::max(0, painel->width() - txtDadoV_->width())),
+                      std::clamp(static_cast<int>(py), 0, std::max(0, painel->height() - txtDadoV_->height())));
+      txtDadoV_->show();
+      txtDadoV_->raise();
+    } else {
+      txtDadoV_->hide();
+    }
+  }
+  for (auto& o : sobreposicoesP2_)
+    if (o) {
+      o->raise();
+      o->update();
+    }
   if (txtDados_) {
     txtDados_->setText(Q(ponteiro_.txtDados));
     txtDados_->adjustSize();

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
+
 class QLabel;
 class QWidget;
 
@@ -19,6 +21,7 @@ namespace qv {
 
 class frmGraphic1;
 class SobreposicaoQt;
+class SobreposicaoPainelQt;
 
 class PonteiroQt : public QObject, public JanelaDoPonteiro {
  public:
@@ -46,6 +49,12 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   // `larguraMinima`: the box is at least its `largura` (pane units) wide.
   void MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
 
+  // Auxiliary pane k's pixel as the pane's units (the scale its study
+  // frame gives it: x -1 to 100 + xMax, y 110 down to -yMax).
+  bool PontoDoPainel(int k, double px, double py, double& x, double& y) const;
+  bool PixelDoPainel(int k, double x, double y, double& px, double& py) const;
+  friend class SobreposicaoPainelQt;
+
   frmGraphic1& j_;
   // The price pane, held apart from the window: its events still arrive
   // while the window itself is being torn down.
@@ -53,6 +62,9 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   ServicoMenuDesenhar& menu_;
   PonteiroPreco ponteiro_;
   QPointer<SobreposicaoQt> sobreposicao_;
+  std::array<QPointer<QWidget>, 3> sobreposicoesP2_;
+  std::array<QWidget*, 3> paineis_{};  // the auxiliary panes, held apart as the price pane is
+  QPointer<QLabel> txtDadoV_;
   QPointer<QLabel> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_, txtVariacao_;
 };
 

@@ -41,6 +41,13 @@ struct SobreposicaoPreco {
   // the one the paint printed for the last bar (as wide as that one at
   // least, in `largura`, so none of it shows through).
   CaixaSobreposta txtVariacao;
+  // The crosshair over auxiliary pane `painel` (-1: none): its vertical
+  // line runs through every pane at `xPainel`, its horizontal line and
+  // the study's value box (txtDadoV) stand on that pane at `yPainel`
+  // (the pane's units: y 0 to 100 over the study's range).
+  int painel = -1;
+  double xPainel = 0, yPainel = 0;
+  CaixaSobreposta txtDadoV;
   std::string Line2Tag;                  // anchor price of the measurement
   bool sZoom = false;                    // mouse-zoom marker
   double zoomX = 0, zoomY = 0;
@@ -53,6 +60,8 @@ struct SobreposicaoPreco {
   void EscondeCursor() {
     lineH.visivel = lineV.visivel = false;
     txtValor.visivel = txtData.visivel = false;
+    painel = -1;
+    txtDadoV.visivel = false;
   }
 };
 

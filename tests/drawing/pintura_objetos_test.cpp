@@ -356,5 +356,34 @@ TEST(PinturaObjetos, TextoCortadoNaBordaDireitaEForaDaAreaNaoAparece) {
   EXPECT_EQ(impressos[2], "Inteiro") << "the text below the price band is not drawn";
 }
 
+// The Fibonacci settings of a level: its stored percentage (tenths of a
+// percent) moves it and its label, its width and style draw it; a mirror
+// level's percentage counts from the first anchor ("B": downwards).
+TEST(PinturaObjetos, NiveisDoFibonacciSeguemSuasConfiguracoes) {
+  Painel p;
+  p.config["PercFibos-0/Fibo   38,2%"] = "400";
+  p.config["EspessuraFibos-0/Fibo   50,0%"] = "3";
+  p.config["EstiloFibos-0/Fibo   61,8%"] = "2";
+  p.config["PercFibos-0/Espelho Fibo   150,0%"] = "1600";
+  CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);
+  ContextoPintura c = p.Contexto(P);
+  PintaObjetosPreco(c, Listas({"_", ""}, {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20C"}, {"_", ""}));
+  const std::string t = P.Texto();
+  EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"40% - R$ 26,00\")")) << t;
+  EXPECT_FALSE(Tem(P.Chamadas(), "Imprime(\"38,2% - R$ 26,18\")")) << t;
+  EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"160% - R$ 14,00\")")) << t;
+  // The 50 % line drawn 3 wide, the 61,8 % line dotted, then back to plain.
+  const auto& ch = P.Chamadas();
+  const auto cinquenta = std::find(ch.begin(), ch.end(), "Linha(20,25,60,25,&H0000FF)");
+  ASSERT_NE(cinquenta, ch.end()) << t;
+  EXPECT_NE(std::find(ch.begin(), cinquenta, "DefineLarguraTraco(3)"), cinquenta);
+  EXPECT_TRUE(Tem(ch, "DefineEstiloTraco(Pontilhado)")) << t;
+  EXPECT_EQ(std::find(ch.rbegin(), ch.rend(), "DefineEstiloTraco(Solido)") <
+                std::find(ch.rbegin(), ch.rend(), "DefineEstiloTraco(Pontilhado)"),
+            true)
+      << "the pen is left solid";
+}
+
 }  // namespace
 }  // namespace qv

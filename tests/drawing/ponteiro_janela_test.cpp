@@ -297,5 +297,52 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   EXPECT_EQ(PrecoDaOrdem(23.456, "WIN sem bolsa").texto, "23,46");
 }
 
+// Over an auxiliary pane the crosshair runs through every pane at the
+// pointer's bar, the pane shows its study's value at the pointer, and the
+// readout names that bar; nothing is repainted. Back over the price pane,
+// its own crosshair takes over.
+TEST_F(PonteiroJanela, TheCrosshairOverAnAuxiliaryPaneShowsTheStudysValue) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  Move(j, 50, 50);
+  QWidget* painel = j.P2[1];
+  painel->resize(800, 200);
+  j.Pintura().escalaP2[1].MaxP2 = 200;
+  j.Pintura().escalaP2[1].MinP2 = 100;
+  const int pinturas = j.PinturasP();
+  auto moveNoPainel = [&](double x, double y) {
+    const JanelaPintura& p = j.Pintura();
+    const QPointF local((x + 1) * 800 / (p.xMax + 101), (110 - y) * 200 / (110 + p.yMax));
+    QMouseEvent e(QEvent::MouseMove, local, painel->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(painel, &e);
+    QApplication::processEvents();
+  };
+  moveNoPainel(30.2, 25);
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  EXPECT_EQ(s.painel, 1);
+  EXPECT_TRUE(s.lineV.visivel);
+  EXPECT_NEAR(s.lineV.x1, 30.2, 0.5);
+  EXPECT_FALSE(s.lineH.visivel) << "the price pane's horizontal line belongs to its own crosshair";
+  ASSERT_TRUE(s.txtDadoV.visivel);
+  EXPECT_NEAR(LeNumero(s.txtDadoV.texto).value_or(0), 125, 1);
+  auto* valor = painel->findChild<QLabel*>("txtDadoV");
+  ASSERT_NE(valor, nullptr) << "the value box stands on the pane";
+  EXPECT_EQ(valor->text().toStdString(), s.txtDadoV.texto);
+  const std::string data = QString::fromStdString(s.txtData.texto).trimmed().toStdString();
+  EXPECT_TRUE(desenhos_.Da(j).Ponteiro().txtDados.find(" - " + data + " (") != std::string::npos)
+      << desenhos_.Da(j).Ponteiro().txtDados;
+  EXPECT_TRUE(s.txtVariacao.visivel);
+  EXPECT_EQ(j.PinturasP(), pinturas) << "a move over a pane repainted the chart";
+  Move(j, 60, 50);
+  EXPECT_EQ(s.painel, -1);
+  EXPECT_FALSE(s.txtDadoV.visivel);
+  EXPECT_TRUE(s.lineH.visivel);
+  // Without "Cursor" a pane shows no crosshair.
+  j.Estado().cursor = false;
+  moveNoPainel(30.2, 25);
+  EXPECT_EQ(s.painel, -1);
+  EXPECT_FALSE(s.lineV.visivel);
+}
+
 }  // namespace
 }  // namespace qv
