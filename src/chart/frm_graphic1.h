@@ -116,6 +116,7 @@ class frmGraphic1 : public QWidget {
   // restore, 11/15 close, 16 hide the window-configuration frame.
   void fm_Click(int Index);
   void lblMnu_Click(int Index);  // a menu label of the title strip: its menu under it
+  void imgICO_MouseUp();         // the window icon: the window's menu
   // Pops up the container's menu of that name at the pointer once the
   // event that asked for it has returned; "a3" offers the click orders
   // given, or none.
@@ -154,6 +155,7 @@ class frmGraphic1 : public QWidget {
   void TNTimer(int Retorno);
 
   QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
+  QLabel* imgICO = nullptr;     // the window icon at the strip's left
   std::array<QLabel*, 9> lblMnu{};
   std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
   QFrame* fraDatas = nullptr;   // "Intervalo"

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,6 +80,13 @@ void frmGraphic1::CriaBarraTitulo() {
   auto* linha = new QHBoxLayout(picTit);
   linha->setContentsMargins(0, 0, 0, 0);
   linha->setSpacing(0);
+  // The window icon opens the window's own menu.
+  imgICO = new QLabel(picTit);
+  imgICO->setObjectName("imgICO");
+  imgICO->setPixmap(style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16));
+  imgICO->setContentsMargins(2, 0, 4, 0);
+  linha->addWidget(imgICO);
+  new FiltroEvento(imgICO, QEvent::MouseButtonRelease, [this] { imgICO_MouseUp(); });
   layout->removeWidget(lblTit);
   lblTit->setParent(picTit);
   linha->addWidget(lblTit);

@@ -4,6 +4,7 @@
 // that asked for it has returned, never inside it.
 #include "chart/frm_graphic1.h"
 #include "chart/servicos_janela.h"
+#include "common/monitores_qt.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,6 +48,16 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
   const QPoint onde = QCursor::pos();
   QTimer::singleShot(0, this, [this, nome, onde] {
     if (QMenu* m = MenuNomeado(nome)) AbreMenuNaJanela(m, onde);
+  });
+}
+
+// Under the icon, at the window's left edge; its first item offers what the
+// window's own maximise button would do now.
+void frmGraphic1::imgICO_MouseUp() {
+  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->LegendaIcone(Maximizada);
+  const QPoint onde = mapToGlobal(QPoint(0, PixelsDeTwips(270)));
+  QTimer::singleShot(0, this, [this, onde] {
+    if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde);
   });
 }
 

@@ -69,6 +69,9 @@ class ServicoMenusJanela {
   // orders of a price-pane right click, or are hidden (every other opening).
   virtual void PreparaOrdensClick(const OrdensDoClique& /*o*/) {}
   virtual void OcultaOrdensClick() {}
+  // Before the window icon's menu opens: its first item reads "Restaurar"
+  // while the window is maximised by its own button, else "Maximizar".
+  virtual void LegendaIcone(bool /*maximizada*/) {}
 };
 
 class ServicoSimuladorJanela {

@@ -93,6 +93,10 @@ void MenusDaJanela::PreparaOrdensClick(const OrdensDoClique& o) {
                          {AcaoClick::Vender, o.preco, o.precoTexto, o.lote});
 }
 
+void MenusDaJanela::LegendaIcone(bool maximizada) {
+  DefineLegenda("mnuIco", 0, maximizada ? "Restaurar" : "Maximizar");
+}
+
 void MenusDaJanela::OcultaOrdensClick() {
   for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, false);
 }

@@ -18,6 +18,7 @@ class MenusDaJanela : public ServicoMenusJanela {
   void LeMarcasPintura(MenusPintura& m) override;
   void PreparaOrdensClick(const OrdensDoClique& o) override;
   void OcultaOrdensClick() override;
+  void LegendaIcone(bool maximizada) override;
 };
 
 }  // namespace qv

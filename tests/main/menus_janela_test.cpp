@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QToolBar>
 
@@ -200,6 +201,13 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   EXPECT_FALSE(MenuAberto("a7")) << "opened inside the double click";
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
   ASSERT_TRUE(Aguarda([] { return MenuAberto("a7"); }));
+  FechaMenus();
+
+  // The window icon: the window's menu, offering to maximise it.
+  Mouse(j_->imgICO, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
+  Mouse(j_->imgICO, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
+  ASSERT_TRUE(Aguarda([] { return MenuAberto("mnuIcon"); }));
+  EXPECT_EQ(TextoExibido("mnuIco", 0), "Maximizar");
   FechaMenus();
 
   // The right button on the toolbar: its own menu.

@@ -1,7 +1,7 @@
 """The chart's own pop-up menus and the menus built at start: a fresh
 set-up paints the chart on black; the right button on the price pane opens
 " Desenhar " with the buy and sell orders at the price clicked, a double
-click opens " Manutenção "; a custom study of the Arquivos/Layout folder is
+click opens " Manutenção " and the window icon the window's menu; a custom study of the Arquivos/Layout folder is
 in Estudos > Estudos Personalizados and, chosen, says its loader is not
 there yet; the ticker's index list offers the personal lists and keeps the
 choice; switching the black background off paints the chart white."""
@@ -52,6 +52,11 @@ def cenario(s):
         s.clica(p, duplo=True)
         menu_aberto(s, "a7")
         s.captura("menu-manutencao")
+        fecha_menu(s)
+    with s.passo("o ícone da janela abre o menu da janela"):
+        s.clica(nome="imgICO")
+        menu_aberto(s, "mnuIcon")
+        s.espera_controle(nome="mnuIco0", classe="QAction", texto="^Maximizar$")
         fecha_menu(s)
     with s.passo("Estudos > Estudos Personalizados > Categoria: Pessoais > Rompimento"):
         escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
