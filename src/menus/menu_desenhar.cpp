@@ -11,7 +11,9 @@
 #include "menus/ordem_click.h"
 #include "platform/numeros.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QWindow>
 
 #include <QMenu>
 
@@ -104,7 +106,14 @@ void MenuDesenharDoGrafico::MostraMenuDesenhar(const MenuOrdem& m) {
   const std::string lote = TextoNumero(m.lote);
   PreparaOrdensClick({AcaoClick::Comprar, m.preco, m.precoTexto, lote}, {AcaoClick::Vender, m.preco, m.precoTexto, lote});
   DefineVisivel("mnuClick", 2, m.boletaVisivel);
-  if (QMenu* a3 = Menus().Menu("a3")) a3->exec(QCursor::pos());
+  // Shown without a nested event loop, tied to the window under the
+  // pointer while it is open, as the chart's other pop-ups are.
+  if (QMenu* a3 = Menus().Menu("a3")) {
+    a3->winId();
+    if (QWidget* janela = QApplication::activeWindow(); janela && a3->windowHandle())
+      a3->windowHandle()->setTransientParent(janela->windowHandle());
+    a3->popup(QCursor::pos());
+  }
 }
 
 }  // namespace qv
