@@ -252,7 +252,7 @@ class frmGraphic1 : public QWidget {
   // The auxiliary panes' right button and double click, and a click on the
   // analysis picture: their menus. True when the event opened one.
   bool AbreMenuDoEvento(QObject* objeto, QEvent* evento);
-  void AbreMenuNaJanela(QMenu* m, QPoint onde);
+  void AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal = false);
 
  private:
   friend class PainelGrafico;

@@ -32,10 +32,13 @@ QMenu* MenuNomeado(const std::string& nome) {
 // The container that owns the menus is never shown: a menu belongs to the
 // chart window that opens it while it is open, so that the window manager
 // gives the pointer back to the chart when it closes.
-void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde) {
+void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
   m->winId();
   if (QWindow* w = m->windowHandle()) w->setTransientParent(window()->windowHandle());
-  m->popup(onde);
+  if (modal)
+    m->exec(onde);
+  else
+    m->popup(onde);
 }
 
 void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens) {
@@ -47,7 +50,9 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
   }
   const QPoint onde = QCursor::pos();
   QTimer::singleShot(0, this, [this, nome, onde] {
-    if (QMenu* m = MenuNomeado(nome)) AbreMenuNaJanela(m, onde);
+    // Modal, as a pop-up menu is: the command chosen runs before the chart
+    // sees the pointer again.
+    if (QMenu* m = MenuNomeado(nome)) AbreMenuNaJanela(m, onde, true);
   });
 }
 
@@ -57,7 +62,7 @@ void frmGraphic1::imgICO_MouseUp() {
   if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->LegendaIcone(Maximizada);
   const QPoint onde = mapToGlobal(QPoint(0, PixelsDeTwips(270)));
   QTimer::singleShot(0, this, [this, onde] {
-    if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde);
+    if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde, true);
   });
 }
 

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -173,48 +174,73 @@ TEST_F(MenusJanela, IndiceDoTickerListaListasEIndicesEGuardaAEscolha) {
   EXPECT_TRUE(dialogos_.Mostrados().empty());
 }
 
+// Each pop-up the chart opens, as the user would see it, then closed: the
+// menus are modal, so a timer looks at them while they are open.
+class MenusVistos {
+ public:
+  MenusVistos() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        vistos.push_back(m->objectName().toStdString());
+        if (m->objectName() == "a3")
+          for (int i = 0; i <= 2; ++i) ordens.push_back(Menus().Item("mnuClick", i)->isVisible());
+        icone = TextoExibido("mnuIco", 0);
+        m->close();
+      }
+    });
+    timer_.start();
+  }
+  std::vector<std::string> vistos;
+  std::vector<bool> ordens;
+  std::string icone;
+
+ private:
+  QTimer timer_;
+};
+
 TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   const QPoint meio = j_->P->rect().center();
+  MenusVistos menus;
 
-  // Right button on the price pane: "Desenhar" with the orders at that price.
+  // Right button on the price pane: "Desenhar" with the orders at that price,
+  // once the press has returned.
   Mouse(j_->P, QEvent::MouseButtonPress, Qt::RightButton, meio);
-  EXPECT_FALSE(MenuAberto("a3")) << "opened inside the press";
-  ASSERT_TRUE(Aguarda([] { return MenuAberto("a3"); }));
+  EXPECT_TRUE(menus.vistos.empty()) << "opened inside the press";
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::RightButton, meio);
-  frmMenus& menus = Menus();
-  EXPECT_TRUE(menus.Item("mnuClick", 0)->isVisible());
-  EXPECT_TRUE(menus.Item("mnuClick", 2)->isVisible());
+  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 1; }));
+  EXPECT_EQ(menus.vistos[0], "a3");
+  EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true}));
   EXPECT_TRUE(TextoExibido("mnuClick", 0).rfind("Comprar - Preço: ", 0) == 0) << TextoExibido("mnuClick", 0);
   EXPECT_TRUE(TextoExibido("mnuClick", 1).rfind("Vender - Preço: ", 0) == 0) << TextoExibido("mnuClick", 1);
-  FechaMenus();
 
   // From its label the same menu offers no orders.
   j_->lblMnu_Click(3);
-  ASSERT_TRUE(Aguarda([] { return MenuAberto("a3"); }));
-  for (int i = 0; i <= 3; ++i) EXPECT_FALSE(menus.Item("mnuClick", i)->isVisible()) << i;
-  FechaMenus();
+  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 2; }));
+  EXPECT_EQ(menus.vistos[1], "a3");
+  EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true, false, false, false}));
 
   // A double click on the price pane: "Manutenção".
   Mouse(j_->P, QEvent::MouseButtonPress, Qt::LeftButton, meio);
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
   Mouse(j_->P, QEvent::MouseButtonDblClick, Qt::LeftButton, meio);
-  EXPECT_FALSE(MenuAberto("a7")) << "opened inside the double click";
+  EXPECT_EQ(menus.vistos.size(), 2u) << "opened inside the double click";
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
-  ASSERT_TRUE(Aguarda([] { return MenuAberto("a7"); }));
-  FechaMenus();
+  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 3; }));
+  EXPECT_EQ(menus.vistos[2], "a7");
 
   // The window icon: the window's menu, offering to maximise it.
   Mouse(j_->imgICO, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
   Mouse(j_->imgICO, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
-  ASSERT_TRUE(Aguarda([] { return MenuAberto("mnuIcon"); }));
-  EXPECT_EQ(TextoExibido("mnuIco", 0), "Maximizar");
-  FechaMenus();
+  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 4; }));
+  EXPECT_EQ(menus.vistos[3], "mnuIcon");
+  EXPECT_EQ(menus.icone, "Maximizar");
 
   // The right button on the toolbar: its own menu.
   QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), j_->tbrFerr->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(j_->tbrFerr, &direito);
-  ASSERT_TRUE(Aguarda([] { return MenuAberto("mnuBarra"); }));
-  FechaMenus();
+  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 5; }));
+  EXPECT_EQ(menus.vistos[4], "mnuBarra");
 }
 
 // The drawing options of the Maintenance menu: each click flips its mark
