@@ -87,6 +87,9 @@ int CodigoTecla(const QKeyEvent* k) {
     case Qt::Key_End: return 35;
     case Qt::Key_Home: return 36;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Insert: return 45;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return 109;
     default: return 0;
@@ -340,6 +343,11 @@ void frmGraphic1::CriaCabecalho() {
   picAnalise->setAutoFillBackground(true);
   tbrGraf->addWidget(picAnalise);
   layout->addWidget(tbrFerr);
+  tbrBotoes = new QToolBar(this);
+  tbrBotoes->setObjectName("tbrBotoes");
+  tbrBotoes->setIconSize(QSize(20, 20));
+  tbrBotoes->installEventFilter(this);
+  layout->addWidget(tbrBotoes);
   layout->addWidget(tbrGraf);
 
   // The chart area: the price pane and the auxiliary panes are placed in
@@ -826,7 +834,7 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
         g.drawImage(0, 0, imagemP2_[k]);
         return true;
       }
-  if (evento->type() == QEvent::Enter && objeto == tbrFerr) {
+  if (evento->type() == QEvent::Enter && (objeto == tbrFerr || objeto == tbrBotoes)) {
     TimerPeriodo->start();  // off and on: the full second again
     return false;
   }

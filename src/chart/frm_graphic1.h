@@ -144,6 +144,17 @@ class frmGraphic1 : public QWidget {
   void TimerTi_Timer();
   void TNTimer(int Retorno);
 
+  // The configurable buttons of the bar, kept in the support database's
+  // tblTBR (frm_graphic1_ferramentas.cpp): the table made and filled when
+  // missing, the buttons rebuilt from it, the table rebuilt with the default
+  // buttons after the user confirms, and a button's click.
+  void CriaTabelaFerr();
+  void CarregaFerr();
+  void mnuBarra2_Click();
+  void MarcarRetas();
+  void tbrFerr_ButtonClick(const std::string& chave);
+  QToolBar* tbrBotoes = nullptr;
+
   QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
   std::array<QLabel*, 9> lblMnu{};
   std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
