@@ -347,6 +347,7 @@ void frmGraphic1::CriaCabecalho() {
   tbrBotoes->setObjectName("tbrBotoes");
   tbrBotoes->setIconSize(QSize(20, 20));
   tbrBotoes->installEventFilter(this);
+  tbrBotoes->hide();  // until its buttons are loaded
   layout->addWidget(tbrBotoes);
   layout->addWidget(tbrGraf);
 

@@ -108,6 +108,7 @@ void frmGraphic1::CarregaFerr() {
     // A hidden button keeps its place: the ones after it keep their positions.
     a->setVisible(b.ativo);
   }
+  tbrBotoes->show();
   MarcarRetas();
 }
 
