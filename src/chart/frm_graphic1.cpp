@@ -101,6 +101,16 @@ int MascaraShift(Qt::KeyboardModifiers m) {
          (m & Qt::AltModifier ? kMascaraAlt : 0);
 }
 
+// The modifier mask of a key press: a modifier key itself counts as held,
+// as the key-down of Windows reports it (Qt may leave its own bit out).
+int MascaraDaTecla(const QKeyEvent* k) {
+  int m = MascaraShift(k->modifiers());
+  if (k->key() == Qt::Key_Shift) m |= kMascaraShift;
+  if (k->key() == Qt::Key_Control) m |= kMascaraCtrl;
+  if (k->key() == Qt::Key_Alt) m |= kMascaraAlt;
+  return m;
+}
+
 // The character code a key press carries (the Windows KeyAscii); 0 for none.
 int CodigoCaractere(const QKeyEvent* k) {
   if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return kTeclaEnter;
@@ -130,7 +140,7 @@ class PainelGrafico : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* k) override {
-    int codigo = CodigoTecla(k), shift = MascaraShift(k->modifiers());
+    int codigo = CodigoTecla(k), shift = MascaraDaTecla(k);
     if (codigo) j_.P_KeyDown(codigo, shift);
     int ascii = CodigoCaractere(k);
     if (ascii) j_.P_KeyPress(ascii);
@@ -277,6 +287,7 @@ void frmGraphic1::CriaCabecalho() {
     optPeriodo[i]->setObjectName(QString("optPeriodo%1").arg(i));
     tbrFerr->addWidget(optPeriodo[i]);
     connect(optPeriodo[i], &QRadioButton::clicked, this, [this, i] { optPeriodo_Click(i); });
+    optPeriodo[i]->installEventFilter(this);  // its keys reach the shortcuts
   }
 
   lblDias = rotulo("&Zoom:");
@@ -842,6 +853,15 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   int ascii = CodigoCaractere(k);
+  // The period buttons and the auxiliary panes pass their keys to the
+  // window's shortcuts, as the price pane does; their own handling goes on.
+  if (std::find(optPeriodo.begin(), optPeriodo.end(), objeto) != optPeriodo.end() ||
+      std::find(P2.begin(), P2.end(), objeto) != P2.end()) {
+    const int codigo = CodigoTecla(k), mascara = MascaraDaTecla(k);
+    if (codigo)
+      visao_.teclaFuncao(codigo, (mascara & kMascaraShift) != 0, (mascara & kMascaraAlt) != 0,
+                         (mascara & kMascaraCtrl) != 0);
+  }
   if (objeto == txtDias && (ascii == kTeclaMais || ascii == kTeclaMenos || ascii == kTeclaEnter)) {
     txtDias_KeyPress(ascii);
     return ascii == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
