@@ -44,6 +44,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -359,6 +360,19 @@ void frmGraphic1::CriaCabecalho() {
   tbrBotoes->setIconSize(QSize(20, 20));
   tbrBotoes->installEventFilter(this);
   tbrBotoes->hide();  // until its buttons are loaded
+  // Its right-click menu: the customiser and the default bar.
+  tbrBotoes->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tbrBotoes, &QToolBar::customContextMenuRequested, this, [this](const QPoint& p) {
+    QMenu menu(this);
+    menu.setObjectName("mnuBarra");
+    QAction* customizar = menu.addAction("Customizar Barra de Ferramentas");
+    customizar->setObjectName("mnuBarra1");
+    QAction* original = menu.addAction("Recarregar Barra Original");
+    original->setObjectName("mnuBarra2");
+    QAction* escolhida = menu.exec(tbrBotoes->mapToGlobal(p));
+    if (escolhida == customizar) mnuBarra1_Click();
+    else if (escolhida == original) mnuBarra2_Click();
+  });
   layout->addWidget(tbrBotoes);
   layout->addWidget(tbrGraf);
 

@@ -150,6 +150,7 @@ class frmGraphic1 : public QWidget {
   // buttons after the user confirms, and a button's click.
   void CriaTabelaFerr();
   void CarregaFerr();
+  void mnuBarra1_Click();
   void mnuBarra2_Click();
   void MarcarRetas();
   void tbrFerr_ButtonClick(const std::string& chave);

@@ -1,6 +1,7 @@
 // The chart window's configurable toolbar: its buttons come from the
 // support database's tblTBR, shared by every chart window.
 #include "chart/frm_graphic1.h"
+#include "chart/frm_tbr.h"
 #include "chart/servicos_janela.h"
 #include "chart/tabela_ferramentas.h"
 #include "common/sessao.h"
@@ -8,6 +9,7 @@
 #include "platform/dialogos.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPixmap>
@@ -120,6 +122,12 @@ void frmGraphic1::MarcarRetas() {
     const std::string chave = a->data().toString().toStdString();
     a->setChecked(std::find(marcados.begin(), marcados.end(), chave) != marcados.end());
   }
+}
+
+void frmGraphic1::mnuBarra1_Click() {
+  CriaTabelaFerr();
+  frmTBR janela(this);
+  janela.exec();
 }
 
 void frmGraphic1::mnuBarra2_Click() {

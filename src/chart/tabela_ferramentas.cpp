@@ -160,6 +160,25 @@ std::vector<BotaoFerr> LeTabelaFerr(BancoDados& banco) {
   return r;
 }
 
+bool MoveLinhaFerr(BancoDados& banco, int ordem, int d) {
+  if (d != -1 && d != 1) return false;
+  const Resultado r = banco.Consulta("Select tOrdem,tKey From tblTBR Where tOrdem In (?,?)", {ordem, ordem + d});
+  if (!r.ok || r.Tamanho() != 2) return false;
+  const std::string chave = r[0][0].Inteiro() == ordem ? r[0].Texto("tKey") : r[1].Texto("tKey");
+  const std::string vizinha = r[0][0].Inteiro() == ordem ? r[1].Texto("tKey") : r[0].Texto("tKey");
+  // Two separators side by side change nothing when swapped.
+  if (chave == vizinha) return false;
+  Transacao t(banco);
+  if (!t.Iniciada()) return false;
+  if (!banco.Executa("Update tblTBR Set tOrdem=? Where tOrdem=? And tKey=?", {ordem + d, ordem, chave})) return false;
+  if (!banco.Executa("Update tblTBR Set tOrdem=? Where tOrdem=? And tKey=?", {ordem, ordem + d, vizinha})) return false;
+  return t.Confirma();
+}
+
+bool DefineAtivoFerr(BancoDados& banco, int ordem, bool ativo) {
+  return banco.Executa("Update tblTBR Set tAtivo=? Where tOrdem=?", {ativo ? 1 : 0, ordem}) && banco.Alteradas() > 0;
+}
+
 int OrdemDaChave(BancoDados& banco, std::string_view chave) {
   return static_cast<int>(
       banco.ConsultaValor("Select tOrdem From tblTBR Where tKey=? Limit 1", {chave}).Inteiro());

@@ -36,6 +36,11 @@ bool CriaTabelaFerr(BancoDados& banco);
 bool RecarregaTabelaFerr(BancoDados& banco);
 // The rows in bar order; empty when the table cannot be read.
 std::vector<BotaoFerr> LeTabelaFerr(BancoDados& banco);
+// The customiser's changes, written at once. Moving swaps the row at
+// `ordem` with its neighbour (d -1 up, +1 down), so positions stay 1 to N;
+// false when there is no neighbour that way or the two are both separators.
+bool MoveLinhaFerr(BancoDados& banco, int ordem, int d);
+bool DefineAtivoFerr(BancoDados& banco, int ordem, bool ativo);
 // Position of the first row with this key; 0 when none.
 int OrdemDaChave(BancoDados& banco, std::string_view chave);
 

@@ -6,11 +6,15 @@
 
 #include "carga_teste.h"
 #include "chart/servicos_janela.h"
+#include "chart/frm_tbr.h"
+#include "chart/tabela_ferramentas.h"
+#include "data/con_db.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -138,6 +142,48 @@ TEST_F(JanelaFerramentas, FocusedKeysReachTheShortcuts) {
       EXPECT_EQ(comandos_.teclas[0], c.esperado) << alvo->objectName().toStdString() << " " << c.tecla;
     }
   }
+}
+
+std::vector<BotaoFerr> Tabela() {
+  std::vector<BotaoFerr> r;
+  if (ConSup()) r = LeTabelaFerr(ConexaoSup());
+  FechaSup();
+  return r;
+}
+
+// The customiser writes each change at once: a row unmarked is hidden, a
+// row moved swaps with its neighbour, the last row refuses to go down with
+// a warning; the reload of the default bar undoes it all after "Sim".
+TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
+  j_->CriaTabelaFerr();
+  {
+    frmTBR janela(j_.get());
+    ASSERT_EQ(janela.lstLinhas->count(), 73);
+    EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
+    janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(Tabela()[0].ativo);
+    janela.lstLinhas->setCurrentRow(2);
+    janela.Move(1);
+    EXPECT_EQ(Tabela()[3].chave, "aplic");
+    EXPECT_EQ(janela.lstLinhas->currentRow(), 3);
+    EXPECT_EQ(janela.lstLinhas->item(3)->text(), "Aplicar Black-Scholes (Opções)");
+    janela.lstLinhas->setCurrentRow(72);
+    janela.Move(1);
+    ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+    EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Não é possível descer mais um nível, este é o último.");
+    EXPECT_EQ(Tabela().back().chave, "sair");
+  }
+  j_->CarregaFerr();
+  EXPECT_FALSE(j_->tbrBotoes->actions()[0]->isVisible());
+
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  j_->mnuBarra2_Click();
+  EXPECT_FALSE(Tabela()[0].ativo);
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  j_->mnuBarra2_Click();
+  EXPECT_TRUE(Tabela()[0].ativo);
+  EXPECT_EQ(Tabela()[2].chave, "aplic");
+  EXPECT_TRUE(j_->tbrBotoes->actions()[0]->isVisible());
 }
 
 }  // namespace

@@ -105,3 +105,38 @@ TEST(TabelaFerramentasSemBanco, ClosedConnectionGivesNoBar) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The customiser's moves swap neighbours and keep positions 1 to N; a move
+// down and back up restores the table; the ends and two separators side by
+// side refuse to move.
+TEST_F(TabelaFerramentas, MovesSwapNeighboursAndKeepPositions) {
+  ASSERT_TRUE(CriaTabelaFerr(banco));
+  const auto antes = LeTabelaFerr(banco);
+  ASSERT_TRUE(MoveLinhaFerr(banco, 3, 1));  // "aplic" below the separator
+  auto depois = LeTabelaFerr(banco);
+  EXPECT_EQ(depois[2].chave, "Separator");
+  EXPECT_EQ(depois[3].chave, "aplic");
+  EXPECT_EQ(OrdemDaChave(banco, "aplic"), 4);
+  ASSERT_TRUE(MoveLinhaFerr(banco, 4, -1));
+  depois = LeTabelaFerr(banco);
+  for (size_t i = 0; i < antes.size(); ++i) {
+    EXPECT_EQ(depois[i].ordem, antes[i].ordem);
+    EXPECT_EQ(depois[i].chave, antes[i].chave);
+  }
+  EXPECT_FALSE(MoveLinhaFerr(banco, 1, -1));
+  EXPECT_FALSE(MoveLinhaFerr(banco, 73, 1));
+  // Rows 4 and 5 are a separator and "strat"; moved, 5 and 6 are both separators.
+  ASSERT_TRUE(MoveLinhaFerr(banco, 4, 1));
+  EXPECT_FALSE(MoveLinhaFerr(banco, 5, 1));
+  EXPECT_EQ(LeTabelaFerr(banco).size(), 73u);
+
+  ASSERT_TRUE(DefineAtivoFerr(banco, 73, true));
+  EXPECT_TRUE(LeTabelaFerr(banco).back().ativo);
+  EXPECT_FALSE(DefineAtivoFerr(banco, 99, true));
+}
+
+}  // namespace
+}  // namespace qv
