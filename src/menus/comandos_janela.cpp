@@ -52,21 +52,7 @@ void ComandosDaJanela::BotaoFerr(int slot, const std::string& chave) {
 }
 
 // The pressed buttons mirror the check marks of their menu items.
-std::vector<std::string> ComandosDaJanela::BotoesMarcados() {
-  struct Par {
-    const char* chave;
-    const char* menu;
-    int indice;
-  };
-  static constexpr Par kPares[] = {{"texto", "mnuDesenhar", 6},   {"reta", "mnuDesenhar", 7},
-                                   {"horizontal", "mnuDesenhar", 8}, {"fibo", "mnuTracarFibo", 0},
-                                   {"comp", "mnuEstudos", 2},    {"canal", "mnuEstudos", 4},
-                                   {"gap", "mnuEstudos", 6}};
-  std::vector<std::string> r;
-  for (const Par& p : kPares)
-    if (Marcado(p.menu, p.indice)) r.push_back(p.chave);
-  return r;
-}
+std::vector<std::string> ComandosDaJanela::BotoesMarcados() { return BotoesMarcadosAgora(); }
 
 std::string ComandosDaJanela::MontaIndiceFuncoes() { return qv::MontaIndiceFuncoes(); }
 

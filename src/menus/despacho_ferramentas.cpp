@@ -110,6 +110,30 @@ const ComandoBotao* Acha(std::string_view chave) {
 
 }  // namespace
 
+namespace {
+struct ParEspelho {
+  std::string_view chave, menu;
+  int indice;
+};
+constexpr ParEspelho kEspelhos[] = {{"texto", "mnuDesenhar", 6},   {"reta", "mnuDesenhar", 7},
+                                    {"horizontal", "mnuDesenhar", 8}, {"fibo", "mnuTracarFibo", 0},
+                                    {"comp", "mnuEstudos", 2},    {"canal", "mnuEstudos", 4},
+                                    {"gap", "mnuEstudos", 6}};
+}  // namespace
+
+std::vector<std::string> BotoesMarcadosAgora() {
+  std::vector<std::string> r;
+  for (const ParEspelho& p : kEspelhos)
+    if (Marcado(p.menu, p.indice)) r.emplace_back(p.chave);
+  return r;
+}
+
+bool ItemEspelhadoNaBarra(std::string_view menu, int indice) {
+  for (const ParEspelho& p : kEspelhos)
+    if (p.menu == menu && p.indice == indice) return true;
+  return false;
+}
+
 std::string AlternaDolar(std::string_view ticker) {
   std::string t(ticker);
   if (!t.empty() && t.back() == '$') {

@@ -3,6 +3,7 @@
 // the same command as the menu item or key it stands for.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -17,5 +18,11 @@ std::string AlternaDolar(std::string_view ticker);
 void ClicaBotaoFerr(frmGraphic1& janela, std::string_view chave);
 // True when the key names a command of the bar.
 bool BotaoFerrTemComando(std::string_view chave);
+
+// The buttons that show a drawing tool's or study's state by being pressed:
+// the keys whose menu items are checked now, and whether an item is one of
+// those the buttons mirror.
+std::vector<std::string> BotoesMarcadosAgora();
+bool ItemEspelhadoNaBarra(std::string_view menu, int indice);
 
 }  // namespace qv

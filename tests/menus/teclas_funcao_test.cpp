@@ -1,10 +1,12 @@
 #include "chart/tabela_ferramentas.h"
 #include "menus/arvore_menus.h"
 #include "menus/despacho_ferramentas.h"
+#include "menus/despacho_menus.h"
 #include "menus/teclas_funcao.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -82,6 +84,20 @@ TEST(BotoesFerramentas, DollarSwitch) {
   const std::pair<const char*, const char*> casos[] = {
       {"PETR4", "PETR4$"}, {"PETR4$", "PETR4"}, {"PE$TR4", "PE$TR4$"}, {"PE$TR4$", "PETR4"}, {"", "$"}};
   for (const auto& [antes, depois] : casos) EXPECT_EQ(AlternaDolar(antes), depois) << antes;
+}
+
+// The pressed buttons are the marks of their menu items, whoever set them.
+TEST(BotoesFerramentas, PressedButtonsFollowTheirMenuMarks) {
+  DefineMarcado("mnuEstudos", 6, true);
+  DefineMarcado("mnuDesenhar", 7, false);
+  auto marcados = BotoesMarcadosAgora();
+  EXPECT_NE(std::find(marcados.begin(), marcados.end(), "gap"), marcados.end());
+  EXPECT_EQ(std::find(marcados.begin(), marcados.end(), "reta"), marcados.end());
+  DefineMarcado("mnuEstudos", 6, false);
+  marcados = BotoesMarcadosAgora();
+  EXPECT_EQ(std::find(marcados.begin(), marcados.end(), "gap"), marcados.end());
+  EXPECT_TRUE(ItemEspelhadoNaBarra("mnuDesenhar", 7));
+  EXPECT_FALSE(ItemEspelhadoNaBarra("mnuDesenhar", 9));
 }
 
 }  // namespace
