@@ -44,6 +44,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -87,6 +88,9 @@ int CodigoTecla(const QKeyEvent* k) {
     case Qt::Key_End: return 35;
     case Qt::Key_Home: return 36;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Insert: return 45;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return 109;
     default: return 0;
@@ -96,6 +100,16 @@ int CodigoTecla(const QKeyEvent* k) {
 int MascaraShift(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? kMascaraShift : 0) | (m & Qt::ControlModifier ? kMascaraCtrl : 0) |
          (m & Qt::AltModifier ? kMascaraAlt : 0);
+}
+
+// The modifier mask of a key press: a modifier key itself counts as held,
+// as the key-down of Windows reports it (Qt may leave its own bit out).
+int MascaraDaTecla(const QKeyEvent* k) {
+  int m = MascaraShift(k->modifiers());
+  if (k->key() == Qt::Key_Shift) m |= kMascaraShift;
+  if (k->key() == Qt::Key_Control) m |= kMascaraCtrl;
+  if (k->key() == Qt::Key_Alt) m |= kMascaraAlt;
+  return m;
 }
 
 // The character code a key press carries (the Windows KeyAscii); 0 for none.
@@ -127,7 +141,7 @@ class PainelGrafico : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* k) override {
-    int codigo = CodigoTecla(k), shift = MascaraShift(k->modifiers());
+    int codigo = CodigoTecla(k), shift = MascaraDaTecla(k);
     if (codigo) j_.P_KeyDown(codigo, shift);
     int ascii = CodigoCaractere(k);
     if (ascii) j_.P_KeyPress(ascii);
@@ -278,6 +292,7 @@ void frmGraphic1::CriaCabecalho() {
     optPeriodo[i]->setObjectName(QString("optPeriodo%1").arg(i));
     tbrFerr->addWidget(optPeriodo[i]);
     connect(optPeriodo[i], &QRadioButton::clicked, this, [this, i] { optPeriodo_Click(i); });
+    optPeriodo[i]->installEventFilter(this);  // its keys reach the shortcuts
   }
 
   lblDias = rotulo("&Zoom:");
@@ -344,6 +359,25 @@ void frmGraphic1::CriaCabecalho() {
   picAnalise->setAutoFillBackground(true);
   tbrGraf->addWidget(picAnalise);
   layout->addWidget(tbrFerr);
+  tbrBotoes = new QToolBar(this);
+  tbrBotoes->setObjectName("tbrBotoes");
+  tbrBotoes->setIconSize(QSize(20, 20));
+  tbrBotoes->installEventFilter(this);
+  tbrBotoes->hide();  // until its buttons are loaded
+  // Its right-click menu: the customiser and the default bar.
+  tbrBotoes->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tbrBotoes, &QToolBar::customContextMenuRequested, this, [this](const QPoint& p) {
+    QMenu menu(this);
+    menu.setObjectName("mnuBarra");
+    QAction* customizar = menu.addAction("Customizar Barra de Ferramentas");
+    customizar->setObjectName("mnuBarra1");
+    QAction* original = menu.addAction("Recarregar Barra Original");
+    original->setObjectName("mnuBarra2");
+    QAction* escolhida = menu.exec(tbrBotoes->mapToGlobal(p));
+    if (escolhida == customizar) mnuBarra1_Click();
+    else if (escolhida == original) mnuBarra2_Click();
+  });
+  layout->addWidget(tbrBotoes);
   layout->addWidget(tbrGraf);
 
   // The chart area: the price pane and the auxiliary panes are placed in
@@ -836,13 +870,22 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
         g.drawImage(0, 0, imagemP2_[k]);
         return true;
       }
-  if (evento->type() == QEvent::Enter && objeto == tbrFerr) {
+  if (evento->type() == QEvent::Enter && (objeto == tbrFerr || objeto == tbrBotoes)) {
     TimerPeriodo->start();  // off and on: the full second again
     return false;
   }
   if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   int ascii = CodigoCaractere(k);
+  // The period buttons and the auxiliary panes pass their keys to the
+  // window's shortcuts, as the price pane does; their own handling goes on.
+  if (std::find(optPeriodo.begin(), optPeriodo.end(), objeto) != optPeriodo.end() ||
+      std::find(P2.begin(), P2.end(), objeto) != P2.end()) {
+    const int codigo = CodigoTecla(k), mascara = MascaraDaTecla(k);
+    if (codigo)
+      visao_.teclaFuncao(codigo, (mascara & kMascaraShift) != 0, (mascara & kMascaraAlt) != 0,
+                         (mascara & kMascaraCtrl) != 0);
+  }
   if (objeto == txtDias && (ascii == kTeclaMais || ascii == kTeclaMenos || ascii == kTeclaEnter)) {
     txtDias_KeyPress(ascii);
     return ascii == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

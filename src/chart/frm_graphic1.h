@@ -154,6 +154,18 @@ class frmGraphic1 : public QWidget {
   void TimerTi_Timer();
   void TNTimer(int Retorno);
 
+  // The configurable buttons of the bar, kept in the support database's
+  // tblTBR (frm_graphic1_ferramentas.cpp): the table made and filled when
+  // missing, the buttons rebuilt from it, the table rebuilt with the default
+  // buttons after the user confirms, and a button's click.
+  void CriaTabelaFerr();
+  void CarregaFerr();
+  void mnuBarra1_Click();
+  void mnuBarra2_Click();
+  void MarcarRetas();
+  void tbrFerr_ButtonClick(const std::string& chave);
+  QToolBar* tbrBotoes = nullptr;
+
   QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
   QLabel* imgICO = nullptr;     // the window icon at the strip's left
   std::array<QLabel*, 9> lblMnu{};

@@ -77,6 +77,7 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // The preferences are in place before the header's handlers may run
     // (the colour boxes hold back while Load is set, from step 78).
     if (passo == 70) j_.AplicaPreferenciasInicio();
+    if (passo == 70) j_.CriaTabelaFerr();
     ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos;
     if (!c) return;
     if (passo == 35) c->MontaMenuListas();

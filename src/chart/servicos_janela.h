@@ -131,6 +131,12 @@ class ServicoComandosJanela {
   // gives the custom half of the window's search index (BDEstudos(1)).
   virtual void MontaMenuListas() = 0;
   virtual std::string MenusEstPersInicio(int janela) = 0;
+  // A button of the toolbar of the chart window in slot `slot` (JanGraf):
+  // the command of its key.
+  virtual void BotaoFerr(int slot, const std::string& chave) = 0;
+  // The pressed state of the drawing-tool and study buttons: the keys whose
+  // menu items are checked now.
+  virtual std::vector<std::string> BotoesMarcados() = 0;
 };
 
 // The history download window (src/market), shown modally: it takes the

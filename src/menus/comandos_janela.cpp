@@ -5,6 +5,9 @@
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"
+#include "menus/despacho_ferramentas.h"
+#include "menus/despacho_menus.h"
+#include "menus/teclas_funcao.h"
 #include "menus/filtra_sugestoes.h"
 #include "menus/indice_funcoes.h"
 #include "menus/padrao_fibos.h"
@@ -19,7 +22,37 @@ void ComandosDaJanela::FiltraSugestoes(int /*janela*/, const std::string& prefix
   j->MostraSugestoes(linhas, AlturaSugestoes(linhas.size()));
 }
 
-void ComandosDaJanela::TeclaFuncao(int /*janela*/, int /*keyCode*/, bool /*shift*/, bool /*alt*/, bool /*ctrl*/) {}
+namespace {
+
+// The open chart window of this process that carries window number
+// `janela`; chart window 1 when none does.
+frmGraphic1* JanelaDeNumero(int janela) {
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
+  return JanGraf(1);
+}
+
+}  // namespace
+
+// A key runs at most one command, by its key code and exact modifiers; the
+// menu items it names act as a click on them does.
+void ComandosDaJanela::TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) {
+  const TeclaAtalho* t = AchaTeclaFuncao(keyCode, shift, alt, ctrl);
+  if (!t) return;
+  if (t->menu.empty()) {
+    if (frmGraphic1* j = JanelaDeNumero(janela)) j->picTit_MouseMove();
+    return;
+  }
+  ClicaMenu(t->menu, t->indice);
+  if (frmGraphic1* j = JanGrafSeExiste(1)) j->MarcarRetas();
+}
+
+void ComandosDaJanela::BotaoFerr(int slot, const std::string& chave) {
+  if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
+}
+
+// The pressed buttons mirror the check marks of their menu items.
+std::vector<std::string> ComandosDaJanela::BotoesMarcados() { return BotoesMarcadosAgora(); }
 
 std::string ComandosDaJanela::MontaIndiceFuncoes() { return qv::MontaIndiceFuncoes(); }
 

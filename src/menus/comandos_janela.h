@@ -16,6 +16,8 @@ class ComandosDaJanela : public ServicoComandosJanela {
   void ExecutaIdBusca(int janela, long id) override;
   void MontaMenuListas() override;
   std::string MenusEstPersInicio(int janela) override;
+  void BotaoFerr(int slot, const std::string& chave) override;
+  std::vector<std::string> BotoesMarcados() override;
 };
 
 }  // namespace qv

@@ -17,6 +17,8 @@ void LigaComandosJanela1() {
     if (legenda == kLegendaDetectar) DetectaMonitores();
   });
   LigaJanela1("mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
+  LigaJanela1("mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });
+  LigaJanela1("mnuBarra2_Click", [](int) { JanGraf(1)->mnuBarra2_Click(); });
 
   // The window icon's menu translates into the header buttons.
   LigaMenu("mnuIco", [](int Index) {

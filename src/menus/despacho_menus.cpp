@@ -1,4 +1,6 @@
 #include "menus/despacho_menus.h"
+#include "menus/despacho_ferramentas.h"
+#include "chart/frm_graphic1.h"
 
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
@@ -99,6 +101,10 @@ void DefineMarcado(std::string_view nome, int indice, bool marcado) {
   a->setChecked(marcado);
   if (!marcado) a->setCheckable(false);
   frmMenus::AtualizaFigura(a);
+  // The bars' pressed buttons follow the marks they mirror.
+  if (ItemEspelhadoNaBarra(nome, indice))
+    for (int i = 1; i <= 10; ++i)
+      if (frmGraphic1* j = JanGrafSeExiste(i)) j->MarcarRetas();
 }
 
 bool Visivel(std::string_view nome, int indice) {

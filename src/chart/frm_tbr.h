@@ -1,0 +1,30 @@
+#pragma once
+// The toolbar customiser: the rows of tblTBR in bar order, each with its
+// "Visível" mark, moved up or down one place at a time. Every change is
+// written at once and reloads the bar of every chart window of the process.
+#include <QDialog>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace qv {
+
+class frmTBR : public QDialog {
+ public:
+  explicit frmTBR(QWidget* dono);
+  ~frmTBR() override;
+
+  void Preenche();             // the rows as the table holds them now
+  void Move(int d);            // the selected row up (-1) or down (+1)
+  void chkAtivo_Click(QListWidgetItem* item);
+
+  QListWidget* lstLinhas = nullptr;
+
+ private:
+  bool ocupado_ = false;  // the list is being filled: its marks are not the user's
+};
+
+// The bar of every chart window of the process, reloaded from the table.
+void RecarregaBarrasDoProcesso();
+
+}  // namespace qv

@@ -1,0 +1,190 @@
+// The chart window's button bar and shortcut keys, offscreen: the bar
+// built from the support database, a button's click handed to the
+// commands, and keys from the focused control reaching the shortcuts with
+// their exact modifiers.
+#include "chart/frm_graphic1.h"
+
+#include "carga_teste.h"
+#include "chart/servicos_janela.h"
+#include "chart/frm_tbr.h"
+#include "chart/tabela_ferramentas.h"
+#include "data/con_db.h"
+#include "platform/dialogos_roteiro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+// Records what the window hands to the commands.
+class ComandosGravados : public ServicoComandosJanela {
+ public:
+  void FiltraSugestoes(int, const std::string&) override {}
+  void TeclaFuncao(int, int keyCode, bool shift, bool alt, bool ctrl) override {
+    teclas.emplace_back(keyCode, shift, alt, ctrl);
+  }
+  std::string MontaIndiceFuncoes() override { return {}; }
+  void PadraoFibos() override {}
+  void TeclaBuscaEstudos() override {}
+  void ExecutaIdBusca(int, long) override {}
+  void MontaMenuListas() override {}
+  std::string MenusEstPersInicio(int) override { return {}; }
+  void BotaoFerr(int slot, const std::string& chave) override { botoes.emplace_back(slot, chave); }
+  std::vector<std::string> BotoesMarcados() override { return marcados; }
+
+  std::vector<std::tuple<int, bool, bool, bool>> teclas;
+  std::vector<std::pair<int, std::string>> botoes;
+  std::vector<std::string> marcados{"canal"};
+};
+
+void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) {
+  QKeyEvent aperta(QEvent::KeyPress, tecla, mod);
+  QApplication::sendEvent(w, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, tecla, mod);
+  QApplication::sendEvent(w, &solta);
+}
+
+class JanelaFerramentas : public testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual().ModoTeste = "Teste";
+    anterior_ = ServicosDaJanelaGrafico().comandos;
+    ServicosDaJanelaGrafico().comandos = &comandos_;
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    j_ = std::make_unique<frmGraphic1>(5);
+    j_->resize(1000, 600);
+    j_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    j_.reset();
+    ServicosDaJanelaGrafico().comandos = anterior_;
+  }
+  QAction* Botao(const char* chave) {
+    for (QAction* a : j_->tbrBotoes->actions())
+      if (a->data().toString() == chave) return a;
+    return nullptr;
+  }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  ComandosGravados comandos_;
+  ServicoComandosJanela* anterior_ = nullptr;
+  std::unique_ptr<frmGraphic1> j_;
+};
+
+// The default bar: 73 entries in table order, 37 shown; off-line the news
+// button is there but disabled; the channel button shows its menu's mark;
+// a click hands the button's key and the window's slot to the commands.
+TEST_F(JanelaFerramentas, BarFromTheTableRunsItsButtons) {
+  j_->CriaTabelaFerr();
+  const auto acoes = j_->tbrBotoes->actions();
+  ASSERT_EQ(acoes.size(), 73);
+  EXPECT_EQ(std::count_if(acoes.begin(), acoes.end(), [](QAction* a) { return a->isVisible(); }), 37);
+  EXPECT_EQ(acoes[0]->data().toString(), "cart");
+  EXPECT_TRUE(acoes[3]->isSeparator());
+  EXPECT_FALSE(Botao("sair")->isVisible());
+  EXPECT_EQ(Botao("mais")->toolTip(), "Zoom Mais");
+  EXPECT_FALSE(Botao("news")->isEnabled());
+  EXPECT_TRUE(Botao("ticker")->isEnabled());
+  EXPECT_TRUE(Botao("canal")->isChecked());
+  EXPECT_FALSE(Botao("gap")->isChecked());
+
+  Botao("mais")->trigger();
+  ASSERT_EQ(comandos_.botoes.size(), 1u);
+  EXPECT_EQ(comandos_.botoes[0], std::make_pair(5, std::string("mais")));
+  // The mark follows the menus, not the click.
+  comandos_.marcados = {"gap"};
+  Botao("canal")->trigger();
+  EXPECT_FALSE(Botao("canal")->isChecked());
+  EXPECT_TRUE(Botao("gap")->isChecked());
+}
+
+// Keys from the focused control reach the shortcuts as Windows key codes
+// with their modifiers: the price pane and a period button alike.
+TEST_F(JanelaFerramentas, FocusedKeysReachTheShortcuts) {
+  struct Caso {
+    int tecla;
+    Qt::KeyboardModifiers mod;
+    std::tuple<int, bool, bool, bool> esperado;
+  };
+  const Caso casos[] = {
+      {Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier, {120, true, false, true}},
+      {Qt::Key_Alt, Qt::AltModifier, {18, false, true, false}},
+      {Qt::Key_Backspace, Qt::AltModifier, {8, false, true, false}},
+      {Qt::Key_Insert, Qt::ShiftModifier, {45, true, false, false}},
+      {Qt::Key_G, Qt::ControlModifier, {71, false, false, true}},
+  };
+  for (QWidget* alvo : {static_cast<QWidget*>(j_->P), static_cast<QWidget*>(j_->optPeriodo[1])}) {
+    j_->activateWindow();
+    alvo->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_EQ(foco, alvo);
+    for (const Caso& c : casos) {
+      comandos_.teclas.clear();
+      Tecla(foco, c.tecla, c.mod);
+      ASSERT_EQ(comandos_.teclas.size(), 1u) << alvo->objectName().toStdString() << " " << c.tecla;
+      EXPECT_EQ(comandos_.teclas[0], c.esperado) << alvo->objectName().toStdString() << " " << c.tecla;
+    }
+  }
+}
+
+std::vector<BotaoFerr> Tabela() {
+  std::vector<BotaoFerr> r;
+  if (ConSup()) r = LeTabelaFerr(ConexaoSup());
+  FechaSup();
+  return r;
+}
+
+// The customiser writes each change at once: a row unmarked is hidden, a
+// row moved swaps with its neighbour, the last row refuses to go down with
+// a warning; the reload of the default bar undoes it all after "Sim".
+TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
+  j_->CriaTabelaFerr();
+  {
+    frmTBR janela(j_.get());
+    ASSERT_EQ(janela.lstLinhas->count(), 73);
+    EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
+    janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(Tabela()[0].ativo);
+    janela.lstLinhas->setCurrentRow(2);
+    janela.Move(1);
+    EXPECT_EQ(Tabela()[3].chave, "aplic");
+    EXPECT_EQ(janela.lstLinhas->currentRow(), 3);
+    EXPECT_EQ(janela.lstLinhas->item(3)->text(), "Aplicar Black-Scholes (Opções)");
+    janela.lstLinhas->setCurrentRow(72);
+    janela.Move(1);
+    ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+    EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Não é possível descer mais um nível, este é o último.");
+    EXPECT_EQ(Tabela().back().chave, "sair");
+  }
+  j_->CarregaFerr();
+  EXPECT_FALSE(j_->tbrBotoes->actions()[0]->isVisible());
+
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  j_->mnuBarra2_Click();
+  EXPECT_FALSE(Tabela()[0].ativo);
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  j_->mnuBarra2_Click();
+  EXPECT_TRUE(Tabela()[0].ativo);
+  EXPECT_EQ(Tabela()[2].chave, "aplic");
+  EXPECT_TRUE(j_->tbrBotoes->actions()[0]->isVisible());
+}
+
+}  // namespace
+}  // namespace qv
