@@ -172,9 +172,10 @@ class PainelGrafico : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
   }
-  // A double click on the price pane opens the Maintenance menu.
+  // A double click on the price pane opens the Maintenance menu; once it
+  // has closed, the chart writes the day's commentary of its symbol.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) j_.MostraMenu("a7");
+    if (e->button() == Qt::LeftButton) j_.MostraMenu("a7", nullptr, [this] { j_.AnaliseIA(); });
   }
 
  private:

@@ -120,7 +120,13 @@ class frmGraphic1 : public QWidget {
   // Pops up the container's menu of that name at the pointer once the
   // event that asked for it has returned; "a3" offers the click orders
   // given, or none.
-  void MostraMenu(const std::string& nome, const OrdensDoClique* ordens = nullptr);
+  // `depois` runs once the menu has closed (after its chosen command).
+  void MostraMenu(const std::string& nome, const OrdensDoClique* ordens = nullptr,
+                  std::function<void()> depois = {});
+  // The day's support and resistance commentary of the symbol shown, with
+  // the price pane's picture, under the Arquivos folder; the files' base
+  // name, empty when nothing was written.
+  std::string AnaliseIA();
   void frmGraphic1_Resize();
   void cboGraf2z_Click();
   void txtBuscaEstudos_KeyUp();

@@ -3,8 +3,10 @@
 // click on the analysis-comment picture. Every one opens once the event
 // that asked for it has returned, never inside it.
 #include "chart/frm_graphic1.h"
+
 #include "chart/servicos_janela.h"
 #include "common/monitores_qt.h"
+#include "common/salva_jpg.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,7 +43,7 @@ void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
     m->popup(onde);
 }
 
-void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens) {
+void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens, std::function<void()> depois) {
   if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && nome == "a3") {
     if (ordens)
       s->PreparaOrdensClick(*ordens);
@@ -49,10 +51,11 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
       s->OcultaOrdensClick();
   }
   const QPoint onde = QCursor::pos();
-  QTimer::singleShot(0, this, [this, nome, onde] {
+  QTimer::singleShot(0, this, [this, nome, onde, depois = std::move(depois)] {
     // Modal, as a pop-up menu is: the command chosen runs before the chart
     // sees the pointer again.
     if (QMenu* m = MenuNomeado(nome)) AbreMenuNaJanela(m, onde, true);
+    if (depois) depois();
   });
 }
 
@@ -64,6 +67,13 @@ void frmGraphic1::imgICO_MouseUp() {
   QTimer::singleShot(0, this, [this, onde] {
     if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde, true);
   });
+}
+
+std::string frmGraphic1::AnaliseIA() {
+  ServicoEstudosJanela* estudos = ServicosDaJanelaGrafico().estudos;
+  if (!estudos) return {};
+  return estudos->AnaliseIA(estado_.serie, estado_.tagTicker, estado_.valores.janela,
+                            [this](const std::string& caminho) { return SalvaJPG(P->grab().toImage(), caminho, 100) == 0; });
 }
 
 bool frmGraphic1::AbreMenuDoEvento(QObject* objeto, QEvent* evento) {

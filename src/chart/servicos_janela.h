@@ -6,6 +6,7 @@
 // the subsystem is built); the program's composition root hands them to the
 // chart windows here before any window exists, and refuses to start while
 // one is missing.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +219,8 @@ class JanelaEstudos {
 };
 
 // Study selection and the automatic studies of a window (src/studies).
+class SerieBarras;
+
 class ServicoEstudosJanela {
  public:
   virtual ~ServicoEstudosJanela() = default;
@@ -241,6 +244,12 @@ class ServicoEstudosJanela {
   virtual void MarcaTopoFundo(ContextoPintura& c) = 0;
   virtual void DesenhaCanais(ContextoPintura& c) = 0;
   virtual void TracaLinhasTendencia(ContextoPintura& c) = 0;
+  // The day's support and resistance commentary of the chart's symbol,
+  // written with the price pane's picture (`salvaImagem` saves it to the
+  // path given, true when saved) under the program's Arquivos folder. The
+  // base name of the files, empty when nothing was written.
+  virtual std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
+                                const std::function<bool(const std::string&)>& salvaImagem) = 0;
 };
 
 // The robot panel painted on the chart (src/strategy).

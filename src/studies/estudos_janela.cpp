@@ -2,6 +2,7 @@
 
 #include "chart/paint/contexto_pintura.h"
 #include "studies/auto_canais.h"
+#include "studies/auto_comentario.h"
 #include "studies/auto_linhas_tendencia.h"
 #include "studies/auto_topos_fundos.h"
 #include "studies/botoes_paineis.h"
@@ -66,6 +67,11 @@ void EstudosDaJanela::DesenhaCanais(ContextoPintura& c) {
 }
 void EstudosDaJanela::TracaLinhasTendencia(ContextoPintura& c) {
   if (c.j.legendasEstudos) qv::TracaLinhasTendencia(c, *c.j.legendasEstudos);
+}
+
+std::string EstudosDaJanela::AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
+                                       const std::function<bool(const std::string&)>& salvaImagem) {
+  return qv::AnaliseIA(serie, simbolo, janela, salvaImagem);
 }
 
 }  // namespace qv

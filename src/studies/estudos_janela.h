@@ -28,6 +28,8 @@ class EstudosDaJanela : public ServicoEstudosJanela {
   void MarcaTopoFundo(ContextoPintura& c) override;
   void DesenhaCanais(ContextoPintura& c) override;
   void TracaLinhasTendencia(ContextoPintura& c) override;
+  std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
+                        const std::function<bool(const std::string&)>& salvaImagem) override;
 
   // What the automatic analysis makes of its pivots (Fibonacci, figures,
   // commentary); without one the analysis only scans.
