@@ -90,8 +90,9 @@ else
   echo "capturas.sh: PETR4 não abriu; segue com o gráfico mostrado" >&2
 fi
 
-# The pane layout box: its list, then the item by its first character.
-caixa="${QUORVEX_CAIXA_PAINEIS:-855 63}"
+# The pane layout box (third header row, under the button bar): its list,
+# then the item by its first character.
+caixa="${QUORVEX_CAIXA_PAINEIS:-855 98}"
 clica "$grafico" ${caixa% *} ${caixa#* }
 xdotool key 2 Return
 captura "$grafico" "$saida/grafico_2graf_horizontal.png"
