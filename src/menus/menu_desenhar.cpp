@@ -106,13 +106,14 @@ void MenuDesenharDoGrafico::MostraMenuDesenhar(const MenuOrdem& m) {
   const std::string lote = TextoNumero(m.lote);
   PreparaOrdensClick({AcaoClick::Comprar, m.preco, m.precoTexto, lote}, {AcaoClick::Vender, m.preco, m.precoTexto, lote});
   DefineVisivel("mnuClick", 2, m.boletaVisivel);
-  // Shown without a nested event loop, tied to the window under the
-  // pointer while it is open, as the chart's other pop-ups are.
+  // Modal, as the chart's other pop-ups: the command chosen runs before the
+  // chart sees the pointer again; while open the menu belongs to the window
+  // under the pointer, which gets the pointer back when it closes.
   if (QMenu* a3 = Menus().Menu("a3")) {
     a3->winId();
     if (QWidget* janela = QApplication::activeWindow(); janela && a3->windowHandle())
       a3->windowHandle()->setTransientParent(janela->windowHandle());
-    a3->popup(QCursor::pos());
+    a3->exec(QCursor::pos());
   }
 }
 

@@ -72,22 +72,28 @@ def cenario(s):
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)
-        p = s.espera_controle(nome="P")
+        p = s.espera_controle(nome="P", no_lugar=True)
     with s.passo('"Cursor": a variação grande segue a barra sob o ponteiro'):
         s.clica(nome="chkCursor")
         vistos = set()
+        leituras = [None]
         for fx in (0.15, 0.3, 0.45, 0.6, 0.75, 0.9):
             s.aponta(*ponto(p, fx, 0.5))
 
+            # The controls' map is written a moment after the screen changes:
+            # each position waits for the readout of a new bar.
             def mesma_barra():
                 v = s.procura(nome="txtVariacao")
                 d = [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")]
-                if not v or not d:
+                if not v or not d or d[0].texto == leituras[-1]:
                     return None
                 m = re.search(r"\(([-\d.,]+)%\)", d[0].texto)
                 if not m or not re.fullmatch(r"[ +-][\d.]+,\d %", v[0].texto):
                     return None
-                return v[0].texto if numero(v[0].texto) == numero(m.group(1)) else None
+                if numero(v[0].texto) != numero(m.group(1)):
+                    return None
+                leituras.append(d[0].texto)
+                return v[0].texto
             vistos.add(espera(mesma_barra, 10, "a variação da barra que a leitura mostra"))
         assert len(vistos) > 1, f"a variação não mudou com o ponteiro: {vistos}"
     with s.passo("sem o cursor, fica a variação da última barra"):

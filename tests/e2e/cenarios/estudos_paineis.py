@@ -89,5 +89,5 @@ def cenario(s):
         s.ativa(janela)
         s.espera_controle(nome="cboGraf2z", texto="^2 Graf Horizontal$")
         s.espera_controle(nome="lblTituloP2_0", texto=r"^Trix \(20\)$")
-        s.espera_controle(nome="lblTituloP2_1", texto=r"^Momento \(7\)$")
+        s.espera_controle(nome="lblTituloP2_1", texto=r"^MOMENTO \(7\)$")
         s.captura_janela(janela, "depois")
