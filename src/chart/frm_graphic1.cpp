@@ -798,6 +798,10 @@ void frmGraphic1::MostraTitulosPaineis() {
       titulo->move(6, 3);
     }
     titulo->setText(Q(pintura_.controles.tituloP2[k]));
+    // In the chart's text colour, which follows the background (white on black).
+    QPalette cores = titulo->palette();
+    cores.setColor(QPalette::WindowText, CorQt(pintura_.zqBlack));
+    titulo->setPalette(cores);
     titulo->adjustSize();
     titulo->setVisible(!pintura_.controles.tituloP2[k].empty());
   }

@@ -42,6 +42,8 @@ def cores_no_painel(s, painel, nome, vermelho=False):
 
 
 def cenario(s):
+    # The colours looked for are those of the white background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)

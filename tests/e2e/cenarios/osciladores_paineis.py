@@ -52,6 +52,8 @@ def abre_estudo(s, janela, submenu, item, botao, nome, painel, titulo):
 
 
 def cenario(s):
+    # The colours looked for are those of the white background.
+    s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
         s.ativa(janela)
