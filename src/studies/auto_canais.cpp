@@ -32,7 +32,7 @@ CanalAuto Canal(const SerieBarras& s, int ini, int fim, double V, double E, doub
 std::vector<CanalAuto> CalculaCanais(const SerieBarras& s, int Co, int Cf, int N, double w) {
   std::vector<CanalAuto> canais;
   if (N < 1) return canais;
-  const double alfa = 2.0 / (N + 1);
+  const double alfa = 2.0 / (static_cast<double>(N) + 1);
   double S = 0, E = 0, V = 0;
   int ini = 0;
   bool subindo = true;
