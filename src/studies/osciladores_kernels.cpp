@@ -96,7 +96,7 @@ DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, in
 bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> trix, std::span<double> sinal) {
   if (!SaidasProntas(fech.size(), InicioTrix(periodo) != 0, {trix, sinal})) return false;
   const int n = static_cast<int>(fech.size()) - 1;
-  const double a = 2.0 / (periodo + 1), b = 1 - a;
+  const double a = 2.0 / (static_cast<double>(periodo) + 1), b = 1 - a;
   // Each stage takes the previous bar's value of the stage before it.
   double e1 = 0, e2 = 0, e3 = 0;
   // The Trix of the signal's window (0 for a bar without one), as a ring,
