@@ -256,6 +256,8 @@ class frmGraphic1 : public QWidget {
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
   bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
+  // The legend pass's lasting values (the spreadsheet link's switch and sheet).
+  EstadoLegendas& Legendas() { return legendas_; }
   JanelaPintura& Pintura() { return pintura_; }
   // The price pane's units at a pixel of P, and back, in the scale of its
   // last paint; false before the first paint.

@@ -9,7 +9,9 @@
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "menus/comandos_exportar.h"
 #include "menus/despacho_menus.h"
+#include "menus/frm_dde.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -93,9 +95,13 @@ void mnuArquivo_Click(int Index) {
     ExecutaShell(SitePrincipal() + "/forum", "Open", "0", 1);
   } else if (c == "&Sair") {
     JanGraf(1)->fm_Click(11);
-  } else if (c == "Enviar Análise Gráfica" || c == "Ativar Link DDE com E&xcel" || c == "&Abrir Layout" ||
-             c == "&Salvar Layout" || c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
-             c == "Agências de Notícias - B&usca por notícias" || c == "&Imprimir") {
+  } else if (c == "&Imprimir") {
+    mnuImprimir_Click(*JanGraf(1));
+  } else if (c == "Ativar Link DDE com E&xcel") {
+    MostraFrmDDE();
+  } else if (c == "Enviar Análise Gráfica" || c == "&Abrir Layout" || c == "&Salvar Layout" ||
+             c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
+             c == "Agências de Notícias - B&usca por notícias") {
     RecursoIndisponivel();
   }
   // Any other caption (separators, items that open a sub-menu) does nothing.

@@ -3,6 +3,7 @@
 #include "menus/comandos_arquivo.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_estudos.h"
+#include "menus/comandos_exportar.h"
 #include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
@@ -21,6 +22,7 @@ void LigaComandosMenus() {
   LigaComandosDesenhar();
   LigaComandosEstPers();
   LigaComandosListas();
+  LigaComandosExportar();
 }
 
 }  // namespace qv

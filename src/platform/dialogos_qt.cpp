@@ -102,6 +102,10 @@ QMessageBox::Icon IconeQt(IconeMsg i) {
 }
 
 void RotulosEmPortugues(QFileDialog& d, bool salvar) {
+  // Qt's own dialog on every desktop: its labels can be set, and its file
+  // name box takes a whole typed path the same way everywhere.
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setObjectName(salvar ? "dlgSalvarArquivo" : "dlgAbrirArquivo");
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
   d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));

@@ -2,6 +2,7 @@
 
 #include "common/ofuscacao_xor.h"
 #include "support/pasta_temporaria.h"
+#include "support/planilha_sheetjs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,8 @@ namespace qv {
 namespace {
 
 using teste::LeArquivo;
+using teste::LeComSheetJS;
+using teste::Leitura;
 using teste::PastaTemporaria;
 using Bytes = std::vector<uint8_t>;
 
@@ -477,70 +480,6 @@ TEST(ExcelFile, SenhaOfuscaOsRegistrosSeguintes) {
 
 // ---------------------------------------------------------------------------
 // Read back by SheetJS, an independent reader, through Node.js.
-
-struct Leitura {
-  std::vector<QJsonObject> celulas;
-  QJsonObject folha;
-  QJsonArray avisos;
-  QString erro;
-};
-
-std::string Aspas(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) {
-    if (c == '\'') r += "'\\''";
-    else r += c;
-  }
-  return r + "'";
-}
-
-std::optional<Leitura> LeComSheetJS(const std::string& arquivo,
-                                    std::optional<std::string> senha = std::nullopt) {
-  const std::string sheetjs = std::string(QUORVEX_BINARY_DIR) + "/tools/sheetjs";
-  const std::string script = std::string(QUORVEX_TEST_DATA) + "/le_planilha.js";
-  if (std::system("node --version >/dev/null 2>&1") != 0) {
-    ADD_FAILURE() << "Node.js (node) não encontrado: rode scripts/setup.sh";
-    return std::nullopt;
-  }
-  if (!std::filesystem::exists(sheetjs + "/node_modules/xlsx/package.json")) {
-    ADD_FAILURE() << "SheetJS não encontrado em " << sheetjs
-                  << ": rode 'bash scripts/sheetjs.sh " << sheetjs
-                  << "' (ou cmake --build) com acesso ao registro npm";
-    return std::nullopt;
-  }
-  std::string comando = "node " + Aspas(script) + " " + Aspas(sheetjs) + " " + Aspas(arquivo);
-  if (senha) comando += " " + Aspas(*senha);
-  FILE* p = ::popen(comando.c_str(), "r");
-  if (!p) {
-    ADD_FAILURE() << "não consegui executar " << comando;
-    return std::nullopt;
-  }
-  std::string saida;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-  const int status = ::pclose(p);
-  if (status != 0) {
-    ADD_FAILURE() << "o leitor terminou com " << status << ": " << saida;
-    return std::nullopt;
-  }
-  Leitura l;
-  size_t inicio = 0;
-  while (inicio < saida.size()) {
-    size_t fim = saida.find('\n', inicio);
-    if (fim == std::string::npos) fim = saida.size();
-    const QByteArray linha = QByteArray::fromStdString(saida.substr(inicio, fim - inicio));
-    inicio = fim + 1;
-    if (linha.isEmpty()) continue;
-    const QJsonObject o = QJsonDocument::fromJson(linha).object();
-    if (o.contains("celula")) l.celulas.push_back(o["celula"].toObject());
-    else if (o.contains("folha")) l.folha = o["folha"].toObject();
-    else if (o.contains("avisos")) l.avisos = o["avisos"].toArray();
-    else if (o.contains("erro")) l.erro = o["erro"].toString();
-    else ADD_FAILURE() << "linha inesperada: " << linha.toStdString();
-  }
-  return l;
-}
 
 constexpr const char* kFormatos[24] = {
     "General", "0", "0.00", "#,##0", "#,##0.00",

@@ -43,6 +43,9 @@ struct EstadoLegendas {
   // sets both; the feed clears both when the sheet's file cannot be written.
   bool linkPlanilha = false;
   std::string PlanilhaDDE;
+  // ExcelPortIng: the row letter of the spreadsheet program's cell names,
+  // "L" in Portuguese, "R" in English, as the link dialog chose it.
+  std::string ExcelPortIng = "L";
   LinkPlanilhas* planilhas = nullptr;  // null: the process's link
 
   // Custom-study menus mnuEstPers3..9 are JanelaPintura::menus.mnuEstPers.

@@ -1,0 +1,406 @@
+#include "menus/comandos_exportar.h"
+
+#include "chart/frm_graphic1.h"
+#include "chart/titulo_grafico.h"
+#include "common/salva_jpg.h"
+#include "common/shell.h"
+#include "menus/captura_grafico.h"
+#include "menus/comandos_manutencao.h"
+#include "menus/despacho_menus.h"
+#include "menus/exporta_cotacoes.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "platform/relogio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// The capture step waits this long for the window to lay itself out and
+// repaint without its decorations.
+constexpr int kEsperaCapturaMs = 500;
+// The page-like size a print takes: 15750 by 11340 twips.
+constexpr int kLarguraImpressao = 15750 / 15, kAlturaImpressao = 11340 / 15;
+
+constexpr int kItemImprimir = 28;       // File menu: "&Imprimir", print mark
+constexpr int kItemAreaTransf = 3;      // Exportar: clipboard mark
+constexpr int kItemWeb = 4;             // Exportar: hidden web item's mark
+
+void Informa(const std::string& texto, const std::string& titulo, IconeMsg icone = IconeMsg::Informacao) {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
+}
+
+// What a capture keeps between its preparation and its step.
+class Captura : public QObject {
+ public:
+  explicit Captura(frmGraphic1& j) : QObject(&j) {
+    setObjectName("capturaGrafico");
+    timer.setSingleShot(true);
+    timer.setInterval(kEsperaCapturaMs);
+    QObject::connect(&timer, &QTimer::timeout, this, [&j] { ExecutaCaptura(j); });
+  }
+
+  QTimer timer;
+  bool pendente = false;
+  bool rtf = false;  // the rich-text document is asked for
+  std::vector<std::pair<QPointer<QWidget>, bool>> escondidos;  // widget, hidden before
+  bool cursor = false;
+
+  // Print only: the window as it was, restored after the capture.
+  bool imprimindo = false;
+  QRect geometria;
+  Qt::WindowStates estadoJanela;
+  bool maximizadaPropria = false;
+  bool fundoPreto = false;
+};
+
+Captura* CapturaDe(const frmGraphic1& j) {
+  return dynamic_cast<Captura*>(j.findChild<QObject*>("capturaGrafico", Qt::FindDirectChildrenOnly));
+}
+
+Captura& CapturaCriada(frmGraphic1& j) {
+  if (Captura* c = CapturaDe(j)) return *c;
+  return *new Captura(j);
+}
+
+// The window's decorations and buttons that the picture leaves out.
+std::vector<QWidget*> Decoracoes(frmGraphic1& j) {
+  std::vector<QWidget*> w = {j.tbrFerr, j.findChild<QToolBar*>("tbrGraf"), j.tbrBotoes, j.fraDatas,
+                             j.txtSugest, j.lstEstudos, j.cmdAuto};
+  for (QLabel* l : j.lblMnu) w.push_back(l);
+  for (size_t i = 8; i <= 15; ++i) w.push_back(j.fm[i]);
+  for (QFrame* f : j.picFech) w.push_back(f);
+  for (QToolButton* b : j.picReload) w.push_back(b);
+  std::erase(w, nullptr);
+  return w;
+}
+
+void Prepara(frmGraphic1& j, Captura& c) {
+  c.escondidos.clear();
+  for (QWidget* w : Decoracoes(j)) {
+    c.escondidos.emplace_back(w, w->isHidden());
+    w->hide();
+  }
+  j.lblTit->show();
+  // No crosshair in the picture.
+  c.cursor = j.chkCursor->isChecked();
+  if (c.cursor) {
+    j.chkCursor->setChecked(false);
+    j.chkCursor_Click();
+  }
+  j.MaxMin(0, 0);
+  c.pendente = true;
+  c.timer.start();
+}
+
+// Puts back the window, its controls and the marks as they were before the
+// capture.
+void Restaura(frmGraphic1& j, Captura& c) {
+  c.pendente = false;
+  c.rtf = false;
+  DefineMarcado("mnuArquivo", kItemImprimir, false);
+  DefineMarcado("mnuExport", kItemAreaTransf, false);
+  DefineMarcado("mnuExport", kItemWeb, false);
+  if (c.imprimindo) {
+    c.imprimindo = false;
+    if (c.fundoPreto) mnuFundoPreto_Click();
+    c.fundoPreto = false;
+    j.setGeometry(c.geometria);
+    if (c.estadoJanela & Qt::WindowMaximized) j.showMaximized();
+    j.Maximizada = c.maximizadaPropria;
+  }
+  for (auto& [w, escondido] : c.escondidos)
+    if (w && !escondido) w->show();
+  c.escondidos.clear();
+  if (c.cursor) {
+    j.chkCursor->setChecked(true);
+    j.chkCursor_Click();
+  }
+  c.cursor = false;
+  j.MaxMin(0, 0);
+}
+
+std::string TituloJanela(const frmGraphic1& j) { return j.Estado().valores.titulo; }
+
+std::string DataUltimaVisivel(const frmGraphic1& j) {
+  const SerieBarras& s = j.Serie();
+  const int cf = j.Estado().visao.Cf;
+  return s.Data(cf >= 1 && cf <= s.n() ? cf : s.n());
+}
+
+// A PDF written whole: under a temporary name beside the target, renamed
+// over it once the printer has finished.
+class ArquivoPdf {
+ public:
+  explicit ArquivoPdf(const std::string& destino) : destino_(destino) {
+    const std::filesystem::path p(destino);
+    QTemporaryFile t(QString::fromStdString((p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string()));
+    t.setAutoRemove(false);
+    if (t.open()) temporario_ = t.fileName().toStdString();
+  }
+  ~ArquivoPdf() {
+    std::error_code e;
+    if (!temporario_.empty()) std::filesystem::remove(temporario_, e);
+  }
+  const std::string& Temporario() const { return temporario_; }
+  bool Conclui() {
+    std::error_code e;
+    std::filesystem::rename(temporario_, destino_, e);
+    if (e) return false;
+    temporario_.clear();
+    return true;
+  }
+
+ private:
+  std::string destino_, temporario_;
+};
+
+enum class Resultado { Feito, Cancelado, Falhou };
+
+Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setPageOrientation(QPageLayout::Landscape);
+  impressora.setDocName(QString::fromStdString(TituloSemSufixo(TituloJanela(j))));
+  std::unique_ptr<ArquivoPdf> arquivo;
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer on this machine: the print goes to a PDF file.
+    pdf = DialogosAtuais().SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
+                                        CaminhoPrograma("Arquivos"),
+                                        NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
+    if (pdf.empty()) return Resultado::Cancelado;
+    arquivo = std::make_unique<ArquivoPdf>(pdf);
+    if (arquivo->Temporario().empty()) return Resultado::Falhou;
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString(arquivo->Temporario()));
+  } else {
+    QPrintDialog dialogo(&impressora, &j);
+    dialogo.setWindowTitle("Imprimir");
+    if (dialogo.exec() != QDialog::Accepted) return Resultado::Cancelado;
+  }
+  QPainter p;
+  if (!p.begin(&impressora)) return Resultado::Falhou;
+  const QRect pagina = p.viewport();
+  const QSize tamanho = imagem.size().scaled(pagina.size(), Qt::KeepAspectRatio);
+  p.setViewport(pagina.x(), pagina.y(), tamanho.width(), tamanho.height());
+  p.setWindow(imagem.rect());
+  p.drawImage(0, 0, imagem);
+  if (!p.end()) return Resultado::Falhou;
+  if (arquivo && !arquivo->Conclui()) return Resultado::Falhou;
+  return Resultado::Feito;
+}
+
+std::string AgoraComoTexto() {
+  const DataHora a = RelogioAtual().Agora();
+  char t[96];
+  std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", a.dia, a.mes, a.ano, a.hora, a.minuto, a.segundo);
+  return t;
+}
+
+class CursorEspera {
+ public:
+  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+  CursorEspera(const CursorEspera&) = delete;
+  CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+// The delivery of the picture; the message to show once the window is back
+// (empty: none).
+struct Entrega {
+  std::string texto, titulo;
+  IconeMsg icone = IconeMsg::Informacao;
+};
+
+Entrega Entrega_(frmGraphic1& j, Captura& c, const QImage& imagem) {
+  if (imagem.isNull()) return {};
+  if (Marcado("mnuArquivo", kItemImprimir)) {
+    std::string pdf;
+    switch (Imprime(j, imagem, pdf)) {
+      case Resultado::Feito:
+        return {pdf.empty() ? "Gráfico impresso com sucesso." : "Gráfico impresso com sucesso em:\r\n\r\n" + pdf,
+                "Sucesso"};
+      case Resultado::Cancelado: return {};
+      case Resultado::Falhou:
+        return {"Não foi possível imprimir o gráfico.", "Erro", IconeMsg::Critico};
+    }
+    return {};
+  }
+  if (!c.rtf && Marcado("mnuExport", kItemWeb)) {
+    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto());
+    if (SalvaJPG(imagem, arquivo, 100) == 0) ExecutaShell(arquivo, "Open", "0", 1);
+    return {};
+  }
+  if (!c.rtf && Marcado("mnuExport", kItemAreaTransf)) {
+    // The user chose the clipboard: the picture goes there, nothing is asked.
+    QApplication::clipboard()->setImage(imagem);
+    return {};
+  }
+  const std::string filtro = c.rtf ? "Documento do Word (*.rtf)|*.rtf"
+                                   : "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp";
+  const std::string arquivo = DialogosAtuais().SalvaArquivo(
+      "Salvar Gráfico", filtro, CaminhoPrograma("Arquivos"), NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)));
+  if (arquivo.empty()) return {};
+  bool ok = false;
+  {
+    CursorEspera espera;
+    if (c.rtf) ok = GravaDocumentoRtf(imagem, arquivo);
+    else if (NomeDeJpeg(arquivo)) ok = SalvaJPG(imagem, arquivo, 100) == 0;
+    else ok = GravaBitmap(imagem, arquivo);
+  }
+  if (!ok) return {"Não foi possível salvar o gráfico em:\r\n\r\n" + arquivo, "Erro", IconeMsg::Critico};
+  return {"Gráfico salvo com sucesso em:\r\n\r\n" + arquivo, "Sucesso"};
+}
+
+}  // namespace
+
+QImage ImagemDaJanela(frmGraphic1& j) {
+  if (j.layout()) j.layout()->activate();
+  return j.grab().toImage();
+}
+
+bool CapturaPendente(const frmGraphic1& j) {
+  const Captura* c = CapturaDe(j);
+  return c && c->pendente;
+}
+
+void ExecutaCaptura(frmGraphic1& j) {
+  Captura* c = CapturaDe(j);
+  if (!c || !c->pendente) return;
+  c->timer.stop();
+  Entrega entrega;
+  try {
+    entrega = Entrega_(j, *c, ImagemDaJanela(j));
+  } catch (const std::exception&) {
+    entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
+  }
+  Restaura(j, *c);
+  if (!entrega.texto.empty()) Informa(entrega.texto, entrega.titulo, entrega.icone);
+}
+
+void mnuExportar_Click(frmGraphic1& j) {
+  Captura& c = CapturaCriada(j);
+  if (c.pendente) return;  // one capture at a time
+  Prepara(j, c);
+}
+
+void mnuImprimir_Click(frmGraphic1& j) {
+  Captura& c = CapturaCriada(j);
+  if (c.pendente) return;
+  DefineMarcado("mnuArquivo", kItemImprimir, true);
+  c.imprimindo = true;
+  c.geometria = j.geometry();
+  c.estadoJanela = j.windowState();
+  c.maximizadaPropria = j.Maximizada;
+  if (j.isMaximized()) j.showNormal();
+  j.Maximizada = false;
+  j.setGeometry(0, 0, kLarguraImpressao, kAlturaImpressao);
+  // Paper is printed on the normal background.
+  c.fundoPreto = Marcado("mnuFundoPreto");
+  if (c.fundoPreto) mnuFundoPreto_Click();
+  Prepara(j, c);
+}
+
+void mnuWord_Click(frmGraphic1& j) {
+  Captura& c = CapturaCriada(j);
+  if (c.pendente) return;
+  Informa("Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.", "Informação");
+  c.rtf = true;
+  Prepara(j, c);
+}
+
+void mnuGrafWeb_Click(frmGraphic1& j) {
+  Captura& c = CapturaCriada(j);
+  if (c.pendente) return;
+  DefineMarcado("mnuExport", kItemWeb, true);
+  Prepara(j, c);
+}
+
+void mnuAreaTransf_Click() {
+  frmGraphic1& j = *JanGraf(1);
+  if (CapturaPendente(j)) return;
+  DefineMarcado("mnuExport", kItemAreaTransf, true);
+  mnuExportar_Click(j);
+}
+
+void mnuExport_Click(frmGraphic1& j, int Index) {
+  const std::string c = LegendaCanonica("mnuExport", Index);
+  if (c == "&Exportar Cotações para o Excel") mnuExportarXLS_Click(j);
+  else if (c == "Exportar &Gráfico como Imagem") mnuExportar_Click(j);
+  else if (c == "Exportar Gráfico como documento &Word") mnuWord_Click(j);
+  else if (c == "&Copiar Gráfico para a Área de Transferência") mnuAreaTransf_Click();
+  else if (c == "Enviar Gráfico para a &Internet") mnuGrafWeb_Click(j);
+}
+
+void mnuExportarXLS_Click(frmGraphic1& j) {
+  const SerieBarras& serie = j.Serie();
+  if (serie.n() < 1) {
+    Informa("Não há cotações carregadas para exportar.", "Exportar Cotações");
+    return;
+  }
+  const std::optional<std::string> resposta = DialogosAtuais().Entrada(
+      "A partir de que data deseja exportar as cotações deste ativo?\r\n\r\nA data abaixo é a mais antiga disponível.",
+      "Exportar Cotações", serie.Data(1));
+  const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
+  if (!inicio) {
+    Informa("Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido", IconeMsg::Critico);
+    return;
+  }
+  const int barras = BarrasDesde(serie, *inicio);
+  if (barras > kMaxBarrasPlanilha) {
+    Informa("A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
+                std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
+            "Exportar Cotações", IconeMsg::Exclamacao);
+    return;
+  }
+  const std::string pasta = CaminhoPrograma("Arquivos\\Planilhas");
+  std::error_code e;
+  std::filesystem::create_directories(pasta, e);
+  const ValoresGrafico& v = j.Estado().valores;
+  const std::string arquivo = DialogosAtuais().SalvaArquivo(
+      "Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
+      NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
+  if (arquivo.empty()) return;
+  const TituloCotacoes t{j.TagTicker, v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
+                         std::string(TextoPeriodo(v.periodo))};
+  int32_t erro = 0;
+  {
+    CursorEspera espera;
+    erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
+  }
+  if (erro != 0) {
+    Informa("Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações", IconeMsg::Critico);
+    return;
+  }
+  ExecutaShell(arquivo, "Open", "0", 1);
+}
+
+void LigaComandosExportar() {
+  LigaJanela1("mnuExport_Click", [](int Index) { mnuExport_Click(*JanGraf(1), Index); });
+}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The chart window's print and export commands: the Exportar menu, the
+// picture capture with its deliveries (file, print, rich-text document,
+// clipboard, the hidden web item) and the quote spreadsheet.
+//
+// A capture runs in two steps: the command hides the window's header,
+// toolbars, menu labels, crosshair and pane buttons and repaints; half a
+// second later the capture step grabs the window's own rendering, delivers
+// it and puts everything back as it was. The delivery is chosen by the marks
+// the commands leave: File item 28 checked prints, the rich-text flag makes
+// a document, Exportar item 3 checked copies to the clipboard, Exportar item
+// 4 checked saves the hidden web item's JPEG; none of them asks for a file.
+class QImage;
+
+namespace qv {
+
+class frmGraphic1;
+
+void mnuExport_Click(frmGraphic1& janela, int Index);
+void mnuExportar_Click(frmGraphic1& janela);
+void mnuImprimir_Click(frmGraphic1& janela);
+void mnuWord_Click(frmGraphic1& janela);
+void mnuGrafWeb_Click(frmGraphic1& janela);
+void mnuExportarXLS_Click(frmGraphic1& janela);
+// The menu container's clipboard command: marks Exportar item 3 and
+// captures chart window 1.
+void mnuAreaTransf_Click();
+
+// A capture prepared and not yet taken.
+bool CapturaPendente(const frmGraphic1& janela);
+// Runs the pending capture step now (the half-second timer's step).
+void ExecutaCaptura(frmGraphic1& janela);
+
+// The window as the capture takes it: its own rendering.
+QImage ImagemDaJanela(frmGraphic1& janela);
+
+void LigaComandosExportar();
+
+}  // namespace qv

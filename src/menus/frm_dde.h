@@ -1,0 +1,40 @@
+#pragma once
+// The spreadsheet link dialog ("Ativar Link DDE com Excel"): the sheet that
+// receives the chart values (the name of its CSV file under
+// Arquivos/Planilhas), an optional workbook to open, the sample workbook,
+// and the two buttons that start the link for a spreadsheet program in
+// Portuguese or in English.
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class frmDDE : public QDialog {
+ public:
+  explicit frmDDE(QWidget* pai = nullptr);
+
+  void cmdXLS_Click();
+  void cmdAbrir_Click();
+  void cmdExemplo_Click();
+  // Index 1 Portuguese (row letter "L"), 0 English ("R").
+  void cmdSalvar_Click(int Index);
+
+  QLineEdit* txtArquivo = nullptr;
+  QPushButton* cmdXLS = nullptr;
+  QPushButton* cmdAbrir = nullptr;
+  QLineEdit* txtPlan = nullptr;
+  QPushButton* cmdExemplo = nullptr;
+  std::array<QPushButton*, 2> cmdSalvar{};
+  QLabel* lblComo = nullptr;
+};
+
+// Shows the process's link dialog, modeless, over the active window (the
+// one already open is brought to the front).
+frmDDE& MostraFrmDDE();
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#include "menus/link_planilha.h"
+
+#include "chart/frm_graphic1.h"
+#include "chart/legendas/planilha_link.h"
+#include "common/sessao.h"
+#include "menus/despacho_menus.h"
+
+#include <filesystem>
+
+namespace qv {
+
+namespace {
+// The File menu's "Ativar Link DDE com E&xcel": its check mark shows the link on.
+constexpr int kItemLinkPlanilha = 17;
+}  // namespace
+
+std::optional<std::string> ArquivoDaPlanilha(std::string_view pasta, std::string_view nome) {
+  if (pasta.empty() || !NomePlanilhaValido(nome)) return std::nullopt;
+  namespace fs = std::filesystem;
+  fs::path base = fs::path(std::string(pasta)).lexically_normal();
+  // "/a/b/" names the folder "/a/b".
+  if (!base.has_filename() && base != base.root_path()) base = base.parent_path();
+  const fs::path arquivo = (base / (std::string(nome) + ".csv")).lexically_normal();
+  // One name directly inside the folder: nothing that climbs out or descends.
+  if (arquivo.parent_path() != base || arquivo.filename().string() != std::string(nome) + ".csv")
+    return std::nullopt;
+  return arquivo.string();
+}
+
+void AtivaLinkPlanilha(const std::string& planilha, bool ingles) {
+  SessaoAtual().PlanilhaDDE = planilha;
+  for (int i = 1; i <= 10; ++i) {
+    frmGraphic1* j = JanGrafSeExiste(i);
+    if (!j) continue;
+    EstadoLegendas& e = j->Legendas();
+    e.ExcelPortIng.assign(1, ingles ? 'R' : 'L');
+    e.linkPlanilha = true;
+    e.PlanilhaDDE = planilha;
+    // A sheet the feed had given up on is tried again.
+    if (!planilha.empty()) LinkDoProcesso().LimpaFalha(planilha);
+  }
+  DefineMarcado("mnuArquivo", kItemLinkPlanilha, true);
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = JanGrafSeExiste(i)) j->MaxMin(0, 0);
+}
+
+}  // namespace qv

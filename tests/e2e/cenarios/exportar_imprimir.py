@@ -1,0 +1,70 @@
+"""The chart exports its own picture and prints: File > Exportar >
+"Exportar Gráfico como Imagem" asks for a file in Qt's file dialog, where
+the whole path is typed; the JPEG written shows the chart (the window's
+size, many colours, not flat) and the toolbar comes back. The "Imprimir
+Gráfico" button prints; with no printer on the machine the print goes to a
+PDF file chosen the same way."""
+import os
+import subprocess
+
+from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, fecha_programa
+
+
+def salva_como(s, titulo, caminho):
+    """Types the whole path into the file dialog titled `titulo`, then Enter."""
+    s.espera_janela(f"^{titulo}$", 20)
+    s.espera_foco(classe="QLineEdit")
+    s.tecla("ctrl+a")
+    s.digita(caminho)
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{titulo}$")
+
+
+def confirma_sucesso(s):
+    s.espera_janela("^Sucesso$", 20)
+    s.espera_controle(classe="QPushButton", titulo="^Sucesso$")
+    s.tecla("Return")
+    s.espera_sem_janela("^Sucesso$")
+
+
+def medidas(s, arquivo):
+    saida = subprocess.run(["identify", "-format", "%m %w %h %k %[fx:standard_deviation]", arquivo],
+                           capture_output=True, text=True, env=s.ambiente_x(), timeout=60)
+    if saida.returncode != 0:
+        raise FalhaCenario(f"identify falhou: {saida.stderr.strip()}")
+    formato, largura, altura, cores, desvio = saida.stdout.split()
+    return formato, int(largura), int(altura), int(cores), float(desvio)
+
+
+def cenario(s):
+    pasta = os.path.join(s.home, "Arquivos")
+    jpg = os.path.join(pasta, "grafico-e2e.jpg")
+    pdf = os.path.join(pasta, "grafico-e2e.pdf")
+    with s.passo("gráfico do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        s.espera_controle(nome="btn_imprimir", na_tela=True)
+        _, _, largura, altura = s.geometria(janela)
+    with s.passo("Arquivo > Exportar > Exportar Gráfico como Imagem: o caminho digitado no diálogo"):
+        escolhe_menu(s, janela, 0, "mnuArquivo27", "mnuExport1")
+        salva_como(s, "Salvar Gráfico", jpg)
+        confirma_sucesso(s)
+    with s.passo("o JPEG mostra o gráfico e a barra de botões volta"):
+        espera(lambda: os.path.exists(jpg), 10, "o arquivo JPEG")
+        formato, w, h, cores, desvio = medidas(s, jpg)
+        assert formato == "JPEG", formato
+        assert abs(w - largura) <= 2 and abs(h - altura) <= 2, (w, h, largura, altura)
+        assert cores >= 200, f"{cores} cores"
+        assert desvio > 0.05, f"desvio {desvio}"
+        s.espera_controle(nome="btn_imprimir", na_tela=True)
+        assert not [n for n in os.listdir(pasta) if n.startswith(".")], os.listdir(pasta)
+    with s.passo('botão "Imprimir Gráfico": sem impressora, o PDF escolhido'):
+        s.clica(nome="btn_imprimir")
+        salva_como(s, "Imprimir em PDF", pdf)
+        confirma_sucesso(s)
+        with open(pdf, "rb") as f:
+            conteudo = f.read()
+        assert conteudo.startswith(b"%PDF") and len(conteudo) > 2000, len(conteudo)
+        s.espera_controle(nome="btn_imprimir", na_tela=True)
+    with s.passo("fechar"):
+        fecha_programa(s, janela)

@@ -1,0 +1,317 @@
+// Printing and exporting chart window 1 as the user reaches them: the keys
+// sent to the focused control, the File and Exportar menu items, the
+// spreadsheet link dialog typed into.
+#include "main/raiz_borvel.h"
+
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/frm_graphic1.h"
+#include "chart/legendas/legendas.h"
+#include "common/abridor_falso.h"
+#include "common/sessao.h"
+#include "common/servico_acoes.h"
+#include "menus/comandos_exportar.h"
+#include "menus/comandos_manutencao.h"
+#include "menus/despacho_menus.h"
+#include "menus/exporta_cotacoes.h"
+#include "menus/frm_dde.h"
+#include "menus/frm_menus.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos_roteiro.h"
+#include "support/planilha_sheetjs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
+  while (std::chrono::steady_clock::now() < fim) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condicao();
+}
+
+// A key where the window system sends it: to the focused control.
+void Tecla(int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_TRUE(w);
+  QKeyEvent aperta(QEvent::KeyPress, tecla, mod);
+  QApplication::sendEvent(w, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, tecla, mod);
+  QApplication::sendEvent(w, &solta);
+}
+
+// Typed into the focused control, key by key.
+void Digita(const QString& texto) {
+  for (QChar c : texto) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_TRUE(w);
+    QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &aperta);
+    QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &solta);
+  }
+}
+
+int Cores(const QImage& img) {
+  QSet<QRgb> cores;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) cores.insert(img.pixel(x, y));
+  return static_cast<int>(cores.size());
+}
+
+class ExportarJanela : public testing::Test {
+ protected:
+  void SetUp() override {
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    SessaoAtual().ModoTeste = "Teste";
+    SessaoAtual().NumJanela = 1;
+    // Files the program opens go to a stand-in opener that only notes them.
+    abridor_ = CaminhoPrograma("abridor.sh");
+    teste::GravaExecutavel(abridor_, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" + CaminhoPrograma("abertos.txt") + "\"\n");
+    ::setenv("QUORVEX_XDG_OPEN", abridor_.c_str(), 1);
+    raiz_ = MontaRaizBorvel();
+    JanelasDoProgramaAtuais()->CriaJanela1();
+    j_ = JanGrafSeExiste(1);
+    ASSERT_TRUE(j_);
+    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    j_->activateWindow();
+    j_->P->setFocus();
+    ASSERT_TRUE(Aguarda([this] { return QApplication::focusWidget() == j_->P; }, 5000));
+  }
+  void TearDown() override {
+    ::unsetenv("QUORVEX_XDG_OPEN");
+    delete JanGrafSeExiste(1);
+    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+  bool EsperaCaptura() { return Aguarda([this] { return !CapturaPendente(*j_); }, 10000); }
+  std::vector<std::string> Abertos() { return teste::Linhas(CaminhoPrograma("abertos.txt")); }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::string abridor_;
+  std::unique_ptr<RaizBorvel> raiz_;
+  frmGraphic1* j_ = nullptr;
+};
+
+// F3: the picture without the header and crosshair, saved where the user
+// typed, then everything back; Cancel writes and says nothing.
+TEST_F(ExportarJanela, F3SalvaAImagemDaJanelaSemCabecalho) {
+  j_->chkCursor->setChecked(true);
+  j_->chkCursor_Click();
+  const QSize tamanho = j_->size();
+  const std::string jpg = CaminhoPrograma("Arquivos") + "/grafico.JPG";
+  dialogos_.RespondeArquivo(jpg);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Tecla(Qt::Key_F3);
+  ASSERT_TRUE(CapturaPendente(*j_));
+  EXPECT_TRUE(j_->tbrFerr->isHidden());
+  EXPECT_FALSE(j_->chkCursor->isChecked());
+  ASSERT_TRUE(EsperaCaptura());
+
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  const DialogoMostrado& salvar = dialogos_.Mostrados()[0];
+  EXPECT_EQ(salvar.tipo, TipoDialogo::SalvaArquivo);
+  EXPECT_EQ(salvar.filtro, "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp");
+  EXPECT_EQ(salvar.pasta, CaminhoPrograma("Arquivos"));
+  const SerieBarras& s = j_->Serie();
+  std::string data = s.Data(j_->Estado().visao.Cf).substr(0, 8);
+  std::replace(data.begin(), data.end(), '/', '-');
+  EXPECT_EQ(salvar.nomeSugerido, j_->Estado().valores.titulo.substr(0, j_->Estado().valores.titulo.find(" - Quorvex")) +
+                                     " - " + data);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Gráfico salvo com sucesso em:\r\n\r\n" + jpg);
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Sucesso");
+
+  QImageReader leitor(QString::fromStdString(jpg));
+  EXPECT_EQ(leitor.format(), "jpeg");
+  const QImage img = leitor.read();
+  EXPECT_EQ(img.size(), tamanho);
+  EXPECT_GT(Cores(img), 16);
+  EXPECT_FALSE(j_->tbrFerr->isHidden());
+  EXPECT_TRUE(j_->chkCursor->isChecked());
+
+  // Cancel in the save dialog: nothing written, nothing said, all back.
+  dialogos_.Limpa();
+  dialogos_.RespondeArquivo("");
+  ClicaMenu("mnuExport", 1);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+  EXPECT_FALSE(j_->tbrFerr->isHidden());
+  EXPECT_TRUE(j_->chkCursor->isChecked());
+}
+
+// The clipboard gets the picture only from its own item, without a dialog;
+// the rich-text document first warns of its size.
+TEST_F(ExportarJanela, AreaDeTransferenciaEDocumento) {
+  QApplication::clipboard()->setText("do usuário");
+  dialogos_.RespondeArquivo("");
+  ClicaMenu("mnuExport", 1);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_EQ(QApplication::clipboard()->text(), "do usuário");
+
+  dialogos_.Limpa();
+  Menus().Item("mnuExport", 3)->trigger();
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+  EXPECT_EQ(QApplication::clipboard()->image().size(), j_->size());
+  EXPECT_FALSE(Marcado("mnuExport", 3));
+
+  const std::string rtf = CaminhoPrograma("Arquivos") + "/grafico.rtf";
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  dialogos_.RespondeArquivo(rtf);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Menus().Item("mnuExport", 2)->trigger();
+  ASSERT_TRUE(EsperaCaptura());
+  ASSERT_EQ(dialogos_.Mostrados().size(), 3u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto,
+            "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.");
+  EXPECT_EQ(dialogos_.Mostrados()[1].filtro, "Documento do Word (*.rtf)|*.rtf");
+  EXPECT_EQ(teste::LeArquivo(rtf).rfind("{\\rtf1", 0), 0u);
+}
+
+// Ctrl+F11 prints on the normal background at the page's size; with no
+// printer on the machine the print goes to the PDF file chosen. The black
+// background and the window's size come back.
+TEST_F(ExportarJanela, CtrlF11ImprimeEmPdfNoFundoNormal) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "esta máquina tem impressoras";
+  mnuFundoPreto_Click();
+  ASSERT_TRUE(Marcado("mnuFundoPreto"));
+  const QRect antes = j_->geometry();
+  const std::string pdf = CaminhoPrograma("Arquivos") + "/grafico.pdf";
+  dialogos_.RespondeArquivo(pdf);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Tecla(Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_TRUE(CapturaPendente(*j_));
+  EXPECT_FALSE(Marcado("mnuFundoPreto"));
+  EXPECT_EQ(j_->size(), QSize(1050, 756));
+  EXPECT_TRUE(Marcado("mnuArquivo", 28));
+  ASSERT_TRUE(EsperaCaptura());
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].filtro, "Documento PDF (*.pdf)|*.pdf");
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Sucesso");
+  EXPECT_EQ(teste::LeArquivo(pdf).rfind("%PDF", 0), 0u);
+  EXPECT_TRUE(Marcado("mnuFundoPreto"));
+  EXPECT_FALSE(Marcado("mnuArquivo", 28));
+  EXPECT_EQ(j_->geometry(), antes);
+}
+
+// Ctrl+F9: the date asked (the oldest bar offered), the sheet saved and
+// opened; a text that is no date, and more bars than a sheet holds, are
+// refused with a message and write nothing.
+TEST_F(ExportarJanela, CtrlF9ExportaCotacoes) {
+  const SerieBarras& s = j_->Serie();
+  ASSERT_GT(s.n(), 10);
+  dialogos_.RespondeEntrada("ontem");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Tecla(Qt::Key_F9, Qt::ControlModifier);
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].padrao, s.Data(1));
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.");
+
+  dialogos_.Limpa();
+  const std::string xls = CaminhoPrograma("Arquivos\\Planilhas") + "/ibov.xls";
+  dialogos_.RespondeEntrada(s.Data(s.n() - 2));
+  dialogos_.RespondeArquivo(xls);
+  Menus().Item("mnuExport", 0)->trigger();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].pasta, CaminhoPrograma("Arquivos\\Planilhas"));
+  const auto leitura = teste::LeComSheetJS(xls);
+  ASSERT_TRUE(leitura);
+  int linhasDeDados = 0;
+  for (const QJsonObject& c : leitura->celulas)
+    if (c["c"].toInt() == 0 && c["r"].toInt() >= 3) ++linhasDeDados;
+  EXPECT_EQ(linhasDeDados, 3);
+  ASSERT_TRUE(Aguarda([&] { return !Abertos().empty(); }, 5000));
+  EXPECT_EQ(Abertos().back(), xls);
+
+  // A series longer than a sheet's rows (live bars may grow it so).
+  SerieBarras& serie = j_->Estado().serie;
+  Barra b = serie.Le(serie.n());
+  const QDate seguinte = QDate(b.data.dia / 10000, b.data.dia / 100 % 100, b.data.dia % 100).addDays(1);
+  b.data = {seguinte.year() * 10000 + seguinte.month() * 100 + seguinte.day(), 0, FormaData::HoraSegundo};
+  for (int segundo = 0; serie.n() <= kMaxBarrasPlanilha; ++segundo) {
+    b.data.hora = segundo / 3600 * 10000 + segundo / 60 % 60 * 100 + segundo % 60;
+    ASSERT_TRUE(serie.Acrescenta(b));
+  }
+  dialogos_.Limpa();
+  dialogos_.RespondeEntrada(serie.Data(1));
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Menus().Item("mnuExport", 0)->trigger();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].tipo, TipoDialogo::Mensagem);
+  EXPECT_NE(dialogos_.Mostrados()[1].texto.find("32764"), std::string::npos);
+}
+
+// The link dialog from the File menu: a hostile sheet name is refused with a
+// message and the dialog stays; a good one starts the feed in window 1 with
+// the English row letter.
+TEST_F(ExportarJanela, DialogoDoLinkRecusaNomeQueSaiDaPasta) {
+  ClicaMenu("mnuArquivo", 17);
+  frmDDE* d = nullptr;
+  ASSERT_TRUE(Aguarda([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmDDE" && w->isVisible()) d = static_cast<frmDDE*>(w);
+    return d && QApplication::focusWidget() == d->txtPlan;
+  }, 5000));
+  EXPECT_EQ(d->txtPlan->text(), "Plan1");
+  d->txtPlan->selectAll();
+  Digita("../../x");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  d->cmdSalvar[0]->click();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Valor inválido");
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_FALSE(j_->Legendas().linkPlanilha);
+
+  dialogos_.Limpa();
+  d->txtPlan->setFocus();
+  d->txtPlan->selectAll();
+  Digita("Cotas");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  d->cmdSalvar[0]->click();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto.rfind("ATENÇÃO!", 0), 0u);
+  EXPECT_TRUE(j_->Legendas().linkPlanilha);
+  EXPECT_EQ(j_->Legendas().PlanilhaDDE, "Cotas");
+  EXPECT_EQ(j_->Legendas().ExcelPortIng, "R");
+  EXPECT_EQ(SessaoAtual().PlanilhaDDE, "Cotas");
+  EXPECT_TRUE(Marcado("mnuArquivo", 17));
+  // The feed writes the sheet's file.
+  const std::string csv = CaminhoPrograma("Arquivos\\Planilhas") + "/Cotas.csv";
+  ASSERT_TRUE(Aguarda([&] { return std::filesystem::exists(csv); }, 10000));
+  EXPECT_NE(teste::LeArquivo(csv).find("IBOV"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv
