@@ -5,6 +5,7 @@ size, many colours, not flat) and the toolbar comes back. The "Imprimir
 Gráfico" button prints; with no printer on the machine the print goes to a
 PDF file chosen the same way."""
 import os
+import shutil
 import subprocess
 
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, fecha_programa
@@ -51,6 +52,7 @@ def cenario(s):
         confirma_sucesso(s)
     with s.passo("o JPEG mostra o gráfico e a barra de botões volta"):
         espera(lambda: os.path.exists(jpg), 10, "o arquivo JPEG")
+        shutil.copy(jpg, s.artefatos)  # kept beside the screenshots
         formato, w, h, cores, desvio = medidas(s, jpg)
         assert formato == "JPEG", formato
         assert abs(w - largura) <= 2 and abs(h - altura) <= 2, (w, h, largura, altura)
