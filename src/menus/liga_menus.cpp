@@ -6,6 +6,7 @@
 #include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
+#include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
 
@@ -21,6 +22,7 @@ void LigaComandosMenus() {
   LigaComandosDesenhar();
   LigaComandosEstPers();
   LigaComandosListas();
+  LigaComandosPreferencias();
 }
 
 }  // namespace qv
