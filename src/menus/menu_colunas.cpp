@@ -53,6 +53,13 @@ void MenuColunas::Refaz() {
 
 bool MenuColunas::Escolhivel(const QAction* a) { return a && a->isVisible() && !a->isSeparator(); }
 
+void MenuColunas::OpcaoDoItem(QStyleOptionMenuItem* opt, const QAction* a, bool reservaAtalho) const {
+  initStyleOption(opt, a);
+  if (!reservaAtalho) opt->reservedShortcutWidth = 0;
+  // A "-" caption is how the menus mark a separator: a line, no text.
+  if (a->isSeparator()) opt->text.clear();
+}
+
 void MenuColunas::Dispoe() const {
   if (!sujo_) return;
   sujo_ = false;
@@ -69,21 +76,14 @@ void MenuColunas::Dispoe() const {
 
   std::vector<QAction*> acoes;
   std::vector<MedidaItem> medidas;
+  std::vector<int> comReserva;  // width when its column keeps room for shortcuts
   const QFontMetrics fm = fontMetrics();
-  int tab = 0;
-  for (QAction* a : actions()) {
-    if (!a->isVisible()) continue;
-    const QString t = a->text();
-    if (t.contains('\t')) tab = std::max(tab, fm.horizontalAdvance(t.section('\t', 1)));
-  }
   for (QAction* a : actions()) {
     if (!a->isVisible()) continue;
     QStyleOptionMenuItem opt;
-    initStyleOption(&opt, a);
+    OpcaoDoItem(&opt, a, false);
     QSize sz;
     if (a->isSeparator()) {
-      // A separator at the top of a column shows nothing: the column
-      // starts with its first item.
       sz = QSize(2, 2);
     } else {
       const QString texto = a->text().section('\t', 0, 0);
@@ -91,12 +91,30 @@ void MenuColunas::Dispoe() const {
       sz.setHeight(fm.height());
       if (!a->icon().isNull()) sz.setHeight(std::max(sz.height(), icone));
     }
-    sz = s->sizeFromContents(QStyle::CT_MenuItem, &opt, sz, this);
-    if (a->text().contains('\t')) sz.rwidth() += tab;
+    const QSize semReserva = s->sizeFromContents(QStyle::CT_MenuItem, &opt, sz, this);
+    OpcaoDoItem(&opt, a, true);
+    QSize reservado = s->sizeFromContents(QStyle::CT_MenuItem, &opt, sz, this);
+    // The style keeps the shortcut column out of every item's text, so an
+    // item without a shortcut in such a column needs that room as well.
+    if (!a->text().contains('\t') && !a->isSeparator()) reservado.rwidth() += opt.reservedShortcutWidth;
     acoes.push_back(a);
-    medidas.push_back(MedidaItem{sz.width(), sz.height(), a->property("QuebraColuna").toBool()});
+    medidas.push_back(MedidaItem{semReserva.width(), semReserva.height(), a->property("QuebraColuna").toBool()});
+    comReserva.push_back(reservado.width());
   }
-  const DisposicaoMenu d = DispoeColunas(medidas, alturaTela, fw + std::max(vm, hm), 2 * hm + 8);
+  const int margem = fw + std::max(vm, hm);
+  const int vao = 2 * hm + 8;
+  DisposicaoMenu d = DispoeColunas(medidas, alturaTela, margem, vao);
+  // A column with a shortcut in it keeps the shortcut room on every item.
+  colunasComAtalho_.assign(static_cast<size_t>(std::max(d.colunas, 0)), false);
+  for (size_t i = 0; i < acoes.size(); ++i)
+    if (acoes[i]->text().contains('\t')) colunasComAtalho_[static_cast<size_t>(d.lugares[i].coluna)] = true;
+  bool muda = false;
+  for (size_t i = 0; i < acoes.size(); ++i)
+    if (colunasComAtalho_[static_cast<size_t>(d.lugares[i].coluna)]) {
+      medidas[i].largura = comReserva[i];
+      muda = true;
+    }
+  if (muda) d = DispoeColunas(medidas, alturaTela, margem, vao);
   linhas_.clear();
   for (size_t i = 0; i < acoes.size(); ++i) {
     const LugarItem& l = d.lugares[i];
@@ -183,7 +201,7 @@ void MenuColunas::paintEvent(QPaintEvent*) {
 
   for (const Linha& l : linhas_) {
     QStyleOptionMenuItem opt;
-    initStyleOption(&opt, l.acao);
+    OpcaoDoItem(&opt, l.acao, colunasComAtalho_[static_cast<size_t>(l.coluna)]);
     opt.rect = l.r;
     opt.menuRect = rect();
     if (l.acao == atual_ && !l.acao->isSeparator())

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class QStyleOptionMenuItem;
+
 #include <vector>
 
 namespace qv {
@@ -60,6 +62,9 @@ class MenuColunas : public QMenu {
   };
 
   void Dispoe() const;
+  // The style's picture of an item; `reservaAtalho` keeps the shortcut
+  // column's room.
+  void OpcaoDoItem(QStyleOptionMenuItem* opt, const QAction* a, bool reservaAtalho) const;
   const Linha* LinhaDe(const QAction* a) const;
   QAction* ItemEm(QPoint p) const;
   static bool Escolhivel(const QAction* a);
@@ -75,6 +80,7 @@ class MenuColunas : public QMenu {
   mutable bool sujo_ = true;
   mutable std::vector<Linha> linhas_;
   mutable std::vector<int> barras_;
+  mutable std::vector<bool> colunasComAtalho_;
   mutable QSize tamanho_;
   QAction* atual_ = nullptr;
   QPointer<QMenu> aberto_;       // the sub-menu opened from atual_

@@ -48,9 +48,11 @@ def cenario(s):
         def gravado():
             if (s.config("P2(0)", "1-1") or "").startswith("Estocástico Rápido{["):
                 return True
-            if s.procura(classe="QLineEdit", titulo="^Variável"):
+            # Its proposed values (periods, the overbought and oversold
+            # lines) are confirmed as they stand.
+            if s.procura(classe="QLineEdit", titulo="^(Variável|Reta de)"):
                 s.tecla("Return")
             return False
         espera(gravado, 30, "o estudo gravado no gráfico auxiliar 1")
-        s.espera_controle(nome="lblTituloP2_0", texto="Estoc")
+        s.espera_controle(nome="lblTituloP2_0", texto=r"^ERL \(14\)")
         s.captura_janela(janela, "estocastico-rapido")
