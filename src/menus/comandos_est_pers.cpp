@@ -89,6 +89,7 @@ std::string MontaMenuEstPers() {
     }
   }
   Menus().BitmapMenu();
+  Menus().DivideMenus();
   return menu.indice;
 }
 

@@ -25,14 +25,7 @@
 
 namespace qv {
 
-namespace {
-
-void Informa(std::string_view texto, std::string_view titulo = "Sucesso") {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
-}
-
-// One click of a switch of the option table; the new check mark.
-bool TrocaOpcaoDoItem(std::string_view item, int indice = kSemIndice) {
+bool TrocaOpcaoDoItem(std::string_view item, int indice) {
   const OpcaoMenu* o = OpcaoDoItem(item, indice);
   if (!o) return false;
   const std::string chave = ChaveOpcao(*o, SessaoAtual().NumJanela);
@@ -40,6 +33,12 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice = kSemIndice) {
   GravaConfig(kAplicacao, o->secao, chave, t.grava);
   DefineMarcado(item, indice, t.marca);
   return t.marca;
+}
+
+namespace {
+
+void Informa(std::string_view texto, std::string_view titulo = "Sucesso") {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }

@@ -3,6 +3,7 @@
 #include "chart/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_menus.h"
+#include "menus/menu_colunas.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,7 +31,12 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
   setObjectName("frmMenus");
   const std::vector<DefMenu>& arvore = ArvoreMenus();
   for (const DefMenu& m : arvore) {
-    auto* menu = new QMenu(Q(m.legenda), this);
+    // A menu that shows a help list beside its studies lays its items out
+    // in columns.
+    bool colunas = false;
+    for (const DefItem& i : m.itens)
+      for (const char* ajuda : kListasDeAjuda) colunas = colunas || i.nome == ajuda;
+    QMenu* menu = colunas ? new MenuColunas(Q(m.legenda), this) : new QMenu(Q(m.legenda), this);
     menu->setObjectName(Q(m.nome));
     menus_.emplace(m.nome, menu);
   }

@@ -20,6 +20,9 @@ class QMenu;
 
 namespace qv {
 
+// The help lists that open the second column of their menu.
+inline constexpr const char* kListasDeAjuda[] = {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"};
+
 class frmMenus : public QWidget {
   Q_OBJECT
 
@@ -34,9 +37,15 @@ class frmMenus : public QWidget {
   int CriaItem(std::string_view nome, std::string_view legenda);
   std::vector<int> IndicesDe(std::string_view nome) const;
 
-  // The pictures beside the items and the rule before each help column;
-  // run again after run-time items are added.
+  // The pictures beside the items and the second column, after a vertical
+  // bar, where the help list of each long study menu begins (Studies,
+  // oscillators, super-signals, trend trackers); run again after run-time
+  // items are added. DivideMenus runs the four.
   void BitmapMenu();
+  void DivideMenusEst();
+  void DivideMenusOsc();
+  void DivideMenusSS();
+  void DivideMenusRT();
   void DivideMenus();
   // Shows an item's picture while it carries no check mark.
   static void AtualizaFigura(QAction* a);
@@ -47,6 +56,7 @@ class frmMenus : public QWidget {
   QMenu* a4 = nullptr;  // "&Estudos"
 
  private:
+  void DivideMenu(const char* ajuda);
   QAction* CriaAcao(QMenu* menu, const DefItem& def, QAction* antes);
   void AoAbrirSubmenu(const std::string& nome, int indice);
 

@@ -1,7 +1,8 @@
-// The pictures beside the container's items and the separation of the help
-// column of the long study menus.
+// The pictures beside the container's items and the second column of the
+// long study menus.
 #include "menus/figuras_menu.h"
 #include "menus/frm_menus.h"
+#include "menus/menu_colunas.h"
 
 #include <QAction>
 #include <QIcon>
@@ -85,18 +86,27 @@ void frmMenus::BitmapMenu() {
   }
 }
 
+void frmMenus::DivideMenusEst() { DivideMenu("mnuAjudaEst"); }
+void frmMenus::DivideMenusOsc() { DivideMenu("mnuAjudaOsc"); }
+void frmMenus::DivideMenusSS() { DivideMenu("mnuAjudaSS"); }
+void frmMenus::DivideMenusRT() { DivideMenu("mnuAjudaRT"); }
+
 void frmMenus::DivideMenus() {
-  // The help lists follow the studies of their menu; a rule marks where the
-  // second list begins (a native menu would start a second column there).
-  for (const char* ajuda : {"mnuAjudaEst", "mnuAjudaOsc", "mnuAjudaSS", "mnuAjudaRT"}) {
-    QAction* primeiro = Item(ajuda, 0);
-    QMenu* menu = primeiro ? menuDoItem_[primeiro] : nullptr;
-    if (!menu || menu->findChild<QAction*>(QString("coluna_") + ajuda)) continue;
-    auto* regua = new QAction(menu);
-    regua->setObjectName(QString("coluna_") + ajuda);
-    regua->setSeparator(true);
-    menu->insertAction(primeiro, regua);
-  }
+  DivideMenusEst();
+  DivideMenusOsc();
+  DivideMenusSS();
+  DivideMenusRT();
+}
+
+// The first item of the help list starts the second column; marking it
+// again changes nothing. A menu without the list, or a list without its
+// first item, is left as it is.
+void frmMenus::DivideMenu(const char* ajuda) {
+  QAction* primeiro = Item(ajuda, 0);
+  auto* menu = primeiro ? qobject_cast<MenuColunas*>(menuDoItem_[primeiro]) : nullptr;
+  if (!menu) return;
+  primeiro->setProperty("QuebraColuna", true);
+  menu->Refaz();
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/comandos_manutencao.h"
+#include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
 
@@ -23,6 +24,7 @@ void LigaComandosMenus() {
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
+  LigaComandosPreferencias();
 }
 
 }  // namespace qv

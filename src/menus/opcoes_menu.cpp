@@ -19,6 +19,17 @@ const std::vector<OpcaoMenu>& OpcoesMenu() {
       {"mnuDireitaEsquerda", -1, "Pref", "DireitaEsquerda", "off", "", false, PelaMarca},
       {"mnuILenta", -1, "Pref", "ILenta", "ok", "", false, PelaMarca},
       {"mnuNetAntiga", -1, "Pref", "NetAntiga5", "OK", "", false, PeloValor},
+      // The chart window's display and data preferences.
+      {"mnuAtFech", -1, "Pref", "AtFech", "1", "", false, PelaMarca},
+      {"mnuComprVend", -1, "Pref", "ComprVend", "True", "False", false, PelaMarca},
+      {"mnuCorSombra", -1, "Pref", "CorSombra", "True", "False", true, PelaMarca},
+      {"mnuCorVolume", -1, "Pref", "CorVolume", "1", "", false, PelaMarca},
+      {"mnuCotad", -1, "Pref", "Cotad", "", "off", true, PelaMarca},
+      {"mnuJanelasConfig", -1, "Pref", "JanelasConfig", "on", "", false, PeloValor},
+      {"mnuDolarUlt", -1, "Pref", "DolarUlt", "True", "False", false, PelaMarca},
+      {"mnuFundoIntra", -1, "Pref", "FundoIntra", "True", "False", true, PelaMarca},
+      {"mnuFundoLO", -1, "Pref", "CorFundoLO-%n", "True", "False", true, PelaMarca},
+      {"mnuCoresMFN", 3, "Pref", "NotNavWeb3", "on", "", false, PeloValor},
   };
   return opcoes;
 }

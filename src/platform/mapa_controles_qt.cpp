@@ -88,7 +88,9 @@ class Vigia : public QObject {
       for (QWidget* w : todos) {
         if (!w->isVisible()) continue;
         const QPoint origem = w->mapToGlobal(QPoint(0, 0));
-        s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << w->metaObject()->className() << '\t'
+        // Any menu is a QMenu to the tests, however it lays its items out.
+        const char* classe = qobject_cast<QMenu*>(w) ? "QMenu" : w->metaObject()->className();
+        s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
           << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);
@@ -101,10 +103,21 @@ class Vigia : public QObject {
   // The items of an open menu are no widgets: each gets a line of class
   // QAction with its place in the menu, so a test can point at it as a
   // user does (the text without the shortcut column).
+  // A menu that lays its items out itself (in columns) says where each
+  // one stands through its GeometriaItem.
+  static QRect GeometriaDoItem(QMenu* menu, QAction* a) {
+    QRect r;
+    if (menu->metaObject()->indexOfMethod("GeometriaItem(QAction*)") >= 0 &&
+        QMetaObject::invokeMethod(menu, "GeometriaItem", Qt::DirectConnection, Q_RETURN_ARG(QRect, r),
+                                  Q_ARG(QAction*, a)))
+      return r;
+    return menu->actionGeometry(a);
+  }
+
   static void GravaItens(QTextStream& s, const QString& id, const QString& titulo, QMenu* menu) {
     for (QAction* a : menu->actions()) {
       if (!a->isVisible() || a->isSeparator()) continue;
-      const QRect r = menu->actionGeometry(a);
+      const QRect r = GeometriaDoItem(menu, a);
       if (r.isEmpty()) continue;
       const QPoint origem = menu->mapToGlobal(r.topLeft());
       s << id << '\t' << titulo << '\t' << a->objectName() << "\tQAction\t" << Limpo(a->text().section('\t', 0, 0))

@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolBar>
 
@@ -288,6 +289,100 @@ TEST_F(MenusJanela, OpcoesDeDesenhoGuardamSeusTextos) {
   EXPECT_FALSE(Marcado("mnuManuFlecha"));
   EXPECT_EQ(LeConfig(kAplicacao, "mnuManuFlecha", "mnuManuFlecha"), "");
   EXPECT_EQ(UltimoTexto(), "Manipulação de Flechas fora da barra Desabilitada com sucesso.");
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+// The Preferences menu's switches, chosen as the menus pass them to chart
+// window 1: each stores its own texts on and off and moves its mark.
+TEST_F(MenusJanela, PreferenciasGuardamSeusTextosLigadasEDesligadas) {
+  struct Caso {
+    const char* item;
+    int indice;
+    const char* chave;
+    const char* ligado;
+    const char* desligado;
+    bool inicial;
+    bool avisa;  // tells the user what changed
+  };
+  const Caso casos[] = {
+      {"mnuAtFech", -1, "AtFech", "1", "", false, false},
+      {"mnuCorSombra", -1, "CorSombra", "True", "False", true, false},
+      {"mnuCorVolume", -1, "CorVolume", "1", "", false, false},
+      {"mnuFundoIntra", -1, "FundoIntra", "True", "False", true, false},
+      {"mnuFundoLO", -1, "CorFundoLO-1", "True", "False", true, false},
+      {"mnuJanelasConfig", -1, "JanelasConfig", "on", "", false, false},
+      {"mnuCotad", -1, "Cotad", "", "off", true, false},
+      {"mnuComprVend", -1, "ComprVend", "True", "False", false, true},
+      {"mnuDolarUlt", -1, "DolarUlt", "True", "False", false, true},
+      {"mnuCoresMFN", 3, "NotNavWeb3", "on", "", false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(Marcado(c.item, c.indice), c.inicial);
+    if (c.avisa) dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    ClicaMenu(c.item, c.indice);
+    EXPECT_EQ(Marcado(c.item, c.indice), !c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.inicial ? c.desligado : c.ligado);
+    if (c.avisa) dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    ClicaMenu(c.item, c.indice);
+    EXPECT_EQ(Marcado(c.item, c.indice), c.inicial);
+    EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.inicial ? c.ligado : c.desligado);
+  }
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+
+  // The news colours: one choice checked, its index stored.
+  ClicaMenu("mnuCorNews", 2);
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "CorNot"), "2");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Marcado("mnuCorNews", i), i == 2) << i;
+
+  // Switching the purchase marks on forgets the shown symbol's cached
+  // series only.
+  GravaConfig(kAplicacao, "Graficos", "PETR4-COT2", "guardado");
+  GravaConfig(kAplicacao, "Graficos", "IBOV-753-CORR2", "velho");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuComprVend");
+  EXPECT_NE(LeConfig(kAplicacao, "Graficos", "IBOV-753-CORR2"), "velho");
+  EXPECT_EQ(LeConfig(kAplicacao, "Graficos", "PETR4-COT2"), "guardado");
+  EXPECT_EQ(UltimoTexto(),
+            "Marcar Compras e Vendas da \"Carteira de Ativos\" no gráfico ativada.\r\n\r\nUma marca quadrada verde "
+            "(entrada) ou vermelha (saída) é mostrada no dia da cotação.\r\n\r\nObs.: Apenas para gráficos diários.");
+}
+
+TEST_F(MenusJanela, NumeroDeBarrasPadraoPerguntaEAplicaOZoom) {
+  // Cancel: the number is refused and nothing changes.
+  dialogos_.RespondeEntrada(std::nullopt);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuDias");
+  ASSERT_GE(dialogos_.Mostrados().size(), 2u);
+  const DialogoMostrado& pergunta = dialogos_.Mostrados()[dialogos_.Mostrados().size() - 2];
+  EXPECT_EQ(pergunta.titulo, "Número de dias padrão");
+  EXPECT_EQ(pergunta.texto, "Altere o número de dias padrão e clique em \"OK\"");
+  EXPECT_EQ(pergunta.padrao, "200");
+  EXPECT_EQ(UltimoTexto(), "Número inválido.");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Dias"), "");
+
+  dialogos_.RespondeEntrada("150");
+  ClicaMenu("mnuDias");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Dias"), "150");
+  EXPECT_EQ(j_->txtDias->text(), "150");
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+}
+
+TEST_F(MenusJanela, RecarregarGraficosApagaSoOsCachesDosGraficos) {
+  namespace fs = std::filesystem;
+  const std::string dados = CaminhoPrograma("dados");
+  fs::create_directories(dados);
+  teste::GravaArquivo(dados + "/IBOV_15", "barras");
+  teste::GravaArquivo(dados + "/PETR4_HJ_3", "barras");
+  teste::GravaArquivo(dados + "/minhas_notas.txt", "do usuário");
+  GravaConfig(kAplicacao, "Graficos", "PETR4-COT2", "guardado");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuRecarregGraf");
+  EXPECT_FALSE(fs::exists(dados + "/IBOV_15"));
+  EXPECT_FALSE(fs::exists(dados + "/PETR4_HJ_3"));
+  EXPECT_TRUE(fs::exists(dados + "/minhas_notas.txt"));
+  EXPECT_TRUE(ListaConfig(kAplicacao, "Graficos").empty());
+  EXPECT_EQ(UltimoTexto(), "Gráficos recarregados com sucesso.");
   EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 

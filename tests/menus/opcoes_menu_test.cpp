@@ -37,6 +37,17 @@ TEST(OpcoesMenu, EverySwitchStoresItsOwnTextsOnAndOff) {
       {"mnuDireitaEsquerda", -1, "DireitaEsquerda", "off", "", false},
       {"mnuILenta", -1, "ILenta", "ok", "", false},
       {"mnuNetAntiga", -1, "NetAntiga5", "OK", "", false},
+      // The chart window's preferences.
+      {"mnuAtFech", -1, "AtFech", "1", "", false},
+      {"mnuComprVend", -1, "ComprVend", "True", "False", false},
+      {"mnuCorSombra", -1, "CorSombra", "True", "False", true},
+      {"mnuCorVolume", -1, "CorVolume", "1", "", false},
+      {"mnuCotad", -1, "Cotad", "", "off", true},
+      {"mnuJanelasConfig", -1, "JanelasConfig", "on", "", false},
+      {"mnuDolarUlt", -1, "DolarUlt", "True", "False", false},
+      {"mnuFundoIntra", -1, "FundoIntra", "True", "False", true},
+      {"mnuFundoLO", -1, "CorFundoLO-2", "True", "False", true},
+      {"mnuCoresMFN", 3, "NotNavWeb3", "on", "", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.item);

@@ -1,0 +1,205 @@
+#include "menus/comandos_preferencias.h"
+
+#include "chart/cache_cot.h"
+#include "chart/chaves_grafico.h"
+#include "chart/frm_graphic1.h"
+#include "common/chaves_config.h"
+#include "menus/comandos_manutencao.h"
+#include "menus/despacho_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "platform/numeros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace qv {
+
+namespace {
+
+void Informa(std::string_view texto, std::string_view titulo) {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+frmGraphic1* Janela1() { return JanGraf(1); }
+
+void Repinta() { Janela1()->MaxMin(0, 0); }
+
+// The symbol is opened again as if the user pressed Enter in the ticker box.
+void AbreSimboloDeNovo() {
+  int tecla = 13;
+  Janela1()->txtTicker_KeyPress(tecla);
+}
+
+// The four cached series of the symbol shown (its daily and full series
+// and their correction stamps); other symbols keep theirs.
+void ApagaCachesDoSimbolo() { ApagaCacheSimbolo(Janela1()->TagTicker); }
+
+void mnuComprVend_Click() {
+  const bool liga = !Marcado("mnuComprVend");
+  const std::string aspas = "\"Carteira de Ativos\"";
+  if (liga) {
+    DefineMarcado("mnuComprVend", kSemIndice, true);
+    ApagaCachesDoSimbolo();
+    Informa("Marcar Compras e Vendas da " + aspas +
+                " no gráfico ativada.\r\n\r\nUma marca quadrada verde (entrada) ou vermelha (saída) é mostrada no "
+                "dia da cotação.\r\n\r\nObs.: Apenas para gráficos diários.",
+            "Informação");
+  } else {
+    DefineMarcado("mnuComprVend", kSemIndice, false);
+    Informa("Marcar Compras e Vendas da " + aspas + " no gráfico desativada.", "Informação");
+  }
+  GravaConfig(kAplicacao, kSecaoPref, "ComprVend", liga ? "True" : "False");
+  AbreSimboloDeNovo();
+}
+
+void mnuCotad_Click() {
+  ApagaCachesDoSimbolo();
+  TrocaOpcaoDoItem("mnuCotad");
+  AbreSimboloDeNovo();
+}
+
+void mnuDolarUlt_Click() {
+  const bool liga = TrocaOpcaoDoItem("mnuDolarUlt");
+  Informa(std::string("Visualização de preços dolarizados apenas pela\r\núltima cotação do dólar ") +
+              (liga ? "ativada." : "desativada."),
+          "Informação");
+  const std::string ticker = Janela1()->txtTicker->currentText().toStdString();
+  if (!ticker.empty() && ticker.back() == '$') AbreSimboloDeNovo();
+}
+
+void mnuCorNews_Click(int Index) {
+  if (!CoresDaBarraDeNoticias(Index)) return;
+  for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, i == Index);
+  GravaConfig(kAplicacao, kSecaoPref, "CorNot", std::to_string(Index));
+}
+
+void mnuDias_Click() {
+  const std::string guardado = LeConfig(kAplicacao, kSecaoPref, "Dias");
+  const std::string atual = guardado.empty() ? "200" : guardado;
+  const std::optional<std::string> resposta = DialogosAtuais().Entrada(
+      "Altere o número de dias padrão e clique em \"OK\"", "Número de dias padrão", atual);
+  const std::optional<int> dias = NumeroDeBarras(resposta.value_or(""));
+  if (!dias) {
+    DialogosAtuais().Mensagem("Número inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  const std::string texto = std::to_string(*dias);
+  GravaConfig(kAplicacao, kSecaoPref, "Dias", texto);
+  frmGraphic1* j = Janela1();
+  j->txtDias->setText(QString::fromStdString(texto));
+  int tecla = 13;
+  j->txtDias_KeyPress(tecla);
+}
+
+void mnuCoresMFN_Click(int Index) {
+  frmGraphic1* j = Janela1();
+  if (j->chkCursor->isChecked()) {
+    j->chkCursor->setChecked(false);
+    j->chkCursor_Click();
+  }
+  switch (Index) {
+    case 0:  // the moving averages' colours and widths
+    case 1:  // the Fibonacci colours and settings
+      RecursoIndisponivel();
+      break;
+    case 3:
+      TrocaOpcaoDoItem("mnuCoresMFN", 3);
+      Informa("Configuração realizada com sucesso.", "Sucesso");
+      break;
+    default:
+      break;
+  }
+}
+
+void mnuRecarregGraf_Click() {
+  frmGraphic1* j = Janela1();
+  j->txtTicker->setEditText("d");
+  AbreSimboloDeNovo();
+  ApagaConfig(kAplicacao, kSecaoGraficos);
+  std::error_code ec;
+  for (fs::directory_iterator it(CaminhoPrograma("dados"), ec), fim; !ec && it != fim; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_regular_file(ec2) && ArquivoDeCacheDeGrafico(it->path().filename().string()))
+      fs::remove(it->path(), ec2);
+  }
+  Informa("Gráficos recarregados com sucesso.", "Sucesso");
+}
+
+}  // namespace
+
+std::optional<int> NumeroDeBarras(std::string_view resposta) {
+  const std::optional<double> x = LeNumero(resposta);
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  const double arredondado = std::nearbyint(*x);  // half to even, the default rounding
+  if (arredondado < -32768 || arredondado > 32767) return std::nullopt;
+  return static_cast<int>(arredondado);
+}
+
+std::optional<CoresNoticias> CoresDaBarraDeNoticias(int indice) {
+  switch (indice) {
+    case 0: return CoresNoticias{0xFFFFF0, 0x0000FF};
+    case 1: return CoresNoticias{0x0000FF, 0xFFFFFF};
+    case 2: return CoresNoticias{0x000000, 0xC0FFC0};
+    case 3: return CoresNoticias{0xFF0000, 0xFFFFFF};
+    default: return std::nullopt;
+  }
+}
+
+bool ArquivoDeCacheDeGrafico(std::string_view nome) {
+  auto digitos = [](std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+  };
+  const size_t ultimo = nome.rfind('_');
+  if (ultimo == std::string_view::npos || ultimo == 0 || !digitos(nome.substr(ultimo + 1))) return false;
+  std::string_view simbolo = nome.substr(0, ultimo);
+  if (simbolo.size() > 3 && simbolo.substr(simbolo.size() - 3) == "_HJ") simbolo.remove_suffix(3);
+  // A symbol: letters, digits and the few signs tickers carry; never a
+  // path, a database or another kind of file.
+  if (simbolo.empty()) return false;
+  for (char c : simbolo)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '$' && c != '-' && c != '@' && c != '!') return false;
+  return true;
+}
+
+void LigaComandosPreferencias() {
+  LigaJanela1("mnuAtFech_Click", [](int) { TrocaOpcaoDoItem("mnuAtFech"); });
+  LigaJanela1("mnuComprVend_Click", [](int) { mnuComprVend_Click(); });
+  LigaJanela1("mnuCorNews_Click", mnuCorNews_Click);
+  LigaJanela1("mnuCorSombra_Click", [](int) {
+    TrocaOpcaoDoItem("mnuCorSombra");
+    Repinta();
+  });
+  LigaJanela1("mnuCorVolume_Click", [](int) {
+    TrocaOpcaoDoItem("mnuCorVolume");
+    Repinta();
+  });
+  LigaJanela1("mnuCotad_Click", [](int) { mnuCotad_Click(); });
+  LigaJanela1("mnuJanelasConfig_Click", [](int) { TrocaOpcaoDoItem("mnuJanelasConfig"); });
+  LigaJanela1("mnuDias_Click", [](int) { mnuDias_Click(); });
+  LigaJanela1("mnuDolarUlt_Click", [](int) { mnuDolarUlt_Click(); });
+  LigaJanela1("mnuFundoIntra_Click", [](int) {
+    TrocaOpcaoDoItem("mnuFundoIntra");
+    Repinta();
+  });
+  LigaJanela1("mnuFundoLO_Click", [](int) { TrocaOpcaoDoItem("mnuFundoLO"); });
+  LigaJanela1("mnuCoresMFN_Click", mnuCoresMFN_Click);
+  LigaJanela1("mnuRecarregGraf_Click", [](int) { mnuRecarregGraf_Click(); });
+  // Kept for the key that names it; it has nothing left to do.
+  LigaJanela1("mnuCotAgain_Click", [](int) {});
+}
+
+}  // namespace qv
