@@ -16,8 +16,10 @@
 #include "menus/exporta_cotacoes.h"
 #include "menus/frm_dde.h"
 #include "menus/frm_menus.h"
+#include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
 #include "support/planilha_sheetjs.h"
 
 #include <QAction>
@@ -314,6 +316,33 @@ TEST_F(ExportarJanela, DialogoDoLinkRecusaNomeQueSaiDaPasta) {
   const std::string csv = CaminhoPrograma("Arquivos\\Planilhas") + "/Cotas.csv";
   ASSERT_TRUE(Aguarda([&] { return std::filesystem::exists(csv); }, 10000));
   EXPECT_NE(teste::LeArquivo(csv).find("IBOV"), std::string::npos);
+}
+
+// "Ver Exemplo" fetches the sample workbook once from the product's site
+// and opens it; the second click opens the copy already there.
+TEST_F(ExportarJanela, ExemploBaixadoUmaVezEAberto) {
+  teste::ServidorWebTeste site;
+  site.Responde("/cotacoes/DDE_GRAF.xls", {200, "planilha de exemplo"});
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", site.Base());
+  ClicaMenu("mnuArquivo", 17);
+  frmDDE* d = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmDDE" && w->isVisible()) d = static_cast<frmDDE*>(w);
+  ASSERT_TRUE(d);
+  d->txtPlan->setText("Outra");
+  const std::string exemplo = CaminhoPrograma("Arquivos\\Planilhas") + "/DDE_GRAF.xls";
+  for (int vez = 1; vez <= 2; ++vez) {
+    dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    d->cmdExemplo->click();
+    ASSERT_TRUE(Aguarda([&] { return Abertos().size() == static_cast<size_t>(vez); }, 5000)) << vez;
+  }
+  EXPECT_EQ(site.ContaRequisicoes("/cotacoes/DDE_GRAF.xls"), 1u);
+  EXPECT_EQ(teste::LeArquivo(exemplo), "planilha de exemplo");
+  EXPECT_EQ(Abertos(), (std::vector<std::string>{exemplo, exemplo}));
+  EXPECT_EQ(d->txtPlan->text(), "Plan1");
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Exemplo carregado com sucesso.");
+  d->close();
 }
 
 }  // namespace
