@@ -231,6 +231,35 @@ TEST_F(ExportarJanela, CtrlF11ImprimeEmPdfNoFundoNormal) {
   EXPECT_EQ(j_->geometry(), antes);
 }
 
+// A window maximised by its own button prints and comes back maximised at
+// the same place.
+TEST_F(ExportarJanela, ImpressaoDeJanelaMaximizadaVoltaMaximizada) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "esta máquina tem impressoras";
+  j_->fm_Click(10);
+  ASSERT_TRUE(j_->Maximizada);
+  const QRect maximizada = j_->geometry();
+  dialogos_.RespondeArquivo(CaminhoPrograma("Arquivos") + "/m.pdf");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuArquivo", 28);
+  EXPECT_FALSE(j_->Maximizada);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_TRUE(j_->Maximizada);
+  EXPECT_EQ(j_->geometry(), maximizada);
+}
+
+// The hidden web item: a JPEG named by the symbol and the time, in the
+// program folder, opened at once; no dialog.
+TEST_F(ExportarJanela, ItemWebGravaEAbreOJpeg) {
+  ClicaMenu("mnuExport", 4);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+  const std::string jpg = PastaPrograma() + "/IBOV15-03-2024_10.00.00.jpg";
+  EXPECT_EQ(QImageReader(QString::fromStdString(jpg)).format(), "jpeg");
+  ASSERT_TRUE(Aguarda([&] { return !Abertos().empty(); }, 5000));
+  EXPECT_EQ(Abertos().back(), jpg);
+  EXPECT_FALSE(Marcado("mnuExport", 4));
+}
+
 // Ctrl+F9: the date asked (the oldest bar offered), the sheet saved and
 // opened; a text that is no date, and more bars than a sheet holds, are
 // refused with a message and write nothing.
