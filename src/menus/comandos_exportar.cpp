@@ -236,7 +236,7 @@ struct Entrega {
   IconeMsg icone = IconeMsg::Informacao;
 };
 
-Entrega Entrega_(frmGraphic1& j, Captura& c, const QImage& imagem) {
+Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
   if (imagem.isNull()) return {};
   if (Marcado("mnuArquivo", kItemImprimir)) {
     std::string pdf;
@@ -294,7 +294,7 @@ void ExecutaCaptura(frmGraphic1& j) {
   c->timer.stop();
   Entrega entrega;
   try {
-    entrega = Entrega_(j, *c, ImagemDaJanela(j));
+    entrega = EntregaImagem(j, *c, ImagemDaJanela(j));
   } catch (const std::exception&) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }

@@ -16,8 +16,10 @@
 #include "menus/exporta_cotacoes.h"
 #include "menus/frm_dde.h"
 #include "menus/frm_menus.h"
+#include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
 #include "support/planilha_sheetjs.h"
 
 #include <QAction>
@@ -229,6 +231,35 @@ TEST_F(ExportarJanela, CtrlF11ImprimeEmPdfNoFundoNormal) {
   EXPECT_EQ(j_->geometry(), antes);
 }
 
+// A window maximised by its own button prints and comes back maximised at
+// the same place.
+TEST_F(ExportarJanela, ImpressaoDeJanelaMaximizadaVoltaMaximizada) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "esta máquina tem impressoras";
+  j_->fm_Click(10);
+  ASSERT_TRUE(j_->Maximizada);
+  const QRect maximizada = j_->geometry();
+  dialogos_.RespondeArquivo(CaminhoPrograma("Arquivos") + "/m.pdf");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuArquivo", 28);
+  EXPECT_FALSE(j_->Maximizada);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_TRUE(j_->Maximizada);
+  EXPECT_EQ(j_->geometry(), maximizada);
+}
+
+// The hidden web item: a JPEG named by the symbol and the time, in the
+// program folder, opened at once; no dialog.
+TEST_F(ExportarJanela, ItemWebGravaEAbreOJpeg) {
+  ClicaMenu("mnuExport", 4);
+  ASSERT_TRUE(EsperaCaptura());
+  EXPECT_TRUE(dialogos_.Mostrados().empty());
+  const std::string jpg = PastaPrograma() + "/IBOV15-03-2024_10.00.00.jpg";
+  EXPECT_EQ(QImageReader(QString::fromStdString(jpg)).format(), "jpeg");
+  ASSERT_TRUE(Aguarda([&] { return !Abertos().empty(); }, 5000));
+  EXPECT_EQ(Abertos().back(), jpg);
+  EXPECT_FALSE(Marcado("mnuExport", 4));
+}
+
 // Ctrl+F9: the date asked (the oldest bar offered), the sheet saved and
 // opened; a text that is no date, and more bars than a sheet holds, are
 // refused with a message and write nothing.
@@ -314,6 +345,33 @@ TEST_F(ExportarJanela, DialogoDoLinkRecusaNomeQueSaiDaPasta) {
   const std::string csv = CaminhoPrograma("Arquivos\\Planilhas") + "/Cotas.csv";
   ASSERT_TRUE(Aguarda([&] { return std::filesystem::exists(csv); }, 10000));
   EXPECT_NE(teste::LeArquivo(csv).find("IBOV"), std::string::npos);
+}
+
+// "Ver Exemplo" fetches the sample workbook once from the product's site
+// and opens it; the second click opens the copy already there.
+TEST_F(ExportarJanela, ExemploBaixadoUmaVezEAberto) {
+  teste::ServidorWebTeste site;
+  site.Responde("/cotacoes/DDE_GRAF.xls", {200, "planilha de exemplo"});
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", site.Base());
+  ClicaMenu("mnuArquivo", 17);
+  frmDDE* d = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmDDE" && w->isVisible()) d = static_cast<frmDDE*>(w);
+  ASSERT_TRUE(d);
+  d->txtPlan->setText("Outra");
+  const std::string exemplo = CaminhoPrograma("Arquivos\\Planilhas") + "/DDE_GRAF.xls";
+  for (int vez = 1; vez <= 2; ++vez) {
+    dialogos_.RespondeMensagem(RespostaMsg::Ok);
+    d->cmdExemplo->click();
+    ASSERT_TRUE(Aguarda([&] { return Abertos().size() == static_cast<size_t>(vez); }, 5000)) << vez;
+  }
+  EXPECT_EQ(site.ContaRequisicoes("/cotacoes/DDE_GRAF.xls"), 1u);
+  EXPECT_EQ(teste::LeArquivo(exemplo), "planilha de exemplo");
+  EXPECT_EQ(Abertos(), (std::vector<std::string>{exemplo, exemplo}));
+  EXPECT_EQ(d->txtPlan->text(), "Plan1");
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Exemplo carregado com sucesso.");
+  d->close();
 }
 
 }  // namespace
