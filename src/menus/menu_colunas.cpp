@@ -466,7 +466,7 @@ bool MenuColunas::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type tipo = e->type();
   if (tipo == QEvent::KeyPress && !qobject_cast<MenuColunas*>(sub)) {
     // Left in a plain sub-menu goes back to this one, as in a columned one.
-    if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Left && !sub->activeAction()) {
+    if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Left) {
       sub->hide();
       return true;
     }

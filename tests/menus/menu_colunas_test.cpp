@@ -197,9 +197,26 @@ TEST_F(MenusEmColunas, TheKeyboardMovesAcrossColumnsAndIntoSubMenus) {
   EXPECT_FALSE(osc->isVisible());
   EXPECT_TRUE(a4->isVisible());
 
+  // Enter on it opens it as well.
+  Tecla(Qt::Key_Return);
+  ASSERT_TRUE(osc->isVisible());
+  Tecla(Qt::Key_Escape);
+
+  // A plain sub-menu ("Média Móvel &Exponencial") opens the same way, its
+  // first item lit, and Left comes back from it.
+  Letra('e');
+  QMenu* mme = a4->SubmenuAberto();
+  ASSERT_TRUE(mme);
+  EXPECT_EQ(mme, Menus().Menu("mnuEstudos18"));
+  EXPECT_TRUE(mme->isVisible());
+  EXPECT_TRUE(mme->activeAction());
+  Tecla(Qt::Key_Left);
+  EXPECT_FALSE(mme->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), a4);
+
   // Enter runs the lit item's command through the menus' dispatch and
   // closes every menu first.
-  Tecla(Qt::Key_Return);
+  Letra('o');
   ASSERT_TRUE(osc->isVisible());
   Tecla(Qt::Key_Down);
   Tecla(Qt::Key_Return);
