@@ -170,15 +170,15 @@ void BlackScholes(QPainter& g) {
   Linha(g, QColor(140, 40, 170), 2, {P(3, 16), P(10, 16), P(17.5, 6)});
 }
 
+// Two arcs chasing each other round, each with its head at its end.
 void Atualizar(QPainter& g) {
   g.setBrush(Qt::NoBrush);
   g.setPen(QPen(kVerde, 2.2, Qt::SolidLine, Qt::FlatCap));
   const QRectF r(3.5, 3.5, 13, 13);
-  g.drawArc(r, 110 * 16, 150 * 16);
-  g.drawArc(r, 290 * 16, 150 * 16);
-  // Arrow heads at the ends of both arcs, turning the same way round.
-  Forma(g, Qt::transparent, kVerde, {P(5.2, 14.2), P(1.4, 12.4), P(5.5, 9.6)});
-  Forma(g, Qt::transparent, kVerde, {P(14.8, 5.8), P(18.6, 7.6), P(14.5, 10.4)});
+  g.drawArc(r, 110 * 16, 130 * 16);
+  g.drawArc(r, 290 * 16, 130 * 16);
+  Ponta(g, kVerde, P(6.75, 15.63), P(10.6, 17.85), 6);
+  Ponta(g, kVerde, P(13.25, 4.37), P(9.4, 2.15), 6);
 }
 
 void NovaJanela(QPainter& g) {

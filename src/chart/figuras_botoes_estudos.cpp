@@ -110,10 +110,12 @@ void Momento(QPainter& g) {
   Curva(g, QColor(0, 120, 110), 1.7, {P(2, 16.5), P(7, 13), P(11, 4), P(15, 5), P(18, 12)});
 }
 
+// The force index: sharp spikes on either side of the zero line.
 void Elder(QPainter& g) {
-  Forma(g, Qt::transparent, kVerde, {P(2, 10), P(4, 4), P(6, 7), P(8, 2.5), P(10, 10)});
-  Forma(g, Qt::transparent, kVermelho, {P(10, 10), P(12, 16), P(13.5, 13), P(15.5, 17.5), P(18, 10)});
-  Linha(g, kTraco, 1, {P(1.5, 10), P(18.5, 10)});
+  Zero(g);
+  Linha(g, QColor(180, 60, 0), 1.5,
+        {P(1.5, 10), P(3.5, 9), P(5, 2.5), P(6.5, 11), P(8, 9.5), P(9.5, 17), P(11, 9), P(12.5, 10), P(14, 4.5),
+         P(15.5, 11), P(17, 16.5), P(18.5, 10)});
 }
 
 // The needle: the three averages meeting at one bar and parting.
@@ -121,6 +123,10 @@ void Didi(QPainter& g) {
   Linha(g, kVerde, 1.5, {P(2, 16), P(10, 10), P(18, 3)});
   Linha(g, kTraco, 1.5, {P(2, 10), P(10, 10), P(18, 7.5)});
   Linha(g, kVermelho, 1.5, {P(2, 4), P(10, 10), P(18, 12)});
+  // The needle's bar circled, as the chart marks it.
+  g.setPen(QPen(QColor(220, 0, 220), 1.3));
+  g.setBrush(Qt::NoBrush);
+  g.drawEllipse(P(10, 10), 3, 3);
 }
 
 void Dmi(QPainter& g) {
