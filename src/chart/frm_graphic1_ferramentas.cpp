@@ -1,5 +1,6 @@
 // The chart window's configurable toolbar: its buttons come from the
 // support database's tblTBR, shared by every chart window.
+#include "chart/figuras_botoes.h"
 #include "chart/frm_graphic1.h"
 #include "chart/frm_tbr.h"
 #include "chart/servicos_janela.h"
@@ -33,20 +34,10 @@ bool BotaoDeEstado(std::string_view chave) {
   return std::find(kBotoesDeEstado.begin(), kBotoesDeEstado.end(), chave) != kBotoesDeEstado.end();
 }
 
-// The picture's short sign: a symbol for the navigation buttons, the
-// initials of the tooltip otherwise.
+// The sign of a button whose row names no picture of the bar (a table
+// edited by hand): the initials of its tooltip on a plain tile, so that the
+// button can still be seen and pressed.
 QString SinalDoBotao(const BotaoFerr& b) {
-  static const std::array<std::pair<std::string_view, const char*>, 9> sinais{{{"mais", "+"},
-                                                                               {"menos", "-"},
-                                                                               {"esquerda", "<"},
-                                                                               {"direita", ">"},
-                                                                               {"acima", "^"},
-                                                                               {"abaixo", "v"},
-                                                                               {"dolar", "$"},
-                                                                               {"f1", "?"},
-                                                                               {"sair", "X"}}};
-  for (const auto& [chave, sinal] : sinais)
-    if (b.chave == chave) return sinal;
   QString iniciais;
   for (const QString& palavra : QString::fromStdString(b.dica).split(' ', Qt::SkipEmptyParts))
     if (palavra.at(0).isLetterOrNumber() && iniciais.size() < 3 && palavra.size() > 2) iniciais += palavra.at(0).toUpper();
@@ -54,7 +45,9 @@ QString SinalDoBotao(const BotaoFerr& b) {
 }
 
 QIcon FiguraDoBotao(const BotaoFerr& b) {
-  QPixmap p(20, 20);
+  QIcon figura = FiguraBotao(b.imagem);
+  if (!figura.isNull()) return figura;
+  QPixmap p(kLadoFiguraBotao, kLadoFiguraBotao);
   p.fill(Qt::transparent);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
@@ -66,7 +59,7 @@ QIcon FiguraDoBotao(const BotaoFerr& b) {
   f.setPixelSize(sinal.size() > 2 ? 7 : sinal.size() > 1 ? 9 : 13);
   f.setBold(true);
   g.setFont(f);
-  g.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, sinal);
+  g.drawText(QRect(0, 0, kLadoFiguraBotao, kLadoFiguraBotao), Qt::AlignCenter, sinal);
   return QIcon(p);
 }
 

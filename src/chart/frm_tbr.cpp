@@ -1,5 +1,6 @@
 #include "chart/frm_tbr.h"
 
+#include "chart/figuras_botoes.h"
 #include "chart/frm_graphic1.h"
 #include "chart/tabela_ferramentas.h"
 #include "data/con_db.h"
@@ -30,6 +31,7 @@ frmTBR::frmTBR(QWidget* dono) : QDialog(dono) {
   auto* layout = new QVBoxLayout(this);
   lstLinhas = new QListWidget(this);
   lstLinhas->setObjectName("lstLinhas");
+  lstLinhas->setIconSize(QSize(kLadoFiguraBotao, kLadoFiguraBotao));
   layout->addWidget(lstLinhas);
   auto* botoes = new QHBoxLayout;
   auto* cima = new QPushButton("Mover para &Cima", this);
@@ -70,6 +72,7 @@ void frmTBR::Preenche() {
     item->setForeground(b.Separador() ? Qt::black : Qt::blue);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(b.ativo ? Qt::Checked : Qt::Unchecked);
+    if (!b.Separador()) item->setIcon(FiguraBotao(b.imagem));
   }
   if (atual >= 0 && atual < lstLinhas->count()) lstLinhas->setCurrentRow(atual);
   ocupado_ = false;

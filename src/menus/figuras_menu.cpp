@@ -1,5 +1,9 @@
 #include "menus/figuras_menu.h"
 
+#include "chart/tabela_ferramentas.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -55,6 +59,33 @@ const std::vector<Grupo>& Grupos() {
 }
 
 }  // namespace
+
+int FiguraDaBarra(int posicao) {
+  const auto& chaves = ChavesFiguras();
+  if (posicao < 1 || posicao > static_cast<int>(chaves.size()) || posicao == kFiguraCategoria) return 0;
+  const std::string& chave = chaves[static_cast<size_t>(posicao - 1)];
+  if (chave.size() < 3 || chave.compare(0, 3, "___") == 0) return 0;
+  std::string legenda = chave.substr(3);
+  legenda.erase(std::remove(legenda.begin(), legenda.end(), '&'), legenda.end());
+  // Items whose caption says the bar's command in other words.
+  static const std::pair<const char*, const char*> mesmosComandos[] = {
+      {"Últimas Cotações de Fechamento", "Últimas Cotações"},
+      {"Acompanhar Carteira", "Minha Carteira"},
+      {"Imprimir", "Imprimir Gráfico"},
+      {"Texto", "Inserir Texto"},
+      {"Traçar Fibonacci", "Fibonacci"},
+      {"Comandos Gerais", "Ajuda - Comandos Gerais"},
+      {"Canais", "Canais de Tendência"},
+      {"GAP", "Identificar GAPs"},
+      {"Didi Index (Agulhadas)", "Didi Index"},
+  };
+  for (const auto& [item, dica] : mesmosComandos)
+    if (legenda == item) legenda = dica;
+  static const std::vector<BotaoFerr> barra = LeRegistrosBarra(TextoBarraPadrao());
+  for (const BotaoFerr& b : barra)
+    if (!b.Separador() && b.dica == legenda) return b.imagem;
+  return 0;
+}
 
 std::vector<FiguraDoItem> FigurasDosItens(const std::function<std::vector<int>(std::string_view)>& indices,
                                           const std::function<std::string(std::string_view, int)>& legenda) {

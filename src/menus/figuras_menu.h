@@ -31,6 +31,11 @@ struct FiguraDoItem {
 // placement on the same item replaces an earlier one). `indices` gives an
 // array's indexes in index order ({-1} for a single item; empty when it does
 // not exist); `legenda` an item's caption.
+// The toolbar picture (1 to 62) of the command a picture list position
+// decorates when the bar has a button for that same command, so that item
+// and button look alike; 0 when the bar has none.
+int FiguraDaBarra(int posicao);
+
 std::vector<FiguraDoItem> FigurasDosItens(const std::function<std::vector<int>(std::string_view)>& indices,
                                           const std::function<std::string(std::string_view, int)>& legenda);
 

@@ -1,5 +1,6 @@
 // The pictures beside the container's items and the second column of the
 // long study menus.
+#include "chart/figuras_botoes.h"
 #include "menus/figuras_menu.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_colunas.h"
@@ -24,6 +25,7 @@ QIcon Figura(int posicao) {
   static std::map<int, QIcon> feitas;
   auto f = feitas.find(posicao);
   if (f != feitas.end()) return f->second;
+  if (const int daBarra = FiguraDaBarra(posicao)) return feitas[posicao] = FiguraBotao(daBarra);
   const std::string& chave = ChavesFiguras()[static_cast<size_t>(posicao - 1)];
   QPixmap p(13, 13);
   p.fill(Qt::transparent);

@@ -5,6 +5,7 @@
 #include "chart/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "chart/figuras_botoes.h"
 #include "chart/servicos_janela.h"
 #include "chart/frm_tbr.h"
 #include "chart/tabela_ferramentas.h"
@@ -142,6 +143,30 @@ TEST_F(JanelaFerramentas, FocusedKeysReachTheShortcuts) {
       EXPECT_EQ(comandos_.teclas[0], c.esperado) << alvo->objectName().toStdString() << " " << c.tecla;
     }
   }
+}
+
+QImage Figura(const QIcon& i) {
+  return i.pixmap(QSize(kLadoFiguraBotao, kLadoFiguraBotao), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Each button and each row of the customiser shows its row's picture; a
+// row naming no picture of the bar (a table edited by hand) still gets a
+// button the user can see.
+TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
+  j_->CriaTabelaFerr();
+  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConexaoSup().Executa("Update tblTBR Set tImage=99 Where tKey='ticker'"));
+  FechaSup();
+  j_->CarregaFerr();
+  for (const auto& [chave, figura] : {std::pair{"abrir", 1}, {"mais", 4}, {"mme1", 52}, {"didiosc", 62}})
+    EXPECT_EQ(Figura(Botao(chave)->icon()), Figura(FiguraBotao(figura))) << chave;
+  const QImage semFigura = Figura(Botao("ticker")->icon());
+  ASSERT_FALSE(semFigura.isNull());
+  EXPECT_NE(semFigura.pixel(10, 10), 0u);
+
+  frmTBR janela(j_.get());
+  EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
+  EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
 
 std::vector<BotaoFerr> Tabela() {
