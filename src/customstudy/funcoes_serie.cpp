@@ -207,33 +207,37 @@ void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
   }
 }
 
-void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
-                SerieTextos& Dados) {
+namespace {
+
+// The result over the study's range: 0 on the bars before the period is
+// complete, what `valor` gives for the bar from there on.
+template <class Valor>
+void PorBarraDoPeriodo(const GraficoEstudoPers& g, int periodo, SerieTextos& Dados, Valor valor) {
   Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
+    if (i < periodo) Zero(Dados, i);
+    else Guarda(Dados, i, valor(i));
+  }
+}
+
+}  // namespace
+
+void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
+                SerieTextos& Dados) {
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
     double extremo = 0;
     for (int j = 0; j < periodo; ++j) {
       const double x = v.Valor(i - j);
       if (j == 0 || (MMax ? x > extremo : x < extremo)) extremo = x;
     }
-    Guarda(Dados, i, extremo);
-  }
+    return extremo;
+  });
 }
 
 void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia(g);
-  const int fim = g.Cf;
-  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
     double extremo = v.Valor(i);
     int posicao = 0;
     for (int j = 1; j <= periodo; ++j) {
@@ -243,20 +247,12 @@ void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
         posicao = j;
       }
     }
-    Guarda(Dados, i, posicao);
-  }
+    return static_cast<double>(posicao);
+  });
 }
 
 void CalcPAS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia(g);
-  const int fim = g.Cf;
-  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
-    Guarda(Dados, i, v.Valor(i - periodo));
-  }
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) { return v.Valor(i - periodo); });
 }
 
 }  // namespace qv
