@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/conversoes.h"
+#include "customstudy/nomes_formula.h"
 #include "customstudy/substitui_series.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
@@ -10,11 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kNomesA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
-constexpr std::string_view kNomesB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
-constexpr std::string_view kNomesLA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
-constexpr std::string_view kNomesLB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
-constexpr std::string_view kNomesVar[] = {"Var1", "Var2", "Var3", "Var4"};
 
 void TrocaTodos(std::string& texto, std::string_view nome, std::string_view valor) {
   if (texto.find(nome) != std::string::npos) texto = Substitui(texto, nome, valor);
