@@ -100,4 +100,6 @@ function(quorvex_bench folder)
   set(exe bench_${folder})
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  # The fixtures the benchmark folders share (bench/support).
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 endfunction()

@@ -10,49 +10,20 @@
 #include "chart/paint/estudo_sar.h"
 #include "chart/paint/media_volume.h"
 #include "chart/paint/pivos.h"
-#include "chart/serie_barras.h"
-#include "platform/relogio.h"
+#include "support/grafico_diario_bench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
 #include <vector>
 
 namespace {
 
 using namespace qv;
 
-constexpr int kBarras = 10000;
-
-SerieBarras SerieDiaria() {
-  std::mt19937 gerador(7);
-  std::uniform_real_distribution<double> passo(-1.0, 1.0), sombra(0.0, 0.8);
-  SerieBarras s;
-  s.Reserva(kBarras);
-  int64_t d = DiasDoDia(19900102);
-  double preco = 50, tendencia = 0.1;
-  while (s.n() < kBarras) {
-    int a, m, dd;
-    DataDosDias(d++, a, m, dd);
-    const int32_t dia = a * 10000 + m * 100 + dd;
-    if (DiaSemanaDoDia(dia) < 2) continue;
-    if (s.n() % 37 == 0) tendencia = -tendencia;
-    Barra b;
-    b.data = DataBarra{dia, 0, FormaData::Dia};
-    b.abert = preco;
-    preco = std::max(1.0, preco + tendencia + passo(gerador));
-    b.fech = preco;
-    b.max = std::max(b.abert, preco) + sombra(gerador);
-    b.min = std::max(0.5, std::min(b.abert, preco) - sombra(gerador));
-    b.reais = 1e6 * (1 + sombra(gerador));
-    s.Acrescenta(b);
-  }
-  return s;
-}
+constexpr int kBarras = bench::kBarrasDiarias;
 
 void BM_TodosOsEstudosDoPainelDePreco(benchmark::State& st) {
-  const SerieBarras s = SerieDiaria();
+  const SerieBarras s = bench::SerieDiaria(true);
   const auto ab = s.Aberts(), ma = s.Maximos(), mi = s.Minimos(), fe = s.Fechs();
   std::vector<double> a(kBarras + 1), b = a, c = a, d = a, m1 = a, m2 = a, m3 = a, sup = a, med = a, inf = a;
   std::vector<DirecaoSar> direcao(kBarras + 1);

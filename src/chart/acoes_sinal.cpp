@@ -328,9 +328,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
   pedido->acoes = &acoes;
   pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
                 "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
-  const TemposPegaURL tempos = TemposPegaURLAtuais();
-  pedido->opcoes.msConexao = tempos.msConexao;
-  pedido->opcoes.msTotal = tempos.msTotal;
+  pedido->opcoes = OpcoesPegaURL();
   if (LeProxyIE()) {
     int porta = 0;
     std::sscanf(s.ProxyPort.c_str(), "%d", &porta);

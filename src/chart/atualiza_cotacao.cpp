@@ -277,10 +277,7 @@ struct Execucao {
   void ChecaEventos() {
     const std::string url = PedidoLiberacao(simbolo);
     const std::string papel = simbolo;
-    OpcoesHttp opcoes;
-    const TemposPegaURL tempos = TemposPegaURLAtuais();
-    opcoes.msConexao = tempos.msConexao;
-    opcoes.msTotal = tempos.msTotal;
+    const OpcoesHttp opcoes = OpcoesPegaURL();
     acoes.Enfileira(
         "web", UrlParaLog(url),
         [url, opcoes] {
@@ -494,10 +491,7 @@ struct Execucao {
     }
     r.pedido = url;
     const bool esquemaOk = EsquemaDoServico(url);
-    OpcoesHttp opcoes;
-    const TemposPegaURL tempos = TemposPegaURLAtuais();
-    opcoes.msConexao = tempos.msConexao;
-    opcoes.msTotal = tempos.msTotal;
+    const OpcoesHttp opcoes = OpcoesPegaURL();
     acoes.Enfileira(
         "web", UrlParaLog(url),
         [url, opcoes, esquemaOk] {

@@ -7,6 +7,7 @@
 
 #include "customstudy/funcoes_serie.h"
 #include "customstudy/modelo_formula.h"
+#include "customstudy/nomes_formula.h"
 #include "customstudy/substitui_series.h"
 #include "customstudy/tabela_chamadas.h"
 #include "customstudy/textos_formula.h"
@@ -15,7 +16,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kNomesLA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
 
 std::string PrefixoLinha(int linha) { return "L" + std::to_string(linha + 1) + "_"; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/conversoes.h"
+#include "customstudy/nomes_formula.h"
 #include "customstudy/substitui_series.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
@@ -10,11 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kNomesA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
-constexpr std::string_view kNomesB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
-constexpr std::string_view kNomesLA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
-constexpr std::string_view kNomesLB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
-constexpr std::string_view kNomesVar[] = {"Var1", "Var2", "Var3", "Var4"};
 
 void TrocaTodos(std::string& texto, std::string_view nome, std::string_view valor) {
   if (texto.find(nome) != std::string::npos) texto = Substitui(texto, nome, valor);
@@ -207,33 +203,37 @@ void CalcMME(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTe
   }
 }
 
-void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
-                SerieTextos& Dados) {
+namespace {
+
+// The result over the study's range: 0 on the bars before the period is
+// complete, what `valor` gives for the bar from there on.
+template <class Valor>
+void PorBarraDoPeriodo(const GraficoEstudoPers& g, int periodo, SerieTextos& Dados, Valor valor) {
   Dados = SerieVazia(g);
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
+    if (i < periodo) Zero(Dados, i);
+    else Guarda(Dados, i, valor(i));
+  }
+}
+
+}  // namespace
+
+void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
+                SerieTextos& Dados) {
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
     double extremo = 0;
     for (int j = 0; j < periodo; ++j) {
       const double x = v.Valor(i - j);
       if (j == 0 || (MMax ? x > extremo : x < extremo)) extremo = x;
     }
-    Guarda(Dados, i, extremo);
-  }
+    return extremo;
+  });
 }
 
 void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
-  Dados = SerieVazia(g);
-  const int fim = g.Cf;
-  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
     double extremo = v.Valor(i);
     int posicao = 0;
     for (int j = 1; j <= periodo; ++j) {
@@ -243,20 +243,12 @@ void CalcMAPMIP(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool
         posicao = j;
       }
     }
-    Guarda(Dados, i, posicao);
-  }
+    return static_cast<double>(posicao);
+  });
 }
 
 void CalcPAS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
-  Dados = SerieVazia(g);
-  const int fim = g.Cf;
-  for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
-    if (i < periodo) {
-      Zero(Dados, i);
-      continue;
-    }
-    Guarda(Dados, i, v.Valor(i - periodo));
-  }
+  PorBarraDoPeriodo(g, periodo, Dados, [&](int i) { return v.Valor(i - periodo); });
 }
 
 }  // namespace qv

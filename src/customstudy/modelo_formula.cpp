@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/conversoes.h"
+#include "customstudy/nomes_formula.h"
 #include "customstudy/substitui_series.h"
 #include "customstudy/textos_formula.h"
 #include "platform/script/contexto_script.h"
@@ -35,13 +36,6 @@ struct NomeModelo {
   int desloc = 0;
 };
 
-constexpr std::string_view kCamposA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
-constexpr std::string_view kCamposB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
-constexpr std::string_view kDiasA[] = {"Fe_DA", "Ab_DA", "Ma_DA", "Mi_DA"};
-constexpr std::string_view kDiasB[] = {"Fe_DB", "Ab_DB", "Ma_DB", "Mi_DB"};
-constexpr std::string_view kLinhasA[] = {"L1_A", "L2_A", "L3_A", "L4_A"};
-constexpr std::string_view kLinhasB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
-constexpr std::string_view kVars[] = {"Var1", "Var2", "Var3", "Var4"};
 constexpr std::string_view kPrefixoSlot = "zqv_s";
 
 // The numeric functions a template may call: a global of the same name in
@@ -181,12 +175,12 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
         troca(t.ListaFuncoes[i], {TipoNome::Chamada, i, 0});
     // A listed call whose series is not computed stays in the text, and the
     // script cannot read it.
-    for (int k = 0; k < 4; ++k) troca(kVars[k], {TipoNome::Var, k, 0});
-    for (int c = 0; c < 7; ++c) troca(kCamposA[c], {TipoNome::Campo, c, 0});
-    for (int c = 0; c < 7; ++c) troca(kCamposB[c], {TipoNome::Campo, c, 1});
-    for (int c = 0; c < 4; ++c) troca(kDiasA[c], {TipoNome::Dia, c, 0});
-    for (int c = 0; c < 4; ++c) troca(kDiasB[c], {TipoNome::Dia, c, 1});
-    for (int l = 0; l < 4; ++l) troca(kLinhasB[l], {TipoNome::LinhaB, l, 1});
+    for (int k = 0; k < 4; ++k) troca(kNomesVar[k], {TipoNome::Var, k, 0});
+    for (int c = 0; c < 7; ++c) troca(kNomesA[c], {TipoNome::Campo, c, 0});
+    for (int c = 0; c < 7; ++c) troca(kNomesB[c], {TipoNome::Campo, c, 1});
+    for (int c = 0; c < 4; ++c) troca(kNomesDA[c], {TipoNome::Dia, c, 0});
+    for (int c = 0; c < 4; ++c) troca(kNomesDB[c], {TipoNome::Dia, c, 1});
+    for (int l = 0; l < 4; ++l) troca(kNomesLB[l], {TipoNome::LinhaB, l, 1});
     troca("Dt_A", {TipoNome::Data, 0, 0});
     troca("Dt_B", {TipoNome::Data, 0, 1});
     troca("DS_A", {TipoNome::Semana, 0, 0});
@@ -197,13 +191,13 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
       for (int k = 0; k < 6; ++k) troca("GLOB" + std::to_string(k + 1) + "_B", {TipoNome::GlobA, k, 1});
       for (int k = 0; k < 6; ++k) troca("GLOB" + std::to_string(k + 1) + "_A", {TipoNome::GlobA, k, 0});
     }
-    for (int l = 0; l < 4; ++l) troca(kLinhasA[l], {TipoNome::LinhaA, l, 0});
+    for (int l = 0; l < 4; ++l) troca(kNomesLA[l], {TipoNome::LinhaA, l, 0});
   } else {
-    for (int c = 0; c < 7; ++c) troca(kCamposA[c], {TipoNome::Campo, c, 0});
-    for (int c = 0; c < 7; ++c) troca(kCamposB[c], {TipoNome::Campo, c, 1});
-    for (int l = 0; l < 4; ++l) troca(kLinhasA[l], {TipoNome::LinhaA, l, 0});
-    for (int l = 0; l < 4; ++l) troca(kLinhasB[l], {TipoNome::LinhaB, l, 1});
-    for (int k = 0; k < 4; ++k) troca(kVars[k], {TipoNome::Var, k, 0});
+    for (int c = 0; c < 7; ++c) troca(kNomesA[c], {TipoNome::Campo, c, 0});
+    for (int c = 0; c < 7; ++c) troca(kNomesB[c], {TipoNome::Campo, c, 1});
+    for (int l = 0; l < 4; ++l) troca(kNomesLA[l], {TipoNome::LinhaA, l, 0});
+    for (int l = 0; l < 4; ++l) troca(kNomesLB[l], {TipoNome::LinhaB, l, 1});
+    for (int k = 0; k < 4; ++k) troca(kNomesVar[k], {TipoNome::Var, k, 0});
     if (datas) {
       if (Contem(s, "Dt_")) {
         troca("Dt_A", {TipoNome::Data, 0, 0});

@@ -5,18 +5,13 @@
 
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
+#include "customstudy/nomes_formula.h"
 #include "customstudy/textos_formula.h"
 #include "platform/textos.h"
 
 namespace qv {
 namespace {
 
-constexpr std::string_view kNomesA[] = {"Fe_A", "Ab_A", "Ma_A", "Mi_A", "Vo_A", "Ne_A", "RS_A"};
-constexpr std::string_view kNomesB[] = {"Fe_B", "Ab_B", "Ma_B", "Mi_B", "Vo_B", "Ne_B", "RS_B"};
-constexpr std::string_view kNomesDA[] = {"Fe_DA", "Ab_DA", "Ma_DA", "Mi_DA"};
-constexpr std::string_view kNomesDB[] = {"Fe_DB", "Ab_DB", "Ma_DB", "Mi_DB"};
-constexpr std::string_view kNomesLB[] = {"L1_B", "L2_B", "L3_B", "L4_B"};
-constexpr std::string_view kNomesVar[] = {"Var1", "Var2", "Var3", "Var4"};
 
 bool Posicao(int k) { return k >= 0 && k < kPosicoesEstudo; }
 

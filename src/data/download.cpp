@@ -486,6 +486,28 @@ void ControleDownload::InformaProgresso(long corrida, long recebidos, const std:
   }
 }
 
+bool ControleDownload::RecusaSemConexao() {
+  if (!onlineCheck_ || conectado_) return false;
+  AvisaSemConexao();
+  FechaPedido();
+  return true;
+}
+
+void ControleDownload::EncerraCancelado() {
+  emTransferencia_ = false;
+  FechaPedido();
+  ouvinte_.DLECode(kDLCancelado);
+  ouvinte_.StatusChange("Cancelado.");
+}
+
+void ControleDownload::EncerraComFalha(const std::string& erro, const std::string& estado) {
+  emTransferencia_ = false;
+  ouvinte_.DLError(erro);
+  ouvinte_.StatusChange(estado);
+  ouvinte_.DLECode(kDLFalha);
+  FechaPedido();
+}
+
 void ControleDownload::Download() {
   if (cancela_) return;
   auto status = [this](const std::string& t) {
@@ -493,11 +515,7 @@ void ControleDownload::Download() {
   };
   ArquivoAberto arquivo;
   try {
-    if (onlineCheck_ && !conectado_) {
-      AvisaSemConexao();
-      FechaPedido();
-      return;
-    }
+    if (RecusaSemConexao()) return;
     // The reply must be a file: an error page never goes into it.
     {
       if (!pedido_) throw FalhaDownload{};
@@ -507,9 +525,7 @@ void ControleDownload::Download() {
     }
     std::string caminho;
     if (!CaminhoParaGravar(caminho)) {
-      FechaPedido();
-      ouvinte_.DLECode(kDLCancelado);
-      status("Cancelado.");
+      EncerraCancelado();
       return;
     }
     arquivo.fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -522,10 +538,7 @@ void ControleDownload::Download() {
       if (cancela_) {
         cancela_ = false;
         arquivo.Fecha();
-        emTransferencia_ = false;
-        FechaPedido();
-        ouvinte_.DLECode(kDLCancelado);
-        status("Cancelado.");
+        EncerraCancelado();
         return;
       }
       const long n = LePedaco(pedaco);
@@ -543,11 +556,7 @@ void ControleDownload::Download() {
     FechaPedido();
   } catch (...) {
     arquivo.Fecha();
-    emTransferencia_ = false;
-    ouvinte_.DLError("Erro baixando arquivo de : " + url_);
-    status(SessaoAtual().ERRORUE);
-    ouvinte_.DLECode(kDLFalha);
-    FechaPedido();
+    EncerraComFalha("Erro baixando arquivo de : " + url_, SessaoAtual().ERRORUE);
   }
 }
 
@@ -558,11 +567,7 @@ void ControleDownload::DLResume() {
   };
   ArquivoAberto arquivo;
   try {
-    if (onlineCheck_ && !conectado_) {
-      AvisaSemConexao();
-      FechaPedido();
-      return;
-    }
+    if (RecusaSemConexao()) return;
     struct stat st {};
     if (::stat(saveLocation_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
       ouvinte_.DLError("Continuação do Arquivo Não Encontrada!");
@@ -628,17 +633,10 @@ void ControleDownload::DLResume() {
     }
     cancela_ = false;
     arquivo.Fecha();
-    emTransferencia_ = false;
-    FechaPedido();
-    ouvinte_.DLECode(kDLCancelado);
-    status("Cancelado.");
+    EncerraCancelado();
   } catch (...) {
     arquivo.Fecha();
-    emTransferencia_ = false;
-    ouvinte_.DLError("Erro Baixando Arquivo de : " + url_);
-    status("Download Cancelado Devido a um Erro no Download!");
-    ouvinte_.DLECode(kDLFalha);
-    FechaPedido();
+    EncerraComFalha("Erro Baixando Arquivo de : " + url_, "Download Cancelado Devido a um Erro no Download!");
   }
 }
 

@@ -136,6 +136,14 @@ class ControleDownload {
   bool EsperaCabecalhos();
   long LePedaco(std::string& pedaco);
   void AvisaSemConexao();
+  // A transfer is refused before it starts when the connection check is on
+  // and found no connection: the notice, the request closed; true then.
+  bool RecusaSemConexao();
+  // The end of a transfer whose file is already closed: cancelled by the
+  // user (code kDLCancelado, "Cancelado."), or failed (the error and the
+  // status text given, code kDLFalha).
+  void EncerraCancelado();
+  void EncerraComFalha(const std::string& erro, const std::string& estado);
   void InformaProgresso(long corrida, long recebidos, const std::string& texto);
   bool CaminhoParaGravar(std::string& caminho);
   void MudouPropriedade(const char* nome);

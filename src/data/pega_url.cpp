@@ -39,10 +39,7 @@ std::string TiraCrLf(std::string texto) { return Substitui(std::move(texto), "\r
 
 // One GET through the libcurl client; the body of a 2xx reply as text, else "".
 std::string Busca(const std::string& url, std::optional<ProxyHttp> proxy = std::nullopt) {
-  OpcoesHttp opcoes;
-  TemposPegaURL tempos = Tempos();
-  opcoes.msConexao = tempos.msConexao;
-  opcoes.msTotal = tempos.msTotal;
+  OpcoesHttp opcoes = OpcoesPegaURL();
   opcoes.limiteBytes = kBytesMaximosResposta * 4;
   opcoes.proxy = std::move(proxy);
   RespostaHttp resposta = BuscaUrlComEventos(TextoParaAnsi(url), opcoes);
@@ -123,6 +120,13 @@ void DefineProgramaDaBusca(ProgramaDaBusca* programa) { Programa() = programa; }
 ProgramaDaBusca* ProgramaDaBuscaAtual() { return Programa(); }
 void DefineTemposPegaURL(const TemposPegaURL& tempos) { Tempos() = tempos; }
 TemposPegaURL TemposPegaURLAtuais() { return Tempos(); }
+
+OpcoesHttp OpcoesPegaURL() {
+  OpcoesHttp opcoes;
+  opcoes.msConexao = Tempos().msConexao;
+  opcoes.msTotal = Tempos().msTotal;
+  return opcoes;
+}
 
 std::string SiteServicoPadrao() { return Servidor("SiteServicoPadrao", "https://servico.quorvex.com.br"); }
 std::string SiteServico2() { return Servidor("SiteServico2", "https://cotacoes2.quorvex.com.br"); }

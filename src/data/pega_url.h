@@ -40,6 +40,9 @@ struct TemposPegaURL {
 };
 void DefineTemposPegaURL(const TemposPegaURL& tempos);
 TemposPegaURL TemposPegaURLAtuais();
+// The client options every fetch of the program starts from: the current
+// time-outs.
+OpcoesHttp OpcoesPegaURL();
 
 // The service host and the second quote host, scheme and host without a
 // closing "/": settings Quorvex\Servidores\SiteServicoPadrao and

@@ -8,9 +8,6 @@ namespace qv {
 
 struct ContextoPintura;
 
-// The day's section: the local date as yyyymmdd.
-std::string SecaoNivelHoje();
-
 // Writes one level for the painting window: key the price as a plain number
 // text, value "<symbol>:<window>-<level>". Only for user code 1.
 void GravaNivelFibo(ContextoPintura& c, double preco, const std::string& nivel);

@@ -6,6 +6,7 @@
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "platform/canvas.h"
+#include "platform/recorte_segmento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,27 +141,7 @@ double PosicaoAncora(const SerieBarras& s, float posBarra, const std::string& da
 double FatorPainel(double topo, double base) { return topo - base > 0 ? 100 / (topo - base) : 100; }
 
 bool CortaSegmento(double& x1, double& y1, double& x2, double& y2) {
-  // Liang-Barsky against 0 <= x, y <= 100.
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1, 100 - x1, y1, 100 - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = ax;
-  y1 = ay;
-  return true;
+  return RecortaSegmento(x1, y1, x2, y2, 0, 0, 100, 100);
 }
 
 bool EstendeReta(double& x1, double& y1, double& x2, double& y2) {

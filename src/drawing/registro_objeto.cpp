@@ -3,6 +3,7 @@
 #include "platform/numeros.h"
 #include "platform/textos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -187,21 +188,29 @@ RegistroObjeto LeCorpo(std::string_view corpo, ListaObjeto lista, RegistroObjeto
   return r;
 }
 
+// The scale mark and the pane that open every record, into `r`; false, with
+// the reason in `erro`, when the record is shorter than `minimo` characters
+// or the scale mark is neither "0" nor "1".
+bool LeMarcas(std::string_view texto, size_t minimo, RegistroObjeto& r, std::string& erro) {
+  if (texto.size() < std::max<size_t>(minimo, 2)) {
+    erro = "registro vazio ou curto demais";
+    return false;
+  }
+  r.marcaLog = texto[0];
+  r.painel = texto[1];
+  if (r.marcaLog != '0' && r.marcaLog != '1') {
+    erro = "marca de escala inválida";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LeituraRegistro LeRegistro(std::string_view texto, ListaObjeto lista) {
   LeituraRegistro l;
-  if (texto.size() < 2) {
-    l.erro = "registro vazio ou curto demais";
-    return l;
-  }
   RegistroObjeto r;
-  r.marcaLog = texto[0];
-  r.painel = texto[1];
-  if (r.marcaLog != '0' && r.marcaLog != '1') {
-    l.erro = "marca de escala inválida";
-    return l;
-  }
+  if (!LeMarcas(texto, 2, r, l.erro)) return l;
   if (r.painel != '0') {
     // The auxiliary panes' header runs into the body without a mark; those
     // records are kept as they stand by the lists and painted by their pane.
@@ -224,17 +233,9 @@ LeituraRegistro LeRegistro(std::string_view texto, ListaObjeto lista) {
 
 LeituraRegistro LeRegistroAuxiliar(std::string_view texto, ListaObjeto lista, std::string_view codPeriodo) {
   LeituraRegistro l;
-  if (texto.size() < 2 + codPeriodo.size() || codPeriodo.empty()) {
-    l.erro = "registro vazio ou curto demais";
-    return l;
-  }
   RegistroObjeto r;
-  r.marcaLog = texto[0];
-  r.painel = texto[1];
-  if (r.marcaLog != '0' && r.marcaLog != '1') {
-    l.erro = "marca de escala inválida";
-    return l;
-  }
+  // Without a period code no record can be of this one's period.
+  if (!LeMarcas(texto, codPeriodo.empty() ? texto.size() + 1 : 2 + codPeriodo.size(), r, l.erro)) return l;
   if (r.painel < '1' || r.painel > '3') {
     l.erro = "não é de um painel auxiliar";
     return l;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/fontes.h"
+#include "platform/recorte_segmento.h"
 
 namespace qv {
 namespace {
@@ -19,35 +20,6 @@ namespace {
 // (plus a margin) before they become ints, so a far-away end point neither
 // overflows nor changes the visible part of a line or box.
 constexpr double kForaDoAlcance = 1e6;
-
-// Clips the segment to [minX, maxX] x [minY, maxY] (Liang-Barsky); false
-// when nothing of it is inside.
-bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX, double minY,
-                     double maxX, double maxY) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  double t0 = 0, t1 = 1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - minX, maxX - x1, y1 - minY, maxY - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = ax;
-  y1 = ay;
-  return true;
-}
 
 bool Longe(double v) { return std::fabs(v) > kForaDoAlcance; }
 

@@ -87,14 +87,17 @@ void Direcao(std::string& T, const NiveisComentario& n, const BarrasComentario& 
          ", que se perdida para baixo pode levá-lo até o próximo Suporte ";
     if (n.ST == 0 || n.ST < n.SF) T += " de " + n.LSF + " do Fibonacci em R$ " + Duas(n.SF) + ". ";
     else T += " de projeção de Triângulo em R$ " + Duas(n.ST) + ". ";
-  } else if (F0 - n.SP > n.RP - F0 && n.RP < n.RF && n.RP < n.RT && n.RF > 0 && F0 > A0) {
+  } else if (F0 - n.SP > n.RP - F0 && n.RP < n.RF && n.RP < n.RT && n.RF > 0 && F0 > A0 &&
+             std::min(n.RF, n.RT) < kSemResistencia) {
+    // Only with a next resistance to name: a pivot with nothing above it
+    // has no "next" level.
     T += "O papel também se aproxima da linha de " + n.LRP + " em R$ " + Duas(n.RP) +
          ", que se ultrapassada para cima pode levá-lo até a próxima Resistência ";
     if (n.RT != 0 && n.RT <= n.RF) T += " de projeção de Triângulo em R$ " + Duas(n.RT) + ". ";
     else T += " de " + n.LRF + " do Fibonacci em R$ " + Duas(n.RF) + ". ";
-  } else if (F0 < A0 && A0 > n.R && F0 < n.R) {
+  } else if (F0 < A0 && A0 > n.R && F0 < n.R && n.S > 0) {
     T += "O papel está em queda e pode se aproximar e tocar em R$ " + TextoNumero(n.S) + " em breve. ";
-  } else if (F0 > A0 && A0 < n.S && F0 > n.S) {
+  } else if (F0 > A0 && A0 < n.S && F0 > n.S && n.R < kSemResistencia) {
     T += "O papel está apontado para cima e pode se aproximar e tocar em R$ " + TextoNumero(n.R) + " em breve. ";
   }
 }
@@ -162,14 +165,25 @@ std::string TextoComentario(const EntradasNivel& secao, std::string_view simbolo
   const std::vector<std::string> itens = ItensNiveis(secao, simbolo, janela);
   if (itens.size() < 2) return "";
   const NiveisComentario n = ClassificaNiveis(itens, b);
-  std::string T = "O papel " + Maiusculas(simbolo) + " está entre o Suporte de R$ " + Duas(n.S);
-  if (n.S == n.SP) T += " (" + n.LSP + ") ";
-  if (n.S == n.SF) T += " (" + n.LSF + " do Fibonacci) ";
-  if (n.S == n.ST) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LST) + ") ";
-  T += "e a Resistência de R$ " + Duas(n.R);
-  if (n.R == n.RP) T += " (" + n.LRP + "). ";
-  if (n.R == n.RF) T += " (" + n.LRF + " do Fibonacci). ";
-  if (n.R == n.RT) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LRT) + "). ";
+  const bool temSuporte = n.S > 0, temResistencia = n.R < kSemResistencia;
+  if (!temSuporte && !temResistencia) return "";
+  std::string T = "O papel " + Maiusculas(simbolo) + " está ";
+  if (temSuporte) {
+    T += (temResistencia ? "entre o Suporte de R$ " : "acima do Suporte de R$ ") + Duas(n.S);
+    if (n.S == n.SP) T += " (" + n.LSP + ") ";
+    if (n.S == n.SF) T += " (" + n.LSF + " do Fibonacci) ";
+    if (n.S == n.ST) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LST) + ") ";
+  } else {
+    T += "sem Suporte entre os níveis de hoje ";
+  }
+  if (temResistencia) {
+    T += (temSuporte ? "e a Resistência de R$ " : "e abaixo da Resistência de R$ ") + Duas(n.R);
+    if (n.R == n.RP) T += " (" + n.LRP + "). ";
+    if (n.R == n.RF) T += " (" + n.LRF + " do Fibonacci). ";
+    if (n.R == n.RT) T += " (Projeção de Triângulo Nível " + NivelTriangulo(n.LRT) + "). ";
+  } else {
+    T += "e sem Resistência entre os níveis de hoje. ";
+  }
   Evento(T, n, b);
   Direcao(T, n, b);
   if (n.E > 0)
@@ -197,8 +211,7 @@ std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dat
 #include "common/arquivo_texto.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
-
-#include <ctime>
+#include "platform/relogio.h"
 
 #include <filesystem>
 
@@ -222,14 +235,7 @@ std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, 
   return base;
 }
 
-std::string SecaoNiveisHoje() {
-  const std::time_t agora = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&agora, &t);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-  return buf;
-}
+std::string SecaoNiveisHoje() { return HojeAMD(); }
 
 std::string AnaliseIA(const SerieBarras& serie, std::string_view simbolo, int janela,
                       const std::function<bool(const std::string& caminhoJpg)>& salvaImagem) {

@@ -20,11 +20,14 @@ struct BarrasComentario {
   double F1 = 0, H1 = 0, L1 = 0;
 };
 
+// A resistance not found among the day's levels (a support not found is 0).
+inline constexpr double kSemResistencia = 999999;
+
 // The nearest levels around the close, of any kind and by kind (pivot
 // points, Fibonacci, triangle targets), with the labels of the latter.
 struct NiveisComentario {
   double S = 0, SP = 0, SF = 0, ST = 0;
-  double R = 999999, RP = 999999, RF = 999999, RT = 999999;
+  double R = kSemResistencia, RP = kSemResistencia, RF = kSemResistencia, RT = kSemResistencia;
   double E = 0;  // a level exactly at the close
   std::string LSP, LSF, LST, LRP, LRF, LRT;
 };
@@ -42,7 +45,8 @@ std::vector<std::string> ItensNiveis(const EntradasNivel& secao, std::string_vie
 NiveisComentario ClassificaNiveis(const std::vector<std::string>& itens, const BarrasComentario& b);
 
 // The text of the analysis; empty when the symbol has fewer than two levels
-// today (nothing to write about).
+// today (nothing to write about). A side with no level today is said to
+// have none, never shown at its "not found" value.
 std::string TextoComentario(const EntradasNivel& secao, std::string_view simbolo, int janela,
                             const BarrasComentario& b);
 
@@ -66,7 +70,7 @@ class SerieBarras;
 std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, int janela, const EntradasNivel& secao,
                             const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
 
-// The level store's section of today (the computer's clock): yyyymmdd.
+// The level store's section of today (the program's clock): yyyymmdd.
 std::string SecaoNiveisHoje();
 
 // AnaliseIA: GravaComentario over today's section of the level store.

@@ -1,5 +1,7 @@
 #include "studies/auto_figuras_janela.h"
 
+#include "chart/horario_pregao.h"
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/execucao_nova_barra.h"
 #include "chart/paint/sinais_estrategia.h"
@@ -30,6 +32,31 @@ class RegistroDaPintura : public RegistroSinaisTriangulo {
 
  private:
   ContextoPintura& c_;
+};
+
+// The chart's strategy as the triangle pass asks it: the session's closing
+// time by the window's symbol, interval and day-trade hour, and the sides
+// its signal execution sent out.
+class EstrategiaDaPintura : public EstrategiaSinaisTriangulo {
+ public:
+  explicit EstrategiaDaPintura(const ContextoPintura& c) : c_(c) {
+    sessao_.intervalo = c.j.grafico.valores.intervalo;
+    sessao_.hDayTrade = c.j.legendasEstudos ? c.j.legendasEstudos->hDayTrade : 0;
+    sessao_.simbolo = c.j.grafico.tagTicker;
+    sessao_.titulo = c.j.grafico.valores.titulo;
+    sessao_.horarioVerao = c.sessao.Log_HVerao;
+  }
+  bool HorarioFechamento(int barra) const override {
+    return barra >= 1 && barra <= c_.n() && HorarioPregaoBMF(c_.serie.Data(barra), "", sessao_);
+  }
+  std::string SinalEnviado(int barra) const override {
+    const char lado = c_.j.guardas ? c_.j.guardas->SentidoEnviado(barra) : 0;
+    return lado ? std::string(1, lado) : std::string();
+  }
+
+ private:
+  const ContextoPintura& c_;
+  SessaoPregao sessao_;
 };
 
 }  // namespace
@@ -124,6 +151,9 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
     QuadroSinaisTriangulo qs;
     qs.serie = &c.serie;
     qs.CV = c.j.estrategia.CV;
+    qs.booDayTrade = c.j.legendasEstudos && c.j.legendasEstudos->booDayTrade;
+    const EstrategiaDaPintura estrategia(c);
+    qs.estrategia = &estrategia;
     const std::unique_ptr<RegistroSinaisTriangulo> r = Registro(c);
     const std::string secao = c.j.grafico.tagTicker + "." + c.j.grafico.valores.intervalo;
     for (const SaidaTriangulo& s : SinaisTriangulo(*f, barraAtual, qs, *r))

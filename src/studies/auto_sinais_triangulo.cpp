@@ -44,12 +44,12 @@ std::vector<SaidaTriangulo> SinaisTriangulo(const FiguraTriangulo& f, int BarraA
   // figure existed depends on the bars that made it.
   for (int i = std::max({inicio, BarraAtual, 1}); i <= fim; ++i) {
     if (i > n) break;
-    if (q.booDayTrade && q.horarioFechamento && q.horarioFechamento(i)) {
+    if (q.booDayTrade && q.estrategia && q.estrategia->HorarioFechamento(i)) {
       r.Zera(i, comprado, vendido);
       continue;
     }
     const double xi = (i - f.C0) / (f.D * 0.01) - f.w / 2;
-    const std::string enviado = q.sinalEnviado ? q.sinalEnviado(i) : std::string();
+    const std::string enviado = q.estrategia ? q.estrategia->SinalEnviado(i) : std::string();
     if ((comprado || s.Fech(i) > PA) && q.CV == 0) {
       const bool entradaPivo1 = P1 > PA;
       const double E = linha(entradaPivo1, xi), S = linha(!entradaPivo1, xi);

@@ -12,7 +12,6 @@
 #include "chart/serie_barras.h"
 #include "studies/auto_triangulos.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,15 +27,23 @@ class RegistroSinaisTriangulo {
   virtual void Zera(int barra, bool& comprado, bool& vendido) = 0;
 };
 
+// What the pass asks of the chart's strategy about a bar.
+class EstrategiaSinaisTriangulo {
+ public:
+  virtual ~EstrategiaSinaisTriangulo() = default;
+  // The bar has reached the session's closing time.
+  virtual bool HorarioFechamento(int barra) const = 0;
+  // The side of the signal sent out for execution at the bar: "C", "V" or
+  // empty when nothing was sent.
+  virtual std::string SinalEnviado(int barra) const = 0;
+};
+
 struct QuadroSinaisTriangulo {
   const SerieBarras* serie = nullptr;
   int CV = 0;                 // 0 trades long, 1 short; anything else is flat
   bool booDayTrade = false;   // positions close at the session's closing time
-  // The bar has reached the session's closing time (none: never).
-  std::function<bool(int barra)> horarioFechamento;
-  // The side of the signal sent out for execution at a bar: "C", "V" or
-  // empty (none: nothing was sent).
-  std::function<std::string(int barra)> sinalEnviado;
+  // None: no bar reaches the closing time and no signal was sent.
+  const EstrategiaSinaisTriangulo* estrategia = nullptr;
 };
 
 // An exit of a position: the bar, and whether it closed a long position

@@ -7,6 +7,7 @@
 #include "studies/auto_analise.h"
 #include "studies/auto_figuras_janela.h"
 
+#include "desenhos_usuario.h"
 #include "pintura_auto.h"
 #include "serie_auto.h"
 #include "support/pasta_temporaria.h"
@@ -14,36 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace qv {
 namespace {
 
-ListasObjetos DesenhosDoUsuario() {
-  ListasObjetos l;
-  EsvaziaListas(l);
-  RegistroObjeto reta;
-  reta.tipo = TipoObjeto::Reta;
-  reta.a = {120.5f, "01/05/23", 30};
-  reta.b = {180.5f, "30/06/23", 33};
-  AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(reta));
-  RegistroObjeto fibo;
-  fibo.tipo = TipoObjeto::Fibo;
-  fibo.a = {150.5f, "31/05/23", 28};
-  fibo.b = {200.5f, "20/07/23", 34};
-  AcrescentaObjeto(l, ListaObjeto::Fibo, EscreveRegistro(fibo));
-  RegistroObjeto texto;
-  texto.tipo = TipoObjeto::Texto;
-  texto.a = {160.5f, "10/06/23", 31};
-  texto.texto = "minha análise";
-  AcrescentaObjeto(l, ListaObjeto::Texto, EscreveRegistro(texto));
-  return l;
-}
-
 TEST(AnaliseAutomaticaCompleta, DesenhosDoUsuarioFicamComoEstavam) {
   teste::PastaTemporaria pasta;
-  ListasObjetos usuario = DesenhosDoUsuario();
-  ListasObjetos base;
-  ASSERT_TRUE(ArmazemObjetos::Salva("PETR4", usuario, base));
-  const ListasObjetos guardados = ArmazemObjetos::Le("PETR4");
+  const ListasObjetos guardados = teste::GuardaDesenhosDoUsuario(
+      "PETR4", {{TipoObjeto::Reta, ListaObjeto::Retas, {120.5f, "01/05/23", 30}, {180.5f, "30/06/23", 33}},
+                {TipoObjeto::Fibo, ListaObjeto::Fibo, {150.5f, "31/05/23", 28}, {200.5f, "20/07/23", 34}},
+                {TipoObjeto::Texto, ListaObjeto::Texto, {160.5f, "10/06/23", 31}, {}, "minha análise"}});
 
   teste::PinturaAuto p(teste::SerieAleatoria(400), 100, 400);
   p.j.grafico.tagTicker = "PETR4";
@@ -67,15 +50,8 @@ TEST(AnaliseAutomaticaCompleta, DesenhosDoUsuarioFicamComoEstavam) {
   EXPECT_GT(camada.retas.size(), 4u);
   // ...and the user's drawings, in the window and in the store, are as they
   // were after three runs.
-  EXPECT_EQ(p.j.grafico.objetos.retas, guardados.retas);
-  EXPECT_EQ(p.j.grafico.objetos.fibo, guardados.fibo);
-  EXPECT_EQ(p.j.grafico.objetos.texto, guardados.texto);
-  EXPECT_EQ(p.j.grafico.objetos.ult, guardados.ult);
-  const ListasObjetos depois = ArmazemObjetos::Le("PETR4");
-  EXPECT_EQ(depois.retas, guardados.retas);
-  EXPECT_EQ(depois.fibo, guardados.fibo);
-  EXPECT_EQ(depois.texto, guardados.texto);
-  EXPECT_EQ(depois.ult, guardados.ult);
+  teste::EsperaMesmosDesenhos(p.j.grafico.objetos, guardados);
+  teste::EsperaMesmosDesenhos(ArmazemObjetos::Le("PETR4"), guardados);
 }
 
 TEST(AnaliseAutomaticaCompleta, FigurasNoPainelENadaGravadoNaPintura) {
@@ -144,33 +120,38 @@ struct FigurasComSinaisGravados : FigurasDaJanela {
   }
 };
 
-TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
-  // An analyst's chart whose strategy trades the triangles: for every bar t,
-  // the signals dated up to t are the same whether the series ends at t or
-  // goes on.
+// The triangle signals of an analyst's chart whose strategy trades the
+// triangles on side CV; `prepara` sets the window up further.
+std::vector<std::pair<int, std::string>> SinaisDaAnalise(
+    const SerieBarras& serie, int CV, const std::function<void(teste::PinturaAuto&)>& prepara = {}) {
   Sessao sessao;
   sessao.Log_Codigo = "77";
-  auto sinais = [&](const SerieBarras& serie, int CV) {
-    teste::PinturaAuto p(serie, 1, serie.n());
-    p.j.grafico.tagTicker = "PETR4";
-    p.j.menus.mnuEstudos[0] = true;
-    p.dados.ConfigAnal = "A000TT";
-    p.config["Codigos|Analistas"] = "12; 77";
-    p.j.sessao = &sessao;
-    p.j.Strat = true;
-    p.j.estrategia.CV = CV;
-    ServicoAcoes acoes;
-    p.j.acoes = &acoes;
-    p.c = std::make_unique<ContextoPintura>(p.j, p.P);
-    p.c->W = 100.0 / p.j.grafico.visao.Dias;
-    FabricaCamadaDesenhos fabrica;
-    FigurasComSinaisGravados f(fabrica);
-    f.estrategiaUsaTriangulos = true;
-    f.CV = CV;
-    AutoAnalise(*p.c, p.dados, f);
-    acoes.ExecutaAteTerminar(5000);
-    return f.sinais;
-  };
+  teste::PinturaAuto p(serie, 1, serie.n());
+  p.j.grafico.tagTicker = "PETR4";
+  p.j.menus.mnuEstudos[0] = true;
+  p.dados.ConfigAnal = "A000TT";
+  p.config["Codigos|Analistas"] = "12; 77";
+  p.j.sessao = &sessao;
+  p.j.Strat = true;
+  p.j.estrategia.CV = CV;
+  ServicoAcoes acoes;
+  p.j.acoes = &acoes;
+  p.c = std::make_unique<ContextoPintura>(p.j, p.P);
+  p.c->W = 100.0 / p.j.grafico.visao.Dias;
+  if (prepara) prepara(p);
+  FabricaCamadaDesenhos fabrica;
+  FigurasComSinaisGravados f(fabrica);
+  f.estrategiaUsaTriangulos = true;
+  f.CV = CV;
+  AutoAnalise(*p.c, p.dados, f);
+  acoes.ExecutaAteTerminar(5000);
+  return f.sinais;
+}
+
+TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
+  // For every bar t, the signals dated up to t are the same whether the
+  // series ends at t or goes on.
+  auto sinais = [](const SerieBarras& serie, int CV) { return SinaisDaAnalise(serie, CV); };
   auto ate = [](const std::vector<std::pair<int, std::string>>& v, int t) {
     std::vector<std::string> r;
     for (const auto& [barra, texto] : v)
@@ -187,6 +168,29 @@ TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
     for (int t = 60; t <= s.n(); ++t)
       ASSERT_EQ(ate(sinais(teste::Corta(s, t), CV), t), ate(inteira, t)) << "CV " << CV << " t " << t;
   }
+}
+
+TEST(AnaliseAutomaticaCompleta, SinalJaEnviadoPelaJanelaValeNoTriangulo) {
+  // A sell the window's signal execution already sent at a bar where the
+  // triangle pass would buy is registered as that sell.
+  const SerieBarras s = teste::SerieAleatoria(420, 3);
+  const auto livres = SinaisDaAnalise(s, 0);
+  int entrada = 0;
+  for (const auto& [barra, texto] : livres)
+    if (texto[0] == 'C') {
+      entrada = barra;
+      break;
+    }
+  ASSERT_GT(entrada, 0) << "a série de teste não rompe nenhum triângulo";
+  const auto comEnvio = SinaisDaAnalise(s, 0, [&](teste::PinturaAuto& p) {
+    p.j.guardas->DefineSentidoEnviado(entrada, 'V');
+  });
+  std::vector<std::string> naEntrada;
+  for (const auto& [barra, texto] : comEnvio)
+    if (barra == entrada) naEntrada.push_back(texto);
+  const std::string venda = "V" + std::to_string(entrada) + "@" + std::to_string(0.0);
+  EXPECT_NE(std::find(naEntrada.begin(), naEntrada.end(), venda), naEntrada.end());
+  for (const std::string& t : naEntrada) EXPECT_NE(t[0], 'C') << t;
 }
 
 }  // namespace

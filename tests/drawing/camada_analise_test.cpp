@@ -2,6 +2,7 @@
 
 #include "drawing/lista_objetos.h"
 #include "drawing/registro_objeto.h"
+#include "desenhos_usuario.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +10,12 @@
 namespace qv {
 namespace {
 
-// The user's drawings of PETR4 as stored: a trend line and a Fibonacci.
-ListasObjetos DesenhosDoUsuario() {
-  ListasObjetos l;
-  EsvaziaListas(l);
-  RegistroObjeto reta;
-  reta.tipo = TipoObjeto::Reta;
-  reta.a = {3.5f, "03/01/20", 12};
-  reta.b = {9.5f, "09/01/20", 14};
-  AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(reta));
-  RegistroObjeto fibo;
-  fibo.tipo = TipoObjeto::Fibo;
-  fibo.a = {2.5f, "02/01/20", 10};
-  fibo.b = {8.5f, "08/01/20", 20};
-  fibo.espelho = 'C';
-  AcrescentaObjeto(l, ListaObjeto::Fibo, EscreveRegistro(fibo));
-  return l;
-}
-
 TEST(CamadaAnalise, FiboComEspelhoELequeSoNaCamada) {
   teste::PastaTemporaria pasta;
-  ListasObjetos usuario = DesenhosDoUsuario();
-  ListasObjetos base;
-  ASSERT_TRUE(ArmazemObjetos::Salva("PETR4", usuario, base));
-  const ListasObjetos guardados = ArmazemObjetos::Le("PETR4");
+  // The user's drawings of PETR4: a trend line and a mirrored Fibonacci.
+  const ListasObjetos guardados = teste::GuardaDesenhosDoUsuario(
+      "PETR4", {{TipoObjeto::Reta, ListaObjeto::Retas, {3.5f, "03/01/20", 12}, {9.5f, "09/01/20", 14}},
+                {TipoObjeto::Fibo, ListaObjeto::Fibo, {2.5f, "02/01/20", 10}, {8.5f, "08/01/20", 20}, "", 'C'}});
   FerramentaAtiva& ferramentas = FerramentasDaJanela(1);
   const FerramentaAtiva ferramentasAntes = ferramentas;
 
@@ -66,10 +49,7 @@ TEST(CamadaAnalise, FiboComEspelhoELequeSoNaCamada) {
 
   // The user's drawings, in the store and in the window's own tool state,
   // are as they were.
-  const ListasObjetos depois = ArmazemObjetos::Le("PETR4");
-  EXPECT_EQ(depois.retas, guardados.retas);
-  EXPECT_EQ(depois.fibo, guardados.fibo);
-  EXPECT_EQ(depois.ult, guardados.ult);
+  teste::EsperaMesmosDesenhos(ArmazemObjetos::Le("PETR4"), guardados);
   EXPECT_EQ(ferramentas.espelhoCima, ferramentasAntes.espelhoCima);
   EXPECT_EQ(ferramentas.espelhoBaixo, ferramentasAntes.espelhoBaixo);
   EXPECT_EQ(ferramentas.IndFibo, ferramentasAntes.IndFibo);

@@ -120,6 +120,33 @@ TEST_P(RegistroLocale, RegistroQueNaoLeDizPorQueENaoPreencheNada) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, RegistroLocale, ::testing::Values("C", "Brasil"));
 
+TEST(RegistroAuxiliar, CabecalhoDoPainelEDoPeriodo) {
+  const std::string corpo = "1@01/01/2024-1|2@01/01/2024_2*1#0";
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    std::string periodo;
+    std::string erro;  // empty: it reads
+  } casos[] = {
+      {"painel 1, período diário", "01D" + corpo, "D", ""},
+      {"escala log, painel 3, intradiário", "1315" + corpo, "15", ""},
+      {"período sem caixa", "02d" + corpo, "D", ""},
+      {"vazio", "", "D", "registro vazio ou curto demais"},
+      {"só as marcas", "01", "D", "registro vazio ou curto demais"},
+      {"sem código de período", "01D" + corpo, "", "registro vazio ou curto demais"},
+      {"marca log", "x1D" + corpo, "D", "marca de escala inválida"},
+      {"painel de preços", "00D" + corpo, "D", "não é de um painel auxiliar"},
+      {"outro período", "01S" + corpo, "D", "de outro período"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const LeituraRegistro l = LeRegistroAuxiliar(c.texto, ListaObjeto::Retas, c.periodo);
+    EXPECT_EQ(l.erro, c.erro);
+    EXPECT_EQ(l.registro.has_value(), c.erro.empty());
+    if (l.registro) EXPECT_EQ(l.registro->painel, c.texto[1]);
+  }
+}
+
 TEST(ListaObjetos, TextoGuardadoDosEstadosDaLista) {
   const std::string S = "\xE2\x80\xA1";
   EXPECT_EQ(TextoObjetos({"_", "r1", "r2"}), "_" + S + "r1" + S + "r2");

@@ -17,7 +17,6 @@ struct Caso {
 };
 
 TEST(ComentarioAnalise, TextoExatoDosNiveisDoDia) {
-  const std::string semResistencia = " (). ( do Fibonacci). (Projeção de Triângulo Nível ). ";
   const std::string cravado =
       "Por estar cravado exatamente na linha de R$ 25,00 é interessante aguardarmos mais um dia para entender "
       "melhor qual a definição de lado que o papel vai tomar. ";
@@ -35,8 +34,8 @@ TEST(ComentarioAnalise, TextoExatoDosNiveisDoDia) {
       {"nível no fechamento de barra de baixa conta como suporte",
        {{"25", "PETR4:1-50%"}, {"24", "PETR4:1-PivotS1"}},
        Barras(25, 25.3, 25.4, 24.9, 25.2, 25.3, 25.1),
-       "O papel PETR4 está entre o Suporte de R$ 25,00 (50% do Fibonacci) e a Resistência de R$ 999.999,00" +
-           semResistencia + cravado},
+       "O papel PETR4 está acima do Suporte de R$ 25,00 (50% do Fibonacci) e sem Resistência entre os níveis de "
+       "hoje. " + cravado},
       {"chaves com e sem agrupamento, triângulo",
        {{"1.234,56", "PETR4:1-TRI (2)"}, {"1200", "PETR4:1-Pivot"}},
        Barras(1220, 1220, 1221, 1219, 1220, 1221, 1219),
@@ -85,6 +84,33 @@ TEST(ComentarioAnalise, TextoExatoDosNiveisDoDia) {
        Barras(25, 23.5, 25.2, 23.4, 23.6, 23.9, 23.3),
        "O papel PETR4 está entre o Suporte de R$ 24,00 (PivotS1) e a Resistência de R$ 26,50 (50% do "
        "Fibonacci). O papel está apontado para cima e pode se aproximar e tocar em R$ 26,5 em breve. "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(TextoComentario(c.secao, "petr4", 1, c.b), c.texto);
+  }
+}
+
+TEST(ComentarioAnalise, LadoSemNivelNaoMostraValorFicticio) {
+  // Without a support or a resistance today the text says so: no "R$ 0,00",
+  // no "R$ 999.999,00", and no sentence that would point at either.
+  const Caso casos[] = {
+      {"sem suporte",
+       {{"26", "PETR4:1-PivotR1"}, {"27", "PETR4:1-61,8%"}},
+       Barras(25, 25, 25.5, 24.5, 25, 25.5, 24.5),
+       "O papel PETR4 está sem Suporte entre os níveis de hoje e abaixo da Resistência de R$ 26,00 (PivotR1). "},
+      {"em queda através da resistência, sem suporte para tocar",
+       {{"26", "PETR4:1-PivotR1"}, {"27", "PETR4:1-61,8%"}},
+       Barras(25, 26.2, 26.3, 24.9, 26.2, 26.5, 25.8),
+       "O papel PETR4 está sem Suporte entre os níveis de hoje e abaixo da Resistência de R$ 26,00 (PivotR1). "},
+      {"subindo através do suporte, sem resistência para tocar",
+       {{"24", "PETR4:1-PivotS1"}, {"23", "PETR4:1-50%"}},
+       Barras(25, 23.5, 25.2, 23.4, 23.6, 23.9, 23.3),
+       "O papel PETR4 está acima do Suporte de R$ 24,00 (PivotS1) e sem Resistência entre os níveis de hoje. "},
+      {"pivô de resistência sem próxima resistência",
+       {{"20", "PETR4:1-PivotS1"}, {"26", "PETR4:1-PivotR1"}},
+       Barras(25, 24.5, 25.2, 24.4, 24.6, 24.9, 24.3),
+       "O papel PETR4 está entre o Suporte de R$ 20,00 (PivotS1) e a Resistência de R$ 26,00 (PivotR1). "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,10 +175,25 @@ std::vector<teste::BarraOHLC> BarrasDaFuga(bool paraCima) {
   return b;
 }
 
-std::vector<std::string> Sinais(const SerieBarras& serie, const FiguraTriangulo& f, int CV) {
+// The strategy's answers: the bar that closes the session and the sides
+// sent out, by bar.
+struct EstrategiaFixa : EstrategiaSinaisTriangulo {
+  int fechamento = 0;
+  std::map<int, std::string> enviados;
+  bool HorarioFechamento(int barra) const override { return barra == fechamento; }
+  std::string SinalEnviado(int barra) const override {
+    const auto it = enviados.find(barra);
+    return it == enviados.end() ? std::string() : it->second;
+  }
+};
+
+std::vector<std::string> Sinais(const SerieBarras& serie, const FiguraTriangulo& f, int CV,
+                                const EstrategiaFixa* estrategia = nullptr, bool dayTrade = false) {
   QuadroSinaisTriangulo q;
   q.serie = &serie;
   q.CV = CV;
+  q.estrategia = estrategia;
+  q.booDayTrade = dayTrade;
   Registros r;
   r.CV = CV;
   SinaisTriangulo(f, 45, q, r);
@@ -205,6 +222,49 @@ TEST(SinaisTriangulo, EntradaNaFugaESaidaNoAlvo) {
       esperado.push_back("C60@" + std::to_string(f->PA + f->H));
     }
     EXPECT_EQ(s, esperado);
+  }
+}
+
+TEST(SinaisTriangulo, FechamentoDoPregaoESinalJaEnviado) {
+  const auto barras = BarrasDaFuga(true);
+  Chart c(teste::SerieDe(barras));
+  const std::optional<FiguraTriangulo> f = c.Figura("1010", {10, 20, 30, 40}, {20, 10, 18, 12});
+  ASSERT_TRUE(f);
+  const std::vector<std::string> base = Sinais(c.serie, *f, 0);
+  const std::string alvo = "V60@" + std::to_string(f->NivelAlto());
+  ASSERT_NE(std::find(base.begin(), base.end(), alvo), base.end());
+  auto tem = [](const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+  };
+  {
+    SCOPED_TRACE("fechamento do pregão com day-trade");
+    EstrategiaFixa e;
+    e.fechamento = 55;
+    const auto s = Sinais(c.serie, *f, 0, &e, true);
+    // The long position opened at 50 is closed flat at 55: no target exit.
+    EXPECT_TRUE(tem(s, "C50"));
+    EXPECT_TRUE(tem(s, "Z55"));
+    EXPECT_FALSE(tem(s, alvo));
+  }
+  {
+    SCOPED_TRACE("fechamento do pregão sem day-trade");
+    EstrategiaFixa e;
+    e.fechamento = 55;
+    EXPECT_EQ(Sinais(c.serie, *f, 0, &e, false), base);
+  }
+  {
+    SCOPED_TRACE("venda já enviada na barra da fuga");
+    EstrategiaFixa e;
+    e.enviados = {{50, "V"}};
+    const auto s = Sinais(c.serie, *f, 0, &e);
+    EXPECT_TRUE(tem(s, "V50"));
+    EXPECT_FALSE(tem(s, "C50"));
+  }
+  {
+    SCOPED_TRACE("compra enviada não conta para quem opera comprado");
+    EstrategiaFixa e;
+    e.enviados = {{53, "C"}};
+    EXPECT_EQ(Sinais(c.serie, *f, 0, &e), base);
   }
 }
 

@@ -5,38 +5,17 @@ auxiliary pane with its proposed period and levels, the fast stochastic
 takes the third pane's place. Every pane shows its title with its
 parameters and its line in blue inside the pane; the stochastics also show
 their red slow lines."""
+from paineis_e2e import aceita_perguntas, cores_das_linhas, escolhe_painel, texto_painel
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-AZUL = "#0000FF"
-VERMELHO = "#FF0000"
-
-
-def texto_painel(s, painel):
-    return s.config(f"P2({painel})", "1-1") or ""
-
-
-def aceita_perguntas(s, nome, painel):
-    """Confirms every proposed value until the study is stored for the pane."""
-    def gravado():
-        if texto_painel(s, painel).startswith(nome + "{["):
-            return True
-        if s.procura(classe="QLineEdit", titulo="^(Variável|Reta de)"):
-            s.tecla("Return")
-        return False
-    espera(gravado, 30, f"{nome} gravado no painel {painel}")
-
-
-def escolhe_painel(s, botao):
-    s.clica(s.espera_controle(texto=f"^{botao}$", classe="QPushButton"))
+# The oscillators with levels also ask for them ("Reta de ...").
+PERGUNTAS = "^(Variável|Reta de)"
 
 
 def cores_no_painel(s, painel, nome, vermelho=False):
     """The pane shows its blue line (and its red one when asked)."""
     def desenhado():
-        png = s.captura(nome)
-        controle = s.espera_controle(nome=f"P2_{painel}")
-        azuis = s.pixels_da_cor(png, controle, AZUL, 0.1, 0.95)
-        vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.1, 0.95)
+        azuis, vermelhos = cores_das_linhas(s, painel, nome)
         return azuis > 20 and (not vermelho or vermelhos > 10)
     espera(desenhado, 15, f"linhas no painel {painel} ({nome})")
 
@@ -49,7 +28,7 @@ def cenario(s):
         s.ativa(janela)
     with s.passo("IFR pelo menu Osciladores vai para o gráfico auxiliar 1 e é desenhado"):
         escolhe_menu(s, janela, 4, "mnuEstudos13", "mnuOsc2")
-        aceita_perguntas(s, "Índice de Força Relativa - IFR", 0)
+        aceita_perguntas(s, "Índice de Força Relativa - IFR", 0, PERGUNTAS)
         assert texto_painel(s, 0).startswith("Índice de Força Relativa - IFR{[10_"), texto_painel(s, 0)
         s.espera_controle(nome="lblTituloP2_0", texto=r"^IFR \(10\) - SV: 20% - SC: 80%$")
         cores_no_painel(s, 0, "ifr")
@@ -57,14 +36,14 @@ def cenario(s):
         s.ativa(janela)
         escolhe_menu(s, janela, 4, "mnuEstudos13", "mnuOsc1")
         escolhe_painel(s, "Novo Gráfico Auxiliar")
-        aceita_perguntas(s, "Estocástico Rápido", 1)
+        aceita_perguntas(s, "Estocástico Rápido", 1, PERGUNTAS)
         s.espera_controle(nome="lblTituloP2_1", texto=r"^ERL \(14\) - SV: 20% - SC: 80%$")
         cores_no_painel(s, 1, "estocastico", vermelho=True)
     with s.passo("MACD num terceiro gráfico auxiliar: o gráfico com IFR, estocástico e MACD"):
         s.ativa(janela)
         escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
         escolhe_painel(s, "Novo Gráfico Auxiliar")
-        aceita_perguntas(s, "MACD", 2)
+        aceita_perguntas(s, "MACD", 2, PERGUNTAS)
         cores_no_painel(s, 2, "macd", vermelho=True)
         s.captura_janela(janela, "ifr_estocastico_macd")
     casos = [
@@ -79,7 +58,7 @@ def cenario(s):
             s.ativa(janela)
             escolhe_menu(s, janela, 4, "mnuEstudos13", item)
             escolhe_painel(s, "Gráf Aux 3")
-            aceita_perguntas(s, nome, 2)
+            aceita_perguntas(s, nome, 2, PERGUNTAS)
             s.espera_controle(nome="lblTituloP2_2", texto=titulo)
             cores_no_painel(s, 2, item, vermelho)
             # The first two panes keep their studies.

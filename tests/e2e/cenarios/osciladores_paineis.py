@@ -3,39 +3,14 @@ the first auxiliary pane with its proposed periods and is drawn there (its
 blue line and red signal line on the pane); DMI and Trix go to new panes
 chosen in the target-pane dialog; the Didi oscillator then takes the third
 pane's place. Every pane keeps its title with its parameters."""
-from quorvex_e2e import abre_offline, escolhe_menu, espera
-
-AZUL = "#0000FF"
-VERMELHO = "#FF0000"
-
-
-def texto_painel(s, painel):
-    return s.config(f"P2({painel})", "1-1") or ""
-
-
-def aceita_perguntas(s, nome, painel):
-    """Confirms every proposed value until the study is stored for the pane."""
-    def gravado():
-        if texto_painel(s, painel).startswith(nome + "{["):
-            return True
-        if s.procura(classe="QLineEdit", titulo="^Variável"):
-            s.tecla("Return")
-        return False
-    espera(gravado, 30, f"{nome} gravado no painel {painel}")
-
-
-def escolhe_painel(s, botao):
-    s.clica(s.espera_controle(texto=f"^{botao}$", classe="QPushButton"))
+from paineis_e2e import aceita_perguntas, cores_das_linhas, escolhe_painel, texto_painel
+from quorvex_e2e import abre_offline, escolhe_menu
 
 
 def linhas_no_painel(s, janela, painel, nome):
     """The pane shows its lines: blue and red pixels inside the pane."""
-    png = s.captura(nome)
-    controle = s.espera_controle(nome=f"P2_{painel}")
-    azuis = s.pixels_da_cor(png, controle, AZUL, 0.1, 0.95)
-    vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.1, 0.95)
+    azuis, vermelhos = cores_das_linhas(s, painel, nome)
     assert azuis > 20 and vermelhos > 10, f"painel {painel}: {azuis} azuis, {vermelhos} vermelhos"
-    return png
 
 
 def abre_estudo(s, janela, submenu, item, botao, nome, painel, titulo):

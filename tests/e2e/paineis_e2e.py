@@ -1,0 +1,38 @@
+"""What the scenarios of the auxiliary panes share: the pane study stored in
+the settings, the prompts of a study's values, the target-pane dialog and
+the colours of the lines a pane shows (those of the white background)."""
+from quorvex_e2e import espera
+
+AZUL = "#0000FF"
+VERMELHO = "#FF0000"
+
+
+def texto_painel(s, painel):
+    """The study stored for auxiliary pane `painel` of window 1 ("" when none)."""
+    return s.config(f"P2({painel})", "1-1") or ""
+
+
+def aceita_perguntas(s, nome, painel, perguntas="^Variável"):
+    """Confirms every proposed value (prompts whose title matches `perguntas`)
+    until the study is stored for the pane."""
+    def gravado():
+        if texto_painel(s, painel).startswith(nome + "{["):
+            return True
+        if s.procura(classe="QLineEdit", titulo=perguntas):
+            s.tecla("Return")
+        return False
+    espera(gravado, 30, f"{nome} gravado no painel {painel}")
+
+
+def escolhe_painel(s, botao):
+    """The button of the target-pane dialog."""
+    s.clica(s.espera_controle(texto=f"^{botao}$", classe="QPushButton"))
+
+
+def cores_das_linhas(s, painel, nome):
+    """Blue and red pixels inside auxiliary pane `painel`, on a capture named `nome`."""
+    png = s.captura(nome)
+    controle = s.espera_controle(nome=f"P2_{painel}")
+    azuis = s.pixels_da_cor(png, controle, AZUL, 0.1, 0.95)
+    vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.1, 0.95)
+    return azuis, vermelhos
