@@ -226,6 +226,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
+  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos) d->LigaPonteiro(*this);
+
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
   estado_.pronta = true;
