@@ -195,6 +195,9 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseMove) {
       const QPointF pos = static_cast<QMouseEvent*>(evento)->position();
       double x, y;
+      // The header's idle second starts again: what it would close or
+      // open waits while the pointer moves over a pane.
+      if (j_.TimerPeriodo) j_.TimerPeriodo->start();
       if (PontoDoPainel(k, pos.x(), pos.y(), x, y)) {
         const EscalaPainelOsc& e = j_.Pintura().escalaP2[static_cast<size_t>(k)];
         ponteiro_.MovePainel(k, x, y, e.MaxP2, e.MinP2);
