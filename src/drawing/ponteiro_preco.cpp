@@ -268,6 +268,7 @@ void PonteiroPreco::MenuOrdemEm(double y) {
 void PonteiroPreco::MouseMove(double x, double y) {
   EstadoJanelaGrafico& g = J().grafico;
   s_.cursorTexto = false;
+  s_.painelTexto = -1;
   if (f_.Paralela) {
     s_.Line1 = {true, x - f_.ParaDifX, y - f_.ParaDifY, x, y, CorDe(J().zqBlack), 1};
     return;
