@@ -396,6 +396,7 @@ TEST_F(PonteiroJanela, TheCrosshairOverAnAuxiliaryPaneShowsTheStudysValue) {
 TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   frmGraphic1& j = Abre(5);
   j.Estado().cursor = true;
+  PreparaPainel(j, 0);
   PreparaPainel(j, 1);
   PonteiroQt& pq = desenhos_.Da(j);
   const SobreposicaoPreco& s = pq.Ponteiro().Sobreposicao();
@@ -481,7 +482,6 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   ClicaPainel(j, 1, 99.97, 50);
   ClicaPainel(j, 1, 50, 104);
   EXPECT_FALSE(F(j).Reta);
-  PreparaPainel(j, 0);
   ClicaPainel(j, 0, 10.3, 50);
   ClicaPainel(j, 1, 15.3, 40);
   EXPECT_TRUE(F(j).Reta) << "a press on another pane is a first point";
