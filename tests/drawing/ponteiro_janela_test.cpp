@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <set>
@@ -543,12 +544,25 @@ TEST_F(PonteiroJanela, APercentOscillatorPaneReadsTheHeightAsItsValue) {
   }
 }
 
-// The first right press after the window opened, before any other press,
-// offers the price under the pointer.
-TEST_F(PonteiroJanela, TheFirstRightPressAfterStartCarriesThePrice) {
+// The ticker box's end of editing when the focus leaves it (the first
+// click on the chart after start takes the focus from it) opens nothing:
+// the chart under the pointer is not reloaded, and the first right press
+// offers the price under the pointer. A row picked in the box still opens.
+TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCarriesThePrice) {
   frmGraphic1& j = Abre(5);
-  j.txtTicker->setFocus();
+  {
+    const QSignalBlocker b(j.txtTicker);
+    j.txtTicker->addItem("IBOV");
+  }
+  j.activateWindow();
+  j.P->setFocus();
   Espera(20);
+  ASSERT_FALSE(j.txtTicker->hasFocus());
+  const int pinturas = j.PinturasP();
+  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  Espera(300);
+  EXPECT_EQ(j.PinturasP(), pinturas) << "leaving the ticker box reloaded the chart";
+
   double px = 0, py = 0;
   ASSERT_TRUE(j.PixelDoPonto(30, 60, px, py));
   QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
@@ -558,7 +572,13 @@ TEST_F(PonteiroJanela, TheFirstRightPressAfterStartCarriesThePrice) {
   ASSERT_EQ(menu_.pedidos.size(), 1u);
   const VisaoGrafico& v = j.Pintura().grafico.visao;
   EXPECT_NEAR(menu_.pedidos[0].preco, v.Minimo + (v.Maximo - v.Minimo) * 0.5, (v.Maximo - v.Minimo) * 0.02);
-  EXPECT_NE(menu_.pedidos[0].precoTexto, "0,00");
+
+  j.txtTicker->setFocus();
+  Espera(20);
+  ASSERT_TRUE(j.txtTicker->hasFocus());
+  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  Espera(1500);
+  EXPECT_GT(j.PinturasP(), pinturas) << "a row picked in the box did not open";
 }
 
 }  // namespace
