@@ -92,6 +92,7 @@ void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double 
   const bool dentro = NoPainel(x, y);
   s_.painelTexto = f_.texto && dentro ? k : -1;
   if (!f_.texto && j.grafico.cursor && dentro) {
+    janela_.FocoP();  // the chart's keys work while the crosshair is over a pane
     s_.painel = k;
     s_.xPainel = x;
     s_.yPainel = y;

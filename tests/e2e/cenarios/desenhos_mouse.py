@@ -38,8 +38,7 @@ def escolhe_no_menu(s, p, tecla, submenu=None):
             espera(lambda: s.procura(nome="a3"), 4 if tentativa == 0 else 10, "o menu do gráfico")
             break
         except FalhaCenario:
-            if tentativa == 1:
-                raise
+            raise
     s.tecla(tecla)
     if submenu:
         espera(lambda: s.procura(nome=submenu[0]), 10, "o submenu")
