@@ -401,8 +401,12 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   PreparaPainel(j, 1);
   PonteiroQt& pq = desenhos_.Da(j);
   const SobreposicaoPreco& s = pq.Ponteiro().Sobreposicao();
+  j.activateWindow();
+  j.txtTicker->setFocus();
+  Espera(20);
   MovePainel(j, 1, 30.2, 25);
   EXPECT_EQ(s.painel, 1) << "the pane's crosshair waits for the price pane";
+  EXPECT_TRUE(j.P->hasFocus()) << "the chart's keys wait for the price pane";
   const int pinturas = j.PinturasP();
 
   // Each stored record of pane 2 (k = 1), parsed back.
