@@ -38,7 +38,8 @@ def escolhe_no_menu(s, p, tecla, submenu=None):
             espera(lambda: s.procura(nome="a3"), 4 if tentativa == 0 else 10, "o menu do gráfico")
             break
         except FalhaCenario:
-            raise
+            if tentativa == 1:
+                raise
     s.tecla(tecla)
     if submenu:
         espera(lambda: s.procura(nome=submenu[0]), 10, "o submenu")
