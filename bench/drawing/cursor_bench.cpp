@@ -20,6 +20,8 @@ class JanelaMedida : public JanelaDoPonteiro {
   void FocoP() override {}
   void PedeTexto(double, double) override {}
   void MostraMenuOrdem(const MenuOrdem&) override {}
+  void PedeTextoPainel(int, double, double) override {}
+  void Adverte(const std::string&) override {}
 };
 
 void BM_MovimentoComCursor(benchmark::State& state) {

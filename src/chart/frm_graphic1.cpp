@@ -226,6 +226,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
+  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos) d->LigaPonteiro(*this);
+
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
   estado_.pronta = true;
@@ -442,6 +444,11 @@ void frmGraphic1::CriaCabecalho() {
   txtTicker->installEventFilter(this);
   connect(txtTicker, &QComboBox::editTextChanged, this, [this] { txtTicker_Change(); });
   connect(txtTicker, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    // The box's end of editing when the focus leaves it names a row too:
+    // leaving the box opens nothing (its text goes back to the symbol
+    // shown), or the first click on the chart would reload it under the
+    // pointer.
+    if (!txtTicker->hasFocus()) return;
     // A suggestion row picked: its symbol is opened.
     txtTicker->setEditText(Q(SimboloDaSugestao(S(txtTicker->itemText(i)))));
     int k = kTeclaEnter;

@@ -104,6 +104,9 @@ class ServicoDesenhosJanela {
   virtual void P_MouseDown(frmGraphic1& j, int botao, double x, double y) = 0;
   virtual void P_MouseMove(frmGraphic1& j, double x, double y) = 0;
   virtual void P_MouseUp(frmGraphic1& j, int botao, double x, double y) = 0;
+  // A chart window was made: its panes follow the pointer from the first
+  // move over any of them.
+  virtual void LigaPonteiro(frmGraphic1& j) = 0;
 };
 
 // The menu container's run-time lists and the chart commands (src/menus).

@@ -33,6 +33,7 @@ class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas
   void P_MouseDown(frmGraphic1& j, int botao, double x, double y) override;
   void P_MouseMove(frmGraphic1& j, double x, double y) override;
   void P_MouseUp(frmGraphic1& j, int botao, double x, double y) override;
+  void LigaPonteiro(frmGraphic1& j) override { Da(j); }
   // A tool armed or disarmed (menu, pop-up, Esc): the pane's pointer,
   // guides and icons follow the marks.
   void MarcarRetas(int janela) override;

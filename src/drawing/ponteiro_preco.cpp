@@ -3,6 +3,7 @@
 #include "chart/escala_preco.h"
 #include "chart/paint/textos_pintura.h"
 #include "common/conversoes.h"
+#include "drawing/cores_ponteiro.h"
 #include "drawing/lista_objetos.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
@@ -15,7 +16,7 @@ namespace qv {
 
 namespace {
 
-constexpr long kAzul = 0x0000FF, kVermelho = 0xFF0000, kVerde = 0x006600;
+constexpr long kAzul = kAzulGuia, kVermelho = kVermelhoGuia, kVerde = kVerdeGuia;
 
 // The price area: where the tools draw, the drag moves and the measuring
 // line follows (bounds exclusive, 99.9 as the single-precision constant).
@@ -27,24 +28,22 @@ bool NaAreaDoCursor(double x, double y) {
   return y > 0 && y < 110 && x > 0 && static_cast<float>(x) < 99.9f;
 }
 
-long CorDe(uint32_t bgr) {  // the paint's colours are 0x00BBGGRR
-  return static_cast<long>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
-}
+long CorDe(uint32_t bgr) { return CorDaPintura(bgr); }
 
 int Intervalo(const ValoresGrafico& v) {
   std::optional<long long> i = LeInteiro(v.intervalo);
   return i && *i > 0 ? static_cast<int>(*i) : 1;
 }
 
+}  // namespace
+
 // The typed text cannot hold the store's record separator: it would split
 // the record in two when read back.
-std::string SemSeparador(std::string t) {
+std::string TextoParaRegistro(std::string t) {
   const std::string s = "\xE2\x80\xA1";  // U+2021, the separator's character
   for (size_t p; (p = t.find(s)) != std::string::npos;) t.erase(p, s.size());
   return t;
 }
-
-}  // namespace
 
 PonteiroPreco::PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramentas)
     : janela_(janela), f_(ferramentas) {}
@@ -56,8 +55,7 @@ PainelPreco PonteiroPreco::Painel() {
                      j.grafico.valores.periodo, Intervalo(j.grafico.valores)};
 }
 
-template <class F>
-void PonteiroPreco::AlteraObjetos(F&& altera) {
+void PonteiroPreco::AlteraObjetos(const std::function<void(ListasObjetos&)>& altera) {
   EstadoJanelaGrafico& g = J().grafico;
   ListasObjetos base = g.objetos;
   if (g.objetos.retas.empty()) g.objetos = ArmazemObjetos::Le(g.tagTicker);
@@ -119,8 +117,10 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
         AvisaFerramentas(g.valores.janela);
         return;
       case Ferramenta::Reta:
-        if (!f_.Reta) {
+        if (!f_.Reta || painelReta_ != -1) {
           f_.Reta = true;
+          painelReta_ = -1;
+          s_.EscondeGuias();
           s_.Line1 = {false, x, y, x, y, CorDe(J().zqBlack), 1};
         } else {
           SegundaReta(x, y, false);
@@ -130,8 +130,10 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
         Horizontal(x, y);
         break;
       case Ferramenta::Fibo:
-        if (!f_.Reta) {
+        if (!f_.Reta || painelReta_ != -1) {
           f_.Reta = true;
+          painelReta_ = -1;
+          s_.EscondeGuias();
           for (auto& l : s_.lineF) l = {false, x, y, x, y, 0, 1};
         } else {
           SegundoFibo(x, y);
@@ -202,7 +204,7 @@ void PonteiroPreco::SegundoFibo(double x, double y) {
 void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
   f_.texto = false;
   AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = SemSeparador(t.texto);
+  const std::string texto = TextoParaRegistro(t.texto);
   if (texto.empty()) return;
   RegistroObjeto r = Novo(TipoObjeto::Texto);
   r.a = Ponto(x, y, false);
@@ -266,6 +268,7 @@ void PonteiroPreco::MenuOrdemEm(double y) {
 void PonteiroPreco::MouseMove(double x, double y) {
   EstadoJanelaGrafico& g = J().grafico;
   s_.cursorTexto = false;
+  s_.painelTexto = -1;
   if (f_.Paralela) {
     s_.Line1 = {true, x - f_.ParaDifX, y - f_.ParaDifY, x, y, CorDe(J().zqBlack), 1};
     return;
@@ -283,7 +286,9 @@ void PonteiroPreco::MouseMove(double x, double y) {
     // variation display keeps the last bar it showed.
     s_.EscondeCursor();
   }
-  if (!NaAreaDePreco(x, y) || !f_.Reta) return;
+  // The bands of a drawing begun on an auxiliary pane stay on that pane.
+  for (int k = 0; k < 3; ++k) s_.EscondeGuiasPainel(k);
+  if (!NaAreaDePreco(x, y) || !f_.Reta || painelReta_ != -1) return;
   if (f_.linhaTendencia) {
     s_.Line1.visivel = true;
     s_.Line1.x2 = x;
@@ -343,33 +348,6 @@ void PonteiroPreco::Cursor(double x, double y) {
   s_.txtData.visivel = true;
   s_.txtData.y = v.indiceVolume == 3 ? 9 : -1;
   s_.txtData.x = x;  // centred on the pointer by the overlay, never left of -1
-}
-
-void PonteiroPreco::MovePainel(int k, double x, double y, double maximo, double minimo) {
-  JanelaPintura& j = J();
-  // The price pane's own guides and crosshair give way to the pane's.
-  s_.EscondeCursor();
-  s_.EscondeGuias();
-  f_.Paralela = false;
-  if (!j.grafico.cursor || !(x > 0 && static_cast<float>(x) < 99.9f && y > 0 && y < 100)) return;
-  s_.painel = k;
-  s_.xPainel = x;
-  s_.yPainel = y;
-  s_.lineV = {true, x, 0, x, 110, kRgbVermelhoCursor, 1};
-  CaixaSobreposta& v = s_.txtDadoV;
-  v.visivel = true;
-  v.texto = FormataNumero(minimo + (maximo - minimo) * y / 100, 2, true);
-  v.x = 100.1;
-  v.y = y + 3;
-  const int jb = BarraDaLeitura(Painel(), x);
-  if (jb >= 1 && jb <= j.grafico.serie.n()) {
-    s_.txtData.texto = " " + j.grafico.serie.Data(jb) + " ";
-    s_.txtData.visivel = true;
-    s_.txtData.y = j.grafico.visao.indiceVolume == 3 ? 9 : -1;
-    s_.txtData.x = x;
-    if (auto t = LinhaCabecalho(j.grafico.serie, jb, j.grafico.tagTicker, j.grafico.rotuloPeriodo)) txtDados = *t;
-    Variacao(jb);
-  }
 }
 
 // On daily, weekly and monthly charts the large variation display follows

@@ -17,6 +17,7 @@
 #include "drawing/registro_objeto.h"
 #include "drawing/sobreposicao.h"
 
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -50,7 +51,16 @@ class JanelaDoPonteiro {
   // InsereTexto) and the order pop-up.
   virtual void PedeTexto(double x, double y) = 0;
   virtual void MostraMenuOrdem(const MenuOrdem& m) = 0;
+  // The text window for a press on auxiliary pane k (which then calls
+  // InsereTextoPainel), and a warning box; both after the event returns.
+  virtual void PedeTextoPainel(int k, double x, double y) = 0;
+  virtual void Adverte(const std::string& texto) = 0;
 };
+
+// The warning a horizontal line on an auxiliary pane gets.
+inline constexpr const char* kAvisoHorizontalPainel =
+    "As retas horizontais devem ser traçadas apenas no\r\ngráfico de preço.\r\n\r\n"
+    "Nos indicadores trace apenas linhas de tendência.";
 
 class PonteiroPreco {
  public:
@@ -64,8 +74,14 @@ class PonteiroPreco {
   // at y 0 and `maximo` at y 100: with "Cursor" on, the crosshair through
   // every pane, the study's value, the bar readout and the variation.
   void MovePainel(int k, double x, double y, double maximo, double minimo);
+  // A press on auxiliary pane k (its units): the armed tool places a text,
+  // the points of a trend line or of a Fibonacci retracement on the pane;
+  // a horizontal line is refused with a warning. The right button belongs
+  // to the pane's Draw menu.
+  void MouseDownPainel(int k, int botao, double x, double y);
   // The text window closed (an empty text: nothing is written).
   void InsereTexto(double x, double y, const TextoInserido& t);
+  void InsereTextoPainel(int k, double x, double y, const TextoInserido& t);
   // Esc on the price pane.
   void Esc();
   void EscondeGuias() { s_.EscondeGuias(); }
@@ -97,8 +113,7 @@ class PonteiroPreco {
   PainelPreco Painel();
   JanelaPintura& J() { return janela_.Pintura(); }
   // Changes the window's lists and writes the change to the store.
-  template <class F>
-  void AlteraObjetos(F&& altera);
+  void AlteraObjetos(const std::function<void(ListasObjetos&)>& altera);
   void SegundaReta(double x, double y, bool paralela);
   void Horizontal(double x, double y);
   void SegundoFibo(double x, double y);
@@ -111,13 +126,26 @@ class PonteiroPreco {
   bool Solta(double x, double y);
   RegistroObjeto Novo(TipoObjeto tipo);
   PontoObjeto Ponto(double x, double y, bool magnetico);
+  // An object of auxiliary pane k, and a point of it (x, y in its units).
+  RegistroObjeto NovoPainel(int k, TipoObjeto tipo);
+  PontoObjeto PontoPainel(int k, double x, double y);
+  bool PainelPercentual(int k) const;
+  void SegundaRetaPainel(int k, double x, double y);
+  void SegundoFiboPainel(int k, double x, double y);
+  void BandasPainel(int k, double x, double y);
 
   JanelaDoPonteiro& janela_;
   FerramentaAtiva& f_;
   SobreposicaoPreco s_;
   double tolX_ = 0.6, tolY_ = 1.2;
   int alcaPressionada_ = -1;
+  // The pane the first point of a pending trend line or Fibonacci lies on
+  // (-1: the price pane): a press on another pane starts the drawing afresh.
+  int painelReta_ = -1;
 };
+
+// A typed text as a record can hold it (without the store's separator).
+std::string TextoParaRegistro(std::string t);
 
 // The readout of the last visible bar (the cursor switched off, a load).
 std::string LeituraUltimaBarra(const JanelaPintura& j);

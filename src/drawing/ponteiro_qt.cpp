@@ -1,6 +1,7 @@
 #include "drawing/ponteiro_qt.h"
 
 #include "chart/frm_graphic1.h"
+#include "platform/dialogos.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -96,13 +97,22 @@ class SobreposicaoPainelQt : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     const SobreposicaoPreco& s = p_.ponteiro_.Sobreposicao();
-    if (!s.lineV.visivel) return;
     QPainter g(this);
     g.setPen(QPen(Rgb(kRgbVermelhoCursor), 1));
     double x1, y1, x2, y2;
-    if (p_.PixelDoPainel(k_, s.lineV.x1, 0, x1, y1)) g.drawLine(QPointF(x1, 0), QPointF(x1, height()));
+    if (s.lineV.visivel && p_.PixelDoPainel(k_, s.lineV.x1, 0, x1, y1))
+      g.drawLine(QPointF(x1, 0), QPointF(x1, height()));
     if (s.painel == k_ && p_.PixelDoPainel(k_, 0, s.yPainel, x1, y1) && p_.PixelDoPainel(k_, 100, s.yPainel, x2, y2))
       g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    // The rubber bands of a drawing begun on this pane.
+    auto linha = [&](const LinhaSobreposta& l) {
+      if (!l.visivel || !p_.PixelDoPainel(k_, l.x1, l.y1, x1, y1) || !p_.PixelDoPainel(k_, l.x2, l.y2, x2, y2)) return;
+      g.setPen(QPen(Rgb(l.cor), l.largura));
+      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    const auto k = static_cast<size_t>(k_);
+    linha(s.Line1b[k]);
+    for (const auto& l : s.lineFb[k]) linha(l);
   }
 
  private:
@@ -173,9 +183,21 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != painel) continue;
     if (evento->type() == QEvent::Resize && sobreposicoesP2_[static_cast<size_t>(k)])
       sobreposicoesP2_[static_cast<size_t>(k)]->setGeometry(painel->rect());
+    if (evento->type() == QEvent::MouseButtonPress) {
+      auto* e = static_cast<QMouseEvent*>(evento);
+      const int botao = e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 1;
+      double x, y;
+      if (botao != 2 && PontoDoPainel(k, e->position().x(), e->position().y(), x, y)) {
+        ponteiro_.MouseDownPainel(k, botao, x, y);
+        Mostra();
+      }
+    }
     if (evento->type() == QEvent::MouseMove) {
       const QPointF pos = static_cast<QMouseEvent*>(evento)->position();
       double x, y;
+      // The header's idle second starts again: what it would close or
+      // open waits while the pointer moves over a pane.
+      if (j_.TimerPeriodo) j_.TimerPeriodo->start();
       if (PontoDoPainel(k, pos.x(), pos.y(), x, y)) {
         const EscalaPainelOsc& e = j_.Pintura().escalaP2[static_cast<size_t>(k)];
         ponteiro_.MovePainel(k, x, y, e.MaxP2, e.MinP2);
@@ -270,6 +292,10 @@ void PonteiroQt::Mostra() {
   j_.P->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
                                                         ? Qt::CrossCursor
                                                         : Qt::ArrowCursor);
+  // The text tool's I-beam over the pane it would write on.
+  for (int k = 0; k < 3; ++k)
+    if (QWidget* painel = paineis_[static_cast<size_t>(k)])
+      painel->setCursor(s.painelTexto == k ? Qt::IBeamCursor : Qt::ArrowCursor);
   if (sobreposicao_) {
     sobreposicao_->raise();
     sobreposicao_->update();
@@ -293,10 +319,28 @@ void PonteiroQt::MostraLeituraUltimaBarra() {
 // The text window and the pop-up open after the pointer event returns.
 
 void PonteiroQt::PedeTexto(double x, double y) {
-  QTimer::singleShot(0, this, [this, x, y] { AbreTexto(x, y); });
+  QTimer::singleShot(0, this, [this, x, y] {
+    const TextoInserido t = PerguntaTexto();
+    ponteiro_.InsereTexto(x, y, t);
+    Mostra();
+  });
 }
 
-void PonteiroQt::AbreTexto(double x, double y) {
+void PonteiroQt::PedeTextoPainel(int k, double x, double y) {
+  QTimer::singleShot(0, this, [this, k, x, y] {
+    const TextoInserido t = PerguntaTexto();
+    ponteiro_.InsereTextoPainel(k, x, y, t);
+    Mostra();
+  });
+}
+
+void PonteiroQt::Adverte(const std::string& texto) {
+  QTimer::singleShot(0, this, [texto] {
+    DialogosAtuais().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+  });
+}
+
+TextoInserido PonteiroQt::PerguntaTexto() {
   QDialog d(&j_);
   d.setObjectName("frmTxto");
   d.setWindowTitle("Texto");
@@ -326,8 +370,7 @@ void PonteiroQt::AbreTexto(double x, double y) {
     t.italico = italico->isChecked();
     t.sublinhado = sublinhado->isChecked();
   }
-  ponteiro_.InsereTexto(x, y, t);
-  Mostra();
+  return t;
 }
 
 // The right click's orders go to the container's "&Desenhar" menu, which

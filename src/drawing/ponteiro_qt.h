@@ -39,11 +39,14 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void FocoP() override;
   void PedeTexto(double x, double y) override;
   void MostraMenuOrdem(const MenuOrdem& m) override;
+  void PedeTextoPainel(int k, double x, double y) override;
+  void Adverte(const std::string& texto) override;
 
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void AbreTexto(double x, double y);
+  // The text window; an empty text when it was cancelled.
+  TextoInserido PerguntaTexto();
   void Tolerancia();
   QLabel* Caixa(const char* nome);
   // `larguraMinima`: the box is at least its `largura` (pane units) wide.

@@ -48,6 +48,11 @@ struct SobreposicaoPreco {
   int painel = -1;
   double xPainel = 0, yPainel = 0;
   CaixaSobreposta txtDadoV;
+  // The rubber bands of the trend-line and Fibonacci tools on auxiliary
+  // pane k (its units), from the first press on that pane to the second.
+  std::array<LinhaSobreposta, 3> Line1b;
+  std::array<std::array<LinhaSobreposta, 5>, 3> lineFb;
+  int painelTexto = -1;                  // the pane that shows the I-beam (text tool over it)
   std::string Line2Tag;                  // anchor price of the measurement
   bool sZoom = false;                    // mouse-zoom marker
   double zoomX = 0, zoomY = 0;
@@ -56,6 +61,11 @@ struct SobreposicaoPreco {
   void EscondeGuias() {
     Line1.visivel = false;
     for (auto& l : lineF) l.visivel = false;
+    for (int k = 0; k < 3; ++k) EscondeGuiasPainel(k);
+  }
+  void EscondeGuiasPainel(int k) {
+    Line1b[static_cast<size_t>(k)].visivel = false;
+    for (auto& l : lineFb[static_cast<size_t>(k)]) l.visivel = false;
   }
   void EscondeCursor() {
     lineH.visivel = lineV.visivel = false;

@@ -19,10 +19,15 @@
 #include "platform/numeros.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <set>
 
@@ -86,6 +91,32 @@ class PonteiroJanela : public testing::Test {
   static void Clica(frmGraphic1& j, double x, double y, Qt::MouseButton b = Qt::LeftButton) {
     Envia(j, QEvent::MouseButtonPress, b, x, y);
     Envia(j, QEvent::MouseButtonRelease, b, x, y);
+  }
+
+  // A pointer event at point (x, y) of auxiliary pane k, in the units its
+  // study frame gives it (x -1 to 100 + xMax, y 110 down to -yMax).
+  static void EnviaPainel(frmGraphic1& j, int k, QEvent::Type tipo, Qt::MouseButton botao, double x, double y) {
+    QWidget* painel = j.P2[static_cast<size_t>(k)];
+    const JanelaPintura& p = j.Pintura();
+    const QPointF local((x + 1) * painel->width() / (p.xMax + 101), (110 - y) * painel->height() / (110 + p.yMax));
+    const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
+    QMouseEvent e(tipo, local, painel->mapToGlobal(local), botao, apertados, Qt::NoModifier);
+    QApplication::sendEvent(painel, &e);
+    QApplication::processEvents();
+  }
+  static void MovePainel(frmGraphic1& j, int k, double x, double y) {
+    EnviaPainel(j, k, QEvent::MouseMove, Qt::NoButton, x, y);
+  }
+  static void ClicaPainel(frmGraphic1& j, int k, double x, double y) {
+    MovePainel(j, k, x, y);
+    EnviaPainel(j, k, QEvent::MouseButtonPress, Qt::LeftButton, x, y);
+    EnviaPainel(j, k, QEvent::MouseButtonRelease, Qt::LeftButton, x, y);
+  }
+  // Pane k laid out at a fixed size, showing values 100 to 200.
+  static void PreparaPainel(frmGraphic1& j, int k) {
+    j.P2[static_cast<size_t>(k)]->resize(800, 200);
+    j.Pintura().escalaP2[static_cast<size_t>(k)].MaxP2 = 200;
+    j.Pintura().escalaP2[static_cast<size_t>(k)].MinP2 = 100;
   }
 
   static FerramentaAtiva& F(frmGraphic1& j) { return FerramentasDaJanela(j.Pintura().grafico.valores.janela); }
@@ -249,10 +280,13 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
 }
 
 TEST_F(PonteiroJanela, TwoWindowsOnOneSymbolDrawInTurnAndBothSetsSurvive) {
-  frmGraphic1& um = Abre(5);
-  frmGraphic1& dois = Abre(6);
   // Each chart window runs as a process of its own, under its own number.
-  dois.Estado().valores.janela = um.Estado().valores.janela + 1;
+  const int numero = SessaoAtual().NumJanela;
+  frmGraphic1& um = Abre(5);
+  SessaoAtual().NumJanela = numero + 1;
+  frmGraphic1& dois = Abre(6);
+  SessaoAtual().NumJanela = numero;
+  ASSERT_NE(dois.Estado().valores.janela, um.Estado().valores.janela);
   Move(um, 50, 50);
   Move(dois, 50, 50);
   F(um).linhasMagneticas = F(dois).linhasMagneticas = false;
@@ -322,7 +356,17 @@ TEST_F(PonteiroJanela, TheCrosshairOverAnAuxiliaryPaneShowsTheStudysValue) {
   EXPECT_EQ(s.painel, 1);
   EXPECT_TRUE(s.lineV.visivel);
   EXPECT_NEAR(s.lineV.x1, 30.2, 0.5);
-  EXPECT_FALSE(s.lineH.visivel) << "the price pane's horizontal line belongs to its own crosshair";
+  // The bar's close is marked on the price pane, at the height it is drawn.
+  ASSERT_TRUE(s.lineH.visivel && s.txtValor.visivel);
+  {
+    const std::string data = QString::fromStdString(s.txtData.texto).trimmed().toStdString();
+    const SerieBarras& serie = j.Pintura().grafico.serie;
+    int b = serie.n();
+    while (b > 1 && serie.Data(b) != data) --b;
+    const VisaoGrafico& v = j.Pintura().grafico.visao;
+    EXPECT_EQ(s.txtValor.texto, FormataNumero(serie.Fech(b), 2, true));
+    EXPECT_NEAR(s.lineH.y1, 10 + 100 * (serie.Fech(b) - v.Minimo) / (v.Maximo - v.Minimo), 0.01);
+  }
   ASSERT_TRUE(s.txtDadoV.visivel);
   EXPECT_NEAR(LeNumero(s.txtDadoV.texto).value_or(0), 125, 1);
   auto* valor = painel->findChild<QLabel*>("txtDadoV");
@@ -342,6 +386,203 @@ TEST_F(PonteiroJanela, TheCrosshairOverAnAuxiliaryPaneShowsTheStudysValue) {
   moveNoPainel(30.2, 25);
   EXPECT_EQ(s.painel, -1);
   EXPECT_FALSE(s.lineV.visivel);
+}
+
+// Drawing on an auxiliary pane: the trend line and the Fibonacci
+// retracement take two presses with their bands between them, the text one
+// press and the text window; each object is stored at once for that pane
+// and the chart's period, in the pane's values. A horizontal line is
+// refused with a warning. The pane follows the pointer from the window's
+// first move, without the price pane ever seen.
+TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  PreparaPainel(j, 0);
+  PreparaPainel(j, 1);
+  PonteiroQt& pq = desenhos_.Da(j);
+  const SobreposicaoPreco& s = pq.Ponteiro().Sobreposicao();
+  j.activateWindow();
+  j.txtTicker->setFocus();
+  Espera(20);
+  MovePainel(j, 1, 30.2, 25);
+  EXPECT_EQ(s.painel, 1) << "the pane's crosshair waits for the price pane";
+  EXPECT_TRUE(j.P->hasFocus()) << "the chart's keys wait for the price pane";
+  const int pinturas = j.PinturasP();
+
+  // Each stored record of pane 2 (k = 1), parsed back.
+  auto doPainel = [&](ListaObjeto lista) {
+    std::vector<RegistroObjeto> r;
+    const ListasObjetos l = ArmazemObjetos::Le("IBOV");
+    const Lista& v = ListaDe(l, lista);
+    for (size_t i = 1; i < v.size(); ++i) {
+      if (v[i].empty()) continue;
+      EXPECT_EQ(v[i].substr(0, 3), "02D") << v[i];
+      LeituraRegistro lr = LeRegistroAuxiliar(v[i], lista, "D");
+      EXPECT_TRUE(lr.registro.has_value()) << v[i] << ": " << lr.erro;
+      if (lr.registro) r.push_back(*lr.registro);
+    }
+    return r;
+  };
+  auto confere = [&](const PontoObjeto& o, double x, double valor) {
+    const Esperado e = Ponto(j, x, true);
+    EXPECT_EQ(o.data, e.data);
+    EXPECT_NEAR(o.posBarra, LeNumeroRegistro(e.pos).value_or(-1), 0.01);
+    EXPECT_NEAR(o.preco, valor, 0.05);
+  };
+
+  // Trend line: the band follows the pointer between the presses, and no
+  // move repaints the chart.
+  ArmaReta(F(j));
+  ClicaPainel(j, 1, 20.3, 80);
+  MovePainel(j, 1, 60.3, 30);
+  EXPECT_TRUE(s.Line1b[1].visivel);
+  EXPECT_NEAR(s.Line1b[1].x2, 60.3, 0.2);
+  EXPECT_TRUE(s.lineV.visivel) << "the crosshair shows with the band";
+  EXPECT_EQ(j.PinturasP(), pinturas) << "a move with the band repainted the chart";
+  MovePainel(j, 0, 50, 50);
+  EXPECT_FALSE(s.Line1b[1].visivel) << "another pane hides the band";
+  ClicaPainel(j, 1, 60.3, 30);
+  EXPECT_FALSE(s.Line1b[1].visivel);
+  EXPECT_TRUE(F(j).linhaTendencia) << "the trend-line tool stays armed";
+  std::vector<RegistroObjeto> retas = doPainel(ListaObjeto::Retas);
+  ASSERT_EQ(retas.size(), 1u);
+  confere(retas[0].a, 20.3, 180);
+  confere(retas[0].b, 60.3, 130);
+  EXPECT_EQ(retas[0].cor, static_cast<long>(j.Pintura().zqBlack));
+  ArmaReta(F(j));
+
+  // Horizontal line: a warning, nothing stored, the tool still armed.
+  ArmaHorizontal(F(j));
+  ClicaPainel(j, 1, 40, 50);
+  Espera(30);
+  ASSERT_FALSE(dialogos_.Mostrados().empty());
+  EXPECT_EQ(dialogos_.Mostrados().back().titulo, "Advertência");
+  EXPECT_EQ(dialogos_.Mostrados().back().texto, kAvisoHorizontalPainel);
+  EXPECT_EQ(dialogos_.Mostrados().back().icone, IconeMsg::Exclamacao);
+  EXPECT_EQ(doPainel(ListaObjeto::Retas).size(), 1u);
+  EXPECT_TRUE(F(j).linhaHorizontal);
+  ArmaHorizontal(F(j));
+
+  // Fibonacci: five bands at the levels between the presses; the second
+  // press disarms the tool and writes to the list the pane's painter reads.
+  ArmaFibo(F(j));
+  ClicaPainel(j, 1, 30.3, 20);
+  MovePainel(j, 1, 70.3, 70);
+  const auto& f = s.lineFb[1];
+  for (const auto& l : f) EXPECT_TRUE(l.visivel);
+  EXPECT_NEAR(f[0].y1, 20, 0.2);
+  EXPECT_NEAR(f[2].y1, 45, 0.2);
+  EXPECT_NEAR(f[4].y1, 70, 0.2);
+  ClicaPainel(j, 1, 70.3, 70);
+  EXPECT_FALSE(F(j).tracarFibo);
+  for (const auto& l : f) EXPECT_FALSE(l.visivel);
+  std::vector<RegistroObjeto> fibos = doPainel(ListaObjeto::Fibo);
+  ASSERT_EQ(fibos.size(), 1u);
+  confere(fibos[0].a, 30.3, 120);
+  confere(fibos[0].b, 70.3, 170);
+
+  // Presses outside the plot area place nothing; a drawing begun on
+  // another pane starts afresh on this one.
+  ArmaReta(F(j));
+  ClicaPainel(j, 1, 99.97, 50);
+  ClicaPainel(j, 1, 50, 104);
+  EXPECT_FALSE(F(j).Reta);
+  ClicaPainel(j, 0, 10.3, 50);
+  ClicaPainel(j, 1, 15.3, 40);
+  EXPECT_TRUE(F(j).Reta) << "a press on another pane is a first point";
+  ClicaPainel(j, 1, 45.3, 60);
+  ASSERT_EQ(doPainel(ListaObjeto::Retas).size(), 2u);
+  confere(doPainel(ListaObjeto::Retas)[1].a, 15.3, 140);
+  ArmaReta(F(j));
+
+  // Text: the I-beam over the pane, the text window after the press, the
+  // text stored with its lines and style.
+  ArmaTexto(F(j));
+  MovePainel(j, 1, 40.3, 60);
+  EXPECT_EQ(j.P2[1]->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_FALSE(s.lineV.visivel) << "no crosshair with the text tool";
+  QTimer::singleShot(100, [] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    if (auto* t = d->findChild<QPlainTextEdit*>("txtTxto")) t->setPlainText("Topo\nduplo");
+    d->accept();
+  });
+  ClicaPainel(j, 1, 40.3, 60);
+  EXPECT_FALSE(F(j).texto) << "the text tool disarms itself";
+  Espera(400);
+  std::vector<RegistroObjeto> textos = doPainel(ListaObjeto::Texto);
+  ASSERT_EQ(textos.size(), 1u);
+  confere(textos[0].a, 40.3, 160);
+  EXPECT_EQ(textos[0].texto, "Topo\r\nduplo");
+  MovePainel(j, 1, 40.3, 60);
+  EXPECT_EQ(j.P2[1]->cursor().shape(), Qt::ArrowCursor);
+
+  // The creation order names each object: undo deletes the text first.
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuDesenhar_Click(d, 17); });
+  EXPECT_TRUE(doPainel(ListaObjeto::Texto).empty());
+  EXPECT_EQ(doPainel(ListaObjeto::Retas).size(), 2u);
+}
+
+// A study drawn straight onto 0 to 100 (the stochastics, the RSI) reads its
+// height as its value, whatever range the pane held before.
+TEST_F(PonteiroJanela, APercentOscillatorPaneReadsTheHeightAsItsValue) {
+  frmGraphic1& j = Abre(5);
+  j.Estado().cursor = true;
+  PreparaPainel(j, 2);
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  struct Caso {
+    int oscilador;
+    std::string tag;
+    bool marcado;
+    double valor;
+  };
+  for (const Caso& c : {Caso{2, "2", true, 70}, Caso{0, "2", true, 70}, Caso{1, "1", true, 170},
+                        Caso{2, "2", false, 170}, Caso{2, "x", true, 170}}) {
+    auto& osc = j.Pintura().menus.mnuOsc;
+    for (auto& i : osc) i.marcado = false;
+    osc[static_cast<size_t>(c.oscilador)].marcado = c.marcado;
+    osc[static_cast<size_t>(c.oscilador)].tag = c.tag;
+    MovePainel(j, 2, 30.2, 70);
+    ASSERT_TRUE(s.txtDadoV.visivel);
+    EXPECT_NEAR(LeNumero(s.txtDadoV.texto).value_or(-1), c.valor, 0.3) << c.oscilador << " " << c.tag;
+  }
+}
+
+// The ticker box's end of editing when the focus leaves it (the first
+// click on the chart after start takes the focus from it) opens nothing:
+// the chart under the pointer is not reloaded, and the first right press
+// offers the price under the pointer. A row picked in the box still opens.
+TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCarriesThePrice) {
+  frmGraphic1& j = Abre(5);
+  {
+    const QSignalBlocker b(j.txtTicker);
+    j.txtTicker->addItem("IBOV");
+  }
+  j.activateWindow();
+  j.P->setFocus();
+  Espera(20);
+  ASSERT_FALSE(j.txtTicker->hasFocus());
+  const int pinturas = j.PinturasP();
+  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  Espera(300);
+  EXPECT_EQ(j.PinturasP(), pinturas) << "leaving the ticker box reloaded the chart";
+
+  double px = 0, py = 0;
+  ASSERT_TRUE(j.PixelDoPonto(30, 60, px, py));
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(j.P, &direito);
+  Espera(50);
+  ASSERT_EQ(menu_.pedidos.size(), 1u);
+  const VisaoGrafico& v = j.Pintura().grafico.visao;
+  EXPECT_NEAR(menu_.pedidos[0].preco, v.Minimo + (v.Maximo - v.Minimo) * 0.5, (v.Maximo - v.Minimo) * 0.02);
+
+  j.txtTicker->setFocus();
+  Espera(20);
+  ASSERT_TRUE(j.txtTicker->hasFocus());
+  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  Espera(1500);
+  EXPECT_GT(j.PinturasP(), pinturas) << "a row picked in the box did not open";
 }
 
 }  // namespace
