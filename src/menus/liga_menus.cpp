@@ -5,6 +5,7 @@
 #include "menus/comandos_estudos.h"
 #include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus/liga_comandos_web.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
@@ -21,6 +22,7 @@ void LigaComandosMenus() {
   LigaComandosDesenhar();
   LigaComandosEstPers();
   LigaComandosListas();
+  LigaComandosWeb();
 }
 
 }  // namespace qv
