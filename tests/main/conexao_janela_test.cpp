@@ -1,7 +1,8 @@
-// The connection switch as a user reaches it on chart window 1 of the
-// program built by its composition root: Alt+Backspace to the focused
-// control, the question answered, and the window, the menu container and
-// the session following the new mode.
+// The commands that lead chart window 1 of the program, as its composition
+// root builds it, to and from the service: the connection switch reached by
+// Alt+Backspace on the focused control (the question answered, and the
+// window, the menu container and the session following the new mode), and
+// the analysis comment of the symbol fetched from the product's site.
 #include "main/raiz_borvel.h"
 
 #include "app/frm_cadastro.h"
@@ -15,11 +16,14 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -178,6 +182,35 @@ TEST_F(ConexaoJanela, OfflineWindowReconnectsThroughTheLauncher) {
       if (t->objectName() == "frmLogin" && t->isVisible()) login = true;
     return login;
   }));
+}
+
+// "Ver apenas comentário sobre o ativo": the comment of the symbol shown,
+// fetched with the symbol encoded and without the CPF over plain http, in
+// the chart's comment frame with its line breaks.
+TEST_F(ConexaoJanela, AnalysisCommentFrame) {
+  teste::ServidorWebTeste servidor;
+  servidor.Responde("/analises/download.asp",
+                    // The site speaks Windows-1252.
+                    {.corpo = "17/12/2026 18:00@N\xe3o \xe9 recomenda\xe7\xe3o.@Alta|@|Suporte em 30@31"});
+  GravaConfig(kAplicacao, "Servidores", "SitePrincipal", servidor.Base());
+  Abre("Teste");
+  SessaoAtual().Log_CPF = "12345678900";
+  ClicaMenu("mnuAT2");
+  ASSERT_EQ(servidor.Requisicoes().size(), 1u);
+  EXPECT_EQ(servidor.Requisicoes()[0].consulta, "P=IBOV&C=");
+  auto* f = j_->findChild<QFrame*>("fraAnalise");
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->findChild<QLabel*>("fraAnaliseTitulo")->text(), "Comentário de Análise Técnica de IBOV");
+  EXPECT_EQ(f->findChild<QLabel*>("lblHora")->text(), "Comentário feito em 17/12/2026 18:00");
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtDis")->toPlainText(), QString::fromUtf8("Não é recomendação."));
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "Alta\nSuporte em 30@31");
+
+  // No reply: the frame shows again, emptied.
+  servidor.Responde("/analises/download.asp", {.status = 404});
+  ClicaMenu("mnuAT2");
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "");
 }
 
 }  // namespace
