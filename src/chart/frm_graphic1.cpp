@@ -943,6 +943,10 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
   evento->accept();
   lstEstudos->hide();
+  // Unloaded by the connection switch on its way on-line: the launcher's
+  // on-line start takes over the process.
+  ServicoMenusJanela* menus = ServicosDaJanelaGrafico().menus;
+  if (menus && menus->MarcaReconexao()) return;
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);
@@ -995,10 +999,6 @@ std::optional<RetanguloTwips> Grafico1Consultado::RetanguloJanela1() {
   return RetanguloTwips{int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
                         int(TwipsDePixels(r.width()))};
 }
-
-void BuscaDoGrafico::ConectarJanela1() { PassaParaOffline(); }
-
-void BuscaDoGrafico::FechaFeeder() { qv::FechaFeeder(); }
 
 void BancoDoGrafico::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
 

@@ -384,15 +384,6 @@ class Grafico1Consultado : public GraficoConsultado, public Janela1Consultada {
   std::optional<RetanguloTwips> RetanguloJanela1() override;
 };
 
-// The service's "Desconecta" reply as chart window 1 answers it: its connect
-// command (mnuConectar_Click, which the menus will carry) takes the flagged
-// session off-line without asking, and the outside feeder is closed.
-class BuscaDoGrafico : public ProgramaDaBusca {
- public:
-  void ConectarJanela1() override;
-  void FechaFeeder() override;
-};
-
 // What the database layer asks of the chart program: its waits run the
 // window's events, its last failure ends the program, and "(MH)" follows
 // chart window 1's maximum-history box.

@@ -134,12 +134,11 @@ std::string SiteServico2() { return Servidor("SiteServico2", "https://cotacoes2.
 void PassaParaOffline() {
   Sessao& s = SessaoAtual();
   s.Descon[0] = false;
-  s.TokenSessao.clear();
-  s.HashLogin.clear();
-  s.HostServidor.clear();
-  s.PortaServidor.clear();
-  s.RotaServidor.clear();
-  s.ExtraServidor.clear();
+  for (std::string* campo : {&s.TokenSessao, &s.HashLogin, &s.HostServidor, &s.PortaServidor, &s.RotaServidor,
+                             &s.ExtraServidor, &s.Log_Codigo, &s.Log_Google, &s.Log_CPF, &s.Log_Endereco,
+                             &s.Log_CEP, &s.Log_Cidade, &s.Log_Telefone, &s.Log_Email, &s.Log_Data, &s.Log_UltAc,
+                             &s.Log_Acessos, &s.Fone, &s.TAgt, &s.TZQBook})
+    campo->clear();
   s.ModoInternet[0] = 0;
   s.SiteServico = SiteServicoPadrao();
 }

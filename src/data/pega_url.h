@@ -72,8 +72,9 @@ bool LeProxyIE();
 // port that is not a number leaves libcurl's default). nullopt: go direct.
 std::optional<ProxyHttp> ProxyIE();
 
-// What going off-line does when no chart window handles it: clears
-// Descon[0] and the six session fields, sets the transport to none and
+// The session's share of going off-line (also what happens when no chart
+// window handles a lost session): clears Descon[0], the six session fields
+// and the account values of the login, sets the transport to none and
 // SiteServico back to SiteServicoPadrao.
 void PassaParaOffline();
 

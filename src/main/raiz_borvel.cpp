@@ -28,6 +28,7 @@
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
 #include "menus/comandos_janela.h"
+#include "menus/conexao_programa.h"
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_desenhar.h"
@@ -144,7 +145,7 @@ struct RaizBorvel::Servicos {
   AtualizadorDoPrograma atualizador;
   NavegadorNoticias navegador;
   Grafico1Consultado consultado;
-  BuscaDoGrafico busca;
+  BuscaDosMenus busca;  // the lost session goes through the connection switch
   SinalDoPrograma sinal;
   ExecutorAcoes executor{AcoesDoProcesso()};
   AmbienteEntradaDoProcesso entrada;

@@ -6,10 +6,12 @@
 #include "chart/frm_graphic1.h"
 #include "chart/servicos_janela.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "menus/comandos_exportar.h"
+#include "menus/conexao_programa.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_dde.h"
 #include "platform/aplicacao.h"
@@ -67,8 +69,8 @@ std::string SalvarConfigJan(int Index) {
 void mnuArquivo_Click(int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
   ServicoMercadoJanela* mercado = ServicosDaJanelaGrafico().mercado;
-  if (c == "Conecta&r (ON-LINE)" || c == "Desconecta&r (OFF-LINE)") {
-    RecursoIndisponivel();
+  if (c == kLegendaConectar || c == kLegendaDesconectar) {
+    ConectarJanela1();
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
     AbreZQBook();
   } else if (c == "Atualizar &Dados") {
@@ -83,6 +85,8 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "Salvar Config de Janelas") {
     SalvarConfigJan(1);
   } else if (c == "Ativos dos Índices (i&B) e Layouts") {
+    // Opened by the user: the start opens it again until the user closes it.
+    GravaConfig(kAplicacao, kSecaoPref, "mnuIBOV", "");
     JanGraf(1);
     if (mercado) mercado->AbreIndice();
     DefineMarcado("mnuArquivo", 19, true);

@@ -10,6 +10,7 @@
 #include "common/shell.h"
 #include "data/frm_atualizar.h"
 #include "data/servicos.h"
+#include "menus/liga_comandos_web.h"
 #include "menus/menu_analises.h"
 #include "menus/recursos_menus.h"
 #include "platform/armazem_config.h"
@@ -27,11 +28,7 @@
 namespace qv {
 namespace {
 
-RecursosMenus& Recursos() {
-  static RecursosPendentes pendentes;
-  RecursosMenus* r = RecursosMenusAtuais();
-  return r ? *r : pendentes;
-}
+RecursosMenus& Recursos() { return RecursosMenusEmUso(); }
 
 std::string Maiusculas(std::string s) {
   for (char& c : s)
@@ -185,7 +182,7 @@ void mnuAgr_Click(int Index, const std::string& legenda) {
 
 void mnuAt_Click() { AbreAnaliseBaixada(TextoTicker(), true); }
 
-void mnuAT2_Click() { Recursos().MostraComentario(TextoTicker()); }
+void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
 
 // ---- Click orders and order-book pop-ups ----
 

@@ -48,7 +48,8 @@ const std::array<ComandoBotao, 59>& Comandos() {
       {"mais", false, "", 0, [](frmGraphic1& j) { TeclaZoom(j, kTeclaMais); }},
       {"menos", false, "", 0, [](frmGraphic1& j) { TeclaZoom(j, kTeclaMenos); }},
       {"dolar", false, "", 0, Dolar},
-      {"ibov", false, "mnuIBOV", kSemIndice, {}},
+      // "Ativos dos Índices (iB) e Layouts": the index window, as File item 19 opens it.
+      {"ibov", false, "mnuArquivo", 19, {}},
       {"esquerda", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaEsquerda); }},
       {"direita", true, "", 0, [](frmGraphic1& j) { TeclaPainel(j, kTeclaDireita); }},
       {"texto", true, "mnuDesenhar", 6, {}},

@@ -28,6 +28,9 @@ std::string SitePortalEducativo() { return Site("SitePortalEducativo", "https://
 std::string SiteRoteamento() { return Site("SiteRoteamento", "https://www.brenquil.com.br"); }
 std::string SiteBolsa() { return Site("SiteBolsa", "https://www.bmfbovespa.com.br"); }
 std::string SiteBusca() { return Site("SiteBusca", "https://www.google.com"); }
+std::string SiteRedeSocial() { return Site("SiteRedeSocial", "https://twitter.com/quorvex"); }
+std::string PortalNoticias1() { return Site("PortalNoticias1", "www.folhinvest.com.br"); }
+std::string PortalNoticias2() { return Site("PortalNoticias2", "www.agenciamercados.com.br"); }
 
 std::string NomeSiteVideos() { return Hospedeiro(SiteVideos()); }
 std::string NomePortalEducativo() { return "Velunda (" + Hospedeiro(SitePortalEducativo()) + ")"; }

@@ -6,6 +6,7 @@
 #include "menus/comandos_exportar.h"
 #include "menus/comandos_listas.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus/liga_comandos_web.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
@@ -25,6 +26,7 @@ void LigaComandosMenus() {
   LigaComandosListas();
   LigaComandosExportar();
   LigaComandosPreferencias();
+  LigaComandosWeb();
 }
 
 }  // namespace qv

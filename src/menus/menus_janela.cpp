@@ -4,6 +4,8 @@
 #include "chart/preferencias_inicio.h"
 #include "chart/servicos_janela.h"
 #include "common/chaves_config.h"
+#include "common/sessao.h"
+#include "menus/chave_conexao.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_comandos_paginas.h"
 #include "platform/aplicacao.h"
@@ -64,6 +66,8 @@ void MenusDaJanela::AplicaMarcasInicio(const PreferenciasInicio& p) {
   DefineMarcado("mnuDesenhar", 13, p.mnuDesenhar13);
   DefineMarcado("mnuDesenhar", 14, p.mnuDesenhar14);
   for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, p.CorNot == i);
+  // The connection switch's caption shows the session's mode.
+  DefineLegenda("mnuArquivo", 0, LegendaDoModo(SessaoAtual().ModoTeste));
 }
 
 // The colour switches the painters read; the others keep the window's own.

@@ -14,10 +14,17 @@ void RecursosPendentes::ExecutaPainelOrdens(BotaoPainel, double) { AvisaRecursoI
 void RecursosPendentes::AbreJanelaMercado(int, const std::string&) { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::MostraSobre() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreAnalise(const std::string&, const std::string&, bool) { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::MostraComentario(const std::string&) { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::IniciaCicloAnalise() { AvisaRecursoIndisponivel(); }
+void RecursosPendentes::AbreCarteira() { AvisaRecursoIndisponivel(); }
+void RecursosPendentes::VerificaOrdens() { AvisaRecursoIndisponivel(); }
+void RecursosPendentes::AbreBlackScholes() { AvisaRecursoIndisponivel(); }
 
 void DefineRecursosMenus(RecursosMenus* recursos) { gRecursos = recursos; }
 RecursosMenus* RecursosMenusAtuais() { return gRecursos; }
+
+RecursosMenus& RecursosMenusEmUso() {
+  static RecursosPendentes pendentes;
+  return gRecursos ? *gRecursos : pendentes;
+}
 
 }  // namespace qv

@@ -30,10 +30,15 @@ class RecursosMenus {
   // not remembered as the window's last layout) and shows the published
   // comment of the name.
   virtual void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) = 0;
-  virtual void MostraComentario(const std::string& nome) = 0;
   // The staff's night analysis: one cycle over the members of "IBRX
   // BRASIL" in the index window, which arms the timer again at its end.
   virtual void IniciaCicloAnalise() = 0;
+  // The Portfolio menu's windows: the portfolio (frmCarteira, shown
+  // modeless), the order check and the option-pricing window (frmBS, owned
+  // by chart window 1).
+  virtual void AbreCarteira() = 0;
+  virtual void VerificaOrdens() = 0;
+  virtual void AbreBlackScholes() = 0;
 };
 
 // Tells the user "Recurso ainda não disponível." for every feature.
@@ -45,12 +50,16 @@ class RecursosPendentes : public RecursosMenus {
   void AbreJanelaMercado(int indice, const std::string& simbolo) override;
   void MostraSobre() override;
   void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override;
-  void MostraComentario(const std::string& nome) override;
   void IniciaCicloAnalise() override;
+  void AbreCarteira() override;
+  void VerificaOrdens() override;
+  void AbreBlackScholes() override;
 };
 
 void DefineRecursosMenus(RecursosMenus* recursos);
 RecursosMenus* RecursosMenusAtuais();  // null until the composition root sets it
+// The features in use: the composition root's, or RecursosPendentes.
+RecursosMenus& RecursosMenusEmUso();
 
 // The message of a feature that is not built yet.
 void AvisaRecursoIndisponivel();

@@ -1,0 +1,129 @@
+#include "menus/conexao_programa.h"
+
+#include "app/frm_cadastro.h"
+#include "app/janelas_grafico.h"
+#include "chart/frm_graphic1.h"
+#include "chart/servicos_janela.h"
+#include "chart/chaves_grafico.h"
+#include "common/procura_processo.h"
+#include "common/sessao.h"
+#include "feeds/janela_w.h"
+#include "menus/despacho_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidget>
+
+namespace qv {
+
+namespace {
+
+void FechaJanela(const char* nome) {
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == nome && t->isVisible()) t->close();
+}
+
+// The hidden communications window stops its polling with the session.
+void ParaJanelaW() {
+  if (w().TimerFila) w().TimerFila->stop();
+}
+
+void PeriodosDaJanela(frmGraphic1& j) {
+  const bool intraday = j.cboPeriodo->currentText() == "Intraday";
+  const PeriodosOffline p =
+      CalculaPeriodosOffline(intraday, j.cboIntra->currentText().toStdString(), j.txtTicker->currentText().toStdString(),
+                             ListaConfig(kAplicacao, kSecaoGraficos));
+  // The lists change without the handlers that reload the chart.
+  const QSignalBlocker b1(j.cboPeriodo), b2(j.cboIntra);
+  if (!p.intraday && j.cboPeriodo->count() > 3) j.cboPeriodo->removeItem(3);
+  if (p.intraday && j.cboPeriodo->count() == 3) j.cboPeriodo->addItem("Intraday");
+  j.optPeriodo[3]->setEnabled(p.intraday);
+  j.cboIntra->clear();
+  for (const std::string& i : p.intervalos) j.cboIntra->addItem(QString::fromStdString(i));
+  if (p.intervaloMantido) j.cboIntra->setEditText(QString::fromStdString(*p.intervaloMantido));
+}
+
+void DesabilitaBotaoNoticias(frmGraphic1& j) {
+  if (!j.tbrBotoes) return;
+  for (QAction* a : j.tbrBotoes->actions())
+    if (a->data().toString() == "news") {
+      a->setEnabled(false);
+      return;
+    }
+}
+
+}  // namespace
+
+std::string ConexaoDoPrograma::Indicador() { return LegendaCanonica("mnuArquivo", 0); }
+
+bool ConexaoDoPrograma::Pergunta(std::string_view texto, std::string_view titulo) {
+  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+}
+
+void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0, qApp, std::move(passo)); }
+
+void ConexaoDoPrograma::Reconecta() {
+  // The windows that live only beside an on-line chart window 1.
+  FechaJanela("frmCarteira");
+  ParaJanelaW();
+  for (const char* nome : {"frmBS", "frmTxto", "frmAtivos", "frmCotUlt", "frmNoticia1", "frmMeusDados"})
+    FechaJanela(nome);
+  // Window 1's unload does nothing at all while the mark stands: no
+  // question, no layout saved, the program goes on.
+  DefineTag("mnuArquivo", 0, "1");
+  if (frmGraphic1* j = JanGrafSeExiste(1)) j->close();
+  // The mark is window 1's only: the window the on-line start builds must
+  // close normally again.
+  DefineTag("mnuArquivo", 0, "");
+  JanGrafCarregada()[1] = false;
+  SessaoAtual().ModoTeste.clear();
+  MostraCadastro();
+  if (frmCadastro* lancador = CadastroAtual()) lancador->cmdOnline_Click();
+}
+
+void ConexaoDoPrograma::Desconecta() {
+  FechaFeeder();
+  frmGraphic1* j = JanGrafSeExiste(1);
+  if (j) PeriodosDaJanela(*j);
+  PassaParaOffline();
+  // The process works off-line from now on: a later load does not start the
+  // live quotes again, and windows opened from here start off-line.
+  SessaoAtual().ModoTeste = "Teste";
+  FechaJanela("frmNoticia1");
+  ParaJanelaW();
+  // The news bar is hidden without storing its state: the next on-line
+  // window shows it again as the user left it.
+  DefineTag("mnuArquivo", 0, "2");
+  if (Marcado("mnuArquivo", 24))
+    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
+  if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));
+  DefineLegenda("mnuArquivo", 0, kLegendaConectar);
+  DefineVisivel("mnuManuOutros", 2, false);
+  for (int i : {24, 25}) DefineHabilitado("mnuArquivo", i, false);
+  DefineTag("mnuArquivo", 0, "");
+  if (!j) return;
+  j->TimerQM->stop();
+  DesabilitaBotaoNoticias(*j);
+  j->MaxMin(0, 0);
+}
+
+ProcessoConexao& ConexaoDoProcesso() {
+  static ConexaoDoPrograma conexao;
+  return conexao;
+}
+
+void ConectarJanela1() { mnuConectar_Click(ConexaoDoProcesso()); }
+
+void BuscaDosMenus::ConectarJanela1() { qv::ConectarJanela1(); }
+
+void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
+
+}  // namespace qv

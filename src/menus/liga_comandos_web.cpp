@@ -1,0 +1,111 @@
+#include "menus/liga_comandos_web.h"
+
+#include "app/controle_inet.h"
+#include "app/programas_auxiliares.h"
+#include "chart/frm_graphic1.h"
+#include "common/enderecos.h"
+#include "common/monitores_qt.h"
+#include "common/sessao.h"
+#include "menus/comandos_web.h"
+#include "menus/despacho_menus.h"
+#include "menus/recursos_menus.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The comment frame of the chart window, made on first use: title, time,
+// disclaimer and comment, and a button that hides it again.
+QFrame* FrameAnalise(frmGraphic1& j) {
+  if (auto* f = j.findChild<QFrame*>("fraAnalise", Qt::FindDirectChildrenOnly)) return f;
+  auto* f = new QFrame(&j);
+  f->setObjectName("fraAnalise");
+  f->setFrameShape(QFrame::Box);
+  f->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(f);
+  auto* titulo = new QLabel(f);
+  titulo->setObjectName("fraAnaliseTitulo");
+  auto* fecha = new QToolButton(f);
+  fecha->setObjectName("cmdFechaAnalise");
+  fecha->setText("X");
+  fecha->setToolTip("Fechar");
+  QObject::connect(fecha, &QToolButton::clicked, f, &QWidget::hide);
+  auto* topo = new QHBoxLayout;
+  topo->addWidget(titulo, 1);
+  topo->addWidget(fecha);
+  layout->addLayout(topo);
+  auto* hora = new QLabel(f);
+  hora->setObjectName("lblHora");
+  layout->addWidget(hora);
+  for (const char* nome : {"txtDis", "txtAnalise"}) {
+    auto* caixa = new QPlainTextEdit(f);
+    caixa->setObjectName(nome);
+    caixa->setReadOnly(true);
+    layout->addWidget(caixa, nome == std::string("txtAnalise") ? 3 : 1);
+  }
+  f->resize(460, 360);
+  return f;
+}
+
+}  // namespace
+
+void mnuCarteira_Click() {
+  frmGraphic1* j = JanGraf(1);
+  if (j->chkCursor->isChecked()) {
+    j->chkCursor->setChecked(false);
+    j->chkCursor_Click();
+  }
+  RecursosMenusEmUso().AbreCarteira();
+}
+
+void mnuBS_Click() {
+  JanGraf(1);
+  RecursosMenusEmUso().AbreBlackScholes();
+}
+
+void mnuCart_Click(int Index) {
+  switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
+    case AcaoCarteira::Carteira: return mnuCarteira_Click();
+    case AcaoCarteira::Roteador: return AbreRoteador();
+    case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
+    case AcaoCarteira::BlackScholes: return mnuBS_Click();
+    case AcaoCarteira::CadastroOpcoes: return AbrePagina(PaginaCadastroOpcoes(SitePrincipal()));
+    case AcaoCarteira::Nenhuma: return;
+  }
+}
+
+void frmATShow(frmGraphic1& j, const std::string& simbolo) {
+  QFrame* f = FrameAnalise(j);
+  auto* hora = f->findChild<QLabel*>("lblHora");
+  auto* aviso = f->findChild<QPlainTextEdit*>("txtDis");
+  auto* texto = f->findChild<QPlainTextEdit*>("txtAnalise");
+  hora->clear();
+  aviso->clear();
+  texto->clear();
+  f->findChild<QLabel*>("fraAnaliseTitulo")
+      ->setText("Comentário de Análise Técnica de " + j.txtTicker->currentText());
+  ControleInet& inet = InetGrafico();
+  PreparaProxyInet(inet);
+  const ComentarioAnalise c =
+      LeComentarioAnalise(inet.OpenURL(UrlComentarioAnalise(SitePrincipal(), simbolo, SessaoAtual().Log_CPF)));
+  hora->setText(Q(c.hora));
+  aviso->setPlainText(Q(c.aviso));
+  texto->setPlainText(Q(c.texto).replace("\r\n", "\n"));
+  f->move(PixelsDeTwips(400), PixelsDeTwips(800));
+  f->show();
+  f->raise();
+}
+
+void LigaComandosWeb() { LigaJanela1("mnuCart_Click", mnuCart_Click); }
+
+}  // namespace qv

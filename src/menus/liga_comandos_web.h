@@ -1,0 +1,20 @@
+#pragma once
+// The Portfolio menu of chart window 1 (mnuCart_Click, also F2, F7, Ctrl+F3
+// and the "cart" and "aplic" buttons) and the technical-analysis comment
+// frame of the chart (frmATShow).
+#include <string>
+
+namespace qv {
+
+class frmGraphic1;
+
+void mnuCart_Click(int Index);
+void mnuCarteira_Click();
+void mnuBS_Click();
+// Fetches the comment of `simbolo` and shows it in the chart's comment
+// frame, filled as far as the reply allows.
+void frmATShow(frmGraphic1& j, const std::string& simbolo);
+
+void LigaComandosWeb();
+
+}  // namespace qv

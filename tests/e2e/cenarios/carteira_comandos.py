@@ -1,0 +1,36 @@
+"""The Portfolio menu of the off-line chart: "Acompanhar Carteira" by its key
+F2 and "Aplicar Black-Scholes" from the menu tell the user that their
+windows are not available yet; "Comprar / Vender" (F7) says that the order
+router does not work off-line; the chart stays open and usable."""
+from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
+
+CARTEIRA = 2
+INDISPONIVEL = "^Recurso ainda não disponível\\.$"
+
+
+def fecha_aviso(s, texto):
+    s.espera_controle(texto=texto)
+    s.tecla("Return")
+    espera(lambda: not s.procura(texto=texto), 10, "a mensagem fechar")
+
+
+def cenario(s):
+    with s.passo("gráfico OFF - LINE do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        s.clica(nome="P")
+        s.espera_foco(nome="P")
+    with s.passo("F2: a carteira ainda não está disponível"):
+        s.tecla("F2")
+        fecha_aviso(s, INDISPONIVEL)
+    with s.passo("Carteira > Aplicar Black-Scholes: ainda não disponível"):
+        escolhe_menu(s, janela, CARTEIRA, "mnuCart6")
+        fecha_aviso(s, INDISPONIVEL)
+    with s.passo("F7: o roteador de ordens não funciona off-line"):
+        s.ativa(janela)
+        s.clica(nome="P")
+        s.espera_foco(nome="P")
+        s.tecla("F7")
+        fecha_aviso(s, "Função não disponível off-line")
+    with s.passo("fechar"):
+        fecha_programa(s, janela)

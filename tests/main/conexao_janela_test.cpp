@@ -1,0 +1,217 @@
+// The commands that lead chart window 1 of the program, as its composition
+// root builds it, to and from the service: the connection switch reached by
+// Alt+Backspace on the focused control (the question answered, and the
+// window, the menu container and the session following the new mode), and
+// the analysis comment of the symbol fetched from the product's site.
+#include "main/raiz_borvel.h"
+
+#include "app/frm_cadastro.h"
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/frm_graphic1.h"
+#include "common/sessao.h"
+#include "common/servico_acoes.h"
+#include "menus/chave_conexao.h"
+#include "menus/despacho_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using teste::AmbienteCarga;
+using teste::GeraHistorico;
+
+bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
+  while (std::chrono::steady_clock::now() < fim) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (condicao()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return condicao();
+}
+
+// Alt+Backspace where the window system sends it: to the focused control.
+void AltBackspace() {
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco);
+  QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::sendEvent(foco, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Backspace, Qt::AltModifier);
+  QApplication::sendEvent(foco, &solta);
+}
+
+class ConexaoJanela : public testing::Test {
+ protected:
+  void Abre(const std::string& modoTeste) {
+    amb_.GravaDias("IBOV", GeraHistorico(7, 400));
+    // The intraday replies cached while on-line: two intervals of the
+    // symbol shown, one of another symbol.
+    for (const char* chave : {"IBOV-Intraday15", "IBOV-Intraday5", "PETR4-Intraday1"})
+      GravaConfig(kAplicacao, "Graficos", chave, "x");
+    GravaConfig(kAplicacao, "Pref", "mnuNoticias", "True");
+    SessaoAtual().ModoTeste = modoTeste;
+    SessaoAtual().NumJanela = 1;
+    raiz_ = MontaRaizBorvel();
+    JanelasDoProgramaAtuais()->CriaJanela1();
+    j_ = JanGrafSeExiste(1);
+    ASSERT_TRUE(j_);
+    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    j_->activateWindow();
+    j_->P->setFocus();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    delete JanGrafSeExiste(1);
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "frmCadastro" || t->objectName() == "frmLogin") delete t;
+    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+  bool BotaoNoticiasHabilitado() const {
+    for (QAction* a : j_->tbrBotoes->actions())
+      if (a->data().toString() == "news") return a->isEnabled();
+    return false;
+  }
+  QStringList Itens(QComboBox* c) const {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+  }
+
+  DialogosRoteiro dialogos_;
+  DialogosInstalados instalados_{dialogos_};
+  AmbienteCarga amb_;
+  std::unique_ptr<RaizBorvel> raiz_;
+  frmGraphic1* j_ = nullptr;
+};
+
+// On-line: the caption offers to disconnect; No changes nothing; Yes takes
+// the window off-line in place, without touching the stored news-bar choice.
+TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
+  Abre("");
+  SessaoAtual().TokenSessao = "tok";
+  SessaoAtual().Log_CPF = "123";
+  SessaoAtual().ModoInternet[0] = 4;
+  ASSERT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar);
+  j_->LigaTimerQM(60000);  // the live quotes running
+
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  AltBackspace();
+  QApplication::processEvents();
+  ASSERT_FALSE(dialogos_.Mostrados().empty());
+  EXPECT_EQ(dialogos_.Mostrados().back().titulo, "Desconectar (OFF-LINE)");
+  EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar);
+  EXPECT_EQ(SessaoAtual().TokenSessao, "tok");
+
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  AltBackspace();
+  ASSERT_TRUE(Aguarda([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
+  EXPECT_EQ(JanGrafSeExiste(1), j_) << "the window stays open";
+  EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
+  EXPECT_FALSE(j_->TimerQM->isActive());
+  EXPECT_FALSE(Habilitado("mnuArquivo", 24));
+  EXPECT_FALSE(Habilitado("mnuArquivo", 25));
+  EXPECT_FALSE(Visivel("mnuManuOutros", 2));
+  EXPECT_FALSE(BotaoNoticiasHabilitado());
+  EXPECT_EQ(Tag("mnuArquivo", 0), "");
+  EXPECT_EQ(SessaoAtual().TokenSessao, "");
+  EXPECT_EQ(SessaoAtual().Log_CPF, "");
+  EXPECT_EQ(SessaoAtual().ModoInternet[0], 0);
+  EXPECT_FALSE(SessaoAtual().Descon[0]);
+  EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuNoticias"), "True");
+  // Only the cached intervals of the symbol shown stay on offer.
+  EXPECT_EQ(Itens(j_->cboPeriodo), QStringList({"Diário", "Semanal", "Mensal", "Intraday"}));
+  EXPECT_EQ(Itens(j_->cboIntra), QStringList({"5", "15"}));
+  EXPECT_TRUE(j_->optPeriodo[3]->isEnabled());
+}
+
+// The service ends the session while a request runs: off-line with no
+// question, once the event that saw it has returned.
+TEST_F(ConexaoJanela, LostSessionGoesOfflineWithoutAsking) {
+  Abre("");
+  ASSERT_TRUE(ProgramaDaBuscaAtual());
+  SessaoAtual().Descon[0] = true;
+  ProgramaDaBuscaAtual()->ConectarJanela1();
+  EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar) << "nothing inside the event";
+  ASSERT_TRUE(Aguarda([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
+  for (const DialogoMostrado& d : dialogos_.Mostrados())
+    EXPECT_NE(d.botoes, BotoesMsg::SimNao) << "asked: " << d.titulo;
+  EXPECT_FALSE(SessaoAtual().Descon[0]);
+}
+
+// Off-line: the caption offers to connect; Yes closes window 1 without its
+// exit question and runs the launcher's on-line start, which asks for the
+// login; the process goes on.
+TEST_F(ConexaoJanela, OfflineWindowReconnectsThroughTheLauncher) {
+  Abre("Teste");
+  ASSERT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaConectar);
+  dialogos_.RespondeMensagem(RespostaMsg::Sim);
+  AltBackspace();
+  ASSERT_TRUE(Aguarda([] { return JanGrafSeExiste(1) == nullptr; }));
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << "no exit question";
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Conectar (ON-LINE)");
+  EXPECT_FALSE(JanGrafCarregada()[1]);
+  EXPECT_EQ(SessaoAtual().ModoTeste, "");
+  EXPECT_EQ(Tag("mnuArquivo", 0), "");
+  bool login = false;
+  ASSERT_TRUE(Aguarda([&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "frmLogin" && t->isVisible()) login = true;
+    return login;
+  }));
+}
+
+// "Ver apenas comentário sobre o ativo": the comment of the symbol shown,
+// fetched with the symbol encoded and without the CPF over plain http, in
+// the chart's comment frame with its line breaks.
+TEST_F(ConexaoJanela, AnalysisCommentFrame) {
+  teste::ServidorWebTeste servidor;
+  servidor.Responde("/analises/download.asp",
+                    // The site speaks Windows-1252.
+                    {.corpo = "17/12/2026 18:00@N\xe3o \xe9 recomenda\xe7\xe3o.@Alta|@|Suporte em 30@31"});
+  GravaConfig(kAplicacao, "Servidores", "SitePrincipal", servidor.Base());
+  Abre("Teste");
+  SessaoAtual().Log_CPF = "12345678900";
+  ClicaMenu("mnuAT2");
+  ASSERT_EQ(servidor.Requisicoes().size(), 1u);
+  EXPECT_EQ(servidor.Requisicoes()[0].consulta, "P=IBOV&C=");
+  auto* f = j_->findChild<QFrame*>("fraAnalise");
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->findChild<QLabel*>("fraAnaliseTitulo")->text(), "Comentário de Análise Técnica de IBOV");
+  EXPECT_EQ(f->findChild<QLabel*>("lblHora")->text(), "Comentário feito em 17/12/2026 18:00");
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtDis")->toPlainText(), QString::fromUtf8("Não é recomendação."));
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "Alta\nSuporte em 30@31");
+
+  // No reply: the frame shows again, emptied.
+  servidor.Responde("/analises/download.asp", {.status = 404});
+  ClicaMenu("mnuAT2");
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "");
+}
+
+}  // namespace
+}  // namespace qv
