@@ -36,14 +36,6 @@ int Intervalo(const ValoresGrafico& v) {
   return i && *i > 0 ? static_cast<int>(*i) : 1;
 }
 
-// The typed text cannot hold the store's record separator: it would split
-// the record in two when read back.
-std::string SemSeparador(std::string t) {
-  const std::string s = "\xE2\x80\xA1";  // U+2021, the separator's character
-  for (size_t p; (p = t.find(s)) != std::string::npos;) t.erase(p, s.size());
-  return t;
-}
-
 }  // namespace
 
 PonteiroPreco::PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramentas)
@@ -154,7 +146,6 @@ void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
   const bool mag = f_.linhasMagneticas;
   RegistroObjeto r = Novo(TipoObjeto::Reta);
   // A parallel takes its first point from the guide that followed the pointer.
-  (void)paralela;
   const double x1 = s_.Line1.x1, y1 = s_.Line1.y1;
   r.a = Ponto(x1, y1, mag);
   r.b = Ponto(x, y, mag);
@@ -166,7 +157,12 @@ void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
       f_.IndReta = AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(r));
     });
   }
-  if (f_.ParalB) f_.linhasMagneticas = true;
+  // The magnet a parallel switched off comes back once, when it is placed;
+  // later lines leave the user's choice alone.
+  if (paralela) {
+    if (f_.ParalB) f_.linhasMagneticas = true;
+    f_.ParalB = false;
+  }
   janela_.MaxMin();
 }
 
@@ -202,7 +198,7 @@ void PonteiroPreco::SegundoFibo(double x, double y) {
 void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
   f_.texto = false;
   AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = SemSeparador(t.texto);
+  const std::string texto = SemSeparadorRegistro(t.texto);
   if (texto.empty()) return;
   RegistroObjeto r = Novo(TipoObjeto::Texto);
   r.a = Ponto(x, y, false);
