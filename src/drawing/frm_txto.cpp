@@ -1,5 +1,7 @@
 #include "drawing/frm_txto.h"
 
+#include "common/formularios.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QGridLayout>
@@ -57,7 +59,6 @@ long CorTextoPadrao(bool fundoPreto) {
 
 frmTxto::frmTxto(bool fundoPreto, QWidget* grafico)
     : QDialog(grafico, Qt::Dialog | Qt::FramelessWindowHint),
-      grafico_(grafico),
       txtCor_(CorTextoPadrao(fundoPreto)),
       fundoPreto_(fundoPreto) {
   setObjectName("frmTxto");
@@ -102,7 +103,7 @@ frmTxto::frmTxto(bool fundoPreto, QWidget* grafico)
   setTabOrder(chkItalico, chkSubli);
   setTabOrder(chkSubli, txtTxto);
   setTabOrder(txtTxto, cmdOK);
-  resize(292, 111 + 40);  // 4380 by 1665 twips, and room for the text's lines
+  setMinimumSize(292, 111);  // 4380 by 1665 twips
 
   const EstiloTexto& e = EstiloTextoDoProcesso();
   chkNegrito->setChecked(e.negrito);
@@ -124,15 +125,11 @@ frmTxto::frmTxto(bool fundoPreto, QWidget* grafico)
   AplicaEstilo();
   MostraCor();
   txtTxto->setFocus();
+  CentraSobre(*this, grafico);
 }
 
 void frmTxto::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  // Centred on the chart window.
-  if (grafico_) {
-    const QRect g = grafico_->frameGeometry();
-    move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-  }
   txtTxto->setFocus();
 }
 

@@ -65,7 +65,6 @@ class frmTxto : public QDialog {
   void AplicaEstilo();
   void cmdOK_Click();
 
-  QWidget* grafico_;
   long txtCor_;
   bool fundoPreto_;
   std::string textoInserir_;

@@ -1,6 +1,7 @@
 #include "menus/frm_abrindo.h"
 
 #include "chart/frm_graphic1.h"
+#include "common/formularios.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,10 +36,7 @@ void frmAbrindo::Mostra(int janela) {
   rotulo->setAlignment(Qt::AlignCenter);
   rotulo->setWordWrap(true);
   caixa->addWidget(rotulo);
-  if (dono) {
-    const QRect g = dono->frameGeometry();
-    w.move(g.left() + g.width() / 2 - w.width() / 2, g.top() + g.height() / 2 - w.height() / 2);
-  }
+  CentraSobre(w, dono);
   w.show();
   w.raise();
   // Painted now: the load that follows keeps the event loop busy.

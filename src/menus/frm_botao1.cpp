@@ -1,6 +1,7 @@
 #include "menus/frm_botao1.h"
 
 #include "chart/frm_graphic1.h"
+#include "common/formularios.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +18,7 @@ namespace {
 class frmBotao1 : public QDialog {
  public:
   frmBotao1(QWidget* dono, const std::string& titulo, const std::vector<BotaoPainelAlvo>& botoes)
-      : QDialog(dono, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), dono_(dono) {
+      : QDialog(dono, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
     setObjectName("frmBotao1");
     QString legenda = QString::fromStdString(titulo);
     legenda.remove('&');
@@ -43,6 +44,7 @@ class frmBotao1 : public QDialog {
       cmd123[static_cast<size_t>(b.painel)]->show();
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CentraSobre(*this, dono);
   }
 
   void reject() override {
@@ -55,11 +57,6 @@ class frmBotao1 : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
-    // Centred on the chart window.
-    if (dono_) {
-      const QRect g = dono_->frameGeometry();
-      move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-    }
     for (QPushButton* b : cmd123)
       if (b->isVisible()) {
         b->setFocus();
@@ -74,7 +71,6 @@ class frmBotao1 : public QDialog {
     accept();
   }
 
-  QWidget* dono_;
   bool respondido_ = false;
 };
 
