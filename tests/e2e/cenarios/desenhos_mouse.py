@@ -80,6 +80,7 @@ def cenario(s):
         s.espera_janela("^Texto$", 10)
         s.espera_foco(nome="txtTxto")
         s.digita("Suporte")
+        s.captura("janela-texto")
         s.clica(nome="cmdOK")
         espera(lambda: any(r.endswith("Suporte") for r in registros(s, "Objetos-Texto")), 10, "o texto guardado")
         texto = registros(s, "Objetos-Texto")[0]
