@@ -3,6 +3,7 @@
 #include "chart/escala_preco.h"
 #include "chart/paint/textos_pintura.h"
 #include "common/conversoes.h"
+#include "drawing/alcas_objetos.h"
 #include "drawing/lista_objetos.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
@@ -143,6 +144,15 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
 
 void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
   f_.Reta = false;
+  if (paralela && ParalelaDeHorizontal(J().grafico.objetos, f_.ParalelaN)) {
+    // A parallel to a horizontal line is another horizontal line, at the
+    // pressed price.
+    s_.Line1.visivel = false;
+    Horizontal(x, y);
+    if (f_.ParalB) f_.linhasMagneticas = true;
+    f_.ParalB = false;
+    return;
+  }
   const bool mag = f_.linhasMagneticas;
   RegistroObjeto r = Novo(TipoObjeto::Reta);
   // A parallel takes its first point from the guide that followed the pointer.

@@ -456,6 +456,26 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
   Clica(j, 70.3, 20);
   EXPECT_EQ(Guardados("Objetos-Retas").size(), 3u);
   EXPECT_FALSE(F(j).linhasMagneticas);
+
+  // A parallel to a horizontal line is another horizontal line, at the
+  // pressed price; its guide runs level.
+  ArmaHorizontal(F(j));
+  Clica(j, 40.3, 30);
+  ArmaHorizontal(F(j));
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 4u);
+  F(j).Paralela = true;
+  F(j).ParalelaN = 4;
+  j.MaxMin(0, 0);
+  Move(j, 50.3, 80);
+  const LinhaSobreposta& guia = desenhos_.Da(j).Ponteiro().Sobreposicao().Line1;
+  EXPECT_TRUE(guia.visivel);
+  EXPECT_EQ(guia.y1, guia.y2);
+  EXPECT_LT(guia.x1, guia.x2);
+  Clica(j, 50.3, 80);
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 5u);
+  const std::string nova = Guardados("Objetos-Retas")[4];
+  EXPECT_EQ(nova.rfind("00DIÁ.H0-", 0), 0u) << nova;
+  EXPECT_FALSE(F(j).Paralela);
 }
 
 }  // namespace
