@@ -966,6 +966,12 @@ frmGraphic1* JanGraf(int i) {
 
 frmGraphic1* JanGrafSeExiste(int i) { return i < 1 || i > 10 ? nullptr : Tabela()[i].data(); }
 
+frmGraphic1* JanGrafDoNumero(int janela) {
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
+  return nullptr;
+}
+
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
 void LigaServicosGrafico() {

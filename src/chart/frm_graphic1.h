@@ -358,6 +358,9 @@ class frmGraphic1 : public QWidget {
 frmGraphic1* JanGraf(int i);
 // The window of slot i when it exists, without creating it.
 frmGraphic1* JanGrafSeExiste(int i);
+// The open window of this process that carries window number `janela`
+// (NumJanela); null when none does.
+frmGraphic1* JanGrafDoNumero(int janela);
 
 // Plugs chart window 1's services into the lower layers (start-up, the
 // database layer's check box, the chart queries).

@@ -22,4 +22,11 @@ bool AjustaLarguraCombo(QComboBox* combo, int largura) {
   return combo->view()->minimumWidth() == largura;
 }
 
+void CentraSobre(QWidget& janela, const QWidget* dono) {
+  janela.adjustSize();
+  if (!dono) return;
+  const QRect g = dono->frameGeometry();
+  janela.move(g.left() + g.width() / 2 - janela.width() / 2, g.top() + g.height() / 2 - janela.height() / 2);
+}
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class QComboBox;
+class QWidget;
 
 namespace qv {
 
@@ -14,5 +15,10 @@ bool FormCarregado(std::string_view nome);
 // Makes the drop-down list of the box at least `largura` pixels wide; true
 // when the list took that width (false for no box or a negative width).
 bool AjustaLarguraCombo(QComboBox* combo, int largura);
+
+// Lays a window out at its size and puts it centred on `dono` (nothing
+// moves without one). Called before the window shows, so the window system
+// places it there at once.
+void CentraSobre(QWidget& janela, const QWidget* dono);
 
 }  // namespace qv

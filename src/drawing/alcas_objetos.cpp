@@ -53,10 +53,21 @@ void ExtensaoParalela(const ContextoPintura& c, const ListasObjetos& l, Ferramen
   if (f.ParalelaN < 1 || f.ParalelaN >= static_cast<int>(l.retas.size())) return;
   LeituraRegistro lr = LeRegistro(l.retas[f.ParalelaN], ListaObjeto::Retas);
   if (!lr.registro) return;
+  if (lr.registro->tipo == TipoObjeto::Horizontal) {
+    f.ParaDifX = 100;
+    f.ParaDifY = 0;
+    return;
+  }
   const PosicaoPane a = PosicaoDoPonto(c, lr.registro->a, lr.registro->marcaLog);
   const PosicaoPane b = PosicaoDoPonto(c, lr.registro->b, lr.registro->marcaLog);
   f.ParaDifX = static_cast<int>(std::nearbyint(b.x - a.x));
   f.ParaDifY = static_cast<int>(std::nearbyint(b.y - a.y));
+}
+
+bool ParalelaDeHorizontal(const ListasObjetos& l, int indice) {
+  if (indice < 1 || indice >= static_cast<int>(l.retas.size())) return false;
+  const LeituraRegistro lr = LeRegistro(l.retas[static_cast<size_t>(indice)], ListaObjeto::Retas);
+  return lr.registro && lr.registro->tipo == TipoObjeto::Horizontal;
 }
 
 }  // namespace qv

@@ -15,7 +15,11 @@ struct ContextoPintura;
 std::vector<Alca> AlcasDosObjetos(const ContextoPintura& c, const ListasObjetos& l);
 
 // While a parallel follows the pointer: the extent of its line as painted
-// (ParaDifX, ParaDifY), whole numbers.
+// (ParaDifX, ParaDifY), whole numbers; a horizontal line's guide spans the
+// pane's width to the left of the pointer.
 void ExtensaoParalela(const ContextoPintura& c, const ListasObjetos& l, FerramentaAtiva& f);
+
+// Whether line `indice` of the lines list is a horizontal line.
+bool ParalelaDeHorizontal(const ListasObjetos& l, int indice);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"
+#include "drawing/repintura_editor.h"
 #include "platform/dialogos.h"
 
 namespace qv {
@@ -36,7 +37,10 @@ class AmbienteJanela : public AmbienteDesenho {
   double PrecoTopo() override { return Preco(g_.Estado().visao.Maximo); }
   double PrecoBase() override { return Preco(g_.Estado().visao.Minimo); }
   void AbreEditor(JanelaDesenho& j) override {
-    frmModificar1 editor(j, [this] { g_.MaxMin(0, 0); }, &g_);
+    // The composition root hands the repaint over before any window opens.
+    RepinturaEditor* repinta = RepinturaEditorAtual();
+    if (!repinta) return;
+    frmModificar1 editor(j, *repinta, &g_);
     editor.exec();
   }
   // The pane's pointer hides the guides a disarmed tool leaves.

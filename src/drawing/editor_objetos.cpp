@@ -155,7 +155,9 @@ std::string TextoDoObjeto(const ListasObjetos& l, int indice) {
   return r ? r->texto : std::string();
 }
 
-bool AlterTxto(ListasObjetos& l, int indice, const std::string& novo) {
+bool AlterTxto(ListasObjetos& l, int indice, const std::string& digitado) {
+  // A wording of nothing but separators is no wording: the text stays.
+  const std::string novo = SemSeparadorRegistro(digitado);
   if (novo.empty()) return false;
   const LinhaEditor o{"", ListaObjeto::Texto, indice};
   std::optional<RegistroObjeto> r = Le(l, o);

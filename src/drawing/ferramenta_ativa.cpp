@@ -41,6 +41,13 @@ void DesarmaTudo(FerramentaAtiva& f) {
   f.texto = f.linhaTendencia = f.linhaHorizontal = f.tracarFibo = false;
   f.Reta = false;
   f.Reto.clear();
+  // A parallel waiting to be placed is given up, and the magnet it switched
+  // off comes back.
+  if (f.Paralela) {
+    f.Paralela = false;
+    if (f.ParalB) f.linhasMagneticas = true;
+    f.ParalB = false;
+  }
 }
 
 void DefineOuvinteFerramentas(OuvinteFerramentas* ouvinte) { Ouvinte() = ouvinte; }

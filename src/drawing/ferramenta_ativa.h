@@ -73,7 +73,8 @@ void ArmaReta(FerramentaAtiva& f);        // mnuReta_Click
 void ArmaHorizontal(FerramentaAtiva& f);  // the horizontal-line item
 void ArmaFibo(FerramentaAtiva& f);        // mnuTracarFibo_Click(0)
 
-// Esc on the price pane: the four tools unticked, Reta off, the grab ended.
+// Esc on the price pane: the four tools unticked, Reta off, the grab ended,
+// a parallel waiting to be placed given up (the magnet back as it was).
 // The caller hides the guides and refreshes the tool buttons.
 void DesarmaTudo(FerramentaAtiva& f);
 

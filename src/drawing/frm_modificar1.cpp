@@ -1,12 +1,16 @@
 #include "drawing/frm_modificar1.h"
 
 #include "common/paleta_cores.h"
+#include "common/preenche_cores.h"
 #include "drawing/editor_objetos.h"
+#include "drawing/lista_objetos.h"
+#include "drawing/repintura_editor.h"
 #include "drawing/selecao_editor.h"
 #include "platform/dialogos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -19,43 +23,85 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr const char* kParalela = "&Traçar Paralela";
+constexpr const char* kFan = "&Montar Fibonacci Fan";
+constexpr const char* kAlterarTexto = "&Alterar Texto";
+
+// The key of the handle the object's move starts from: a text's one
+// handle, the first end of a line or a Fibonacci object. A horizontal
+// line's handle sits on the price axis and is no such key.
+std::string ChaveAlca(const LinhaEditor& o) {
+  const std::string numero = ZerosEsquerda(o.indice);
+  if (o.lista == ListaObjeto::Texto) return "Txto" + numero;
+  return o.texto.substr(0, 4) + "A" + numero;
+}
+
 }  // namespace
 
-frmModificar1::frmModificar1(JanelaDesenho& j, std::function<void()> repinta, QWidget* pai)
-    : QDialog(pai), j_(j), repinta_(std::move(repinta)) {
+frmModificar1::frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      j_(j),
+      repinta_(repinta) {
   setObjectName("frmModificar1");
   setWindowTitle("Modificar");
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, QColor(224, 224, 224));
+  setPalette(fundo);
+  setAutoFillBackground(true);
+
   auto* grade = new QGridLayout(this);
-  lstMod = new QListWidget(this);
-  lstMod->setObjectName("lstMod");
-  grade->addWidget(lstMod, 0, 0, 6, 1);
-  cmdApagar = new QPushButton("&Apagar", this);
-  cmdApagar->setObjectName("cmdApagar");
-  cmdMais = new QPushButton("+", this);
-  cmdMais->setObjectName("cmdMais");
-  cmdMenos = new QPushButton("-", this);
-  cmdMenos->setObjectName("cmdMenos");
+  auto* lblEspessura = new QLabel("Espessura:", this);
+  Mais = new QPushButton("+", this);
+  Mais->setObjectName("Mais");
+  Menos = new QPushButton("-", this);
+  Menos->setObjectName("Menos");
+  for (QPushButton* b : {Mais, Menos}) b->setFixedWidth(32);
+  auto* lblCor = new QLabel("Cor:", this);
   cboCor = new QComboBox(this);
   cboCor->setObjectName("cboCor");
-  cboCor->addItem("");
-  for (const auto& c : PaletaCores()) cboCor->addItem(QString::fromUtf8(std::string(c.Nome).c_str()));
-  cmdFan = new QPushButton("&Montar Fibonacci Fan", this);
-  cmdFan->setObjectName("cmdFan");
-  cmdTexto = new QPushButton("Alterar te&xto", this);
-  cmdTexto->setObjectName("cmdTexto");
-  grade->addWidget(cmdApagar, 0, 1, 1, 2);
-  grade->addWidget(cmdMais, 1, 1);
-  grade->addWidget(cmdMenos, 1, 2);
-  grade->addWidget(cboCor, 2, 1, 1, 2);
-  grade->addWidget(cmdFan, 3, 1, 1, 2);
-  grade->addWidget(cmdTexto, 4, 1, 1, 2);
+  PreencheCores(cboCor);
+  cboCor->setCurrentIndex(-1);
+  cmdParalela = new QPushButton(kParalela, this);
+  cmdParalela->setObjectName("cmdParalela");
+  cmdMover = new QPushButton("&Mover", this);
+  cmdMover->setObjectName("cmdMover");
+  cmdApagar = new QPushButton("&Apagar", this);
+  cmdApagar->setObjectName("cmdApagar");
+  lstMod = new QListWidget(this);
+  lstMod->setObjectName("lstMod");
+  QFont fixa("Courier");
+  fixa.setStyleHint(QFont::TypeWriter);
+  fixa.setFixedPitch(true);
+  fixa.setPointSizeF(9.75);
+  lstMod->setFont(fixa);
+  lstMod->setFixedWidth(lstMod->fontMetrics().horizontalAdvance("Linha 0000") + 40);
+
+  grade->addWidget(lblEspessura, 0, 0);
+  grade->addWidget(Mais, 0, 1);
+  grade->addWidget(Menos, 0, 2);
+  grade->addWidget(lblCor, 1, 0, 1, 3);
+  grade->addWidget(cboCor, 2, 0, 1, 3);
+  grade->addWidget(cmdParalela, 3, 0, 1, 3);
+  grade->addWidget(cmdMover, 4, 0, 1, 3);
+  grade->addWidget(cmdApagar, 5, 0, 1, 3);
+  grade->addWidget(lstMod, 0, 3, 7, 1);
+  grade->setRowStretch(6, 1);
+  setTabOrder(Mais, Menos);
+  setTabOrder(Menos, cboCor);
+  setTabOrder(cboCor, cmdParalela);
+  setTabOrder(cmdParalela, cmdMover);
+  setTabOrder(cmdMover, cmdApagar);
+  setTabOrder(cmdApagar, lstMod);
+  for (QPushButton* b : {Mais, Menos, cmdParalela, cmdMover, cmdApagar}) b->setAutoDefault(false);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
   connect(lstMod, &QListWidget::currentRowChanged, this, [this] { lstMod_Click(); });
   connect(cmdApagar, &QPushButton::clicked, this, [this] { cmdApagar_Click(); });
-  connect(cmdMais, &QPushButton::clicked, this, [this] { cmdMais_Click(); });
-  connect(cmdMenos, &QPushButton::clicked, this, [this] { cmdMenos_Click(); });
+  connect(Mais, &QPushButton::clicked, this, [this] { Mais_Click(); });
+  connect(Menos, &QPushButton::clicked, this, [this] { Menos_Click(); });
   connect(cboCor, qOverload<int>(&QComboBox::activated), this, [this] { cboCor_Click(); });
-  connect(cmdFan, &QPushButton::clicked, this, [this] { cmdFan_Click(); });
-  connect(cmdTexto, &QPushButton::clicked, this, [this] { cmdTexto_Click(); });
+  connect(cmdParalela, &QPushButton::clicked, this, [this] { cmdParalela_Click(); });
+  connect(cmdMover, &QPushButton::clicked, this, [this] { cmdMover_Click(); });
 }
 
 frmModificar1::~frmModificar1() { SelecaoDoEditor() = {}; }
@@ -68,6 +114,13 @@ void frmModificar1::showEvent(QShowEvent* e) {
   s.janela = j_.janela;
   // Filled once it shows, so an empty list closes it after it opened.
   QTimer::singleShot(1, this, [this] { ModLoad(); });
+}
+
+void frmModificar1::Repinta() { repinta_.Repinta(j_.janela); }
+
+std::optional<LinhaEditor> frmModificar1::Escolhido() const {
+  const QListWidgetItem* item = lstMod->currentItem();
+  return item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
 }
 
 bool frmModificar1::ModLoad() {
@@ -89,15 +142,14 @@ bool frmModificar1::ModLoad() {
 }
 
 void frmModificar1::lstMod_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
+  const std::optional<LinhaEditor> o = Escolhido();
   const bool linha = o && o->lista == ListaObjeto::Retas;
-  cmdMais->setEnabled(linha);
-  cmdMenos->setEnabled(linha);
+  Mais->setEnabled(linha);
+  Menos->setEnabled(linha);
   cboCor->setEnabled(o && o->lista != ListaObjeto::Fibo);
-  cboCor->setCurrentIndex(0);
-  cmdFan->setEnabled(o && o->lista == ListaObjeto::Fibo);
-  cmdTexto->setEnabled(o && o->lista == ListaObjeto::Texto);
+  // The colour last picked belonged to the object chosen before.
+  cboCor->setCurrentIndex(-1);
+  cmdParalela->setText(!o || linha ? kParalela : o->lista == ListaObjeto::Fibo ? kFan : kAlterarTexto);
   // The chosen object shows orange on the chart until a colour is picked.
   SelecaoEditor& s = SelecaoDoEditor();
   const bool mudou = !s.escolhido || !o || s.lista != o->lista || s.indice != o->indice || s.corEscolhida;
@@ -107,7 +159,7 @@ void frmModificar1::lstMod_Click() {
     s.indice = o->indice;
   }
   s.corEscolhida = false;
-  if (s.aberto && mudou && repinta_) repinta_();
+  if (s.aberto && mudou) Repinta();
 }
 
 void frmModificar1::done(int r) {
@@ -119,58 +171,82 @@ void frmModificar1::Muda(const std::function<bool(ListasObjetos&)>& mudanca) {
   const ListasObjetos antes = j_.objetos;
   if (!mudanca(j_.objetos)) return;
   SalvaObjetos(j_, antes);
-  if (repinta_) repinta_();
+  Repinta();
 }
 
 void frmModificar1::cmdApagar_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  if (!item) return;
-  const std::optional<LinhaEditor> o = LinhaDoTexto(item->text().toStdString());
+  const std::optional<LinhaEditor> o = Escolhido();
   if (!o) return;
   Muda([&](ListasObjetos& l) { return ModApaga(l, *o); });
   ModLoad();
 }
 
-void frmModificar1::cmdMais_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
+void frmModificar1::Mais_Click() {
+  const std::optional<LinhaEditor> o = Escolhido();
   if (o && o->lista == ListaObjeto::Retas) Muda([&](ListasObjetos& l) { return ModEspessura(l, o->indice, +1); });
 }
 
-void frmModificar1::cmdMenos_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
+void frmModificar1::Menos_Click() {
+  const std::optional<LinhaEditor> o = Escolhido();
   if (o && o->lista == ListaObjeto::Retas) Muda([&](ListasObjetos& l) { return ModEspessura(l, o->indice, -1); });
 }
 
 void frmModificar1::cboCor_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
+  const std::optional<LinhaEditor> o = Escolhido();
   const std::optional<uint32_t> cor = CorRGB(cboCor->currentText().toStdString());
   if (!o || !cor) return;
   SelecaoDoEditor().corEscolhida = true;
   bool mudou = false;
   Muda([&](ListasObjetos& l) { return mudou = ModCor(l, *o, static_cast<long>(*cor)); });
   // The same colour again changes no record, but the highlight still ends.
-  if (!mudou && repinta_) repinta_();
+  if (!mudou) Repinta();
 }
 
-void frmModificar1::cmdFan_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
-  if (!o || o->lista != ListaObjeto::Fibo) return;
-  FiboFan(j_, o->indice, 0, false);  // stores and repaints itself
-  ModLoad();
+void frmModificar1::cmdParalela_Click() {
+  const std::optional<LinhaEditor> o = Escolhido();
+  if (!o) return;
+  const QString legenda = cmdParalela->text();
+  if (legenda == kParalela) {
+    if (o->lista != ListaObjeto::Retas) return;
+    // The parallel follows the pointer until the next press places it;
+    // the magnet stays off meanwhile and comes back when it is placed.
+    FerramentaAtiva& f = j_.f;
+    f.Paralela = true;
+    f.ParalelaN = o->indice;
+    f.ParalB = f.linhasMagneticas;
+    f.linhasMagneticas = false;
+    AvisaFerramentas(j_.janela);
+    Repinta();
+    accept();
+  } else if (legenda == kFan) {
+    if (o->lista != ListaObjeto::Fibo) return;
+    FiboFan(j_, o->indice, 0, false);  // stores and repaints itself
+    accept();
+  } else {
+    if (o->lista != ListaObjeto::Texto) return;
+    const std::optional<std::string> novo =
+        DialogosAtuais().Entrada("Alterar texto:", "Alterar texto", TextoDoObjeto(j_.objetos, o->indice));
+    if (novo) Muda([&](ListasObjetos& l) { return AlterTxto(l, o->indice, *novo); });
+  }
 }
 
-void frmModificar1::cmdTexto_Click() {
-  const QListWidgetItem* item = lstMod->currentItem();
-  const std::optional<LinhaEditor> o = item ? LinhaDoTexto(item->text().toStdString()) : std::nullopt;
-  if (!o || o->lista != ListaObjeto::Texto) return;
-  const std::optional<std::string> novo =
-      DialogosAtuais().Entrada("Alterar texto:", "Alterar texto", TextoDoObjeto(j_.objetos, o->indice));
-  if (!novo || novo->empty()) return;
-  Muda([&](ListasObjetos& l) { return AlterTxto(l, o->indice, *novo); });
+void frmModificar1::cmdMover_Click() {
+  const std::optional<LinhaEditor> o = Escolhido();
+  if (!o) return;
+  const std::string chave = ChaveAlca(*o);
+  FerramentaAtiva& f = j_.f;
+  const auto alca = std::find_if(f.alcas.begin(), f.alcas.end(), [&](const Alca& a) { return a.tag == chave; });
+  if (alca == f.alcas.end()) {
+    DialogosAtuais().Mensagem("Não é possível mover este objeto por aqui.", "Advertência", BotoesMsg::Ok,
+                              IconeMsg::Exclamacao);
+    return;
+  }
+  // The pointer now carries the handle, and with it the whole object, until
+  // the next left release in the price area puts it down.
+  f.Reto = chave;
+  f.moverObjetosInteiros = true;
+  AvisaFerramentas(j_.janela);
+  accept();
 }
 
 }  // namespace qv

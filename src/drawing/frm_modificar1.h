@@ -1,26 +1,34 @@
 #pragma once
 // The object editor "Modificar": the list of a chart window's drawn objects
-// and the buttons that delete one, recolour it, make a line thicker or
-// thinner, build a Fibonacci fan on a Fibonacci object and change a text's
-// wording. Each change is stored at once and the chart repainted.
+// and the controls that act on the chosen one: "+" and "-" make a line
+// thicker or thinner, the colour box recolours a line or a text, one button
+// draws a parallel to a line, builds a Fibonacci fan on a Fibonacci object
+// or changes a text's wording (its caption follows the kind), "&Mover"
+// hands the object's handle to the pointer and "&Apagar" deletes it. Each
+// change is stored at once and the chart repainted.
 #include <QDialog>
 
 #include "drawing/comandos_desenho.h"
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace qv {
 
+class RepinturaEditor;
+struct LinhaEditor;
+
 class frmModificar1 : public QDialog {
   Q_OBJECT
 
  public:
-  // `repinta` rescales and repaints the chart after each change.
-  frmModificar1(JanelaDesenho& j, std::function<void()> repinta, QWidget* pai = nullptr);
+  // `repinta` rescales and repaints the window `j` after each change.
+  frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, QWidget* pai = nullptr);
   ~frmModificar1() override;
   // Closing ends the chosen object's highlight.
   void done(int r) override;
@@ -29,32 +37,35 @@ class frmModificar1 : public QDialog {
   // with its warning, after this call returns) when there is none.
   bool ModLoad();
 
-  // The buttons, as a click runs them.
+  // The controls, as a click runs them.
   void cmdApagar_Click();
-  void cmdMais_Click();
-  void cmdMenos_Click();
+  void Mais_Click();
+  void Menos_Click();
   void cboCor_Click();
-  void cmdFan_Click();
-  void cmdTexto_Click();
+  void cmdParalela_Click();
+  void cmdMover_Click();
 
-  QListWidget* lstMod = nullptr;
-  QPushButton* cmdApagar = nullptr;
-  QPushButton* cmdMais = nullptr;
-  QPushButton* cmdMenos = nullptr;
+  // Tab order as the window shows them.
+  QPushButton* Mais = nullptr;
+  QPushButton* Menos = nullptr;
   QComboBox* cboCor = nullptr;
-  QPushButton* cmdFan = nullptr;
-  QPushButton* cmdTexto = nullptr;
+  QPushButton* cmdParalela = nullptr;
+  QPushButton* cmdMover = nullptr;
+  QPushButton* cmdApagar = nullptr;
+  QListWidget* lstMod = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
   void lstMod_Click();
+  std::optional<LinhaEditor> Escolhido() const;
   // Runs one change of the lists: stored and repainted when it changed them.
   void Muda(const std::function<bool(ListasObjetos&)>& mudanca);
+  void Repinta();
 
   JanelaDesenho& j_;
-  std::function<void()> repinta_;
+  RepinturaEditor& repinta_;
 };
 
 }  // namespace qv

@@ -235,7 +235,7 @@ void PonteiroPreco::SegundoFiboPainel(int k, double x, double y) {
 void PonteiroPreco::InsereTextoPainel(int k, double x, double y, const TextoInserido& t) {
   f_.texto = false;
   AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = TextoParaRegistro(t.texto);
+  const std::string texto = SemSeparadorRegistro(t.texto);
   if (texto.empty() || k < 0 || k > 2) return;
   RegistroObjeto r = NovoPainel(k, TipoObjeto::Texto);
   r.a = PontoPainel(k, x, y);

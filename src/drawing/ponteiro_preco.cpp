@@ -4,6 +4,7 @@
 #include "chart/paint/textos_pintura.h"
 #include "common/conversoes.h"
 #include "drawing/cores_ponteiro.h"
+#include "drawing/alcas_objetos.h"
 #include "drawing/lista_objetos.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
@@ -36,14 +37,6 @@ int Intervalo(const ValoresGrafico& v) {
 }
 
 }  // namespace
-
-// The typed text cannot hold the store's record separator: it would split
-// the record in two when read back.
-std::string TextoParaRegistro(std::string t) {
-  const std::string s = "\xE2\x80\xA1";  // U+2021, the separator's character
-  for (size_t p; (p = t.find(s)) != std::string::npos;) t.erase(p, s.size());
-  return t;
-}
 
 PonteiroPreco::PonteiroPreco(JanelaDoPonteiro& janela, FerramentaAtiva& ferramentas)
     : janela_(janela), f_(ferramentas) {}
@@ -153,10 +146,18 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
 
 void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
   f_.Reta = false;
+  if (paralela && ParalelaDeHorizontal(J().grafico.objetos, f_.ParalelaN)) {
+    // A parallel to a horizontal line is another horizontal line, at the
+    // pressed price.
+    s_.Line1.visivel = false;
+    Horizontal(x, y);
+    if (f_.ParalB) f_.linhasMagneticas = true;
+    f_.ParalB = false;
+    return;
+  }
   const bool mag = f_.linhasMagneticas;
   RegistroObjeto r = Novo(TipoObjeto::Reta);
   // A parallel takes its first point from the guide that followed the pointer.
-  (void)paralela;
   const double x1 = s_.Line1.x1, y1 = s_.Line1.y1;
   r.a = Ponto(x1, y1, mag);
   r.b = Ponto(x, y, mag);
@@ -168,7 +169,12 @@ void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
       f_.IndReta = AcrescentaObjeto(l, ListaObjeto::Retas, EscreveRegistro(r));
     });
   }
-  if (f_.ParalB) f_.linhasMagneticas = true;
+  // The magnet a parallel switched off comes back once, when it is placed;
+  // later lines leave the user's choice alone.
+  if (paralela) {
+    if (f_.ParalB) f_.linhasMagneticas = true;
+    f_.ParalB = false;
+  }
   janela_.MaxMin();
 }
 
@@ -204,7 +210,7 @@ void PonteiroPreco::SegundoFibo(double x, double y) {
 void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
   f_.texto = false;
   AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = TextoParaRegistro(t.texto);
+  const std::string texto = SemSeparadorRegistro(t.texto);
   if (texto.empty()) return;
   RegistroObjeto r = Novo(TipoObjeto::Texto);
   r.a = Ponto(x, y, false);

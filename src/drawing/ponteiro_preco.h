@@ -144,9 +144,6 @@ class PonteiroPreco {
   int painelReta_ = -1;
 };
 
-// A typed text as a record can hold it (without the store's separator).
-std::string TextoParaRegistro(std::string t);
-
 // The readout of the last visible bar (the cursor switched off, a load).
 std::string LeituraUltimaBarra(const JanelaPintura& j);
 

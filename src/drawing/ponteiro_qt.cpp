@@ -2,6 +2,9 @@
 
 #include "chart/frm_graphic1.h"
 #include "platform/dialogos.h"
+#include "drawing/frm_txto.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -340,36 +343,20 @@ void PonteiroQt::Adverte(const std::string& texto) {
   });
 }
 
+// The default colour follows the chart's black background as stored; the
+// style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
-  QDialog d(&j_);
-  d.setObjectName("frmTxto");
-  d.setWindowTitle("Texto");
-  auto* caixa = new QVBoxLayout(&d);
-  auto* txtTxto = new QPlainTextEdit(&d);
-  txtTxto->setObjectName("txtTxto");
+  const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
+  const std::string fundo = LeConfig(kAplicacao, "Pref", chave);
+  frmTxto d(!fundo.empty() && fundo != "False", &j_);
+  d.exec();
   TextoInserido t;
-  const bool escuro = j_.Pintura().zqBlack != 0;
-  t.cor = escuro ? 16776960 : 8421376;
-  txtTxto->setStyleSheet(escuro ? "background: black; color: cyan;" : "background: white; color: #008080;");
-  auto* negrito = new QCheckBox("&Negrito", &d);
-  auto* italico = new QCheckBox("&Itálico", &d);
-  auto* sublinhado = new QCheckBox("&Sublinhado", &d);
-  auto* ok = new QPushButton("&OK", &d);
-  ok->setObjectName("cmdOK");
-  caixa->addWidget(txtTxto);
-  caixa->addWidget(negrito);
-  caixa->addWidget(italico);
-  caixa->addWidget(sublinhado);
-  caixa->addWidget(ok);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-  txtTxto->setFocus();
-  if (d.exec() == QDialog::Accepted) {
-    t.texto = S(txtTxto->toPlainText());
-    for (size_t p = 0; (p = t.texto.find('\n', p)) != std::string::npos; p += 2) t.texto.replace(p, 1, "\r\n");
-    t.negrito = negrito->isChecked();
-    t.italico = italico->isChecked();
-    t.sublinhado = sublinhado->isChecked();
-  }
+  t.texto = d.TextoInserir();
+  t.cor = d.TxtCor();
+  const EstiloTexto& e = EstiloTextoDoProcesso();
+  t.negrito = e.negrito;
+  t.italico = e.italico;
+  t.sublinhado = e.sublinhado;
   return t;
 }
 

@@ -100,13 +100,19 @@ std::string SiglaPeriodo(std::string_view textoPeriodo) {
   return r;
 }
 
+std::string SemSeparadorRegistro(std::string texto) {
+  const std::string s = "\xE2\x80\xA1";  // U+2021, the separator's character
+  for (size_t p; (p = texto.find(s)) != std::string::npos;) texto.erase(p, s.size());
+  return texto;
+}
+
 std::string EscreveRegistro(const RegistroObjeto& r) {
   std::string s = Cabecalho(r);
   switch (r.tipo) {
     case TipoObjeto::Texto:
       s += PosicaoRegistro(r.a.posBarra) + "@" + r.a.data + "|" + NumeroRegistro(r.a.preco) + "|" +
            std::to_string(r.cor) + "|" + Booleano(r.negrito) + "|" + Booleano(r.italico) + "|" +
-           Booleano(r.sublinhado) + "|" + r.texto;
+           Booleano(r.sublinhado) + "|" + SemSeparadorRegistro(r.texto);
       break;
     case TipoObjeto::Reta:
     case TipoObjeto::Fibo:

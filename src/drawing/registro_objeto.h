@@ -48,8 +48,13 @@ struct LeituraRegistro {
   std::string erro;  // why it did not parse (Portuguese), empty when it did
 };
 
-// The record text of an object of that list.
+// The record text of an object of that list. A text loses the store's
+// record separator (U+2021), which would split the record in two when read
+// back.
 std::string EscreveRegistro(const RegistroObjeto& r);
+
+// A typed text without the store's record separator.
+std::string SemSeparadorRegistro(std::string texto);
 
 // Parses a record of the given list. A horizontal line is told from a trend
 // line by its "H100_" marker.

@@ -6,6 +6,7 @@
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
 #include "chart/acoes_sinal.h"
+#include "chart/aviso_abrindo.h"
 #include "chart/controles_ticker.h"
 #include "chart/executor_acoes_qt.h"
 #include "chart/frm_graphic1.h"
@@ -21,6 +22,7 @@
 #include "data/servicos.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
+#include "drawing/repintura_editor.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -29,6 +31,7 @@
 #include "market/mercado_janela.h"
 #include "menus/comandos_janela.h"
 #include "menus/conexao_programa.h"
+#include "menus/frm_abrindo.h"
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_desenhar.h"
@@ -108,6 +111,14 @@ class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
   void EncerraProcesso() override { EncerraProcessoAgora(0); }
 };
 
+// The object editor's repaint: the chart window it edits, by its number.
+class RepinturaDosGraficos : public RepinturaEditor {
+ public:
+  void Repinta(int janela) override {
+    if (frmGraphic1* g = JanGrafDoNumero(janela)) g->MaxMin(0, 0);
+  }
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -155,6 +166,8 @@ struct RaizBorvel::Servicos {
   // The order panel, market windows and analysis layouts the menus open
   // wait for their subsystems.
   RecursosPendentes recursosMenus;
+  RepinturaDosGraficos repinturaEditor;
+  frmAbrindo avisoAbrindo;  // the layout opener's busy notice
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -189,6 +202,8 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineProgramaDosAuxiliares(&s_->auxiliares);
   DefineServicoLogin(&s_->login);
   DefineRecursosMenus(&s_->recursosMenus);
+  DefineRepinturaEditor(&s_->repinturaEditor);
+  DefineAvisoAbrindo(&s_->avisoAbrindo);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -209,6 +224,8 @@ RaizBorvel::~RaizBorvel() {
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
+  DefineRepinturaEditor(nullptr);
+  DefineAvisoAbrindo(nullptr);
 }
 
 std::vector<std::string> RaizBorvel::ServicosAusentes() const {
@@ -223,6 +240,8 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
   if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
   if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
+  if (!RepinturaEditorAtual()) faltam.push_back("repintura do editor de objetos");
+  if (!AvisoAbrindoAtual()) faltam.push_back("aviso de abertura de layout");
   return faltam;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The target-pane dialog (frmBotao1): which auxiliary pane a study goes
 // to. It offers the panes the layout shows and the next hidden one as
-// "Novo Gráfico Auxiliar"; with no pane shown it answers "0" unseen.
+// "Novo Gráfico Auxiliar"; with no pane shown it answers "0" unseen. It
+// closes only through one of its buttons.
 #include "studies/carrega_estudo.h"
 
 namespace qv {

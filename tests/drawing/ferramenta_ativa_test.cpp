@@ -44,5 +44,21 @@ TEST(FerramentaAtiva, EscDisarmsEveryToolAndEndsTheGrab) {
   EXPECT_EQ(&FerramentasDaJanela(8) == &f, false);
 }
 
+// Esc gives up a parallel waiting to be placed: the magnet it switched off
+// comes back, and one switched off by the user stays off.
+TEST(FerramentaAtiva, EscDesisteDaParalelaEDevolveOIma) {
+  for (const bool imaAntes : {true, false}) {
+    FerramentaAtiva f;
+    f.Paralela = true;
+    f.ParalelaN = 2;
+    f.ParalB = imaAntes;
+    f.linhasMagneticas = false;
+    DesarmaTudo(f);
+    EXPECT_FALSE(f.Paralela);
+    EXPECT_EQ(f.linhasMagneticas, imaAntes);
+    EXPECT_FALSE(f.ParalB);
+  }
+}
+
 }  // namespace
 }  // namespace qv

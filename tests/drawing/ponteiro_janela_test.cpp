@@ -8,12 +8,15 @@
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
+#include "drawing/frm_txto.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/ponteiro_qt.h"
 #include "drawing/registro_objeto.h"
+#include "drawing/repintura_editor.h"
 #include "chart/paint/textos_pintura.h"
 
 #include "carga_teste.h"
+#include "support/janela_modal.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/numeros.h"
@@ -25,6 +28,7 @@
 #include <QMouseEvent>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -37,7 +41,10 @@ namespace qv {
 namespace {
 
 using teste::AmbienteCarga;
+using teste::DigitaNoFoco;
 using teste::GeraHistorico;
+using teste::NaJanelaModal;
+using teste::TeclaNoFoco;
 
 // The right-button pop-up as the menu container would be asked to show it.
 class MenuAnotado : public ServicoMenuDesenhar {
@@ -505,7 +512,7 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!d) return;
     if (auto* t = d->findChild<QPlainTextEdit*>("txtTxto")) t->setPlainText("Topo\nduplo");
-    d->accept();
+    if (auto* ok = d->findChild<QPushButton*>("cmdOK")) ok->click();
   });
   ClicaPainel(j, 1, 40.3, 60);
   EXPECT_FALSE(F(j).texto) << "the text tool disarms itself";
@@ -583,6 +590,132 @@ TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCar
   QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
   Espera(1500);
   EXPECT_GT(j.PinturasP(), pinturas) << "a row picked in the box did not open";
+// The text tool: a press opens the text window over the chart; what is
+// typed there (lines, "|" and "@" kept, the store's separator dropped) is
+// stored with the chosen style and the background's colour; Esc, or OK on
+// an empty box, places nothing and disarms the tool.
+TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
+  frmGraphic1& j = Abre(6);
+  Move(j, 50, 50);
+  EstiloTextoDoProcesso() = {};
+  struct Caso {
+    QString digitado;
+    bool negrito;
+    int final;  // Qt::Key_Space on OK, or Qt::Key_Escape
+    std::vector<std::string> textos;
+  };
+  const Caso casos[] = {
+      {"Suporte\r50|60@x\xE2\x80\xA1", true, Qt::Key_Space, {"Suporte\r\n50|60@x"}},
+      {"descartado", false, Qt::Key_Escape, {"Suporte\r\n50|60@x"}},
+      {"", false, Qt::Key_Space, {"Suporte\r\n50|60@x"}},
+      {"\xE2\x80\xA1", false, Qt::Key_Space, {"Suporte\r\n50|60@x"}},
+  };
+  for (const Caso& c : casos) {
+    ArmaTexto(F(j));
+    bool visto = false;
+    NaJanelaModal([&](QWidget& d) {
+      visto = d.objectName() == "frmTxto";
+      ASSERT_EQ(QApplication::focusWidget()->objectName(), "txtTxto");
+      DigitaNoFoco(c.digitado);
+      if (c.negrito) {
+        for (int i = 0; i < 3; ++i) TeclaNoFoco(Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "chkNegrito");
+        TeclaNoFoco(Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) TeclaNoFoco(Qt::Key_Tab);
+      }
+      if (c.final == Qt::Key_Space) TeclaNoFoco(Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget()->objectName(), c.final == Qt::Key_Space ? "cmdOK" : "txtTxto");
+      TeclaNoFoco(c.final);
+    });
+    Clica(j, 40.3, 60);
+    Espera(50);
+    EXPECT_TRUE(visto) << c.digitado.toStdString();
+    EXPECT_FALSE(F(j).texto) << "the tool disarms itself";
+    std::vector<std::string> textos;
+    for (const std::string& g : Guardados("Objetos-Texto")) {
+      const LeituraRegistro r = LeRegistro(g, ListaObjeto::Texto);
+      ASSERT_TRUE(r.registro) << r.erro;
+      textos.push_back(r.registro->texto);
+      EXPECT_TRUE(r.registro->negrito);
+      EXPECT_EQ(r.registro->cor, 8421376) << "RGB(0, 128, 128) on the white background";
+    }
+    EXPECT_EQ(textos, c.textos) << c.digitado.toStdString();
+  }
+}
+
+struct RepinturaContada : RepinturaEditor {
+  void Repinta(int) override { ++vezes; }
+  int vezes = 0;
+};
+
+// The object editor's "&Traçar Paralela", opened from the Draw menu: the
+// parallel follows the pointer with the magnet off and the next press
+// places it; the magnet comes back then, and only then.
+TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
+  frmGraphic1& j = Abre(7);
+  Move(j, 50, 50);
+  RepinturaContada repintura;
+  DefineRepinturaEditor(&repintura);
+  F(j).linhasMagneticas = true;
+  ArmaReta(F(j));
+  Clica(j, 20.3, 108);
+  Move(j, 60.3, 12);
+  Clica(j, 60.3, 12);
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 1u);
+
+  const auto modificar = std::find(kLegendasDesenhar.begin(), kLegendasDesenhar.end(), "&Modificar");
+  ASSERT_NE(modificar, kLegendasDesenhar.end());
+  NaJanelaModal([&](QWidget& d) {
+    ASSERT_EQ(d.objectName(), "frmModificar1");
+    Espera(50);  // the list fills once the editor shows
+    auto* lista = d.findChild<QWidget*>("lstMod");
+    ASSERT_NE(lista, nullptr);
+    lista->setFocus();
+    TeclaNoFoco(Qt::Key_Home);
+    for (int i = 0; i < 6 && QApplication::focusWidget()->objectName() != "cmdParalela"; ++i) TeclaNoFoco(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdParalela");
+    TeclaNoFoco(Qt::Key_Space);
+  });
+  ComandoNaJanela(j, [&](JanelaDesenho& d) { mnuDesenhar_Click(d, static_cast<int>(modificar - kLegendasDesenhar.begin())); });
+  DefineRepinturaEditor(nullptr);
+  EXPECT_GT(repintura.vezes, 0);
+  EXPECT_TRUE(F(j).Paralela);
+  EXPECT_FALSE(F(j).linhasMagneticas);
+  Move(j, 40.3, 60);
+  EXPECT_TRUE(desenhos_.Da(j).Ponteiro().Sobreposicao().Line1.visivel) << "the parallel follows the pointer";
+  Clica(j, 40.3, 60);
+  EXPECT_EQ(Guardados("Objetos-Retas").size(), 2u);
+  EXPECT_FALSE(F(j).Paralela);
+  EXPECT_TRUE(F(j).linhasMagneticas);
+
+  // The user's own choice afterwards holds for the next line.
+  F(j).linhasMagneticas = false;
+  ASSERT_TRUE(F(j).linhaTendencia) << "the trend-line tool stays armed";
+  Clica(j, 30.3, 100);
+  Move(j, 70.3, 20);
+  Clica(j, 70.3, 20);
+  EXPECT_EQ(Guardados("Objetos-Retas").size(), 3u);
+  EXPECT_FALSE(F(j).linhasMagneticas);
+
+  // A parallel to a horizontal line is another horizontal line, at the
+  // pressed price; its guide runs level.
+  ArmaHorizontal(F(j));
+  Clica(j, 40.3, 30);
+  ArmaHorizontal(F(j));
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 4u);
+  F(j).Paralela = true;
+  F(j).ParalelaN = 4;
+  j.MaxMin(0, 0);
+  Move(j, 50.3, 80);
+  const LinhaSobreposta& guia = desenhos_.Da(j).Ponteiro().Sobreposicao().Line1;
+  EXPECT_TRUE(guia.visivel);
+  EXPECT_EQ(guia.y1, guia.y2);
+  EXPECT_LT(guia.x1, guia.x2);
+  Clica(j, 50.3, 80);
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 5u);
+  const std::string nova = Guardados("Objetos-Retas")[4];
+  EXPECT_EQ(nova.rfind("00DIÁ.H0-", 0), 0u) << nova;
+  EXPECT_FALSE(F(j).Paralela);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "chart/carga_teste.h"
 #include "chart/sinal_teste.h"
 #include "chart/acoes_sinal.h"
+#include "chart/aviso_abrindo.h"
 #include "chart/atualiza_cotacao.h"
 #include "chart/chaves_grafico.h"
 #include "chart/frm_graphic1.h"
@@ -22,6 +23,7 @@
 #include "common/paleta_cores.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "drawing/desenhos_janela.h"
+#include "drawing/repintura_editor.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
@@ -125,6 +127,8 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
       {"paineis", s.paineis != nullptr},
       {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
       {"login no serviço", ServicoLoginAtual() != nullptr},
+      {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
+      {"aviso de abertura de layout", AvisoAbrindoAtual() != nullptr},
   };
   for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
 }

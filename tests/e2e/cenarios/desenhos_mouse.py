@@ -1,7 +1,8 @@
 """Drawing on the IBOV chart with the mouse: a trend line, a horizontal
 line, a Fibonacci retracement and a text, each tool picked from the chart's
 right-button menu (the Draw menu); the text moved by its handle, the last object deleted,
-and the rest found again after a restart. Then the crosshair ("Cursor")
+the trend line made thicker and yellow in the object editor "Modificar"
+opened from that menu, and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
 from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa
 
@@ -79,6 +80,7 @@ def cenario(s):
         s.espera_janela("^Texto$", 10)
         s.espera_foco(nome="txtTxto")
         s.digita("Suporte")
+        s.captura("janela-texto")
         s.clica(nome="cmdOK")
         espera(lambda: any(r.endswith("Suporte") for r in registros(s, "Objetos-Texto")), 10, "o texto guardado")
         texto = registros(s, "Objetos-Texto")[0]
@@ -95,6 +97,22 @@ def cenario(s):
         escolhe_no_menu(s, p, "a")
         espera(lambda: not registros(s, "Objetos-Texto"), 10, "o texto apagado")
         assert len(registros(s, "Objetos-Retas")) == 2 and len(registros(s, "Objetos-Fibo")) == 1
+    with s.passo('"Modificar", pelo menu do gráfico: a linha de tendência mais grossa e amarela'):
+        escolhe_no_menu(s, p, "m")
+        s.espera_janela("^Modificar$", 15)
+        s.espera_controle(nome="lstMod")
+        # "Fibo  0001", "Linha 0001" (the trend line), "Linha 0002".
+        s.clica(nome="lstMod", titulo="^Modificar$")
+        s.tecla("Home", "Down")
+        s.espera_controle(nome="cmdParalela", texto="^Traçar Paralela$")
+        s.clica(nome="Mais", titulo="^Modificar$")
+        espera(lambda: any(r.endswith("*2#8421504") for r in registros(s, "Objetos-Retas")), 10,
+               "a linha mais grossa guardada")
+        s.tecla("Tab", "Tab", "Down")  # "-", then the colours: the first, "Amarelo"
+        espera(lambda: any(r.endswith("*2#65535") for r in registros(s, "Objetos-Retas")), 10,
+               "a linha amarela guardada")
+        s.tecla("Escape")
+        s.espera_sem_janela("^Modificar$")
     with s.passo("depois de reiniciar, as linhas e o Fibonacci continuam no gráfico"):
         fecha_programa(s, janela)
         janela = abre_offline(s)
@@ -102,6 +120,9 @@ def cenario(s):
         assert len(registros(s, "Objetos-Retas")) == 2 and len(registros(s, "Objetos-Fibo")) == 1
         espera(lambda: s.pixels_da_cor(s.captura("reiniciado"), p, "#808080") > 50, 15,
                "as linhas cinzentas no gráfico", intervalo=0.5)
+        assert any(r.endswith("*2#65535") for r in registros(s, "Objetos-Retas")), registros(s, "Objetos-Retas")
+        espera(lambda: s.pixels_da_cor(s.captura("reiniciado-amarela"), p, "#FFFF00") > 20, 15,
+               "a linha amarela no gráfico", intervalo=0.5)
     with s.passo('"Cursor": a cruz e a leitura da barra seguem o ponteiro'):
         s.clica(nome="chkCursor")
         s.aponta(*ponto(p, 0.3, 0.5))

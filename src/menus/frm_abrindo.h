@@ -1,0 +1,26 @@
+#pragma once
+// The busy notice frmAbrindo: a borderless lilac box with the white words
+// "Abrindo Layout - Aguarde ...", centred on the chart window whose layout
+// loads, painted before the load goes on.
+#include "chart/aviso_abrindo.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace qv {
+
+class frmAbrindo : public AvisoAbrindo {
+ public:
+  frmAbrindo();
+  ~frmAbrindo() override;
+  void Mostra(int janela) override;
+  void Esconde() override;
+  // The notice's window while it shows; null otherwise.
+  QWidget* Janela() const;
+
+ private:
+  std::unique_ptr<QWidget> janela_;
+};
+
+}  // namespace qv

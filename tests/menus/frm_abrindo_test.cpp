@@ -1,0 +1,45 @@
+#include "menus/frm_abrindo.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+QWidget* AvisoNaTela() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAbrindo" && w->isVisible()) return w;
+  return nullptr;
+}
+
+// The notice shows, painted, while a layout loads and is gone when the
+// load ends, whether it ends normally or by an error.
+TEST(FrmAbrindo, MostradoDuranteACargaENuncaDepois) {
+  frmAbrindo aviso;
+  DefineAvisoAbrindo(&aviso);
+  for (const bool falha : {false, true}) {
+    try {
+      AvisoAbrindoDurante durante(1);
+      QWidget* w = AvisoNaTela();
+      ASSERT_NE(w, nullptr);
+      auto* rotulo = w->findChild<QLabel*>("lblAbrindo");
+      ASSERT_NE(rotulo, nullptr);
+      EXPECT_EQ(rotulo->text(), "Abrindo Layout - Aguarde ...");
+      EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 255));
+      if (falha) throw std::runtime_error("layout ilegível");
+    } catch (const std::runtime_error&) {
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(AvisoNaTela(), nullptr) << (falha ? "after an error" : "after the load");
+  }
+  DefineAvisoAbrindo(nullptr);
+  AvisoAbrindoDurante semAviso(1);  // no notice handed over: the load goes on unseen
+  EXPECT_EQ(AvisoNaTela(), nullptr);
+}
+
+}  // namespace
+}  // namespace qv
