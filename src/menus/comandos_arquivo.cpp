@@ -93,8 +93,12 @@ void mnuArquivo_Click(int Index) {
     ExecutaShell(SitePrincipal() + "/forum", "Open", "0", 1);
   } else if (c == "&Sair") {
     JanGraf(1)->fm_Click(11);
-  } else if (c == "Enviar Análise Gráfica" || c == "Ativar Link DDE com E&xcel" || c == "&Abrir Layout" ||
-             c == "&Salvar Layout" || c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
+  } else if (c == "&Abrir Layout") {
+    JanGraf(1)->mnuAbrirSalvar_Click(0);
+  } else if (c == "&Salvar Layout") {
+    JanGraf(1)->mnuAbrirSalvar_Click(1);
+  } else if (c == "Enviar Análise Gráfica" || c == "Ativar Link DDE com E&xcel" ||
+             c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
              c == "Agências de Notícias - B&usca por notícias" || c == "&Imprimir") {
     RecursoIndisponivel();
   }
