@@ -3,6 +3,7 @@
 #include "chart/chaves_grafico.h"
 #include "chart/estado_grafico.h"
 #include "common/arquivo_texto.h"
+#include "layout/estudos_embutidos.h"
 #include "layout/janela_layout.h"
 #include "layout/layout_temporario.h"
 #include "platform/aplicacao.h"
@@ -68,6 +69,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   PedacosLayout() = PedacosDoLayout(texto);
   guardados_[j.Numero()] = *lido.conteudo;
   AplicaConteudo(j, *lido.conteudo);
+  ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais());
   return true;
 }
 

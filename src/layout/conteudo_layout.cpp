@@ -48,6 +48,7 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
     ConteudoLayout c;
     c.estudos = LeEstudos(l);
     c.simbolo = LeSimbolo(l);
+    c.embutidos = LeEstudosEmbutidos(l);
     std::unordered_set<std::string> vistas;
     for (const auto& [k, v] : lido.layout->itens) {
       if (ChavesDosGrupos().contains(k) || ChaveDeObjeto(k)) continue;

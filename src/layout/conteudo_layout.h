@@ -6,6 +6,7 @@
 // and saving again loses none of them.
 #include "layout/chaves_estudos.h"
 #include "layout/chaves_simbolo.h"
+#include "layout/estudos_embutidos.h"
 #include "layout/texto_layout.h"
 
 #include <optional>
@@ -19,6 +20,7 @@ struct ConteudoLayout {
   EstudosLayout estudos;
   SimboloLayout simbolo;
   ItensLayout estudosPers;  // "Estudo_Pers_Nome_<k>=" and "Estudo_Pers_<k>=", as read
+  std::vector<EstudoEmbutido> embutidos;  // the studies 1 to 4 an opening may write back
   bool operator==(const ConteudoLayout&) const = default;
 };
 

@@ -102,6 +102,17 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   s.Dias = e.visao.Dias;
   s.MaxConta = e.visao.MaxConta;
   s.MinConta = e.visao.MinConta;
+  // The custom studies in use travel with their files; while none is in
+  // use, those the last opening read are kept.
+  std::vector<std::string> emUso;
+  for (int k = 3; k <= 9; ++k)
+    for (const ItemMenu& item : m.mnuEstPers[static_cast<size_t>(k)])
+      if (item.marcado) {
+        std::string nome = item.legenda;
+        for (size_t p; (p = nome.find(": ")) != std::string::npos;) nome.erase(p, 2);
+        emUso.push_back(nome);
+      }
+  if (!emUso.empty()) c.estudosPers = EmbuteEstudos(emUso);
   // The bar count the view range is anchored to when the layout is opened.
   bool temN = false;
   for (auto& [k, v] : c.anteriores)

@@ -48,6 +48,7 @@ ConteudoLayout Exemplo() {
   s.Cf = 200;
   s.Dias = 150;
   c.estudosPers = {{"Estudo_Pers_Nome_1=", "Meu Estudo"}, {"Estudo_Pers_1=", "QUJD\r\n"}};
+  c.embutidos = {{"Meu Estudo", "QUJD\r\n"}};
   return c;
 }
 
