@@ -182,6 +182,9 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
     v.Co = std::min(s.Co, n);
     v.Cf = s.Cf == salvas ? n : std::min(s.Cf, n);
     v.Dias = s.Cf == salvas ? s.Dias + (n - salvas) : s.Dias;
+    // The view starts where it was saved, not at the first bar the load
+    // left it at.
+    v.ZZ = v.Co <= 1;
   }
   v.MaxConta = s.MaxConta;
   v.MinConta = s.MinConta;

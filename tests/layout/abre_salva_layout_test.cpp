@@ -2,6 +2,7 @@
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
+#include "layout/janela_layout.h"
 #include "layout/layout_temporario.h"
 #include "platform/codec_ansi.h"
 #include "platform/aplicacao.h"
@@ -27,6 +28,13 @@ class JanelaFalsa : public JanelaLayout {
   void CarregaPapel() override {
     ++cargas;
     e.tagTicker = e.valores.ticker;
+    e.serie.Limpa();
+    for (int i = 0; i < barrasDaCarga; ++i) {
+      Barra b;
+      b.data.dia = 20240101 + i % 28;
+      b.abert = b.max = b.min = b.fech = 10;
+      e.serie.Acrescenta(b);
+    }
   }
   void Conclui() override { ++conclusoes; }
 
@@ -34,6 +42,7 @@ class JanelaFalsa : public JanelaLayout {
   MenusPintura m;
   bool resumo = false;
   int cargas = 0, conclusoes = 0;
+  int barrasDaCarga = 0;
 };
 
 // A chart with studies, pane studies and drawings.
@@ -162,6 +171,32 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
     EXPECT_EQ(servico.TextoDaJanela(j), servico.TextoDaJanela(modelo)) << "the chart is as it was";
     EXPECT_EQ(LeConfig(kAplicacao, "TempLayout", "3"), "antes");
     EXPECT_EQ(servico.CaminhoAtual(3), "");
+  }
+}
+
+TEST(AbreSalvaLayout, VistaAncoradaNaBarraMaisNova) {
+  teste::PastaTemporaria pasta;
+  struct Caso {
+    int cf;
+    int coEsperado, cfEsperado, diasEsperados;
+  };
+  // Saved with 200 bars and reopened after 5 new ones: a view that ended on
+  // the newest bar still does; another keeps its place.
+  for (const Caso& c : {Caso{200, 101, 205, 105}, Caso{150, 101, 150, 100}}) {
+    ConteudoLayout conteudo;
+    conteudo.anteriores = {{"N=", "200"}};
+    conteudo.simbolo.ticker = "PETR4";
+    conteudo.simbolo.Co = 101;
+    conteudo.simbolo.Cf = c.cf;
+    conteudo.simbolo.Dias = 100;
+    JanelaFalsa j(1);
+    j.barrasDaCarga = 205;
+    j.e.visao.ZZ = true;
+    AplicaConteudo(j, conteudo);
+    EXPECT_EQ(j.e.visao.Co, c.coEsperado);
+    EXPECT_EQ(j.e.visao.Cf, c.cfEsperado);
+    EXPECT_EQ(j.e.visao.Dias, c.diasEsperados);
+    EXPECT_FALSE(j.e.visao.ZZ) << "the view does not jump back to the first bar";
   }
 }
 
