@@ -31,7 +31,7 @@ class JanelaFalsa : public JanelaLayout {
     e.serie.Limpa();
     for (int i = 0; i < barrasDaCarga; ++i) {
       Barra b;
-      b.data.dia = 20240101 + i % 28;
+      b.data.dia = 20240000 + (1 + i / 28) * 100 + 1 + i % 28;
       b.abert = b.max = b.min = b.fech = 10;
       e.serie.Acrescenta(b);
     }
