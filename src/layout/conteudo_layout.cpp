@@ -24,6 +24,7 @@ bool ChaveDeObjeto(std::string_view chave) {
 const std::unordered_set<std::string>& ChavesDosGrupos() {
   static const std::unordered_set<std::string> chaves = [] {
     EscritorLayout e;
+    EscreveMedias(e, {});
     EscreveEstudos(e, {});
     EscreveSimbolo(e, {});
     std::unordered_set<std::string> s;
@@ -46,6 +47,7 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
   try {
     const LeitorLayout l(*lido.layout);
     ConteudoLayout c;
+    c.medias = LeMedias(l);
     c.estudos = LeEstudos(l);
     c.simbolo = LeSimbolo(l);
     c.embutidos = LeEstudosEmbutidos(l);
@@ -66,6 +68,7 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
 std::string EscreveConteudoLayout(const ConteudoLayout& c) {
   EscritorLayout e;
   for (const auto& [k, v] : c.anteriores) e.Texto(k, v);
+  EscreveMedias(e, c.medias);
   EscreveEstudos(e, c.estudos);
   EscreveSimbolo(e, c.simbolo);
   for (const auto& [k, v] : c.estudosPers) e.Texto(k, v);

@@ -5,6 +5,7 @@
 // alarms, averages and display; embedded custom studies), so that opening
 // and saving again loses none of them.
 #include "layout/chaves_estudos.h"
+#include "layout/chaves_medias.h"
 #include "layout/chaves_simbolo.h"
 #include "layout/estudos_embutidos.h"
 #include "layout/texto_layout.h"
@@ -16,7 +17,8 @@
 namespace qv {
 
 struct ConteudoLayout {
-  ItensLayout anteriores;   // the keys written before the studies, as read
+  ItensLayout anteriores;   // the strategy, robot and alarm keys, as read
+  MediasLayout medias;
   EstudosLayout estudos;
   SimboloLayout simbolo;
   ItensLayout estudosPers;  // "Estudo_Pers_Nome_<k>=" and "Estudo_Pers_<k>=", as read

@@ -58,6 +58,15 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   const EstadoJanelaGrafico& e = j.Estado();
   const MenusPintura& m = j.Menus();
 
+  MediasLayout& md = c.medias;
+  md.mnuFundoPreto = m.mnuFundoPreto;
+  md.mnuCiclo = m.mnuCiclo;
+  md.CimaBaixo = e.visao.CimaBaixo;
+  md.Maximo = e.visao.Maximo;
+  md.Minimo = e.visao.Minimo;
+  md.MaxVol = e.visao.MaxVol;
+  md.Fator = e.visao.Fator;
+
   EstudosLayout& g = c.estudos;
   g.mnuResumo = j.Resumo();
   g.mnuBBand = m.mnuBBand;
@@ -128,6 +137,9 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   EstadoJanelaGrafico& e = j.Estado();
   MenusPintura& m = j.Menus();
   e.abre = true;
+
+  // The scale values are computed again by the rescale at the end.
+  m.mnuCiclo = c.medias.mnuCiclo;
 
   const EstudosLayout& g = c.estudos;
   j.Resumo() = g.mnuResumo;

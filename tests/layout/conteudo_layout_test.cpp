@@ -19,6 +19,16 @@ std::string Envelope(std::string_view versao, const ItensLayout& itens) {
 ConteudoLayout Exemplo() {
   ConteudoLayout c;
   c.anteriores = {{"CorretF=", "0,5"}, {"Strat=", "False"}, {"RbtNome=", "robô 1"}};
+  MediasLayout& md = c.medias;
+  md.mnuFundoPreto = true;
+  md.mnuCiclo = true;
+  md.PMM[2] = 21;
+  md.PMME[10] = 200;
+  md.CicloMMe[2] = 3;
+  md.UltMMS[5] = 101.25;
+  md.Envelopes = 5;
+  md.Maximo = 110000.5;
+  md.Fator = 0.001234;
   EstudosLayout& e = c.estudos;
   e.mnuBBand = true;
   e.mnuMA[1] = e.mnuMA[10] = true;
@@ -65,6 +75,11 @@ TEST(ConteudoLayout, ChavesComoOFormatoAsNomeia) {
   const ResultadoLeituraLayout r = LeLayout(EscreveConteudoLayout(Exemplo()));
   ASSERT_TRUE(r.layout);
   const LeitorLayout l(*r.layout);
+  EXPECT_EQ(l.Texto("PMMb="), "21");
+  EXPECT_EQ(l.Texto("PMME10="), "200");
+  EXPECT_EQ(l.Texto("CicloMMeB="), "3");
+  EXPECT_EQ(l.Texto("MSA5="), "101,25");
+  EXPECT_EQ(l.Texto("Fator="), "0,001234");
   EXPECT_EQ(l.Texto("mnuMM.Checked="), "True");
   EXPECT_EQ(l.Texto("mnuMMb.Checked="), "False") << "element 2 takes a lower-case b";
   EXPECT_EQ(l.Texto("mnuMM10.Checked="), "True");
@@ -84,7 +99,8 @@ TEST(ConteudoLayout, ChavesComoOFormatoAsNomeia) {
       if (r.layout->itens[i].first == k) return i;
     return r.layout->itens.size();
   };
-  EXPECT_LT(pos("RbtNome="), pos("mnuResumo.Checked="));
+  EXPECT_LT(pos("RbtNome="), pos("mnuFundoPreto.Checked="));
+  EXPECT_LT(pos("Per="), pos("mnuResumo.Checked="));
   EXPECT_LT(pos("Estudo-P2(3)="), pos("txtTicker.Text="));
   EXPECT_LT(pos("chkLog="), pos("Txt="));
   EXPECT_LT(pos("mnuBolClick="), pos("Txto(1)="));
@@ -112,6 +128,8 @@ TEST(ConteudoLayout, ValoresRecusadosDizemAChave) {
       {{{"AFs=", "1E+999"}}, "AFs="},
       {{{"Co=", "99999999999999999999"}}, "Co="},
       {{{"LTend2=", "1,2,3"}}, "LTend2="},
+      {{{"PMMb=", "40000"}}, "PMMb="},
+      {{{"mnuCiclo.Checked=", ""}}, "mnuCiclo.Checked="},
   };
   for (const Caso& c : casos) {
     ItensLayout itens = c.extra;  // first occurrence wins over the base
@@ -151,6 +169,25 @@ TEST(ConteudoLayout, SimboloESarSuave) {
     ASSERT_TRUE(r.conteudo);
     EXPECT_EQ(r.conteudo->simbolo.ticker, s.simbolo);
   }
+}
+
+TEST(ConteudoLayout, FundoECiclo) {
+  // An empty background value leaves the background alone; an absent delay
+  // switch clears it.
+  const ItensLayout cores = {{"cboAlta.ListIndex=", "1"}, {"cboBaixa.ListIndex=", "1"}};
+  ItensLayout vazio = cores;
+  vazio.emplace_back("mnuFundoPreto.Checked=", "");
+  const auto a = LeConteudoLayout(Envelope("V3.3.00", vazio));
+  ASSERT_TRUE(a.conteudo);
+  EXPECT_FALSE(a.conteudo->medias.mnuFundoPreto.has_value());
+  EXPECT_FALSE(a.conteudo->medias.mnuCiclo);
+  ItensLayout preto = cores;
+  preto.emplace_back("mnuFundoPreto.Checked=", "true");
+  preto.emplace_back("PMMB=", "99");  // the upper-case B is another key
+  const auto b = LeConteudoLayout(Envelope("V3.3.00", preto));
+  ASSERT_TRUE(b.conteudo);
+  EXPECT_EQ(b.conteudo->medias.mnuFundoPreto, std::optional<bool>(true));
+  EXPECT_EQ(b.conteudo->medias.PMM[2], 0);
 }
 
 TEST(ConteudoLayout, ObjetosDaVersaoAtual) {
