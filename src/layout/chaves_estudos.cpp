@@ -1,5 +1,7 @@
 #include "layout/chaves_estudos.h"
 
+#include "layout/osciladores_antigos.h"
+
 namespace qv {
 namespace {
 
@@ -87,8 +89,15 @@ EstudosLayout LeEstudos(const LeitorLayout& l) {
   g.mnuDidi[1] = l.Flag("mnuDidi(1).Checked=");
   g.mnuMMVol = l.Flag("mnuMMVol.Checked=");
   g.TagMMVol = l.Texto("mnuMMVol.Tag=");
-  // An absent pane key empties its slot like an empty one.
-  for (int k = 0; k < 4; ++k) g.estudoP2[static_cast<size_t>(k)] = l.Texto(ChaveP2(k));
+  // Earlier keyed layouts carry their oscillators in older keys; a pane key
+  // that is present replaces what they give, an absent one keeps it (and
+  // empties the slot where they give nothing).
+  std::array<std::optional<std::string>, 4> convertidos;
+  if (l.Layout().classe != ClasseVersaoLayout::ChavesEstudos) convertidos = ConverteOsciladoresAntigos(l);
+  for (int k = 0; k < 4; ++k) {
+    const auto i = static_cast<size_t>(k);
+    g.estudoP2[i] = l.Tem(ChaveP2(k)) ? l.Texto(ChaveP2(k)) : convertidos[i].value_or("");
+  }
   return g;
 }
 

@@ -1,5 +1,7 @@
 #include "layout/conteudo_layout.h"
 
+#include "layout/osciladores_antigos.h"
+
 #include <unordered_set>
 
 namespace qv {
@@ -53,7 +55,7 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
     c.embutidos = LeEstudosEmbutidos(l);
     std::unordered_set<std::string> vistas;
     for (const auto& [k, v] : lido.layout->itens) {
-      if (ChavesDosGrupos().contains(k) || ChaveDeObjeto(k)) continue;
+      if (ChavesDosGrupos().contains(k) || ChaveDeObjeto(k) || ChaveOsciladorAntigo(k)) continue;
       // Only the first occurrence of a key counts.
       if (!vistas.insert(k).second) continue;
       (ChaveDeEstudoPers(k) ? c.estudosPers : c.anteriores).emplace_back(k, v);
