@@ -58,6 +58,12 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
       if (ChavesDosGrupos().contains(k) || ChaveDeObjeto(k) || ChaveOsciladorAntigo(k)) continue;
       // Only the first occurrence of a key counts.
       if (!vistas.insert(k).second) continue;
+      // Opening a layout never switches a robot on: its state is kept off,
+      // and so is written off again.
+      if (k == "RbtOK=" || k == "RbtZQOP=") {
+        c.anteriores.emplace_back(k, "False");
+        continue;
+      }
       (ChaveDeEstudoPers(k) ? c.estudosPers : c.anteriores).emplace_back(k, v);
     }
     r.conteudo = std::move(c);

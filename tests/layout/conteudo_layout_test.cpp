@@ -230,11 +230,12 @@ TEST(ConteudoLayout, ObjetosDasVersoesAntigas) {
 
 TEST(ConteudoLayout, ChavesDeOutrosGruposGuardadas) {
   const auto r = LeConteudoLayout(Envelope(
-      "V3.1.00", {{"CorretF=", "1,5"}, {"cboAlta.ListIndex=", "1"}, {"CorretF=", "9"}, {"cboBaixa.ListIndex=", "1"},
+      "V3.1.00", {{"CorretF=", "1,5"}, {"RbtOK=", "True"}, {"cboAlta.ListIndex=", "1"}, {"CorretF=", "9"}, {"cboBaixa.ListIndex=", "1"},
                   {"Estudo_Pers_Nome_1=", "X"}, {"Txto(1)=", "ignorado sem RetasI"}}));
   ASSERT_TRUE(r.conteudo);
   EXPECT_EQ(r.versao, "V3.1.00");
-  EXPECT_EQ(r.conteudo->anteriores, (ItensLayout{{"CorretF=", "1,5"}}));
+  EXPECT_EQ(r.conteudo->anteriores, (ItensLayout{{"CorretF=", "1,5"}, {"RbtOK=", "False"}}))
+      << "a robot is never switched on by a layout";
   EXPECT_EQ(r.conteudo->estudosPers, (ItensLayout{{"Estudo_Pers_Nome_1=", "X"}}));
   EXPECT_EQ(r.conteudo->simbolo.objetos.txto, std::vector<std::string>{"_"});
 }
