@@ -156,6 +156,11 @@ class frmGraphic1 : public QWidget {
   void chkZoom_Click();
   void lblInt_Click();
   void mnuAtivos_Click();
+  // Layout files (frm_graphic1_layout.cpp): 0 opens one through the open
+  // dialog, any other index saves the window's layout; Abrir opens the
+  // autosave ("@@@"), a file path, or asks the user ("").
+  void mnuAbrirSalvar_Click(int Index);
+  void Abrir(std::string& Arquivo);
   void picTit_MouseMove();
   void TimerTi_Timer();
   void TNTimer(int Retorno);
@@ -283,6 +288,7 @@ class frmGraphic1 : public QWidget {
   friend class PinturaDaJanela;
   friend class AtualizacaoDaJanela;
   friend class EstudosNaJanela;
+  friend class LayoutDoGrafico;
   std::unique_ptr<JanelaCoordenada> CriaCoordenada();
   void SegueCargaNoTimerQM();
   void PosicionaBotaoAuto(const ContextoPintura& c);

@@ -57,10 +57,14 @@ class CoordenadaGrafico : public JanelaCoordenada {
     if (ServicoLayout* l = ServicosDaJanelaGrafico().layout) l->SalvaTemp(Numero(), {j_.TagTicker, j_.estado_.zoom});
   }
   void AbreLayout(const std::string& caminho) override {
+    if (caminho != "@@@") {
+      std::string arquivo = caminho;
+      j_.Abrir(arquivo);
+      return;
+    }
+    // The autosave carries the symbol keys only: read as such.
     ServicoLayout* l = ServicosDaJanelaGrafico().layout;
-    // Layout files other than the temporary one are read by the layout
-    // subsystem's reader once it exists.
-    if (caminho != "@@@" || !l) return;
+    if (!l) return;
     if (auto campos = l->LeTemp(Numero()); campos && !campos->ticker.empty()) {
       j_.estado_.valores.ticker = campos->ticker;
       if (!campos->dias.empty()) j_.estado_.zoom = campos->dias;

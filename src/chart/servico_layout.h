@@ -7,6 +7,24 @@
 
 namespace qv {
 
+struct EstadoJanelaGrafico;
+struct MenusPintura;
+
+// What the layout files read and set of a chart window.
+class JanelaLayout {
+ public:
+  virtual ~JanelaLayout() = default;
+  virtual int Numero() const = 0;
+  virtual EstadoJanelaGrafico& Estado() = 0;
+  virtual MenusPintura& Menus() = 0;   // the study switches the painters read
+  virtual bool& Resumo() = 0;          // "&Resumo da evolução do ativo"
+  virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
+  virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
+  // The end of an opening: the controls show the state, the panes are laid
+  // out, the scale computed and the chart painted once.
+  virtual void Conclui() = 0;
+};
+
 // What a chart window's layout carries, as far as the service reads it.
 struct CamposLayoutJanela {
   std::string ticker;  // txtTicker.Tag
@@ -22,6 +40,14 @@ class ServicoLayout {
   // Abrir("@@@"): the window's temporary layout; nothing when there is none
   // or it cannot be read.
   virtual std::optional<CamposLayoutJanela> LeTemp(int n) = 0;
+  // The window's layout command: 0 opens a layout chosen in the open dialog,
+  // any other index saves the window's layout in a file chosen in the save
+  // dialog.
+  virtual void mnuAbrirSalvar_Click(JanelaLayout& j, int Index) = 0;
+  // Opens a layout: the empty text asks the user, "@@@" is the window's
+  // autosave, anything else a file path. A refused layout leaves the window
+  // as it was.
+  virtual void Abrir(JanelaLayout& j, std::string& Arquivo) = 0;
 };
 
 }  // namespace qv

@@ -1,38 +1,41 @@
 #pragma once
-// The layout text of a chart window, as far as the temporary layout needs
-// it so far: the envelope (the scrambled version token "V3.3.00", one
-// U+00A0, the Base64 body) and a body of "key=value" items, each ended by
-// U+00A0, after a leading U+00A0. Readers look keys up by name; the first
-// occurrence wins.
+// The layout service of the chart windows: layout files opened and saved
+// through the File menu, and the window's autosave in the settings store
+// (`TempLayout\<n>`), of which the start-up and unload use the symbol keys.
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "chart/servico_layout.h"
+#include "layout/conteudo_layout.h"
+#include "layout/texto_layout.h"
 
 namespace qv {
 
-using ItensLayout = std::vector<std::pair<std::string, std::string>>;  // key with its "=", value
-
-// The whole layout text. A value holding U+00A0 cannot be carried: it is
-// written with that character removed.
-std::string TextoLayout(const ItensLayout& itens);
-// The items of a text whose token is a keyed version; nothing for any other.
-std::optional<ItensLayout> LeTextoLayout(std::string_view texto);
-// The value of a key ("" when absent).
-std::string ValorLayout(const ItensLayout& itens, std::string_view chave);
-
 // The symbol keys of a window's layout, and back.
 ItensLayout ItensDaJanela(const CamposLayoutJanela& campos);
-CamposLayoutJanela CamposDaJanela(const ItensLayout& itens);
+CamposLayoutJanela CamposDaJanela(const LayoutLido& layout);
 
-// The temporary-layout save and read the chart windows call.
 class LayoutTemporario : public ServicoLayout {
  public:
   bool SalvaTemp(int n, const CamposLayoutJanela& campos) override;
   std::optional<CamposLayoutJanela> LeTemp(int n) override;
+  void mnuAbrirSalvar_Click(JanelaLayout& j, int Index) override;
+  void Abrir(JanelaLayout& j, std::string& Arquivo) override;
+
+  // The layout text of the window as it stands.
+  std::string TextoDaJanela(JanelaLayout& j);
+  // Applies a layout text; false (the window untouched) when it is refused.
+  bool AplicaTexto(JanelaLayout& j, std::string_view texto, RecusaLayout& recusa);
+  // The file the window last opened or saved ("" when none).
+  std::string CaminhoAtual(int janela) const;
+
+ private:
+  void Salva(JanelaLayout& j, int Index);
+  // Per window: what its last opening read that the window does not hold
+  // itself (strategy, robot and display keys, embedded custom studies).
+  std::map<int, ConteudoLayout> guardados_;
+  std::map<int, std::string> caminhos_;
 };
 
 }  // namespace qv

@@ -103,8 +103,11 @@ void mnuArquivo_Click(int Index) {
     mnuImprimir_Click(*JanGraf(1));
   } else if (c == "Ativar Link DDE com E&xcel") {
     MostraFrmDDE();
-  } else if (c == "Enviar Análise Gráfica" || c == "&Abrir Layout" || c == "&Salvar Layout" ||
-             c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
+  } else if (c == "&Abrir Layout") {
+    JanGraf(1)->mnuAbrirSalvar_Click(0);
+  } else if (c == "&Salvar Layout") {
+    JanGraf(1)->mnuAbrirSalvar_Click(1);
+  } else if (c == "Enviar Análise Gráfica" || c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
              c == "Agências de Notícias - B&usca por notícias") {
     RecursoIndisponivel();
   }

@@ -1,0 +1,207 @@
+#include "layout/janela_layout.h"
+
+#include "chart/controles_paineis.h"
+#include "chart/estado_grafico.h"
+#include "chart/paint/menus_pintura.h"
+#include "common/paleta_cores.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace qv {
+namespace {
+
+std::string SecaoP2(int k) { return "P2(" + std::to_string(k) + ")"; }
+std::string ChaveP2(int janela) { return std::to_string(janela) + "-1"; }
+
+// Palette item (1 to 20) of a colour name; the second item when the name is
+// none of them, as a box without a selection is saved.
+int ItemCor(std::string_view nome) {
+  const auto& paleta = PaletaCores();
+  for (size_t i = 0; i < paleta.size(); ++i)
+    if (paleta[i].Nome == nome) return static_cast<int>(i) + 1;
+  return 2;
+}
+
+std::string NomeCor(int item) { return std::string(PaletaCores()[static_cast<size_t>(item - 1)].Nome); }
+
+// The bar count when the layout was saved.
+int BarrasSalvas(const ConteudoLayout& c) {
+  for (const auto& [k, v] : c.anteriores)
+    if (k == "N=") {
+      const auto x = NumeroDoLayout(v);
+      return x ? static_cast<int>(*x) : 0;
+    }
+  return 0;
+}
+
+}  // namespace
+
+int ArranjoParaLayout(int indiceJanela) {
+  int layout = -1;
+  for (int i = 0; i < static_cast<int>(std::size(kItensGraf2)) && i <= indiceJanela; ++i)
+    if (kItensGraf2[static_cast<size_t>(i)] != "---") ++layout;
+  return indiceJanela < 0 ? -1 : layout;
+}
+
+int ArranjoDaLayout(int indiceLayout) {
+  int layout = -1;
+  for (int i = 0; i < static_cast<int>(std::size(kItensGraf2)); ++i)
+    if (kItensGraf2[static_cast<size_t>(i)] != "---" && ++layout == indiceLayout) return i;
+  return -1;
+}
+
+ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado) {
+  ConteudoLayout c = guardado;
+  const EstadoJanelaGrafico& e = j.Estado();
+  const MenusPintura& m = j.Menus();
+
+  MediasLayout& md = c.medias;
+  md.mnuFundoPreto = m.mnuFundoPreto;
+  md.mnuCiclo = m.mnuCiclo;
+  md.CimaBaixo = e.visao.CimaBaixo;
+  md.Maximo = e.visao.Maximo;
+  md.Minimo = e.visao.Minimo;
+  md.MaxVol = e.visao.MaxVol;
+  md.Fator = e.visao.Fator;
+
+  EstudosLayout& g = c.estudos;
+  g.mnuResumo = j.Resumo();
+  g.mnuBBand = m.mnuBBand;
+  g.mnuMA = m.mnuMA;
+  g.mnuME = m.mnuME;
+  g.mnuEnvMM = m.mnuEnvMM;
+  g.mnuAuto = m.mnuEstudos[0];
+  g.mnuLiTend = m.mnuEstudos[3];
+  g.mnuCanal = m.mnuEstudos[4];
+  g.mnuCandle = m.mnuEstudos[5] || e.mnuCandlestick;
+  g.mnuGAP = m.mnuEstudos[6];
+  g.mnuTopoFundo = m.mnuEstudos[7];
+  g.mnuPivot = m.mnuEstudos[8];
+  g.mnuParabolico = m.mnuEstudos[9];
+  g.mnuHiLo = m.mnuEstudos[10];
+  g.mnuDidi = m.mnuDidi;
+  g.mnuMMVol = m.mnuMMVol;
+  // After a paint the tag reads "period-average": the period is what was typed.
+  g.TagMMVol = m.TagMMVol.substr(0, m.TagMMVol.find('-'));
+  for (int k = 0; k < 4; ++k)
+    g.estudoP2[static_cast<size_t>(k)] = LeConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()));
+
+  SimboloLayout& s = c.simbolo;
+  // The symbol shown, not a text typed and not opened.
+  s.ticker = e.tagTicker;
+  s.dias = e.zoom;
+  s.optGraf = e.optGraf;
+  s.cboAlta = ItemCor(e.corAlta);
+  s.cboBaixa = ItemCor(e.corBaixa);
+  s.chkCursor = e.cursor ? 1 : 0;
+  s.cboGraf2 = ArranjoParaLayout(e.cboGraf2);
+  s.cboPeriodo = static_cast<int>(e.valores.periodo);
+  s.cboIntra = e.valores.intervalo;
+  s.chkLog = e.visao.escalaLog ? 1 : 0;
+  s.MostraBook = e.MostraBook;
+  s.objetos.txto = e.objetos.texto.empty() ? std::vector<std::string>{"_"} : e.objetos.texto;
+  s.objetos.dlin = e.objetos.retas.empty() ? std::vector<std::string>{"_"} : e.objetos.retas;
+  s.objetos.dfibo = e.objetos.fibo.empty() ? std::vector<std::string>{"_"} : e.objetos.fibo;
+  s.objetos.ult = e.objetos.ult.empty() ? std::vector<std::string>{"_"} : e.objetos.ult;
+  s.Co = e.visao.Co;
+  s.Cf = e.visao.Cf;
+  s.Dias = e.visao.Dias;
+  s.MaxConta = e.visao.MaxConta;
+  s.MinConta = e.visao.MinConta;
+  // The custom studies in use travel with their files; while none is in
+  // use, those the last opening read are kept.
+  std::vector<std::string> emUso;
+  for (int k = 3; k <= 9; ++k)
+    for (const ItemMenu& item : m.mnuEstPers[static_cast<size_t>(k)])
+      if (item.marcado) {
+        std::string nome = item.legenda;
+        for (size_t p; (p = nome.find(": ")) != std::string::npos;) nome.erase(p, 2);
+        emUso.push_back(nome);
+      }
+  if (!emUso.empty()) c.estudosPers = EmbuteEstudos(emUso);
+  // The bar count the view range is anchored to when the layout is opened.
+  bool temN = false;
+  for (auto& [k, v] : c.anteriores)
+    if (k == "N=") {
+      v = std::to_string(e.serie.n());
+      temN = true;
+    }
+  if (!temN) c.anteriores.emplace_back("N=", std::to_string(e.serie.n()));
+  return c;
+}
+
+void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
+  EstadoJanelaGrafico& e = j.Estado();
+  MenusPintura& m = j.Menus();
+  e.abre = true;
+
+  // The scale values are computed again by the rescale at the end.
+  m.mnuCiclo = c.medias.mnuCiclo;
+
+  const EstudosLayout& g = c.estudos;
+  j.Resumo() = g.mnuResumo;
+  m.mnuBBand = g.mnuBBand;
+  m.mnuMA = g.mnuMA;
+  m.mnuME = g.mnuME;
+  m.mnuEnvMM = g.mnuEnvMM;
+  m.mnuEstudos[0] = g.mnuAuto;
+  m.mnuEstudos[3] = g.mnuLiTend;
+  m.mnuEstudos[4] = g.mnuCanal;
+  m.mnuEstudos[5] = e.mnuCandlestick = g.mnuCandle;
+  m.mnuEstudos[6] = g.mnuGAP;
+  m.mnuEstudos[7] = g.mnuTopoFundo;
+  m.mnuEstudos[8] = g.mnuPivot;
+  m.mnuEstudos[9] = g.mnuParabolico;
+  m.mnuEstudos[10] = g.mnuHiLo;
+  m.mnuDidi = g.mnuDidi;
+  m.mnuMMVol = g.mnuMMVol;
+  m.TagMMVol = g.TagMMVol;
+  for (int k = 0; k < 4; ++k)
+    GravaConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()), g.estudoP2[static_cast<size_t>(k)]);
+
+  const SimboloLayout& s = c.simbolo;
+  if (!s.ticker.empty()) e.valores.ticker = s.ticker;
+  e.zoom = s.dias;
+  e.optGraf = s.optGraf;
+  e.corAlta = NomeCor(s.cboAlta);
+  e.corBaixa = NomeCor(s.cboBaixa);
+  e.cursor = s.chkCursor != 0;
+  if (s.cboPeriodo >= 0) {
+    e.valores.periodo = static_cast<Periodo>(s.cboPeriodo);
+    e.optPeriodo = s.cboPeriodo;
+  }
+  e.valores.intervalo = s.cboIntra;
+  if (const int arranjo = ArranjoDaLayout(s.cboGraf2); arranjo >= 0) j.DefineArranjo(arranjo);
+  e.visao.escalaLog = s.chkLog == 1;
+  e.MostraBook = s.MostraBook;
+  j.CarregaPapel();
+
+  e.objetos.texto = s.objetos.txto;
+  e.objetos.retas = s.objetos.dlin;
+  e.objetos.fibo = s.objetos.dfibo;
+  e.objetos.ult = s.objetos.ult;
+  e.objetos.ultN = static_cast<int>(s.objetos.ult.size()) - 1;
+
+  // A view that ended on the newest bar still does, with the bars that came
+  // since.
+  const int n = e.serie.n();
+  const int salvas = BarrasSalvas(c);
+  VisaoGrafico& v = e.visao;
+  if (n > 0 && s.Cf > 0 && s.Co > 0 && s.Co <= s.Cf) {
+    v.Co = std::min(s.Co, n);
+    v.Cf = s.Cf == salvas ? n : std::min(s.Cf, n);
+    v.Dias = s.Cf == salvas ? s.Dias + (n - salvas) : s.Dias;
+    // The view starts where it was saved, not at the first bar the load
+    // left it at.
+    v.ZZ = v.Co <= 1;
+  }
+  v.MaxConta = s.MaxConta;
+  v.MinConta = s.MinConta;
+  e.abre = false;
+  j.Conclui();
+}
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+"""Layout files from the File menu: the IBOV chart with the first simple
+moving average and a horizontal line is saved as a layout (the path typed in
+the save dialog), another symbol is opened and the average switched off, and
+opening the layout brings back IBOV with its average and line; a file that
+is no layout is refused with "Arquivo inválido." and the chart stays as it
+was."""
+import os
+
+from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa
+
+
+def ponto(p, fx, fy):
+    return p.x + int(p.largura * fx), p.y + int(p.altura * fy)
+
+
+def linha_horizontal(s, p):
+    """The Draw menu's horizontal line from the price pane's right button,
+    placed with one click."""
+    for tentativa in range(2):
+        s.aponta(*ponto(p, 0.45, 0.45))
+        s.aponta(*ponto(p, 0.5, 0.5))
+        s.xdotool("click", 3)
+        try:
+            espera(lambda: s.procura(nome="a3"), 4 if tentativa == 0 else 10, "o menu do gráfico")
+            break
+        except FalhaCenario:
+            if tentativa == 1:
+                raise
+    s.tecla("h")
+    espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
+    s.aponta(*ponto(p, 0.3, 0.35))
+    s.xdotool("click", 1)
+
+
+def responde(s, titulo, valor):
+    s.espera_janela(f"^{titulo}$", 15)
+    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
+    s.tecla("ctrl+a")
+    s.digita(valor)
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{titulo}$")
+
+
+def no_dialogo(s, titulo, caminho):
+    """Types the whole path into the file dialog's name box and confirms."""
+    s.espera_janela(f"^{titulo}$", 15)
+    s.espera_foco(classe="QLineEdit")
+    s.tecla("ctrl+a")
+    s.digita(caminho)
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{titulo}$")
+
+
+def ok_da_mensagem(s, titulo):
+    s.espera_janela(f"^{titulo}$", 15)
+    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
+    s.espera_sem_janela(f"^{titulo}$")
+
+
+def cenario(s):
+    s.grava_config("Pref", "CorFundo1-1", "False")
+    arquivo = os.path.join(s.home, "Arquivos", "Layout", "meu_layout.zbl")
+    with s.passo("IBOV com MMS 1 e uma linha horizontal"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 4, "mnuEstudos19", "mnuMA1")
+        responde(s, "Período da Média Móvel Simples 1", "9")
+        p = s.espera_controle(nome="P")
+        linha_horizontal(s, p)
+        espera(lambda: "H0-" in (s.config("Objetos-Retas", "IBOV-") or ""), 10, "a linha guardada")
+        salvo = s.captura_janela(janela, "salvo")
+    with s.passo("Salvar Layout: o caminho digitado no diálogo"):
+        escolhe_menu(s, janela, 0, "mnuArquivo3")
+        no_dialogo(s, "Salvar Layout", arquivo[:-4])
+        s.espera_controle(texto="Layout salvo com sucesso em:")
+        ok_da_mensagem(s, "Sucesso")
+        assert os.path.exists(arquivo), arquivo
+        assert s.config("UltLayout", "1-1") == arquivo
+    with s.passo("outro ativo, sem a média"):
+        abre_simbolo(s, janela, "PETR4")
+        janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
+        escolhe_menu(s, janela, 4, "mnuEstudos19", "mnuMA1")
+        outro = s.captura_janela(janela, "outro")
+    with s.passo("um arquivo que não é layout é recusado"):
+        invalido = os.path.join(s.home, "Arquivos", "Layout", "invalido.zbl")
+        with open(invalido, "wb") as f:
+            f.write(b"isto n\xe3o \xe9 um layout")
+        escolhe_menu(s, janela, 0, "mnuArquivo2")
+        no_dialogo(s, "Abrir Layout", invalido)
+        s.espera_controle(texto="Arquivo inválido.")
+        ok_da_mensagem(s, "Erro")
+        s.espera_janela(r"^PETR4 \(D\) - ", 5)
+        assert s.pixels_diferentes(outro, s.captura_janela(janela, "recusado")) < 200
+    with s.passo("Abrir Layout: IBOV volta com a média e a linha"):
+        escolhe_menu(s, janela, 0, "mnuArquivo2")
+        no_dialogo(s, "Abrir Layout", arquivo)
+        janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
+
+        def como_salvo():
+            aberto = s.captura_janela(janela, "aberto")
+            return s.pixels_diferentes(salvo, aberto) < s.pixels_diferentes(outro, aberto) // 10
+        espera(como_salvo, 15, "o gráfico como foi salvo", intervalo=1.0)
+    with s.passo("fechar"):
+        fecha_programa(s, janela)
