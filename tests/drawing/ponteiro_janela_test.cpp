@@ -590,6 +590,8 @@ TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCar
   QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
   Espera(1500);
   EXPECT_GT(j.PinturasP(), pinturas) << "a row picked in the box did not open";
+}
+
 // The text tool: a press opens the text window over the chart; what is
 // typed there (lines, "|" and "@" kept, the store's separator dropped) is
 // stored with the chosen style and the background's colour; Esc, or OK on
