@@ -95,9 +95,10 @@ QImage ImagemFiguraBotao(int indice, int lado) {
 QIcon FiguraBotao(int indice) {
   if (indice < 1 || indice > kFigurasBotoes) return {};
   // Drawn on the first use of each picture: every chart window's bar and the
-  // menus share the same icons.
-  static std::array<QIcon, kFigurasBotoes + 1> feitas;
-  QIcon& icone = feitas[static_cast<size_t>(indice)];
+  // menus share the same icons. Never freed, so that no pixmap outlives the
+  // application object at exit.
+  static auto* feitas = new std::array<QIcon, kFigurasBotoes + 1>;
+  QIcon& icone = (*feitas)[static_cast<size_t>(indice)];
   if (icone.isNull())
     for (int lado : {16, kLadoFiguraBotao, 32, 2 * kLadoFiguraBotao})
       icone.addPixmap(QPixmap::fromImage(ImagemFiguraBotao(indice, lado)));
