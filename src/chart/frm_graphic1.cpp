@@ -173,9 +173,16 @@ class PainelGrafico : public QWidget {
     Ponteiro(e, [&](ServicoDesenhosJanela& d, double x, double y) { d.P_MouseUp(j_, Botao(e->button()), x, y); });
   }
   // A double click on the price pane opens the Maintenance menu; once it
-  // has closed, the chart writes the day's commentary of its symbol.
+  // has closed, the chart writes the day's commentary of its symbol. The
+  // window system turns a second press of any button at the same spot
+  // soon after the first into a double click: with the right or middle
+  // button it is a press like any other (a right click right after a
+  // pop-up closed by a key is not lost).
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) j_.MostraMenu("a7", nullptr, [this] { j_.AnaliseIA(); });
+    if (e->button() == Qt::LeftButton)
+      j_.MostraMenu("a7", nullptr, [this] { j_.AnaliseIA(); });
+    else
+      mousePressEvent(e);
   }
 
  private:

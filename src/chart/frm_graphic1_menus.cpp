@@ -88,7 +88,8 @@ bool frmGraphic1::AbreMenuDoEvento(QObject* objeto, QEvent* evento) {
   for (QFrame* p2 : P2) {
     if (objeto != p2) continue;
     // An auxiliary pane's drawing menu has no click orders: no price there.
-    if (tipo == QEvent::MouseButtonPress && botao == Qt::RightButton) {
+    // A second right press soon after the first comes as a double click.
+    if ((tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) && botao == Qt::RightButton) {
       MostraMenu("a3");
       return true;
     }

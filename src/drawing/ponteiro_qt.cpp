@@ -186,7 +186,11 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != painel) continue;
     if (evento->type() == QEvent::Resize && sobreposicoesP2_[static_cast<size_t>(k)])
       sobreposicoesP2_[static_cast<size_t>(k)]->setGeometry(painel->rect());
-    if (evento->type() == QEvent::MouseButtonPress) {
+    // A second middle press soon after the first comes as a double click;
+    // the left one's double click opens the Maintenance menu.
+    const bool duplo = evento->type() == QEvent::MouseButtonDblClick &&
+                       static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton;
+    if (evento->type() == QEvent::MouseButtonPress || duplo) {
       auto* e = static_cast<QMouseEvent*>(evento);
       const int botao = e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 1;
       double x, y;

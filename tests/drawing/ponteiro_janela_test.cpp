@@ -334,6 +334,13 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   const PrecoOrdem p = PrecoDaOrdem(5432.7, "WDOF25 - DOLAR (BMF)");
   EXPECT_EQ(p.preco, 5432.5);
   EXPECT_EQ(p.texto, "5.432,5");
+  // A second right press at the same spot soon after the first (a pop-up
+  // closed by a key in between) comes as a double click: a press too.
+  QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(j.P, &duplo);
+  Espera(50);
+  EXPECT_EQ(menu_.pedidos.size(), 2u) << "the second right click was lost";
   EXPECT_EQ(PrecoDaOrdem(497, "WINZ24 - INDICE (BMF)").texto, "495");
   EXPECT_EQ(PrecoDaOrdem(23.456, "WIN sem bolsa").texto, "23,46");
 }

@@ -4,7 +4,7 @@ right-button menu (the Draw menu); the text moved by its handle, the last object
 the trend line made thicker and yellow in the object editor "Modificar"
 opened from that menu, and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
-from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_offline, espera, fecha_programa
 
 SEPARADOR = "\u2021"
 
@@ -28,19 +28,9 @@ def clica_em(s, p, fx, fy, botao=1):
 def escolhe_no_menu(s, p, tecla, submenu=None):
     """Right button on the pane, then the item's access key (in the
     submenu that the first key opens, when one is named)."""
-    # A right click given just after a menu closed by a key, with the pointer
-    # not moved, is now and then lost on the way to the pane (open problem,
-    # noted): the pointer comes in from outside, and a lost click is given
-    # again as a user would.
-    for tentativa in range(2):
-        s.aponta(*ponto(p, 0.45, 0.45))
-        clica_em(s, p, 0.5, 0.5, botao=3)
-        try:
-            espera(lambda: s.procura(nome="a3"), 4 if tentativa == 0 else 10, "o menu do gráfico")
-            break
-        except FalhaCenario:
-            if tentativa == 1:
-                raise
+    s.aponta(*ponto(p, 0.45, 0.45))
+    clica_em(s, p, 0.5, 0.5, botao=3)
+    espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico")
     s.tecla(tecla)
     if submenu:
         espera(lambda: s.procura(nome=submenu[0]), 10, "o submenu")

@@ -2,8 +2,9 @@
 the first pane, the trend-line tool picked from the pane's right-button menu
 (the Draw menu, without the buy and sell items), two clicks on the pane with
 the pointer moving between them; the line is stored for that pane and is
-still there, painted on the pane, after a restart. Before anything else the
-first right click on the price pane offers the price under the pointer."""
+still there after a restart. Before anything else the first right click on
+the price pane offers the price under the pointer, and a right click given
+again at once, the pointer not moved, opens the menu again."""
 import re
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
@@ -41,6 +42,11 @@ def cenario(s):
         compra = s.espera_controle(nome="mnuClick0", classe="QAction")
         assert re.search(r"^Comprar - Preço: [\d.]+,\d\d \(Lote: ", compra.texto), compra.texto
         assert "Preço: 0,00 " not in compra.texto, compra.texto
+        s.tecla("Escape")
+        espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
+    with s.passo("um clique direito logo depois, sem mover o ponteiro, abre o menu de novo"):
+        s.xdotool("click", 3)
+        espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico outra vez")
         s.tecla("Escape")
         espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
     with s.passo("MACD no gráfico auxiliar 1"):
