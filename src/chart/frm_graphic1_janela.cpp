@@ -97,15 +97,6 @@ void frmGraphic1::CriaBarraTitulo() {
     linha->addWidget(lblMnu[i]);
     new FiltroEvento(lblMnu[i], QEvent::MouseButtonRelease, [this, i] { lblMnu_Click(i); });
   }
-  // The product's social-network image: its command goes by its key as
-  // the toolbar's buttons do.
-  auto* imgTweet = new QToolButton(picTit);
-  imgTweet->setObjectName("imgTweet");
-  imgTweet->setText("t");
-  imgTweet->setToolTip("Quorvex nas redes sociais");
-  imgTweet->setAutoRaise(true);
-  linha->addWidget(imgTweet);
-  connect(imgTweet, &QToolButton::clicked, this, [this] { tbrFerr_ButtonClick("tweet"); });
   linha->addStretch(1);
   // fm(8) (maximised) or fm(12) (normal) stands in the strip; hovering it
   // pops out its three buttons: minimise, maximise/restore, close.

@@ -3,7 +3,6 @@
 #include "chart/frm_graphic1.h"
 #include "chart/visao_zoom.h"
 #include "menus/despacho_menus.h"
-#include "menus/liga_comandos_web.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -37,8 +36,8 @@ void Dolar(frmGraphic1& j) {
   j.txtTicker_KeyPress(enter);
 }
 
-const std::array<ComandoBotao, 60>& Comandos() {
-  static const std::array<ComandoBotao, 60> c{{
+const std::array<ComandoBotao, 59>& Comandos() {
+  static const std::array<ComandoBotao, 59> c{{
       {"cart", false, "mnuCart", 0, {}},
       {"strat", false, "", 0, [](frmGraphic1& j) { j.ExecutaEstudo(ComandoEstudo::StratX); }},
       {"abrir", false, "mnuArquivo", 2, {}},
@@ -100,8 +99,6 @@ const std::array<ComandoBotao, 60>& Comandos() {
       {"mms4", true, "mnuMA", 4, {}},
       {"mmvol", true, "mnuMMVol", kSemIndice, {}},
       {"didiosc", true, "mnuOsc", 7, {}},
-      // The header's social-network image.
-      {"tweet", false, "", 0, [](frmGraphic1&) { imgTweet_Click(); }},
   }};
   return c;
 }
