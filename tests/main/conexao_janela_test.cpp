@@ -9,6 +9,7 @@
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/frm_graphic1.h"
+#include "common/navegador.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
 #include "menus/chave_conexao.h"
@@ -19,6 +20,7 @@
 #include "servidor_web/servidor_web_teste.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -211,6 +213,39 @@ TEST_F(ConexaoJanela, AnalysisCommentFrame) {
   ClicaMenu("mnuAT2");
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "");
+}
+
+class NavegadorGravado : public NavegadorInterno {
+ public:
+  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
+  std::vector<std::pair<std::string, std::string>> abertos;
+};
+
+// The Portfolio menu by caption: the option registration page in the
+// program's browser; the portfolio, with the crosshair switched off first,
+// and the option pricing wait for their windows; a separator does nothing.
+TEST_F(ConexaoJanela, PortfolioMenu) {
+  GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
+  Abre("Teste");
+  NavegadorGravado navegador;
+  NavegadorInterno* anterior = NavegadorInternoAtual();
+  DefineNavegadorInterno(&navegador);
+  ClicaMenu("mnuCart", 7);
+  ASSERT_EQ(navegador.abertos.size(), 1u);
+  EXPECT_EQ(navegador.abertos[0], std::make_pair(std::string("Cadastro de Opções (Call e Put)"),
+                                                 std::string("https://produto.teste/opcoes/?ZQ=1")));
+  j_->chkCursor->setChecked(true);
+  j_->chkCursor_Click();
+  ClicaMenu("mnuCart", 0);
+  EXPECT_FALSE(j_->chkCursor->isChecked());
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Recurso ainda não disponível.");
+  ClicaMenu("mnuCart", 6);
+  EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
+  ClicaMenu("mnuCart", 5);
+  EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(navegador.abertos.size(), 1u);
+  DefineNavegadorInterno(anterior);
 }
 
 }  // namespace
