@@ -39,7 +39,7 @@ std::string ChaveAlca(const LinhaEditor& o) {
 }  // namespace
 
 frmModificar1::frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       j_(j),
       repinta_(repinta) {
   setObjectName("frmModificar1");

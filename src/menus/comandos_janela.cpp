@@ -27,9 +27,8 @@ namespace {
 // The open chart window of this process that carries window number
 // `janela`; chart window 1 when none does.
 frmGraphic1* JanelaDeNumero(int janela) {
-  for (int i = 1; i <= 10; ++i)
-    if (frmGraphic1* j = JanGrafSeExiste(i); j && j->Estado().valores.janela == janela) return j;
-  return JanGraf(1);
+  frmGraphic1* j = JanGrafDoNumero(janela);
+  return j ? j : JanGraf(1);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ def cenario(s):
         s.tecla("Tab", "Tab", "Down")  # "-", then the colours: the first, "Amarelo"
         espera(lambda: any(r.endswith("*2#65535") for r in registros(s, "Objetos-Retas")), 10,
                "a linha amarela guardada")
+        s.captura("editor-modificar")
         s.tecla("Escape")
         s.espera_sem_janela("^Modificar$")
     with s.passo("depois de reiniciar, as linhas e o Fibonacci continuam no gráfico"):
