@@ -35,14 +35,19 @@ std::string ComExtensao(std::string caminho) {
   return caminho;
 }
 
-// The default file name: the symbol and the day of the last bar in view.
+// The default file name: the chart's title without the product's suffix,
+// and the day of the last bar in view.
 std::string NomeSugerido(const EstadoJanelaGrafico& e) {
   std::string data;
   const int cf = e.visao.Cf > 0 && e.visao.Cf <= e.serie.n() ? e.visao.Cf : e.serie.n();
   if (cf > 0) data = e.serie.Data(cf).substr(0, 8);
   for (char& c : data)
     if (c == '/') c = '-';
-  std::string nome = e.tagTicker.empty() ? "Layout" : e.tagTicker;
+  std::string nome = e.valores.titulo.substr(0, e.valores.titulo.find(" - Quorvex"));
+  if (nome.empty()) nome = e.tagTicker.empty() ? "Layout" : e.tagTicker;
+  // The title's description may hold a path separator the title keeps.
+  for (char& c : nome)
+    if (c == '/') c = ' ';
   if (!data.empty()) nome += " - " + data;
   return nome;
 }

@@ -75,7 +75,7 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   roteiro.RespondeMensagem(RespostaMsg::Ok);
   servico.mnuAbrirSalvar_Click(origem, 1);
   ASSERT_FALSE(roteiro.HouveInesperado());
-  EXPECT_EQ(roteiro.Mostrados()[0].nomeSugerido, "PETR4") << "the symbol, no bars to date it";
+  EXPECT_EQ(roteiro.Mostrados()[0].nomeSugerido, "PETR4") << "the symbol, no title, no bars to date it";
   EXPECT_EQ(roteiro.Mostrados()[1].texto, "Layout salvo com sucesso em:\r\n\r\n" + caminho + ".zbl");
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Sucesso");
   EXPECT_TRUE(std::filesystem::exists(caminho + ".zbl"));
@@ -172,6 +172,25 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
     EXPECT_EQ(LeConfig(kAplicacao, "TempLayout", "3"), "antes");
     EXPECT_EQ(servico.CaminhoAtual(3), "");
   }
+}
+
+TEST(AbreSalvaLayout, NomeSugeridoPeloTitulo) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  LayoutTemporario servico;
+  JanelaFalsa j(1);
+  j.barrasDaCarga = 40;
+  j.e.valores.ticker = "PETR4";
+  j.CarregaPapel();
+  j.e.valores.titulo = "PETR4 (D) - PETROBRAS PN 1/2 - Quorvex - www.exemplo.com.br";
+  j.e.visao.Cf = 30;
+  roteiro.RespondeArquivo("");
+  servico.mnuAbrirSalvar_Click(j, 1);
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  // Bar 30 of the window's load is 2 February 2024.
+  EXPECT_EQ(roteiro.Mostrados()[0].nomeSugerido, "PETR4 (D) - PETROBRAS PN 1 2 - 02-02-24");
+  EXPECT_EQ(roteiro.Mostrados()[0].pasta, pasta.PastaPrograma() + "/Arquivos/Layout");
 }
 
 TEST(AbreSalvaLayout, VistaAncoradaNaBarraMaisNova) {
