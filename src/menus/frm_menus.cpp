@@ -2,6 +2,7 @@
 
 #include "chart/frm_graphic1.h"
 #include "menus/despacho_menus.h"
+#include "menus/estilo_menus.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
 
@@ -37,6 +38,7 @@ frmMenus::frmMenus(QWidget* pai) : QWidget(pai) {
     for (const DefItem& i : m.itens)
       for (const char* ajuda : kListasDeAjuda) colunas = colunas || i.nome == ajuda;
     QMenu* menu = colunas ? new MenuColunas(Q(m.legenda), this) : new QMenu(Q(m.legenda), this);
+    menu->setStyle(EstiloDosMenus());
     menu->setObjectName(Q(m.nome));
     menus_.emplace(m.nome, menu);
   }
