@@ -1,5 +1,6 @@
 // Opening and saving layout files through the chart window's layout command.
 #include "chart/atualiza_cotacao.h"
+#include "chart/aviso_abrindo.h"
 #include "chart/chaves_grafico.h"
 #include "chart/estado_grafico.h"
 #include "common/arquivo_texto.h"
@@ -13,6 +14,7 @@
 #include "platform/dialogos.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -139,7 +141,15 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     texto = AnsiParaTexto(*bytes);
   }
   RecusaLayout recusa;
-  if (!AplicaTexto(j, texto, recusa)) {
+  bool aplicado = false;
+  {
+    // The busy notice stands over the window while a chosen file is applied
+    // and is gone before any message about it.
+    std::optional<AvisoAbrindoDurante> aviso;
+    if (Arquivo != "@@@") aviso.emplace(n);
+    aplicado = AplicaTexto(j, texto, recusa);
+  }
+  if (!aplicado) {
     // An unknown token is always told; an older or damaged layout only when
     // the user chose the file.
     if (recusa.motivo == MotivoRecusa::TokenDesconhecido || doDialogo) MostraInvalido();
