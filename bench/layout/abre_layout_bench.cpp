@@ -2,6 +2,7 @@
 // studies: the whole text parsed and applied to the window, the symbol's
 // load left out (the window's load does nothing here).
 #include "chart/estado_grafico.h"
+#include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "layout/conteudo_layout.h"
@@ -22,12 +23,14 @@ class JanelaMedida : public JanelaLayout {
   EstadoJanelaGrafico& Estado() override { return e; }
   MenusPintura& Menus() override { return m; }
   bool& Resumo() override { return resumo; }
+  EstadoEstudosTendencia& Tendencia() override { return tendencia; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
   void Conclui() override {}
   EstadoJanelaGrafico e;
   MenusPintura m;
   bool resumo = false;
+  EstadoEstudosTendencia tendencia;
 };
 
 std::string TextoDeExemplo() {

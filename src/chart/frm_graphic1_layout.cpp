@@ -13,6 +13,7 @@ class LayoutDoGrafico : public JanelaLayout {
   EstadoJanelaGrafico& Estado() override { return j_.estado_; }
   MenusPintura& Menus() override { return j_.pintura_.menus; }
   bool& Resumo() override { return j_.ResumoLigado(); }
+  EstadoEstudosTendencia& Tendencia() override { return j_.estudosTendencia_; }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
   void Conclui() override {

@@ -8,6 +8,7 @@
 namespace qv {
 
 struct EstadoJanelaGrafico;
+struct EstadoEstudosTendencia;
 struct MenusPintura;
 
 // What the layout files read and set of a chart window.
@@ -18,6 +19,7 @@ class JanelaLayout {
   virtual EstadoJanelaGrafico& Estado() = 0;
   virtual MenusPintura& Menus() = 0;   // the study switches the painters read
   virtual bool& Resumo() = 0;          // "&Resumo da evolução do ativo"
+  virtual EstadoEstudosTendencia& Tendencia() = 0;  // periods and delays of the averages
   virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
   virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
   // The end of an opening: the controls show the state, the panes are laid

@@ -2,6 +2,7 @@
 
 #include "chart/controles_paineis.h"
 #include "chart/estado_grafico.h"
+#include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
@@ -66,6 +67,12 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   md.Minimo = e.visao.Minimo;
   md.MaxVol = e.visao.MaxVol;
   md.Fator = e.visao.Fator;
+  const EstadoEstudosTendencia& t = j.Tendencia();
+  md.PMM = t.PMM;
+  md.PMME = t.PMME;
+  md.CicloMM = t.CicloMM;
+  md.CicloMMe = t.CicloMMe;
+  md.Envelopes = t.Envelopes;
 
   EstudosLayout& g = c.estudos;
   g.mnuResumo = j.Resumo();
@@ -140,6 +147,16 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
 
   // The scale values are computed again by the rescale at the end.
   m.mnuCiclo = c.medias.mnuCiclo;
+  // Periods the layout does not give (absent, 0 or negative) keep the
+  // window's, which the averages' prompts start from.
+  EstadoEstudosTendencia& t = j.Tendencia();
+  for (size_t i = 1; i <= 10; ++i) {
+    if (c.medias.PMM[i] > 0) t.PMM[i] = c.medias.PMM[i];
+    if (c.medias.PMME[i] > 0) t.PMME[i] = c.medias.PMME[i];
+    if (c.medias.CicloMM[i] >= 0) t.CicloMM[i] = c.medias.CicloMM[i];
+    if (c.medias.CicloMMe[i] >= 0) t.CicloMMe[i] = c.medias.CicloMMe[i];
+  }
+  if (c.medias.Envelopes > 0) t.Envelopes = c.medias.Envelopes;
 
   const EstudosLayout& g = c.estudos;
   j.Resumo() = g.mnuResumo;

@@ -1,4 +1,5 @@
 #include "chart/estado_grafico.h"
+#include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
@@ -24,6 +25,7 @@ class JanelaFalsa : public JanelaLayout {
   EstadoJanelaGrafico& Estado() override { return e; }
   MenusPintura& Menus() override { return m; }
   bool& Resumo() override { return resumo; }
+  EstadoEstudosTendencia& Tendencia() override { return tendencia; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
   void CarregaPapel() override {
     ++cargas;
@@ -41,6 +43,7 @@ class JanelaFalsa : public JanelaLayout {
   EstadoJanelaGrafico e;
   MenusPintura m;
   bool resumo = false;
+  EstadoEstudosTendencia tendencia;
   int cargas = 0, conclusoes = 0;
   int barrasDaCarga = 0;
 };
@@ -55,6 +58,10 @@ void Prepara(JanelaFalsa& j) {
   j.m.mnuMA[1] = j.m.mnuME[3] = j.m.mnuBBand = true;
   j.m.mnuEstudos[9] = true;
   j.resumo = true;
+  j.tendencia.PMM[1] = 9;
+  j.tendencia.PMME[3] = 50;
+  j.tendencia.CicloMM[1] = 2;
+  j.tendencia.Envelopes = 4;
   j.e.objetos.retas = {"_", "00DIÁ.reta um#255", "00DIÁ.H100_#0"};
   j.e.objetos.texto = {"_", "00DIÁ.texto|1|255|Olá"};
   j.e.objetos.ult = {"_", "Linh0001", "Text0001", "Linh0002"};
@@ -102,6 +109,10 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   EXPECT_TRUE(destino.m.mnuBBand);
   EXPECT_TRUE(destino.m.mnuEstudos[9]);
   EXPECT_TRUE(destino.resumo);
+  EXPECT_EQ(destino.tendencia.PMM, origem.tendencia.PMM) << "periods of the averages";
+  EXPECT_EQ(destino.tendencia.PMME, origem.tendencia.PMME);
+  EXPECT_EQ(destino.tendencia.CicloMM, origem.tendencia.CicloMM);
+  EXPECT_EQ(destino.tendencia.Envelopes, 4);
   EXPECT_EQ(destino.e.objetos.retas, origem.e.objetos.retas);
   EXPECT_EQ(destino.e.objetos.texto, origem.e.objetos.texto);
   EXPECT_EQ(destino.e.objetos.ult, origem.e.objetos.ult);
