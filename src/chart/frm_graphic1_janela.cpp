@@ -15,6 +15,7 @@
 #include "platform/numeros.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -24,9 +25,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -68,6 +72,26 @@ int32_t DiaDe(const QDateEdit* d) {
   return x.year() * 10000 + x.month() * 100 + x.day();
 }
 
+// A speech balloon: the social-network image of the header.
+QPixmap FiguraRedeSocial(int lado) {
+  lado = std::max(lado, 10);
+  QPixmap p(lado, lado);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(29, 155, 240));
+  const qreal m = lado * 0.08;
+  const QRectF balao(m, m, lado - 2 * m, lado * 0.68);
+  g.drawRoundedRect(balao, lado * 0.2, lado * 0.2);
+  const QPointF cauda[] = {{lado * 0.3, balao.bottom() - 1}, {lado * 0.22, lado - m}, {lado * 0.52, balao.bottom() - 1}};
+  g.drawPolygon(cauda, 3);
+  g.setBrush(Qt::white);
+  const qreal r = lado * 0.07;
+  for (int i = -1; i <= 1; ++i) g.drawEllipse(QPointF(lado / 2.0 + i * lado * 0.22, balao.center().y()), r, r);
+  return p;
+}
+
 QDate DataDoDia(int32_t dia) { return QDate(dia / 10000, dia / 100 % 100, dia % 100); }
 
 }  // namespace
@@ -98,6 +122,17 @@ void frmGraphic1::CriaBarraTitulo() {
     new FiltroEvento(lblMnu[i], QEvent::MouseButtonRelease, [this, i] { lblMnu_Click(i); });
   }
   linha->addStretch(1);
+  // The product's social-network image, at the strip's right end so the
+  // title and the menu labels keep their places; its command goes by its key
+  // as the toolbar's buttons do.
+  auto* imgTweet = new QToolButton(picTit);
+  imgTweet->setObjectName("imgTweet");
+  imgTweet->setIcon(QIcon(FiguraRedeSocial(lblTit->sizeHint().height() - 2)));
+  imgTweet->setToolTip("Quorvex nas redes sociais");
+  imgTweet->setAutoRaise(true);
+  imgTweet->setFixedSize(lblTit->sizeHint().height() + 4, lblTit->sizeHint().height());
+  linha->addWidget(imgTweet);
+  connect(imgTweet, &QToolButton::clicked, this, [this] { tbrFerr_ButtonClick("tweet"); });
   // fm(8) (maximised) or fm(12) (normal) stands in the strip; hovering it
   // pops out its three buttons: minimise, maximise/restore, close.
   const char* textos[] = {"\u25a1", "_", "\u25a1", "X"};

@@ -3,6 +3,7 @@
 #include "chart/frm_graphic1.h"
 #include "chart/visao_zoom.h"
 #include "menus/despacho_menus.h"
+#include "menus/liga_comandos_web.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -36,8 +37,8 @@ void Dolar(frmGraphic1& j) {
   j.txtTicker_KeyPress(enter);
 }
 
-const std::array<ComandoBotao, 59>& Comandos() {
-  static const std::array<ComandoBotao, 59> c{{
+const std::array<ComandoBotao, 60>& Comandos() {
+  static const std::array<ComandoBotao, 60> c{{
       {"cart", false, "mnuCart", 0, {}},
       {"strat", false, "", 0, [](frmGraphic1& j) { j.ExecutaEstudo(ComandoEstudo::StratX); }},
       {"abrir", false, "mnuArquivo", 2, {}},
@@ -99,6 +100,8 @@ const std::array<ComandoBotao, 59>& Comandos() {
       {"mms4", true, "mnuMA", 4, {}},
       {"mmvol", true, "mnuMMVol", kSemIndice, {}},
       {"didiosc", true, "mnuOsc", 7, {}},
+      // The header's social-network image.
+      {"tweet", false, "", 0, [](frmGraphic1&) { imgTweet_Click(); }},
   }};
   return c;
 }

@@ -8,6 +8,7 @@
 #include "common/sessao.h"
 #include "menus/comandos_web.h"
 #include "menus/despacho_menus.h"
+#include "menus/enderecos_menus.h"
 #include "menus/recursos_menus.h"
 
 #include <QCheckBox>
@@ -71,6 +72,10 @@ void mnuCarteira_Click() {
 void mnuBS_Click() {
   JanGraf(1);
   RecursosMenusEmUso().AbreBlackScholes();
+}
+
+void imgTweet_Click() {
+  for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(p);
 }
 
 void mnuCart_Click(int Index) {

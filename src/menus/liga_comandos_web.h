@@ -11,6 +11,9 @@ class frmGraphic1;
 void mnuCart_Click(int Index);
 void mnuCarteira_Click();
 void mnuBS_Click();
+// The header's social-network image: the product site's media page, then
+// the product's page on the social network.
+void imgTweet_Click();
 // Fetches the comment of `simbolo` and shows it in the chart's comment
 // frame, filled as far as the reply allows.
 void frmATShow(frmGraphic1& j, const std::string& simbolo);

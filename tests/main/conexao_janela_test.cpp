@@ -9,6 +9,7 @@
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/frm_graphic1.h"
+#include "common/abridor_falso.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,25 @@ TEST_F(ConexaoJanela, PortfolioMenu) {
   EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
   EXPECT_EQ(navegador.abertos.size(), 1u);
   DefineNavegadorInterno(anterior);
+}
+
+// The header's social-network image, clicked: the product's media page and
+// then its social-network page, both through the desktop's opener; the
+// image stands at the strip's right end, as tall as the title.
+TEST_F(ConexaoJanela, SocialNetworkImageOpensBothPages) {
+  Abre("Teste");
+  teste::PastaTemporaria pasta;
+  teste::AbridorFalso abridor(pasta);
+  GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
+  GravaConfig(kAplicacao, "Servidores", "SiteRedeSocial", "https://social.teste/quorvex");
+  auto* img = j_->findChild<QToolButton*>("imgTweet");
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->height(), j_->lblTit->height());
+  EXPECT_GT(img->mapTo(j_, QPoint(0, 0)).x(), j_->lblTit->mapTo(j_, QPoint(0, 0)).x());
+  img->click();
+  ASSERT_TRUE(abridor.EsperaAbertos(2));
+  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://produto.teste/YouTube/?O=Tweetar",
+                                                           "https://social.teste/quorvex"}));
 }
 
 }  // namespace
