@@ -12,11 +12,13 @@ QUORVEX_MAPA_CONTROLES names a folder (src/platform/mapa_controles_qt.h).
 """
 
 import contextlib
+import fcntl
 import glob
 import os
 import re
 import shutil
 import signal
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -26,6 +28,23 @@ import time
 
 LARGURA_TELA, ALTURA_TELA = 1600, 1000
 
+
+
+# Displays of the scenarios: above the ones a desktop or CI service uses.
+PRIMEIRO_DISPLAY = 200
+PASTA_RESERVAS = os.path.join(tempfile.gettempdir(), "quorvex-e2e-displays")
+
+
+def _display_responde(numero):
+    """True when an X server accepts connections on display `numero`
+    (the abstract socket, shared by every mount and process namespace)."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as c:
+        c.settimeout(1)
+        try:
+            c.connect(f"\0/tmp/.X11-unix/X{numero}")
+            return True
+        except OSError:
+            return False
 
 class FalhaCenario(AssertionError):
     pass
@@ -125,6 +144,7 @@ class Sessao:
         os.makedirs(self.home)
         os.makedirs(os.path.dirname(self.settings))
         self.display = None
+        self._reserva = None  # the open lock file that holds this display
         self._filhos = []  # Popen of Xvfb, openbox and the program starts
         # Processes named as the program that belong to no session of this
         # scenario, seen while it ran: the program takes them for windows of
@@ -229,6 +249,7 @@ class Sessao:
                         os.killpg(p.pid, signal.SIGKILL)
                     p.wait()
         self._filhos.clear()
+        self._libera_display()
         self.log.close()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -244,27 +265,63 @@ class Sessao:
                 else:
                     self.estranhos.add(pid)
 
+    def _reserva_display(self, numero):
+        """Holds display `numero` for this scenario while the lock file stays
+        open; False when another scenario holds it or a server answers."""
+        os.makedirs(PASTA_RESERVAS, exist_ok=True)
+        with contextlib.suppress(OSError):
+            os.chmod(PASTA_RESERVAS, 0o1777)
+        f = open(os.path.join(PASTA_RESERVAS, f"{numero}.lock"), "a")
+        try:
+            fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            f.close()
+            return False
+        if _display_responde(numero):
+            f.close()
+            return False
+        self._reserva = f
+        return True
+
+    def _libera_display(self):
+        if self._reserva:
+            self._reserva.close()
+            self._reserva = None
+
     def inicia_display(self):
         threading.Thread(target=self._vigia_estranhos, daemon=True).start()
-        leitura, escrita = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(escrita,), env=self.ambiente_x(), stdout=self.log, stderr=self.log,
-            start_new_session=True)
-        self._filhos.append(xvfb)
-        os.close(escrita)
-        numero = b""
-        fim = time.monotonic() + 20
-        while not numero.endswith(b"\n"):
-            if time.monotonic() > fim or xvfb.poll() is not None:
-                raise FalhaCenario("o Xvfb não informou o número do display")
-            pedaco = os.read(leitura, 16)
-            if not pedaco:
+        # Each scenario runs in a process namespace of its own, where another
+        # checkout's Xvfb is invisible: its lock file /tmp/.X<n>-lock names a
+        # process this namespace cannot see, so Xvfb's own choice of a free
+        # display (-displayfd) takes it for stale and reuses the number. The
+        # number is therefore held here with a lock every scenario of the
+        # machine shares, and a display someone answers on is never taken.
+        for numero in range(PRIMEIRO_DISPLAY, PRIMEIRO_DISPLAY + 400):
+            if not self._reserva_display(numero):
+                continue
+            with contextlib.suppress(OSError):
+                os.unlink(f"/tmp/.X{numero}-lock")
+            with contextlib.suppress(OSError):
+                os.unlink(f"/tmp/.X11-unix/X{numero}")
+            xvfb = subprocess.Popen(
+                ["Xvfb", f":{numero}", "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                env=self.ambiente_x(), stdout=self.log, stderr=self.log, start_new_session=True)
+            fim = time.monotonic() + 20
+            while xvfb.poll() is None and not _display_responde(numero):
+                if time.monotonic() > fim:
+                    break
+                time.sleep(0.05)
+            if xvfb.poll() is None and _display_responde(numero):
+                self._filhos.append(xvfb)
+                self.display = f":{numero}"
                 break
-            numero += pedaco
-        os.close(leitura)
-        self.display = ":" + numero.decode().strip()
+            with contextlib.suppress(OSError):
+                xvfb.kill()
+            xvfb.wait()
+            self._libera_display()
+        else:
+            raise FalhaCenario("nenhum display livre para o Xvfb")
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.ambiente_x(), stdout=self.log,
                               stderr=self.log, start_new_session=True)
         self._filhos.append(wm)
