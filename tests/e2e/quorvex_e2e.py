@@ -707,10 +707,10 @@ def abre_menu(s, janela, rotulo):
     if not s.procura(nome=f"lblMnu{rotulo}"):
         # The labels take the title's place once the pointer passes over
         # the title strip.
-        tira = s.espera_controle(nome="picTit")
-        x, y = tira.centro
-
         def mostrados():
+            # The strip is found again at each try: a window the window
+            # manager has just framed moves after the first map reads it.
+            x, y = s.espera_controle(nome="picTit").centro
             # From below into the strip, so that the strip sees the pointer
             # enter and move.
             s.aponta(x, y + 120)

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -265,8 +266,12 @@ TEST_F(ConexaoJanela, SocialNetworkImageOpensBothPages) {
   EXPECT_GT(img->mapTo(j_, QPoint(0, 0)).x(), j_->lblTit->mapTo(j_, QPoint(0, 0)).x());
   img->click();
   ASSERT_TRUE(abridor.EsperaAbertos(2));
-  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://produto.teste/YouTube/?O=Tweetar",
-                                                           "https://social.teste/quorvex"}));
+  // Each page opens in a detached opener process, so the log's order is the
+  // order the two processes happened to finish in.
+  auto abertos = abridor.Abertos();
+  std::sort(abertos.begin(), abertos.end());
+  EXPECT_EQ(abertos, (std::vector<std::string>{"https://produto.teste/YouTube/?O=Tweetar",
+                                               "https://social.teste/quorvex"}));
 }
 
 }  // namespace
