@@ -233,23 +233,11 @@ void PonteiroPreco::SegundoFiboPainel(int k, double x, double y) {
 }
 
 void PonteiroPreco::InsereTextoPainel(int k, double x, double y, const TextoInserido& t) {
-  f_.texto = false;
-  AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = SemSeparadorRegistro(t.texto);
+  const std::string texto = FimDoTexto(t);
   if (texto.empty() || k < 0 || k > 2) return;
   RegistroObjeto r = NovoPainel(k, TipoObjeto::Texto);
   r.a = PontoPainel(k, x, y);
-  r.cor = t.cor;
-  r.negrito = t.negrito;
-  r.italico = t.italico;
-  r.sublinhado = t.sublinhado;
-  r.texto = texto;
-  if (!r.a.data.empty()) {
-    AlteraObjetos([&](ListasObjetos& l) {
-      f_.IndTexto = AcrescentaObjeto(l, ListaObjeto::Texto, EscreveRegistro(r));
-    });
-  }
-  janela_.MaxMin();
+  GuardaTexto(std::move(r), t, texto);
 }
 
 }  // namespace qv

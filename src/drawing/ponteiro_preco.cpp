@@ -207,13 +207,13 @@ void PonteiroPreco::SegundoFibo(double x, double y) {
   janela_.MaxMin();
 }
 
-void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
+std::string PonteiroPreco::FimDoTexto(const TextoInserido& t) {
   f_.texto = false;
   AvisaFerramentas(J().grafico.valores.janela);
-  const std::string texto = SemSeparadorRegistro(t.texto);
-  if (texto.empty()) return;
-  RegistroObjeto r = Novo(TipoObjeto::Texto);
-  r.a = Ponto(x, y, false);
+  return SemSeparadorRegistro(t.texto);
+}
+
+void PonteiroPreco::GuardaTexto(RegistroObjeto r, const TextoInserido& t, const std::string& texto) {
   r.cor = t.cor;
   r.negrito = t.negrito;
   r.italico = t.italico;
@@ -225,6 +225,14 @@ void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
     });
   }
   janela_.MaxMin();
+}
+
+void PonteiroPreco::InsereTexto(double x, double y, const TextoInserido& t) {
+  const std::string texto = FimDoTexto(t);
+  if (texto.empty()) return;
+  RegistroObjeto r = Novo(TipoObjeto::Texto);
+  r.a = Ponto(x, y, false);
+  GuardaTexto(std::move(r), t, texto);
 }
 
 void PonteiroPreco::ZoomMouse(double x) {

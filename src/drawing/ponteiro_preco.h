@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -128,6 +129,11 @@ class PonteiroPreco {
   PontoObjeto Ponto(double x, double y, bool magnetico);
   // An object of auxiliary pane k, and a point of it (x, y in its units).
   RegistroObjeto NovoPainel(int k, TipoObjeto tipo);
+  // Ends the text tool; the typed text as a record can hold it (empty: nothing
+  // to place).
+  std::string FimDoTexto(const TextoInserido& t);
+  // Stores text record `r` (its place already set) with the typed style.
+  void GuardaTexto(RegistroObjeto r, const TextoInserido& t, const std::string& texto);
   PontoObjeto PontoPainel(int k, double x, double y);
   bool PainelPercentual(int k) const;
   void SegundaRetaPainel(int k, double x, double y);
