@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,18 +44,10 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
-
-bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
-}
 
 // Alt+Backspace where the window system sends it: to the focused control.
 void AltBackspace() {
@@ -80,8 +74,8 @@ class ConexaoJanela : public testing::Test {
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
-    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
     j_->activateWindow();
     j_->P->setFocus();
     QApplication::processEvents();
@@ -132,7 +126,7 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
 
   dialogos_.RespondeMensagem(RespostaMsg::Sim);
   AltBackspace();
-  ASSERT_TRUE(Aguarda([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
+  ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
   EXPECT_EQ(JanGrafSeExiste(1), j_) << "the window stays open";
   EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
   EXPECT_FALSE(j_->TimerQM->isActive());
@@ -161,7 +155,7 @@ TEST_F(ConexaoJanela, LostSessionGoesOfflineWithoutAsking) {
   SessaoAtual().Descon[0] = true;
   ProgramaDaBuscaAtual()->ConectarJanela1();
   EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar) << "nothing inside the event";
-  ASSERT_TRUE(Aguarda([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
+  ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
   for (const DialogoMostrado& d : dialogos_.Mostrados())
     EXPECT_NE(d.botoes, BotoesMsg::SimNao) << "asked: " << d.titulo;
   EXPECT_FALSE(SessaoAtual().Descon[0]);
@@ -175,14 +169,14 @@ TEST_F(ConexaoJanela, OfflineWindowReconnectsThroughTheLauncher) {
   ASSERT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaConectar);
   dialogos_.RespondeMensagem(RespostaMsg::Sim);
   AltBackspace();
-  ASSERT_TRUE(Aguarda([] { return JanGrafSeExiste(1) == nullptr; }));
+  ASSERT_TRUE(AguardaEventos([] { return JanGrafSeExiste(1) == nullptr; }));
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << "no exit question";
   EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Conectar (ON-LINE)");
   EXPECT_FALSE(JanGrafCarregada()[1]);
   EXPECT_EQ(SessaoAtual().ModoTeste, "");
   EXPECT_EQ(Tag("mnuArquivo", 0), "");
   bool login = false;
-  ASSERT_TRUE(Aguarda([&] {
+  ASSERT_TRUE(AguardaEventos([&] {
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmLogin" && t->isVisible()) login = true;
     return login;

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,18 +49,10 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
-
-bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
-}
 
 // A key where the window system sends it: to the focused control.
 void Tecla(int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
@@ -104,11 +98,11 @@ class ExportarJanela : public testing::Test {
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
-    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
     j_->activateWindow();
     j_->P->setFocus();
-    ASSERT_TRUE(Aguarda([this] { return QApplication::focusWidget() == j_->P; }, 5000));
+    ASSERT_TRUE(AguardaEventos([this] { return QApplication::focusWidget() == j_->P; }, 5000));
   }
   void TearDown() override {
     ::unsetenv("QUORVEX_XDG_OPEN");
@@ -117,7 +111,7 @@ class ExportarJanela : public testing::Test {
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
-  bool EsperaCaptura() { return Aguarda([this] { return !CapturaPendente(*j_); }, 10000); }
+  bool EsperaCaptura() { return AguardaEventos([this] { return !CapturaPendente(*j_); }, 10000); }
   std::vector<std::string> Abertos() { return teste::Linhas(CaminhoPrograma("abertos.txt")); }
 
   DialogosRoteiro dialogos_;
@@ -255,7 +249,7 @@ TEST_F(ExportarJanela, ItemWebGravaEAbreOJpeg) {
   EXPECT_TRUE(dialogos_.Mostrados().empty());
   const std::string jpg = PastaPrograma() + "/IBOV15-03-2024_10.00.00.jpg";
   EXPECT_EQ(QImageReader(QString::fromStdString(jpg)).format(), "jpeg");
-  ASSERT_TRUE(Aguarda([&] { return !Abertos().empty(); }, 5000));
+  ASSERT_TRUE(AguardaEventos([&] { return !Abertos().empty(); }, 5000));
   EXPECT_EQ(Abertos().back(), jpg);
   EXPECT_FALSE(Marcado("mnuExport", 4));
 }
@@ -286,7 +280,7 @@ TEST_F(ExportarJanela, CtrlF9ExportaCotacoes) {
   for (const QJsonObject& c : leitura->celulas)
     if (c["c"].toInt() == 0 && c["r"].toInt() >= 3) ++linhasDeDados;
   EXPECT_EQ(linhasDeDados, 3);
-  ASSERT_TRUE(Aguarda([&] { return !Abertos().empty(); }, 5000));
+  ASSERT_TRUE(AguardaEventos([&] { return !Abertos().empty(); }, 5000));
   EXPECT_EQ(Abertos().back(), xls);
 
   // A series longer than a sheet's rows (live bars may grow it so).
@@ -313,7 +307,7 @@ TEST_F(ExportarJanela, CtrlF9ExportaCotacoes) {
 TEST_F(ExportarJanela, DialogoDoLinkRecusaNomeQueSaiDaPasta) {
   ClicaMenu("mnuArquivo", 17);
   frmDDE* d = nullptr;
-  ASSERT_TRUE(Aguarda([&] {
+  ASSERT_TRUE(AguardaEventos([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "frmDDE" && w->isVisible()) d = static_cast<frmDDE*>(w);
     return d && QApplication::focusWidget() == d->txtPlan;
@@ -343,7 +337,7 @@ TEST_F(ExportarJanela, DialogoDoLinkRecusaNomeQueSaiDaPasta) {
   EXPECT_TRUE(Marcado("mnuArquivo", 17));
   // The feed writes the sheet's file.
   const std::string csv = CaminhoPrograma("Arquivos\\Planilhas") + "/Cotas.csv";
-  ASSERT_TRUE(Aguarda([&] { return std::filesystem::exists(csv); }, 10000));
+  ASSERT_TRUE(AguardaEventos([&] { return std::filesystem::exists(csv); }, 10000));
   EXPECT_NE(teste::LeArquivo(csv).find("IBOV"), std::string::npos);
 }
 
@@ -363,7 +357,7 @@ TEST_F(ExportarJanela, ExemploBaixadoUmaVezEAberto) {
   for (int vez = 1; vez <= 2; ++vez) {
     dialogos_.RespondeMensagem(RespostaMsg::Ok);
     d->cmdExemplo->click();
-    ASSERT_TRUE(Aguarda([&] { return Abertos().size() == static_cast<size_t>(vez); }, 5000)) << vez;
+    ASSERT_TRUE(AguardaEventos([&] { return Abertos().size() == static_cast<size_t>(vez); }, 5000)) << vez;
   }
   EXPECT_EQ(site.ContaRequisicoes("/cotacoes/DDE_GRAF.xls"), 1u);
   EXPECT_EQ(teste::LeArquivo(exemplo), "planilha de exemplo");

@@ -30,6 +30,8 @@
 #include <QMouseEvent>
 #include <QToolBar>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,18 +43,10 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
-
-bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
-}
 
 // The menu of the container open on the screen now, if any.
 QMenu* MenuAberto(const char* nome) {
@@ -69,7 +63,7 @@ void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton botao, QPoint onde) {
 
 void FechaMenus() {
   while (QWidget* w = QApplication::activePopupWidget()) w->close();
-  Aguarda([] { return !QApplication::activePopupWidget(); }, 2000);
+  AguardaEventos([] { return !QApplication::activePopupWidget(); }, 2000);
 }
 
 class MenusJanela : public testing::Test {
@@ -93,8 +87,8 @@ class MenusJanela : public testing::Test {
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
-    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
   }
   void TearDown() override {
     FechaMenus();
@@ -209,7 +203,7 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   Mouse(j_->P, QEvent::MouseButtonPress, Qt::RightButton, meio);
   EXPECT_TRUE(menus.vistos.empty()) << "opened inside the press";
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::RightButton, meio);
-  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 1; }));
+  ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 1; }));
   EXPECT_EQ(menus.vistos[0], "a3");
   EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true}));
   EXPECT_TRUE(TextoExibido("mnuClick", 0).rfind("Comprar - Preço: ", 0) == 0) << TextoExibido("mnuClick", 0);
@@ -217,7 +211,7 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
 
   // From its label the same menu offers no orders.
   j_->lblMnu_Click(3);
-  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 2; }));
+  ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 2; }));
   EXPECT_EQ(menus.vistos[1], "a3");
   EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true, false, false, false}));
 
@@ -227,20 +221,20 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   Mouse(j_->P, QEvent::MouseButtonDblClick, Qt::LeftButton, meio);
   EXPECT_EQ(menus.vistos.size(), 2u) << "opened inside the double click";
   Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
-  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 3; }));
+  ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 3; }));
   EXPECT_EQ(menus.vistos[2], "a7");
 
   // The window icon: the window's menu, offering to maximise it.
   Mouse(j_->imgICO, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
   Mouse(j_->imgICO, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
-  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 4; }));
+  ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 4; }));
   EXPECT_EQ(menus.vistos[3], "mnuIcon");
   EXPECT_EQ(menus.icone, "Maximizar");
 
   // The right button on the toolbar: its own menu.
   QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), j_->tbrFerr->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(j_->tbrFerr, &direito);
-  ASSERT_TRUE(Aguarda([&] { return menus.vistos.size() == 5; }));
+  ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 5; }));
   EXPECT_EQ(menus.vistos[4], "mnuBarra");
 }
 
@@ -400,14 +394,14 @@ double Parte(const QImage& imagem, QRgb cor) {
 TEST_F(MenusJanela, FundoPretoPintaOGrafico) {
   // A fresh set-up has the black background on.
   ASSERT_TRUE(Marcado("mnuFundoPreto"));
-  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; })) << Parte(Tela(j_), qRgb(0, 0, 0));
+  ASSERT_TRUE(AguardaEventos([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; })) << Parte(Tela(j_), qRgb(0, 0, 0));
   ClicaMenu("mnuFundoPreto");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "CorFundo1-1"), "False");
-  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(255, 255, 255)) > 0.5; }))
+  ASSERT_TRUE(AguardaEventos([this] { return Parte(Tela(j_), qRgb(255, 255, 255)) > 0.5; }))
       << Parte(Tela(j_), qRgb(255, 255, 255));
   ClicaMenu("mnuFundoPreto");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "CorFundo1-1"), "True");
-  ASSERT_TRUE(Aguarda([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; }));
+  ASSERT_TRUE(AguardaEventos([this] { return Parte(Tela(j_), qRgb(0, 0, 0)) > 0.5; }));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,19 +38,11 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 using Pagina = std::pair<std::string, std::string>;
-
-bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 20000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
-}
 
 class NavegadorGravado : public NavegadorInterno {
  public:
@@ -67,8 +61,8 @@ class MenusPaginas : public testing::Test {
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
-    ASSERT_TRUE(Aguarda([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(Aguarda([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
@@ -212,7 +206,7 @@ TEST_F(MenusPaginas, BotaoDireitoNoGraficoAbreOMenuDesenharComAOrdemNoPreco) {
   QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                 Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(j_->P, &e);
-  ASSERT_TRUE(Aguarda([&] { return !menuAberto.empty(); }, 5000));
+  ASSERT_TRUE(AguardaEventos([&] { return !menuAberto.empty(); }, 5000));
   EXPECT_EQ(menuAberto, "a3");
   EXPECT_EQ(compra.rfind("Comprar - Preço: ", 0), 0u) << compra;
   EXPECT_NE(compra.find("(Lote: 0)"), std::string::npos) << compra;

@@ -47,6 +47,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,22 +59,14 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 using teste::RespostaRoteiro;
 using teste::ServidorWebTeste;
 
 // Runs the event loop until the condition holds or the time is up.
-bool AguardaEventos(const std::function<bool()>& condicao, int msMaximo = 20000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
-}
-
 
 class RaizPrograma : public testing::Test {
  protected:

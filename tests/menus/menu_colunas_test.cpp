@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "support/espera_eventos.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,22 +26,14 @@
 namespace qv {
 namespace {
 
+using teste::AguardaEventos;
+
 MenuColunas* Colunado(const char* nome) { return qobject_cast<MenuColunas*>(Menus().Menu(nome)); }
 
 std::vector<std::string> Nomes(const std::vector<QAction*>& acoes) {
   std::vector<std::string> r;
   for (QAction* a : acoes) r.push_back(a->objectName().toStdString());
   return r;
-}
-
-bool Aguarda(const std::function<bool()>& condicao, int msMaximo = 5000) {
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
-  while (std::chrono::steady_clock::now() < fim) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (condicao()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return condicao();
 }
 
 // A popup takes the keyboard while it is open: the window system gives the
@@ -98,7 +92,7 @@ class MenusEmColunas : public testing::Test {
     MenuColunas* m = Colunado(nome);
     if (!m) return nullptr;
     m->popup(QPoint(0, 0));
-    EXPECT_TRUE(Aguarda([m] { return m->isVisible(); }));
+    EXPECT_TRUE(AguardaEventos([m] { return m->isVisible(); }));
     return m;
   }
 };
@@ -244,7 +238,7 @@ TEST_F(MenusEmColunas, ThePointerOpensSubMenusAndChoosesInEitherColumn) {
   // click there runs the study and closes both menus.
   a4 = Abre("a4");
   Move(a4, Meio(a4, "mnuEstudos", 14));
-  ASSERT_TRUE(Aguarda([&] { return a4->SubmenuAberto() && a4->SubmenuAberto()->isVisible(); }, 3000));
+  ASSERT_TRUE(AguardaEventos([&] { return a4->SubmenuAberto() && a4->SubmenuAberto()->isVisible(); }, 3000));
   auto* rt = qobject_cast<MenuColunas*>(a4->SubmenuAberto());
   ASSERT_TRUE(rt);
   EXPECT_EQ(rt, Colunado("mnuEstudos14"));
@@ -253,11 +247,11 @@ TEST_F(MenusEmColunas, ThePointerOpensSubMenusAndChoosesInEitherColumn) {
   EXPECT_FALSE(rt->geometry().intersects(QRect(a4->mapToGlobal(item.topLeft()), item.size())));
   // Back over another item of the Studies menu: its sub-menu closes.
   Move(rt, rt->mapFromGlobal(a4->mapToGlobal(Meio(a4, "mnuEstudos", 10))));
-  ASSERT_TRUE(Aguarda([&] { return !rt->isVisible(); }, 3000));
+  ASSERT_TRUE(AguardaEventos([&] { return !rt->isVisible(); }, 3000));
   EXPECT_EQ(a4->ItemAtual(), Menus().Item("mnuEstudos", 10));
   // And over it again.
   Move(a4, Meio(a4, "mnuEstudos", 14));
-  ASSERT_TRUE(Aguarda([&] { return rt->isVisible(); }, 3000));
+  ASSERT_TRUE(AguardaEventos([&] { return rt->isVisible(); }, 3000));
   Clica(rt, Meio(rt, "mnuMACD"));
   EXPECT_EQ(rastreadores, std::vector<int>{kSemIndice});
   EXPECT_FALSE(rt->isVisible());
@@ -266,7 +260,7 @@ TEST_F(MenusEmColunas, ThePointerOpensSubMenusAndChoosesInEitherColumn) {
   // A click away from every menu closes them all and runs nothing.
   a4 = Abre("a4");
   Move(a4, Meio(a4, "mnuEstudos", 14));
-  ASSERT_TRUE(Aguarda([&] { return rt->isVisible(); }, 3000))
+  ASSERT_TRUE(AguardaEventos([&] { return rt->isVisible(); }, 3000))
       << a4->isVisible() << " " << (a4->ItemAtual() ? a4->ItemAtual()->objectName().toStdString() : "-");
   const QRect tela = rt->screen()->geometry();
   QPoint fora;
