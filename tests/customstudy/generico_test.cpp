@@ -1,5 +1,6 @@
 #include "customstudy/runner/generico.h"
 
+#include "chart/paint/menus_pintura.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -100,7 +101,12 @@ TEST(Generico, EstudoAuxiliarEscolhidoNoMenu) {
 TEST(Generico, EstudoDePrecoJaMostradoSoDesliga) {
   Cenario c;
   c.Guarda("P", kPreco);
-  c.menus.itens = {{"Categoria: Pessoais", false}, {": Outro", true}, {": P", true}};
+  // The submenus as the paint mirrors them; the study sits in the last one.
+  MenusPintura pintura;
+  pintura.mnuEstPers[3] = {{"", false, "", true}, {": Outro", true, "3", true}};
+  pintura.mnuEstPers[9] = {{"Categoria: Pessoais", false, "", true}, {": P", true, "3", true}};
+  c.menus.itens = MenusEstPersPintura(pintura).ItensEstPers();
+  EXPECT_EQ(c.menus.itens.size(), 4u);
   c.janela.iSVC = "0";
   const ResultadoGenerico r = c.Chama("P", -1, 4, 0);
   EXPECT_EQ(r.fim, FimGenerico::JaMarcado);
@@ -110,7 +116,7 @@ TEST(Generico, EstudoDePrecoJaMostradoSoDesliga) {
   EXPECT_EQ(c.janela.fVar, (std::array<double, 4>{}));
 
   // Not shown yet: placed on the price pane, its levels passed over.
-  c.menus.itens[2].marcado = false;
+  c.menus.itens[3].marcado = false;
   c.dialogos.RespondeEntrada("10");
   const ResultadoGenerico novo = c.Chama("P", -1, 4, 0);
   ASSERT_EQ(novo.fim, FimGenerico::Feito) << novo.erro;

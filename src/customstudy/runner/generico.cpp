@@ -1,5 +1,6 @@
 #include "customstudy/runner/generico.h"
 
+#include "chart/paint/menus_pintura.h"
 #include "customstudy/editor/definicao_estudo.h"
 #include "customstudy/textos_formula.h"
 #include "platform/aplicacao.h"
@@ -55,6 +56,13 @@ std::optional<int> PerguntaInteiro(PerguntasGenerico& p, std::string_view pergun
 ResultadoGenerico Interrompe(std::string erro) { return {FimGenerico::Interrompido, -1, std::move(erro)}; }
 
 }  // namespace
+
+std::vector<ItemMenuEstPers> MenusEstPersPintura::ItensEstPers() const {
+  std::vector<ItemMenuEstPers> itens;
+  for (size_t m = 3; m <= 9; ++m)
+    for (const ItemMenu& item : menus_.mnuEstPers[m]) itens.push_back({item.legenda, item.marcado});
+  return itens;
+}
 
 std::optional<std::string> PerguntasGenericoDialogos::Entrada(std::string_view pergunta, std::string_view titulo,
                                                               std::string_view padrao) {

@@ -26,6 +26,7 @@ namespace qv {
 
 class Dialogos;
 class DialogoPainelAlvo;
+struct MenusPintura;
 
 // Section of the stored study definitions, key the study name.
 inline constexpr std::string_view kSecaoDefinicoesEstPers = ".ESP";
@@ -43,6 +44,16 @@ class MenusEstPers {
  public:
   virtual ~MenusEstPers() = default;
   virtual std::vector<ItemMenuEstPers> ItensEstPers() const = 0;
+};
+
+// The submenus as the chart's paint mirrors them (mnuEstPers3..9).
+class MenusEstPersPintura final : public MenusEstPers {
+ public:
+  explicit MenusEstPersPintura(const MenusPintura& menus) : menus_(menus) {}
+  std::vector<ItemMenuEstPers> ItensEstPers() const override;
+
+ private:
+  const MenusPintura& menus_;
 };
 
 // The questions `Generico` asks the user.
