@@ -133,6 +133,7 @@ TEST(Generico, BotaoDeRecargaDoPainelDePreco) {
   c.janela.SVPainel = {1, 2, 3};
   c.janela.SCPainel = {4, 5, 6};
   c.regras.clausulas[2] = {"Linha 4", "= (Igual)", "Número", 7, true, "7"};
+  c.regras.clausulas[0].txtNum = 42;
   c.dialogos.RespondeEntrada(" 12 ");
   const ResultadoGenerico r = c.Chama("P", -1, 3, -1);
   ASSERT_EQ(r.fim, FimGenerico::Feito) << r.erro;
@@ -152,6 +153,7 @@ TEST(Generico, BotaoDeRecargaDoPainelDePreco) {
   EXPECT_EQ(c.regras.C2().cboLinhas, "Linha 2");
   EXPECT_EQ(c.regras.C2().txtNum, 2);
   EXPECT_EQ(c.regras.C1().cboLinhasSCV, "Linha 2");
+  EXPECT_EQ(c.regras.C1().txtNum, 42);  // «..._Linha 2_» has no number to give
   // The sell clause the study lacks keeps what the caller passed.
   EXPECT_EQ(c.regras.V1().cboLinhas, "Linha 4");
   EXPECT_EQ(c.regras.V12, "");

@@ -249,8 +249,11 @@ std::string EscreveDefinicaoEstudo(const DefinicaoEstudo& d) {
     const ClausulaRegra& c2 = d.regras.clausulas[2 * g + 1];
     const std::string grupo(kGrupos[g]);
     if (c1.presente) item(grupo + "1", EscreveTextoRegra(c1));
+    // A group's only clause is always its first, whichever row held it.
     if (c2.presente)
-      item(grupo + (Conector(d.regras, static_cast<int>(g)) == "And" ? "2-E" : "2-OU"), EscreveTextoRegra(c2));
+      item(!c1.presente ? grupo + "1"
+                        : grupo + (Conector(d.regras, static_cast<int>(g)) == "And" ? "2-E" : "2-OU"),
+           EscreveTextoRegra(c2));
   }
   return t;
 }

@@ -55,7 +55,8 @@ LeituraDefinicao LeDefinicaoEstudo(std::string_view texto);
 
 // The text of a definition, items in the file's order. A clause's number is
 // written as its `textoNum` (or `txtNum` when that text is empty and the
-// number is not 0).
+// number is not 0). A second clause without a first is written as the first
+// (no connector), as the editor's rows are saved.
 std::string EscreveDefinicaoEstudo(const DefinicaoEstudo& def);
 
 // Why a definition cannot be written so that it reads back the same, in the
