@@ -272,7 +272,7 @@ TEST(DefinicaoEstudo, GravacaoFielOuRecusada) {
 
 TEST(DefinicaoEstudo, CaminhoSoDentroDaPastaDeEstudos) {
   teste::PastaTemporaria pasta;
-  const std::string dentro = PastaEstudosPers() + "/";
+  const std::string dentro = CaminhoPrograma("Arquivos/Layout") + "/";
   const auto bom = CaminhoEstudoPers("Meu Estudo (2) ç");
   ASSERT_TRUE(bom);
   EXPECT_EQ(*bom, dentro + "Meu Estudo (2) ç.esp");

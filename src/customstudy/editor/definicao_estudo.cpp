@@ -320,12 +320,10 @@ bool GravaArquivoEsp(const std::string& caminho, const DefinicaoEstudo& def) {
   return GravaArquivoBytes(caminho, ConteudoArquivoEsp(def));
 }
 
-std::string PastaEstudosPers() { return CaminhoPrograma("Arquivos/Layout"); }
-
 std::optional<std::string> CaminhoEstudoPers(std::string_view nome) {
   if (!NomeEstudoValido(nome)) return std::nullopt;
   namespace fs = std::filesystem;
-  const fs::path pasta = fs::path(PastaEstudosPers()).lexically_normal();
+  const fs::path pasta = fs::path(CaminhoPrograma("Arquivos/Layout")).lexically_normal();
   const fs::path arquivo = (pasta / (std::string(nome) + ".esp")).lexically_normal();
   if (arquivo.parent_path() != pasta) return std::nullopt;
   return arquivo.string();

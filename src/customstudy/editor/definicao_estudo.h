@@ -89,7 +89,4 @@ LeituraDefinicao LeConteudoArquivoEsp(std::string_view conteudo);
 // lead anywhere else (NomeEstudoValido).
 std::optional<std::string> CaminhoEstudoPers(std::string_view nome);
 
-// The study folder, <program folder>/Arquivos/Layout.
-std::string PastaEstudosPers();
-
 }  // namespace qv
