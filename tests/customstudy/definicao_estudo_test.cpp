@@ -266,6 +266,17 @@ TEST(DefinicaoEstudo, GravacaoFielOuRecusada) {
     EXPECT_FALSE(GravaArquivoEsp(caminho, x));
     EXPECT_EQ(teste::LeArquivo(caminho), antes);
   }
+  // The largest study written is still read; a larger one is not written.
+  DefinicaoEstudo grande = d;
+  grande.LZ = std::string(700000, '1');
+  ASSERT_TRUE(GravaArquivoEsp(caminho, grande));
+  const LeituraDefinicao lida = LeArquivoEsp(caminho);
+  ASSERT_TRUE(lida.definicao) << lida.erro;
+  EXPECT_EQ(*lida.definicao, grande);
+  grande.LZ = std::string(800000, '1');
+  EXPECT_EQ(MotivoDefinicaoInvalida(grande), "O estudo é grande demais para ser gravado.");
+  EXPECT_FALSE(GravaArquivoEsp(caminho, grande));
+
   // A write that fails is reported.
   EXPECT_FALSE(GravaArquivoEsp(pasta.Arquivo("nao/existe/x.esp"), d));
 }
@@ -276,6 +287,11 @@ TEST(DefinicaoEstudo, CaminhoSoDentroDaPastaDeEstudos) {
   const auto bom = CaminhoEstudoPers("Meu Estudo (2) ç");
   ASSERT_TRUE(bom);
   EXPECT_EQ(*bom, dentro + "Meu Estudo (2) ç.esp");
+  // A typed name loses the characters a file name cannot hold.
+  EXPECT_EQ(NomeEstudoGravado("a/b:c?"), "a_b_c_");
+  EXPECT_EQ(NomeEstudoGravado("\\*\"'<>|"), "_______");
+  EXPECT_EQ(CaminhoEstudoPers(NomeEstudoGravado("a/b:c?")), dentro + "a_b_c_.esp");
+  EXPECT_FALSE(CaminhoEstudoPers(NomeEstudoGravado("../../x")));  // ".._.._x" still holds ".."
   for (const char* nome : {"", "..", "../x", "a/b", "x\\y", "a..b", ".oculto", "c:x", "/etc/passwd", "a\nb"}) {
     SCOPED_TRACE(nome);
     EXPECT_FALSE(CaminhoEstudoPers(nome));

@@ -15,7 +15,7 @@ namespace {
 const std::string kLinha1 = ":Linha:Média:Tipo:0_14_0:Func:MMS[Fe_A; Var1]:Cor:Vermelho:Estilo:0:Espessura:1";
 const std::string kAuxiliar = "@Graf@2@@Var1@14@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@0,5@@ESCADA@" +
                               "@Compra1@Linha 1_> (Maior)_Linha SC_@@Venda1@Linha 1_< (Menor)_Número_15@";
-const std::string kPreco = "@Graf@P@@Var2@9@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@3@" +
+const std::string kPreco = "@Graf@P@@Var2@9@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@3@@ESCADA@" +
                            "@Compra1@Linha 1_> (Maior)_Linha 2_@@Compra2-OU@Linha 1_> (Maior)_Número_1@" +
                            "@Compra2-E@Linha 2_< (Menor)_Número_2@";
 
@@ -148,6 +148,7 @@ TEST(Generico, BotaoDeRecargaDoPainelDePreco) {
   EXPECT_EQ(c.janela.SCPainel, (std::array<int, 3>{4, 5, 6}));
   EXPECT_EQ(c.janela.LZEstudo, "3");
   EXPECT_EQ(LeConfig(kAplicacao, SecaoLinhaZeroEstudo("P"), "3"), "3");
+  EXPECT_EQ(c.janela.EscadaPainel, (std::array<bool, 4>{false, false, false, true}));
   // Both spellings of the second buy clause: the "-E" one.
   EXPECT_EQ(c.regras.C12, "And");
   EXPECT_EQ(c.regras.C2().cboLinhas, "Linha 2");

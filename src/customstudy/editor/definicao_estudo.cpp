@@ -285,7 +285,8 @@ std::string MotivoDefinicaoInvalida(const DefinicaoEstudo& d) {
     for (const std::string* campo : {&c.cboLinhas, &c.cboOperador, &c.cboLinhasSCV})
       if (campo->find('_') != std::string::npos) return "Linha inválida em \"Regras de Operação\".";
   }
-  if (EscreveDefinicaoEstudo(d).size() > kTamanhoMaximoEsp) return "O estudo é grande demais para ser gravado.";
+  // Every file written must be one the readers take.
+  if (ConteudoArquivoEsp(d).size() > kTamanhoMaximoEsp) return "O estudo é grande demais para ser gravado.";
   return {};
 }
 
@@ -318,6 +319,13 @@ LeituraDefinicao LeArquivoEsp(const std::string& caminho) {
 bool GravaArquivoEsp(const std::string& caminho, const DefinicaoEstudo& def) {
   if (!MotivoDefinicaoInvalida(def).empty()) return false;
   return GravaArquivoBytes(caminho, ConteudoArquivoEsp(def));
+}
+
+std::string NomeEstudoGravado(std::string_view digitado) {
+  std::string nome(digitado);
+  for (char& c : nome)
+    if (std::string_view("/\\:*?\"'<>|").find(c) != std::string_view::npos) c = '_';
+  return nome;
 }
 
 std::optional<std::string> CaminhoEstudoPers(std::string_view nome) {
