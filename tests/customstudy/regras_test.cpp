@@ -209,6 +209,7 @@ TEST(RegrasEstudo, CruzamentoDosNiveis) {
       {{10, 25, 90, 95}, "CCC"},      // above SC and still bought
       {{90, 85, 79, 85, 79}, "ZVZV"}, // down through SC opens the sell zone, back above it ends it
       {{20, 21, 20, 21}, "ZZZ"},      // equal is no crossing: prev must be below
+      {{80, 79, 75}, "ZZ"},           // nor from exactly the over-bought level
   };
   for (const auto& c : casos) {
     ExecucaoEstudoPers x = Execucao(0);

@@ -188,11 +188,17 @@ void CalculaKeltnerBeta(const BarrasEspecial& b, const std::array<double, 4>& fV
   // Summed afresh from bar i down to bar i - k (never below bar 0), in
   // the order the study's definition gives: the rules compare the bands
   // strictly, and a running sum would round differently.
+  // Each bar's typical price and range, worked out once for every window.
+  std::vector<double> tipicos(std::max(n + 1, 0)), faixas(std::max(n + 1, 0));
+  for (int j = 0; j <= n; ++j) {
+    tipicos[j] = (b.Max[j] + b.Fech[j] + b.Min[j]) / 3;
+    faixas[j] = b.Max[j] - b.Min[j];
+  }
   for (int i = primeira; i <= n; ++i) {
     double tipico = 0, faixa = 0;
     for (int j = i, ate = std::max(i - k, 0); j >= ate; --j) {
-      tipico += (b.Max[j] + b.Fech[j] + b.Min[j]) / 3;
-      faixa += b.Max[j] - b.Min[j];
+      tipico += tipicos[j];
+      faixa += faixas[j];
     }
     const double t = tipico / p, r = faixa / p;
     L[0].Define(i, t);
