@@ -62,7 +62,8 @@ struct Painel {
     auto it = Chamadas().begin();
     for (const std::string& s : esperadas) {
       it = std::find(it, Chamadas().end(), s);
-      if (it == Chamadas().end()) return ::testing::AssertionFailure() << "falta, nesta ordem: " << s << "\n" << tela.Texto();
+      if (it == Chamadas().end())
+        return ::testing::AssertionFailure() << "falta, nesta ordem: " << s << "\n" << tela.Texto();
       ++it;
     }
     return ::testing::AssertionSuccess();
@@ -181,7 +182,8 @@ TEST(PainelAuxiliarEstudo, UmNivelDesenhaAsDuasLinhas) {
 TEST(PainelAuxiliarEstudo, EscalaDeQuatroValoresSemNivel) {
   Painel p;
   p.Pinta();
-  EXPECT_TRUE(p.EmOrdem({"Linha(99.9,0,100.1,0,&H000000)", "Imprime(\"-2,80\")", "Linha(99.9,33.3333,100.1,33.3333,&H000000)",
+  EXPECT_TRUE(p.EmOrdem({"Linha(99.9,0,100.1,0,&H000000)", "Imprime(\"-2,80\")",
+                         "Linha(99.9,33.3333,100.1,33.3333,&H000000)",
                          "Imprime(\"25,73\")", "Linha(99.9,66.6667,100.1,66.6667,&H000000)", "Imprime(\"54,27\")",
                          "Linha(99.9,100,100.1,100,&H000000)", "Imprime(\"82,80\")"}));
   EXPECT_EQ(p.Conta("DefineCorCaneta(&H00C000)"), 0u);
@@ -211,7 +213,8 @@ TEST(PainelAuxiliarEstudo, SegmentosRetosEmEscadaVaziosETextos) {
       EXPECT_TRUE(p.EmOrdem({"DefineLarguraTraco(2)", "Linha(20,12.6168,20,21.9626)", "Linha(20,21.9626,25,21.9626)"}));
       EXPECT_EQ(p.Conta("Linha(20,12.6168,25,21.9626)"), 0u);
     } else {
-      EXPECT_TRUE(p.EmOrdem({"Linha(15,3.271,20,12.6168)", "Linha(20,12.6168,25,21.9626)", "Linha(25,21.9626,30,3.271)"}));
+      EXPECT_TRUE(
+          p.EmOrdem({"Linha(15,3.271,20,12.6168)", "Linha(20,12.6168,25,21.9626)", "Linha(25,21.9626,30,3.271)"}));
     }
     // Bars 19 to 20 and 20 to 21 touch the text: only there is nothing.
     for (const std::string& s : p.Chamadas()) {

@@ -38,7 +38,7 @@ FaixaEstudoPers AlargaFaixaEstudo(double MaxPainel, double MinPainel) {
   return f;
 }
 
-void PintaEstudoPainelAuxiliar(ContextoPintura& c, ExecucaoEstudoPers& e, double& MaxPainel, double& MinPainel,
+void PintaEstudoPainelAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, double& MaxPainel, double& MinPainel,
                                double& TitX, const PassoSinalBarra& sinal) {
   if (e.Index < 0 || e.Index > 2) return;
   const auto k = static_cast<size_t>(e.Index);

@@ -40,8 +40,9 @@ FaixaEstudoPers AlargaFaixaEstudo(double MaxPainel, double MinPainel);
 // in place. TitX: the window's read-out position, set by the title and moved
 // on by the read-outs (a pane that keeps its picture starts from the value
 // the window holds). `sinal`: the signal step of each bar. Ends with the
-// pane's spreadsheet cells; clears the pane's pending-evaluation mark.
-void PintaEstudoPainelAuxiliar(ContextoPintura& c, ExecucaoEstudoPers& e, double& MaxPainel, double& MinPainel,
+// pane's spreadsheet cells (EnviaPlanilhaEstPers: a caller need not send
+// them again); clears the pane's pending-evaluation mark.
+void PintaEstudoPainelAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, double& MaxPainel, double& MinPainel,
                                double& TitX, const PassoSinalBarra& sinal = {});
 
 }  // namespace qv
