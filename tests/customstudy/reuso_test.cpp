@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,32 @@ TEST(ReusoEstado, ApagaEEstudoGuardado) {
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoProgressoEstPers, "2-1_1"), "x");
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoResultadosEstPers, "2-1_2"), "outro painel");
   EXPECT_FALSE(ExisteArquivo(CaminhoArquivoEep(2, 1)));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ReusoEstado, ConfiguracaoDaJanela) {
+  // A window (or a strategy run) that hands its own settings gets the run
+  // state there, and the process's store is not touched.
+  std::map<std::string, std::string> janela;
+  Painel p;
+  p.r.LeConfig = [&](std::string_view secao, std::string_view chave) {
+    const auto it = janela.find(std::string(secao) + "|" + std::string(chave));
+    return it == janela.end() ? std::string() : it->second;
+  };
+  p.r.GravaConfig = [&](std::string_view secao, std::string_view chave, std::string_view valor) {
+    janela[std::string(secao) + "|" + std::string(chave)] = std::string(valor);
+    return true;
+  };
+  p.Roda();
+  EXPECT_EQ(janela["execEstPers-Param|1-1_0"], "5@0@0@0#Teste£PETR4 (D)");
+  EXPECT_EQ(janela["execEstPers|1-1_0"], p.e.serie.Data(60) + "|10-60");
+  EXPECT_EQ(janela["execEstPers-Results|1-1_0"], TextoResultados(p.e.g));
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoParamEstPers, "1-1_0"), "");
 }
 
 }  // namespace

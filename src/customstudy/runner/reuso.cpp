@@ -358,18 +358,16 @@ void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const Rodada
   const std::string chave = ChavePainel(r.janela, r.painel);
   if (modo == ModoReuso::Completo) {
     const std::string data = g.serie ? g.serie->Data(g.serie->n()) : std::string();
-    GravaConfig(kAplicacao, kSecaoCarimboEstPers, chave,
-                data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
+    r.GravaConfig(kSecaoCarimboEstPers, chave, data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
     if (g.serie) GravaArquivoEep(r.janela, r.painel, *g.serie);
   }
   const std::string parametros = TextoParametros(g.fVar, r.estudo, r.grafico);
-  if (LeConfig(kAplicacao, kSecaoParamEstPers, chave) != parametros)
-    GravaConfig(kAplicacao, kSecaoParamEstPers, chave, parametros);
+  if (r.LeConfig(kSecaoParamEstPers, chave) != parametros) r.GravaConfig(kSecaoParamEstPers, chave, parametros);
   // The results text only when the pane's values changed: a repaint that
   // restores writes nothing.
   auto it = resultadosGravados_.find(chave);
   if (modo != ModoReuso::Restaurado || it == resultadosGravados_.end() || it->second != digest) {
-    if (GravaConfig(kAplicacao, kSecaoResultadosEstPers, chave, TextoResultados(g)))
+    if (r.GravaConfig(kSecaoResultadosEstPers, chave, TextoResultados(g)))
       resultadosGravados_[chave] = digest;
     else
       resultadosGravados_.erase(chave);

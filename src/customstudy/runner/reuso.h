@@ -33,7 +33,8 @@
 // iSVC, the line definitions through g.LeConfig):
 //
 //   RodadaEstudo r{NumJanela, Index, Estudo, GraficoDoCabecalho(txtDados)};
-//   r.completo = LeConfig(kAplicacao, kSecaoParamEstPers, ChavePainel(...)) == kParamRecarregar;
+//   r.LeConfig / r.GravaConfig = the window's settings (default: the store);
+//   r.completo = r.LeConfig(kSecaoParamEstPers, ChavePainel(...)) == kParamRecarregar;
 //   const ResultadoReuso res = cache.Obtem(g, r, [&](GraficoEstudoPers& g, int inicio) {
 //     CompilaFormula(g, Estudo, inicio);
 //   });
@@ -45,6 +46,8 @@
 //     case RespostaZeros::MostraSemMarca: progress display, no reload mark
 //   }
 #include "customstudy/grafico_estudo_pers.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +116,15 @@ struct RodadaEstudo {
   std::string estudo;       // the study name
   std::string grafico;      // GraficoDoCabecalho(txtDados)
   bool completo = false;    // evaluate in full whatever is kept
+  // Where the pane's run state goes (application "Quorvex"): the process's
+  // settings store unless the caller hands the window's own (the paint
+  // context's ConfigPintura, a strategy run's or a test's).
+  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
+      [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave); };
+  std::function<bool(std::string_view secao, std::string_view chave, std::string_view valor)> GravaConfig =
+      [](std::string_view secao, std::string_view chave, std::string_view valor) {
+        return ::qv::GravaConfig(kAplicacao, secao, chave, valor);
+      };
 };
 
 enum class ModoReuso { Restaurado, Continuado, Completo };
