@@ -175,12 +175,12 @@ TEST(ReusoDecisao, MesmasEntradasNaoAvaliamNemGravam) {
   EXPECT_EQ(p.relatorio.avaliacoesTexto + p.relatorio.avaliacoesModelo, 0);
   EXPECT_EQ(p.e.g.ValoresL, antes);  // the study's series come back whole
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoResultadosEstPers, "1-1_0"), "outro");
-  // The run-parameter text is small and read each time: the reload button's
-  // "RELOAD" is replaced by the run's text (the pane asked for a full
-  // evaluation through RodadaEstudo::completo).
+  // The reload button's "RELOAD" asks for a full evaluation, after which the
+  // pane holds the run's text again.
   GravaConfig(kAplicacao, kSecaoParamEstPers, "1-1_0", "RELOAD");
-  p.Roda();
+  EXPECT_EQ(p.Roda().modo, ModoReuso::Completo);
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoParamEstPers, "1-1_0"), "5@0@0@0#Teste£PETR4 (D)");
+  EXPECT_EQ(p.Roda().modo, ModoReuso::Restaurado);
 }
 
 struct CasoDecisao {
@@ -216,7 +216,10 @@ TEST(ReusoDecisao, TabelaDeDecisao) {
       {"outro simbolo", [](Painel& p) { p.r.grafico = "VALE3 (D)"; }, ModoReuso::Completo, 1},
       {"outro periodo", [](Painel& p) { p.e.g.periodo = "Semanal"; }, ModoReuso::Completo, 1},
       {"linha redefinida", [](Painel& p) { p.e.Linhas("MMS[Fe_A; Var1]"); }, ModoReuso::Completo, 1},
-      {"RELOAD", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
+      {"RELOAD",
+       [](Painel& p) { p.r.GravaConfig(kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
+       ModoReuso::Completo, 1},
+      {"recalculo pedido", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
       {"primeira barra visivel mudou", [](Painel& p) { p.e.g.Co = 20; }, ModoReuso::Restaurado, 0},
       {"rolou para tras", [](Painel& p) { p.e.g.Cf = 40; }, ModoReuso::Restaurado, 0},
       {"aquecimento mudou com Co", [](Painel& p) { p.e.g.Co = 3; }, ModoReuso::Completo, 1},

@@ -288,7 +288,11 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   };
 
   bool feito = false;
-  if (!r.completo) {
+  // The reload button leaves "RELOAD" as the pane's run-parameter text.
+  const std::string chave = ChavePainel(r.janela, r.painel);
+  const std::string guardado = r.LeConfig(kSecaoParamEstPers, chave);
+  const bool completo = r.completo || guardado == kParamRecarregar;
+  if (!completo) {
     if (auto it = entradas_.find(res.digest); it != entradas_.end()) {
       Entrada& e = it->second;
       e.uso = ++relogio_;
@@ -349,12 +353,12 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     res.modo = ModoReuso::Completo;
     res.inicio = 1;
   }
-  GravaEstado(g, r, res.digest, res.modo);
+  GravaEstado(g, r, res.digest, res.modo, guardado);
   return res;
 }
 
 void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r,
-                                        uint64_t digest, ModoReuso modo) {
+                                        uint64_t digest, ModoReuso modo, const std::string& guardado) {
   const std::string chave = ChavePainel(r.janela, r.painel);
   if (modo == ModoReuso::Completo) {
     const std::string data = g.serie ? g.serie->Data(g.serie->n()) : std::string();
@@ -362,7 +366,7 @@ void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const Rodada
     if (g.serie) GravaArquivoEep(r.janela, r.painel, *g.serie);
   }
   const std::string parametros = TextoParametros(g.fVar, r.estudo, r.grafico);
-  if (r.LeConfig(kSecaoParamEstPers, chave) != parametros) r.GravaConfig(kSecaoParamEstPers, chave, parametros);
+  if (guardado != parametros) r.GravaConfig(kSecaoParamEstPers, chave, parametros);
   // The results text only when the pane's values changed: a repaint that
   // restores writes nothing.
   auto it = resultadosGravados_.find(chave);

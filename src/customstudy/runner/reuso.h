@@ -34,7 +34,6 @@
 //
 //   RodadaEstudo r{NumJanela, Index, Estudo, GraficoDoCabecalho(txtDados)};
 //   r.LeConfig / r.GravaConfig = the window's settings (default: the store);
-//   r.completo = r.LeConfig(kSecaoParamEstPers, ChavePainel(...)) == kParamRecarregar;
 //   const ResultadoReuso res = cache.Obtem(g, r, [&](GraficoEstudoPers& g, int inicio) {
 //     CompilaFormula(g, Estudo, inicio);
 //   });
@@ -115,7 +114,9 @@ struct RodadaEstudo {
   int painel = 0;           // Index: 0..2 auxiliary panes, 3 the price pane
   std::string estudo;       // the study name
   std::string grafico;      // GraficoDoCabecalho(txtDados)
-  bool completo = false;    // evaluate in full whatever is kept
+  // Evaluate in full whatever is kept; so does a pane whose run-parameter
+  // text is "RELOAD" (its reload button).
+  bool completo = false;
   // Where the pane's run state goes (application "Quorvex"): the process's
   // settings store unless the caller hands the window's own (the paint
   // context's ConfigPintura, a strategy run's or a test's).
@@ -177,7 +178,9 @@ class CacheResultadosEstudo {
   void Restaura(const Entrada& e, GraficoEstudoPers& g) const;
   void Guarda(Entrada& e, const GraficoEstudoPers& g) const;
   Entrada& Nova(uint64_t digest);
-  void GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r, uint64_t digest, ModoReuso modo);
+  // `guardado`: the pane's run-parameter text as the run found it.
+  void GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r, uint64_t digest, ModoReuso modo,
+                   const std::string& guardado);
 
   size_t maximo_;
   uint64_t relogio_ = 0;
