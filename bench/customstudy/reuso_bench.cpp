@@ -21,6 +21,7 @@ struct JanelaQuatroEstudos {
   teste::EstudoTeste e;
   CacheResultadosEstudo cache;
   long avaliacoes = 0;
+  long completas = 0;
 
   explicit JanelaQuatroEstudos(int barras) : e(teste::SerieCaminhada(barras, 21)) {
     const std::string pasta = (std::filesystem::temp_directory_path() / "quorvex_bench_reuso").string();
@@ -43,10 +44,11 @@ struct JanelaQuatroEstudos {
       e.g.iSVC = std::to_string(painel);
       e.g.fVar = {14.0 + painel, 0, 0, 0};
       const RodadaEstudo r{1, painel, "Estudo" + std::to_string(painel), "PETR4 (D)", false};
-      cache.Obtem(e.g, r, [&](GraficoEstudoPers& g, int inicio) {
+      const ResultadoReuso res = cache.Obtem(e.g, r, [&](GraficoEstudoPers& g, int inicio) {
         ++rodadas;
         CompilaFormula(g, r.estudo, inicio);
       });
+      completas += res.modo == ModoReuso::Completo;
     }
     avaliacoes += rodadas;
     return rodadas;
@@ -74,6 +76,7 @@ void BM_PinturaBarraAoVivoMudou(benchmark::State& state) {
     benchmark::DoNotOptimize(j.Pinta());
   }
   state.counters["rodadas_por_pintura"] = static_cast<double>(j.avaliacoes - 4) / static_cast<double>(state.iterations());
+  state.counters["completas"] = static_cast<double>(j.completas - 4);
 }
 
 void BM_PinturaBarraNova(benchmark::State& state) {
@@ -89,6 +92,7 @@ void BM_PinturaBarraNova(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(j.Pinta());
   }
+  state.counters["completas"] = static_cast<double>(j.completas - 4);
 }
 
 BENCHMARK(BM_PinturaSemMudanca)->Unit(benchmark::kMillisecond)->MinTime(1.0);

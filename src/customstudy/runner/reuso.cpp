@@ -246,6 +246,12 @@ void CacheResultadosEstudo::Restaura(const Entrada& e, GraficoEstudoPers& g) con
   g.ValoresGLOB = e.glob;
 }
 
+void CacheResultadosEstudo::Troca(Entrada& e, GraficoEstudoPers& g) {
+  std::swap(g.ValoresL, e.L);
+  std::swap(g.ValoresFlecha, e.flecha);
+  std::swap(g.ValoresGLOB, e.glob);
+}
+
 void CacheResultadosEstudo::Guarda(Entrada& e, const GraficoEstudoPers& g) const {
   e.L = g.ValoresL;
   e.flecha = g.ValoresFlecha;
@@ -296,8 +302,8 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     if (auto it = entradas_.find(res.digest); it != entradas_.end()) {
       Entrada& e = it->second;
       e.uso = ++relogio_;
-      Restaura(e, g);
       if (g.Cf <= e.ultimaBarra) {
+        Restaura(e, g);
         // A full evaluation up to this Cf leaves the bars after it empty.
         EsvaziaFaixa(g, g.Cf + 1, e.ultimaBarra);
         res.modo = ModoReuso::Restaurado;
@@ -305,6 +311,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
         feito = true;
       } else if (e.ultimaBarra >= 1 && p.continuavel) {
         // Same inputs, but the view now reaches bars never evaluated.
+        Troca(e, g);
         continua(e, e.ultimaBarra + 1);
         feito = true;
       }
@@ -333,7 +340,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
       if (melhorInicio) {
         Entrada e = std::move(entradas_.at(melhor));
         entradas_.erase(melhor);
-        Restaura(e, g);
+        Troca(e, g);
         Entrada& nova = Nova(res.digest);
         nova = std::move(e);
         nova.uso = relogio_;

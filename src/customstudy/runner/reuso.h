@@ -176,6 +176,9 @@ class CacheResultadosEstudo {
   };
 
   void Restaura(const Entrada& e, GraficoEstudoPers& g) const;
+  // The entry's values into g without a copy, before an evaluation that
+  // Guarda then keeps (the entry holds g's old values meanwhile).
+  static void Troca(Entrada& e, GraficoEstudoPers& g);
   void Guarda(Entrada& e, const GraficoEstudoPers& g) const;
   Entrada& Nova(uint64_t digest);
   // `guardado`: the pane's run-parameter text as the run found it.
