@@ -10,13 +10,17 @@
 // chart (the header up to its first ")") and every loaded bar 1 to n, the
 // live bar included. A run then:
 //   - restores: an entry with the same digest, evaluated up to the last
-//     visible bar or beyond, is copied back; nothing is evaluated;
+//     visible bar or beyond, is copied back (bars after the last visible one
+//     empty, as an evaluation up to it leaves them); nothing is evaluated;
 //   - continues: an entry with the same study and variables over the same
 //     bars except the newest ones (at most 19 bars changed or added), or the
 //     same digest evaluated only up to an older last visible bar, is copied
 //     back and the engine evaluates again from the first bar that changed
 //     (it goes back by the warm-up itself); the per-bar script values
-//     (GLOB1..6) come back too, so the result equals a full evaluation;
+//     (GLOB1..6) come back too, so the result equals a full evaluation. A
+//     study whose line reads what a later line writes (that line, or a
+//     script value or the arrow both use) sees other values in a
+//     continuation than in a full evaluation, so it is never continued;
 //   - evaluates in full otherwise, or when the pane asks for it ("RELOAD" of
 //     the reload button, or the one recompute of a study that shows zeros).
 // Entries are keyed by digest, not by pane: moving a pane or loading another
@@ -26,7 +30,8 @@
 // sections the rest of the program already cleans up (program start, symbol
 // load, after-market switch, pane close): the run stamp and the study-result
 // cache file at a full evaluation, the run-parameter text and the results
-// text only when their text changed, so a repaint writes nothing.
+// text only when their text changed, so a repaint writes nothing. The
+// runner's step that saves the results text has nothing left to do.
 //
 // How the runner uses it, one run of study `Estudo` in pane `Index` of window
 // `NumJanela`, the engine's window values bound in `g` (serie, Co, Cf, fVar,
