@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ struct Painel {
   RodadaEstudo r{1, 0, "Teste", "PETR4 (D)", false};
   int chamadas = 0;
   RelatorioCompila relatorio;
+  CaminhoAvaliacao caminho = CaminhoAvaliacao::Texto;
 
   // Each line reads what a continuation must give back as a full evaluation
   // leaves it: its own previous value, an earlier line, a built-in over an
@@ -104,19 +106,20 @@ struct Painel {
   ResultadoReuso Roda() {
     return cache.Obtem(e.g, r, [this](GraficoEstudoPers& g, int inicio) {
       ++chamadas;
-      CompilaFormula(g, "Teste", inicio, CaminhoAvaliacao::Texto, &relatorio);
+      CompilaFormula(g, "Teste", inicio, caminho, &relatorio);
     });
   }
 };
 
 // What a full evaluation of the same inputs gives, in a window of its own.
-void IgualAUmaAvaliacaoCompleta(const EstudoTeste& e) {
+void IgualAUmaAvaliacaoCompleta(const EstudoTeste& e,
+                                CaminhoAvaliacao caminho = CaminhoAvaliacao::Texto) {
   EstudoTeste novo(e.serie);
   novo.config = e.config;
   novo.g.fVar = e.g.fVar;
   novo.g.Co = e.g.Co;
   novo.g.Cf = e.g.Cf;
-  CompilaFormula(novo.g, "Teste", 1, CaminhoAvaliacao::Texto);
+  CompilaFormula(novo.g, "Teste", 1, caminho);
   for (int k = 0; k < 4; ++k)
     for (int b = 0; b < kPosicoesEstudo; ++b)
       ASSERT_EQ(e.g.ValoresL[k][b], novo.g.ValoresL[k][b]) << "L" << k + 1 << " barra " << b;
@@ -160,20 +163,24 @@ TEST(ReusoDecisao, MesmasEntradasNaoAvaliamNemGravam) {
   Painel p;
   p.Roda();
   const auto antes = p.e.g.ValoresL;
-  // What another process (or the pane-close shift) left in the results key
-  // is not rewritten by a restore that changed nothing...
+  // The window's series were used by another pane's study in between.
   p.e.g.ValoresL[0].assign(kPosicoesEstudo, "lixo");
+  // A repaint writes nothing: a results text put there behind its back
+  // stays.
+  GravaConfig(kAplicacao, kSecaoResultadosEstPers, "1-1_0", "outro");
   p.relatorio = {};
   const ResultadoReuso res = p.Roda();
   EXPECT_EQ(res.modo, ModoReuso::Restaurado);
   EXPECT_EQ(p.chamadas, 1);
   EXPECT_EQ(p.relatorio.avaliacoesTexto + p.relatorio.avaliacoesModelo, 0);
-  EXPECT_EQ(p.e.g.ValoresL, antes);  // the window's series come back whole
-  // ...but a study shown again in a pane whose run-parameter text was
-  // changed gets it back.
+  EXPECT_EQ(p.e.g.ValoresL, antes);  // the study's series come back whole
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoResultadosEstPers, "1-1_0"), "outro");
+  // The reload button's "RELOAD" asks for a full evaluation, after which the
+  // pane holds the run's text again.
   GravaConfig(kAplicacao, kSecaoParamEstPers, "1-1_0", "RELOAD");
-  p.Roda();
+  EXPECT_EQ(p.Roda().modo, ModoReuso::Completo);
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoParamEstPers, "1-1_0"), "5@0@0@0#Teste£PETR4 (D)");
+  EXPECT_EQ(p.Roda().modo, ModoReuso::Restaurado);
 }
 
 struct CasoDecisao {
@@ -209,30 +216,38 @@ TEST(ReusoDecisao, TabelaDeDecisao) {
       {"outro simbolo", [](Painel& p) { p.r.grafico = "VALE3 (D)"; }, ModoReuso::Completo, 1},
       {"outro periodo", [](Painel& p) { p.e.g.periodo = "Semanal"; }, ModoReuso::Completo, 1},
       {"linha redefinida", [](Painel& p) { p.e.Linhas("MMS[Fe_A; Var1]"); }, ModoReuso::Completo, 1},
-      {"RELOAD", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
+      {"RELOAD",
+       [](Painel& p) { p.r.GravaConfig(kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
+       ModoReuso::Completo, 1},
+      {"recalculo pedido", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
       {"primeira barra visivel mudou", [](Painel& p) { p.e.g.Co = 20; }, ModoReuso::Restaurado, 0},
       {"rolou para tras", [](Painel& p) { p.e.g.Cf = 40; }, ModoReuso::Restaurado, 0},
       {"aquecimento mudou com Co", [](Painel& p) { p.e.g.Co = 3; }, ModoReuso::Completo, 1},
   };
   // The same cases for a study whose lines cross (a line reads a script
   // value a later line writes): it can only be restored or evaluated whole.
-  for (const bool cruzado : {false, true}) {
-    for (const CasoDecisao& c : casos) {
-      SCOPED_TRACE(std::string(c.nome) + (cruzado ? " (linhas cruzadas)" : ""));
-      Painel p(cruzado);
-      p.Roda();
-      c.muda(p);
-      const ResultadoReuso res = p.Roda();
-      const bool continua = c.modo == ModoReuso::Continuado && !cruzado;
-      EXPECT_EQ(res.modo, continua || c.modo != ModoReuso::Continuado ? c.modo : ModoReuso::Completo);
-      if (continua) {
-        EXPECT_EQ(res.inicio, c.inicio);
+  // Both ways of the engine keep what was evaluated before.
+  for (const CaminhoAvaliacao caminho : {CaminhoAvaliacao::Texto, CaminhoAvaliacao::Compilado}) {
+    for (const bool cruzado : {false, true}) {
+      for (const CasoDecisao& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + (cruzado ? " (linhas cruzadas)" : "") +
+                     (caminho == CaminhoAvaliacao::Compilado ? " (compilado)" : ""));
+        Painel p(cruzado);
+        p.caminho = caminho;
+        p.Roda();
+        c.muda(p);
+        const ResultadoReuso res = p.Roda();
+        const bool continua = c.modo == ModoReuso::Continuado && !cruzado;
+        EXPECT_EQ(res.modo, continua || c.modo != ModoReuso::Continuado ? c.modo : ModoReuso::Completo);
+        if (continua) {
+          EXPECT_EQ(res.inicio, c.inicio);
+        }
+        EXPECT_EQ(p.chamadas, c.modo == ModoReuso::Restaurado ? 1 : 2);
+        IgualAUmaAvaliacaoCompleta(p.e, caminho);
+        // A repaint right after reuses the new values.
+        p.r.completo = false;
+        EXPECT_EQ(p.Roda().modo, ModoReuso::Restaurado);
       }
-      EXPECT_EQ(p.chamadas, c.modo == ModoReuso::Restaurado ? 1 : 2);
-      IgualAUmaAvaliacaoCompleta(p.e);
-      // A repaint right after reuses the new values.
-      p.r.completo = false;
-      EXPECT_EQ(p.Roda().modo, ModoReuso::Restaurado);
     }
   }
 }
@@ -338,6 +353,32 @@ TEST(ReusoEstado, ApagaEEstudoGuardado) {
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoProgressoEstPers, "2-1_1"), "x");
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoResultadosEstPers, "2-1_2"), "outro painel");
   EXPECT_FALSE(ExisteArquivo(CaminhoArquivoEep(2, 1)));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(ReusoEstado, ConfiguracaoDaJanela) {
+  // A window (or a strategy run) that hands its own settings gets the run
+  // state there, and the process's store is not touched.
+  std::map<std::string, std::string> janela;
+  Painel p;
+  p.r.LeConfig = [&](std::string_view secao, std::string_view chave) {
+    const auto it = janela.find(std::string(secao) + "|" + std::string(chave));
+    return it == janela.end() ? std::string() : it->second;
+  };
+  p.r.GravaConfig = [&](std::string_view secao, std::string_view chave, std::string_view valor) {
+    janela[std::string(secao) + "|" + std::string(chave)] = std::string(valor);
+    return true;
+  };
+  p.Roda();
+  EXPECT_EQ(janela["execEstPers-Param|1-1_0"], "5@0@0@0#Teste£PETR4 (D)");
+  EXPECT_EQ(janela["execEstPers|1-1_0"], p.e.serie.Data(60) + "|10-60");
+  EXPECT_EQ(janela["execEstPers-Results|1-1_0"], TextoResultados(p.e.g));
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoParamEstPers, "1-1_0"), "");
 }
 
 }  // namespace

@@ -246,6 +246,12 @@ void CacheResultadosEstudo::Restaura(const Entrada& e, GraficoEstudoPers& g) con
   g.ValoresGLOB = e.glob;
 }
 
+void CacheResultadosEstudo::Troca(Entrada& e, GraficoEstudoPers& g) {
+  std::swap(g.ValoresL, e.L);
+  std::swap(g.ValoresFlecha, e.flecha);
+  std::swap(g.ValoresGLOB, e.glob);
+}
+
 void CacheResultadosEstudo::Guarda(Entrada& e, const GraficoEstudoPers& g) const {
   e.L = g.ValoresL;
   e.flecha = g.ValoresFlecha;
@@ -288,12 +294,16 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   };
 
   bool feito = false;
-  if (!r.completo) {
+  // The reload button leaves "RELOAD" as the pane's run-parameter text.
+  const std::string chave = ChavePainel(r.janela, r.painel);
+  const std::string guardado = r.LeConfig(kSecaoParamEstPers, chave);
+  const bool completo = r.completo || guardado == kParamRecarregar;
+  if (!completo) {
     if (auto it = entradas_.find(res.digest); it != entradas_.end()) {
       Entrada& e = it->second;
       e.uso = ++relogio_;
-      Restaura(e, g);
       if (g.Cf <= e.ultimaBarra) {
+        Restaura(e, g);
         // A full evaluation up to this Cf leaves the bars after it empty.
         EsvaziaFaixa(g, g.Cf + 1, e.ultimaBarra);
         res.modo = ModoReuso::Restaurado;
@@ -301,6 +311,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
         feito = true;
       } else if (e.ultimaBarra >= 1 && p.continuavel) {
         // Same inputs, but the view now reaches bars never evaluated.
+        Troca(e, g);
         continua(e, e.ultimaBarra + 1);
         feito = true;
       }
@@ -329,7 +340,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
       if (melhorInicio) {
         Entrada e = std::move(entradas_.at(melhor));
         entradas_.erase(melhor);
-        Restaura(e, g);
+        Troca(e, g);
         Entrada& nova = Nova(res.digest);
         nova = std::move(e);
         nova.uso = relogio_;
@@ -349,27 +360,25 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     res.modo = ModoReuso::Completo;
     res.inicio = 1;
   }
-  GravaEstado(g, r, res.digest, res.modo);
+  GravaEstado(g, r, res.digest, res.modo, guardado);
   return res;
 }
 
 void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r,
-                                        uint64_t digest, ModoReuso modo) {
+                                        uint64_t digest, ModoReuso modo, const std::string& guardado) {
   const std::string chave = ChavePainel(r.janela, r.painel);
   if (modo == ModoReuso::Completo) {
     const std::string data = g.serie ? g.serie->Data(g.serie->n()) : std::string();
-    GravaConfig(kAplicacao, kSecaoCarimboEstPers, chave,
-                data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
+    r.GravaConfig(kSecaoCarimboEstPers, chave, data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
     if (g.serie) GravaArquivoEep(r.janela, r.painel, *g.serie);
   }
   const std::string parametros = TextoParametros(g.fVar, r.estudo, r.grafico);
-  if (LeConfig(kAplicacao, kSecaoParamEstPers, chave) != parametros)
-    GravaConfig(kAplicacao, kSecaoParamEstPers, chave, parametros);
+  if (guardado != parametros) r.GravaConfig(kSecaoParamEstPers, chave, parametros);
   // The results text only when the pane's values changed: a repaint that
   // restores writes nothing.
   auto it = resultadosGravados_.find(chave);
   if (modo != ModoReuso::Restaurado || it == resultadosGravados_.end() || it->second != digest) {
-    if (GravaConfig(kAplicacao, kSecaoResultadosEstPers, chave, TextoResultados(g)))
+    if (r.GravaConfig(kSecaoResultadosEstPers, chave, TextoResultados(g)))
       resultadosGravados_[chave] = digest;
     else
       resultadosGravados_.erase(chave);

@@ -10,13 +10,17 @@
 // chart (the header up to its first ")") and every loaded bar 1 to n, the
 // live bar included. A run then:
 //   - restores: an entry with the same digest, evaluated up to the last
-//     visible bar or beyond, is copied back; nothing is evaluated;
+//     visible bar or beyond, is copied back (bars after the last visible one
+//     empty, as an evaluation up to it leaves them); nothing is evaluated;
 //   - continues: an entry with the same study and variables over the same
 //     bars except the newest ones (at most 19 bars changed or added), or the
 //     same digest evaluated only up to an older last visible bar, is copied
 //     back and the engine evaluates again from the first bar that changed
 //     (it goes back by the warm-up itself); the per-bar script values
-//     (GLOB1..6) come back too, so the result equals a full evaluation;
+//     (GLOB1..6) come back too, so the result equals a full evaluation. A
+//     study whose line reads what a later line writes (that line, or a
+//     script value or the arrow both use) sees other values in a
+//     continuation than in a full evaluation, so it is never continued;
 //   - evaluates in full otherwise, or when the pane asks for it ("RELOAD" of
 //     the reload button, or the one recompute of a study that shows zeros).
 // Entries are keyed by digest, not by pane: moving a pane or loading another
@@ -26,14 +30,15 @@
 // sections the rest of the program already cleans up (program start, symbol
 // load, after-market switch, pane close): the run stamp and the study-result
 // cache file at a full evaluation, the run-parameter text and the results
-// text only when their text changed, so a repaint writes nothing.
+// text only when their text changed, so a repaint writes nothing. The
+// runner's step that saves the results text has nothing left to do.
 //
 // How the runner uses it, one run of study `Estudo` in pane `Index` of window
 // `NumJanela`, the engine's window values bound in `g` (serie, Co, Cf, fVar,
 // iSVC, the line definitions through g.LeConfig):
 //
 //   RodadaEstudo r{NumJanela, Index, Estudo, GraficoDoCabecalho(txtDados)};
-//   r.completo = LeConfig(kAplicacao, kSecaoParamEstPers, ChavePainel(...)) == kParamRecarregar;
+//   r.LeConfig / r.GravaConfig = the window's settings (default: the store);
 //   const ResultadoReuso res = cache.Obtem(g, r, [&](GraficoEstudoPers& g, int inicio) {
 //     CompilaFormula(g, Estudo, inicio);
 //   });
@@ -45,6 +50,8 @@
 //     case RespostaZeros::MostraSemMarca: progress display, no reload mark
 //   }
 #include "customstudy/grafico_estudo_pers.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 
 #include <array>
 #include <cstdint>
@@ -112,7 +119,18 @@ struct RodadaEstudo {
   int painel = 0;           // Index: 0..2 auxiliary panes, 3 the price pane
   std::string estudo;       // the study name
   std::string grafico;      // GraficoDoCabecalho(txtDados)
-  bool completo = false;    // evaluate in full whatever is kept
+  // Evaluate in full whatever is kept; so does a pane whose run-parameter
+  // text is "RELOAD" (its reload button).
+  bool completo = false;
+  // Where the pane's run state goes (application "Quorvex"): the process's
+  // settings store unless the caller hands the window's own (the paint
+  // context's ConfigPintura, a strategy run's or a test's).
+  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
+      [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave); };
+  std::function<bool(std::string_view secao, std::string_view chave, std::string_view valor)> GravaConfig =
+      [](std::string_view secao, std::string_view chave, std::string_view valor) {
+        return ::qv::GravaConfig(kAplicacao, secao, chave, valor);
+      };
 };
 
 enum class ModoReuso { Restaurado, Continuado, Completo };
@@ -163,9 +181,14 @@ class CacheResultadosEstudo {
   };
 
   void Restaura(const Entrada& e, GraficoEstudoPers& g) const;
+  // The entry's values into g without a copy, before an evaluation that
+  // Guarda then keeps (the entry holds g's old values meanwhile).
+  static void Troca(Entrada& e, GraficoEstudoPers& g);
   void Guarda(Entrada& e, const GraficoEstudoPers& g) const;
   Entrada& Nova(uint64_t digest);
-  void GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r, uint64_t digest, ModoReuso modo);
+  // `guardado`: the pane's run-parameter text as the run found it.
+  void GravaEstado(const GraficoEstudoPers& g, const RodadaEstudo& r, uint64_t digest, ModoReuso modo,
+                   const std::string& guardado);
 
   size_t maximo_;
   uint64_t relogio_ = 0;
