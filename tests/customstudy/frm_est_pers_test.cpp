@@ -317,10 +317,8 @@ TEST_F(EditorEstudos, UmaRegraNaoNomeiaLinhaForaDoEstudo) {
     EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Esta linha ainda não está configurada.");
     EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Advertência");
     EXPECT_EQ(dialogos_.Mostrados()[0].icone, IconeMsg::Exclamacao);
-    if (*c.foco)
-      EXPECT_EQ(QApplication::focusWidget(), C<QWidget>(c.foco));
-    else
-      EXPECT_EQ(QApplication::focusWidget(), Lista(c.lista));
+    QWidget* foco = *c.foco ? C<QWidget>(c.foco) : Lista(c.lista);
+    EXPECT_EQ(QApplication::focusWidget(), foco);
   }
   // A ticked line without a definition and a ticked level are accepted.
   dialogos_.Limpa();

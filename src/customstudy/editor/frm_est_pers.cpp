@@ -234,6 +234,7 @@ void frmEstPers::MontaRegras() {
     cboOperador[i]->setObjectName(QString("cboOperador%1").arg(i));
     for (const char* o : operadores) cboOperador[i]->addItem(Q(o));
     Poe(cboOperador[i], 6120, t, 1580, 435);
+    AjustaLarguraCombo(cboOperador[i], 150);
     Rotulo(this, "Label6", "do que", 7800, t + 60)->setObjectName(QString("Label6%1").arg(i));
     cboLinhasSCV[i] = new QComboBox(this);
     cboLinhasSCV[i]->setObjectName(QString("cboLinhasSCV%1").arg(i));

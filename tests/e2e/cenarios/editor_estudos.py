@@ -1,7 +1,7 @@
 """F8 on the chart opens the custom-study editor; a line is taken into the
 study and programmed in its edit frame; the library buttons say that they
 are not available yet; closed and opened again, the editor starts afresh."""
-from quorvex_e2e import abre_offline, espera
+from quorvex_e2e import abre_offline, espera, fecha_programa
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 INDISPONIVEL = "^Recurso ainda não disponível\\.$"
@@ -10,6 +10,9 @@ INDISPONIVEL = "^Recurso ainda não disponível\\.$"
 def cenario(s):
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
+        s.ativa(janela)
+        s.clica(nome="P")
+        s.espera_foco(nome="P")
     with s.passo("F8 abre o editor de estudos"):
         s.tecla("F8")
         editor = s.espera_janela(TITULO, 20)
@@ -20,7 +23,8 @@ def cenario(s):
         s.espera_controle(nome="chkLinha0", marcado=True)
         s.clica(nome="cmdEdit0", titulo=TITULO)
         s.espera_foco(nome="txtLinha")
-        s.espera_controle(nome="rtbFunc", texto="^MMS\\[Fe_A; Var1\\]$")
+        s.espera_controle(nome="txtLinha", texto="^Linha 1$")
+        s.espera_controle(nome="cboMM", texto="^Média Móvel Simples$")
         s.digita(" Media:X")
         s.espera_controle(nome="txtLinha", texto="^Linha 1 MediaX$")
         s.captura_janela(editor, "linha-1")
@@ -34,6 +38,11 @@ def cenario(s):
         s.fecha_pelo_x(editor)
         s.espera_sem_janela(TITULO, 15)
         s.ativa(janela)
+        s.clica(nome="P")
+        s.espera_foco(nome="P")
         s.tecla("F8")
         s.espera_janela(TITULO, 20)
         s.espera_controle(nome="chkLinha0", marcado=False, titulo=TITULO)
+        s.espera_controle(nome="cmdEdit0", titulo=TITULO)
+    with s.passo("fechar"):
+        fecha_programa(s, janela)
