@@ -37,12 +37,7 @@ constexpr int kMolduraLargura = 120;
 constexpr int kMolduraAltura = 510;
 
 void Poe(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1) {
-  if (largura < 0) {
-    w->adjustSize();
-    w->move(PixelsDeTwips(esquerda), PixelsDeTwips(topo));
-    return;
-  }
-  w->setGeometry(PixelsDeTwips(esquerda), PixelsDeTwips(topo), PixelsDeTwips(largura), PixelsDeTwips(altura));
+  PoeEmTwips(w, esquerda, topo, largura, altura);
 }
 
 QLabel* Rotulo(QWidget* pai, const char* nome, std::string_view texto, int esquerda, int topo) {
@@ -92,6 +87,15 @@ class BibliotecaIndisponivel final : public AcoesBibliotecaEstudos {
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao() {
   static BibliotecaIndisponivel acoes;
   return acoes;
+}
+
+void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura, int altura) {
+  if (largura < 0) {
+    w->adjustSize();
+    w->move(PixelsDeTwips(esquerda), PixelsDeTwips(topo));
+    return;
+  }
+  w->setGeometry(PixelsDeTwips(esquerda), PixelsDeTwips(topo), PixelsDeTwips(largura), PixelsDeTwips(altura));
 }
 
 void PintaCaixa(QWidget* caixa, bool usavel) {

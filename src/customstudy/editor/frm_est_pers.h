@@ -188,7 +188,10 @@ class frmEstPers : public QWidget {
 // window of its own and not modal), then shown again as it was left.
 frmEstPers& MostraFrmEstPers(QWidget* dono);
 
-// Shared by the handler files: an input box usable (enabled, white) or not
+// Shared by the handler files: places a control at its designed place in
+// twips (a width below 0 keeps the control's own size)...
+void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1);
+// ...an input box usable (enabled, white) or not
 // (disabled, light grey).
 void PintaCaixa(QWidget* caixa, bool usavel);
 // Puts the focus in a text box with the caret after its last character.

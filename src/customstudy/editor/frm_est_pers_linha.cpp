@@ -32,12 +32,7 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 void Poe(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1) {
-  if (largura < 0) {
-    w->adjustSize();
-    w->move(PixelsDeTwips(esquerda), PixelsDeTwips(topo));
-    return;
-  }
-  w->setGeometry(PixelsDeTwips(esquerda), PixelsDeTwips(topo), PixelsDeTwips(largura), PixelsDeTwips(altura));
+  PoeEmTwips(w, esquerda, topo, largura, altura);
 }
 
 // Line types; the templates write the function of their row.
