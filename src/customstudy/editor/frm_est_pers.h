@@ -123,6 +123,7 @@ class frmEstPers : public QWidget {
   // when the box is left or Escape is pressed in it.
   bool FiltraCaixaCodigo(QObject* alvo, QEvent* e);
   std::string TextoCodigo() const;
+  void CodigoSomenteLeitura(bool somenteLeitura);
   void DefineTextoCodigo(const std::string& texto);
 
   // Levels and rules (frm_est_pers_regras.cpp).

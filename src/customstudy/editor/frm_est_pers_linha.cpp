@@ -408,8 +408,7 @@ void frmEstPers::AplicaModeloLinha() {
   const int tipo = cboMM->currentIndex();
   if (tipo < 0) return;
   if (tipo == kFuncao) {
-    rtbFunc->setReadOnly(false);
-    PintaCaixa(rtbFunc, true);
+    CodigoSomenteLeitura(false);
     PintaCaixa(txtPer, false);
     PintaCaixa(cboCampos, false);
     FormataCodigo();
@@ -421,13 +420,7 @@ void frmEstPers::AplicaModeloLinha() {
     }
     return;
   }
-  rtbFunc->setReadOnly(true);
-  PintaCaixa(rtbFunc, true);
-  {
-    QPalette p = rtbFunc->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    rtbFunc->setPalette(p);
-  }
+  CodigoSomenteLeitura(true);
   const std::string variavel = "Var" + std::to_string(std::clamp(fraEditTag_, 0, 3) + 1);
   const std::string campo = cboCampos->currentText().left(4).toStdString();
   DefineTextoCodigo(std::string(kPrefixoModelo[tipo]) + campo + "; " + variavel + "]");
@@ -447,6 +440,14 @@ std::string frmEstPers::TextoCodigo() const {
 
 void frmEstPers::DefineTextoCodigo(const std::string& texto) {
   rtbFunc->setPlainText(Q(texto).replace("\r\n", "\n"));
+}
+
+void frmEstPers::CodigoSomenteLeitura(bool somenteLeitura) {
+  // A template's code is read-only on light grey; own code is typed on white.
+  rtbFunc->setReadOnly(somenteLeitura);
+  QPalette p = rtbFunc->palette();
+  p.setColor(QPalette::Base, somenteLeitura ? QColor(0xE0, 0xE0, 0xE0) : QColor(Qt::white));
+  rtbFunc->setPalette(p);
 }
 
 void frmEstPers::FormataCodigo() {
