@@ -272,7 +272,9 @@ TEST(FormataCodigo, MotorLeOMesmoAntesEDepois) {
     // Settled at once, but for "end if" typed with blanks after it, which
     // settles on the second run.
     const std::string segunda = FormataCodigo(formatado);
-    if (formatado.find("END If ") == std::string::npos) EXPECT_EQ(segunda, formatado) << codigo;
+    if (formatado.find("END If ") == std::string::npos) {
+      EXPECT_EQ(segunda, formatado) << codigo;
+    }
     EXPECT_EQ(FormataCodigo(segunda), segunda) << codigo;
     for (const auto& v : antes[0]) {
       if (!v.empty() && v != "0") {
