@@ -5,6 +5,7 @@
 #include "common/monitores_qt.h"
 #include "common/preenche_cores.h"
 #include "common/shell.h"
+#include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTextEdit>
 
 namespace qv {
 namespace {
@@ -361,8 +361,6 @@ void frmEstPers::LigaSinais() {
   connect(cmdOper, &QPushButton::clicked, this, [this] { cmdOper_Click(); });
   txtPer->installEventFilter(this);
   lblInt->installEventFilter(this);
-  rtbFunc->installEventFilter(this);
-  rtbFunc->viewport()->installEventFilter(this);
 }
 
 bool frmEstPers::eventFilter(QObject* alvo, QEvent* e) {
@@ -381,7 +379,7 @@ bool frmEstPers::eventFilter(QObject* alvo, QEvent* e) {
         return true;
       }
   }
-  return QWidget::eventFilter(alvo, e) || FiltraCaixaCodigo(alvo, e);
+  return QWidget::eventFilter(alvo, e);
 }
 
 void frmEstPers::AbreAjudaEstPers() { ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=43", "Open", "0", 1); }

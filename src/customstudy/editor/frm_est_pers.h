@@ -24,10 +24,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
 namespace qv {
 
+class EditorCodigo;
 class frmEstPers;
 
 // The library side of the window: what the name list and the buttons
@@ -117,11 +117,7 @@ class frmEstPers : public QWidget {
   void FormataCodigo();
   void EscolheCor(const std::string& nome);
   std::string TextoCor() const;
-  void InsereNoCodigo(const std::string& texto);
   void cmdOper_Click();
-  // Keeps where the insertion buttons put their text and formats the code
-  // when the box is left or Escape is pressed in it.
-  bool FiltraCaixaCodigo(QObject* alvo, QEvent* e);
   std::string TextoCodigo() const;
   void CodigoSomenteLeitura(bool somenteLeitura);
   void DefineTextoCodigo(const std::string& texto);
@@ -137,7 +133,6 @@ class frmEstPers : public QWidget {
   AcoesBibliotecaEstudos& acoes_;
   std::array<int16_t, 4> ValorPadraoVar{};
   std::string corTexto_;  // a stored colour name that is not in the list
-  int posicaoCodigo_ = -1;  // where the insertion buttons put their text
 
   QLabel* lblNome = nullptr;
   QComboBox* cboNome = nullptr;
@@ -181,7 +176,7 @@ class frmEstPers : public QWidget {
   QPushButton* cmdFU[8] = {};
   QPushButton* cmdOper = nullptr;
   QLabel* Label14 = nullptr;
-  QTextEdit* rtbFunc = nullptr;
+  EditorCodigo* rtbFunc = nullptr;
   QLabel* lblEND = nullptr;
 };
 
