@@ -12,8 +12,8 @@
 
 #include "common/sessao.h"
 #include "customstudy/editor/frm_est_pers_envia.h"
-#include "janela_modal.h"
-#include "pasta_temporaria.h"
+#include "support/janela_modal.h"
+#include "support/pasta_temporaria.h"
 #include "platform/codec_ansi.h"
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/comunidade_envia.h"
