@@ -4,6 +4,7 @@
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "customstudy/editor/frm_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_est_pers.h"
@@ -40,7 +41,7 @@ void ConstroiSobPedido() {
 void mnuEstPers_Click(int Index) {
   switch (Index) {
     case 0:
-      RecursoIndisponivel();  // the custom-study editor
+      MostraFrmEstPers(&Menus());
       break;
     case 1:
       ExecutaShell(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados");

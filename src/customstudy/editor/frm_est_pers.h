@@ -1,0 +1,203 @@
+#pragma once
+// The custom-study editor window "Estudos Personalizados: ZQ-Script": the
+// study's name, where it draws, its four lines (each programmed in the
+// line-edit frame), the variable defaults, the levels, the buy, sell and
+// indefinite rules, and the buttons of the study library.
+//
+// Handlers are grouped by the controls they serve: the window shell here,
+// the line-edit frame in frm_est_pers_linha.cpp, the levels and rules in
+// frm_est_pers_regras.cpp. A value set from code sets off the same reaction
+// as the user's choice of it.
+#include <QWidget>
+
+#include "customstudy/editor/conteudo_editor.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace qv {
+
+class frmEstPers;
+
+// The library side of the window: what the name list and the buttons
+// "Gravar", "Riv Uduvu", "Excluir", "Exportar" and "Importar" do.
+class AcoesBibliotecaEstudos {
+ public:
+  virtual ~AcoesBibliotecaEstudos() = default;
+  // Fills the name list when the window loads.
+  virtual void ListaEstudos(frmEstPers& janela) = 0;
+  // The user chose a name in the list.
+  virtual void Carrega(frmEstPers& janela) = 0;
+  virtual void Grava(frmEstPers& janela) = 0;
+  virtual void Compartilha(frmEstPers& janela) = 0;
+  virtual void Exclui(frmEstPers& janela) = 0;
+  virtual void Exporta(frmEstPers& janela) = 0;
+  virtual void Importa(frmEstPers& janela) = 0;
+};
+
+// The library the window uses: until the library exists, every button says
+// "Recurso ainda não disponível." and the list stays empty.
+AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
+
+class frmEstPers : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmEstPers(AcoesBibliotecaEstudos& acoes, QWidget* dono = nullptr);
+
+  // The study as the window holds it now.
+  ConteudoEditor Conteudo() const;
+  // Sets the window to a study the way the user would: the drawing target,
+  // the defaults, the lines, the levels (ticked first, values after), the
+  // step box and the rules (lists first, numbers after), each setting off
+  // its control's reactions. The name list is left alone.
+  void AplicaConteudo(const ConteudoEditor& c);
+  // Clears the study content (the study-name box, the step box, the level
+  // and number texts and the joining options stay).
+  void LimpaEditor();
+
+  // The name list of the study library and the name box's text.
+  void DefineNomes(const std::vector<std::string>& nomes);
+  std::vector<std::string> Nomes() const;
+  std::string NomeEstudo() const;
+  void DefineNomeEstudo(const std::string& nome);
+  void DefineTipoEstudo(const std::string& texto);
+  // Gives the focus to line k's "EDITAR" button (k = 0 to 3).
+  void FocaEditar(int k);
+
+  // The line-edit frame is open on a line (0 to 3), or -1.
+  int LinhaEmEdicao() const;
+
+  // Opens the editor's help page in the browser (the "?" beside the name).
+  static void AbreAjudaEstPers();
+
+  // The pictures of the style and thickness lists.
+  void CarregaEstilo();
+  void CarregaEspessura();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+
+ private:
+  void MontaControles();
+  void MontaFrameEdicao();
+  void MontaRegras();
+  void Form_Load();
+  void LigaSinais();
+
+  // Shell: drawing target and variable boxes.
+  void optGraf_Click(int Index);
+  void chkVAR_Click(int Index);
+
+  // The line-edit frame (frm_est_pers_linha.cpp).
+  void chkLinha_Click(int Index);
+  void cmdEdit_Click(int Index);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void txtLinha_Change();
+  void txtPer_Click();
+  void cboEstilo_Click();
+  void cboCampos_Click();
+  void cboMM_Click();
+  void CarregaDefLinha(const std::string& definicao);
+  void MontaCampos(int linha);
+  void AplicaModeloLinha();
+  void FormataCodigo();
+  void EscolheCor(const std::string& nome);
+  std::string TextoCor() const;
+  void InsereNoCodigo(const std::string& texto);
+  void cmdOper_Click();
+  // Keeps where the insertion buttons put their text and formats the code
+  // when the box is left or Escape is pressed in it.
+  bool FiltraCaixaCodigo(QObject* alvo, QEvent* e);
+  std::string TextoCodigo() const;
+  void DefineTextoCodigo(const std::string& texto);
+
+  // Levels and rules (frm_est_pers_regras.cpp).
+  void chkSCV_Click(int Index);
+  void txtSCV_Click(int Index);
+  void cboLinhas_Click(int Index);
+  void cboLinhas_KeyPress(int Index);
+  void cboLinhasSCV_Click(int Index);
+  void txtNum_Click(int Index);
+
+  AcoesBibliotecaEstudos& acoes_;
+  std::array<int16_t, 4> ValorPadraoVar{};
+  std::string corTexto_;  // a stored colour name that is not in the list
+  int posicaoCodigo_ = -1;  // where the insertion buttons put their text
+
+  QLabel* lblNome = nullptr;
+  QComboBox* cboNome = nullptr;
+  QLabel* lblInt = nullptr;
+  QRadioButton* optGraf[2] = {};
+  QCheckBox* chkLinha[4] = {};
+  std::array<std::string, 4> definicaoLinha_;  // the line definitions (the boxes' tags)
+  QPushButton* cmdEdit[4] = {};
+  QCheckBox* chkSCV[3] = {};
+  QLineEdit* txtSCV[3] = {};
+  QCheckBox* chkEscada = nullptr;
+  QPushButton* cmdGravar = nullptr;
+  QPushButton* cmdComp = nullptr;
+  QPushButton* cmdExcluir = nullptr;
+  QPushButton* cmdExport = nullptr;
+  QPushButton* cmdImport = nullptr;
+  QComboBox* cboLinhas[6] = {};
+  QComboBox* cboOperador[6] = {};
+  QComboBox* cboLinhasSCV[6] = {};
+  QLineEdit* txtNum[6] = {};
+  QRadioButton* optOperC[2] = {};
+  QRadioButton* optOperV[2] = {};
+  QRadioButton* optOperI[2] = {};
+  QLabel* lblFlag = nullptr;
+
+  QFrame* fraEdit = nullptr;
+  int fraEditTag_ = -1;  // the line being edited
+  QLineEdit* txtLinha = nullptr;
+  QComboBox* cboMM = nullptr;
+  QLineEdit* txtPer = nullptr;
+  QComboBox* cboCampos = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdCancel = nullptr;
+  QCheckBox* chkVAR[4] = {};
+  QLineEdit* txtVAR[4] = {};
+  QComboBox* cboCor = nullptr;
+  QComboBox* cboEstilo = nullptr;
+  QComboBox* cboEspessura = nullptr;
+  QGroupBox* fraVar = nullptr;
+  QPushButton* cmdVar[26] = {};
+  QPushButton* cmdFU[8] = {};
+  QPushButton* cmdOper = nullptr;
+  QLabel* Label14 = nullptr;
+  QTextEdit* rtbFunc = nullptr;
+  QLabel* lblEND = nullptr;
+};
+
+// Opens the editor: created on first use (owned by `dono`, shown as a
+// window of its own and not modal), then shown again as it was left.
+frmEstPers& MostraFrmEstPers(QWidget* dono);
+
+// Shared by the handler files: places a control at its designed place in
+// twips (a width below 0 keeps the control's own size)...
+void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1);
+// ...an input box usable (enabled, white) or not
+// (disabled, light grey).
+void PintaCaixa(QWidget* caixa, bool usavel);
+// Puts the focus in a text box with the caret after its last character.
+void FocaNoFim(QLineEdit* caixa);
+// Chooses an item of a list from code; choosing the item already chosen
+// still sets off the list's reaction, as the user's choice of it does.
+void EscolheItem(QComboBox* lista, int indice);
+
+}  // namespace qv
