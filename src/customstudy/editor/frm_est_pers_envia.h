@@ -12,6 +12,8 @@ class QTextEdit;
 
 namespace qv {
 
+class frmEstPers;
+
 class frmEstPersEnvia : public QDialog {
   Q_OBJECT
 
@@ -42,5 +44,8 @@ class DialogoEnviaQt : public DialogoEnvia {
  private:
   QWidget* dono_;
 };
+
+// The click of "Riv Uduvu": shares the study named in the window's name box.
+void CompartilhaEstudoDaJanela(frmEstPers& janela);
 
 }  // namespace qv
