@@ -1,6 +1,5 @@
 #include "customstudy/editor/frm_est_pers.h"
 
-#include "common/sessao.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/janela_modal.h"
 
@@ -432,29 +431,12 @@ TEST_F(EditorEstudos, AJanelaNaoFicaMenorQueOProjetoECrescemOQuadroEOCodigo) {
 
 // The buttons of the study library wait for it.
 TEST_F(EditorEstudos, OsBotoesDaBibliotecaAindaAvisam) {
-  for (const char* nome : {"cmdGravar", "cmdExcluir", "cmdExport", "cmdImport"}) {
+  for (const char* nome : {"cmdGravar", "cmdComp", "cmdExcluir", "cmdExport", "cmdImport"}) {
     dialogos_.Limpa();
     Aperta(C<QPushButton>(nome));
     ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << nome;
     EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
   }
-}
-
-// "Riv Uduvu" shares the study named in the name box: nothing without a
-// name, and an off-line session is told so before anything else.
-TEST_F(EditorEstudos, RivUduvuCompartilhaOEstudoDoNome) {
-  dialogos_.Limpa();
-  Aperta(C<QPushButton>("cmdComp"));
-  EXPECT_TRUE(dialogos_.Mostrados().empty());
-  const std::string modo = SessaoAtual().ModoTeste;
-  SessaoAtual().ModoTeste = "Teste";
-  j_.DefineNomeEstudo("Qualquer");
-  dialogos_.RespondeMensagem(RespostaMsg::Ok);
-  Aperta(C<QPushButton>("cmdComp"));
-  SessaoAtual().ModoTeste = modo;
-  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
-  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Função não disponível off-line.");
-  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Programa Off-line");
 }
 
 // The name buttons insert where the caret was left in the code.

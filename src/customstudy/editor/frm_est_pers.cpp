@@ -6,7 +6,6 @@
 #include "common/preenche_cores.h"
 #include "common/shell.h"
 #include "customstudy/editor/figuras_editor.h"
-#include "customstudy/editor/frm_est_pers_envia.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 
@@ -72,7 +71,7 @@ class BibliotecaIndisponivel final : public AcoesBibliotecaEstudos {
   void ListaEstudos(frmEstPers&) override {}
   void Carrega(frmEstPers&) override { Avisa(); }
   void Grava(frmEstPers&) override { Avisa(); }
-  void Compartilha(frmEstPers& janela) override { CompartilhaEstudoDaJanela(janela); }
+  void Compartilha(frmEstPers&) override { Avisa(); }
   void Exclui(frmEstPers&) override { Avisa(); }
   void Exporta(frmEstPers&) override { Avisa(); }
   void Importa(frmEstPers&) override { Avisa(); }

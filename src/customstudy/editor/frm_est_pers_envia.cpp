@@ -6,7 +6,6 @@
 #include <QTextEdit>
 
 #include "common/monitores_qt.h"
-#include "customstudy/editor/frm_est_pers.h"
 #include "platform/fontes.h"
 
 namespace qv {
@@ -97,11 +96,6 @@ PedidoEnvio DialogoEnviaQt::Mostra() {
   frmEstPersEnvia dialogo(dono_);
   dialogo.exec();
   return dialogo.Pedido();
-}
-
-void CompartilhaEstudoDaJanela(frmEstPers& janela) {
-  DialogoEnviaQt dialogo(&janela);
-  CompartilhaEstudo(janela.NomeEstudo(), dialogo);
 }
 
 }  // namespace qv

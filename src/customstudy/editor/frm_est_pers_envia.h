@@ -12,8 +12,6 @@ class QTextEdit;
 
 namespace qv {
 
-class frmEstPers;
-
 class frmEstPersEnvia : public QDialog {
   Q_OBJECT
 
@@ -44,8 +42,5 @@ class DialogoEnviaQt : public DialogoEnvia {
  private:
   QWidget* dono_;
 };
-
-// The click of "Riv Uduvu": shares the study named in the window's name box.
-void CompartilhaEstudoDaJanela(frmEstPers& janela);
 
 }  // namespace qv
