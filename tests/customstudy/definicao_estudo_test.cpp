@@ -144,9 +144,32 @@ DefinicaoEstudo DefinicaoAleatoria(std::mt19937& g) {
       c.txtNum = static_cast<int16_t>(sorte(200) - 100);
       c.textoNum = std::to_string(c.txtNum);
     }
-    if (i % 2 == 1) (i == 1 ? d.regras.C12 : i == 3 ? d.regras.V12 : d.regras.I12) = sorte(2) ? "And" : "Or";
+    if (i % 2 == 1) {
+      // The writer puts a lone second clause first: only pairs stay apart.
+      if (!d.regras.clausulas[i - 1].presente) std::swap(d.regras.clausulas[i - 1], c);
+      else (i == 1 ? d.regras.C12 : i == 3 ? d.regras.V12 : d.regras.I12) = sorte(2) ? "And" : "Or";
+    }
   }
   return d;
+}
+
+TEST(DefinicaoEstudo, SegundaClausulaSozinhaGravadaComoPrimeira) {
+  DefinicaoEstudo d;
+  d.Graf = "2";
+  d.regras.clausulas[3] = {"Linha 2", "< (Menor)", "Linha SV", 0, true, ""};
+  d.regras.V12 = "And";
+  const std::string texto = EscreveDefinicaoEstudo(d);
+  EXPECT_EQ(texto, "@Graf@2@@Venda1@Linha 2_< (Menor)_Linha SV_@");
+  const auto lida = LeDefinicaoEstudo(texto);
+  ASSERT_TRUE(lida.definicao);
+  EXPECT_EQ(lida.definicao->regras.V1().cboLinhasSCV, "Linha SV");
+  EXPECT_FALSE(lida.definicao->regras.V2().presente);
+  EXPECT_EQ(lida.definicao->regras.V12, "");
+  // A price-pane study without variables whose line 1 is on.
+  DefinicaoEstudo p;
+  p.Graf = "P";
+  p.Linha[0] = ":Linha:Linha 1";
+  EXPECT_EQ(EscreveDefinicaoEstudo(p).rfind("@Graf@P@@Linha1@", 0), 0u);
 }
 
 TEST(DefinicaoEstudo, ArquivoIdaEVoltaByteAByte) {
@@ -243,16 +266,32 @@ TEST(DefinicaoEstudo, GravacaoFielOuRecusada) {
     EXPECT_FALSE(GravaArquivoEsp(caminho, x));
     EXPECT_EQ(teste::LeArquivo(caminho), antes);
   }
+  // The largest study written is still read; a larger one is not written.
+  DefinicaoEstudo grande = d;
+  grande.LZ = std::string(700000, '1');
+  ASSERT_TRUE(GravaArquivoEsp(caminho, grande));
+  const LeituraDefinicao lida = LeArquivoEsp(caminho);
+  ASSERT_TRUE(lida.definicao) << lida.erro;
+  EXPECT_EQ(*lida.definicao, grande);
+  grande.LZ = std::string(800000, '1');
+  EXPECT_EQ(MotivoDefinicaoInvalida(grande), "O estudo é grande demais para ser gravado.");
+  EXPECT_FALSE(GravaArquivoEsp(caminho, grande));
+
   // A write that fails is reported.
   EXPECT_FALSE(GravaArquivoEsp(pasta.Arquivo("nao/existe/x.esp"), d));
 }
 
 TEST(DefinicaoEstudo, CaminhoSoDentroDaPastaDeEstudos) {
   teste::PastaTemporaria pasta;
-  const std::string dentro = PastaEstudosPers() + "/";
+  const std::string dentro = CaminhoPrograma("Arquivos/Layout") + "/";
   const auto bom = CaminhoEstudoPers("Meu Estudo (2) ç");
   ASSERT_TRUE(bom);
   EXPECT_EQ(*bom, dentro + "Meu Estudo (2) ç.esp");
+  // A typed name loses the characters a file name cannot hold.
+  EXPECT_EQ(NomeEstudoGravado("a/b:c?"), "a_b_c_");
+  EXPECT_EQ(NomeEstudoGravado("\\*\"'<>|"), "_______");
+  EXPECT_EQ(CaminhoEstudoPers(NomeEstudoGravado("a/b:c?")), dentro + "a_b_c_.esp");
+  EXPECT_FALSE(CaminhoEstudoPers(NomeEstudoGravado("../../x")));  // ".._.._x" still holds ".."
   for (const char* nome : {"", "..", "../x", "a/b", "x\\y", "a..b", ".oculto", "c:x", "/etc/passwd", "a\nb"}) {
     SCOPED_TRACE(nome);
     EXPECT_FALSE(CaminhoEstudoPers(nome));

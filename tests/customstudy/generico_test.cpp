@@ -15,7 +15,7 @@ namespace {
 const std::string kLinha1 = ":Linha:Média:Tipo:0_14_0:Func:MMS[Fe_A; Var1]:Cor:Vermelho:Estilo:0:Espessura:1";
 const std::string kAuxiliar = "@Graf@2@@Var1@14@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@0,5@@ESCADA@" +
                               "@Compra1@Linha 1_> (Maior)_Linha SC_@@Venda1@Linha 1_< (Menor)_Número_15@";
-const std::string kPreco = "@Graf@P@@Var2@9@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@3@" +
+const std::string kPreco = "@Graf@P@@Var2@9@@Linha1@" + kLinha1 + "@@SC@80@@SV@20@@LZ@3@@ESCADA@" +
                            "@Compra1@Linha 1_> (Maior)_Linha 2_@@Compra2-OU@Linha 1_> (Maior)_Número_1@" +
                            "@Compra2-E@Linha 2_< (Menor)_Número_2@";
 
@@ -133,6 +133,7 @@ TEST(Generico, BotaoDeRecargaDoPainelDePreco) {
   c.janela.SVPainel = {1, 2, 3};
   c.janela.SCPainel = {4, 5, 6};
   c.regras.clausulas[2] = {"Linha 4", "= (Igual)", "Número", 7, true, "7"};
+  c.regras.clausulas[0].txtNum = 42;
   c.dialogos.RespondeEntrada(" 12 ");
   const ResultadoGenerico r = c.Chama("P", -1, 3, -1);
   ASSERT_EQ(r.fim, FimGenerico::Feito) << r.erro;
@@ -147,11 +148,13 @@ TEST(Generico, BotaoDeRecargaDoPainelDePreco) {
   EXPECT_EQ(c.janela.SCPainel, (std::array<int, 3>{4, 5, 6}));
   EXPECT_EQ(c.janela.LZEstudo, "3");
   EXPECT_EQ(LeConfig(kAplicacao, SecaoLinhaZeroEstudo("P"), "3"), "3");
+  EXPECT_EQ(c.janela.EscadaPainel, (std::array<bool, 4>{false, false, false, true}));
   // Both spellings of the second buy clause: the "-E" one.
   EXPECT_EQ(c.regras.C12, "And");
   EXPECT_EQ(c.regras.C2().cboLinhas, "Linha 2");
   EXPECT_EQ(c.regras.C2().txtNum, 2);
   EXPECT_EQ(c.regras.C1().cboLinhasSCV, "Linha 2");
+  EXPECT_EQ(c.regras.C1().txtNum, 42);  // «..._Linha 2_» has no number to give
   // The sell clause the study lacks keeps what the caller passed.
   EXPECT_EQ(c.regras.V1().cboLinhas, "Linha 4");
   EXPECT_EQ(c.regras.V12, "");

@@ -249,8 +249,11 @@ std::string EscreveDefinicaoEstudo(const DefinicaoEstudo& d) {
     const ClausulaRegra& c2 = d.regras.clausulas[2 * g + 1];
     const std::string grupo(kGrupos[g]);
     if (c1.presente) item(grupo + "1", EscreveTextoRegra(c1));
+    // A group's only clause is always its first, whichever row held it.
     if (c2.presente)
-      item(grupo + (Conector(d.regras, static_cast<int>(g)) == "And" ? "2-E" : "2-OU"), EscreveTextoRegra(c2));
+      item(!c1.presente ? grupo + "1"
+                        : grupo + (Conector(d.regras, static_cast<int>(g)) == "And" ? "2-E" : "2-OU"),
+           EscreveTextoRegra(c2));
   }
   return t;
 }
@@ -282,7 +285,8 @@ std::string MotivoDefinicaoInvalida(const DefinicaoEstudo& d) {
     for (const std::string* campo : {&c.cboLinhas, &c.cboOperador, &c.cboLinhasSCV})
       if (campo->find('_') != std::string::npos) return "Linha inválida em \"Regras de Operação\".";
   }
-  if (EscreveDefinicaoEstudo(d).size() > kTamanhoMaximoEsp) return "O estudo é grande demais para ser gravado.";
+  // Every file written must be one the readers take.
+  if (ConteudoArquivoEsp(d).size() > kTamanhoMaximoEsp) return "O estudo é grande demais para ser gravado.";
   return {};
 }
 
@@ -317,12 +321,17 @@ bool GravaArquivoEsp(const std::string& caminho, const DefinicaoEstudo& def) {
   return GravaArquivoBytes(caminho, ConteudoArquivoEsp(def));
 }
 
-std::string PastaEstudosPers() { return CaminhoPrograma("Arquivos/Layout"); }
+std::string NomeEstudoGravado(std::string_view digitado) {
+  std::string nome(digitado);
+  for (char& c : nome)
+    if (std::string_view("/\\:*?\"'<>|").find(c) != std::string_view::npos) c = '_';
+  return nome;
+}
 
 std::optional<std::string> CaminhoEstudoPers(std::string_view nome) {
   if (!NomeEstudoValido(nome)) return std::nullopt;
   namespace fs = std::filesystem;
-  const fs::path pasta = fs::path(PastaEstudosPers()).lexically_normal();
+  const fs::path pasta = fs::path(CaminhoPrograma("Arquivos/Layout")).lexically_normal();
   const fs::path arquivo = (pasta / (std::string(nome) + ".esp")).lexically_normal();
   if (arquivo.parent_path() != pasta) return std::nullopt;
   return arquivo.string();

@@ -27,8 +27,8 @@ namespace qv {
 // The message every reader of a study shows when a file cannot be read.
 inline constexpr std::string_view kErroAbrirEstudo = "Ocorreu um erro ao abrir este estudo.";
 
-// Largest `.esp` file (and definition text) taken: a study of four lines
-// with long code stays far below it.
+// Largest `.esp` file (and definition text) taken or written: a study of
+// four lines with long code stays far below it.
 inline constexpr size_t kTamanhoMaximoEsp = 1024 * 1024;
 
 struct DefinicaoEstudo {
@@ -55,7 +55,8 @@ LeituraDefinicao LeDefinicaoEstudo(std::string_view texto);
 
 // The text of a definition, items in the file's order. A clause's number is
 // written as its `textoNum` (or `txtNum` when that text is empty and the
-// number is not 0).
+// number is not 0). A second clause without a first is written as the first
+// (no connector), as the editor's rows are saved.
 std::string EscreveDefinicaoEstudo(const DefinicaoEstudo& def);
 
 // Why a definition cannot be written so that it reads back the same, in the
@@ -84,11 +85,13 @@ bool GravaArquivoEsp(const std::string& caminho, const DefinicaoEstudo& def);
 std::string ConteudoArquivoEsp(const DefinicaoEstudo& def);
 LeituraDefinicao LeConteudoArquivoEsp(std::string_view conteudo);
 
+// The name the editor saves a typed name under: each of the ten characters
+// / \ : * ? " ' < > | becomes "_" («a/b:c?» is saved as «a_b_c_»). What
+// remains must still pass CaminhoEstudoPers («..» does not).
+std::string NomeEstudoGravado(std::string_view digitado);
+
 // <program folder>/Arquivos/Layout/<nome>.esp, or nothing when the name could
 // lead anywhere else (NomeEstudoValido).
 std::optional<std::string> CaminhoEstudoPers(std::string_view nome);
-
-// The study folder, <program folder>/Arquivos/Layout.
-std::string PastaEstudosPers();
 
 }  // namespace qv

@@ -195,8 +195,13 @@ ResultadoGenerico Generico(const std::string& Estudo, const PedidoGenerico& pedi
   janela.LZEstudo = d.LZ.value_or("");
   GravaConfig(kAplicacao, SecaoLinhaZeroEstudo(Estudo), chave, janela.LZEstudo);
   janela.EscadaPainel[static_cast<size_t>(painel)] = d.Escada;
-  for (size_t i = 0; i < 6; ++i)
-    if (d.regras.clausulas[i].presente) regras.clausulas[i] = d.regras.clausulas[i];
+  for (size_t i = 0; i < 6; ++i) {
+    if (!d.regras.clausulas[i].presente) continue;
+    // A clause's number is given only when its text is one.
+    const int16_t numero = regras.clausulas[i].txtNum;
+    regras.clausulas[i] = d.regras.clausulas[i];
+    if (!LeNumero(regras.clausulas[i].textoNum)) regras.clausulas[i].txtNum = numero;
+  }
   if (d.regras.C2().presente) regras.C12 = d.regras.C12;
   if (d.regras.V2().presente) regras.V12 = d.regras.V12;
   if (d.regras.I2().presente) regras.I12 = d.regras.I12;
