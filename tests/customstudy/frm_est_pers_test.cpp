@@ -1,5 +1,6 @@
 #include "customstudy/editor/frm_est_pers.h"
 
+#include "common/sessao.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/janela_modal.h"
 
@@ -192,13 +193,15 @@ TEST_F(EditorEstudos, UmaDefinicaoGuardadaVoltaAoQuadro) {
     Edita(0);
     EXPECT_EQ(Texto("txtLinha")->text(), "Média");
     EXPECT_EQ(Lista("cboMM")->currentText(), "Função");
-    EXPECT_EQ(Codigo(), "FE_A");  // code after its first colon is not part of the line
+    // Code after its first colon is not part of the line; the code opens in
+    // its canonical form.
+    EXPECT_EQ(Codigo(), "Fe_A");
     EXPECT_EQ(Lista("cboCor")->currentText().toStdString(), c.mostrada);
     EXPECT_EQ(Lista("cboEstilo")->currentIndex(), 2);
     EXPECT_FALSE(Lista("cboEspessura")->isEnabled());  // a dashed pen has no width
     Aperta(C<QPushButton>("cmdOK"));
     EXPECT_EQ(j_.Conteudo().linhas[0].definicao,
-              ":Linha:Média:Tipo:Função:Func:FE_A:Cor:" + c.gravada + ":Estilo:2:Espessura:1");
+              ":Linha:Média:Tipo:Função:Func:Fe_A:Cor:" + c.gravada + ":Estilo:2:Espessura:1");
   }
   // A template definition: type, period and field; a broken style leaves
   // the list as it was.
@@ -429,38 +432,41 @@ TEST_F(EditorEstudos, AJanelaNaoFicaMenorQueOProjetoECrescemOQuadroEOCodigo) {
   EXPECT_EQ(gravar->geometry(), gravarAntes);
 }
 
-// The buttons of the study library wait for it.
+// The buttons of the study library wait for it; sharing is there.
 TEST_F(EditorEstudos, OsBotoesDaBibliotecaAindaAvisam) {
-  for (const char* nome : {"cmdGravar", "cmdComp", "cmdExcluir", "cmdExport", "cmdImport"}) {
+  for (const char* nome : {"cmdGravar", "cmdExcluir", "cmdExport", "cmdImport"}) {
     dialogos_.Limpa();
     Aperta(C<QPushButton>(nome));
     ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << nome;
     EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
   }
+  // "Riv Uduvu" shares the study named in the name box: never off-line.
+  SessaoAtual().ModoTeste = "Teste";
+  j_.DefineNomeEstudo("Meu Estudo");
+  dialogos_.Limpa();
+  Aperta(C<QPushButton>("cmdComp"));
+  SessaoAtual().ModoTeste.clear();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Função não disponível off-line.");
 }
 
-// The name buttons insert where the caret was left in the code.
-TEST_F(EditorEstudos, OsBotoesDeNomesInseremNoCodigo) {
+// The insertion buttons put their texts at the place remembered in the
+// code box (here its end), both at the same place; the operator help shows.
+TEST_F(EditorEstudos, OsBotoesInseremNoCodigo) {
   Edita(0);
   Escolhe(Lista("cboMM"), "Função");
-  QTextEdit* codigo = C<QTextEdit>("rtbFunc");
-  codigo->setFocus();
+  C<QTextEdit>("rtbFunc")->setFocus();
   QApplication::processEvents();
-  // Own code starts from what the template wrote; typing leaves the start
-  // of the code as the insertion place.
-  DigitaNoFoco("X=\r");
-  Aperta(C<QPushButton>("cmdVar0"));
-  EXPECT_EQ(Codigo(), "Fe_AX=\nMMS[Fe_A; Var1]");
-  codigo->setFocus();
-  QTextCursor fim = codigo->textCursor();
-  fim.movePosition(QTextCursor::End);
-  codigo->setTextCursor(fim);
-  // A caret key keeps where the caret was before it moved, counting the
-  // line break as two characters: here, before the last "]".
-  TeclaNoFoco(Qt::Key_Left);
-  TeclaNoFoco(Qt::Key_Left);
-  Aperta(C<QPushButton>("cmdFU1"));
-  EXPECT_EQ(Codigo(), "Fe_AX=\nMMS[Fe_A; Var1MME[Fe_A; Var1]]");
+  TeclaNoFoco(Qt::Key_End);
+  TeclaNoFoco(Qt::Key_End);  // remembers the caret before the key: the end
+  Aperta(C<QPushButton>("cmdVar6"));
+  EXPECT_EQ(Codigo(), "MMS[Fe_A; Var1]Ab_A");
+  Aperta(C<QPushButton>("cmdFU6"));
+  const std::string codigo = Codigo();
+  const size_t map = codigo.find("MAP[Fe_A; Var1]");
+  ASSERT_NE(map, std::string::npos) << codigo;
+  EXPECT_LT(map, codigo.find("Ab_A")) << codigo;
+  EXPECT_EQ(codigo.find("MMS[Fe_A; Var1]"), 0u) << codigo;
   dialogos_.Limpa();
   Aperta(C<QPushButton>("cmdOper"));
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);

@@ -5,7 +5,10 @@
 #include "common/monitores_qt.h"
 #include "common/preenche_cores.h"
 #include "common/shell.h"
+#include "customstudy/editor/compartilha_estudo.h"
+#include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
+#include "customstudy/editor/frm_est_pers_envia.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 
@@ -22,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTextEdit>
 
 namespace qv {
 namespace {
@@ -71,7 +73,10 @@ class BibliotecaIndisponivel final : public AcoesBibliotecaEstudos {
   void ListaEstudos(frmEstPers&) override {}
   void Carrega(frmEstPers&) override { Avisa(); }
   void Grava(frmEstPers&) override { Avisa(); }
-  void Compartilha(frmEstPers&) override { Avisa(); }
+  void Compartilha(frmEstPers& janela) override {
+    DialogoEnviaQt dialogo(&janela);
+    CompartilhaEstudo(janela.NomeEstudo(), dialogo);
+  }
   void Exclui(frmEstPers&) override { Avisa(); }
   void Exporta(frmEstPers&) override { Avisa(); }
   void Importa(frmEstPers&) override { Avisa(); }
@@ -361,8 +366,6 @@ void frmEstPers::LigaSinais() {
   connect(cmdOper, &QPushButton::clicked, this, [this] { cmdOper_Click(); });
   txtPer->installEventFilter(this);
   lblInt->installEventFilter(this);
-  rtbFunc->installEventFilter(this);
-  rtbFunc->viewport()->installEventFilter(this);
 }
 
 bool frmEstPers::eventFilter(QObject* alvo, QEvent* e) {
@@ -381,7 +384,7 @@ bool frmEstPers::eventFilter(QObject* alvo, QEvent* e) {
         return true;
       }
   }
-  return QWidget::eventFilter(alvo, e) || FiltraCaixaCodigo(alvo, e);
+  return QWidget::eventFilter(alvo, e);
 }
 
 void frmEstPers::AbreAjudaEstPers() { ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=43", "Open", "0", 1); }

@@ -24,10 +24,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTextEdit;
 
 namespace qv {
 
+class EditorCodigo;
 class frmEstPers;
 
 // The library side of the window: what the name list and the buttons
@@ -46,8 +46,9 @@ class AcoesBibliotecaEstudos {
   virtual void Importa(frmEstPers& janela) = 0;
 };
 
-// The library the window uses: until the library exists, every button says
-// "Recurso ainda não disponível." and the list stays empty.
+// The library the window uses: "Riv Uduvu" shares the study named in the
+// name box; until the library exists the other buttons say "Recurso ainda
+// não disponível." and the list stays empty.
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
 
 class frmEstPers : public QWidget {
@@ -117,12 +118,9 @@ class frmEstPers : public QWidget {
   void FormataCodigo();
   void EscolheCor(const std::string& nome);
   std::string TextoCor() const;
-  void InsereNoCodigo(const std::string& texto);
   void cmdOper_Click();
-  // Keeps where the insertion buttons put their text and formats the code
-  // when the box is left or Escape is pressed in it.
-  bool FiltraCaixaCodigo(QObject* alvo, QEvent* e);
   std::string TextoCodigo() const;
+  void CodigoSomenteLeitura(bool somenteLeitura);
   void DefineTextoCodigo(const std::string& texto);
 
   // Levels and rules (frm_est_pers_regras.cpp).
@@ -136,7 +134,6 @@ class frmEstPers : public QWidget {
   AcoesBibliotecaEstudos& acoes_;
   std::array<int16_t, 4> ValorPadraoVar{};
   std::string corTexto_;  // a stored colour name that is not in the list
-  int posicaoCodigo_ = -1;  // where the insertion buttons put their text
 
   QLabel* lblNome = nullptr;
   QComboBox* cboNome = nullptr;
@@ -180,7 +177,7 @@ class frmEstPers : public QWidget {
   QPushButton* cmdFU[8] = {};
   QPushButton* cmdOper = nullptr;
   QLabel* Label14 = nullptr;
-  QTextEdit* rtbFunc = nullptr;
+  EditorCodigo* rtbFunc = nullptr;
   QLabel* lblEND = nullptr;
 };
 

@@ -1,9 +1,10 @@
 // The line-edit frame of the custom-study editor: programming one of the
 // study's four lines (name, template or own code, colour, style, width) and
-// the code box with its insertion buttons.
+// the insertion buttons of its code box.
 #include "customstudy/editor/frm_est_pers.h"
 
 #include "common/monitores_qt.h"
+#include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
 #include "customstudy/textos_formula.h"
 #include "platform/dialogos.h"
@@ -15,11 +16,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cmath>
@@ -209,7 +208,7 @@ void frmEstPers::MontaFrameEdicao() {
     cmdFU[i]->setObjectName(QString("cmdFU%1").arg(i));
     cmdFU[i]->setToolTip(Q(kFuncoes[i].legenda));
     const std::string texto = kFuncoes[i].insere;
-    connect(cmdFU[i], &QPushButton::clicked, this, [this, texto] { InsereNoCodigo(texto); });
+    connect(cmdFU[i], &QPushButton::clicked, this, [this, texto] { rtbFunc->Insere(texto); });
     poeNaGrade(cmdFU[i]);
   }
   cmdOper = new QPushButton("Operações Matemáticas + - * / ^", fraVar);
@@ -224,20 +223,16 @@ void frmEstPers::MontaFrameEdicao() {
     cmdVar[i]->setObjectName(QString("cmdVar%1").arg(i));
     cmdVar[i]->setToolTip(Q(kNomes[i].dica));
     const std::string texto = std::string(kNomes[i].legenda).substr(0, 4);
-    connect(cmdVar[i], &QPushButton::clicked, this, [this, texto] { InsereNoCodigo(texto); });
+    connect(cmdVar[i], &QPushButton::clicked, this, [this, texto] { rtbFunc->Insere(texto); });
     poeNaGrade(cmdVar[i]);
   }
 
   Label14 = new QLabel("Function Func()        --   ZQ-Script (VBScript + Formulas)", fraEdit);
   Label14->setObjectName("Label14");
   Poe(Label14, 120, 3000);
-  rtbFunc = new QTextEdit(fraEdit);
+  rtbFunc = new EditorCodigo(fraEdit);
   rtbFunc->setObjectName("rtbFunc");
-  rtbFunc->setAcceptRichText(false);
   rtbFunc->setLineWrapMode(QTextEdit::NoWrap);
-  QFont fixa(Q(FamiliaFonte("Fixedsys")));
-  fixa.setPixelSize(PixelsDaFonte(9));
-  rtbFunc->setFont(fixa);
   Poe(rtbFunc, 120, 3240, 12015, 4935);
   lblEND = new QLabel("End Function", fraEdit);
   lblEND->setObjectName("lblEND");
@@ -408,8 +403,7 @@ void frmEstPers::AplicaModeloLinha() {
   const int tipo = cboMM->currentIndex();
   if (tipo < 0) return;
   if (tipo == kFuncao) {
-    rtbFunc->setReadOnly(false);
-    PintaCaixa(rtbFunc, true);
+    CodigoSomenteLeitura(false);
     PintaCaixa(txtPer, false);
     PintaCaixa(cboCampos, false);
     FormataCodigo();
@@ -421,13 +415,7 @@ void frmEstPers::AplicaModeloLinha() {
     }
     return;
   }
-  rtbFunc->setReadOnly(true);
-  PintaCaixa(rtbFunc, true);
-  {
-    QPalette p = rtbFunc->palette();
-    p.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    rtbFunc->setPalette(p);
-  }
+  CodigoSomenteLeitura(true);
   const std::string variavel = "Var" + std::to_string(std::clamp(fraEditTag_, 0, 3) + 1);
   const std::string campo = cboCampos->currentText().left(4).toStdString();
   DefineTextoCodigo(std::string(kPrefixoModelo[tipo]) + campo + "; " + variavel + "]");
@@ -441,67 +429,13 @@ void frmEstPers::AplicaModeloLinha() {
   }
 }
 
-std::string frmEstPers::TextoCodigo() const {
-  return rtbFunc->toPlainText().replace('\n', "\r\n").toStdString();
-}
+void frmEstPers::CodigoSomenteLeitura(bool somenteLeitura) { rtbFunc->DefineSomenteLeitura(somenteLeitura); }
 
-void frmEstPers::DefineTextoCodigo(const std::string& texto) {
-  rtbFunc->setPlainText(Q(texto).replace("\r\n", "\n"));
-}
+std::string frmEstPers::TextoCodigo() const { return rtbFunc->Texto(); }
 
-void frmEstPers::FormataCodigo() {
-  // The code is kept as typed until the formatter of the code box is in
-  // place; like it, this leaves the caret at the start of the code.
-  QTextCursor c = rtbFunc->textCursor();
-  c.setPosition(0);
-  rtbFunc->setTextCursor(c);
-}
+void frmEstPers::DefineTextoCodigo(const std::string& texto) { rtbFunc->DefineTexto(texto); }
 
-bool frmEstPers::FiltraCaixaCodigo(QObject* alvo, QEvent* e) {
-  if (alvo != rtbFunc && alvo != rtbFunc->viewport()) return false;
-  // Offsets count a line break as two characters, as the stored code holds it.
-  auto posicaoArmazenada = [this] {
-    const int pos = rtbFunc->textCursor().position();
-    return pos + static_cast<int>(rtbFunc->toPlainText().left(pos).count('\n'));
-  };
-  switch (e->type()) {
-    case QEvent::MouseButtonRelease:
-      posicaoCodigo_ = posicaoArmazenada();
-      break;
-    case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(e);
-      // A key that produces a character leaves the start of the code; a
-      // caret key, the place before it moved.
-      posicaoCodigo_ = k->text().isEmpty() ? posicaoArmazenada() : 0;
-      if (k->key() == Qt::Key_Escape) FormataCodigo();
-      break;
-    }
-    case QEvent::FocusOut:
-      FormataCodigo();
-      break;
-    default:
-      break;
-  }
-  return false;
-}
-
-void frmEstPers::InsereNoCodigo(const std::string& texto) {
-  if (posicaoCodigo_ >= 0) {
-    const QString atual = rtbFunc->toPlainText();
-    // Back from the stored offset (a line break counted twice) to the box's.
-    int pos = 0;
-    int armazenada = 0;
-    while (pos < atual.size() && armazenada < posicaoCodigo_) {
-      armazenada += atual[pos] == '\n' ? 2 : 1;
-      ++pos;
-    }
-    QTextCursor c = rtbFunc->textCursor();
-    c.setPosition(pos);
-    rtbFunc->setTextCursor(c);
-  }
-  rtbFunc->textCursor().insertText(Q(texto));
-  FormataCodigo();
-}
+void frmEstPers::FormataCodigo() { rtbFunc->FormataCodigo(); }
 
 void frmEstPers::cmdOper_Click() {
   DialogosAtuais().Mensagem(
