@@ -1,5 +1,6 @@
 #include "customstudy/editor/frm_est_pers.h"
 
+#include "common/sessao.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/janela_modal.h"
 
@@ -431,14 +432,22 @@ TEST_F(EditorEstudos, AJanelaNaoFicaMenorQueOProjetoECrescemOQuadroEOCodigo) {
   EXPECT_EQ(gravar->geometry(), gravarAntes);
 }
 
-// The buttons of the study library wait for it.
+// The buttons of the study library wait for it; sharing is there.
 TEST_F(EditorEstudos, OsBotoesDaBibliotecaAindaAvisam) {
-  for (const char* nome : {"cmdGravar", "cmdComp", "cmdExcluir", "cmdExport", "cmdImport"}) {
+  for (const char* nome : {"cmdGravar", "cmdExcluir", "cmdExport", "cmdImport"}) {
     dialogos_.Limpa();
     Aperta(C<QPushButton>(nome));
     ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << nome;
     EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
   }
+  // "Riv Uduvu" shares the study named in the name box: never off-line.
+  SessaoAtual().ModoTeste = "Teste";
+  j_.DefineNomeEstudo("Meu Estudo");
+  dialogos_.Limpa();
+  Aperta(C<QPushButton>("cmdComp"));
+  SessaoAtual().ModoTeste.clear();
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Função não disponível off-line.");
 }
 
 // The insertion buttons put their texts at the place remembered in the

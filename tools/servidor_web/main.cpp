@@ -3,6 +3,8 @@
 // A folder is served as is. A script file holds one reply per line,
 //   <chave> <status> [corpo | @arquivo]
 // ("#" starts a comment line). Runs until interrupted; prints each request.
+// "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
+#include "servidor_web/comunidade_envia.h"
 #include "servidor_web/servidor_web_teste.h"
 
 #include <pthread.h>
@@ -44,6 +46,9 @@ int main(int argc, char** argv) {
     std::cerr << "porta indisponível\n";
     return 1;
   }
+  // The study upload page answers by its own logic unless the script names it.
+  qv::teste::ComunidadeEnvia comunidade;
+  comunidade.Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);

@@ -435,6 +435,7 @@ struct ServidorWebTeste::Estado {
     size_t proxima = 0;
   };
   std::map<std::string, Roteiro> roteiros;
+  std::map<std::string, std::function<RespostaRoteiro(const RequisicaoRecebida&)>> funcoes;
   std::vector<std::string> pastas;
   std::vector<RequisicaoRecebida> requisicoes;
 
@@ -546,6 +547,7 @@ RespostaRoteiro ServidorWebTeste::Estado::EscolheResposta(const RequisicaoRecebi
     return resposta;
   }
   std::vector<std::string> pastasAgora;
+  std::function<RespostaRoteiro(const RequisicaoRecebida&)> funcao;
   {
     std::lock_guard<std::mutex> trava(mutex);
     for (const std::string* chave : {&chaveCompleta, &r.caminho}) {
@@ -557,8 +559,11 @@ RespostaRoteiro ServidorWebTeste::Estado::EscolheResposta(const RequisicaoRecebi
       ++roteiro.proxima;
       return roteiro.respostas[i];
     }
+    auto f = funcoes.find(r.caminho);
+    if (f != funcoes.end()) funcao = f->second;
     pastasAgora = pastas;
   }
+  if (funcao) return funcao(r);
   if (!pastasAgora.empty() && !r.caminho.empty() && r.caminho[0] == '/') {
     std::string relativo;
     bool seguro = DecodificaCaminho(r.caminho, relativo);
@@ -787,6 +792,12 @@ void ServidorWebTeste::RespondeSequencia(const std::string& chave, std::vector<R
   Estado::Roteiro& roteiro = estado_->roteiros[chave];
   roteiro.respostas = std::move(respostas);
   roteiro.proxima = 0;
+}
+
+void ServidorWebTeste::RespondeCom(const std::string& caminho,
+                                   std::function<RespostaRoteiro(const RequisicaoRecebida&)> funcao) {
+  std::lock_guard<std::mutex> trava(estado_->mutex);
+  estado_->funcoes[caminho] = std::move(funcao);
 }
 
 void ServidorWebTeste::ServePasta(const std::string& pasta) {

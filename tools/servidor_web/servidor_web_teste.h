@@ -11,6 +11,7 @@
 // Plain C++ and POSIX sockets; one listening thread and one thread per
 // connection, so a delayed reply never holds up other requests.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +79,11 @@ class ServidorWebTeste {
   // Successive requests to the key get the replies in order; the last one repeats.
   // An empty list removes the key.
   void RespondeSequencia(const std::string& chave, std::vector<RespostaRoteiro> respostas);
+  // Replies computed from the request, for pages with logic of their own
+  // (key = path). Scripted replies to the same key take precedence; the
+  // function runs on the connection's thread.
+  void RespondeCom(const std::string& caminho,
+                   std::function<RespostaRoteiro(const RequisicaoRecebida&)> funcao);
   // Serve every file under a folder at "/" + relative path (GET), with Range support.
   // Scripted keys take precedence; several folders are tried in the order given.
   void ServePasta(const std::string& pasta);

@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <cstdint>
 #include <vector>
 
 #include "customstudy/editor/formata_codigo.h"

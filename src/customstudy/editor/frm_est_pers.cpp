@@ -5,8 +5,10 @@
 #include "common/monitores_qt.h"
 #include "common/preenche_cores.h"
 #include "common/shell.h"
+#include "customstudy/editor/compartilha_estudo.h"
 #include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
+#include "customstudy/editor/frm_est_pers_envia.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 
@@ -71,7 +73,10 @@ class BibliotecaIndisponivel final : public AcoesBibliotecaEstudos {
   void ListaEstudos(frmEstPers&) override {}
   void Carrega(frmEstPers&) override { Avisa(); }
   void Grava(frmEstPers&) override { Avisa(); }
-  void Compartilha(frmEstPers&) override { Avisa(); }
+  void Compartilha(frmEstPers& janela) override {
+    DialogoEnviaQt dialogo(&janela);
+    CompartilhaEstudo(janela.NomeEstudo(), dialogo);
+  }
   void Exclui(frmEstPers&) override { Avisa(); }
   void Exporta(frmEstPers&) override { Avisa(); }
   void Importa(frmEstPers&) override { Avisa(); }

@@ -46,8 +46,9 @@ class AcoesBibliotecaEstudos {
   virtual void Importa(frmEstPers& janela) = 0;
 };
 
-// The library the window uses: until the library exists, every button says
-// "Recurso ainda não disponível." and the list stays empty.
+// The library the window uses: "Riv Uduvu" shares the study named in the
+// name box; until the library exists the other buttons say "Recurso ainda
+// não disponível." and the list stays empty.
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
 
 class frmEstPers : public QWidget {
