@@ -3,7 +3,9 @@ moving average and a horizontal line is saved as a layout (the path typed in
 the save dialog), another symbol is opened and the average switched off, and
 opening the layout brings back IBOV with its average and line; a file that
 is no layout is refused with "Arquivo inválido." and the chart stays as it
-was."""
+was. Closed and started again, the window comes back from its autosave as it
+was left: the symbol with its average and its line."""
+import base64
 import os
 
 from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa
@@ -100,5 +102,21 @@ def cenario(s):
             aberto = s.captura_janela(janela, "aberto")
             return s.pixels_diferentes(salvo, aberto) < s.pixels_diferentes(outro, aberto) // 10
         espera(como_salvo, 15, "o gráfico como foi salvo", intervalo=1.0)
+    with s.passo("fechar: a janela guarda o layout inteiro"):
+        fecha_programa(s, janela)
+        guardado = s.config("TempLayout", "1") or ""
+        token, _, corpo = guardado.partition("\u00a0")
+        assert token and corpo, guardado[:80]
+        corpo = base64.b64decode(corpo).decode("utf-8")
+        for item in ("txtTicker.Tag=IBOV", "mnuMM.Checked=True", "PMM=9"):
+            assert "\u00a0" + item + "\u00a0" in corpo, (item, corpo[:300])
+    with s.passo("reabrir: IBOV volta com a média e a linha"):
+        s.inicia(pelo_comando=False)
+        s.espera_janela("^Quorvex$", 60)
+        s.clica(texto="^OFF - LINE$", titulo="^Quorvex$")
+        janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
+        s.espera_sem_janela("^Quorvex$")
+        s.ativa(janela)
+        espera(como_salvo, 20, "o gráfico como foi deixado", intervalo=1.0)
     with s.passo("fechar"):
         fecha_programa(s, janela)
