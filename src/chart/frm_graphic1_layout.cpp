@@ -45,8 +45,15 @@ class LayoutDoGrafico : public JanelaLayout {
       }
   }
   void RetomaTimers(bool houveCarga) override {
-    for (QTimer* t : pausados_)
-      if (!(houveCarga && t == j_.TimerQM) && !t->isActive()) t->start();
+    for (QTimer* t : pausados_) {
+      // The deferred zoom and the analysis badge's blink follow the window's
+      // state, which the opening may have changed; the live-quote timer is
+      // the symbol load's once there was one.
+      if (t == j_.Timer1 && !j_.estado_.timer1) continue;
+      if (t == j_.TimerAT && !j_.estado_.picAnalise) continue;
+      if (houveCarga && t == j_.TimerQM) continue;
+      if (!t->isActive()) t->start();
+    }
     pausados_.clear();
   }
   void Conclui() override {
