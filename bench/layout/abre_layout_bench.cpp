@@ -2,7 +2,9 @@
 // studies: the whole text parsed and applied to the window, the symbol's
 // load left out (the window's load does nothing here).
 #include "chart/estado_grafico.h"
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/estudos_volume.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "layout/conteudo_layout.h"
@@ -24,13 +26,23 @@ class JanelaMedida : public JanelaLayout {
   MenusPintura& Menus() override { return m; }
   bool& Resumo() override { return resumo; }
   EstadoEstudosTendencia& Tendencia() override { return tendencia; }
+  EstadoEstudosVolume& Volume() override { return volume; }
+  DadosLegendasEstudos& DadosEstudos() override { return dados; }
+  bool MarcaMenu(const std::string&, int) override { return false; }
+  void DefineMarcaMenu(const std::string&, int, bool) override {}
+  std::string TagMenu(const std::string&, int) override { return {}; }
+  void DefineTagMenu(const std::string&, int, const std::string&) override {}
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
   void Conclui() override {}
+  void PausaTimers() override {}
+  void RetomaTimers(bool) override {}
   EstadoJanelaGrafico e;
   MenusPintura m;
   bool resumo = false;
   EstadoEstudosTendencia tendencia;
+  EstadoEstudosVolume volume;
+  DadosLegendasEstudos dados;
 };
 
 std::string TextoDeExemplo() {

@@ -858,9 +858,16 @@ std::vector<std::string>& PedacosLayout() {
   return pedacos;
 }
 
+int& IndiceToken() {
+  static int indice = 0;
+  return indice;
+}
+
 std::string MontaToken(int janela) {
-  static int contador = 0;
-  contador = contador >= 99 ? 1 : contador + 1;
+  int& proximo = IndiceToken();
+  if (proximo < 1 || proximo > 99) proximo = 1;
+  const int contador = proximo;
+  proximo = contador >= 99 ? 1 : contador + 1;
   const auto& pedacos = PedacosLayout();
   const std::string pedaco =
       static_cast<size_t>(contador) < pedacos.size() ? pedacos[static_cast<size_t>(contador)] : std::string();

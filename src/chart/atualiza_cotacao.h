@@ -153,8 +153,11 @@ double& HoraIntraday();
 // 1 again), the counter's entry of PedacosLayout(), the window's units digit
 // and the counter's units digit.
 std::string MontaToken(int janela);
-// The text table the token takes its middle piece from (filled by the robot
-// panel's module; empty entries until then).
+// The text table the token takes its middle piece from (the layout text cut
+// in pieces at every layout save and open; empty entries until then).
 std::vector<std::string>& PedacosLayout();
+// The counter's next value (1 to 99; 0 before the first token): set to 1 each
+// time the pieces are cut again.
+int& IndiceToken();
 
 }  // namespace qv

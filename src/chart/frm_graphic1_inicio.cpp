@@ -53,23 +53,12 @@ class CoordenadaGrafico : public JanelaCoordenada {
     j_.txtTicker_KeyPress(tecla);
   }
   void AtualizaCotacao() override { j_.AtualizaCotacaoJanela(); }
-  void SalvaLayoutTemp() override {
-    if (ServicoLayout* l = ServicosDaJanelaGrafico().layout) l->SalvaTemp(Numero(), {j_.TagTicker, j_.estado_.zoom});
-  }
+  // The autosave and its reopening carry the whole layout, written and read
+  // as a layout file is.
+  void SalvaLayoutTemp() override { j_.mnuAbrirSalvar_Click(2); }
   void AbreLayout(const std::string& caminho) override {
-    if (caminho != "@@@") {
-      std::string arquivo = caminho;
-      j_.Abrir(arquivo);
-      return;
-    }
-    // The autosave carries the symbol keys only: read as such.
-    ServicoLayout* l = ServicosDaJanelaGrafico().layout;
-    if (!l) return;
-    if (auto campos = l->LeTemp(Numero()); campos && !campos->ticker.empty()) {
-      j_.estado_.valores.ticker = campos->ticker;
-      if (!campos->dias.empty()) j_.estado_.zoom = campos->dias;
-      j_.CarregaPapel();
-    }
+    std::string arquivo = caminho;
+    j_.Abrir(arquivo);
   }
   void RodaTimerPeriodo() override { j_.TimerPeriodo_Timer(); }
   void Redimensiona() override { j_.frmGraphic1_Resize(); }

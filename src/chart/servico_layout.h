@@ -1,8 +1,7 @@
 #pragma once
-// The layout service the chart window uses for its temporary layout (the
-// autosave `TempLayout\<n>`): implemented by the layout folder above this
-// one and handed to the chart windows by the program's composition root.
-#include <optional>
+// The layout service of the chart windows (layout files and the window's
+// autosave `TempLayout\<n>`): implemented by the layout folder above this one
+// and handed to the chart windows by the program's composition root.
 #include <string>
 
 namespace qv {
@@ -10,6 +9,8 @@ namespace qv {
 struct EstadoJanelaGrafico;
 struct EstadoEstudosTendencia;
 struct MenusPintura;
+struct EstadoEstudosVolume;
+struct DadosLegendasEstudos;
 
 // What the layout files read and set of a chart window.
 class JanelaLayout {
@@ -19,32 +20,41 @@ class JanelaLayout {
   virtual EstadoJanelaGrafico& Estado() = 0;
   virtual MenusPintura& Menus() = 0;   // the study switches the painters read
   virtual bool& Resumo() = 0;          // "&Resumo da evolução do ativo"
-  virtual EstadoEstudosTendencia& Tendencia() = 0;  // periods and delays of the averages
+  virtual EstadoEstudosTendencia& Tendencia() = 0;  // averages, SAR and HiLo parameters
+  virtual EstadoEstudosVolume& Volume() = 0;         // the Bollinger period
+  // Comparative chart, channel period, trend-line, tops-and-bottoms and
+  // automatic-analysis parameters.
+  virtual DadosLegendasEstudos& DadosEstudos() = 0;
+  // The check marks of the menu container a layout carries, by item name and
+  // index (-1 outside an array): "mnuFundoPreto", "mnuEstudos" 2 (comparative
+  // chart), "mnuIBOV" and "mnuBolClick".
+  virtual bool MarcaMenu(const std::string& item, int indice) = 0;
+  virtual void DefineMarcaMenu(const std::string& item, int indice, bool marcado) = 0;
+  // The tag of a menu item of the container: the tag of "mnuArquivo" 15
+  // ("Enviar Análise Gráfica") remembers the window's layout file, or holds
+  // the strategy-package marker "MLP" for the next save; the item is checked
+  // while the analysis-upload window is open.
+  virtual std::string TagMenu(const std::string& item, int indice) = 0;
+  virtual void DefineTagMenu(const std::string& item, int indice, const std::string& tag) = 0;
   virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
   virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
+  // While a layout opens the window's timers stand still. Resuming restarts
+  // those that ran; the live-quote timer is left to the symbol load when
+  // there was one.
+  virtual void PausaTimers() = 0;
+  virtual void RetomaTimers(bool houveCarga) = 0;
   // The end of an opening: the controls show the state, the panes are laid
   // out, the scale computed and the chart painted once.
   virtual void Conclui() = 0;
 };
 
-// What a chart window's layout carries, as far as the service reads it.
-struct CamposLayoutJanela {
-  std::string ticker;  // txtTicker.Tag
-  std::string dias;    // txtDias text
-  bool operator==(const CamposLayoutJanela&) const = default;
-};
-
 class ServicoLayout {
  public:
   virtual ~ServicoLayout() = default;
-  // mnuAbrirSalvar_Click(2): the window's layout into `TempLayout\<n>`.
-  virtual bool SalvaTemp(int n, const CamposLayoutJanela& campos) = 0;
-  // Abrir("@@@"): the window's temporary layout; nothing when there is none
-  // or it cannot be read.
-  virtual std::optional<CamposLayoutJanela> LeTemp(int n) = 0;
   // The window's layout command: 0 opens a layout chosen in the open dialog,
-  // any other index saves the window's layout in a file chosen in the save
-  // dialog.
+  // 2 writes the whole layout to the autosave, any other index saves it to
+  // the strategy-package input, the analysis-upload file or a file chosen in
+  // the save dialog.
   virtual void mnuAbrirSalvar_Click(JanelaLayout& j, int Index) = 0;
   // Opens a layout: the empty text asks the user, "@@@" is the window's
   // autosave, anything else a file path. A refused layout leaves the window

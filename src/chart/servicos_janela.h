@@ -73,6 +73,12 @@ class ServicoMenusJanela {
   // Before the window icon's menu opens: its first item reads "Restaurar"
   // while the window is maximised by its own button, else "Maximizar".
   virtual void LegendaIcone(bool /*maximizada*/) {}
+  // A check mark of the container by item name and index (-1 outside an
+  // array), as a layout reads and restores it.
+  virtual bool MarcaItem(const std::string& /*item*/, int /*indice*/) { return false; }
+  virtual void DefineMarcaItem(const std::string& /*item*/, int /*indice*/, bool /*marcado*/) {}
+  virtual std::string TagItem(const std::string& /*item*/, int /*indice*/) { return {}; }
+  virtual void DefineTagItem(const std::string& /*item*/, int /*indice*/, const std::string& /*tag*/) {}
 };
 
 class ServicoSimuladorJanela {

@@ -54,14 +54,49 @@ std::string NomeSugerido(const EstadoJanelaGrafico& e) {
   return nome;
 }
 
+// The pieces the live-quote token takes, cut again from the layout text just
+// saved or opened; the token starts again from the first piece.
+void RenovaPedacos(std::string_view texto) {
+  PedacosLayout() = PedacosDoLayout(texto);
+  IndiceToken() = 1;
+}
+
+// While a layout opens, none of the window's periodic handlers runs, also
+// while the open dialog or a question of the opening waits.
+class TimersParados {
+ public:
+  explicit TimersParados(JanelaLayout& j) : j_(j) { j_.PausaTimers(); }
+  ~TimersParados() { j_.RetomaTimers(houveCarga); }
+  TimersParados(const TimersParados&) = delete;
+  TimersParados& operator=(const TimersParados&) = delete;
+  bool houveCarga = false;  // the symbol load restarted the live-quote timer
+
+ private:
+  JanelaLayout& j_;
+};
+
+// "Enviar Análise Gráfica": its tag remembers the window's layout file or
+// holds the strategy-package marker; checked while an analysis is uploaded.
+const std::string kArquivo = "mnuArquivo";
+constexpr int kEnvioAnalise = 15;
+constexpr std::string_view kMarcaPacote = "MLP";
+
+// The window's current layout file, "" when it has none.
+std::string CaminhoAtual(JanelaLayout& j) {
+  std::string tag = j.TagMenu(kArquivo, kEnvioAnalise);
+  return tag == kMarcaPacote ? std::string() : tag;
+}
+
+// The analysis-upload file is named after the symbol: a name that could
+// leave the program folder is not written.
+bool NomeDeArquivoSeguro(std::string_view nome) {
+  return !nome.empty() && nome.front() != '.' && nome.find_first_of("/\\:") == std::string_view::npos &&
+         nome.find("..") == std::string_view::npos;
+}
+
 void MostraInvalido() { DialogosAtuais().Mensagem(kArquivoInvalido, "Erro", BotoesMsg::Ok, IconeMsg::Critico); }
 
 }  // namespace
-
-std::string LayoutTemporario::CaminhoAtual(int janela) const {
-  const auto it = caminhos_.find(janela);
-  return it == caminhos_.end() ? std::string() : it->second;
-}
 
 std::string LayoutTemporario::TextoDaJanela(JanelaLayout& j) {
   return EscreveConteudoLayout(ConteudoDaJanela(j, guardados_[j.Numero()]));
@@ -73,7 +108,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
     recusa = lido.recusa;
     return false;
   }
-  PedacosLayout() = PedacosDoLayout(texto);
+  RenovaPedacos(texto);
   guardados_[j.Numero()] = *lido.conteudo;
   AplicaConteudo(j, *lido.conteudo);
   ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais());
@@ -93,11 +128,26 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   const int n = j.Numero();
   const std::string texto = TextoDaJanela(j);
   if (Index == 2) {
-    PedacosLayout() = PedacosDoLayout(texto);
+    RenovaPedacos(texto);
     GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), texto);
     return;
   }
-  const std::string atual = CaminhoAtual(n);
+  // The strategy list search marks the one save that feeds its package.
+  if (j.TagMenu(kArquivo, kEnvioAnalise) == kMarcaPacote) {
+    j.DefineTagMenu(kArquivo, kEnvioAnalise, "");
+    const std::string pacote = CaminhoPrograma("MLP_" + std::to_string(n) + ".zbl");
+    std::error_code semArquivo;
+    std::filesystem::remove(pacote, semArquivo);
+    if (GravaTexto(pacote, texto)) RenovaPedacos(texto);
+    return;
+  }
+  // While an analysis is being uploaded the layout goes with it, unasked.
+  if (j.MarcaMenu(kArquivo, kEnvioAnalise)) {
+    const std::string& simbolo = j.Estado().tagTicker;
+    if (NomeDeArquivoSeguro(simbolo) && GravaTexto(CaminhoPrograma(simbolo + ".zbl"), texto)) RenovaPedacos(texto);
+    return;
+  }
+  const std::string atual = CaminhoAtual(j);
   std::error_code erro;
   std::filesystem::create_directories(PastaLayouts(), erro);
   const std::string escolhido =
@@ -112,8 +162,8 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
                               IconeMsg::Critico);
     return;
   }
-  PedacosLayout() = PedacosDoLayout(texto);
-  caminhos_[n] = caminho;
+  RenovaPedacos(texto);
+  j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
   if (caminho != Exemplo()) GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), caminho);
   DialogosAtuais().Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok,
                             IconeMsg::Informacao);
@@ -121,10 +171,11 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
 
 void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   const int n = j.Numero();
+  TimersParados timers(j);
   bool doDialogo = false;
   std::string texto;
   if (Arquivo.empty()) {
-    const std::string atual = CaminhoAtual(n);
+    const std::string atual = CaminhoAtual(j);
     Arquivo = DialogosAtuais().AbreArquivo("Abrir Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual));
     // A cancelled dialog leaves everything as it was, without a word.
     if (Arquivo.empty()) return;
@@ -148,6 +199,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     std::optional<AvisoAbrindoDurante> aviso;
     if (Arquivo != "@@@") aviso.emplace(n);
     aplicado = AplicaTexto(j, texto, recusa);
+    timers.houveCarga = aplicado;
   }
   if (!aplicado) {
     // An unknown token is always told; an older or damaged layout only when
@@ -160,7 +212,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), texto);
     GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), Arquivo);
   }
-  caminhos_[n] = Arquivo;
+  j.DefineTagMenu(kArquivo, kEnvioAnalise, Arquivo);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "layout/chaves_simbolo.h"
 
 #include "common/conversoes.h"
+#include "drawing/registro_objeto.h"
 
 #include <algorithm>
 
@@ -86,6 +87,27 @@ void LeObjetosAntigos(const LeitorLayout& l, ObjetosLayout& o, int rodadas) {
   o.ult = monta(std::move(ult));
 }
 
+// The colour of a text record: its third "|" field, read as the drawing
+// tools read their records. A text without one cannot be shown.
+bool CorDeTextoValida(std::string_view registro) {
+  size_t inicio = 0;
+  for (int campo = 0; campo < 2; ++campo) {
+    const size_t barra = registro.find('|', inicio);
+    if (barra == std::string_view::npos) return false;
+    inicio = barra + 1;
+  }
+  const size_t fim = registro.find('|', inicio);
+  if (fim == std::string_view::npos) return false;
+  return LeNumeroRegistro(registro.substr(inicio, fim - inicio)).has_value();
+}
+
+// Records the drawing tools make always carry more than two characters; a
+// bare "<x>P" item takes the log-scale state the layout gives as its mark.
+void MarcaLogEmItensCurtos(std::vector<std::string>& lista, int chkLog) {
+  for (size_t i = 1; i < lista.size(); ++i)
+    if (lista[i].size() == 2 && lista[i][1] == 'P') lista[i][0] = static_cast<char>('0' + chkLog);
+}
+
 }  // namespace
 
 std::string SimboloDoLayout(std::string_view texto) {
@@ -161,6 +183,10 @@ SimboloLayout LeSimbolo(const LeitorLayout& l) {
     LeObjetosAtuais(l, s.objetos, tamanhos);
   else
     LeObjetosAntigos(l, s.objetos, rodadas);
+  for (auto lista : {&ObjetosLayout::txto, &ObjetosLayout::dlin, &ObjetosLayout::dfibo})
+    MarcaLogEmItensCurtos(s.objetos.*lista, s.chkLog);
+  for (size_t i = 1; i < s.objetos.txto.size(); ++i)
+    if (!s.objetos.txto[i].empty() && !CorDeTextoValida(s.objetos.txto[i])) throw ValorLayoutInvalido(ChaveItem("Txto", i));
   s.MostraBook = l.Flag("MostraBook=");
   s.mnuIBOV = l.Flag("mnuIBOV=");
   s.mnuBolClick = l.Flag("mnuBolClick=");

@@ -1,7 +1,11 @@
 #include "layout/janela_layout.h"
 
+#include "chart/chaves_grafico.h"
 #include "chart/controles_paineis.h"
 #include "chart/estado_grafico.h"
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/paint/estudos_volume.h"
+#include "common/chaves_config.h"
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/paleta_cores.h"
@@ -9,6 +13,7 @@
 #include "platform/armazem_config.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace qv {
@@ -28,15 +33,26 @@ int ItemCor(std::string_view nome) {
 
 std::string NomeCor(int item) { return std::string(PaletaCores()[static_cast<size_t>(item - 1)].Nome); }
 
-// The bar count when the layout was saved.
-int BarrasSalvas(const ConteudoLayout& c) {
+// A kept strategy key read as an integer; 0 when absent or not a number.
+int InteiroGuardado(const ConteudoLayout& c, std::string_view chave) {
   for (const auto& [k, v] : c.anteriores)
-    if (k == "N=") {
+    if (k == chave) {
       const auto x = NumeroDoLayout(v);
-      return x ? static_cast<int>(*x) : 0;
+      return x && *x >= -32768 && *x <= 32767 ? static_cast<int>(std::nearbyint(*x)) : 0;
     }
   return 0;
 }
+
+// The bar count when the layout was saved.
+int BarrasSalvas(const ConteudoLayout& c) { return InteiroGuardado(c, "N="); }
+
+// The check marks of the menu container a layout carries.
+constexpr int kForaDeArray = -1;
+const std::string kFundoPreto = "mnuFundoPreto";
+const std::string kComparativo = "mnuEstudos";  // item 2, "G&ráfico Comparativo"
+constexpr int kItemComparativo = 2;
+const std::string kIbov = "mnuIBOV";
+const std::string kBolClick = "mnuBolClick";
 
 }  // namespace
 
@@ -73,6 +89,9 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   md.CicloMM = t.CicloMM;
   md.CicloMMe = t.CicloMMe;
   md.Envelopes = t.Envelopes;
+  md.BB = j.Volume().BB;
+  const DadosLegendasEstudos& d = j.DadosEstudos();
+  md.Per = d.PeriodoCanal;
 
   EstudosLayout& g = c.estudos;
   g.mnuResumo = j.Resumo();
@@ -93,6 +112,18 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   g.mnuMMVol = m.mnuMMVol;
   // After a paint the tag reads "period-average": the period is what was typed.
   g.TagMMVol = m.TagMMVol.substr(0, m.TagMMVol.find('-'));
+  g.AAnal = d.AAnal;
+  g.Facil = d.Facil;
+  g.ConfigAnal = d.ConfigAnal;
+  g.TopFund = d.TopFund;
+  g.LTend1 = d.LTend1;
+  g.LTend2 = d.LTend2;
+  g.LTend3 = d.LTend3;
+  g.AFs = t.sar.AFs;
+  g.AFm = t.sar.AFm;
+  g.SarSuave = t.sar.SarSuave == 1 ? 1 : 2;
+  g.HiLo = t.HiLo;
+  g.HiLoRomp = t.HiLoRomp;
   for (int k = 0; k < 4; ++k)
     g.estudoP2[static_cast<size_t>(k)] = LeConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()));
 
@@ -107,8 +138,12 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   s.cboGraf2 = ArranjoParaLayout(e.cboGraf2);
   s.cboPeriodo = static_cast<int>(e.valores.periodo);
   s.cboIntra = e.valores.intervalo;
+  s.Compara = d.Compara;
+  s.mnuCompara = j.MarcaMenu(kComparativo, kItemComparativo);
   s.chkLog = e.visao.escalaLog ? 1 : 0;
   s.MostraBook = e.MostraBook;
+  s.mnuIBOV = j.MarcaMenu(kIbov, kForaDeArray);
+  s.mnuBolClick = j.MarcaMenu(kBolClick, kForaDeArray);
   s.objetos.txto = e.objetos.texto.empty() ? std::vector<std::string>{"_"} : e.objetos.texto;
   s.objetos.dlin = e.objetos.retas.empty() ? std::vector<std::string>{"_"} : e.objetos.retas;
   s.objetos.dfibo = e.objetos.fibo.empty() ? std::vector<std::string>{"_"} : e.objetos.fibo;
@@ -145,8 +180,19 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   MenusPintura& m = j.Menus();
   e.abre = true;
 
-  // The scale values are computed again by the rescale at the end.
+  // The scale values are computed again by the rescale at the end. The
+  // background follows the layout from the next paint on; the background
+  // preference is the user's and stays.
+  if (c.medias.mnuFundoPreto) {
+    j.DefineMarcaMenu(kFundoPreto, kForaDeArray, *c.medias.mnuFundoPreto);
+    m.mnuFundoPreto = *c.medias.mnuFundoPreto;
+  }
   m.mnuCiclo = c.medias.mnuCiclo;
+  // A period the layout does not give (absent or 0) keeps the window's: a
+  // band or channel of no bars has nothing to draw.
+  if (c.medias.BB > 0) j.Volume().BB = c.medias.BB;
+  DadosLegendasEstudos& d = j.DadosEstudos();
+  if (c.medias.Per > 0) d.PeriodoCanal = c.medias.Per;
   // Periods the layout does not give (absent, 0 or negative) keep the
   // window's, which the averages' prompts start from.
   EstadoEstudosTendencia& t = j.Tendencia();
@@ -176,6 +222,18 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   m.mnuDidi = g.mnuDidi;
   m.mnuMMVol = g.mnuMMVol;
   m.TagMMVol = g.TagMMVol;
+  d.AAnal = g.AAnal;
+  d.Facil = g.Facil;
+  d.ConfigAnal = g.ConfigAnal;
+  if (g.TopFund > 0) d.TopFund = g.TopFund;
+  if (g.LTend1 > 0) d.LTend1 = g.LTend1;
+  if (g.LTend2 > 0) d.LTend2 = g.LTend2;
+  if (g.LTend3 > 0) d.LTend3 = g.LTend3;
+  if (g.AFs > 0) t.sar.AFs = g.AFs;
+  if (g.AFm > 0) t.sar.AFm = g.AFm;
+  t.sar.SarSuave = g.SarSuave;
+  if (g.HiLo > 0) t.HiLo = g.HiLo;
+  if (g.HiLoRomp >= 1 && g.HiLoRomp <= 3) t.HiLoRomp = g.HiLoRomp;
   for (int k = 0; k < 4; ++k)
     GravaConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()), g.estudoP2[static_cast<size_t>(k)]);
 
@@ -191,10 +249,18 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
     e.optPeriodo = s.cboPeriodo;
   }
   e.valores.intervalo = s.cboIntra;
+  // The interval the window remembers for the symbol, which the intraday
+  // load reads.
+  if (!e.valores.ticker.empty())
+    GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(j.Numero(), e.valores.ticker), s.cboIntra);
   if (const int arranjo = ArranjoDaLayout(s.cboGraf2); arranjo >= 0) j.DefineArranjo(arranjo);
   e.visao.escalaLog = s.chkLog == 1;
   e.MostraBook = s.MostraBook;
   j.CarregaPapel();
+  // The comparative chart is set after the load, which unticks it.
+  d.Compara = s.Compara;
+  m.mnuEstudos[2] = s.mnuCompara;
+  j.DefineMarcaMenu(kComparativo, kItemComparativo, s.mnuCompara);
 
   e.objetos.texto = s.objetos.txto;
   e.objetos.retas = s.objetos.dlin;
@@ -217,6 +283,11 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   }
   v.MaxConta = s.MaxConta;
   v.MinConta = s.MinConta;
+  j.DefineMarcaMenu(kIbov, kForaDeArray, s.mnuIBOV);
+  j.DefineMarcaMenu(kBolClick, kForaDeArray, s.mnuBolClick);
+  // The strategy window proposes the layout's quantity for this symbol.
+  if (const int lote = InteiroGuardado(c, "LoteMeu="); lote > 0 && !e.tagTicker.empty())
+    GravaConfig(kAplicacao, "LastLote", e.tagTicker, std::to_string(lote));
   e.abre = false;
   j.Conclui();
 }

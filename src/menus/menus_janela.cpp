@@ -105,4 +105,16 @@ void MenusDaJanela::OcultaOrdensClick() {
   for (int i = 0; i <= 3; ++i) DefineVisivel("mnuClick", i, false);
 }
 
+bool MenusDaJanela::MarcaItem(const std::string& item, int indice) { return Marcado(item, indice); }
+
+void MenusDaJanela::DefineMarcaItem(const std::string& item, int indice, bool marcado) {
+  DefineMarcado(item, indice, marcado);
+}
+
+std::string MenusDaJanela::TagItem(const std::string& item, int indice) { return Tag(item, indice); }
+
+void MenusDaJanela::DefineTagItem(const std::string& item, int indice, const std::string& tag) {
+  DefineTag(item, indice, tag);
+}
+
 }  // namespace qv

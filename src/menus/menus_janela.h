@@ -19,6 +19,10 @@ class MenusDaJanela : public ServicoMenusJanela {
   void PreparaOrdensClick(const OrdensDoClique& o) override;
   void OcultaOrdensClick() override;
   void LegendaIcone(bool maximizada) override;
+  bool MarcaItem(const std::string& item, int indice) override;
+  void DefineMarcaItem(const std::string& item, int indice, bool marcado) override;
+  std::string TagItem(const std::string& item, int indice) override;
+  void DefineTagItem(const std::string& item, int indice, const std::string& tag) override;
 };
 
 }  // namespace qv

@@ -1,5 +1,8 @@
+#include "chart/atualiza_cotacao.h"
 #include "chart/estado_grafico.h"
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/paint/estudos_tendencia.h"
+#include "chart/paint/estudos_volume.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace qv {
 namespace {
@@ -26,6 +30,14 @@ class JanelaFalsa : public JanelaLayout {
   MenusPintura& Menus() override { return m; }
   bool& Resumo() override { return resumo; }
   EstadoEstudosTendencia& Tendencia() override { return tendencia; }
+  EstadoEstudosVolume& Volume() override { return volume; }
+  DadosLegendasEstudos& DadosEstudos() override { return dados; }
+  bool MarcaMenu(const std::string& item, int indice) override { return marcas[{item, indice}]; }
+  void DefineMarcaMenu(const std::string& item, int indice, bool marcado) override { marcas[{item, indice}] = marcado; }
+  std::string TagMenu(const std::string& item, int indice) override { return tags[{item, indice}]; }
+  void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override { tags[{item, indice}] = tag; }
+  // The window's layout file as "Enviar Análise Gráfica" remembers it.
+  std::string Caminho() { return tags[{"mnuArquivo", 15}]; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
   void CarregaPapel() override {
     ++cargas;
@@ -39,12 +51,28 @@ class JanelaFalsa : public JanelaLayout {
     }
   }
   void Conclui() override { ++conclusoes; }
+  void PausaTimers() override {
+    EXPECT_FALSE(pausados) << "paused once per opening";
+    pausados = true;
+  }
+  void RetomaTimers(bool houveCarga) override {
+    EXPECT_TRUE(pausados);
+    pausados = false;
+    retomadasComCarga.push_back(houveCarga);
+  }
 
   EstadoJanelaGrafico e;
   MenusPintura m;
   bool resumo = false;
   EstadoEstudosTendencia tendencia;
+  EstadoEstudosVolume volume;
+  DadosLegendasEstudos dados;
+  // The menu container's marks, which the windows of a process share.
+  std::map<std::pair<std::string, int>, bool> marcas;
+  std::map<std::pair<std::string, int>, std::string> tags;
   int cargas = 0, conclusoes = 0;
+  bool pausados = false;
+  std::vector<bool> retomadasComCarga;
   int barrasDaCarga = 0;
 };
 
@@ -80,8 +108,11 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   const std::string caminho = pasta.PastaPrograma() + "/Arquivos/Layout/meu";
   roteiro.RespondeArquivo(caminho);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
+  IndiceToken() = 7;
   servico.mnuAbrirSalvar_Click(origem, 1);
   ASSERT_FALSE(roteiro.HouveInesperado());
+  EXPECT_EQ(IndiceToken(), 1) << "the live-quote token starts again from the first piece";
+  EXPECT_FALSE(PedacosLayout().empty());
   EXPECT_EQ(roteiro.Mostrados()[0].nomeSugerido, "PETR4") << "the symbol, no title, no bars to date it";
   EXPECT_EQ(roteiro.Mostrados()[1].texto, "Layout salvo com sucesso em:\r\n\r\n" + caminho + ".zbl");
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Sucesso");
@@ -94,8 +125,11 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   destino.e.tagTicker = destino.e.valores.ticker = "VALE3";
   destino.m.mnuMA[2] = true;
   roteiro.RespondeArquivo(caminho + ".zbl");
+  IndiceToken() = 7;
   servico.mnuAbrirSalvar_Click(destino, 0);
   ASSERT_FALSE(roteiro.HouveInesperado());
+  EXPECT_EQ(IndiceToken(), 1);
+  EXPECT_EQ(destino.retomadasComCarga, std::vector<bool>{true}) << "the timers stood still during the opening";
   EXPECT_EQ(roteiro.Mostrados().size(), 3u) << "no message after a good open";
   EXPECT_EQ(destino.cargas, 1);
   EXPECT_EQ(destino.conclusoes, 1) << "one repaint at the end";
@@ -121,7 +155,7 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   EXPECT_EQ(LeConfig(kAplicacao, "P2(1)", "5-1"), ": Meu{[1_2_3_4_0_0_]}");
   EXPECT_EQ(LeConfig(kAplicacao, "P2(2)", "5-1"), "");
   EXPECT_NE(LeConfig(kAplicacao, "TempLayout", "5"), "");
-  EXPECT_EQ(servico.CaminhoAtual(5), caminho + ".zbl");
+  EXPECT_EQ(destino.Caminho(), caminho + ".zbl");
 
   // Saved again from the window it was opened in: the same studies and objects.
   const auto de = LeConteudoLayout(servico.TextoDaJanela(destino));
@@ -129,6 +163,174 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   ASSERT_TRUE(de.conteudo && da.conteudo);
   EXPECT_EQ(de.conteudo->estudos, da.conteudo->estudos);
   EXPECT_EQ(de.conteudo->simbolo.objetos, da.conteudo->simbolo.objetos);
+}
+
+// The study parameters, the comparative chart, the container's marks and the
+// remembered interval travel with the layout; a layout without a period
+// keeps the window's.
+TEST(AbreSalvaLayout, ParametrosEMarcasVoltam) {
+  teste::PastaTemporaria pasta;
+  LayoutTemporario servico;
+  JanelaFalsa origem(2);
+  Prepara(origem);
+  origem.e.valores.periodo = Periodo::Intraday;
+  origem.e.valores.intervalo = "5";
+  origem.volume.BB = 30;
+  origem.dados.PeriodoCanal = 12;
+  origem.dados.Compara = "VALE3|200";
+  origem.dados.LTend1 = 7;
+  origem.dados.LTend2 = 92.5;
+  origem.dados.TopFund = 9;
+  origem.dados.AAnal = 5;
+  origem.dados.Facil = false;
+  origem.dados.ConfigAnal = "1000110";
+  origem.tendencia.sar = {0.03, 0.25, 1};
+  origem.tendencia.HiLo = 8;
+  origem.tendencia.HiLoRomp = 3;
+  origem.marcas[{"mnuEstudos", 2}] = origem.marcas[{"mnuIBOV", -1}] = true;
+  origem.marcas[{"mnuFundoPreto", -1}] = true;
+  origem.m.mnuFundoPreto = true;
+  const std::string texto = servico.TextoDaJanela(origem);
+
+  JanelaFalsa destino(3);
+  destino.marcas[{"mnuBolClick", -1}] = true;
+  RecusaLayout recusa;
+  ASSERT_TRUE(servico.AplicaTexto(destino, texto, recusa));
+  EXPECT_EQ(destino.volume.BB, 30);
+  EXPECT_EQ(destino.dados.PeriodoCanal, 12);
+  EXPECT_EQ(destino.dados.Compara, "VALE3|200");
+  EXPECT_TRUE(destino.m.mnuEstudos[2]) << "the legend shows the comparison";
+  EXPECT_EQ(destino.dados.LTend1, 7);
+  EXPECT_DOUBLE_EQ(destino.dados.LTend2, 92.5);
+  EXPECT_EQ(destino.dados.TopFund, 9);
+  EXPECT_EQ(destino.dados.AAnal, 5);
+  EXPECT_FALSE(destino.dados.Facil);
+  EXPECT_EQ(destino.dados.ConfigAnal, "1000110");
+  EXPECT_DOUBLE_EQ(destino.tendencia.sar.AFs, 0.03);
+  EXPECT_DOUBLE_EQ(destino.tendencia.sar.AFm, 0.25);
+  EXPECT_EQ(destino.tendencia.sar.SarSuave, 1);
+  EXPECT_EQ(destino.tendencia.HiLo, 8);
+  EXPECT_EQ(destino.tendencia.HiLoRomp, 3);
+  EXPECT_EQ(destino.marcas, origem.marcas) << "the book panel's click ticket is off again";
+  EXPECT_TRUE(destino.m.mnuFundoPreto);
+  EXPECT_EQ(destino.e.valores.intervalo, "5");
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Intra(3)-PETR4"), "5");
+  EXPECT_EQ(servico.TextoDaJanela(destino), texto) << "saved again, the same layout";
+
+  // Periods the layout leaves at 0 keep the window's; the background is left
+  // alone when the layout says nothing of it.
+  ConteudoLayout semPeriodos = *LeConteudoLayout(texto).conteudo;
+  semPeriodos.medias.BB = semPeriodos.medias.Per = 0;
+  semPeriodos.estudos.HiLo = semPeriodos.estudos.LTend1 = 0;
+  semPeriodos.medias.mnuFundoPreto.reset();
+  JanelaFalsa outra(4);
+  outra.marcas[{"mnuFundoPreto", -1}] = outra.m.mnuFundoPreto = false;
+  AplicaConteudo(outra, semPeriodos);
+  EXPECT_EQ(outra.volume.BB, kPeriodoBollingerPadrao);
+  EXPECT_EQ(outra.dados.PeriodoCanal, DadosLegendasEstudos{}.PeriodoCanal);
+  EXPECT_EQ(outra.tendencia.HiLo, EstadoEstudosTendencia{}.HiLo);
+  EXPECT_EQ(outra.dados.LTend1, DadosLegendasEstudos{}.LTend1);
+  EXPECT_FALSE(outra.marcas[(std::pair<std::string, int>{"mnuFundoPreto", -1})]);
+}
+
+// The strategy quantity of a layout is proposed again for its symbol.
+TEST(AbreSalvaLayout, QuantidadePorSimbolo) {
+  teste::PastaTemporaria pasta;
+  struct Caso {
+    const char* lote;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"300", "300"}, Caso{"0", "antes"}, Caso{"-5", "antes"}}) {
+    SCOPED_TRACE(c.lote);
+    GravaConfig(kAplicacao, "LastLote", "PETR4", "antes");
+    ConteudoLayout conteudo;
+    conteudo.anteriores = {{"LoteMeu=", c.lote}};
+    conteudo.simbolo.ticker = "PETR4";
+    JanelaFalsa j(1);
+    AplicaConteudo(j, conteudo);
+    EXPECT_EQ(LeConfig(kAplicacao, "LastLote", "PETR4"), c.esperado);
+  }
+}
+
+// The unload writes the whole layout to the window's autosave and the next
+// start reopens it from there: studies, pane studies and drawings come back,
+// and neither the remembered file nor the last-layout setting changes.
+TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  LayoutTemporario servico;
+  JanelaFalsa antes(4);
+  Prepara(antes);
+  GravaConfig(kAplicacao, "UltLayout", "4-1", "/algum/outro.zbl");
+  servico.mnuAbrirSalvar_Click(antes, 2);
+  EXPECT_TRUE(roteiro.Mostrados().empty()) << "no dialog and no message";
+  ASSERT_TRUE(LeConteudoLayout(LeConfig(kAplicacao, "TempLayout", "4")).conteudo);
+
+  // The pane studies of the next run start empty.
+  for (int k = 0; k < 4; ++k) GravaConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "4-1", "");
+  LayoutTemporario proximo;
+  JanelaFalsa depois(4);
+  depois.e.tagTicker = depois.e.valores.ticker = "IBOV";
+  std::string arquivo = "@@@";
+  proximo.Abrir(depois, arquivo);
+  EXPECT_TRUE(roteiro.Mostrados().empty());
+  EXPECT_EQ(depois.cargas, 1);
+  EXPECT_EQ(depois.e.tagTicker, "PETR4");
+  EXPECT_EQ(depois.e.zoom, "120");
+  EXPECT_EQ(depois.e.cboGraf2, 5);
+  EXPECT_EQ(depois.m.mnuMA, antes.m.mnuMA);
+  EXPECT_TRUE(depois.m.mnuEstudos[9]);
+  EXPECT_EQ(depois.tendencia.PMM, antes.tendencia.PMM);
+  EXPECT_EQ(depois.e.objetos.retas, antes.e.objetos.retas);
+  EXPECT_EQ(depois.e.objetos.ult, antes.e.objetos.ult);
+  EXPECT_EQ(LeConfig(kAplicacao, "P2(0)", "4-1"), "IFR{[14_0_0_0_30_70_]}");
+  EXPECT_EQ(LeConfig(kAplicacao, "UltLayout", "4-1"), "/algum/outro.zbl");
+  EXPECT_EQ(depois.Caminho(), "") << "the autosave is not a file to remember";
+  EXPECT_EQ(proximo.TextoDaJanela(depois), servico.TextoDaJanela(antes)) << "written again, the same text";
+
+  // A window without an autosave is told its layout is not valid, and stays.
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  JanelaFalsa nova(6);
+  arquivo = "@@@";
+  proximo.Abrir(nova, arquivo);
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_EQ(roteiro.Mostrados()[0].texto, "Arquivo inválido.");
+  EXPECT_EQ(nova.cargas, 0);
+}
+
+// The strategy-package marker sends one save to MLP_<n>.zbl; while an
+// analysis is uploaded the layout goes to <symbol>.zbl; neither asks or tells.
+TEST(AbreSalvaLayout, SalvarParaPacoteEEnvioDeAnalise) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  LayoutTemporario servico;
+  JanelaFalsa j(3);
+  Prepara(j);
+  const std::string pacote = pasta.PastaPrograma() + "/MLP_3.zbl";
+  const std::string envio = pasta.PastaPrograma() + "/PETR4.zbl";
+  teste::GravaArquivo(pacote, "antigo");
+  j.tags[{"mnuArquivo", 15}] = "MLP";
+  j.marcas[{"mnuArquivo", 15}] = true;
+  GravaConfig(kAplicacao, "UltLayout", "3-1", "antes");
+
+  servico.mnuAbrirSalvar_Click(j, 1);
+  ASSERT_TRUE(LeConteudoLayout(AnsiParaTexto(teste::LeArquivo(pacote))).conteudo) << "the old package file replaced";
+  EXPECT_FALSE(std::filesystem::exists(envio));
+  EXPECT_EQ(j.Caminho(), "") << "the marker serves one save";
+
+  servico.mnuAbrirSalvar_Click(j, 3);
+  ASSERT_TRUE(std::filesystem::exists(envio));
+  EXPECT_EQ(teste::LeArquivo(envio), teste::LeArquivo(pacote));
+  EXPECT_TRUE(roteiro.Mostrados().empty());
+  EXPECT_EQ(LeConfig(kAplicacao, "UltLayout", "3-1"), "antes");
+
+  // A symbol that would name a file elsewhere is not written.
+  j.e.tagTicker = "../fora";
+  servico.mnuAbrirSalvar_Click(j, 1);
+  EXPECT_FALSE(std::filesystem::exists(pasta.PastaPrograma() + "/../fora.zbl"));
+  EXPECT_TRUE(roteiro.Mostrados().empty());
 }
 
 TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
@@ -179,9 +381,10 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
     EXPECT_EQ(roteiro.Mostrados()[1].texto, "Arquivo inválido.");
     EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Erro");
     EXPECT_EQ(j.cargas + j.conclusoes, 0);
+    EXPECT_EQ(j.retomadasComCarga, std::vector<bool>{false}) << "the live-quote timer runs again as it did";
     EXPECT_EQ(servico.TextoDaJanela(j), servico.TextoDaJanela(modelo)) << "the chart is as it was";
     EXPECT_EQ(LeConfig(kAplicacao, "TempLayout", "3"), "antes");
-    EXPECT_EQ(servico.CaminhoAtual(3), "");
+    EXPECT_EQ(j.Caminho(), "");
   }
 }
 
@@ -254,7 +457,7 @@ TEST(AbreSalvaLayout, CancelarEFalhaAoGravar) {
   servico.mnuAbrirSalvar_Click(j, 1);
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Erro");
-  EXPECT_EQ(servico.CaminhoAtual(1), "");
+  EXPECT_EQ(j.Caminho(), "");
 }
 
 }  // namespace

@@ -194,13 +194,45 @@ TEST(ConteudoLayout, ObjetosDaVersaoAtual) {
   // Three text positions with an empty second one: the third moves up.
   const auto r = LeConteudoLayout(Envelope(
       "V3.3.00", {{"cboAlta.ListIndex=", "1"}, {"cboBaixa.ListIndex=", "1"}, {"Txt=", "3"}, {"UltN=", "2"},
-                  {"Txto(1)=", "t1"}, {"Txto(2)=", ""}, {"Txto(3)=", "t3"}, {"Txto(4)=", "fora"},
+                  {"Txto(1)=", "00DIÁ.1@a|2|255|t1"}, {"Txto(2)=", ""}, {"Txto(3)=", "00DIÁ.3@a|2|0|t3"},
+                  {"Txto(4)=", "fora"},
                   {"Ult(1)=", "Text0001"}, {"Ult(2)=", "Text0003"}, {"RetasI=", "9"}}));
   ASSERT_TRUE(r.conteudo);
   const ObjetosLayout& o = r.conteudo->simbolo.objetos;
-  EXPECT_EQ(o.txto, (std::vector<std::string>{"_", "t1", "t3", ""}));
+  EXPECT_EQ(o.txto, (std::vector<std::string>{"_", "00DIÁ.1@a|2|255|t1", "00DIÁ.3@a|2|0|t3", ""}));
   EXPECT_EQ(o.ult, (std::vector<std::string>{"_", "Text0001", "Text0003"}));
   EXPECT_EQ(o.dlin, std::vector<std::string>{"_"});
+}
+
+// A text is shown in its colour: a text record without a colour number
+// refuses the layout. A bare "<x>P" item takes the layout's log-scale mark.
+TEST(ConteudoLayout, RegistrosDeObjetosConferidos) {
+  struct Caso {
+    const char* texto;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"00DIÁ.1@a|2|255|ok", true},  {"00DIÁ.1@a|2|16711680,0|ok", true}, {"00DIÁ.1@a|2|azul|x", false},
+      {"00DIÁ.1@a|2||x", false},     {"00DIÁ.1@a|2|255", false},            {"sem campos", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const auto r = LeConteudoLayout(Envelope("V3.3.00", {{"cboAlta.ListIndex=", "1"}, {"cboBaixa.ListIndex=", "1"},
+                                                         {"Txt=", "1"}, {"Txto(1)=", c.texto}}));
+    EXPECT_EQ(r.conteudo.has_value(), c.aceito);
+    if (!c.aceito) {
+      EXPECT_EQ(r.recusa.chave, "Txto(1)=");
+    }
+  }
+  for (const char* log : {"0", "1"}) {
+    const auto r = LeConteudoLayout(Envelope(
+        "V3.3.00", {{"cboAlta.ListIndex=", "1"}, {"cboBaixa.ListIndex=", "1"}, {"chkLog=", log}, {"Linha=", "3"},
+                    {"Fibo=", "1"}, {"DLin(1)=", "xP"}, {"DLin(2)=", "0PP"}, {"DLin(3)=", "Pz"}, {"DFibo(1)=", "1P"}}));
+    ASSERT_TRUE(r.conteudo);
+    const ObjetosLayout& o = r.conteudo->simbolo.objetos;
+    EXPECT_EQ(o.dlin, (std::vector<std::string>{"_", std::string(log) + "P", "0PP", "Pz"}));
+    EXPECT_EQ(o.dfibo, (std::vector<std::string>{"_", std::string(log) + "P"}));
+  }
 }
 
 TEST(ConteudoLayout, ObjetosDasVersoesAntigas) {
@@ -212,13 +244,13 @@ TEST(ConteudoLayout, ObjetosDasVersoesAntigas) {
     itens.emplace_back("DLin(" + std::to_string(i) + ")=", linhas[i - 1]);
     itens.emplace_back("Ult(" + std::to_string(i) + ")=", "Linh000" + std::to_string(i));
   }
-  itens.emplace_back("Txto(1)=", "t");
+  itens.emplace_back("Txto(1)=", "00DIÁ.1@a|2|255|t");
   const auto r = LeConteudoLayout(Envelope("V2.1.94", itens));
   ASSERT_TRUE(r.conteudo);
   const ObjetosLayout& o = r.conteudo->simbolo.objetos;
   EXPECT_EQ(o.dlin, (std::vector<std::string>{"_", "l1", "dup", "l3", "l4", ""}));
   EXPECT_EQ(o.ult, (std::vector<std::string>{"_", "Linh0001", "Linh0002", "Linh0003", "Linh0004", ""}));
-  EXPECT_EQ(o.txto, (std::vector<std::string>{"_", "t"}));
+  EXPECT_EQ(o.txto, (std::vector<std::string>{"_", "00DIÁ.1@a|2|255|t"}));
 
   // More than a chart holds in one list.
   ItensLayout muitos = {{"cboAlta.ListIndex=", "1"}, {"cboBaixa.ListIndex=", "1"}, {"RetasI=", "1001"}};

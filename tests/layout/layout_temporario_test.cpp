@@ -30,15 +30,5 @@ TEST(LayoutTemporario, EnvelopeEIdaEVolta) {
   EXPECT_EQ(LeLayout(EscreveLayout({})).layout->itens, ItensLayout{});
 }
 
-TEST(LayoutTemporario, ServicoDaJanela) {
-  teste::PastaTemporaria pasta;
-  LayoutTemporario s;
-  EXPECT_FALSE(s.LeTemp(4));
-  ASSERT_TRUE(s.SalvaTemp(4, {"ITUB4", "150"}));
-  EXPECT_EQ(s.LeTemp(4), (CamposLayoutJanela{"ITUB4", "150"}));
-  GravaConfig("Quorvex", "TempLayout", "4", "lixo");
-  EXPECT_FALSE(s.LeTemp(4));
-}
-
 }  // namespace
 }  // namespace qv

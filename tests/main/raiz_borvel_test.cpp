@@ -452,5 +452,38 @@ TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer
   EXPECT_EQ(j->Atualizacao().legendaQM, "Últ Cot: 15/03/24 10:06:30");
 }
 
+// A layout saved and opened again from the File menu of the real window: the
+// menu container's marks it carries come back, and the window's periodic
+// timers run again as they did.
+TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTheTimers) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  frmMenus& menus = Menus();
+  DefineMarcado("mnuIBOV", kSemIndice, true);
+  DefineMarcado("mnuFundoPreto", kSemIndice, true);
+  const std::string arquivo = CaminhoPrograma("Arquivos/Layout/marcas.zbl");
+  dialogos_.RespondeArquivo(arquivo);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  menus.Item("mnuArquivo", 3)->trigger();
+  ASSERT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(Tag("mnuArquivo", 15), arquivo) << "the window's layout file is remembered";
+
+  DefineMarcado("mnuIBOV", kSemIndice, false);
+  DefineMarcado("mnuFundoPreto", kSemIndice, false);
+  QTimer* apoio = j->Coordenacao()->TimerApoio;
+  ASSERT_TRUE(apoio);
+  const bool apoioAtivo = apoio->isActive();
+  ASSERT_TRUE(j->TimerTi);
+  j->TimerTi->start();
+  dialogos_.RespondeArquivo(arquivo);
+  menus.Item("mnuArquivo", 2)->trigger();
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+  EXPECT_TRUE(Marcado("mnuIBOV"));
+  EXPECT_TRUE(Marcado("mnuFundoPreto"));
+  EXPECT_TRUE(j->TimerTi->isActive());
+  EXPECT_EQ(apoio->isActive(), apoioAtivo);
+  EXPECT_EQ(IndiceToken(), 1);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,9 +1,12 @@
 """Layout files from the File menu: the IBOV chart with the first simple
 moving average and a horizontal line is saved as a layout (the path typed in
 the save dialog), another symbol is opened and the average switched off, and
-opening the layout brings back IBOV with its average and line; a file that
+opening the layout brings back IBOV with its average, its line and its white
+background (the black one chosen meanwhile stays the preference); a file that
 is no layout is refused with "Arquivo inválido." and the chart stays as it
-was."""
+was. Closed and started again, the window comes back from its autosave as it
+was left: the symbol with its average and its line."""
+import base64
 import os
 
 from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa
@@ -76,10 +79,12 @@ def cenario(s):
         ok_da_mensagem(s, "Sucesso")
         assert os.path.exists(arquivo), arquivo
         assert s.config("UltLayout", "1-1") == arquivo
-    with s.passo("outro ativo, sem a média"):
+    with s.passo("outro ativo, sem a média, em fundo preto"):
         abre_simbolo(s, janela, "PETR4")
         janela = s.espera_janela(r"^PETR4 \(D\) - ", 30)
         escolhe_menu(s, janela, 4, "mnuEstudos19", "mnuMA1")
+        escolhe_menu(s, janela, 7, "mnuGerCorFundo", "mnuFundoPreto")
+        espera(lambda: s.config("Pref", "CorFundo1-1") == "True", 10, "o fundo preto escolhido")
         outro = s.captura_janela(janela, "outro")
     with s.passo("um arquivo que não é layout é recusado"):
         invalido = os.path.join(s.home, "Arquivos", "Layout", "invalido.zbl")
@@ -91,7 +96,7 @@ def cenario(s):
         ok_da_mensagem(s, "Erro")
         s.espera_janela(r"^PETR4 \(D\) - ", 5)
         assert s.pixels_diferentes(outro, s.captura_janela(janela, "recusado")) < 200
-    with s.passo("Abrir Layout: IBOV volta com a média e a linha"):
+    with s.passo("Abrir Layout: IBOV volta com a média, a linha e o fundo branco"):
         escolhe_menu(s, janela, 0, "mnuArquivo2")
         no_dialogo(s, "Abrir Layout", arquivo)
         janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
@@ -100,5 +105,24 @@ def cenario(s):
             aberto = s.captura_janela(janela, "aberto")
             return s.pixels_diferentes(salvo, aberto) < s.pixels_diferentes(outro, aberto) // 10
         espera(como_salvo, 15, "o gráfico como foi salvo", intervalo=1.0)
+        # The layout's background is shown; the user's preference stays.
+        assert s.config("Pref", "CorFundo1-1") == "True", s.config("Pref", "CorFundo1-1")
+    with s.passo("fechar: a janela guarda o layout inteiro"):
+        fecha_programa(s, janela)
+        guardado = s.config("TempLayout", "1") or ""
+        token, _, corpo = guardado.partition("\u00a0")
+        assert token and corpo, guardado[:80]
+        # The body is coded from the file's single-byte text.
+        corpo = base64.b64decode(corpo).decode("latin-1")
+        for item in ("txtTicker.Tag=IBOV", "mnuMM.Checked=True", "PMM=9"):
+            assert "\u00a0" + item + "\u00a0" in corpo, (item, corpo[:300])
+    with s.passo("reabrir: IBOV volta com a média e a linha"):
+        s.inicia(pelo_comando=False)
+        s.espera_janela("^Quorvex$", 60)
+        s.clica(texto="^OFF - LINE$", titulo="^Quorvex$")
+        janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
+        s.espera_sem_janela("^Quorvex$")
+        s.ativa(janela)
+        espera(como_salvo, 20, "o gráfico como foi deixado", intervalo=1.0)
     with s.passo("fechar"):
         fecha_programa(s, janela)
