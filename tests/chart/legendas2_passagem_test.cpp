@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -334,6 +335,37 @@ TEST(Legendas2Passagem, CelulasDosPaineisAuxiliares) {
   EXPECT_TRUE(linhas[16].starts_with(";;;;Movimento Direcional - DMI (14);DI+: 20,5 - DI-: 10,25 - ADX: 30;"))
       << linhas[16];
   EXPECT_EQ(linhas[15].find("Trix"), std::string::npos);
+}
+
+// The price pane's custom study fills row 19 of the window's two columns,
+// even with all three auxiliary panes open (whose blanking starts there);
+// with the switch on and no sheet name nothing is sent.
+TEST(Legendas2Passagem, CelulasDoEstudoDoPainelDePreco) {
+  for (bool comPlanilha : {true, false}) {
+    PastaTemporaria pasta;
+    LinkPlanilhas link(pasta.Caminho() + "/planilhas.sqlite", pasta.Caminho() + "/Planilhas");
+    JanelaLegendas2 w;
+    w.j.grafico.valores.janela = 2;
+    w.e.linkPlanilha = true;
+    w.e.PlanilhaDDE = comPlanilha ? "Plan1" : "";
+    w.e.planilhas = &link;
+    w.j.controles.p2Mostrado = {true, true, true};
+    w.j.resultados.celulaTituloPreco = "Meu Estudo (14, 2,5)";
+    w.j.resultados.celulaValorPreco = " - L2: 5";
+    w.Passa();
+    link.Descarrega(10'000'000);
+    if (!comPlanilha) {
+      const std::string pastaPlanilhas = pasta.Caminho() + "/Planilhas";
+      EXPECT_TRUE(!std::filesystem::exists(pastaPlanilhas) || std::filesystem::is_empty(pastaPlanilhas));
+      continue;
+    }
+    const std::string csv = LeArquivo(link.ArquivoPlanilha("Plan1"));
+    std::vector<std::string> linhas;
+    std::istringstream in(csv);
+    for (std::string l; std::getline(in, l);) linhas.push_back(l.substr(0, l.find('\r')));
+    ASSERT_GE(linhas.size(), 19u);
+    EXPECT_TRUE(linhas[18].starts_with(";;Meu Estudo (14, 2,5); - L2: 5")) << linhas[18];
+  }
 }
 
 }  // namespace

@@ -99,8 +99,16 @@ void AlimentaPlanilha(PassagemLegendas& p) {
     p.EnviaCelula(16 + static_cast<int>(k), 2 * janela - 1, e.celulaTitulo);
     p.EnviaCelula(16 + static_cast<int>(k), 2 * janela, e.celulaValor);
   }
+  // Row 19 belongs to the price pane's custom study, when it has one.
+  const ResultadosEstudos& res = c.j.resultados;
+  const bool estudoPreco = !res.celulaTituloPreco.empty();
+  if (estudoPreco) {
+    p.EnviaCelula(19, 2 * janela - 1, res.celulaTituloPreco);
+    p.EnviaCelula(19, 2 * janela, res.celulaValorPreco);
+  }
   const int s = panes[2] ? 19 : panes[1] ? 18 : panes[0] ? 17 : 16;
   for (int r = s; r <= 100; ++r) {
+    if (r == 19 && estudoPreco) continue;
     p.EnviaCelula(r, 2 * janela - 1, "");
     p.EnviaCelula(r, 2 * janela, "");
   }

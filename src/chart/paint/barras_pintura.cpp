@@ -67,6 +67,8 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.contadores.fill(-1);
   s.registrosPainel.fill(0);
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();
+  c.j.resultados.celulaTituloPreco.clear();
+  c.j.resultados.celulaValorPreco.clear();
   if (!c.busca.SuprimeLogMLP) Protegido([&] { c.j.servicos->ApagaSinalMLP(c); });
 }
 

@@ -129,6 +129,10 @@ struct ResultadosEstudos {
   std::vector<double> BandaSup, BandaMedia, BandaInf;   // per bar, index = bar
   std::vector<double> VetorOscilador;                   // per bar, index = bar
   std::string UltDataPivot = "0";                       // "0": day aggregates rebuilt
+  // The spreadsheet-link cells of the price pane's custom study in this
+  // paint (row 19), as escalaP2[k] holds the auxiliary panes' (rows 16 to
+  // 18): its title and the text of its newest values. Every paint clears them.
+  std::string celulaTituloPreco, celulaValorPreco;
 };
 
 // Outside services a paint calls. Each receives the paint's context (the

@@ -55,6 +55,9 @@ struct ClausulaRegra {
   std::string cboLinhasSCV;
   int16_t txtNum = 0;
   bool presente = false;
+  // The number box's text as the study file keeps it (usually empty): the
+  // file is written back with the same text it was read with.
+  std::string textoNum;
 };
 
 // The buy, sell and indefinite rules: two clauses each (C1 C2 V1 V2 I1 I2)

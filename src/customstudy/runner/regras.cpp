@@ -1,0 +1,143 @@
+#include "customstudy/runner/regras.h"
+
+#include "customstudy/textos_formula.h"
+#include "platform/textos.h"
+
+namespace qv {
+namespace {
+
+// "Linha 1" to "Linha 4": the line's index; -1 for any other text.
+int IndiceLinha(std::string_view texto) {
+  if (texto.size() == 7 && texto.substr(0, 6) == "Linha " && texto[6] >= '1' && texto[6] <= '4') {
+    return texto[6] - '1';
+  }
+  return -1;
+}
+
+double ValorLinha(const ExecucaoEstudoPers& e, std::string_view texto, int barra) {
+  const int k = IndiceLinha(texto);
+  return k < 0 ? 0.0 : e.L[k].Valor(barra);
+}
+
+bool PainelAuxiliar(int painel) { return painel >= 0 && painel <= 2; }
+
+double ValorComparado(const ExecucaoEstudoPers& e, const ClausulaRegra& c, int barra, int painel) {
+  const std::string_view operando = c.cboLinhasSCV;
+  if (IndiceLinha(operando) >= 0) return ValorLinha(e, operando, barra);
+  if (operando == "Linha SC") return PainelAuxiliar(painel) ? e.SCPainel : 0.0;
+  if (operando == "Linha SV") return PainelAuxiliar(painel) ? e.SVPainel : 0.0;
+  if (operando == "Linha Zero") return LeValor(e.LZEstudo).value_or(0.0);
+  if (operando == "Número") return c.txtNum;
+  return 0.0;
+}
+
+bool TestaClausula(const ClausulaRegra& c, int barra, int painel, const ExecucaoEstudoPers& e) {
+  if (c.cboLinhas.empty()) return false;
+  const double esq = ValorLinha(e, c.cboLinhas, barra);
+  const double dir = ValorComparado(e, c, barra, painel);
+  const std::string_view op = AparaEspacos(std::string_view(c.cboOperador).substr(0, 2));
+  if (op == ">") return esq > dir;
+  if (op == ">=") return esq >= dir;
+  if (op == "=") return esq == dir;
+  if (op == "<") return esq < dir;
+  if (op == "<=") return esq <= dir;
+  if (op == "<>") return esq != dir;
+  return false;
+}
+
+// The arrow value of the bar as the signal price; a text that reads as no
+// number becomes 0 in the series first.
+double PrecoDaFlecha(ExecucaoEstudoPers& e, int barra) {
+  if (barra >= 0 && barra < e.Flecha.Tamanho() && e.Flecha.e[barra] == EstadoValor::Texto) e.Flecha.Define(barra, 0);
+  return e.Flecha.Valor(barra);
+}
+
+// The highest-numbered line with a colour; -1 when none has one.
+int LinhaReferencia(const ExecucaoEstudoPers& e) {
+  for (int k = 3; k >= 0; --k) {
+    if (e.aparencia[k].cor) return k;
+  }
+  return -1;
+}
+
+// Never-set elements read 0; a text that is no number leaves `valor` as it was.
+void LeReferencia(const SerieEstudo& s, int barra, double& valor) {
+  if (barra < 0 || barra >= s.Tamanho() || s.e[barra] == EstadoValor::Vazio) {
+    valor = 0;
+  } else if (s.e[barra] == EstadoValor::Numero) {
+    valor = s.v[barra];
+  }
+}
+
+}  // namespace
+
+bool TestaRegra(int barra, int painel, const ClausulaRegra& clausula1, std::string_view juncao,
+                const ClausulaRegra& clausula2, const ExecucaoEstudoPers& execucao) {
+  const bool a = TestaClausula(clausula1, barra, painel, execucao);
+  const bool b = TestaClausula(clausula2, barra, painel, execucao);
+  return juncao == "And" ? (a && b) : (a || b);
+}
+
+bool TemRegras(const RegrasEstudo& regras) {
+  for (const auto& c : regras.clausulas) {
+    if (!c.cboLinhas.empty()) return true;
+  }
+  return false;
+}
+
+int PrimeiraBarraRegras(const ExecucaoEstudoPers& execucao) { return execucao.Strat ? 1 : execucao.Co + 1; }
+
+void PassoRegras(ExecucaoEstudoPers& execucao, int barra, SinalizadorEstudo& sinais) {
+  const RegrasEstudo& r = execucao.regras;
+  const int painel = execucao.Index;
+  double preco = PrecoDaFlecha(execucao, barra);
+  if (TestaRegra(barra, painel, r.I1(), r.I12, r.I2(), execucao)) {
+    sinais.Zera(barra, preco);
+  } else if (TestaRegra(barra, painel, r.C1(), r.C12, r.C2(), execucao)) {
+    sinais.Compra(barra, preco);
+  } else if (TestaRegra(barra, painel, r.V1(), r.V12, r.V2(), execucao)) {
+    sinais.Venda(barra, preco);
+  } else {
+    sinais.Zera(barra, preco);
+  }
+}
+
+void PassoCruzamento(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais) {
+  const double sv = execucao.SVPainel, sc = execucao.SCPainel;
+  if (sv == 0 && sc == 0) return;
+  const int ref = LinhaReferencia(execucao);
+  if (ref >= 0) {
+    LeReferencia(execucao.L[ref], barra, estado.atual);
+    LeReferencia(execucao.L[ref], barra - 1, estado.anterior);
+  }
+  const double cur = estado.atual, prev = estado.anterior;
+  if (prev < sv && cur > sv) {
+    estado.EstadoSCSV = 1;
+  } else if (prev > sc && cur < sc) {
+    estado.EstadoSCSV = 2;
+  } else if (cur > sv && estado.EstadoSCSV == 1) {
+    estado.EstadoSCSV = 1;
+  } else if (cur < sc && estado.EstadoSCSV == 2) {
+    estado.EstadoSCSV = 2;
+  } else {
+    estado.EstadoSCSV = 0;
+  }
+  double preco = PrecoDaFlecha(execucao, barra);
+  if (cur > sv && estado.EstadoSCSV == 1) {
+    sinais.Compra(barra, preco);
+  } else if (cur < sc && estado.EstadoSCSV == 2) {
+    sinais.Venda(barra, preco);
+  } else {
+    sinais.Zera(barra, preco);
+  }
+}
+
+void PassoSinais(ExecucaoEstudoPers& execucao, int barra, EstadoCruzamento& estado, SinalizadorEstudo& sinais) {
+  if (TemRegras(execucao.regras)) {
+    PassoRegras(execucao, barra, sinais);
+  } else if (PainelAuxiliar(execucao.Index)) {
+    PassoCruzamento(execucao, barra, estado, sinais);
+  }
+}
+
+}  // namespace qv

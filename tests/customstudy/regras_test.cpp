@@ -1,0 +1,296 @@
+#include "customstudy/runner/regras.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct Chamada {
+  char tipo;  // 'C' buy, 'V' sell, 'Z' flat
+  int barra;
+  double preco;
+  bool operator==(const Chamada&) const = default;
+};
+
+class SinaisGravados : public SinalizadorEstudo {
+ public:
+  std::vector<Chamada> chamadas;
+  void Compra(int barra, double& preco) override { chamadas.push_back({'C', barra, preco}); }
+  void Venda(int barra, double& preco) override { chamadas.push_back({'V', barra, preco}); }
+  void Zera(int barra, double& preco) override { chamadas.push_back({'Z', barra, preco}); }
+  std::string Tipos() const {
+    std::string s;
+    for (const auto& c : chamadas) s += c.tipo;
+    return s;
+  }
+};
+
+ExecucaoEstudoPers Execucao(int painel) {
+  ExecucaoEstudoPers e;
+  e.Index = painel;
+  for (auto& l : e.L) l.Redimensiona(10001);
+  e.Flecha.Redimensiona(10001);
+  return e;
+}
+
+ClausulaRegra Cl(std::string linha, std::string op, std::string operando, int16_t num = 0) {
+  return {std::move(linha), std::move(op), std::move(operando), num, true};
+}
+
+const std::string kMaior = "> (Maior)", kMaiorIgual = ">= (Maior ou Igual)", kIgual = "= (Igual)",
+                  kMenorIgual = "<= (Menor ou Igual)", kMenor = "< (Menor)", kDiferente = "<> (Diferente)";
+
+// One clause at bar 5 over L1 and L2, the pane's levels 20 / 80 and the
+// zero line "2,5".
+TEST(RegrasEstudo, ClausulaOperandosEOperadores) {
+  struct Caso {
+    double l1, l2;
+    int painel;
+    ClausulaRegra c;
+    bool esperado;
+  };
+  const Caso casos[] = {
+      {10, 10, 0, Cl("Linha 1", kMaiorIgual, "Linha 2"), true},
+      {10, 10, 0, Cl("Linha 1", kMaior, "Linha 2"), false},
+      {10, 10, 0, Cl("Linha 1", kIgual, "Linha 2"), true},
+      {10, 10, 0, Cl("Linha 1", kMenorIgual, "Linha 2"), true},
+      {10, 10, 0, Cl("Linha 1", kMenor, "Linha 2"), false},
+      {10, 10, 0, Cl("Linha 1", kDiferente, "Linha 2"), false},
+      {9, 10, 0, Cl("Linha 1", kMenor, "Linha 2"), true},
+      {9, 10, 0, Cl("Linha 2", kMaior, "Linha 1"), true},
+      {30, 0, 0, Cl("Linha 1", kIgual, "Número", 30), true},
+      {29.5, 0, 0, Cl("Linha 1", kMenor, "Número", 30), true},
+      {-5, 0, 0, Cl("Linha 1", kMaior, "Número", -6), true},
+      {30, 0, 0, Cl("Linha 1", kIgual, "Linha 3", 30), false},  // the number counts only for "Número"
+      {85, 0, 1, Cl("Linha 1", kMaior, "Linha SC"), true},
+      {75, 0, 1, Cl("Linha 1", kMaior, "Linha SC"), false},
+      {15, 0, 2, Cl("Linha 1", kMenor, "Linha SV"), true},
+      // The price pane has no levels: they read 0.
+      {1, 0, 3, Cl("Linha 1", kMaior, "Linha SC"), true},
+      {-1, 0, 3, Cl("Linha 1", kMaior, "Linha SV"), false},
+      {3, 0, 0, Cl("Linha 1", kMaior, "Linha Zero"), true},
+      {2, 0, 0, Cl("Linha 1", kMaior, "Linha Zero"), false},
+      // Unknown operands and lines read 0; texts compare with case.
+      {0, 7, 0, Cl("Linha 1", kIgual, "Linha 5"), true},
+      {0, 7, 0, Cl("linha 2", kIgual, "Número", 0), true},
+      {5, 7, 0, Cl("Linha 1", kIgual, "número", 0), false},
+      {5, 7, 0, Cl("Linha 1", kMaior, "outro"), true},
+      // Operators: the first two characters, blanks trimmed.
+      {10, 10, 0, Cl("Linha 1", " >= (Maior ou Igual)", "Linha 2"), false},  // reads ">"
+      {10, 10, 0, Cl("Linha 1", ">=", "Linha 2"), true},
+      {10, 10, 0, Cl("Linha 1", "=", "Linha 2"), true},
+      {10, 10, 0, Cl("Linha 1", "=>", "Linha 2"), false},
+      {10, 10, 0, Cl("Linha 1", "", "Linha 2"), false},
+      {10, 10, 0, Cl("Linha 1", "Maior", "Linha 2"), false},
+      // A clause without a line is false, whatever it compares.
+      {10, 10, 0, Cl("", kIgual, "Linha 2"), false},
+  };
+  for (const auto& c : casos) {
+    ExecucaoEstudoPers e = Execucao(c.painel);
+    e.L[0].Define(5, c.l1);
+    e.L[1].Define(5, c.l2);
+    e.SVPainel = 20;
+    e.SCPainel = 80;
+    e.LZEstudo = "2,5";
+    EXPECT_EQ(TestaRegra(5, c.painel, c.c, "", ClausulaRegra{}, e), c.esperado)
+        << c.c.cboLinhas << " " << c.c.cboOperador << " " << c.c.cboLinhasSCV << " painel " << c.painel;
+  }
+}
+
+// Elements that are empty, text, or beyond the last position read 0; so
+// does a zero line that is not a number.
+TEST(RegrasEstudo, ValoresQueNaoSaoNumeroLeemZero) {
+  ExecucaoEstudoPers e = Execucao(0);
+  e.L[0].e[5] = EstadoValor::Texto;
+  e.L[0].v[5] = 99;  // whatever a text left behind
+  e.L[1].Define(5, 0);
+  const ClausulaRegra igual = Cl("Linha 1", kIgual, "Linha 2");
+  EXPECT_TRUE(TestaRegra(5, 0, igual, "", {}, e));   // text vs 0
+  EXPECT_TRUE(TestaRegra(6, 0, igual, "", {}, e));   // empty vs empty
+  EXPECT_TRUE(TestaRegra(20000, 0, igual, "", {}, e));
+  EXPECT_TRUE(TestaRegra(-3, 0, igual, "", {}, e));
+  for (const char* lz : {"", "abc", "1.5"}) {
+    e.LZEstudo = lz;
+    EXPECT_TRUE(TestaRegra(6, 0, Cl("Linha 1", kIgual, "Linha Zero"), "", {}, e)) << lz;
+  }
+  ExecucaoEstudoPers semSeries;  // no positions at all
+  EXPECT_TRUE(TestaRegra(1, 0, igual, "", {}, semSeries));
+}
+
+TEST(RegrasEstudo, Juncoes) {
+  ExecucaoEstudoPers e = Execucao(0);
+  e.L[0].Define(1, 10);
+  const ClausulaRegra verdade = Cl("Linha 1", kMaior, "Número", 5);
+  const ClausulaRegra falso = Cl("Linha 1", kMenor, "Número", 5);
+  const ClausulaRegra ausente{};
+  struct Caso {
+    const ClausulaRegra& a;
+    const char* juncao;
+    const ClausulaRegra& b;
+    bool esperado;
+  };
+  const Caso casos[] = {
+      {verdade, "And", verdade, true}, {verdade, "And", falso, false}, {falso, "And", verdade, false},
+      {verdade, "Or", falso, true},    {falso, "Or", verdade, true},   {falso, "Or", falso, false},
+      {verdade, "", falso, true},      {falso, "", verdade, true},
+      // Only the second clause: holds through "Or" (or no join), never through "And".
+      {ausente, "Or", verdade, true},  {ausente, "And", verdade, false}, {ausente, "", verdade, true},
+      {ausente, "and", verdade, true},  // only "And" exactly joins with E
+      {ausente, "Or", ausente, false}, {ausente, "And", ausente, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(TestaRegra(1, 0, c.a, c.juncao, c.b, e), c.esperado)
+        << c.a.cboOperador << " " << c.juncao << " " << c.b.cboOperador;
+}
+
+// Indefinite before buy before sell, flat when nothing holds: one call per
+// bar, at the bar's arrow value.
+TEST(RegrasEstudo, PassoDeRegrasUmaChamadaPorBarra) {
+  ExecucaoEstudoPers e = Execucao(3);
+  e.regras.clausulas[0] = Cl("Linha 1", kMaior, "Número", 50);  // buy: L1 > 50
+  e.regras.clausulas[2] = Cl("Linha 1", kMenor, "Número", 20);  // sell: L1 < 20
+  e.regras.clausulas[4] = Cl("Linha 2", kIgual, "Número", 1);   // indefinite: L2 = 1
+  const double l1[] = {60, 60, 10, 30, 10};
+  const double l2[] = {0, 1, 0, 0, 1};
+  for (int b = 1; b <= 5; ++b) {
+    e.L[0].Define(b, l1[b - 1]);
+    e.L[1].Define(b, l2[b - 1]);
+  }
+  e.Flecha.Define(1, 12.5);
+  e.Flecha.e[3] = EstadoValor::Texto;  // a text that is not a number
+  e.Flecha.v[3] = 7;
+  SinaisGravados s;
+  for (int b = 1; b <= 5; ++b) PassoRegras(e, b, s);
+  const std::vector<Chamada> esperadas = {{'C', 1, 12.5}, {'Z', 2, 0}, {'V', 3, 0}, {'Z', 4, 0}, {'Z', 5, 0}};
+  EXPECT_EQ(s.chamadas, esperadas);
+  EXPECT_TRUE(e.Flecha.Numero(3));  // the text became 0 in the series
+  EXPECT_EQ(e.Flecha.v[3], 0);
+  EXPECT_EQ(e.Flecha.e[2], EstadoValor::Vazio);  // a never-set element stays so
+  EXPECT_EQ(e.Flecha.v[1], 12.5);
+}
+
+// The crossing mode's own example: SC 80, SV 20, the reference line at 10
+// on the bar before the first tested bar, then 15 25 30 85 75 70.
+TEST(RegrasEstudo, CruzamentoDosNiveis) {
+  ExecucaoEstudoPers e = Execucao(1);
+  e.SCPainel = 80;
+  e.SVPainel = 20;
+  // The reference is the highest-numbered line with a colour: L3 here;
+  // L4 has no colour, L1 has one but a lower number.
+  e.aparencia[0].cor = 0x0000FF;
+  e.aparencia[2].cor = 0x00FF00;
+  const double ref[] = {10, 15, 25, 30, 85, 75, 70};
+  for (int b = 0; b <= 6; ++b) {
+    e.L[2].Define(b, ref[b]);
+    e.L[0].Define(b, 50);
+    e.L[3].Define(b, 90 - b);
+  }
+  EstadoCruzamento estado;
+  SinaisGravados s;
+  std::vector<int> estados;
+  for (int b = 1; b <= 6; ++b) {
+    PassoSinais(e, b, estado, s);
+    estados.push_back(estado.EstadoSCSV);
+  }
+  EXPECT_EQ(estados, (std::vector<int>{0, 1, 1, 1, 2, 2}));
+  EXPECT_EQ(s.Tipos(), "ZCCCVV");
+
+  // A later fall to or below the over-sold level ends the buy zone; a rise
+  // above the over-bought one does not.
+  struct Caso {
+    std::vector<double> valores;
+    std::string tipos;
+  };
+  const Caso casos[] = {
+      {{10, 25, 20, 25}, "CZZ"},      // at the level: out of the zone, no new crossing
+      {{10, 25, 90, 95}, "CCC"},      // above SC and still bought
+      {{90, 85, 79, 85, 79}, "ZVZV"}, // down through SC opens the sell zone, back above it ends it
+      {{20, 21, 20, 21}, "ZZZ"},      // equal is no crossing: prev must be below
+      {{80, 79, 75}, "ZZ"},           // nor from exactly the over-bought level
+  };
+  for (const auto& c : casos) {
+    ExecucaoEstudoPers x = Execucao(0);
+    x.SCPainel = 80;
+    x.SVPainel = 20;
+    x.aparencia[0].cor = 0;
+    for (size_t b = 0; b < c.valores.size(); ++b) x.L[0].Define(static_cast<int>(b), c.valores[b]);
+    EstadoCruzamento st;
+    SinaisGravados g;
+    for (int b = 1; b < static_cast<int>(c.valores.size()); ++b) PassoCruzamento(x, b, st, g);
+    EXPECT_EQ(g.Tipos(), c.tipos) << c.valores.size() << " " << c.valores[1];
+  }
+}
+
+TEST(RegrasEstudo, CruzamentoSemNiveisSemCorETextos) {
+  // Both levels 0: no call and the arrow series untouched.
+  ExecucaoEstudoPers e = Execucao(0);
+  e.aparencia[0].cor = 0;
+  e.L[0].Define(1, 50);
+  e.Flecha.e[1] = EstadoValor::Texto;
+  EstadoCruzamento st;
+  SinaisGravados s;
+  PassoSinais(e, 1, st, s);
+  EXPECT_TRUE(s.chamadas.empty());
+  EXPECT_EQ(e.Flecha.e[1], EstadoValor::Texto);
+
+  // A text element leaves the value as it was: 30 stays the current value
+  // at bar 3, so the zone goes on; the arrow text becomes 0 before the call.
+  ExecucaoEstudoPers t = Execucao(2);
+  t.SVPainel = 20;
+  t.SCPainel = 80;
+  t.aparencia[1].cor = 0;
+  t.L[1].Define(0, 10);
+  t.L[1].Define(1, 30);
+  t.L[1].e[2] = EstadoValor::Texto;
+  t.L[1].v[2] = 5;
+  t.Flecha.e[2] = EstadoValor::Texto;
+  t.Flecha.v[2] = 4;
+  EstadoCruzamento st2;
+  SinaisGravados s2;
+  for (int b = 1; b <= 2; ++b) PassoCruzamento(t, b, st2, s2);
+  EXPECT_EQ(s2.chamadas, (std::vector<Chamada>{{'C', 1, 0}, {'C', 2, 0}}));
+  EXPECT_TRUE(t.Flecha.Numero(2));
+
+  // No line with a colour: the values of the previous bar stay (0 at the
+  // start), so nothing crosses and every bar is flat.
+  ExecucaoEstudoPers n = Execucao(0);
+  n.SVPainel = 20;
+  n.SCPainel = 80;
+  n.L[0].Define(0, 10);
+  n.L[0].Define(1, 50);
+  EstadoCruzamento st3;
+  SinaisGravados s3;
+  for (int b = 1; b <= 3; ++b) PassoCruzamento(n, b, st3, s3);
+  EXPECT_EQ(s3.Tipos(), "ZZZ");
+}
+
+TEST(RegrasEstudo, QualPassoCadaPainelRoda) {
+  // Price pane without rules: no call. With rules: the rule pass, on any pane.
+  ExecucaoEstudoPers preco = Execucao(3);
+  preco.SVPainel = 20;
+  preco.SCPainel = 80;
+  preco.aparencia[0].cor = 0;
+  preco.L[0].Define(1, 50);
+  EstadoCruzamento st;
+  SinaisGravados s;
+  PassoSinais(preco, 1, st, s);
+  EXPECT_TRUE(s.chamadas.empty());
+  EXPECT_FALSE(TemRegras(preco.regras));
+  preco.regras.clausulas[3] = Cl("Linha 1", kMaior, "Número", 40);  // sell, second clause only
+  preco.regras.V12 = "Or";
+  ASSERT_TRUE(TemRegras(preco.regras));
+  PassoSinais(preco, 1, st, s);
+  EXPECT_EQ(s.Tipos(), "V");
+
+  ExecucaoEstudoPers e;
+  e.Co = 40;
+  EXPECT_EQ(PrimeiraBarraRegras(e), 41);
+  e.Strat = true;
+  EXPECT_EQ(PrimeiraBarraRegras(e), 1);
+}
+
+}  // namespace
+}  // namespace qv
