@@ -25,7 +25,7 @@ class EtapasGravadas : public EtapasMinimas {
     passos.push_back("Generico " + e.Estudo + " " + std::to_string(e.Index));
     e.fVar = {14, 0, 0, 0};
   }
-  void CalculaEspecial(EstudoEspecial tipo, const SerieBarras&, ExecucaoEstudoPers& e) override {
+  void CalculaEspecial(ContextoPintura&, EstudoEspecial tipo, ExecucaoEstudoPers& e) override {
     passos.push_back("Especial " + std::to_string(static_cast<int>(tipo)) + " " + std::to_string(e.Index));
     linhas(e);
   }
@@ -40,7 +40,7 @@ class EtapasGravadas : public EtapasMinimas {
     passos.push_back("Espera '" + e.Estudo + "' " + std::to_string(e.Index));
     return EtapasMinimas::Espera(c, e, j);
   }
-  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, const ExecucaoEstudoPers& e,
+  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, ExecucaoEstudoPers& e,
                                            MarcasSinalEstudo& marcas) override {
     if (!comRegras) return nullptr;
     // Buy while L1 rises, sell while it falls, flat otherwise.
@@ -125,7 +125,7 @@ TEST(Z2Generico, DespachoPorNomeExato) {
     EXPECT_EQ(cena.etapas.passos, caso.passos) << caso.estudo;
     // A special study's values are never kept as results.
     const bool guardou = cena.config.count("execEstPers-Results|1-1_" + std::to_string(caso.painelDepois)) > 0;
-    EXPECT_EQ(guardou, TipoEstudoEspecial(caso.estudo) == EstudoEspecial::Nenhum) << caso.estudo;
+    EXPECT_EQ(guardou, QualEstudoEspecial(caso.estudo) == EstudoEspecial::Nenhum) << caso.estudo;
   }
 }
 

@@ -6,16 +6,9 @@
 
 namespace qv {
 
-EstudoEspecial TipoEstudoEspecial(std::string_view estudo) {
-  if (estudo == "Z3aV") return EstudoEspecial::Z3aV;
-  if (estudo == "Stop ATR") return EstudoEspecial::StopATR;
-  if (estudo == "Keltner Channel Beta") return EstudoEspecial::KeltnerBeta;
-  return EstudoEspecial::Nenhum;
-}
-
 bool ExecutaEstudoEspecial(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoPers& etapas,
                            JanelaEstudosPers& j) {
-  const EstudoEspecial tipo = TipoEstudoEspecial(e.Estudo);
+  const EstudoEspecial tipo = QualEstudoEspecial(e.Estudo);
   if (tipo == EstudoEspecial::Nenhum) return false;
   // Stop ATR and Keltner are drawn over the prices whatever pane was chosen.
   if (tipo != EstudoEspecial::Z3aV) Index = 3;
@@ -25,7 +18,7 @@ bool ExecutaEstudoEspecial(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index
   for (SerieEstudo& s : e.L) s.Redimensiona(kPosicoesEstudo);
   e.Flecha.Redimensiona(kPosicoesEstudo);
   VariaveisDoPainel(c, e, etapas);
-  etapas.CalculaEspecial(tipo, c.serie, e);
+  etapas.CalculaEspecial(c, tipo, e);
   j.motor.PulaScript = false;
   return true;
 }

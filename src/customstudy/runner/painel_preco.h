@@ -4,6 +4,7 @@
 // from the start bar, their calls registered as the chart's signals.
 #include "chart/paint/contexto_pintura.h"
 #include "customstudy/runner/execucao_estudo.h"
+#include "customstudy/runner/regras.h"
 
 namespace qv {
 
@@ -19,13 +20,13 @@ class PassoRegrasBarra {
 // The chart's signal registration for one study in one pane: the study's
 // position (bought / sold) kept from call to call of one pass, the window's
 // signal-state word, the bar width of the run.
-class MarcasSinalEstudo {
+class MarcasSinalEstudo : public SinalizadorEstudo {
  public:
   MarcasSinalEstudo(ContextoPintura& c, int painel, double larguraBarra)
       : c_(c), painel_(painel), W_(larguraBarra) {}
-  void Compra(int barra, double& preco);
-  void Venda(int barra, double& preco);
-  void Zera(int barra, double& preco);
+  void Compra(int barra, double& preco) override;
+  void Venda(int barra, double& preco) override;
+  void Zera(int barra, double& preco) override;
 
  private:
   ContextoPintura& c_;

@@ -11,6 +11,7 @@
 // the least form of each, which the program replaces stage by stage.
 #include "chart/paint/contexto_pintura.h"
 #include "customstudy/grafico_estudo_pers.h"
+#include "customstudy/runner/especiais.h"
 #include "customstudy/runner/execucao_estudo.h"
 #include "customstudy/runner/painel_preco.h"
 
@@ -25,10 +26,6 @@ namespace qv {
 inline constexpr std::string_view kMarcaCarga = ":#@#Load@#@:";
 // The reload button's tag of a pane whose study still waits for its values.
 inline constexpr std::string_view kMarcaRecarga = "Recarregue o Estudo...";
-
-enum class EstudoEspecial { Nenhum, Z3aV, StopATR, KeltnerBeta };
-// Only the three exact names, letter case included.
-EstudoEspecial TipoEstudoEspecial(std::string_view estudo);
 
 // What the evaluation stage leaves: the lines ready, or the pane waiting.
 enum class ResultadoAvaliacao { Pronto, Espera };
@@ -51,8 +48,9 @@ class EtapasEstudoPers {
   virtual void Generico(ContextoPintura& c, ExecucaoEstudoPers& e) = 0;
   // The pane's variables, levels and zero line from its pane study text.
   virtual void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) = 0;
-  // The lines of a special study from the chart's bars and e.fVar.
-  virtual void CalculaEspecial(EstudoEspecial tipo, const SerieBarras& serie, ExecucaoEstudoPers& e) = 0;
+  // The lines of a special study from the chart's bars and e.fVar as the
+  // pane-variable step left them.
+  virtual void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) = 0;
   // The pane's last study name in the load mode; none without a stored run.
   virtual std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) = 0;
   // The lines of a formula study: computed, continued or restored.
@@ -64,7 +62,7 @@ class EtapasEstudoPers {
   virtual bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
   // The rule pass of the study, its calls going to `marcas`; null when the
   // study has no rules.
-  virtual std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, const ExecucaoEstudoPers& e,
+  virtual std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, ExecucaoEstudoPers& e,
                                                    MarcasSinalEstudo& marcas) = 0;
   // The auxiliary pane: set-up, lines, levels, read-outs and signals.
   virtual void PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j,
@@ -80,12 +78,12 @@ class EtapasMinimas : public EtapasEstudoPers {
  public:
   void Generico(ContextoPintura&, ExecucaoEstudoPers&) override {}
   void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) override;
-  void CalculaEspecial(EstudoEspecial, const SerieBarras&, ExecucaoEstudoPers&) override {}
+  void CalculaEspecial(ContextoPintura&, EstudoEspecial, ExecucaoEstudoPers&) override {}
   std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
   ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
   void GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) override;
   bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
-  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, const ExecucaoEstudoPers&, MarcasSinalEstudo&) override {
+  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, ExecucaoEstudoPers&, MarcasSinalEstudo&) override {
     return nullptr;
   }
   void PintaAuxiliar(ContextoPintura&, const ExecucaoEstudoPers&, JanelaEstudosPers&, PassoRegrasBarra*) override {}
