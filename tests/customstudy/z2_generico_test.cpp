@@ -152,7 +152,7 @@ TEST(Z2Generico, CargaSemEstadoGuardadoFicaEmEspera) {
   EXPECT_FALSE(cena.janela.estado.FlagEstPers[1]);
 }
 
-TEST(Z2Generico, ValoresZeradosEsperamESeisCentasVezesNao) {
+TEST(Z2Generico, ValoresZeradosEsperamMasNaoParaSempre) {
   Cena cena;
   cena.etapas.linhas = [](ExecucaoEstudoPers& e) {
     for (SerieEstudo& s : e.L) s.Redimensiona(kPosicoesEstudo);
