@@ -762,6 +762,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
     }
   MostraTitulosPaineis();
   P->update();
+  // A pane whose custom study still waits for its values is polled by the
+  // housekeeping timer until a run clears its reload mark.
+  for (const std::string& marca : sinaisGrafico_.marcaRecarga)
+    if (!marca.empty() && !TimerTi->isActive()) TimerTi->start();
   if (!timerPlanilhas_->isActive() && !LinkDoProcesso().Ocioso()) timerPlanilhas_->start();
 }
 

@@ -163,6 +163,7 @@ class frmGraphic1 : public QWidget {
   void Abrir(std::string& Arquivo);
   void picTit_MouseMove();
   void TimerTi_Timer();
+  void RecarregaPaineisPendentes();
   void TNTimer(int Retorno);
 
   // The configurable buttons of the bar, kept in the support database's

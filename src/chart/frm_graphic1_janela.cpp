@@ -341,6 +341,24 @@ void frmGraphic1::TimerTi_Timer() {
   entrada.contagem = TimerTi->property("Tag").toString().toStdString();
   const TiqueTimerTi t = AcaoTimerTi(entrada);
   TimerTi->setProperty("Tag", Q(t.contagem));
+  RecarregaPaineisPendentes();
+}
+
+void frmGraphic1::RecarregaPaineisPendentes() {
+  // Panes whose custom study waits (reload mark) and still name a custom
+  // study are run again by a paint of the chart; the paint runs each one.
+  bool pendente = false;
+  for (size_t k = 0; k < sinaisGrafico_.marcaRecarga.size(); ++k) {
+    if (sinaisGrafico_.marcaRecarga[k].empty()) continue;
+    const std::string texto = pintura_.config.Le(kAplicacao, "P2(" + std::to_string(k) + ")",
+                                                 std::to_string(estado_.valores.janela) + "-1");
+    if (texto.rfind(':', 0) == 0) pendente = true;
+    else sinaisGrafico_.marcaRecarga[k].clear();
+  }
+  if (pendente) {
+    double maximo = estado_.visao.Maximo;
+    PintaP(maximo);
+  }
 }
 
 void frmGraphic1::TNTimer(int /*Retorno: read back by the news reader*/) {

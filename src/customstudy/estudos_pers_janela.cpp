@@ -2,8 +2,20 @@
 
 namespace qv {
 
-void EstudosPersDaJanela::LimpaEstPers(int /*janela: no custom study ran yet*/) {}
-void EstudosPersDaJanela::z2_Generico(ContextoPintura& /*c*/, double /*W*/, const std::string& /*nome*/,
-                                      int& /*slot: stays where it is*/) {}
+JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
+  std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
+  if (!j) j = std::make_unique<JanelaEstudosPers>();
+  return *j;
+}
+
+void EstudosPersDaJanela::LimpaEstPers(int janela) {
+  // A new symbol: nothing of the last one's runs may serve its panes.
+  if (const auto it = janelas_.find(janela); it != janelas_.end()) it->second->estado = EstadoEstudosPers{};
+}
+
+void EstudosPersDaJanela::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) {
+  EtapasEstudoPers& etapas = etapas_ ? *etapas_ : minimas_;
+  qv::z2_Generico(c, W, nome, slot, etapas, Janela(c.j.grafico.valores.janela));
+}
 
 }  // namespace qv

@@ -1,15 +1,32 @@
 #pragma once
-// The custom-study runner's side of a chart window: what a load asks of it.
-// The runner is not built yet; no temporary file or result exists to clear,
-// and a pane that names a custom study stays empty.
+// The custom-study runner's side of the chart windows of this process: each
+// window's run state and script module, the stages the runner calls, and
+// what a symbol load asks of it.
 #include "chart/servicos_janela.h"
+#include "customstudy/runner/z2_generico.h"
+
+#include <map>
+#include <memory>
 
 namespace qv {
 
 class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
+  // Without stages of its own it runs with the least ones.
+  explicit EstudosPersDaJanela(EtapasEstudoPers* etapas = nullptr) : etapas_(etapas) {}
+  // The program's stages, once the subsystems that give them are wired.
+  void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
+
   void LimpaEstPers(int janela) override;
   void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) override;
+
+  // The working set of a window (made on first use).
+  JanelaEstudosPers& Janela(int janela);
+
+ private:
+  EtapasEstudoPers* etapas_;
+  EtapasMinimas minimas_;
+  std::map<int, std::unique_ptr<JanelaEstudosPers>> janelas_;
 };
 
 }  // namespace qv

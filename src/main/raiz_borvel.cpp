@@ -16,6 +16,8 @@
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "customstudy/runner/etapas_programa.h"
+#include "customstudy/runner/generico.h"
 #include "data/con_db.h"
 #include "data/frm_atualizar.h"
 #include "data/pega_url.h"
@@ -37,6 +39,7 @@
 #include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
+#include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
 #include "studies/auto_figuras_janela.h"
@@ -119,6 +122,39 @@ class RepinturaDosGraficos : public RepinturaEditor {
   }
 };
 
+// The study commands' custom-study loader: the stored definition read with
+// its questions (the pane, the variables and the levels).
+class RecursosEstudosPers : public RecursosEstudosComOpcoes {
+ public:
+  explicit RecursosEstudosPers(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+  std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
+                                              bool Reload3) override {
+    PedidoGenerico pedido;
+    pedido.Perguntas = -1;
+    pedido.GIndex = GIndex;
+    pedido.Reload3 = Reload3 ? -1 : 0;
+    pedido.NumJanela = j.NumJanela();
+    ParametrosEstudoJanela p;
+    RegrasEstudo regras;
+    PerguntasGenericoDialogos perguntas(DialogosAtuais(), alvo_, j.Layout());
+    const MenusEstPersPintura menus(j.Menus());
+    const ResultadoGenerico r = qv::Generico(nome, pedido, p, regras, &perguntas, &menus);
+    if (r.fim != FimGenerico::Feito && r.fim != FimGenerico::JaMarcado) return std::nullopt;
+    EstudoPersCarregado c;
+    c.iSVC = r.painel;
+    c.fVar = p.fVar;
+    if (r.painel >= 0 && r.painel < 3) {
+      c.NivelSV = p.SVPainel[static_cast<size_t>(r.painel)];
+      c.NivelSC = p.SCPainel[static_cast<size_t>(r.painel)];
+    }
+    c.ExtraEstudo = p.LZEstudo;
+    return c;
+  }
+
+ private:
+  DialogoPainelAlvo& alvo_;
+};
+
 }  // namespace
 
 ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
@@ -131,7 +167,9 @@ struct RaizBorvel::Servicos {
   SimuladorDaJanela simulador;
   MenuDesenharDoGrafico menuDesenhar;  // the price pane's right-button pop-up
   DesenhosDaJanela desenhos{menuDesenhar};
-  EstudosPersDaJanela estudosPers;
+  // The custom-study runner and the program's stages of a run.
+  EtapasPrograma etapasEstudosPers;
+  EstudosPersDaJanela estudosPers{&etapasEstudosPers};
   ComandosDaJanela comandos;
   // The chart windows' history download: off-line, from the main database.
   DownloadDaConsulta download;
@@ -139,7 +177,7 @@ struct RaizBorvel::Servicos {
   PainelAlvoQt painelAlvo;
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  RecursosEstudosComOpcoes recursosEstudos;
+  RecursosEstudosPers recursosEstudos{painelAlvo};
   EstudosDaJanela estudos{painelAlvo, recursosEstudos};
   // What the automatic analysis makes of its pivots: its Fibonacci in a
   // layer of the drawn objects of its own, the figures, their signals.

@@ -6,6 +6,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
+#include "studies/menu_estudos.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <filesystem>
@@ -118,7 +119,7 @@ void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) {
   j.FocoP();
 }
 
-void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel) {
+void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel, RecursosEstudos* r) {
   if (painel < 0 || painel > 3 || Travada(j)) return;
   const std::string texto = LeTexto(j.NumJanela(), painel);
   if (texto.empty()) return;
@@ -127,9 +128,12 @@ void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel) {
     DialogosAtuais().Mensagem(kEstudoPainelInvalido, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
-  // A custom study's questions belong to the custom-study runner, which
-  // does not ask them yet: its pane keeps the stored study.
-  if (lido.estudo->personalizado) return;
+  if (lido.estudo->personalizado) {
+    if (!r) return;
+    if (const auto carregado = r->Generico(j, lido.estudo->nome, painel, true))
+      GravaEstudoPers(j, lido.estudo->nome, *carregado, false);
+    return;
+  }
   CarregaEstudo(j, alvo, {}, lido.estudo->nome, painel);
 }
 

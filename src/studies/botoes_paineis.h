@@ -20,7 +20,10 @@ bool CliqueFecha(bool deitada, int posicao);
 int FechaPainel(int janela, int painel, int layout);
 
 void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao);
-void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel);
+class RecursosEstudos;
+// A custom study's parameters are asked again through the custom-study
+// loader `r` (without one the pane keeps its stored study).
+void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel, RecursosEstudos* r = nullptr);
 
 // The layout box's click handling: the reduced states of a side-by-side
 // layout, the study items' marks and tags for the panes shown, and the

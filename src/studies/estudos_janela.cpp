@@ -19,7 +19,7 @@ void EstudosDaJanela::picFech_Click(JanelaEstudos& j, int painel, bool deitada, 
   qv::picFech_Click(j, painel, deitada, posicao);
 }
 
-void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, alvo_, painel); }
+void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, alvo_, painel, &recursos_); }
 
 void EstudosDaJanela::ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) {
   using C = ComandoEstudo;

@@ -45,7 +45,7 @@ void RecursosEstudosPendentes::EstrategiaConjunto() { Indisponivel(); }
 void RecursosEstudosPendentes::AjudaRobos() { Indisponivel(); }
 void RecursosEstudosPendentes::RobosProntos() { Indisponivel(); }
 void RecursosEstudosPendentes::AlarmeMM() { Indisponivel(); }
-std::optional<EstudoPersCarregado> RecursosEstudosPendentes::Generico(JanelaEstudos&, const std::string&) {
+std::optional<EstudoPersCarregado> RecursosEstudosPendentes::Generico(JanelaEstudos&, const std::string&, int, bool) {
   Indisponivel();
   return std::nullopt;
 }
@@ -193,9 +193,11 @@ void EstPers_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, RecursosEstudos& r
   }
   std::string nome = legenda;
   for (size_t p; (p = nome.find(": ")) != std::string::npos;) nome.erase(p, 2);
-  const auto carregado = r.Generico(j, nome);
-  if (!carregado) return;
-  const EstudoPersCarregado& c = *carregado;
+  const auto carregado = r.Generico(j, nome, 4, false);
+  if (carregado) GravaEstudoPers(j, nome, *carregado, marcado);
+}
+
+void GravaEstudoPers(JanelaEstudos& j, const std::string& nome, const EstudoPersCarregado& c, bool marcado) {
   const int painel = c.iSVC;
   if (painel < 0) return;
   const std::string chave = ChaveEstudoPainel(j.NumJanela());

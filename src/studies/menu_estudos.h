@@ -37,9 +37,12 @@ class RecursosEstudos : public OpcoesAnaliseAutomatica {
   virtual void AjudaRobos() = 0;          // the robot help page
   virtual void RobosProntos() = 0;        // the ready-robots menu
   virtual void AlarmeMM() = 0;            // the price and moving-average alarms
-  // The custom-study loader: asks the pane (for an auxiliary-pane study)
-  // and the parameters; nothing when it could not load the study.
-  virtual std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome) = 0;
+  // The custom-study loader: asks the pane (for an auxiliary-pane study;
+  // GIndex 0..3 names it instead, 4 asks) and the parameters (Reload3: the
+  // pane's reload button asks them again); nothing when it could not load
+  // the study.
+  virtual std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
+                                                      bool Reload3) = 0;
 };
 
 // The least form: each window or loader answers that it is not available.
@@ -52,7 +55,8 @@ class RecursosEstudosPendentes : public RecursosEstudos {
   void AjudaRobos() override;
   void RobosProntos() override;
   void AlarmeMM() override;
-  std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome) override;
+  std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
+                                              bool Reload3) override;
 };
 
 // The captions of the ready-made signal rows (mnuSS, 34 rows) and of the
@@ -68,6 +72,10 @@ void mnuSSFut_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int Index);
 // A custom-study item (": " and the study name) with its check mark.
 void EstPers_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, RecursosEstudos& r, const std::string& legenda,
                    bool marcado);
+// Stores the pane study text of a loaded custom study (for the price pane
+// the empty text when its item was checked: a second click takes it off),
+// keeps its variables and levels as the study's defaults and repaints.
+void GravaEstudoPers(JanelaEstudos& j, const std::string& nome, const EstudoPersCarregado& c, bool marcado);
 void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index);
 void mnuEstOrig_Click();
 // The DMI mode 0, 1 or 2 stored and the chart repainted; the mode whose item

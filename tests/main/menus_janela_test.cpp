@@ -122,9 +122,17 @@ TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
             std::string::npos);
   EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Alpha"), "definição a");
 
-  // Chosen, the study goes to chart window 1, whose loader is not built yet.
+  // Chosen, the study goes to chart window 1's loader, which refuses a
+  // definition it cannot read and stores nothing for any pane.
+  auto textosPaineis = [] {
+    std::vector<std::string> t;
+    for (int k = 0; k <= 3; ++k) t.push_back(LeConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "1-1"));
+    return t;
+  };
+  const auto antes = textosPaineis();
   menus.Item("mnuEstPers3", 1)->trigger();
-  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+  EXPECT_NE(UltimoTexto(), "Recurso ainda não disponível.");
+  EXPECT_EQ(textosPaineis(), antes);
 
   // A study file removed: the next build drops its item, the others stay.
   std::filesystem::remove(CaminhoPrograma("Arquivos\\Layout") + "/beta.esp");

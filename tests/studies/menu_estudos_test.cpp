@@ -1,5 +1,7 @@
 #include "studies/menu_estudos.h"
 
+#include "studies/botoes_paineis.h"
+
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -20,8 +22,11 @@ using teste::JanelaEstudosFalsa;
 struct RecursosFalsos : RecursosEstudosPendentes {
   std::optional<EstudoPersCarregado> carregado;
   std::vector<std::string> nomes;
-  std::optional<EstudoPersCarregado> Generico(JanelaEstudos&, const std::string& nome) override {
+  std::vector<std::pair<int, bool>> pedidos;  // GIndex, Reload3
+  std::optional<EstudoPersCarregado> Generico(JanelaEstudos&, const std::string& nome, int GIndex,
+                                              bool Reload3) override {
     nomes.push_back(nome);
+    pedidos.emplace_back(GIndex, Reload3);
     return carregado;
   }
 };
@@ -147,6 +152,27 @@ TEST_F(MenuEstudosTeste, CustomStudyItemsStoreTheirPaneOrHandOverToReadyMadeStud
   EXPECT_EQ(PrefEstudos("Preço-SV"), "");
   EstPers_Click(j, alvo, recursos, ": Preço", true);
   EXPECT_EQ(LeConfig(kAplicacao, "P2(3)", "1-1"), "");
+}
+
+TEST_F(MenuEstudosTeste, ReloadOfACustomStudyAsksItsParametersAgainForItsPane) {
+  GravaConfig(kAplicacao, "P2(2)", "1-1", ": Meu Estudo{[14_0_0_0_20_80_]}");
+  // Without the loader the pane keeps its study.
+  picReload_Click(j, alvo, 2);
+  EXPECT_TRUE(recursos.nomes.empty());
+  EXPECT_EQ(Texto(2), ": Meu Estudo{[14_0_0_0_20_80_]}");
+  // The loader is asked for that pane, in reload mode, and its answer stored.
+  recursos.carregado = EstudoPersCarregado{2, {21, 0, 0, 0}, 30, 70, ""};
+  picReload_Click(j, alvo, 2, &recursos);
+  EXPECT_EQ(recursos.nomes, std::vector<std::string>{"Meu Estudo"});
+  EXPECT_EQ(recursos.pedidos, (std::vector<std::pair<int, bool>>{{2, true}}));
+  EXPECT_EQ(Texto(2), ": Meu Estudo{[21_0_0_0_30_70_]}");
+  // The menu's loader asks with no pane named and not as a reload.
+  EstPers_Click(j, alvo, recursos, ": Meu Estudo", false);
+  EXPECT_EQ(recursos.pedidos.back(), std::make_pair(4, false));
+  // A loader that could not load changes nothing.
+  recursos.carregado.reset();
+  picReload_Click(j, alvo, 2, &recursos);
+  EXPECT_EQ(Texto(2), ": Meu Estudo{[21_0_0_0_30_70_]}");
 }
 
 TEST_F(MenuEstudosTeste, ForgettingTheParametersAlwaysReportsSuccess) {

@@ -103,7 +103,7 @@ struct ParametrosEstrategia {
   bool MCompVendParab = false, MCompVendHiLo = false, MCompVendDidi = false;
   // The strategy's fourth study is the trend lines, the tops and bottoms, the triangles.
   bool MCompVendLT = false, MCompVendTopFund = false, MCompVendTRI = false;
-  double fVar1_4 = 0, fVar2_4 = 0, fVar3_4 = 0;
+  double fVar1_4 = 0, fVar2_4 = 0, fVar3_4 = 0, fVar4_4 = 0;
   int MCompX = 0, MVendX = 0;
   // The histogram attenuator of the strategy window (-10 to 10, 0 when
   // off) and the strategy's optional date window (yyyymmdd, both included).

@@ -67,6 +67,12 @@ struct EstadoSinaisGrafico {
 
   // Caption of the name label of auxiliary pane 0 (lblNomeP2(0)).
   std::string lblNomeP2_0;
+
+  // Tag of each pane's reload button picReload(0..3): the custom-study
+  // runner leaves "Recarregue o Estudo..." there while a pane's study is
+  // still waiting for its values, and the housekeeping timer runs the pane
+  // again until a run clears it.
+  std::array<std::string, 4> marcaRecarga{};
 };
 
 }  // namespace qv

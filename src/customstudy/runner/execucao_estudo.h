@@ -95,4 +95,19 @@ struct ExecucaoEstudoPers {
   int Co = 0, Cf = 0, n = 0;  // first and last visible bar, bars loaded
 };
 
+// What the runner keeps of one chart window between runs, pane by pane
+// (panes 0 to 2 auxiliary, 3 the price pane). Kept per window, never per
+// process: chart windows of one process run their studies apart.
+struct EstadoEstudosPers {
+  // Set when a full evaluation of the pane starts, cleared when a run of the
+  // pane reaches its common tail.
+  std::array<bool, 4> FlagEstPers{};
+  // Waiting displays since the pane's last full evaluation started.
+  std::array<int, 4> ContaRecarga{};
+  // Highest and lowest line values of the auxiliary panes' last run.
+  std::array<double, 3> MaxPainel{}, MinPainel{};
+  // Where the next read-out of a pane is printed.
+  double TitX = 0;
+};
+
 }  // namespace qv

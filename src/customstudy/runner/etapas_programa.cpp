@@ -1,0 +1,187 @@
+#include "customstudy/runner/etapas_programa.h"
+
+#include "chart/paint/estado_sinais_grafico.h"
+#include "customstudy/compila_formula.h"
+#include "customstudy/runner/carrega_param_p2.h"
+#include "customstudy/runner/generico.h"
+#include "customstudy/runner/leituras.h"
+#include "customstudy/runner/painel_auxiliar.h"
+#include "customstudy/runner/progresso.h"
+#include "customstudy/runner/series_escala.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_nulo.h"
+#include "studies/texto_estudo_painel.h"
+
+namespace qv {
+
+namespace {
+
+int Janela(const ContextoPintura& c) { return c.j.grafico.valores.janela; }
+
+void CopiaParametros(const ParametrosEstudoJanela& p, ExecucaoEstudoPers& e) {
+  e.fVar = p.fVar;
+  if (e.Index >= 0 && e.Index < 3) {
+    e.SVPainel = p.SVPainel[static_cast<size_t>(e.Index)];
+    e.SCPainel = p.SCPainel[static_cast<size_t>(e.Index)];
+  }
+  e.LZEstudo = p.LZEstudo;
+  if (e.Index >= 0 && e.Index <= 3) e.Escada = p.EscadaPainel[static_cast<size_t>(e.Index)];
+}
+
+ParametrosEstudoJanela ParametrosDe(const ExecucaoEstudoPers& e) {
+  ParametrosEstudoJanela p;
+  p.iSVC = std::to_string(e.Index);
+  p.fVar = e.fVar;
+  if (e.Index >= 0 && e.Index < 3) {
+    p.SVPainel[static_cast<size_t>(e.Index)] = e.SVPainel;
+    p.SCPainel[static_cast<size_t>(e.Index)] = e.SCPainel;
+  }
+  p.LZEstudo = e.LZEstudo;
+  if (e.Index >= 0 && e.Index <= 3) p.EscadaPainel[static_cast<size_t>(e.Index)] = e.Escada;
+  return p;
+}
+
+// The rule pass of one study: its rules, or the crossing mode of an
+// auxiliary pane, bar after bar.
+class RegrasDoEstudo : public PassoRegrasBarra {
+ public:
+  RegrasDoEstudo(ExecucaoEstudoPers& e, SinalizadorEstudo& s) : e_(e), s_(s) {}
+  bool TemRegra() const override { return TemRegras(e_.regras); }
+  void Barra(int i) override { PassoSinais(e_, i, cruzamento_, s_); }
+
+ private:
+  ExecucaoEstudoPers& e_;
+  SinalizadorEstudo& s_;
+  EstadoCruzamento cruzamento_;
+};
+
+}  // namespace
+
+void EtapasPrograma::Generico(ContextoPintura& c, ExecucaoEstudoPers& e) {
+  ParametrosEstudoJanela p = ParametrosDe(e);
+  RegrasEstudo regras;
+  PedidoGenerico pedido;
+  pedido.Perguntas = 0;
+  pedido.GIndex = 4;
+  pedido.Reload3 = 0;
+  pedido.NumJanela = Janela(c);
+  const ResultadoGenerico r = qv::Generico(e.Estudo, pedido, p, regras, nullptr, nullptr);
+  // A study without a stored definition (or an unreadable one) changes nothing.
+  if (r.fim != FimGenerico::Feito) return;
+  CopiaParametros(p, e);
+  e.regras = regras;
+}
+
+void EtapasPrograma::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) {
+  ParametrosEstudoJanela p = ParametrosDe(e);
+  const std::string texto =
+      c.j.config.Le(kAplicacao, SecaoEstudoPainel(e.Index), ChaveEstudoPainel(Janela(c)));
+  qv::CarregaParamP2(texto, e.Index, p);
+  CopiaParametros(p, e);
+}
+
+void EtapasPrograma::CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) {
+  const SerieBarras& s = c.serie;
+  std::vector<double> maximas(static_cast<size_t>(s.n()) + 1), minimas(maximas.size()), fechamentos(maximas.size());
+  for (int i = 1; i <= s.n(); ++i) {
+    maximas[static_cast<size_t>(i)] = s.Max(i);
+    minimas[static_cast<size_t>(i)] = s.Min(i);
+    fechamentos[static_cast<size_t>(i)] = s.Fech(i);
+  }
+  const BarrasEspecial barras{maximas, minimas, fechamentos};
+  switch (tipo) {
+    case EstudoEspecial::Z3aV: CalculaZ3aV(barras, e.fVar, e.L); break;
+    case EstudoEspecial::StopATR: {
+      ParametrosEstrategia& par = c.j.parametros;
+      std::array<double, 4> copias{par.fVar1_4, par.fVar2_4, par.fVar3_4, par.fVar4_4};
+      VariaveisStopATR(c.j.estrategia.Sintonia, e.fVar, copias);
+      par.fVar1_4 = copias[0], par.fVar2_4 = copias[1], par.fVar3_4 = copias[2], par.fVar4_4 = copias[3];
+      CalculaStopATR(barras, e.fVar, e.L);
+      break;
+    }
+    case EstudoEspecial::KeltnerBeta: CalculaKeltnerBeta(barras, e.fVar, e.L); break;
+    case EstudoEspecial::Nenhum: break;
+  }
+}
+
+std::optional<std::string> EtapasPrograma::EstudoGuardado(ContextoPintura& c, int painel) {
+  std::string nome = qv::EstudoGuardado(Janela(c), painel);
+  if (nome.empty()) return std::nullopt;
+  return nome;
+}
+
+ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) {
+  LigaGraficoEstudo(c, e, j);
+  RodadaEstudo r;
+  r.janela = Janela(c);
+  r.painel = e.Index;
+  r.estudo = e.Estudo;
+  r.grafico = GraficoDoCabecalho(c.j.controles.txtDados);
+  const auto chave = std::make_pair(r.janela, e.Index);
+  r.completo = completo_[chave];
+  completo_[chave] = false;
+  const ConfigPintura* config = &c.j.config;
+  r.LeConfig = [config](std::string_view s, std::string_view k) { return config->Le(kAplicacao, s, k); };
+  r.GravaConfig = [config](std::string_view s, std::string_view k, std::string_view v) {
+    return config->Grava(kAplicacao, s, k, v);
+  };
+  const std::string estudo = e.Estudo;
+  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [&estudo](GraficoEstudoPers& g, int inicio) {
+    CompilaFormula(g, estudo, inicio);
+  });
+  digest_[chave] = res.digest;
+  if (res.modo == ModoReuso::Completo) j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
+  for (size_t k = 0; k < 4; ++k) e.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
+  e.Flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
+  return ResultadoAvaliacao::Pronto;
+}
+
+bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) {
+  const auto k = static_cast<size_t>(e.Index);
+  const auto chave = std::make_pair(Janela(c), e.Index);
+  bool marca = true;
+  if (!e.Estudo.empty() && digest_.count(chave)) {
+    switch (cache_.ResultadosZerados(digest_[chave])) {
+      case RespostaZeros::Recalcula:
+        // One full recompute of values that are all zero.
+        completo_[chave] = true;
+        return true;
+      case RespostaZeros::MostraEMarca: break;
+      case RespostaZeros::MostraSemMarca: marca = false; break;
+    }
+  }
+  EntradaProgresso entrada;
+  entrada.painel = e.Index;
+  entrada.registro = c.j.config.Le(kAplicacao, kSecaoProgressoEstPers, ChavePainel(chave.first, e.Index));
+  entrada.zqBlack = c.zqBlack();
+  CanvasNulo semPainel;
+  Canvas& tela = e.Index < 3 && c.j.P2[k] ? *c.j.P2[k] : semPainel;
+  std::string semMarca;
+  EstadoSinaisGrafico* s = c.j.sinaisGrafico;
+  std::string& marcaRecarga = marca && s ? s->marcaRecarga[k] : semMarca;
+  const FimProgresso fim = ExibeProgresso(tela, entrada, j.estado.ContaRecarga[k], marcaRecarga);
+  if (fim != FimProgresso::Reinicia) return false;
+  ApagaEstadoPainel(chave.first, e.Index);
+  completo_[chave] = true;
+  return true;
+}
+
+std::unique_ptr<PassoRegrasBarra> EtapasPrograma::Regras(ContextoPintura&, ExecucaoEstudoPers& e,
+                                                         MarcasSinalEstudo& marcas) {
+  return std::make_unique<RegrasDoEstudo>(e, marcas);
+}
+
+void EtapasPrograma::PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j,
+                                   PassoRegrasBarra* regras) {
+  const auto k = static_cast<size_t>(e.Index);
+  PassoSinalBarra sinal;
+  if (regras) sinal = [regras](int barra) { regras->Barra(barra); };
+  PintaEstudoPainelAuxiliar(c, e, j.estado.MaxPainel[k], j.estado.MinPainel[k], j.estado.TitX, sinal);
+}
+
+void EtapasPrograma::Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) {
+  // The auxiliary pane sends its own cells.
+  if (e.Index == 3) EnviaPlanilhaEstPers(c, e);
+}
+
+}  // namespace qv

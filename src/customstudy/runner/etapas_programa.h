@@ -1,0 +1,39 @@
+#pragma once
+// The stages of a custom-study run as the program runs them: the stored
+// definition and pane variables, the special studies' kernels, the reuse of
+// earlier results by digest with its waiting display, the rules and signal
+// marks, the auxiliary pane and the spreadsheet cells.
+#include "customstudy/runner/reuso.h"
+#include "customstudy/runner/z2_generico.h"
+
+#include <map>
+#include <utility>
+
+namespace qv {
+
+class EtapasPrograma : public EtapasEstudoPers {
+ public:
+  void Generico(ContextoPintura& c, ExecucaoEstudoPers& e) override;
+  void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) override;
+  void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) override;
+  std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
+  ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  void GuardaResultados(ContextoPintura&, const ExecucaoEstudoPers&) override {}  // kept by the reuse
+  bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, ExecucaoEstudoPers& e,
+                                           MarcasSinalEstudo& marcas) override;
+  void PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j,
+                     PassoRegrasBarra* regras) override;
+  void Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) override;
+
+  CacheResultadosEstudo& Cache() { return cache_; }
+
+ private:
+  CacheResultadosEstudo cache_;
+  // Per window and pane: the digest of the last values and whether the next
+  // evaluation must be a full one (the one recompute of all-zero values).
+  std::map<std::pair<int, int>, uint64_t> digest_;
+  std::map<std::pair<int, int>, bool> completo_;
+};
+
+}  // namespace qv

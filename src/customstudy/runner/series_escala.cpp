@@ -1,0 +1,94 @@
+#include "customstudy/runner/series_escala.h"
+
+#include "common/paleta_cores.h"
+#include "customstudy/textos_formula.h"
+#include "platform/numeros.h"
+
+#include <algorithm>
+
+namespace qv {
+
+SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
+  SerieEstudo s;
+  s.Redimensiona(static_cast<int>(textos.size()));
+  for (size_t b = 0; b < textos.size(); ++b) {
+    const std::string& t = textos[b];
+    if (t.empty()) continue;
+    if (const auto v = LeValor(t)) {
+      s.v[b] = *v;
+      s.e[b] = EstadoValor::Numero;
+    } else {
+      s.e[b] = EstadoValor::Texto;
+    }
+  }
+  return s;
+}
+
+SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores) {
+  SerieEstudo s;
+  s.Redimensiona(static_cast<int>(valores.size()));
+  for (size_t b = 0; b < valores.size(); ++b)
+    if (valores[b]) s.Define(static_cast<int>(b), *valores[b]);
+  return s;
+}
+
+namespace {
+
+void AcrescentaSerie(std::string& texto, const SerieEstudo& s) {
+  texto += '_';
+  for (int b = 0; b < s.Tamanho(); ++b) {
+    if (b > 0) texto += ' ';
+    if (s.Numero(b)) texto += TextoValor(s.v[static_cast<size_t>(b)]);
+  }
+}
+
+std::optional<int> Inteiro(std::string_view texto) {
+  const auto v = LeValor(texto);
+  if (!v || *v < -32768 || *v > 32767) return std::nullopt;
+  return static_cast<int>(ArredondaMeioPar(*v));
+}
+
+}  // namespace
+
+std::string TextoResultados(const ExecucaoEstudoPers& e) {
+  std::string texto = "0_0";
+  for (const SerieEstudo& s : e.L) AcrescentaSerie(texto, s);
+  AcrescentaSerie(texto, e.Flecha);
+  return texto;
+}
+
+std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::string_view estudo, int painel) {
+  std::array<AparenciaLinha, 4> a{};
+  if (!le) return a;
+  const std::string chave = std::to_string(painel);
+  for (int k = 0; k < 4; ++k) {
+    const std::string secao = ":" + std::string(estudo) + ":Linha" + std::to_string(k + 1);
+    const std::string def = le(secao, chave);
+    if (def.empty()) continue;
+    AparenciaLinha& l = a[static_cast<size_t>(k)];
+    if (const auto cor = CorRGB(LeDefLinha(def, 4))) l.cor = static_cast<Cor>(*cor);
+    // Styles 0..4 and widths 1..4 are what the editor offers; anything
+    // else in a hand-edited definition keeps the plain line.
+    if (const auto estilo = Inteiro(LeDefLinha(def, 5)); estilo && *estilo >= 0 && *estilo <= 4) l.estilo = *estilo;
+    if (const auto largura = Inteiro(LeDefLinha(def, 6)); largura && *largura >= 1 && *largura <= 4)
+      l.espessura = *largura;
+  }
+  return a;
+}
+
+std::pair<double, double> ExtremosPainel(const ExecucaoEstudoPers& e, int Co, int Cf) {
+  double maximo = 0, minimo = 0;
+  for (int i = std::max(Co, 0); i <= Cf; ++i)
+    for (const SerieEstudo& s : e.L) {
+      if (!s.Numero(i)) continue;
+      maximo = std::max(maximo, s.v[static_cast<size_t>(i)]);
+      minimo = std::min(minimo, s.v[static_cast<size_t>(i)]);
+    }
+  return {maximo, minimo};
+}
+
+void FechaFlecha(SerieEstudo& flecha, int n) {
+  if (n >= 0 && n < flecha.Tamanho() && !flecha.Numero(n)) flecha.Define(n, 0);
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+// The common stage of a custom-study run between its values and its paint:
+// the engine's text values turned once into numbers, the results text kept
+// for reuse, the look of the four lines, the extremes of an auxiliary pane
+// and the tidying of the arrow series.
+#include "customstudy/runner/execucao_estudo.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+// One series of the engine's line texts ("" empty) as numbers, read once
+// per run: an empty text is an empty element, a text that reads as a
+// regional number a number, anything else a text.
+SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
+// The arrow series of the engine (no value = empty element).
+SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
+
+// The results text of a run: "0_0", then "_" and the elements of L1..L4 and
+// of the arrow series, each element in the regional form ("" when it holds
+// no number), separated by one blank.
+std::string TextoResultados(const ExecucaoEstudoPers& e);
+
+// The settings reader of the line definitions: (section, key) -> value.
+using LeituraConfig = std::function<std::string(std::string_view secao, std::string_view chave)>;
+
+// Colour, style and thickness of lines 1 to 4 of the study for the pane,
+// from ":<study>:Linha<k>" under the pane's key. A line whose colour name is
+// missing or not in the palette has no colour and is not drawn.
+std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::string_view estudo, int painel);
+
+// Highest and lowest value of L1..L4 over bars Co..Cf; both start at 0, so
+// the highest is never below 0 and the lowest never above it. Elements that
+// hold no number change nothing.
+std::pair<double, double> ExtremosPainel(const ExecucaoEstudoPers& e, int Co, int Cf);
+
+// The common tail's arrow rule: the element at the newest bar that holds no
+// number becomes 0; a series that holds no positions is left empty.
+void FechaFlecha(SerieEstudo& flecha, int n);
+
+}  // namespace qv

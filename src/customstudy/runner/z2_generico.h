@@ -1,0 +1,114 @@
+#pragma once
+// z2_Generico: one run of one custom study in one pane of a chart window,
+// from the paint or from the housekeeping timer. Preparation, the choice
+// between a special study, the formula path and the restore of a pane's
+// last study, the common stage, then the price-pane or auxiliary-pane paint
+// with its signals.
+//
+// The stages that are not the runner's own (the stored definition, the
+// reuse of earlier results, the special studies' kernels, the rules, the
+// auxiliary pane) are reached through EtapasEstudoPers; EtapasMinimas gives
+// the least form of each, which the program replaces stage by stage.
+#include "chart/paint/contexto_pintura.h"
+#include "customstudy/grafico_estudo_pers.h"
+#include "customstudy/runner/especiais.h"
+#include "customstudy/runner/execucao_estudo.h"
+#include "customstudy/runner/painel_preco.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The study name with which the housekeeping timer asks for a pane's last study.
+inline constexpr std::string_view kMarcaCarga = ":#@#Load@#@:";
+// The reload button's tag of a pane whose study still waits for its values.
+inline constexpr std::string_view kMarcaRecarga = "Recarregue o Estudo...";
+
+// What the evaluation stage leaves: the lines ready, or the pane waiting.
+enum class ResultadoAvaliacao { Pronto, Espera };
+
+// The runner's per-window working set: its run state, the engine's view of
+// the window and the script module the formulas run in.
+struct JanelaEstudosPers {
+  EstadoEstudosPers estado;
+  GraficoEstudoPers grafico;
+  MotorFormulas motor;
+};
+
+class EtapasEstudoPers {
+ public:
+  virtual ~EtapasEstudoPers() = default;
+  // The stored definition read without questions for pane e.Index: stores
+  // the line definitions for the pane, sets the default variables, the
+  // pane's levels, zero line and step flag, and the rule clauses. A study
+  // without a stored definition changes nothing.
+  virtual void Generico(ContextoPintura& c, ExecucaoEstudoPers& e) = 0;
+  // The pane's variables, levels and zero line from its pane study text.
+  virtual void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) = 0;
+  // The lines of a special study from the chart's bars and e.fVar as the
+  // pane-variable step left them.
+  virtual void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) = 0;
+  // The pane's last study name in the load mode; none without a stored run.
+  virtual std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) = 0;
+  // The lines of a formula study: computed, continued or restored.
+  virtual ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
+  // The results of a run kept under the window and pane.
+  virtual void GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) = 0;
+  // The pane's waiting display; true asks the runner to run the pane's
+  // study again from the start, once, in place.
+  virtual bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
+  // The rule pass of the study, its calls going to `marcas`; null when the
+  // study has no rules.
+  virtual std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, ExecucaoEstudoPers& e,
+                                                   MarcasSinalEstudo& marcas) = 0;
+  // The auxiliary pane: set-up, lines, levels, read-outs and signals.
+  virtual void PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j,
+                             PassoRegrasBarra* regras) = 0;
+  // The spreadsheet cells of the run.
+  virtual void Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) = 0;
+};
+
+// The least stages: the pane variables from the pane study text, a full
+// evaluation at every run, the results kept only when they changed, the
+// waiting mark, and nothing for what is not built yet.
+class EtapasMinimas : public EtapasEstudoPers {
+ public:
+  void Generico(ContextoPintura&, ExecucaoEstudoPers&) override {}
+  void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) override;
+  void CalculaEspecial(ContextoPintura&, EstudoEspecial, ExecucaoEstudoPers&) override {}
+  std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
+  ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  void GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) override;
+  bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, ExecucaoEstudoPers&, MarcasSinalEstudo&) override {
+    return nullptr;
+  }
+  void PintaAuxiliar(ContextoPintura&, const ExecucaoEstudoPers&, JanelaEstudosPers&, PassoRegrasBarra*) override {}
+  void Planilha(ContextoPintura&, const ExecucaoEstudoPers&) override {}
+};
+
+// The engine's view of the window for the run: bars, visible range,
+// variables, pane, symbol, period, settings and script module.
+void LigaGraficoEstudo(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j);
+// Evaluates the study's formulas from `inicio` (0 the first visible bar,
+// 1 the whole history) and reads the engine's values into e's lines, once.
+void AvaliaFormulas(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j, int inicio);
+
+// The pane's variables: in an optimisation the pane's copies drive them;
+// otherwise the pane study text does and the copies follow.
+void VariaveisDoPainel(ContextoPintura& c, ExecucaoEstudoPers& e, EtapasEstudoPers& etapas);
+
+// The special-study frame: false when `Estudo` names none of the three;
+// otherwise the lines are computed (Stop ATR and Keltner move Index to 3).
+bool ExecutaEstudoEspecial(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoPers& etapas,
+                           JanelaEstudosPers& j);
+
+// The run. `Index` is the caller's pane variable: a study that belongs to
+// the price pane sets it to 3.
+void z2_Generico(ContextoPintura& c, double CatWidth, std::string Estudo, int& Index, EtapasEstudoPers& etapas,
+                 JanelaEstudosPers& j);
+
+}  // namespace qv

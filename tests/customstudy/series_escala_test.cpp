@@ -1,0 +1,117 @@
+#include "customstudy/runner/series_escala.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace qv {
+namespace {
+
+SerieEstudo Serie(std::initializer_list<std::optional<double>> valores) {
+  SerieEstudo s;
+  s.Redimensiona(static_cast<int>(valores.size()));
+  int b = 0;
+  for (const auto& v : valores) {
+    if (v) s.Define(b, *v);
+    ++b;
+  }
+  return s;
+}
+
+TEST(SeriesEscala, TextoResultadosComElementosVaziosEVirgula) {
+  ExecucaoEstudoPers e;
+  e.L[0] = Serie({std::nullopt, 1.5, 2});
+  for (int k = 1; k < 4; ++k) e.L[static_cast<size_t>(k)] = Serie({std::nullopt});
+  e.Flecha = Serie({std::nullopt});
+  EXPECT_EQ(TextoResultados(e), "0_0_ 1,5 2____");
+  // Negative values and a text element (written as empty).
+  e.L[1] = Serie({-0.25, std::nullopt});
+  e.L[1].e[1] = EstadoValor::Texto;
+  EXPECT_EQ(TextoResultados(e), "0_0_ 1,5 2_-0,25 ___");
+}
+
+TEST(SeriesEscala, TextosDoMotorLidosUmaVez) {
+  const SerieEstudo s = SerieDeTextos({"", "1,5", "abc", "-2", "1E+3"});
+  ASSERT_EQ(s.Tamanho(), 5);
+  EXPECT_EQ(s.e[0], EstadoValor::Vazio);
+  EXPECT_TRUE(s.Numero(1));
+  EXPECT_DOUBLE_EQ(s.v[1], 1.5);
+  EXPECT_EQ(s.e[2], EstadoValor::Texto);
+  EXPECT_EQ(s.Valor(2), 0);
+  EXPECT_DOUBLE_EQ(s.Valor(3), -2);
+  EXPECT_DOUBLE_EQ(s.Valor(4), 1000);
+  const SerieEstudo f = SerieDeFlechas({std::nullopt, 3.0});
+  EXPECT_FALSE(f.Numero(0));
+  EXPECT_DOUBLE_EQ(f.Valor(1), 3);
+}
+
+TEST(SeriesEscala, ExtremosPartemDeZero) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::optional<double>> l1, l2;
+    double maximo, minimo;
+  };
+  const Caso casos[] = {
+      {"todos positivos", {20, 50, 80}, {30, 40, 60}, 80, 0},
+      {"todos negativos", {-20, -50, -80}, {-3, -4, -6}, 0, -80},
+      {"vazios e zeros", {std::nullopt, 0, std::nullopt}, {0, 0, 0}, 0, 0},
+      {"misturados", {-1.5, 2, std::nullopt}, {std::nullopt, 7, -9}, 7, -9},
+  };
+  for (const Caso& caso : casos) {
+    ExecucaoEstudoPers e;
+    for (auto* l : {&e.L[0], &e.L[1]}) l->Redimensiona(3);
+    for (int b = 0; b < 3; ++b) {
+      if (caso.l1[static_cast<size_t>(b)]) e.L[0].Define(b, *caso.l1[static_cast<size_t>(b)]);
+      if (caso.l2[static_cast<size_t>(b)]) e.L[1].Define(b, *caso.l2[static_cast<size_t>(b)]);
+    }
+    const auto [maximo, minimo] = ExtremosPainel(e, 0, 2);
+    EXPECT_EQ(maximo, caso.maximo) << caso.nome;
+    EXPECT_EQ(minimo, caso.minimo) << caso.nome;
+  }
+  // Only the visible bars count; a range beyond the series reads nothing.
+  ExecucaoEstudoPers e;
+  e.L[2] = Serie({100, 5, -7, 200});
+  EXPECT_EQ(ExtremosPainel(e, 1, 2), std::make_pair(5.0, -7.0));
+  EXPECT_EQ(ExtremosPainel(e, 10, 20), std::make_pair(0.0, 0.0));
+}
+
+TEST(SeriesEscala, FlechaDaUltimaBarraViraNumero) {
+  SerieEstudo f = Serie({1, std::nullopt, std::nullopt});
+  FechaFlecha(f, 2);
+  EXPECT_TRUE(f.Numero(2));
+  EXPECT_EQ(f.Valor(2), 0);
+  EXPECT_FALSE(f.Numero(1));  // older elements are the rules' business
+  f.e[2] = EstadoValor::Texto;
+  FechaFlecha(f, 2);
+  EXPECT_TRUE(f.Numero(2));
+  SerieEstudo vazia;
+  FechaFlecha(vazia, 5);
+  EXPECT_EQ(vazia.Tamanho(), 0);
+}
+
+TEST(SeriesEscala, AparenciaDasLinhasDoEstudoNoPainel) {
+  std::map<std::string, std::string> config = {
+      {":Meu Estudo:Linha1|2", ":Linha:A:Tipo:Função:Func:Fe:Cor:Azul:Estilo:2:Espessura:3"},
+      {":Meu Estudo:Linha2|2", ":Linha:B:Tipo:Função:Func:Fe:Cor:Roxo claro:Estilo:1:Espessura:2"},
+      {":Meu Estudo:Linha3|2", ":Linha:C:Tipo:Função:Func:Fe:Cor:Vermelho:Estilo:9:Espessura:0"},
+      {":Meu Estudo:Linha1|0", ":Linha:A:Tipo:Função:Func:Fe:Cor:Verde:Estilo:0:Espessura:1"},
+  };
+  const LeituraConfig le = [&](std::string_view s, std::string_view k) {
+    const auto it = config.find(std::string(s) + "|" + std::string(k));
+    return it == config.end() ? std::string() : it->second;
+  };
+  const auto a = LeAparenciaLinhas(le, "Meu Estudo", 2);
+  ASSERT_TRUE(a[0].cor);
+  EXPECT_EQ(*a[0].cor, 16711680u);  // "Azul"
+  EXPECT_EQ(a[0].estilo, 2);
+  EXPECT_EQ(a[0].espessura, 3);
+  EXPECT_FALSE(a[1].cor);  // not a palette name: the line is not drawn
+  ASSERT_TRUE(a[2].cor);
+  EXPECT_EQ(a[2].estilo, 0);     // out of range: the plain line
+  EXPECT_EQ(a[2].espessura, 1);
+  EXPECT_FALSE(a[3].cor);  // no definition
+  EXPECT_NE(*LeAparenciaLinhas(le, "Meu Estudo", 0)[0].cor, *a[0].cor);  // another pane, another line
+}
+
+}  // namespace
+}  // namespace qv
