@@ -36,3 +36,15 @@ def cores_das_linhas(s, painel, nome):
     azuis = s.pixels_da_cor(png, controle, AZUL, 0.1, 0.95)
     vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.1, 0.95)
     return azuis, vermelhos
+
+
+def grava_estudo_pers(s, nome, definicao):
+    """A custom-study file in the program's study folder, as the editor
+    keeps it: the definition in Base64, CR LF every 64 characters."""
+    import base64
+    import os
+    b = base64.b64encode(definicao.encode("cp1252")).decode("ascii")
+    pasta = os.path.join(s.home, "Arquivos", "Layout")
+    os.makedirs(pasta, exist_ok=True)
+    with open(os.path.join(pasta, nome + ".esp"), "wb") as f:
+        f.write("\r\n".join(b[i:i + 64] for i in range(0, len(b), 64)).encode("ascii"))

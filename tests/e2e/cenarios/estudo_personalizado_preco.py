@@ -2,29 +2,19 @@
 prices: it is listed under Estudos > Estudos Personalizados > Categoria:
 Pessoais, chosen there, its variable accepted, stored for the price pane and
 painted there in its own colour (purple) at the next paint."""
-import base64
-import os
 
+from paineis_e2e import grava_estudo_pers
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
 DEFINICAO = ("@Graf@P@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]"
              ":Cor:Roxo:Estilo:0:Espessura:2@")
 
 
-def arquivo_estudo(texto):
-    """The study file's bytes: the definition in Base64, CR LF every 64 characters."""
-    b = base64.b64encode(texto.encode("cp1252")).decode("ascii")
-    return "\r\n".join(b[i:i + 64] for i in range(0, len(b), 64)).encode("ascii")
-
-
 def cenario(s):
     s.grava_config("Pref", "CorFundo1-1", "False")
     with s.passo("o estudo gravado na pasta de estudos"):
         s.prepara_pasta()
-        pasta = os.path.join(s.home, "Arquivos", "Layout")
-        os.makedirs(pasta, exist_ok=True)
-        with open(os.path.join(pasta, "Meu Estudo.esp"), "wb") as f:
-            f.write(arquivo_estudo(DEFINICAO))
+        grava_estudo_pers(s, "Meu Estudo", DEFINICAO)
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s, pelo_comando=False)
         s.ativa(janela)
