@@ -88,6 +88,19 @@ TEST(Progresso, SemBarraContaAsRecargas) {
   }
 }
 
+TEST(Progresso, ZerosJaMostradosLimpamAMarca) {
+  // The study's zeros were shown once with the mark: the text is shown
+  // again, but the mark a poll left is cleared so the polling ends.
+  EntradaProgresso e{1, "", 0, false};
+  e.marca = false;
+  CanvasGravador c;
+  int conta = 0;
+  std::string marca = "Recarregue o Estudo...";
+  EXPECT_EQ(ExibeProgresso(c, e, conta, marca), FimProgresso::Aguarda);
+  EXPECT_EQ(marca, "");
+  EXPECT_NE(c.Texto().find("Imprime(\"Recarregue o Estudo...\")"), std::string::npos);
+}
+
 TEST(Progresso, CentesimaVigesimaPrimeiraReinicia) {
   Exibicao ate120({0, "", 0, false}, 119);
   EXPECT_EQ(ate120.fim, FimProgresso::Aguarda);

@@ -68,7 +68,7 @@ FimProgresso ExibeProgresso(Canvas& c, const EntradaProgresso& e, int& ContaReca
     const double pct = static_cast<double>(feito) * 100 / total;
     c.Imprime(std::string(kTextoRecarregue) + " " + FormataNumero(pct, 0) + " %");
   }
-  marcaRecarga = kTextoRecarregue;
+  marcaRecarga = e.marca ? std::string(kTextoRecarregue) : std::string();
   restauraFonte();
   return FimProgresso::Aguarda;
 }

@@ -22,11 +22,15 @@ struct EntradaProgresso {
   std::string registro;       // the pane's progress record, "" when none
   Cor zqBlack = 0;            // the chart's text colour; not 0 = dark scheme
   bool semTexto = false;      // the pane header's fm(pane).Tag is "1"
+  // False for a study whose all-zero lines were already shown once with the
+  // mark (RespostaZeros::MostraSemMarca): the display then clears the
+  // pane's reload mark, so the housekeeping timer stops polling the pane.
+  bool marca = true;
 };
 
 enum class FimProgresso {
   NadaDesenhado,  // the price pane: nothing drawn, reload mark untouched
-  Aguarda,        // shown; the reload mark is set, the run ends unpainted
+  Aguarda,        // shown; the reload mark is set (cleared when !marca), the run ends unpainted
   Reinicia,       // the 121st "Recarregue o Estudo...": restart the run
 };
 
