@@ -154,11 +154,15 @@ bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, Jan
   entrada.painel = e.Index;
   entrada.registro = c.j.config.Le(kAplicacao, kSecaoProgressoEstPers, ChavePainel(chave.first, e.Index));
   entrada.zqBlack = c.zqBlack();
+  // Values still all zero after their one recompute are shown once more
+  // with the pane's reload mark cleared, so the housekeeping timer stops
+  // running the pane again.
+  entrada.marca = marca;
   CanvasNulo semPainel;
   Canvas& tela = e.Index < 3 && c.j.P2[k] ? *c.j.P2[k] : semPainel;
-  std::string semMarca;
+  std::string semJanela;
   EstadoSinaisGrafico* s = c.j.sinaisGrafico;
-  std::string& marcaRecarga = marca && s ? s->marcaRecarga[k] : semMarca;
+  std::string& marcaRecarga = s ? s->marcaRecarga[k] : semJanela;
   const FimProgresso fim = ExibeProgresso(tela, entrada, j.estado.ContaRecarga[k], marcaRecarga);
   if (fim != FimProgresso::Reinicia) return false;
   ApagaEstadoPainel(chave.first, e.Index);
