@@ -7,6 +7,7 @@ there yet; the ticker's index list offers the personal lists and keeps the
 choice; switching the black background off paints the chart white."""
 import base64
 import os
+import time
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
 
@@ -59,10 +60,14 @@ def cenario(s):
         s.espera_controle(nome="mnuIco0", classe="QAction", texto="^Maximizar$")
         fecha_menu(s)
     with s.passo("Estudos > Estudos Personalizados > Categoria: Pessoais > Rompimento"):
+        # The study file holds no definition the program can read: choosing
+        # it asks nothing and leaves every pane's study as it was.
+        paineis = [s.config(f"P2({k})", "1-1") for k in range(4)]
         escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
-        s.espera_controle(texto="^Recurso ainda não disponível\\.$")
-        s.tecla("Return")
-        espera(lambda: not s.procura(texto="^Recurso ainda não disponível\\.$"), 10, "a mensagem fechar")
+        espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
+        time.sleep(1)
+        assert not s.procura(texto="^Recurso ainda não disponível\\.$"), s.titulos()
+        assert [s.config(f"P2({k})", "1-1") for k in range(4)] == paineis
     with s.passo("Arquivo > Índice do Ticker: a lista pessoal escolhida fica guardada"):
         escolhe_menu(s, janela, 0, "mnuArquivo23", "mnuI0")
         espera(lambda: s.config("Pref", "IndiceTicker1-1") == "Pessoal - Favoritas", 10, "a escolha guardada")
