@@ -217,7 +217,7 @@ TEST(ReusoDecisao, TabelaDeDecisao) {
       {"outro periodo", [](Painel& p) { p.e.g.periodo = "Semanal"; }, ModoReuso::Completo, 1},
       {"linha redefinida", [](Painel& p) { p.e.Linhas("MMS[Fe_A; Var1]"); }, ModoReuso::Completo, 1},
       {"RELOAD",
-       [](Painel& p) { p.r.GravaConfig(kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
+       [](Painel& p) { p.r.config.Grava(kAplicacao, kSecaoParamEstPers, "1-1_0", kParamRecarregar); },
        ModoReuso::Completo, 1},
       {"recalculo pedido", [](Painel& p) { p.r.completo = true; }, ModoReuso::Completo, 1},
       {"primeira barra visivel mudou", [](Painel& p) { p.e.g.Co = 20; }, ModoReuso::Restaurado, 0},
@@ -366,11 +366,11 @@ TEST(ReusoEstado, ConfiguracaoDaJanela) {
   // state there, and the process's store is not touched.
   std::map<std::string, std::string> janela;
   Painel p;
-  p.r.LeConfig = [&](std::string_view secao, std::string_view chave) {
+  p.r.config.le = [&](std::string_view, std::string_view secao, std::string_view chave) {
     const auto it = janela.find(std::string(secao) + "|" + std::string(chave));
     return it == janela.end() ? std::string() : it->second;
   };
-  p.r.GravaConfig = [&](std::string_view secao, std::string_view chave, std::string_view valor) {
+  p.r.config.grava = [&](std::string_view, std::string_view secao, std::string_view chave, std::string_view valor) {
     janela[std::string(secao) + "|" + std::string(chave)] = std::string(valor);
     return true;
   };

@@ -120,11 +120,7 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   const auto chave = std::make_pair(r.janela, e.Index);
   r.completo = completo_[chave];
   completo_[chave] = false;
-  const ConfigPintura* config = &c.j.config;
-  r.LeConfig = [config](std::string_view s, std::string_view k) { return config->Le(kAplicacao, s, k); };
-  r.GravaConfig = [config](std::string_view s, std::string_view k, std::string_view v) {
-    return config->Grava(kAplicacao, s, k, v);
-  };
+  r.config = c.j.config;
   const std::string estudo = e.Estudo;
   const ResultadoReuso res = cache_.Obtem(j.grafico, r, [&estudo](GraficoEstudoPers& g, int inicio) {
     CompilaFormula(g, estudo, inicio);

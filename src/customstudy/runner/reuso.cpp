@@ -296,7 +296,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   bool feito = false;
   // The reload button leaves "RELOAD" as the pane's run-parameter text.
   const std::string chave = ChavePainel(r.janela, r.painel);
-  const std::string guardado = r.LeConfig(kSecaoParamEstPers, chave);
+  const std::string guardado = r.config.Le(kAplicacao, kSecaoParamEstPers, chave);
   const bool completo = r.completo || guardado == kParamRecarregar;
   if (!completo) {
     if (auto it = entradas_.find(res.digest); it != entradas_.end()) {
@@ -369,16 +369,16 @@ void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const Rodada
   const std::string chave = ChavePainel(r.janela, r.painel);
   if (modo == ModoReuso::Completo) {
     const std::string data = g.serie ? g.serie->Data(g.serie->n()) : std::string();
-    r.GravaConfig(kSecaoCarimboEstPers, chave, data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
+    r.config.Grava(kAplicacao, kSecaoCarimboEstPers, chave, data + "|" + std::to_string(g.Co) + "-" + std::to_string(g.Cf));
     if (g.serie) GravaArquivoEep(r.janela, r.painel, *g.serie);
   }
   const std::string parametros = TextoParametros(g.fVar, r.estudo, r.grafico);
-  if (guardado != parametros) r.GravaConfig(kSecaoParamEstPers, chave, parametros);
+  if (guardado != parametros) r.config.Grava(kAplicacao, kSecaoParamEstPers, chave, parametros);
   // The results text only when the pane's values changed: a repaint that
   // restores writes nothing.
   auto it = resultadosGravados_.find(chave);
   if (modo != ModoReuso::Restaurado || it == resultadosGravados_.end() || it->second != digest) {
-    if (r.GravaConfig(kSecaoResultadosEstPers, chave, TextoResultados(g)))
+    if (r.config.Grava(kAplicacao, kSecaoResultadosEstPers, chave, TextoResultados(g)))
       resultadosGravados_[chave] = digest;
     else
       resultadosGravados_.erase(chave);

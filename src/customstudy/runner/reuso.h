@@ -49,6 +49,7 @@
 //     case RespostaZeros::MostraEMarca:   progress display, reload mark set
 //     case RespostaZeros::MostraSemMarca: progress display, no reload mark
 //   }
+#include "chart/paint/contexto_pintura.h"
 #include "customstudy/grafico_estudo_pers.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -122,15 +123,10 @@ struct RodadaEstudo {
   // Evaluate in full whatever is kept; so does a pane whose run-parameter
   // text is "RELOAD" (its reload button).
   bool completo = false;
-  // Where the pane's run state goes (application "Quorvex"): the process's
-  // settings store unless the caller hands the window's own (the paint
-  // context's ConfigPintura, a strategy run's or a test's).
-  std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
-      [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave); };
-  std::function<bool(std::string_view secao, std::string_view chave, std::string_view valor)> GravaConfig =
-      [](std::string_view secao, std::string_view chave, std::string_view valor) {
-        return ::qv::GravaConfig(kAplicacao, secao, chave, valor);
-      };
+  // Where the pane's run state goes: the process's settings store unless
+  // the caller hands the window's own (the paint context's, a strategy
+  // run's or a test's).
+  ConfigPintura config;
 };
 
 enum class ModoReuso { Restaurado, Continuado, Completo };
