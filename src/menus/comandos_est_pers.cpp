@@ -95,7 +95,11 @@ std::string MontaMenuEstPers() {
 }
 
 void MenusEstPersDoPrograma::ReconstroiMenus() {
-  if (JanGrafSeExiste(1)) ConstroiSobPedido();
+  if (!JanGrafSeExiste(1)) return;
+  // The main menus show again whatever a mode had hidden.
+  for (const char* topo : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "mnuAg"})
+    DefineVisivel(topo, kSemIndice, true);
+  ConstroiSobPedido();
 }
 
 void MenusEstPersDoPrograma::RepintaGraficos() {
