@@ -5,6 +5,7 @@
 #include "chart/estado_grafico.h"
 #include "common/arquivo_texto.h"
 #include "layout/estudos_embutidos.h"
+#include "layout/servico_menus_est_pers.h"
 #include "layout/janela_layout.h"
 #include "layout/layout_temporario.h"
 #include "platform/aplicacao.h"
@@ -111,7 +112,9 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   RenovaPedacos(texto);
   guardados_[j.Numero()] = *lido.conteudo;
   AplicaConteudo(j, *lido.conteudo);
-  ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais());
+  // Studies the layout brought run only once the menus hold them.
+  if (ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais()) > 0)
+    if (ServicoMenusEstPers* menus = ServicoMenusEstPersAtual()) menus->ReconstroiMenus();
   return true;
 }
 

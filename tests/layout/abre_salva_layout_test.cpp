@@ -8,6 +8,7 @@
 #include "common/embaralha.h"
 #include "layout/janela_layout.h"
 #include "layout/layout_temporario.h"
+#include "layout/servico_menus_est_pers.h"
 #include "platform/codec_ansi.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -234,6 +235,39 @@ TEST(AbreSalvaLayout, ParametrosEMarcasVoltam) {
 }
 
 // The strategy quantity of a layout is proposed again for its symbol.
+// A study the layout brings into the study folder is put in the menus (and
+// in the definitions the runner reads) at once; one already there is not.
+TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
+  struct Menus : ServicoMenusEstPers {
+    int reconstroi = 0;
+    void ReconstroiMenus() override { ++reconstroi; }
+    void RepintaGraficos() override {}
+  } menus;
+  DefineServicoMenusEstPers(&menus);
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";
+  teste::GravaArquivo(estudo, CodificaBase64("@Graf@2@"));
+  LayoutTemporario servico;
+  JanelaFalsa origem(2);
+  Prepara(origem);
+  origem.m.mnuEstPers[3] = {ItemMenu{": Meu", true, "1", true}};  // running in pane 1
+  const std::string texto = servico.TextoDaJanela(origem);
+  std::filesystem::remove(estudo);
+
+  RecusaLayout recusa;
+  for (int vez = 0; vez < 2; ++vez) {
+    JanelaFalsa destino(3);
+    if (vez == 0) roteiro.RespondeMensagem(RespostaMsg::Sim);  // write the study that is missing
+    ASSERT_TRUE(servico.AplicaTexto(destino, texto, recusa));
+    EXPECT_TRUE(std::filesystem::exists(estudo));
+    EXPECT_EQ(menus.reconstroi, 1);
+  }
+  EXPECT_FALSE(roteiro.HouveInesperado());
+  DefineServicoMenusEstPers(nullptr);
+}
+
 TEST(AbreSalvaLayout, QuantidadePorSimbolo) {
   teste::PastaTemporaria pasta;
   struct Caso {

@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ServicoMenusEstPers* servicoMenus = nullptr;
-
 constexpr std::string_view kExtensao = ".esp";
 constexpr std::string_view kFiltro = "Estudo Personalizado (*.esp)|*.esp";
 constexpr std::string_view kCRLF = "\r\n";
@@ -222,9 +220,6 @@ bool TerminaEmEsp(std::string_view arquivo) {
 }
 
 }  // namespace
-
-void DefineServicoMenusEstPers(ServicoMenusEstPers* servico) { servicoMenus = servico; }
-ServicoMenusEstPers* ServicoMenusEstPersAtual() { return servicoMenus; }
 
 std::string PastaBiblioteca() { return CaminhoPrograma("Arquivos/Layout"); }
 

@@ -5,6 +5,7 @@
 // `JanelaBiblioteca` (the window's content as a `ConteudoEditor`) and talks
 // to the user through `Dialogos`.
 #include "customstudy/editor/conteudo_editor.h"
+#include "layout/servico_menus_est_pers.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,21 +16,6 @@
 namespace qv {
 
 class Dialogos;
-
-// What a saved or imported study needs of the rest of the program: the
-// custom-study menus rebuilt (with the stored copies the runner reads), so
-// the study is offered at once, and the open charts redrawn.
-class ServicoMenusEstPers {
- public:
-  virtual ~ServicoMenusEstPers() = default;
-  virtual void ReconstroiMenus() = 0;
-  virtual void RepintaGraficos() = 0;
-};
-
-// The program's menus service (not owned); nullptr while none is installed,
-// and then a save or import only writes the file.
-void DefineServicoMenusEstPers(ServicoMenusEstPers* servico);
-ServicoMenusEstPers* ServicoMenusEstPersAtual();
 
 // The editor window as the library sees it.
 class JanelaBiblioteca {

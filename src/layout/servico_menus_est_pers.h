@@ -1,0 +1,21 @@
+#pragma once
+// What a custom-study file newly written into Arquivos/Layout needs of the
+// rest of the program (the editor's save and import, a layout that brings
+// its studies): the custom-study menus rebuilt, with the stored copies the
+// runner reads, so the study is offered and runs at once; and the open
+// charts redrawn.
+namespace qv {
+
+class ServicoMenusEstPers {
+ public:
+  virtual ~ServicoMenusEstPers() = default;
+  virtual void ReconstroiMenus() = 0;
+  virtual void RepintaGraficos() = 0;
+};
+
+// The program's menus service (not owned); nullptr while none is installed,
+// and then a new study file is only written.
+void DefineServicoMenusEstPers(ServicoMenusEstPers* servico);
+ServicoMenusEstPers* ServicoMenusEstPersAtual();
+
+}  // namespace qv
