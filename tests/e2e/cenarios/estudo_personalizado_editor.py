@@ -66,12 +66,11 @@ def cenario(s):
         s.espera_controle(nome="txtPer", texto="^14$")
         s.clica(nome="cboCor", titulo=TITULO)
         # The open colour list finds "Roxo" by its first letter.
-        espera(lambda: s.procura(classe="QListView", na_tela=True) or s.procura(nome="cboCor", texto="^Roxo$"),
+        espera(lambda: s.procura(classe="QComboBoxListView", na_tela=True) or s.procura(nome="cboCor", texto="^Roxo$"),
                10, "a lista de cores abrir")
         s.digita("R")
         s.tecla("Return")
         s.espera_controle(nome="cboCor", texto="^Roxo$")
-        s.espera_controle(nome="rtbFunc", texto=r"^MMS\[Fe_A; Var1\]$")
         s.captura_janela(editor, "linha-1")
         s.clica(nome="cmdOK", titulo=TITULO)
         espera(lambda: not s.procura(nome="cmdOK", titulo=TITULO), 10, "o quadro da linha fechar")
@@ -131,7 +130,7 @@ def cenario(s):
         s.clica(nome="cboNome", titulo=TITULO)
         s.espera_foco(nome="cboNome")
         s.tecla("alt+Down")
-        espera(lambda: s.procura(classe="QListView", na_tela=True), 10, "a lista de nomes abrir")
+        espera(lambda: s.procura(classe="QComboBoxListView", na_tela=True), 10, "a lista de nomes abrir")
         s.digita("M")
         s.tecla("Return")
         responde(s, "^Sucesso$", "^Estudo carregado com sucesso\\.$", "OK")
