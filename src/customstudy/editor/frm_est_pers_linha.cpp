@@ -4,6 +4,7 @@
 #include "customstudy/editor/frm_est_pers.h"
 
 #include "common/monitores_qt.h"
+#include "customstudy/editor/botao_legenda_quebrada.h"
 #include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
 #include "customstudy/textos_formula.h"
@@ -14,12 +15,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -191,40 +193,44 @@ void frmEstPers::MontaFrameEdicao() {
   fraVar = new QGroupBox("Funções Pré-Carregadas (clique para inserir no código)", fraEdit);
   fraVar->setObjectName("fraVar");
   Poe(fraVar, 4920, 960, 7200, 2025);
-  auto* grade = new QGridLayout(fraVar);
-  grade->setContentsMargins(2, 2, 2, 2);
-  grade->setSpacing(1);
+  // Five rows of seven buttons; each button as wide as its caption needs
+  // on two lines, the rest of the row shared in the same proportion.
+  auto* colunas = new QVBoxLayout(fraVar);
+  colunas->setContentsMargins(1, 1, 1, 1);
+  colunas->setSpacing(0);
   QFont pequena = font();
   pequena.setPixelSize(PixelsDaFonte(6.75));
+  QHBoxLayout* fila = nullptr;
   int posicao = 0;
-  auto poeNaGrade = [&](QPushButton* b) {
+  auto poeNaFila = [&](QPushButton* b) {
+    if (posicao++ % 7 == 0) {
+      fila = new QHBoxLayout;
+      fila->setSpacing(1);
+      colunas->addLayout(fila, 1);
+    }
     b->setFont(pequena);
-    b->setMinimumWidth(1);
-    grade->addWidget(b, posicao / 7, posicao % 7);
-    ++posicao;
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    fila->addWidget(b, LarguraEmDuasLinhas(b->text(), pequena) + 6);
   };
   for (int i = 0; i < 8; ++i) {
-    cmdFU[i] = new QPushButton(Q(kFuncoes[i].legenda), fraVar);
+    cmdFU[i] = new BotaoLegendaQuebrada(Q(kFuncoes[i].legenda), fraVar);
     cmdFU[i]->setObjectName(QString("cmdFU%1").arg(i));
     cmdFU[i]->setToolTip(Q(kFuncoes[i].legenda));
     const std::string texto = kFuncoes[i].insere;
     connect(cmdFU[i], &QPushButton::clicked, this, [this, texto] { rtbFunc->Insere(texto); });
-    poeNaGrade(cmdFU[i]);
+    poeNaFila(cmdFU[i]);
   }
-  cmdOper = new QPushButton("Operações Matemáticas + - * / ^", fraVar);
+  cmdOper = new BotaoLegendaQuebrada("Operações Matemáticas + - * / ^", fraVar);
   cmdOper->setObjectName("cmdOper");
   cmdOper->setToolTip(cmdOper->text());
-  grade->addWidget(cmdOper, 1, 1, 1, 2);
-  cmdOper->setFont(pequena);
-  cmdOper->setMinimumWidth(1);
-  posicao = 10;
+  poeNaFila(cmdOper);
   for (int i = 0; i < 26; ++i) {
-    cmdVar[i] = new QPushButton(Q(kNomes[i].legenda), fraVar);
+    cmdVar[i] = new BotaoLegendaQuebrada(Q(kNomes[i].legenda), fraVar);
     cmdVar[i]->setObjectName(QString("cmdVar%1").arg(i));
     cmdVar[i]->setToolTip(Q(kNomes[i].dica));
     const std::string texto = std::string(kNomes[i].legenda).substr(0, 4);
     connect(cmdVar[i], &QPushButton::clicked, this, [this, texto] { rtbFunc->Insere(texto); });
-    poeNaGrade(cmdVar[i]);
+    poeNaFila(cmdVar[i]);
   }
 
   Label14 = new QLabel("Function Func()        --   ZQ-Script (VBScript + Formulas)", fraEdit);
