@@ -184,6 +184,14 @@ double Arredonda6(double x, double& numero) {
 
 double ArredondaMeioPar(double x) { return std::nearbyint(x); }
 
+std::optional<int> LeInteiro16(std::string_view texto) {
+  const auto v = LeValor(texto);
+  if (!v) return std::nullopt;
+  const double r = ArredondaMeioPar(*v);
+  if (!(r >= -32768 && r <= 32767)) return std::nullopt;
+  return static_cast<int>(r);
+}
+
 std::string LeDefLinha(std::string_view definicao, int parte) {
   static constexpr std::string_view kMarcas[] = {":Linha:", ":Tipo:",   ":Func:",
                                                  ":Cor:",   ":Estilo:", ":Espessura:"};

@@ -29,6 +29,12 @@ double Arredonda6(double x, double& numero);
 // A whole number from a double, halves to the even neighbour.
 double ArredondaMeioPar(double x);
 
+// The text read as a regional number and rounded to a whole one (halves to
+// the even neighbour) within 16 bits, as a stored level, style or width is
+// read: "20,5" gives 20; no value for a text that is no number or out of
+// range.
+std::optional<int> LeInteiro16(std::string_view texto);
+
 // Field 1 to 6 of a line definition (":Linha:", ":Tipo:", ":Func:", ":Cor:",
 // ":Estilo:", ":Espessura:"): the text after the first occurrence of the
 // field's marker, with every later occurrence of that marker removed, up to

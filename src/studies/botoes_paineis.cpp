@@ -42,7 +42,7 @@ void LiberaExecutor(int janela, int painel) {
 }
 
 void GravaReduzido(int janela, int painel, bool reduzido) {
-  GravaConfig(kAplicacao, "fm-index", std::to_string(janela) + "-" + std::to_string(painel), reduzido ? "1" : "0");
+  GravaConfig(kAplicacao, kSecaoPainelReduzido, ChavePainelReduzido(janela, painel), reduzido ? "1" : "0");
 }
 
 bool Travada(JanelaEstudos& j) {
@@ -52,6 +52,10 @@ bool Travada(JanelaEstudos& j) {
 }
 
 }  // namespace
+
+std::string ChavePainelReduzido(int janela, int painel) {
+  return std::to_string(janela) + "-" + std::to_string(painel);
+}
 
 bool CliqueFecha(bool deitada, int posicao) { return deitada ? posicao > 465 : posicao < 255; }
 

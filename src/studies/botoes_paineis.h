@@ -10,6 +10,11 @@ namespace qv {
 inline constexpr std::string_view kTravadaEstrategia = "Função travada pela tela de Estratégias (tecla F12).";
 inline constexpr std::string_view kVerticalIndisponivel = "Opção não disponível para gráficos na Vertical.";
 
+// Where a pane reduced by its header button is kept (fm(pane).Tag "1"):
+// section "fm-index", key "<window>-<pane>", value "1" or "0".
+inline constexpr std::string_view kSecaoPainelReduzido = "fm-index";
+std::string ChavePainelReduzido(int janela, int painel);
+
 // Whether a click at press position p on strip k hits the close button:
 // on a flat strip (255 twips high) right of 465, on an upright one above 255.
 bool CliqueFecha(bool deitada, int posicao);

@@ -21,9 +21,17 @@ TEST(CarregaParamP2, TextosDoPainel) {
       {": Meu Estudo{[2,5_-1_0_7_20_80_]}", 0, {2.5, -1, 0, 7}, 20, 80, ""},
       {": P{[9_0_0_1_0_0_1,5]}", 3, {9, 0, 0, 1}, -1, -1, "1,5"},
       {"", 2, {}, 0, 0, ""},
-      // A text that cannot be read whole loads as no study, never half of it.
-      {": X{[5_abc_0_0_20_80_]}", 1, {}, 0, 0, ""},
-      {": X{[5_0_0_0_20_80_", 1, {}, 0, 0, ""},
+      // Item by item: an item that does not read is 0 and the rest go on.
+      {": X{[5_abc_0_0_20_80_]}", 1, {5, 0, 0, 0}, 20, 80, ""},
+      {": X{[5_0_0_0_20_80_", 1, {5, 0, 0, 0}, 20, 80, ""},
+      {": X{[1_2_3_4_abc_80_]}", 0, {1, 2, 3, 4}, 0, 80, ""},
+      // Levels are whole numbers, halves to the even one.
+      {": X{[1_2_3_4_20,5_81,5_]}", 2, {1, 2, 3, 4}, 20, 82, ""},
+      // Without a "_" an item fails and leaves the text to the next ones.
+      {": X{[7]}", 1, {}, 0, 0, "7"},
+      {": X{[1_2_3_4_5_6_7_8]}", 0, {1, 2, 3, 4}, 5, 6, "7_8"},
+      // No "{[": no study values at all.
+      {"lixo_1_2_3_4_5_6_", 1, {}, 0, 0, ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

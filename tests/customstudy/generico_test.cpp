@@ -1,6 +1,7 @@
 #include "customstudy/runner/generico.h"
 
 #include "chart/paint/menus_pintura.h"
+#include "customstudy/editor/definicao_estudo.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -202,18 +203,21 @@ TEST(Generico, InterrompidoNaoMudaNada) {
     std::string definicao;
     std::vector<std::optional<std::string>> respostas;
     std::string painelAlvo;
-    bool avisa;  // the user is told the answer is not a whole number
+    std::string_view aviso;  // the message the user is told, "" none
   } casos[] = {
-      {"cancela a variável", kAuxiliar, {std::nullopt}, "1", false},
-      {"resposta vazia", kAuxiliar, {""}, "1", false},
-      {"letras", kAuxiliar, {"abc"}, "1", true},
-      {"fora de 16 bits", kAuxiliar, {"40000"}, "1", true},
-      {"decimal", kAuxiliar, {"2,5"}, "1", true},
-      {"cancela a sobre-compra", kAuxiliar, {"14", "20", std::nullopt}, "1", false},
-      {"painel inválido", kAuxiliar, {}, "x", false},
-      {"definição sem @ de fecho", "@Graf@2@@Var1@14", {}, "1", false},
-      {"variável gravada fora de 16 bits", "@Graf@2@@Var1@99999@", {}, "1", false},
-      {"nível gravado não numérico", "@Graf@2@@SC@oitenta@", {}, "1", false},
+      {"cancela a variável", kAuxiliar, {std::nullopt}, "1", ""},
+      {"resposta vazia", kAuxiliar, {""}, "1", ""},
+      {"letras", kAuxiliar, {"abc"}, "1", kApenasInteiros},
+      {"fora de 16 bits", kAuxiliar, {"40000"}, "1", kApenasInteiros},
+      {"decimal", kAuxiliar, {"2,5"}, "1", kApenasInteiros},
+      {"cancela a sobre-compra", kAuxiliar, {"14", "20", std::nullopt}, "1", ""},
+      {"painel inválido", kAuxiliar, {}, "x", ""},
+      // A stored study that does not read is not opened, and the user is
+      // told so before any question.
+      {"definição sem @ de fecho", "@Graf@2@@Var1@14", {}, "1", kErroAbrirEstudo},
+      {"variável gravada fora de 16 bits", "@Graf@2@@Var1@99999@", {}, "1", kErroAbrirEstudo},
+      {"nível gravado não numérico", "@Graf@2@@Var1@14@@SC@oitenta@", {}, "1", kErroAbrirEstudo},
+      {"texto que não é definição", "fórmula", {}, "1", kErroAbrirEstudo},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caso);
@@ -241,9 +245,14 @@ TEST(Generico, InterrompidoNaoMudaNada) {
     EXPECT_TRUE(ListaConfig(kAplicacao, "execEstPers-Param").empty());
     const auto& mostrados = c.dialogos.Mostrados();
     const bool avisou = !mostrados.empty() && mostrados.back().tipo == TipoDialogo::Mensagem;
-    EXPECT_EQ(avisou, caso.avisa);
+    EXPECT_EQ(avisou, !caso.aviso.empty());
     if (avisou) {
-      EXPECT_EQ(mostrados.back().texto, kApenasInteiros);
+      EXPECT_EQ(mostrados.back().texto, caso.aviso);
+      EXPECT_EQ(mostrados.back().titulo, caso.aviso == kErroAbrirEstudo ? "Erro" : kTituloValorInvalido);
+    }
+    // An unreadable study is told before anything is asked.
+    if (caso.aviso == kErroAbrirEstudo) {
+      EXPECT_EQ(mostrados.size(), 1u);
     }
   }
 }

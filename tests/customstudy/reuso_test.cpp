@@ -65,8 +65,17 @@ TEST(ReusoTextos, ResultadosIdaEVolta) {
   EXPECT_EQ(h.ValoresL[0][2], "2");
   EXPECT_EQ(h.ValoresL[0][3], "");
   EXPECT_EQ(h.ValoresL[2][1], "abc");  // a text stays a text: the pane skips it
+  EXPECT_EQ(h.ValoresL[2][2], "-0,25");
   EXPECT_EQ(h.ValoresFlecha[1], 12.5);
   EXPECT_FALSE(h.ValoresFlecha[2].has_value());
+
+  // A text with the format's separators in it moves no element to another
+  // bar or line.
+  g.ValoresL[2] = {"", "compra agora_já", "7"};
+  ASSERT_TRUE(LeTextoResultados(TextoResultados(g), h));
+  EXPECT_EQ(h.ValoresL[2][1], "compra?agora?já");
+  EXPECT_EQ(h.ValoresL[2][2], "7");
+  EXPECT_EQ(h.ValoresL[3][0], "");
 
   // Fewer than seven items: refused, nothing half read.
   EXPECT_FALSE(LeTextoResultados("0_0_1 2_3", h));

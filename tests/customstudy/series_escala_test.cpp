@@ -18,18 +18,6 @@ SerieEstudo Serie(std::initializer_list<std::optional<double>> valores) {
   return s;
 }
 
-TEST(SeriesEscala, TextoResultadosComElementosVaziosEVirgula) {
-  ExecucaoEstudoPers e;
-  e.L[0] = Serie({std::nullopt, 1.5, 2});
-  for (int k = 1; k < 4; ++k) e.L[static_cast<size_t>(k)] = Serie({std::nullopt});
-  e.Flecha = Serie({std::nullopt});
-  EXPECT_EQ(TextoResultados(e), "0_0_ 1,5 2____");
-  // Negative values and a text element (written as empty).
-  e.L[1] = Serie({-0.25, std::nullopt});
-  e.L[1].e[1] = EstadoValor::Texto;
-  EXPECT_EQ(TextoResultados(e), "0_0_ 1,5 2_-0,25 ___");
-}
-
 TEST(SeriesEscala, TextosDoMotorLidosUmaVez) {
   const SerieEstudo s = SerieDeTextos({"", "1,5", "abc", "-2", "1E+3"});
   ASSERT_EQ(s.Tamanho(), 5);

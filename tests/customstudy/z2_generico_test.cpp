@@ -2,6 +2,8 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "customstudy/estudo_teste.h"
+#include "customstudy/runner/progresso.h"
+#include "customstudy/runner/reuso.h"
 #include "platform/canvas_nulo.h"
 #include "studies/pintura_auto.h"
 
@@ -124,29 +126,31 @@ TEST(Z2Generico, DespachoPorNomeExato) {
     EXPECT_EQ(Index, caso.painelDepois) << caso.estudo;
     EXPECT_EQ(cena.etapas.passos, caso.passos) << caso.estudo;
     // A special study's values are never kept as results.
-    const bool guardou = cena.config.count("execEstPers-Results|1-1_" + std::to_string(caso.painelDepois)) > 0;
-    EXPECT_EQ(guardou, QualEstudoEspecial(caso.estudo) == EstudoEspecial::Nenhum) << caso.estudo;
+    if (QualEstudoEspecial(caso.estudo) != EstudoEspecial::Nenhum) {
+      EXPECT_EQ(cena.config.count("execEstPers-Results|1-1_" + std::to_string(caso.painelDepois)), 0u)
+          << caso.estudo;
+    }
   }
 }
 
 TEST(Z2Generico, CargaSemEstadoGuardadoFicaEmEspera) {
   Cena cena;
   int Index = 1;
-  cena.Roda(std::string(kMarcaCarga), Index);
+  cena.Roda(std::string(kMarcaCargaEstPers), Index);
   EXPECT_EQ(cena.etapas.passos, std::vector<std::string>{"Espera '' 1"});
-  EXPECT_EQ(cena.sinaisGrafico.marcaRecarga[1], kMarcaRecarga);
+  EXPECT_EQ(cena.sinaisGrafico.marcaRecarga[1], kTextoRecarregue);
   EXPECT_TRUE(cena.Chamadas().empty());
 
   // A stored name that could leave the study folder is no study.
   cena.etapas.passos.clear();
   cena.etapas.guardado = "../x";
-  cena.Roda(std::string(kMarcaCarga), Index);
+  cena.Roda(std::string(kMarcaCargaEstPers), Index);
   EXPECT_EQ(cena.etapas.passos, std::vector<std::string>{"Espera '' 1"});
 
   // With one, the pane's study runs and the mark goes.
   cena.etapas.passos.clear();
   cena.etapas.guardado = "Meu Estudo";
-  cena.Roda(std::string(kMarcaCarga), Index);
+  cena.Roda(std::string(kMarcaCargaEstPers), Index);
   EXPECT_EQ(cena.etapas.passos.at(1), "Avalia Meu Estudo");
   EXPECT_TRUE(cena.sinaisGrafico.marcaRecarga[1].empty());
   EXPECT_FALSE(cena.janela.estado.FlagEstPers[1]);
@@ -160,7 +164,7 @@ TEST(Z2Generico, ValoresZeradosEsperamMasNaoParaSempre) {
   int Index = 0;
   cena.Roda("Vazio", Index);
   EXPECT_EQ(cena.etapas.passos.back(), "Espera 'Vazio' 0");
-  EXPECT_EQ(cena.sinaisGrafico.marcaRecarga[0], kMarcaRecarga);
+  EXPECT_EQ(cena.sinaisGrafico.marcaRecarga[0], kTextoRecarregue);
   // The waiting pane is not asked for ever: after 121 waits the mark goes.
   for (int k = 0; k < 120; ++k) cena.Roda("Vazio", Index);
   EXPECT_TRUE(cena.sinaisGrafico.marcaRecarga[0].empty());

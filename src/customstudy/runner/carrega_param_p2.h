@@ -19,9 +19,14 @@ struct ParametrosEstudoJanela {
 };
 
 // Loads the variables, the pane's levels (auxiliary panes only) and the
-// zero line from a pane study text («: Meu Estudo{[14_3_0_0_30_70_50]}»).
-// An absent or unreadable text loads as no study: variables and levels 0,
-// no zero line; a text is never taken half.
+// zero line from a pane study text («: Meu Estudo{[14_3_0_0_30_70_50]}»),
+// item by item after the first "{[": each item is the text before the next
+// "_", a variable a regional number ("2,5"), a level a number rounded to a
+// whole one; the zero line is what remains, every "]}" removed. An item
+// that does not read leaves its own value at 0 and the others are still
+// read, so «: X{[5_abc_0_0_20_80_]}» gives Var1 5, Var2 0, levels 20 and 80
+// and no zero line. A missing "_" fails its item without using up the
+// text. An absent text, or one without "{[", loads as no study.
 void CarregaParamP2(std::string_view textoPainel, int painel, ParametrosEstudoJanela& p);
 
 // The same from the settings store: section "P2(<painel>)", key

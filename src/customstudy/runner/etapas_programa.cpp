@@ -10,7 +10,7 @@
 #include "customstudy/runner/series_escala.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_nulo.h"
-#include "studies/texto_estudo_painel.h"
+#include "studies/botoes_paineis.h"
 
 namespace qv {
 
@@ -72,13 +72,7 @@ void EtapasPrograma::Generico(ContextoPintura& c, ExecucaoEstudoPers& e) {
   e.regras = regras;
 }
 
-void EtapasPrograma::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) {
-  ParametrosEstudoJanela p = ParametrosDe(e);
-  const std::string texto =
-      c.j.config.Le(kAplicacao, SecaoEstudoPainel(e.Index), ChaveEstudoPainel(Janela(c)));
-  qv::CarregaParamP2(texto, e.Index, p);
-  CopiaParametros(p, e);
-}
+void EtapasPrograma::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) { CarregaParamP2DoPainel(c, e); }
 
 void EtapasPrograma::CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) {
   const SerieBarras& s = c.serie;
@@ -126,7 +120,12 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
     CompilaFormula(g, estudo, inicio);
   });
   digest_[chave] = res.digest;
-  if (res.modo == ModoReuso::Completo) j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
+  if (res.modo == ModoReuso::Completo) {
+    // A full evaluation starts the count of the pane's waiting displays
+    // afresh; restores and continuations keep it.
+    j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
+    j.estado.ContaRecarga[static_cast<size_t>(e.Index)] = 0;
+  }
   for (size_t k = 0; k < 4; ++k) e.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
   e.Flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
   return ResultadoAvaliacao::Pronto;
@@ -150,6 +149,10 @@ bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, Jan
   entrada.painel = e.Index;
   entrada.registro = c.j.config.Le(kAplicacao, kSecaoProgressoEstPers, ChavePainel(chave.first, e.Index));
   entrada.zqBlack = c.zqBlack();
+  // A pane reduced by its header button (fm(pane).Tag "1") shows the bar
+  // without the percentage.
+  entrada.semTexto =
+      c.j.config.Le(kAplicacao, kSecaoPainelReduzido, ChavePainelReduzido(chave.first, e.Index)) == "1";
   // Values still all zero after their one recompute are shown once more
   // with the pane's reload mark cleared, so the housekeeping timer stops
   // running the pane again.

@@ -28,16 +28,6 @@ std::optional<int> InteiroDigitado(std::string_view texto) {
   return static_cast<int>(*v);
 }
 
-// A level as the editor stored it ("80", or a decimal the user typed):
-// rounded, halves to even, within 16 bits.
-std::optional<int> NivelGravado(std::string_view texto) {
-  const auto v = LeNumero(texto);
-  if (!v) return std::nullopt;
-  const double r = ArredondaMeioPar(*v);
-  if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max())) return std::nullopt;
-  return static_cast<int>(r);
-}
-
 std::string NomeLinha(const std::optional<std::string>& definicao) {
   return definicao ? LeDefLinha(*definicao, 1) : std::string();
 }
@@ -75,6 +65,10 @@ void PerguntasGenericoDialogos::ValorInvalido() {
   dialogos_.Mensagem(kApenasInteiros, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
 }
 
+void PerguntasGenericoDialogos::EstudoIlegivel() {
+  dialogos_.Mensagem(kErroAbrirEstudo, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+}
+
 std::string SecaoLinhaEstudo(std::string_view estudo, int k) {
   return ":" + std::string(estudo) + ":Linha" + std::to_string(k);
 }
@@ -86,11 +80,16 @@ ResultadoGenerico Generico(const std::string& Estudo, const PedidoGenerico& pedi
   if (Estudo.empty()) return {};
   const std::string texto = LeConfig(kAplicacao, kSecaoDefinicoesEstPers, Estudo);
   if (texto.empty()) return {};
-  const LeituraDefinicao lida = LeDefinicaoEstudo(texto);
-  if (!lida.definicao) return Interrompe(lida.erro);
-  const DefinicaoEstudo& d = *lida.definicao;
   const bool pergunta = pedido.Perguntas == -1;
   if (pergunta && !perguntas) return Interrompe("sem quem pergunte");
+  const LeituraDefinicao lida = LeDefinicaoEstudo(texto);
+  if (!lida.definicao) {
+    // Chosen by the user: told, and nothing stored changes. A run of the
+    // chart asks nothing and says nothing.
+    if (pergunta) perguntas->EstudoIlegivel();
+    return Interrompe(lida.erro);
+  }
+  const DefinicaoEstudo& d = *lida.definicao;
 
   // The pane. iSVC changes only where a pane is decided here.
   int painel = 0;
@@ -130,6 +129,21 @@ ResultadoGenerico Generico(const std::string& Estudo, const PedidoGenerico& pedi
     novoISVC = std::to_string(painel);
   }
 
+  // The stored levels, auxiliary panes only, read before anything is asked:
+  // a study whose level does not read cannot be opened.
+  int sc = 0, sv = 0;
+  if (painel < 3) {
+    for (const auto& [texto, nivel] : {std::pair{&d.SC, &sc}, std::pair{&d.SV, &sv}}) {
+      if (!*texto) continue;
+      const auto v = LeInteiro16(**texto);
+      if (!v) {
+        if (pergunta) perguntas->EstudoIlegivel();
+        return Interrompe(nivel == &sc ? "nível de sobre-compra inválido" : "nível de sobre-venda inválido");
+      }
+      *nivel = *v;
+    }
+  }
+
   // Variables, asked in order with the name of their line (or of the line
   // named for the variable asked before).
   std::array<int, 4> var{};
@@ -153,18 +167,7 @@ ResultadoGenerico Generico(const std::string& Estudo, const PedidoGenerico& pedi
   }
 
   // Levels, auxiliary panes only.
-  int sc = 0, sv = 0;
   if (painel < 3) {
-    if (d.SC) {
-      const auto v = NivelGravado(*d.SC);
-      if (!v) return Interrompe("nível de sobre-compra inválido");
-      sc = *v;
-    }
-    if (d.SV) {
-      const auto v = NivelGravado(*d.SV);
-      if (!v) return Interrompe("nível de sobre-venda inválido");
-      sv = *v;
-    }
     if (pergunta && sv != 0) {
       const auto v = PerguntaInteiro(*perguntas, "Digite o percentual para traçar a reta de sobre-venda.",
                                      "Reta de Sobre-Venda", sv);

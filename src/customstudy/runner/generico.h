@@ -67,6 +67,8 @@ class PerguntasGenerico {
   virtual std::string PainelAlvo(const std::string& titulo) = 0;
   // Tells the user that an answer was not a valid whole number.
   virtual void ValorInvalido() = 0;
+  // Tells the user that the study's stored definition could not be read.
+  virtual void EstudoIlegivel() = 0;
 };
 
 // The questions through the program's dialogs and the target-pane dialog of
@@ -79,6 +81,8 @@ class PerguntasGenericoDialogos final : public PerguntasGenerico {
                                      std::string_view padrao) override;
   std::string PainelAlvo(const std::string& titulo) override;
   void ValorInvalido() override;
+  // "Ocorreu um erro ao abrir este estudo.", titled "Erro".
+  void EstudoIlegivel() override;
 
  private:
   Dialogos& dialogos_;
@@ -97,7 +101,8 @@ enum class FimGenerico {
   Feito,         // everything stored and set
   SemDefinicao,  // no study of that name is stored: nothing changed
   JaMarcado,     // a price-pane study already shown: only iSVC became "3"
-  Interrompido,  // unreadable definition or unanswered question: nothing changed
+  Interrompido,  // unreadable definition (the user is told when asked) or
+                 // unanswered question: nothing changed
 };
 
 struct ResultadoGenerico {

@@ -192,7 +192,9 @@ std::string TextoResultados(const GraficoEstudoPers& g) {
     t += '_';
     for (size_t b = 0; b < s.size(); ++b) {
       if (b) t += ' ';
-      t += s[b];
+      // A text a study gave its line is kept, but a "_" or a blank in it
+      // would move every later element to another bar when read back.
+      for (const char c : s[b]) t += c == '_' || c == ' ' ? '?' : c;
     }
   }
   t += '_';

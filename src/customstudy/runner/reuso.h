@@ -100,7 +100,8 @@ ParametrosGuardados LeTextoParametros(std::string_view texto);
 
 // Results text "0_0_<L1>_<L2>_<L3>_<L4>_<arrow>", each series its elements
 // joined by single blanks, an empty element as an empty text; "0_0_ 1,5 2____"
-// for L1 = (empty, 1.5, 2) and the rest empty, one element each.
+// for L1 = (empty, 1.5, 2) and the rest empty, one element each. A line's
+// text element is written as it stands, with "?" for a "_" or a blank in it.
 std::string TextoResultados(const GraficoEstudoPers& g);
 // Reads it back into g's lines and arrow series (10001 positions; elements
 // the text does not hold are empty, an arrow element that is no number is

@@ -32,31 +32,6 @@ SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores) {
   return s;
 }
 
-namespace {
-
-void AcrescentaSerie(std::string& texto, const SerieEstudo& s) {
-  texto += '_';
-  for (int b = 0; b < s.Tamanho(); ++b) {
-    if (b > 0) texto += ' ';
-    if (s.Numero(b)) texto += TextoValor(s.v[static_cast<size_t>(b)]);
-  }
-}
-
-std::optional<int> Inteiro(std::string_view texto) {
-  const auto v = LeValor(texto);
-  if (!v || *v < -32768 || *v > 32767) return std::nullopt;
-  return static_cast<int>(ArredondaMeioPar(*v));
-}
-
-}  // namespace
-
-std::string TextoResultados(const ExecucaoEstudoPers& e) {
-  std::string texto = "0_0";
-  for (const SerieEstudo& s : e.L) AcrescentaSerie(texto, s);
-  AcrescentaSerie(texto, e.Flecha);
-  return texto;
-}
-
 std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::string_view estudo, int painel) {
   std::array<AparenciaLinha, 4> a{};
   if (!le) return a;
@@ -69,8 +44,8 @@ std::array<AparenciaLinha, 4> LeAparenciaLinhas(const LeituraConfig& le, std::st
     if (const auto cor = CorRGB(LeDefLinha(def, 4))) l.cor = static_cast<Cor>(*cor);
     // Styles 0..4 and widths 1..4 are what the editor offers; anything
     // else in a hand-edited definition keeps the plain line.
-    if (const auto estilo = Inteiro(LeDefLinha(def, 5)); estilo && *estilo >= 0 && *estilo <= 4) l.estilo = *estilo;
-    if (const auto largura = Inteiro(LeDefLinha(def, 6)); largura && *largura >= 1 && *largura <= 4)
+    if (const auto estilo = LeInteiro16(LeDefLinha(def, 5)); estilo && *estilo >= 0 && *estilo <= 4) l.estilo = *estilo;
+    if (const auto largura = LeInteiro16(LeDefLinha(def, 6)); largura && *largura >= 1 && *largura <= 4)
       l.espessura = *largura;
   }
   return a;

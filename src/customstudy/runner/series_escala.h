@@ -1,8 +1,9 @@
 #pragma once
 // The common stage of a custom-study run between its values and its paint:
-// the engine's text values turned once into numbers, the results text kept
-// for reuse, the look of the four lines, the extremes of an auxiliary pane
-// and the tidying of the arrow series.
+// the engine's text values turned once into numbers, the look of the four
+// lines, the extremes of an auxiliary pane and the tidying of the arrow
+// series. The results text is kept by the evaluation stage itself
+// (TextoResultados in reuso.h), from the engine's own values.
 #include "customstudy/runner/execucao_estudo.h"
 
 #include <functional>
@@ -20,11 +21,6 @@ namespace qv {
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
-
-// The results text of a run: "0_0", then "_" and the elements of L1..L4 and
-// of the arrow series, each element in the regional form ("" when it holds
-// no number), separated by one blank.
-std::string TextoResultados(const ExecucaoEstudoPers& e);
 
 // The settings reader of the line definitions: (section, key) -> value.
 using LeituraConfig = std::function<std::string(std::string_view secao, std::string_view chave)>;

@@ -4,6 +4,9 @@
 #include "chart/paint/estudos_volume.h"
 #include "chart/paint/sinais_estrategia.h"
 #include "customstudy/compila_formula.h"
+#include "customstudy/runner/carrega_param_p2.h"
+#include "customstudy/runner/progresso.h"
+#include "customstudy/runner/reuso.h"
 #include "customstudy/runner/series_escala.h"
 #include "layout/estudos_embutidos.h"
 #include "platform/aplicacao.h"
@@ -16,12 +19,8 @@ namespace qv {
 
 namespace {
 
-std::string ChaveJanela(const ContextoPintura& c) { return std::to_string(c.j.grafico.valores.janela) + "-1"; }
-
-std::string ChaveRun(const ContextoPintura& c, int painel) { return ChaveJanela(c) + "_" + std::to_string(painel); }
-
 std::string TextoDoPainel(const ContextoPintura& c, int painel) {
-  return c.j.config.Le(kAplicacao, SecaoEstudoPainel(painel), ChaveJanela(c));
+  return c.j.config.Le(kAplicacao, SecaoEstudoPainel(painel), ChaveEstudoPainel(c.j.grafico.valores.janela));
 }
 
 std::array<double, 4> CopiasDoPainel(const ContextoPintura& c, int painel) {
@@ -52,14 +51,7 @@ EstadoSinaisGrafico* Sinais(ContextoPintura& c) { return c.j.sinaisGrafico; }
 
 // ---- least stages ----
 
-void EtapasMinimas::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) {
-  const LeituraEstudoPainel lido = LeEstudoPainel(TextoDoPainel(c, e.Index));
-  if (!lido.estudo) return;
-  e.fVar = lido.estudo->var;
-  e.SVPainel = lido.estudo->nivelSV;
-  e.SCPainel = lido.estudo->nivelSC;
-  e.LZEstudo = lido.estudo->extra;
-}
+void EtapasMinimas::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) { CarregaParamP2DoPainel(c, e); }
 
 std::optional<std::string> EtapasMinimas::EstudoGuardado(ContextoPintura& c, int painel) {
   const LeituraEstudoPainel lido = LeEstudoPainel(TextoDoPainel(c, painel));
@@ -70,12 +62,10 @@ std::optional<std::string> EtapasMinimas::EstudoGuardado(ContextoPintura& c, int
 ResultadoAvaliacao EtapasMinimas::Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) {
   j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
   AvaliaFormulas(c, e, j, e.Strat ? 1 : 0);
-  return ResultadoAvaliacao::Pronto;
-}
-
-void EtapasMinimas::GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) {
   // The settings store skips a write of the text it already holds.
-  c.j.config.Grava(kAplicacao, "execEstPers-Results", ChaveRun(c, e.Index), TextoResultados(e));
+  c.j.config.Grava(kAplicacao, kSecaoResultadosEstPers, ChavePainel(c.j.grafico.valores.janela, e.Index),
+                   TextoResultados(j.grafico));
+  return ResultadoAvaliacao::Pronto;
 }
 
 bool EtapasMinimas::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) {
@@ -88,7 +78,7 @@ bool EtapasMinimas::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, Jane
     if (s) s->marcaRecarga[k].clear();
     return false;
   }
-  if (s && e.Index < 3) s->marcaRecarga[k] = std::string(kMarcaRecarga);
+  if (s && e.Index < 3) s->marcaRecarga[k] = std::string(kTextoRecarregue);
   return false;
 }
 
@@ -120,6 +110,17 @@ void AvaliaFormulas(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers
   e.Flecha = SerieDeFlechas(g.ValoresFlecha);
 }
 
+void CarregaParamP2DoPainel(ContextoPintura& c, ExecucaoEstudoPers& e) {
+  ParametrosEstudoJanela p;
+  qv::CarregaParamP2(TextoDoPainel(c, e.Index), e.Index, p);
+  e.fVar = p.fVar;
+  if (e.Index >= 0 && e.Index < 3) {
+    e.SVPainel = p.SVPainel[static_cast<size_t>(e.Index)];
+    e.SCPainel = p.SCPainel[static_cast<size_t>(e.Index)];
+  }
+  e.LZEstudo = p.LZEstudo;
+}
+
 void VariaveisDoPainel(ContextoPintura& c, ExecucaoEstudoPers& e, EtapasEstudoPers& etapas) {
   if (c.j.estrategia.Sintonia) {
     e.fVar = CopiasDoPainel(c, e.Index);
@@ -141,7 +142,7 @@ Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoP
   e.Index = Index;
   e.aparencia = LeAparenciaLinhas(LeituraDaJanela(c), e.Estudo, Index);
   cauda = false;
-  if (e.Estudo == kMarcaCarga) {
+  if (e.Estudo == kMarcaCargaEstPers) {
     // The pane's last study, its name checked as any name that becomes a
     // settings section.
     const auto guardado = etapas.EstudoGuardado(c, Index);
@@ -163,9 +164,8 @@ Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoP
     return Fim::Pinta;
   }
   if (etapas.Avalia(c, e, j) == ResultadoAvaliacao::Espera) return Fim::Espera;
-  // After the evaluation (results kept, the look read with the study's own
-  // name, definition and variables again).
-  etapas.GuardaResultados(c, e);
+  // After the evaluation (the results were kept by it; the look read with
+  // the study's own name, definition and variables again).
   e.aparencia = LeAparenciaLinhas(LeituraDaJanela(c), e.Estudo, Index);
   etapas.Generico(c, e);
   VariaveisDoPainel(c, e, etapas);
@@ -182,7 +182,6 @@ Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoP
 void CaudaEPinta(ContextoPintura& c, ExecucaoEstudoPers& e, EtapasEstudoPers& etapas, JanelaEstudosPers& j) {
   const auto k = static_cast<size_t>(e.Index);
   j.estado.FlagEstPers[k] = false;
-  j.estado.ContaRecarga[k] = 0;
   EstadoSinaisGrafico* s = Sinais(c);
   if (s) s->marcaRecarga[k].clear();
   FechaFlecha(e.Flecha, e.n);

@@ -22,11 +22,6 @@
 
 namespace qv {
 
-// The study name with which the housekeeping timer asks for a pane's last study.
-inline constexpr std::string_view kMarcaCarga = ":#@#Load@#@:";
-// The reload button's tag of a pane whose study still waits for its values.
-inline constexpr std::string_view kMarcaRecarga = "Recarregue o Estudo...";
-
 // What the evaluation stage leaves: the lines ready, or the pane waiting.
 enum class ResultadoAvaliacao { Pronto, Espera };
 
@@ -53,10 +48,10 @@ class EtapasEstudoPers {
   virtual void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) = 0;
   // The pane's last study name in the load mode; none without a stored run.
   virtual std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) = 0;
-  // The lines of a formula study: computed, continued or restored.
+  // The lines of a formula study: computed, continued or restored, and kept
+  // as the pane's results text (section "execEstPers-Results") from the
+  // engine's own values, texts included.
   virtual ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
-  // The results of a run kept under the window and pane.
-  virtual void GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) = 0;
   // The pane's waiting display; true asks the runner to run the pane's
   // study again from the start, once, in place.
   virtual bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
@@ -81,7 +76,6 @@ class EtapasMinimas : public EtapasEstudoPers {
   void CalculaEspecial(ContextoPintura&, EstudoEspecial, ExecucaoEstudoPers&) override {}
   std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
   ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
-  void GuardaResultados(ContextoPintura& c, const ExecucaoEstudoPers& e) override;
   bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
   std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura&, ExecucaoEstudoPers&, MarcasSinalEstudo&) override {
     return nullptr;
@@ -96,6 +90,10 @@ void LigaGraficoEstudo(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEs
 // Evaluates the study's formulas from `inicio` (0 the first visible bar,
 // 1 the whole history) and reads the engine's values into e's lines, once.
 void AvaliaFormulas(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j, int inicio);
+
+// The pane's variables, levels and zero line from its pane study text
+// (section "P2(<pane>)", key "<window>-1"), item by item.
+void CarregaParamP2DoPainel(ContextoPintura& c, ExecucaoEstudoPers& e);
 
 // The pane's variables: in an optimisation the pane's copies drive them;
 // otherwise the pane study text does and the copies follow.

@@ -2,8 +2,9 @@
 set-up paints the chart on black; the right button on the price pane opens
 " Desenhar " with the buy and sell orders at the price clicked, a double
 click opens " Manutenção " and the window icon the window's menu; a custom study of the Arquivos/Layout folder is
-in Estudos > Estudos Personalizados and, chosen, says its loader is not
-there yet; the ticker's index list offers the personal lists and keeps the
+in Estudos > Estudos Personalizados and, chosen while its file holds no
+study the program can read, says it could not be opened and changes no
+pane; the ticker's index list offers the personal lists and keeps the
 choice; switching the black background off paints the chart white."""
 import base64
 import os
@@ -61,11 +62,19 @@ def cenario(s):
         fecha_menu(s)
     with s.passo("Estudos > Estudos Personalizados > Categoria: Pessoais > Rompimento"):
         # The study file holds no definition the program can read: choosing
-        # it asks nothing and leaves every pane's study as it was.
+        # it says so, asks nothing else and leaves every pane's study as it
+        # was.
         paineis = [s.config(f"P2({k})", "1-1") for k in range(4)]
         escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
+        s.espera_janela("^Erro$", 15)
+        s.espera_controle(texto="^Ocorreu um erro ao abrir este estudo\\.$", titulo="^Erro$")
+        s.captura("estudo-ilegivel")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro$")
+        s.espera_sem_janela("^Erro$", 10)
         espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
         time.sleep(1)
+        # Told once: the chart's repaints say nothing more.
+        assert not s.janelas("^Erro$"), s.titulos()
         assert not s.procura(texto="^Recurso ainda não disponível\\.$"), s.titulos()
         assert [s.config(f"P2({k})", "1-1") for k in range(4)] == paineis
     with s.passo("Arquivo > Índice do Ticker: a lista pessoal escolhida fica guardada"):
