@@ -11,6 +11,8 @@
 #include "platform/textos.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 
@@ -96,7 +98,7 @@ std::optional<int16_t> PerguntaVariavel(Dialogos& d, int numero) {
         d.Entrada("Digite um valor válido para a variável " + nome + ".", "Variável " + nome, "0");
     if (!resposta) continue;
     const auto v = LeInteiro(AparaEspacos(*resposta));
-    if (v && *v >= 1 && *v <= INT16_MAX) return static_cast<int16_t>(*v);
+    if (v && *v >= 1 && *v <= std::numeric_limits<int16_t>::max()) return static_cast<int16_t>(*v);
   }
   return std::nullopt;
 }
