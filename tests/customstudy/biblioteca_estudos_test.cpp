@@ -53,7 +53,6 @@ class JanelaFalsa : public JanelaBiblioteca {
     nomes = n;
     c.nome.clear();
   }
-  std::vector<std::string> Nomes() const override { return nomes; }
   std::string NomeEstudo() const override { return c.nome; }
   void DefineNomeEstudo(const std::string& nome) override { c.nome = nome; }
   void DefineTipoEstudo(const std::string& texto) override { c.tipo = texto; }

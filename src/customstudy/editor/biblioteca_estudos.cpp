@@ -11,6 +11,8 @@
 #include "platform/textos.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 
@@ -96,7 +98,7 @@ std::optional<int16_t> PerguntaVariavel(Dialogos& d, int numero) {
         d.Entrada("Digite um valor válido para a variável " + nome + ".", "Variável " + nome, "0");
     if (!resposta) continue;
     const auto v = LeInteiro(AparaEspacos(*resposta));
-    if (v && *v >= 1 && *v <= INT16_MAX) return static_cast<int16_t>(*v);
+    if (v && *v >= 1 && *v <= std::numeric_limits<int16_t>::max()) return static_cast<int16_t>(*v);
   }
   return std::nullopt;
 }
@@ -280,18 +282,18 @@ void CarregaEstudo(JanelaBiblioteca& janela, Dialogos& d) {
   std::error_code ec;
   const auto tamanho = fs::file_size(*caminho, ec);
   const auto bytes = !ec && tamanho <= kTamanhoMaximoEsp ? LeArquivoBytes(*caminho) : std::nullopt;
-  LeituraDefinicao leitura;
+  std::optional<DefinicaoEstudo> def;
+  bool inteiro = false;
   if (bytes) {
-    leitura = LeConteudoArquivoEsp(*bytes);
-    // The items before a bad one are shown, as far as they go.
-    if (!leitura.definicao && leitura.itensLidos > 0)
-      leitura.definicao = LeDefinicaoEstudo(DecodificaBase64(*bytes).substr(0, leitura.itensLidos)).definicao;
-    else if (leitura.definicao)
-      leitura.itensLidos = std::string::npos;
+    LeituraDefinicao leitura = LeConteudoArquivoEsp(*bytes);
+    inteiro = leitura.definicao.has_value();
+    if (inteiro)
+      def = std::move(leitura.definicao);
+    else if (leitura.itensLidos > 0)  // the items before a bad one are shown
+      def = LeDefinicaoEstudo(DecodificaBase64(*bytes).substr(0, leitura.itensLidos)).definicao;
   }
-  const bool inteiro = bytes && leitura.itensLidos == std::string::npos;
   const bool escadaAntes = c.escada;
-  const bool regrasBoas = !leitura.definicao || AplicaDefinicao(*leitura.definicao, c);
+  const bool regrasBoas = !def || AplicaDefinicao(*def, c);
   // A read that stopped early never reached the step item.
   if (!inteiro) c.escada = escadaAntes || c.escada;
   janela.AplicaConteudo(c);

@@ -26,7 +26,6 @@ class JanelaBiblioteca {
   virtual void AplicaConteudo(const ConteudoEditor& c) = 0;
   virtual void LimpaEditor() = 0;
   virtual void DefineNomes(const std::vector<std::string>& nomes) = 0;
-  virtual std::vector<std::string> Nomes() const = 0;
   virtual std::string NomeEstudo() const = 0;
   virtual void DefineNomeEstudo(const std::string& nome) = 0;
   virtual void DefineTipoEstudo(const std::string& texto) = 0;

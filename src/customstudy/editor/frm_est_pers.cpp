@@ -77,7 +77,6 @@ class JanelaDoEditor final : public JanelaBiblioteca {
   void AplicaConteudo(const ConteudoEditor& c) override { j_.AplicaConteudo(c); }
   void LimpaEditor() override { j_.LimpaEditor(); }
   void DefineNomes(const std::vector<std::string>& nomes) override { j_.DefineNomes(nomes); }
-  std::vector<std::string> Nomes() const override { return j_.Nomes(); }
   std::string NomeEstudo() const override { return j_.NomeEstudo(); }
   void DefineNomeEstudo(const std::string& nome) override { j_.DefineNomeEstudo(nome); }
   void DefineTipoEstudo(const std::string& texto) override { j_.DefineTipoEstudo(texto); }
