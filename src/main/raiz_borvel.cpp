@@ -31,6 +31,7 @@
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
+#include "menus/comandos_est_pers.h"
 #include "menus/comandos_janela.h"
 #include "menus/conexao_programa.h"
 #include "menus/frm_abrindo.h"
@@ -206,6 +207,8 @@ struct RaizBorvel::Servicos {
   RecursosPendentes recursosMenus;
   RepinturaDosGraficos repinturaEditor;
   frmAbrindo avisoAbrindo;  // the layout opener's busy notice
+  // A study saved or imported in the editor shows in the menus at once.
+  MenusEstPersDoPrograma menusEstPers;
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -242,6 +245,7 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   DefineRecursosMenus(&s_->recursosMenus);
   DefineRepinturaEditor(&s_->repinturaEditor);
   DefineAvisoAbrindo(&s_->avisoAbrindo);
+  DefineServicoMenusEstPers(&s_->menusEstPers);
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -264,6 +268,7 @@ RaizBorvel::~RaizBorvel() {
   DefineRecursosMenus(nullptr);
   DefineRepinturaEditor(nullptr);
   DefineAvisoAbrindo(nullptr);
+  DefineServicoMenusEstPers(nullptr);
 }
 
 std::vector<std::string> RaizBorvel::ServicosAusentes() const {
@@ -280,6 +285,7 @@ std::vector<std::string> RaizBorvel::ServicosAusentes() const {
   if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
   if (!RepinturaEditorAtual()) faltam.push_back("repintura do editor de objetos");
   if (!AvisoAbrindoAtual()) faltam.push_back("aviso de abertura de layout");
+  if (!ServicoMenusEstPersAtual()) faltam.push_back("menus dos estudos personalizados");
   return faltam;
 }
 

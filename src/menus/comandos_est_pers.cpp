@@ -94,6 +94,15 @@ std::string MontaMenuEstPers() {
   return menu.indice;
 }
 
+void MenusEstPersDoPrograma::ReconstroiMenus() {
+  if (JanGrafSeExiste(1)) ConstroiSobPedido();
+}
+
+void MenusEstPersDoPrograma::RepintaGraficos() {
+  for (int i = 1; i <= 10; ++i)
+    if (frmGraphic1* j = JanGrafSeExiste(i)) j->MaxMin(0, 0);
+}
+
 std::string MenusEstPersInicio(int janela) {
   if (janela == 1) return MontaMenuEstPers();
   DefineLegenda("mnuEstPers", 2, kMostrar);

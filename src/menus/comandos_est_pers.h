@@ -2,6 +2,8 @@
 // The custom-study menus of the container: "Estudos Personalizados" under
 // the Studies menu, its commands (editor, description page, "Mostrar Estudos
 // Personalizados") and the study items of the seven category sub-menus.
+#include "customstudy/editor/biblioteca_estudos.h"
+
 #include <string>
 
 namespace qv {
@@ -21,5 +23,15 @@ void MostraEstudosPersSePedido();
 
 // Connects mnuEstPers and the study arrays mnuEstPers3 to mnuEstPers9.
 void LigaComandosEstPers();
+
+// What a study saved or imported in the editor asks of the menus: the
+// custom-study menus and their stored copies built again while chart
+// window 1 is open, with the items the build shows and hides, and the open
+// chart windows rescaled and redrawn.
+class MenusEstPersDoPrograma final : public ServicoMenusEstPers {
+ public:
+  void ReconstroiMenus() override;
+  void RepintaGraficos() override;
+};
 
 }  // namespace qv

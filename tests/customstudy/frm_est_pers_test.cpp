@@ -432,14 +432,18 @@ TEST_F(EditorEstudos, AJanelaNaoFicaMenorQueOProjetoECrescemOQuadroEOCodigo) {
   EXPECT_EQ(gravar->geometry(), gravarAntes);
 }
 
-// The buttons of the study library wait for it; sharing is there.
-TEST_F(EditorEstudos, OsBotoesDaBibliotecaAindaAvisam) {
-  for (const char* nome : {"cmdGravar", "cmdExcluir", "cmdExport", "cmdImport"}) {
+// The buttons reach the study library: with no name, "Excluir" and
+// "Exportar" do nothing, "Gravar" with no line asks about the help and
+// "Importar" opens the file dialog; sharing is there.
+TEST_F(EditorEstudos, OsBotoesDaBibliotecaChegamABiblioteca) {
+  const std::pair<const char*, size_t> botoes[] = {
+      {"cmdExcluir", 0}, {"cmdExport", 0}, {"cmdGravar", 1}, {"cmdImport", 1}};
+  for (const auto& [nome, dialogos] : botoes) {
     dialogos_.Limpa();
     Aperta(C<QPushButton>(nome));
-    ASSERT_EQ(dialogos_.Mostrados().size(), 1u) << nome;
-    EXPECT_EQ(dialogos_.Mostrados()[0].texto, kRecursoIndisponivel);
+    ASSERT_EQ(dialogos_.Mostrados().size(), dialogos) << nome;
   }
+  EXPECT_EQ(dialogos_.Mostrados()[0].tipo, TipoDialogo::AbreArquivo);
   // "Riv Uduvu" shares the study named in the name box: never off-line.
   SessaoAtual().ModoTeste = "Teste";
   j_.DefineNomeEstudo("Meu Estudo");

@@ -10,6 +10,7 @@
 #include "common/base64.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
+#include "customstudy/editor/frm_est_pers.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -17,9 +18,11 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -140,6 +143,37 @@ TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
   EXPECT_FALSE(Visivel("mnuEstPers3", 1));
   EXPECT_TRUE(Visivel("mnuEstPers3", 0));
   EXPECT_EQ(indice.find("beta|"), std::string::npos);
+}
+
+// A study saved in the editor (opened from its menu item) is in the menus
+// and in the definitions the runner reads without restarting.
+TEST_F(MenusJanela, EstudoGravadoNoEditorEntraNoMenuSemReiniciar) {
+  ClicaMenu("mnuEstPers", 0);
+  QApplication::processEvents();
+  auto* editor = Menus().findChild<frmEstPers*>("frmEstPers");
+  ASSERT_TRUE(editor);
+  ConteudoEditor c;
+  c.ValorPadraoVar[0] = 9;
+  c.linhas[0] = {true, ":Linha:Linha 1:Tipo:0_9_0:Func:MMS[Fe_A; Var1]:Cor:Vermelho:Estilo:0:Espessura:1"};
+  editor->AplicaConteudo(c);
+  dialogos_.RespondeEntrada("Novo");
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  auto* gravar = editor->findChild<QPushButton*>("cmdGravar");
+  editor->activateWindow();
+  gravar->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), gravar);
+  teste::TeclaNoFoco(Qt::Key_Space, " ");
+  EXPECT_EQ(UltimoTexto(), "Estudo Personalizado salvo com sucesso.");
+  EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Novo"), "@Graf@2@@Var1@9@@Linha1@" + c.linhas[0].definicao + "@");
+  QStringList vistos;
+  for (QAction* a : Menus().Item("mnuEstPers", 3)->menu()->actions())
+    if (a->isVisible()) vistos << a->text();
+  EXPECT_EQ(LegendaCanonica("mnuEstPers", 3), "Categoria: Pessoais");
+  EXPECT_TRUE(vistos.contains(": Novo")) << vistos.join(",").toStdString();
+  EXPECT_NE(j_->BDEstudos[1].find("Novo|"), std::string::npos);
+  editor->close();
+  QApplication::processEvents();
 }
 
 TEST_F(MenusJanela, OutraJanelaOfereceMostrarEstudosPersonalizados) {

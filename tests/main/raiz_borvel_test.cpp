@@ -22,6 +22,7 @@
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "customstudy/editor/biblioteca_estudos.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/repintura_editor.h"
 #include "market/historico_janela.h"
@@ -123,6 +124,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
       {"login no serviço", ServicoLoginAtual() != nullptr},
       {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
       {"aviso de abertura de layout", AvisoAbrindoAtual() != nullptr},
+      {"menus dos estudos personalizados", ServicoMenusEstPersAtual() != nullptr},
   };
   for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
 }

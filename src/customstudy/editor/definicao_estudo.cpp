@@ -142,6 +142,8 @@ LeituraDefinicao LeDefinicaoEstudo(std::string_view texto) {
   std::array<std::optional<ClausulaRegra>, 3> segundaE, segundaOU;
   size_t p = 0;
   while (p < texto.size()) {
+    // Every item before this one was read whole.
+    r.itensLidos = p;
     const std::string onde = " na posição " + std::to_string(p);
     if (texto[p] != '@') {
       r.erro = "texto fora de um item" + onde;
@@ -222,6 +224,7 @@ LeituraDefinicao LeDefinicaoEstudo(std::string_view texto) {
       Conector(d.regras, static_cast<int>(g)) = "Or";
     }
   }
+  r.itensLidos = texto.size();
   r.definicao = std::move(d);
   return r;
 }

@@ -47,6 +47,9 @@ struct DefinicaoEstudo {
 struct LeituraDefinicao {
   std::optional<DefinicaoEstudo> definicao;  // set when the text was taken whole
   std::string erro;                          // where it failed otherwise (for the log, not the user)
+  // How much of the text, from its start, holds whole items that read well:
+  // the editor's load shows what came before a bad item.
+  size_t itensLidos = 0;
 };
 
 // Takes a study definition text (UTF-8) apart. An empty text is an empty

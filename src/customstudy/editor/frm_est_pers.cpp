@@ -5,6 +5,7 @@
 #include "common/monitores_qt.h"
 #include "common/preenche_cores.h"
 #include "common/shell.h"
+#include "customstudy/editor/biblioteca_estudos.h"
 #include "customstudy/editor/compartilha_estudo.h"
 #include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
@@ -68,29 +69,65 @@ QLineEdit* CaixaNumero(QWidget* pai, const QString& nome, int maximo) {
   return t;
 }
 
-class BibliotecaIndisponivel final : public AcoesBibliotecaEstudos {
+// The window as the study library sees it.
+class JanelaDoEditor final : public JanelaBiblioteca {
  public:
-  void ListaEstudos(frmEstPers&) override {}
-  void Carrega(frmEstPers&) override { Avisa(); }
-  void Grava(frmEstPers&) override { Avisa(); }
+  explicit JanelaDoEditor(frmEstPers& j) : j_(j) {}
+  ConteudoEditor Conteudo() const override { return j_.Conteudo(); }
+  void AplicaConteudo(const ConteudoEditor& c) override { j_.AplicaConteudo(c); }
+  void LimpaEditor() override { j_.LimpaEditor(); }
+  void DefineNomes(const std::vector<std::string>& nomes) override { j_.DefineNomes(nomes); }
+  std::vector<std::string> Nomes() const override { return j_.Nomes(); }
+  std::string NomeEstudo() const override { return j_.NomeEstudo(); }
+  void DefineNomeEstudo(const std::string& nome) override { j_.DefineNomeEstudo(nome); }
+  void DefineTipoEstudo(const std::string& texto) override { j_.DefineTipoEstudo(texto); }
+  void DefineValorPadraoVar(int k, int16_t valor) override { j_.DefineValorPadraoVar(k, valor); }
+  void FocaEditar(int k) override { j_.FocaEditar(k); }
+  void AbreAjuda() override { frmEstPers::AbreAjudaEstPers(); }
+
+ private:
+  frmEstPers& j_;
+};
+
+// The study library of the program: the files of Arquivos/Layout, the
+// program's dialogs and its menus service; "Riv Uduvu" shares the study
+// named in the name box.
+class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
+ public:
+  void ListaEstudos(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    qv::ListaEstudos(j);
+  }
+  void Carrega(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    CarregaEstudo(j, DialogosAtuais());
+  }
+  void Grava(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    GravaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
+  }
   void Compartilha(frmEstPers& janela) override {
     DialogoEnviaQt dialogo(&janela);
     CompartilhaEstudo(janela.NomeEstudo(), dialogo);
   }
-  void Exclui(frmEstPers&) override { Avisa(); }
-  void Exporta(frmEstPers&) override { Avisa(); }
-  void Importa(frmEstPers&) override { Avisa(); }
-
- private:
-  static void Avisa() {
-    DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  void Exclui(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    ExcluiEstudo(j, DialogosAtuais());
+  }
+  void Exporta(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    ExportaEstudo(j, DialogosAtuais());
+  }
+  void Importa(frmEstPers& janela) override {
+    JanelaDoEditor j(janela);
+    ImportaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
   }
 };
 
 }  // namespace
 
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao() {
-  static BibliotecaIndisponivel acoes;
+  static BibliotecaDoPrograma acoes;
   return acoes;
 }
 
@@ -469,6 +506,10 @@ std::string frmEstPers::NomeEstudo() const { return cboNome->currentText().toStd
 void frmEstPers::DefineNomeEstudo(const std::string& nome) { cboNome->setEditText(Q(nome)); }
 
 void frmEstPers::DefineTipoEstudo(const std::string& texto) { lblFlag->setText(Q(texto)); }
+
+void frmEstPers::DefineValorPadraoVar(int k, int16_t valor) {
+  if (k >= 0 && k < 4) ValorPadraoVar[static_cast<size_t>(k)] = valor;
+}
 
 void frmEstPers::FocaEditar(int k) {
   if (k >= 0 && k < 4) cmdEdit[k]->setFocus();

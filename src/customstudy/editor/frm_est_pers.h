@@ -46,9 +46,9 @@ class AcoesBibliotecaEstudos {
   virtual void Importa(frmEstPers& janela) = 0;
 };
 
-// The library the window uses: "Riv Uduvu" shares the study named in the
-// name box; until the library exists the other buttons say "Recurso ainda
-// não disponível." and the list stays empty.
+// The library the program's window uses: the study files of Arquivos/Layout
+// (customstudy/editor/biblioteca_estudos.h); "Riv Uduvu" shares the study
+// named in the name box.
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
 
 class frmEstPers : public QWidget {
@@ -76,6 +76,8 @@ class frmEstPers : public QWidget {
   void DefineTipoEstudo(const std::string& texto);
   // Gives the focus to line k's "EDITAR" button (k = 0 to 3).
   void FocaEditar(int k);
+  // The default of variable k (0 = Var1 ... 3 = Var4), as the save asked it.
+  void DefineValorPadraoVar(int k, int16_t valor);
 
   // The line-edit frame is open on a line (0 to 3), or -1.
   int LinhaEmEdicao() const;

@@ -1,10 +1,10 @@
 """F8 on the chart opens the custom-study editor; a line is taken into the
-study and programmed in its edit frame; the library buttons say that they
-are not available yet; closed and opened again, the editor starts afresh."""
+study and programmed in its edit frame; "Gravar" asks for the study's name
+and, given none, saves nothing; closed and opened again, the editor starts
+afresh."""
 from quorvex_e2e import abre_offline, espera, fecha_programa
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
-INDISPONIVEL = "^Recurso ainda não disponível\\.$"
 
 
 def cenario(s):
@@ -30,10 +30,14 @@ def cenario(s):
         s.captura_janela(editor, "linha-1")
         s.clica(nome="cmdOK", titulo=TITULO)
         espera(lambda: not s.procura(nome="cmdOK", titulo=TITULO), 10, "o quadro da linha fechar")
-    with s.passo("Gravar ainda avisa que não está disponível"):
+    with s.passo("Gravar pede o nome; sem nome, nada é salvo"):
         s.clica(nome="cmdGravar", titulo=TITULO)
-        s.espera_controle(texto=INDISPONIVEL)
+        s.espera_janela("^Nome do Estudo$", 15)
+        s.espera_controle(texto="^Escolha o nome deste estudo:$")
+        s.tecla("Escape")
+        s.espera_controle(texto="^O estudo não foi salvo\\.$")
         s.clica(texto="^OK$", classe="QPushButton")
+        espera(lambda: not s.procura(texto="^O estudo não foi salvo\\.$"), 10, "o aviso fechar")
     with s.passo("fechado e aberto de novo, o editor começa limpo"):
         s.fecha_pelo_x(editor)
         s.espera_sem_janela(TITULO, 15)
