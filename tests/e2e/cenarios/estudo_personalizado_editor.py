@@ -9,7 +9,7 @@ import base64
 import os
 
 from paineis_e2e import texto_painel
-from quorvex_e2e import Esperado, abre_menu, abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 NOME = "Meu Estudo"
@@ -82,10 +82,7 @@ def cenario(s):
         s.captura_janela(editor, "estudo")
     with s.passo("Gravar com o nome \"Meu Estudo\""):
         s.clica(nome="cmdGravar", titulo=TITULO)
-        espera(lambda: s.procura(classe="QLineEdit", titulo="^Nome do Estudo$") or
-               s.procura(texto="^Recurso ainda não disponível\\.$"), 15, "o nome do estudo ser pedido")
-        if s.procura(texto="^Recurso ainda não disponível\\.$"):
-            raise Esperado("Gravar, carregar e excluir do editor ainda não existem (biblioteca de estudos, issue 25)")
+        s.espera_controle(classe="QLineEdit", titulo="^Nome do Estudo$")
         s.espera_foco(classe="QLineEdit")
         s.tecla("ctrl+a")
         s.digita(NOME)
