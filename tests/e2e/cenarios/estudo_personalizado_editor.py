@@ -4,7 +4,8 @@
 closed, the study chosen from Estudos > Estudos Personalizados > Categoria:
 Pessoais for auxiliary pane 1, its values accepted, stored for the pane and
 painted there with its levels. The editor opened again loads the study
-from its name list and deletes it after the question."""
+from its name list (its line opens as it was saved) and deletes it after
+the question."""
 import base64
 import os
 
@@ -135,7 +136,16 @@ def cenario(s):
         s.espera_controle(nome="cmdEdit0", titulo=TITULO)
         s.espera_controle(nome="chkSCV0", marcado=True, titulo=TITULO)
         s.espera_controle(nome="txtSCV1", texto="^20$", titulo=TITULO)
+        s.espera_controle(nome="lblFlag", texto="^Estudo Pessoal$", titulo=TITULO)
         s.captura_janela(editor, "carregado")
+    with s.passo("a linha 1 carregada abre como foi gravada"):
+        s.clica(nome="cmdEdit0", titulo=TITULO)
+        s.espera_foco(nome="txtLinha")
+        s.espera_controle(nome="cboMM", texto="^Média Móvel Simples$")
+        s.espera_controle(nome="txtPer", texto="^14$")
+        s.espera_controle(nome="cboCor", texto="^Roxo$")
+        s.clica(nome="cmdCancel", titulo=TITULO)
+        espera(lambda: not s.procura(nome="cmdOK", titulo=TITULO), 10, "o quadro da linha fechar")
     with s.passo("Excluir apaga o estudo depois da pergunta"):
         s.clica(nome="cmdExcluir", titulo=TITULO)
         responde(s, "^Pergunta$", f"^Excluindo: \"{NOME}\"", "Sim")
