@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
+
+#include <utility>
 
 namespace qv {
 namespace {
@@ -86,6 +89,14 @@ TEST(LegendaQuebrada, BotoesDeInsercaoMostramALegendaInteira) {
   EXPECT_EQ(janela.findChild<QPushButton*>("cmdVar18")->text(), "L1_A - Linha 1 Hoje");
   EXPECT_EQ(janela.findChild<QPushButton*>("cmdVar18")->toolTip(), "Linha 1 de Hoje");
   EXPECT_EQ(janela.findChild<QPushButton*>("cmdOper")->text(), "Operações Matemáticas + - * / ^");
+  // The captions beside the colour, style and width lists end before their list.
+  for (const auto& [rotulo, lista] : {std::pair{"Label11", "cboCor"}, {"Label12", "cboEstilo"},
+                                      {"Label13", "cboEspessura"}}) {
+    const auto* l = janela.findChild<QLabel*>(rotulo);
+    EXPECT_LE(l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text()),
+              janela.findChild<QWidget*>(lista)->x())
+        << rotulo;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "customstudy/editor/botao_legenda_quebrada.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -42,6 +43,14 @@ int LarguraEmDuasLinhas(const QString& texto, const QFont& fonte) {
   return menor;
 }
 
+QFont FonteQueCabe(const QString& texto, QFont fonte, const QRect& area, int menor) {
+  for (int pixels = QFontInfo(fonte).pixelSize(); pixels > menor && !LegendaCabe(texto, fonte, area);) {
+    --pixels;
+    fonte.setPixelSize(pixels);
+  }
+  return fonte;
+}
+
 BotaoLegendaQuebrada::BotaoLegendaQuebrada(const QString& legenda, QWidget* pai) : QPushButton(legenda, pai) {}
 
 QRect BotaoLegendaQuebrada::AreaDaLegenda() const {
@@ -50,14 +59,7 @@ QRect BotaoLegendaQuebrada::AreaDaLegenda() const {
 }
 
 QFont BotaoLegendaQuebrada::FonteDaLegenda() const {
-  QFont fonte = font();
-  const QRect area = AreaDaLegenda();
-  int pixels = fonte.pixelSize() > 0 ? fonte.pixelSize() : QFontMetrics(fonte).height();
-  while (pixels > kMenorFonte && !LegendaCabe(text(), fonte, area)) {
-    --pixels;
-    fonte.setPixelSize(pixels);
-  }
-  return fonte;
+  return FonteQueCabe(text(), font(), AreaDaLegenda(), kMenorFonte);
 }
 
 void BotaoLegendaQuebrada::paintEvent(QPaintEvent*) {

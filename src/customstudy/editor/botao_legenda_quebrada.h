@@ -19,6 +19,10 @@ QStringList QuebraLegenda(const QString& texto, const QFontMetrics& medidas, int
 // area and the lines, one line spacing apart, no taller.
 bool LegendaCabe(const QString& texto, const QFont& fonte, const QRect& area);
 
+// `fonte`, one pixel smaller at a time (never below `menor` pixels) while
+// `texto` broken at its blanks does not fit `area`.
+QFont FonteQueCabe(const QString& texto, QFont fonte, const QRect& area, int menor);
+
 // The narrowest width at which `texto` takes at most two lines in `fonte`.
 int LarguraEmDuasLinhas(const QString& texto, const QFont& fonte);
 

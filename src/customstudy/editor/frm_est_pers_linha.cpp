@@ -187,6 +187,12 @@ void frmEstPers::MontaFrameEdicao() {
     (*lista)->setObjectName(nomesListas[n++]);
     (*lista)->setIconSize(QSize(kLarguraFiguraLinha, kAlturaFiguraLinha));
     Poe(*lista, esquerda, topo - 75, largura, 375);
+    // A caption that would run under its list is drawn a little smaller.
+    const QRect espaco(0, 0, PixelsDeTwips(esquerda) - l->x() - 2, l->height());
+    if (l->width() > espaco.width()) {
+      l->setFont(FonteQueCabe(l->text(), l->font(), espaco, BotaoLegendaQuebrada::kMenorFonte));
+      l->adjustSize();
+    }
   }
   cboCor->setIconSize(QSize(16, 16));
 

@@ -4,12 +4,13 @@
 closed, the study chosen from Estudos > Estudos Personalizados > Categoria:
 Pessoais for auxiliary pane 1, its values accepted, stored for the pane and
 painted there with its levels. The editor opened again loads the study
-from its name list and deletes it after the question."""
+from its name list (its line opens as it was saved) and deletes it after
+the question."""
 import base64
 import os
 
 from paineis_e2e import texto_painel
-from quorvex_e2e import Esperado, abre_menu, abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 NOME = "Meu Estudo"
@@ -82,10 +83,7 @@ def cenario(s):
         s.captura_janela(editor, "estudo")
     with s.passo("Gravar com o nome \"Meu Estudo\""):
         s.clica(nome="cmdGravar", titulo=TITULO)
-        espera(lambda: s.procura(classe="QLineEdit", titulo="^Nome do Estudo$") or
-               s.procura(texto="^Recurso ainda não disponível\\.$"), 15, "o nome do estudo ser pedido")
-        if s.procura(texto="^Recurso ainda não disponível\\.$"):
-            raise Esperado("Gravar, carregar e excluir do editor ainda não existem (biblioteca de estudos, issue 25)")
+        s.espera_controle(classe="QLineEdit", titulo="^Nome do Estudo$")
         s.espera_foco(classe="QLineEdit")
         s.tecla("ctrl+a")
         s.digita(NOME)
@@ -138,7 +136,16 @@ def cenario(s):
         s.espera_controle(nome="cmdEdit0", titulo=TITULO)
         s.espera_controle(nome="chkSCV0", marcado=True, titulo=TITULO)
         s.espera_controle(nome="txtSCV1", texto="^20$", titulo=TITULO)
+        s.espera_controle(nome="lblFlag", texto="^Estudo Pessoal$", titulo=TITULO)
         s.captura_janela(editor, "carregado")
+    with s.passo("a linha 1 carregada abre como foi gravada"):
+        s.clica(nome="cmdEdit0", titulo=TITULO)
+        s.espera_foco(nome="txtLinha")
+        s.espera_controle(nome="cboMM", texto="^Média Móvel Simples$")
+        s.espera_controle(nome="txtPer", texto="^14$")
+        s.espera_controle(nome="cboCor", texto="^Roxo$")
+        s.clica(nome="cmdCancel", titulo=TITULO)
+        espera(lambda: not s.procura(nome="cmdOK", titulo=TITULO), 10, "o quadro da linha fechar")
     with s.passo("Excluir apaga o estudo depois da pergunta"):
         s.clica(nome="cmdExcluir", titulo=TITULO)
         responde(s, "^Pergunta$", f"^Excluindo: \"{NOME}\"", "Sim")
