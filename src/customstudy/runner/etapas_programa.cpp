@@ -122,9 +122,11 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   completo_[chave] = false;
   r.config = c.j.config;
   const std::string estudo = e.Estudo;
-  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [&estudo](GraficoEstudoPers& g, int inicio) {
+  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [this, &estudo](GraficoEstudoPers& g, int inicio) {
+    ++avaliacoes_.rodadas;
     CompilaFormula(g, estudo, inicio);
   });
+  if (res.modo == ModoReuso::Completo) ++avaliacoes_.completas;
   digest_[chave] = res.digest;
   if (res.modo == ModoReuso::Completo) j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
   for (size_t k = 0; k < 4; ++k) e.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);

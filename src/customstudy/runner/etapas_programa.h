@@ -28,12 +28,21 @@ class EtapasPrograma : public EtapasEstudoPers {
 
   CacheResultadosEstudo& Cache() { return cache_; }
 
+  // The engine runs so far, full evaluations among them: a repaint with
+  // nothing changed adds none (read by the paint's benchmark and tests).
+  struct ContagemAvaliacoes {
+    long rodadas = 0;
+    long completas = 0;
+  };
+  const ContagemAvaliacoes& Avaliacoes() const { return avaliacoes_; }
+
  private:
   CacheResultadosEstudo cache_;
   // Per window and pane: the digest of the last values and whether the next
   // evaluation must be a full one (the one recompute of all-zero values).
   std::map<std::pair<int, int>, uint64_t> digest_;
   std::map<std::pair<int, int>, bool> completo_;
+  ContagemAvaliacoes avaliacoes_;
 };
 
 }  // namespace qv
