@@ -82,8 +82,7 @@ void BM_PinturaQuatroEstudosBarraNova(benchmark::State& state) {
   teste::GraficoEstudosPers g(kBarras - 1, kVisiveis);
   const SerieBarras antesDaNova = g.j.grafico.serie;
   g.Pinta();
-  const long antes = g.Avaliacoes().rodadas;
-  long avaliacoesDaVolta = 0;
+  long rodadas = 0, completas = 0, rodadasDaVolta = 0;
   double fech = antesDaNova.Fech(antesDaNova.n());
   for (auto _ : state) {
     state.PauseTiming();
@@ -92,19 +91,35 @@ void BM_PinturaQuatroEstudosBarraNova(benchmark::State& state) {
     g.j.grafico.serie = antesDaNova;
     g.Visao(kVisiveis);
     g.Pinta();
-    avaliacoesDaVolta += g.Avaliacoes().rodadas - r0;
+    rodadasDaVolta += g.Avaliacoes().rodadas - r0;
     fech += 0.01;  // each new bar its own, so none is restored
     g.AcrescentaBarra(fech);
+    const auto antes = g.Avaliacoes();
     state.ResumeTiming();
     g.Pinta();
+    rodadas += g.Avaliacoes().rodadas - antes.rodadas;
+    completas += g.Avaliacoes().completas - antes.completas;
   }
-  Contadores(state, g, antes + avaliacoesDaVolta, 4);
-  state.counters["avaliacoes_ao_voltar"] = static_cast<double>(avaliacoesDaVolta);
+  state.counters["avaliacoes_por_pintura"] = static_cast<double>(rodadas) / static_cast<double>(state.iterations());
+  state.counters["completas"] = static_cast<double>(completas);
+  state.counters["avaliacoes_ao_voltar"] = static_cast<double>(rodadasDaVolta);
+}
+
+// For scale: the same chart and paint with the four panes' studies taken
+// off (the price pane and the empty auxiliary panes alone).
+void BM_PinturaSemEstudos(benchmark::State& state) {
+  PastaDoBench();
+  teste::GraficoEstudosPers g(kBarras, kVisiveis);
+  for (int k = 0; k <= 3; ++k) GravaConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "1-1", "");
+  g.Pinta();
+  for (auto _ : state) g.Pinta();
+  if (g.Avaliacoes().rodadas != 0) state.SkipWithError("sem estudos, algum estudo foi avaliado");
 }
 
 BENCHMARK(BM_PinturaQuatroEstudosSemMudanca)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PinturaQuatroEstudosBarraAoVivoMudou)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_PinturaQuatroEstudosBarraNova)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PinturaSemEstudos)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace qv

@@ -138,10 +138,11 @@ struct GraficoEstudosPers {
     visao_ = v;
   }
 
-  // One paint of the chart, from the view the rescale left.
-  void Pinta() {
+  // One paint of the chart, from the view the rescale left (over `tela`
+  // for the price pane when given).
+  void Pinta(Canvas* tela = nullptr) {
     j.grafico.visao = visao_;
-    DisplayGrap(j, P);
+    DisplayGrap(j, tela ? *tela : P);
   }
 
   // The newest bar's close moves, as a live trade moves it.

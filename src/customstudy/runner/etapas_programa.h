@@ -6,6 +6,7 @@
 #include "customstudy/runner/reuso.h"
 #include "customstudy/runner/z2_generico.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -43,6 +44,17 @@ class EtapasPrograma : public EtapasEstudoPers {
   std::map<std::pair<int, int>, uint64_t> digest_;
   std::map<std::pair<int, int>, bool> completo_;
   ContagemAvaliacoes avaliacoes_;
+  // Per window and pane: the last run's lines read as numbers, and the
+  // values they were read from (digest and range). A repaint that restores
+  // those same values takes them instead of reading every bar's text again.
+  struct LinhasLidas {
+    bool lidas = false;
+    uint64_t digest = 0;
+    int Co = 0, Cf = 0;
+    std::array<SerieEstudo, 4> L;
+    SerieEstudo flecha;
+  };
+  std::map<std::pair<int, int>, LinhasLidas> lidas_;
 };
 
 }  // namespace qv
