@@ -147,6 +147,12 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   return ResultadoAvaliacao::Pronto;
 }
 
+void EtapasPrograma::LimpaEstrategia(ContextoPintura& c, int painel, JanelaEstudosPers& j) {
+  EtapasEstudoPers::LimpaEstrategia(c, painel, j);
+  ApagaEstadoEArquivoPainel(Janela(c), painel);
+  cache_.EsquecePainel(Janela(c), painel);
+}
+
 bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) {
   const auto k = static_cast<size_t>(e.Index);
   const auto chave = std::make_pair(Janela(c), e.Index);

@@ -19,6 +19,7 @@ class EtapasPrograma : public EtapasEstudoPers {
   void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) override;
   std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
   ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  void LimpaEstrategia(ContextoPintura& c, int painel, JanelaEstudosPers& j) override;
   bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
   std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, ExecucaoEstudoPers& e,
                                            MarcasSinalEstudo& marcas) override;

@@ -163,6 +163,9 @@ class CacheResultadosEstudo {
 
   // Forgets every evaluation (nothing on disk is touched).
   void Limpa();
+  // Forgets what was written for the pane, whose run state was deleted:
+  // its next run writes its texts again.
+  void EsquecePainel(int janela, int painel);
   size_t Entradas() const { return entradas_.size(); }
 
  private:
