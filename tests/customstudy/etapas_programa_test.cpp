@@ -2,14 +2,20 @@
 
 #include "chart/paint/estado_sinais_grafico.h"
 #include "customstudy/estudo_teste.h"
+#include "customstudy/runner/arquivo_eep.h"
 #include "customstudy/runner/progresso.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
+#include "common/sessao.h"
 #include "studies/pintura_auto.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace qv {
 namespace {
@@ -101,6 +107,37 @@ TEST(EtapasPrograma, PainelReduzidoMostraABarraSemPercentual) {
     EXPECT_EQ(cena.Imprimiu(std::string(kTextoRecarregue) + " 25 %"), !reduzido);
     EXPECT_EQ(cena.Marca(), kTextoRecarregue);
   }
+}
+
+// A strategy search over processed studies evaluates the study at every run
+// and keeps nothing of the pane.
+TEST(EtapasPrograma, BuscaComEstudosProcessadosNaoGuardaNada) {
+  Cena cena("Fe_A");
+  cena.Estrategia();
+  struct Sessao_ {
+    Sessao antes = SessaoAtual();
+    Sessao_() { SessaoAtual().UsaProc = true; }
+    ~Sessao_() { SessaoAtual() = antes; }
+  } usaProc;
+  const std::string chave = "1-1_0";
+  const std::string_view secoes[] = {"execEstPers", "execEstPers-Param", "execEstPers-Results",
+                                     "execEstPers-ResultsGLOB"};
+  for (const std::string_view secao : secoes) GravaConfig(kAplicacao, secao, chave, "antes");
+  GravaConfig(kAplicacao, "execEstPers", "1-1_1", "outro painel");
+  std::ofstream(CaminhoArquivoEep(1, 0)) << "antes";
+  cena.janela.estado.FlagEstPers = {true, true, true, true};
+  cena.sinaisGrafico.marcaRecarga[0] = std::string(kTextoRecarregue);
+
+  cena.Roda();
+  for (const std::string_view secao : secoes) EXPECT_EQ(LeConfig(kAplicacao, secao, chave), "") << secao;
+  EXPECT_EQ(LeConfig(kAplicacao, "execEstPers", "1-1_1"), "outro painel");
+  EXPECT_FALSE(std::filesystem::exists(CaminhoArquivoEep(1, 0)));
+  EXPECT_EQ(cena.janela.estado.FlagEstPers, (std::array<bool, 4>{}));
+  EXPECT_TRUE(cena.Marca().empty());
+  EXPECT_EQ(cena.etapas.Avaliacoes().rodadas, 0);  // evaluated apart from the reuse
+  // Painted in its pane.
+  const auto& ch = cena.painel.Chamadas();
+  EXPECT_TRUE(std::any_of(ch.begin(), ch.end(), [](const std::string& l) { return l.rfind("Linha(", 0) == 0; }));
 }
 
 }  // namespace

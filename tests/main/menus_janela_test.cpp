@@ -126,7 +126,7 @@ TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
   EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Alpha"), "definição a");
 
   // Chosen, the study goes to chart window 1's loader, which refuses a
-  // definition it cannot read and stores nothing for any pane.
+  // definition it cannot read, says so and stores nothing for any pane.
   auto textosPaineis = [] {
     std::vector<std::string> t;
     for (int k = 0; k <= 3; ++k) t.push_back(LeConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "1-1"));
@@ -134,7 +134,8 @@ TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
   };
   const auto antes = textosPaineis();
   menus.Item("mnuEstPers3", 1)->trigger();
-  EXPECT_NE(UltimoTexto(), "Recurso ainda não disponível.");
+  EXPECT_EQ(UltimoTexto(), "Ocorreu um erro ao abrir este estudo.");
+  EXPECT_EQ(dialogos_.Mostrados().back().titulo, "Erro");
   EXPECT_EQ(textosPaineis(), antes);
 
   // A study file removed: the next build drops its item, the others stay.

@@ -116,9 +116,11 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   completo_[chave] = false;
   r.config = c.j.config;
   const std::string estudo = e.Estudo;
-  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [&estudo](GraficoEstudoPers& g, int inicio) {
+  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [this, &estudo](GraficoEstudoPers& g, int inicio) {
+    ++avaliacoes_.rodadas;
     CompilaFormula(g, estudo, inicio);
   });
+  if (res.modo == ModoReuso::Completo) ++avaliacoes_.completas;
   digest_[chave] = res.digest;
   if (res.modo == ModoReuso::Completo) {
     // A full evaluation starts the count of the pane's waiting displays
@@ -126,9 +128,29 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
     j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
     j.estado.ContaRecarga[static_cast<size_t>(e.Index)] = 0;
   }
-  for (size_t k = 0; k < 4; ++k) e.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
-  e.Flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
+  // Values restored under the same digest and range are the ones read last
+  // time (the reuse gives the same values for them): reading 10,000 texts
+  // per line again would be most of a repaint's time.
+  LinhasLidas& lidas = lidas_[chave];
+  const bool mesmas = lidas.lidas && res.modo == ModoReuso::Restaurado && lidas.digest == res.digest &&
+                      lidas.Co == j.grafico.Co && lidas.Cf == j.grafico.Cf;
+  if (!mesmas) {
+    for (size_t k = 0; k < 4; ++k) lidas.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
+    lidas.flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
+    lidas.lidas = true;
+    lidas.digest = res.digest;
+    lidas.Co = j.grafico.Co;
+    lidas.Cf = j.grafico.Cf;
+  }
+  for (size_t k = 0; k < 4; ++k) e.L[k] = lidas.L[k];
+  e.Flecha = lidas.flecha;
   return ResultadoAvaliacao::Pronto;
+}
+
+void EtapasPrograma::LimpaEstrategia(ContextoPintura& c, int painel, JanelaEstudosPers& j) {
+  EtapasEstudoPers::LimpaEstrategia(c, painel, j);
+  ApagaEstadoEArquivoPainel(Janela(c), painel);
+  cache_.EsquecePainel(Janela(c), painel);
 }
 
 bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) {

@@ -6,6 +6,7 @@
 #include "customstudy/runner/reuso.h"
 #include "customstudy/runner/z2_generico.h"
 
+#include <array>
 #include <map>
 #include <utility>
 
@@ -18,6 +19,7 @@ class EtapasPrograma : public EtapasEstudoPers {
   void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) override;
   std::optional<std::string> EstudoGuardado(ContextoPintura& c, int painel) override;
   ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
+  void LimpaEstrategia(ContextoPintura& c, int painel, JanelaEstudosPers& j) override;
   bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) override;
   std::unique_ptr<PassoRegrasBarra> Regras(ContextoPintura& c, ExecucaoEstudoPers& e,
                                            MarcasSinalEstudo& marcas) override;
@@ -27,12 +29,32 @@ class EtapasPrograma : public EtapasEstudoPers {
 
   CacheResultadosEstudo& Cache() { return cache_; }
 
+  // The engine runs so far, full evaluations among them: a repaint with
+  // nothing changed adds none (read by the paint's benchmark and tests).
+  struct ContagemAvaliacoes {
+    long rodadas = 0;
+    long completas = 0;
+  };
+  const ContagemAvaliacoes& Avaliacoes() const { return avaliacoes_; }
+
  private:
   CacheResultadosEstudo cache_;
   // Per window and pane: the digest of the last values and whether the next
   // evaluation must be a full one (the one recompute of all-zero values).
   std::map<std::pair<int, int>, uint64_t> digest_;
   std::map<std::pair<int, int>, bool> completo_;
+  ContagemAvaliacoes avaliacoes_;
+  // Per window and pane: the last run's lines read as numbers, and the
+  // values they were read from (digest and range). A repaint that restores
+  // those same values takes them instead of reading every bar's text again.
+  struct LinhasLidas {
+    bool lidas = false;
+    uint64_t digest = 0;
+    int Co = 0, Cf = 0;
+    std::array<SerieEstudo, 4> L;
+    SerieEstudo flecha;
+  };
+  std::map<std::pair<int, int>, LinhasLidas> lidas_;
 };
 
 }  // namespace qv

@@ -400,6 +400,10 @@ void CacheResultadosEstudo::Limpa() {
   resultadosGravados_.clear();
 }
 
+void CacheResultadosEstudo::EsquecePainel(int janela, int painel) {
+  resultadosGravados_.erase(ChavePainel(janela, painel));
+}
+
 std::string EstudoGuardado(int janela, int painel) {
   const std::string t = LeConfig(kAplicacao, kSecaoParamEstPers, ChavePainel(janela, painel));
   return t.empty() ? std::string() : LeTextoParametros(t).estudo;

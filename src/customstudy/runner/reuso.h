@@ -30,8 +30,8 @@
 // sections the rest of the program already cleans up (program start, symbol
 // load, after-market switch, pane close): the run stamp and the study-result
 // cache file at a full evaluation, the run-parameter text and the results
-// text only when their text changed, so a repaint writes nothing. The
-// runner's step that saves the results text has nothing left to do.
+// text only when their text changed, so a repaint writes nothing. This is
+// the one place a run's results text is written.
 //
 // How the runner uses it, one run of study `Estudo` in pane `Index` of window
 // `NumJanela`, the engine's window values bound in `g` (serie, Co, Cf, fVar,
@@ -163,6 +163,9 @@ class CacheResultadosEstudo {
 
   // Forgets every evaluation (nothing on disk is touched).
   void Limpa();
+  // Forgets what was written for the pane, whose run state was deleted:
+  // its next run writes its texts again.
+  void EsquecePainel(int janela, int painel);
   size_t Entradas() const { return entradas_.size(); }
 
  private:

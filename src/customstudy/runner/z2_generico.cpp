@@ -49,6 +49,8 @@ EstadoSinaisGrafico* Sinais(ContextoPintura& c) { return c.j.sinaisGrafico; }
 
 }  // namespace
 
+void EtapasEstudoPers::LimpaEstrategia(ContextoPintura&, int, JanelaEstudosPers& j) { j.estado.FlagEstPers = {}; }
+
 // ---- least stages ----
 
 void EtapasMinimas::CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) { CarregaParamP2DoPainel(c, e); }
@@ -160,6 +162,7 @@ Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoP
     // A strategy search over processed studies: evaluated from the first
     // visible bar and painted at once, nothing kept.
     AvaliaFormulas(c, e, j, 0);
+    etapas.LimpaEstrategia(c, Index, j);
     cauda = true;
     return Fim::Pinta;
   }

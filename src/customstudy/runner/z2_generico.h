@@ -52,6 +52,10 @@ class EtapasEstudoPers {
   // as the pane's results text (section "execEstPers-Results") from the
   // engine's own values, texts included.
   virtual ResultadoAvaliacao Avalia(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;
+  // A strategy search over processed studies keeps nothing of the pane: no
+  // pane of the window may restore in place of evaluating, and the program
+  // also deletes the pane's stored run state and study-result cache file.
+  virtual void LimpaEstrategia(ContextoPintura& c, int painel, JanelaEstudosPers& j);
   // The pane's waiting display; true asks the runner to run the pane's
   // study again from the start, once, in place.
   virtual bool Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j) = 0;

@@ -1,0 +1,116 @@
+// The chart's paint with a custom study in every pane: a repaint with
+// nothing changed evaluates nothing and draws what the paint before drew; a
+// changed or new newest bar is evaluated again, and the chart then shows
+// and draws what a fresh full evaluation of the same bars gives.
+#include "customstudy/grafico_estudos_pers.h"
+#include "customstudy/runner/reuso.h"
+#include "platform/canvas_gravador.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using teste::GraficoEstudosPers;
+
+// What one paint left: each pane's results text and what was drawn in
+// the price pane and in each auxiliary pane.
+struct Pintado {
+  std::array<std::string, 4> resultados;
+  std::array<std::vector<std::string>, 4> desenho;
+  bool operator==(const Pintado&) const = default;
+};
+
+Pintado Pinta(GraficoEstudosPers& g) {
+  std::array<CanvasGravador, 4> telas{CanvasGravador(1600, 700), CanvasGravador(1600, 150),
+                                      CanvasGravador(1600, 150), CanvasGravador(1600, 150)};
+  for (size_t k = 0; k < 3; ++k) g.j.P2[k] = &telas[k + 1];
+  g.Pinta(&telas[0]);
+  for (size_t k = 0; k < 3; ++k) g.j.P2[k] = &g.P2[k];
+  Pintado p;
+  for (int k = 0; k < 4; ++k)
+    p.resultados[static_cast<size_t>(k)] = LeConfig(kAplicacao, kSecaoResultadosEstPers, ChavePainel(1, k));
+  // Of the price pane, its lines and pens: the study's lines among the
+  // bars' (a first paint draws boxes of its own that later ones do not).
+  for (const std::string& chamada : telas[0].Chamadas())
+    if (chamada.rfind("Linha(", 0) == 0 || chamada.rfind("DefineCorCaneta(", 0) == 0)
+      p.desenho[0].push_back(chamada);
+  for (size_t k = 1; k < 4; ++k) p.desenho[k] = telas[k].Chamadas();
+  return p;
+}
+
+// The first difference between two paints, "" when none.
+std::string Diferenca(const Pintado& a, const Pintado& b) {
+  for (size_t k = 0; k < 4; ++k) {
+    if (a.resultados[k] != b.resultados[k]) return "resultados do painel " + std::to_string(k);
+    const auto& x = a.desenho[k];
+    const auto& y = b.desenho[k];
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+      if (x[i] != y[i]) return "painel " + std::to_string(k) + ", chamada " + std::to_string(i) + ": " + x[i] + " / " + y[i];
+    if (x.size() != y.size())
+      return "painel " + std::to_string(k) + ": " + std::to_string(x.size()) + " / " + std::to_string(y.size()) + " chamadas";
+  }
+  return "";
+}
+
+// What a window that never painted these bars shows for them.
+Pintado PinturaDeUmaAvaliacaoNova(const SerieBarras& barras, int visiveis) {
+  GraficoEstudosPers novo(2, visiveis);
+  novo.j.grafico.serie = barras;
+  novo.Visao(visiveis);
+  Pintado p = Pinta(novo);
+  EXPECT_EQ(novo.Avaliacoes().completas, 4);
+  return p;
+}
+
+TEST(PinturaEstudosPers, RepinturaSemMudancaNaoAvaliaEBarraMudadaAvaliaDeNovo) {
+  teste::PastaTemporaria pasta;
+  Pintado aoVivo, barraNova;
+  SerieBarras barrasAoVivo, barrasComANova;
+  {
+    GraficoEstudosPers g(400, 120);
+    const Pintado primeira = Pinta(g);
+    EXPECT_EQ(g.Avaliacoes().rodadas, 4);
+    EXPECT_EQ(g.Avaliacoes().completas, 4);
+    // Every study was run and painted in its pane: its menu item carries the
+    // pane, no pane waits, each pane kept values and drew its lines.
+    for (size_t i = 1; i <= 4; ++i) {
+      const ItemMenu& item = g.j.menus.mnuEstPers[3][i];
+      EXPECT_TRUE(item.marcado) << item.legenda;
+      EXPECT_EQ(item.tag, std::to_string(i - 1)) << item.legenda;
+    }
+    for (const std::string& marca : g.sinaisGrafico.marcaRecarga) EXPECT_EQ(marca, "");
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_GT(primeira.resultados[k].size(), 400u) << k;
+      EXPECT_GT(primeira.desenho[k].size(), 200u) << k;
+    }
+
+    EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+    EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+    EXPECT_EQ(g.Avaliacoes().rodadas, 4) << "uma repintura sem mudança avaliou um estudo";
+
+    // The live bar moves: each study runs again, from near the newest bar.
+    g.MudaBarraAoVivo(0.37);
+    aoVivo = Pinta(g);
+    EXPECT_EQ(g.Avaliacoes().rodadas, 8);
+    EXPECT_EQ(g.Avaliacoes().completas, 4);
+    for (size_t k = 0; k < 4; ++k) EXPECT_NE(aoVivo.resultados[k], primeira.resultados[k]) << k;
+    EXPECT_EQ(Diferenca(Pinta(g), aoVivo), "");
+    EXPECT_EQ(g.Avaliacoes().rodadas, 8);
+    barrasAoVivo = g.j.grafico.serie;
+
+    // A new bar: run again, still without a full evaluation.
+    g.AcrescentaBarra(g.j.grafico.serie.Fech(g.j.grafico.serie.n()) + 0.5);
+    barraNova = Pinta(g);
+    EXPECT_EQ(g.Avaliacoes().rodadas, 12);
+    EXPECT_EQ(g.Avaliacoes().completas, 4);
+    EXPECT_EQ(Diferenca(Pinta(g), barraNova), "");
+    barrasComANova = g.j.grafico.serie;
+  }
+  EXPECT_EQ(Diferenca(PinturaDeUmaAvaliacaoNova(barrasAoVivo, 120), aoVivo), "");
+  EXPECT_EQ(Diferenca(PinturaDeUmaAvaliacaoNova(barrasComANova, 120), barraNova), "");
+}
+
+}  // namespace
+}  // namespace qv
