@@ -4,8 +4,9 @@
 // levels (pane 1), a momentum with crossing rules (pane 2) and averages with
 // bands and rules over the prices (pane 3), 250 bars in view, settings in a
 // throw-away store as the program keeps them. Measured:
-//  - a repaint with nothing changed: it must evaluate nothing, and the run
-//    stops with an error if a study is evaluated;
+//  - a repaint with nothing changed (also with all 10,000 bars in view): it
+//    must evaluate nothing, and the run stops with an error if a study is
+//    evaluated;
 //  - a repaint after the live (newest) bar's close changed;
 //  - a repaint after a new bar made the 10,000th (the 9,999-bar chart is
 //    put back, untimed, before each one).
@@ -46,7 +47,7 @@ void Contadores(benchmark::State& state, const teste::GraficoEstudosPers& g, lon
 
 void BM_PinturaQuatroEstudosSemMudanca(benchmark::State& state) {
   PastaDoBench();
-  teste::GraficoEstudosPers g(kBarras, kVisiveis);
+  teste::GraficoEstudosPers g(kBarras, static_cast<int>(state.range(0)));
   g.Pinta();
   if (g.Avaliacoes().completas != 4) {
     state.SkipWithError("a primeira pintura não avaliou os quatro estudos");
@@ -116,7 +117,7 @@ void BM_PinturaSemEstudos(benchmark::State& state) {
   if (g.Avaliacoes().rodadas != 0) state.SkipWithError("sem estudos, algum estudo foi avaliado");
 }
 
-BENCHMARK(BM_PinturaQuatroEstudosSemMudanca)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PinturaQuatroEstudosSemMudanca)->ArgName("visiveis")->Arg(kVisiveis)->Arg(kBarras)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PinturaQuatroEstudosBarraAoVivoMudou)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_PinturaQuatroEstudosBarraNova)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_PinturaSemEstudos)->Unit(benchmark::kMillisecond)->MinTime(1.0);
