@@ -115,6 +115,17 @@ void RotulosEmPortugues(QFileDialog& d, bool salvar) {
 
 }  // namespace
 
+std::string ExtensaoPadrao(std::string_view filtroWindows, size_t tipo) {
+  const auto partes = Divide(filtroWindows, '|');
+  if (partes.size() < 2 * tipo + 2) return {};
+  const std::string_view padroes = partes[2 * tipo + 1];
+  const std::string_view primeiro = AparaBrancos(padroes.substr(0, padroes.find(';')));
+  if (primeiro.size() < 3 || primeiro.substr(0, 2) != "*.") return {};
+  const std::string_view ext = primeiro.substr(2);
+  if (ext.find_first_of("*?.[ ") != std::string_view::npos) return {};
+  return std::string(ext);
+}
+
 std::string FiltroParaQt(std::string_view filtroWindows) {
   if (AparaBrancos(filtroWindows).empty()) return {};
   const auto partes = Divide(filtroWindows, '|');
@@ -226,6 +237,13 @@ std::string DialogosQt::SalvaArquivo(std::string_view titulo, std::string_view f
                 QString::fromStdString(FiltroParaQt(filtro)));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension gets the filter's, as the program's
+  // own readers look for it (a study exported as "meu" could not be imported).
+  d.setDefaultSuffix(QString::fromStdString(ExtensaoPadrao(filtro)));
+  QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, f = std::string(filtro)](const QString& tipo) {
+    const auto n = d.nameFilters().indexOf(tipo);
+    d.setDefaultSuffix(QString::fromStdString(ExtensaoPadrao(f, n < 0 ? 0 : static_cast<size_t>(n))));
+  });
   RotulosEmPortugues(d, true);
   if (!nomeSugerido.empty()) d.selectFile(CaminhoQt(nomeSugerido));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};

@@ -31,6 +31,12 @@ class DialogosQt : public Dialogos {
 // the patterns from there. An empty filter stays empty (every file).
 std::string FiltroParaQt(std::string_view filtroWindows);
 
+// The extension a save dialog adds to a name typed without one while the
+// filter's file type number `tipo` (from 0) is chosen: that of the type's first
+// pattern when it names a single extension ("*.esp" -> "esp"), else none
+// ("*.*", "*", "img*.png", a type the filter lacks).
+std::string ExtensaoPadrao(std::string_view filtroWindows, size_t tipo = 0);
+
 // The box Mensagem shows, built but not shown (tests inspect it), and the
 // answer of a box after it closed.
 std::unique_ptr<QMessageBox> MontaCaixaMensagem(std::string_view texto, std::string_view titulo,

@@ -487,7 +487,7 @@ TEST_F(Biblioteca, ExportaCopiaOArquivo) {
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
   EXPECT_TRUE(ExportaEstudo(j_, dialogos_));
   EXPECT_EQ(dialogos_.Mostrados()[0].filtro, "Estudo Personalizado (*.esp)|*.esp");
-  EXPECT_EQ(dialogos_.Mostrados()[0].nomeSugerido, "meu");
+  EXPECT_EQ(dialogos_.Mostrados()[0].nomeSugerido, "meu.esp");
   EXPECT_EQ(Ultimo().texto, "Estudo Personalizado exportado com sucesso.");
   EXPECT_EQ(teste::LeArquivo(destino), teste::LeArquivo(Arquivo("meu")));
   // Cancel and a missing study end without a message.

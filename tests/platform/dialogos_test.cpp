@@ -1,6 +1,13 @@
 #include "platform/dialogos.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -132,6 +139,62 @@ TEST(Dialogos, FiltroWindowsParaQt) {
       {"", ""},
   };
   for (const auto& c : casos) EXPECT_EQ(FiltroParaQt(c.windows), c.qt) << c.windows;
+}
+
+TEST(Dialogos, ExtensaoQueOSalvarAcrescenta) {
+  struct Caso {
+    const char* filtro;
+    size_t tipo;
+    const char* ext;
+  };
+  const Caso casos[] = {
+      {"Estudo Personalizado (*.esp)|*.esp", 0, "esp"},
+      {"Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp", 1, "bmp"},
+      {"Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp", 2, ""},
+      {"Imagens|*.jpg;*.bmp", 0, "jpg"},
+      {"Imagens| *.png ; *.bmp", 0, "png"},
+      {"Todos os arquivos (*.*)|*.*", 0, ""},
+      {"Todos|*", 0, ""},
+      {"Arquivos|img*.png", 0, ""},
+      {"Texto (*.txt)", 0, ""},
+      {"", 0, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ExtensaoPadrao(c.filtro, c.tipo), c.ext) << c.filtro << " " << c.tipo;
+}
+
+// The user types a bare name into the save dialog's name box and presses
+// Enter: the file keeps the filter's extension.
+TEST(Dialogos, SalvarAcrescentaAExtensaoDoFiltro) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const std::string dir = QDir(pasta.path()).absolutePath().toStdString();
+  auto digita = [](const QString& texto) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(foco));
+    qobject_cast<QLineEdit*>(foco)->clear();
+    for (QChar c : texto) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(foco, &k);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(foco, &enter);
+  };
+  const std::pair<QString, std::string> casos[] = {{"meu", "meu.esp"}, {"outro.esp", "outro.esp"}};
+  for (const auto& [digitado, esperado] : casos) {
+    QTimer quando;
+    quando.setInterval(20);
+    QObject::connect(&quando, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d || !d->isVisible() || !QApplication::focusWidget()) return;
+      quando.stop();
+      digita(digitado);
+    });
+    quando.start();
+    DialogosQt dialogos;
+    const std::string r =
+        dialogos.SalvaArquivo("Exportar Estudo Personalizado", "Estudo Personalizado (*.esp)|*.esp", dir, "");
+    EXPECT_EQ(r, dir + "/" + esperado) << digitado.toStdString();
+  }
 }
 
 TEST(Dialogos, CaixaQtBotoesPadraoETexto) {

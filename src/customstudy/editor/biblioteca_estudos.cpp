@@ -357,7 +357,10 @@ bool ExcluiEstudo(JanelaBiblioteca& janela, Dialogos& d) {
 bool ExportaEstudo(JanelaBiblioteca& janela, Dialogos& d) {
   const std::string nome = janela.NomeEstudo();
   if (nome.empty()) return false;
-  const std::string destino = d.SalvaArquivo("Exportar Estudo Personalizado", kFiltro, PastaBiblioteca(), nome);
+  // The name is offered with its extension so that the copy stays a study
+  // file another installation can import.
+  const std::string destino =
+      d.SalvaArquivo("Exportar Estudo Personalizado", kFiltro, PastaBiblioteca(), nome + std::string(kExtensao));
   if (destino.empty()) return false;
   const auto caminho = CaminhoEstudoPers(nome);
   if (!caminho || !ArquivoExiste(*caminho)) return false;
