@@ -672,6 +672,19 @@ def abre_offline(s, pelo_comando=True):
     return janela
 
 
+def responde(s, titulo, valor, espera_fechar=True):
+    """Replaces the proposed value of the input box titled `titulo` and
+    confirms it; waits for the box to close unless a refusal is expected to
+    keep it (or another box of that title) on screen."""
+    s.espera_janela(f"^{titulo}$", 15)
+    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
+    s.tecla("ctrl+a")
+    s.digita(valor)
+    s.tecla("Return")
+    if espera_fechar:
+        s.espera_sem_janela(f"^{titulo}$")
+
+
 def abre_simbolo(s, janela, simbolo):
     """Clicks the "Ativo" box, replaces its text and presses Enter."""
     s.ativa(janela)

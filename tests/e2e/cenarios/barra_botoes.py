@@ -3,21 +3,12 @@
 keys do, "Mover para Esquerda" moves the view, and Ctrl+P in the price pane
 switches the channels on, which shows the "Canais de Tendência" button
 pressed."""
-from quorvex_e2e import abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_offline, espera, fecha_programa, responde
 
 
 def dias(s):
     c = s.procura(nome="txtDias")
     return int(c[0].texto) if c and c[0].texto.isdigit() else None
-
-
-def responde(s, titulo, valor):
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
 
 
 def cenario(s):

@@ -7,7 +7,7 @@ import base64
 import os
 
 from paineis_e2e import grava_estudo_pers
-from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa
+from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa, responde
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 DEFINICAO = ("@Graf@2@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]"
@@ -18,15 +18,6 @@ def ok(s, texto):
     s.espera_controle(texto=texto)
     s.clica(texto="^OK$", classe="QPushButton")
     espera(lambda: not s.procura(texto=texto), 10, "a mensagem fechar")
-
-
-def responde(s, titulo, valor):
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
 
 
 def cenario(s):

@@ -2,17 +2,9 @@
 oscillator "Índice de Força Relativa - IFR" and its help entry; the first
 row opens the study, which asks its period and lines and goes to the first
 auxiliary pane; a text of fewer than 3 letters asks for more."""
-from quorvex_e2e import abre_offline, espera
+from quorvex_e2e import abre_offline, espera, responde
 
 IFR = "Índice de Força Relativa - IFR"
-
-
-def responde(s, titulo, valor):
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
 
 
 def digita_busca(s, texto):
@@ -44,9 +36,9 @@ def cenario(s):
         linha = (lista.altura - 6) // 2
         s.aponta(lista.x + lista.largura // 2, lista.y + 3 + linha // 2)
         s.xdotool("click", "--repeat", "2", "--delay", "80", "1")
-        responde(s, f"Variável 1 - {IFR}", "9")
-        responde(s, "Reta de Sobre-Venda", "25")
-        responde(s, "Reta de Sobre-Compra", "75")
+        responde(s, f"Variável 1 - {IFR}", "9", espera_fechar=False)
+        responde(s, "Reta de Sobre-Venda", "25", espera_fechar=False)
+        responde(s, "Reta de Sobre-Compra", "75", espera_fechar=False)
         espera(lambda: s.config("P2(0)", "1-1").startswith(IFR + "{[9_0_0_0_25_75_"), 10,
                "IFR gravado no painel 0")
         s.espera_controle(nome="P2_0")

@@ -3,17 +3,7 @@ demo chart, as a user does: the channels (period asked), the trend lines
 (three values asked), the tops and bottoms (period asked and remembered)
 and the gaps each draw in their own colours on the price pane; unticking
 the channels takes their lines away again."""
-from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
-
-
-def responde(s, titulo, valor):
-    """Replaces the proposed value of the input box and confirms it."""
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
+from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa, responde
 
 
 def cores_no_grafico(s, nome, cores):

@@ -3,7 +3,7 @@ to the first pane, Momento, found the same way, to the pane chosen
 in the target-pane dialog; the parameter prompt refuses a value that is no number
 and keeps the one typed; after a restart both panes show their studies
 again."""
-from quorvex_e2e import abre_offline, espera
+from quorvex_e2e import abre_offline, espera, responde
 
 GRAFICO = r"^IBOV \(D\) - "
 
@@ -15,15 +15,6 @@ def texto_painel(s, painel):
 def escolhe_painel(s, titulo, botao):
     s.espera_janela(f"^{titulo}$", 15)
     s.clica(texto=f"^{botao}$", titulo=f"^{titulo}$")
-
-
-def responde(s, titulo, valor):
-    """Replaces the proposed value of the input box and confirms it."""
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
 
 
 def busca_trix(s):
@@ -54,7 +45,7 @@ def cenario(s):
     with s.passo("Trix pela busca de estudos: um período que não é número é recusado"):
         # No auxiliary pane is shown yet: the study goes to pane 0 unasked.
         busca_trix(s)
-        responde(s, "Variável 1 - Trix", "abc")
+        responde(s, "Variável 1 - Trix", "abc", espera_fechar=False)
         s.espera_janela("^Valor inválido$", 15)
         s.espera_controle(texto="Apenas números inteiros devem ser utilizados")
         s.clica(texto="^OK$", titulo="^Valor inválido$")
@@ -63,7 +54,7 @@ def cenario(s):
     with s.passo("Trix com 20 períodos vai para o gráfico auxiliar 1"):
         s.ativa(janela)
         busca_trix(s)
-        responde(s, "Variável 1 - Trix", "20")
+        responde(s, "Variável 1 - Trix", "20", espera_fechar=False)
         espera(lambda: texto_painel(s, 0) == "Trix{[20_0_0_0_0_0_]}", 10, "Trix gravado no painel 0")
         s.espera_controle(nome="P2_0")
         s.captura_janela(janela, "trix")
@@ -71,7 +62,7 @@ def cenario(s):
         s.ativa(janela)
         busca(s, "momento")
         escolhe_painel(s, "Momento", "Novo Gráfico Auxiliar")
-        responde(s, "Variável 1 - Momento", "7")
+        responde(s, "Variável 1 - Momento", "7", espera_fechar=False)
         espera(lambda: texto_painel(s, 1) == "Momento{[7_0_0_0_0_0_]}", 10, "Momento gravado no painel 1")
         s.espera_controle(nome="P2_1")
         s.espera_controle(nome="cboGraf2z", texto="^2 Graf Horizontal$")

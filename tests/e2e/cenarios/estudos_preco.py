@@ -2,17 +2,7 @@
 bands refuse a period that is no number, then take the one typed and show
 on the chart; the first simple moving average, chosen in its sub-menu, shows
 too."""
-from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
-
-
-def responde(s, titulo, valor):
-    """Replaces the proposed value of the input box and confirms it."""
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
+from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa, responde
 
 
 def muda_o_grafico(s, janela, antes, nome):

@@ -9,7 +9,7 @@ was left: the symbol with its average and its line."""
 import base64
 import os
 
-from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa
+from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa, responde
 
 
 def ponto(p, fx, fy):
@@ -33,15 +33,6 @@ def linha_horizontal(s, p):
     espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
     s.aponta(*ponto(p, 0.3, 0.35))
     s.xdotool("click", 1)
-
-
-def responde(s, titulo, valor):
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_controle(classe="QLineEdit", titulo=f"^{titulo}$")
-    s.tecla("ctrl+a")
-    s.digita(valor)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
 
 
 def no_dialogo(s, titulo, caminho):
