@@ -137,6 +137,9 @@ struct ModeloLinha {
   std::vector<uint8_t> potencia;  // per slot: stands next to "^"
   std::string marcado;            // the text with every name as a marker
   bool formaNumero = false;       // the substituted text may read as a number
+  // The text is one name and nothing else (a built-in over a bar field, a
+  // line or a variable): its value text is the whole substituted text.
+  bool nomeSo = false;
   std::shared_ptr<const FormulaScript> formula;  // numeric template; null: none
 };
 
@@ -261,6 +264,12 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     numero = !resto.empty() && resto[0] == '\x01' && resto.find('\x02') == resto.size() - 1;
   }
   m->formaNumero = numero;
+  if (m->nomes.size() == 1 && s == Marca(0)) {
+    // Quantity and trades have texts of their own (a marked bar).
+    const NomeModelo& n = m->nomes[0];
+    m->nomeSo = (n.tipo == TipoNome::Campo && n.indice != 4 && n.indice != 5) || n.tipo == TipoNome::LinhaA ||
+                n.tipo == TipoNome::LinhaB || n.tipo == TipoNome::Var;
+  }
   if (!numero) {
     const auto corpo = CorpoDoModelo(modelo);
     if (corpo) {
@@ -522,6 +531,17 @@ class ValorExpressaoCompilado : public ValorExpressao {
   }
 
   void Calcula(int k) override {
+    if (m_.nomeSo) {
+      // The name's value text read as a number is the value the name has
+      // (what the script reads of it): no text to build and read back per
+      // bar. A zero may be written "-0", which reads as -0: the text decides.
+      const auto v = d_.Valor(m_, m_.nomes[0], 0, k);
+      if (v && std::isfinite(*v) && *v != 0) {
+        valores_[k] = *v;
+        estado_[k] = 1;
+        return;
+      }
+    }
     if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
       valores_[k] = Arredonda15(d_.Executa(m_));
       estado_[k] = 2;

@@ -282,7 +282,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   ResultadoReuso res;
   res.digest = Combina(parametros, barras_);
 
-  auto continua = [&](Entrada& e, int inicio) {
+  auto continua = [&](Entrada& e, int inicio, uint64_t de) {
     // The engine evaluates again from the start less the warm-up; those bars
     // start from nothing, as in a full evaluation (a line reads a script
     // value of its bar before it assigns it).
@@ -293,6 +293,8 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     e.parametros = parametros;
     res.modo = ModoReuso::Continuado;
     res.inicio = inicio;
+    res.continuadoDe = de;
+    res.refeitaDesde = std::max(primeira, 0);
   };
 
   bool feito = false;
@@ -314,7 +316,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
       } else if (e.ultimaBarra >= 1 && p.continuavel) {
         // Same inputs, but the view now reaches bars never evaluated.
         Troca(e, g);
-        continua(e, e.ultimaBarra + 1);
+        continua(e, e.ultimaBarra + 1, res.digest);
         feito = true;
       }
     } else if (p.continuavel) {
@@ -347,7 +349,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
         nova = std::move(e);
         nova.uso = relogio_;
         nova.zeros = 0;
-        continua(nova, melhorInicio);
+        continua(nova, melhorInicio, melhor);
         feito = true;
       }
     }

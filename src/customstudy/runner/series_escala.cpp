@@ -10,9 +10,19 @@ namespace qv {
 
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
   SerieEstudo s;
-  s.Redimensiona(static_cast<int>(textos.size()));
-  for (size_t b = 0; b < textos.size(); ++b) {
+  LeTextosDesde(textos, 0, s);
+  return s;
+}
+
+void LeTextosDesde(const std::vector<std::string>& textos, size_t desde, SerieEstudo& s) {
+  if (s.v.size() != textos.size() || s.e.size() != textos.size()) {
+    s.Redimensiona(static_cast<int>(textos.size()));
+    desde = 0;
+  }
+  for (size_t b = desde; b < textos.size(); ++b) {
     const std::string& t = textos[b];
+    s.v[b] = 0.0;
+    s.e[b] = EstadoValor::Vazio;
     if (t.empty()) continue;
     if (const auto v = LeValor(t)) {
       s.v[b] = *v;
@@ -21,7 +31,6 @@ SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
       s.e[b] = EstadoValor::Texto;
     }
   }
-  return s;
 }
 
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores) {

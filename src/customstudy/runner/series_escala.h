@@ -19,6 +19,9 @@ namespace qv {
 // per run: an empty text is an empty element, a text that reads as a
 // regional number a number, anything else a text.
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
+// The same into `s` for the positions from `desde` on, the earlier ones
+// kept as they are (all of them when `s` has another size).
+void LeTextosDesde(const std::vector<std::string>& textos, size_t desde, SerieEstudo& s);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
 
