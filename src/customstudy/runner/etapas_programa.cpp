@@ -1,7 +1,5 @@
 #include "customstudy/runner/etapas_programa.h"
 
-#include <algorithm>
-
 #include "chart/paint/estado_sinais_grafico.h"
 #include "customstudy/compila_formula.h"
 #include "customstudy/runner/carrega_param_p2.h"
@@ -136,19 +134,10 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   LinhasLidas& lidas = lidas_[chave];
   const bool mesmas = lidas.lidas && res.modo == ModoReuso::Restaurado && lidas.digest == res.digest &&
                       lidas.Co == j.grafico.Co && lidas.Cf == j.grafico.Cf;
-  // A continuation changed only the bars from where it evaluated again; the
-  // earlier ones hold the values read last time when it went on from them
-  // (up to the last visible bar they were read at).
-  const bool continuadas = lidas.lidas && res.modo == ModoReuso::Continuado && lidas.digest == res.continuadoDe;
-  if (continuadas) {
-    const int desde = std::max(0, std::min(res.refeitaDesde, lidas.Cf + 1));
-    for (size_t k = 0; k < 4; ++k) LeTextosDesde(j.grafico.ValoresL[k], static_cast<size_t>(desde), lidas.L[k]);
-    lidas.flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
-    lidas.digest = res.digest;
-    lidas.Co = j.grafico.Co;
-    lidas.Cf = j.grafico.Cf;
-  } else if (!mesmas) {
-    for (size_t k = 0; k < 4; ++k) lidas.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
+  if (!mesmas) {
+    // A continuation or another digest changes some elements only (on a
+    // live feed, the newest bars): an unchanged text reads as before.
+    for (size_t k = 0; k < 4; ++k) LeTextosMudados(j.grafico.ValoresL[k], lidas.textos[k], lidas.L[k]);
     lidas.flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
     lidas.lidas = true;
     lidas.digest = res.digest;

@@ -56,6 +56,7 @@ class EtapasPrograma : public EtapasEstudoPers {
     uint64_t digest = 0;
     int Co = 0, Cf = 0;
     std::array<SerieEstudo, 4> L;
+    std::array<std::vector<std::string>, 4> textos;  // what L was read from
     SerieEstudo flecha;
   };
   std::map<std::pair<int, int>, LinhasLidas> lidas_;

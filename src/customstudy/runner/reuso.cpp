@@ -285,7 +285,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   ResultadoReuso res;
   res.digest = Combina(parametros, barras_);
 
-  auto continua = [&](Entrada& e, int inicio, uint64_t de) {
+  auto continua = [&](Entrada& e, int inicio) {
     // The engine evaluates again from the start less the warm-up; those bars
     // start from nothing, as in a full evaluation (a line reads a script
     // value of its bar before it assigns it).
@@ -296,8 +296,6 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     e.parametros = parametros;
     res.modo = ModoReuso::Continuado;
     res.inicio = inicio;
-    res.continuadoDe = de;
-    res.refeitaDesde = std::max(primeira, 0);
   };
 
   bool feito = false;
@@ -319,7 +317,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
       } else if (e.ultimaBarra >= 1 && p.continuavel) {
         // Same inputs, but the view now reaches bars never evaluated.
         Troca(e, g);
-        continua(e, e.ultimaBarra + 1, res.digest);
+        continua(e, e.ultimaBarra + 1);
         feito = true;
       }
     } else if (p.continuavel) {
@@ -352,7 +350,7 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
         nova = std::move(e);
         nova.uso = relogio_;
         nova.zeros = 0;
-        continua(nova, melhorInicio, melhor);
+        continua(nova, melhorInicio);
         feito = true;
       }
     }

@@ -136,11 +136,6 @@ struct ResultadoReuso {
   ModoReuso modo = ModoReuso::Completo;
   int inicio = 1;           // start handed to the engine (none when restored)
   uint64_t digest = 0;
-  // A continuation: the digest of the values it went on from, and the first
-  // bar it emptied and evaluated again (the bars before it hold those
-  // values unchanged).
-  uint64_t continuadoDe = 0;
-  int refeitaDesde = 0;
 };
 
 // What a pane whose visible lines are all zero does: one full recompute per

@@ -19,9 +19,9 @@ namespace qv {
 // per run: an empty text is an empty element, a text that reads as a
 // regional number a number, anything else a text.
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
-// The same into `s` for the positions from `desde` on, the earlier ones
-// kept as they are (all of them when `s` has another size).
-void LeTextosDesde(const std::vector<std::string>& textos, size_t desde, SerieEstudo& s);
+// The same into `s`, which was read from `lidos`, for the elements whose
+// text changed (all of them when the sizes differ); `lidos` becomes `textos`.
+void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
 
