@@ -66,26 +66,40 @@ std::optional<double> ValorLiteral(std::string_view t) {
   const size_t inicio = i;
   while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
   if (i == inicio) return std::nullopt;
-  std::string normal(t.substr(inicio, i - inicio));
+  // The text in from_chars' form: the decimal comma a point, "+" of the
+  // exponent dropped. Value texts are short: a buffer on the stack spares
+  // an allocation per bar.
+  char curto[64];
+  std::string longo;
+  char* normal = curto;
+  if (t.size() >= sizeof curto) {
+    longo.resize(t.size());
+    normal = longo.data();
+  }
+  size_t tamanho = 0;
+  auto copia = [&](size_t de, size_t ate) {
+    for (size_t k = de; k < ate; ++k) normal[tamanho++] = t[k];
+  };
+  copia(inicio, i);
   if (i < t.size() && t[i] == ',') {
-    normal.push_back('.');
+    normal[tamanho++] = '.';
     const size_t d = ++i;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
     if (i == d) return std::nullopt;
-    normal.append(t.substr(d, i - d));
+    copia(d, i);
   }
   if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-    normal.push_back('e');
+    normal[tamanho++] = 'e';
     ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal.push_back(t[i++]);
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal[tamanho++] = t[i++];
     const size_t d = i;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
     if (i == d) return std::nullopt;
-    normal.append(t.substr(d, i - d));
+    copia(d, i);
   }
   if (i != t.size()) return std::nullopt;
   double v = 0;
-  const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  const auto r = std::from_chars(normal, normal + tamanho, v);
   if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
   // The script negates the number it read; a negative zero is no number it
   // can make.
