@@ -954,6 +954,9 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
   evento->accept();
   lstEstudos->hide();
+  // What the custom studies kept for this window's panes would only grow
+  // with each window opened.
+  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->JanelaFechada(estado_.valores.janela);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
   ServicoMenusJanela* menus = ServicosDaJanelaGrafico().menus;

@@ -298,6 +298,8 @@ class ServicoEstudosPersJanela {
   // Runs the named custom study (caption without ": ") in the pane slot; it
   // may move the study to the price pane by setting the slot to 3.
   virtual void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) = 0;
+  // The chart window closed: what is kept for its panes goes.
+  virtual void JanelaFechada(int janela) { (void)janela; }
 };
 
 struct ServicosJanelaGrafico {

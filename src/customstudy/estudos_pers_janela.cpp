@@ -11,6 +11,12 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
 void EstudosPersDaJanela::LimpaEstPers(int janela) {
   // A new symbol: nothing of the last one's runs may serve its panes.
   if (const auto it = janelas_.find(janela); it != janelas_.end()) it->second->estado = EstadoEstudosPers{};
+  if (etapas_) etapas_->EsqueceJanela(janela);
+}
+
+void EstudosPersDaJanela::JanelaFechada(int janela) {
+  janelas_.erase(janela);
+  if (etapas_) etapas_->EsqueceJanela(janela);
 }
 
 void EstudosPersDaJanela::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) {

@@ -18,10 +18,12 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
   void LimpaEstPers(int janela) override;
+  void JanelaFechada(int janela) override;
   void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) override;
 
   // The working set of a window (made on first use).
   JanelaEstudosPers& Janela(int janela);
+  size_t Janelas() const { return janelas_.size(); }
 
  private:
   EtapasEstudoPers* etapas_;

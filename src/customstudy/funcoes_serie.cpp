@@ -103,7 +103,8 @@ std::string ValorExpressaoTexto::TextoNaBarra(int k) const {
       TrocaTodos(t, nomes[l], serie[pos]);
     }
   }
-  for (int v = 0; v < 4; ++v) TrocaTodos(t, kNomesVar[v], TextoValor(g_.fVar[v]));
+  for (int v = 0; v < 4; ++v)
+    if (t.find(kNomesVar[v]) != std::string::npos) TrocaTodos(t, kNomesVar[v], TextoValor(g_.fVar[v]));
   if (!datas_) return t;
   if (t.find("Dt_") != std::string::npos) {
     const auto a = DataParaAMD(DataDaBarra(g_, k)), b = DataParaAMD(DataDaBarra(g_, k - 1));

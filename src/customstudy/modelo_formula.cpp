@@ -66,26 +66,40 @@ std::optional<double> ValorLiteral(std::string_view t) {
   const size_t inicio = i;
   while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
   if (i == inicio) return std::nullopt;
-  std::string normal(t.substr(inicio, i - inicio));
+  // The text in from_chars' form: the decimal comma a point, "+" of the
+  // exponent dropped. Value texts are short: a buffer on the stack spares
+  // an allocation per bar.
+  char curto[64];
+  std::string longo;
+  char* normal = curto;
+  if (t.size() >= sizeof curto) {
+    longo.resize(t.size());
+    normal = longo.data();
+  }
+  size_t tamanho = 0;
+  auto copia = [&](size_t de, size_t ate) {
+    for (size_t k = de; k < ate; ++k) normal[tamanho++] = t[k];
+  };
+  copia(inicio, i);
   if (i < t.size() && t[i] == ',') {
-    normal.push_back('.');
+    normal[tamanho++] = '.';
     const size_t d = ++i;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
     if (i == d) return std::nullopt;
-    normal.append(t.substr(d, i - d));
+    copia(d, i);
   }
   if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-    normal.push_back('e');
+    normal[tamanho++] = 'e';
     ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal.push_back(t[i++]);
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal[tamanho++] = t[i++];
     const size_t d = i;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
     if (i == d) return std::nullopt;
-    normal.append(t.substr(d, i - d));
+    copia(d, i);
   }
   if (i != t.size()) return std::nullopt;
   double v = 0;
-  const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  const auto r = std::from_chars(normal, normal + tamanho, v);
   if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
   // The script negates the number it read; a negative zero is no number it
   // can make.
@@ -137,6 +151,9 @@ struct ModeloLinha {
   std::vector<uint8_t> potencia;  // per slot: stands next to "^"
   std::string marcado;            // the text with every name as a marker
   bool formaNumero = false;       // the substituted text may read as a number
+  // The text is one name and nothing else (a built-in over a bar field, a
+  // line or a variable): its value text is the whole substituted text.
+  bool nomeSo = false;
   std::shared_ptr<const FormulaScript> formula;  // numeric template; null: none
 };
 
@@ -261,6 +278,12 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     numero = !resto.empty() && resto[0] == '\x01' && resto.find('\x02') == resto.size() - 1;
   }
   m->formaNumero = numero;
+  if (m->nomes.size() == 1 && s == Marca(0)) {
+    // Quantity and trades have texts of their own (a marked bar).
+    const NomeModelo& n = m->nomes[0];
+    m->nomeSo = (n.tipo == TipoNome::Campo && n.indice != 4 && n.indice != 5) || n.tipo == TipoNome::LinhaA ||
+                n.tipo == TipoNome::LinhaB || n.tipo == TipoNome::Var;
+  }
   if (!numero) {
     const auto corpo = CorpoDoModelo(modelo);
     if (corpo) {
@@ -522,6 +545,17 @@ class ValorExpressaoCompilado : public ValorExpressao {
   }
 
   void Calcula(int k) override {
+    if (m_.nomeSo) {
+      // The name's value text read as a number is the value the name has
+      // (what the script reads of it): no text to build and read back per
+      // bar. A zero may be written "-0", which reads as -0: the text decides.
+      const auto v = d_.Valor(m_, m_.nomes[0], 0, k);
+      if (v && std::isfinite(*v) && *v != 0) {
+        valores_[k] = *v;
+        estado_[k] = 1;
+        return;
+      }
+    }
     if (!m_.formaNumero && d_.EmbutidasLivres() && d_.Vincula(m_, 0, k)) {
       valores_[k] = Arredonda15(d_.Executa(m_));
       estado_[k] = 2;

@@ -166,6 +166,40 @@ void CorpusNoGrafico(int qual) {
   EXPECT_GT(modelo, 1000);  // the compiled way did take its own road
 }
 
+// A built-in over one bare name reads the name's value, not its text: where
+// the text reads otherwise (a zero written "-0", a grouped "1.000", an empty
+// or unreadable element, a marked quantity) it must still give the text's
+// value, both on a first run and on a continuation.
+TEST(CaminhosIguais, FuncaoSobreUmNomeSo) {
+  const std::vector<std::array<std::string, 4>> estudos = {
+      {"-0", "MME[L1_A; 3] + MAX[L1_B; 2]", "1.000", "MME[L3_A; 2] - PAS[Var2; 1] + MIN[RS_A; 2] + MMS[Ab_B; 2]"},
+      {"If Fe_A > Fe_B Then\r\nFunc = Fe_A\r\nElse\r\nFunc = 0\r\nEnd If", "MME[L1_A; Var1]",
+       "MME[Vo_A; 2] + MME[Ne_A; 2] + MAP[L2_B; 3]", "PAS[L3_A; 1] + MME[Fe_A; Var3] + MMS[Var1; 2]"},
+      {"Fe_A - Fe_A", "MME[L1_A; 0] + MME[L1_A; -1]", "1 / (Fe_A - Fe_A)", "MME[L3_A; 2] + MIP[L3_B; 2]"},
+  };
+  for (int qual = 0; qual < 3; ++qual) {
+    for (const auto& f : estudos) {
+      const std::string texto = f[0] + "\n| " + f[1] + "\n| " + f[2] + "\n| " + f[3];
+      EstudoTeste a(Grafico(qual)), b(Grafico(qual));
+      for (EstudoTeste* e : {&a, &b}) {
+        e->g.fVar = {3, 2.5, -1, 0};
+        e->g.Co = 5;
+        e->g.iSVC = "1";
+        e->Linhas(f[0], f[1], f[2], f[3]);
+      }
+      a.Roda(1, CaminhoAvaliacao::Texto);
+      b.Roda(1, CaminhoAvaliacao::Compilado);
+      Compara(a, b, texto);
+      // Again from a late bar, over the values the first run left.
+      const int inicio = a.serie.n() - 3;
+      a.Roda(inicio, CaminhoAvaliacao::Texto);
+      b.Roda(inicio, CaminhoAvaliacao::Compilado);
+      Compara(a, b, texto);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST(CaminhosIguais, GraficoDiario) { CorpusNoGrafico(0); }
 TEST(CaminhosIguais, GraficoIntraday) { CorpusNoGrafico(1); }
 TEST(CaminhosIguais, GraficoDiarioOutroAno) { CorpusNoGrafico(2); }

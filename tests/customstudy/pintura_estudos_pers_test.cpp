@@ -60,8 +60,10 @@ std::string Diferenca(const Pintado& a, const Pintado& b) {
 }
 
 // What a window that never painted these bars shows for them.
-Pintado PinturaDeUmaAvaliacaoNova(const SerieBarras& barras, int visiveis) {
+// `textoPainel0`: another pane study text for pane 0.
+Pintado PinturaDeUmaAvaliacaoNova(const SerieBarras& barras, int visiveis, const std::string& textoPainel0 = "") {
   GraficoEstudosPers novo(2, visiveis);
+  if (!textoPainel0.empty()) GravaConfig(kAplicacao, "P2(0)", "1-1", textoPainel0);
   novo.j.grafico.serie = barras;
   novo.Visao(visiveis);
   Pintado p = Pinta(novo);
@@ -115,6 +117,60 @@ TEST(PinturaEstudosPers, RepinturaSemMudancaNaoAvaliaEBarraMudadaAvaliaDeNovo) {
   }
   EXPECT_EQ(Diferenca(PinturaDeUmaAvaliacaoNova(barrasAoVivo, 120), aoVivo), "");
   EXPECT_EQ(Diferenca(PinturaDeUmaAvaliacaoNova(barrasComANova, 120), barraNova), "");
+}
+
+// A live feed: many ticks on the newest bar and new bars among them, each
+// painted as it comes, each continuing from the last; then the averages'
+// periods change in one pane. The chart always shows what a window that
+// evaluates the same bars afresh shows.
+TEST(PinturaEstudosPers, MuitosTicksEUmaMudancaDePeriodoMostramOQueUmaAvaliacaoNovaMostra) {
+  teste::PastaTemporaria pasta;
+  GraficoEstudosPers g(300, 100);
+  Pinta(g);
+  for (int tick = 1; tick <= 30; ++tick) {
+    if (tick % 10 == 0) g.AcrescentaBarra(g.j.grafico.serie.Fech(g.j.grafico.serie.n()) - 0.3);
+    else g.MudaBarraAoVivo(tick % 3 == 0 ? -0.41 : 0.23);
+    Pinta(g);
+  }
+  EXPECT_EQ(g.Avaliacoes().completas, 4) << "um tick avaliou um estudo do início";
+  EXPECT_EQ(Diferenca(Pinta(g), PinturaDeUmaAvaliacaoNova(g.j.grafico.serie, 100)), "");
+
+  // Other periods for the convergence's averages: a full evaluation of that
+  // pane, the same as a fresh window's with those periods.
+  const std::string outros = ": Convergencia{[8_21_5_0_0_0_0]}";
+  GravaConfig(kAplicacao, "P2(0)", "1-1", outros);
+  const Pintado mudado = Pinta(g);
+  EXPECT_EQ(g.Avaliacoes().completas, 5);
+  EXPECT_EQ(Diferenca(mudado, PinturaDeUmaAvaliacaoNova(g.j.grafico.serie, 100, outros)), "");
+}
+
+// What the stages keep per pane goes with the window's studies (a symbol
+// load) and with the window itself, and only that window's: memory would
+// otherwise grow with every window opened. The next paint is the same.
+TEST(PinturaEstudosPers, LimparOuFecharAJanelaLargaOQueGuardavaDelaSo) {
+  teste::PastaTemporaria pasta;
+  GraficoEstudosPers g(200, 80);
+  const Pintado primeira = Pinta(g);
+  const size_t guardados = g.etapas.PaineisGuardados();
+  EXPECT_GE(guardados, 4u);
+  EXPECT_EQ(g.estudosPers.Janelas(), 1u);
+
+  for (auto outra : {&EstudosPersDaJanela::LimpaEstPers, &EstudosPersDaJanela::JanelaFechada}) {
+    (g.estudosPers.*outra)(2);
+    EXPECT_EQ(g.etapas.PaineisGuardados(), guardados);
+    EXPECT_EQ(g.estudosPers.Janelas(), 1u);
+  }
+
+  g.estudosPers.LimpaEstPers(1);
+  EXPECT_EQ(g.etapas.PaineisGuardados(), 0u);
+  EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+  EXPECT_EQ(g.etapas.PaineisGuardados(), guardados);
+
+  g.estudosPers.JanelaFechada(1);
+  EXPECT_EQ(g.etapas.PaineisGuardados(), 0u);
+  EXPECT_EQ(g.estudosPers.Janelas(), 0u);
+  EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+  EXPECT_EQ(g.Avaliacoes().completas, 4) << "as avaliações guardadas ainda servem à janela";
 }
 
 }  // namespace

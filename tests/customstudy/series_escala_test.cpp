@@ -33,6 +33,25 @@ TEST(SeriesEscala, TextosDoMotorLidosUmaVez) {
   EXPECT_DOUBLE_EQ(f.Valor(1), 3);
 }
 
+// Reading again only what changed gives what a whole reading gives: each
+// kind of element turned into each other kind, and a series of another size.
+TEST(SeriesEscala, ReleituraDoQueMudouIgualALeituraInteira) {
+  const std::vector<std::string> antes = {"", "1,5", "abc", "-2", "7", ""};
+  const std::vector<std::vector<std::string>> depois = {
+      {"", "1,5", "abc", "-2", "7", ""},  {"3", "", "1,5", "abc", "7", "0"},
+      {"abc", "abc", "", "", "7,25", "x"}, {"1", "2"},
+  };
+  for (const auto& novos : depois) {
+    std::vector<std::string> lidos = antes;
+    SerieEstudo s = SerieDeTextos(antes);
+    LeTextosMudados(novos, lidos, s);
+    const SerieEstudo inteira = SerieDeTextos(novos);
+    EXPECT_EQ(s.v, inteira.v) << novos.size();
+    EXPECT_EQ(s.e, inteira.e) << novos.size();
+    EXPECT_EQ(lidos, novos);
+  }
+}
+
 TEST(SeriesEscala, ExtremosPartemDeZero) {
   struct Caso {
     const char* nome;

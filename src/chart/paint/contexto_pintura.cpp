@@ -45,6 +45,11 @@ std::string ConfigPintura::Le(std::string_view app, std::string_view secao, std:
 bool ConfigPintura::Grava(std::string_view app, std::string_view secao, std::string_view chave,
                           std::string_view valor) const {
   if (Le(app, secao, chave) == valor) return true;
+  return GravaSemComparar(app, secao, chave, valor);
+}
+
+bool ConfigPintura::GravaSemComparar(std::string_view app, std::string_view secao, std::string_view chave,
+                                     std::string_view valor) const {
   if (grava) return grava(app, secao, chave, valor);
   return GravaConfig(app, secao, chave, valor);
 }

@@ -178,6 +178,9 @@ struct ConfigPintura {
   // Writes only when the stored value differs; true when it holds the value.
   bool Grava(std::string_view app, std::string_view secao, std::string_view chave,
              std::string_view valor) const;
+  // Writes without reading first, for a caller that knows the value changed.
+  bool GravaSemComparar(std::string_view app, std::string_view secao, std::string_view chave,
+                        std::string_view valor) const;
 };
 
 // Everything of a chart window that the paint reads or leaves behind between

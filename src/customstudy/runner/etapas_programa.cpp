@@ -135,7 +135,9 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   const bool mesmas = lidas.lidas && res.modo == ModoReuso::Restaurado && lidas.digest == res.digest &&
                       lidas.Co == j.grafico.Co && lidas.Cf == j.grafico.Cf;
   if (!mesmas) {
-    for (size_t k = 0; k < 4; ++k) lidas.L[k] = SerieDeTextos(j.grafico.ValoresL[k]);
+    // A continuation or another digest changes some elements only (on a
+    // live feed, the newest bars): an unchanged text reads as before.
+    for (size_t k = 0; k < 4; ++k) LeTextosMudados(j.grafico.ValoresL[k], lidas.textos[k], lidas.L[k]);
     lidas.flecha = SerieDeFlechas(j.grafico.ValoresFlecha);
     lidas.lidas = true;
     lidas.digest = res.digest;
@@ -207,6 +209,15 @@ void EtapasPrograma::PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers&
 void EtapasPrograma::Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) {
   // The auxiliary pane sends its own cells.
   if (e.Index == 3) EnviaPlanilhaEstPers(c, e);
+}
+
+void EtapasPrograma::EsqueceJanela(int janela) {
+  auto daJanela = [janela](auto& mapa) {
+    std::erase_if(mapa, [janela](const auto& item) { return item.first.first == janela; });
+  };
+  daJanela(digest_);
+  daJanela(completo_);
+  daJanela(lidas_);
 }
 
 }  // namespace qv

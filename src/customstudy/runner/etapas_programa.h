@@ -26,6 +26,7 @@ class EtapasPrograma : public EtapasEstudoPers {
   void PintaAuxiliar(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j,
                      PassoRegrasBarra* regras) override;
   void Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) override;
+  void EsqueceJanela(int janela) override;
 
   CacheResultadosEstudo& Cache() { return cache_; }
 
@@ -36,6 +37,9 @@ class EtapasPrograma : public EtapasEstudoPers {
     long completas = 0;
   };
   const ContagemAvaliacoes& Avaliacoes() const { return avaliacoes_; }
+  // Panes of all windows of which something is kept (digest, pending full
+  // evaluation or lines read).
+  size_t PaineisGuardados() const { return digest_.size() + completo_.size() + lidas_.size(); }
 
  private:
   CacheResultadosEstudo cache_;
@@ -52,6 +56,7 @@ class EtapasPrograma : public EtapasEstudoPers {
     uint64_t digest = 0;
     int Co = 0, Cf = 0;
     std::array<SerieEstudo, 4> L;
+    std::array<std::vector<std::string>, 4> textos;  // what L was read from
     SerieEstudo flecha;
   };
   std::map<std::pair<int, int>, LinhasLidas> lidas_;

@@ -194,7 +194,10 @@ std::string TextoResultados(const GraficoEstudoPers& g) {
       if (b) t += ' ';
       // A text a study gave its line is kept, but a "_" or a blank in it
       // would move every later element to another bar when read back.
-      for (const char c : s[b]) t += c == '_' || c == ' ' ? '?' : c;
+      const size_t de = t.size();
+      t += s[b];
+      for (size_t i = de; i < t.size(); ++i)
+        if (t[i] == '_' || t[i] == ' ') t[i] = '?';
     }
   }
   t += '_';
@@ -380,7 +383,12 @@ void CacheResultadosEstudo::GravaEstado(const GraficoEstudoPers& g, const Rodada
   // restores writes nothing.
   auto it = resultadosGravados_.find(chave);
   if (modo != ModoReuso::Restaurado || it == resultadosGravados_.end() || it->second != digest) {
-    if (r.config.Grava(kAplicacao, kSecaoResultadosEstPers, chave, TextoResultados(g)))
+    // Values of another digest than the ones written last make another
+    // text: reading the stored one (tens of KB) to compare would be waste.
+    const bool mudou = it != resultadosGravados_.end() && it->second != digest;
+    const std::string texto = TextoResultados(g);
+    if (mudou ? r.config.GravaSemComparar(kAplicacao, kSecaoResultadosEstPers, chave, texto)
+              : r.config.Grava(kAplicacao, kSecaoResultadosEstPers, chave, texto))
       resultadosGravados_[chave] = digest;
     else
       resultadosGravados_.erase(chave);

@@ -8,20 +8,40 @@
 
 namespace qv {
 
+namespace {
+
+void LeTexto(const std::string& t, SerieEstudo& s, size_t b) {
+  s.v[b] = 0.0;
+  s.e[b] = EstadoValor::Vazio;
+  if (t.empty()) return;
+  if (const auto v = LeValor(t)) {
+    s.v[b] = *v;
+    s.e[b] = EstadoValor::Numero;
+  } else {
+    s.e[b] = EstadoValor::Texto;
+  }
+}
+
+}  // namespace
+
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos) {
   SerieEstudo s;
   s.Redimensiona(static_cast<int>(textos.size()));
-  for (size_t b = 0; b < textos.size(); ++b) {
-    const std::string& t = textos[b];
-    if (t.empty()) continue;
-    if (const auto v = LeValor(t)) {
-      s.v[b] = *v;
-      s.e[b] = EstadoValor::Numero;
-    } else {
-      s.e[b] = EstadoValor::Texto;
-    }
-  }
+  for (size_t b = 0; b < textos.size(); ++b) LeTexto(textos[b], s, b);
   return s;
+}
+
+void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s) {
+  if (lidos.size() != textos.size() || s.v.size() != textos.size() || s.e.size() != textos.size()) {
+    s = SerieDeTextos(textos);
+    lidos = textos;
+    return;
+  }
+  for (size_t b = 0; b < textos.size(); ++b) {
+    if (textos[b] == lidos[b]) continue;
+    LeTexto(textos[b], s, b);
+    lidos[b] = textos[b];
+  }
 }
 
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores) {

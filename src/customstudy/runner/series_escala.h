@@ -19,6 +19,9 @@ namespace qv {
 // per run: an empty text is an empty element, a text that reads as a
 // regional number a number, anything else a text.
 SerieEstudo SerieDeTextos(const std::vector<std::string>& textos);
+// The same into `s`, which was read from `lidos`, for the elements whose
+// text changed (all of them when the sizes differ); `lidos` becomes `textos`.
+void LeTextosMudados(const std::vector<std::string>& textos, std::vector<std::string>& lidos, SerieEstudo& s);
 // The arrow series of the engine (no value = empty element).
 SerieEstudo SerieDeFlechas(const std::vector<std::optional<double>>& valores);
 

@@ -68,6 +68,9 @@ class EtapasEstudoPers {
                              PassoRegrasBarra* regras) = 0;
   // The spreadsheet cells of the run.
   virtual void Planilha(ContextoPintura& c, const ExecucaoEstudoPers& e) = 0;
+  // The window closed or its studies were cleared: whatever the stages keep
+  // per pane of it goes.
+  virtual void EsqueceJanela(int janela) { (void)janela; }
 };
 
 // The least stages: the pane variables from the pane study text, a full
