@@ -4,7 +4,9 @@ the colours of the lines a pane shows (those of the white background)."""
 from quorvex_e2e import espera
 
 AZUL = "#0000FF"
-VERMELHO = "#FF0000"
+VERMELHO = "#FF0000"   # also the over-bought line
+ROXO = "#800080"       # a line's "Roxo"
+VERDE = "#00C000"      # the over-sold line
 
 
 def texto_painel(s, painel):
@@ -22,6 +24,36 @@ def aceita_perguntas(s, nome, painel, perguntas="^Variável"):
             s.tecla("Return")
         return False
     espera(gravado, 30, f"{nome} gravado no painel {painel}")
+
+
+def grava_no_painel_1(s, prefixo):
+    """After a study was chosen from the menu: "Gráf Aux 1" in the
+    target-pane dialog when it shows, every proposed value and level
+    confirmed, until the study text stored for auxiliary pane 1 starts with
+    `prefixo`."""
+    def gravado():
+        if texto_painel(s, 0).startswith(prefixo):
+            return True
+        botao = s.procura(texto="^Gráf Aux 1$", classe="QPushButton")
+        if botao:
+            s.clica(botao[0])
+        elif s.procura(classe="QLineEdit", titulo="^(Variável|Reta de)"):
+            s.tecla("Return")
+        return False
+    espera(gravado, 30, "o estudo gravado para o gráfico auxiliar 1")
+
+
+def espera_linha_roxa_e_niveis(s, tempo):
+    """Auxiliary pane 1 shows a purple study line and the green over-sold
+    and red over-bought lines."""
+    def desenhado():
+        png = s.captura("painel")
+        controle = s.espera_controle(nome="P2_0")
+        roxos = s.pixels_da_cor(png, controle, ROXO, 0.05, 0.98)
+        verdes = s.pixels_da_cor(png, controle, VERDE, 0.05, 0.98)
+        vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.05, 0.98)
+        return roxos > 40 and verdes > 20 and vermelhos > 20
+    espera(desenhado, tempo, "linha roxa, reta verde e reta vermelha no gráfico auxiliar 1")
 
 
 def escolhe_painel(s, botao):

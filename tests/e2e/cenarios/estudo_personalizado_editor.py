@@ -9,14 +9,11 @@ the question."""
 import base64
 import os
 
-from paineis_e2e import texto_painel
+from paineis_e2e import espera_linha_roxa_e_niveis, grava_no_painel_1, texto_painel
 from quorvex_e2e import abre_menu, abre_offline, espera, fecha_programa
 
 TITULO = "^Estudos Personalizados: ZQ-Script$"
 NOME = "Meu Estudo"
-ROXO = "#800080"      # the line's "Roxo"
-VERDE = "#00C000"     # over-sold line
-VERMELHO = "#FF0000"  # over-bought line
 DEFINICAO = ("@Graf@2@@Var1@14@@Linha1@:Linha:Linha 1:Tipo:0_14_0:Func:MMS[Fe_A; Var1]:Cor:Roxo:Estilo:0:"
              "Espessura:1@@SC@80@@SV@20@")
 
@@ -102,26 +99,10 @@ def cenario(s):
         s.clica(s.espera_controle(texto=f"^: {NOME}$", classe="QAction"))
         espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
 
-        def gravado():
-            if texto_painel(s, 0).startswith(f": {NOME}{{["):
-                return True
-            botao = s.procura(texto="^Gráf Aux 1$", classe="QPushButton")
-            if botao:
-                s.clica(botao[0])
-            elif s.procura(classe="QLineEdit", titulo="^(Variável|Reta de)"):
-                s.tecla("Return")
-            return False
-        espera(gravado, 30, "o estudo gravado para o gráfico auxiliar 1")
+        grava_no_painel_1(s, f": {NOME}{{[")
         assert texto_painel(s, 0) == f": {NOME}{{[14_0_0_0_20_80_]}}", texto_painel(s, 0)
     with s.passo("a linha roxa do estudo e as retas no gráfico auxiliar 1"):
-        def desenhado():
-            png = s.captura("painel")
-            controle = s.espera_controle(nome="P2_0")
-            roxos = s.pixels_da_cor(png, controle, ROXO, 0.05, 0.98)
-            verdes = s.pixels_da_cor(png, controle, VERDE, 0.05, 0.98)
-            vermelhos = s.pixels_da_cor(png, controle, VERMELHO, 0.05, 0.98)
-            return roxos > 40 and verdes > 20 and vermelhos > 20
-        espera(desenhado, 30, "linha roxa, reta verde e reta vermelha no gráfico auxiliar 1")
+        espera_linha_roxa_e_niveis(s, 30)
         s.captura_janela(janela, "estudo_do_editor")
     with s.passo("o editor aberto de novo carrega o estudo pela lista de nomes"):
         editor = abre_editor(s, janela)
