@@ -70,9 +70,13 @@ function(quorvex_tests folder)
   set_target_properties(${exe} PROPERTIES AUTOMOC ON)
   quorvex_moc_segue_arquivos(${exe} "${sources}")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
+  # Paths reach the tests through tests/support/caminhos_teste.h, never as
+  # absolute paths on the compile line (the compiler cache is shared by
+  # every checkout).
+  file(RELATIVE_PATH dados ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   target_compile_definitions(${exe} PRIVATE
-    QUORVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    QUORVEX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    "QUORVEX_TEST_DATA=QuorvexCaminhoFonte(\"${dados}\")"
+    "QUORVEX_BINARY_DIR=QuorvexPastaBuild()")
   if(ARG_SERIAL)
     gtest_discover_tests(${exe}
       TEST_FILTER "${ARG_SERIAL}"

@@ -2,6 +2,7 @@
 // windows, each its own process of build/bin/borvel, started the way the
 // program starts them (the session left in the settings store, the command
 // line carrying only the window number and the opening key).
+#include "support/caminhos_teste.h"
 #include "app/instancias.h"
 #include "app/texto_sessao.h"
 #include "common/abridor_falso.h"

@@ -1,6 +1,7 @@
 // The launcher: its load, its closing guard, the animation strip, the side
 // menu and the starts; the off-line start opening chart window 1; and the
 // screenshots of the launcher and of chart window 1 against stored images.
+#include "support/caminhos_teste.h"
 #include "app/frm_cadastro.h"
 
 #include "app/frm_login.h"

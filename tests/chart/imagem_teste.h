@@ -5,6 +5,7 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites the stored pictures from this run;
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
+#include "support/caminhos_teste.h"
 #include "chart/paint/contexto_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"

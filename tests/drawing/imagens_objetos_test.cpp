@@ -1,6 +1,7 @@
 // Each kind of drawn object rendered on the price pane (linear and log
 // scale) and on an auxiliary pane, compared with the stored pictures in
 // data/. QUORVEX_GRAVA_IMAGENS=1 writes the pictures anew.
+#include "support/caminhos_teste.h"
 #include "chart/escala_preco.h"
 #include "chart/paint/contexto_pintura.h"
 #include "drawing/ferramenta_ativa.h"

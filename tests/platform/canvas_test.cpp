@@ -1,3 +1,4 @@
+#include "support/caminhos_teste.h"
 #include <QImage>
 #include <QPixmap>
 #include <random>

@@ -4,6 +4,7 @@
 // value and number format, the sheet's range, margins and protection, and
 // what SheetJS complained about. A missing Node.js or SheetJS fails the test
 // that asked, with how to install them.
+#include "caminhos_teste.h"
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>

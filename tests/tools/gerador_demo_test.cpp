@@ -1,3 +1,4 @@
+#include "support/caminhos_teste.h"
 #include "demo/gerador_demo.h"
 
 #include "common/embaralha.h"
