@@ -52,24 +52,93 @@ function(quorvex_library name)
   endif()
 endfunction()
 
+# quorvex_lotes_de_testes(<out var> <sources> <files built alone>)
+# Groups the test files into batches of QUORVEX_UNITY_TESTS, each a generated
+# file that includes its members by a path relative to itself: CMake's own
+# unity files name their members by absolute path, which would keep the
+# compiler cache from serving another checkout. The members stay in the
+# target as files that are not compiled, so editors and moc still see them.
+function(quorvex_lotes_de_testes saida sources sozinhos)
+  set(sozinhos_abs)
+  foreach(f ${sozinhos})
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sozinhos_abs ${abs})
+  endforeach()
+  list(SORT sources)
+  set(resultado)
+  set(lote)
+  set(numero 0)
+  set(membros)
+  foreach(f ${sources})
+    if(f IN_LIST sozinhos_abs)
+      list(APPEND resultado ${f})
+      continue()
+    endif()
+    list(APPEND membros ${f})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_BINARY_DIR}/lotes ${f})
+    string(APPEND lote "#include \"${rel}\"\n")
+    list(LENGTH membros quantos)
+    if(quantos EQUAL QUORVEX_UNITY_TESTS)
+      quorvex_grava_lote(${numero} "${lote}" resultado)
+      math(EXPR numero "${numero} + 1")
+      set(lote)
+      set(membros)
+    endif()
+  endforeach()
+  if(lote)
+    quorvex_grava_lote(${numero} "${lote}" resultado)
+  endif()
+  foreach(f ${sources})
+    if(NOT f IN_LIST sozinhos_abs)
+      set_source_files_properties(${f} PROPERTIES HEADER_FILE_ONLY ON)
+      list(APPEND resultado ${f})
+    endif()
+  endforeach()
+  set(${saida} ${resultado} PARENT_SCOPE)
+endfunction()
+
+# Writes batch <numero> only when its text changed (an unchanged batch keeps
+# its time stamp and is not compiled again) and appends it to <lista>.
+macro(quorvex_grava_lote numero texto lista)
+  set(arquivo_lote ${CMAKE_CURRENT_BINARY_DIR}/lotes/lote_${numero}.cpp)
+  set(texto_antigo "")
+  if(EXISTS ${arquivo_lote})
+    file(READ ${arquivo_lote} texto_antigo)
+  endif()
+  if(NOT texto_antigo STREQUAL "${texto}")
+    file(WRITE ${arquivo_lote} "${texto}")
+  endif()
+  list(APPEND ${lista} ${arquivo_lote})
+endmacro()
+
 # quorvex_tests(<folder> DEPS <targets>... [SERIAL <gtest filter>])
 # One test executable per folder from every *_test.cpp in it; each test case
 # becomes its own CTest entry so ctest can run them in parallel. The tests
 # matching SERIAL look at the user's whole process list (program names such
 # as borvel_<n> or rzq.exe): they share one lock across every test binary so
 # that they never see each other's processes.
+#
+# The test files build in batches (QUORVEX_UNITY_TESTS files per compiler
+# run); a file whose file-local names clash with a neighbour's builds on its
+# own when listed under SOZINHOS.
 function(quorvex_tests folder)
-  cmake_parse_arguments(ARG "" "SERIAL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL" "DEPS;SOZINHOS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(exe test_${folder})
+  if(QUORVEX_UNITY_TESTS)
+    quorvex_lotes_de_testes(sources "${sources}" "${ARG_SOZINHOS}")
+  endif()
   add_executable(${exe} ${sources})
-  target_compile_options(${exe} PRIVATE ${QUORVEX_WARNINGS})
+  target_compile_options(${exe} PRIVATE ${QUORVEX_WARNINGS} ${QUORVEX_TEST_CXX_FLAGS})
   set_target_properties(${exe} PROPERTIES AUTOMOC ON)
   quorvex_moc_segue_arquivos(${exe} "${sources}")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
+  if(QUORVEX_PCH)
+    target_precompile_headers(${exe} REUSE_FROM testsupport)
+  endif()
   # Paths reach the tests through tests/support/caminhos_teste.h, never as
   # absolute paths on the compile line (the compiler cache is shared by
   # every checkout).

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $QUORVEX_BUILD).
+# Configures and builds into build/ (or $QUORVEX_BUILD): everything, or only
+# the targets named as arguments.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEX_BUILD:-$raiz/build}"
@@ -14,4 +15,6 @@ flock 9
 if [ ! -f "$build/build.ninja" ] || [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+alvos=()
+for alvo in "$@"; do alvos+=(--target "$alvo"); done
+cmake --build "$build" --parallel "$(nproc)" "${alvos[@]}"

@@ -3,7 +3,9 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/setup.sh"
-bash "$raiz/scripts/build.sh"
+# Only what it starts: the programs and the demo-data maker (the test
+# command builds the tests and benchmarks).
+bash "$raiz/scripts/build.sh" programas
 bin="${QUORVEX_BUILD:-$raiz/build}/bin"
 # A program folder without a main database holding quotes gets the demo
 # data, as the spare file the program installs whenever it finds no main

@@ -1,28 +1,54 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test; on request, builds everything again
 # with AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash
-# check of the link-time optimizer) and runs the tests once more there.
+# check of the link-time optimizer) and runs the unit tests and a chosen part
+# of the end-to-end suite (label e2e_san) once more there.
 #   QUORVEX_BUILD       the normal build folder (default build/)
 #   QUORVEX_BUILD_SAN   the sanitizer build folder (default <build>-san)
 #   QUORVEX_SANITIZE=1  also runs the sanitizer build and its tests
+# Each stage prints its wall time, so every run shows where the time goes.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEX_BUILD:-$raiz/build}"
-bash "$raiz/scripts/setup.sh"
-bash "$raiz/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900
+nucleos="$(nproc)"
+inicio_total=$SECONDS
+echo "test.sh: $nucleos núcleos"
 
-if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then exit 0; fi
+etapa() {
+  local nome="$1"; shift
+  local inicio=$SECONDS
+  "$@"
+  echo "test.sh: etapa $nome: $((SECONDS - inicio)) s"
+}
+
+etapa preparo bash "$raiz/scripts/setup.sh"
+etapa compilacao bash "$raiz/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900
+
+if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
+  echo "test.sh: total: $((SECONDS - inicio_total)) s"
+  exit 0
+fi
 san="${QUORVEX_BUILD_SAN:-$build-san}"
 # -O1 and line tables only (enough for the reports) keep the instrumented
 # build and its run short; the benchmarks are not needed here.
-cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DQUORVEX_SANITIZE=ON -DQUORVEX_BENCH=OFF >/dev/null
-cmake --build "$san" --parallel "$(nproc)"
+compila_san() {
+  cmake -S "$raiz" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DQUORVEX_SANITIZE=ON -DQUORVEX_BENCH=OFF >/dev/null
+  cmake --build "$san" --parallel "$nucleos"
+}
+etapa compilacao_san compila_san
 # Leak reports are left out: the window toolkit keeps process-lifetime
-# allocations that would drown the program's own findings.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# allocations that would drown the program's own findings. The X keyboard
+# library duplicates strings in a way the strndup interceptor misreads, which
+# would stop every start of the program under the sanitizer.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$san" --output-on-failure --parallel "$(nproc)" --timeout 900 ${QUORVEX_SAN_CTEST_ARGS:-}
+testes_san() {
+  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^e2e'
+  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' --no-tests=ignore
+}
+etapa testes_san testes_san
+echo "test.sh: total: $((SECONDS - inicio_total)) s"

@@ -56,6 +56,12 @@ for caso in "${casos[@]}"; do
     sed 's/^/    /' "$registro"
     falhas=1
   fi
+  # A first start builds what it starts, not the tests and benchmarks.
+  if grep '^cmake --build' "$registro" | grep -qv -- '--target programas$'; then
+    echo "FALHOU: $nome: o comando de execução compila mais que os programas"
+    sed 's/^/    /' "$registro"
+    falhas=1
+  fi
   if ! grep -q '^borvel --arg$' "$registro"; then
     echo "FALHOU: $nome: o programa não foi iniciado com os argumentos"
     falhas=1
