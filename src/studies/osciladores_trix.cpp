@@ -1,3 +1,4 @@
+#include "chart/paint/residuo_arredondamento.h"
 #include "studies/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
@@ -32,9 +33,10 @@ void PintaTrix(ContextoPintura& c, double W, int k) {
 
   q.P2().DefineCorPreenchimento(0xFFFFFF);
   for (int i = 1; i <= n; ++i) {
-    const DecisaoOsc d = trix[i] > sinal[i]   ? DecisaoOsc::Compra
-                         : trix[i] < sinal[i] ? DecisaoOsc::Venda
-                                              : DecisaoOsc::Zera;
+    // Percent changes: a residue of the signal's sums is no crossing.
+    const DecisaoOsc d = MaiorAoResiduo(trix[i], sinal[i], kEscalaPercentual)   ? DecisaoOsc::Compra
+                         : MenorAoResiduo(trix[i], sinal[i], kEscalaPercentual) ? DecisaoOsc::Venda
+                                                                                : DecisaoOsc::Zera;
     q.Sinal(i, d);
     if (i > q.Co() && i <= q.Cf()) {
       q.Segmento(trix, i, q.CorPrincipal(), EstiloLinha::Solido);
