@@ -147,6 +147,12 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
   return true;
 }
 
+DecisaoOsc DecideTrix(double trix, double sinal) {
+  if (MaiorAoResiduo(trix, sinal, kEscalaPercentual)) return DecisaoOsc::Compra;
+  if (MenorAoResiduo(trix, sinal, kEscalaPercentual)) return DecisaoOsc::Venda;
+  return DecisaoOsc::Zera;
+}
+
 // --- MACD ----------------------------------------------------------------
 
 bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal, std::span<double> macd,

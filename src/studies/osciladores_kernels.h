@@ -53,6 +53,9 @@ DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, in
 bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> trix, std::span<double> sinal);
 inline int InicioTrix(int periodo) { return periodo >= 1 ? 1 : 0; }
 inline constexpr int kBarrasSinalTrix = 9;
+// Reading of the Trix at one bar: buy above its signal, sell below, flat
+// when they are equal (a residue of the percent changes' rounding apart).
+DecisaoOsc DecideTrix(double trix, double sinal);
 
 // --- MACD ----------------------------------------------------------------
 // Fast and slow exponential averages of the close (a = 2 / (P + 1)) from 0,

@@ -1,4 +1,3 @@
-#include "chart/paint/residuo_arredondamento.h"
 #include "studies/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
@@ -33,11 +32,7 @@ void PintaTrix(ContextoPintura& c, double W, int k) {
 
   q.P2().DefineCorPreenchimento(0xFFFFFF);
   for (int i = 1; i <= n; ++i) {
-    // Percent changes: a residue of the signal's sums is no crossing.
-    const DecisaoOsc d = MaiorAoResiduo(trix[i], sinal[i], kEscalaPercentual)   ? DecisaoOsc::Compra
-                         : MenorAoResiduo(trix[i], sinal[i], kEscalaPercentual) ? DecisaoOsc::Venda
-                                                                                : DecisaoOsc::Zera;
-    q.Sinal(i, d);
+    q.Sinal(i, DecideTrix(trix[i], sinal[i]));
     if (i > q.Co() && i <= q.Cf()) {
       q.Segmento(trix, i, q.CorPrincipal(), EstiloLinha::Solido);
       q.Segmento(sinal, i, kCorVermelho, EstiloLinha::Pontilhado);
