@@ -211,6 +211,11 @@ namespace {
 // Simple averages of period p of the closes of bars 1..n into `saida`, bars
 // before 1 counting as bar 1: a sliding sum, counted afresh now and then.
 void MediaDidi(std::span<const double> fech, int n, int p, std::span<double> saida) {
+  if (p < 1) {
+    // A sum of no close divided by the period: the average keeps its 0.
+    std::fill(saida.begin() + 1, saida.begin() + n + 1, 0.0);
+    return;
+  }
   const auto valor = [&](int k) { return fech[static_cast<size_t>(std::max(k, 1))]; };
   SomaJanela soma(p);
   const int recontagem = BarrasEntreRecontagens(p);
@@ -237,10 +242,8 @@ bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span
   MediaDidi(fech, n, c, longa);
   for (int i = 1; i <= n; ++i) {
     const double m = media[i];
-    if (m == 0 || !std::isfinite(m)) {
-      curta[i] = media[i] = longa[i] = kSemValor;
-      continue;
-    }
+    // A middle average of 0 divides nothing: the three keep their averages.
+    if (m == 0) continue;
     // Divided, not multiplied by a reciprocal: an average equal to the
     // middle one gives exactly 1.
     curta[i] /= m;

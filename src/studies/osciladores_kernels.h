@@ -75,10 +75,11 @@ DecisaoOsc DecideMACD(double yMacd, double ySinal);
 // --- Didi oscillator -------------------------------------------------------
 // Simple averages of the close over a (short), b (middle) and c (long) bars,
 // bars before 1 counting as bar 1's close, each divided by the middle one:
-// curta = S / M, longa = L / M, media = 1 (no value where M is 0).
+// curta = S / M, longa = L / M, media = 1; where M is 0 the three keep their
+// averages. A period below 1 averages no close: its average is 0.
 bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span<double> curta,
                     std::span<double> media, std::span<double> longa);
-inline int InicioOscDidi(int a, int b, int c) { return a >= 1 && b >= 1 && c >= 1 ? 1 : 0; }
+inline int InicioOscDidi(int, int, int) { return 1; }
 // Half-width s of the band about 1 where a needle is looked for, from the
 // whole history (bars 2..n of both lines): 0.01 when the lines span more
 // than 0.1, else a tenth of their span.

@@ -336,11 +336,18 @@ TEST(OsciladoresKernels, OscDidiPlanoSemAgulhaEZerosSemValor) {
   std::vector<DecisaoOsc> d(51);
   DecisoesDidi(s, l, tol, d);
   EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](DecisaoOsc x) { return x == DecisaoOsc::Zera; }));
-  // Closes of 0 give a middle average of 0: no value instead of a division.
+  // Closes of 0 give a middle average of 0: the divisions fail and the
+  // three keep their averages.
   std::vector<double> zeros(11, 0.0);
   ASSERT_TRUE(CalculaOscDidi(zeros, 3, 8, 20, s, m, l));
-  EXPECT_TRUE(std::isnan(s[5]) && std::isnan(m[5]) && std::isnan(l[5]));
-  EXPECT_FALSE(CalculaOscDidi(plana, 3, 0, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 0 && m[5] == 0 && l[5] == 0);
+  // A middle period of 0 averages nothing: S and L stay the plain averages
+  // of the close, M 0.
+  ASSERT_TRUE(CalculaOscDidi(plana, 3, 0, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 7 && m[5] == 0 && l[5] == 7);
+  // A short period of 0: the short line is 0 over the middle average.
+  ASSERT_TRUE(CalculaOscDidi(plana, 0, 8, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 0 && m[5] == 1 && l[5] == 1);
   EXPECT_EQ(InicioOscDidi(3, 8, 20), 1);
 }
 
