@@ -12,13 +12,19 @@ int InicioCCI(int periodo) { return periodo >= 1 ? 1 : 0; }
 
 bool CalculaCCI(std::span<const double> max, std::span<const double> min, std::span<const double> fech, int periodo,
                 std::span<double> cci) {
-  if (periodo < 1 || max.size() < fech.size() || min.size() < fech.size() || cci.size() < fech.size()) {
+  if (max.size() < fech.size() || min.size() < fech.size() || cci.size() < fech.size()) {
     std::fill(cci.begin(), cci.end(), kSemValor);
     return false;
   }
   const int n = static_cast<int>(fech.size()) - 1;
-  if (n < 0) return true;
+  if (n < 0) return periodo >= 1;
   cci[0] = kSemValor;
+  if (periodo < 1) {
+    // No window: the mean and the deviation cannot be computed, and every
+    // bar keeps the index's 0.
+    std::fill(cci.begin() + 1, cci.begin() + n + 1, 0.0);
+    return false;
+  }
   const double* f = fech.data();
   const double* hi = max.data();
   const double* lo = min.data();
@@ -43,7 +49,7 @@ bool CalculaCCI(std::span<const double> max, std::span<const double> min, std::s
     if (sai >= 2) mudancas -= f[sai] != f[sai - 1];
     const double variancia = janela.Variancia();
     if ((i >= periodo && mudancas == 0) || !(variancia > 0)) {
-      out[i] = kSemValor;
+      out[i] = 0.0;  // no deviation: the division fails and the index keeps 0
       continue;
     }
     const double media = janela.Total() * inversoPeriodo;

@@ -60,19 +60,20 @@ struct ExtremosJanela {
 
 }  // namespace
 
-int InicioEstocasticoRapido(int periodo) { return periodo >= 1 ? 1 : 0; }
-int InicioEstocasticoLento(int periodo) { return periodo >= 1 ? 3 : 0; }
+int InicioEstocasticoRapido(int) { return 1; }
+int InicioEstocasticoLento(int) { return 3; }
 
 bool CalculaEstocastico(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
                         int periodo, const SaidaEstocastico& saida) {
   const size_t tam = fech.size();
-  if (periodo < 1 || max.size() < tam || min.size() < tam || saida.rapidoK.size() < tam ||
+  if (max.size() < tam || min.size() < tam || saida.rapidoK.size() < tam ||
       saida.lentoK.size() < tam || saida.lentoD.size() < tam) {
     for (auto s : {saida.rapidoK, saida.lentoK, saida.lentoD}) std::fill(s.begin(), s.end(), kSemValor);
     return false;
   }
   const int n = static_cast<int>(tam) - 1;
   if (n < 0) return true;
+  periodo = std::max(periodo, 1);  // a window holds at least its own bar
   const double* hi = max.data();
   const double* lo = min.data();
   const double* f = fech.data();
@@ -90,7 +91,7 @@ bool CalculaEstocastico(std::span<const double> max, std::span<const double> min
   double s1 = 0, s2 = 0, r1 = 0, r2 = 0;
   // A block of bars gathers its numerators and divisors first and divides
   // them together; a divisor of 0 (a flat window, or bars 1 and 2 of the
-  // slow lines, which have no three-bar sums) leaves the bar without value.
+  // slow lines, which have no three-bar sums) gives the bar 0.
   double numRapido[kBarrasPorLote], divRapido[kBarrasPorLote];
   double numLentoK[kBarrasPorLote], divLentoK[kBarrasPorLote];
   double numLentoD[kBarrasPorLote], divLentoD[kBarrasPorLote];

@@ -9,15 +9,15 @@
 //     (HH(j) - LL(j)); both 0 at bars 1 and 2;
 //   slow %K(i) = 100 S(i) / R(i);
 //   slow %D(i) = 100 (S(i) + S(i-1) + S(i-2)) / (R(i) + R(i-1) + R(i-2)).
-// A zero range (a flat market) is a zero divisor: that bar has no value.
-// Series are indexed by bar number (entry 0 the empty bar before the
-// series); a bar without value holds NaN.
+// A zero divisor (a flat market, or bars 1 and 2 of the slow lines, which
+// have no three-bar sums) gives 0. A period below 1 counts as 1. Series are
+// indexed by bar number (entry 0 the empty bar before the series, NaN).
 #include <span>
 
 namespace qv {
 
-// First bar with a fast %K: 1; with slow %K and slow %D: 3; 0 (none) for a
-// period below 1.
+// First bar with a fast %K of its own window: 1; with slow %K and slow %D
+// of three-bar sums: 3 (bars 1 and 2 read 0).
 int InicioEstocasticoRapido(int periodo);
 int InicioEstocasticoLento(int periodo);
 
@@ -29,8 +29,8 @@ struct SaidaEstocastico {
 
 // The three series of bars 1..n. One pass: the window's extremes are kept
 // with the bar they came from and searched again only when that bar leaves
-// the window. False, with every entry NaN, for a period below 1, highs or
-// lows shorter than the closes or an output shorter than the series.
+// the window. False, with every entry NaN, for highs or lows shorter than
+// the closes or an output shorter than the series.
 bool CalculaEstocastico(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
                         int periodo, const SaidaEstocastico& saida);
 

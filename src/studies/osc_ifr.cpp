@@ -25,8 +25,10 @@ bool CalculaIFR(std::span<const double> fech, int periodo, std::span<double> ifr
   const int n = static_cast<int>(fech.size()) - 1;
   const double* f = fech.data();
   double* out = ifr.data();
-  const int inicio = std::min(periodo, n + 1);
-  for (int t = 0; t < inicio; ++t) out[t] = kSemValor;
+  // The bars before the first full window hold 0, as the whole series does
+  // when the history is shorter than the period.
+  if (n >= 0) out[0] = kSemValor;
+  for (int t = 1; t <= std::min(periodo - 1, n); ++t) out[t] = 0.0;
   if (periodo > n) return true;
   // The window of bar t holds the changes into bars max(2, t - p + 1)..t.
   // A change d adds d + |d| (twice the gain) to one sum and |d| - d (twice
@@ -46,9 +48,10 @@ bool CalculaIFR(std::span<const double> fech, int periodo, std::span<double> ifr
       nPerdas += d < 0;
     }
   };
+  // A window without losses reads 100, also when it has no change at all.
   const auto valor = [&]() {
     const double v = 100.0 * ganhos / (ganhos + perdas);
-    return nPerdas == 0 ? (nGanhos == 0 ? kSemValor : 100.0) : nGanhos == 0 ? 0.0 : v;
+    return nPerdas == 0 ? 100.0 : nGanhos == 0 ? 0.0 : v;
   };
   const auto desliza = [&](double entra, double sai) {
     const double me = std::fabs(entra), ms = std::fabs(sai);

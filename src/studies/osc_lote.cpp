@@ -1,7 +1,6 @@
 #include "studies/osc_lote.h"
 
 #include "chart/paint/divisao_exata.h"
-#include "chart/paint/valores_estudo.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -12,7 +11,7 @@ namespace qv {
 namespace {
 
 void RazoesComuns(const double* num, const double* div, double escala, double* saida, int de, int conta) {
-  for (int j = de; j < conta; ++j) saida[j] = div[j] != 0 ? escala * num[j] / div[j] : kSemValor;
+  for (int j = de; j < conta; ++j) saida[j] = div[j] != 0 ? escala * num[j] / div[j] : 0.0;
 }
 
 void DiferencasComuns(const double* a, const double* b, double divisor, double* saida, int de, int conta) {
@@ -27,12 +26,11 @@ bool ProcessadorTemAvx() {
 
 [[gnu::target("avx")]] int RazoesAvx(const double* num, const double* div, double escala, double* saida, int conta) {
   const __m256d e = _mm256_set1_pd(escala), zero = _mm256_setzero_pd();
-  const __m256d nada = _mm256_set1_pd(kSemValor);
   int j = 0;
   for (; j + 4 <= conta; j += 4) {
     const __m256d d = _mm256_loadu_pd(div + j);
     const __m256d q = _mm256_div_pd(_mm256_mul_pd(e, _mm256_loadu_pd(num + j)), d);
-    _mm256_storeu_pd(saida + j, _mm256_blendv_pd(q, nada, _mm256_cmp_pd(d, zero, _CMP_EQ_OQ)));
+    _mm256_storeu_pd(saida + j, _mm256_blendv_pd(q, zero, _mm256_cmp_pd(d, zero, _CMP_EQ_OQ)));
   }
   return j;
 }

@@ -11,8 +11,8 @@ namespace qv {
 // divisions dominate.
 inline constexpr int kBarrasPorLote = 256;
 
-// saida[j] = escala * num[j] / div[j] (the product first), or NaN where
-// div[j] is 0, for j = 0..conta - 1.
+// saida[j] = escala * num[j] / div[j] (the product first), or 0 where
+// div[j] is 0 (the ratio of a flat window), for j = 0..conta - 1.
 void RazoesEmLote(const double* num, const double* div, double escala, double* saida, int conta);
 
 // saida[j] = (a[j] - b[j]) / divisor for j = 0..conta - 1.

@@ -13,7 +13,8 @@ namespace qv {
 // below it, this one above) while the value stays above it; short from a
 // crossing down through the over-bought level `sc` while the value stays
 // below it; flat otherwise. A crossing down while long turns short at once.
-// All comparisons are strict: a value on a level neither crosses nor holds.
+// All comparisons are strict: a value on a level neither crosses nor holds,
+// and a value a rounding residue off a level is on it.
 // Readings for bars 1 to n of the series `valor` (entry 0 ignored, the
 // reading of entry 0 is Zera). False, with nothing written, when `sinal` is
 // shorter than the series.

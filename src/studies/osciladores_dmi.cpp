@@ -40,6 +40,9 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
     for (double x : {adx[i], diMais[i], diMenos[i]}) f.Maximo(x);
   for (int i = de; i <= ate; ++i)
     for (double x : {adx[i], diMais[i], diMenos[i]}) f.Minimo(x);
+  // A view without a bar leaves the starting bounds crossed (0 over 100):
+  // the pane then shows the level of lines that are all 0.
+  if (f.min > f.max) f.max = f.min = 0;
   // The lines never leave 0..100: only the top gets a margin.
   f.Margem(0.07, false);
   q.DefineFaixa(f.max, f.min);

@@ -1,5 +1,6 @@
 #include "studies/osciladores_kernels.h"
 
+#include "chart/paint/residuo_arredondamento.h"
 #include "chart/paint/soma_janela.h"
 
 #include <algorithm>
@@ -9,17 +10,30 @@ namespace qv {
 
 namespace {
 
-// True when every output holds the inputs' bars; bars 0 and 1, which no
-// kernel gives a value, then hold NaN and the kernel writes the others. On
-// false every output entry it can hold is NaN.
-bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list<std::span<double>> saidas) {
-  for (const auto& s : saidas)
-    if (s.size() < tamanho || !parametrosValidos) {
-      for (const auto& t : saidas) std::fill(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(std::min(tamanho, t.size())), kSemValor);
-      return false;
+// The height of a pane's plot area, the size of its positions.
+constexpr double kAlturaPainel = 100;
+
+// True when every output holds the inputs' bars and the parameters are
+// valid: entry 0 (no bar) then holds NaN and bar 1, whose recursions have no
+// bar before them, 0; the kernel writes the others. With invalid parameters
+// every bar holds `semParametro` (NaN, or 0 where the series keep their
+// starting 0); with an output too short every entry it can hold is NaN.
+bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list<std::span<double>> saidas,
+                   double semParametro = kSemValor) {
+  bool cabem = true;
+  for (const auto& s : saidas) cabem = cabem && s.size() >= tamanho;
+  if (!cabem || !parametrosValidos) {
+    for (const auto& t : saidas) {
+      const auto ate = t.begin() + static_cast<std::ptrdiff_t>(std::min(tamanho, t.size()));
+      std::fill(t.begin(), ate, cabem ? semParametro : kSemValor);
+      if (cabem && tamanho > 0) t[0] = kSemValor;
     }
-  for (const auto& s : saidas)
-    for (size_t i = 0; i < std::min<size_t>(tamanho, 2); ++i) s[i] = kSemValor;
+    return false;
+  }
+  for (const auto& s : saidas) {
+    if (tamanho > 0) s[0] = kSemValor;
+    if (tamanho > 1) s[1] = 0.0;
+  }
   return true;
 }
 
@@ -30,7 +44,8 @@ bool SaidasProntas(size_t tamanho, bool parametrosValidos, std::initializer_list
 bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::span<const double> fech,
                 int periodo, std::span<double> diMais, std::span<double> diMenos, std::span<double> adx) {
   const size_t tamanho = std::min({max.size(), min.size(), fech.size()});
-  if (!SaidasProntas(tamanho, InicioDMI(periodo) != 0, {diMais, diMenos, adx})) return false;
+  // Without a period every Wilder step fails and the lines keep their 0.
+  if (!SaidasProntas(tamanho, InicioDMI(periodo) != 0, {diMais, diMenos, adx}, 0.0)) return false;
   const int n = static_cast<int>(tamanho) - 1;
   const double p = periodo, inverso = 1.0 / p, guarda = (periodo - 1) * inverso;
   double sMais = 0, sMenos = 0, sTr = 0, a = 0;
@@ -56,7 +71,7 @@ bool CalculaDMI(std::span<const double> max, std::span<const double> min, std::s
       diMenos[i] = dm;
       if (dp + dm != 0) dx = 100 * std::fabs(dp - dm) / (dp + dm);
     } else {
-      diMais[i] = diMenos[i] = kSemValor;
+      diMais[i] = diMenos[i] = 0.0;
     }
     a = a * guarda + dx * inverso;
     adx[i] = a;
@@ -71,20 +86,22 @@ ModoDMI ModoDMIDoTexto(std::string_view texto) {
 }
 
 DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, int corte, DecisaoOsc anterior) {
+  // The three lines are percentages: their residues are those of 100.
+  const auto acima = [](double a, double b) { return MaiorAoResiduo(a, b, kEscalaPercentual); };
   switch (modo) {
     case ModoDMI::CorteADX:
-      if (!(adx >= corte)) return DecisaoOsc::Zera;
+      if (!(adx >= corte || IguaisAoResiduo(adx, corte, kEscalaPercentual))) return DecisaoOsc::Zera;
       [[fallthrough]];
     case ModoDMI::SoCruzamento:
-      if (diMais > diMenos) return DecisaoOsc::Compra;
-      if (diMenos > diMais) return DecisaoOsc::Venda;
+      if (acima(diMais, diMenos)) return DecisaoOsc::Compra;
+      if (acima(diMenos, diMais)) return DecisaoOsc::Venda;
       return DecisaoOsc::Zera;
     case ModoDMI::Automatico:
       // A position opens only while both lines lie above the ADX, and is
       // held while its own line stays above the other one and the ADX.
-      if (diMais > diMenos && diMais > adx && (diMenos > adx || anterior == DecisaoOsc::Compra))
+      if (acima(diMais, diMenos) && acima(diMais, adx) && (acima(diMenos, adx) || anterior == DecisaoOsc::Compra))
         return DecisaoOsc::Compra;
-      if (diMenos > diMais && diMenos > adx && (diMais > adx || anterior == DecisaoOsc::Venda))
+      if (acima(diMenos, diMais) && acima(diMenos, adx) && (acima(diMais, adx) || anterior == DecisaoOsc::Venda))
         return DecisaoOsc::Venda;
       return DecisaoOsc::Zera;
   }
@@ -94,7 +111,8 @@ DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, in
 // --- Trix ----------------------------------------------------------------
 
 bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> trix, std::span<double> sinal) {
-  if (!SaidasProntas(fech.size(), InicioTrix(periodo) != 0, {trix, sinal})) return false;
+  // Without a period no average is computed and both lines keep their 0.
+  if (!SaidasProntas(fech.size(), InicioTrix(periodo) != 0, {trix, sinal}, 0.0)) return false;
   const int n = static_cast<int>(fech.size()) - 1;
   const double a = 2.0 / (static_cast<double>(periodo) + 1), b = 1 - a;
   // Each stage takes the previous bar's value of the stage before it.
@@ -105,7 +123,6 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
   double janela[kBarrasSinalTrix] = {};
   int posicao = 0;
   double soma = 0;
-  const int inicio = InicioTrix(periodo);
   // A product in place of a second division per bar (the divider is the
   // kernel's slowest unit); it differs from the quotient in the last bit at
   // most.
@@ -115,13 +132,9 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
     e3 = a * e2 + b * e3;
     e2 = a * e1 + b * e2;
     e1 = a * fech[j - 1] + b * e1;
-    double t = 0;
-    if (e3Antes != 0) {
-      t = (e3 - e3Antes) / e3Antes * 100;
-      trix[j] = t;
-    } else {
-      trix[j] = kSemValor;
-    }
+    // No change can be measured from an average still at 0 (bars 1 to 4).
+    const double t = e3Antes != 0 ? (e3 - e3Antes) / e3Antes * 100 : 0.0;
+    trix[j] = t;
     soma += t - janela[posicao];
     janela[posicao] = t;
     if (++posicao == kBarrasSinalTrix) posicao = 0;
@@ -129,9 +142,15 @@ bool CalculaTrix(std::span<const double> fech, int periodo, std::span<double> tr
       soma = 0;
       for (double v : janela) soma += v;
     }
-    sinal[j] = j >= inicio ? soma * umNono : kSemValor;
+    sinal[j] = soma * umNono;
   }
   return true;
+}
+
+DecisaoOsc DecideTrix(double trix, double sinal) {
+  if (MaiorAoResiduo(trix, sinal, kEscalaPercentual)) return DecisaoOsc::Compra;
+  if (MenorAoResiduo(trix, sinal, kEscalaPercentual)) return DecisaoOsc::Venda;
+  return DecisaoOsc::Zera;
 }
 
 // --- MACD ----------------------------------------------------------------
@@ -140,11 +159,14 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
                  std::span<double> linhaSinal, std::span<double> histograma) {
   if (!SaidasProntas(fech.size(), InicioMACD(rapida, lenta, sinal) != 0, {macd, linhaSinal, histograma})) return false;
   const int n = static_cast<int>(fech.size()) - 1;
+  // A period of 0 weighs 2 / 1 (its average swings about the close); its
+  // seed, an average of no close, fails and leaves 0.
   const double aR = 2.0 / (rapida + 1), aL = 2.0 / (lenta + 1), aS = 2.0 / (sinal + 1);
   const int64_t semMedias = int64_t{4} * sinal, semSinal = int64_t{3} * sinal;
   // The simple average of the p closes ending at bar i; bars before 1 count
   // as bar 1.
   auto mediaSimples = [&](int i, int p) {
+    if (p < 1) return 0.0;
     double s = 0;
     for (int64_t k = int64_t{i} - p + 1; k <= i; ++k) s += fech[static_cast<size_t>(std::max<int64_t>(k, 1))];
     return s / p;
@@ -165,7 +187,7 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
       // Bar 1's MACD is 0 in the running averages that start from it.
       double s = 0;
       for (int k = i - sinal + 1; k <= i; ++k) s += k >= 2 ? macd[k] : 0;
-      S = s / sinal;
+      S = s / sinal;  // sinal >= 1 here: a seed bar of 0 is never reached
     } else {
       S = M * aS + (1 - aS) * S;
     }
@@ -176,8 +198,9 @@ bool CalculaMACD(std::span<const double> fech, int rapida, int lenta, int sinal,
 }
 
 DecisaoOsc DecideMACD(double yMacd, double ySinal) {
-  if (yMacd > ySinal) return DecisaoOsc::Compra;
-  if (yMacd < ySinal) return DecisaoOsc::Venda;
+  // Pane positions: the plot area is 100 high.
+  if (MaiorAoResiduo(yMacd, ySinal, kAlturaPainel)) return DecisaoOsc::Compra;
+  if (MenorAoResiduo(yMacd, ySinal, kAlturaPainel)) return DecisaoOsc::Venda;
   return DecisaoOsc::Zera;
 }
 
@@ -188,6 +211,11 @@ namespace {
 // Simple averages of period p of the closes of bars 1..n into `saida`, bars
 // before 1 counting as bar 1: a sliding sum, counted afresh now and then.
 void MediaDidi(std::span<const double> fech, int n, int p, std::span<double> saida) {
+  if (p < 1) {
+    // A sum of no close divided by the period: the average keeps its 0.
+    std::fill(saida.begin() + 1, saida.begin() + n + 1, 0.0);
+    return;
+  }
   const auto valor = [&](int k) { return fech[static_cast<size_t>(std::max(k, 1))]; };
   SomaJanela soma(p);
   const int recontagem = BarrasEntreRecontagens(p);
@@ -214,14 +242,12 @@ bool CalculaOscDidi(std::span<const double> fech, int a, int b, int c, std::span
   MediaDidi(fech, n, c, longa);
   for (int i = 1; i <= n; ++i) {
     const double m = media[i];
-    if (m == 0 || !std::isfinite(m)) {
-      curta[i] = media[i] = longa[i] = kSemValor;
-      continue;
-    }
-    // One division a bar: equal averages still give equal lines.
-    const double porMedia = 1 / m;
-    curta[i] *= porMedia;
-    longa[i] *= porMedia;
+    // A middle average of 0 divides nothing: the three keep their averages.
+    if (m == 0) continue;
+    // Divided, not multiplied by a reciprocal: an average equal to the
+    // middle one gives exactly 1.
+    curta[i] /= m;
+    longa[i] /= m;
     media[i] = 1;
   }
   return true;
@@ -243,24 +269,26 @@ void DecisoesDidi(std::span<const double> curta, std::span<const double> longa, 
                   std::span<DecisaoOsc> decisoes) {
   const size_t n = std::min({curta.size(), longa.size(), decisoes.size()});
   const double baixo = 1 - 2 * s, alto = 1 + 2 * s;
+  // Two lines one rounding residue apart have not crossed.
+  const auto acima = [](double a, double b) { return MaiorAoResiduo(a, b); };
   auto naFaixa = [&](size_t i) { return curta[i] >= baixo && curta[i] <= alto && longa[i] >= baixo && longa[i] <= alto; };
   int estado = 0;  // 0 none, 1 bought, 2 sold
   for (size_t i = 1; i < n; ++i) {
     // Bars 1 and 2 have no two bars before them: no needle there.
     bool agulhaCompra = false, agulhaVenda = false;
     if (i >= 3 && naFaixa(i - 1)) {
-      agulhaCompra = curta[i - 1] > longa[i - 1] && curta[i - 2] < longa[i - 2];
-      agulhaVenda = longa[i - 1] > curta[i - 1] && curta[i - 2] > longa[i - 2];
+      agulhaCompra = acima(curta[i - 1], longa[i - 1]) && acima(longa[i - 2], curta[i - 2]);
+      agulhaVenda = acima(longa[i - 1], curta[i - 1]) && acima(curta[i - 2], longa[i - 2]);
     }
     if (agulhaCompra)
       estado = 1;
     else if (agulhaVenda)
       estado = 2;
-    else if (!((estado == 1 && curta[i] > longa[i]) || (estado == 2 && longa[i] > curta[i])))
+    else if (!((estado == 1 && acima(curta[i], longa[i])) || (estado == 2 && acima(longa[i], curta[i]))))
       estado = 0;
-    if (curta[i] > longa[i] && estado == 1)
+    if (acima(curta[i], longa[i]) && estado == 1)
       decisoes[i] = DecisaoOsc::Compra;
-    else if (longa[i] > curta[i] && estado == 2)
+    else if (acima(longa[i], curta[i]) && estado == 2)
       decisoes[i] = DecisaoOsc::Venda;
     else
       decisoes[i] = DecisaoOsc::Zera;

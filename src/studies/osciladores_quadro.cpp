@@ -9,6 +9,7 @@
 #include "studies/texto_estudo_painel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -17,7 +18,12 @@ double ArredondaDuasCasas(double v) {
   return LeNumero(FormataNumero(v, 2, false)).value_or(v);
 }
 
-int VariavelInteira(double v) { return estudos::InteiroPar(v).value_or(0); }
+int VariavelInteira(double v) {
+  // The panes keep their periods and levels in 16-bit Integers: a value out
+  // of that range does not convert and leaves the variable 0.
+  const std::optional<int> i = estudos::InteiroPar(v);
+  return i && *i >= kMenorInteiro16 && *i <= kMaiorInteiro16 ? *i : 0;
+}
 
 double FaixaOsc::Margem(double fracao, bool ambas) {
   const double m = (max - min) * fracao / 2;

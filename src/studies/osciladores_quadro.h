@@ -59,7 +59,9 @@ inline constexpr Cor kCorFaixaClara = 0x333300;   // strategy band, light scheme
 double ArredondaDuasCasas(double v);
 
 // A period or level variable as a whole number, halves to the even one; 0
-// when it does not fit an int or is not a number.
+// when it does not fit a 16-bit Integer (-32768 to 32767) or is not a
+// number.
+inline constexpr int kMenorInteiro16 = -32768, kMaiorInteiro16 = 32767;
 int VariavelInteira(double v);
 
 // The range of the values a pane shows: starts at the painter's own bounds,

@@ -32,10 +32,7 @@ void PintaTrix(ContextoPintura& c, double W, int k) {
 
   q.P2().DefineCorPreenchimento(0xFFFFFF);
   for (int i = 1; i <= n; ++i) {
-    const DecisaoOsc d = trix[i] > sinal[i]   ? DecisaoOsc::Compra
-                         : trix[i] < sinal[i] ? DecisaoOsc::Venda
-                                              : DecisaoOsc::Zera;
-    q.Sinal(i, d);
+    q.Sinal(i, DecideTrix(trix[i], sinal[i]));
     if (i > q.Co() && i <= q.Cf()) {
       q.Segmento(trix, i, q.CorPrincipal(), EstiloLinha::Solido);
       q.Segmento(sinal, i, kCorVermelho, EstiloLinha::Pontilhado);

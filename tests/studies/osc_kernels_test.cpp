@@ -192,7 +192,9 @@ TEST(ForcaElder, PaneUnitsDivideByACloseAboveOne) {
 
 Serie IfrPelaFormula(const Serie& fech, int p) {
   const int n = static_cast<int>(fech.size()) - 1;
-  Serie r(n + 1, kNaN);
+  // The series starts at 0: the bars before p keep it.
+  Serie r(n + 1, 0.0);
+  r[0] = kNaN;
   for (int i = 1; i + p - 1 <= n; ++i) {
     double g = 0, l = 0;
     for (int j = 0; j <= p - 1; ++j) {
@@ -202,7 +204,7 @@ Serie IfrPelaFormula(const Serie& fech, int p) {
       else l += fech[a] - fech[b];
     }
     const int t = i + p - 1;
-    if (l == 0) r[t] = g == 0 ? kNaN : 100;  // a window without any change has no value
+    if (l == 0) r[t] = 100;  // also a window without any change
     else r[t] = (g / p) / ((l / p) + (g / p)) * 100;
   }
   return r;
@@ -212,7 +214,7 @@ TEST(Ifr, PlainSumsOnAKnownSeries) {
   const Serie fech = Barras({10, 11, 10, 11, 10});
   Serie r(fech.size());
   ASSERT_TRUE(CalculaIFR(fech, 2, r));
-  EXPECT_TRUE(std::isnan(r[1]));
+  EXPECT_EQ(r[1], 0);
   EXPECT_EQ(r[2], 100);
   EXPECT_EQ(r[3], 50);
   EXPECT_EQ(r[4], 50);
@@ -227,10 +229,7 @@ TEST(Ifr, MatchesTheFormulaOnLongRandomSeriesWithFlatStretches) {
     ASSERT_TRUE(CalculaIFR(b.fech, p, r));
     const Serie esperado = IfrPelaFormula(b.fech, p);
     EsperaSerie(esperado, r, 0, 3000, 1e-9, "ifr");
-    // The flat stretches do happen: some windows of short periods have no value.
-    if (p <= 3) {
-      EXPECT_TRUE(std::any_of(r.begin() + p, r.end(), [](double v) { return std::isnan(v); })) << p;
-    }
+    EXPECT_TRUE(std::none_of(r.begin() + 1, r.end(), [](double v) { return std::isnan(v); })) << p;
   }
 }
 
@@ -242,8 +241,8 @@ TEST(Ifr, WindowsWithOnlyGainsOnlyLossesOrNoChange) {
   ASSERT_TRUE(CalculaIFR(fech, 2, r));
   EXPECT_EQ(r[5], 100);  // 10.2 -> 10.7 -> 10.9
   EXPECT_EQ(r[8], 0);    // 11.3 -> 11.2 -> 11.0
-  EXPECT_TRUE(std::isnan(r[11]));
-  EXPECT_TRUE(std::isnan(r[12]));
+  EXPECT_EQ(r[11], 100);  // no change at all reads as no loss
+  EXPECT_EQ(r[12], 100);
 }
 
 TEST(Ifr, PeriodBelowOneOrLongerThanTheHistory) {
@@ -252,16 +251,19 @@ TEST(Ifr, PeriodBelowOneOrLongerThanTheHistory) {
   EXPECT_FALSE(CalculaIFR(fech, 0, r));
   EXPECT_TRUE(TodosSemValor(r));
   EXPECT_EQ(InicioIFR(0), 0);
+  // Fewer bars than the period: every bar holds 0.
   r.assign(fech.size(), 1.0);
   EXPECT_TRUE(CalculaIFR(fech, 5, r));
-  EXPECT_TRUE(TodosSemValor(r));
+  EXPECT_TRUE(std::isnan(r[0]) && r[1] == 0 && r[2] == 0 && r[3] == 0);
 }
 
 // --- Commodity channel index ------------------------------------------------
 
 Serie CciPelaFormula(const Barra& b, int p) {
   const int n = static_cast<int>(b.fech.size()) - 1;
-  Serie x(n + 1, kNaN);
+  // The series starts at 0: a window without deviation keeps it.
+  Serie x(n + 1, 0.0);
+  x[0] = kNaN;
   for (int i = 1; i <= n; ++i) {
     double s = 0, q = 0;
     for (int j = i - p + 1; j <= i; ++j) {
@@ -308,9 +310,9 @@ TEST(Cci, MatchesTheFormulaOnLongRandomSeries) {
   }
 }
 
-TEST(Cci, AFlatWindowAfterMovesHasNoValueNotAHugeOne) {
+TEST(Cci, AFlatWindowAfterMovesReadsZeroNotAHugeValue) {
   // Prices in tenths go in and out of the sliding sums with rounding; equal
-  // closes after them must give no value, not residue / 0.015.
+  // closes after them must read 0, not residue / 0.015.
   const Serie fech = Barras({10.3, 10.1, 10.7, 10.1, 10.9, 10.2, 10.2, 10.2, 10.2, 10.2, 10.2, 10.2});
   struct Caso {
     int periodo, ultimaComValor;
@@ -319,19 +321,23 @@ TEST(Cci, AFlatWindowAfterMovesHasNoValueNotAHugeOne) {
     Serie x(fech.size());
     ASSERT_TRUE(CalculaCCI(fech, fech, fech, p, x));
     for (int i = 1; i <= 12; ++i) {
-      EXPECT_EQ(std::isnan(x[i]), i > ultima) << p << " bar " << i;
-      if (!std::isnan(x[i])) {
-        EXPECT_LT(std::fabs(x[i]), 1000) << p << " bar " << i;
+      if (i > ultima) {
+        EXPECT_EQ(x[i], 0) << p << " bar " << i;
+      } else {
+        EXPECT_TRUE(x[i] != 0 && std::fabs(x[i]) < 1000) << p << " bar " << i << " " << x[i];
       }
     }
   }
 }
 
-TEST(Cci, PeriodBelowOneGivesNoValue) {
+TEST(Cci, PeriodBelowOneReadsZero) {
+  // No window: the mean and the deviation cannot be computed.
   const Serie fech = Barras({10, 11, 12});
-  Serie x(4, 1.0);
-  EXPECT_FALSE(CalculaCCI(fech, fech, fech, -1, x));
-  EXPECT_TRUE(TodosSemValor(x));
+  for (int p : {0, -1}) {
+    Serie x(4, 1.0);
+    EXPECT_FALSE(CalculaCCI(fech, fech, fech, p, x));
+    EXPECT_TRUE(std::isnan(x[0]) && x[1] == 0 && x[2] == 0 && x[3] == 0) << p;
+  }
   EXPECT_EQ(InicioCCI(0), 0);
   EXPECT_EQ(InicioCCI(20), 1);
 }
@@ -345,8 +351,12 @@ struct Estocastico {
 Estocastico EstocasticoPelaFormula(const Barra& b, int p) {
   const int n = static_cast<int>(b.fech.size()) - 1;
   Serie num(n + 1, 0), amp(n + 1, 0), s(n + 1, 0), r(n + 1, 0);
-  Estocastico e{Serie(n + 1, kNaN), Serie(n + 1, kNaN), Serie(n + 1, kNaN)};
-  const auto razao = [](double a, double d) { return d != 0 ? a * 100 / d : kNaN; };
+  // The series start at 0: bars 1 and 2 of the slow lines and every zero
+  // divisor keep it.
+  Estocastico e{Serie(n + 1, 0.0), Serie(n + 1, 0.0), Serie(n + 1, 0.0)};
+  e.rapido[0] = e.lentoK[0] = e.lentoD[0] = kNaN;
+  p = std::max(p, 1);
+  const auto razao = [](double a, double d) { return d != 0 ? a * 100 / d : 0.0; };
   for (int i = 1; i <= n; ++i) {
     double hh = -1e300, ll = 1e300;
     for (int j = std::max(1, i - p + 1); j <= i; ++j) {
@@ -368,7 +378,7 @@ Estocastico EstocasticoPelaFormula(const Barra& b, int p) {
 
 TEST(Estocastico, MatchesTheFormulaOnLongRandomSeries) {
   const Barra b = Aleatoria(3000, 44);
-  for (int p : {1, 3, 9, 14, 200, 5000}) {
+  for (int p : {-4, 0, 1, 3, 9, 14, 200, 5000}) {
     Estocastico e{Serie(3001), Serie(3001), Serie(3001)};
     ASSERT_TRUE(CalculaEstocastico(b.max, b.min, b.fech, p, {e.rapido, e.lentoK, e.lentoD}));
     const Estocastico f = EstocasticoPelaFormula(b, p);
@@ -387,22 +397,27 @@ TEST(Estocastico, CloseAtTheHighOrLowAndAFlatMarket) {
   ASSERT_TRUE(CalculaEstocastico(b.max, b.min, b.fech, 2, {e.rapido, e.lentoK, e.lentoD}));
   EXPECT_EQ(e.rapido[2], 100);  // closes at the window's high
   EXPECT_EQ(e.rapido[3], 0);    // at its low (10, bar 2 low)
-  EXPECT_TRUE(std::isnan(e.lentoK[1]) && std::isnan(e.lentoK[2]) && std::isnan(e.lentoD[2]));
-  EXPECT_FALSE(std::isnan(e.lentoK[3]));
-  for (int i = 5; i <= 9; ++i) EXPECT_TRUE(std::isnan(e.rapido[i])) << i;  // high = low over the window
-  EXPECT_FALSE(std::isnan(e.lentoK[6]));  // bar 4's range is still in the three-bar sum
-  EXPECT_TRUE(std::isnan(e.lentoK[7]));
-  EXPECT_FALSE(std::isnan(e.lentoD[8]));
-  EXPECT_TRUE(std::isnan(e.lentoD[9]));
+  EXPECT_TRUE(e.lentoK[1] == 0 && e.lentoK[2] == 0 && e.lentoD[1] == 0 && e.lentoD[2] == 0);
+  EXPECT_GT(e.lentoK[3], 0);
+  for (int i = 5; i <= 9; ++i) EXPECT_EQ(e.rapido[i], 0) << i;  // high = low over the window
+  EXPECT_GT(e.lentoK[6], 0);  // bar 4's range is still in the three-bar sum
+  EXPECT_EQ(e.lentoK[7], 0);
+  EXPECT_GT(e.lentoD[8], 0);
+  EXPECT_EQ(e.lentoD[9], 0);
   EXPECT_EQ(InicioEstocasticoLento(14), 3);
 }
 
-TEST(Estocastico, PeriodBelowOneGivesNoValue) {
+TEST(Estocastico, PeriodBelowOneCountsAsOne) {
   Barra b = Aleatoria(10, 2);
-  Estocastico e{Serie(11, 1.0), Serie(11, 1.0), Serie(11, 1.0)};
-  EXPECT_FALSE(CalculaEstocastico(b.max, b.min, b.fech, 0, {e.rapido, e.lentoK, e.lentoD}));
-  EXPECT_TRUE(TodosSemValor(e.rapido) && TodosSemValor(e.lentoK) && TodosSemValor(e.lentoD));
-  EXPECT_EQ(InicioEstocasticoRapido(0), 0);
+  Estocastico um{Serie(11), Serie(11), Serie(11)};
+  ASSERT_TRUE(CalculaEstocastico(b.max, b.min, b.fech, 1, {um.rapido, um.lentoK, um.lentoD}));
+  for (int p : {0, -7}) {
+    Estocastico e{Serie(11, 1.0), Serie(11, 1.0), Serie(11, 1.0)};
+    EXPECT_TRUE(CalculaEstocastico(b.max, b.min, b.fech, p, {e.rapido, e.lentoK, e.lentoD}));
+    EsperaSerie(um.rapido, e.rapido, 0, 10, 0, "rapido");
+    EsperaSerie(um.lentoD, e.lentoD, 0, 10, 0, "lentoD");
+  }
+  EXPECT_EQ(InicioEstocasticoRapido(0), 1);
 }
 
 // --- On-balance volume ---------------------------------------------------------

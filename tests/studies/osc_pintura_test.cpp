@@ -243,20 +243,52 @@ TEST(OscPintura, TheSpreadsheetCellsHoldTheNewestBarEvenScrolledBack) {
   EXPECT_EQ(momento.celulaValor, TextoNumero((fech[n] - fech[n - 3]) / 3));
 }
 
-TEST(OscPintura, APeriodOfZeroDrawsNoLineAndRegistersOnlyFlats) {
-  for (const char* nome : {"Índice de Força Relativa - IFR", "Commodity Channel Index (CCI)", "Estocástico Lento",
-                           "Momento", "Índice de Força (Elder)"}) {
-    SCOPED_TRACE(nome);
+// Blue pixels of the line's colour inside pane 0's plot area.
+int AzuisNoPainel(const Janela& w) {
+  int azuis = 0;
+  for (int y = 0; y < w.imagem[0].height(); ++y)
+    for (int x = 0; x < w.imagem[0].width() * 9 / 10; ++x) azuis += (w.imagem[0].pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+  return azuis;
+}
+
+TEST(OscPintura, APeriodOfZeroDrawsWhatItsStudyGivesAndRegistersOnlyFlats) {
+  // RSI, momentum and Elder force have no window without a period: no line.
+  // The CCI's mean and deviation fail and every value keeps 0: a line along
+  // the bottom, never crossing a level.
+  struct Caso {
+    const char* nome;
+    bool linha;
+  } casos[] = {{"Índice de Força Relativa - IFR", false},
+               {"Commodity Channel Index (CCI)", true},
+               {"Momento", false},
+               {"Índice de Força (Elder)", false}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
     Janela w;
-    w.Estudo(0, nome, {0, 0, 0, 0}, 20, 80);
+    w.Estudo(0, k.nome, {0, 0, 0, 0}, 20, 80);
     w.Estrategia();
     w.PintaNaTela();
-    // Nothing in the line's blue inside the plot area.
-    int azuis = 0;
-    for (int y = 0; y < w.imagem[0].height(); ++y)
-      for (int x = 0; x < w.imagem[0].width() * 9 / 10; ++x) azuis += (w.imagem[0].pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
-    EXPECT_EQ(azuis, 0);
+    EXPECT_EQ(AzuisNoPainel(w) > 0, k.linha);
     EXPECT_TRUE(w.t.j.estrategia.ListaSinais.empty()) << w.t.j.estrategia.ListaSinais;
+  }
+}
+
+TEST(OscPintura, AStochasticPeriodBelowOneOrOutOfTheIntegerRangeCountsAsOne) {
+  // 40000 does not fit the pane's 16-bit Integer: it converts to 0, which
+  // the stochastic counts as 1, as it does any period below 1.
+  Janela um;
+  um.Estudo(0, "Estocástico Lento", {1, 0, 0, 0}, 20, 80);
+  um.Estrategia();
+  um.PintaNaTela();
+  ASSERT_GT(AzuisNoPainel(um), 0);
+  for (double periodo : {0.0, -3.0, 40000.0}) {
+    SCOPED_TRACE(periodo);
+    Janela w;
+    w.Estudo(0, "Estocástico Lento", {periodo, 0, 0, 0}, 20, 80);
+    w.Estrategia();
+    w.PintaNaTela();
+    EXPECT_EQ(w.t.j.estrategia.ListaSinais, um.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(w.imagem[0], um.imagem[0]);
   }
 }
 

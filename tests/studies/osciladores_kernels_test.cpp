@@ -1,7 +1,8 @@
 // The DMI, Trix, MACD and Didi oscillator kernels against computations
 // written here straight from the chart's formulas (arrays of 0 at the start,
 // every pass over all bars), on fixed and random series: first bars, flat
-// windows, short histories and periods that give no value.
+// windows, short histories and periods that give no value (bar 1 and the
+// failed divisions read the 0 the arrays start with).
 #include "studies/osciladores_kernels.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ DmiEsperado DmiDaFormula(const Barras& b, int n) {
   const int N = b.n();
   std::vector<double> sp(N + 1, 0), sm(N + 1, 0), st(N + 1, 0), dp(N + 1, 0), dm(N + 1, 0), dx(N + 1, 0),
       adx(N + 1, 0);
-  DmiEsperado e{std::vector<double>(N + 1, NAN), std::vector<double>(N + 1, NAN), std::vector<double>(N + 1, NAN)};
+  DmiEsperado e{std::vector<double>(N + 1, 0), std::vector<double>(N + 1, 0), std::vector<double>(N + 1, 0)};
+  e.diMais[0] = e.diMenos[0] = e.adx[0] = NAN;
   for (int i = 2; i <= N; ++i) {
     const double up = b.max[i] - b.max[i - 1], down = b.min[i - 1] - b.min[i];
     double pdm = 0, mdm = 0;
@@ -102,8 +104,8 @@ TEST(OsciladoresKernels, DmiSegueAFormulaDeWilder) {
     std::vector<double> dp(t), dm(t), adx(t);
     ASSERT_TRUE(CalculaDMI(barras.max, barras.min, barras.fech, periodo, dp, dm, adx));
     const DmiEsperado e = DmiDaFormula(barras, periodo);
-    // Bar 1 has no bar before it: no value.
-    EXPECT_TRUE(std::isnan(dp[1]) && std::isnan(adx[1]));
+    // Bar 1 has no bar before it: its sums and lines keep 0.
+    EXPECT_TRUE(dp[1] == 0 && dm[1] == 0 && adx[1] == 0);
     Iguais(e.diMais, dp, 1, "DI+");
     Iguais(e.diMenos, dm, 1, "DI-");
     Iguais(e.adx, adx, 1, "ADX");
@@ -112,7 +114,7 @@ TEST(OsciladoresKernels, DmiSegueAFormulaDeWilder) {
       EXPECT_LE(dp[i], 100);
       EXPECT_LE(adx[i], 100 + 1e-9);
     }
-    EXPECT_EQ(InicioDMI(periodo), 2);
+    EXPECT_EQ(InicioDMI(periodo), 1);
   }
 }
 
@@ -137,15 +139,15 @@ TEST(OsciladoresKernels, DmiSemValorEmJanelaPlanaEPeriodoInvalido) {
   std::vector<double> dp(31), dm(31), adx(31);
   ASSERT_TRUE(CalculaDMI(plana.max, plana.min, plana.fech, 14, dp, dm, adx));
   for (int i = 1; i <= 30; ++i) {
-    EXPECT_TRUE(std::isnan(dp[i]) && std::isnan(dm[i])) << i;  // no range at all: no direction
-    if (i >= 2) {
-      EXPECT_EQ(adx[i], 0) << i;
-    }
+    // No range at all: the lines keep 0.
+    EXPECT_TRUE(dp[i] == 0 && dm[i] == 0 && adx[i] == 0) << i;
   }
   const Barras b = Aleatorias(20, 5);
   for (int periodo : {0, -3}) {
+    // Every Wilder step fails: all lines stay 0.
     EXPECT_FALSE(CalculaDMI(b.max, b.min, b.fech, periodo, dp, dm, adx));
-    EXPECT_TRUE(std::all_of(adx.begin(), adx.begin() + 21, [](double v) { return std::isnan(v); }));
+    for (const auto* v : {&dp, &dm, &adx})
+      EXPECT_TRUE(std::all_of(v->begin() + 1, v->begin() + 21, [](double x) { return x == 0; }));
     EXPECT_EQ(InicioDMI(periodo), 0);
   }
   std::vector<double> curta(5);
@@ -202,24 +204,21 @@ TEST(OsciladoresKernels, TrixSegueAsCincoPassagens) {
     }
     std::vector<double> trix(N + 1), sinal(N + 1);
     ASSERT_TRUE(CalculaTrix(fech, periodo, trix, sinal));
-    std::vector<double> et(N + 1, NAN), es(N + 1, NAN);
-    for (int j = 5; j <= N; ++j) {
-      et[j] = t[j];
-      es[j] = s[j];
-    }
-    // Bars 1 to 4 have no Trix: the third average is still 0 before them.
-    Iguais(et, trix, 0, "Trix");
-    Iguais(es, sinal, 0, "sinal");
+    // Bars 1 to 4 read 0: the third average is still 0 before them.
+    Iguais(t, trix, 1, "Trix");
+    Iguais(s, sinal, 1, "sinal");
   }
 }
 
 TEST(OsciladoresKernels, TrixSemValorSemPeriodo) {
   const auto fech = Aleatorias(30, 11).fech;
   std::vector<double> trix(31), sinal(31);
+  // No average is computed: both lines stay 0.
   EXPECT_FALSE(CalculaTrix(fech, 0, trix, sinal));
-  EXPECT_TRUE(std::all_of(trix.begin(), trix.end(), [](double v) { return std::isnan(v); }));
+  EXPECT_TRUE(std::all_of(trix.begin() + 1, trix.end(), [](double v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(sinal.begin() + 1, sinal.end(), [](double v) { return v == 0; }));
   EXPECT_EQ(InicioTrix(0), 0);
-  EXPECT_EQ(InicioTrix(14), 5);
+  EXPECT_EQ(InicioTrix(14), 1);
   // A flat history: the averages climb from 0 towards the price, so the
   // Trix is positive and falls away, never a huge value.
   const auto plana = Constantes(400, 10).fech;
@@ -244,7 +243,7 @@ MacdEsperado MacdDaFormula(const std::vector<double>& C, int p1, int p2, int p3)
     if (i == 4 * p3) {
       double soma = 0;
       for (int k = i - p + 1; k <= i; ++k) soma += termo(k);
-      X[i] = soma / p;
+      if (p != 0) X[i] = soma / p;  // a division by 0 fails: the bar keeps 0
     } else {
       X[i] = C[i] * a + (1 - a) * X[i - 1];
     }
@@ -262,7 +261,7 @@ MacdEsperado MacdDaFormula(const std::vector<double>& C, int p1, int p2, int p3)
     }
   }
   MacdEsperado e{std::vector<double>(N + 1, NAN), std::vector<double>(N + 1, NAN), std::vector<double>(N + 1, NAN)};
-  for (int i = 2; i <= N; ++i) {
+  for (int i = 1; i <= N; ++i) {
     e.m[i] = A[i] - B[i];
     e.s[i] = S[i];
     e.h[i] = e.m[i] - S[i];
@@ -274,7 +273,7 @@ TEST(OsciladoresKernels, MacdSementesTardiasEPassagens) {
   struct Caso {
     int n, p1, p2, p3;
   } casos[] = {{300, 12, 26, 9}, {30, 12, 26, 9} /* no seed of the averages */, {2000, 5, 35, 5}, {50, 26, 12, 1},
-               {2, 12, 26, 9}};
+               {2, 12, 26, 9}, {60, 0, 26, 9}, {60, 12, 0, 9}, {60, 12, 26, 0} /* no seed at all */};
   unsigned semente = 20;
   for (const Caso& k : casos) {
     const auto fech = Aleatorias(k.n, semente++).fech;
@@ -290,7 +289,7 @@ TEST(OsciladoresKernels, MacdSementesTardiasEPassagens) {
 TEST(OsciladoresKernels, MacdSemValorComPeriodoZeroELeituraPelaPosicao) {
   const auto fech = Aleatorias(60, 30).fech;
   std::vector<double> m(61), s(61), h(61);
-  for (auto [a, b, c] : {std::tuple{0, 26, 9}, std::tuple{12, 0, 9}, std::tuple{12, 26, 0}, std::tuple{12, 26, -1}}) {
+  for (auto [a, b, c] : {std::tuple{-1, 26, 9}, std::tuple{12, -3, 9}, std::tuple{12, 26, -1}}) {
     EXPECT_FALSE(CalculaMACD(fech, a, b, c, m, s, h));
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](double v) { return std::isnan(v); }));
     EXPECT_EQ(InicioMACD(a, b, c), 0);
@@ -337,11 +336,18 @@ TEST(OsciladoresKernels, OscDidiPlanoSemAgulhaEZerosSemValor) {
   std::vector<DecisaoOsc> d(51);
   DecisoesDidi(s, l, tol, d);
   EXPECT_TRUE(std::all_of(d.begin(), d.end(), [](DecisaoOsc x) { return x == DecisaoOsc::Zera; }));
-  // Closes of 0 give a middle average of 0: no value instead of a division.
+  // Closes of 0 give a middle average of 0: the divisions fail and the
+  // three keep their averages.
   std::vector<double> zeros(11, 0.0);
   ASSERT_TRUE(CalculaOscDidi(zeros, 3, 8, 20, s, m, l));
-  EXPECT_TRUE(std::isnan(s[5]) && std::isnan(m[5]) && std::isnan(l[5]));
-  EXPECT_FALSE(CalculaOscDidi(plana, 3, 0, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 0 && m[5] == 0 && l[5] == 0);
+  // A middle period of 0 averages nothing: S and L stay the plain averages
+  // of the close, M 0.
+  ASSERT_TRUE(CalculaOscDidi(plana, 3, 0, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 7 && m[5] == 0 && l[5] == 7);
+  // A short period of 0: the short line is 0 over the middle average.
+  ASSERT_TRUE(CalculaOscDidi(plana, 0, 8, 20, s, m, l));
+  EXPECT_TRUE(s[5] == 0 && m[5] == 1 && l[5] == 1);
   EXPECT_EQ(InicioOscDidi(3, 8, 20), 1);
 }
 

@@ -9,6 +9,8 @@
 // Each pane keeps its own factor: painting a pane never touches the price
 // pane's Fator (VisaoGrafico::Fator), so a drawing on the price pane keeps
 // its place whatever the panes below show.
+#include "chart/paint/residuo_arredondamento.h"
+
 #include <array>
 #include <string>
 
@@ -32,10 +34,13 @@ struct EscalaPainelOsc {
   double Valor(double y) const { return MinP2 + y / Fator; }
 };
 
-// 100 / (max - min) when that difference is positive, else 100.
+// 100 / (max - min) when that difference is positive, else 100. A range no
+// wider than the rounding residue of its ends is a flat one: a line of equal
+// values one rounding step apart lies at the bottom, not spread over 1e17
+// pane units.
 inline double FatorDaFaixa(double max, double min) {
   const double d = max - min;
-  return d > 0 ? 100 / d : 100;
+  return d > 0 && !IguaisAoResiduo(max, min) ? 100 / d : 100;
 }
 
 }  // namespace qv
