@@ -28,6 +28,7 @@ class AmbienteCalado : public AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override {}
 };
 
 }  // namespace

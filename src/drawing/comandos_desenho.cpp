@@ -127,8 +127,13 @@ bool ConfirmaDesligarAuto(JanelaDesenho& j) {
   if (!j.autoAnalise) return true;
   if (j.configAnal.size() >= 4 && j.configAnal.substr(1, 3) == "000") return true;
   if (!j.amb.Pergunta("Pergunta", "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?")) return false;
-  j.autoAnalise = false;
+  DesligaAutoAnalise(j);
   return true;
+}
+
+void DesligaAutoAnalise(JanelaDesenho& j) {
+  j.autoAnalise = false;
+  j.amb.DesligaAutoAnalise();
 }
 
 bool SalvaObjetos(JanelaDesenho& j, ListasObjetos antes) {
@@ -249,7 +254,7 @@ void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
       if (!semFibo) {
         if (!ConfirmaDesligarAuto(j)) return;
       } else if (j.amb.Pergunta("Pergunta", "Você deseja desativar também os objetos da Auto Análise?")) {
-        j.autoAnalise = false;
+        DesligaAutoAnalise(j);
       }
     }
     if (!j.simbolo.empty()) ArmazemObjetos::ApagaTudo(j.simbolo);

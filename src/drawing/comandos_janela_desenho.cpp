@@ -54,6 +54,7 @@ class AmbienteJanela : public AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override { g_.DesligaAutoAnalise(); }
 
  private:
   double Preco(double valor) const {
@@ -75,6 +76,7 @@ void ComandoNaJanela(frmGraphic1& g, const std::function<void(JanelaDesenho&)>& 
   j.janela = e.valores.janela;
   j.periodo = std::string(TextoPeriodo(e.valores.periodo));
   j.autoAnalise = g.Pintura().menus.mnuEstudos[0];
+  j.configAnal = g.ConfigAnal();
   j.fundoPreto = g.Pintura().zqBlack != 0;
   j.chkLogTag = e.valores.chkLogTag;
   comando(j);

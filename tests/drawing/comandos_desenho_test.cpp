@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -58,6 +59,7 @@ struct AmbienteFalso : AmbienteDesenho {
   void Ranking(int i) override { chamadas.push_back("Ranking" + std::to_string(i)); }
   void CoresDeFundo() override {}
   void CoresFibo() override { chamadas.push_back("CoresFibo"); }
+  void DesligaAutoAnalise() override { chamadas.push_back("DesligaAutoAnalise"); }
 };
 
 struct Janela {
@@ -123,9 +125,12 @@ TEST(ComandosDesenho, AnaliseAutomaticaLigadaPerguntaAntes) {
   EXPECT_TRUE(w.j.autoAnalise);
   ASSERT_EQ(w.amb.perguntas.size(), 1u);
   EXPECT_EQ(w.amb.perguntas[0], "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?");
+  EXPECT_EQ(std::count(w.amb.chamadas.begin(), w.amb.chamadas.end(), "DesligaAutoAnalise"), 0);
   mnuDesenhar_Click(w.j, Indice("Mover Ob&jetos Inteiros"));  // Yes
   EXPECT_TRUE(w.f.moverObjetosInteiros);
   EXPECT_FALSE(w.j.autoAnalise);
+  // The window's own switch goes off with the answer, not a copy of it.
+  EXPECT_EQ(std::count(w.amb.chamadas.begin(), w.amb.chamadas.end(), "DesligaAutoAnalise"), 1);
   // Options "000": the analysis draws no Fibonacci object, nothing asked.
   w.j.autoAnalise = true;
   w.j.configAnal = "0000";

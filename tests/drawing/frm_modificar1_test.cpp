@@ -35,6 +35,7 @@ struct AmbienteMudo : AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override {}
 };
 
 struct RepinturaContada : RepinturaEditor {
