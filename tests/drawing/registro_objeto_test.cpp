@@ -184,7 +184,7 @@ TEST(ListaObjetos, TextoGuardadoDosEstadosDaLista) {
   EXPECT_EQ(TextoObjetos({"", ""}), "_" + S);
 }
 
-TEST(ListaObjetos, ApagarNuncaFazAOrdemApontarOutroObjeto) {
+TEST(ListaObjetos, ApagarNaoRenumeraOsOutrosObjetos) {
   ListasObjetos l;
   EsvaziaListas(l);
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L1"), 1);
@@ -192,15 +192,39 @@ TEST(ListaObjetos, ApagarNuncaFazAOrdemApontarOutroObjeto) {
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L2"), 2);
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L3"), 3);
   EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0002", "Linh0003"}));
+  // The editor's delete: the object's own entry goes, the later entries
+  // keep the numbers they were written with.
   ApagaObjeto(l, ListaObjeto::Retas, 2);
   EXPECT_EQ(l.retas, (Lista{"", "L1", "L3"}));
-  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0002"}));
-  ASSERT_TRUE(ApagaUltimo(l));  // L3, now index 2
+  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0003"}));
+  // Undo goes by the list's last element, whatever slot its entry names.
+  ASSERT_TRUE(ApagaUltimo(l));
   EXPECT_EQ(l.retas, (Lista{"", "L1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001"}));
   ASSERT_TRUE(ApagaUltimo(l));
-  EXPECT_EQ(l.texto, (Lista{"", ""}));
+  EXPECT_EQ(l.texto, (Lista{"", ""}));  // back in the cleared state
   ASSERT_TRUE(ApagaUltimo(l));
-  EXPECT_FALSE(ApagaUltimo(l));
+  EXPECT_EQ(l.retas, (Lista{"", ""}));
+  EXPECT_EQ(l.ult, (Lista{""}));
+  EXPECT_FALSE(ApagaUltimo(l));  // nothing left to undo
+  // The next object of a kind takes slot 1 again.
+  EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L4"), 1);
+}
+
+TEST(ListaObjetos, DesfazerLevaOObjetoENaoSoAVagaLivre) {
+  ListasObjetos l;
+  EsvaziaListas(l);
+  AcrescentaObjeto(l, ListaObjeto::Fibo, "F1");
+  AcrescentaObjeto(l, ListaObjeto::Fibo, "F2");
+  l.fibo.push_back("");  // the slot of a first click that was abandoned
+  ASSERT_TRUE(ApagaUltimo(l));
+  EXPECT_EQ(l.fibo, (Lista{"", "F1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Fibo0001"}));
+  // An entry of no known kind is dropped alone.
+  l.ult.push_back("Xxxx0001");
+  ASSERT_TRUE(ApagaUltimo(l));
+  EXPECT_EQ(l.fibo, (Lista{"", "F1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Fibo0001"}));
 }
 
 TEST(ArmazemObjetos, DuasJanelasNoMesmoAtivoNaoPerdemDesenhos) {
