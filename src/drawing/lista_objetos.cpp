@@ -206,6 +206,9 @@ ListasObjetos ArmazemObjetos::Le(std::string_view simbolo) { return LeObjetosPap
 
 bool ArmazemObjetos::Salva(std::string_view simbolo, ListasObjetos& memoria, ListasObjetos& base) {
   const std::string chave = std::string(simbolo) + "-";
+  // Another chart window on the symbol may be merging at this moment: its
+  // read, merge and four writes run whole before this window reads.
+  TravaEscritaConfig trava;
   ListasObjetos guardadas = Le(simbolo);
   auto g = Todas(guardadas);
   auto m = Todas(memoria);
@@ -227,6 +230,7 @@ bool ArmazemObjetos::Salva(std::string_view simbolo, ListasObjetos& memoria, Lis
 
 bool ArmazemObjetos::ApagaTudo(std::string_view simbolo) {
   const std::string chave = std::string(simbolo) + "-";
+  TravaEscritaConfig trava;
   bool ok = true;
   for (std::string_view s : kSecoes) ok = ApagaConfig(kAplicacao, s, chave) && ok;
   return ok;
