@@ -268,8 +268,9 @@ class frmGraphic1 : public QWidget {
   EstadoLegendas& Legendas() { return legendas_; }
   JanelaPintura& Pintura() { return pintura_; }
   // The automatic analysis switched off by a command that asked the user:
-  // the Studies menu's mark goes and the "A" button takes the colour of an
-  // analysis that is off, before the command goes on.
+  // the Studies menu's mark goes, the "A" button takes the colour of an
+  // analysis that is off and the chart is repainted without its figures,
+  // before the command goes on.
   void DesligaAutoAnalise();
   // The price pane's units at a pixel of P, and back, in the scale of its
   // last paint; false before the first paint.

@@ -103,6 +103,9 @@ void frmGraphic1::PintaBotaoAuto(Cor corFundo) {
 void frmGraphic1::DesligaAutoAnalise() {
   pintura_.menus.mnuEstudos[0] = false;
   PintaBotaoAuto(CorBotaoAuto(false));
+  // The analysis' figures go from the chart with it, also when the command
+  // that asked (arming a tool) repaints nothing itself.
+  MaxMin(0, 0);
 }
 
 void frmGraphic1::SegueCargaNoTimerQM() {
