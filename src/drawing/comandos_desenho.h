@@ -26,8 +26,9 @@ struct JanelaDesenho;
 class AmbienteDesenho {
  public:
   virtual ~AmbienteDesenho() = default;
-  // A Yes/No question with the question icon; true for Yes.
-  virtual bool Pergunta(const std::string& titulo, const std::string& texto) = 0;
+  // A Yes/No question with the question icon; true for Yes. `simPadrao`:
+  // Yes is the default button, else No.
+  virtual bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) = 0;
   // A message with an OK button; `aviso` picks the warning icon over the
   // information one.
   virtual void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) = 0;

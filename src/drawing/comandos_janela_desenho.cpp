@@ -18,8 +18,9 @@ class AmbienteJanela : public AmbienteDesenho {
  public:
   explicit AmbienteJanela(frmGraphic1& g) : g_(g) {}
 
-  bool Pergunta(const std::string& titulo, const std::string& texto) override {
-    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) override {
+    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, simPadrao ? 1 : 2) ==
+           RespostaMsg::Sim;
   }
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
     DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
