@@ -262,9 +262,16 @@ class frmGraphic1 : public QWidget {
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
   bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
+  // The automatic analysis' options as its dialog left them.
+  const std::string& ConfigAnal() const { return dadosLegendas_.ConfigAnal; }
   // The legend pass's lasting values (the spreadsheet link's switch and sheet).
   EstadoLegendas& Legendas() { return legendas_; }
   JanelaPintura& Pintura() { return pintura_; }
+  // The automatic analysis switched off by a command that asked the user:
+  // the Studies menu's mark goes, the "A" button takes the colour of an
+  // analysis that is off and the chart is repainted without its figures,
+  // before the command goes on.
+  void DesligaAutoAnalise();
   // The price pane's units at a pixel of P, and back, in the scale of its
   // last paint; false before the first paint.
   bool PontoDoPixel(double px, double py, double& x, double& y) const;
@@ -293,6 +300,7 @@ class frmGraphic1 : public QWidget {
   std::unique_ptr<JanelaCoordenada> CriaCoordenada();
   void SegueCargaNoTimerQM();
   void PosicionaBotaoAuto(const ContextoPintura& c);
+  void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
   void LigaServicos();

@@ -90,10 +90,22 @@ void frmGraphic1::PosicionaBotaoAuto(const ContextoPintura& c) {
   const int esquerda = static_cast<int>(std::lround(c.P.PixelX(pos.esquerda)));
   const int largura = cmdAuto->fontMetrics().horizontalAdvance("A") + 8;
   cmdAuto->setGeometry(esquerda, std::min(topo, base), largura, std::max(1, std::abs(base - topo)));
-  QPalette cores = cmdAuto->palette();
-  cores.setColor(QPalette::Button, QColor(pos.corFundo & 0xFF, (pos.corFundo >> 8) & 0xFF, (pos.corFundo >> 16) & 0xFF));
-  cmdAuto->setPalette(cores);
+  PintaBotaoAuto(pos.corFundo);
   cmdAuto->setVisible(pos.visivel);
+}
+
+void frmGraphic1::PintaBotaoAuto(Cor corFundo) {
+  QPalette cores = cmdAuto->palette();
+  cores.setColor(QPalette::Button, QColor(corFundo & 0xFF, (corFundo >> 8) & 0xFF, (corFundo >> 16) & 0xFF));
+  cmdAuto->setPalette(cores);
+}
+
+void frmGraphic1::DesligaAutoAnalise() {
+  pintura_.menus.mnuEstudos[0] = false;
+  PintaBotaoAuto(CorBotaoAuto(false));
+  // The analysis' figures go from the chart with it, also when the command
+  // that asked (arming a tool) repaints nothing itself.
+  MaxMin(0, 0);
 }
 
 void frmGraphic1::SegueCargaNoTimerQM() {

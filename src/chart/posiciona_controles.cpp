@@ -13,7 +13,7 @@ PosicaoBotaoAuto PosicionaControles(int itemVolume, double yMax, double alturaTx
   // ratio rounded to three decimals (halves to even), times 100.
   const bool tresLinhas = alturaP > 0 && yMax == 100 * ArredondaCasas(3 * alturaTxtDados / alturaP, 3);
   b.altura = tresLinhas ? 8.9 : 4.9;
-  b.corFundo = analiseLigada ? 0xFFFFC0 : 0xC0E0FF;  // 0x00BBGGRR
+  b.corFundo = CorBotaoAuto(analiseLigada);
   b.visivel = true;
   return b;
 }

@@ -22,6 +22,10 @@ struct PosicaoBotaoAuto {
 // Index of "Sem Volume" in the volume box (no volume band).
 inline constexpr int kItemSemVolume = 3;
 
+// The button's colour: light cyan while the analysis is on, light orange
+// (red 255, green 224, blue 192) while it is off. 0x00BBGGRR.
+constexpr Cor CorBotaoAuto(bool analiseLigada) { return analiseLigada ? 0xFFFFC0 : 0xC0E0FF; }
+
 // The button for the volume box's selected item, the panes' bottom margin
 // yMax (scale units), the heights of the header text box and of the price
 // pane (twips) and the automatic-analysis switch: light cyan while the

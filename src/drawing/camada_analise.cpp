@@ -14,7 +14,7 @@ namespace {
 // chart; over the analysis' layer, inside a paint, none of that applies.
 class AmbienteCalado : public AmbienteDesenho {
  public:
-  bool Pergunta(const std::string&, const std::string&) override { return false; }
+  bool Pergunta(const std::string&, const std::string&, bool) override { return false; }
   void Mensagem(const std::string&, const std::string&, bool) override {}
   void MarcarRetas() override {}
   void MaxMin(int, int) override {}
@@ -28,6 +28,7 @@ class AmbienteCalado : public AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override {}
 };
 
 }  // namespace

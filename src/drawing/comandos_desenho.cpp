@@ -126,9 +126,14 @@ MarcasDesenho& MarcasDoProcesso() {
 bool ConfirmaDesligarAuto(JanelaDesenho& j) {
   if (!j.autoAnalise) return true;
   if (j.configAnal.size() >= 4 && j.configAnal.substr(1, 3) == "000") return true;
-  if (!j.amb.Pergunta("Pergunta", "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?")) return false;
-  j.autoAnalise = false;
+  if (!j.amb.Pergunta("Pergunta", "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?", true)) return false;
+  DesligaAutoAnalise(j);
   return true;
+}
+
+void DesligaAutoAnalise(JanelaDesenho& j) {
+  j.autoAnalise = false;
+  j.amb.DesligaAutoAnalise();
 }
 
 bool SalvaObjetos(JanelaDesenho& j, ListasObjetos antes) {
@@ -242,14 +247,15 @@ void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
   } else if (legenda == "Apagar T&udo") {
     // Asked first; the stored drawings of the symbol go only after a Yes.
     if (!j.amb.Pergunta("Pergunta", "Apagar todos os objetos desenhados de " +
-                                        (j.simbolo.empty() ? std::string("este gráfico") : j.simbolo) + "?"))
+                                        (j.simbolo.empty() ? std::string("este gráfico") : j.simbolo) + "?",
+                        true))
       return;
     if (j.autoAnalise) {
       const bool semFibo = j.configAnal.size() >= 4 && j.configAnal.substr(1, 3) == "000";
       if (!semFibo) {
         if (!ConfirmaDesligarAuto(j)) return;
-      } else if (j.amb.Pergunta("Pergunta", "Você deseja desativar também os objetos da Auto Análise?")) {
-        j.autoAnalise = false;
+      } else if (j.amb.Pergunta("Pergunta", "Você deseja desativar também os objetos da Auto Análise?", false)) {
+        DesligaAutoAnalise(j);
       }
     }
     if (!j.simbolo.empty()) ArmazemObjetos::ApagaTudo(j.simbolo);

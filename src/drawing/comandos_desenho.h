@@ -26,8 +26,9 @@ struct JanelaDesenho;
 class AmbienteDesenho {
  public:
   virtual ~AmbienteDesenho() = default;
-  // A Yes/No question with the question icon; true for Yes.
-  virtual bool Pergunta(const std::string& titulo, const std::string& texto) = 0;
+  // A Yes/No question with the question icon; true for Yes. `simPadrao`:
+  // Yes is the default button, else No.
+  virtual bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) = 0;
   // A message with an OK button; `aviso` picks the warning icon over the
   // information one.
   virtual void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) = 0;
@@ -45,6 +46,10 @@ class AmbienteDesenho {
   virtual void Ranking(int indice) = 0;     // 0 brokers, 1 times and trades, 2 order book
   virtual void CoresDeFundo() = 0;          // the background colours pop-up
   virtual void CoresFibo() = 0;             // the Fibonacci colours dialog
+  // The user agreed to switch the automatic analysis off: the window's own
+  // switch (the Studies menu's mark, the "A" button's colour) follows now,
+  // before the command goes on and repaints.
+  virtual void DesligaAutoAnalise() = 0;
 };
 
 // A chart window as the commands see it.
@@ -69,6 +74,8 @@ extern const std::array<std::string_view, 14> kLegendasTracarFibo;
 // Asks to switch the automatic analysis off when it is on and draws
 // Fibonacci objects; false when the user said No (nothing changes then).
 bool ConfirmaDesligarAuto(JanelaDesenho& j);
+// Switches the automatic analysis off, in the window as well.
+void DesligaAutoAnalise(JanelaDesenho& j);
 
 // Writes the lists' changes since `antes` into the store (no symbol: nothing
 // to write). False when a write failed.

@@ -18,8 +18,9 @@ class AmbienteJanela : public AmbienteDesenho {
  public:
   explicit AmbienteJanela(frmGraphic1& g) : g_(g) {}
 
-  bool Pergunta(const std::string& titulo, const std::string& texto) override {
-    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  bool Pergunta(const std::string& titulo, const std::string& texto, bool simPadrao) override {
+    return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta, simPadrao ? 1 : 2) ==
+           RespostaMsg::Sim;
   }
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
     DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
@@ -54,6 +55,7 @@ class AmbienteJanela : public AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override { g_.DesligaAutoAnalise(); }
 
  private:
   double Preco(double valor) const {
@@ -75,6 +77,7 @@ void ComandoNaJanela(frmGraphic1& g, const std::function<void(JanelaDesenho&)>& 
   j.janela = e.valores.janela;
   j.periodo = std::string(TextoPeriodo(e.valores.periodo));
   j.autoAnalise = g.Pintura().menus.mnuEstudos[0];
+  j.configAnal = g.ConfigAnal();
   j.fundoPreto = g.Pintura().zqBlack != 0;
   j.chkLogTag = e.valores.chkLogTag;
   comando(j);

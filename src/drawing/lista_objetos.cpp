@@ -155,34 +155,42 @@ void ApagaObjeto(ListasObjetos& l, ListaObjeto lista, int indice) {
   if (indice < 1 || indice >= static_cast<int>(v.size())) return;
   v.erase(v.begin() + indice);
   if (v.size() < 2) v.push_back("");
-  const std::string palavra = PalavraLista(lista);
-  for (size_t i = 1; i < l.ult.size();) {
-    std::string& e = l.ult[i];
-    if (e.compare(0, palavra.size(), palavra) == 0) {
-      const int k = std::atoi(e.c_str() + palavra.size());
-      if (k == indice) {
-        l.ult.erase(l.ult.begin() + static_cast<long>(i));
-        continue;
-      }
-      if (k > indice) e = palavra + ZerosEsquerda(k - 1);
+  // Only the deleted object's own entry leaves the creation order; the
+  // others keep the numbers they were written with (undo goes by the list's
+  // last element, not by the number).
+  const std::string entrada = PalavraLista(lista) + ZerosEsquerda(indice);
+  for (size_t i = 1; i < l.ult.size(); ++i)
+    if (l.ult[i] == entrada) {
+      l.ult.erase(l.ult.begin() + static_cast<long>(i));
+      break;
     }
-    ++i;
-  }
   l.ultN = std::max(0, static_cast<int>(l.ult.size()) - 1);
 }
 
 bool ApagaUltimo(ListasObjetos& l) {
   while (l.ult.size() > 1 && l.ult.back().empty()) l.ult.pop_back();
   if (l.ult.size() < 2) return false;
-  const std::string e = l.ult.back();
+  const std::string e = l.ult.back().substr(0, 4);
   for (ListaObjeto lista : {ListaObjeto::Retas, ListaObjeto::Fibo, ListaObjeto::Texto}) {
-    const std::string p = PalavraLista(lista);
-    if (e.compare(0, p.size(), p) == 0) {
-      ApagaObjeto(l, lista, std::atoi(e.c_str() + p.size()));
-      return true;
+    if (e != PalavraLista(lista)) continue;
+    Lista& v = ListaDe(l, lista);
+    auto dropVazias = [&v] {
+      while (v.size() > 1 && v.back().empty()) v.pop_back();
+    };
+    // A free slot left at the end (an abandoned first click) is no object:
+    // it goes first, so that the undo takes the object the entry stands
+    // for and not the empty slot alone.
+    dropVazias();
+    if (v.size() > 1) v.pop_back();
+    dropVazias();
+    if (v.size() < 2) {
+      v.assign(1, v.empty() ? std::string() : v.front());
+      v.push_back("");
     }
+    break;
   }
-  l.ult.pop_back();  // an entry naming no list: dropped alone
+  l.ult.pop_back();
+  l.ultN = std::max(0, static_cast<int>(l.ult.size()) - 1);
   return true;
 }
 
@@ -198,6 +206,9 @@ ListasObjetos ArmazemObjetos::Le(std::string_view simbolo) { return LeObjetosPap
 
 bool ArmazemObjetos::Salva(std::string_view simbolo, ListasObjetos& memoria, ListasObjetos& base) {
   const std::string chave = std::string(simbolo) + "-";
+  // Another chart window on the symbol may be merging at this moment: its
+  // read, merge and four writes run whole before this window reads.
+  TravaEscritaConfig trava;
   ListasObjetos guardadas = Le(simbolo);
   auto g = Todas(guardadas);
   auto m = Todas(memoria);
@@ -219,6 +230,7 @@ bool ArmazemObjetos::Salva(std::string_view simbolo, ListasObjetos& memoria, Lis
 
 bool ArmazemObjetos::ApagaTudo(std::string_view simbolo) {
   const std::string chave = std::string(simbolo) + "-";
+  TravaEscritaConfig trava;
   bool ok = true;
   for (std::string_view s : kSecoes) ok = ApagaConfig(kAplicacao, s, chave) && ok;
   return ok;

@@ -43,13 +43,14 @@ Lista MesclaLista(const Lista& guardada, const Lista& base, const Lista& memoria
 // one) and its creation-order entry; gives the record's index.
 int AcrescentaObjeto(ListasObjetos& l, ListaObjeto lista, std::string registro);
 
-// Deletes object `indice` of a list: its creation-order entry goes, and the
-// entries of the objects after it follow them down, so the creation order
-// never names another object.
+// Deletes object `indice` of a list (the objects after it move one place
+// down) and the creation-order entry that names it; the other entries keep
+// their numbers.
 void ApagaObjeto(ListasObjetos& l, ListaObjeto lista, int indice);
 
-// "Apagar Último": deletes the object the last creation-order entry names.
-// False when there is none.
+// "Apagar Último": the last creation-order entry goes, and with it the last
+// object of the list its kind names (whatever slot the entry gives), with
+// the free slots at that list's end. False when there is no entry.
 bool ApagaUltimo(ListasObjetos& l);
 
 // Everything deleted, as after "Apagar Tudo".

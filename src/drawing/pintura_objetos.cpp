@@ -1,5 +1,7 @@
 #include "drawing/pintura_objetos.h"
 
+#include "drawing/ancora.h"
+
 #include "chart/escala_preco.h"
 #include "chart/leitura_barra.h"
 #include "chart/paint/contexto_pintura.h"
@@ -322,13 +324,17 @@ PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double pre
   return p;
 }
 
-PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog) {
+PainelPreco PainelDaPintura(const ContextoPintura& c) {
   const ValoresGrafico& v = c.j.grafico.valores;
-  const PainelPreco painel{c.serie, c.visao, c.Escala(), v.periodo, static_cast<int>(LeNumero(v.intervalo).value_or(1))};
-  const int barra = BarraDaData(painel, p.data);
-  float pos = p.posBarra;
-  if (barra > 0) pos = static_cast<float>(barra - 1) + (p.posBarra - std::floor(p.posBarra));
-  return PosicaoNoPainel(c, pos, p.preco, marcaLog);
+  return {c.serie, c.visao, c.Escala(), v.periodo, static_cast<int>(LeNumero(v.intervalo).value_or(1))};
+}
+
+PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog) {
+  PosicaoPane r;
+  const int dias = c.visao.Dias > 0 ? c.visao.Dias : 1;
+  r.x = (LocalizaAncora(PainelDaPintura(c), p) - c.visao.Co) * 100.0 / dias;
+  r.y = PrecoParaYEscala(p.preco, marcaLog == '1', c.escalaLog, c.visao.Maximo, c.visao.Minimo, c.chkLogTag);
+  return r;
 }
 
 std::vector<double> NiveisFibo(bool extras) {

@@ -5,6 +5,7 @@
 // auxiliary panes are left to their panes; a record that does not parse is
 // skipped and reported once per paint.
 #include "drawing/lista_objetos.h"
+#include "drawing/pontos_preco.h"
 
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@ struct PosicaoPane {
 PosicaoPane PosicaoNoPainel(const ContextoPintura& c, float posBarra, double preco, char marcaLog);
 // The same for a stored point: its bar found by its date in the series now
 // shown (bars come and go as the history grows), its place inside the bar
-// from the stored position's fraction; the stored position itself when no
-// bar has that date.
+// from the stored position's fraction (LocalizaAncora).
 PosicaoPane PosicaoDoPonto(const ContextoPintura& c, const PontoObjeto& p, char marcaLog);
+
+// The chart a paint shows, as the anchor lookup and the pointer read it.
+PainelPreco PainelDaPintura(const ContextoPintura& c);
 
 // The ratios of the Fibonacci levels drawn between the anchors (0 and 1
 // excluded), in drawing order, with the four extra levels when switched on.

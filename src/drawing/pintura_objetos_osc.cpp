@@ -3,8 +3,10 @@
 #include "chart/paint/contexto_pintura.h"
 #include "chart/serie_barras.h"
 #include "chart/titulo_grafico.h"
+#include "drawing/ancora.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
+#include "drawing/pintura_objetos.h"
 #include "platform/canvas.h"
 #include "platform/recorte_segmento.h"
 
@@ -25,8 +27,12 @@ struct Painel {
   int k;
   double base, fator, larguraBarra;
   bool infinitas, soDireita;
+  PainelPreco grafico;
 
   double X(double pos) const { return (pos - c.visao.Co) * larguraBarra; }
+  double X(const PontoObjeto& ponto, bool mesmoDia = false) const {
+    return X(LocalizaAncora(grafico, ponto, mesmoDia));
+  }
   double Y(double v) const { return (v - base) * fator; }
 };
 
@@ -39,8 +45,9 @@ void PintaReta(Painel& p, const RegistroObjeto& r) {
     p.P.DefineLarguraTraco(1);
     return;
   }
-  double x1 = p.X(PosicaoAncora(p.c.serie, r.a.posBarra, r.a.data)), y1 = p.Y(r.a.preco);
-  double x2 = p.X(PosicaoAncora(p.c.serie, r.b.posBarra, r.b.data)), y2 = p.Y(r.b.preco);
+  // The first end alone matches a bar of another date form by its day.
+  double x1 = p.X(r.a, true), y1 = p.Y(r.a.preco);
+  double x2 = p.X(r.b), y2 = p.Y(r.b.preco);
   const bool inclinada = x1 != x2 && y1 != y2;
   if (p.infinitas && inclinada) {
     if (!EstendeReta(x1, y1, x2, y2)) return;
@@ -53,8 +60,8 @@ void PintaReta(Painel& p, const RegistroObjeto& r) {
 }
 
 void PintaFibo(Painel& p, const RegistroObjeto& r) {
-  double x1 = p.X(PosicaoAncora(p.c.serie, r.a.posBarra, r.a.data));
-  double x2 = p.X(PosicaoAncora(p.c.serie, r.b.posBarra, r.b.data));
+  double x1 = p.X(r.a);
+  double x2 = p.X(r.b);
   if (p.infinitas) {
     x2 = 100;
     if (!p.soDireita) x1 = 0;
@@ -87,7 +94,7 @@ void PintaFibo(Painel& p, const RegistroObjeto& r) {
 double ArredondaPar(double v) { return std::nearbyint(v); }
 
 void PintaTexto(Painel& p, const RegistroObjeto& r) {
-  const double x = p.X(PosicaoAncora(p.c.serie, r.a.posBarra, r.a.data));
+  const double x = p.X(r.a);
   // A value that rounds to 1 to 99 is taken as the pane height itself;
   // beyond that it is converted on the pane's scale.
   const double inteiro = ArredondaPar(r.a.preco);
@@ -126,18 +133,6 @@ void PintaTexto(Painel& p, const RegistroObjeto& r) {
 
 }  // namespace
 
-double PosicaoAncora(const SerieBarras& s, float posBarra, const std::string& data) {
-  const double pos = posBarra;
-  if (data.empty()) return pos;
-  for (int k = s.n(); k >= 1; --k) {
-    if (s.Data(k) != data) continue;
-    // Bar k covers the positions k - 1 to k; the point keeps its place in it.
-    const double fracao = pos - std::floor(pos);
-    return fracao == 0 ? k : (k - 1) + fracao;
-  }
-  return pos;
-}
-
 double FatorPainel(double topo, double base) { return topo - base > 0 ? 100 / (topo - base) : 100; }
 
 bool CortaSegmento(double& x1, double& y1, double& x2, double& y2) {
@@ -171,7 +166,7 @@ std::vector<std::string> PintaObjetosPainel(ContextoPintura& c, Canvas& P, int k
   if (topo == 0 && base == 0) topo = 100;
   const int dias = c.visao.Dias > 0 ? c.visao.Dias : 1;
   Painel p{c, P, k, base, FatorPainel(topo, base), 100.0 / dias, FerramentasDaJanela(c.j.grafico.valores.janela).linhasInfinitasOsc,
-           MarcasDoProcesso().mnuProlongDir};
+           MarcasDoProcesso().mnuProlongDir, PainelDaPintura(c)};
   const std::string codigo = CodigoPeriodo(c.j.grafico.valores.periodo, c.j.grafico.valores.intervalo);
   const char digito = static_cast<char>('1' + k);
   auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {

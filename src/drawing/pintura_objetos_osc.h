@@ -16,11 +16,6 @@ class Canvas;
 class SerieBarras;
 
 
-// The bar position of a stored anchor on the bars loaded now: the bar of its
-// date (searched from the newest one) with the stored position's fraction;
-// the stored position when no bar has that date.
-double PosicaoAncora(const SerieBarras& s, float posBarra, const std::string& data);
-
 // The vertical factor of pane k: 100 / (top - bottom), or 100 when the pane
 // has no range.
 double FatorPainel(double topo, double base);

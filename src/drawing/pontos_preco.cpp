@@ -130,23 +130,3 @@ double YDoPreco(const PainelPreco& p, double preco, char marcaLog) {
 }
 
 }  // namespace qv
-
-namespace qv {
-
-int BarraDaData(const PainelPreco& p, const std::string& data) {
-  const std::optional<DataBarra> d = LeDataBarra(data);
-  const int n = p.serie.n();
-  if (!d || n < 1) return 0;
-  const auto dias = p.serie.Dias();
-  if (d->dia <= p.serie.Dia(n)) {
-    auto it = std::lower_bound(dias.begin() + 1, dias.end(), d->dia);
-    for (int k = static_cast<int>(it - dias.begin()); k <= n && p.serie.Dia(k) == d->dia; ++k)
-      if (p.serie.Data(k) == data) return k;
-    return 0;
-  }
-  for (int k = n + 1; k <= n + kDatasProjetadas; ++k)
-    if (DataDaBarra(p, k) == data) return k;
-  return 0;
-}
-
-}  // namespace qv

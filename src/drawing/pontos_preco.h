@@ -49,9 +49,3 @@ double XDaData(const PainelPreco& p, const std::string& data);
 double YDoPreco(const PainelPreco& p, double preco, char marcaLog);
 
 }  // namespace qv
-
-namespace qv {
-// The bar whose date text is `data` (a projected slot past the last bar
-// included); 0 when no bar has it.
-int BarraDaData(const PainelPreco& p, const std::string& data);
-}  // namespace qv

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -61,10 +62,13 @@ std::string PosicaoRegistro(float x) {
   char buf[32];
   auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 7);
   if (ec != std::errc()) return "0";
+  // A single-precision position carries its own 7 digits in the exponent
+  // form too; widened to a double it would gain digits it never had.
   std::string s(buf, fim);
-  if (s.find('e') != std::string::npos) return TextoNumero(static_cast<double>(x));
-  for (char& ch : s)
+  for (char& ch : s) {
     if (ch == '.') ch = ',';
+    if (ch == 'e') ch = 'E';
+  }
   return s;
 }
 
@@ -145,17 +149,30 @@ RegistroObjeto LeCorpo(std::string_view corpo, ListaObjeto lista, RegistroObjeto
     if (!v) throw Falha{std::string(nome) + " não é um número: \"" + std::string(t) + "\""};
     return *v;
   };
-  auto inteiro = [](std::string_view t, const char* nome) {
+  // A bar position is single precision: a value beyond its range is
+  // refused here rather than turned into an infinity that the writer would
+  // store and the next read refuse.
+  auto posicao = [&](std::string_view t, const char* nome) {
+    const double v = numero(t, nome);
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+      throw Falha{std::string(nome) + " está fora do intervalo: \"" + std::string(t) + "\""};
+    return static_cast<float>(v);
+  };
+  auto inteiro = [](std::string_view t, const char* nome, long long minimo, long long maximo) {
     std::optional<long long> v = LeInteiro(t);
     if (!v) throw Falha{std::string(nome) + " não é um número inteiro: \"" + std::string(t) + "\""};
+    if (*v < minimo || *v > maximo)
+      throw Falha{std::string(nome) + " está fora do intervalo: \"" + std::string(t) + "\""};
     return *v;
   };
+  constexpr long long kMaxInt = std::numeric_limits<int>::max();
+  constexpr long long kMinLong = std::numeric_limits<long>::min(), kMaxLong = std::numeric_limits<long>::max();
   if (lista == ListaObjeto::Texto) {
     r.tipo = TipoObjeto::Texto;
-    r.a.posBarra = static_cast<float>(numero(campo("@", "a data"), "a posição"));
+    r.a.posBarra = posicao(campo("@", "a data"), "a posição");
     r.a.data = std::string(campo("|", "o preço"));
     r.a.preco = numero(campo("|", "a cor"), "o preço");
-    r.cor = static_cast<long>(inteiro(campo("|", "o negrito"), "a cor"));
+    r.cor = static_cast<long>(inteiro(campo("|", "o negrito"), "a cor", kMinLong, kMaxLong));
     std::optional<bool> n = LeBooleano(campo("|", "o itálico"));
     std::optional<bool> i = LeBooleano(campo("|", "o sublinhado"));
     std::optional<bool> u = LeBooleano(campo("|", "o texto"));
@@ -174,10 +191,10 @@ RegistroObjeto LeCorpo(std::string_view corpo, ListaObjeto lista, RegistroObjeto
     if (campo("_", "o preço") != "H100") throw Falha{"falta a marca \"H100\""};
   } else {
     r.tipo = lista == ListaObjeto::Fibo ? TipoObjeto::Fibo : TipoObjeto::Reta;
-    r.a.posBarra = static_cast<float>(numero(campo("@", "a data"), "a posição"));
+    r.a.posBarra = posicao(campo("@", "a data"), "a posição");
     r.a.data = std::string(campo("-", "o preço"));
     r.a.preco = numero(campo("|", "o segundo ponto"), "o preço");
-    r.b.posBarra = static_cast<float>(numero(campo("@", "a segunda data"), "a segunda posição"));
+    r.b.posBarra = posicao(campo("@", "a segunda data"), "a segunda posição");
     r.b.data = std::string(campo("_", "o segundo preço"));
   }
   if (r.tipo == TipoObjeto::Fibo) {
@@ -189,8 +206,8 @@ RegistroObjeto LeCorpo(std::string_view corpo, ListaObjeto lista, RegistroObjeto
     return r;
   }
   r.b.preco = numero(campo("*", "a espessura"), "o segundo preço");
-  r.espessura = static_cast<int>(inteiro(campo("#", "a cor"), "a espessura"));
-  r.cor = static_cast<long>(inteiro(corpo, "a cor"));
+  r.espessura = static_cast<int>(inteiro(campo("#", "a cor"), "a espessura", -kMaxInt, kMaxInt));
+  r.cor = static_cast<long>(inteiro(corpo, "a cor", kMinLong, kMaxLong));
   return r;
 }
 

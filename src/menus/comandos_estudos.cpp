@@ -4,10 +4,13 @@
 #include "chart/paint/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"
+#include "menus/frm_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
+
+#include <QMenu>
 
 #include <string>
 
@@ -77,6 +80,10 @@ void SincronizaMarcasEstudos() {
 
 void LigaComandosEstudos() {
   using C = ComandoEstudo;
+  // The marks follow the window's switches as they are when the menu opens:
+  // a drawing command or the paint may have switched a study off meanwhile.
+  if (QMenu* menu = Menus().Menu("a4"))
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { SincronizaMarcasEstudos(); });
   // Forwarded to chart window 1's handlers of the same name.
   LigaJanela1("mnuBBand_Click", Comando(C::BBand));
   LigaJanela1("mnuCiclo_Click", Comando(C::Ciclo));

@@ -9,6 +9,7 @@
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/ordem_click.h"
+#include "menus/recursos_menus.h"
 #include "platform/numeros.h"
 
 #include <QApplication>
@@ -104,7 +105,11 @@ void LigaComandosDesenhar() {
 
 void MenuDesenharDoGrafico::MostraMenuDesenhar(const MenuOrdem& m) {
   const std::string lote = TextoNumero(m.lote);
-  PreparaOrdensClick({AcaoClick::Comprar, m.preco, m.precoTexto, lote}, {AcaoClick::Vender, m.preco, m.precoTexto, lote});
+  RecursosMenus& r = RecursosMenusEmUso();
+  const std::optional<BotoesPainelOrdens> painel =
+      r.PainelOrdensCarregado() ? std::optional<BotoesPainelOrdens>(r.BotoesPainel()) : std::nullopt;
+  const AcoesClick acoes = AcoesDoClick(painel);
+  PreparaOrdensClick({acoes.compra, m.preco, m.precoTexto, lote}, {acoes.venda, m.preco, m.precoTexto, lote});
   DefineVisivel("mnuClick", 2, m.boletaVisivel);
   // Modal, as the chart's other pop-ups: the command chosen runs before the
   // chart sees the pointer again; while open the menu belongs to the window

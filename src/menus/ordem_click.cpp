@@ -56,6 +56,16 @@ std::string TextoPrecoOrdem(const std::string& simbolo, bool bmf, double preco) 
   return texto;
 }
 
+AcoesClick AcoesDoClick(const std::optional<BotoesPainelOrdens>& painel) {
+  AcoesClick a{AcaoClick::Comprar, AcaoClick::Vender};
+  if (!painel) return a;
+  if (painel->cmdCancelarC) a.compra = AcaoClick::CancelarStartCompra;
+  else if (!painel->cmdCP && painel->cmdZCompra) a.compra = AcaoClick::ZerarCompra;
+  if (painel->cmdCancelarV) a.venda = AcaoClick::CancelarStartVenda;
+  else if (!painel->cmdVD && painel->cmdZVenda) a.venda = AcaoClick::ZerarVenda;
+  return a;
+}
+
 std::optional<PassoPainel> PassoDaOrdem(int item, const OrdemClick& o) {
   const bool compra = o.acao == AcaoClick::Comprar || o.acao == AcaoClick::ZerarCompra ||
                       o.acao == AcaoClick::CancelarStartCompra;

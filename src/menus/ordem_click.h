@@ -19,6 +19,14 @@ struct OrdemClick {
   std::string lote;        // the symbol's order lot, shown only
 };
 
+// What the two items offer: buy and sell, or, while the manual order panel
+// is loaded (`painel`), the first of cancelling an armed start order and
+// zeroing the position that its buttons show for each side.
+struct AcoesClick {
+  AcaoClick compra, venda;
+};
+AcoesClick AcoesDoClick(const std::optional<BotoesPainelOrdens>& painel);
+
 // The caption of the item: "Comprar - Preço: 12,50 (Lote: 100)", or
 // "Cancelar Start Compra" / "Cancelar Start Venda" (no price).
 std::string LegendaOrdemClick(const OrdemClick& ordem);

@@ -13,6 +13,13 @@ namespace qv {
 // The buttons of the manual order panel a click order runs.
 enum class BotaoPainel { Compra, ZeraCompra, CancelaStartCompra, Venda, ZeraVenda, CancelaStartVenda };
 
+// Which buttons of the manual order panel show now: what the click orders
+// offer follows them (a start order armed, a position to zero).
+struct BotoesPainelOrdens {
+  bool cmdCancelarC = false, cmdCP = true, cmdZCompra = false;
+  bool cmdCancelarV = false, cmdVD = true, cmdZVenda = false;
+};
+
 class RecursosMenus {
  public:
   virtual ~RecursosMenus() = default;
@@ -20,6 +27,7 @@ class RecursosMenus {
   // chart window 1, and run one of its buttons with the price put in its
   // price box (rounded there to the contract's tick).
   virtual bool PainelOrdensCarregado() = 0;
+  virtual BotoesPainelOrdens BotoesPainel() = 0;  // while it is loaded
   virtual void AbrePainelOrdens() = 0;
   virtual void ExecutaPainelOrdens(BotaoPainel botao, double preco) = 0;
   // The market windows: 0 broker ranking, 1 times and trades (for the
@@ -45,6 +53,7 @@ class RecursosMenus {
 class RecursosPendentes : public RecursosMenus {
  public:
   bool PainelOrdensCarregado() override { return false; }
+  BotoesPainelOrdens BotoesPainel() override { return {}; }
   void AbrePainelOrdens() override;
   void ExecutaPainelOrdens(BotaoPainel botao, double preco) override;
   void AbreJanelaMercado(int indice, const std::string& simbolo) override;

@@ -570,4 +570,26 @@ void FechaConfig() {
   if (p.armazem) p.armazem->Fecha();
 }
 
+TravaEscritaConfig::TravaEscritaConfig(std::chrono::milliseconds espera) {
+  const std::string caminho = ArquivoConfig() + ".trava";
+  fd_ = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) return;
+  const auto limite = std::chrono::steady_clock::now() + espera;
+  for (;;) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      obtida_ = true;
+      return;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (std::chrono::steady_clock::now() >= limite) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+TravaEscritaConfig::~TravaEscritaConfig() {
+  if (fd_ < 0) return;
+  if (obtida_) ::flock(fd_, LOCK_UN);
+  ::close(fd_);
+}
+
 }  // namespace qv

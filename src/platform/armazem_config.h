@@ -26,6 +26,7 @@
 // An object keeps its connection and prepared statements until destroyed; it
 // may be shared by threads. A process that forks must not use an object it
 // inherited; the free functions below take care of that themselves.
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -97,5 +98,27 @@ std::string CopiaConfigAoLado(std::string_view motivo);
 // Closes the process's store (see ArmazemConfig::Fecha); a later call of the
 // functions above opens it again.
 void FechaConfig();
+
+// Makes a read-merge-write that spans several calls of the functions above
+// (read some keys, merge, write them back) run whole before another one
+// starts, among all our processes and threads on the store at
+// ArquivoConfig(): each write is its own transaction, but two such
+// sequences interleaved would write one's merge over the other's. Held for
+// the object's life (a lock file beside the store; the system lets it go
+// when the holder dies). A holder that keeps it beyond `espera` (a process
+// stopped in a debugger) is waited for no longer: Obtida() is then false
+// and the caller goes on unserialised rather than not at all.
+class TravaEscritaConfig {
+ public:
+  explicit TravaEscritaConfig(std::chrono::milliseconds espera = std::chrono::seconds(10));
+  ~TravaEscritaConfig();
+  TravaEscritaConfig(const TravaEscritaConfig&) = delete;
+  TravaEscritaConfig& operator=(const TravaEscritaConfig&) = delete;
+  bool Obtida() const { return obtida_; }
+
+ private:
+  int fd_ = -1;
+  bool obtida_ = false;
+};
 
 }  // namespace qv

@@ -27,10 +27,10 @@ std::vector<std::string_view> Separa(std::string_view t) {
   }
 }
 
-std::string TextoVariavel(double v, bool personalizado) {
-  if (personalizado) return TextoNumero(v);
-  return std::to_string(static_cast<long long>(std::llround(v)));
-}
+// A variable as given: a whole value is written as one ("14"), any other in
+// the regional form ("2,5", "2,2E+29"), so what the reader takes back is
+// the value written, never one rounded or wrapped on the way.
+std::string TextoVariavel(double v) { return TextoNumero(v); }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ std::string EscreveEstudoPainel(const EstudoPainel& e) {
   if (e.personalizado) t += kPrefixo;
   t += e.nome;
   t += kAbre;
-  for (double v : e.var) t += TextoVariavel(v, e.personalizado) + "_";
+  for (double v : e.var) t += TextoVariavel(v) + "_";
   t += std::to_string(e.nivelSV) + "_" + std::to_string(e.nivelSC) + "_";
   for (char c : e.extra)
     if (c != '_') t += c;

@@ -3,8 +3,9 @@
 // (0 to 2) or of the price pane's study slot (3) is kept in the settings
 // store (section "P2(k)", key "<window>-1") and in layout files:
 //   [": "] name "{[" v1 "_" v2 "_" v3 "_" v4 "_" over-sold "_" over-bought "_" extra "]}"
-// ": " marks a custom study. A built-in study writes its variables as
-// integers, a custom study as numbers in the regional form (decimal comma).
+// ": " marks a custom study. The variables are written as given: a whole
+// value as an integer (14), any other in the regional form (decimal comma,
+// 2,5), so that a study's variables read back unchanged.
 // One reader and one writer: the reader gives the study or says what is
 // wrong with the text, never a half-read study.
 #include <array>

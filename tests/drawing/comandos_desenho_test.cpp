@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -18,10 +19,12 @@ namespace {
 struct AmbienteFalso : AmbienteDesenho {
   std::vector<bool> respostas;  // next answers, Yes when none left
   std::vector<std::string> perguntas, mensagens, chamadas;
+  std::vector<bool> padraoSim;  // the default button of each question
   double topo = 35, base = 15;
 
-  bool Pergunta(const std::string&, const std::string& texto) override {
+  bool Pergunta(const std::string&, const std::string& texto, bool simPadrao) override {
     perguntas.push_back(texto);
+    padraoSim.push_back(simPadrao);
     if (respostas.empty()) return true;
     const bool r = respostas.front();
     respostas.erase(respostas.begin());
@@ -58,6 +61,7 @@ struct AmbienteFalso : AmbienteDesenho {
   void Ranking(int i) override { chamadas.push_back("Ranking" + std::to_string(i)); }
   void CoresDeFundo() override {}
   void CoresFibo() override { chamadas.push_back("CoresFibo"); }
+  void DesligaAutoAnalise() override { chamadas.push_back("DesligaAutoAnalise"); }
 };
 
 struct Janela {
@@ -123,15 +127,52 @@ TEST(ComandosDesenho, AnaliseAutomaticaLigadaPerguntaAntes) {
   EXPECT_TRUE(w.j.autoAnalise);
   ASSERT_EQ(w.amb.perguntas.size(), 1u);
   EXPECT_EQ(w.amb.perguntas[0], "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?");
+  EXPECT_EQ(std::count(w.amb.chamadas.begin(), w.amb.chamadas.end(), "DesligaAutoAnalise"), 0);
   mnuDesenhar_Click(w.j, Indice("Mover Ob&jetos Inteiros"));  // Yes
   EXPECT_TRUE(w.f.moverObjetosInteiros);
   EXPECT_FALSE(w.j.autoAnalise);
+  // The window's own switch goes off with the answer, not a copy of it.
+  EXPECT_EQ(std::count(w.amb.chamadas.begin(), w.amb.chamadas.end(), "DesligaAutoAnalise"), 1);
   // Options "000": the analysis draws no Fibonacci object, nothing asked.
   w.j.autoAnalise = true;
   w.j.configAnal = "0000";
   mnuTracarFibo_Click(w.j, 0);
   EXPECT_EQ(w.amb.perguntas.size(), 2u);
   EXPECT_TRUE(w.f.tracarFibo);
+}
+
+// Clear all with the analysis on: options that draw Fibonacci objects ask to
+// switch it off (Yes the default, No keeps everything); options "000" ask
+// whether its objects go too (No the default), and clear either way.
+TEST(ComandosDesenho, ApagarTudoComAnaliseAutomatica) {
+  const struct {
+    const char* config;
+    std::vector<bool> respostas;  // the clear-all question, then the analysis'
+    bool limpa, ligada;
+  } casos[] = {
+      {"A110TT", {true, false}, false, true},
+      {"A110TT", {true, true}, true, false},
+      {"A000TT", {true, false}, true, true},
+      {"A000TT", {true, true}, true, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.config) + (c.respostas[1] ? " Sim" : " Não"));
+    Janela w;
+    w.Fibo(10, 20);
+    w.j.autoAnalise = true;
+    w.j.configAnal = c.config;
+    w.amb.respostas = c.respostas;
+    mnuDesenhar_Click(w.j, Indice("Apagar T&udo"));
+    ASSERT_EQ(w.amb.perguntas.size(), 2u);
+    const bool semFibo = std::string(c.config).substr(1, 3) == "000";
+    EXPECT_EQ(w.amb.perguntas[1], semFibo ? "Você deseja desativar também os objetos da Auto Análise?"
+                                          : "Esta ação desativará a Auto Análise.\r\n\r\nDeseja continuar?");
+    EXPECT_EQ(w.amb.padraoSim[1], !semFibo);
+    EXPECT_EQ(w.j.autoAnalise, c.ligada);
+    EXPECT_EQ(std::count(w.amb.chamadas.begin(), w.amb.chamadas.end(), "DesligaAutoAnalise"), c.ligada ? 0 : 1);
+    EXPECT_EQ(ArmazemObjetos::Le("PETR4").fibo.size() <= 2 && ArmazemObjetos::Le("PETR4").fibo.back().empty(),
+              c.limpa);
+  }
 }
 
 TEST(ComandosDesenho, OpcoesGuardadasVoltamNoInicio) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -61,9 +63,10 @@ TEST(EditorObjetos, ApagarNoMeioNaoTrocaObjetos) {
   EXPECT_EQ(l.retas[1], kReta1);
   EXPECT_EQ(l.retas[2], kReta3);
   EXPECT_EQ(l.retas[3], kHori);
-  // The creation order names the same objects: undo now removes the
-  // horizontal line, not the line that took its index.
-  EXPECT_EQ(l.ult.back(), "Linh0003");
+  // The other entries keep their numbers; undo still removes the horizontal
+  // line, the list's last element, not the line that took its index.
+  EXPECT_EQ(l.ult.back(), "Linh0004");
+  EXPECT_EQ(std::count(l.ult.begin(), l.ult.end(), "Linh0002"), 0);
   ASSERT_TRUE(ApagaUltimo(l));
   EXPECT_EQ(l.retas.back(), kReta3);
 }

@@ -21,7 +21,7 @@ namespace qv {
 namespace {
 
 struct AmbienteMudo : AmbienteDesenho {
-  bool Pergunta(const std::string&, const std::string&) override { return true; }
+  bool Pergunta(const std::string&, const std::string&, bool) override { return true; }
   void Mensagem(const std::string&, const std::string&, bool) override {}
   void MarcarRetas() override {}
   void MaxMin(int, int) override {}
@@ -35,6 +35,7 @@ struct AmbienteMudo : AmbienteDesenho {
   void Ranking(int) override {}
   void CoresDeFundo() override {}
   void CoresFibo() override {}
+  void DesligaAutoAnalise() override {}
 };
 
 struct RepinturaContada : RepinturaEditor {

@@ -53,6 +53,9 @@ TEST_P(RegistroLocale, CadaTipoVoltaIgualAoTextoGravado) {
       {"fibo", ListaObjeto::Fibo, "00MEN.10@01/02/2020-10|90,5@01/10/2023_25,125"},
       {"fibo espelho cima", ListaObjeto::Fibo, "00DIÁ.10@01/02/2020-10|90,5@01/10/2023_25,125C"},
       {"fibo espelho baixo", ListaObjeto::Fibo, "00DIÁ.10@01/02/2020-10|90,5@01/10/2023_25B"},
+      // The ends of every number's range still read back as written.
+      {"posição no limite", ListaObjeto::Retas, "00DIÁ.3,402823E+38@05/03/2024-1E+300|-3,402823E+38@05/03/2024_-1E-300*1#0"},
+      {"cor no limite", ListaObjeto::Texto, "00DIÁ.1@05/03/2024|1|2147483647|True|False|True|a"},
   };
   for (const CasoIda& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -60,6 +63,31 @@ TEST_P(RegistroLocale, CadaTipoVoltaIgualAoTextoGravado) {
     ASSERT_TRUE(l.registro) << l.erro;
     EXPECT_EQ(EscreveRegistro(*l.registro), c.texto);
   }
+}
+
+// A number beyond what its field holds is refused when read, whatever its
+// field, instead of becoming an infinity (a position) or a wrapped value.
+TEST_P(RegistroLocale, ValorForaDoIntervaloRecusadoNaLeitura) {
+  const CasoIda fora[] = {
+      {"posição 1e40", ListaObjeto::Retas, "00DIÁ.1e40@05/03/2024-1|2@05/03/2024_2*1#0"},
+      {"segunda posição", ListaObjeto::Fibo, "00DIÁ.1@05/03/2024-1|-1E+39@05/03/2024_2"},
+      {"posição do texto", ListaObjeto::Texto, "00DIÁ.4E+38@05/03/2024|1|0|True|False|True|a"},
+      {"preço 1e400", ListaObjeto::Retas, "00DIÁ.1@05/03/2024-1E+400|2@05/03/2024_2*1#0"},
+      {"espessura", ListaObjeto::Retas, "00DIÁ.1@05/03/2024-1|2@05/03/2024_2*99999999999#0"},
+      {"cor", ListaObjeto::Retas, "00DIÁ.1@05/03/2024-1|2@05/03/2024_2*1#99999999999999999999"},
+  };
+  for (const CasoIda& c : fora) {
+    SCOPED_TRACE(c.nome);
+    LeituraRegistro l = LeRegistro(c.texto, c.lista);
+    EXPECT_FALSE(l.registro);
+    EXPECT_FALSE(l.erro.empty());
+  }
+  // A position read is always one the writer gives back as read.
+  LeituraRegistro l = LeRegistro("00DIÁ.3,4E+38@05/03/2024-1|2@05/03/2024_2*1#0", ListaObjeto::Retas);
+  ASSERT_TRUE(l.registro) << l.erro;
+  const std::string escrito = EscreveRegistro(*l.registro);
+  EXPECT_EQ(escrito.find("inf"), std::string::npos) << escrito;
+  EXPECT_TRUE(LeRegistro(escrito, ListaObjeto::Retas).registro) << escrito;
 }
 
 TEST_P(RegistroLocale, CamposLidosENumerosSemAgrupamento) {
@@ -156,7 +184,7 @@ TEST(ListaObjetos, TextoGuardadoDosEstadosDaLista) {
   EXPECT_EQ(TextoObjetos({"", ""}), "_" + S);
 }
 
-TEST(ListaObjetos, ApagarNuncaFazAOrdemApontarOutroObjeto) {
+TEST(ListaObjetos, ApagarNaoRenumeraOsOutrosObjetos) {
   ListasObjetos l;
   EsvaziaListas(l);
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L1"), 1);
@@ -164,15 +192,39 @@ TEST(ListaObjetos, ApagarNuncaFazAOrdemApontarOutroObjeto) {
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L2"), 2);
   EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L3"), 3);
   EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0002", "Linh0003"}));
+  // The editor's delete: the object's own entry goes, the later entries
+  // keep the numbers they were written with.
   ApagaObjeto(l, ListaObjeto::Retas, 2);
   EXPECT_EQ(l.retas, (Lista{"", "L1", "L3"}));
-  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0002"}));
-  ASSERT_TRUE(ApagaUltimo(l));  // L3, now index 2
+  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001", "Linh0003"}));
+  // Undo goes by the list's last element, whatever slot its entry names.
+  ASSERT_TRUE(ApagaUltimo(l));
   EXPECT_EQ(l.retas, (Lista{"", "L1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Linh0001", "Text0001"}));
   ASSERT_TRUE(ApagaUltimo(l));
-  EXPECT_EQ(l.texto, (Lista{"", ""}));
+  EXPECT_EQ(l.texto, (Lista{"", ""}));  // back in the cleared state
   ASSERT_TRUE(ApagaUltimo(l));
-  EXPECT_FALSE(ApagaUltimo(l));
+  EXPECT_EQ(l.retas, (Lista{"", ""}));
+  EXPECT_EQ(l.ult, (Lista{""}));
+  EXPECT_FALSE(ApagaUltimo(l));  // nothing left to undo
+  // The next object of a kind takes slot 1 again.
+  EXPECT_EQ(AcrescentaObjeto(l, ListaObjeto::Retas, "L4"), 1);
+}
+
+TEST(ListaObjetos, DesfazerLevaOObjetoENaoSoAVagaLivre) {
+  ListasObjetos l;
+  EsvaziaListas(l);
+  AcrescentaObjeto(l, ListaObjeto::Fibo, "F1");
+  AcrescentaObjeto(l, ListaObjeto::Fibo, "F2");
+  l.fibo.push_back("");  // the slot of a first click that was abandoned
+  ASSERT_TRUE(ApagaUltimo(l));
+  EXPECT_EQ(l.fibo, (Lista{"", "F1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Fibo0001"}));
+  // An entry of no known kind is dropped alone.
+  l.ult.push_back("Xxxx0001");
+  ASSERT_TRUE(ApagaUltimo(l));
+  EXPECT_EQ(l.fibo, (Lista{"", "F1"}));
+  EXPECT_EQ(l.ult, (Lista{"", "Fibo0001"}));
 }
 
 TEST(ArmazemObjetos, DuasJanelasNoMesmoAtivoNaoPerdemDesenhos) {

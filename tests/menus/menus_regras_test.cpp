@@ -98,6 +98,27 @@ TEST(OrdemClick, LegendaPrecoEBotao) {
   EXPECT_FALSE(PassoDaOrdem(1, compra));  // the sell item never buys
 }
 
+// The panel's buttons choose each side's offer, the first rule that holds.
+TEST(OrdemClick, AcoesSeguemOPainelDeOrdens) {
+  using A = AcaoClick;
+  struct Caso {
+    std::optional<BotoesPainelOrdens> painel;
+    A compra, venda;
+  } casos[] = {
+      {std::nullopt, A::Comprar, A::Vender},
+      {BotoesPainelOrdens{}, A::Comprar, A::Vender},
+      {BotoesPainelOrdens{true, false, true, false, true, false}, A::CancelarStartCompra, A::Vender},
+      {BotoesPainelOrdens{false, false, true, false, false, true}, A::ZerarCompra, A::ZerarVenda},
+      {BotoesPainelOrdens{false, true, true, true, false, true}, A::Comprar, A::CancelarStartVenda},
+      {BotoesPainelOrdens{false, false, false, false, false, false}, A::Comprar, A::Vender},
+  };
+  for (const Caso& c : casos) {
+    const AcoesClick a = AcoesDoClick(c.painel);
+    EXPECT_EQ(a.compra, c.compra);
+    EXPECT_EQ(a.venda, c.venda);
+  }
+}
+
 TEST(OrdemClick, PrecoNoTickDoContrato) {
   struct Caso {
     const char* simbolo;

@@ -39,9 +39,34 @@ TEST(TextoEstudoPainel, AMalformedTextIsNoStudyAndSaysWhy) {
   EXPECT_TRUE(vazio.erro.empty());
 }
 
-TEST(TextoEstudoPainel, BuiltInVariablesAreWholeAndTheExtraLosesUnderscores) {
-  EstudoPainel e{false, "IFR", {14.4, 0, 0, 0}, 30, 70, "a_b"};
+TEST(TextoEstudoPainel, VariablesGoBackAsGivenAndTheExtraLosesUnderscores) {
+  EstudoPainel e{false, "IFR", {14, 0, 0, 0}, 30, 70, "a_b"};
   EXPECT_EQ(EscreveEstudoPainel(e), "IFR{[14_0_0_0_30_70_ab]}");
+  // Built-in or custom, a variable that is not whole, or does not fit any
+  // integer, is written as itself and read back the same.
+  const struct {
+    EstudoPainel estudo;
+    const char* texto;
+  } casos[] = {
+      {{false, "Bandas de Bollinger", {20, 2.5, 0, 0}, 0, 0, ""}, "Bandas de Bollinger{[20_2,5_0_0_0_0_]}"},
+      {{false, "IFR", {2.2e29, 0, 0, 0}, 0, 0, ""}, "IFR{[2,2E+29_0_0_0_0_0_]}"},
+      {{false, "IFR", {-9.5e18, 0, 0, 0}, 0, 0, ""}, "IFR{[-9,5E+18_0_0_0_0_0_]}"},
+      {{false, "IFR", {14.4, 0, 0, 0}, 30, 70, ""}, "IFR{[14,4_0_0_0_30_70_]}"},
+      {{true, "X", {1e-300, 0, 0, 0}, 0, 0, ""}, ": X{[1E-300_0_0_0_0_0_]}"},
+  };
+  for (const auto& c : casos) {
+    const std::string t = EscreveEstudoPainel(c.estudo);
+    EXPECT_EQ(t, c.texto);
+    const LeituraEstudoPainel lido = LeEstudoPainel(t);
+    ASSERT_TRUE(lido.estudo) << t << ": " << lido.erro;
+    EXPECT_EQ(*lido.estudo, c.estudo) << t;
+  }
+  // Beyond what a number holds: refused when read, not made infinite.
+  for (const char* fora : {"IFR{[1E+400_0_0_0_0_0_]}", "IFR{[14_-1E+309_0_0_0_0_]}", "IFR{[14_0_0_0_40000_0_]}"}) {
+    const LeituraEstudoPainel lido = LeEstudoPainel(fora);
+    EXPECT_FALSE(lido.estudo) << fora;
+    EXPECT_FALSE(lido.erro.empty()) << fora;
+  }
   EXPECT_EQ(SecaoEstudoPainel(2), "P2(2)");
   EXPECT_EQ(ChaveEstudoPainel(3), "3-1");
 }
