@@ -101,20 +101,26 @@ TEST_F(BotoesPaineisTeste, ReduceTogglesAndIsRefusedSideBySideOrWhileLocked) {
   EXPECT_EQ(dialogos.Mostrados().back().titulo, "Advertência");
 }
 
-TEST_F(BotoesPaineisTeste, ReloadAsksTheStoredStudyAgainAndOpensNothingForAMalformedText) {
+TEST_F(BotoesPaineisTeste, ReloadAsksTheStoredStudyAgainAndOpensNothingForATextWithoutAName) {
   picReload_Click(j, alvo, 1);
   EXPECT_TRUE(dialogos.Mostrados().empty());
-  Textos({"Trix{[20_0_0_0_0_0_]}", "Trix{[20", ""});
+  Textos({"Trix{[20_0_0_0_0_0_]}", "Trix{[20", "{[5_0_0_0_0_0_]}"});
   dialogos.RespondeEntrada("25");
   picReload_Click(j, alvo, 0);
   EXPECT_EQ(dialogos.Mostrados()[0].padrao, "14");  // the study's remembered value, as a menu load
   EXPECT_EQ(Textos()[0], "Trix{[25_0_0_0_0_0_]}");
   EXPECT_EQ(j.layout, 2);
+  // A cut text still names its study, which is asked again.
   dialogos.Limpa();
+  dialogos.RespondeEntrada("30");
   picReload_Click(j, alvo, 1);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
+  EXPECT_EQ(Textos()[1], "Trix{[30_0_0_0_0_0_]}");
+  dialogos.Limpa();
+  picReload_Click(j, alvo, 2);
+  ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].texto, kEstudoPainelInvalido);
-  EXPECT_EQ(Textos()[1], "Trix{[20");
+  EXPECT_EQ(Textos()[2], "{[5_0_0_0_0_0_]}");
 }
 
 TEST_F(BotoesPaineisTeste, TheLayoutClickKeepsTheChoiceAndTheStudyMarks) {

@@ -199,6 +199,26 @@ TEST(OscPintura, LevelsAndSlotFollowTheStudyTextOrTheTuningSlot) {
   EXPECT_EQ(NiveisDaJanela().NivelSC[1], 90);
 }
 
+TEST(OscPintura, AShortStudyTextPaintsWhatItHoldsAndLeavesNoLevelOfTheStudyBefore) {
+  Janela w;
+  const std::string chave = teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(1), ChaveEstudoPainel(w.t.j.grafico.valores.janela));
+  w.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
+  w.PintaNaTela();
+  ASSERT_EQ(NiveisDaJanela().NivelSV[1], 30);
+  // Fewer than seven values: the period is read, the levels missing are 0.
+  w.t.config[chave] = "Índice de Força Relativa - IFR{[9_3]}";
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (9) - SV: 0% - SC: 0%");
+  EXPECT_EQ(NiveisDaJanela().NivelSV[1], 0);
+  EXPECT_EQ(NiveisDaJanela().NivelSC[1], 0);
+  // A level that does not read is 0; the one after it is still read.
+  w.t.config[chave] = "Índice de Força Relativa - IFR{[12_0_0_0_x_75_]}";
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.escalaP2[1].fVar[0], 12);
+  EXPECT_EQ(NiveisDaJanela().NivelSV[1], 0);
+  EXPECT_EQ(NiveisDaJanela().NivelSC[1], 75);
+}
+
 TEST(OscPintura, TheTuningRunKeepsTheStochasticModeItAskedFor) {
   Janela w;
   w.Estudo(0, "Estocástico Lento", {9, 1, 0, 0}, 20, 80);
