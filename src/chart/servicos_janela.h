@@ -21,6 +21,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+struct MascarasEstrategia;
 enum class RespostaDownload;
 
 class ServicoMercadoJanela {
@@ -214,6 +215,9 @@ class JanelaEstudos {
   virtual void DefineReduzido(int painel, bool reduzido) = 0;
   virtual bool Iniciada() const = 0;                    // JanelaIniciada
   virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
+  // The strategy's participation masks of the panes (MComp, MVend): a
+  // hidden pane's study is taken out of the strategy's signals (2).
+  virtual MascarasEstrategia& Mascaras() = 0;
   // The price-pane studies' values: averages, SAR, HiLo (Tendencia), the
   // Bollinger period (Volume), the channel period, the analysis options,
   // trend lines and tops and bottoms (Legendas).

@@ -43,10 +43,12 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include "support/espera_eventos.h"
 
@@ -280,6 +282,59 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   EXPECT_TRUE(j->P2[0]->isVisible());
   EXPECT_TRUE(j->P2[1]->isVisible());
   EXPECT_FALSE(j->P2[2]->isVisible());
+}
+
+// A key pressed where the window system sends it: to the focused widget.
+void TeclaNoFoco(int tecla, const QString& texto = {}) {
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco);
+  QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(foco, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(foco, &solta);
+}
+
+TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  // The test screen is narrow: the controls in front of the chooser make
+  // room for it on the header bar.
+  auto* barra = j->findChild<QToolBar*>("tbrGraf");
+  ASSERT_TRUE(barra);
+  for (QAction* a : barra->actions()) {
+    if (barra->widgetForAction(a) == j->cboGraf2z) break;
+    a->setVisible(false);
+  }
+  j->show();
+  j->activateWindow();
+  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->isVisible(); }));
+  j->cboGraf2z->setFocus();
+  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_3, "3");
+  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
+  ASSERT_TRUE(j->P2[2]->isVisibleTo(j));
+  MascarasEstrategia& m = j->Pintura().sinaisGrafico->registro.mascaras;
+  m.MascaraCompra = m.MascaraVenda = {1, 1, 1, 2};  // the strategy's three studies
+  // The choice is taken before the panes are laid out again: pane 2 is
+  // still shown when "2 Graf Horizontal" is chosen, and hidden afterwards.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Up);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
+  EXPECT_FALSE(j->P2[2]->isVisibleTo(j));
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 1, 2}));
+  // The next choice finds it hidden: its study no longer votes, and stays
+  // out once the pane shows again.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Down);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
+  EXPECT_TRUE(j->P2[2]->isVisibleTo(j));
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 2, 2}));
+  EXPECT_EQ(m.MascaraVenda, (std::array<int, 4>{1, 1, 2, 2}));
+  // "Invisível" takes every pane out.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Home);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "Invisível");
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{2, 2, 2, 2}));
 }
 
 TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {

@@ -145,6 +145,35 @@ TEST_F(BotoesPaineisTeste, TheLayoutClickKeepsTheChoiceAndTheStudyMarks) {
   EXPECT_FALSE(j.menus.mnuMACD.marcado);
 }
 
+TEST_F(BotoesPaineisTeste, AHiddenPanesStudyLeavesTheStrategy) {
+  const struct {
+    int layout;
+    std::array<bool, 3> visivel;
+    std::array<int, 4> compra, venda;
+  } casos[] = {
+      {6, {true, true, true}, {1, 0, 1, 1}, {0, 1, 1, 1}},
+      {5, {true, true, false}, {1, 0, 2, 1}, {0, 1, 2, 1}},
+      {2, {false, false, false}, {2, 2, 2, 1}, {2, 2, 2, 1}},  // still hidden: laid out afterwards
+      {0, {true, true, true}, {2, 2, 2, 1}, {2, 2, 2, 1}},
+      {10, {true, true, true}, {2, 2, 2, 1}, {2, 2, 2, 1}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.layout);
+    j.layout = c.layout;
+    j.visivel = c.visivel;
+    j.mascaras.MascaraCompra = {1, 0, 1, 1};
+    j.mascaras.MascaraVenda = {0, 1, 1, 1};
+    cboGraf2_Click(j);
+    EXPECT_EQ(j.mascaras.MascaraCompra, c.compra);
+    EXPECT_EQ(j.mascaras.MascaraVenda, c.venda);
+  }
+  // Shown again, the pane stays out until the strategy sets its masks.
+  j.layout = 6;
+  j.visivel = {true, true, true};
+  cboGraf2_Click(j);
+  EXPECT_EQ(j.mascaras.MascaraCompra, (std::array<int, 4>{2, 2, 2, 1}));
+}
+
 // The pane rectangles each layout gives (the window lays them out).
 TEST(LayoutPaineis, EachLayoutPlacesItsPanes) {
   const struct {
