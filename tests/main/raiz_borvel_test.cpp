@@ -31,6 +31,7 @@
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
 #include "menus/despacho_menus.h"
+#include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
@@ -470,6 +471,29 @@ RespostaRoteiro Corpo(std::string corpo) {
   RespostaRoteiro r;
   r.corpo = std::move(corpo);
   return r;
+}
+
+// File > Abrir Layout with a layout saved on a futures contract that has
+// since expired: the chart opens on the contract the service names now.
+TEST_F(RaizPrograma, ALayoutOnAFuturesContractOpensOnTheCurrentOne) {
+  amb_.GravaDias("WINM13", GeraHistorico(9, 200));
+  ServidorWebTeste srv;
+  GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", srv.Base());
+  SessaoAtual().ModoInternet[0] = 2;
+  srv.Responde("/lista.asp?A=WIN", Corpo("WINJ13\r\nWINM13\r\n"));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  ConteudoLayout c;
+  c.simbolo.ticker = "WINJ13";
+  c.simbolo.cboIntra = "15";
+  const std::string arquivo = CaminhoPrograma("Arquivos/Layout/vencido.zbl");
+  std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+  ASSERT_TRUE(GravaTexto(arquivo, EscreveConteudoLayout(c)));
+  dialogos_.RespondeArquivo(arquivo);
+  ClicaMenu("mnuArquivo", 2);  // "Abrir Layout"
+  EXPECT_TRUE(AguardaEventos([j] { return j->TagTicker == "WINM13"; }));
+  EXPECT_GE(srv.ContaRequisicoes("/lista.asp?A=WIN"), 1u);
+  EXPECT_EQ(j->Serie().n(), 200);
 }
 
 TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer) {
