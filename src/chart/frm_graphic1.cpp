@@ -244,6 +244,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
+  if (slot_ == 1 && s.NumJanela == 1)
+    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LigaTimerAbre();
 }
 
 frmGraphic1::~frmGraphic1() {

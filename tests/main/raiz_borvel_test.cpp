@@ -33,6 +33,8 @@
 #include "menus/despacho_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "menus/timer_abre.h"
+#include "feeds/janela_w.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -336,6 +338,35 @@ TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
   TeclaNoFoco(Qt::Key_Home);
   ASSERT_EQ(j->cboGraf2z->currentText(), "Invisível");
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{2, 2, 2, 2}));
+}
+
+// The staff's night-batch item is shown to a staff user by the first tick
+// of the communications window's opening timer after chart window 1 loads,
+// and to nobody else; the timer stops at its second tick.
+TEST_F(RaizPrograma, TheNightBatchItemAppearsForAStaffUserAfterTheFirstWindowLoads) {
+  for (const char* codigo : {"1", "", "25"}) {
+    SCOPED_TRACE(codigo);
+    // As a fresh process holds them.
+    QTimer* t = w().TimerAbre;
+    ASSERT_TRUE(t);
+    t->stop();
+    t->setInterval(5000);
+    t->setProperty("Tag", QVariant());
+    DefineVisivel("gravar", kSemIndice, false);
+    SessaoAtual().Log_Codigo = codigo;
+    frmGraphic1* j = AbreJanela1();
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(t->isActive());
+    EXPECT_FALSE(Visivel("gravar"));
+    ASSERT_TRUE(AguardaEventos([t] { return t->property("Tag").toString() == "1"; }, 15000));
+    EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
+    EXPECT_EQ(t->interval(), 30000);
+    TimerAbre_Timer();  // the second tick
+    EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
+    delete j;
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
