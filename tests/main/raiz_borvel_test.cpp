@@ -46,7 +46,6 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -54,6 +53,7 @@
 #include <QToolBar>
 
 #include "support/espera_eventos.h"
+#include "support/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ namespace qv {
 namespace {
 
 using teste::AguardaEventos;
+using teste::TeclaNoFoco;
 
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
@@ -285,16 +286,6 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   EXPECT_TRUE(j->P2[0]->isVisible());
   EXPECT_TRUE(j->P2[1]->isVisible());
   EXPECT_FALSE(j->P2[2]->isVisible());
-}
-
-// A key pressed where the window system sends it: to the focused widget.
-void TeclaNoFoco(int tecla, const QString& texto = {}) {
-  QWidget* foco = QApplication::focusWidget();
-  ASSERT_TRUE(foco);
-  QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-  QApplication::sendEvent(foco, &aperta);
-  QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-  QApplication::sendEvent(foco, &solta);
 }
 
 TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
