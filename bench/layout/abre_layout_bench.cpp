@@ -32,6 +32,7 @@ class JanelaMedida : public JanelaLayout {
   void DefineMarcaMenu(const std::string&, int, bool) override {}
   std::string TagMenu(const std::string&, int) override { return {}; }
   void DefineTagMenu(const std::string&, int, const std::string&) override {}
+  int& EstadoSinal() override { return estadoSinal; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
   void Conclui() override {}
@@ -43,6 +44,7 @@ class JanelaMedida : public JanelaLayout {
   EstadoEstudosTendencia tendencia;
   EstadoEstudosVolume volume;
   DadosLegendasEstudos dados;
+  int estadoSinal = 0;
 };
 
 std::string TextoDeExemplo() {

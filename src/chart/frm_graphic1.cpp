@@ -8,6 +8,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/atualiza_cotacao.h"
+#include "chart/paint/estudos_compostos.h"
 #include "chart/carga_pedida.h"
 #include "chart/carrega_papel.h"
 #include "chart/controles_paineis.h"
@@ -243,6 +244,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
+  if (slot_ == 1 && s.NumJanela == 1)
+    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LigaTimerAbre();
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -491,6 +494,8 @@ void frmGraphic1::LigaServicos() {
   pintura_.estudosTendencia = &estudosTendencia_;
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
+  // The composite studies' items name the studies a slot's text may hold.
+  DefineLegendasCompostos(pintura_.menus);
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;

@@ -54,6 +54,7 @@ void EstudosNaJanela::DefineReduzido(int painel, bool reduzido) {
 }
 bool EstudosNaJanela::Iniciada() const { return j_.segundaEtapaFeita_; }
 MenusPintura& EstudosNaJanela::Menus() { return j_.pintura_.menus; }
+MascarasEstrategia& EstudosNaJanela::Mascaras() { return j_.sinaisGrafico_.registro.mascaras; }
 EstadoEstudosTendencia& EstudosNaJanela::Tendencia() { return j_.estudosTendencia_; }
 EstadoEstudosVolume& EstudosNaJanela::Volume() { return j_.estudosVolume_; }
 DadosLegendasEstudos& EstudosNaJanela::Legendas() { return j_.dadosLegendas_; }

@@ -36,6 +36,10 @@ class JanelaLayout {
   // while the analysis-upload window is open.
   virtual std::string TagMenu(const std::string& item, int indice) = 0;
   virtual void DefineTagMenu(const std::string& item, int indice, const std::string& tag) = 0;
+  // The window's signal-state word (Estopa): not 0 while a stop rule of the
+  // strategy has closed the position at the bar being evaluated; the next
+  // signal registration hands it on and clears it.
+  virtual int& EstadoSinal() = 0;
   virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
   virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
   // While a layout opens the window's timers stand still. Resuming restarts

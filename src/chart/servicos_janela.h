@@ -21,6 +21,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+struct MascarasEstrategia;
 enum class RespostaDownload;
 
 class ServicoMercadoJanela {
@@ -79,6 +80,9 @@ class ServicoMenusJanela {
   virtual void DefineMarcaItem(const std::string& /*item*/, int /*indice*/, bool /*marcado*/) {}
   virtual std::string TagItem(const std::string& /*item*/, int /*indice*/) { return {}; }
   virtual void DefineTagItem(const std::string& /*item*/, int /*indice*/, const std::string& /*tag*/) {}
+  // The end of the load of chart window 1 in window process 1: the opening
+  // timer of the communications window starts.
+  virtual void LigaTimerAbre() {}
 };
 
 class ServicoSimuladorJanela {
@@ -214,6 +218,9 @@ class JanelaEstudos {
   virtual void DefineReduzido(int painel, bool reduzido) = 0;
   virtual bool Iniciada() const = 0;                    // JanelaIniciada
   virtual MenusPintura& Menus() = 0;                    // the study items' check marks and tags
+  // The strategy's participation masks of the panes (MComp, MVend): a
+  // hidden pane's study is taken out of the strategy's signals (2).
+  virtual MascarasEstrategia& Mascaras() = 0;
   // The price-pane studies' values: averages, SAR, HiLo (Tendencia), the
   // Bollinger period (Volume), the channel period, the analysis options,
   // trend lines and tops and bottoms (Legendas).

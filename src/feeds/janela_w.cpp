@@ -15,6 +15,9 @@ frmW::frmW(QWidget* pai) : QWidget(pai) {
   TimerFila->setInterval(1000);
   connect(TimerFila, &QTimer::timeout, this, [] { FilaDoProcesso().Tick(); });
   TimerFila->start();
+  TimerAbre = new QTimer(this);
+  TimerAbre->setObjectName("TimerAbre");
+  TimerAbre->setInterval(5000);
 }
 
 void frmW::FazFila(const std::string& url) { FilaDoProcesso().FazFila(url); }

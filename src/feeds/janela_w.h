@@ -23,6 +23,10 @@ class frmW : public QWidget {
 
   QLineEdit* txtZip = nullptr;
   QTimer* TimerFila = nullptr;
+  // The window-set offer on chart window 1: 5000 ms, off until chart
+  // window 1 of window process 1 has loaded. Its property "Tag" is empty
+  // until its first tick, "1" afterwards.
+  QTimer* TimerAbre = nullptr;
 };
 
 frmW& w();

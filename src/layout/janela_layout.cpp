@@ -9,6 +9,7 @@
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/paleta_cores.h"
+#include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
@@ -42,6 +43,9 @@ int InteiroGuardado(const ConteudoLayout& c, std::string_view chave) {
     }
   return 0;
 }
+
+// The bars an intraday chart opened from a layout starts from.
+constexpr int kBarrasIntradayLayout = 750;
 
 // The bar count when the layout was saved.
 int BarrasSalvas(const ConteudoLayout& c) { return InteiroGuardado(c, "N="); }
@@ -142,6 +146,7 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   s.mnuCompara = j.MarcaMenu(kComparativo, kItemComparativo);
   s.chkLog = e.visao.escalaLog ? 1 : 0;
   s.MostraBook = e.MostraBook;
+  s.Estopa = j.EstadoSinal() != 0;
   s.mnuIBOV = j.MarcaMenu(kIbov, kForaDeArray);
   s.mnuBolClick = j.MarcaMenu(kBolClick, kForaDeArray);
   s.objetos.txto = e.objetos.texto.empty() ? std::vector<std::string>{"_"} : e.objetos.texto;
@@ -238,7 +243,10 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
     GravaConfig(kAplicacao, SecaoP2(k), ChaveP2(j.Numero()), g.estudoP2[static_cast<size_t>(k)]);
 
   const SimboloLayout& s = c.simbolo;
-  if (!s.ticker.empty()) e.valores.ticker = s.ticker;
+  // An index or dollar futures code opens on the contract now current.
+  // (While a strategy package opens, the symbol would stay as read; the
+  // package opening does not exist yet.)
+  if (!s.ticker.empty()) e.valores.ticker = BuscaContratos(s.ticker);
   e.zoom = s.dias;
   e.optGraf = s.optGraf;
   e.corAlta = NomeCor(s.cboAlta);
@@ -256,6 +264,14 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   if (const int arranjo = ArranjoDaLayout(s.cboGraf2); arranjo >= 0) j.DefineArranjo(arranjo);
   e.visao.escalaLog = s.chkLog == 1;
   e.MostraBook = s.MostraBook;
+  // An intraday chart holds at most 750 bars: a layout saved with more
+  // starts from 750 and its zoom box shows no more than that.
+  const int salvas = BarrasSalvas(c);
+  if (s.cboPeriodo == 3 && salvas > kBarrasIntradayLayout + 3) {
+    e.serie.LimitaBarras(kBarrasIntradayLayout);
+    if (const auto zoom = NumeroDoLayout(e.zoom); zoom && *zoom > kBarrasIntradayLayout)
+      e.zoom = std::to_string(kBarrasIntradayLayout);
+  }
   j.CarregaPapel();
   // The comparative chart is set after the load, which unticks it.
   d.Compara = s.Compara;
@@ -267,11 +283,13 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   e.objetos.fibo = s.objetos.dfibo;
   e.objetos.ult = s.objetos.ult;
   e.objetos.ultN = static_cast<int>(s.objetos.ult.size()) - 1;
+  // A stop exit the strategy was executing when the layout was saved is
+  // handed on by the next signal registration.
+  j.EstadoSinal() = s.Estopa ? 1 : 0;
 
   // A view that ended on the newest bar still does, with the bars that came
   // since.
   const int n = e.serie.n();
-  const int salvas = BarrasSalvas(c);
   VisaoGrafico& v = e.visao;
   if (n > 0 && s.Cf > 0 && s.Co > 0 && s.Co <= s.Cf) {
     v.Co = std::min(s.Co, n);

@@ -8,6 +8,7 @@
 #include "menus/chave_conexao.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus/timer_abre.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
@@ -116,5 +117,7 @@ std::string MenusDaJanela::TagItem(const std::string& item, int indice) { return
 void MenusDaJanela::DefineTagItem(const std::string& item, int indice, const std::string& tag) {
   DefineTag(item, indice, tag);
 }
+
+void MenusDaJanela::LigaTimerAbre() { qv::LigaTimerAbre(); }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "chart/chaves_grafico.h"
 #include "chart/paint/menus_pintura.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -154,8 +155,16 @@ void cboGraf2_Click(JanelaEstudos& j) {
                        &m.mnuOsc[0], &m.mnuOsc[4], &m.mnuDMI,  &m.mnuTrix,  &m.mnuOsc[8], &m.mnuOsc[7]};
   for (ItemMenu* i : itens)
     if (i->tag.empty()) i->tag = "0";
+  // A study in a hidden pane gives no strategy signals; the masks stay so
+  // until the strategy sets them again, even once the pane shows again.
+  MascarasEstrategia& mascaras = j.Mascaras();
+  auto foraDaEstrategia = [&mascaras](int k) {
+    mascaras.MascaraCompra[static_cast<size_t>(k)] = 2;
+    mascaras.MascaraVenda[static_cast<size_t>(k)] = 2;
+  };
   if (L == 0 || L == 10) {
     for (ItemMenu* i : itens) i->marcado = false;
+    for (int k = 0; k < 3; ++k) foraDaEstrategia(k);
   } else {
     const std::pair<std::string_view, std::vector<ItemMenu*>> marcas[] = {
         {"Momento", {&m.mnuOsc[3]}}, {"IF Elder", {&m.mnuOsc[8]}},  {"MACD", {&m.mnuMACD}},
@@ -166,6 +175,7 @@ void cboGraf2_Click(JanelaEstudos& j) {
     for (int k = 0; k < 3; ++k) {
       const bool visivel = j.PainelVisivel(k);
       if (!visivel) {
+        foraDaEstrategia(k);
         j.DefineReduzido(k, false);
         if (j.Iniciada()) GravaReduzido(n, k, false);
       }

@@ -48,14 +48,13 @@ std::array<double, 4> QuadroOscilador::Variaveis(int usadas) {
     for (int a = 0; a < usadas && a < 4; ++a) v[a] = escala_->fVar[a];
     return v;
   }
-  const LeituraEstudoPainel lido = LeEstudoPainel(TextoPainel(c_, k_));
-  if (lido.estudo) {
-    for (int a = 0; a < usadas && a < 4; ++a) v[a] = lido.estudo->var[a];
-    // The pane's levels follow its stored study at every paint.
-    NiveisDaJanela().NivelSV[static_cast<size_t>(k_)] = lido.estudo->nivelSV;
-    NiveisDaJanela().NivelSC[static_cast<size_t>(k_)] = lido.estudo->nivelSC;
-  }
-  // A text that cannot be read paints with zeros, as an empty one does.
+  // The pane's variables and levels follow its stored study at every
+  // paint, as far as the text reads; what does not read (or an empty text)
+  // is 0, so no level of an earlier study stays behind.
+  const EstudoPainel lido = LeValoresEstudoPainel(TextoPainel(c_, k_));
+  for (int a = 0; a < usadas && a < 4; ++a) v[a] = lido.var[a];
+  NiveisDaJanela().NivelSV[static_cast<size_t>(k_)] = lido.nivelSV;
+  NiveisDaJanela().NivelSC[static_cast<size_t>(k_)] = lido.nivelSC;
   escala_->fVar = v;
   return v;
 }

@@ -4,6 +4,7 @@
 #include "platform/numeros.h"
 #include "studies/osc_pintores.h"
 #include "studies/osciladores_pintores.h"
+#include "studies/titulo_painel_estudo.h"
 
 namespace qv {
 
@@ -32,6 +33,13 @@ void PaineisOsciladores::CalcDMI(ContextoPintura& c, double W, int slot) const {
 void PaineisOsciladores::DesenhaTrix(ContextoPintura& c, double W, int slot) const { PintaTrix(c, W, slot); }
 void PaineisOsciladores::DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const {
   PintaMACD(c, W, histograma, linhas, slot);
+}
+void PaineisOsciladores::DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const {
+  PreambuloComposto(c, W, legenda, slot);
+}
+void PaineisOsciladores::DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda,
+                                               int slot) const {
+  PreambuloComposto(c, W, legenda, slot);
 }
 void PaineisOsciladores::CalculaEstocastico(ContextoPintura& c, double W, int modo, int slot) const {
   PintaEstocastico(c, W, modo, slot);

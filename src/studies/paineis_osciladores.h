@@ -28,6 +28,10 @@ class PaineisOsciladores : public PaineisPendentes {
   void DesenhaTrix(ContextoPintura& c, double W, int slot) const override;
   void DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const override;
   void CalculaEstocastico(ContextoPintura& c, double W, int modo, int slot) const override;
+  // The composite signal studies and the signal product's futures study:
+  // their parameters and caption (titulo_painel_estudo.h).
+  void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;
+  void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;
   // The gaps of the price pane (studies/auto_gaps.h).
   void MarcaGaps(ContextoPintura& c, double W) const override;
 };

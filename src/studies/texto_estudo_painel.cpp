@@ -3,7 +3,7 @@
 #include "platform/numeros.h"
 
 #include <cmath>
-#include <vector>
+#include <optional>
 
 namespace qv {
 
@@ -13,20 +13,6 @@ constexpr std::string_view kAbre = "{[";
 constexpr std::string_view kFecha = "]}";
 constexpr std::string_view kPrefixo = ": ";
 
-std::vector<std::string_view> Separa(std::string_view t) {
-  std::vector<std::string_view> partes;
-  size_t inicio = 0;
-  for (;;) {
-    const size_t p = t.find('_', inicio);
-    if (p == std::string_view::npos) {
-      partes.push_back(t.substr(inicio));
-      return partes;
-    }
-    partes.push_back(t.substr(inicio, p - inicio));
-    inicio = p + 1;
-  }
-}
-
 // A variable as given: a whole value is written as one ("14"), any other in
 // the regional form ("2,5", "2,2E+29"), so what the reader takes back is
 // the value written, never one rounded or wrapped on the way.
@@ -34,50 +20,51 @@ std::string TextoVariavel(double v) { return TextoNumero(v); }
 
 }  // namespace
 
-LeituraEstudoPainel LeEstudoPainel(std::string_view texto) {
-  LeituraEstudoPainel r;
-  if (texto.empty()) return r;
+EstudoPainel LeValoresEstudoPainel(std::string_view texto) {
   EstudoPainel e;
   if (texto.substr(0, kPrefixo.size()) == kPrefixo) {
     e.personalizado = true;
     texto.remove_prefix(kPrefixo.size());
   }
+  e.nome = std::string(texto.substr(0, texto.find('{')));
   const size_t abre = texto.find(kAbre);
-  if (abre == std::string_view::npos || texto.size() < kFecha.size() ||
-      texto.substr(texto.size() - kFecha.size()) != kFecha) {
-    r.erro = "sem \"{[\" ou \"]}\"";
-    return r;
+  std::string_view resto = abre == std::string_view::npos ? std::string_view() : texto.substr(abre + kAbre.size());
+  // The text before the next "_", which is then dropped with it; none when
+  // no "_" is left, and the text then stays for the values after it.
+  auto item = [&resto]() -> std::optional<std::string_view> {
+    const size_t q = resto.find('_');
+    if (q == std::string_view::npos) return std::nullopt;
+    const std::string_view v = resto.substr(0, q);
+    resto.remove_prefix(q + 1);
+    return v;
+  };
+  for (double& v : e.var)
+    if (const auto t = item())
+      if (const auto x = LeNumero(*t); x && std::isfinite(*x)) v = *x;
+  // A level is a 16-bit whole number: halves go to the even neighbour, and
+  // one that does not fit stays 0.
+  for (int* nivel : {&e.nivelSV, &e.nivelSC})
+    if (const auto t = item())
+      if (const auto x = LeNumero(*t)) {
+        const double r = std::nearbyint(*x);
+        if (r >= -32768 && r <= 32767) *nivel = static_cast<int>(r);
+      }
+  for (size_t p = 0; p < resto.size();) {
+    if (resto.substr(p, kFecha.size()) == kFecha) {
+      p += kFecha.size();
+    } else {
+      e.extra += resto[p++];
+    }
   }
-  e.nome = std::string(texto.substr(0, abre));
-  if (e.nome.empty() || e.nome.find('{') != std::string::npos) {
+  return e;
+}
+
+LeituraEstudoPainel LeEstudoPainel(std::string_view texto) {
+  LeituraEstudoPainel r;
+  if (texto.empty()) return r;
+  EstudoPainel e = LeValoresEstudoPainel(texto);
+  if (e.nome.empty()) {
     r.erro = "nome do estudo vazio";
-    return r;
-  }
-  const std::string_view valores = texto.substr(abre + kAbre.size(), texto.size() - abre - kAbre.size() - kFecha.size());
-  const auto partes = Separa(valores);
-  if (partes.size() != 7) {
-    r.erro = "esperados 7 valores, há " + std::to_string(partes.size());
-    return r;
-  }
-  for (size_t i = 0; i < 4; ++i) {
-    const auto v = LeNumero(partes[i]);
-    if (!v || !std::isfinite(*v)) {
-      r.erro = "variável " + std::to_string(i + 1) + " não numérica";
-      return r;
-    }
-    e.var[i] = *v;
-  }
-  for (size_t i = 4; i < 6; ++i) {
-    const auto v = LeInteiro(partes[i]);
-    if (!v || *v < -32768 || *v > 32767) {
-      r.erro = "nível não inteiro";
-      return r;
-    }
-    (i == 4 ? e.nivelSV : e.nivelSC) = static_cast<int>(*v);
-  }
-  e.extra = std::string(partes[6]);
-  if (e.extra.find(']') != std::string::npos || e.extra.find('{') != std::string::npos) {
-    r.erro = "valor extra inválido";
     return r;
   }
   r.estudo = std::move(e);

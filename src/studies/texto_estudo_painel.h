@@ -6,8 +6,14 @@
 // ": " marks a custom study. The variables are written as given: a whole
 // value as an integer (14), any other in the regional form (decimal comma,
 // 2,5), so that a study's variables read back unchanged.
-// One reader and one writer: the reader gives the study or says what is
-// wrong with the text, never a half-read study.
+// One reader and one writer. The reader takes what it can, as the chart
+// reads a pane at every paint: the name is the text before the first "{";
+// after "{[" each of the four variables and the two levels is the text
+// before the next "_", which is then dropped with it; a value that is not
+// a number (or a level that is no 16-bit whole number) leaves 0, and a
+// value with no "_" left is 0 and leaves the text to the next ones; what
+// remains, every "]}" removed, is the extra value. So "X{[5_3]}" reads as
+// variable 1 = 5, everything else 0 and the extra value "3".
 #include <array>
 #include <optional>
 #include <string>
@@ -24,17 +30,21 @@ struct EstudoPainel {
   std::array<double, 4> var{};  // fVar1 .. fVar4
   int nivelSV = 0;              // over-sold line level, 0 = none
   int nivelSC = 0;              // over-bought line level, 0 = none
-  std::string extra;            // ExtraEstudo: any text without "_"
+  std::string extra;            // ExtraEstudo: written without "_"
   bool operator==(const EstudoPainel&) const = default;
 };
 
 struct LeituraEstudoPainel {
-  std::optional<EstudoPainel> estudo;  // set when the text is sound
+  std::optional<EstudoPainel> estudo;  // set when the text names a study
   std::string erro;                    // what is wrong otherwise ("" for an empty text)
 };
 
-// An empty text is no study (estudo empty, erro empty).
+// An empty text is no study (estudo empty, erro empty); so is a text with
+// no name before its first "{", the one thing a pane cannot do without.
 LeituraEstudoPainel LeEstudoPainel(std::string_view texto);
+// The values alone, read the same way whatever the name: an empty text
+// gives zeros and an empty extra value.
+EstudoPainel LeValoresEstudoPainel(std::string_view texto);
 std::string EscreveEstudoPainel(const EstudoPainel& e);
 
 // The settings section of a pane ("P2(0)" .. "P2(3)") and the window's key.

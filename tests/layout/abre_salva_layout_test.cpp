@@ -13,7 +13,9 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
+#include "common/sessao.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +41,17 @@ class JanelaFalsa : public JanelaLayout {
   void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override { tags[{item, indice}] = tag; }
   // The window's layout file as "Enviar Análise Gráfica" remembers it.
   std::string Caminho() { return tags[{"mnuArquivo", 15}]; }
+  int& EstadoSinal() override { return estadoSinal; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
   void CarregaPapel() override {
     ++cargas;
+    zoomNaCarga = e.zoom;
+    barrasAntesDaCarga = e.serie.n();
     e.tagTicker = e.valores.ticker;
     e.serie.Limpa();
     for (int i = 0; i < barrasDaCarga; ++i) {
       Barra b;
-      b.data.dia = 20240000 + (1 + i / 28) * 100 + 1 + i % 28;
+      b.data.dia = 20240000 + (i / 336) * 10000 + (1 + i / 28 % 12) * 100 + 1 + i % 28;
       b.abert = b.max = b.min = b.fech = 10;
       e.serie.Acrescenta(b);
     }
@@ -75,6 +80,9 @@ class JanelaFalsa : public JanelaLayout {
   bool pausados = false;
   std::vector<bool> retomadasComCarga;
   int barrasDaCarga = 0;
+  int estadoSinal = 0;
+  std::string zoomNaCarga;  // the zoom box when the bars were loaded
+  int barrasAntesDaCarga = -1;
 };
 
 // A chart with studies, pane studies and drawings.
@@ -464,6 +472,86 @@ TEST(AbreSalvaLayout, VistaAncoradaNaBarraMaisNova) {
     EXPECT_EQ(j.e.visao.Cf, c.cfEsperado);
     EXPECT_EQ(j.e.visao.Dias, c.diasEsperados);
     EXPECT_FALSE(j.e.visao.ZZ) << "the view does not jump back to the first bar";
+  }
+}
+
+// A layout whose symbol is an index or dollar futures contract opens on the
+// contract the service names as current; other symbols open as read.
+TEST(AbreSalvaLayout, ContratoFuturoDoLayoutViraOAtual) {
+  teste::PastaTemporaria pasta;
+  teste::ServidorWebTeste servidor;
+  SessaoAtual() = Sessao{};
+  SessaoAtual().ModoInternet[0] = 2;
+  SessaoAtual().SiteServico = servidor.Base();
+  GravaConfig(kAplicacao, "Servidores", "SiteServicoPadrao", servidor.Base());
+  servidor.Responde("/lista.asp?A=WIN", {.corpo = "WINJ13\r\nWINM13\r\n"});
+  const struct {
+    const char* simbolo;
+    const char* aberto;
+  } casos[] = {{"winj13", "WINM13"}, {"WINFUT", "WINFUT"}, {"petr4", "PETR4"}, {"SP500", ".INX"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.simbolo);
+    ConteudoLayout conteudo;
+    conteudo.simbolo.ticker = c.simbolo;
+    conteudo.simbolo.cboIntra = "15";
+    const LeituraConteudo lido = LeConteudoLayout(EscreveConteudoLayout(conteudo));
+    ASSERT_TRUE(lido.conteudo);
+    JanelaFalsa j(2);
+    AplicaConteudo(j, *lido.conteudo);
+    EXPECT_EQ(j.e.tagTicker, c.aberto);
+    // The interval is remembered for the symbol that opened.
+    EXPECT_EQ(LeConfig(kAplicacao, "Pref", std::string("Intra(2)-") + c.aberto), "15");
+  }
+  SessaoAtual() = Sessao{};
+}
+
+// An intraday layout saved with more than 753 bars starts from 750, with
+// no more than 750 in the zoom box, before its bars are loaded.
+TEST(AbreSalvaLayout, IntradayComecaDe750Barras) {
+  teste::PastaTemporaria pasta;
+  const struct {
+    int periodo;
+    const char* n;
+    const char* zoom;
+    const char* zoomNaCarga;
+    int antes;  // bars the window held when the load started
+  } casos[] = {{3, "900", "800", "750", 750},
+               {3, "900", "300", "300", 750},
+               {3, "753", "800", "800", 900},
+               {0, "900", "800", "800", 900}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.n) + " " + c.zoom);
+    ConteudoLayout conteudo;
+    conteudo.anteriores = {{"N=", c.n}};
+    conteudo.simbolo.ticker = "PETR4";
+    conteudo.simbolo.cboPeriodo = c.periodo;
+    conteudo.simbolo.dias = c.zoom;
+    JanelaFalsa j(1);
+    j.barrasDaCarga = 900;
+    j.CarregaPapel();
+    AplicaConteudo(j, conteudo);
+    EXPECT_EQ(j.zoomNaCarga, c.zoomNaCarga);
+    EXPECT_EQ(j.barrasAntesDaCarga, c.antes);
+  }
+}
+
+// "Estopa=" carries the stop exit under way into the window's signal state,
+// which the next registration hands on; the window's state is what is saved.
+TEST(AbreSalvaLayout, EstopaVaiEVolta) {
+  teste::PastaTemporaria pasta;
+  for (bool estopa : {true, false}) {
+    ConteudoLayout conteudo;
+    conteudo.simbolo.ticker = "PETR4";
+    conteudo.simbolo.Estopa = estopa;
+    const LeituraConteudo lido = LeConteudoLayout(EscreveConteudoLayout(conteudo));
+    ASSERT_TRUE(lido.conteudo);
+    JanelaFalsa j(1);
+    j.estadoSinal = estopa ? 0 : 1;
+    AplicaConteudo(j, *lido.conteudo);
+    EXPECT_EQ(j.estadoSinal != 0, estopa);
+    JanelaFalsa outra(1);
+    outra.estadoSinal = estopa ? 1 : 0;
+    EXPECT_EQ(ConteudoDaJanela(outra, ConteudoLayout{}).simbolo.Estopa, estopa);
   }
 }
 

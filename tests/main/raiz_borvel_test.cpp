@@ -31,7 +31,10 @@
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
 #include "menus/despacho_menus.h"
+#include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "menus/timer_abre.h"
+#include "feeds/janela_w.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -47,8 +50,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include "support/espera_eventos.h"
+#include "support/janela_modal.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,7 @@ namespace qv {
 namespace {
 
 using teste::AguardaEventos;
+using teste::TeclaNoFoco;
 
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
@@ -282,6 +288,78 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   EXPECT_FALSE(j->P2[2]->isVisible());
 }
 
+TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  // The test screen is narrow: the controls in front of the chooser make
+  // room for it on the header bar.
+  auto* barra = j->findChild<QToolBar*>("tbrGraf");
+  ASSERT_TRUE(barra);
+  for (QAction* a : barra->actions()) {
+    if (barra->widgetForAction(a) == j->cboGraf2z) break;
+    a->setVisible(false);
+  }
+  j->show();
+  j->activateWindow();
+  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->isVisible(); }));
+  j->cboGraf2z->setFocus();
+  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_3, "3");
+  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
+  ASSERT_TRUE(j->P2[2]->isVisibleTo(j));
+  MascarasEstrategia& m = j->Pintura().sinaisGrafico->registro.mascaras;
+  m.MascaraCompra = m.MascaraVenda = {1, 1, 1, 2};  // the strategy's three studies
+  // The choice is taken before the panes are laid out again: pane 2 is
+  // still shown when "2 Graf Horizontal" is chosen, and hidden afterwards.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Up);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
+  EXPECT_FALSE(j->P2[2]->isVisibleTo(j));
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 1, 2}));
+  // The next choice finds it hidden: its study no longer votes, and stays
+  // out once the pane shows again.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Down);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
+  EXPECT_TRUE(j->P2[2]->isVisibleTo(j));
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 2, 2}));
+  EXPECT_EQ(m.MascaraVenda, (std::array<int, 4>{1, 1, 2, 2}));
+  // "Invisível" takes every pane out.
+  j->cboGraf2z->setFocus();
+  TeclaNoFoco(Qt::Key_Home);
+  ASSERT_EQ(j->cboGraf2z->currentText(), "Invisível");
+  EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{2, 2, 2, 2}));
+}
+
+// The staff's night-batch item is shown to a staff user by the first tick
+// of the communications window's opening timer after chart window 1 loads,
+// and to nobody else; the timer stops at its second tick.
+TEST_F(RaizPrograma, TheNightBatchItemAppearsForAStaffUserAfterTheFirstWindowLoads) {
+  for (const char* codigo : {"1", "", "25"}) {
+    SCOPED_TRACE(codigo);
+    // As a fresh process holds them.
+    QTimer* t = w().TimerAbre;
+    ASSERT_TRUE(t);
+    t->stop();
+    t->setInterval(5000);
+    t->setProperty("Tag", QVariant());
+    DefineVisivel("gravar", kSemIndice, false);
+    SessaoAtual().Log_Codigo = codigo;
+    frmGraphic1* j = AbreJanela1();
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(t->isActive());
+    EXPECT_FALSE(Visivel("gravar"));
+    ASSERT_TRUE(AguardaEventos([t] { return t->property("Tag").toString() == "1"; }, 15000));
+    EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
+    EXPECT_EQ(t->interval(), 30000);
+    TimerAbre_Timer();  // the second tick
+    EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(Visivel("gravar"), std::string(codigo) == "1");
+    delete j;
+    QApplication::processEvents();
+  }
+}
+
 TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
@@ -415,6 +493,29 @@ RespostaRoteiro Corpo(std::string corpo) {
   RespostaRoteiro r;
   r.corpo = std::move(corpo);
   return r;
+}
+
+// File > Abrir Layout with a layout saved on a futures contract that has
+// since expired: the chart opens on the contract the service names now.
+TEST_F(RaizPrograma, ALayoutOnAFuturesContractOpensOnTheCurrentOne) {
+  amb_.GravaDias("WINM13", GeraHistorico(9, 200));
+  ServidorWebTeste srv;
+  GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", srv.Base());
+  SessaoAtual().ModoInternet[0] = 2;
+  srv.Responde("/lista.asp?A=WIN", Corpo("WINJ13\r\nWINM13\r\n"));
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  ConteudoLayout c;
+  c.simbolo.ticker = "WINJ13";
+  c.simbolo.cboIntra = "15";
+  const std::string arquivo = CaminhoPrograma("Arquivos/Layout/vencido.zbl");
+  std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+  ASSERT_TRUE(GravaTexto(arquivo, EscreveConteudoLayout(c)));
+  dialogos_.RespondeArquivo(arquivo);
+  ClicaMenu("mnuArquivo", 2);  // "Abrir Layout"
+  EXPECT_TRUE(AguardaEventos([j] { return j->TagTicker == "WINM13"; }));
+  EXPECT_GE(srv.ContaRequisicoes("/lista.asp?A=WIN"), 1u);
+  EXPECT_EQ(j->Serie().n(), 200);
 }
 
 TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer) {

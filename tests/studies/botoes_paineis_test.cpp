@@ -101,20 +101,26 @@ TEST_F(BotoesPaineisTeste, ReduceTogglesAndIsRefusedSideBySideOrWhileLocked) {
   EXPECT_EQ(dialogos.Mostrados().back().titulo, "Advertência");
 }
 
-TEST_F(BotoesPaineisTeste, ReloadAsksTheStoredStudyAgainAndOpensNothingForAMalformedText) {
+TEST_F(BotoesPaineisTeste, ReloadAsksTheStoredStudyAgainAndOpensNothingForATextWithoutAName) {
   picReload_Click(j, alvo, 1);
   EXPECT_TRUE(dialogos.Mostrados().empty());
-  Textos({"Trix{[20_0_0_0_0_0_]}", "Trix{[20", ""});
+  Textos({"Trix{[20_0_0_0_0_0_]}", "Trix{[20", "{[5_0_0_0_0_0_]}"});
   dialogos.RespondeEntrada("25");
   picReload_Click(j, alvo, 0);
   EXPECT_EQ(dialogos.Mostrados()[0].padrao, "14");  // the study's remembered value, as a menu load
   EXPECT_EQ(Textos()[0], "Trix{[25_0_0_0_0_0_]}");
   EXPECT_EQ(j.layout, 2);
+  // A cut text still names its study, which is asked again.
   dialogos.Limpa();
+  dialogos.RespondeEntrada("30");
   picReload_Click(j, alvo, 1);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
+  EXPECT_EQ(Textos()[1], "Trix{[30_0_0_0_0_0_]}");
+  dialogos.Limpa();
+  picReload_Click(j, alvo, 2);
+  ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].texto, kEstudoPainelInvalido);
-  EXPECT_EQ(Textos()[1], "Trix{[20");
+  EXPECT_EQ(Textos()[2], "{[5_0_0_0_0_0_]}");
 }
 
 TEST_F(BotoesPaineisTeste, TheLayoutClickKeepsTheChoiceAndTheStudyMarks) {
@@ -137,6 +143,35 @@ TEST_F(BotoesPaineisTeste, TheLayoutClickKeepsTheChoiceAndTheStudyMarks) {
   j.layout = 0;
   cboGraf2_Click(j);
   EXPECT_FALSE(j.menus.mnuMACD.marcado);
+}
+
+TEST_F(BotoesPaineisTeste, AHiddenPanesStudyLeavesTheStrategy) {
+  const struct {
+    int layout;
+    std::array<bool, 3> visivel;
+    std::array<int, 4> compra, venda;
+  } casos[] = {
+      {6, {true, true, true}, {1, 0, 1, 1}, {0, 1, 1, 1}},
+      {5, {true, true, false}, {1, 0, 2, 1}, {0, 1, 2, 1}},
+      {2, {false, false, false}, {2, 2, 2, 1}, {2, 2, 2, 1}},  // still hidden: laid out afterwards
+      {0, {true, true, true}, {2, 2, 2, 1}, {2, 2, 2, 1}},
+      {10, {true, true, true}, {2, 2, 2, 1}, {2, 2, 2, 1}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.layout);
+    j.layout = c.layout;
+    j.visivel = c.visivel;
+    j.mascaras.MascaraCompra = {1, 0, 1, 1};
+    j.mascaras.MascaraVenda = {0, 1, 1, 1};
+    cboGraf2_Click(j);
+    EXPECT_EQ(j.mascaras.MascaraCompra, c.compra);
+    EXPECT_EQ(j.mascaras.MascaraVenda, c.venda);
+  }
+  // Shown again, the pane stays out until the strategy sets its masks.
+  j.layout = 6;
+  j.visivel = {true, true, true};
+  cboGraf2_Click(j);
+  EXPECT_EQ(j.mascaras.MascaraCompra, (std::array<int, 4>{2, 2, 2, 1}));
 }
 
 // The pane rectangles each layout gives (the window lays them out).

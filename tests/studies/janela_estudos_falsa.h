@@ -4,6 +4,7 @@
 #include "chart/paint/estudos_tendencia.h"
 #include "chart/paint/estudos_volume.h"
 #include "chart/paint/menus_pintura.h"
+#include "chart/paint/sinais_estrategia.h"
 #include "chart/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 
@@ -22,6 +23,7 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   std::array<bool, 3> reduzido{};
   bool iniciada = true;
   MenusPintura menus;
+  MascarasEstrategia mascaras;
   EstadoEstudosTendencia tendencia;
   EstadoEstudosVolume volume;
   DadosLegendasEstudos legendas;
@@ -43,6 +45,7 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void DefineReduzido(int k, bool r) override { reduzido[static_cast<size_t>(k)] = r; }
   bool Iniciada() const override { return iniciada; }
   MenusPintura& Menus() override { return menus; }
+  MascarasEstrategia& Mascaras() override { return mascaras; }
   EstadoEstudosTendencia& Tendencia() override { return tendencia; }
   EstadoEstudosVolume& Volume() override { return volume; }
   DadosLegendasEstudos& Legendas() override { return legendas; }

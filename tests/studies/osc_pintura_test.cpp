@@ -7,6 +7,7 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
 #include "chart/paint/estado_sinais_grafico.h"
+#include "chart/paint/estudos_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
@@ -14,6 +15,7 @@
 #include "studies/niveis_paineis.h"
 #include "studies/osc_estocastico.h"
 #include "studies/osc_ifr.h"
+#include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
 
@@ -197,6 +199,90 @@ TEST(OscPintura, LevelsAndSlotFollowTheStudyTextOrTheTuningSlot) {
   EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (7) - SV: 10% - SC: 90%");
   EXPECT_EQ(NiveisDaJanela().NivelSV[1], 10);
   EXPECT_EQ(NiveisDaJanela().NivelSC[1], 90);
+}
+
+TEST(OscPintura, AShortStudyTextPaintsWhatItHoldsAndLeavesNoLevelOfTheStudyBefore) {
+  Janela w;
+  const std::string chave = teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(1), ChaveEstudoPainel(w.t.j.grafico.valores.janela));
+  w.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
+  w.PintaNaTela();
+  ASSERT_EQ(NiveisDaJanela().NivelSV[1], 30);
+  // Fewer than seven values: the period is read, the levels missing are 0.
+  w.t.config[chave] = "Índice de Força Relativa - IFR{[9_3]}";
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tituloP2[1], "IFR (9) - SV: 0% - SC: 0%");
+  EXPECT_EQ(NiveisDaJanela().NivelSV[1], 0);
+  EXPECT_EQ(NiveisDaJanela().NivelSC[1], 0);
+  // A level that does not read is 0; the one after it is still read.
+  w.t.config[chave] = "Índice de Força Relativa - IFR{[12_0_0_0_x_75_]}";
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.escalaP2[1].fVar[0], 12);
+  EXPECT_EQ(NiveisDaJanela().NivelSV[1], 0);
+  EXPECT_EQ(NiveisDaJanela().NivelSC[1], 75);
+}
+
+TEST(OscPintura, ACompositeStudyTitlesItsPaneWithItsParametersAndKeepsItsSlot) {
+  const struct {
+    const char* texto;
+    int slot;
+    const char* titulo;  // "" = no caption
+    std::array<double, 4> fVar;
+  } casos[] = {
+      {". Acumulação Estatística{[21_0_0_0_0_0_0]}", 0, ". Acumulação Estatística (21)", {21, 0, 0, 0}},
+      {". Super Agulhadas{[0_2,5_0_0_0_0_]}", 1, ". Super Agulhadas (2,5)", {0, 2.5, 0, 0}},
+      {". Super Sinal{[5_0_3_0_30_70_]}", 2, ". Super Sinal (5, 3, 30, 70)", {5, 0, 3, 0}},
+      {". Varelux 1{[0_0_0_0_0_0_]}", 0, ". Varelux 1", {}},
+      // The price pane's study gets its slot, and no caption anywhere.
+      {". Direz Avara{[8_0_0_0_0_0_0]}", 3, "", {8, 0, 0, 0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Janela w;
+    DefineLegendasCompostos(w.t.j.menus);
+    w.t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(c.slot),
+                                         ChaveEstudoPainel(w.t.j.grafico.valores.janela))] = c.texto;
+    if (c.slot < 3) w.t.j.controles.p2Mostrado[static_cast<size_t>(c.slot)] = true;
+    w.t.j.resultados.VetorOscilador.assign(10001, 7);
+    w.PintaNaTela();
+    const auto& p = w.t.j.parametros;
+    if (c.slot < 3) {
+      EXPECT_EQ(w.t.j.controles.tituloP2[static_cast<size_t>(c.slot)], c.titulo);
+      const std::string nome = std::string(c.texto).substr(0, std::string(c.texto).find('{'));
+      EXPECT_EQ(w.t.j.controles.tagP2[static_cast<size_t>(c.slot)], nome);
+      EXPECT_EQ(w.t.j.escalaP2[static_cast<size_t>(c.slot)].fVar, c.fVar);
+    } else {
+      EXPECT_EQ((std::array<double, 4>{p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4}), c.fVar);
+      for (const auto& t : w.t.j.controles.tituloP2) EXPECT_EQ(t, "");
+    }
+    EXPECT_EQ(w.t.j.resultados.VetorOscilador[5], 0);  // cleared before the caption
+  }
+}
+
+TEST(OscPintura, ACompositeStudyInTuningModeShowsTheSlotAndItsBandOnlyWhileItVotes) {
+  Janela w;
+  DefineLegendasCompostos(w.t.j.menus);
+  w.t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(w.t.j.grafico.valores.janela))] =
+      ". Super Trade{[9_0_0_0_0_0_]}";
+  w.t.j.controles.p2Mostrado[0] = true;
+  w.t.j.estrategia.Sintonia = true;
+  w.t.j.escalaP2[0].fVar = {4, 6, 0, 0};
+  w.Estrategia();
+  w.PintaNaTela();
+  EXPECT_EQ(w.t.j.controles.tituloP2[0], ". Super Trade (4, 6)");
+  // The strategy band: a hatched strip along the left edge.
+  const Cor faixa = kCorFaixaClara;
+  const QColor cor(faixa & 0xFF, (faixa >> 8) & 0xFF, (faixa >> 16) & 0xFF);
+  auto pixelsDaFaixa = [&] {
+    int n = 0;
+    for (int y = 0; y < kAlturaP2; ++y)
+      for (int x = 0; x < 6; ++x) n += w.imagem[0].pixelColor(x, y) == cor;
+    return n;
+  };
+  EXPECT_GT(pixelsDaFaixa(), 10);
+  w.sinais.registro.mascaras.MascaraCompra = {2, 2, 2, 2};
+  w.sinais.registro.mascaras.MascaraVenda = {0, 2, 2, 2};
+  w.PintaNaTela();
+  EXPECT_EQ(pixelsDaFaixa(), 0);
 }
 
 TEST(OscPintura, TheTuningRunKeepsTheStochasticModeItAskedFor) {

@@ -27,16 +27,46 @@ TEST(TextoEstudoPainel, WhatIsWrittenReadsBackTheSame) {
   }
 }
 
-TEST(TextoEstudoPainel, AMalformedTextIsNoStudyAndSaysWhy) {
-  for (const char* texto : {"Trix", "Trix{[20_0_0_0_0_0_", "{[20_0_0_0_0_0_]}", "X{[5_3]}", "X{[a_0_0_0_0_0_]}",
-                            "X{[1_0_0_0_2,5_0_]}", "X{[1_0_0_0_0_0_0_0]}", "X{[1_0_0_0_99999_0_]}", ": {[1_0_0_0_0_0_]}"}) {
+TEST(TextoEstudoPainel, AnIncompleteOrDamagedTextGivesWhatItHoldsAndZeroForTheRest) {
+  const struct {
+    const char* texto;
+    EstudoPainel estudo;
+  } casos[] = {
+      // Only values followed by "_" are read; the last one is the extra value.
+      {"X{[5_3]}", {false, "X", {5, 0, 0, 0}, 0, 0, "3"}},
+      {"Trix{[20_0_0_0_0_0_", {false, "Trix", {20, 0, 0, 0}, 0, 0, ""}},
+      {"IFR{[14_0_0_0_30_70", {false, "IFR", {14, 0, 0, 0}, 30, 0, "70"}},
+      // A value that does not read is 0 and the next ones are still read.
+      {"X{[a_2_0_0_0_0_]}", {false, "X", {0, 2, 0, 0}, 0, 0, ""}},
+      {"X{[1_0_0_0_abc_80_]}", {false, "X", {1, 0, 0, 0}, 0, 80, ""}},
+      // Levels are 16-bit whole numbers, halves to the even neighbour.
+      {"X{[1_0_0_0_2,5_3,5_]}", {false, "X", {1, 0, 0, 0}, 2, 4, ""}},
+      {"X{[1_0_0_0_99999_-40000_]}", {false, "X", {1, 0, 0, 0}, 0, 0, ""}},
+      // More than seven values: the rest is the extra value, "]}" removed.
+      {"X{[1_0_0_0_0_0_0_0]}", {false, "X", {1, 0, 0, 0}, 0, 0, "0_0"}},
+      {"X{[1_0_0_0_0_0_a]}b]}", {false, "X", {1, 0, 0, 0}, 0, 0, "ab"}},
+      // No "{[": the name before "{" and no values.
+      {"Trix", {false, "Trix", {}, 0, 0, ""}},
+      {": Minha{x", {true, "Minha", {}, 0, 0, ""}},
+  };
+  for (const auto& c : casos) {
+    const LeituraEstudoPainel lido = LeEstudoPainel(c.texto);
+    ASSERT_TRUE(lido.estudo) << c.texto << ": " << lido.erro;
+    EXPECT_EQ(*lido.estudo, c.estudo) << c.texto;
+  }
+}
+
+TEST(TextoEstudoPainel, ATextWithoutANameIsNoStudyButItsValuesStillRead) {
+  for (const char* texto : {"{[20_0_0_0_0_0_]}", ": {[1_0_0_0_0_0_]}"}) {
     const LeituraEstudoPainel lido = LeEstudoPainel(texto);
     EXPECT_FALSE(lido.estudo) << texto;
     EXPECT_FALSE(lido.erro.empty()) << texto;
+    EXPECT_EQ(LeValoresEstudoPainel(texto).var[0], texto[0] == ':' ? 1 : 20) << texto;
   }
   const LeituraEstudoPainel vazio = LeEstudoPainel("");
   EXPECT_FALSE(vazio.estudo);
   EXPECT_TRUE(vazio.erro.empty());
+  EXPECT_EQ(LeValoresEstudoPainel(""), EstudoPainel{});
 }
 
 TEST(TextoEstudoPainel, VariablesGoBackAsGivenAndTheExtraLosesUnderscores) {
@@ -61,11 +91,21 @@ TEST(TextoEstudoPainel, VariablesGoBackAsGivenAndTheExtraLosesUnderscores) {
     ASSERT_TRUE(lido.estudo) << t << ": " << lido.erro;
     EXPECT_EQ(*lido.estudo, c.estudo) << t;
   }
-  // Beyond what a number holds: refused when read, not made infinite.
-  for (const char* fora : {"IFR{[1E+400_0_0_0_0_0_]}", "IFR{[14_-1E+309_0_0_0_0_]}", "IFR{[14_0_0_0_40000_0_]}"}) {
-    const LeituraEstudoPainel lido = LeEstudoPainel(fora);
-    EXPECT_FALSE(lido.estudo) << fora;
-    EXPECT_FALSE(lido.erro.empty()) << fora;
+  // Beyond what a number holds (or a level beyond 16 bits): that value reads
+  // as 0, as a value that is not a number does; never made infinite, and the
+  // values beside it are kept.
+  const struct {
+    const char* texto;
+    EstudoPainel esperado;
+  } fora[] = {
+      {"IFR{[1E+400_0_0_0_0_0_]}", {false, "IFR", {0, 0, 0, 0}, 0, 0, ""}},
+      {"IFR{[14_-1E+309_0_0_0_0_]}", {false, "IFR", {14, 0, 0, 0}, 0, 0, ""}},
+      {"IFR{[14_0_0_0_40000_70_]}", {false, "IFR", {14, 0, 0, 0}, 0, 70, ""}},
+  };
+  for (const auto& c : fora) {
+    const LeituraEstudoPainel lido = LeEstudoPainel(c.texto);
+    ASSERT_TRUE(lido.estudo) << c.texto;
+    EXPECT_EQ(*lido.estudo, c.esperado) << c.texto;
   }
   EXPECT_EQ(SecaoEstudoPainel(2), "P2(2)");
   EXPECT_EQ(ChaveEstudoPainel(3), "3-1");
