@@ -100,33 +100,45 @@ std::vector<std::array<double, 4>> Subida(int n) {
 
 // --- Parabolic SAR -------------------------------------------------------
 
+// The first levels of this rise lie far under the bars: with the range from
+// 0 every dot shows at its level; with the range from 20 the two under it are
+// left out instead of lying on the bottom edge.
 TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
-  Pintura p(Subida(14), 11, 14, 90, 120);
-  p.config["Pref|ParabolicoAFs"] = "0,03";
-  p.config["Pref|ParabolicoAFm"] = "abc";     // not a number: the value in force stays
-  p.config["Pref|ParabolicoSuave"] = "1";
-  p.estado.sar.AFm = 0.25;
-  DesenhaParabolico(*p.c);
+  for (const double minimo : {0.0, 20.0}) {
+    Pintura p(Subida(14), 11, 14, minimo, 120);
+    p.config["Pref|ParabolicoAFs"] = "0,03";
+    p.config["Pref|ParabolicoAFm"] = "abc";     // not a number: the value in force stays
+    p.config["Pref|ParabolicoSuave"] = "1";
+    p.estado.sar.AFm = 0.25;
+    DesenhaParabolico(*p.c);
 
-  std::vector<double> marca(15), rev(15);
-  std::vector<DirecaoSar> dir(15);
-  const double stop = CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 14, {0.03, 0.25, 1},
-                                 {marca, dir, rev});
-  EXPECT_EQ(p.estado.sar.AFs, 0.03);
-  EXPECT_EQ(p.estado.sar.AFm, 0.25);
-  EXPECT_EQ(p.j.resultados.SarStop, stop);
+    std::vector<double> marca(15), rev(15);
+    std::vector<DirecaoSar> dir(15);
+    const double stop = CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 14, {0.03, 0.25, 1},
+                                   {marca, dir, rev});
+    EXPECT_EQ(p.estado.sar.AFs, 0.03);
+    EXPECT_EQ(p.estado.sar.AFm, 0.25);
+    EXPECT_EQ(p.j.resultados.SarStop, stop);
 
-  const double meia = p.P.AlturaTexto("*") / 2;
-  std::vector<std::string> esperado = {Caneta(0xFF00FF)};
-  for (int i = 11; i <= 14; ++i) {
-    esperado.push_back(Caneta(0xFF00FF));
-    esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
-    esperado.push_back("DefinePontoAtualY(" + N(p.Y(marca[i]) - meia) + ")");
-    esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+    const double meia = p.P.AlturaTexto("*") / 2;
+    std::vector<std::string> esperado = {Caneta(0xFF00FF)};
+    int fora = 0;
+    for (int i = 11; i <= 14; ++i) {
+      const double y = 10 + (marca[i] - minimo) * 100 / (120 - minimo);
+      if (y < 10) {
+        ++fora;
+        continue;
+      }
+      esperado.push_back(Caneta(0xFF00FF));
+      esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
+      esperado.push_back("DefinePontoAtualY(" + N(y - meia) + ")");
+      esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+    }
+    EXPECT_EQ(fora, minimo > 0 ? 2 : 0);
+    esperado.push_back(Caneta(0));
+    EXPECT_EQ(p.Chamadas(), esperado) << minimo;
+    EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
   }
-  esperado.push_back(Caneta(0));
-  EXPECT_EQ(p.Chamadas(), esperado);
-  EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
 }
 
 TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
