@@ -262,6 +262,21 @@ TEST(PassoMedias, SimplesComACanetaDosAjustes) {
   EXPECT_EQ(p.j.resultados.UltMMS[2], 17);
 }
 
+// An average under the visible range leaves the pane at the bottom of the
+// price area: the segments under it are left out and the one that crosses
+// it starts on it, none runs along the edge.
+TEST(PassoMedias, MediaAbaixoDaEscalaCortadaNaBorda) {
+  Pintura p(Fechamentos({10, 12, 14, 16, 18}), 0, 5, 14, 114);  // W = 20, y = price - 4
+  p.j.menus.mnuMA[2] = true;
+  p.estado.PMM[2] = 2;
+  DesenhaMediasMoveis(*p.c);
+  // The averages 10, 10, 11, 13, 15, 17 stand at y 6, 6, 7, 9, 11, 13.
+  std::vector<std::string> linhas;
+  for (const std::string& c : p.Chamadas())
+    if (c.rfind("Linha(", 0) == 0) linhas.push_back(c);
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(70, 10, 80, 11), Linha(80, 11, 100, 13)}));
+}
+
 TEST(PassoMedias, ExponencialAtrasadaSemCorDefinidaEmPreto) {
   Pintura p(Fechamentos({10, 12, 14, 16, 18, 20}), 0, 6, 0, 100);
   p.j.menus.mnuME[3] = true;
