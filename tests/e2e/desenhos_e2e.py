@@ -1,7 +1,7 @@
 """What the drawing scenarios share: the drawn-object records stored for
 IBOV, points of the price pane as fractions of its size, and the chart's
 right-button menu (the Draw menu) with its access keys."""
-from quorvex_e2e import espera
+from quorvex_e2e import abre_offline, espera
 
 SEPARADOR = "\u2021"
 
@@ -20,6 +20,17 @@ def clica_em(s, p, fx, fy, botao=1):
     x, y = ponto(p, fx, fy)
     s.aponta(x, y)
     s.xdotool("click", botao)
+
+
+def abre_grafico(s):
+    """The IBOV chart off-line with its price pane clicked; the window and
+    the pane."""
+    with s.passo("gráfico do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        p = s.espera_controle(nome="P")
+        clica_em(s, p, 0.5, 0.5)
+    return janela, p
 
 
 def escolhe_no_menu(s, p, tecla, submenu=None):

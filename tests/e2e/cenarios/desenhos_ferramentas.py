@@ -4,8 +4,8 @@ points from its own clicks; a Fibonacci whose second click lands on the end
 of a line places its point there and leaves the line alone; press, drag and
 release with the trend-line tool shows the rubber band from the pressed
 point on and places the second point only at the next click."""
-from desenhos_e2e import alca_perto, clica_em, escolhe_no_menu, ponto, registros
-from quorvex_e2e import abre_offline, espera, fecha_programa
+from desenhos_e2e import abre_grafico, alca_perto, clica_em, escolhe_no_menu, ponto, registros
+from quorvex_e2e import espera, fecha_programa
 
 
 def posicoes(registro):
@@ -34,11 +34,7 @@ def fecha_menu(s, p):
 def cenario(s):
     s.grava_config("Pref", "CorFundo1-1", "False")  # white background: grey lines and handles
     s.grava_config("Pref", "Mag", "True")           # "Ativar Linhas Magnéticas"
-    with s.passo("gráfico do IBOV"):
-        janela = abre_offline(s)
-        s.ativa(janela)
-        p = s.espera_controle(nome="P")
-        clica_em(s, p, 0.5, 0.5)
+    janela, p = abre_grafico(s)
     with s.passo("linha de tendência começada e abandonada; Fibonacci com os seus dois cliques"):
         escolhe_no_menu(s, p, "l")
         clica_em(s, p, 0.15, 0.3)

@@ -4,18 +4,14 @@ right-button menu (the Draw menu); the text moved by its handle, the last object
 the trend line made thicker and yellow in the object editor "Modificar"
 opened from that menu, and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
-from desenhos_e2e import clica_em, escolhe_no_menu, ponto, registros
+from desenhos_e2e import abre_grafico, clica_em, escolhe_no_menu, ponto, registros
 from quorvex_e2e import abre_offline, espera, fecha_programa
 
 
 def cenario(s):
     # The colours looked for are those of the white chart background.
     s.grava_config("Pref", "CorFundo1-1", "False")
-    with s.passo("gráfico do IBOV"):
-        janela = abre_offline(s)
-        s.ativa(janela)
-        p = s.espera_controle(nome="P")
-        clica_em(s, p, 0.5, 0.5)
+    janela, p = abre_grafico(s)
     with s.passo("linha de tendência: dois cliques"):
         escolhe_no_menu(s, p, "l")
         clica_em(s, p, 0.15, 0.2)
