@@ -222,6 +222,20 @@ TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
   EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(2, true, 10) + p.Item(4, false, 10));
 }
 
+// With the range from 10 the bought steps (at 9) lie under the price area:
+// they are left out instead of being drawn along its bottom edge.
+TEST(PassoHiLo, DegrausAbaixoDaEscalaNaoSaoDesenhadosNaBorda) {
+  Pintura p(BarrasHiLo(), 0, 4, 10, 15);  // W = 25, y = 10 + 20 (price - 10)
+  p.config["Pref|HiLoP"] = "1";
+  DesenhaHiLo(*p.c);
+  const Cor vendido = 0x0000FF;
+  std::vector<std::string> linhas;
+  for (const std::string& c : p.Chamadas())
+    if (c.rfind("Linha(", 0) == 0) linhas.push_back(c);
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(50, 30, 50, 30, vendido), Linha(25, 30, 50, 30, vendido),
+                                              Linha(50, 30, 75, 30, vendido)}));
+}
+
 TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
   Pintura p(BarrasHiLo(), 0, 4, 8, 13);
   p.j.parametros.MCompVendHiLo = true;
