@@ -79,6 +79,12 @@ inline double YDaEscala(double valor, double minimo, double fator, double preco)
 inline double PrecoParaY(double preco, const EscalaPreco& escala) {
   return YDaEscala(escala.log ? LogEscala(preco, escala.chkLogTag) : preco, escala.Minimo, escala.Fator, preco);
 }
+// The same position without the floor: the overlay studies cut their lines
+// at the bottom of the price area instead of running them along it.
+inline double PrecoParaYSemPiso(double preco, const EscalaPreco& escala) {
+  const double y = 10 + escala.Fator * ((escala.log ? LogEscala(preco, escala.chkLogTag) : preco) - escala.Minimo);
+  return std::isfinite(y) ? y : preco;
+}
 // The same with a minimum and factor of the caller's own in place of the
 // scale's Minimo and Fator (the log switch and multiplier still apply).
 double PrecoParaYEm(double minimo, double fator, double preco, const EscalaPreco& escala);

@@ -278,6 +278,9 @@ class frmGraphic1 : public QWidget {
   bool PixelDoPonto(double x, double y, double& px, double& py) const;
   // Chart paints so far: pointer moves over the pane must not add any.
   int PinturasP() const { return pinturasP_; }
+  // The chart area that holds the price pane and the auxiliary panes (the
+  // picture export lays it out at the picture's size).
+  QWidget* AreaPaineis() const { return areaPaineis_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

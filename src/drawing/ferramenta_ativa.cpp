@@ -11,10 +11,15 @@ OuvinteFerramentas*& Ouvinte() {
   return o;
 }
 
+// A first point left by the tool that was armed is dropped: the second
+// point of another tool would otherwise join it (a Fibonacci's first click
+// finishing a retracement from a trend line's start, or from the chart's
+// left edge where its own guide never was).
 void SoEsta(FerramentaAtiva& f, bool FerramentaAtiva::*marca) {
   const bool armar = !(f.*marca);
   f.texto = f.linhaTendencia = f.linhaHorizontal = f.tracarFibo = false;
   f.*marca = armar;
+  f.Reta = false;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ FerramentaAtiva& FerramentasDaJanela(int janela);
 Ferramenta FerramentaArmada(const FerramentaAtiva& f);
 
 // The menu's arming commands: each toggles its tool; arming one disarms the
-// other three. They leave Reta and the mirrors as they are.
+// other three. Each drops a pending first point (Reta); the mirrors stay.
 void ArmaTexto(FerramentaAtiva& f);       // mnuTexto_Click
 void ArmaReta(FerramentaAtiva& f);        // mnuReta_Click
 void ArmaHorizontal(FerramentaAtiva& f);  // the horizontal-line item

@@ -88,6 +88,12 @@ int PonteiroPreco::AlcaEm(double x, double y) const {
 // ---------------------------------------------------------------------------
 // Press
 
+bool PonteiroPreco::SegundoPontoPendente() const {
+  if (!f_.Reta || painelReta_ != -1) return false;
+  const Ferramenta t = FerramentaArmada(f_);
+  return t == Ferramenta::Reta || t == Ferramenta::Fibo;
+}
+
 void PonteiroPreco::MouseDown(int botao, double x, double y) {
   EstadoJanelaGrafico& g = J().grafico;
   g.datasVisivel = false;
@@ -100,8 +106,10 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
     SegundaReta(x, y, true);
   } else if (!f_.Reto.empty() || !NaAreaDePreco(x, y)) {
     // a grabbed handle waits for its drop; outside the price area nothing starts
-  } else if ((alcaPressionada_ = AlcaEm(x, y)) >= 0) {
-    // the press belongs to the handle: its release grabs it
+  } else if (!SegundoPontoPendente() && (alcaPressionada_ = AlcaEm(x, y)) >= 0) {
+    // the press belongs to the handle: its release grabs it (while a line
+    // or a retracement waits for its second point, the press places it,
+    // over a handle too)
   } else {
     switch (FerramentaArmada(f_)) {
       case Ferramenta::Texto:

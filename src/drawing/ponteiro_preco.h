@@ -112,6 +112,8 @@ class PonteiroPreco {
 
  private:
   PainelPreco Painel();
+  // The armed trend line or Fibonacci has its first point on the price pane.
+  bool SegundoPontoPendente() const;
   JanelaPintura& J() { return janela_.Pintura(); }
   // Changes the window's lists and writes the change to the store.
   void AlteraObjetos(const std::function<void(ListasObjetos&)>& altera);

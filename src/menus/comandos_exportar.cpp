@@ -5,6 +5,7 @@
 #include "common/salva_jpg.h"
 #include "common/shell.h"
 #include "menus/captura_grafico.h"
+#include "menus/imagem_janela.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 #include "menus/exporta_cotacoes.h"
@@ -41,8 +42,7 @@ namespace qv {
 
 namespace {
 
-// The capture step waits this long for the window to lay itself out and
-// repaint without its decorations.
+// The capture step runs this long after the command.
 constexpr int kEsperaCapturaMs = 500;
 // The page-like size a print takes: 15750 by 11340 twips.
 constexpr int kLarguraImpressao = 15750 / 15, kAlturaImpressao = 11340 / 15;
@@ -68,15 +68,8 @@ class Captura : public QObject {
   QTimer timer;
   bool pendente = false;
   bool rtf = false;  // the rich-text document is asked for
-  std::vector<std::pair<QPointer<QWidget>, bool>> escondidos;  // widget, hidden before
-  bool cursor = false;
-
-  // Print only: the window as it was, restored after the capture.
+  // A print: the picture at the page-like size, on the normal background.
   bool imprimindo = false;
-  QRect geometria;
-  Qt::WindowStates estadoJanela;
-  bool maximizadaPropria = false;
-  bool fundoPreto = false;
 };
 
 Captura* CapturaDe(const frmGraphic1& j) {
@@ -88,61 +81,22 @@ Captura& CapturaCriada(frmGraphic1& j) {
   return *new Captura(j);
 }
 
-// The window's decorations and buttons that the picture leaves out.
-std::vector<QWidget*> Decoracoes(frmGraphic1& j) {
-  std::vector<QWidget*> w = {j.tbrFerr, j.findChild<QToolBar*>("tbrGraf"), j.tbrBotoes, j.fraDatas,
-                             j.txtSugest, j.lstEstudos, j.cmdAuto};
-  for (QLabel* l : j.lblMnu) w.push_back(l);
-  for (size_t i = 8; i <= 15; ++i) w.push_back(j.fm[i]);
-  for (QFrame* f : j.picFech) w.push_back(f);
-  for (QToolButton* b : j.picReload) w.push_back(b);
-  std::erase(w, nullptr);
-  return w;
-}
-
-void Prepara(frmGraphic1& j, Captura& c) {
-  c.escondidos.clear();
-  for (QWidget* w : Decoracoes(j)) {
-    c.escondidos.emplace_back(w, w->isHidden());
-    w->hide();
-  }
-  j.lblTit->show();
-  // No crosshair in the picture.
-  c.cursor = j.chkCursor->isChecked();
-  if (c.cursor) {
-    j.chkCursor->setChecked(false);
-    j.chkCursor_Click();
-  }
-  j.MaxMin(0, 0);
+// The capture is taken when the step runs; the window stays as it is on the
+// screen meanwhile and while its dialogs are open (the picture is rendered
+// into an image of its own).
+void Prepara(Captura& c) {
   c.pendente = true;
   c.timer.start();
 }
 
-// Puts back the window, its controls and the marks as they were before the
-// capture.
-void Restaura(frmGraphic1& j, Captura& c) {
+// Clears the marks the command left.
+void Restaura(Captura& c) {
   c.pendente = false;
   c.rtf = false;
+  c.imprimindo = false;
   DefineMarcado("mnuArquivo", kItemImprimir, false);
   DefineMarcado("mnuExport", kItemAreaTransf, false);
   DefineMarcado("mnuExport", kItemWeb, false);
-  if (c.imprimindo) {
-    c.imprimindo = false;
-    if (c.fundoPreto) mnuFundoPreto_Click();
-    c.fundoPreto = false;
-    j.setGeometry(c.geometria);
-    if (c.estadoJanela & Qt::WindowMaximized) j.showMaximized();
-    j.Maximizada = c.maximizadaPropria;
-  }
-  for (auto& [w, escondido] : c.escondidos)
-    if (w && !escondido) w->show();
-  c.escondidos.clear();
-  if (c.cursor) {
-    j.chkCursor->setChecked(true);
-    j.chkCursor_Click();
-  }
-  c.cursor = false;
-  j.MaxMin(0, 0);
 }
 
 std::string TituloJanela(const frmGraphic1& j) { return j.Estado().valores.titulo; }
@@ -278,11 +232,6 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
 
 }  // namespace
 
-QImage ImagemDaJanela(frmGraphic1& j) {
-  if (j.layout()) j.layout()->activate();
-  return j.grab().toImage();
-}
-
 bool CapturaPendente(const frmGraphic1& j) {
   const Captura* c = CapturaDe(j);
   return c && c->pendente;
@@ -294,35 +243,30 @@ void ExecutaCaptura(frmGraphic1& j) {
   c->timer.stop();
   Entrega entrega;
   try {
-    entrega = EntregaImagem(j, *c, ImagemDaJanela(j));
+    const QImage imagem = c->imprimindo ? ImagemDaJanela(j, kLarguraImpressao, kAlturaImpressao, true)
+                                        : ImagemDaJanela(j, j.width(), j.height(), false);
+    entrega = EntregaImagem(j, *c, imagem);
   } catch (const std::exception&) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }
-  Restaura(j, *c);
+  Restaura(*c);
   if (!entrega.texto.empty()) Informa(entrega.texto, entrega.titulo, entrega.icone);
 }
 
 void mnuExportar_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;  // one capture at a time
-  Prepara(j, c);
+  Prepara(c);
 }
 
 void mnuImprimir_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
   DefineMarcado("mnuArquivo", kItemImprimir, true);
+  // Paper is printed on the normal background, at the page-like size: both
+  // only in the picture.
   c.imprimindo = true;
-  c.geometria = j.geometry();
-  c.estadoJanela = j.windowState();
-  c.maximizadaPropria = j.Maximizada;
-  if (j.isMaximized()) j.showNormal();
-  j.Maximizada = false;
-  j.setGeometry(0, 0, kLarguraImpressao, kAlturaImpressao);
-  // Paper is printed on the normal background.
-  c.fundoPreto = Marcado("mnuFundoPreto");
-  if (c.fundoPreto) mnuFundoPreto_Click();
-  Prepara(j, c);
+  Prepara(c);
 }
 
 void mnuWord_Click(frmGraphic1& j) {
@@ -330,14 +274,14 @@ void mnuWord_Click(frmGraphic1& j) {
   if (c.pendente) return;
   Informa("Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.", "Informação");
   c.rtf = true;
-  Prepara(j, c);
+  Prepara(c);
 }
 
 void mnuGrafWeb_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
   DefineMarcado("mnuExport", kItemWeb, true);
-  Prepara(j, c);
+  Prepara(c);
 }
 
 void mnuAreaTransf_Click() {

@@ -3,15 +3,14 @@
 // picture capture with its deliveries (file, print, rich-text document,
 // clipboard, the hidden web item) and the quote spreadsheet.
 //
-// A capture runs in two steps: the command hides the window's header,
-// toolbars, menu labels, crosshair and pane buttons and repaints; half a
-// second later the capture step grabs the window's own rendering, delivers
-// it and puts everything back as it was. The delivery is chosen by the marks
+// A capture runs in two steps: the command leaves its marks; half a second
+// later the capture step renders the picture into an image of its own
+// (without the header, toolbars, menu labels, crosshair and pane buttons;
+// a print at the page-like size on the normal background) and delivers it.
+// The window on the screen never changes, also while a dialog is open. The delivery is chosen by the marks
 // the commands leave: File item 28 checked prints, the rich-text flag makes
 // a document, Exportar item 3 checked copies to the clipboard, Exportar item
 // 4 checked saves the hidden web item's JPEG; none of them asks for a file.
-class QImage;
-
 namespace qv {
 
 class frmGraphic1;
@@ -30,9 +29,6 @@ void mnuAreaTransf_Click();
 bool CapturaPendente(const frmGraphic1& janela);
 // Runs the pending capture step now (the half-second timer's step).
 void ExecutaCaptura(frmGraphic1& janela);
-
-// The window as the capture takes it: its own rendering.
-QImage ImagemDaJanela(frmGraphic1& janela);
 
 void LigaComandosExportar();
 

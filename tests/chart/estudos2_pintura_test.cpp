@@ -262,6 +262,20 @@ TEST(Estudos2Pintura, MediaDoVolumeSemVolumeOuDesligadaNaoFazNada) {
   EXPECT_EQ(Filtra(b.P.Chamadas(), {"Imprime"}), Chamadas{"Imprime(\"0\")"});
 }
 
+// A band's segment as the pane must show it: cut where it crosses the bottom
+// of the price area (y 10), left out when it lies wholly under it.
+void SegmentoDaBanda(Chamadas& r, double x0, double y0, double x1, double y1, Cor cor, int& cortadas) {
+  if (y0 < 10 && y1 < 10) return;
+  if (y0 < 10 || y1 < 10) {
+    const double t = (10 - y0) / (y1 - y0);
+    const double xc = x0 + t * (x1 - x0);
+    if (y0 < 10) x0 = xc, y0 = 10;
+    else x1 = xc, y1 = 10;
+    ++cortadas;
+  }
+  r.push_back(L(x0, y0, x1, y1, cor));
+}
+
 TEST(Estudos2Pintura, BandasDeBollingerGuardadasEDesenhadas) {
   for (bool log : {false, true}) {
     Bancada b;
@@ -284,19 +298,24 @@ TEST(Estudos2Pintura, BandasDeBollingerGuardadasEDesenhadas) {
       EXPECT_EQ(r.BandaInf[i], inf[i]) << i;
     }
     // The segment from bar 0 is not drawn: bars 2 to 6, three lines each,
-    // at the price's position on the scale in force.
-    const EscalaPreco escala = EscalaDaVisao(b.j.grafico.visao, log, 1);
+    // at the price's position on the scale in force; the lower band leaves
+    // the range below and is cut there.
+    // (a price that is not positive has the scale value 0 on the log scale)
+    const auto y = [&](double preco) {
+      return log ? 10 + ((preco > 0 ? std::log(preco) : 0) - std::log(15.0)) * 100 / (std::log(30.0) - std::log(15.0))
+                 : 10 + (preco - 15) * 100 / 15;
+    };
     Chamadas esperadas;
+    int cortadas = 0;
     for (int i = 2; i <= 6; ++i) {
       const double x0 = (i - 1) * 100.0 / 6, x1 = i * 100.0 / 6;
-      esperadas.push_back(L(x0, PrecoParaY(sup[i - 1], escala), x1, PrecoParaY(sup[i], escala), 0xFF8080));
-      esperadas.push_back(L(x0, PrecoParaY(media[i - 1], escala), x1, PrecoParaY(media[i], escala), 0));
-      esperadas.push_back(L(x0, PrecoParaY(inf[i - 1], escala), x1, PrecoParaY(inf[i], escala), 0xFF8080));
+      SegmentoDaBanda(esperadas, x0, y(sup[i - 1]), x1, y(sup[i]), 0xFF8080, cortadas);
+      SegmentoDaBanda(esperadas, x0, y(media[i - 1]), x1, y(media[i]), 0, cortadas);
+      SegmentoDaBanda(esperadas, x0, y(inf[i - 1]), x1, y(inf[i]), 0xFF8080, cortadas);
     }
     esperadas.push_back(Caneta(0));
+    EXPECT_GT(cortadas, 0);
     EXPECT_EQ(b.P.Chamadas(), esperadas) << log;
-    // A band under the range sits on the floor.
-    EXPECT_EQ(PrecoParaY(inf[1], escala), 10);
   }
 
   Bancada desligada;

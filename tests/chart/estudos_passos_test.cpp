@@ -100,33 +100,45 @@ std::vector<std::array<double, 4>> Subida(int n) {
 
 // --- Parabolic SAR -------------------------------------------------------
 
+// The first levels of this rise lie far under the bars: with the range from
+// 0 every dot shows at its level; with the range from 20 the two under it are
+// left out instead of lying on the bottom edge.
 TEST(PassoParabolico, AsteriscoMagentaNoNivelDeCadaBarraEmVista) {
-  Pintura p(Subida(14), 11, 14, 90, 120);
-  p.config["Pref|ParabolicoAFs"] = "0,03";
-  p.config["Pref|ParabolicoAFm"] = "abc";     // not a number: the value in force stays
-  p.config["Pref|ParabolicoSuave"] = "1";
-  p.estado.sar.AFm = 0.25;
-  DesenhaParabolico(*p.c);
+  for (const double minimo : {0.0, 20.0}) {
+    Pintura p(Subida(14), 11, 14, minimo, 120);
+    p.config["Pref|ParabolicoAFs"] = "0,03";
+    p.config["Pref|ParabolicoAFm"] = "abc";     // not a number: the value in force stays
+    p.config["Pref|ParabolicoSuave"] = "1";
+    p.estado.sar.AFm = 0.25;
+    DesenhaParabolico(*p.c);
 
-  std::vector<double> marca(15), rev(15);
-  std::vector<DirecaoSar> dir(15);
-  const double stop = CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 14, {0.03, 0.25, 1},
-                                 {marca, dir, rev});
-  EXPECT_EQ(p.estado.sar.AFs, 0.03);
-  EXPECT_EQ(p.estado.sar.AFm, 0.25);
-  EXPECT_EQ(p.j.resultados.SarStop, stop);
+    std::vector<double> marca(15), rev(15);
+    std::vector<DirecaoSar> dir(15);
+    const double stop = CalculaSar(p.j.grafico.serie.Maximos(), p.j.grafico.serie.Minimos(), 14, {0.03, 0.25, 1},
+                                   {marca, dir, rev});
+    EXPECT_EQ(p.estado.sar.AFs, 0.03);
+    EXPECT_EQ(p.estado.sar.AFm, 0.25);
+    EXPECT_EQ(p.j.resultados.SarStop, stop);
 
-  const double meia = p.P.AlturaTexto("*") / 2;
-  std::vector<std::string> esperado = {Caneta(0xFF00FF)};
-  for (int i = 11; i <= 14; ++i) {
-    esperado.push_back(Caneta(0xFF00FF));
-    esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
-    esperado.push_back("DefinePontoAtualY(" + N(p.Y(marca[i]) - meia) + ")");
-    esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+    const double meia = p.P.AlturaTexto("*") / 2;
+    std::vector<std::string> esperado = {Caneta(0xFF00FF)};
+    int fora = 0;
+    for (int i = 11; i <= 14; ++i) {
+      const double y = 10 + (marca[i] - minimo) * 100 / (120 - minimo);
+      if (y < 10) {
+        ++fora;
+        continue;
+      }
+      esperado.push_back(Caneta(0xFF00FF));
+      esperado.push_back("DefinePontoAtualX(" + N((i - 11 - 0.5) * p.c->W) + ")");
+      esperado.push_back("DefinePontoAtualY(" + N(y - meia) + ")");
+      esperado.insert(esperado.end(), {"DefineNegrito(1)", "Imprime(\"*\")", "DefineNegrito(0)"});
+    }
+    EXPECT_EQ(fora, minimo > 0 ? 2 : 0);
+    esperado.push_back(Caneta(0));
+    EXPECT_EQ(p.Chamadas(), esperado) << minimo;
+    EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
   }
-  esperado.push_back(Caneta(0));
-  EXPECT_EQ(p.Chamadas(), esperado);
-  EXPECT_TRUE(p.NadaRegistrado());  // the strategy does not trade the SAR
 }
 
 TEST(PassoParabolico, SinaisDaEstrategiaEmCadaBarraCaminhada) {
@@ -210,6 +222,20 @@ TEST(PassoHiLo, SinaisDoModo1NaAberturaDaBarraSeguinteAVirada) {
   EXPECT_EQ(p.j.estrategia.ListaSinais, p.Item(2, true, 10) + p.Item(4, false, 10));
 }
 
+// With the range from 10 the bought steps (at 9) lie under the price area:
+// they are left out instead of being drawn along its bottom edge.
+TEST(PassoHiLo, DegrausAbaixoDaEscalaNaoSaoDesenhadosNaBorda) {
+  Pintura p(BarrasHiLo(), 0, 4, 10, 15);  // W = 25, y = 10 + 20 (price - 10)
+  p.config["Pref|HiLoP"] = "1";
+  DesenhaHiLo(*p.c);
+  const Cor vendido = 0x0000FF;
+  std::vector<std::string> linhas;
+  for (const std::string& c : p.Chamadas())
+    if (c.rfind("Linha(", 0) == 0) linhas.push_back(c);
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(50, 30, 50, 30, vendido), Linha(25, 30, 50, 30, vendido),
+                                              Linha(50, 30, 75, 30, vendido)}));
+}
+
 TEST(PassoHiLo, ParametrosDoAjusteEPeriodoInvalido) {
   Pintura p(BarrasHiLo(), 0, 4, 8, 13);
   p.j.parametros.MCompVendHiLo = true;
@@ -248,6 +274,21 @@ TEST(PassoMedias, SimplesComACanetaDosAjustes) {
       Linha(80, 25, 100, 27), Caneta(0), "DefineEstiloTraco(Solido)", "DefineLarguraTraco(1)"};
   EXPECT_EQ(p.Chamadas(), esperado);
   EXPECT_EQ(p.j.resultados.UltMMS[2], 17);
+}
+
+// An average under the visible range leaves the pane at the bottom of the
+// price area: the segments under it are left out and the one that crosses
+// it starts on it, none runs along the edge.
+TEST(PassoMedias, MediaAbaixoDaEscalaCortadaNaBorda) {
+  Pintura p(Fechamentos({10, 12, 14, 16, 18}), 0, 5, 14, 114);  // W = 20, y = price - 4
+  p.j.menus.mnuMA[2] = true;
+  p.estado.PMM[2] = 2;
+  DesenhaMediasMoveis(*p.c);
+  // The averages 10, 10, 11, 13, 15, 17 stand at y 6, 6, 7, 9, 11, 13.
+  std::vector<std::string> linhas;
+  for (const std::string& c : p.Chamadas())
+    if (c.rfind("Linha(", 0) == 0) linhas.push_back(c);
+  EXPECT_EQ(linhas, (std::vector<std::string>{Linha(70, 10, 80, 11), Linha(80, 11, 100, 13)}));
 }
 
 TEST(PassoMedias, ExponencialAtrasadaSemCorDefinidaEmPreto) {

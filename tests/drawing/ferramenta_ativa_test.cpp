@@ -13,9 +13,11 @@ TEST(FerramentaAtiva, ArmingOneToolDisarmsTheOthersAndASecondCallDisarmsIt) {
   ArmaTexto(f);
   EXPECT_EQ(FerramentaArmada(f), Ferramenta::Texto);
   EXPECT_FALSE(f.linhaTendencia);
-  EXPECT_TRUE(f.Reta) << "a pending first point survives arming another tool";
+  EXPECT_FALSE(f.Reta) << "a pending first point survived choosing another tool";
+  f.Reta = true;
   ArmaTexto(f);
   EXPECT_EQ(FerramentaArmada(f), Ferramenta::Nenhuma);
+  EXPECT_FALSE(f.Reta) << "disarming a tool leaves no first point to join";
   ArmaFibo(f);
   ArmaHorizontal(f);
   EXPECT_EQ(FerramentaArmada(f), Ferramenta::Horizontal);

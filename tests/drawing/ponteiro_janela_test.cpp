@@ -727,5 +727,98 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
   EXPECT_FALSE(F(j).Paralela);
 }
 
+// Choosing a tool from the Draw menu drops the first point another tool had
+// placed: the Fibonacci's two clicks after an abandoned trend line make a
+// retracement from its own first click, not from the chart's left edge.
+TEST_F(PonteiroJanela, ChoosingAToolDropsTheHalfPlacedObjectOfAnother) {
+  frmGraphic1& j = Abre(5);
+  // The chart's tool buttons and guides follow the menu, as the program wires them.
+  DefineOuvinteFerramentas(&desenhos_);
+  struct Desliga {
+    ~Desliga() { DefineOuvinteFerramentas(nullptr); }
+  } desliga;
+  Move(j, 50, 50);
+  F(j).linhasMagneticas = true;
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });
+  Clica(j, 20.3, 100);
+  Move(j, 40.3, 60);
+  ASSERT_TRUE(F(j).Reta);
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuTracarFibo_Click(d, 0); });
+  EXPECT_FALSE(F(j).Reta);
+  EXPECT_FALSE(desenhos_.Da(j).Ponteiro().Sobreposicao().Line1.visivel);
+  Clica(j, 30.3, 105);
+  EXPECT_TRUE(Guardados("Objetos-Fibo").empty()) << "the first click finished a retracement";
+  Move(j, 70.3, 15);
+  Clica(j, 70.3, 15);
+  const Esperado fa = Ponto(j, 30.3, true), fb = Ponto(j, 70.3, false);
+  EXPECT_EQ(Guardados("Objetos-Fibo"),
+            std::vector<std::string>{"00DIÁ." + fa.pos + "@" + fa.data + "-" + NumeroRegistro(fa.preco) + "|" +
+                                     fb.pos + "@" + fb.data + "_" + NumeroRegistro(fb.preco)});
+  EXPECT_TRUE(Guardados("Objetos-Retas").empty());
+}
+
+// With the magnet on, the Fibonacci's second click on the end of a line
+// places the point there; the line's handle is not picked up.
+TEST_F(PonteiroJanela, TheSecondPointOnAHandlePlacesThePointAndGrabsNothing) {
+  frmGraphic1& j = Abre(5);
+  Move(j, 50, 50);
+  F(j).linhasMagneticas = true;
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });
+  Clica(j, 20.3, 108);
+  Move(j, 60.3, 12);
+  Clica(j, 60.3, 12);
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });  // unticked again
+  ASSERT_EQ(Guardados("Objetos-Retas").size(), 1u);
+  const std::string reta = Guardados("Objetos-Retas")[0];
+  const auto& alcas = F(j).alcas;
+  auto b = std::find_if(alcas.begin(), alcas.end(), [](const Alca& x) { return x.tag == "LinhB0001"; });
+  ASSERT_NE(b, alcas.end());
+  const double bx = b->x, by = b->y;
+
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuTracarFibo_Click(d, 0); });
+  Clica(j, 85.3, 100);
+  Move(j, bx, by);
+  Clica(j, bx, by);
+  EXPECT_TRUE(F(j).Reto.empty()) << "the line's handle was picked up";
+  ASSERT_EQ(Guardados("Objetos-Fibo").size(), 1u);
+  const RegistroObjeto f = *LeRegistro(Guardados("Objetos-Fibo")[0], ListaObjeto::Fibo).registro;
+  const RegistroObjeto r = *LeRegistro(reta, ListaObjeto::Retas).registro;
+  EXPECT_EQ(f.b.data, r.b.data);
+  EXPECT_EQ(f.b.preco, r.b.preco) << "the magnet puts B on the line's end, the bar's low";
+  // The next click starts nothing on the line: it stays where it was.
+  Clica(j, 50, 50);
+  EXPECT_EQ(Guardados("Objetos-Retas"), std::vector<std::string>{reta});
+}
+
+// Press, drag and release: the press places the first point and the rubber
+// band follows the pointer from there, while the button is held and after
+// the release; the release places nothing, the next press the second point.
+TEST_F(PonteiroJanela, PressDragAndReleaseShowsTheRubberBandFromTheFirstPoint) {
+  frmGraphic1& j = Abre(5);
+  Move(j, 50, 50);
+  F(j).linhasMagneticas = true;
+  ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });
+  const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
+  Envia(j, QEvent::MouseButtonPress, Qt::LeftButton, 20.3, 100);
+  for (int k = 1; k <= 10; ++k) {
+    Envia(j, QEvent::MouseMove, Qt::LeftButton, 20.3 + 4 * k, 100 - 8 * k);
+    ASSERT_TRUE(s.Line1.visivel) << k;
+    EXPECT_NEAR(s.Line1.x1, 20.3, 0.2);
+    EXPECT_NEAR(s.Line1.x2, 20.3 + 4 * k, 0.2);
+    EXPECT_NEAR(s.Line1.y2, 100 - 8 * k, 0.3);
+  }
+  Envia(j, QEvent::MouseButtonRelease, Qt::LeftButton, 60.3, 20);
+  EXPECT_TRUE(Guardados("Objetos-Retas").empty()) << "the release placed a point";
+  EXPECT_TRUE(F(j).Reta);
+  Move(j, 70.3, 30);
+  EXPECT_TRUE(s.Line1.visivel);
+  EXPECT_NEAR(s.Line1.x1, 20.3, 0.2);
+  Clica(j, 70.3, 30);
+  const Esperado a = Ponto(j, 20.3, true), b = Ponto(j, 70.3, false);
+  EXPECT_EQ(Guardados("Objetos-Retas"),
+            std::vector<std::string>{"00DIÁ." + a.pos + "@" + a.data + "-" + NumeroRegistro(a.preco) + "|" + b.pos +
+                                     "@" + b.data + "_" + NumeroRegistro(b.preco) + "*1#8421504"});
+}
+
 }  // namespace
 }  // namespace qv

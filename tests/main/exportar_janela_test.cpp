@@ -11,6 +11,7 @@
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
 #include "menus/comandos_exportar.h"
+#include "menus/imagem_janela.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 #include "menus/exporta_cotacoes.h"
@@ -83,6 +84,30 @@ int Cores(const QImage& img) {
   return static_cast<int>(cores.size());
 }
 
+// The scripted dialogs, with a look at the chart window each time a save
+// dialog opens: the window must be as it was while the user chooses.
+class DialogosQueOlham : public DialogosRoteiro {
+ public:
+  std::function<void()> aoSalvar;
+  std::string SalvaArquivo(std::string_view titulo, std::string_view filtro, std::string_view pasta,
+                           std::string_view nomeSugerido) override {
+    if (aoSalvar) aoSalvar();
+    return DialogosRoteiro::SalvaArquivo(titulo, filtro, pasta, nomeSugerido);
+  }
+};
+
+// What the user sees of the window.
+struct VistaDaJanela {
+  QRect geometria;
+  QSize p;
+  bool barra = false, cursor = false, fundoPreto = false, maximizada = false;
+  bool operator==(const VistaDaJanela&) const = default;
+};
+VistaDaJanela Vista(const frmGraphic1& j) {
+  return {j.geometry(), j.P->size(), !j.tbrFerr->isHidden(), j.chkCursor->isChecked(), Marcado("mnuFundoPreto"),
+          j.Maximizada};
+}
+
 class ExportarJanela : public testing::Test {
  protected:
   void SetUp() override {
@@ -114,8 +139,15 @@ class ExportarJanela : public testing::Test {
   bool EsperaCaptura() { return AguardaEventos([this] { return !CapturaPendente(*j_); }, 10000); }
   std::vector<std::string> Abertos() { return teste::Linhas(CaminhoPrograma("abertos.txt")); }
 
-  DialogosRoteiro dialogos_;
+  // The window as the user saw it while the save dialog was open.
+  void OlhaAoSalvar() {
+    vistas_.clear();
+    dialogos_.aoSalvar = [this] { vistas_.push_back(Vista(*j_)); };
+  }
+
+  DialogosQueOlham dialogos_;
   DialogosInstalados instalados_{dialogos_};
+  std::vector<VistaDaJanela> vistas_;
   AmbienteCarga amb_;
   std::string abridor_;
   std::unique_ptr<RaizBorvel> raiz_;
@@ -131,11 +163,16 @@ TEST_F(ExportarJanela, F3SalvaAImagemDaJanelaSemCabecalho) {
   const std::string jpg = CaminhoPrograma("Arquivos") + "/grafico.JPG";
   dialogos_.RespondeArquivo(jpg);
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  const VistaDaJanela antes = Vista(*j_);
+  OlhaAoSalvar();
   Tecla(Qt::Key_F3);
   ASSERT_TRUE(CapturaPendente(*j_));
-  EXPECT_TRUE(j_->tbrFerr->isHidden());
-  EXPECT_FALSE(j_->chkCursor->isChecked());
+  // The picture is rendered apart: the window keeps its toolbar and
+  // crosshair before the capture and while the save dialog is open.
+  EXPECT_EQ(Vista(*j_), antes);
   ASSERT_TRUE(EsperaCaptura());
+  ASSERT_EQ(vistas_.size(), 1u);
+  EXPECT_EQ(vistas_[0], antes);
 
   ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
   const DialogoMostrado& salvar = dialogos_.Mostrados()[0];
@@ -208,14 +245,20 @@ TEST_F(ExportarJanela, CtrlF11ImprimeEmPdfNoFundoNormal) {
   if (!Marcado("mnuFundoPreto")) ClicaMenu("mnuFundoPreto");
   ASSERT_TRUE(Marcado("mnuFundoPreto"));
   const QRect antes = j_->geometry();
+  const VistaDaJanela vista = Vista(*j_);
   const std::string pdf = CaminhoPrograma("Arquivos") + "/grafico.pdf";
   dialogos_.RespondeArquivo(pdf);
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  OlhaAoSalvar();
   Tecla(Qt::Key_F11, Qt::ControlModifier);
   ASSERT_TRUE(CapturaPendente(*j_));
-  EXPECT_FALSE(Marcado("mnuFundoPreto"));
+  // The page size and the normal background are the picture's alone: the
+  // window neither shrinks nor turns white, before or during the dialog.
+  EXPECT_EQ(Vista(*j_), vista);
   EXPECT_TRUE(Marcado("mnuArquivo", 28));
   ASSERT_TRUE(EsperaCaptura());
+  ASSERT_EQ(vistas_.size(), 1u);
+  EXPECT_EQ(vistas_[0], vista);
   ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
   EXPECT_EQ(dialogos_.Mostrados()[0].filtro, "Documento PDF (*.pdf)|*.pdf");
   EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Sucesso");
@@ -235,10 +278,41 @@ TEST_F(ExportarJanela, ImpressaoDeJanelaMaximizadaVoltaMaximizada) {
   dialogos_.RespondeArquivo(CaminhoPrograma("Arquivos") + "/m.pdf");
   dialogos_.RespondeMensagem(RespostaMsg::Ok);
   ClicaMenu("mnuArquivo", 28);
-  EXPECT_FALSE(j_->Maximizada);
+  EXPECT_TRUE(j_->Maximizada);
+  EXPECT_EQ(j_->geometry(), maximizada);
   ASSERT_TRUE(EsperaCaptura());
   EXPECT_TRUE(j_->Maximizada);
   EXPECT_EQ(j_->geometry(), maximizada);
+}
+
+// The print's picture: the page-like size, the normal background, no
+// crosshair, no toolbar; the window as it was afterwards, its chart painted
+// again at its own size.
+TEST_F(ExportarJanela, ImagemDaImpressaoFeitaAParte) {
+  if (!Marcado("mnuFundoPreto")) ClicaMenu("mnuFundoPreto");
+  j_->chkCursor->setChecked(true);
+  j_->chkCursor_Click();
+  const VistaDaJanela vista = Vista(*j_);
+  const QImage tela = j_->grab().toImage();
+  const QImage imagem = ImagemDaJanela(*j_, 1050, 756, true);
+  ASSERT_EQ(imagem.size(), QSize(1050, 756));
+  EXPECT_EQ(Vista(*j_), vista);
+  EXPECT_EQ(j_->P->size(), vista.p);
+  // The chart's middle: mostly light on the normal background, mostly dark
+  // on the screen's black one.
+  auto claros = [](const QImage& img, QRect r) {
+    int n = 0, total = 0;
+    for (int y = r.top(); y < r.bottom(); y += 4)
+      for (int x = r.left(); x < r.right(); x += 4, ++total)
+        if (qGray(img.pixel(x, y)) > 200) ++n;
+    return total ? static_cast<double>(n) / total : 0.0;
+  };
+  EXPECT_GT(claros(imagem, QRect(100, 300, 700, 200)), 0.6);
+  const QPoint p = j_->P->mapTo(j_, QPoint(j_->P->width() / 4, j_->P->height() / 3));
+  EXPECT_LT(claros(tela, QRect(p, QSize(j_->P->width() / 2, j_->P->height() / 4))), 0.4);
+  // No toolbar row in the picture: the top rows are the title strip.
+  const QImage picTit = j_->picTit->grab().toImage();
+  EXPECT_EQ(imagem.pixel(5, picTit.height() / 2), picTit.pixel(5, picTit.height() / 2));
 }
 
 // The hidden web item: a JPEG named by the symbol and the time, in the

@@ -52,15 +52,15 @@ TEST(CanaisAutomaticos, SegmentosPorTabela) {
   };
   for (const Caso& c : casos) {
     const SerieBarras s = SerieFechamentos(c.fech);
-    EXPECT_EQ(Segmentos(CalculaCanais(s, c.Co, c.Cf, 1, 5)), c.segmentos) << c.nome;
+    EXPECT_EQ(Segmentos(CalculaCanais(s, c.Co, c.Cf, 1)), c.segmentos) << c.nome;
   }
   // All closes 0: the average is 0 and nothing is drawn.
-  EXPECT_TRUE(CalculaCanais(SerieFechamentos(std::vector<double>(30, 0.0)), 0, 30, 3, 5).empty());
+  EXPECT_TRUE(CalculaCanais(SerieFechamentos(std::vector<double>(30, 0.0)), 0, 30, 3).empty());
 }
 
 TEST(CanaisAutomaticos, LinhasParalelasAoMaximoEMinimoEAnguloNaEscalaDoPainel) {
   const SerieBarras s = SerieFechamentos(SobeDesce(10, 11));
-  const std::vector<CanalAuto> canais = CalculaCanais(s, 0, 21, 1, 0.8);
+  const std::vector<CanalAuto> canais = CalculaCanais(s, 0, 21, 1);
   ASSERT_EQ(canais.size(), 2u);
   const CanalAuto& c = canais[0];
   EXPECT_DOUBLE_EQ(c.V, 10);
@@ -68,9 +68,42 @@ TEST(CanaisAutomaticos, LinhasParalelasAoMaximoEMinimoEAnguloNaEscalaDoPainel) {
   // Inner highs lie 0.2 over closes that climb faster than the chord.
   EXPECT_NEAR(c.A, 0.2 + (19 - (10 + 0.8 * 9)), 1e-9);
   EXPECT_NEAR(c.B, 0, 1e-9);  // every inner low above the chord: the chord itself
-  // A rise of 8 over 10 bars of 0.8 units: 45 degrees.
-  EXPECT_NEAR(c.angulo, 45, 1e-9);
-  EXPECT_LT(canais[1].angulo, 0);
+  EXPECT_LT(canais[1].E, canais[1].V);
+}
+
+// The label is the angle the upper line makes on the screen: its rise and
+// run in pixels, whatever the prices are (an index's thousands of points
+// over a few bars once read 90 degrees for any slope). The recording canvas
+// is 1000 x 600 pixels over 102 x 122 units.
+TEST(CanaisAutomaticos, RotuloDoAnguloComoALinhaApareceNaTela) {
+  for (const double escala : {1.0, 1000.0}) {
+    std::vector<double> f(21);
+    for (int k = 0; k < 21; ++k) f[k] = escala * (10 + k);
+    PinturaAuto p(SerieFechamentos(f), 0, 21);
+    p.dados.PeriodoCanal = 1;
+    TracaCanais(*p.c, p.dados);
+    const auto linhas = p.Chamadas("Linha");
+    ASSERT_EQ(linhas.size(), 2u);
+    const double w = 100.0 / 21;
+    const double dx = 20 * w * 1000 / 102;
+    const std::vector<CanalAuto> canais = CalculaCanais(p.j.grafico.serie, 0, 21, 1);
+    ASSERT_EQ(canais.size(), 1u);
+    const CanalAuto& k = canais[0];
+    const double dy = (p.Y(k.E + k.A) - p.Y(k.V + k.A)) * 600 / 122;
+    const double graus = std::atan(dy / dx) * 180 / 3.14159265358979;
+    EXPECT_GT(graus, 10);
+    EXPECT_LT(graus, 80);
+    const auto textos = p.Chamadas("Imprime");
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0], "Imprime(\"• " + FormataNumero(graus, 0) + "°\")") << escala;
+  }
+  // A falling channel reads a negative angle.
+  PinturaAuto q(SerieFechamentos(SobeDesce(1, 20)), 0, 21);
+  q.dados.PeriodoCanal = 1;
+  TracaCanais(*q.c, q.dados);
+  const auto textos = q.Chamadas("Imprime");
+  ASSERT_EQ(textos.size(), 1u);
+  EXPECT_NE(textos[0].find("• -"), std::string::npos) << textos[0];
 }
 
 TEST(CanaisAutomaticos, PinturaDesenhaRotuloELegenda) {
@@ -88,7 +121,7 @@ TEST(CanaisAutomaticos, PinturaDesenhaRotuloELegenda) {
   EXPECT_EQ(linhas[1], "Linha(" + N(w) + "," + N(p.Y(9.8)) + "," + N(21 * w) + "," + N(p.Y(29.8)) + ")");
   const auto textos = p.Chamadas("Imprime");
   ASSERT_EQ(textos.size(), 1u);
-  EXPECT_EQ(textos[0], "Imprime(\"• " + FormataNumero(std::atan(20 / (20 * w)) * 180 / 3.14159265358979, 0) + "°\")");
+  EXPECT_EQ(textos[0].rfind("Imprime(\"• ", 0), 0u) << textos[0];
   const auto& ch = p.Chamadas();
   const auto imprime = std::find(ch.begin(), ch.end(), textos[0]);
   EXPECT_EQ(*(imprime - 1), "DefineSublinhado(1)");

@@ -20,7 +20,7 @@ TEST(ParametrosExtremos, PeriodosEnormesTerminamSemAchar) {
     const PivosLinhas p = BuscaPivosLinhas(s, LeRegraLinhas(LTend1));
     EXPECT_TRUE(p.fundos.empty() && p.topos.empty()) << LTend1;
   }
-  for (const CanalAuto& c : CalculaCanais(s, 0, s.n(), INT_MAX, 1)) {
+  for (const CanalAuto& c : CalculaCanais(s, 0, s.n(), INT_MAX)) {
     EXPECT_GE(c.s, 1);
     EXPECT_LE(c.e, s.n());
   }
@@ -31,8 +31,8 @@ TEST(ParametrosExtremos, PeriodosEnormesTerminamSemAchar) {
   const int extras = 15;
   for (int k = 1; k <= extras; ++k) teste::AcrescentaBarra(copia, s.Min(1), s.Max(1), s.Fech(1));
   for (int k = 1; k <= s.n(); ++k) teste::AcrescentaBarra(copia, s.Min(k), s.Max(k), s.Fech(k));
-  const std::vector<CanalAuto> a = CalculaCanais(s, 10, s.n(), 25, 1);
-  const std::vector<CanalAuto> b = CalculaCanais(copia, 10 + extras, copia.n(), 25, 1);
+  const std::vector<CanalAuto> a = CalculaCanais(s, 10, s.n(), 25);
+  const std::vector<CanalAuto> b = CalculaCanais(copia, 10 + extras, copia.n(), 25);
   ASSERT_FALSE(a.empty());
   ASSERT_EQ(a.size(), b.size());
   for (size_t k = 0; k < a.size(); ++k) {

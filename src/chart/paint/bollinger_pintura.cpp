@@ -3,6 +3,7 @@
 #include "chart/paint/bollinger.h"
 #include "chart/paint/contexto_pintura.h"
 #include "chart/paint/estudos_volume.h"
+#include "chart/paint/linha_area_preco.h"
 
 #include <algorithm>
 #include <vector>
@@ -34,15 +35,15 @@ void DesenhaBollinger(ContextoPintura& c) {
   // Each bar's y serves as the end of one segment and the start of the next.
   double yAnterior[3] = {};
   if (primeira <= ultima) {
-    yAnterior[0] = PrecoParaY(r.BandaSup[primeira - 1], escala);
-    yAnterior[1] = PrecoParaY(r.BandaMedia[primeira - 1], escala);
-    yAnterior[2] = PrecoParaY(r.BandaInf[primeira - 1], escala);
+    yAnterior[0] = PrecoParaYSemPiso(r.BandaSup[primeira - 1], escala);
+    yAnterior[1] = PrecoParaYSemPiso(r.BandaMedia[primeira - 1], escala);
+    yAnterior[2] = PrecoParaYSemPiso(r.BandaInf[primeira - 1], escala);
   }
   for (int i = primeira; i <= ultima; ++i) {
     const double x0 = (i - v.Co - 1) * c.W, x1 = (i - v.Co) * c.W;
     const auto linha = [&](int k, const std::vector<double>& banda, Cor cor) {
-      const double y = PrecoParaY(banda[i], escala);
-      P.Linha(x0, yAnterior[k], x1, y, cor);
+      const double y = PrecoParaYSemPiso(banda[i], escala);
+      LinhaNaAreaDePreco(P, x0, yAnterior[k], x1, y, cor);
       yAnterior[k] = y;
     };
     linha(0, r.BandaSup, kCorBandas);

@@ -1,4 +1,5 @@
 #include "chart/paint/estudo_hilo.h"
+#include "chart/paint/linha_area_preco.h"
 
 #include "chart/chaves_grafico.h"
 #include "chart/paint/divisao_exata.h"
@@ -359,10 +360,10 @@ void DesenhaHiLo(ContextoPintura& c) {
       const bool vira = i < n && e.estadoHiLo[i + 1] != L0;
       const double x = (i - v.Co) * c.W;
       if (!vira && v.Co < i && i < v.Cf && i < n)
-        P.Linha(x, PrecoParaY(media[i], escala), x, PrecoParaY(media[i + 1], escala), cor);
+        LinhaNaAreaDePreco(P, x, PrecoParaYSemPiso(media[i], escala), x, PrecoParaYSemPiso(media[i + 1], escala), cor);
       if (v.Co < i && i <= v.Cf) {
-        const double y = PrecoParaY(media[i], escala);
-        P.Linha((i - v.Co - 1) * c.W, y, x, y, cor);
+        const double y = PrecoParaYSemPiso(media[i], escala);
+        LinhaNaAreaDePreco(P, (i - v.Co - 1) * c.W, y, x, y, cor);
       }
       if (sinais) {
         if (TemValor(e.buf3[i])) preco = e.buf3[i];

@@ -8,6 +8,7 @@
 #include "chart/paint/traco_estudo.h"
 #include "chart/paint/valores_estudo.h"
 #include "common/paleta_cores.h"
+#include "platform/recorte_segmento.h"
 #include "platform/aplicacao.h"
 
 #include <string>
@@ -219,9 +220,11 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
     ultimo = atual;
     if (didi && i >= 1) e.SeriesDidi[k - 1][i] = atual;
     if (i > v.Co) {
-      if (!temYAnterior) yAnterior = PrecoParaY(fatorLinha * anterior, escala);
-      const double y = PrecoParaY(fatorLinha * atual, escala);
-      traco.Linha((i - 1 - d - v.Co) * c.W, yAnterior, (i - d - v.Co) * c.W, y);
+      if (!temYAnterior) yAnterior = PrecoParaYSemPiso(fatorLinha * anterior, escala);
+      const double y = PrecoParaYSemPiso(fatorLinha * atual, escala);
+      // Cut at the bottom of the price area rather than run along it.
+      double x1 = (i - 1 - d - v.Co) * c.W, y1 = yAnterior, x2 = (i - d - v.Co) * c.W, y2 = y;
+      if (RecortaSegmento(x1, y1, x2, y2, -1e300, 10, 1e300, 1e300)) traco.Linha(x1, y1, x2, y2);
       yAnterior = y;
       temYAnterior = true;
     } else {

@@ -361,9 +361,12 @@ void DesenhaParabolico(ContextoPintura& c) {
         else
           MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, reversao);
       }
-      if (i >= Co) {
+      // A dot under the visible range is left out rather than printed on
+      // the bottom edge of the price area.
+      const double y = PrecoParaYSemPiso(e.buf1[i], escala);
+      if (i >= Co && y >= 10) {
         P.DefineCorCaneta(kMagenta);
-        P.DefinePontoAtual((i - Co - 0.5) * c.W, PrecoParaY(e.buf1[i], escala) - meiaAltura);
+        P.DefinePontoAtual((i - Co - 0.5) * c.W, y - meiaAltura);
         P.DefineNegrito(true);
         P.Imprime("*");
         P.DefineNegrito(false);

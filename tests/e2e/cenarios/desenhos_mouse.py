@@ -4,48 +4,14 @@ right-button menu (the Draw menu); the text moved by its handle, the last object
 the trend line made thicker and yellow in the object editor "Modificar"
 opened from that menu, and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
+from desenhos_e2e import abre_grafico, clica_em, escolhe_no_menu, ponto, registros
 from quorvex_e2e import abre_offline, espera, fecha_programa
-
-SEPARADOR = "\u2021"
-
-
-def registros(s, secao):
-    v = s.config(secao, "IBOV-") or ""
-    return [r for r in v.split(SEPARADOR) if r and r != "_"]
-
-
-def ponto(p, fx, fy):
-    """A point of the price pane, as fractions of its width and height."""
-    return p.x + int(p.largura * fx), p.y + int(p.altura * fy)
-
-
-def clica_em(s, p, fx, fy, botao=1):
-    x, y = ponto(p, fx, fy)
-    s.aponta(x, y)
-    s.xdotool("click", botao)
-
-
-def escolhe_no_menu(s, p, tecla, submenu=None):
-    """Right button on the pane, then the item's access key (in the
-    submenu that the first key opens, when one is named)."""
-    s.aponta(*ponto(p, 0.45, 0.45))
-    clica_em(s, p, 0.5, 0.5, botao=3)
-    espera(lambda: s.procura(nome="a3"), 10, "o menu do gráfico")
-    s.tecla(tecla)
-    if submenu:
-        espera(lambda: s.procura(nome=submenu[0]), 10, "o submenu")
-        s.tecla(submenu[1])
-    espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
 
 
 def cenario(s):
     # The colours looked for are those of the white chart background.
     s.grava_config("Pref", "CorFundo1-1", "False")
-    with s.passo("gráfico do IBOV"):
-        janela = abre_offline(s)
-        s.ativa(janela)
-        p = s.espera_controle(nome="P")
-        clica_em(s, p, 0.5, 0.5)
+    janela, p = abre_grafico(s)
     with s.passo("linha de tendência: dois cliques"):
         escolhe_no_menu(s, p, "l")
         clica_em(s, p, 0.15, 0.2)

@@ -35,6 +35,14 @@ def cenario(s):
     with s.passo("MMS 1 pelo sub-menu Média Móvel Simples"):
         escolhe_menu(s, janela, 4, "mnuEstudos19", "mnuMA1")
         responde(s, "Período da Média Móvel Simples 1", "9")
-        muda_o_grafico(s, janela, antes, "mms1")
+        antes = muda_o_grafico(s, janela, antes, "mms1")
+    with s.passo("zoom de 72 barras: as bandas que saem da escala são cortadas na borda, não achatadas"):
+        s.clica(nome="txtDias")
+        s.espera_foco(nome="txtDias")
+        s.tecla("ctrl+a")
+        s.digita("72")
+        s.tecla("Return")
+        espera(lambda: (c := s.procura(nome="txtDias")) and c[0].texto == "72", 10, "Zoom 72")
+        s.espera_mudanca(janela, antes, "bollinger-zoom-72")
     with s.passo("fechar"):
         fecha_programa(s, janela)

@@ -3,7 +3,8 @@
 the whole path is typed; the JPEG written shows the chart (the window's
 size, many colours, not flat) and the toolbar comes back. The "Imprimir
 Gráfico" button prints; with no printer on the machine the print goes to a
-PDF file chosen the same way."""
+PDF file chosen the same way. While either dialog is open the chart window
+stays as it was: same size, its toolbar on screen, its chart as before."""
 import os
 import shutil
 import subprocess
@@ -19,6 +20,14 @@ def salva_como(s, titulo, caminho):
     s.digita(caminho)
     s.tecla("Return")
     s.espera_sem_janela(f"^{titulo}$")
+
+
+def janela_como_estava(s, janela, geometria, nome):
+    """While the dialog is open: the window keeps its place and size and its
+    toolbar, and the chart area looks as before the command."""
+    s.espera_controle(nome="btn_imprimir", na_tela=True)
+    assert s.geometria(janela) == geometria, (s.geometria(janela), geometria)
+    s.captura(nome)
 
 
 def confirma_sucesso(s):
@@ -45,9 +54,12 @@ def cenario(s):
         janela = abre_offline(s)
         s.ativa(janela)
         s.espera_controle(nome="btn_imprimir", na_tela=True)
-        _, _, largura, altura = s.geometria(janela)
+        geometria = s.geometria(janela)
+        _, _, largura, altura = geometria
     with s.passo("Arquivo > Exportar > Exportar Gráfico como Imagem: o caminho digitado no diálogo"):
         escolhe_menu(s, janela, 0, "mnuArquivo27", "mnuExport1")
+        s.espera_janela("^Salvar Gráfico$", 20)
+        janela_como_estava(s, janela, geometria, "dialogo-exportar")
         salva_como(s, "Salvar Gráfico", jpg)
         confirma_sucesso(s)
     with s.passo("o JPEG mostra o gráfico e a barra de botões volta"):
@@ -62,6 +74,8 @@ def cenario(s):
         assert not [n for n in os.listdir(pasta) if n.startswith(".")], os.listdir(pasta)
     with s.passo('botão "Imprimir Gráfico": sem impressora, o PDF escolhido'):
         s.clica(nome="btn_imprimir")
+        s.espera_janela("^Imprimir em PDF$", 20)
+        janela_como_estava(s, janela, geometria, "dialogo-imprimir")
         salva_como(s, "Imprimir em PDF", pdf)
         confirma_sucesso(s)
         with open(pdf, "rb") as f:
