@@ -17,16 +17,6 @@ constexpr std::array<std::string_view, 4> kSecoes = {"Objetos-Retas", "Objetos-F
 
 std::array<Lista*, 4> Todas(ListasObjetos& l) { return {&l.retas, &l.fibo, &l.texto, &l.ult}; }
 
-// Removes the first element equal to `x` from index 1 on; true when found.
-bool RemovePrimeiro(Lista& l, const std::string& x) {
-  for (size_t i = 1; i < l.size(); ++i)
-    if (l[i] == x) {
-      l.erase(l.begin() + static_cast<long>(i));
-      return true;
-    }
-  return false;
-}
-
 }  // namespace
 
 std::string TextoObjetos(const Lista& lista) {

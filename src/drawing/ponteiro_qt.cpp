@@ -25,7 +25,6 @@ namespace qv {
 namespace {
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 QColor Rgb(long c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 // Record colours are the 0x00BBGGRR numbers the files carry.

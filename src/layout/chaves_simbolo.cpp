@@ -58,14 +58,17 @@ void LeObjetosAntigos(const LeitorLayout& l, ObjetosLayout& o, int rodadas) {
       listas[k].push_back(std::move(v));
     }
   auto [txto, ult, dlin, dfibo] = std::move(listas);
-  const auto tira = [&ult](std::vector<std::string>& lista, std::string_view palavra) {
+  // A lambda takes the creation-order list by a plain reference: capturing a
+  // structured binding is not accepted by every compiler the code builds with.
+  auto& ordem = ult;
+  const auto tira = [&ordem](std::vector<std::string>& lista, std::string_view palavra) {
     for (size_t i = 0; i < lista.size(); ++i) {
       if (lista[i].empty()) continue;
       for (size_t j = i + 1; j < lista.size(); ++j) {
         if (lista[j] != lista[i]) continue;
         lista[j].clear();
         const std::string entrada = std::string(palavra) + ZerosEsquerda(static_cast<int>(j + 1));
-        if (auto it = std::find(ult.begin(), ult.end(), entrada); it != ult.end()) ult.erase(it);
+        if (auto it = std::find(ordem.begin(), ordem.end(), entrada); it != ordem.end()) ordem.erase(it);
       }
     }
   };

@@ -84,7 +84,6 @@ class Construtor {
 };
 
 constexpr ComandoItem kNenhum = ComandoItem::Nenhum;
-constexpr ComandoItem kProprio = ComandoItem::Proprio;
 
 void MenuArquivo(Construtor& c) {
   c.Menu("a1", "&Arquivo")
