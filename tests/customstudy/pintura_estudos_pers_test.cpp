@@ -183,12 +183,13 @@ TEST(PinturaEstudosPers, LimparOuFecharAJanelaLargaOQueGuardavaDelaSo) {
 TEST(PinturaEstudosPers, EstudoSemFimTemPrazoEEsperaSemPrenderAJanela) {
   using Relogio = std::chrono::steady_clock;
   teste::PastaTemporaria pasta;
-  // As many bars as a long daily history: a step budget per bar would take
-  // many times the deadline.
-  GraficoEstudosPers g(3000, 120);
+  // Three years of daily bars, each turn of the loop much work for one step
+  // (a study that rebuilds a text): its step budget per bar alone would
+  // hold the chart for minutes.
+  GraficoEstudosPers g(753, 120);
   const std::string estocastico = LeConfig(kAplicacao, kSecaoDefinicoesEstPers, "Estocastico");
   GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Estocastico",
-              "@Graf@2@@Linha1@" + teste::LinhaFuncao("Volta", "Func = Fe_A\r\nDo\r\nLoop", "Azul") + "@");
+              "@Graf@2@@Linha1@" + teste::LinhaFuncao("Volta", "Func = Fe_A\r\nDo\r\nx = Replace(Space(250); \" \"; \"ab\")\r\nLoop", "Azul") + "@");
   const auto inicio = Relogio::now();
   const Pintado primeira = Pinta(g);
   const auto gasto = Relogio::now() - inicio;
