@@ -658,5 +658,27 @@ TEST_F(BibliotecaNaJanela, GravarEscreveOEstudoEListaONome) {
   EXPECT_EQ(j_->Conteudo().linhas[0].definicao, kLinhaMMS);
 }
 
+// "Exportar" pressed in the editor on a disk that fills up: the user is
+// told, no success is claimed and nothing stands under the chosen name.
+TEST_F(BibliotecaNaJanela, ExportarEmDiscoCheioAvisaNaJanela) {
+  std::string codigo;
+  while (codigo.size() < 64 * 1024) codigo += "Fe_A + Ab_A * 2 - Mi_A + ";
+  teste::GravaArquivo(PastaBiblioteca() + "/longo.esp",
+                      CodificaBase64("@Graf@P@@Linha1@:Linha:L:Tipo:Função:Func:" + codigo +
+                                     "Ma_A:Cor:Azul:Estilo:0:Espessura:1@"));
+  j_->DefineNomeEstudo("longo");
+  const std::string destino = pasta_.Arquivo("fora.esp");
+  dialogos_.RespondeArquivo(destino);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  {
+    teste::DiscoCheio cheio(fs::file_size(PastaBiblioteca() + "/longo.esp") / 2);
+    Aperta(C<QPushButton>("cmdExport"));
+  }
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "O estudo não pôde ser exportado para:\r\n\r\n" + destino);
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Erro");
+  EXPECT_FALSE(fs::exists(destino));
+}
+
 }  // namespace
 }  // namespace qv
