@@ -196,13 +196,18 @@ TEST(Temporarios, NomesDaFormaDoPrograma) {
   }
 }
 
+// A process that has ended and been reaped: its number is free.
+pid_t PidTerminado() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
 TEST(Temporarios, SoOsDeProcessosTerminadosSaoRemovidos) {
   PastaTemporaria pasta;
-  // A process that has ended and been reaped: its number is free.
-  const pid_t morto = ::fork();
-  if (morto == 0) ::_exit(0);
+  const pid_t morto = PidTerminado();
   ASSERT_GT(morto, 0);
-  ::waitpid(morto, nullptr, 0);
   const std::string m = std::to_string(morto), vivo = std::to_string(::getppid());
   const std::string raiz = pasta.PastaPrograma();
   const std::vector<std::string> somem = {
@@ -255,10 +260,8 @@ QV_PROCESSO_FILHO(segura_temporarios) {
 // with its database journal; once the writer is gone it is swept.
 TEST(Temporarios, TravaDeUmEscritorVivoGuardaOTemporario) {
   PastaTemporaria pasta;
-  const pid_t morto = ::fork();
-  if (morto == 0) ::_exit(0);
+  const pid_t morto = PidTerminado();
   ASSERT_GT(morto, 0);
-  ::waitpid(morto, nullptr, 0);
   const std::string m = std::to_string(morto);
   const std::string raiz = pasta.PastaPrograma();
   const std::string arquivo = raiz + "/.borvel.mdb.tmp-" + m + "-1", diario = arquivo + "-wal";

@@ -4,7 +4,7 @@ shows "Recarregue o Estudo..." instead of a line, and the window keeps
 answering: its menus open and the symbol box takes what is typed."""
 import time
 
-from paineis_e2e import grava_estudo_pers, texto_painel
+from paineis_e2e import grava_estudo_pers, grava_no_painel_1
 from quorvex_e2e import abre_menu, abre_offline, escolhe_menu, espera
 
 # Each turn of the loop does much work for one step, as a study that
@@ -25,15 +25,7 @@ def cenario(s):
         s.ativa(janela)
     with s.passo("o estudo escolhido para o gráfico auxiliar 1"):
         escolhe_menu(s, janela, 4, "mnuEstudos15", "mnuEstPers3", "mnuEstPers30")
-
-        def gravado():
-            if texto_painel(s, 0).startswith(": Sem Fim{["):
-                return True
-            botao = s.procura(texto="^Gráf Aux 1$", classe="QPushButton")
-            if botao:
-                s.clica(botao[0] if isinstance(botao, list) else botao)
-            return False
-        espera(gravado, 30, "o estudo gravado para o gráfico auxiliar 1")
+        grava_no_painel_1(s, ": Sem Fim{[")
         inicio = time.monotonic()
     with s.passo('o painel espera com "Recarregue o Estudo..." e sem linha'):
         def mensagem():
