@@ -74,7 +74,10 @@ bool GravaArquivoBytes(const std::string& caminho, std::string_view bytes) {
   }
   if (fd < 0) return false;
 
-  bool ok = TravaTemporario(fd) && EscreveTudo(fd, bytes);
+  // The lock only tells other processes' start-up clean-up that the file is
+  // in use; a file system without locks still gets its file.
+  TravaTemporario(fd);
+  bool ok = EscreveTudo(fd, bytes);
   if (ok && modo != 0666) ok = ::fchmod(fd, modo) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   // Only a file that holds every byte, on the disk, takes the target's name:

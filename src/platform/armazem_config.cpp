@@ -480,25 +480,30 @@ std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
   // moment.
   const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return {};
-  bool ok = TravaTemporario(fd);
+  TravaTemporario(fd);
   sqlite3_stmt* st = nullptr;
-  int rc = ok ? sqlite3_prepare_v2(conexao_->db, "VACUUM INTO ?1", -1, &st, nullptr) : SQLITE_ERROR;
+  int rc = sqlite3_prepare_v2(conexao_->db, "VACUUM INTO ?1", -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     // Writes into the empty file just made, keeping its mode.
     Liga(st, 1, temporario);
     rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
   }
   sqlite3_finalize(st);
-  ok = ok && rc == SQLITE_DONE && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
+  bool ok = rc == SQLITE_DONE && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
   std::string destino;
   // A name of its own: link() refuses one that exists, so a copy made in
-  // the same second by another process is never replaced.
+  // the same second by another process is never replaced. A file system
+  // without hard links gets a rename to a name not taken.
   for (int n = 1; ok && destino.empty() && n < 1000; ++n) {
     const std::string candidato = n == 1 ? base : base + "-" + std::to_string(n);
     if (::link(temporario.c_str(), candidato.c_str()) == 0)
       destino = candidato;
-    else if (errno != EEXIST)
-      ok = false;
+    else if (errno != EEXIST && !Existe(candidato)) {
+      if (::rename(temporario.c_str(), candidato.c_str()) == 0)
+        destino = candidato;
+      else
+        ok = false;
+    }
   }
   ::unlink(temporario.c_str());
   ::close(fd);

@@ -22,7 +22,8 @@ std::string NomeTemporario(const std::string& destino);
 bool EhNomeTemporario(const std::string& nome, long& pid);
 
 // Takes the temporary's lock on a descriptor of it (file or folder), held
-// until that descriptor is closed. False when the lock cannot be taken.
+// until that descriptor is closed. False when the lock cannot be taken (a
+// file system without locks): the temporary is then kept by its pid alone.
 bool TravaTemporario(int fd);
 
 // Removes from the folder (and its sub-folders when `subpastas`) every
