@@ -11,7 +11,13 @@ from quorvex_e2e import abre_offline, espera, fecha_programa
 
 
 def pid_terminado():
-    """A pid no process has here: a child that ended and was reaped."""
+    """A pid no process has here, nor can have while the scenario runs (other
+    scenarios and programs of the machine may start processes meanwhile):
+    one past the highest the kernel hands out."""
+    with open("/proc/sys/kernel/pid_max") as f:
+        maximo = int(f.read())
+    if maximo + 1 < 10**9:
+        return maximo + 1
     p = subprocess.Popen(["true"])
     p.wait()
     return p.pid
