@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -73,9 +74,16 @@ bool GravaArquivoBytes(const std::string& caminho, std::string_view bytes) {
   }
   if (fd < 0) return false;
 
+  // The lock only tells other processes' start-up clean-up that the file is
+  // in use; a file system without locks still gets its file.
+  TravaTemporario(fd);
   bool ok = EscreveTudo(fd, bytes);
   if (ok && modo != 0666) ok = ::fchmod(fd, modo) == 0;
   if (ok) ok = ::fsync(fd) == 0;
+  // Only a file that holds every byte, on the disk, takes the target's name:
+  // a full disk or a size limit must never pass for a written file.
+  struct stat escrito {};
+  if (ok) ok = ::fstat(fd, &escrito) == 0 && static_cast<uint64_t>(escrito.st_size) == bytes.size();
   if (::close(fd) != 0) ok = false;
   if (ok) ok = ::rename(temporario.c_str(), caminho.c_str()) == 0;
   if (!ok) ::unlink(temporario.c_str());
@@ -83,10 +91,16 @@ bool GravaArquivoBytes(const std::string& caminho, std::string_view bytes) {
 }
 
 std::optional<std::string> LeArquivoBytes(const std::string& caminho) {
+  return LeArquivoBytes(caminho, std::string().max_size());
+}
+
+std::optional<std::string> LeArquivoBytes(const std::string& caminho, size_t maximo) {
   const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // The size is looked at before anything is read: an oversized file costs
+  // no memory.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maximo) {
     ::close(fd);
     return std::nullopt;
   }
@@ -94,13 +108,20 @@ std::optional<std::string> LeArquivoBytes(const std::string& caminho) {
   bytes.reserve(static_cast<size_t>(st.st_size));
   char bloco[65536];
   while (true) {
-    const ssize_t n = ::read(fd, bloco, sizeof bloco);
+    const size_t falta = maximo - bytes.size();
+    // One byte beyond the limit is asked for, to see a file that went on.
+    const size_t pede = falta >= sizeof bloco ? sizeof bloco : falta + 1;
+    const ssize_t n = ::read(fd, bloco, pede);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
+    if (static_cast<size_t>(n) > falta) {
+      ::close(fd);
+      return std::nullopt;
+    }
     bytes.append(bloco, static_cast<size_t>(n));
   }
   ::close(fd);

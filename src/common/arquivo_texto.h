@@ -14,11 +14,18 @@ namespace qv {
 
 // Replaces the file with the bytes as they are. False, with the old file
 // untouched, when the folder is missing, the file is read-only (no owner
-// write permission) or is not a regular file, or the write fails.
+// write permission) or is not a regular file, or the write fails. True only
+// once the bytes are on the disk (synced), the file was closed without
+// error, holds exactly their size and stands under the target's name.
 bool GravaArquivoBytes(const std::string& caminho, std::string_view bytes);
 
 // The whole file's bytes; no value when it cannot be read.
 std::optional<std::string> LeArquivoBytes(const std::string& caminho);
+
+// The same for a file that may hold at most `maximo` bytes: no value, with
+// at most that many bytes read (a file that grows while it is read
+// included), when it holds more.
+std::optional<std::string> LeArquivoBytes(const std::string& caminho, size_t maximo);
 
 // Writes the text as Windows-1252 (a character outside the code page becomes
 // "?"). Failures are not reported beyond the result.

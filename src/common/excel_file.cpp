@@ -273,6 +273,7 @@ int32_t ExcelFile::CreateFile(const std::string& Filename) {
     const std::string candidato = NomeTemporario(Filename);
     fd_ = ::open(candidato.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
+      TravaTemporario(fd_);
       temporario_ = candidato;
       break;
     }

@@ -11,6 +11,7 @@
 #include "customstudy/substitui_series.h"
 #include "customstudy/tabela_chamadas.h"
 #include "customstudy/textos_formula.h"
+#include "platform/script/contexto_script.h"
 #include "platform/textos.h"
 
 namespace qv {
@@ -41,6 +42,9 @@ class Execucao {
   std::string TextoNaBarra(int linha, const std::string& formula, int b) const;
   std::unique_ptr<ValorExpressao> Avaliador(const std::string& expressao, bool datas);
   void Calcula(int slot, const std::function<void()>& antes = {});
+  // The window's deadline for this run passed: the bars left are not
+  // evaluated (each call would end at once anyway).
+  bool Esgotado() const { return g_.motor && g_.motor->Contexto().PrazoEsgotado(); }
   int Primeira() const {
     return static_cast<int>(ArredondaMeioPar(g_.BarraInicialEstudo - MaiorVariavel(g_)));
   }
@@ -204,7 +208,7 @@ void Execucao::Preparacao(int linha, const std::string& expressao) {
   const int fim = g_.Cf;
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(expressao) : nullptr;
   auto& serie = g_.ValoresL[linha];
-  for (int b = Primeira(); b <= fim; ++b) {
+  for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
     std::string v = ValorNaBarra(linha, expressao, modelo, b, false);
     if (b >= 0 && b < static_cast<int>(serie.size())) {
       serie[b] = std::move(v);
@@ -219,7 +223,7 @@ void Execucao::AvaliaLinha(int linha) {
   const int fim = g_.Cf;
   const int s = g_.BarraInicialEstudo;
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(f) : nullptr;
-  for (int b = Primeira(); b <= fim; ++b) {
+  for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
     std::string valor = ValorNaBarra(linha, f, modelo, b, true);
     if (painel_ >= 0 && b >= s) {
       const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
@@ -243,6 +247,7 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
                     CaminhoAvaliacao caminho, RelatorioCompila* relatorio) {
   RelatorioCompila local;
   RelatorioCompila& rel = relatorio ? *relatorio : local;
+  g.avaliacaoInterrompida = false;
   try {
     if (!g.memoria) g.memoria = std::make_shared<MemoriaEstudoPers>();
     Execucao(g, caminho, rel).Roda(Estudo, BarraInicio);
@@ -250,6 +255,7 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
     // Failures stay inside the run: what was computed stays, nothing is
     // reported.
   }
+  g.avaliacaoInterrompida = g.motor && g.motor->Contexto().PrazoEsgotado();
 }
 
 }  // namespace qv

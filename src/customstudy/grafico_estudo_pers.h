@@ -67,6 +67,9 @@ struct GraficoEstudoPers {
   std::vector<std::optional<double>> ValoresFlecha;  // nullopt = empty element
   int BarraInicialEstudo = 0;
   std::array<double, 3> MaximoPainel{}, MinimoPainel{};
+  // The run ended before its last bar because the deadline the runner set on
+  // the window's script module passed: the values are not the study's.
+  bool avaliacaoInterrompida = false;
 
   std::shared_ptr<MemoriaEstudoPers> memoria;  // made by the first run
 };

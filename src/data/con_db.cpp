@@ -242,9 +242,16 @@ bool CriaBancoVazio(const std::string& destino, PapelBanco papel) {
 std::string CopiaParaTemporario(const std::string& origem, const std::string& destino) {
   if (!Existe(origem) || FormatoInvalido(origem)) return {};
   const std::string temporario = NomeTemporario(destino);
+  // Made empty and locked first, so that no other process's start-up
+  // clean-up takes it while the copy is written into it.
+  const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return {};
+  TravaTemporario(fd);
   BancoDados banco;
-  if (!banco.Abre(origem, false) || !banco.Executa("VACUUM INTO ?", {temporario})) {
-    banco.Fecha();
+  const bool ok = banco.Abre(origem, false) && banco.Executa("VACUUM INTO ?", {temporario});
+  banco.Fecha();
+  ::close(fd);
+  if (!ok) {
     RemoveBancoTemporario(temporario);
     return {};
   }
@@ -461,14 +468,20 @@ bool DescompactaBanco() {
     // Unpacked apart first: only a sound borvel.mdb reaches the program
     // folder, and no other member overwrites anything there.
     const std::string pasta = NomeTemporario(principal);
+    // The folder is locked while it is filled and read, so that no other
+    // process's start-up clean-up takes it meanwhile.
+    std::error_code ec;
+    fs::create_directories(pasta, ec);
+    const int trava = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    TravaTemporario(trava);
     IniciaZip();
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
     if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
       if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
     }
-    std::error_code ec;
     fs::remove_all(pasta, ec);
+    if (trava >= 0) ::close(trava);
     Remove(zip);
   }
   if (!Existe(principal)) BaixaBanco("/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);

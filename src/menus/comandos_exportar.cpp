@@ -2,6 +2,7 @@
 
 #include "chart/frm_graphic1.h"
 #include "chart/titulo_grafico.h"
+#include "common/arquivo_texto.h"
 #include "common/salva_jpg.h"
 #include "common/shell.h"
 #include "menus/captura_grafico.h"
@@ -14,6 +15,7 @@
 #include "platform/relogio.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
@@ -22,11 +24,11 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -107,65 +109,58 @@ std::string DataUltimaVisivel(const frmGraphic1& j) {
   return s.Data(cf >= 1 && cf <= s.n() ? cf : s.n());
 }
 
-// A PDF written whole: under a temporary name beside the target, renamed
-// over it once the printer has finished.
-class ArquivoPdf {
- public:
-  explicit ArquivoPdf(const std::string& destino) : destino_(destino) {
-    const std::filesystem::path p(destino);
-    QTemporaryFile t(QString::fromStdString((p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string()));
-    t.setAutoRemove(false);
-    if (t.open()) temporario_ = t.fileName().toStdString();
-  }
-  ~ArquivoPdf() {
-    std::error_code e;
-    if (!temporario_.empty()) std::filesystem::remove(temporario_, e);
-  }
-  const std::string& Temporario() const { return temporario_; }
-  bool Conclui() {
-    std::error_code e;
-    std::filesystem::rename(temporario_, destino_, e);
-    if (e) return false;
-    temporario_.clear();
-    return true;
-  }
+// The picture drawn on a page of the paint device, scaled to fit.
+bool DesenhaPagina(QPaintDevice& dispositivo, const QImage& imagem) {
+  QPainter p;
+  if (!p.begin(&dispositivo)) return false;
+  const QRect pagina = p.viewport();
+  const QSize tamanho = imagem.size().scaled(pagina.size(), Qt::KeepAspectRatio);
+  p.setViewport(pagina.x(), pagina.y(), tamanho.width(), tamanho.height());
+  p.setWindow(imagem.rect());
+  p.drawImage(0, 0, imagem);
+  return p.end();
+}
 
- private:
-  std::string destino_, temporario_;
-};
+// The PDF made in memory and then written whole, so that its success is
+// the write's: the PDF engine says nothing of a file it could not finish
+// (a full disk leaves a truncated PDF behind a painter that ended well).
+bool GravaPdf(const std::string& destino, const std::string& titulo, const QImage& imagem) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    // The page a PDF printer gives: its size, margins and resolution.
+    QPrinter pagina(QPrinter::HighResolution);
+    pagina.setOutputFormat(QPrinter::PdfFormat);
+    pagina.setPageOrientation(QPageLayout::Landscape);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(pagina.resolution());
+    pdf.setPageLayout(pagina.pageLayout());
+    pdf.setTitle(QString::fromStdString(titulo));
+    if (!DesenhaPagina(pdf, imagem)) return false;
+  }
+  return !bytes.isEmpty() && GravaArquivoBytes(destino, std::string_view(bytes.constData(), bytes.size()));
+}
 
 enum class Resultado { Feito, Cancelado, Falhou };
 
 Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
-  QPrinter impressora(QPrinter::HighResolution);
-  impressora.setPageOrientation(QPageLayout::Landscape);
-  impressora.setDocName(QString::fromStdString(TituloSemSufixo(TituloJanela(j))));
-  std::unique_ptr<ArquivoPdf> arquivo;
+  const std::string titulo = TituloSemSufixo(TituloJanela(j));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
     pdf = DialogosAtuais().SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
                                         CaminhoPrograma("Arquivos"),
                                         NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
     if (pdf.empty()) return Resultado::Cancelado;
-    arquivo = std::make_unique<ArquivoPdf>(pdf);
-    if (arquivo->Temporario().empty()) return Resultado::Falhou;
-    impressora.setOutputFormat(QPrinter::PdfFormat);
-    impressora.setOutputFileName(QString::fromStdString(arquivo->Temporario()));
-  } else {
-    QPrintDialog dialogo(&impressora, &j);
-    dialogo.setWindowTitle("Imprimir");
-    if (dialogo.exec() != QDialog::Accepted) return Resultado::Cancelado;
+    return GravaPdf(pdf, titulo, imagem) ? Resultado::Feito : Resultado::Falhou;
   }
-  QPainter p;
-  if (!p.begin(&impressora)) return Resultado::Falhou;
-  const QRect pagina = p.viewport();
-  const QSize tamanho = imagem.size().scaled(pagina.size(), Qt::KeepAspectRatio);
-  p.setViewport(pagina.x(), pagina.y(), tamanho.width(), tamanho.height());
-  p.setWindow(imagem.rect());
-  p.drawImage(0, 0, imagem);
-  if (!p.end()) return Resultado::Falhou;
-  if (arquivo && !arquivo->Conclui()) return Resultado::Falhou;
-  return Resultado::Feito;
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setPageOrientation(QPageLayout::Landscape);
+  impressora.setDocName(QString::fromStdString(titulo));
+  QPrintDialog dialogo(&impressora, &j);
+  dialogo.setWindowTitle("Imprimir");
+  if (dialogo.exec() != QDialog::Accepted) return Resultado::Cancelado;
+  return DesenhaPagina(impressora, imagem) ? Resultado::Feito : Resultado::Falhou;
 }
 
 std::string AgoraComoTexto() {

@@ -1,12 +1,13 @@
 #include "menus/menu_est_pers.h"
 
 #include "app/instancias.h"
-#include "common/arquivo_texto.h"
 #include "common/base64.h"
 #include "common/listas.h"
+#include "customstudy/editor/definicao_estudo.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/codec_ansi.h"
 #include "platform/textos.h"
 
 #include <algorithm>
@@ -90,7 +91,11 @@ MenuEstPers MontaMenuEstPersDados(const std::string& pastaLayout, const std::str
       menu.indice += "\xC2\xA3";
       c.estudos.push_back(nome);
     }
-    GravaConfig(kAplicacao, ".ESP", nome, DecodificaBase64(LeTexto(pastaLayout + "/" + std::string(nome) + ".esp")));
+    // A file larger than any study is not read, and nothing of it reaches
+    // the settings store: the runner finds no stored copy, as for a study
+    // that cannot be read.
+    if (const auto bytes = LeBytesArquivoEsp(pastaLayout + "/" + nome + ".esp"))
+      GravaConfig(kAplicacao, ".ESP", nome, DecodificaBase64(AnsiParaTexto(*bytes)));
   }
   if (menu.categorias.size() > 7) menu.categorias.resize(7);
   ProgressoAbertura(chaveProgresso, "44.B");

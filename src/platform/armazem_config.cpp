@@ -1,5 +1,7 @@
 #include "platform/armazem_config.h"
 
+#include "platform/temporarios.h"
+
 #include "platform/caminhos.h"
 
 #include <algorithm>
@@ -469,27 +471,46 @@ std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
   std::lock_guard trava(mutex_);
   if (motivo.empty() || !Abre()) return {};
   const std::string base = caminho_ + "." + std::string(motivo) + "-" + Carimbo();
-  std::string destino = base;
-  for (int n = 2; Existe(destino); ++n) destino = base + "-" + std::to_string(n);
+  // Written whole under a temporary name and only then given its own: a
+  // process killed halfway leaves a temporary the next start removes, never
+  // a cut copy under the name the user is told to restore from.
+  const std::string temporario = NomeTemporario(base);
   // Created first with the store's own mode: the copy holds the same
   // private values and must never be readable by others, not even for a
   // moment.
-  const int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return {};
-  ::close(fd);
+  TravaTemporario(fd);
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(conexao_->db, "VACUUM INTO ?1", -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     // Writes into the empty file just made, keeping its mode.
-    Liga(st, 1, destino);
+    Liga(st, 1, temporario);
     rc = Repete([&] { return Passa(st, [](sqlite3_stmt*) {}); });
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) {
-    ::unlink(destino.c_str());
+  bool ok = rc == SQLITE_DONE && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
+  std::string destino;
+  // A name of its own: link() refuses one that exists, so a copy made in
+  // the same second by another process is never replaced. A file system
+  // without hard links gets a rename to a name not taken.
+  for (int n = 1; ok && destino.empty() && n < 1000; ++n) {
+    const std::string candidato = n == 1 ? base : base + "-" + std::to_string(n);
+    if (::link(temporario.c_str(), candidato.c_str()) == 0)
+      destino = candidato;
+    else if (errno != EEXIST && !Existe(candidato)) {
+      if (::rename(temporario.c_str(), candidato.c_str()) == 0)
+        destino = candidato;
+      else
+        ok = false;
+    }
+  }
+  ::unlink(temporario.c_str());
+  ::close(fd);
+  if (!ok || destino.empty()) {
+    if (!destino.empty()) ::unlink(destino.c_str());
     return {};
   }
-  ::chmod(destino.c_str(), 0600);
   return destino;
 }
 

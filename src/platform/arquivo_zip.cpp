@@ -112,6 +112,7 @@ class Extracao {
     // nothing that the next start does not sweep.
     std::string temporario = NomeTemporario(pasta_ + "/" + base);
     const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) TravaTemporario(fd);
     if (fd < 0) {
       zip_fclose(zf);
       return std::string("falha ao gravar: ") + std::strerror(errno);

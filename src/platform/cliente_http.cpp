@@ -1,5 +1,6 @@
 #include "platform/cliente_http.h"
 #include "platform/descritor.h"
+#include "platform/temporarios.h"
 #include "platform/textos.h"
 
 #include <curl/curl.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -131,6 +133,11 @@ size_t RecebeCabecalho(char* dados, size_t tamanho, size_t quantos, void* usuari
 // Opens the file and places it at `inicio`, dropping anything after it.
 bool AbreArquivoEm(Transferencia& t, int64_t inicio) {
   t.arquivo = ::open(t.caminho.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  // A download into one of our temporaries keeps it from the start-up
+  // clean-up of other processes while it runs.
+  long dono = 0;
+  if (t.arquivo >= 0 && EhNomeTemporario(std::filesystem::path(t.caminho).filename().string(), dono))
+    TravaTemporario(t.arquivo);
   if (t.arquivo < 0 || ::ftruncate(t.arquivo, inicio) != 0 ||
       ::lseek(t.arquivo, inicio, SEEK_SET) != inicio) {
     t.falha = std::string("não foi possível gravar o arquivo: ") + std::strerror(errno);

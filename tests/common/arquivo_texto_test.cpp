@@ -1,11 +1,15 @@
 #include "common/arquivo_texto.h"
+#include "support/disco_cheio.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -41,6 +45,49 @@ TEST(ArquivoTexto, GravaELeEmAnsiSemNadaAMais) {
   EXPECT_EQ(LeTexto(pasta.Arquivo("nao_existe.txt")), "");
   EXPECT_EQ(LeTexto(pasta.Caminho()), "");  // a folder is not a file
   EXPECT_FALSE(LeArquivoBytes(pasta.Arquivo("nao_existe.txt")));
+}
+
+// A disk that fills up during the write: false, the old file as it was,
+// no new name and no temporary left in the folder; the same write succeeds
+// once there is room.
+TEST(ArquivoTexto, DiscoCheioNaoPassaPorArquivoGravado) {
+  teste::PastaTemporaria pasta;
+  fs::create_directory(pasta.Arquivo("d"));
+  const std::string velho = pasta.Arquivo("d/velho.bin"), novo = pasta.Arquivo("d/novo.bin");
+  ASSERT_TRUE(GravaArquivoBytes(velho, "antes"));
+  const std::string grande(300 * 1024, 'x');
+  {
+    teste::DiscoCheio cheio(64 * 1024);
+    EXPECT_FALSE(GravaArquivoBytes(velho, grande));
+    EXPECT_FALSE(GravaArquivoBytes(novo, grande));
+  }
+  EXPECT_EQ(teste::LeArquivo(velho), "antes");
+  EXPECT_FALSE(fs::exists(novo));
+  std::vector<std::string> nomes;
+  for (const auto& e : fs::directory_iterator(pasta.Arquivo("d"))) nomes.push_back(e.path().filename().string());
+  EXPECT_EQ(nomes, std::vector<std::string>{"velho.bin"});
+  ASSERT_TRUE(GravaArquivoBytes(novo, grande));
+  EXPECT_EQ(fs::file_size(novo), grande.size());
+}
+
+// The bounded read takes a file up to its limit and refuses a larger one,
+// reading no more than the limit; a 100 MB sparse file costs nothing.
+TEST(ArquivoTexto, LeituraLimitada) {
+  teste::PastaTemporaria pasta;
+  const std::string arquivo = pasta.Arquivo("a.bin");
+  ASSERT_TRUE(GravaArquivoBytes(arquivo, "12345"));
+  EXPECT_EQ(LeArquivoBytes(arquivo, 5), "12345");
+  EXPECT_EQ(LeArquivoBytes(arquivo, 4), std::nullopt);
+  EXPECT_EQ(LeArquivoBytes(arquivo, 0), std::nullopt);
+  EXPECT_EQ(LeArquivoBytes(pasta.Arquivo("nenhum"), 10), std::nullopt);
+  const std::string esparso = pasta.Arquivo("esparso.bin");
+  {
+    std::FILE* f = std::fopen(esparso.c_str(), "wb");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(::ftruncate(::fileno(f), 100LL << 20), 0);
+    std::fclose(f);
+  }
+  EXPECT_EQ(LeArquivoBytes(esparso, 1 << 20), std::nullopt);
 }
 
 TEST(ArquivoTexto, GravaArquivoTextoDizSeOArquivoFicou) {

@@ -7,6 +7,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/disco_cheio.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
 
@@ -501,6 +502,37 @@ TEST_F(Biblioteca, ExportaCopiaOArquivo) {
   EXPECT_FALSE(fs::exists(pasta_.Arquivo("outro.esp")));
 }
 
+// A disk that fills up during the copy: the export and the import say so,
+// report no success and leave no file (nor a cut one) under the name.
+TEST_F(Biblioteca, ExportarEImportarEmDiscoCheioAvisam) {
+  // Long code: a file well beyond the disk's room.
+  std::string codigo;
+  while (codigo.size() < 64 * 1024) codigo += "Fe_A + Ab_A * 2 - Mi_A + ";
+  const std::string texto = "@Graf@P@@Linha1@:Linha:L:Tipo:Função:Func:" + codigo + "Ma_A:Cor:Azul:Estilo:0:Espessura:1@";
+  GravaEstudo("longo", texto);
+  const auto tamanho = fs::file_size(Arquivo("longo"));
+  teste::GravaArquivo(pasta_.Arquivo("Chegando.esp"), teste::LeArquivo(Arquivo("longo")));
+  j_.c.nome = "longo";
+  const std::string destino = pasta_.Arquivo("fora.esp");
+  dialogos_.RespondeArquivo(destino);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  dialogos_.RespondeArquivo(pasta_.Arquivo("Chegando.esp"));
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  {
+    teste::DiscoCheio cheio(tamanho / 2);
+    EXPECT_FALSE(ExportaEstudo(j_, dialogos_));
+    EXPECT_FALSE(ImportaEstudo(j_, dialogos_, &menus_));
+  }
+  const std::vector<std::string> esperados = {
+      "", "O estudo não pôde ser exportado para:\r\n\r\n" + destino, "", "O estudo não pôde ser importado."};
+  ASSERT_EQ(Textos(), esperados);
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Erro");
+  EXPECT_EQ(dialogos_.Mostrados()[3].titulo, "Erro");
+  EXPECT_FALSE(fs::exists(destino));
+  EXPECT_FALSE(Existe("Chegando"));
+  EXPECT_EQ(menus_.reconstroi, 0);
+}
+
 TEST_F(Biblioteca, ImportaPerguntaAntesDeSubstituirERecusaArquivoRuim) {
   const std::string novo = CodificaBase64("@Graf@2@@Linha1@" + std::string(kLinhaMMS) + "@");
   teste::GravaArquivo(pasta_.Arquivo("Importado.esp"), novo);
@@ -624,6 +656,28 @@ TEST_F(BibliotecaNaJanela, GravarEscreveOEstudoEListaONome) {
   EXPECT_EQ(dialogos_.Mostrados().back().texto, "Estudo carregado com sucesso.");
   EXPECT_TRUE(C<QCheckBox>("chkLinha0")->isChecked());
   EXPECT_EQ(j_->Conteudo().linhas[0].definicao, kLinhaMMS);
+}
+
+// "Exportar" pressed in the editor on a disk that fills up: the user is
+// told, no success is claimed and nothing stands under the chosen name.
+TEST_F(BibliotecaNaJanela, ExportarEmDiscoCheioAvisaNaJanela) {
+  std::string codigo;
+  while (codigo.size() < 64 * 1024) codigo += "Fe_A + Ab_A * 2 - Mi_A + ";
+  teste::GravaArquivo(PastaBiblioteca() + "/longo.esp",
+                      CodificaBase64("@Graf@P@@Linha1@:Linha:L:Tipo:Função:Func:" + codigo +
+                                     "Ma_A:Cor:Azul:Estilo:0:Espessura:1@"));
+  j_->DefineNomeEstudo("longo");
+  const std::string destino = pasta_.Arquivo("fora.esp");
+  dialogos_.RespondeArquivo(destino);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  {
+    teste::DiscoCheio cheio(fs::file_size(PastaBiblioteca() + "/longo.esp") / 2);
+    Aperta(C<QPushButton>("cmdExport"));
+  }
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "O estudo não pôde ser exportado para:\r\n\r\n" + destino);
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Erro");
+  EXPECT_FALSE(fs::exists(destino));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,49 @@ TEST(PinturaEstudosPers, LimparOuFecharAJanelaLargaOQueGuardavaDelaSo) {
   EXPECT_EQ(g.estudosPers.Janelas(), 0u);
   EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
   EXPECT_EQ(g.Avaliacoes().completas, 4) << "as avaliações guardadas ainda servem à janela";
+}
+
+// A study whose code never ends (each call runs to its step budget) in
+// auxiliary pane 1: the paint ends within the deadline, not after a budget
+// per bar; the pane shows its waiting message with no reload mark, so the
+// housekeeping timer does not keep the window busy running it; the other
+// panes paint as ever. Repaints do not run it again; the reload button does,
+// bounded again; a study that ends is painted once more.
+TEST(PinturaEstudosPers, EstudoSemFimTemPrazoEEsperaSemPrenderAJanela) {
+  using Relogio = std::chrono::steady_clock;
+  teste::PastaTemporaria pasta;
+  // Three years of daily bars, each turn of the loop much work for one step
+  // (a study that rebuilds a text): its step budget per bar alone would
+  // hold the chart for minutes.
+  GraficoEstudosPers g(753, 120);
+  const std::string estocastico = LeConfig(kAplicacao, kSecaoDefinicoesEstPers, "Estocastico");
+  GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Estocastico",
+              "@Graf@2@@Linha1@" + teste::LinhaFuncao("Volta", "Func = Fe_A\r\nDo\r\nx = Replace(Space(250); \" \"; \"ab\")\r\nLoop", "Azul") + "@");
+  const auto inicio = Relogio::now();
+  const Pintado primeira = Pinta(g);
+  const auto gasto = Relogio::now() - inicio;
+  EXPECT_LT(gasto, kPrazoAvaliacaoEstudo * 3);
+  EXPECT_EQ(g.Avaliacoes().rodadas, 4);
+  const auto& tela = primeira.desenho[2];
+  EXPECT_NE(std::find(tela.begin(), tela.end(), "Imprime(\"Recarregue o Estudo...\")"), tela.end());
+  for (const std::string& marca : g.sinaisGrafico.marcaRecarga) EXPECT_EQ(marca, "");
+  for (size_t k : {0u, 1u, 3u}) EXPECT_GT(primeira.desenho[k].size(), 200u) << k;
+
+  const auto repinta = Relogio::now();
+  EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+  EXPECT_LT(Relogio::now() - repinta, kPrazoAvaliacaoEstudo);
+  EXPECT_EQ(g.Avaliacoes().rodadas, 4) << "uma repintura avaliou de novo o estudo sem fim";
+
+  GravaConfig(kAplicacao, kSecaoParamEstPers, ChavePainel(1, 1), std::string(kParamRecarregar));
+  const auto recarga = Relogio::now();
+  EXPECT_EQ(Diferenca(Pinta(g), primeira), "");
+  EXPECT_LT(Relogio::now() - recarga, kPrazoAvaliacaoEstudo * 3);
+  EXPECT_EQ(g.Avaliacoes().rodadas, 5);
+
+  GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Estocastico", estocastico);
+  const Pintado depois = Pinta(g);
+  EXPECT_GT(depois.desenho[2].size(), 200u);
+  EXPECT_GT(depois.resultados[1].size(), 400u);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "support/disco_cheio.h"
 #include "support/espera_eventos.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,39 @@ TEST_F(ExportarJanela, CtrlF11ImprimeEmPdfNoFundoNormal) {
   EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Sucesso");
   EXPECT_EQ(teste::LeArquivo(pdf).rfind("%PDF", 0), 0u);
   EXPECT_TRUE(Marcado("mnuFundoPreto"));
+  EXPECT_FALSE(Marcado("mnuArquivo", 28));
+  EXPECT_EQ(j_->geometry(), antes);
+}
+
+// A disk that fills up while the PDF is written: the failure is said, no
+// PDF (whole or cut short) stands under the chosen name and no temporary
+// is left; the window comes back as after a print.
+TEST_F(ExportarJanela, ImpressaoEmDiscoCheioAvisaENaoDeixaArquivo) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "esta máquina tem impressoras";
+  const std::string pasta = CaminhoPrograma("Arquivos");
+  const std::string inteiro = pasta + "/inteiro.pdf", cortado = pasta + "/cortado.pdf";
+  dialogos_.RespondeArquivo(inteiro);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  ClicaMenu("mnuArquivo", 28);
+  ASSERT_TRUE(EsperaCaptura());
+  const auto tamanho = std::filesystem::file_size(inteiro);
+  ASSERT_GT(tamanho, 8192u);
+
+  const QRect antes = j_->geometry();
+  dialogos_.Limpa();
+  dialogos_.RespondeArquivo(cortado);
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  {
+    teste::DiscoCheio cheio(tamanho / 2);
+    ClicaMenu("mnuArquivo", 28);
+    ASSERT_TRUE(EsperaCaptura());
+  }
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Não foi possível imprimir o gráfico.");
+  EXPECT_EQ(dialogos_.Mostrados()[1].titulo, "Erro");
+  EXPECT_FALSE(std::filesystem::exists(cortado));
+  for (const auto& e : std::filesystem::directory_iterator(pasta))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
   EXPECT_FALSE(Marcado("mnuArquivo", 28));
   EXPECT_EQ(j_->geometry(), antes);
 }

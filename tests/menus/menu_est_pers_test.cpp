@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -73,6 +76,37 @@ TEST_F(MenuEstPersTeste, AnEighthCategoryIsCachedButNotListed) {
   EXPECT_NE(m.indice.find("EstG|menu Estudos > Estudos Personalizados > Categoria: G|900"), std::string::npos);
   EXPECT_EQ(m.indice.find("EstH"), std::string::npos);
   EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "EstH"), "defH");
+}
+
+long PicoMemoriaKb() {
+  rusage uso{};
+  ::getrusage(RUSAGE_SELF, &uso);
+  return uso.ru_maxrss;
+}
+
+// A 100 MB study file (a study text, then a hole) is listed but never read
+// whole: nothing of it reaches the settings store, the process's memory does
+// not grow by its size, and the studies beside it are stored as ever.
+TEST_F(MenuEstPersTeste, AHugeStudyFileIsNotReadNorStored) {
+  Estudo("Pequeno.esp", "@Graf@P@");
+  const std::string enorme = pastaLayout + "/Enorme.esp";
+  {
+    std::FILE* f = std::fopen(enorme.c_str(), "wb");
+    ASSERT_TRUE(f);
+    const std::string inicio = CodificaBase64("@Graf@P@");
+    ASSERT_EQ(std::fwrite(inicio.data(), 1, inicio.size(), f), inicio.size());
+    ASSERT_EQ(::ftruncate(::fileno(f), 100LL << 20), 0);
+    std::fclose(f);
+  }
+  const long antes = PicoMemoriaKb();
+  const MenuEstPers m = Monta();
+  EXPECT_LT(PicoMemoriaKb() - antes, 32 * 1024);
+  ASSERT_EQ(m.categorias.size(), 1u);
+  EXPECT_EQ(m.categorias[0].estudos, (std::vector<std::string>{"Enorme", "Pequeno"}));
+  EXPECT_EQ(LeConfig(kAplicacao, ".ESP", "Pequeno"), "@Graf@P@");
+  const auto guardados = ListaConfig(kAplicacao, ".ESP");
+  ASSERT_EQ(guardados.size(), 1u);
+  EXPECT_EQ(guardados[0].first, "Pequeno");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/armazem_config.h"
 
+#include "platform/temporarios.h"
+
 #include "support/pasta_temporaria.h"
 #include "support/processo_filho.h"
 
@@ -8,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <sqlite3.h>
 #include <string>
@@ -458,6 +461,75 @@ TEST(ArmazemConfig, GravacaoQueRetornouSobreviveAoKill) {
     }
     for (int k = 0; k <= ultima; ++k) ASSERT_TRUE(chaves.count(rodada + "_" + std::to_string(k))) << rodada << k;
   }
+}
+
+// Copies the store beside it again and again, as "Restaurar configurações
+// originais" does once, keeping only the newest copy; each copy made is
+// counted in the file the argument names. The parent kills it at some point.
+QV_PROCESSO_FILHO(copiador_morto) {
+  std::string anterior;
+  for (int k = 0;; ++k) {
+    const std::string copia = CopiaConfigAoLado("antes-de-restaurar");
+    if (copia.empty()) return 40;
+    if (!anterior.empty()) ::unlink(anterior.c_str());
+    anterior = copia;
+    teste::GravaArquivo(args.at(0), std::to_string(k + 1));
+  }
+}
+
+// A kill at any moment of the copy leaves under the copy's own name only a
+// whole copy (all keys, sound); what a killed copy left half-made is a
+// temporary, which the start-up clean-up removes.
+TEST(ArmazemConfig, CopiaMortaNoMeioNuncaFicaComONomeDaCopia) {
+  PastaTemporaria pasta;
+  const std::string nome = std::filesystem::path(pasta.ArquivoConfig()).filename().string();
+  const std::string folder = std::filesystem::path(pasta.ArquivoConfig()).parent_path().string();
+  constexpr int kChaves = 3000;
+  {
+    ArmazemConfig armazem(pasta.ArquivoConfig());
+    for (int k = 0; k < kChaves; ++k)
+      ASSERT_TRUE(armazem.GravaConfig("Teste", "Copia", "k" + std::to_string(k), std::string(1000, 'a' + k % 26)));
+  }
+  std::mt19937 sorteio(37);
+  int temporariosVistos = 0;
+  for (int r = 0; r < 30; ++r) {
+    SCOPED_TRACE("rodada " + std::to_string(r));
+    const std::string progresso = pasta.Arquivo("copias-" + std::to_string(r));
+    const pid_t pid = teste::IniciaFilho("copiador_morto", {progresso});
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (teste::LeArquivo(progresso).empty() && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(sorteio() % 40000));
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(teste::EsperaFilho(pid), 128 + SIGKILL) << "the copier stopped on its own";
+
+    int copias = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string arquivo = e.path().filename().string();
+      if (arquivo.find(".antes-de-restaurar-") == std::string::npos) continue;
+      long dono = 0;
+      if (EhNomeTemporario(arquivo, dono)) {
+        ++temporariosVistos;
+        continue;
+      }
+      ASSERT_EQ(arquivo.rfind(nome, 0), 0u) << arquivo;
+      ++copias;
+      EXPECT_EQ(Modo(e.path().string()), 0600u) << arquivo;
+      ASSERT_EQ(Integridade(e.path().string()), "ok") << arquivo;
+      ArmazemConfig copia(e.path().string());
+      EXPECT_EQ(copia.ListaConfig("Teste", "Copia").size(), static_cast<size_t>(kChaves)) << arquivo;
+    }
+    EXPECT_GE(copias, 1);
+    RemoveTemporariosOrfaos(folder, false);
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      const std::string arquivo = e.path().filename().string();
+      long dono = 0;
+      EXPECT_FALSE(EhNomeTemporario(arquivo, dono)) << arquivo;
+      if (arquivo.find(".antes-de-restaurar-") != std::string::npos) std::filesystem::remove(e.path());
+    }
+  }
+  // Some kills fell inside a copy: the rounds tested what they claim.
+  EXPECT_GT(temporariosVistos, 0);
 }
 
 }  // namespace

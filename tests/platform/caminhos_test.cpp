@@ -6,10 +6,14 @@
 #include "platform/caminhos.h"
 #include "platform/temporarios.h"
 #include "support/pasta_temporaria.h"
+#include "support/processo_filho.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -192,13 +196,18 @@ TEST(Temporarios, NomesDaFormaDoPrograma) {
   }
 }
 
+// A process that has ended and been reaped: its number is free.
+pid_t PidTerminado() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
 TEST(Temporarios, SoOsDeProcessosTerminadosSaoRemovidos) {
   PastaTemporaria pasta;
-  // A process that has ended and been reaped: its number is free.
-  const pid_t morto = ::fork();
-  if (morto == 0) ::_exit(0);
+  const pid_t morto = PidTerminado();
   ASSERT_GT(morto, 0);
-  ::waitpid(morto, nullptr, 0);
   const std::string m = std::to_string(morto), vivo = std::to_string(::getppid());
   const std::string raiz = pasta.PastaPrograma();
   const std::vector<std::string> somem = {
@@ -226,6 +235,61 @@ TEST(Temporarios, SoOsDeProcessosTerminadosSaoRemovidos) {
   GravaArquivo(raiz + "/dados/.b.tmp-" + m + "-1", "x");
   EXPECT_EQ(RemoveTemporariosOrfaos(raiz, false), 0);
   EXPECT_TRUE(fs::exists(raiz + "/dados/.b.tmp-" + m + "-1"));
+}
+
+// Holds the lock of each temporary named after the first two arguments
+// (a file or a folder), as a writer of ours in another PID namespace does,
+// says so in the file of the first argument and lets go when the file of
+// the second appears.
+QV_PROCESSO_FILHO(segura_temporarios) {
+  std::vector<int> fds;
+  for (size_t i = 2; i < args.size(); ++i) {
+    const int fd = ::open(args[i].c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !TravaTemporario(fd)) return 50;
+    fds.push_back(fd);
+  }
+  GravaArquivo(args.at(0), "pronto");
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(args.at(1)) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return 0;
+}
+
+// A temporary whose pid is not seen here (its writer runs in another PID
+// namespace, or the number is free) stays while its writer holds its lock,
+// with its database journal; once the writer is gone it is swept.
+TEST(Temporarios, TravaDeUmEscritorVivoGuardaOTemporario) {
+  PastaTemporaria pasta;
+  const pid_t morto = PidTerminado();
+  ASSERT_GT(morto, 0);
+  const std::string m = std::to_string(morto);
+  const std::string raiz = pasta.PastaPrograma();
+  const std::string arquivo = raiz + "/.borvel.mdb.tmp-" + m + "-1", diario = arquivo + "-wal";
+  const std::string pastaTemp = raiz + "/dados/.pacote.tmp-" + m + "-2";
+  const std::string livre = raiz + "/.solto.txt.tmp-" + m + "-3";
+  GravaArquivo(arquivo, "x");
+  GravaArquivo(diario, "x");
+  GravaArquivo(pastaTemp + "/dentro", "x");
+  GravaArquivo(livre, "x");
+  const std::string pronto = pasta.Arquivo("pronto"), solta = pasta.Arquivo("solta");
+  const pid_t dono = IniciaFilho("segura_temporarios", {pronto, solta, arquivo, pastaTemp});
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(pronto) && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(fs::exists(pronto));
+
+  EXPECT_EQ(RemoveTemporariosOrfaos(raiz, true), 1);
+  EXPECT_TRUE(fs::exists(arquivo));
+  EXPECT_TRUE(fs::exists(diario));
+  EXPECT_TRUE(fs::exists(pastaTemp + "/dentro"));
+  EXPECT_FALSE(fs::exists(livre));
+
+  GravaArquivo(solta, "x");
+  EXPECT_EQ(EsperaFilho(dono), 0);
+  EXPECT_EQ(RemoveTemporariosOrfaos(raiz, true), 3);
+  EXPECT_FALSE(fs::exists(arquivo));
+  EXPECT_FALSE(fs::exists(diario));
+  EXPECT_FALSE(fs::exists(pastaTemp));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/script/contexto_script.h"
@@ -133,6 +134,44 @@ TEST(ScriptLimites, TrabalhoDentroDeUmPassoContaNoOrcamento) {
                   .ok);
   EXPECT_EQ(DescreveResultado(ctx.Avalia("Len(s) & \" \" & UBound(c) & \" \" & n")),
             "String:3000 1000 100000");
+}
+
+// A deadline bounds many calls together: a loop that would run each call
+// to its step budget ends once the moment passes, every later call ends at
+// once as interrupted, and clearing the deadline gives the budget back.
+TEST(ScriptLimites, PrazoEncerraChamadasQueSoOPassoLimitaria) {
+  using Relogio = std::chrono::steady_clock;
+  ContextoScript ctx;
+  ASSERT_TRUE(ctx.AdicionaCodigo("Function Volta()\r\nDo\r\nLoop\r\nEnd Function\r\n"
+                                 "Function Soma()\r\nSoma = 1 + 1\r\nEnd Function").ok);
+  // Without a deadline one call takes its whole budget.
+  const auto t0 = Relogio::now();
+  const ResultadoScript uma = ctx.Executa("Volta");
+  const auto porChamada = Relogio::now() - t0;
+  ASSERT_TRUE(uma.interrompido);
+  EXPECT_FALSE(ctx.PrazoEsgotado());
+
+  const auto prazo = std::chrono::milliseconds(150);
+  const auto inicio = Relogio::now();
+  ctx.DefinePrazo(inicio + prazo);
+  long chamadas = 0;
+  // As many calls as would take ten seconds of budgets.
+  const long muitas = std::max<long>(1, static_cast<long>(std::chrono::seconds(10) / std::max(porChamada, Relogio::duration(1))));
+  for (long k = 0; k < muitas; ++k, ++chamadas)
+    if (!ctx.Executa("Volta").interrompido) break;
+  const auto gasto = Relogio::now() - inicio;
+  EXPECT_EQ(chamadas, muitas);
+  EXPECT_TRUE(ctx.PrazoEsgotado());
+  EXPECT_LT(gasto, prazo + std::chrono::seconds(3)) << "a deadline that did not end the calls";
+  // Past the deadline even a call of one step ends.
+  const ResultadoScript curta = ctx.Executa("Soma");
+  EXPECT_FALSE(curta.ok);
+  EXPECT_TRUE(curta.interrompido);
+
+  ctx.LimpaPrazo();
+  EXPECT_FALSE(ctx.PrazoEsgotado());
+  const ResultadoScript depois = ctx.Executa("Soma");
+  EXPECT_EQ(DescreveResultado(depois), "Integer:2");
 }
 
 }  // namespace

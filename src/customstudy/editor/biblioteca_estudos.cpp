@@ -279,9 +279,7 @@ void CarregaEstudo(JanelaBiblioteca& janela, Dialogos& d) {
   janela.LimpaEditor();
   ConteudoEditor c = ConteudoLimpo(janela.Conteudo());
   c.tipo = ClassificacaoDoEstudo(nome);
-  std::error_code ec;
-  const auto tamanho = fs::file_size(*caminho, ec);
-  const auto bytes = !ec && tamanho <= kTamanhoMaximoEsp ? LeArquivoBytes(*caminho) : std::nullopt;
+  const auto bytes = LeBytesArquivoEsp(*caminho);
   std::optional<DefinicaoEstudo> def;
   bool inteiro = false;
   if (bytes) {
@@ -364,8 +362,13 @@ bool ExportaEstudo(JanelaBiblioteca& janela, Dialogos& d) {
   if (destino.empty()) return false;
   const auto caminho = CaminhoEstudoPers(nome);
   if (!caminho || !ArquivoExiste(*caminho)) return false;
-  const auto bytes = LeArquivoBytes(*caminho);
-  if (!bytes || !GravaArquivoBytes(destino, *bytes)) return false;
+  const auto bytes = LeBytesArquivoEsp(*caminho);
+  // A copy that did not reach the disk whole (a full disk, a folder that
+  // refuses it) is said, and leaves nothing under the chosen name.
+  if (!bytes || !GravaArquivoBytes(destino, *bytes)) {
+    Erro(d, "O estudo não pôde ser exportado para:" + std::string(kCRLF) + std::string(kCRLF) + destino);
+    return false;
+  }
   Sucesso(d, "Estudo Personalizado exportado com sucesso.");
   return true;
 }
@@ -389,9 +392,12 @@ bool ImportaEstudo(JanelaBiblioteca& janela, Dialogos& d, ServicoMenusEstPers* m
   const bool mesmoArquivo = fs::equivalent(origem, *caminho, ec);
   if (!mesmoArquivo) {
     if (ArquivoExiste(*caminho) && !Pergunta(d, PerguntaSubstituir(nome))) return false;
-    const auto bytes = LeArquivoBytes(origem);
+    const auto bytes = LeBytesArquivoEsp(origem);
     fs::create_directories(PastaBiblioteca(), ec);
-    if (!bytes || !GravaArquivoBytes(*caminho, *bytes)) return false;
+    if (!bytes || !GravaArquivoBytes(*caminho, *bytes)) {
+      Erro(d, "O estudo não pôde ser importado.");
+      return false;
+    }
   }
   const std::string texto = janela.NomeEstudo();
   ListaEstudos(janela);

@@ -308,13 +308,16 @@ LeituraDefinicao LeConteudoArquivoEsp(std::string_view conteudo) {
   return LeDefinicaoEstudo(DecodificaBase64(conteudo));
 }
 
+std::optional<std::string> LeBytesArquivoEsp(const std::string& caminho) {
+  return LeArquivoBytes(caminho, kTamanhoMaximoEsp);
+}
+
 LeituraDefinicao LeArquivoEsp(const std::string& caminho) {
   std::error_code ec;
   const auto tamanho = std::filesystem::file_size(caminho, ec);
   if (ec || !std::filesystem::is_regular_file(caminho, ec)) return {std::nullopt, "arquivo não pôde ser lido"};
-  // The size is looked at first: a huge file is never read into memory.
   if (tamanho > kTamanhoMaximoEsp) return {std::nullopt, "arquivo grande demais"};
-  const auto bytes = LeArquivoBytes(caminho);
+  const auto bytes = LeBytesArquivoEsp(caminho);
   if (!bytes) return {std::nullopt, "arquivo não pôde ser lido"};
   return LeConteudoArquivoEsp(*bytes);
 }

@@ -73,6 +73,11 @@ std::string MotivoDefinicaoInvalida(const DefinicaoEstudo& def);
 std::optional<ClausulaRegra> LeTextoRegra(std::string_view texto);
 std::string EscreveTextoRegra(const ClausulaRegra& c);
 
+// The bytes of a `.esp` file, the one way every reader takes them: no value
+// when it cannot be read or holds more than kTamanhoMaximoEsp (then no more
+// than that is read).
+std::optional<std::string> LeBytesArquivoEsp(const std::string& caminho);
+
 // Reads and decodes a `.esp` file: refused when it cannot be read, is larger
 // than kTamanhoMaximoEsp, is not clean Base64 or does not read as a
 // definition.

@@ -10,6 +10,7 @@
 #include "customstudy/runner/series_escala.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_nulo.h"
+#include "platform/script/contexto_script.h"
 #include "studies/botoes_paineis.h"
 
 namespace qv {
@@ -118,10 +119,25 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   const std::string estudo = e.Estudo;
   const ResultadoReuso res = cache_.Obtem(j.grafico, r, [this, &estudo](GraficoEstudoPers& g, int inicio) {
     ++avaliacoes_.rodadas;
+    // The deadline covers the whole evaluation, every bar and line.
+    if (g.motor) g.motor->Contexto().DefinePrazo(std::chrono::steady_clock::now() + prazo_);
     CompilaFormula(g, estudo, inicio);
+    if (g.motor) g.motor->Contexto().LimpaPrazo();
   });
   if (res.modo == ModoReuso::Completo) ++avaliacoes_.completas;
   digest_[chave] = res.digest;
+  if (res.interrompido) {
+    // No values: the pane waits, and the housekeeping timer does not run it
+    // again (it would only run out of time again, holding the window).
+    interrompido_[chave] = true;
+    if (res.modo != ModoReuso::Restaurado) {
+      j.estado.FlagEstPers[static_cast<size_t>(e.Index)] = true;
+      j.estado.ContaRecarga[static_cast<size_t>(e.Index)] = 0;
+    }
+    lidas_.erase(chave);
+    return ResultadoAvaliacao::Espera;
+  }
+  interrompido_.erase(chave);
   if (res.modo == ModoReuso::Completo) {
     // A full evaluation starts the count of the pane's waiting displays
     // afresh; restores and continuations keep it.
@@ -159,7 +175,9 @@ bool EtapasPrograma::Espera(ContextoPintura& c, const ExecucaoEstudoPers& e, Jan
   const auto k = static_cast<size_t>(e.Index);
   const auto chave = std::make_pair(Janela(c), e.Index);
   bool marca = true;
-  if (!e.Estudo.empty() && digest_.count(chave)) {
+  if (interrompido_.count(chave)) {
+    marca = false;
+  } else if (!e.Estudo.empty() && digest_.count(chave)) {
     switch (cache_.ResultadosZerados(digest_[chave])) {
       case RespostaZeros::Recalcula:
         // One full recompute of values that are all zero.
@@ -218,6 +236,7 @@ void EtapasPrograma::EsqueceJanela(int janela) {
   daJanela(digest_);
   daJanela(completo_);
   daJanela(lidas_);
+  daJanela(interrompido_);
 }
 
 }  // namespace qv

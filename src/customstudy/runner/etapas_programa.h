@@ -7,13 +7,23 @@
 #include "customstudy/runner/z2_generico.h"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <utility>
 
 namespace qv {
 
+// How long one evaluation of a study may take in a paint. A study whose
+// code loops until each call's step budget runs out would otherwise hold
+// the window for as many budgets as it has bars; past this the pane shows
+// its waiting display instead of values, and the same inputs are not
+// evaluated again until the pane's reload button asks for it.
+inline constexpr std::chrono::milliseconds kPrazoAvaliacaoEstudo{2000};
+
 class EtapasPrograma : public EtapasEstudoPers {
  public:
+  explicit EtapasPrograma(std::chrono::milliseconds prazo = kPrazoAvaliacaoEstudo) : prazo_(prazo) {}
+
   void Generico(ContextoPintura& c, ExecucaoEstudoPers& e) override;
   void CarregaParamP2(ContextoPintura& c, ExecucaoEstudoPers& e) override;
   void CalculaEspecial(ContextoPintura& c, EstudoEspecial tipo, ExecucaoEstudoPers& e) override;
@@ -39,10 +49,15 @@ class EtapasPrograma : public EtapasEstudoPers {
   const ContagemAvaliacoes& Avaliacoes() const { return avaliacoes_; }
   // Panes of all windows of which something is kept (digest, pending full
   // evaluation or lines read).
-  size_t PaineisGuardados() const { return digest_.size() + completo_.size() + lidas_.size(); }
+  size_t PaineisGuardados() const {
+    return digest_.size() + completo_.size() + lidas_.size() + interrompido_.size();
+  }
 
  private:
+  std::chrono::milliseconds prazo_;
   CacheResultadosEstudo cache_;
+  // Per window and pane: the last evaluation ran out of time.
+  std::map<std::pair<int, int>, bool> interrompido_;
   // Per window and pane: the digest of the last values and whether the next
   // evaluation must be a full one (the one recompute of all-zero values).
   std::map<std::pair<int, int>, uint64_t> digest_;

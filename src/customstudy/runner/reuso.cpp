@@ -143,6 +143,8 @@ void EsvaziaFaixa(GraficoEstudoPers& g, int de, int ate) {
 // The Part's bound: a continuation re-evaluates at most the newest 19 bars
 // behind n; anything older costs a full evaluation.
 constexpr int kMaximoBarrasContinuacao = 20;
+// Inputs whose run ran out of time that are remembered (a bound, not a need).
+constexpr size_t kMaximoInterrompidos = 256;
 
 }  // namespace
 
@@ -303,6 +305,18 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
   const std::string chave = ChavePainel(r.janela, r.painel);
   const std::string guardado = r.config.Le(kAplicacao, kSecaoParamEstPers, chave);
   const bool completo = r.completo || guardado == kParamRecarregar;
+  if (interrompidos_.count(res.digest)) {
+    // These inputs ran out of time before: not run again (every repaint
+    // would cost the whole deadline) until the pane asks for a full run.
+    if (!completo) {
+      EsvaziaFaixa(g, 0, kPosicoesEstudo);
+      res.modo = ModoReuso::Restaurado;
+      res.inicio = 0;
+      res.interrompido = true;
+      return res;
+    }
+    interrompidos_.erase(res.digest);
+  }
   if (!completo) {
     if (auto it = entradas_.find(res.digest); it != entradas_.end()) {
       Entrada& e = it->second;
@@ -365,6 +379,14 @@ ResultadoReuso CacheResultadosEstudo::Obtem(GraficoEstudoPers& g, const RodadaEs
     res.modo = ModoReuso::Completo;
     res.inicio = 1;
   }
+  if (res.modo != ModoReuso::Restaurado && g.avaliacaoInterrompida) {
+    // Values of a run cut short are no study's: none is kept or shown.
+    entradas_.erase(res.digest);
+    if (interrompidos_.size() >= kMaximoInterrompidos) interrompidos_.clear();
+    interrompidos_.insert(res.digest);
+    EsvaziaFaixa(g, 0, kPosicoesEstudo);
+    res.interrompido = true;
+  }
   GravaEstado(g, r, res.digest, res.modo, guardado);
   return res;
 }
@@ -405,6 +427,7 @@ RespostaZeros CacheResultadosEstudo::ResultadosZerados(uint64_t digest) {
 
 void CacheResultadosEstudo::Limpa() {
   entradas_.clear();
+  interrompidos_.clear();
   resultadosGravados_.clear();
 }
 

@@ -61,6 +61,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -136,6 +137,11 @@ struct ResultadoReuso {
   ModoReuso modo = ModoReuso::Completo;
   int inicio = 1;           // start handed to the engine (none when restored)
   uint64_t digest = 0;
+  // The evaluation ran out of the time the runner gave it (in this run, or
+  // in an earlier one over the same inputs): the lines are empty and the
+  // pane waits. The same inputs are evaluated again only in full (the
+  // reload button, or a run asked as complete).
+  bool interrompido = false;
 };
 
 // What a pane whose visible lines are all zero does: one full recompute per
@@ -194,6 +200,7 @@ class CacheResultadosEstudo {
   uint64_t relogio_ = 0;
   std::unordered_map<uint64_t, Entrada> entradas_;
   std::unordered_map<std::string, uint64_t> resultadosGravados_;  // pane key -> digest written
+  std::unordered_set<uint64_t> interrompidos_;  // digests whose evaluation ran out of time
   std::vector<uint64_t> barras_;  // the current bars' digests, kept to spare memory
 };
 

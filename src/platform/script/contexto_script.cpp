@@ -534,4 +534,17 @@ void ContextoScript::DefineLimitePassos(int64_t passos) {
   estado_->limitePassos = std::clamp<int64_t>(passos, 1, kLimitePassosScript);
 }
 
+void ContextoScript::DefinePrazo(std::chrono::steady_clock::time_point prazo) {
+  estado_->temPrazo = true;
+  estado_->prazo = prazo;
+  estado_->prazoEsgotado = false;
+}
+
+void ContextoScript::LimpaPrazo() {
+  estado_->temPrazo = false;
+  estado_->prazoEsgotado = false;
+}
+
+bool ContextoScript::PrazoEsgotado() const { return estado_->temPrazo && estado_->prazoEsgotado; }
+
 }  // namespace qv

@@ -19,6 +19,7 @@
 //      compiled texts keyed by the exact text;
 //  (2) a FormulaScript compiled once, its names bound to values at each
 //      evaluation (AvaliaFormula / AvaliaFormulaNumero).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -121,6 +122,13 @@ class ContextoScript {
   // Lowers the step budget of each call (tests); never raises it above
   // kLimitePassosScript.
   void DefineLimitePassos(int64_t passos);
+  // A moment after which every call ends as one whose steps ran out, so
+  // that many calls together (a study's bars) are bounded in time as each is
+  // in steps. The clock is read every few thousand steps.
+  void DefinePrazo(std::chrono::steady_clock::time_point prazo);
+  void LimpaPrazo();
+  // True when a call ended because the moment set above had passed.
+  bool PrazoEsgotado() const;
 
   struct Estado;
 

@@ -121,6 +121,13 @@ bool MaquinaScript::Falha(int numero) {
   return false;
 }
 
+bool MaquinaScript::DentroDoPrazo() {
+  proximaHora_ = passos + kPassosEntreHoras;
+  if (!estado.prazoEsgotado && std::chrono::steady_clock::now() < estado.prazo) return true;
+  estado.prazoEsgotado = true;
+  return Fatal(kPassosEsgotados);
+}
+
 bool MaquinaScript::Fatal(int numero) {
   fatal = true;
   erro = numero;

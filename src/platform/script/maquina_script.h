@@ -44,6 +44,9 @@ struct ContextoScript::Estado {
   std::string errDescricao, errOrigem;
   std::function<int(const std::string&, int, const std::string&)> caixa;
   int64_t limitePassos = kLimitePassosScript;
+  bool temPrazo = false;
+  std::chrono::steady_clock::time_point prazo;
+  bool prazoEsgotado = false;
   uint32_t semente = 0x50000;  // Rnd
   double ultimoRnd = 0;
   class MaquinaScript* maquina = nullptr;  // the call running now
@@ -95,7 +98,8 @@ class MaquinaScript {
   bool Fatal(int numero);
   bool Passo(int64_t n = 1) {
     passos += n;
-    return passos <= estado.limitePassos || Fatal(kPassosEsgotados);
+    if (passos > estado.limitePassos) return Fatal(kPassosEsgotados);
+    return !estado.temPrazo || passos < proximaHora_ || DentroDoPrazo();
   }
   // Charges an allocation of `bytes` to the budget and to the call's memory.
   bool Aloca(size_t bytes) {
@@ -131,8 +135,14 @@ class MaquinaScript {
   void RegistraErr();
 
   static constexpr int kPassosEsgotados = 32767;
+  // Steps between two readings of the clock against the context's deadline.
+  static constexpr int64_t kPassosEntreHoras = 2048;
 
  private:
+  // Reads the clock; false (the call ended) past the deadline.
+  bool DentroDoPrazo();
+  int64_t proximaHora_ = 0;  // the first step reads the clock
+
   FluxoScript Instr(const ProgramaScript& p, const InstrScript& i, QuadroScript& q);
   FluxoScript Retoma(QuadroScript& q);
   bool AvaliaLivre(const ProgramaScript& p, const NoScript& n, QuadroScript& q, ValorScript& saida,

@@ -81,6 +81,8 @@ def cenario(s):
         with open(pdf, "rb") as f:
             conteudo = f.read()
         assert conteudo.startswith(b"%PDF") and len(conteudo) > 2000, len(conteudo)
+        assert conteudo.rstrip().endswith(b"%%EOF"), "PDF sem o fim"
+        shutil.copy(pdf, s.artefatos)
         s.espera_controle(nome="btn_imprimir", na_tela=True)
     with s.passo("fechar"):
         fecha_programa(s, janela)
