@@ -97,17 +97,11 @@ function(quorvex_lotes_de_testes saida sources sozinhos)
   set(${saida} ${resultado} PARENT_SCOPE)
 endfunction()
 
-# Writes batch <numero> only when its text changed (an unchanged batch keeps
-# its time stamp and is not compiled again) and appends it to <lista>.
+# Writes batch <numero> and appends it to <lista>; file(CONFIGURE) leaves an
+# unchanged batch alone, so it keeps its time stamp and is not compiled again.
 macro(quorvex_grava_lote numero texto lista)
   set(arquivo_lote ${CMAKE_CURRENT_BINARY_DIR}/lotes/lote_${numero}.cpp)
-  set(texto_antigo "")
-  if(EXISTS ${arquivo_lote})
-    file(READ ${arquivo_lote} texto_antigo)
-  endif()
-  if(NOT texto_antigo STREQUAL "${texto}")
-    file(WRITE ${arquivo_lote} "${texto}")
-  endif()
+  file(CONFIGURE OUTPUT ${arquivo_lote} CONTENT "${texto}" @ONLY)
   list(APPEND ${lista} ${arquivo_lote})
 endmacro()
 
