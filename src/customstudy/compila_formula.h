@@ -13,6 +13,7 @@
 // substituted text, that bar goes the text way.
 #include "customstudy/grafico_estudo_pers.h"
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -24,6 +25,11 @@ struct RelatorioCompila {
   long avaliacoesTexto = 0;     // texts handed to the script host
   long avaliacoesModelo = 0;    // bars evaluated through a compiled template
   long recaidas = 0;            // bars of a template that went the text way
+  // Why a line could not be evaluated, for the chart's status line
+  // ("Linha 2: Erro na linha 1 do código: ')' esperado"); "" when every line
+  // ran. Such a line reads 0 where it failed; the others are evaluated as
+  // usual.
+  std::string falha;
 };
 
 // `Estudo`: the study's name (the line definitions are read from section

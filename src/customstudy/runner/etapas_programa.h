@@ -39,7 +39,9 @@ class EtapasPrograma : public EtapasEstudoPers {
   const ContagemAvaliacoes& Avaliacoes() const { return avaliacoes_; }
   // Panes of all windows of which something is kept (digest, pending full
   // evaluation or lines read).
-  size_t PaineisGuardados() const { return digest_.size() + completo_.size() + lidas_.size(); }
+  size_t PaineisGuardados() const {
+    return digest_.size() + completo_.size() + lidas_.size() + falhas_.size();
+  }
 
  private:
   CacheResultadosEstudo cache_;
@@ -60,6 +62,9 @@ class EtapasPrograma : public EtapasEstudoPers {
     SerieEstudo flecha;
   };
   std::map<std::pair<int, int>, LinhasLidas> lidas_;
+  // Per window and pane: why the last run left a line empty, told again at
+  // every paint that restores that run's values.
+  std::map<std::pair<int, int>, std::string> falhas_;
 };
 
 }  // namespace qv
