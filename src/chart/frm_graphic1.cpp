@@ -735,23 +735,6 @@ void frmGraphic1::frmGraphic1_Resize() {
 }
 
 void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's own*/) {
-  if (pintando_) {
-    repintaDepois_ = true;
-    return;
-  }
-  pintando_ = true;
-  struct Fim {
-    frmGraphic1& j;
-    ~Fim() {
-      j.pintando_ = false;
-      if (!j.repintaDepois_) return;
-      j.repintaDepois_ = false;
-      QTimer::singleShot(0, &j, [&j = j] {
-        double maximo = j.estado_.visao.Maximo;
-        j.PintaP(maximo);
-      });
-    }
-  } fim{*this};
   // The header choices the paint reads, as the paint names them.
   ControlesPintura& c = pintura_.controles;
   c.optGraf = static_cast<TipoGrafico>(estado_.optGraf);

@@ -347,10 +347,6 @@ class frmGraphic1 : public QWidget {
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
   int pinturasP_ = 0;
-  // A paint runs the window's formulas, and a formula's message box runs
-  // the event loop: a paint asked for meanwhile runs once, after this one.
-  bool pintando_ = false;
-  bool repintaDepois_ = false;
   QTimer* timerPlanilhas_ = nullptr;  // the spreadsheet link's flush, while the link is in use
   std::unique_ptr<CanvasQt> canvasP_;
   // The auxiliary panes' pictures, drawn whole by their oscillators at
