@@ -164,6 +164,7 @@ pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int
 }
 void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
 void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
+void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(ocupado); }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente) {
   // Everything the program writes from here on is the user's alone.
@@ -349,7 +350,11 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {
     if (s.ModoTeste == "1") {
       s.ModoTeste.clear();
+      // The pause of a version's first start: the user sees the launcher at
+      // once, busy until the pause is over, instead of nothing for 5 s.
+      ambiente.LancadorOcupado(true);
       ambiente.Espera(5000);
+      ambiente.LancadorOcupado(false);
     }
     if (s.ArgJanela.empty()) s.ArgJanela = n;
     ProgressoAbertura(s.ArgJanela, "10");

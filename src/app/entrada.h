@@ -32,6 +32,9 @@ class AmbienteEntrada {
   virtual void Espera(int milissegundos) = 0;
   // Shows the launcher frmCadastro.
   virtual void MostraLancador() = 0;
+  // During that pause the launcher is already shown, busy: greyed, under a
+  // wait cursor, taking no input; false makes it usable.
+  virtual void LancadorOcupado(bool ocupado) = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
@@ -43,6 +46,7 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   pid_t AbreInstancia(const std::string& argumento, int n) override;
   void Espera(int milissegundos) override;
   void MostraLancador() override;
+  void LancadorOcupado(bool ocupado) override;
 };
 
 enum class DestinoEntrada {

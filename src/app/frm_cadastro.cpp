@@ -435,4 +435,16 @@ void MostraCadastro() {
   lancador->activateWindow();
 }
 
+void CadastroOcupado(bool ocupado) {
+  // Called in pairs (busy, then usable) around the pause.
+  if (ocupado) {
+    MostraCadastro();
+    if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(true);
+}
+
 }  // namespace qv

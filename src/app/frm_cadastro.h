@@ -91,6 +91,10 @@ frmCadastro* CadastroAtual();
 // unloaded it at once.
 void MostraCadastro();
 
+// True: the launcher shown (loaded first when needed), greyed and under a
+// wait cursor, taking no input; false: usable again, the cursor back.
+void CadastroOcupado(bool ocupado);
+
 // The side menu's captions, items 0 to 7 (item 6 has none).
 std::string LegendaMenuLateral(int i);
 

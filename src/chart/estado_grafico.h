@@ -112,6 +112,9 @@ struct EstadoJanelaGrafico {
   std::string rotuloPeriodo = "D";  // RotuloPeriodo: the period code of the title
   bool buscaEmCurso = false;   // a strategy search or the trade-filter simulator holds the chart
   std::string aviso;           // what the last header action could not do (status line); "" when none
+  // What the last paint's custom studies could not compute (status line);
+  // emptied before each paint, which lists each failure again.
+  std::string avisoEstudos;
 
   // Pane layout (cboGraf2 and its displayed twin cboGraf2z) and the order book.
   int cboGraf2 = 0;            // layout index, 0 "Invisível" .. 10 "Livro de Ofertas"

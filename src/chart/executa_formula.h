@@ -15,6 +15,7 @@
 namespace qv {
 
 class ContextoScript;
+class Dialogos;
 
 // What a chart window keeps for its formulas. The window owns one for its
 // whole life: the module collects every function added to it (the newest
@@ -33,13 +34,28 @@ struct MotorFormulas {
   // The text the kind-10 function gives; the caller empties it before the
   // call, and a failed evaluation leaves it as it was.
   std::string PastaIntegra;
+  // Set when an evaluation ran out of the script's step budget or call
+  // depth (the interpreter's words); the caller empties it.
+  std::string Falha;
 
   // The window's module, made on first use.
   ContextoScript& Contexto();
+  // Where a formula's MsgBox shows its box and reads the button pressed:
+  // the dialogs the window was given (null: MsgBox shows nothing and
+  // answers OK). A box asked for while another is up answers OK unseen.
+  void DefineDialogos(Dialogos* dialogos);
 
  private:
+  void LigaCaixaMensagem();
+
   std::unique_ptr<ContextoScript> contexto_;
+  Dialogos* dialogos_ = nullptr;
 };
+
+// The language's MsgBox over the dialogs: the buttons argument's button set
+// (0 to 5), icon (16, 32, 48, 64) and default button (0, 256, 512); the
+// answer as the language numbers it (1 OK ... 7 No).
+int MostraMsgBox(Dialogos& d, const std::string& texto, int botoes, const std::string& titulo);
 
 // The formula's value as a double (true -1, false 0, a number text read in
 // the Brazilian form); 0 on any failure: PulaScript set, a text that does not

@@ -209,9 +209,10 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, QWidget* pai)
+frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
     : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot), atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
+  formulas_.DefineDialogos(&dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
@@ -515,6 +516,21 @@ void frmGraphic1::LigaServicos() {
   });
 }
 
+void frmGraphic1::MostraStatus() {
+  const EstadoJanelaGrafico& e = estado_;
+  const int n = e.serie.n();
+  std::string status = !e.aviso.empty() ? e.aviso : !e.avisoCarga.empty() ? e.avisoCarga : e.avisoEstudos;
+  const bool falha = !status.empty();
+  if (status.empty() && n > 0)
+    status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
+             std::to_string(n) + " barras)";
+  lblStatus->setText(Q(status));
+  // What could not be done stands out from the chart's own summary. Every
+  // paint comes here: an unchanged style is not set again.
+  const QString estilo = falha ? QStringLiteral("color: #c00000; font-weight: bold") : QString();
+  if (lblStatus->styleSheet() != estilo) lblStatus->setStyleSheet(estilo);
+}
+
 void frmGraphic1::MostraEstado() {
   const EstadoJanelaGrafico& e = estado_;
   const QSignalBlocker b1(txtTicker), b2(cboPeriodo), b3(cboIntra), b4(txtDias), b5(chkLog2), b6(chkMegaHist),
@@ -548,14 +564,7 @@ void frmGraphic1::MostraEstado() {
   if (e.picAnalise && !TimerAT->isActive()) TimerAT->start();
   if (!e.picAnalise) TimerAT->stop();
   lblDias->setVisible(!e.picAnalise);
-  const int n = e.serie.n();
-  std::string status = e.aviso.empty() ? e.avisoCarga : e.aviso;
-  if (status.empty() && n > 0)
-    status = e.tagTicker + "  " + e.serie.Data(n) + "  Fech " + FormataNumero(e.serie.Fech(n), 2, true) + "  (" +
-             std::to_string(n) + " barras)";
-  lblStatus->setText(Q(status));
-  // What could not be done stands out from the chart's own summary.
-  lblStatus->setStyleSheet(e.aviso.empty() && e.avisoCarga.empty() ? QString() : QStringLiteral("color: #c00000; font-weight: bold"));
+  MostraStatus();
   MostraJanela();
   P->update();
 }
@@ -758,7 +767,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   if (!canvasP_) canvasP_ = std::make_unique<CanvasQt>(&imagemP_);
   ++pinturasP_;
   PreparaPaineisAuxiliares();
+  // The paint's custom studies tell again what they cannot compute.
+  estado_.avisoEstudos.clear();
   DisplayGrap(pintura_, *canvasP_);
+  MostraStatus();
   canvasP_->Conclui();
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {

@@ -32,6 +32,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "platform/dialogos.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -71,7 +73,8 @@ class frmGraphic1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmGraphic1(int slot, QWidget* pai = nullptr);
+  // `dialogos`: where the window's formulas show their message boxes.
+  explicit frmGraphic1(int slot, QWidget* pai = nullptr, Dialogos& dialogos = DialogosEmUso());
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
@@ -87,6 +90,9 @@ class frmGraphic1 : public QWidget {
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();
+  // The status line: what the last action, load or paint could not do, or
+  // else the newest bar's summary.
+  void MostraStatus();
 
   // Handlers, named as the events. Key codes are the Windows ones (13
   // Enter, 37 to 40 arrows...); the Qt events are translated before.

@@ -12,6 +12,7 @@
 #include "customstudy/tabela_chamadas.h"
 #include "customstudy/textos_formula.h"
 #include "platform/script/contexto_script.h"
+#include "customstudy/verifica_formula.h"
 #include "platform/textos.h"
 
 namespace qv {
@@ -33,6 +34,9 @@ class Execucao {
   void Roda(std::string_view estudo, int barraInicio);
 
  private:
+  void Falha(int linha, const std::string& motivo) {
+    if (rel_.falha.empty()) rel_.falha = "Linha " + std::to_string(linha + 1) + ": " + motivo;
+  }
   bool RegraDasLinhas();
   void EstagioChamadas(int linha);
   void AvaliaLinha(int linha);
@@ -71,6 +75,10 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
     const std::string secao = ":" + std::string(estudo) + ":Linha" + std::to_string(n + 1);
     const std::string def = g_.LeConfig ? g_.LeConfig(secao, g_.iSVC) : std::string();
     F_[n] = def.empty() ? std::string() : LeDefLinha(def, 3);
+    // Code the host cannot compile answers 0 at every bar; the chart says
+    // why instead of leaving the user with a flat line.
+    if (!F_[n].empty())
+      if (const auto e = VerificaFormula(F_[n])) Falha(n, TextoErroFormula(*e));
   }
   // 3. The built-in calls, in order of first appearance.
   for (const std::string& f : F_)
@@ -223,8 +231,15 @@ void Execucao::AvaliaLinha(int linha) {
   const int fim = g_.Cf;
   const int s = g_.BarraInicialEstudo;
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(f) : nullptr;
+  if (g_.motor) g_.motor->Falha.clear();
   for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
     std::string valor = ValorNaBarra(linha, f, modelo, b, true);
+    // A formula that ran out of its step budget would do so at every bar.
+    if (g_.motor && !g_.motor->Falha.empty()) {
+      Falha(linha, g_.motor->Falha);
+      rel_.limiteEsgotado = true;
+      break;
+    }
     if (painel_ >= 0 && b >= s) {
       const double v = std::isnan(numero_) ? LeValor(valor).value_or(0) : numero_;
       double& maximo = g_.MaximoPainel[painel_];
@@ -255,7 +270,7 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
     // Failures stay inside the run: what was computed stays, nothing is
     // reported.
   }
-  g.avaliacaoInterrompida = g.motor && g.motor->Contexto().PrazoEsgotado();
+  g.avaliacaoInterrompida = rel.limiteEsgotado || (g.motor && g.motor->Contexto().PrazoEsgotado());
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 // substituted text, that bar goes the text way.
 #include "customstudy/grafico_estudo_pers.h"
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -24,6 +25,15 @@ struct RelatorioCompila {
   long avaliacoesTexto = 0;     // texts handed to the script host
   long avaliacoesModelo = 0;    // bars evaluated through a compiled template
   long recaidas = 0;            // bars of a template that went the text way
+  // Why a line could not be evaluated, for the chart's status line
+  // ("Linha 2: Erro na linha 1 do código: ')' esperado"); "" when every line
+  // ran. Such a line reads 0 where it failed; the others are evaluated as
+  // usual.
+  std::string falha;
+  // A line ran out of the script's step budget or call depth: it would do so
+  // again at the next run, so the run counts as cut short (no values, the
+  // pane waits for its reload), as when the deadline passes.
+  bool limiteEsgotado = false;
 };
 
 // `Estudo`: the study's name (the line definitions are read from section

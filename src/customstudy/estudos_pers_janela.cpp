@@ -4,7 +4,10 @@ namespace qv {
 
 JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
-  if (!j) j = std::make_unique<JanelaEstudosPers>();
+  if (!j) {
+    j = std::make_unique<JanelaEstudosPers>();
+    j->motor.DefineDialogos(&dialogos_);
+  }
   return *j;
 }
 

@@ -4,6 +4,7 @@
 // what a symbol load asks of it.
 #include "chart/servicos_janela.h"
 #include "customstudy/runner/z2_generico.h"
+#include "platform/dialogos.h"
 
 #include <map>
 #include <memory>
@@ -12,8 +13,10 @@ namespace qv {
 
 class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
-  // Without stages of its own it runs with the least ones.
-  explicit EstudosPersDaJanela(EtapasEstudoPers* etapas = nullptr) : etapas_(etapas) {}
+  // Without stages of its own it runs with the least ones. `dialogos`:
+  // where the formulas' message boxes show.
+  explicit EstudosPersDaJanela(EtapasEstudoPers* etapas = nullptr, Dialogos& dialogos = DialogosEmUso())
+      : etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -27,6 +30,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
 
  private:
   EtapasEstudoPers* etapas_;
+  Dialogos& dialogos_;
   EtapasMinimas minimas_;
   std::map<int, std::unique_ptr<JanelaEstudosPers>> janelas_;
 };

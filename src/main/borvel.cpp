@@ -11,12 +11,14 @@
 #include "main/raiz_borvel.h"
 #include "platform/aplicacao.h"
 #include "platform/mapa_controles_qt.h"
+#include "platform/traducao_qt.h"
 
 int main(int argc, char** argv) {
   // Window placement needs X11; tests choose offscreen themselves.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
+  qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.

@@ -146,11 +146,13 @@ void mnuProxyClick() {
   const Sessao& s = SessaoAtual();
   std::string texto = ativo ? "Proxy Ativo.\r\n\r\nProxy: " + s.ProxyName + "\r\nPorta: " + s.ProxyPort + "\r\n\r\n"
                             : std::string("Proxy Inativo.\r\n\r\n");
-  // The browser named here stands for the system's proxy settings, which
-  // the program reads as the browser's.
+  // Where the Linux program reads its proxy: the settings store's "Proxy"
+  // section (there is no browser setting to read); the downloads go
+  // direct otherwise, whatever the environment says.
   texto +=
-      "Para configurar um servidor proxy faça-o no\r\nInternet Explorer. Mesmo que você use outro\r\n"
-      "browser, o proxy deve ser configurado no menu\r\n\"Ferramentas > Opções\" do Internet Explorer.\r\n";
+      "Para configurar um servidor proxy, grave nas configurações\r\ndo Quorvex (seção \"Proxy\") a chave "
+      "\"ProxyEnable\" com 1\r\ne a chave \"ProxyServer\" com servidor:porta.\r\nAs variáveis de ambiente "
+      "http_proxy e https_proxy\r\nnão são usadas.\r\n";
   Informa(texto, "Proxy");
 }
 

@@ -4,6 +4,8 @@
 #include "platform/numeros.h"
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace qv {
@@ -52,6 +54,17 @@ std::optional<int32_t> DiaInicialDigitado(std::string_view texto) {
   return d->dia;
 }
 
+std::optional<double> SerialPlanilha(const DataBarra& data) {
+  using namespace std::chrono;
+  const year_month_day d{year{data.dia / 10000}, month{static_cast<unsigned>(data.dia / 100 % 100)},
+                         day{static_cast<unsigned>(data.dia % 100)}};
+  if (!d.ok()) return std::nullopt;
+  const int hh = data.hora / 10000, mm = data.hora / 100 % 100, ss = data.hora % 100;
+  if (data.hora < 0 || hh > 23 || mm > 59 || ss > 59) return std::nullopt;
+  const auto dias = (sys_days{d} - sys_days{year{1899} / December / 30}).count();
+  return static_cast<double>(dias) + (hh * 3600 + mm * 60 + ss) / 86400.0;
+}
+
 int BarrasDesde(const SerieBarras& serie, int32_t diaInicial) {
   int barras = 0;
   // Bars are in ascending order: count from the newest back.
@@ -69,17 +82,30 @@ FolhaCotacoes MontaFolhaCotacoes(const SerieBarras& serie, const TituloCotacoes&
     f.celulas.push_back({3, static_cast<int>(c) + 1, std::string(kCabecalhos[c]), 1, kAtributoCabecalho});
   int linha = 4;
   for (int k = serie.n(); k >= 1 && serie.Dia(k) >= diaInicial && linha - 4 < kMaxBarrasPlanilha; --k, ++linha) {
-    const std::array<std::string, 8> valores = {
-        serie.Data(k),
-        FormataNumero(serie.Abert(k), 2, true),
-        FormataNumero(serie.Max(k), 2, true),
-        FormataNumero(serie.Min(k), 2, true),
-        FormataNumero(serie.Fech(k), 2, true),
-        FormataNumero(serie.Neg(k), 0, true),
-        FormataNumero(serie.Vol(k), 0, true),
-        FormataNumero(serie.Reais(k), 2, true)};
-    for (size_t c = 0; c < valores.size(); ++c)
-      f.celulas.push_back({linha, static_cast<int>(c) + 1, valores[c], 0, kAtributoDado});
+    CelulaCotacoes data{linha, 1, serie.Data(k), 0, kAtributoDado};
+    // A date the sheet cannot count in stays the text the chart keeps.
+    if (const auto serial = SerialPlanilha(serie.DataDe(k))) {
+      data.numero = *serial;
+      data.formato = serie.TemHora(k) ? kFormatoDataHora : kFormatoData;
+    }
+    f.celulas.push_back(std::move(data));
+    const std::array<std::pair<double, int>, 7> valores = {{{serie.Abert(k), 2},
+                                                             {serie.Max(k), 2},
+                                                             {serie.Min(k), 2},
+                                                             {serie.Fech(k), 2},
+                                                             {serie.Neg(k), 0},
+                                                             {serie.Vol(k), 0},
+                                                             {serie.Reais(k), 2}}};
+    for (size_t c = 0; c < valores.size(); ++c) {
+      const auto [valor, casas] = valores[c];
+      CelulaCotacoes celula{linha, static_cast<int>(c) + 2, FormataNumero(valor, casas, true), 0, kAtributoDado};
+      // The value the text shows, so a sum in the sheet adds what is seen.
+      if (const auto lido = LeNumero(celula.texto); lido && std::isfinite(*lido)) {
+        celula.numero = *lido;
+        celula.formato = casas == 0 ? kFormatoMilhar : kFormatoMilhar2;
+      }
+      f.celulas.push_back(std::move(celula));
+    }
   }
   f.barras = linha - 4;
   return f;
@@ -105,8 +131,13 @@ int32_t GravaFolhaCotacoes(const FolhaCotacoes& folha, const std::string& arquiv
   passo(xl.SetColumnWidth(7, 7, 17));
   passo(xl.SetColumnWidth(8, 8, 17));
   passo(xl.SetHeader(folha.cabecalho));
-  for (const CelulaCotacoes& c : folha.celulas)
-    passo(xl.WriteValue(ExcelFile::CelulaTexto, c.fonte * 64, c.atributo, 0, c.linha, c.coluna, c.texto));
+  for (const CelulaCotacoes& c : folha.celulas) {
+    if (c.numero)
+      passo(xl.WriteValue(ExcelFile::CelulaNumero, c.fonte * 64, c.atributo, 0, c.linha, c.coluna, *c.numero,
+                          c.formato));
+    else
+      passo(xl.WriteValue(ExcelFile::CelulaTexto, c.fonte * 64, c.atributo, 0, c.linha, c.coluna, c.texto));
+  }
   // A sheet that could not be written whole leaves the former file as it was.
   if (erro != 0) return erro;
   return xl.CloseFile();

@@ -6,9 +6,11 @@
 // Layout (rows and columns from 1): A1 the symbol, B1 the description line
 // (font 2, left-aligned); row 3 the eight headings (font 1, left-aligned
 // with borders); from row 4 one bar a row (font 0, right-aligned with
-// borders): date text as the chart keeps it, open, high, low and close with
-// two decimals, trades and quantity with none, money volume with two, all
-// written as Brazilian numbers ("1.234,50").
+// borders): the bar's date, open, high, low and close with two decimals,
+// trades and quantity with none, money volume with two. The data cells are
+// number cells (the date a day serial with a date format, the values
+// rounded as shown, with a grouped number format), so the sheet sums and
+// charts them; the texts beside them are what a reader shows.
 #include "chart/serie_barras.h"
 
 #include <cstdint>
@@ -39,11 +41,25 @@ struct TituloCotacoes {
 
 struct CelulaCotacoes {
   int linha = 0, coluna = 0;
-  std::string texto;
+  std::string texto;  // the cell's text as shown (Brazilian number form)
   int fonte = 0;  // 0 to 3, in the order the sheet registers them
   int atributo = 0;
+  // A number cell: its value and the index of its number format among the
+  // writer's built-in ones; no value for a text cell.
+  std::optional<double> numero;
+  int formato = 0;
   bool operator==(const CelulaCotacoes&) const = default;
 };
+
+// Built-in number formats of the writer the data cells use.
+inline constexpr int kFormatoMilhar = 3;        // "#,##0"
+inline constexpr int kFormatoMilhar2 = 4;       // "#,##0.00"
+inline constexpr int kFormatoData = 12;         // "dd/mm/yy"
+inline constexpr int kFormatoDataHora = 20;     // "dd/mm/yy hh:mm"
+
+// A bar's date as the spreadsheet's day serial (days since 30/12/1899, the
+// time of day as the fraction); no value for a date that is not a day.
+std::optional<double> SerialPlanilha(const DataBarra& data);
 
 struct FolhaCotacoes {
   int larguraData = 10;   // column A: 15 on an intraday chart, whose dates carry a time

@@ -24,6 +24,34 @@ Dialogos& DialogosAtuais() {
 
 void DefineDialogos(Dialogos* dialogos) { instalados.store(dialogos, std::memory_order_release); }
 
+namespace {
+
+class Repasse final : public Dialogos {
+ public:
+  RespostaMsg Mensagem(std::string_view texto, std::string_view titulo, BotoesMsg botoes, IconeMsg icone,
+                       int botaoPadrao) override {
+    return DialogosAtuais().Mensagem(texto, titulo, botoes, icone, botaoPadrao);
+  }
+  std::optional<std::string> Entrada(std::string_view pergunta, std::string_view titulo,
+                                     std::string_view padrao) override {
+    return DialogosAtuais().Entrada(pergunta, titulo, padrao);
+  }
+  std::string AbreArquivo(std::string_view titulo, std::string_view filtro, std::string_view pasta) override {
+    return DialogosAtuais().AbreArquivo(titulo, filtro, pasta);
+  }
+  std::string SalvaArquivo(std::string_view titulo, std::string_view filtro, std::string_view pasta,
+                           std::string_view nomeSugerido) override {
+    return DialogosAtuais().SalvaArquivo(titulo, filtro, pasta, nomeSugerido);
+  }
+};
+
+}  // namespace
+
+Dialogos& DialogosEmUso() {
+  static Repasse repasse;
+  return repasse;
+}
+
 DialogosInstalados::DialogosInstalados(Dialogos& dialogos)
     : anterior_(instalados.exchange(&dialogos, std::memory_order_acq_rel)) {}
 

@@ -40,6 +40,10 @@ class Dialogos {
 Dialogos& DialogosAtuais();
 // Installs dialogs (not owned); nullptr restores the Qt ones.
 void DefineDialogos(Dialogos* dialogos);
+// Dialogs that pass each call to the ones in use at that moment: what a
+// window is given by default, so it keeps one reference and still shows
+// whatever dialogs the program (or a test) has installed when it asks.
+Dialogos& DialogosEmUso();
 
 // Installs dialogs for the life of the object and puts back the ones that
 // were in use before.

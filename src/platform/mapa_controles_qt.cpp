@@ -92,7 +92,8 @@ class Vigia : public QObject {
         const char* classe = qobject_cast<QMenu*>(w) ? "QMenu" : w->metaObject()->className();
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
           << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
-          << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\n';
+          << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\t'
+          << (w->isEnabled() ? 1 : 0) << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);
       }
     }
@@ -122,7 +123,7 @@ class Vigia : public QObject {
       const QPoint origem = menu->mapToGlobal(r.topLeft());
       s << id << '\t' << titulo << '\t' << a->objectName() << "\tQAction\t" << Limpo(a->text().section('\t', 0, 0))
         << '\t' << origem.x() << '\t' << origem.y() << '\t' << r.width() << '\t' << r.height() << "\t0\t"
-        << (a->isCheckable() ? (a->isChecked() ? "1" : "0") : "") << '\n';
+        << (a->isCheckable() ? (a->isChecked() ? "1" : "0") : "") << '\t' << (a->isEnabled() ? 1 : 0) << '\n';
     }
   }
 

@@ -9,7 +9,8 @@
 // or focused). One line per visible widget:
 //   window id, window title, object name, class, text, x, y, width, height,
 //   focus ("1" on the focused widget), checked ("1" or "0" on a checkable
-//   button, empty on any other control)
+//   button, empty on any other control), enabled ("1" or "0": a greyed
+//   control takes no click)
 // in screen pixels; tabs and line breaks inside texts become blanks.
 namespace qv {
 

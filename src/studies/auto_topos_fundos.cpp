@@ -115,7 +115,7 @@ void MarcaTopoFundo(ContextoPintura& c, DadosLegendasEstudos& d) {
     P.Linha((p.pivo - v.Co) * w, y, 100, y, linha);
     P.DefinePontoAtualX((p.pivo - v.Co + 1) * w);
     P.DefinePontoAtualY(p.fundo ? y : y - P.AlturaTexto("P"));
-    P.Imprime(FormataNumero(p.preco, 2));
+    P.Imprime(FormataNumero(p.preco, 2, true));  // as the locale writes it: "91.530,90"
     P.DefineLarguraTraco(2);
   };
 

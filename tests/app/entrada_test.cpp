@@ -58,6 +58,7 @@ class AmbienteRegistrado : public AmbienteEntrada {
   }
   void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
   void MostraLancador() override { passos_.push_back("lancador"); }
+  void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
 
  private:
   std::vector<std::string>& passos_;
@@ -147,7 +148,7 @@ TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa)
 
   EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
   EXPECT_EQ(r.numJanela, 1);
-  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "espera 5000", "lancador"}));
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "lancador ocupado", "espera 5000", "lancador livre", "lancador"}));
   EXPECT_EQ(LeConfig("Quorvex", "NV", "SB"), "1");
   EXPECT_FALSE(Existe("borvel.mdb")) << "a main database that cannot be read is moved aside";
   ASSERT_EQ(MovidosDeLado().size(), 1u);
@@ -458,7 +459,7 @@ TEST_F(Entrada, VersaoNovaLevaAoLancadorMesmoComSessao) {
   const std::string chave = GravaEntrega(MontaTextoSessao(entregue));
   const ResultadoEntrada r = Executa({"/run/programas/borvel_2", ArgumentoJanela(2, chave)});
   EXPECT_EQ(r.destino, DestinoEntrada::Lancador);
-  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "espera 5000", "lancador"}));
+  EXPECT_EQ(passos, (std::vector<std::string>{"menus", "lancador ocupado", "espera 5000", "lancador livre", "lancador"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogos_roteiro.h"
 #include "platform/script/contexto_script.h"
 
 #include <string>
@@ -182,6 +183,62 @@ TEST(ExecutaFormula, ValorFormulaComposta) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(ValorFormulaComposta(motor, c.formula, c.componentes), c.esperado) << c.formula;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A formula's MsgBox shows its box through the dialogs the module was given,
+// with the button set, icon and default its buttons argument names, and the
+// formula reads the button pressed in the language's numbering; without
+// dialogs it shows nothing and reads OK.
+TEST(ExecutaFormula, MsgBoxMostraACaixaDosDialogos) {
+  struct Caso {
+    const char* formula;
+    RespostaMsg resposta;
+    BotoesMsg botoes;
+    IconeMsg icone;
+    int padrao;
+    const char* titulo;
+    double valor;
+  } casos[] = {
+      {"GLOB1 = MsgBox(\"Alta\")", RespostaMsg::Ok, BotoesMsg::Ok, IconeMsg::Nenhum, 1, "Quorvex", 1},
+      {"GLOB1 = MsgBox(\"Vende?\"; 4 + 32 + 256; \"Sinal\")", RespostaMsg::Nao, BotoesMsg::SimNao, IconeMsg::Pergunta, 2,
+       "Sinal", 7},
+      {"GLOB1 = MsgBox(\"x\"; 3 + 48; \"T\")", RespostaMsg::Cancelar, BotoesMsg::SimNaoCancelar, IconeMsg::Exclamacao, 1,
+       "T", 2},
+      {"GLOB1 = MsgBox(\"x\"; 1 + 16; \"T\")", RespostaMsg::Ok, BotoesMsg::OkCancelar, IconeMsg::Critico, 1, "T", 1},
+      {"GLOB1 = MsgBox(\"x\"; 5 + 64; \"T\")", RespostaMsg::Repetir, BotoesMsg::RepetirCancelar, IconeMsg::Informacao, 1,
+       "T", 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.formula);
+    DialogosRoteiro d;
+    d.RespondeMensagem(c.resposta);
+    MotorFormulas motor;
+    motor.DefineDialogos(&d);
+    // A named kind runs its body once (Func runs it twice, as it always has).
+    EXPECT_EQ(ExecutaFormula(motor, c.formula, 1), c.valor);
+    ASSERT_EQ(d.Mostrados().size(), 1u);
+    EXPECT_FALSE(d.HouveInesperado());
+    EXPECT_EQ(d.Mostrados()[0].botoes, c.botoes);
+    EXPECT_EQ(d.Mostrados()[0].icone, c.icone);
+    EXPECT_EQ(d.Mostrados()[0].botaoPadrao, c.padrao);
+    EXPECT_EQ(d.Mostrados()[0].titulo, c.titulo);
+  }
+  // Dialogs given after the module was made still reach it.
+  DialogosRoteiro d;
+  d.RespondeMensagem(RespostaMsg::Ok);
+  MotorFormulas motor;
+  EXPECT_EQ(ExecutaFormula(motor, "GLOB1 = MsgBox(\"a\")", 1), 1);
+  EXPECT_TRUE(d.Mostrados().empty());
+  motor.DefineDialogos(&d);
+  EXPECT_EQ(ExecutaFormula(motor, "GLOB1 = MsgBox(\"b\")", 1), 1);
+  ASSERT_EQ(d.Mostrados().size(), 1u);
+  EXPECT_EQ(d.Mostrados()[0].texto, "b");
 }
 
 }  // namespace

@@ -163,6 +163,12 @@ TEST_F(Biblioteca, VerificacoesQueParamAGravacao) {
        "O caractere \"@\" não pode ser usado na Linha 1."},
       {"arroba num nível", [](ConteudoEditor& c) { c.niveis[0] = {true, "8@0"}; },
        "O caractere \"@\" não pode ser usado nos valores das linhas de nível."},
+      {"código que não compila",
+       [](ConteudoEditor& c) {
+         c.linhas[3] = {true, ":Linha:L4:Tipo:Função:Func:MMS[Fe_A; Var1] + FOO(3:Cor:Azul:Estilo:0:Espessura:1"};
+         c.ValorPadraoVar[0] = 5;
+       },
+       "A Linha 4 tem um erro.\r\n\r\nErro na linha 1 do código: ')' esperado"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -185,6 +191,14 @@ TEST_F(Biblioteca, VerificacoesQueParamAGravacao) {
   j_.c.linhas[1].marcada = true;
   Grava();
   EXPECT_EQ(j_.foco, 1);
+  // So does the line whose code does not compile.
+  j_.c = UmaLinha();
+  j_.c.linhas[2] = {true, ":Linha:L3:Tipo:Função:Func:Fe_A +\r\n(1:Cor:Azul:Estilo:0:Espessura:1"};
+  dialogos_.Limpa();
+  dialogos_.RespondeMensagem(RespostaMsg::Ok);
+  Grava();
+  EXPECT_EQ(j_.foco, 2);
+  EXPECT_TRUE(SemArquivos());
 }
 
 TEST_F(Biblioteca, GravaComNomeTrocadoListaEReconstroiOsMenus) {

@@ -9,6 +9,7 @@
 #include "customstudy/textos_formula.h"
 #include "estudo_teste.h"
 #include "platform/numeros.h"
+#include "platform/script/contexto_script.h"
 
 namespace qv {
 namespace {
@@ -103,6 +104,30 @@ TEST(CompilaFormula, ErrosDaoZero) {
   }
   e.Roda();
   for (int b = 1; b <= 5; ++b) EXPECT_EQ(e.L(4, b), "0");  // "L2_A" empty: " * 2" fails
+}
+
+// A line the host can never compile, or one that runs out of the step
+// budget, is named in the run's report with the interpreter's words; the
+// other lines are evaluated as usual, on both ways of evaluating.
+TEST(CompilaFormula, LinhaQueNaoRodaERelatada) {
+  for (const auto caminho : {CaminhoAvaliacao::Texto, CaminhoAvaliacao::Compilado}) {
+    EstudoTeste e(5);
+    e.Linhas("Fe_A", "MMS[Fe_A; 2] + FOO(3");
+    auto r = e.Roda(1, caminho);
+    EXPECT_EQ(r.falha, "Linha 2: Erro na linha 1 do código: ')' esperado");
+    for (int b = 1; b <= 5; ++b) {
+      EXPECT_EQ(Num(e.L(1, b)), e.serie.Fech(b)) << b;
+      EXPECT_EQ(e.L(2, b), "0") << b;
+    }
+    e.Linhas("Fe_A", "", "X = 0\r\nDo While 1 = 1\r\n  X = X + 1\r\nLoop\r\nFunc = X");
+    e.motor.Contexto().DefineLimitePassos(2000);
+    r = e.Roda(1, caminho);
+    EXPECT_EQ(r.falha, "Linha 3: Limite de passos do script esgotado");
+    e.Linhas("Fe_A * 2");
+    r = e.Roda(1, caminho);
+    EXPECT_EQ(r.falha, "");
+    EXPECT_EQ(Num(e.L(1, 3)), e.serie.Fech(3) * 2);
+  }
 }
 
 TEST(CompilaFormula, RetomaGuardaOQueHavia) {

@@ -174,6 +174,35 @@ TEST_F(EditorEstudos, PeriodoDaLinhaModeloEOsPadroesDasVariaveis) {
   EXPECT_EQ(j_.Conteudo(), antes);
 }
 
+// Code that does not compile is refused at OK with the interpreter's error
+// and its line; the frame stays open on the code and nothing is stored.
+TEST_F(EditorEstudos, OKRecusaCodigoQueNaoCompila) {
+  Edita(0);
+  Escolhe(Lista("cboMM"), "Função");
+  QTextEdit* codigo = C<QTextEdit>("rtbFunc");
+  codigo->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), codigo);
+  codigo->selectAll();
+  DigitaNoFoco("mms[fe_a;var1]+foo(3");
+  Aperta(C<QPushButton>("cmdOK"));
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Erro na linha 1 do código: ')' esperado");
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Erro");
+  EXPECT_EQ(dialogos_.Mostrados()[0].icone, IconeMsg::Critico);
+  EXPECT_EQ(j_.LinhaEmEdicao(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), codigo);
+  EXPECT_TRUE(j_.Conteudo().linhas[0].definicao.empty());
+  // Mended, the same line is taken.
+  TeclaNoFoco(Qt::Key_End, "");
+  DigitaNoFoco(")");
+  Aperta(C<QPushButton>("cmdOK"));
+  EXPECT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(j_.LinhaEmEdicao(), -1);
+  EXPECT_NE(j_.Conteudo().linhas[0].definicao.find(":Func:MMS[Fe_A; Var1] + FOO(3) "), std::string::npos)
+      << j_.Conteudo().linhas[0].definicao;
+}
+
 // A stored definition comes back into the frame; the two colours the list
 // does not offer come back as the items at their old places.
 TEST_F(EditorEstudos, UmaDefinicaoGuardadaVoltaAoQuadro) {

@@ -112,7 +112,9 @@ class Controle:
     """One visible widget from the program's control map."""
 
     def __init__(self, campos, pid):
-        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco, marcado) = campos
+        (self.janela, self.titulo, self.nome, self.classe, self.texto, x, y, w, h, foco, marcado) = campos[:11]
+        # A greyed control takes no click (maps of older builds say nothing).
+        self.habilitado = len(campos) < 12 or campos[11] != "0"
         self.x, self.y, self.largura, self.altura = int(x), int(y), int(w), int(h)
         self.foco = foco == "1"
         # True or False for a radio or check box, None for any other control.
@@ -453,7 +455,7 @@ class Sessao:
             vistas = set()
             for l in linhas:
                 campos = l.split("\t")
-                if len(campos) == 11:
+                if len(campos) in (11, 12):
                     c = Controle(campos, pid)
                     # Each window's first line is the window itself.
                     c.topo = c.janela not in vistas
@@ -513,17 +515,20 @@ class Sessao:
     def clica(self, controle=None, botao=1, duplo=False, **criterios):
         """A click at the middle of a control, given or looked up by the
         criteria of procura, once its window is where the map says."""
+        # As a user, it waits until the control can take the click (a window
+        # that is busy greys its controls).
         if controle is None:
-            controle = espera(lambda: self.procura(no_lugar=True, **criterios), 15, f"controle {criterios}")[0]
+            controle = espera(lambda: [c for c in self.procura(no_lugar=True, **criterios) if c.habilitado], 15,
+                              f"controle {criterios} habilitado")[0]
         else:
             alvo = controle
 
             def atual():
                 for c in self.procura(nome=alvo.nome or None, classe=alvo.classe, no_lugar=True):
-                    if c.janela == alvo.janela and (alvo.nome or c.texto == alvo.texto):
+                    if c.janela == alvo.janela and (alvo.nome or c.texto == alvo.texto) and c.habilitado:
                         return c
                 return None
-            controle = espera(atual, 15, f"controle {alvo} no lugar")
+            controle = espera(atual, 15, f"controle {alvo} no lugar e habilitado")
         x, y = controle.centro
         self.aponta(x, y)
         extra = ["--repeat", "2", "--delay", "80"] if duplo else []

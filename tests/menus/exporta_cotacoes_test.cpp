@@ -38,7 +38,7 @@ Barra NovaBarra(int32_t dia, int32_t hora, double fech, double vol, double neg, 
 const TituloCotacoes kPetr{"PETR4", "PETR4 (D) - PETROBRAS PN N2 - Quorvex - https://www.quorvex.com.br", "D",
                            "Diário"};
 
-// What the writer put in each text cell beside its text: font index and
+// What the writer put in each cell beside its text: font index and
 // alignment-and-border byte; and the widths and page header.
 struct Registros {
   std::map<std::pair<int, int>, std::pair<int, int>> celulas;  // zero-based (row, column) -> (font, attr)
@@ -54,7 +54,7 @@ Registros LeRegistros(const std::string& arquivo) {
   for (size_t i = 0; i + 4 <= b.size();) {
     const int tipo = u16(i), tam = u16(i + 2);
     const size_t corpo = i + 4;
-    if (tipo == 0x0004) {  // text cell
+    if (tipo == 0x0004 || tipo == 0x0003) {  // text or number cell
       r.celulas[{u16(corpo), u16(corpo + 2)}] = {u8(corpo + 5) >> 6, u8(corpo + 6)};
     } else if (tipo == 0x0024) {  // column widths
       for (int c = u8(corpo); c <= u8(corpo + 1); ++c) r.larguras[c] = u16(corpo + 2) / 256;
@@ -93,10 +93,29 @@ TEST(ExportaCotacoes, FolhaLidaDeVoltaTemOLayoutDaPlanilha) {
   const auto leitura = LeComSheetJS(arquivo);
   ASSERT_TRUE(leitura);
   ASSERT_TRUE(leitura->erro.isEmpty()) << leitura->erro.toStdString();
+  // Titles and headings are texts; every data cell is a number the reader
+  // can sum: the day serial counted from 30/12/1899 (computed here from the
+  // calendar) under a date format, the values as the texts show them.
+  auto serial = [](int a, int m, int d) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(a, m, d)));
+  };
+  const std::vector<std::vector<double>> numeros = {
+      {serial(2000, 1, 3), 1233.57, 1236.57, 1231.57, 1234.57, 4321, 1234567, 1523456789.5},
+      {serial(1999, 12, 30), 10.5, 13.5, 8.5, 11.5, 30, 2500, 28750.25},
+  };
+  const char* formatos[] = {"dd/mm/yy", "#,##0.00", "#,##0.00", "#,##0.00", "#,##0.00", "#,##0", "#,##0", "#,##0.00"};
   std::map<std::pair<int, int>, std::string> lidas;
   for (const QJsonObject& c : leitura->celulas) {
-    EXPECT_EQ(c["t"].toString(), "s") << "só textos";
-    lidas[{c["r"].toInt(), c["c"].toInt()}] = c["v"].toString().toStdString();
+    const int r = c["r"].toInt(), col = c["c"].toInt();
+    lidas[{r, col}] = c["v"].isString() ? c["v"].toString().toStdString() : esperado[r][col];
+    SCOPED_TRACE(std::to_string(r) + "," + std::to_string(col));
+    if (r < 3) {
+      EXPECT_EQ(c["t"].toString(), "s");
+      continue;
+    }
+    EXPECT_EQ(c["t"].toString(), "n");
+    EXPECT_DOUBLE_EQ(c["v"].toDouble(), numeros[r - 3][col]);
+    EXPECT_EQ(c["z"].toString().toStdString(), formatos[col]);
   }
   std::map<std::pair<int, int>, std::string> esperadas;
   for (size_t r = 0; r < esperado.size(); ++r)
@@ -136,6 +155,14 @@ TEST(ExportaCotacoes, IntradayLevaODiaInteiroEDataPosteriorSoCabecalhos) {
   for (const CelulaCotacoes& c : f.celulas)
     if (c.coluna == 1 && c.linha >= 4) datas.push_back(c.texto);
   EXPECT_EQ(datas, (std::vector<std::string>{"15/03/24 10:15", "15/03/24 10:00"}));
+  // Their numbers carry the time of day, under the date-and-time format.
+  for (const CelulaCotacoes& c : f.celulas) {
+    if (c.coluna != 1 || c.linha < 4) continue;
+    ASSERT_TRUE(c.numero);
+    EXPECT_EQ(c.formato, kFormatoDataHora);
+    const double minutos = c.linha == 4 ? 10 * 60 + 15 : 10 * 60;
+    EXPECT_NEAR(*c.numero, QDate(1899, 12, 30).daysTo(QDate(2024, 3, 15)) + minutos / 1440.0, 1e-9);
+  }
 
   const FolhaCotacoes vazia = MontaFolhaCotacoes(s, t, *DiaInicialDigitado("16/03/2024"));
   EXPECT_EQ(vazia.barras, 0);

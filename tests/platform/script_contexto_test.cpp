@@ -196,3 +196,26 @@ TEST(ScriptContexto, FormulaCompiladaComNomesLigados) {
 
 }  // namespace
 }  // namespace qv::teste
+
+namespace qv::teste {
+namespace {
+
+// A compile error names the line the user must mend, both for what the
+// parser refuses and for what cutting the text into words refuses.
+TEST(ScriptContexto, ErroDeCompilacaoDizALinha) {
+  struct Caso {
+    const char* codigo;
+    int linha;
+  } casos[] = {{"x = 1\r\ny = (2\r\nz = 3", 2}, {"x = 1\r\ny = 2\r\nz = \"abc", 3}, {"x = #1/2", 1},
+               {"x = 1\r\n\r\n\r\ny = 2 +", 4}};
+  for (const Caso& c : casos) {
+    ContextoScript ctx;
+    const ResultadoScript r = ctx.AdicionaCodigo(c.codigo);
+    EXPECT_FALSE(r.ok) << c.codigo;
+    EXPECT_GE(r.erro, 1000) << c.codigo;
+    EXPECT_EQ(r.linha, c.linha) << c.codigo;
+  }
+}
+
+}  // namespace
+}  // namespace qv::teste

@@ -61,6 +61,14 @@ TEST(ToposFundos, DesenhaElipseLinhaEPrecoNoTemaClaro) {
   EXPECT_EQ(ch.back(), "DefineCorCaneta(&H000000)");
 }
 
+// The price is written as the locale writes numbers: grouped thousands.
+TEST(ToposFundos, PrecoComSeparadorDeMilhar) {
+  PinturaAuto p(teste::SerieMinimos({95000, 94000, 94000, 93000, 92000, 91530.9, 92000, 92500}), 0, 8);
+  p.config["Pref-Estudos|TopoFundo-1-fVar1"] = "4";
+  MarcaTopoFundo(*p.c, p.dados);
+  EXPECT_EQ(p.Chamadas("Imprime"), std::vector<std::string>{"Imprime(\"91.530,90\")"});
+}
+
 TEST(ToposFundos, SemRetasLinhaGraficoETemaEscuro) {
   PinturaAuto p(SerieFundo(), 0, 8);
   p.config["Pref-Estudos|TopoFundo-1-fVar1"] = "4";

@@ -3,6 +3,8 @@
 
 #include "common/embaralha.h"
 #include "data/con_db.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
 #include "support/pasta_temporaria.h"
 
@@ -196,6 +198,128 @@ TEST(GeradorDemo, FerramentaPreparaAPastaSemTocarNumBancoExistente) {
   }
 
   EXPECT_EQ(Executa("'" + programa + "' --fim > /dev/null 2>&1"), 1);
+}
+
+}  // namespace
+}  // namespace qv::demo
+
+namespace qv::demo {
+namespace {
+
+// The stored intraday text cut into its records' eight fields.
+std::vector<std::vector<std::string>> Registros(const std::string& texto) {
+  std::vector<std::vector<std::string>> r;
+  size_t ini = 0;
+  for (size_t fim; (fim = texto.find('@', ini)) != std::string::npos; ini = fim + 1) {
+    std::vector<std::string> campos;
+    const std::string reg = texto.substr(ini, fim - ini);
+    for (size_t a = 0, b; (b = reg.find('|', a)) != std::string::npos; a = b + 1) campos.push_back(reg.substr(a, b - a));
+    r.push_back(campos);
+  }
+  return r;
+}
+
+// Each day's minutes rebuild its daily bar exactly, every minute is a valid
+// bar on the symbol's tick, and the same day gives the same minutes.
+TEST(GeradorDemo, MinutosRefazemABarraDoDia) {
+  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, "20240628");
+  std::vector<BarraDemo> indice;
+  for (const PapelDemo& p : PapeisDemo()) {
+    SCOPED_TRACE(p.papel);
+    const auto barras = p.papel == "WINFUT" ? GeraBarrasFuturo(indice, p.semente) : GeraBarras(p, dias);
+    if (p.papel == "IBOV") indice = barras;
+    for (size_t d = barras.size() - 3; d < barras.size(); ++d) {
+      const BarraDemo& dia = barras[d];
+      const auto m = GeraMinutos(p, dia);
+      ASSERT_EQ(m.size(), static_cast<size_t>(kMinutosPregaoDemo));
+      EXPECT_EQ(m.front().carimbo, dia.data + "1000");
+      EXPECT_EQ(m.back().carimbo, dia.data + "1659");
+      EXPECT_EQ(m.front().abert, dia.abert);
+      EXPECT_EQ(m.back().fech, dia.fech);
+      int64_t max = m[0].max, min = m[0].min, vol = 0, neg = 0, reais = 0;
+      for (size_t t = 0; t < m.size(); ++t) {
+        const MinutoDemo& b = m[t];
+        EXPECT_LE(b.min, std::min(b.abert, b.fech)) << b.carimbo;
+        EXPECT_GE(b.max, std::max(b.abert, b.fech)) << b.carimbo;
+        EXPECT_GE(b.vol, 0);
+        if (p.lote > 1) {
+          EXPECT_EQ(b.vol % p.lote, 0) << b.carimbo;
+        }
+        if (p.papel == "WINFUT") {
+          for (int64_t v : {b.abert, b.fech, b.max, b.min}) EXPECT_EQ(v % 500, 0) << b.carimbo;
+        }
+        if (t > 0) {
+          EXPECT_EQ(b.abert, m[t - 1].fech);
+        }
+        max = std::max(max, b.max), min = std::min(min, b.min);
+        vol += b.vol, neg += b.neg, reais += b.reais;
+      }
+      EXPECT_EQ(max, dia.max);
+      EXPECT_EQ(min, dia.min);
+      EXPECT_EQ(vol, dia.vol);
+      EXPECT_EQ(neg, dia.neg);
+      EXPECT_EQ(reais, dia.reais);
+      const auto outra = GeraMinutos(p, dia);
+      EXPECT_EQ(outra.back().carimbo, m.back().carimbo);
+      EXPECT_EQ(outra[200].fech, m[200].fech);
+    }
+  }
+}
+
+// Grouped by interval: bars start at the interval's multiples from 10:00,
+// each the open of its first minute, the close of its last, the extremes
+// and the sums of its minutes (grouped here afresh).
+TEST(GeradorDemo, TextoIntradayAgrupaOsMinutos) {
+  const PapelDemo& petr = PapeisDemo()[1];
+  const auto barras = GeraBarras(petr, DiasDePregao(kInicioDemo, "20240625"));
+  std::vector<MinutoDemo> minutos;
+  for (size_t d = barras.size() - 2; d < barras.size(); ++d) {
+    const auto m = GeraMinutos(petr, barras[d]);
+    minutos.insert(minutos.end(), m.begin(), m.end());
+  }
+  for (int intervalo : kIntervalosDemo) {
+    SCOPED_TRACE(intervalo);
+    const auto regs = Registros(TextoIntradayDemo(minutos, intervalo));
+    const size_t porDia = (kMinutosPregaoDemo + intervalo - 1) / intervalo;
+    ASSERT_EQ(regs.size(), 2 * porDia);
+    for (size_t k = 0; k < regs.size(); ++k) {
+      ASSERT_EQ(regs[k].size(), 8u);
+      const size_t dia = k / porDia, grupo = k % porDia;
+      const size_t de = dia * kMinutosPregaoDemo + grupo * intervalo;
+      const size_t ate = std::min(de + intervalo, (dia + 1) * static_cast<size_t>(kMinutosPregaoDemo));
+      const int inicio = 600 + static_cast<int>(grupo) * intervalo;
+      char hhmm[16];
+      std::snprintf(hhmm, sizeof hhmm, "%02d%02d", inicio / 60, inicio % 60);
+      EXPECT_EQ(regs[k][0], minutos[de].carimbo.substr(0, 8) + hhmm);
+      int64_t max = minutos[de].max, min = minutos[de].min, vol = 0, neg = 0, reais = 0;
+      for (size_t t = de; t < ate; ++t) {
+        max = std::max(max, minutos[t].max), min = std::min(min, minutos[t].min);
+        vol += minutos[t].vol, neg += minutos[t].neg, reais += minutos[t].reais;
+      }
+      const std::vector<std::string> esperado = {regs[k][0],          std::to_string(minutos[de].abert),
+                                                 std::to_string(minutos[ate - 1].fech), std::to_string(max),
+                                                 std::to_string(min), std::to_string(vol),
+                                                 std::to_string(neg), std::to_string(reais)};
+      EXPECT_EQ(regs[k], esperado);
+    }
+  }
+}
+
+// The texts go where the chart's intraday load reads them, once: a text
+// already stored stays as it was.
+TEST(GeradorDemo, IntradayNasConfiguracoesSemSobrescrever) {
+  PastaTemporaria pasta;
+  ASSERT_TRUE(GravaConfig(kAplicacao, "Graficos", "VALE3-Intraday5", "202406251000|1|1|1|1|1|1|1|@"));
+  const int esperados = static_cast<int>(PapeisDemo().size() * std::size(kIntervalosDemo)) - 1;
+  EXPECT_EQ(GravaIntradayDemo("20240628"), esperados);
+  EXPECT_EQ(LeConfig(kAplicacao, "Graficos", "VALE3-Intraday5"), "202406251000|1|1|1|1|1|1|1|@");
+  const auto regs = Registros(LeConfig(kAplicacao, "Graficos", "WINFUT-Intraday15"));
+  ASSERT_EQ(regs.size(), static_cast<size_t>(kDiasIntradayDemo) * 28);
+  EXPECT_EQ(regs.front()[0].substr(8), "1000");
+  EXPECT_EQ(regs.back()[0], "202406281645");
+  EXPECT_EQ(Registros(LeConfig(kAplicacao, "Graficos", "PETR4-Intraday1")).size(),
+            static_cast<size_t>(kDiasIntradayDemo * kMinutosPregaoDemo));
+  EXPECT_EQ(GravaIntradayDemo("20240628"), 0);
 }
 
 }  // namespace

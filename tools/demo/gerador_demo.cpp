@@ -6,12 +6,15 @@
 #include "data/con_db.h"
 #include "platform/banco_dados.h"
 #include "platform/relogio.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace qv::demo {
@@ -153,6 +156,145 @@ std::vector<BarraDemo> GeraBarrasFuturo(const std::vector<BarraDemo>& indice, ui
     barras.push_back(b);
   }
   return barras;
+}
+
+std::vector<MinutoDemo> GeraMinutos(const PapelDemo& papel, const BarraDemo& dia) {
+  const int n = kMinutosPregaoDemo;
+  const bool futuro = papel.papel == "WINFUT";
+  const int64_t tique = futuro ? 500 : 1;
+  auto noTique = [&](double x) {
+    const int64_t v = static_cast<int64_t>(std::llround(x / static_cast<double>(tique))) * tique;
+    return std::clamp(v, dia.min, dia.max);
+  };
+  uint64_t semente = papel.semente;
+  for (char c : dia.data) semente = semente * 31 + static_cast<unsigned char>(c);
+  Sorteio s(semente);
+  // A walk from the opening to the close (a bridge), its swings stretched
+  // so that the day's high and low are reached.
+  std::vector<double> caminho(static_cast<size_t>(n) + 1);
+  double x = 0;
+  for (int t = 1; t <= n; ++t) caminho[static_cast<size_t>(t)] = x += s.Normal();
+  const double a = static_cast<double>(dia.abert), f = static_cast<double>(dia.fech);
+  double acima = 0, abaixo = 0;
+  std::vector<double> desvio(caminho.size());
+  for (int t = 0; t <= n; ++t) {
+    desvio[static_cast<size_t>(t)] = caminho[static_cast<size_t>(t)] - caminho[static_cast<size_t>(n)] * t / n;
+    acima = std::max(acima, desvio[static_cast<size_t>(t)]);
+    abaixo = std::min(abaixo, desvio[static_cast<size_t>(t)]);
+  }
+  std::vector<double> preco(caminho.size());
+  for (int t = 0; t <= n; ++t) {
+    const double linha = a + (f - a) * t / n, d = desvio[static_cast<size_t>(t)];
+    const double teto = static_cast<double>(dia.max) - std::max(a, f), piso = std::min(a, f) - static_cast<double>(dia.min);
+    preco[static_cast<size_t>(t)] = d >= 0 ? linha + (acima > 0 ? d / acima * teto : 0)
+                                           : linha - (abaixo < 0 ? d / abaixo * piso : 0);
+  }
+  std::vector<MinutoDemo> m(static_cast<size_t>(n));
+  size_t maisAlto = 0, maisBaixo = 0;
+  for (int t = 0; t < n; ++t) {
+    MinutoDemo& b = m[static_cast<size_t>(t)];
+    const int hora = 10 + t / 60, minuto = t % 60;
+    char carimbo[16];
+    std::snprintf(carimbo, sizeof carimbo, "%02d%02d", hora, minuto);
+    b.carimbo = dia.data + carimbo;
+    b.abert = t == 0 ? dia.abert : m[static_cast<size_t>(t) - 1].fech;
+    b.fech = t == n - 1 ? dia.fech : noTique(preco[static_cast<size_t>(t) + 1]);
+    const double folga = 0.3 * std::fabs(s.Normal()) * static_cast<double>(std::max<int64_t>(tique, (dia.max - dia.min) / 200));
+    b.max = std::max({b.abert, b.fech, noTique(static_cast<double>(std::max(b.abert, b.fech)) + folga)});
+    b.min = std::min({b.abert, b.fech, noTique(static_cast<double>(std::min(b.abert, b.fech)) - folga)});
+    if (b.max > m[maisAlto].max) maisAlto = static_cast<size_t>(t);
+    if (b.min < m[maisBaixo].min) maisBaixo = static_cast<size_t>(t);
+  }
+  m[maisAlto].max = dia.max;
+  m[maisBaixo].min = dia.min;
+  // Busier at the opening and the close; shares in whole lots.
+  std::vector<double> peso(static_cast<size_t>(n));
+  double total = 0;
+  for (int t = 0; t < n; ++t) {
+    const double u = (t + 0.5) / n - 0.5;
+    total += peso[static_cast<size_t>(t)] = (1.0 + 6.0 * u * u) * std::exp(0.4 * s.Normal());
+  }
+  const int64_t lote = std::max(1, papel.lote);
+  int64_t vol = 0, neg = 0, reais = 0;
+  for (int t = 0; t < n; ++t) {
+    MinutoDemo& b = m[static_cast<size_t>(t)];
+    const double p = peso[static_cast<size_t>(t)] / total;
+    if (t == n - 1) {
+      b.vol = dia.vol - vol, b.neg = dia.neg - neg, b.reais = dia.reais - reais;
+    } else {
+      b.vol = std::min<int64_t>(dia.vol - vol, std::llround(static_cast<double>(dia.vol) * p / lote) * lote);
+      b.neg = std::min<int64_t>(dia.neg - neg, std::llround(static_cast<double>(dia.neg) * p));
+      b.reais = dia.vol > 0 ? std::min<int64_t>(dia.reais - reais, std::llround(static_cast<double>(dia.reais) *
+                                                                        static_cast<double>(b.vol) /
+                                                                        static_cast<double>(dia.vol)))
+                            : 0;
+    }
+    vol += b.vol, neg += b.neg, reais += b.reais;
+  }
+  return m;
+}
+
+std::string TextoIntradayDemo(const std::vector<MinutoDemo>& minutos, int intervalo) {
+  std::string texto;
+  if (intervalo < 1) return texto;
+  texto.reserve(minutos.size() / static_cast<size_t>(intervalo) * 56 + 64);
+  auto grava = [&texto](const MinutoDemo& b) {
+    for (const std::string& campo : {b.carimbo, Texto(b.abert), Texto(b.fech), Texto(b.max), Texto(b.min),
+                                     Texto(b.vol), Texto(b.neg), Texto(b.reais)})
+      texto += campo + "|";
+    texto += "@";
+  };
+  std::optional<MinutoDemo> barra;
+  std::string chave;  // day and bucket of the bar being built
+  for (const MinutoDemo& m : minutos) {
+    const int hora = std::atoi(m.carimbo.substr(8, 2).c_str()), minuto = std::atoi(m.carimbo.substr(10, 2).c_str());
+    const int desde = (hora - 10) * 60 + minuto, grupo = desde / intervalo;
+    const std::string esta = m.carimbo.substr(0, 8) + "/" + std::to_string(grupo);
+    if (barra && esta == chave) {
+      barra->fech = m.fech;
+      barra->max = std::max(barra->max, m.max);
+      barra->min = std::min(barra->min, m.min);
+      barra->vol += m.vol, barra->neg += m.neg, barra->reais += m.reais;
+      continue;
+    }
+    if (barra) grava(*barra);
+    chave = esta;
+    barra = m;
+    const int inicio = 10 * 60 + grupo * intervalo;
+    char carimbo[16];
+    std::snprintf(carimbo, sizeof carimbo, "%02d%02d", inicio / 60, inicio % 60);
+    barra->carimbo = m.carimbo.substr(0, 8) + carimbo;
+  }
+  if (barra) grava(*barra);
+  return texto;
+}
+
+int GravaIntradayDemo(const std::string& fim) {
+  const std::vector<std::string> dias = DiasDePregao(kInicioDemo, fim);
+  if (dias.empty()) return 0;
+  const size_t primeiro = dias.size() > static_cast<size_t>(kDiasIntradayDemo) ? dias.size() - kDiasIntradayDemo : 0;
+  int gravados = 0;
+  std::vector<BarraDemo> indice;
+  const EventoDemo evento;
+  const std::string dataEvento = DataEventoDemo(dias);
+  for (const PapelDemo& p : PapeisDemo()) {
+    std::vector<BarraDemo> barras = p.papel == "WINFUT" ? GeraBarrasFuturo(indice, p.semente) : GeraBarras(p, dias);
+    if (p.papel == "IBOV") indice = barras;
+    std::vector<MinutoDemo> minutos;
+    for (size_t d = primeiro; d < barras.size(); ++d) {
+      // Days before the bonus are as the main database stores them.
+      if (p.papel == evento.papel && !dataEvento.empty() && barras[d].data < dataEvento) continue;
+      const std::vector<MinutoDemo> doDia = GeraMinutos(p, barras[d]);
+      minutos.insert(minutos.end(), doDia.begin(), doDia.end());
+    }
+    for (int intervalo : kIntervalosDemo) {
+      const std::string chave = p.papel + "-Intraday" + std::to_string(intervalo);
+      if (!LeConfig(kAplicacao, "Graficos", chave).empty()) continue;
+      if (!GravaConfig(kAplicacao, "Graficos", chave, TextoIntradayDemo(minutos, intervalo))) return -1;
+      ++gravados;
+    }
+  }
+  return gravados;
 }
 
 std::string DataEventoDemo(const std::vector<std::string>& dias) {

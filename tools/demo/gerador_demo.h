@@ -75,6 +75,40 @@ struct ResultadoDemo {
 // file exists.
 ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim);
 
+// One bar of the demo's intraday history: the stamp of its first minute
+// (yyyymmddhhmm), prices and money in hundredths as the daily bars.
+struct MinutoDemo {
+  std::string carimbo;
+  int64_t abert = 0, fech = 0, max = 0, min = 0;
+  int64_t vol = 0, neg = 0, reais = 0;
+};
+
+// The trading days of intraday history the demo keeps: three weeks.
+constexpr int kDiasIntradayDemo = 15;
+// The intervals (minutes) whose texts the demo stores, and the session's
+// minutes: 10:00 to 16:59.
+constexpr int kIntervalosDemo[] = {1, 5, 15, 60};
+constexpr int kMinutosPregaoDemo = 420;
+
+// The 1-minute bars of one day of a symbol: they open at the daily bar's
+// opening, close at its close, reach exactly its high and low, and their
+// volumes, trades and money add up to the day's. Prices keep the symbol's
+// tick (the future's 5 points). The same on every run.
+std::vector<MinutoDemo> GeraMinutos(const PapelDemo& papel, const BarraDemo& dia);
+
+// The 1-minute bars grouped into bars of `intervalo` minutes (each starting
+// at a multiple of the interval from 10:00), as the records of the stored
+// intraday text: "yyyymmddhhmm|abert|fech|max|min|vol|neg|reais|@".
+std::string TextoIntradayDemo(const std::vector<MinutoDemo>& minutos, int intervalo);
+
+// Stores the intraday texts of every demo symbol for the last
+// kDiasIntradayDemo trading days up to `fim`, one per interval of
+// kIntervalosDemo, under the settings the chart's intraday load reads
+// (application "Quorvex", section "Graficos", key "<symbol>-Intraday<n>").
+// A text already stored (a live download's) is left alone. The number of
+// texts written, or -1 when the store refused one.
+int GravaIntradayDemo(const std::string& fim);
+
 // Whether the folder needs the demo's spare main database (borvel2.mdb, which
 // the program renames to borvel.mdb whenever it finds none): not when the
 // spare is there already, nor when borvel.mdb holds quotes (the user's own

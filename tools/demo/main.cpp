@@ -1,5 +1,6 @@
 // cria_demo: prepares a program folder for a first, off-line start on demo
-// data. Creates the folder's sub-folders and the demo main database.
+// data. Creates the folder's sub-folders and the demo main database, and
+// stores a few weeks of intraday history of its symbols in the settings.
 //
 //   cria_demo [--pasta <program folder>] [--saida <file>] [--fim <yyyymmdd>]
 //
@@ -56,5 +57,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("cria_demo: %s gravado com %d cotações diárias até %s.\n", saida.c_str(), r.linhasCot, fim.c_str());
+  // Intraday charts open off-line on a few weeks of the same symbols.
+  const int textos = qv::demo::GravaIntradayDemo(fim);
+  if (textos < 0) {
+    std::fprintf(stderr, "cria_demo: não foi possível gravar o histórico intraday nas configurações\n");
+    return 1;
+  }
+  std::printf("cria_demo: %d históricos intraday de %d pregões gravados.\n", textos, qv::demo::kDiasIntradayDemo);
   return 0;
 }

@@ -3,6 +3,8 @@
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
 #include "customstudy/editor/definicao_estudo.h"
+#include "customstudy/textos_formula.h"
+#include "customstudy/verifica_formula.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -174,6 +176,16 @@ std::optional<DefinicaoEstudo> MontaDefinicao(JanelaBiblioteca& janela, Dialogos
   if (const std::string motivo = MotivoDefinicaoInvalida(def); !motivo.empty()) {
     Erro(d, motivo);
     return std::nullopt;
+  }
+  // A study kept with code the host cannot compile would draw nothing.
+  for (size_t k = 0; k < 4; ++k) {
+    if (!def.Linha[k]) continue;
+    if (const auto e = VerificaFormula(LeDefLinha(*def.Linha[k], 3))) {
+      Erro(d, "A Linha " + std::to_string(k + 1) + " tem um erro." + std::string(kCRLF) + std::string(kCRLF) +
+                  TextoErroFormula(*e));
+      janela.FocaEditar(static_cast<int>(k));
+      return std::nullopt;
+    }
   }
   return def;
 }

@@ -8,6 +8,7 @@
 #include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
 #include "customstudy/textos_formula.h"
+#include "customstudy/verifica_formula.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 #include "platform/numeros.h"
@@ -349,6 +350,13 @@ std::string frmEstPers::TextoCor() const {
 
 void frmEstPers::cmdOK_Click() {
   FormataCodigo();
+  // Code the host cannot compile is refused here, where the user can mend
+  // it, instead of drawing nothing on the chart.
+  if (const auto e = VerificaFormula(TextoCodigo())) {
+    DialogosAtuais().Mensagem(TextoErroFormula(*e), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    rtbFunc->setFocus();
+    return;
+  }
   const size_t k = static_cast<size_t>(std::clamp(fraEditTag_, 0, 3));
   std::string def = ":Linha:" + txtLinha->text().toStdString();
   if (cboMM->currentIndex() == kFuncao) {

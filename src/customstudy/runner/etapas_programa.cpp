@@ -117,13 +117,19 @@ ResultadoAvaliacao EtapasPrograma::Avalia(ContextoPintura& c, ExecucaoEstudoPers
   completo_[chave] = false;
   r.config = c.j.config;
   const std::string estudo = e.Estudo;
-  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [this, &estudo](GraficoEstudoPers& g, int inicio) {
+  const ResultadoReuso res = cache_.Obtem(j.grafico, r, [this, &estudo, chave](GraficoEstudoPers& g, int inicio) {
     ++avaliacoes_.rodadas;
     // The deadline covers the whole evaluation, every bar and line.
     if (g.motor) g.motor->Contexto().DefinePrazo(std::chrono::steady_clock::now() + prazo_);
-    CompilaFormula(g, estudo, inicio);
+    RelatorioCompila rel;
+    CompilaFormula(g, estudo, inicio, CaminhoAvaliacao::Compilado, &rel);
     if (g.motor) g.motor->Contexto().LimpaPrazo();
+    if (rel.falha.empty())
+      falhas_.erase(chave);
+    else
+      falhas_[chave] = rel.falha;
   });
+  if (const auto f = falhas_.find(chave); f != falhas_.end()) RelataFalhaEstudo(c, estudo, f->second);
   if (res.modo == ModoReuso::Completo) ++avaliacoes_.completas;
   digest_[chave] = res.digest;
   if (res.interrompido) {
@@ -237,6 +243,7 @@ void EtapasPrograma::EsqueceJanela(int janela) {
   daJanela(completo_);
   daJanela(lidas_);
   daJanela(interrompido_);
+  daJanela(falhas_);
 }
 
 }  // namespace qv

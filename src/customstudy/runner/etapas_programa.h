@@ -50,7 +50,7 @@ class EtapasPrograma : public EtapasEstudoPers {
   // Panes of all windows of which something is kept (digest, pending full
   // evaluation or lines read).
   size_t PaineisGuardados() const {
-    return digest_.size() + completo_.size() + lidas_.size() + interrompido_.size();
+    return digest_.size() + completo_.size() + lidas_.size() + interrompido_.size() + falhas_.size();
   }
 
  private:
@@ -75,6 +75,9 @@ class EtapasPrograma : public EtapasEstudoPers {
     SerieEstudo flecha;
   };
   std::map<std::pair<int, int>, LinhasLidas> lidas_;
+  // Per window and pane: why the last run left a line empty, told again at
+  // every paint that restores that run's values.
+  std::map<std::pair<int, int>, std::string> falhas_;
 };
 
 }  // namespace qv

@@ -104,10 +104,21 @@ void LigaGraficoEstudo(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEs
   g.LeConfig = LeituraDaJanela(c);
 }
 
+void RelataFalhaEstudo(ContextoPintura& c, const std::string& estudo, const std::string& falha) {
+  if (falha.empty()) return;
+  std::string& aviso = c.j.grafico.avisoEstudos;
+  const std::string texto = "Estudo \"" + estudo + "\" não pôde ser calculado: " + falha;
+  if (aviso.find(texto) != std::string::npos) return;
+  if (!aviso.empty()) aviso += "  |  ";
+  aviso += texto;
+}
+
 void AvaliaFormulas(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j, int inicio) {
   LigaGraficoEstudo(c, e, j);
   GraficoEstudoPers& g = j.grafico;
-  CompilaFormula(g, e.Estudo, inicio);
+  RelatorioCompila rel;
+  CompilaFormula(g, e.Estudo, inicio, CaminhoAvaliacao::Compilado, &rel);
+  RelataFalhaEstudo(c, e.Estudo, rel.falha);
   for (size_t k = 0; k < 4; ++k) e.L[k] = SerieDeTextos(g.ValoresL[k]);
   e.Flecha = SerieDeFlechas(g.ValoresFlecha);
 }

@@ -94,6 +94,9 @@ class EtapasMinimas : public EtapasEstudoPers {
 // The engine's view of the window for the run: bars, visible range,
 // variables, pane, symbol, period, settings and script module.
 void LigaGraficoEstudo(ContextoPintura& c, const ExecucaoEstudoPers& e, JanelaEstudosPers& j);
+// A run left a line of the study empty: the chart's status line says why
+// after the paint (each failure once per paint).
+void RelataFalhaEstudo(ContextoPintura& c, const std::string& estudo, const std::string& falha);
 // Evaluates the study's formulas from `inicio` (0 the first visible bar,
 // 1 the whole history) and reads the engine's values into e's lines, once.
 void AvaliaFormulas(ContextoPintura& c, ExecucaoEstudoPers& e, JanelaEstudosPers& j, int inicio);

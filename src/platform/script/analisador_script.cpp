@@ -76,6 +76,7 @@ class Analisador {
   std::shared_ptr<const ProgramaScript> Modulo() {
     return Protegido([&] {
       Lexico();
+      emLexico_ = false;
       programa_->modulo = Bloco({}, true);
       if (Atual().tipo != Tk::Fim) Falha(erro_script::kSintaxe);
     });
@@ -84,6 +85,7 @@ class Analisador {
   std::shared_ptr<const ProgramaScript> Expressao() {
     return Protegido([&] {
       Lexico();
+      emLexico_ = false;
       while (Atual().tipo == Tk::NovaLinha) ++pos_;
       programa_->raiz = Expr();
       while (Atual().tipo == Tk::NovaLinha) ++pos_;
@@ -94,6 +96,7 @@ class Analisador {
   std::shared_ptr<const ProgramaScript> Formula(std::span<const std::string> slots) {
     return Protegido([&] {
       Lexico();
+      emLexico_ = false;
       FuncaoScript f;
       f.nome = "Func";
       f.chave = NovoNome("Func");
@@ -131,7 +134,8 @@ class Analisador {
 
   [[noreturn]] void Falha(int numero) {
     erro_.numero = numero;
-    erro_.linha = pos_ < toks_.size() ? toks_[pos_].linha : linhaLexico_;
+    // While the text is being cut into tokens, the error is where the cut is.
+    erro_.linha = !emLexico_ && pos_ < toks_.size() ? toks_[pos_].linha : linhaLexico_;
     erro_.descricao = DescricaoErroScript(numero);
     throw FalhaSintaxe{};
   }
@@ -1282,6 +1286,7 @@ class Analisador {
   std::vector<Token> toks_;
   size_t pos_ = 0;
   int32_t linhaLexico_ = 1;
+  bool emLexico_ = true;
   bool comentario_ = false;
   int profundidade_ = 0;
   int linhaUnica_ = 0;

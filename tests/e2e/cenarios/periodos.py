@@ -30,7 +30,6 @@ def cenario(s):
             antes = confere(s, janela, marca, texto, antes, f"letra-{letra}")
             # The box goes back to the symbol shown ("D" stays: it asks for
             # the history again on the next Enter).
-    with s.passo("botão I sem dados intraday: o gráfico diário fica e o aviso aparece"):
+    with s.passo("botão I: o gráfico intraday do histórico de demonstração"):
         s.clica(nome="optPeriodo3")
-        s.espera_controle(texto="(intraday|Intraday|sem dados|histórico)", classe="QLabel", tempo=15)
-        s.espera_janela(r"^IBOV \(D\) - ", 10)
+        confere(s, janela, r"\(15\)", "Intraday", antes, "botao-I")

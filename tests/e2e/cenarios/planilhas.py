@@ -5,6 +5,7 @@ desktop's opener. File > "Ativar Link DDE com Excel": a sheet name that
 would leave the spreadsheet folder is refused and the dialog stays; a good
 one starts the feed, whose CSV file shows the chart's symbol."""
 import os
+import struct
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
 
@@ -52,6 +53,24 @@ def cenario(s):
         # The beginning-of-file record of the format.
         assert cabeca[:2] == b"\x09\x00", cabeca
         assert os.path.getsize(xls) > 10000, os.path.getsize(xls)
+    with s.passo("as datas e os valores da planilha são números, os títulos textos"):
+        with open(xls, "rb") as f:
+            dados = f.read()
+        numeros, textos_de_dados, i = 0, 0, 0
+        while i + 4 <= len(dados):
+            tipo, tamanho = struct.unpack_from("<HH", dados, i)
+            if tipo in (0x0003, 0x0004):
+                linha, coluna = struct.unpack_from("<HH", dados, i + 4)
+                if linha >= 3 and tipo == 0x0003:
+                    numeros += 1
+                    valor = struct.unpack_from("<d", dados, i + 4 + 7)[0]
+                    # Column A a day serial of this century, the others prices and counts.
+                    assert valor > (36526 if coluna == 0 else 0), (linha, coluna, valor)
+                elif linha >= 3:
+                    textos_de_dados += 1
+            i += 4 + tamanho
+        assert numeros > 8 * 700 and numeros % 8 == 0, numeros
+        assert textos_de_dados == 0, textos_de_dados
     with s.passo("Ativar Link DDE com Excel: um nome que sai da pasta é recusado"):
         escolhe_menu(s, janela, 0, "mnuArquivo17")
         s.espera_janela("^Ativar Link DDE com Excel$", 20)
