@@ -755,6 +755,8 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   PreparaPaineisAuxiliares();
   DisplayGrap(pintura_, *canvasP_);
   canvasP_->Conclui();
+  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos)
+    d->MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {
       canvasP2_[k]->Conclui();

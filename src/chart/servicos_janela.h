@@ -98,6 +98,9 @@ class ServicoDesenhosJanela {
   virtual void ApagaObjetosTicker(int janela) = 0;
   virtual void EscondeCursor(int janela) = 0;  // crosshair lines and readout boxes hidden
   virtual void LeituraBarra(int janela) = 0;   // readout of bar Cf and its variation in the header
+  // The header box shows the line a paint has just written (txtDados); the
+  // crosshair's readout overwrites it at the next move.
+  virtual void MostraCabecalho(int janela, const std::string& linha) = 0;
   // Esc on the price pane: the text, trend-line, horizontal-line and
   // Fibonacci tools unticked, their header images and rubber-band lines
   // hidden, Reta off, MarcarRetas.
