@@ -64,6 +64,10 @@ class ServicoMenusJanela {
   // The window's start: the container's check marks from the preferences
   // just read (the marks are the process's shared switches).
   virtual void AplicaMarcasInicio(const PreferenciasInicio& /*p*/) {}
+  // Before a menu of the container opens from the window: the studies'
+  // check marks from the window's own state, which a restart or a layout
+  // may have set without any menu command.
+  virtual void MarcaEstudos(const MenusPintura& /*m*/) {}
   // Before each paint: the switches the painters read, from the marks.
   virtual void LeMarcasPintura(MenusPintura& /*m*/) {}
   // Before the "&Desenhar" pop-up opens: its click-order items offer the

@@ -7,6 +7,7 @@
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/frm_graphic1.h"
+#include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -279,6 +280,60 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   QApplication::sendEvent(j_->tbrFerr, &direito);
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 5; }));
   EXPECT_EQ(menus.vistos[4], "mnuBarra");
+}
+
+// The studies a restart brought back (the window's own state) show their
+// check marks the first time "Estudos" opens, before any submenu was
+// visited; a click on a ticked item then takes its study off.
+TEST_F(MenusJanela, MarcasDosEstudosSaoAsDaJanelaNaPrimeiraAbertura) {
+  MenusPintura& m = j_->Pintura().menus;
+  for (int i : {8, 9, 10}) m.mnuEstudos[static_cast<size_t>(i)] = true;
+  m.mnuBBand = true;
+  std::vector<std::pair<std::string, bool>> vistos;
+  QTimer olho;
+  olho.setInterval(10);
+  QObject::connect(&olho, &QTimer::timeout, [&] {
+    if (auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget()); aberto && vistos.empty()) {
+      for (QAction* a : aberto->actions())
+        if (a->isVisible() && !a->isSeparator()) vistos.emplace_back(a->objectName().toStdString(), a->isChecked());
+      aberto->close();
+    }
+  });
+  olho.start();
+  j_->lblMnu_Click(4);
+  ASSERT_TRUE(AguardaEventos([&] { return !vistos.empty(); }));
+  auto marcado = [&](const std::string& nome) {
+    for (const auto& [n, c] : vistos)
+      if (n == nome) return c;
+    ADD_FAILURE() << nome << " não está no menu";
+    return false;
+  };
+  EXPECT_TRUE(marcado("mnuEstudos8"));
+  EXPECT_TRUE(marcado("mnuEstudos9"));
+  EXPECT_TRUE(marcado("mnuEstudos10"));
+  EXPECT_FALSE(marcado("mnuEstudos7"));
+  EXPECT_TRUE(Marcado("mnuBBand"));
+
+  Menus().Item("mnuEstudos", 9)->trigger();
+  EXPECT_FALSE(j_->Pintura().menus.mnuEstudos[9]) << "the ticked SAR was switched on again";
+  EXPECT_FALSE(Marcado("mnuEstudos", 9));
+}
+
+// "&Candlestick" is never offered in the menu: not at start, not after the
+// custom-study menus are built again (a study saved in the editor), so the
+// rows of "Estudos" stay where they were.
+TEST_F(MenusJanela, CandlestickFicaOcultoEOMenuEstudosNaoMudaAoReconstruir) {
+  auto visiveis = [] {
+    QStringList r;
+    for (QAction* a : Menus().Menu("a4")->actions())
+      if (a->isVisible()) r << a->objectName();
+    return r;
+  };
+  EXPECT_FALSE(Visivel("mnuEstudos", 5));
+  const QStringList antes = visiveis();
+  MenusEstPersDoPrograma().ReconstroiMenus();
+  EXPECT_FALSE(Visivel("mnuEstudos", 5));
+  EXPECT_EQ(visiveis().join(",").toStdString(), antes.join(",").toStdString());
 }
 
 // The drawing options of the Maintenance menu: each click flips its mark
