@@ -52,6 +52,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -216,6 +217,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai)
   CriaCabecalho();
   CriaBarraTitulo();
   LigaServicos();
+  CriaAtalhos();
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
@@ -478,6 +480,7 @@ void frmGraphic1::CriaCabecalho() {
   connect(cboIntra, &QComboBox::editTextChanged, this,
           [this](const QString& t) { estado_.valores.intervalo = S(t); });
   connect(txtBuscaEstudos, &QLineEdit::textEdited, this, [this] { txtBuscaEstudos_KeyUp(); });
+  txtBuscaEstudos->installEventFilter(this);
   // A double click on a row, or Enter on the list, runs the row's command.
   connect(lstEstudos, &QListWidget::itemActivated, this, [this] { lstEstudos_DblClick(); });
   tbrFerr->installEventFilter(this);
@@ -873,7 +876,12 @@ void frmGraphic1::txtBuscaEstudos_KeyUp() {
   }
   const int linhasVisiveis = std::min(static_cast<int>(linhas.size()), kLinhasVisiveisBusca);
   const int alturaLinha = lstEstudos->fontMetrics().height() + 4;
-  lstEstudos->resize(std::max(txtBuscaEstudos->width(), 320), linhasVisiveis * alturaLinha + 6);
+  // As wide as its longest entry, so that no feature's menu path is cut.
+  const int barra = static_cast<int>(linhas.size()) > linhasVisiveis
+                        ? lstEstudos->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        : 0;
+  const int largura = lstEstudos->sizeHintForColumn(0) + 2 * lstEstudos->frameWidth() + barra + 4;
+  lstEstudos->resize(std::max({txtBuscaEstudos->width(), 320, largura}), linhasVisiveis * alturaLinha + 6);
   lstEstudos->move(txtBuscaEstudos->mapToGlobal(QPoint(0, txtBuscaEstudos->height())));
   lstEstudos->setVisible(!txtBuscaEstudos->text().isEmpty());
 }
@@ -888,6 +896,7 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
   }
   if (AbreMenuDoEvento(objeto, evento)) return false;
+  if (FiltraAtalho(objeto, evento)) return true;
   if (evento->type() == QEvent::Paint)
     for (int k = 0; k < 3; ++k)
       if (objeto == P2[k] && !imagemP2_[k].isNull() && pintura_.P2[k]) {
@@ -918,6 +927,20 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == txtTicker && ascii) {
     txtTicker_KeyPress(ascii);
     return ascii == kTeclaEnter;
+  }
+  // The search list never takes the focus (typing goes on in the box): the
+  // box's arrows choose its row and Return runs the chosen one.
+  if (objeto == txtBuscaEstudos && lstEstudos->isVisible() && lstEstudos->count() > 0) {
+    const int linha = lstEstudos->currentRow();
+    if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
+      const int passo = k->key() == Qt::Key_Down ? 1 : -1;
+      lstEstudos->setCurrentRow(std::clamp(linha < 0 ? 0 : linha + passo, 0, lstEstudos->count() - 1));
+      return true;
+    }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && lstEstudos->currentItem()) {
+      lstEstudos_DblClick();
+      return true;
+    }
   }
   if (objeto == cboIntra && ascii == kTeclaEnter) {
     cboIntra_KeyPress(ascii);

@@ -130,6 +130,8 @@ class ServicoComandosJanela {
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
   // The window's keyboard shortcuts (TeclaFuncao).
   virtual void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) = 0;
+  // The keys of those shortcuts: Windows key code and Shift 1, Ctrl 2, Alt 4.
+  virtual std::vector<std::pair<int, int>> TeclasDeAtalho() { return {}; }
   // The fixed half of the study search's index (BDEstudos(0)): items "name|
   // menu path|id", each closed by "£".
   virtual std::string MontaIndiceFuncoes() = 0;
