@@ -6,6 +6,7 @@
 
 #include "chart/servicos_janela.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -72,8 +73,10 @@ void frmGraphic1::DigitandoEm(QLineEdit* caixa) {
 // typed into, so that after Return the window's shortcuts run again.
 bool frmGraphic1::FiltraAtalho(QObject* objeto, QEvent* evento) {
   if (evento->type() != QEvent::ShortcutOverride || caixaDigitada_) return false;
-  auto* caixa = qobject_cast<QLineEdit*>(objeto);
-  if (!caixa || !caixa->hasFocus()) return false;
+  // An editable combo box (the ticker box) answers for its own text box.
+  auto* caixa = qobject_cast<QWidget*>(objeto);
+  if (!caixa || !caixa->hasFocus() || !(qobject_cast<QLineEdit*>(caixa) || qobject_cast<QComboBox*>(caixa)))
+    return false;
   const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
   for (QShortcut* a : atalhos_)
     if (a->key() == tecla) return true;  // left unclaimed: the shortcut runs

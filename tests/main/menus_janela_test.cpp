@@ -31,6 +31,10 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolBar>
 
@@ -334,6 +338,39 @@ TEST_F(MenusJanela, CandlestickFicaOcultoEOMenuEstudosNaoMudaAoReconstruir) {
   MenusEstPersDoPrograma().ReconstroiMenus();
   EXPECT_FALSE(Visivel("mnuEstudos", 5));
   EXPECT_EQ(visiveis().join(",").toStdString(), antes.join(",").toStdString());
+}
+
+// The window's shortcut keys act from any control of the window; a text box
+// keeps them only while the user is typing into it, until Return.
+TEST_F(MenusJanela, AtalhosValemNaJanelaForaDaDigitacao) {
+  QShortcut* f8 = nullptr;
+  for (QShortcut* a : j_->findChildren<QShortcut*>())
+    if (a->key() == QKeySequence(Qt::Key_F8)) f8 = a;
+  ASSERT_TRUE(f8) << "F8 is no shortcut of the window";
+  EXPECT_EQ(f8->context(), Qt::WindowShortcut);
+  EXPECT_TRUE(f8->isEnabled());
+  QComboBox* caixa = j_->txtTicker;
+  j_->activateWindow();
+  QApplication::processEvents();
+  caixa->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), caixa)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nenhum") << " "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "nenhuma");
+  auto reivindica = [&](QKeyCombination tecla) {
+    QKeyEvent e(QEvent::ShortcutOverride, tecla.key(), tecla.keyboardModifiers());
+    e.ignore();
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+    return e.isAccepted();
+  };
+  EXPECT_FALSE(reivindica(Qt::CTRL | Qt::Key_A)) << "the idle box kept Ctrl+A from \"Abrir Layout\"";
+  caixa->lineEdit()->selectAll();
+  teste::DigitaNoFoco("PE");
+  EXPECT_FALSE(f8->isEnabled()) << "a shortcut ran while the box was being typed into";
+  EXPECT_TRUE(reivindica(Qt::CTRL | Qt::Key_A)) << "typing: Ctrl+A selects the text";
+  teste::TeclaNoFoco(Qt::Key_Return, "\r");
+  EXPECT_TRUE(f8->isEnabled()) << "after Return the shortcuts stayed off";
+  EXPECT_FALSE(reivindica(Qt::CTRL | Qt::Key_A));
 }
 
 // The drawing options of the Maintenance menu: each click flips its mark
