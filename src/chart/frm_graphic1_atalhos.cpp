@@ -1,13 +1,14 @@
 // The window's shortcut keys act wherever the focus is inside the window,
 // as the menu items beside which they are written promise; only a text box
-// that is being typed into keeps its keys, until Return or leaving it ends
-// the typing.
+// that is being edited (clicked or tabbed into, or typed into) keeps its
+// keys, until Return or leaving it ends the editing.
 #include "chart/frm_graphic1.h"
 
 #include "chart/servicos_janela.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ void frmGraphic1::CriaAtalhos() {
     });
     atalhos_.push_back(atalho);
   }
+  for (QComboBox* combo : findChildren<QComboBox*>())
+    if (combo->isEditable()) combo->installEventFilter(this);
   for (QLineEdit* caixa : findChildren<QLineEdit*>()) {
     caixa->installEventFilter(this);
     connect(caixa, &QLineEdit::textEdited, this, [this, caixa] { DigitandoEm(caixa); });
@@ -72,11 +75,38 @@ void frmGraphic1::DigitandoEm(QLineEdit* caixa) {
 // itself whenever it has the focus; it keeps them only while it is being
 // typed into, so that after Return the window's shortcuts run again.
 bool frmGraphic1::FiltraAtalho(QObject* objeto, QEvent* evento) {
-  if (evento->type() != QEvent::ShortcutOverride || caixaDigitada_) return false;
   // An editable combo box (the ticker box) answers for its own text box.
   auto* caixa = qobject_cast<QWidget*>(objeto);
-  if (!caixa || !caixa->hasFocus() || !(qobject_cast<QLineEdit*>(caixa) || qobject_cast<QComboBox*>(caixa)))
+  if (!caixa || !(qobject_cast<QLineEdit*>(caixa) || qobject_cast<QComboBox*>(caixa))) return false;
+  // Clicking or tabbing into a box starts editing it (Ctrl+A selects its
+  // text); the window putting its focus there does not.
+  auto edita = [&] {
+    auto* combo = qobject_cast<QComboBox*>(caixa);
+    DigitandoEm(combo && combo->lineEdit() ? combo->lineEdit() : qobject_cast<QLineEdit*>(caixa));
+  };
+  if (evento->type() == QEvent::MouseButtonPress) {
+    edita();
     return false;
+  }
+  if (evento->type() == QEvent::FocusIn) {
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+    if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+        r == Qt::ShortcutFocusReason)
+      edita();
+    return false;
+  }
+  if (evento->type() == QEvent::FocusOut) {
+    if (caixaDigitada_ && (caixaDigitada_ == caixa || caixa->isAncestorOf(caixaDigitada_))) DigitandoEm(nullptr);
+    return false;
+  }
+  if (evento->type() == QEvent::KeyPress) {
+    // Return ends the editing even where the window's own handler takes
+    // the key before the box sees it (the ticker box).
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) DigitandoEm(nullptr);
+    return false;
+  }
+  if (evento->type() != QEvent::ShortcutOverride || caixaDigitada_ || !caixa->hasFocus()) return false;
   const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
   for (QShortcut* a : atalhos_)
     if (a->key() == tecla) return true;  // left unclaimed: the shortcut runs
