@@ -65,6 +65,10 @@
 
 namespace qv {
 
+// The order-book panel of the chart window (book, trades, click tickets)
+// is not built yet; its toggle answers so until it is.
+constexpr bool kLivroOfertasConstruido = false;
+
 namespace {
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
@@ -860,6 +864,12 @@ void frmGraphic1::cboGraf2z_Click() {
 }
 
 void frmGraphic1::picVerBook_Click() {
+  // The order-book panel (its book, trades and tickets) is not built yet:
+  // the toggle says so instead of opening an empty frame.
+  if (!kLivroOfertasConstruido) {
+    DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+    return;
+  }
   estado_.MostraBook = picVerBook->property("Tag").toString() != "F";
   OrganizaPaineis();
   MaxMin(0, 0);

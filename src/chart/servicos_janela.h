@@ -36,6 +36,9 @@ class ServicoMercadoJanela {
   // The symbol finder ("Ver Lista com Todos os Ativos"), modeless over the
   // chart window given.
   virtual void AbreLocalizadorAtivos(QWidget* dono) = 0;
+  // False while the news, index and symbol-finder windows are not built:
+  // their commands then answer that the feature is not available.
+  virtual bool JanelasDisponiveis() const { return true; }
 };
 
 struct PreferenciasInicio;

@@ -7,6 +7,8 @@
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/frm_graphic1.h"
+#include "platform/dialogos.h"
+#include "chart/servicos_janela.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/sessao.h"
@@ -29,6 +31,8 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <cstdlib>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -371,6 +375,52 @@ TEST_F(MenusJanela, AtalhosValemNaJanelaForaDaDigitacao) {
   teste::TeclaNoFoco(Qt::Key_Return, "\r");
   EXPECT_TRUE(f8->isEnabled()) << "after Return the shortcuts stayed off";
   EXPECT_FALSE(reivindica(Qt::CTRL | Qt::Key_A));
+}
+
+// Commands that once did nothing at all: each either works or tells the
+// user why not. With no browser or file manager the desktop's opener fails,
+// and the user reads so; the market windows not built yet answer that the
+// feature is not available. Reached by their function keys where they have
+// one, by their menu item otherwise, and the book toggle by its click.
+TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  const std::string indisponivel(kRecursoIndisponivel);
+  struct Caso {
+    const char* como;
+    std::function<void()> executa;
+    std::string comeca;  // the start of the message the user reads
+  };
+  auto tecla = [this](int codigo, bool ctrl) {
+    return [this, codigo, ctrl] {
+      ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
+    };
+  };
+  auto menu = [](const char* nome, int indice) { return [nome, indice] { ClicaMenu(nome, indice); }; };
+  const Caso casos[] = {
+      {"F1 Ajuda Geral", tecla(112, false), "Não foi possível abrir a página:"},
+      {"Vídeo-Aulas", menu("mnuAjuda", 2), "Não foi possível abrir a página:"},
+      {"Fórum", menu("mnuArquivo", 30), "Não foi possível abrir a página:"},
+      {"Ctrl+F7 Abrir Pasta Arquivos", tecla(118, true), "Não foi possível abrir a pasta:"},
+      {"F11 Ver Lista com Todos os Ativos", tecla(122, false), indisponivel},
+      {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
+      {"Agências de Notícias", menu("mnuArquivo", 24), indisponivel},
+      {"BOOK", [this] { j_->picVerBook->click(); }, indisponivel},
+  };
+  for (const Caso& c : casos) {
+    const size_t antes = dialogos_.Mostrados().size();
+    c.executa();
+    AguardaEventos([&] { return dialogos_.Mostrados().size() > antes; }, 5000);
+    ASSERT_GT(dialogos_.Mostrados().size(), antes) << c.como << ": nothing told the user";
+    EXPECT_EQ(dialogos_.Mostrados().back().texto.rfind(c.comeca, 0), 0u)
+        << c.como << ": " << dialogos_.Mostrados().back().texto;
+  }
+  EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
+  // Ctrl+F1: the summary of the symbol's evolution joins the legends.
+  const int pinturas = j_->PinturasP();
+  tecla(112, true)();
+  EXPECT_TRUE(j_->ResumoLigado());
+  EXPECT_GT(j_->PinturasP(), pinturas);
+  unsetenv("QUORVEX_XDG_OPEN");
 }
 
 // The drawing options of the Maintenance menu: each click flips its mark
