@@ -746,7 +746,12 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
   c.tagP2 = {};
   c.tituloP2 = {};
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LeMarcasPintura(pintura_.menus);
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) {
+    m->LeMarcasPintura(pintura_.menus);
+    // "Mostrar Parâmetros" decides whether the legends are written (and with
+    // them the evolution summary of Ctrl+F1); its mark is the switch.
+    legendas_.mnuMostrarParam = m->MarcaItem("mnuMostrarParam", -1);
+  }
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
