@@ -65,10 +65,6 @@
 
 namespace qv {
 
-// The order-book panel of the chart window (book, trades, click tickets)
-// is not built yet; its toggle answers so until it is.
-constexpr bool kLivroOfertasConstruido = false;
-
 namespace {
 
 QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
@@ -425,6 +421,16 @@ void frmGraphic1::CriaCabecalho() {
   fraBook = new QFrame(areaPaineis_);
   fraBook->setObjectName("fraBook");
   fraBook->setFrameShape(QFrame::Box);
+  {
+    // The book, its trades and its tickets are not built yet: the panel the
+    // BOOK toggle opens says so instead of standing empty.
+    auto* aviso = new QLabel(Q(kRecursoIndisponivel), fraBook);
+    aviso->setObjectName("lblLivroIndisponivel");
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    auto* l = new QVBoxLayout(fraBook);
+    l->addWidget(aviso);
+  }
   fraBook->hide();
   lstEstudos = new QListWidget(this);
   lstEstudos->setObjectName("lstEstudos");
@@ -869,12 +875,6 @@ void frmGraphic1::cboGraf2z_Click() {
 }
 
 void frmGraphic1::picVerBook_Click() {
-  // The order-book panel (its book, trades and tickets) is not built yet:
-  // the toggle says so instead of opening an empty frame.
-  if (!kLivroOfertasConstruido) {
-    DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
-    return;
-  }
   estado_.MostraBook = picVerBook->property("Tag").toString() != "F";
   OrganizaPaineis();
   MaxMin(0, 0);

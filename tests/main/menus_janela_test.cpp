@@ -17,6 +17,7 @@
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "menus/teclas_funcao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <QDialog>
 #include <cstdlib>
 #include <QToolButton>
 #include <QLabel>
@@ -50,6 +52,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <set>
 #include <vector>
 
 namespace qv {
@@ -404,7 +407,6 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
       {"F11 Ver Lista com Todos os Ativos", tecla(122, false), indisponivel},
       {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
       {"Agências de Notícias", menu("mnuArquivo", 24), indisponivel},
-      {"BOOK", [this] { j_->picVerBook->click(); }, indisponivel},
   };
   for (const Caso& c : casos) {
     const size_t antes = dialogos_.Mostrados().size();
@@ -415,11 +417,92 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
         << c.como << ": " << dialogos_.Mostrados().back().texto;
   }
   EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
+  // The BOOK toggle opens the book's panel, which says the book is not there yet.
+  j_->picVerBook->click();
+  auto* aviso = j_->fraBook->findChild<QLabel*>("lblLivroIndisponivel");
+  ASSERT_TRUE(aviso);
+  EXPECT_TRUE(aviso->isVisible());
+  EXPECT_EQ(aviso->text().toStdString(), indisponivel);
+  j_->picVerBook->click();
   // Ctrl+F1: the summary of the symbol's evolution joins the legends.
   const int pinturas = j_->PinturasP();
   tecla(112, true)();
   EXPECT_TRUE(j_->ResumoLigado());
   EXPECT_GT(j_->PinturasP(), pinturas);
+  unsetenv("QUORVEX_XDG_OPEN");
+}
+
+// Every key of the shortcut table does something the user can see: a
+// message, a question or a file dialog, a window, a repaint of the chart or
+// a check mark of the menus. Keys that end the session (F4), start another
+// process (Ctrl+N, Shift+F1) or switch the connection (Alt+Backspace) are
+// covered where those commands are tested. The Fibonacci mirrors act on a
+// drawn Fibonacci, which this chart has none of.
+TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  const std::set<std::string> fora = {"F4",  "Ctrl+N",      "Shift+F1",    "Alt+Backspace",
+                                      "Alt", "Shift+Insert", "Ctrl+Insert"};
+  auto marcas = [] {
+    std::vector<bool> r;
+    for (QAction* a : Menus().findChildren<QAction*>()) r.push_back(a->isChecked());
+    return r;
+  };
+  auto janelas = [] {
+    std::set<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !qobject_cast<QMenu*>(w)) r.insert(w);
+    return r;
+  };
+  // A window the command holds open (a dialog of its own) counts as seen
+  // and is closed, as the user would close it.
+  int modais = 0;
+  QTimer fecha;
+  fecha.setInterval(30);
+  QObject::connect(&fecha, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      ++modais;
+      if (auto* d = qobject_cast<QDialog*>(m))
+        d->reject();
+      else
+        m->close();
+      // The pane chooser is left only through a button.
+      if (m->isVisible())
+        for (QPushButton* b : m->findChildren<QPushButton*>())
+          if (b->isVisible()) {
+            b->click();
+            break;
+          }
+    }
+    if (auto* popup = QApplication::activePopupWidget()) {
+      ++modais;
+      popup->close();
+    }
+  });
+  fecha.start();
+  for (const TeclaAtalho& t : TabelaTeclasFuncao()) {
+    const std::string nome(t.teclas);
+    if (fora.count(nome)) continue;
+    const int modaisAntes = modais;
+    const size_t dialogos = dialogos_.Mostrados().size();
+    const int pinturas = j_->PinturasP();
+    const auto antesMarcas = marcas();
+    const auto antesJanelas = janelas();
+    // Whatever a command asks is refused, as a user who changes their mind.
+    ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
+                                                    (t.modificadores & kModShift) != 0,
+                                                    (t.modificadores & kModAlt) != 0,
+                                                    (t.modificadores & kModCtrl) != 0);
+    auto visto = [&] {
+      return dialogos_.Mostrados().size() > dialogos || j_->PinturasP() > pinturas || marcas() != antesMarcas ||
+             janelas() != antesJanelas || modais > modaisAntes;
+    };
+    AguardaEventos(visto, 3000);
+    EXPECT_TRUE(visto()) << nome << " did nothing the user could see";
+    for (QWidget* w : janelas())
+      if (!antesJanelas.count(w)) w->close();
+    FechaMenus();
+    QApplication::processEvents();
+  }
   unsetenv("QUORVEX_XDG_OPEN");
 }
 

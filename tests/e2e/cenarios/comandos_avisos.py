@@ -1,9 +1,9 @@
 """Commands that used to do nothing at all, reached by their keys and their
 controls as a user reaches them: with no browser or file manager (the
 desktop's opener fails) F1, the Fórum item and Ctrl+F7 say they could not
-open the page or the folder; F11, Ctrl+F8 and the BOOK toggle say the
-feature is not available yet; Ctrl+F1 adds the symbol's summary to the
-chart."""
+open the page or the folder; F11 and Ctrl+F8 say the feature is not
+available yet, and so does the panel the BOOK toggle opens; Ctrl+F1 adds
+the symbol's summary to the chart."""
 import os
 import re
 
@@ -46,7 +46,10 @@ def cenario(s):
         s.tecla("ctrl+F8")
         confirma(s, INDISPONIVEL, "indices")
         s.clica(nome="picVerBook")
-        confirma(s, INDISPONIVEL, "book")
+        s.espera_controle(nome="lblLivroIndisponivel", texto=INDISPONIVEL, na_tela=True)
+        s.captura("book")
+        s.clica(nome="picVerBook")
+        espera(lambda: not s.procura(nome="lblLivroIndisponivel", na_tela=True), 10, "o painel do livro fechar")
     with s.passo("Ctrl+F1 mostra o resumo da evolução do ativo"):
         s.ativa(janela)
         antes = s.captura_janela(janela, "sem-resumo")
