@@ -34,10 +34,11 @@ def pergunta(s):
     return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
 
 
-def marcas(s, janela):
+def marcas(s, janela, captura="menu-estudos"):
     """The check marks of the three items in the Estudos menu as it opens."""
     abre_menu(s, janela, 4)
     vistos = {nome: bool(s.espera_controle(nome=nome, classe="QAction").marcado) for nome in ESTUDOS}
+    s.captura(captura)
     s.tecla("Escape")
     espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
     return vistos
@@ -65,7 +66,7 @@ def cenario(s):
                "os estudos de volta no gráfico", intervalo=0.5)
     with s.passo("a primeira abertura de Estudos mostra os três marcados"):
         antes = s.captura_janela(janela, "reaberto")
-        vistos = marcas(s, janela)
+        vistos = marcas(s, janela, "estudos-apos-reinicio")
         assert vistos == {n: True for n in ESTUDOS}, vistos
     with s.passo('"Parabólico SAR" tira o estudo do gráfico'):
         escolhe_menu(s, janela, 4, "mnuEstudos9")
