@@ -53,6 +53,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -218,6 +219,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
   CriaCabecalho();
   CriaBarraTitulo();
   LigaServicos();
+  CriaAtalhos();
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
@@ -423,6 +425,16 @@ void frmGraphic1::CriaCabecalho() {
   fraBook = new QFrame(areaPaineis_);
   fraBook->setObjectName("fraBook");
   fraBook->setFrameShape(QFrame::Box);
+  {
+    // The book, its trades and its tickets are not built yet: the panel the
+    // BOOK toggle opens says so instead of standing empty.
+    auto* aviso = new QLabel(Q(kRecursoIndisponivel), fraBook);
+    aviso->setObjectName("lblLivroIndisponivel");
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    auto* l = new QVBoxLayout(fraBook);
+    l->addWidget(aviso);
+  }
   fraBook->hide();
   lstEstudos = new QListWidget(this);
   lstEstudos->setObjectName("lstEstudos");
@@ -482,6 +494,7 @@ void frmGraphic1::CriaCabecalho() {
   connect(cboIntra, &QComboBox::editTextChanged, this,
           [this](const QString& t) { estado_.valores.intervalo = S(t); });
   connect(txtBuscaEstudos, &QLineEdit::textEdited, this, [this] { txtBuscaEstudos_KeyUp(); });
+  txtBuscaEstudos->installEventFilter(this);
   // A double click on a row, or Enter on the list, runs the row's command.
   connect(lstEstudos, &QListWidget::itemActivated, this, [this] { lstEstudos_DblClick(); });
   tbrFerr->installEventFilter(this);
@@ -753,7 +766,12 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
   c.tagP2 = {};
   c.tituloP2 = {};
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LeMarcasPintura(pintura_.menus);
+  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) {
+    m->LeMarcasPintura(pintura_.menus);
+    // "Mostrar Parâmetros" decides whether the legends are written (and with
+    // them the evolution summary of Ctrl+F1); its mark is the switch.
+    legendas_.mnuMostrarParam = m->MarcaItem("mnuMostrarParam", -1);
+  }
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -772,6 +790,8 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   DisplayGrap(pintura_, *canvasP_);
   MostraStatus();
   canvasP_->Conclui();
+  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos)
+    d->MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {
       canvasP2_[k]->Conclui();
@@ -888,7 +908,12 @@ void frmGraphic1::txtBuscaEstudos_KeyUp() {
   }
   const int linhasVisiveis = std::min(static_cast<int>(linhas.size()), kLinhasVisiveisBusca);
   const int alturaLinha = lstEstudos->fontMetrics().height() + 4;
-  lstEstudos->resize(std::max(txtBuscaEstudos->width(), 320), linhasVisiveis * alturaLinha + 6);
+  // As wide as its longest entry, so that no feature's menu path is cut.
+  const int barra = static_cast<int>(linhas.size()) > linhasVisiveis
+                        ? lstEstudos->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        : 0;
+  const int largura = lstEstudos->sizeHintForColumn(0) + 2 * lstEstudos->frameWidth() + barra + 4;
+  lstEstudos->resize(std::max({txtBuscaEstudos->width(), 320, largura}), linhasVisiveis * alturaLinha + 6);
   lstEstudos->move(txtBuscaEstudos->mapToGlobal(QPoint(0, txtBuscaEstudos->height())));
   lstEstudos->setVisible(!txtBuscaEstudos->text().isEmpty());
 }
@@ -903,6 +928,7 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
     return false;
   }
   if (AbreMenuDoEvento(objeto, evento)) return false;
+  if (FiltraAtalho(objeto, evento)) return true;
   if (evento->type() == QEvent::Paint)
     for (int k = 0; k < 3; ++k)
       if (objeto == P2[k] && !imagemP2_[k].isNull() && pintura_.P2[k]) {
@@ -933,6 +959,20 @@ bool frmGraphic1::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == txtTicker && ascii) {
     txtTicker_KeyPress(ascii);
     return ascii == kTeclaEnter;
+  }
+  // The search list never takes the focus (typing goes on in the box): the
+  // box's arrows choose its row and Return runs the chosen one.
+  if (objeto == txtBuscaEstudos && lstEstudos->isVisible() && lstEstudos->count() > 0) {
+    const int linha = lstEstudos->currentRow();
+    if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
+      const int passo = k->key() == Qt::Key_Down ? 1 : -1;
+      lstEstudos->setCurrentRow(std::clamp(linha < 0 ? 0 : linha + passo, 0, lstEstudos->count() - 1));
+      return true;
+    }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && lstEstudos->currentItem()) {
+      lstEstudos_DblClick();
+      return true;
+    }
   }
   if (objeto == cboIntra && ascii == kTeclaEnter) {
     cboIntra_KeyPress(ascii);

@@ -46,6 +46,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 class QListWidget;
 class QMenu;
 class QRadioButton;
@@ -312,6 +313,9 @@ class frmGraphic1 : public QWidget {
   void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
+  void CriaAtalhos();
+  void DigitandoEm(QLineEdit* caixa);
+  bool FiltraAtalho(QObject* objeto, QEvent* evento);
   void LigaServicos();
   void SegundaEtapa();
   void DepoisDaCarga();
@@ -355,6 +359,8 @@ class frmGraphic1 : public QWidget {
   bool preencheSugestoes_ = true;  // the suggestion lists are filled by the second stage
   void LigaCoordenacao();
   bool corAnaliseVerde_ = false;
+  std::vector<QShortcut*> atalhos_;     // the window's shortcut keys
+  QLineEdit* caixaDigitada_ = nullptr;  // the text box being typed into, if any
   // The price pane's picture: each paint draws it whole, the pane shows it.
   QImage imagemP_;
   int pinturasP_ = 0;

@@ -93,7 +93,12 @@ void frmGraphic1::CarregaFerr() {
       a->setCheckable(BotaoDeEstado(b.chave));
       if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
       const std::string chave = b.chave;
-      connect(a, &QAction::triggered, this, [this, chave] { tbrFerr_ButtonClick(chave); });
+      // A pressed button shows its command's state, not the click: one whose
+      // command changed nothing ("Gráfico Comparativo") springs back.
+      connect(a, &QAction::triggered, this, [this, chave] {
+        tbrFerr_ButtonClick(chave);
+        MarcarRetas();
+      });
       // Off-line there is no news feed to show.
       if (b.chave == "news" && !noticiaDesligada && SessaoAtual().ModoTeste == "Teste") {
         a->setEnabled(false);

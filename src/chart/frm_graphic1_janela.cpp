@@ -259,7 +259,10 @@ void frmGraphic1::lblInt_Click() {
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->AbreLocalizadorAtivos(this);
+  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado; m && m->JanelasDisponiveis())
+    m->AbreLocalizadorAtivos(this);
+  else  // the market windows are not built yet
+    DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void frmGraphic1::picTit_MouseMove() {

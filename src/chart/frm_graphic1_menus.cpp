@@ -35,6 +35,7 @@ QMenu* MenuNomeado(const std::string& nome) {
 // chart window that opens it while it is open, so that the window manager
 // gives the pointer back to the chart when it closes.
 void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
+  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->MarcaEstudos(pintura_.menus);
   m->winId();
   if (QWindow* w = m->windowHandle()) w->setTransientParent(window()->windowHandle());
   if (modal)

@@ -37,6 +37,9 @@ class ServicoMercadoJanela {
   // The symbol finder ("Ver Lista com Todos os Ativos"), modeless over the
   // chart window given.
   virtual void AbreLocalizadorAtivos(QWidget* dono) = 0;
+  // False while the news, index and symbol-finder windows are not built:
+  // their commands then answer that the feature is not available.
+  virtual bool JanelasDisponiveis() const { return true; }
 };
 
 struct PreferenciasInicio;
@@ -65,6 +68,10 @@ class ServicoMenusJanela {
   // The window's start: the container's check marks from the preferences
   // just read (the marks are the process's shared switches).
   virtual void AplicaMarcasInicio(const PreferenciasInicio& /*p*/) {}
+  // Before a menu of the container opens from the window: the studies'
+  // check marks from the window's own state, which a restart or a layout
+  // may have set without any menu command.
+  virtual void MarcaEstudos(const MenusPintura& /*m*/) {}
   // Before each paint: the switches the painters read, from the marks.
   virtual void LeMarcasPintura(MenusPintura& /*m*/) {}
   // Before the "&Desenhar" pop-up opens: its click-order items offer the
@@ -102,6 +109,9 @@ class ServicoDesenhosJanela {
   virtual void ApagaObjetosTicker(int janela) = 0;
   virtual void EscondeCursor(int janela) = 0;  // crosshair lines and readout boxes hidden
   virtual void LeituraBarra(int janela) = 0;   // readout of bar Cf and its variation in the header
+  // The header box shows the line a paint has just written (txtDados); the
+  // crosshair's readout overwrites it at the next move.
+  virtual void MostraCabecalho(int janela, const std::string& linha) = 0;
   // Esc on the price pane: the text, trend-line, horizontal-line and
   // Fibonacci tools unticked, their header images and rubber-band lines
   // hidden, Reta off, MarcarRetas.
@@ -127,6 +137,8 @@ class ServicoComandosJanela {
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
   // The window's keyboard shortcuts (TeclaFuncao).
   virtual void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) = 0;
+  // The keys of those shortcuts: Windows key code and Shift 1, Ctrl 2, Alt 4.
+  virtual std::vector<std::pair<int, int>> TeclasDeAtalho() { return {}; }
   // The fixed half of the study search's index (BDEstudos(0)): items "name|
   // menu path|id", each closed by "£".
   virtual std::string MontaIndiceFuncoes() = 0;

@@ -52,6 +52,10 @@ void DesenhosDaJanela::LeituraBarra(int janela) {
   if (PonteiroQt* p = DaJanela(janela)) p->MostraLeituraUltimaBarra();
 }
 
+void DesenhosDaJanela::MostraCabecalho(int janela, const std::string& linha) {
+  if (PonteiroQt* p = DaJanela(janela)) p->MostraCabecalho(linha);
+}
+
 void DesenhosDaJanela::DesarmaFerramentas(int janela) {
   if (PonteiroQt* p = DaJanela(janela)) {
     p->Ponteiro().Esc();

@@ -27,6 +27,7 @@ class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas
   void ApagaObjetosTicker(int janela) override;
   void EscondeCursor(int janela) override;
   void LeituraBarra(int janela) override;
+  void MostraCabecalho(int janela, const std::string& linha) override;
   void DesarmaFerramentas(int janela) override;
   void DesenhaObjetos(ContextoPintura& c) override;
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) override;

@@ -288,13 +288,7 @@ void PonteiroQt::Mostra() {
       o->raise();
       o->update();
     }
-  if (txtDados_) {
-    txtDados_->setText(Q(ponteiro_.txtDados));
-    txtDados_->adjustSize();
-    txtDados_->move(2, 2);
-    txtDados_->setVisible(!ponteiro_.txtDados.empty());
-    txtDados_->raise();
-  }
+  MostraCabecalho(ponteiro_.txtDados);
   j_.P->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
                                                         ? Qt::CrossCursor
                                                         : Qt::ArrowCursor);
@@ -319,6 +313,17 @@ void PonteiroQt::EscondeCursor() {
 void PonteiroQt::MostraLeituraUltimaBarra() {
   ponteiro_.txtDados = LeituraUltimaBarra(j_.Pintura());
   Mostra();
+}
+
+// Only the header box changes: a paint leaves the crosshair where it was.
+void PonteiroQt::MostraCabecalho(const std::string& linha) {
+  if (&linha != &ponteiro_.txtDados) ponteiro_.txtDados = linha;
+  if (!txtDados_) return;
+  txtDados_->setText(Q(linha));
+  txtDados_->adjustSize();
+  txtDados_->move(2, 2);
+  txtDados_->setVisible(!linha.empty());
+  txtDados_->raise();
 }
 
 // ---------------------------------------------------------------------------

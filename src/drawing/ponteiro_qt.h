@@ -33,6 +33,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void Mostra();
   void EscondeCursor();
   void MostraLeituraUltimaBarra();
+  void MostraCabecalho(const std::string& linha);
 
   JanelaPintura& Pintura() override;
   void MaxMin() override;

@@ -14,6 +14,7 @@ class MercadoDaJanela : public ServicoMercadoJanela {
   void ReabreJanelasAuxiliares() override;
   void GravaPosicoesAuxiliares() override;
   void AbreLocalizadorAtivos(QWidget* dono) override;
+  bool JanelasDisponiveis() const override { return false; }
 };
 
 }  // namespace qv

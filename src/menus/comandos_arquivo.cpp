@@ -10,6 +10,7 @@
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "menus/abre_no_desktop.h"
 #include "menus/comandos_exportar.h"
 #include "menus/conexao_programa.h"
 #include "menus/despacho_menus.h"
@@ -79,7 +80,7 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "&Nova Janela de Gráfico") {
     JanGraf(1)->mnuJanela2_Click();
   } else if (c == "Abrir &Pasta Arquivos") {
-    AbreArquivo(CaminhoPrograma("Arquivos"), 10);
+    AbreNoDesktop(CaminhoPrograma("Arquivos"), "a pasta");
   } else if (c == "Abrir Servidor &DDE") {
     AbreServidorDDE();
   } else if (c == "Salvar Config de Janelas") {
@@ -88,15 +89,17 @@ void mnuArquivo_Click(int Index) {
     // Opened by the user: the start opens it again until the user closes it.
     GravaConfig(kAplicacao, kSecaoPref, "mnuIBOV", "");
     JanGraf(1);
-    if (mercado) mercado->AbreIndice();
+    if (!mercado || !mercado->JanelasDisponiveis()) return RecursoIndisponivel();
+    mercado->AbreIndice();
     DefineMarcado("mnuArquivo", 19, true);
   } else if (c == "A&gências de Notícias") {
     JanGraf(1);
-    if (mercado) mercado->MostraNoticias();
+    if (!mercado || !mercado->JanelasDisponiveis()) return RecursoIndisponivel();
+    mercado->MostraNoticias();
   } else if (c == "&Ver Lista com Todos os Ativos") {
     JanGraf(1)->mnuAtivos_Click();
   } else if (c == "&Fórum - Quorvex") {
-    ExecutaShell(SitePrincipal() + "/forum", "Open", "0", 1);
+    AbreNoDesktop(SitePrincipal() + "/forum", "a página");
   } else if (c == "&Sair") {
     JanGraf(1)->fm_Click(11);
   } else if (c == "&Imprimir") {

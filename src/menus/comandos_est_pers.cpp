@@ -5,6 +5,7 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "customstudy/editor/frm_est_pers.h"
+#include "menus/abre_no_desktop.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_est_pers.h"
@@ -44,7 +45,7 @@ void mnuEstPers_Click(int Index) {
       MostraFrmEstPers(&Menus());
       break;
     case 1:
-      ExecutaShell(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados");
+      AbreNoDesktop(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados", "a página");
       break;
     case 2:
       if (LegendaCanonica("mnuEstPers", 2) == kMostrar) ConstroiSobPedido();

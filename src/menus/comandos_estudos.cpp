@@ -48,9 +48,10 @@ void Repinta() {
 }  // namespace
 
 void SincronizaMarcasEstudos() {
-  frmGraphic1* j = JanGrafSeExiste(1);
-  if (!j) return;
-  const MenusPintura& m = j->Pintura().menus;
+  if (frmGraphic1* j = JanGrafSeExiste(1)) MarcaEstudosDaJanela(j->Pintura().menus);
+}
+
+void MarcaEstudosDaJanela(const MenusPintura& m) {
   for (int i = 0; i < static_cast<int>(m.mnuEstudos.size()); ++i)
     if (ExisteItem("mnuEstudos", i)) DefineMarcado("mnuEstudos", i, m.mnuEstudos[static_cast<size_t>(i)]);
   for (int k = 1; k <= 10; ++k) {

@@ -5,9 +5,13 @@
 // read.
 namespace qv {
 
+struct MenusPintura;
+
 void LigaComandosEstudos();
 
 // The study items show the marks chart window 1 holds for its painters.
 void SincronizaMarcasEstudos();
+// The studies' check marks of the container from one window's state.
+void MarcaEstudosDaJanela(const MenusPintura& m);
 
 }  // namespace qv

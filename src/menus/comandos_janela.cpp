@@ -46,6 +46,12 @@ void ComandosDaJanela::TeclaFuncao(int janela, int keyCode, bool shift, bool alt
   if (frmGraphic1* j = JanGrafSeExiste(1)) j->MarcarRetas();
 }
 
+std::vector<std::pair<int, int>> ComandosDaJanela::TeclasDeAtalho() {
+  std::vector<std::pair<int, int>> r;
+  for (const TeclaAtalho& t : TabelaTeclasFuncao()) r.emplace_back(t.keyCode, t.modificadores);
+  return r;
+}
+
 void ComandosDaJanela::BotaoFerr(int slot, const std::string& chave) {
   if (frmGraphic1* j = JanGrafSeExiste(slot)) ClicaBotaoFerr(*j, chave);
 }

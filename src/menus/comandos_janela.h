@@ -10,6 +10,7 @@ class ComandosDaJanela : public ServicoComandosJanela {
  public:
   void FiltraSugestoes(int janela, const std::string& prefixo) override;
   void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) override;
+  std::vector<std::pair<int, int>> TeclasDeAtalho() override;
   std::string MontaIndiceFuncoes() override;
   void PadraoFibos() override;
   void TeclaBuscaEstudos() override;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 #include <array>
@@ -13,6 +15,8 @@
 namespace qv {
 
 namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Closed only by one of its buttons: Esc and the close box do nothing.
 class frmBotao1 : public QDialog {
@@ -23,7 +27,13 @@ class frmBotao1 : public QDialog {
     QString legenda = QString::fromStdString(titulo);
     legenda.remove('&');
     setWindowTitle(legenda);
-    auto* linha = new QHBoxLayout(this);
+    // The question the window's picture asks above its buttons.
+    auto* coluna = new QVBoxLayout(this);
+    auto* pergunta = new QLabel(Q(kPerguntaPainel), this);
+    pergunta->setObjectName("lblPergunta");
+    coluna->addWidget(pergunta);
+    auto* linha = new QHBoxLayout;
+    coluna->addLayout(linha);
     QFont fonte("Tahoma");
     fonte.setPointSizeF(9.75);
     fonte.setBold(true);
@@ -32,7 +42,8 @@ class frmBotao1 : public QDialog {
       cmd123[i] = new QPushButton(kLegendas[i], this);
       cmd123[i]->setObjectName(QString("cmd123%1").arg(i));
       cmd123[i]->setFont(fonte);
-      cmd123[i]->setAutoDefault(false);
+      // Return picks the button that has the focus, as Space does.
+      cmd123[i]->setAutoDefault(true);
       cmd123[i]->hide();
       linha->addWidget(cmd123[i]);
       connect(cmd123[i], &QPushButton::clicked, this, [this, i] { cmd123_Click(static_cast<int>(i)); });

@@ -5,7 +5,12 @@
 // closes only through one of its buttons.
 #include "studies/carrega_estudo.h"
 
+#include <string_view>
+
 namespace qv {
+
+// The question above the buttons.
+inline constexpr std::string_view kPerguntaPainel = "Em qual gráfico auxiliar deseja abrir o estudo?";
 
 class PainelAlvoQt : public DialogoPainelAlvo {
  public:

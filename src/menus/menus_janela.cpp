@@ -7,6 +7,7 @@
 #include "common/sessao.h"
 #include "menus/chave_conexao.h"
 #include "menus/despacho_menus.h"
+#include "menus/comandos_estudos.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/timer_abre.h"
 #include "platform/aplicacao.h"
@@ -67,9 +68,18 @@ void MenusDaJanela::AplicaMarcasInicio(const PreferenciasInicio& p) {
   DefineMarcado("mnuDesenhar", 13, p.mnuDesenhar13);
   DefineMarcado("mnuDesenhar", 14, p.mnuDesenhar14);
   for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, p.CorNot == i);
+  // Items no session offers from the menu (the candlestick study has no
+  // command of its own), and the order items, which need a connection. The
+  // custom-study rebuild hides the same ones, so the menus look the same
+  // before and after it.
+  DefineVisivel("mnuEstudos", 5, false);
+  const bool offline = SessaoAtual().ModoTeste == "Teste";
+  for (int i : {2, 3, 4}) DefineVisivel("mnuCart", i, !offline);
   // The connection switch's caption shows the session's mode.
   DefineLegenda("mnuArquivo", 0, LegendaDoModo(SessaoAtual().ModoTeste));
 }
+
+void MenusDaJanela::MarcaEstudos(const MenusPintura& m) { MarcaEstudosDaJanela(m); }
 
 // The colour switches the painters read; the others keep the window's own.
 void MenusDaJanela::LeMarcasPintura(MenusPintura& m) {

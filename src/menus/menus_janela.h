@@ -15,6 +15,7 @@ class MenusDaJanela : public ServicoMenusJanela {
   void MarcaVincular(int item, bool marcado) override;
   void MarcaArquivo29(const std::string& codigo) override;
   void AplicaMarcasInicio(const PreferenciasInicio& p) override;
+  void MarcaEstudos(const MenusPintura& m) override;
   void LeMarcasPintura(MenusPintura& m) override;
   void PreparaOrdensClick(const OrdensDoClique& o) override;
   void OcultaOrdensClick() override;

@@ -4,6 +4,7 @@
 #include "common/navegador.h"
 #include "common/shell.h"
 #include "data/codifica_url.h"
+#include "menus/abre_no_desktop.h"
 #include "menus/enderecos_menus.h"
 
 #include <string>
@@ -87,7 +88,7 @@ void AbrePagina(const PaginaWeb& pagina) {
   if (pagina.via == ViaPagina::JanelaPrograma)
     AbreNavegador(pagina.titulo, pagina.url);
   else
-    ExecutaShell(pagina.url, "Open", "0", 1);
+    AbreNoDesktop(pagina.url, "a página");
 }
 
 std::string SemAcelerador(std::string_view legenda) {

@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -284,6 +286,46 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   EXPECT_TRUE(caixa->isVisible());
   j.MaxMin(0, 0);
   EXPECT_FALSE(caixa->isVisible()) << "the repaint printed the last bar's";
+}
+
+// The header box shows the line the paint writes for the chart on screen:
+// from the first paint, after the crosshair was on and off, after a symbol
+// typed in "Ativo" and after a period button.
+TEST_F(PonteiroJanela, TheHeaderLineFollowsEverySymbolAndPeriodChange) {
+  amb_.GravaDias("PETR4", GeraHistorico(11, 300));
+  frmGraphic1& j = Abre(5);
+  auto* dados = j.P->findChild<QLabel*>("txtDados");
+  ASSERT_NE(dados, nullptr);
+  auto cabecalho = [&] { return dados->isVisible() ? dados->text().toStdString() : std::string(); };
+  auto linhaDe = [&] {
+    const JanelaPintura& p = j.Pintura();
+    return LinhaCabecalho(p.grafico.serie, p.grafico.visao.Cf, p.grafico.tagTicker, p.grafico.rotuloPeriodo)
+        .value_or("?");
+  };
+  EXPECT_EQ(cabecalho(), linhaDe());
+  EXPECT_EQ(cabecalho().rfind("IBOV (D) - ", 0), 0u) << cabecalho();
+
+  j.Estado().cursor = true;
+  Move(j, 30.2, 50);
+  Move(j, 50.2, 50);
+  desenhos_.EscondeCursor(j.Pintura().grafico.valores.janela);
+  j.Estado().cursor = false;
+  EXPECT_EQ(cabecalho(), linhaDe());
+
+  j.txtTicker->setFocus();
+  Espera(20);
+  j.txtTicker->lineEdit()->selectAll();
+  DigitaNoFoco("PETR4");
+  TeclaNoFoco(Qt::Key_Return);
+  Espera(1500);
+  ASSERT_EQ(j.Pintura().grafico.tagTicker, "PETR4");
+  EXPECT_EQ(cabecalho().rfind("PETR4 (D) - ", 0), 0u) << cabecalho();
+  EXPECT_EQ(cabecalho(), linhaDe());
+
+  j.optPeriodo[2]->click();
+  Espera(1500);
+  EXPECT_EQ(cabecalho().rfind("PETR4 (M) - ", 0), 0u) << cabecalho();
+  EXPECT_EQ(cabecalho(), linhaDe());
 }
 
 TEST_F(PonteiroJanela, TwoWindowsOnOneSymbolDrawInTurnAndBothSetsSurvive) {

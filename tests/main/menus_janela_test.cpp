@@ -7,6 +7,9 @@
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/frm_graphic1.h"
+#include "platform/dialogos.h"
+#include "chart/servicos_janela.h"
+#include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -14,6 +17,7 @@
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "menus/teclas_funcao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -28,8 +32,15 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTimer>
+#include <QDialog>
+#include <cstdlib>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QShortcut>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolBar>
 
@@ -41,6 +52,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <set>
 #include <vector>
 
 namespace qv {
@@ -279,6 +291,219 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   QApplication::sendEvent(j_->tbrFerr, &direito);
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 5; }));
   EXPECT_EQ(menus.vistos[4], "mnuBarra");
+}
+
+// The studies a restart brought back (the window's own state) show their
+// check marks the first time "Estudos" opens, before any submenu was
+// visited; a click on a ticked item then takes its study off.
+TEST_F(MenusJanela, MarcasDosEstudosSaoAsDaJanelaNaPrimeiraAbertura) {
+  MenusPintura& m = j_->Pintura().menus;
+  for (int i : {8, 9, 10}) m.mnuEstudos[static_cast<size_t>(i)] = true;
+  m.mnuBBand = true;
+  std::vector<std::pair<std::string, bool>> vistos;
+  QTimer olho;
+  olho.setInterval(10);
+  QObject::connect(&olho, &QTimer::timeout, [&] {
+    if (auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget()); aberto && vistos.empty()) {
+      for (QAction* a : aberto->actions())
+        if (a->isVisible() && !a->isSeparator()) vistos.emplace_back(a->objectName().toStdString(), a->isChecked());
+      aberto->close();
+    }
+  });
+  olho.start();
+  j_->lblMnu_Click(4);
+  ASSERT_TRUE(AguardaEventos([&] { return !vistos.empty(); }));
+  auto marcado = [&](const std::string& nome) {
+    for (const auto& [n, c] : vistos)
+      if (n == nome) return c;
+    ADD_FAILURE() << nome << " não está no menu";
+    return false;
+  };
+  EXPECT_TRUE(marcado("mnuEstudos8"));
+  EXPECT_TRUE(marcado("mnuEstudos9"));
+  EXPECT_TRUE(marcado("mnuEstudos10"));
+  EXPECT_FALSE(marcado("mnuEstudos7"));
+  EXPECT_TRUE(Marcado("mnuBBand"));
+
+  Menus().Item("mnuEstudos", 9)->trigger();
+  EXPECT_FALSE(j_->Pintura().menus.mnuEstudos[9]) << "the ticked SAR was switched on again";
+  EXPECT_FALSE(Marcado("mnuEstudos", 9));
+}
+
+// "&Candlestick" is never offered in the menu: not at start, not after the
+// custom-study menus are built again (a study saved in the editor), so the
+// rows of "Estudos" stay where they were.
+TEST_F(MenusJanela, CandlestickFicaOcultoEOMenuEstudosNaoMudaAoReconstruir) {
+  auto visiveis = [] {
+    QStringList r;
+    for (QAction* a : Menus().Menu("a4")->actions())
+      if (a->isVisible()) r << a->objectName();
+    return r;
+  };
+  EXPECT_FALSE(Visivel("mnuEstudos", 5));
+  const QStringList antes = visiveis();
+  MenusEstPersDoPrograma().ReconstroiMenus();
+  EXPECT_FALSE(Visivel("mnuEstudos", 5));
+  EXPECT_EQ(visiveis().join(",").toStdString(), antes.join(",").toStdString());
+}
+
+// The window's shortcut keys act from any control of the window; a text box
+// keeps them only while the user is typing into it, until Return.
+TEST_F(MenusJanela, AtalhosValemNaJanelaForaDaDigitacao) {
+  QShortcut* f8 = nullptr;
+  for (QShortcut* a : j_->findChildren<QShortcut*>())
+    if (a->key() == QKeySequence(Qt::Key_F8)) f8 = a;
+  ASSERT_TRUE(f8) << "F8 is no shortcut of the window";
+  EXPECT_EQ(f8->context(), Qt::WindowShortcut);
+  EXPECT_TRUE(f8->isEnabled());
+  QComboBox* caixa = j_->txtTicker;
+  j_->activateWindow();
+  QApplication::processEvents();
+  caixa->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), caixa)
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nenhum") << " "
+      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "nenhuma");
+  auto reivindica = [&](QKeyCombination tecla) {
+    QKeyEvent e(QEvent::ShortcutOverride, tecla.key(), tecla.keyboardModifiers());
+    e.ignore();
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+    return e.isAccepted();
+  };
+  EXPECT_FALSE(reivindica(Qt::CTRL | Qt::Key_A)) << "the idle box kept Ctrl+A from \"Abrir Layout\"";
+  caixa->lineEdit()->selectAll();
+  teste::DigitaNoFoco("PE");
+  EXPECT_FALSE(f8->isEnabled()) << "a shortcut ran while the box was being typed into";
+  EXPECT_TRUE(reivindica(Qt::CTRL | Qt::Key_A)) << "typing: Ctrl+A selects the text";
+  teste::TeclaNoFoco(Qt::Key_Return, "\r");
+  EXPECT_TRUE(f8->isEnabled()) << "after Return the shortcuts stayed off";
+  EXPECT_FALSE(reivindica(Qt::CTRL | Qt::Key_A));
+}
+
+// Commands that once did nothing at all: each either works or tells the
+// user why not. With no browser or file manager the desktop's opener fails,
+// and the user reads so; the market windows not built yet answer that the
+// feature is not available. Reached by their function keys where they have
+// one, by their menu item otherwise, and the book toggle by its click.
+TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  const std::string indisponivel(kRecursoIndisponivel);
+  struct Caso {
+    const char* como;
+    std::function<void()> executa;
+    std::string comeca;  // the start of the message the user reads
+  };
+  auto tecla = [this](int codigo, bool ctrl) {
+    return [this, codigo, ctrl] {
+      ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
+    };
+  };
+  auto menu = [](const char* nome, int indice) { return [nome, indice] { ClicaMenu(nome, indice); }; };
+  const Caso casos[] = {
+      {"F1 Ajuda Geral", tecla(112, false), "Não foi possível abrir a página:"},
+      {"Vídeo-Aulas", menu("mnuAjuda", 2), "Não foi possível abrir a página:"},
+      {"Fórum", menu("mnuArquivo", 30), "Não foi possível abrir a página:"},
+      {"Ctrl+F7 Abrir Pasta Arquivos", tecla(118, true), "Não foi possível abrir a pasta:"},
+      {"F11 Ver Lista com Todos os Ativos", tecla(122, false), indisponivel},
+      {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
+      {"Agências de Notícias", menu("mnuArquivo", 24), indisponivel},
+  };
+  for (const Caso& c : casos) {
+    const size_t antes = dialogos_.Mostrados().size();
+    c.executa();
+    AguardaEventos([&] { return dialogos_.Mostrados().size() > antes; }, 5000);
+    ASSERT_GT(dialogos_.Mostrados().size(), antes) << c.como << ": nothing told the user";
+    EXPECT_EQ(dialogos_.Mostrados().back().texto.rfind(c.comeca, 0), 0u)
+        << c.como << ": " << dialogos_.Mostrados().back().texto;
+  }
+  EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
+  // The BOOK toggle opens the book's panel, which says the book is not there yet.
+  j_->picVerBook->click();
+  auto* aviso = j_->fraBook->findChild<QLabel*>("lblLivroIndisponivel");
+  ASSERT_TRUE(aviso);
+  EXPECT_TRUE(aviso->isVisible());
+  EXPECT_EQ(aviso->text().toStdString(), indisponivel);
+  j_->picVerBook->click();
+  // Ctrl+F1: the summary of the symbol's evolution joins the legends.
+  const int pinturas = j_->PinturasP();
+  tecla(112, true)();
+  EXPECT_TRUE(j_->ResumoLigado());
+  EXPECT_GT(j_->PinturasP(), pinturas);
+  unsetenv("QUORVEX_XDG_OPEN");
+}
+
+// Every key of the shortcut table does something the user can see: a
+// message, a question or a file dialog, a window, a repaint of the chart or
+// a check mark of the menus. Keys that end the session (F4), start another
+// process (Ctrl+N, Shift+F1) or switch the connection (Alt+Backspace) are
+// covered where those commands are tested. The Fibonacci mirrors act on a
+// drawn Fibonacci, which this chart has none of.
+TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  const std::set<std::string> fora = {"F4",  "Ctrl+N",      "Shift+F1",    "Alt+Backspace",
+                                      "Alt", "Shift+Insert", "Ctrl+Insert"};
+  auto marcas = [] {
+    std::vector<bool> r;
+    for (QAction* a : Menus().findChildren<QAction*>()) r.push_back(a->isChecked());
+    return r;
+  };
+  auto janelas = [] {
+    std::set<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !qobject_cast<QMenu*>(w)) r.insert(w);
+    return r;
+  };
+  // A window the command holds open (a dialog of its own) counts as seen
+  // and is closed, as the user would close it.
+  int modais = 0;
+  QTimer fecha;
+  fecha.setInterval(30);
+  QObject::connect(&fecha, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      ++modais;
+      if (auto* d = qobject_cast<QDialog*>(m))
+        d->reject();
+      else
+        m->close();
+      // The pane chooser is left only through a button.
+      if (m->isVisible())
+        for (QPushButton* b : m->findChildren<QPushButton*>())
+          if (b->isVisible()) {
+            b->click();
+            break;
+          }
+    }
+    if (auto* popup = QApplication::activePopupWidget()) {
+      ++modais;
+      popup->close();
+    }
+  });
+  fecha.start();
+  for (const TeclaAtalho& t : TabelaTeclasFuncao()) {
+    const std::string nome(t.teclas);
+    if (fora.count(nome)) continue;
+    const int modaisAntes = modais;
+    const size_t dialogos = dialogos_.Mostrados().size();
+    const int pinturas = j_->PinturasP();
+    const auto antesMarcas = marcas();
+    const auto antesJanelas = janelas();
+    // Whatever a command asks is refused, as a user who changes their mind.
+    ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
+                                                    (t.modificadores & kModShift) != 0,
+                                                    (t.modificadores & kModAlt) != 0,
+                                                    (t.modificadores & kModCtrl) != 0);
+    auto visto = [&] {
+      return dialogos_.Mostrados().size() > dialogos || j_->PinturasP() > pinturas || marcas() != antesMarcas ||
+             janelas() != antesJanelas || modais > modaisAntes;
+    };
+    AguardaEventos(visto, 3000);
+    EXPECT_TRUE(visto()) << nome << " did nothing the user could see";
+    for (QWidget* w : janelas())
+      if (!antesJanelas.count(w)) w->close();
+    FechaMenus();
+    QApplication::processEvents();
+  }
+  unsetenv("QUORVEX_XDG_OPEN");
 }
 
 // The drawing options of the Maintenance menu: each click flips its mark

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -30,12 +31,15 @@ TEST(FrmBotao1, AEscolhaDoPainelChegaAoGrafico) {
     std::vector<std::string> botoes;
     int tabs;  // from the first button to the one pressed
     int painel, layoutDepois;
+    Qt::Key tecla = Qt::Key_Space;  // what presses the button with the focus
   };
   const Caso casos[] = {
       {2, {"Gráf Aux 1", "Novo Gráfico Auxiliar"}, 1, 1, 5},
       {5, {"Gráf Aux 1", "Gráf Aux 2", "Novo Gráfico Auxiliar"}, 2, 2, 6},
       {6, {"Gráf Aux 1", "Gráf Aux 2", "Gráf Aux 3"}, 1, 1, 6},
       {6, {"Gráf Aux 1", "Gráf Aux 2", "Gráf Aux 3"}, 0, 0, 6},
+      {6, {"Gráf Aux 1", "Gráf Aux 2", "Gráf Aux 3"}, 2, 2, 6, Qt::Key_Return},
+      {2, {"Gráf Aux 1", "Novo Gráfico Auxiliar"}, 0, 0, 2, Qt::Key_Enter},
   };
   for (const Caso& c : casos) {
     teste::PastaTemporaria pasta;
@@ -48,19 +52,22 @@ TEST(FrmBotao1, AEscolhaDoPainelChegaAoGrafico) {
     std::string titulo;
     std::vector<std::string> botoes;
     bool ficouComEsc = false;
+    std::string pergunta;
     NaJanelaModal([&](QWidget& d) {
       titulo = d.windowTitle().toStdString();
       for (const char* nome : {"cmd1230", "cmd1231", "cmd1232"})
         if (auto* b = d.findChild<QPushButton*>(nome); b && b->isVisible()) botoes.push_back(b->text().toStdString());
+      if (auto* l = d.findChild<QLabel*>("lblPergunta"); l && l->isVisible()) pergunta = l->text().toStdString();
       TeclaNoFoco(Qt::Key_Escape);
       ficouComEsc = d.isVisible();
       for (int i = 0; i < c.tabs; ++i) TeclaNoFoco(Qt::Key_Tab);
-      TeclaNoFoco(Qt::Key_Space);
+      TeclaNoFoco(c.tecla, c.tecla == Qt::Key_Space ? " " : "\r");
     });
     CarregaEstudo(j, alvo, "&Trix", {}, 4);
     EXPECT_EQ(titulo, "Trix") << "the menu caption without its \"&\"";
     EXPECT_EQ(botoes, c.botoes) << c.layout;
     EXPECT_TRUE(ficouComEsc);
+    EXPECT_EQ(pergunta, kPerguntaPainel);
     EXPECT_EQ(LeConfig(kAplicacao, SecaoEstudoPainel(c.painel), ChaveEstudoPainel(j.janela)), "Trix{[20_0_0_0_0_0_]}")
         << c.layout << " " << c.tabs;
     EXPECT_EQ(j.layout, c.layoutDepois);

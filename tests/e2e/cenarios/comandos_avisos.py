@@ -1,0 +1,57 @@
+"""Commands that used to do nothing at all, reached by their keys and their
+controls as a user reaches them: with no browser or file manager (the
+desktop's opener fails) F1, the Fórum item and Ctrl+F7 say they could not
+open the page or the folder; F11 and Ctrl+F8 say the feature is not
+available yet, and so does the panel the BOOK toggle opens; Ctrl+F1 adds
+the symbol's summary to the chart."""
+import os
+import re
+
+from quorvex_e2e import abre_offline, escolhe_menu, espera
+
+INDISPONIVEL = r"^Recurso ainda não disponível\.$"
+
+
+def confirma(s, texto, nome):
+    """The message shows; a screenshot; OK closes it."""
+    caixa = s.espera_controle(texto=texto, classe="QLabel", na_tela=True)
+    s.captura(nome)
+    s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{re.escape(caixa.titulo)}$")
+    espera(lambda: not s.procura(texto=texto, classe="QLabel", na_tela=True), 10, "a mensagem fechar")
+
+
+def cenario(s):
+    # The stand-in of a desktop without a browser or a file manager.
+    os.environ["QUORVEX_XDG_OPEN"] = "/bin/false"
+    with s.passo("gráfico do IBOV"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        s.clica(nome="P")
+        s.espera_foco(nome="P")
+    with s.passo("F1 sem navegador: o usuário é avisado"):
+        s.tecla("F1")
+        confirma(s, "^Não foi possível abrir a página:", "ajuda-sem-navegador")
+    with s.passo("Fórum pelo menu Arquivo"):
+        escolhe_menu(s, janela, 0, "mnuArquivo30")
+        confirma(s, "^Não foi possível abrir a página:", "forum")
+    with s.passo("Ctrl+F7 sem gerenciador de arquivos"):
+        s.ativa(janela)
+        s.tecla("ctrl+F7")
+        confirma(s, "^Não foi possível abrir a pasta:", "pasta-arquivos")
+    with s.passo("F11, Ctrl+F8 e BOOK: recurso ainda não disponível"):
+        s.ativa(janela)
+        s.tecla("F11")
+        confirma(s, INDISPONIVEL, "lista-ativos")
+        s.ativa(janela)
+        s.tecla("ctrl+F8")
+        confirma(s, INDISPONIVEL, "indices")
+        s.clica(nome="picVerBook")
+        s.espera_controle(nome="lblLivroIndisponivel", texto=INDISPONIVEL, na_tela=True)
+        s.captura("book")
+        s.clica(nome="picVerBook")
+        espera(lambda: not s.procura(nome="lblLivroIndisponivel", na_tela=True), 10, "o painel do livro fechar")
+    with s.passo("Ctrl+F1 mostra o resumo da evolução do ativo"):
+        s.ativa(janela)
+        antes = s.captura_janela(janela, "sem-resumo")
+        escolhe_menu(s, janela, 3, "mnuDesenhar0")
+        s.espera_mudanca(janela, antes, "resumo")
