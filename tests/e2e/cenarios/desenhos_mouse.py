@@ -116,6 +116,9 @@ def cenario(s):
                "a linha amarela no gráfico", intervalo=0.5)
     with s.passo('"Cursor": a cruz e a leitura da barra seguem o ponteiro'):
         s.clica(nome="chkCursor")
+        # The crosshair follows only the moves the program sees once the
+        # box is checked: under load the click may still be on its way.
+        s.espera_controle(nome="chkCursor", marcado=True)
         s.aponta(*ponto(p, 0.3, 0.5))
         s.aponta(*ponto(p, 0.31, 0.5))
         leitura = espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")],
