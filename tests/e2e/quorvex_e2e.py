@@ -387,9 +387,12 @@ class Sessao:
                 os.unlink(f"/tmp/.X{numero}-lock")
             with contextlib.suppress(OSError):
                 os.unlink(f"/tmp/.X11-unix/X{numero}")
+            # -r: no key repeat. Under load xdotool's release of a key can
+            # come later than the repeat delay, and the server would type the
+            # key twice ("layout_arquivoo").
             xvfb = subprocess.Popen(
                 ["Xvfb", f":{numero}", "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", "-r"],
                 env=self.ambiente_x(), stdout=self.log, stderr=self.log, start_new_session=True)
             fim = time.monotonic() + 20
             while xvfb.poll() is None and not _display_responde(numero):
