@@ -125,5 +125,20 @@ def cenario(s):
                          10, "a leitura da barra")[0].texto
         s.espera_controle(nome="txtValor")
         s.aponta(*ponto(p, 0.7, 0.4))
-        espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")
-                        and c.texto != leitura], 10, "a leitura de outra barra")
+
+        def outra_barra():
+            if [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ") and c.texto != leitura]:
+                return True
+            # Right after the restart, under load, the box has been seen to
+            # turn unchecked again a moment after the click (the window's
+            # start-up still setting its controls from the stored state):
+            # said, checked again, and the pointer moved anew.
+            if s.procura(nome="chkCursor", marcado=False):
+                print("    aviso: a caixa Cursor voltou a ficar desmarcada depois do clique; marcada de novo",
+                      flush=True)
+                s.clica(nome="chkCursor")
+                s.espera_controle(nome="chkCursor", marcado=True)
+                s.aponta(*ponto(p, 0.69, 0.4))
+                s.aponta(*ponto(p, 0.7, 0.4))
+            return False
+        espera(outra_barra, 10, "a leitura de outra barra")
