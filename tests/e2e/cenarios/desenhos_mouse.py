@@ -135,9 +135,18 @@ def cenario(s):
         espera(cursor_marcado, 30, "a caixa Cursor marcada")
         s.aponta(*ponto(p, 0.3, 0.5))
         s.aponta(*ponto(p, 0.31, 0.5))
-        leitura = espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")],
-                         10, "a leitura da barra")[0].texto
-        s.espera_controle(nome="txtValor")
+
+        def leitura_da_barra():
+            achados = [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")]
+            if achados and s.procura(nome="txtValor"):
+                return achados[0].texto
+            # The box turned unchecked again: checked anew, the pointer moved.
+            if s.procura(nome="chkCursor", marcado=False):
+                espera(cursor_marcado, 30, "a caixa Cursor marcada")
+                s.aponta(*ponto(p, 0.3, 0.5))
+                s.aponta(*ponto(p, 0.31, 0.5))
+            return None
+        leitura = espera(leitura_da_barra, 10, "a leitura da barra e o valor na cruz")
         s.aponta(*ponto(p, 0.7, 0.4))
 
         def outra_barra():
