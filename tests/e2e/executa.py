@@ -7,18 +7,53 @@ the program's output stay in <build>/e2e/<scenario>/.
 """
 import argparse
 import contextlib
+import fcntl
 import importlib.util
 import os
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import quorvex_e2e  # noqa: E402
 
 PULA = 77
+
+# Every scenario of the machine (of any checkout) holds this lock while it
+# runs: shared by those in a namespace of their own, which cannot see each
+# other's programs, and exclusive by one that runs without a namespace,
+# whose program would take any other scenario's program for its own.
+TRAVA_MAQUINA = os.path.join(tempfile.gettempdir(), "quorvex-e2e-maquina.lock")
+
+
+def trava_maquina(exclusiva):
+    """Takes the machine-wide lock and gives its open file (the lock lasts
+    while it stays open). A turnstile keeps the exclusive taker's turn: while
+    it waits, no new shared taker gets in ahead of it."""
+    def abre(caminho):
+        f = open(caminho, "a")
+        with contextlib.suppress(OSError):
+            os.chmod(caminho, 0o666)
+        return f
+    catraca = abre(TRAVA_MAQUINA + ".catraca")
+    trava = abre(TRAVA_MAQUINA)
+    try:
+        fcntl.flock(catraca, fcntl.LOCK_EX)
+        if exclusiva:
+            try:
+                fcntl.flock(trava, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except OSError:
+                print("sem namespace de processos: aguardando os outros cenários terminarem para rodar sozinho",
+                      flush=True)
+                fcntl.flock(trava, fcntl.LOCK_EX)
+        else:
+            fcntl.flock(trava, fcntl.LOCK_SH)
+    finally:
+        catraca.close()
+    return trava
 
 
 def isola():
@@ -29,6 +64,10 @@ def isola():
     with it. Returns the exit status, or None where no namespace can be made."""
     if os.environ.get("QV_E2E_ISOLADO") or not shutil.which("unshare"):
         return None
+    # QUORVEX_E2E_SEM_NAMESPACE=1 runs the scenario as on a machine that
+    # allows no namespace (to try the fallback: the lock, alone).
+    if os.environ.get("QUORVEX_E2E_SEM_NAMESPACE"):
+        return None
     comando = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM"]
     try:
         if subprocess.run(comando + ["true"], stdout=subprocess.DEVNULL,
@@ -37,6 +76,7 @@ def isola():
     except (OSError, subprocess.SubprocessError):
         return None
     ambiente = dict(os.environ, QV_E2E_ISOLADO="1")
+    trava = trava_maquina(exclusiva=False)  # noqa: F841 (held until this process ends)
     filho = subprocess.Popen(comando + [sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
                              env=ambiente)
 
@@ -62,6 +102,9 @@ def main():
     isolado = isola()
     if isolado is not None:
         return isolado
+    if not os.environ.get("QV_E2E_ISOLADO"):
+        # No namespace: this scenario runs alone on the machine.
+        trava = trava_maquina(exclusiva=True)  # noqa: F841 (held until this process ends)
     a = argparse.ArgumentParser()
     a.add_argument("--build", required=True)
     a.add_argument("--fonte", required=True)

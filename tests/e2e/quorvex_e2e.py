@@ -50,15 +50,72 @@ class FalhaCenario(AssertionError):
     pass
 
 
+def build_sanitizado(build):
+    """True for a build folder configured with QUORVEX_SANITIZE."""
+    try:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8", errors="replace") as f:
+            return any(re.match(r"QUORVEX_SANITIZE:BOOL=(ON|1|TRUE|YES)\s*$", l, re.I) for l in f)
+    except OSError:
+        return False
+
+
+def _acrescenta(opcoes, **valores):
+    """A sanitizer option string with these values: the last of a name wins."""
+    partes = [p for p in opcoes.split(":") if p]
+    partes += [f"{k}={v}" for k, v in valores.items()]
+    return ":".join(partes)
+
+
+def opcoes_sanitizador(env):
+    """ASAN_OPTIONS and UBSAN_OPTIONS for a sanitized program: those of the
+    caller (the test command's), or the test command's own, always with
+    intercept_strndup=0: the X keyboard library (libxkbcommon-x11) reads
+    with strndup past what the sanitizer's strict check allows, and every
+    start of the program would abort there, in a library not ours. Leak
+    reports stay off, as in the test command: the window toolkit keeps
+    process-lifetime allocations."""
+    asan = env.get("ASAN_OPTIONS") or \
+        "detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    ubsan = env.get("UBSAN_OPTIONS") or "print_stacktrace=1:halt_on_error=1"
+    return {"ASAN_OPTIONS": _acrescenta(asan, intercept_strndup=0, detect_leaks=0),
+            "UBSAN_OPTIONS": ubsan}
+
+
+# What a sanitizer writes first in a report.
+_RELATO = re.compile(rb"^(==\d+==ERROR: \w+Sanitizer|.*: runtime error: |SUMMARY: \w+Sanitizer)", re.M)
+
+
+def relato_sanitizador(caminho, linhas=40):
+    """The start of the first sanitizer report in the program's output;
+    empty when there is none."""
+    try:
+        with open(caminho, "rb") as f:
+            dados = f.read()
+    except OSError:
+        return ""
+    m = _RELATO.search(dados)
+    if not m:
+        return ""
+    inicio = dados.rfind(b"\n", 0, m.start()) + 1
+    return b"\n".join(dados[inicio:].splitlines()[:linhas]).decode("utf-8", "replace")
+
+
 class Esperado(Exception):
     """A step that fails only because of a known open fault owned elsewhere:
     the runner reports it as skipped (CTest's skip code) with the reason."""
 
 
+# Limits of every wait are multiplied by this: the sanitizer build runs the
+# program several times slower (set by the Sessao; QUORVEX_E2E_FATOR_TEMPO
+# overrides it). Only a failing wait takes longer: a wait ends as soon as its
+# condition holds.
+FATOR_TEMPO = 1.0
+
+
 def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
     """Calls condicao() until it gives a true value, which it returns; a
-    FalhaCenario after `tempo` seconds."""
-    fim = time.monotonic() + tempo
+    FalhaCenario after `tempo` seconds (times FATOR_TEMPO)."""
+    fim = time.monotonic() + tempo * FATOR_TEMPO
     ultimo = None
     while True:
         ultimo = condicao()
@@ -156,6 +213,9 @@ class Sessao:
         self._capturas = 0
         self.passo_atual = None
         self.log = open(os.path.join(artefatos, "programa.log"), "ab")
+        self.sanitizado = build_sanitizado(self.build)
+        global FATOR_TEMPO
+        FATOR_TEMPO = float(os.environ.get("QUORVEX_E2E_FATOR_TEMPO") or (4.0 if self.sanitizado else 1.0))
 
     # ----------------------------------------------------------- lifetime
     def __enter__(self):
@@ -174,6 +234,11 @@ class Sessao:
                     for c in self.controles():
                         f.write(repr(c) + "\n")
         self.encerra_tudo()
+        relato = relato_sanitizador(os.path.join(self.artefatos, "programa.log"))
+        if relato:
+            print(f"o sanitizador relatou (programa.log):\n{relato}", flush=True)
+            if tipo is None:
+                raise FalhaCenario("o sanitizador relatou um erro do programa")
         return False
 
     def ambiente_x(self):
@@ -182,12 +247,31 @@ class Sessao:
         taken for a process of the program."""
         env = {k: v for k, v in os.environ.items() if not k.startswith("QUORVEX_")}
         env["DISPLAY"] = self.display or ""
+        # Files of the window manager and the tools stay in this scenario's
+        # folder, never in the user's, where scenarios side by side would
+        # share them.
+        env.update({
+            "HOME": os.path.join(self.tmp, "usuario-x"),
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "run-x"),
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "usuario-x", ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.tmp, "usuario-x", ".cache"),
+            # ImageMagick takes a thread per core for each picture it reads;
+            # the scenarios side by side already keep the cores busy.
+            "MAGICK_THREAD_LIMIT": "1",
+        })
+        os.makedirs(env["HOME"], exist_ok=True)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         return env
 
     def ambiente(self):
-        env = dict(os.environ)
-        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+        # Nothing of the caller's own program set-up (QUORVEX_RUNTIME would
+        # put every scenario's message sockets in one folder).
+        env = {k: v for k, v in os.environ.items() if not k.startswith("QUORVEX_")}
+        for k in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                  "XDG_CACHE_HOME"):
             env.pop(k, None)
+        if self.sanitizado:
+            env.update(opcoes_sanitizador(env))
         env.update({
             "DISPLAY": self.display or "",
             "QUORVEX_HOME": self.home,
@@ -305,9 +389,12 @@ class Sessao:
                 os.unlink(f"/tmp/.X{numero}-lock")
             with contextlib.suppress(OSError):
                 os.unlink(f"/tmp/.X11-unix/X{numero}")
+            # -r: no key repeat. Under load xdotool's release of a key can
+            # come later than the repeat delay, and the server would type the
+            # key twice ("layout_arquivoo").
             xvfb = subprocess.Popen(
                 ["Xvfb", f":{numero}", "-screen", "0", f"{LARGURA_TELA}x{ALTURA_TELA}x24",
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", "-r"],
                 env=self.ambiente_x(), stdout=self.log, stderr=self.log, start_new_session=True)
             fim = time.monotonic() + 20
             while xvfb.poll() is None and not _display_responde(numero):
@@ -462,6 +549,28 @@ class Sessao:
                     vistas.add(c.janela)
                     lista.append(c)
         return lista
+
+    def instante_mapa(self):
+        """When the program last wrote its control map (time.time() scale;
+        0 before any). The map is written a moment after any window or
+        control was shown, hidden, moved, resized, repainted or focused."""
+        instantes = [0.0]
+        for arq in glob.glob(os.path.join(self.mapa, "*.tsv")):
+            with contextlib.suppress(OSError, ValueError):
+                if vivo(int(os.path.basename(arq).split(".")[0])):
+                    instantes.append(os.stat(arq).st_mtime)
+        return max(instantes)
+
+    def espera_mapa_apos(self, instante, tempo=10, condicao=None, descricao="o mapa de controles regravado"):
+        """Waits until the program has written its control map after
+        `instante` (time.time()) -- its event loop has handled what was
+        pending then, paints included -- and, given `condicao`, until that
+        holds as well on the new map."""
+        def ok():
+            if self.instante_mapa() <= instante:
+                return False
+            return condicao() if condicao else True
+        return espera(ok, tempo, descricao)
 
     def _no_lugar(self, controle, lista):
         """The map was written with the control's window where the screen

@@ -5,7 +5,7 @@ the trend line made thicker and yellow in the object editor "Modificar"
 opened from that menu, and the rest found again after a restart. Then the crosshair ("Cursor")
 with its bar readout follows the pointer."""
 from desenhos_e2e import abre_grafico, clica_em, escolhe_no_menu, ponto, registros
-from quorvex_e2e import abre_offline, espera, fecha_programa
+from quorvex_e2e import FalhaCenario, abre_offline, espera, fecha_programa
 
 
 def cenario(s):
@@ -81,12 +81,47 @@ def cenario(s):
         espera(lambda: s.pixels_da_cor(s.captura("reiniciado-amarela"), p, "#FFFF00") > 20, 15,
                "a linha amarela no gráfico", intervalo=0.5)
     with s.passo('"Cursor": a cruz e a leitura da barra seguem o ponteiro'):
-        s.clica(nome="chkCursor")
+        # The crosshair follows only the moves the program sees once the
+        # box is checked. After the restart the box has been seen to stay or
+        # turn unchecked after a click (the window still settling): said,
+        # and clicked again, as a user would.
+        cliques = [0]
+
+        def cursor_marcado():
+            if s.procura(nome="chkCursor", marcado=True):
+                return True
+            if cliques[0]:
+                print("    aviso: a caixa Cursor segue desmarcada depois do clique; clicada de novo", flush=True)
+            cliques[0] += 1
+            s.clica(nome="chkCursor")
+            try:
+                return s.espera_controle(nome="chkCursor", marcado=True, tempo=3)
+            except FalhaCenario:
+                return False
+        espera(cursor_marcado, 30, "a caixa Cursor marcada")
         s.aponta(*ponto(p, 0.3, 0.5))
         s.aponta(*ponto(p, 0.31, 0.5))
-        leitura = espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")],
-                         10, "a leitura da barra")[0].texto
-        s.espera_controle(nome="txtValor")
+
+        def leitura_da_barra():
+            achados = [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")]
+            if achados and s.procura(nome="txtValor"):
+                return achados[0].texto
+            # The box turned unchecked again: checked anew, the pointer moved.
+            if s.procura(nome="chkCursor", marcado=False):
+                espera(cursor_marcado, 30, "a caixa Cursor marcada")
+                s.aponta(*ponto(p, 0.3, 0.5))
+                s.aponta(*ponto(p, 0.31, 0.5))
+            return None
+        leitura = espera(leitura_da_barra, 10, "a leitura da barra e o valor na cruz")
         s.aponta(*ponto(p, 0.7, 0.4))
-        espera(lambda: [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ")
-                        and c.texto != leitura], 10, "a leitura de outra barra")
+
+        def outra_barra():
+            if [c for c in s.procura(nome="txtDados") if c.texto.startswith("IBOV (D) - ") and c.texto != leitura]:
+                return True
+            # The box turned unchecked again: checked anew, the pointer moved.
+            if s.procura(nome="chkCursor", marcado=False):
+                espera(cursor_marcado, 30, "a caixa Cursor marcada")
+                s.aponta(*ponto(p, 0.69, 0.4))
+                s.aponta(*ponto(p, 0.7, 0.4))
+            return False
+        espera(outra_barra, 10, "a leitura de outra barra")

@@ -69,17 +69,22 @@ def cenario(s):
         s.espera_janela("^Erro$", 15)
         s.espera_controle(texto="^Ocorreu um erro ao abrir este estudo\\.$", titulo="^Erro$")
         s.captura("estudo-ilegivel")
+        fechada = time.time()
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro$")
         s.espera_sem_janela("^Erro$", 10)
         espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
-        time.sleep(1)
-        # Told once: the chart's repaints say nothing more.
+        # Told once: the chart repaints where the box stood, and the map
+        # the program writes after that paint shows no second box.
+        s.espera_mapa_apos(fechada, 10, lambda: not s.procura(titulo="^Erro$"), "o gráfico redesenhado sem a caixa")
         assert not s.janelas("^Erro$"), s.titulos()
         assert not s.procura(texto="^Recurso ainda não disponível\\.$"), s.titulos()
         assert [s.config(f"P2({k})", "1-1") for k in range(4)] == paineis
     with s.passo("Arquivo > Índice do Ticker: a lista pessoal escolhida fica guardada"):
         escolhe_menu(s, janela, 0, "mnuArquivo23", "mnuI0")
         espera(lambda: s.config("Pref", "IndiceTicker1-1") == "Pessoal - Favoritas", 10, "a escolha guardada")
+        # The chart has repainted under the menus, gone from the map: still
+        # no box.
+        assert not s.janelas("^Erro$"), s.titulos()
     with s.passo("Manutenção > Cores de Fundo > Fundo Preto desligado: o gráfico fica branco"):
         escolhe_menu(s, janela, 7, "mnuGerCorFundo", "mnuFundoPreto")
         espera(lambda: s.config("Pref", "CorFundo1-1") == "False", 10, "a escolha guardada")
