@@ -231,13 +231,14 @@ void Execucao::AvaliaLinha(int linha) {
   const int fim = g_.Cf;
   const int s = g_.BarraInicialEstudo;
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(f) : nullptr;
+  ++rel_.linhasAvaliadas;
   if (g_.motor) g_.motor->Falha.clear();
   for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
     std::string valor = ValorNaBarra(linha, f, modelo, b, true);
     // A formula that ran out of its step budget would do so at every bar.
     if (g_.motor && !g_.motor->Falha.empty()) {
       Falha(linha, g_.motor->Falha);
-      rel_.limiteEsgotado = true;
+      ++rel_.linhasEsgotadas;
       break;
     }
     if (painel_ >= 0 && b >= s) {
@@ -270,7 +271,8 @@ void CompilaFormula(GraficoEstudoPers& g, std::string_view Estudo, int BarraInic
     // Failures stay inside the run: what was computed stays, nothing is
     // reported.
   }
-  g.avaliacaoInterrompida = rel.limiteEsgotado || (g.motor && g.motor->Contexto().PrazoEsgotado());
+  const bool nadaAMostrar = rel.linhasAvaliadas > 0 && rel.linhasEsgotadas == rel.linhasAvaliadas;
+  g.avaliacaoInterrompida = nadaAMostrar || (g.motor && g.motor->Contexto().PrazoEsgotado());
 }
 
 }  // namespace qv

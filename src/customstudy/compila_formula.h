@@ -30,10 +30,12 @@ struct RelatorioCompila {
   // ran. Such a line reads 0 where it failed; the others are evaluated as
   // usual.
   std::string falha;
-  // A line ran out of the script's step budget or call depth: it would do so
-  // again at the next run, so the run counts as cut short (no values, the
-  // pane waits for its reload), as when the deadline passes.
-  bool limiteEsgotado = false;
+  // Lines with a formula, and of them those that ran out of the script's
+  // step budget or call depth. When every line did, the study has nothing to
+  // show and would do the same at the next run: the run counts as cut short
+  // (no values, the pane waits for its reload), as when the deadline passes.
+  int linhasAvaliadas = 0;
+  int linhasEsgotadas = 0;
 };
 
 // `Estudo`: the study's name (the line definitions are read from section
