@@ -9,8 +9,10 @@ GRADE = "#E0E0E0"  # the grid lines of the price pane
 
 
 def grade(s, nome):
+    """Grid pixels of the price pane below its header line (the header's
+    anti-aliased text has a few pixels of the grid's grey)."""
     painel = s.espera_controle(nome="P", no_lugar=True)
-    return s.pixels_da_cor(s.captura(nome), painel, GRADE)
+    return s.pixels_da_cor(s.captura(nome), painel, GRADE, 0.04, 1.0)
 
 
 def escolhe(s, nome, teclas, texto):
