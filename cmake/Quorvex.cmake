@@ -41,14 +41,23 @@ function(quorvex_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
-  if(QUORVEX_CHECK_ODR)
-    # Ordinary code for the normal links, the optimizer's form for the check.
-    target_compile_options(${name} PRIVATE -flto=auto -ffat-lto-objects)
-  endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
   quorvex_moc_segue_arquivos(${name} "${sources}")
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(QUORVEX_CHECK_ODR)
+    # The same sources in the optimizer's form only, for the type-clash
+    # check (tests/odr); its moc output is the library's own.
+    # Include folders, definitions and options are the library's own, read
+    # when the build is generated (so what a folder adds after this call
+    # counts too).
+    add_library(${name}_odr OBJECT ${sources})
+    target_include_directories(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
+    target_compile_options(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -flto -fno-fat-lto-objects)
+    add_dependencies(${name}_odr ${name})
+    set_target_properties(${name}_odr PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
 endfunction()
 

@@ -36,6 +36,10 @@ def cenario(s):
         janela = abre_offline(s)
         s.ativa(janela)
         p = s.espera_controle(nome="P")
+        # The price pane has painted (its header line is written by the
+        # paint), so the pane has the scale the price under the pointer
+        # comes from.
+        s.espera_controle(nome="txtDados", texto=r"^IBOV \(D\) - ")
         s.aponta(*ponto(p, 0.45, 0.45))
         s.aponta(*ponto(p, 0.5, 0.5))
         s.xdotool("click", 3)
