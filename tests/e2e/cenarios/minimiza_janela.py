@@ -30,10 +30,22 @@ def cenario(s):
                 return s.espera_controle(nome="fm13", tempo=3)
             except FalhaCenario:
                 return None
-        botao = espera(botoes_abertos, 20, "botões do cabeçalho abertos")
+        espera(botoes_abertos, 20, "botões do cabeçalho abertos")
     with s.passo("clique em minimizar"):
-        s.clica(botao)
-        espera(lambda: s.minimizada(janela), 10, "janela minimizada")
+        # The buttons close when the pointer leaves the picture; under heavy
+        # load they may have closed before the click arrived: open them again
+        # and click until the window is minimised.
+        def clica_minimizar():
+            if s.minimizada(janela):
+                return True
+            botao = espera(botoes_abertos, 20, "botões do cabeçalho abertos")
+            s.clica(botao)
+            try:
+                espera(lambda: s.minimizada(janela), 3, "janela minimizada")
+                return True
+            except FalhaCenario:
+                return False
+        espera(clica_minimizar, 30, "janela minimizada")
         espera(lambda: janela not in s.janelas(r"^IBOV \(D\) - "), 10, "janela fora da tela")
         assert s.processos_do_programa(), "o programa terminou ao minimizar"
     with s.passo("ativada pela barra de tarefas volta com o gráfico"):
