@@ -51,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -555,13 +556,16 @@ class EfeitoVisivel {
 // are headings, whose click does nothing; the news colours the chart starts
 // with, chosen again, change nothing; detecting the same monitors again
 // gives the layout menus the captions they had.
-bool SemEfeitoNesteGrafico(std::string_view menu, int indice) {
+const std::set<std::pair<std::string, int>, std::less<>>& ItensSemEfeitoNesteGrafico() {
   static const std::set<std::pair<std::string, int>, std::less<>> kSemEfeito = {
       {"mnuTracarFibo", 2}, {"mnuTracarFibo", 3}, {"mnuTracarFibo", 5}, {"mnuTracarFibo", 6},
       {"mnuDesenhar", 17},  {"mnuSS", 0},         {"mnuSS", 9},         {"mnuSS", 20},
       {"mnuSS", 31},        {"mnuCorNews", 0},    {"mnuManuOutros", 1},
   };
-  return kSemEfeito.count(std::pair<std::string, int>(std::string(menu), indice)) > 0;
+  return kSemEfeito;
+}
+bool SemEfeitoNesteGrafico(std::string_view menu, int indice) {
+  return ItensSemEfeitoNesteGrafico().count(std::pair<std::string, int>(std::string(menu), indice)) > 0;
 }
 
 // The item's name and index from its object name ("mnuSS20": "mnuSS", 20).
@@ -625,6 +629,13 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
   for (std::string_view nome : kMenusDosRotulos) ItensDoMenu(MenuNomeado(std::string(nome)), vistos, itens);
   for (const char* nome : {"mnuBarra", "mnuIcon", "mnuAnalise"}) ItensDoMenu(MenuNomeado(nome), vistos, itens);
   ASSERT_GT(itens.size(), 50u);
+  // A list of exceptions that names no item any more would hide nothing
+  // and everything: each of them is an item the user finds.
+  for (const auto& [menu, indice] : ItensSemEfeitoNesteGrafico())
+    EXPECT_TRUE(std::find_if(itens.begin(), itens.end(), [&](QAction* a) {
+                  return NomeEIndice(a->objectName().toStdString()) == std::pair<std::string, int>(menu, indice);
+                }) != itens.end())
+        << menu << "(" << indice << ") is not a command of the menus";
   EfeitoVisivel efeito(j_, dialogos_);
   std::vector<std::string> silenciosos;
   for (QAction* a : itens) {
@@ -645,10 +656,15 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
   // their own: a click changes nothing, and the comparative chart's button
   // springs back.
   const std::set<std::string> botoesSemEfeito = {"espelcima", "espelbaixo", "apagult", "grafcart", "comp"};
+  std::set<std::string> semEfeitoVistos;
   int botoes = 0;
   for (QAction* a : j_->tbrBotoes->actions()) {
     const std::string chave = a->data().toString().toStdString();
-    if (chave.empty() || botoesFora.count(chave) || botoesSemEfeito.count(chave)) continue;
+    if (chave.empty() || botoesFora.count(chave)) continue;
+    if (botoesSemEfeito.count(chave)) {
+      semEfeitoVistos.insert(chave);
+      continue;
+    }
     a->setVisible(true);
     QApplication::processEvents();
     auto* botao = qobject_cast<QToolButton*>(j_->tbrBotoes->widgetForAction(a));
@@ -662,6 +678,7 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
     if (!efeito.Aguarda()) silenciosos.push_back("botão " + chave + " \"" + a->toolTip().toStdString() + "\"");
   }
   EXPECT_GT(botoes, 40);
+  EXPECT_EQ(semEfeitoVistos, botoesSemEfeito) << "an exception names no button of the bar";
   EXPECT_TRUE(silenciosos.empty()) << testing::PrintToString(silenciosos);
   unsetenv("QUORVEX_XDG_OPEN");
 }
