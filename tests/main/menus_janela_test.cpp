@@ -6,14 +6,18 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
+#include "chart/controles_janela.h"
 #include "chart/frm_graphic1.h"
 #include "platform/dialogos.h"
 #include "chart/servicos_janela.h"
+#include "chart/visao_zoom.h"
 #include "chart/paint/menus_pintura.h"
 #include "common/base64.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
 #include "customstudy/editor/frm_est_pers.h"
+#include "drawing/ferramenta_ativa.h"
+#include "drawing/marcas_desenho.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -31,8 +35,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
+#include <QVariant>
 #include <QTimer>
 #include <QDialog>
+#include <QFrame>
 #include <cstdlib>
 #include <QToolButton>
 #include <QLabel>
@@ -48,6 +55,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -432,35 +441,107 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   unsetenv("QUORVEX_XDG_OPEN");
 }
 
-// Every key of the shortcut table does something the user can see: a
-// message, a question or a file dialog, a window, a repaint of the chart or
-// a check mark of the menus. Keys that end the session (F4), start another
-// process (Ctrl+N, Shift+F1) or switch the connection (Alt+Backspace) are
-// covered where those commands are tested. The Fibonacci mirrors act on a
-// drawn Fibonacci, which this chart has none of.
-TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
-  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
-  const std::set<std::string> fora = {"F4",  "Ctrl+N",      "Shift+F1",    "Alt+Backspace",
-                                      "Alt", "Shift+Insert", "Ctrl+Insert"};
-  auto marcas = [] {
+// What a user can see a command do: a message, a question or a file
+// dialog, a window, a repaint of the chart, a check mark of the menus or of
+// a toolbar button, a text in the status line. A window the command holds
+// open (a dialog of its own) counts as seen and is closed, as the user would
+// close it; whatever a command asks is refused, as a user who changes their
+// mind.
+class EfeitoVisivel {
+ public:
+  EfeitoVisivel(frmGraphic1* j, const DialogosRoteiro& dialogos)
+      : j_(j), dialogos_(dialogos), simbolo_(j->txtTicker->currentText()) {
+    for (QAction* a : Menus().findChildren<QAction*>())
+      itens0_.push_back({a, a->isCheckable(), a->isChecked(), a->isVisible(), a->isEnabled(), a->property("Tag"),
+                         a->property("Legenda"), a->text()});
+    fecha_.setInterval(30);
+    QObject::connect(&fecha_, &QTimer::timeout, [this] { FechaModais(); });
+    fecha_.start();
+  }
+  // The menu container and the drawing marks live as long as the process:
+  // the marks, tags, captions and states the walk changed go back as they
+  // were for the tests after it.
+  ~EfeitoVisivel() {
+    MarcasDoProcesso() = marcasDesenho0_;
+    FerramentasDaJanela(1) = ferramenta0_;
+    for (const Item& i : itens0_) {
+      if (!i.acao) continue;
+      i.acao->setCheckable(i.marcavel || i.marcado);
+      i.acao->setChecked(i.marcado);
+      i.acao->setCheckable(i.marcavel);
+      i.acao->setVisible(i.visivel);
+      i.acao->setEnabled(i.habilitado);
+      i.acao->setProperty("Tag", i.tag);
+      i.acao->setProperty("Legenda", i.legenda);
+      i.acao->setText(i.texto);
+    }
+  }
+  void Antes() {
+    // Each command starts from the chart of the start: a command that
+    // opened another symbol (the dollar switch) gives it back as the user
+    // would, typing it into the ticker box.
+    if (j_->txtTicker->currentText() != simbolo_) {
+      j_->txtTicker->setEditText(simbolo_);
+      int enter = kTeclaEnter;
+      j_->txtTicker_KeyPress(enter);
+    }
+    AguardaEventos([this] { return !j_->Timer1->isActive(); }, 3000);
+    // What the previous command left to paint is not this command's effect.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    modais_ = 0;
+    dialogos0_ = dialogos_.Mostrados().size();
+    pinturas0_ = j_->PinturasP();
+    marcas0_ = Marcas();
+    janelas0_ = Janelas();
+    status0_ = j_->lblStatus->text();
+    estado0_ = j_->windowState();
+    paineis0_ = Paineis();
+  }
+  bool Visto() const {
+    return dialogos_.Mostrados().size() > dialogos0_ || j_->PinturasP() > pinturas0_ || Marcas() != marcas0_ ||
+           Janelas() != janelas0_ || modais_ > 0 || j_->lblStatus->text() != status0_ ||
+           j_->windowState() != estado0_ || Paineis() != paineis0_;
+  }
+  // Waits for the effect; then closes what the command left open.
+  bool Aguarda() {
+    AguardaEventos([this] { return Visto(); }, 3000);
+    const bool visto = Visto();
+    for (QWidget* w : Janelas())
+      if (!janelas0_.count(w)) w->close();
+    // A panel the command opened on the chart (the analysis comment) is
+    // closed, so that the next command that opens it is seen opening it.
+    for (QWidget* w : Paineis())
+      if (!paineis0_.count(w)) w->hide();
+    // A minimised or maximised chart comes back as it was.
+    if (j_->windowState() != estado0_) j_->setWindowState(estado0_);
+    FechaMenus();
+    QApplication::processEvents();
+    return visto;
+  }
+
+ private:
+  std::vector<bool> Marcas() const {
     std::vector<bool> r;
     for (QAction* a : Menus().findChildren<QAction*>()) r.push_back(a->isChecked());
+    for (QAction* a : j_->tbrBotoes->actions()) r.push_back(a->isChecked());
     return r;
-  };
-  auto janelas = [] {
+  }
+  // The chart's own panels ("fraAnalise", "fraBook"...) shown now.
+  std::set<QWidget*> Paineis() const {
+    std::set<QWidget*> r;
+    for (QFrame* f : j_->findChildren<QFrame*>())
+      if (f->objectName().startsWith("fra") && f->isVisible()) r.insert(f);
+    return r;
+  }
+  static std::set<QWidget*> Janelas() {
     std::set<QWidget*> r;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !qobject_cast<QMenu*>(w)) r.insert(w);
     return r;
-  };
-  // A window the command holds open (a dialog of its own) counts as seen
-  // and is closed, as the user would close it.
-  int modais = 0;
-  QTimer fecha;
-  fecha.setInterval(30);
-  QObject::connect(&fecha, &QTimer::timeout, [&] {
+  }
+  void FechaModais() {
     if (QWidget* m = QApplication::activeModalWidget()) {
-      ++modais;
+      ++modais_;
       if (auto* d = qobject_cast<QDialog*>(m))
         d->reject();
       else
@@ -474,35 +555,166 @@ TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
           }
     }
     if (auto* popup = QApplication::activePopupWidget()) {
-      ++modais;
+      ++modais_;
       popup->close();
     }
-  });
-  fecha.start();
+  }
+
+  struct Item {
+    QPointer<QAction> acao;
+    bool marcavel, marcado, visivel, habilitado;
+    QVariant tag, legenda;
+    QString texto;
+  };
+  frmGraphic1* j_;
+  const DialogosRoteiro& dialogos_;
+  std::vector<Item> itens0_;
+  // The drawing marks and tool the menus show are the process's too.
+  const MarcasDesenho marcasDesenho0_ = MarcasDoProcesso();
+  const FerramentaAtiva ferramenta0_ = FerramentasDaJanela(1);
+  const QString simbolo_;
+  QTimer fecha_;
+  int modais_ = 0;
+  size_t dialogos0_ = 0;
+  int pinturas0_ = 0;
+  std::vector<bool> marcas0_;
+  std::set<QWidget*> janelas0_;
+  QString status0_;
+  Qt::WindowStates estado0_;
+  std::set<QWidget*> paineis0_;
+};
+
+// Commands that rightly show nothing on this chart, which has no drawing:
+// the Fibonacci mirrors and projections act on the last Fibonacci drawn and
+// do nothing without one; undoing the last drawing with none drawn changes
+// nothing and does not repaint; the category rows of the super-signal menu
+// are headings, whose click does nothing; the news colours the chart starts
+// with, chosen again, change nothing; detecting the same monitors again
+// gives the layout menus the captions they had.
+const std::set<std::pair<std::string, int>, std::less<>>& ItensSemEfeitoNesteGrafico() {
+  static const std::set<std::pair<std::string, int>, std::less<>> kSemEfeito = {
+      {"mnuTracarFibo", 2}, {"mnuTracarFibo", 3}, {"mnuTracarFibo", 5}, {"mnuTracarFibo", 6},
+      {"mnuDesenhar", 17},  {"mnuSS", 0},         {"mnuSS", 9},         {"mnuSS", 20},
+      {"mnuSS", 31},        {"mnuCorNews", 0},    {"mnuManuOutros", 1},
+  };
+  return kSemEfeito;
+}
+bool SemEfeitoNesteGrafico(std::string_view menu, int indice) {
+  return ItensSemEfeitoNesteGrafico().count(std::pair<std::string, int>(std::string(menu), indice)) > 0;
+}
+
+// The item's name and index from its object name ("mnuSS20": "mnuSS", 20).
+std::pair<std::string, int> NomeEIndice(const std::string& objeto) {
+  size_t fim = objeto.size();
+  while (fim > 0 && std::isdigit(static_cast<unsigned char>(objeto[fim - 1]))) --fim;
+  if (fim == objeto.size()) return {objeto, kSemIndice};
+  return {objeto.substr(0, fim), std::stoi(objeto.substr(fim))};
+}
+
+// Every key of the shortcut table does something the user can see. Keys
+// that end the session (F4), start another process (Ctrl+N, Shift+F1) or
+// switch the connection (Alt+Backspace) are covered where those commands
+// are tested; Alt alone only moves the focus to the menu labels.
+TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  const std::set<std::string> fora = {"F4", "Ctrl+N", "Shift+F1", "Alt+Backspace", "Alt"};
+  EfeitoVisivel efeito(j_, dialogos_);
   for (const TeclaAtalho& t : TabelaTeclasFuncao()) {
     const std::string nome(t.teclas);
-    if (fora.count(nome)) continue;
-    const int modaisAntes = modais;
-    const size_t dialogos = dialogos_.Mostrados().size();
-    const int pinturas = j_->PinturasP();
-    const auto antesMarcas = marcas();
-    const auto antesJanelas = janelas();
-    // Whatever a command asks is refused, as a user who changes their mind.
+    if (fora.count(nome) || SemEfeitoNesteGrafico(t.menu, t.indice)) continue;
+    efeito.Antes();
     ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
                                                     (t.modificadores & kModShift) != 0,
                                                     (t.modificadores & kModAlt) != 0,
                                                     (t.modificadores & kModCtrl) != 0);
-    auto visto = [&] {
-      return dialogos_.Mostrados().size() > dialogos || j_->PinturasP() > pinturas || marcas() != antesMarcas ||
-             janelas() != antesJanelas || modais > modaisAntes;
-    };
-    AguardaEventos(visto, 3000);
-    EXPECT_TRUE(visto()) << nome << " did nothing the user could see";
-    for (QWidget* w : janelas())
-      if (!antesJanelas.count(w)) w->close();
-    FechaMenus();
-    QApplication::processEvents();
+    EXPECT_TRUE(efeito.Aguarda()) << nome << " did nothing the user could see";
   }
+  unsetenv("QUORVEX_XDG_OPEN");
+}
+
+// The commands of a menu and of its sub-menus, in menu order, as the user
+// finds them: visible, enabled items that do not only open a sub-menu.
+void ItensDoMenu(QMenu* m, std::set<QMenu*>& vistos, std::vector<QAction*>& itens) {
+  if (!m || !vistos.insert(m).second) return;
+  for (QAction* a : m->actions()) {
+    if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+    if (a->menu())
+      ItensDoMenu(a->menu(), vistos, itens);
+    else
+      itens.push_back(a);
+  }
+}
+
+// Every item of the chart window's menu labels and of its right-button
+// menus, chosen as the user chooses it, and every button of its toolbar,
+// clicked, does something the user can see.
+TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
+  setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
+  // Commands that end the session, start another process or switch the
+  // connection are covered where those commands are tested.
+  const std::set<std::string> fora = {
+      "mnuArquivo0",   // the connection switch
+      "mnuArquivo6",   // a new chart window, another process
+      "mnuArquivo32",  // quit
+      "mnuManuOutros2",  // starts the quote agent, another process
+      "mnuIco3",         // closes the window
+  };
+  std::set<QMenu*> vistos;
+  std::vector<QAction*> itens;
+  for (std::string_view nome : kMenusDosRotulos) ItensDoMenu(MenuNomeado(std::string(nome)), vistos, itens);
+  for (const char* nome : {"mnuBarra", "mnuIcon", "mnuAnalise"}) ItensDoMenu(MenuNomeado(nome), vistos, itens);
+  ASSERT_GT(itens.size(), 50u);
+  // A list of exceptions that names no item any more would hide nothing
+  // and everything: each of them is an item the user finds.
+  for (const auto& [menu, indice] : ItensSemEfeitoNesteGrafico())
+    EXPECT_TRUE(std::find_if(itens.begin(), itens.end(), [&](QAction* a) {
+                  return NomeEIndice(a->objectName().toStdString()) == std::pair<std::string, int>(menu, indice);
+                }) != itens.end())
+        << menu << "(" << indice << ") is not a command of the menus";
+  EfeitoVisivel efeito(j_, dialogos_);
+  std::vector<std::string> silenciosos;
+  for (QAction* a : itens) {
+    const std::string nome = a->objectName().toStdString();
+    const auto [menu, indice] = NomeEIndice(nome);
+    if (fora.count(nome) || SemEfeitoNesteGrafico(menu, indice)) continue;
+    efeito.Antes();
+    a->trigger();
+    if (!efeito.Aguarda()) silenciosos.push_back(nome + " \"" + a->text().toStdString() + "\"");
+  }
+  // Every button of the bar, the hidden ones shown as the customiser would,
+  // clicked where the user clicks: on the button, which takes the focus.
+  // Closing the window and opening another chart window (another process)
+  // are covered where those commands are tested.
+  const std::set<std::string> botoesFora = {"sair", "novaj"};
+  // The buttons of the Fibonacci mirrors and of the undo: as their menu items.
+  // The portfolio chart and comparative chart buttons have no command of
+  // their own: a click changes nothing, and the comparative chart's button
+  // springs back.
+  const std::set<std::string> botoesSemEfeito = {"espelcima", "espelbaixo", "apagult", "grafcart", "comp"};
+  std::set<std::string> semEfeitoVistos;
+  int botoes = 0;
+  for (QAction* a : j_->tbrBotoes->actions()) {
+    const std::string chave = a->data().toString().toStdString();
+    if (chave.empty() || botoesFora.count(chave)) continue;
+    if (botoesSemEfeito.count(chave)) {
+      semEfeitoVistos.insert(chave);
+      continue;
+    }
+    a->setVisible(true);
+    QApplication::processEvents();
+    auto* botao = qobject_cast<QToolButton*>(j_->tbrBotoes->widgetForAction(a));
+    if (!botao || !a->isEnabled()) continue;
+    ++botoes;
+    efeito.Antes();
+    botao->setFocus(Qt::MouseFocusReason);
+    const QPoint meio = botao->rect().center();
+    Mouse(botao, QEvent::MouseButtonPress, Qt::LeftButton, meio);
+    Mouse(botao, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
+    if (!efeito.Aguarda()) silenciosos.push_back("botão " + chave + " \"" + a->toolTip().toStdString() + "\"");
+  }
+  EXPECT_GT(botoes, 40);
+  EXPECT_EQ(semEfeitoVistos, botoesSemEfeito) << "an exception names no button of the bar";
+  EXPECT_TRUE(silenciosos.empty()) << testing::PrintToString(silenciosos);
   unsetenv("QUORVEX_XDG_OPEN");
 }
 
