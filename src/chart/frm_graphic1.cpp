@@ -253,8 +253,12 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
 
 frmGraphic1::~frmGraphic1() {
   // The child widgets outlive this object's own members: a focus leaving
-  // the ticker box while they are torn down must not run a handler.
+  // the ticker box or any text box while they are torn down must not run a
+  // handler of this window.
   txtTicker->blockSignals(true);
+  for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->disconnect(this);
+  for (QComboBox* combo : findChildren<QComboBox*>()) combo->removeEventFilter(this);
+  for (QLineEdit* caixa : findChildren<QLineEdit*>()) caixa->removeEventFilter(this);
   if (slot_ >= 1 && slot_ <= 10) {
     if (Tabela()[slot_] == this) Tabela()[slot_] = nullptr;
     JanGrafCarregada()[slot_] = false;
