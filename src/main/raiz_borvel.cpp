@@ -57,12 +57,6 @@ namespace qv {
 
 namespace {
 
-std::string Junta(const std::vector<std::string>& nomes) {
-  std::string texto;
-  for (const std::string& n : nomes) texto += (texto.empty() ? "" : ", ") + n;
-  return texto;
-}
-
 // The program around the updater window: the chart windows' timers, the
 // File menu, the announcement popup and the program's end.
 class AtualizadorDoPrograma : public ProgramaDoAtualizador {
@@ -157,9 +151,6 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 };
 
 }  // namespace
-
-ServicoAusente::ServicoAusente(const std::vector<std::string>& faltam)
-    : std::runtime_error("Serviços ausentes na montagem do programa: " + Junta(faltam)), nomes(faltam) {}
 
 struct RaizBorvel::Servicos {
   MercadoDaJanela mercado;

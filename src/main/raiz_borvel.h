@@ -4,6 +4,8 @@
 // interfaces of the folders above it. `main` builds it before anything
 // else runs, and so does the wiring test.
 #include <memory>
+
+#include "platform/registro.h"
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,12 +14,6 @@ namespace qv {
 
 class AmbienteEntrada;
 
-// A required service is missing: the program does not start.
-class ServicoAusente : public std::runtime_error {
- public:
-  explicit ServicoAusente(const std::vector<std::string>& nomes);
-  std::vector<std::string> nomes;
-};
 
 class RaizBorvel {
  public:
