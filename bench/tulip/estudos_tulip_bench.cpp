@@ -10,12 +10,12 @@
 #include "chart/paint/estudo_medias.h"
 #include "chart/paint/estudo_sar.h"
 #include "chart/paint/media_volume.h"
-#include "studies/osc_cci.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_forca_elder.h"
-#include "studies/osc_ifr.h"
-#include "studies/osc_momento.h"
-#include "studies/osc_obv.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_ifr.h"
+#include "indicadores/osc_momento.h"
+#include "indicadores/osc_obv.h"
 
 #include <benchmark/benchmark.h>
 

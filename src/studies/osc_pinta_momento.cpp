@@ -3,8 +3,8 @@
 // four scale labels and the newest visible value in the title band.
 #include "chart/paint/valores_estudo.h"
 #include "platform/numeros.h"
-#include "studies/osc_forca_elder.h"
-#include "studies/osc_momento.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_momento.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"
 #include "studies/osciladores_quadro.h"

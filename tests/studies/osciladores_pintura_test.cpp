@@ -12,7 +12,7 @@
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
 

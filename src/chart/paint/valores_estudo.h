@@ -1,13 +1,3 @@
 #pragma once
-// The "no value" mark of the price-pane study kernels' per-bar outputs.
-#include <cmath>
-#include <limits>
-
-namespace qv {
-
-// A bar where a study has no value holds NaN: it draws nothing, registers
-// nothing and fails every comparison.
-inline constexpr double kSemValor = std::numeric_limits<double>::quiet_NaN();
-inline bool TemValor(double v) { return !std::isnan(v); }
-
-}  // namespace qv
+// Moved to the kernel library; kept while the chart folder is being split.
+#include "indicadores/valores_estudo.h"

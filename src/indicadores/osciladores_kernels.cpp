@@ -1,7 +1,7 @@
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
-#include "chart/paint/residuo_arredondamento.h"
-#include "chart/paint/soma_janela.h"
+#include "indicadores/residuo_arredondamento.h"
+#include "indicadores/soma_janela.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "studies/osc_cci.h"
+#include "indicadores/osc_cci.h"
 
-#include "chart/paint/soma_janela.h"
-#include "chart/paint/valores_estudo.h"
+#include "indicadores/soma_janela.h"
+#include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>
