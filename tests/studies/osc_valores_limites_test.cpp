@@ -15,7 +15,9 @@
 #include "studies/osc_sinais.h"
 #include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_quadro.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "chart/paint/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
@@ -246,9 +248,12 @@ struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
+  Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {
     sinais.servicos = &paineis;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);
