@@ -1,6 +1,6 @@
 #include "studies/estudos_do_painel.h"
 
-#include "chart/paint/estudo_do_painel.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "indicadores/tabela_estudos.h"
 #include "studies/osc_pintores.h"
 #include "studies/osciladores_pintores.h"

@@ -2,7 +2,7 @@
 // The pane services the studies folder implements: the composite signal
 // studies' preamble and the gaps. The oscillators are pane studies
 // (estudos_do_painel.h).
-#include "chart/servicos_pendentes.h"
+#include "chart/janela/servicos_pendentes.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 // that must read as equality. Expected values are worked out by hand from
 // the pane formulas, or computed here step by step from them (arrays of 0
 // at the start; a failed division leaves the 0).
-#include "chart/paint/escala_painel_osc.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/residuo_arredondamento.h"
+#include "chart/pintura/escala_painel_osc.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "indicadores/residuo_arredondamento.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "indicadores/osc_cci.h"
@@ -17,7 +17,7 @@
 #include "studies/osciladores_quadro.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
-#include "chart/paint/estudo_do_painel.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
