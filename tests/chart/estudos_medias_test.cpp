@@ -1,4 +1,4 @@
-#include "chart/pintura/estudo_medias.h"
+#include "indicadores/estudo_medias.h"
 
 #include "indicadores/divisao_exata.h"
 
