@@ -1,5 +1,8 @@
 #include "indicadores/tabela_estudos.h"
 
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/media_volume.h"
 #include "indicadores/osc_cci.h"
 #include "indicadores/osc_estocastico.h"
 #include "indicadores/osc_forca_elder.h"
@@ -165,6 +168,65 @@ int InicioTrixDe(OpcoesEstudo o) {
   return p ? InicioTrix(*p) : 0;
 }
 
+// --- price-pane studies -----------------------------------------------------
+// Their typed forms write a range of bars; through the table every bar of
+// the series, bar 0 without value.
+
+bool KernelBollinger(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 3, [&] {
+    if (!p) return false;
+    for (size_t l = 0; l < 3; ++l) std::fill(r[l].begin(), r[l].end(), kSemValor);
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return CalculaBollinger(s.fech, *p, 1, n, r[0], r[1], r[2]);
+  });
+}
+int InicioBollingerDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioBollinger(*p) : 0;
+}
+
+// Options: period, first bar, factor (the envelopes' multiplier).
+bool KernelMediaSimples(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0), inicio = OpcaoInteira(o, 1);
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+    if (!p || !inicio || *inicio < 1 || o.size() < 3) return false;
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return MediaSimples(s.fech, *p, *inicio, n, o[2], r[0]);
+  });
+}
+int InicioMediaSimplesDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0), inicio = OpcaoInteira(o, 1);
+  return p && inicio && *p >= 1 && *inicio >= 1 && o.size() >= 3 && std::isfinite(o[2]) ? *inicio : 0;
+}
+
+bool KernelMediaExponencial(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return p && MediaExponencial(s.fech, *p, n, r[0]);
+  });
+}
+int InicioMediaExponencialDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p && *p >= 1 ? InicioMediaExponencial(*p) : 0;
+}
+
+// Options: period, the bar the average is seeded at.
+bool KernelMediaVolume(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0), de = OpcaoInteira(o, 1);
+  return Roda(s, {Serie::Volume}, r, 1, [&] {
+    if (!p || !de || *de < 1) return false;
+    std::fill(r[0].begin(), r[0].end(), kSemValor);
+    const int n = static_cast<int>(s.vol.size()) - 1;
+    return MediaMovelSemeada(s.vol, *p, *de, n, r[0]);
+  });
+}
+int InicioMediaVolumeDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0), de = OpcaoInteira(o, 1);
+  return p && de && *de >= 1 ? std::max(0, InicioMediaMovelSemeada(*p, *de)) : 0;
+}
+
 // --- the rows' parts --------------------------------------------------------
 constexpr SerieDoEstudo kFech[] = {Serie::Fechamento};
 constexpr SerieDoEstudo kFechVol[] = {Serie::Fechamento, Serie::Volume};
@@ -195,6 +257,15 @@ constexpr OpcaoDoEstudo kOpcoesCCI[] = {
 constexpr OpcaoDoEstudo kOpcoesDMI[] = {
     {"períodos", 0, 14, "Digite o número de períodos para o cálculo do Movimento Direcional - DMI."}};
 constexpr OpcaoDoEstudo kOpcoesTrix[] = {{"períodos", 0, 14, "Digite o número de períodos para o cálculo do Trix."}};
+
+constexpr SerieDoEstudo kVol[] = {Serie::Volume};
+constexpr OpcaoDoEstudo kOpcoesBollinger[] = {{"períodos", -1, 20, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaSimples[] = {{"períodos", -1, 4, ""}, {"primeira barra", -1, 1, ""},
+                                                 {"fator", -1, 1, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaExponencial[] = {{"períodos", -1, 4, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaVolume[] = {{"períodos", -1, 21, ""}, {"primeira barra", -1, 1, ""}};
+constexpr std::string_view kLinhasBollinger[] = {"Superior", "Média", "Inferior"};
+constexpr std::string_view kLinhaMedia[] = {"Média"};
 
 constexpr std::string_view kLinhaIFR[] = {"IFR"};
 constexpr std::string_view kLinhasMACD[] = {"MACD", "Sinal", "Histograma"};
@@ -282,6 +353,16 @@ std::vector<DescricaoEstudo> MontaTabela() {
       .chaveAntiga = "DMI=";
   t.emplace_back(Linha("Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
       .chaveAntiga = "Trix=";
+
+  // The price pane's studies.
+  t.push_back(Linha("Bollinger", "Bandas de Bollinger", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
+                    InicioBollingerDe, {}));
+  t.push_back(Linha("MMS", "Média Móvel Simples", kFech, kOpcoesMediaSimples, kLinhaMedia, KernelMediaSimples,
+                    InicioMediaSimplesDe, {}));
+  t.push_back(Linha("MME", "Média Móvel Exponencial", kFech, kOpcoesMediaExponencial, kLinhaMedia,
+                    KernelMediaExponencial, InicioMediaExponencialDe, {}));
+  t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", kVol, kOpcoesMediaVolume, kLinhaMedia,
+                    KernelMediaVolume, InicioMediaVolumeDe, {}));
   return t;
 }
 
