@@ -1,5 +1,11 @@
 #include "indicadores/tabela_estudos.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
 #include "indicadores/bollinger.h"
 #include "indicadores/estudo_medias.h"
 #include "indicadores/media_volume.h"
@@ -10,12 +16,6 @@
 #include "indicadores/osc_momento.h"
 #include "indicadores/osc_obv.h"
 #include "indicadores/osciladores_kernels.h"
-
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <vector>
 
 namespace qv {
 
@@ -45,11 +45,16 @@ using Serie = SerieDoEstudo;
 
 std::span<const double> SerieDe(const SeriesEstudo& s, Serie qual) {
   switch (qual) {
-    case Serie::Abertura: return s.abert;
-    case Serie::Maxima: return s.max;
-    case Serie::Minima: return s.min;
-    case Serie::Fechamento: return s.fech;
-    case Serie::Volume: return s.vol;
+    case Serie::Abertura:
+      return s.abert;
+    case Serie::Maxima:
+      return s.max;
+    case Serie::Minima:
+      return s.min;
+    case Serie::Fechamento:
+      return s.fech;
+    case Serie::Volume:
+      return s.vol;
   }
   return {};
 }
@@ -260,8 +265,8 @@ constexpr OpcaoDoEstudo kOpcoesTrix[] = {{"períodos", 0, 14, "Digite o número 
 
 constexpr SerieDoEstudo kVol[] = {Serie::Volume};
 constexpr OpcaoDoEstudo kOpcoesBollinger[] = {{"períodos", -1, 20, ""}};
-constexpr OpcaoDoEstudo kOpcoesMediaSimples[] = {{"períodos", -1, 4, ""}, {"primeira barra", -1, 1, ""},
-                                                 {"fator", -1, 1, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaSimples[] = {
+    {"períodos", -1, 4, ""}, {"primeira barra", -1, 1, ""}, {"fator", -1, 1, ""}};
 constexpr OpcaoDoEstudo kOpcoesMediaExponencial[] = {{"períodos", -1, 4, ""}};
 constexpr OpcaoDoEstudo kOpcoesMediaVolume[] = {{"períodos", -1, 21, ""}, {"primeira barra", -1, 1, ""}};
 constexpr std::string_view kLinhasBollinger[] = {"Superior", "Média", "Inferior"};
@@ -292,12 +297,14 @@ constexpr std::string_view kMenuCCI[] = {"mnuOsc(10)"};
 constexpr std::string_view kMenuDMI[] = {"mnuDMI"};
 constexpr std::string_view kMenuTrix[] = {"mnuTrix"};
 
-DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::span<const SerieDoEstudo> entradas,
-                      std::span<const OpcaoDoEstudo> opcoes, std::span<const std::string_view> saidas,
-                      KernelEstudo kernel, InicioEstudo inicio, std::span<const std::string_view> menus) {
+DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::string_view tag,
+                      std::span<const SerieDoEstudo> entradas, std::span<const OpcaoDoEstudo> opcoes,
+                      std::span<const std::string_view> saidas, KernelEstudo kernel, InicioEstudo inicio,
+                      std::span<const std::string_view> menus) {
   DescricaoEstudo d;
   d.id = id;
   d.nome = nome;
+  d.tag = tag;
   d.entradas = entradas;
   d.opcoes = opcoes;
   d.saidas = saidas;
@@ -309,59 +316,61 @@ DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::span<cons
 
 std::vector<DescricaoEstudo> MontaTabela() {
   std::vector<DescricaoEstudo> t;
-  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", kFech, kOpcoesIFR, kLinhaIFR, KernelIFR,
-                                   InicioIFRDe, kMenuIFR));
+  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", "IFR", kFech, kOpcoesIFR, kLinhaIFR,
+                                   KernelIFR, InicioIFRDe, kMenuIFR));
   ifr.nivelSV = 20, ifr.nivelSC = 80, ifr.niveisPercentuais = true;
   ifr.chaveAntiga = "IFR=", ifr.niveisAntigos = true;
 
-  t.push_back(Linha("HistogramaMACD", "Histograma MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe,
-                    kMenuHisto));
+  t.push_back(Linha("HistogramaMACD", "Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD,
+                    InicioMACDDe, kMenuHisto));
   auto& macd = t.emplace_back(
-      Linha("MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
+      Linha("MACD", "MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
   macd.exclui = "Histograma MACD";
-  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", kFech, kOpcoesMACD, kLinhasMACD,
-                                     KernelMACD, InicioMACDDe, kMenusMACDeHisto));
+  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", "MACD+Histo.", kFech, kOpcoesMACD,
+                                     kLinhasMACD, KernelMACD, InicioMACDDe, kMenusMACDeHisto));
   ambos.limpaMenus = false;
   ambos.parametros = false;
 
-  auto& lento = t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", kMaxMinFech, kOpcoesEstLento,
-                                     kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
+  auto& lento =
+      t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", "Est. Lento", kMaxMinFech, kOpcoesEstLento,
+                           kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
   lento.nivelSV = 20, lento.nivelSC = 80, lento.niveisPercentuais = true;
   lento.chaveAntiga = "ERL=", lento.niveisAntigos = true;
   auto& rapido =
-      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", kMaxMinFech, kOpcoesEstRapido,
+      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", "Est. Rápido", kMaxMinFech, kOpcoesEstRapido,
                            kLinhasEstocastico, KernelEstocastico, InicioEstocasticoRapidoDe, kMenuEstRapido));
   rapido.nivelSV = 20, rapido.nivelSC = 80, rapido.niveisPercentuais = true;
   rapido.chaveAntiga = "ERL=", rapido.niveisAntigos = true;
 
-  t.emplace_back(Linha("Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento, InicioMomentoDe,
-                       kMenuMomento))
+  t.emplace_back(Linha("Momento", "Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento,
+                       InicioMomentoDe, kMenuMomento))
       .chaveAntiga = "Mom=";
-  t.push_back(Linha("OBV", "On Balance Volume - OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
-  t.emplace_back(Linha("OscDidi", "Oscilador Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi, InicioOscDidiDe,
-                       kMenuDidi))
+  t.push_back(
+      Linha("OBV", "On Balance Volume - OBV", "OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
+  t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Osc Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi,
+                       InicioOscDidiDe, kMenuDidi))
       .extra = "1";
-  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", kFechVol, kOpcoesElder, kLinhaElder, KernelForcaElder,
-                       InicioForcaElderDe, kMenuElder))
+  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", "IF Elder", kFechVol, kOpcoesElder, kLinhaElder,
+                       KernelForcaElder, InicioForcaElderDe, kMenuElder))
       .chaveAntiga = "IForca=";
-  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
+  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", "CCI", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
                                    KernelCCI, InicioCCIDe, kMenuCCI));
   cci.nivelSV = -100, cci.nivelSC = 100;
   cci.chaveAntiga = "CCI=", cci.niveisAntigos = true;
-  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
+  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
                        InicioDMIDe, kMenuDMI))
       .chaveAntiga = "DMI=";
-  t.emplace_back(Linha("Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
+  t.emplace_back(Linha("Trix", "Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
       .chaveAntiga = "Trix=";
 
   // The price pane's studies.
-  t.push_back(Linha("Bollinger", "Bandas de Bollinger", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
+  t.push_back(Linha("Bollinger", "Bandas de Bollinger", "", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
                     InicioBollingerDe, {}));
-  t.push_back(Linha("MMS", "Média Móvel Simples", kFech, kOpcoesMediaSimples, kLinhaMedia, KernelMediaSimples,
+  t.push_back(Linha("MMS", "Média Móvel Simples", "", kFech, kOpcoesMediaSimples, kLinhaMedia, KernelMediaSimples,
                     InicioMediaSimplesDe, {}));
-  t.push_back(Linha("MME", "Média Móvel Exponencial", kFech, kOpcoesMediaExponencial, kLinhaMedia,
+  t.push_back(Linha("MME", "Média Móvel Exponencial", "", kFech, kOpcoesMediaExponencial, kLinhaMedia,
                     KernelMediaExponencial, InicioMediaExponencialDe, {}));
-  t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", kVol, kOpcoesMediaVolume, kLinhaMedia,
+  t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", "", kVol, kOpcoesMediaVolume, kLinhaMedia,
                     KernelMediaVolume, InicioMediaVolumeDe, {}));
   return t;
 }
