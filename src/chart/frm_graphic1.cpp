@@ -451,16 +451,20 @@ void frmGraphic1::CriaCabecalho() {
   layout->addWidget(lblStatus);
 
   Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, &frmGraphic1::Timer1_Timer);
   TimerPeriodo = new QTimer(this);
+  TimerPeriodo->setObjectName("TimerPeriodo");
   TimerPeriodo->setInterval(1000);
   TimerPeriodo->setSingleShot(true);
   connect(TimerPeriodo, &QTimer::timeout, this, &frmGraphic1::TimerPeriodo_Timer);
   TimerAT = new QTimer(this);
+  TimerAT->setObjectName("TimerAT");
   TimerAT->setInterval(1000);
   connect(TimerAT, &QTimer::timeout, this, &frmGraphic1::TimerAT_Timer);
   TimerQM = new QTimer(this);
+  TimerQM->setObjectName("TimerQM");
   TimerQM->setInterval(10000);
   connect(TimerQM, &QTimer::timeout, this, &frmGraphic1::TimerQM_Timer);
 
@@ -1052,20 +1056,11 @@ void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 void LigaServicosGrafico() {
 }
 
-void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
-  frmGraphic1* j = JanGraf(1);
-  const QSignalBlocker b(j->txtTicker);
-  const QString atual = j->txtTicker->currentText();
-  j->txtTicker->clear();
-  for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
-  j->txtTicker->setEditText(atual);
-  j->BDEstudos[2] = sugestoes.indicesEFuturos;
-  if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
-}
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(1)->AplicaSugestoes(sugestoes); }
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
   frmGraphic1* j = JanGrafSeExiste(1);
-  return j && painel >= 0 && painel <= 2 && j->P2[painel]->isVisible();
+  return j && painel >= 0 && painel <= 2 && j->PainelAuxiliar(painel)->isVisible();
 }
 
 std::string Grafico1Consultado::SimboloGrafico() {
