@@ -1,6 +1,6 @@
 #include "menus/imagem_janela.h"
 
-#include "chart/comandos_grafico.h"
+#include "chart/janela/comandos_grafico.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 
