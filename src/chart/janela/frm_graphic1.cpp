@@ -266,6 +266,10 @@ frmGraphic1::~frmGraphic1() {
   }
 }
 
+// The window's controls from top to bottom: the title, the header rows, the
+// button bar, the chart area and the status line; then the timers and the
+// controls' signals. Built in this order, which is also the order the focus
+// moves through them.
 void frmGraphic1::CriaCabecalho() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -276,6 +280,27 @@ void frmGraphic1::CriaCabecalho() {
   lblTit->setContentsMargins(6, 2, 6, 2);
   layout->addWidget(lblTit);
 
+  CriaLinhaDoAtivo();
+  QToolBar* tbrGraf = CriaLinhaDoGrafico();
+  layout->addWidget(tbrFerr);
+  CriaBarraDeBotoes();
+  layout->addWidget(tbrBotoes);
+  layout->addWidget(tbrGraf);
+  CriaAreaDosPaineis(*layout);
+  CriaListasFlutuantes();
+
+  lblStatus = new QLabel(this);
+  lblStatus->setObjectName("lblStatus");
+  lblStatus->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(lblStatus);
+
+  CriaTimers();
+  LigaSinaisDoCabecalho();
+}
+
+// First header row: the symbol, the period and its interval, the zoom, the
+// log scale and the maximum history.
+void frmGraphic1::CriaLinhaDoAtivo() {
   tbrFerr = new QToolBar(this);
   tbrFerr->setObjectName("tbrFerr");
   auto rotulo = [this](const char* texto) {
@@ -328,8 +353,10 @@ void frmGraphic1::CriaCabecalho() {
   chkMegaHist = new QCheckBox("Buscar Histórico Máximo", tbrFerr);
   chkMegaHist->setObjectName("chkMegaHist");
   tbrFerr->addWidget(chkMegaHist);
+}
 
-  // Second header row: how the chart is drawn and the pane layout.
+// Second header row: how the chart is drawn and the pane layout.
+QToolBar* frmGraphic1::CriaLinhaDoGrafico() {
   auto* tbrGraf = new QToolBar(this);
   tbrGraf->setObjectName("tbrGraf");
   const char* tipos[] = {"&Barra", "&Candle", "&Linha"};
@@ -378,7 +405,11 @@ void frmGraphic1::CriaCabecalho() {
   picAnalise->setObjectName("picAnalise");
   picAnalise->setAutoFillBackground(true);
   tbrGraf->addWidget(picAnalise);
-  layout->addWidget(tbrFerr);
+  return tbrGraf;
+}
+
+// The configurable button bar, hidden until its buttons are loaded.
+void frmGraphic1::CriaBarraDeBotoes() {
   tbrBotoes = new QToolBar(this);
   tbrBotoes->setObjectName("tbrBotoes");
   tbrBotoes->setIconSize(QSize(20, 20));
@@ -397,15 +428,15 @@ void frmGraphic1::CriaCabecalho() {
     if (escolhida == customizar) mnuBarra1_Click();
     else if (escolhida == original) mnuBarra2_Click();
   });
-  layout->addWidget(tbrBotoes);
-  layout->addWidget(tbrGraf);
+}
 
+void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
   // The chart area: the price pane and the auxiliary panes are placed in
   // it by OrganizaPaineis.
   areaPaineis_ = new QWidget(this);
   areaPaineis_->setObjectName("areaPaineis");
   areaPaineis_->installEventFilter(this);
-  layout->addWidget(areaPaineis_, 1);
+  layout.addWidget(areaPaineis_, 1);
   P = new PainelGrafico(*this);
   P->setParent(areaPaineis_);
   cmdAuto = new QToolButton(P);
@@ -440,16 +471,19 @@ void frmGraphic1::CriaCabecalho() {
     l->addWidget(aviso);
   }
   fraBook->hide();
+}
+
+// The study search's result list and the ticker box's suggestions, floating
+// over the window while they are shown.
+void frmGraphic1::CriaListasFlutuantes() {
   lstEstudos = new QListWidget(this);
   lstEstudos->setObjectName("lstEstudos");
   lstEstudos->setWindowFlags(Qt::ToolTip);
   lstEstudos->hide();
   CriaSugestoes();
-  lblStatus = new QLabel(this);
-  lblStatus->setObjectName("lblStatus");
-  lblStatus->setContentsMargins(6, 2, 6, 2);
-  layout->addWidget(lblStatus);
+}
 
+void frmGraphic1::CriaTimers() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(100);
@@ -467,7 +501,9 @@ void frmGraphic1::CriaCabecalho() {
   TimerQM->setObjectName("TimerQM");
   TimerQM->setInterval(10000);
   connect(TimerQM, &QTimer::timeout, this, &frmGraphic1::TimerQM_Timer);
+}
 
+void frmGraphic1::LigaSinaisDoCabecalho() {
   // User actions only: the state is shown with the signals blocked.
   // An editable combo box keeps the keyboard focus itself (its line edit
   // only proxies it) and hands each key to the line edit directly, past any

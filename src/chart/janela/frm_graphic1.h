@@ -52,6 +52,7 @@ class QListWidget;
 class QMenu;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace qv {
 class CanvasQt;
@@ -293,6 +294,13 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
+  void CriaLinhaDoAtivo();
+  QToolBar* CriaLinhaDoGrafico();
+  void CriaBarraDeBotoes();
+  void CriaAreaDosPaineis(QVBoxLayout& layout);
+  void CriaListasFlutuantes();
+  void CriaTimers();
+  void LigaSinaisDoCabecalho();
   void CriaAtalhos();
   void DigitandoEm(QLineEdit* caixa);
   bool FiltraAtalho(QObject* objeto, QEvent* evento);
