@@ -150,9 +150,9 @@ class PainelGrafico : public QWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
-    if (j_.imagemP_.isNull()) return;
+    if (j_.ImagemP().isNull()) return;
     QPainter g(this);
-    g.drawImage(0, 0, j_.imagemP_);
+    g.drawImage(0, 0, j_.ImagemP());
   }
 
   // The pointer goes to the drawing tools in the pane's units; no event

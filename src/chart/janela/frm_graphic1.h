@@ -266,6 +266,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   bool PixelDoPonto(double x, double y, double& px, double& py) const override;
   // Chart paints so far: pointer moves over the pane must not add any.
   int PinturasP() const { return pinturasP_; }
+  // The price pane's picture as the last paint drew it (what the pane shows).
+  const QImage& ImagemP() const { return imagemP_; }
   // The chart area that holds the price pane and the auxiliary panes (the
   // picture export lays it out at the picture's size).
   QWidget* AreaPaineis() const { return areaPaineis_; }
@@ -279,7 +281,11 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal = false);
 
  private:
-  friend class PainelGrafico;
+  // The window's adapters for its plain routines and services
+  // (frm_graphic1_servicos.h): they stand for the window towards the load,
+  // the header rules, the view, the paint, the live update, the study
+  // selection, the layout files and the session's coordination, and reach
+  // its state as its own code does.
   friend class CoordenadaGrafico;
   friend class CargaDaJanela;
   friend class ControlesDaJanela;
