@@ -45,6 +45,7 @@
 #include "simulator/simulador_janela.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
 
 #include <QCoreApplication>
@@ -180,6 +181,7 @@ struct RaizBorvel::Servicos {
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
   PaineisOsciladores paineis;
+  Registro extensoes;  // the pane studies
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;
@@ -221,6 +223,8 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
+  LigaEstudosDoPainel(s_->extensoes);
+  janela.extensoes = &s_->extensoes;
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);
   DefineProgramaDoBanco(&s_->banco);

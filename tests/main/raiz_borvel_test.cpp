@@ -19,6 +19,8 @@
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
 #include "customstudy/estudos_pers_janela.h"
@@ -181,6 +183,14 @@ struct Aguardado {
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
   const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
+  // Every pane row of the table of studies has its pane study.
+  const bool estudosDoPainel = [&] {
+    if (!s.extensoes) return false;
+    const auto lista = EstudosDoPainelDe(*s.extensoes);
+    for (size_t r = 0; r < lista.size(); ++r)
+      if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
+    return true;
+  }();
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
@@ -191,8 +201,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"comandos do gráfico (26)", e(s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
       {"carteira (33)", e(s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
       {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
-      {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
-       "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
+      {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
@@ -228,6 +237,9 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
   EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
       << "the pane studies are the program's";
+  ASSERT_TRUE(ServicosDaJanelaGrafico().extensoes);
+  EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(*ServicosDaJanelaGrafico().extensoes))
+      << "the window paints the registered pane studies";
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();

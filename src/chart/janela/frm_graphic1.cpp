@@ -8,6 +8,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/estudos_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
@@ -559,6 +560,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's; a window outside it paints none.
   if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
+  if (const Registro* r = ServicosDaJanelaGrafico().extensoes) sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart

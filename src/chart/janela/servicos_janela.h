@@ -21,6 +21,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -336,9 +337,11 @@ struct ServicosJanelaGrafico {
   ServicoRoboJanela* robo = nullptr;
   ServicoOrdensJanela* ordens = nullptr;
   ServicoLigacoesJanela* ligacoes = nullptr;
-  // The studies painted in the panes (oscillators, custom studies,
-  // composites, gaps, the combined strategy).
+  // The studies painted in the panes (custom studies, composites, gaps,
+  // the combined strategy).
   const ServicosPaineis* paineis = nullptr;
+  // The registry the pane studies are registered in (EstudosDoPainelDe).
+  const Registro* extensoes = nullptr;
 };
 
 // The services of this process's chart windows.
