@@ -72,12 +72,6 @@ using teste::AguardaEventos;
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 
-// The menu of the container open on the screen now, if any.
-QMenu* MenuAberto(const char* nome) {
-  QMenu* m = MenuNomeado(nome);
-  return m && m->isVisible() ? m : nullptr;
-}
-
 // A mouse event where the window system puts it: on the pane under the pointer.
 void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton botao, QPoint onde) {
   const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);

@@ -173,7 +173,9 @@ TEST_F(MenusPaginas, ManutencaoMostraValoresDoFibonacciEProlongaLinhas) {
     EXPECT_EQ(MarcasDoProcesso().*c.marca, !antes) << c.item;
     EXPECT_EQ(Marcado(c.item), !antes) << c.item;
     EXPECT_GT(j_->PinturasP(), pinturas) << c.item;
-    if (antes) EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    if (antes) {
+      EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    }
     ClicaMenu(c.item);
     EXPECT_EQ(MarcasDoProcesso().*c.marca, antes) << c.item;
     EXPECT_EQ(Marcado(c.item), antes) << c.item;
