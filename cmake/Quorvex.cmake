@@ -18,6 +18,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND QUORVEX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
+# With the sanitizers' instrumentation GCC (12 and later) takes the members
+# of a std::variant built in a brace list for possibly uninitialised (GCC bug
+# 105616): that one warning is off in that build only; the normal build
+# keeps it.
+if(QUORVEX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QUORVEX_WARNINGS -Wno-maybe-uninitialized)
+endif()
 # Every target of the tree (libraries, programs, tests, benchmarks, tools)
 # builds with them; outside sources compiled here turn them off per file.
 add_compile_options(${QUORVEX_WARNINGS})
