@@ -18,6 +18,7 @@
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ namespace {
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;

@@ -17,6 +17,7 @@
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,7 @@ TEST(OscLimites, ResidueRuleAndFlatRanges) {
 // --- The panes through the chart's paint road ---------------------------------
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
