@@ -5,7 +5,7 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -64,7 +64,7 @@ class MenusPaginas : public testing::Test {
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
     menus_.emplace();
   }
   void TearDown() override {
@@ -89,7 +89,7 @@ class MenusPaginas : public testing::Test {
 
 TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {
   SessaoAtual().SiteServico = "https://servico.teste";
-  j_->txtTicker->setEditText("petr4");
+  j_->findChild<QComboBox*>("txtTicker")->setEditText("petr4");
   ClicaMenu("mnuAjustes");
   ClicaMenu("mnuIndicadores", 7);
   ClicaMenu("mnuIndicadores", 1);  // the separator
@@ -211,9 +211,9 @@ TEST_F(MenusPaginas, BotaoDireitoNoGraficoAbreOMenuDesenharComAOrdemNoPreco) {
       if (a->objectName() == "mnuDesenhar17") a->trigger();
     menu->close();
   });
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                 Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j_->P, &e);
+  QApplication::sendEvent(j_->findChild<QWidget*>("P"), &e);
   ASSERT_TRUE(AguardaEventos([&] { return !menuAberto.empty(); }, 5000));
   EXPECT_EQ(menuAberto, "a3");
   EXPECT_EQ(compra.rfind("Comprar - Preço: ", 0), 0u) << compra;
