@@ -5,6 +5,7 @@
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -23,8 +24,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 QColor Rgb(long c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 // Record colours are the 0x00BBGGRR numbers the files carry.
