@@ -1,6 +1,7 @@
 #include "drawing/ponteiro_qt.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "common/chaves_config.h"
 #include "platform/dialogos.h"
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"
@@ -354,7 +355,7 @@ void PonteiroQt::Adverte(const std::string& texto) {
 // style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
   const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
-  const std::string fundo = LeConfig(kAplicacao, "Pref", chave);
+  const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
   frmTxto d(!fundo.empty() && fundo != "False", &j_);
   d.exec();
   TextoInserido t;
