@@ -43,9 +43,11 @@
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
+#include "strategy/liga_strategy.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/paineis_osciladores.h"
+#include "studies/passo_compostos.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -200,6 +202,8 @@ struct RaizBorvel::Servicos {
   frmAbrindo avisoAbrindo;  // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   MenusEstPersDoPrograma menusEstPers;
+  // What the folders above the chart add to its paint road.
+  Registro extensoes;
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -221,6 +225,9 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
+  LigaPassoCompostos(s_->extensoes);
+  LigaStrategy(s_->extensoes);
+  janela.passosPintura = s_->extensoes.Extensoes<PassoPintura>();
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);
   DefineProgramaDoBanco(&s_->banco);

@@ -7,16 +7,19 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/estudos_compostos.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
+#include "strategy/liga_strategy.h"
 #include "studies/niveis_paineis.h"
 #include "studies/osc_estocastico.h"
 #include "studies/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"
+#include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <QImage>
@@ -37,12 +40,17 @@ struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
+  // The program's steps of the road (the composite studies among them).
+  Registro passos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.servicos = &paineis;
     t.j.sinaisGrafico = &sinais;
+    LigaPassoCompostos(passos);
+    LigaStrategy(passos);
+    t.j.passos = passos.Extensoes<PassoPintura>();
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

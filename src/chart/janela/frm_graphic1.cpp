@@ -8,7 +8,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga/atualiza_cotacao.h"
-#include "chart/pintura/estudos_compostos.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -519,6 +519,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's; a window outside it paints none.
   if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
+  pintura_.passos = ServicosDaJanelaGrafico().passosPintura;
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/janela/servico_layout.h"
+#include "chart/pintura/passos_pintura.h"
 #include "chart/carga/valores_grafico.h"
 
 class QWidget;
@@ -339,6 +340,9 @@ struct ServicosJanelaGrafico {
   // The studies painted in the panes (oscillators, custom studies,
   // composites, gaps, the combined strategy).
   const ServicosPaineis* paineis = nullptr;
+  // The paint steps the folders above registered (composites, signal
+  // execution, robot order marks), in road order.
+  PassosPintura passosPintura;
 };
 
 // The services of this process's chart windows.
