@@ -43,6 +43,7 @@
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
+#include "portfolio/liga_portfolio.h"
 #include "strategy/liga_strategy.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
@@ -225,9 +226,11 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
-  LigaPassoCompostos(s_->extensoes);
   LigaStrategy(s_->extensoes);
+  LigaPassoCompostos(s_->extensoes);
+  LigaPortfolio(s_->extensoes);
   janela.passosPintura = s_->extensoes.Extensoes<PassoPintura>();
+  janela.marcasCarteira = s_->extensoes.Procura<MarcasCarteiraCarga>();
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);
   DefineProgramaDoBanco(&s_->banco);

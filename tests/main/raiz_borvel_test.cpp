@@ -33,6 +33,7 @@
 #include "menus/despacho_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "portfolio/marcas_carteira.h"
 #include "menus/timer_abre.h"
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
@@ -228,6 +229,13 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
   EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
       << "the pane studies are the program's";
+  // The steps of the folders above the chart, in road order, and the
+  // portfolio that marks the daily loads.
+  const PassosPintura& passos = j->Pintura().passos;
+  ASSERT_EQ(passos.size(), 3u);
+  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AposEstudos);
+  EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
+  EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();

@@ -520,6 +520,7 @@ void frmGraphic1::LigaServicos() {
   // The pane studies are the program's; a window outside it paints none.
   if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
   pintura_.passos = ServicosDaJanelaGrafico().passosPintura;
+  estado_.marcasCarteira = ServicosDaJanelaGrafico().marcasCarteira;
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart

@@ -13,6 +13,7 @@
 
 #include "chart/janela/servico_layout.h"
 #include "chart/pintura/passos_pintura.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/carga/valores_grafico.h"
 
 class QWidget;
@@ -343,6 +344,8 @@ struct ServicosJanelaGrafico {
   // The paint steps the folders above registered (composites, signal
   // execution, robot order marks), in road order.
   PassosPintura passosPintura;
+  // The portfolio marks of the daily loads (null: none).
+  const MarcasCarteiraCarga* marcasCarteira = nullptr;
 };
 
 // The services of this process's chart windows.
