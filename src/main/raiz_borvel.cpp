@@ -47,6 +47,7 @@
 #include "strategy/liga_strategy.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
 
@@ -66,26 +67,26 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
  public:
   EstadoTimersGrafico LeTimersJanela1() override {
     EstadoTimersGrafico e{};
-    if (frmGraphic1* j = JanGrafSeExiste(1)) {
-      e[0] = j->TimerAT->isActive();
-      e[1] = j->TimerTi && j->TimerTi->isActive();
-      e[3] = j->Timer1->isActive();
+    if (const ComandosGrafico* j = JanGrafSeExiste(1)) {
+      e[0] = j->TimerAtivo(TimerGrafico::Analise);
+      e[1] = j->TimerAtivo(TimerGrafico::Fita);
+      e[3] = j->TimerAtivo(TimerGrafico::Zoom);
     }
     return e;
   }
   void ParaTimersGraficos() override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        for (QTimer* t : {j->TimerAT, j->TimerTi, j->TimerQM, j->Timer1})
-          if (t) t->stop();
-      }
+      if (ComandosGrafico* j = JanGrafSeExiste(i))
+        for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes, TimerGrafico::Zoom})
+          j->ParaTimer(t);
   }
   void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        const std::pair<QTimer*, bool> timers[] = {{j->TimerAT, e[0]}, {j->TimerTi, e[1]}, {j->Timer1, e[3]}};
+      if (ComandosGrafico* j = JanGrafSeExiste(i)) {
+        const std::pair<TimerGrafico, bool> timers[] = {
+            {TimerGrafico::Analise, e[0]}, {TimerGrafico::Fita, e[1]}, {TimerGrafico::Zoom, e[3]}};
         for (auto [t, ligado] : timers)
-          if (t && ligado) t->start();
+          if (ligado) j->ReligaTimer(t);
       }
   }
   void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }
@@ -183,6 +184,9 @@ struct RaizBorvel::Servicos {
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
   PaineisOsciladores paineis;
+  // What the folders above the chart add to it: the pane studies, the
+  // paint road's steps, the portfolio marks of the loads.
+  Registro extensoes;
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;
@@ -203,8 +207,6 @@ struct RaizBorvel::Servicos {
   frmAbrindo avisoAbrindo;  // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   MenusEstPersDoPrograma menusEstPers;
-  // What the folders above the chart add to its paint road.
-  Registro extensoes;
 };
 
 RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
@@ -226,11 +228,12 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
+  // What the folders above the chart add to it, in subsystem order.
+  LigaEstudosDoPainel(s_->extensoes);
   LigaStrategy(s_->extensoes);
   LigaPassoCompostos(s_->extensoes);
   LigaPortfolio(s_->extensoes);
-  janela.passosPintura = s_->extensoes.Extensoes<PassoPintura>();
-  janela.marcasCarteira = s_->extensoes.Procura<MarcasCarteiraCarga>();
+  janela.extensoes = &s_->extensoes;
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);
   DefineProgramaDoBanco(&s_->banco);

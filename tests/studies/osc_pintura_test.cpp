@@ -15,10 +15,12 @@
 #include "platform/registro.h"
 #include "strategy/liga_strategy.h"
 #include "studies/niveis_paineis.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 
@@ -40,17 +42,20 @@ struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
-  // The program's steps of the road (the composite studies among them).
-  Registro passos;
+  // The program's pane studies and steps of the road (the composite
+  // studies among them).
+  Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.servicos = &paineis;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
-    LigaPassoCompostos(passos);
-    LigaStrategy(passos);
-    t.j.passos = passos.Extensoes<PassoPintura>();
+    LigaStrategy(estudos);
+    LigaPassoCompostos(estudos);
+    t.j.passos = estudos.Extensoes<PassoPintura>();
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

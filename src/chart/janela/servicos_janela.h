@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "chart/janela/servico_layout.h"
-#include "chart/pintura/passos_pintura.h"
-#include "chart/carga/marcas_carga.h"
 #include "chart/carga/valores_grafico.h"
 
 class QWidget;
@@ -23,6 +21,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -338,14 +337,11 @@ struct ServicosJanelaGrafico {
   ServicoRoboJanela* robo = nullptr;
   ServicoOrdensJanela* ordens = nullptr;
   ServicoLigacoesJanela* ligacoes = nullptr;
-  // The studies painted in the panes (oscillators, custom studies,
-  // composites, gaps, the combined strategy).
+  // The studies painted in the panes (custom studies, composites, gaps,
+  // the combined strategy).
   const ServicosPaineis* paineis = nullptr;
-  // The paint steps the folders above registered (composites, signal
-  // execution, robot order marks), in road order.
-  PassosPintura passosPintura;
-  // The portfolio marks of the daily loads (null: none).
-  const MarcasCarteiraCarga* marcasCarteira = nullptr;
+  // The registry the pane studies are registered in (EstudosDoPainelDe).
+  const Registro* extensoes = nullptr;
 };
 
 // The services of this process's chart windows.
