@@ -2,6 +2,8 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/menus_pintura.h"
+#include "chart/pintura/paineis_auxiliares.h"
+#include "indicadores/tabela_estudos.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -68,10 +70,11 @@ void MarcaEstudosDaJanela(const MenusPintura& m) {
   DefineTag("mnuMMVol", kSemIndice, m.TagMMVol);
   for (size_t i = 0; i < m.mnuOsc.size(); ++i)
     if (ExisteItem("mnuOsc", static_cast<int>(i))) DefineMarcado("mnuOsc", static_cast<int>(i), m.mnuOsc[i].marcado);
-  DefineMarcado("mnuMACD", kSemIndice, m.mnuMACD.marcado);
-  DefineMarcado("mnuHisto", kSemIndice, m.mnuHisto.marcado);
-  DefineMarcado("mnuDMI", kSemIndice, m.mnuDMI.marcado);
-  DefineMarcado("mnuTrix", kSemIndice, m.mnuTrix.marcado);
+  // The pane studies' items outside the mnuOsc array, as the table names them.
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus)
+      if (menu.find('(') == std::string_view::npos)
+        if (const ItemMenu* item = ItemDoMenu(m, menu)) DefineMarcado(menu, kSemIndice, item->marcado);
   for (size_t i = 0; i < m.mnuSS.size(); ++i)
     if (ExisteItem("mnuSS", static_cast<int>(i))) DefineMarcado("mnuSS", static_cast<int>(i), m.mnuSS[i].marcado);
   for (size_t i = 0; i < m.mnuSSFut.size(); ++i)

@@ -6,6 +6,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "margem_guardada.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ class Coordenacao : public ::testing::Test {
   }
 
   teste::PastaTemporaria pasta;
+  teste::MargemGuardada margem;  // the second stage measures the monitors
   DialogosRoteiro dialogos;
   DialogosInstalados instalados{dialogos};
   QWidget janela;

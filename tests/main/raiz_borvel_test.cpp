@@ -35,6 +35,7 @@
 #include "menus/despacho_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "menus_guardados.h"
 #include "portfolio/marcas_carteira.h"
 #include "menus/timer_abre.h"
 #include "feeds/janela_w.h"
@@ -582,6 +583,7 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   frmMenus& menus = Menus();
+  const teste::MenusGuardados marcasAntes;
   DefineMarcado("mnuIBOV", kSemIndice, true);
   DefineMarcado("mnuFundoPreto", kSemIndice, true);
   const std::string arquivo = CaminhoPrograma("Arquivos/Layout/marcas.zbl");

@@ -23,6 +23,7 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ namespace {
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
