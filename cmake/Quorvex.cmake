@@ -44,11 +44,31 @@ function(quorvex_moc_segue_arquivos target sources)
   endif()
 endfunction()
 
-# quorvex_library(<name> [DEPS <targets>...])
+# quorvex_library(<name> [DEPS <targets>...] [PRIVADAS <targets>...])
 # Builds every .cpp under the current folder (sub-folders included) into a
-# static library; headers are included as "<folder>/<file>.h" from src/.
+# static library; headers are included as "<folder>/<file>.h" from src/
+# ("chart/<part>/<file>.h" for a part of the chart).
+#
+# A library sees its own headers and those of the libraries it links, and no
+# others: its include root is a folder of the build tree that holds one link,
+# named as the folder is under src/, to its own source folder. So an include
+# of a folder it does not link (a higher one, or a lower one it did not ask
+# for) is not found and the build stops there.
+# DEPS: the libraries its own headers include, passed on to whoever links it.
+# PRIVADAS: the libraries only its sources use; they are linked, not shown.
+function(quorvex_raiz_inclusao name raiz)
+  file(RELATIVE_PATH relativo ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(pasta ${PROJECT_BINARY_DIR}/inclusao/${name})
+  get_filename_component(pai ${pasta}/${relativo} DIRECTORY)
+  file(MAKE_DIRECTORY ${pai})
+  file(REMOVE ${pasta}/${relativo})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${pasta}/${relativo} SYMBOLIC)
+  set(${raiz} ${pasta} PARENT_SCOPE)
+endfunction()
+
 function(quorvex_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS" ${ARGN})
+  quorvex_raiz_inclusao(${name} raiz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -56,18 +76,21 @@ function(quorvex_library name)
     # A folder whose code is not written yet: a header-only target keeps
     # the dependency graph in place.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_include_directories(${name} INTERFACE ${raiz})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVADAS})
     return()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${raiz})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
   quorvex_moc_segue_arquivos(${name} "${sources}")
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVADAS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVADAS})
   endif()
   if(QUORVEX_CHECK_ODR)
     # The same sources in the optimizer's form only, for the type-clash

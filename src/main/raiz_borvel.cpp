@@ -43,10 +43,13 @@
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
+#include "portfolio/liga_portfolio.h"
+#include "strategy/liga_strategy.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "studies/passo_compostos.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -181,7 +184,9 @@ struct RaizBorvel::Servicos {
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
   PaineisOsciladores paineis;
-  Registro extensoes;  // the pane studies
+  // What the folders above the chart add to it: the pane studies, the
+  // paint road's steps, the portfolio marks of the loads.
+  Registro extensoes;
   Grafico1DosServicos grafico1;
   JanelasDoProgramaQt janelas;
   BancoDoGrafico banco;
@@ -223,7 +228,11 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
+  // What the folders above the chart add to it, in subsystem order.
   LigaEstudosDoPainel(s_->extensoes);
+  LigaStrategy(s_->extensoes);
+  LigaPassoCompostos(s_->extensoes);
+  LigaPortfolio(s_->extensoes);
   janela.extensoes = &s_->extensoes;
   DefineJanelaDosServicos(&s_->grafico1);
   DefineJanelasDoPrograma(&s_->janelas);

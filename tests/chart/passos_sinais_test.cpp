@@ -3,8 +3,8 @@
 // in memory.
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/estudos_compostos.h"
-#include "chart/pintura/execucao_nova_barra.h"
+#include "chart/pintura/codigos_equipe.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
@@ -13,6 +13,9 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/relogio.h"
+#include "strategy/execucao_nova_barra.h"
+#include "strategy/ordens_robo_marcas.h"
+#include "studies/passo_compostos.h"
 #include "support/pasta_temporaria.h"
 
 #include "sinal_teste.h"

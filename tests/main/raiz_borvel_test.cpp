@@ -36,6 +36,7 @@
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
 #include "menus_guardados.h"
+#include "portfolio/marcas_carteira.h"
 #include "menus/timer_abre.h"
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
@@ -241,6 +242,13 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   ASSERT_TRUE(ServicosDaJanelaGrafico().extensoes);
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(*ServicosDaJanelaGrafico().extensoes))
       << "the window paints the registered pane studies";
+  // The steps of the folders above the chart, in road order, and the
+  // portfolio that marks the daily loads.
+  const PassosPintura& passos = j->Pintura().passos;
+  ASSERT_EQ(passos.size(), 3u);
+  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AposEstudos);
+  EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
+  EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();

@@ -7,11 +7,13 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/estudos_compostos.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
+#include "strategy/liga_strategy.h"
 #include "studies/niveis_paineis.h"
 #include "indicadores/osc_estocastico.h"
 #include "indicadores/osc_ifr.h"
@@ -19,6 +21,7 @@
 #include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
+#include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 #include "niveis_guardados.h"
 
@@ -41,6 +44,8 @@ struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   PaineisOsciladores paineis;
+  // The program's pane studies and steps of the road (the composite
+  // studies among them).
   Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
@@ -50,6 +55,9 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    LigaStrategy(estudos);
+    LigaPassoCompostos(estudos);
+    t.j.passos = estudos.Extensoes<PassoPintura>();
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -11,7 +11,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/carga/grava_sugestao.h"
 #include "chart/carga/limpa_barras.h"
-#include "chart/carga/marcas_carteira.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/carga/objetos_papel.h"
 #include "chart/carga/titulo_grafico.h"
 #include "common/conversoes.h"
@@ -178,8 +178,8 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   if (!r.ok) return Falha(e, "Linha recusada: " + r.motivo);
   AvisaPulados(e, r.puladas, "Cotação ignorada", "cotações ignoradas", 3);
 
-  if (diario && e.mnuComprVend)
-    MarcaOperacoes(e.serie, LeOperacoesCarteira(S));
+  if (diario && e.mnuComprVend && e.marcasCarteira)
+    e.marcasCarteira->Marca(e.serie, S);
   else
     LimpaMarcas(e.serie);
 

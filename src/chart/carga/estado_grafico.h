@@ -20,6 +20,8 @@
 
 namespace qv {
 
+class MarcasCarteiraCarga;
+
 // The four drawn-object lists of the window and its creation-order count.
 // Item 0 of each list is "_" (the lists keep the stored form).
 struct ListasObjetos {
@@ -53,6 +55,8 @@ struct EstadoJanelaGrafico {
   bool mnuCotad = true;        // automatic price corrections
   bool mnuDolarUlt = false;    // dollar charts at the newest rate (prices in reais)
   bool mnuComprVend = false;   // portfolio marks on daily charts
+  // The portfolio that marks them (the program's; null: no marks).
+  const MarcasCarteiraCarga* marcasCarteira = nullptr;
 
   // The view: visible bars, scale and step counters (the load resets some).
   VisaoGrafico visao;

@@ -8,8 +8,10 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/carga/marcas_carga.h"
 #include "chart/pintura/estudo_do_painel.h"
-#include "chart/pintura/estudos_compostos.h"
+#include "chart/pintura/passos_pintura.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -37,6 +39,7 @@
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
 #include "platform/texto_qt.h"
 
 #include <QApplication>
@@ -558,7 +561,13 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's; a window outside it paints none.
   if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
-  if (const Registro* r = ServicosDaJanelaGrafico().extensoes) sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
+  // What the folders above the chart add to it: the pane studies, the paint
+  // road's steps, the portfolio marks of the loads.
+  if (const Registro* r = ServicosDaJanelaGrafico().extensoes) {
+    sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
+    pintura_.passos = r->Extensoes<PassoPintura>();
+    estado_.marcasCarteira = r->Procura<MarcasCarteiraCarga>();
+  }
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart

@@ -21,6 +21,14 @@ namespace {
 // tests) runs without them.
 ServicosJanelaGrafico& Acima() { return ServicosDaJanelaGrafico(); }
 
+// The history download window of the market-data windows. A window
+// outside the program (none handed over) gets SemDados at once: nothing is
+// fetched and nothing waits.
+RespostaDownload BaixaHistorico(const std::string& pedido) {
+  if (ServicoDownloadJanela* s = Acima().download) return s->BaixaHistorico(pedido);
+  return RespostaDownload::SemDados;
+}
+
 void Ponteiro(QWidget& janela, int ponteiro) {
   if (ponteiro == 0)
     janela.unsetCursor();

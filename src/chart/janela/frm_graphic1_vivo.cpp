@@ -6,7 +6,7 @@
 #include "chart/visao/posiciona_controles.h"
 #include "common/monitores_qt.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/carga/timer_qm.h"
+#include "feeds/timer_qm.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"

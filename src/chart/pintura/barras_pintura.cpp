@@ -242,13 +242,18 @@ void LacoBarras(ContextoPintura& c) {
   }
 }
 
+// The registered steps of one moment of the road, by their order.
+void PassosDoMomento(ContextoPintura& c, MomentoPintura momento) {
+  for (const PassoPintura* passo : c.j.passos)
+    if (passo->Momento() == momento) Protegido([&] { passo->Executa(c); });
+}
+
 void PassosFinais(ContextoPintura& c) {
   VisaoGrafico& v = c.visao;
   const ServicosPintura& g = *c.j.servicos;
   Protegido([&] { g.DesenhaObjetos(c); });
   for (int k = 0; k <= 2; ++k) Protegido([&] { g.DesenhaObjetosOsc(c, k); });
-  if (c.j.controles.pVisivel && !c.busca.PrefixoCache.empty())
-    for (int i = v.Co; i <= v.Cf; ++i) Protegido([&] { DesenhaOrdemRobo(c, i); });
+  PassosDoMomento(c, MomentoPintura::Fechamento);
   Protegido([&] { g.EscreveLegendas(c); });
   if (v.ZZ) v.Co = 1;
 
@@ -309,8 +314,7 @@ void Display_Bars(ContextoPintura& c) {
   Protegido([&] { DesenhaMediaVolume(c); });
   Protegido([&] { DesenhaBollinger(c); });
   Protegido([&] { DespachaPaineis(c); });
-  Protegido([&] { PassoCompostos(c); });
-  Protegido([&] { ExecutaSinaisNovaBarra(c); });
+  PassosDoMomento(c, MomentoPintura::AposEstudos);
   PassosFinais(c);
 }
 

@@ -18,6 +18,7 @@
 #include "chart/carga/estado_grafico.h"
 #include "chart/pintura/escala_painel_osc.h"
 #include "chart/pintura/menus_pintura.h"
+#include "chart/pintura/passos_pintura.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
 #include "platform/canvas.h"
@@ -195,6 +196,9 @@ struct JanelaPintura {
   ResultadosEstudos resultados;
   std::shared_ptr<GuardasSinal> guardas = std::make_shared<GuardasSinal>();
   const ServicosPintura* servicos = &PinturaSemJanela();  // the window's, once it has one
+  // The steps the folders above the chart add to the road (none: the paint
+  // of the chart alone).
+  PassosPintura passos;
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
@@ -287,12 +291,11 @@ struct ContextoPintura {
 //   DesenhaMediasMoveis(c)      always called (own menu tests)
 //   DesenhaAgulhadasDidi(c)     when mnuDidi[0] or mnuDidi[1]; it does not call
 //                               the volume average and Bollinger (the frame does)
-// Auxiliary panes, composite studies, newest-bar execution, robot order marks:
+// Auxiliary panes:
 //   DespachaPaineis(c)          always called
-//   PassoCompostos(c)           always called (own conditions; ends with the new-bar alarm rule,
-//                               whose answer it leaves in c.alarmeNovaBarra for the next step)
-//   ExecutaSinaisNovaBarra(c)   always called (own conditions)
-//   DesenhaOrdemRobo(c, i)      closing steps, i = Co..Cf, when P is visible and PrefixoCache != ""
+// Then the steps of the folders above the chart (JanelaPintura::passos,
+// passos_pintura.h): composite studies, newest-bar execution, and among
+// the closing steps the robot order marks.
 //   VerificaAlarme / LimpaVetor are called by the legends and the oscillators, not by the frame.
 // ---------------------------------------------------------------------------
 void CarregaPivot(ContextoPintura& c);
@@ -307,9 +310,6 @@ void DesenhaAgulhadasDidi(ContextoPintura& c);
 void DesenhaMediaVolume(ContextoPintura& c);
 void DesenhaBollinger(ContextoPintura& c);
 void DespachaPaineis(ContextoPintura& c);
-void PassoCompostos(ContextoPintura& c);
-void ExecutaSinaisNovaBarra(ContextoPintura& c);
-void DesenhaOrdemRobo(ContextoPintura& c, int i);
 
 // ---------------------------------------------------------------------------
 // The paint road (pintura_grafico.cpp, barras_pintura.cpp).

@@ -1,9 +1,8 @@
 #pragma once
-// The robot's orders on the bars: the per-bar order record of a chart
-// window (OrdemRoboBarra), written when the robot sends an order and
+// The robot's orders on the bars: the per-bar order record a chart window
+// keeps (OrdemRoboBarra), written when the robot sends an order and
 // refreshed at every paint from what the outside order router reports in
-// the settings store, and the order mark drawn on such a bar.
-#include "chart/pintura/contexto_pintura.h"
+// the settings store (strategy/ordens_robo_marcas.h draws it).
 
 #include <string>
 #include <vector>
@@ -41,21 +40,5 @@ class OrdemRoboBarra {
  private:
   std::vector<OrdemBarra> ordens_;
 };
-
-// The state text of an order after its fields were refreshed: "Aberto",
-// "Parc(<exec>/<sent>)-<price>", "<time>-Exec-<price>", "Cancelada",
-// "Rejeitada", a marker text as it stands, or "" for none.
-std::string TextoEstadoOrdem(const OrdemBarra& ordem);
-
-// Refreshes a bar's router fields (time, status and, for partial or full
-// executions, price and quantity) from the router's settings applications
-// GetExecHr, GetExecStatus, GetExec and GetExecQt.
-void AtualizaOrdemDoRoteador(OrdemBarra& ordem, const ConfigPintura& config);
-
-// DesenhaOrdemRobo(c, barra) (declared with the paint's steps): the order
-// arrow captioned "Ordem  " and the order's state beside it, for a bar
-// whose side (GuardasSinal::SentidoEnviado) is "C" or "V". Colour &HFFFF
-// on the dark theme, else &H8080; arrow and text only for a visible bar
-// (Co < bar <= Cf).
 
 }  // namespace qv

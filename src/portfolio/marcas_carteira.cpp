@@ -1,4 +1,4 @@
-#include "chart/carga/marcas_carteira.h"
+#include "portfolio/marcas_carteira.h"
 
 #include "common/conversoes.h"
 #include "data/con_db.h"
@@ -48,8 +48,8 @@ void MarcaOperacoes(SerieBarras& serie, const OperacoesCarteira& operacoes, int 
     serie.DefineMarcas(k, operacoes.compras.contains(serie.Dia(k)), operacoes.vendas.contains(serie.Dia(k)));
 }
 
-void LimpaMarcas(SerieBarras& serie) {
-  for (int k = 1; k <= serie.n(); ++k) serie.DefineMarcas(k, false, false);
+void MarcasDaCarteira::Marca(SerieBarras& serie, const std::string& ativo) const {
+  MarcaOperacoes(serie, LeOperacoesCarteira(ativo));
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "chart/carga/timer_qm.h"
+#include "feeds/timer_qm.h"
 
 #include "platform/numeros.h"
 

@@ -1,9 +1,7 @@
 #pragma once
-// The composite-study step of the paint (PassoCompostos, declared with the
-// paint's steps): the composite "Super" and futures signal studies chosen
-// for the panes are drawn and their menu items checked and tagged; the gap
-// circles; the combined strategy over the whole series; and last the
-// new-bar alarm rule, whose answer opens the newest-bar actions.
+// The menu items of the composite signal studies ("Super" and futures) as
+// the paint keeps them: their captions, which the menu container shows and
+// the composite step (studies/passo_compostos.h) matches the panes against.
 #include "chart/pintura/menus_pintura.h"
 
 #include <array>

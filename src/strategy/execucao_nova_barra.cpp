@@ -1,5 +1,6 @@
-#include "chart/pintura/execucao_nova_barra.h"
+#include "strategy/execucao_nova_barra.h"
 
+#include "chart/pintura/codigos_equipe.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -8,7 +9,6 @@
 #include "platform/textos.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace qv {
 
@@ -19,25 +19,6 @@ void RemoveTodos(std::string& texto, std::string_view parte) {
 }
 
 }  // namespace
-
-std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
-  std::vector<std::string> codigos;
-  size_t inicio = 0;
-  while (inicio <= texto.size()) {
-    size_t fim = texto.find(';', inicio);
-    if (fim == std::string_view::npos) fim = texto.size();
-    std::string codigo(AparaEspacos(texto.substr(inicio, fim - inicio)));
-    if (!codigo.empty()) codigos.push_back(std::move(codigo));
-    inicio = fim + 1;
-  }
-  return codigos;
-}
-
-std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
-  std::string texto = config.Le(kAplicacao, kSecaoCodigos, "Equipe");
-  if (texto.empty()) texto = "1";  // the service's own account
-  return ListaCodigosEquipe(texto);
-}
 
 std::string VarianteSinal(std::string legenda) {
   RemoveTodos(legenda, "::Varelux ");

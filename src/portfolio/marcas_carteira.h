@@ -4,7 +4,7 @@
 // day closed one (tblCart of the portfolio database: Ativo, Data1, Data2,
 // Fechado). The symbol is the ticker text as shown, so a chart in dollars
 // ("PETR4$") matches no operation of PETR4.
-#include "chart/carga/serie_barras.h"
+#include "chart/carga/marcas_carga.h"
 
 #include <cstdint>
 #include <set>
@@ -26,7 +26,10 @@ OperacoesCarteira LeOperacoesCarteira(const std::string& ativo);
 // may carry both; marks not due are cleared).
 void MarcaOperacoes(SerieBarras& serie, const OperacoesCarteira& operacoes, int desde = 1);
 
-// Clears every mark.
-void LimpaMarcas(SerieBarras& serie);
+// The marks a chart window's daily load asks for.
+class MarcasDaCarteira : public MarcasCarteiraCarga {
+ public:
+  void Marca(SerieBarras& serie, const std::string& ativo) const override;
+};
 
 }  // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+// The paint steps that folders above the chart add to the paint road: the
+// composite studies, the newest-bar signal actions, the robot's order marks.
+// Each such folder registers its steps with the program's registry under an
+// id; the chart window hands the registered steps to its paint
+// (JanelaPintura::passos) and the bar painter runs, at each moment of the
+// road, the steps of that moment by their order. A subsystem not built yet
+// registers nothing, and the paint goes on without its step.
+#include <vector>
+
+namespace qv {
+
+struct ContextoPintura;
+
+// Where on the road a step runs.
+enum class MomentoPintura {
+  AposEstudos,  // after the price-pane studies and the auxiliary-pane dispatch
+  Fechamento,   // closing steps: after the drawn objects, before the legends
+};
+
+// The order of the steps of the folders above, as the paint road runs them.
+inline constexpr int kOrdemEstudosCompostos = 100;  // composite signal studies, then the new-bar alarm rule
+inline constexpr int kOrdemExecucaoSinais = 200;    // acts on the composites' new-bar alarm answer
+inline constexpr int kOrdemOrdensRobo = 300;        // the robot's order marks on the visible bars
+
+class PassoPintura {
+ public:
+  virtual ~PassoPintura() = default;
+  virtual MomentoPintura Momento() const = 0;
+  // Runs under the step's own conditions; what it throws leaves the step,
+  // never the paint.
+  virtual void Executa(ContextoPintura& c) const = 0;
+};
+
+// The steps a paint runs, in their order (Registro::Extensoes<PassoPintura>()).
+using PassosPintura = std::vector<PassoPintura*>;
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/registro.h"
+
+namespace qv {
+
+// Registers what the strategy folder adds to the program: its steps of the
+// chart's paint road (the newest-bar signal actions, the robot's order marks).
+void LigaStrategy(Registro& r);
+
+}  // namespace qv
