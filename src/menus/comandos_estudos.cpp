@@ -32,7 +32,7 @@ ManipuladorMenu Comando(ComandoEstudo comando) {
 // An option of the settings menu: its check mark and its stored text.
 struct Opcao {
   const char* item;
-  const char* secao;
+  std::string_view secao;
   const char* chave;
   const char* ligado;
   const char* desligado;
@@ -111,10 +111,10 @@ void LigaComandosEstudos() {
   });
 
   // Study options: each decided by its check mark and kept in the settings.
-  static constexpr Opcao kPergEst{"mnuPergEst", "Pref", "mnuPergEst", "on", ""};
-  static constexpr Opcao kLiberaFlag{"mnuLiberaFlag", "Pref", "LiberaFlag", "on", ""};
-  static constexpr Opcao kMostrarParam{"mnuMostrarParam", "Pref", "MostrarParam", "", "0"};
-  static constexpr Opcao kUltMaxMin{"mnuUltMaxMin", "Pref", "UltMaxMin", "1", ""};
+  static constexpr Opcao kPergEst{"mnuPergEst", kSecaoPref, "mnuPergEst", "on", ""};
+  static constexpr Opcao kLiberaFlag{"mnuLiberaFlag", kSecaoPref, "LiberaFlag", "on", ""};
+  static constexpr Opcao kMostrarParam{"mnuMostrarParam", kSecaoPref, "MostrarParam", "", "0"};
+  static constexpr Opcao kUltMaxMin{"mnuUltMaxMin", kSecaoPref, "UltMaxMin", "1", ""};
   LigaMenu("mnuPergEst", [](int) { AlternaOpcao(kPergEst, !Marcado("mnuPergEst")); });
   LigaMenu("mnuLiberaFlag", [](int) { AlternaOpcao(kLiberaFlag, !Marcado("mnuLiberaFlag")); });
   LigaMenu("mnuMostrarParam", [](int) {
@@ -134,9 +134,9 @@ void LigaComandosEstudos() {
       Repinta();
     });
   LigaMenu("mnuTFRetas", [](int) {
-    static constexpr Opcao kTFRetas{"mnuTFRetas", "Pref-Estudos", "TopoFundo-Retas", "", "0"};
+    static constexpr Opcao kTFRetas{"mnuTFRetas", kSecaoPrefEstudos, "TopoFundo-Retas", "", "0"};
     // Only a stored 0 (lines off) switches them on again.
-    const auto guardado = LeNumero(LeConfig(kAplicacao, "Pref-Estudos", "TopoFundo-Retas"));
+    const auto guardado = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
     AlternaOpcao(kTFRetas, guardado && *guardado == 0);
     Repinta();
     DialogosAtuais().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
