@@ -1,16 +1,24 @@
 #include "indicadores/estudo_didi.h"
 
+#include "indicadores/estado_numerico.h"
+
 #include <algorithm>
 
 namespace qv {
+namespace {
 
-bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
-                   std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
-                   std::span<const double> m3, int ultima, const SaidaDidi& saida) {
+// The needles written as the output asks: the painters' enum and bar
+// number, or the table's numbers.
+template <typename Saida>
+bool AgulhadasDidiDe(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                     std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
+                     std::span<const double> m3, int ultima, const Saida& saida) {
+  using Tipo = typename decltype(saida.tipo)::value_type;
+  using Barra = typename decltype(saida.barra)::value_type;
   const size_t tam = fech.size();
   if (saida.tipo.size() < tam || saida.barra.size() < tam) return false;
-  std::fill_n(saida.tipo.begin(), tam, Agulhada::Nenhuma);
-  std::fill_n(saida.barra.begin(), tam, 0);
+  std::fill_n(saida.tipo.begin(), tam, EstadoComo<Tipo>(Agulhada::Nenhuma));
+  std::fill_n(saida.barra.begin(), tam, BarraComo<Barra>(0));
   if (abert.size() != tam || max.size() != tam || min.size() != tam || m1.size() != tam || m2.size() != tam ||
       m3.size() != tam)
     return false;
@@ -29,17 +37,26 @@ bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, s
     }
     const double a1 = m1[i], a2 = m2[i], a3 = m3[i];
     if (a1 >= a2 && a1 >= a3 && a2 >= a3) {
-      if (fech[i] >= max[b]) saida.tipo[i] = Agulhada::Compra, saida.barra[i] = b;
+      if (fech[i] >= max[b]) saida.tipo[i] = EstadoComo<Tipo>(Agulhada::Compra), saida.barra[i] = BarraComo<Barra>(b);
     } else if (a1 <= a2 && a1 <= a3 && a2 <= a3) {
-      if (fech[i] <= min[b]) saida.tipo[i] = Agulhada::Venda, saida.barra[i] = b;
+      if (fech[i] <= min[b]) saida.tipo[i] = EstadoComo<Tipo>(Agulhada::Venda), saida.barra[i] = BarraComo<Barra>(b);
     }
   }
   return true;
 }
 
-// ---------------------------------------------------------------------------
-// The paint step: every confirmed needle of the history up to the last bar
-// in view is circled, green for a buy and magenta for a sell; when the
-// strategy trades the needles, every bar registers a buy, a sell or a flat.
+}  // namespace
+
+bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                   std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
+                   std::span<const double> m3, int ultima, const SaidaDidi& saida) {
+  return AgulhadasDidiDe(abert, max, min, fech, m1, m2, m3, ultima, saida);
+}
+
+bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                   std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
+                   std::span<const double> m3, int ultima, const SaidaDidiNumerica& saida) {
+  return AgulhadasDidiDe(abert, max, min, fech, m1, m2, m3, ultima, saida);
+}
 
 }  // namespace qv

@@ -27,4 +27,13 @@ bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, s
                    std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
                    std::span<const double> m3, int ultima, const SaidaDidi& saida);
 
+// The same scan with the needles as numbers, as the table of studies gives
+// them: +1 a buy, -1 a sell and the needle bar's number, NaN where none.
+struct SaidaDidiNumerica {
+  std::span<double> tipo, barra;
+};
+bool AgulhadasDidi(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                   std::span<const double> fech, std::span<const double> m1, std::span<const double> m2,
+                   std::span<const double> m3, int ultima, const SaidaDidiNumerica& saida);
+
 }  // namespace qv

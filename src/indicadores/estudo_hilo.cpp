@@ -1,6 +1,7 @@
 #include "indicadores/estudo_hilo.h"
 
 #include "indicadores/divisao_exata.h"
+#include "indicadores/estado_numerico.h"
 #include "indicadores/valores_estudo.h"
 
 #include <immintrin.h>
@@ -40,17 +41,30 @@ double MediaJanela(std::span<const double> v, int i, int periodo, double inverso
   return Divisao::Divide(InteiroParRapido(media * 100.0), 100.0, 0.01);
 }
 
-template <typename Divisao>
+template <typename Divisao, typename Saida>
 void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
               std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
-              const SaidaHiLo& saida);
+              const Saida& saida);
 
+template <typename Saida>
 [[gnu::target("fma"), gnu::flatten]] void LacoHiLoFma(std::span<const double> abert, std::span<const double> max,
                                                      std::span<const double> min, std::span<const double> fech,
                                                      int inicio, const ParametrosHiLo& p, bool sinais,
-                                                     const SaidaHiLo& saida) {
+                                                     const Saida& saida) {
   LacoHiLo<DivisaoFma>(abert, max, min, fech, inicio, p, sinais, saida);
 }
+
+// The line's states and the signals are written as the output asks: the
+// painters' enums or the table's numbers.
+template <typename Saida>
+using EstadoDe = typename decltype(Saida::estado)::value_type;
+template <typename Saida>
+using SinalDe = typename decltype(Saida::sinal)::value_type;
+
+template <typename Saida>
+bool CalculaHiLoDe(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                   std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+                   const Saida& saida);
 
 }  // namespace
 
@@ -59,6 +73,21 @@ int InicioHiLo(int inicio, const ParametrosHiLo& p) { return std::max(1, inicio 
 bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
                  std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
                  const SaidaHiLo& saida) {
+  return CalculaHiLoDe(abert, max, min, fech, inicio, p, sinais, saida);
+}
+
+bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                 std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+                 const SaidaHiLoNumerica& saida) {
+  return CalculaHiLoDe(abert, max, min, fech, inicio, p, sinais, saida);
+}
+
+namespace {
+
+template <typename Saida>
+bool CalculaHiLoDe(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                   std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+                   const Saida& saida) {
   const size_t tam = fech.size();
   if (abert.size() != tam || max.size() != tam || min.size() != tam || saida.mediaAlta.size() < tam ||
       saida.mediaBaixa.size() < tam || saida.estado.size() < tam ||
@@ -69,10 +98,10 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
   const size_t antes = p.HiLo < 1 ? tam : std::min(tam, static_cast<size_t>(InicioHiLo(inicio, p)));
   std::fill_n(saida.mediaAlta.begin(), antes, kSemValor);
   std::fill_n(saida.mediaBaixa.begin(), antes, kSemValor);
-  std::fill_n(saida.estado.begin(), antes, EstadoHiLo::Nenhum);
+  std::fill_n(saida.estado.begin(), antes, EstadoComo<EstadoDe<Saida>>(EstadoHiLo::Nenhum));
   if (sinais) {
     std::fill_n(saida.preco.begin(), tam, kSemValor);
-    std::fill_n(saida.sinal.begin(), tam, SinalHiLo::Nenhum);
+    std::fill_n(saida.sinal.begin(), tam, EstadoComo<SinalDe<Saida>>(SinalHiLo::Nenhum));
   }
   if (p.HiLo < 1) return false;
   if (ProcessadorTemFma())
@@ -82,15 +111,14 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
   return true;
 }
 
-namespace {
-
 // The line's step at one bar: the bar is drawn in the line's state, and the
 // close at or under the average in force (the highs' while sold, the lows'
 // while bought) turns the line sold from the next bar, above it bought.
 // Both tests are made before the pick, so the pick waits on the bar before
 // only through a select, not through a load.
-inline bool PassoLinha(bool vendida, double fech, double alta, double baixa, EstadoHiLo& estado) {
-  estado = vendida ? EstadoHiLo::Vendido : EstadoHiLo::Comprado;
+template <typename Estado>
+inline bool PassoLinha(bool vendida, double fech, double alta, double baixa, Estado& estado) {
+  estado = EstadoComo<Estado>(vendida ? EstadoHiLo::Vendido : EstadoHiLo::Comprado);
   const bool sobAlta = fech <= alta, sobBaixa = fech <= baixa;
   return vendida ? sobAlta : sobBaixa;
 }
@@ -108,12 +136,12 @@ double MediaInteira(const double* v, int i, int periodo, double inversoPeriodo) 
 // The averages and the line of bars de..ate, each window whole, in one pass
 // over the series: every bar reads its highs, lows and close and writes its
 // averages and state once.
-template <typename Divisao>
+template <typename Divisao, typename Saida>
 bool MediasELinha(const double* max, const double* min, const double* fech, int de, int ate, int periodo,
-                  double inversoPeriodo, const SaidaHiLo& saida, bool vendida) {
+                  double inversoPeriodo, const Saida& saida, bool vendida) {
   double* alta = saida.mediaAlta.data();
   double* baixa = saida.mediaBaixa.data();
-  EstadoHiLo* estado = saida.estado.data();
+  EstadoDe<Saida>* estado = saida.estado.data();
   for (int i = de; i <= ate; ++i) {
     alta[i] = MediaInteira<Divisao>(max, i, periodo, inversoPeriodo);
     baixa[i] = MediaInteira<Divisao>(min, i, periodo, inversoPeriodo);
@@ -175,15 +203,15 @@ inline constexpr LinhaQuatroBarras kLinhaQuatroBarras;
 // the series and the averages, each in its own large block of memory, lie
 // at the same place within a 4 KiB page, and the processor would take a
 // load of a high for one of its own averages' addresses and wait.
-template <int kPeriodo>
+template <int kPeriodo, typename Saida>
 [[gnu::target("fma")]] bool MediasELinhaFma(const double* max, const double* min, const double* fech, int de,
-                                            int ate, int periodo, double inversoPeriodo, const SaidaHiLo& saida,
+                                            int ate, int periodo, double inversoPeriodo, const Saida& saida,
                                             bool vendida) {
   constexpr int kGrupos = 4;
   const __m256d p = _mm256_set1_pd(periodo), inverso = _mm256_set1_pd(inversoPeriodo);
   double* alta = saida.mediaAlta.data();
   double* baixa = saida.mediaBaixa.data();
-  EstadoHiLo* estado = saida.estado.data();
+  EstadoDe<Saida>* estado = saida.estado.data();
   unsigned v = vendida;
   int i = de;
   for (; i + 4 * kGrupos - 1 <= ate; i += 4 * kGrupos) {
@@ -202,7 +230,12 @@ template <int kPeriodo>
       // The line through the four bars, looked up: no branch to miss at the
       // turns of the line, which no predictor foretells on a long series.
       const uint64_t passo = kLinhaQuatroBarras.passo[v | sobAlta << 1 | sobBaixa << 5];
-      std::memcpy(estado + j, &passo, 4);
+      if constexpr (std::is_same_v<EstadoDe<Saida>, EstadoHiLo>) {
+        std::memcpy(estado + j, &passo, 4);
+      } else {
+        for (int k = 0; k < 4; ++k)
+          estado[j + k] = EstadoComo<EstadoDe<Saida>>(static_cast<EstadoHiLo>(static_cast<int8_t>(passo >> (8 * k))));
+      }
       v = static_cast<unsigned>(passo >> 32);
     }
   }
@@ -211,10 +244,14 @@ template <int kPeriodo>
 
 // The strategy signals over bars de..ate, from the line's states; their
 // state carries from one stretch of bars to the next.
+template <typename Saida>
 class SinaisHiLo {
+  using Estado = EstadoDe<Saida>;
+  using Sinal = SinalDe<Saida>;
+
  public:
   SinaisHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
-             const ParametrosHiLo& p, const SaidaHiLo& saida)
+             const ParametrosHiLo& p, const Saida& saida)
       : abert_(abert), max_(max), min_(min), saida_(saida) {
     const int modo = p.HiLoRomp >= 1 && p.HiLoRomp <= 3 ? p.HiLoRomp : 1;
     // Mode 2 breaks out only on entries: the exit side takes the next open.
@@ -224,7 +261,7 @@ class SinaisHiLo {
 
   void Anda(int de, int ate) {
     for (int i = de; i <= ate; ++i) {
-      if (saida_.estado[i] == EstadoHiLo::Vendido) {
+      if (saida_.estado[i] == EstadoComo<Estado>(EstadoHiLo::Vendido)) {
         if (estado_ == EstadoSinal::Parado || estado_ == EstadoSinal::EsperaCompra ||
             estado_ == EstadoSinal::Comprado) {
           if (vendaDireta_) {
@@ -240,7 +277,7 @@ class SinaisHiLo {
           saida_.preco[i] = abert_[i] < rompeBaixa_ ? abert_[i] : rompeBaixa_;
           estado_ = EstadoSinal::Vendido;
         }
-        if (estado_ == EstadoSinal::Vendido) saida_.sinal[i] = SinalHiLo::Venda;
+        if (estado_ == EstadoSinal::Vendido) saida_.sinal[i] = EstadoComo<Sinal>(SinalHiLo::Venda);
       } else {
         if (estado_ == EstadoSinal::Parado || estado_ == EstadoSinal::EsperaVenda ||
             estado_ == EstadoSinal::Vendido) {
@@ -257,29 +294,29 @@ class SinaisHiLo {
           saida_.preco[i] = abert_[i] > rompeAlta_ ? abert_[i] : rompeAlta_;
           estado_ = EstadoSinal::Comprado;
         }
-        if (estado_ == EstadoSinal::Comprado) saida_.sinal[i] = SinalHiLo::Compra;
+        if (estado_ == EstadoSinal::Comprado) saida_.sinal[i] = EstadoComo<Sinal>(SinalHiLo::Compra);
       }
     }
   }
 
  private:
   std::span<const double> abert_, max_, min_;
-  const SaidaHiLo& saida_;
+  const Saida& saida_;
   bool vendaDireta_, compraDireta_;
   EstadoSinal estado_ = EstadoSinal::Parado;
   double rompeAlta_ = 0, rompeBaixa_ = 0;
 };
 
-template <typename Divisao>
+template <typename Divisao, typename Saida>
 void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
               std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
-              const SaidaHiLo& saida) {
+              const Saida& saida) {
   const double inversoPeriodo = 1.0 / p.HiLo;
   const int n = static_cast<int>(fech.size()) - 1;
   const int primeira = InicioHiLo(inicio, p);
   const int inteiras = std::max(primeira, std::min(p.HiLo, n + 1));  // first bar with a whole window
   bool vendida = false;  // the line starts bought
-  SinaisHiLo sinaisHiLo(abert, max, min, p, saida);
+  SinaisHiLo<Saida> sinaisHiLo(abert, max, min, p, saida);
   // The signals follow the line a stretch at a time, while its states are
   // still in the cache; without them the line goes through in one stretch.
   const int trecho = sinais ? 2048 : n + 1;
@@ -293,7 +330,7 @@ void LacoHiLo(std::span<const double> abert, std::span<const double> max, std::s
     }
     if constexpr (std::is_same_v<Divisao, DivisaoFma>) {
       // The usual period gets its own copy, its window's additions unrolled.
-      const auto linha = p.HiLo == 3 ? MediasELinhaFma<3> : MediasELinhaFma<0>;
+      const auto linha = p.HiLo == 3 ? MediasELinhaFma<3, Saida> : MediasELinhaFma<0, Saida>;
       vendida = linha(max.data(), min.data(), fech.data(), i, ate, p.HiLo, inversoPeriodo, saida, vendida);
     } else
       vendida = MediasELinha<Divisao>(max.data(), min.data(), fech.data(), i, ate, p.HiLo, inversoPeriodo, saida,

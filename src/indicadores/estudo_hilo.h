@@ -45,4 +45,14 @@ bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std
                  std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
                  const SaidaHiLo& saida);
 
+// The same walk with the line state and the signal as numbers, as the table
+// of studies gives them: +1 bought (a buy), -1 sold (a sell), NaN outside
+// the walk and where no signal is in force.
+struct SaidaHiLoNumerica {
+  std::span<double> mediaAlta, mediaBaixa, estado, preco, sinal;
+};
+bool CalculaHiLo(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                 std::span<const double> fech, int inicio, const ParametrosHiLo& p, bool sinais,
+                 const SaidaHiLoNumerica& saida);
+
 }  // namespace qv

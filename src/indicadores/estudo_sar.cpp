@@ -1,5 +1,6 @@
 #include "indicadores/estudo_sar.h"
 
+#include "indicadores/estado_numerico.h"
 #include "indicadores/valores_estudo.h"
 
 #include <algorithm>
@@ -165,9 +166,10 @@ struct EstadoSar {
 // walk, so the state stays in registers (a call made the compiler pack the
 // level and the extreme into one vector register, which chained the extreme
 // to the level and doubled the time of a bar).
-template <typename Fator>
+template <typename Fator, typename Saida>
 [[gnu::always_inline]] inline void BarraSar(const CaminhoSar<Fator>& caminho, int i, bool suave, bool ultima, EstadoSar<Fator>& st,
-              const SaidaSar& saida) {
+              const Saida& saida) {
+  using Direcao = typename decltype(saida.direcao)::value_type;
   const double s0 = st.s;
   const DirecaoSar d0 = st.d;
   double reversao = kSemValor;
@@ -199,7 +201,7 @@ template <typename Fator>
   }
   st.s = r.nivel, st.e = r.extremo, st.f = r.fator, st.d = d;
   saida.reversao[i] = reversao;
-  saida.direcao[i] = d;
+  saida.direcao[i] = EstadoComo<Direcao>(d);
   saida.marca[i] = (suave && ultima) ? s0 : r.nivel;
 }
 
@@ -209,13 +211,14 @@ template <typename Fator>
 // branches a random series cannot foretell (a new extreme, the clamp to the
 // two bars before). Every other bar takes the full rules.
 // One copy for each smoothing mode, so no bar tests the mode.
-template <bool suave, typename Fator>
+template <bool suave, typename Fator, typename Saida>
 EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, const Fator& fator,
-                         EstadoSar<Fator> st, const SaidaSar& saida) {
+                         EstadoSar<Fator> st, const Saida& saida) {
+  using Direcao = typename decltype(saida.direcao)::value_type;
   const CaminhoSar<Fator> caminho(max, min, fator);
   double* marca = saida.marca.data();
   double* reversao = saida.reversao.data();
-  DirecaoSar* direcao = saida.direcao.data();
+  Direcao* direcao = saida.direcao.data();
   double s = st.s, e = st.e;
   typename Fator::Estado f = st.f;
   DirecaoSar d = st.d;
@@ -239,7 +242,7 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
       if constexpr (!suave) rapido = rapido && nivel < baixa;
       if (rapido) [[likely]] {
         f = fn;
-        direcao[i] = DirecaoSar::Alta;
+        direcao[i] = EstadoComo<Direcao>(DirecaoSar::Alta);
       }
     } else if (d == DirecaoSar::Baixa) {
       const double m1 = max[i - 1], m2 = max[i - 2];
@@ -253,7 +256,7 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
       if constexpr (!suave) rapido = rapido && !(nivel < baixa) && !(nivel <= alta);
       if (rapido) [[likely]] {
         f = fn;
-        direcao[i] = DirecaoSar::Baixa;
+        direcao[i] = EstadoComo<Direcao>(DirecaoSar::Baixa);
       }
     } else {
       rapido = false;
@@ -272,9 +275,9 @@ EstadoSar<Fator> AndaSar(const double* max, const double* min, int de, int ate, 
   return {s, e, f, d};
 }
 
-template <typename Fator>
+template <typename Fator, typename Saida>
 double CaminhaSar(const double* max, const double* min, int fim, int n, bool suave, const Fator& fator,
-                  const SaidaSar& saida) {
+                  const Saida& saida) {
   EstadoSar<Fator> st = suave ? AndaSar<true>(max, min, kPrimeiraBarraSar, fim - 1, fator, {}, saida)
                               : AndaSar<false>(max, min, kPrimeiraBarraSar, fim - 1, fator, {}, saida);
   // The last bar walked gives the stop, and the newest bar with smoothing on
@@ -284,10 +287,10 @@ double CaminhaSar(const double* max, const double* min, int fim, int n, bool sua
   return suave ? s0 : st.s;
 }
 
-}  // namespace
-
-double CalculaSar(std::span<const double> max, std::span<const double> min, int ultima,
-                  const ParametrosSar& p, const SaidaSar& saida) {
+template <typename Saida>
+double CaminhaSarDe(std::span<const double> max, std::span<const double> min, int ultima, const ParametrosSar& p,
+                    const Saida& saida) {
+  using Direcao = typename decltype(saida.direcao)::value_type;
   if (max.size() != min.size() || saida.marca.size() < max.size() ||
       saida.direcao.size() < max.size() || saida.reversao.size() < max.size())
     return kSemValor;
@@ -297,7 +300,7 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   // Bars outside the walk are marked here; the walk writes each of its own.
   const auto semValor = [&](int de, int ate) {  // bars de..ate-1
     std::fill(saida.marca.begin() + de, saida.marca.begin() + ate, kSemValor);
-    std::fill(saida.direcao.begin() + de, saida.direcao.begin() + ate, DirecaoSar::Nenhuma);
+    std::fill(saida.direcao.begin() + de, saida.direcao.begin() + ate, EstadoComo<Direcao>(DirecaoSar::Nenhuma));
     std::fill(saida.reversao.begin() + de, saida.reversao.begin() + ate, kSemValor);
   };
   if (!anda) {
@@ -312,6 +315,18 @@ double CalculaSar(std::span<const double> max, std::span<const double> min, int 
   FatorTabelado tabela;
   if (tabela.Monta(passo, maximo)) return CaminhaSar(max.data(), min.data(), fim, n, suave, tabela, saida);
   return CaminhaSar(max.data(), min.data(), fim, n, suave, FatorDireto(passo, maximo), saida);
+}
+
+}  // namespace
+
+double CalculaSar(std::span<const double> max, std::span<const double> min, int ultima, const ParametrosSar& p,
+                  const SaidaSar& saida) {
+  return CaminhaSarDe(max, min, ultima, p, saida);
+}
+
+double CalculaSar(std::span<const double> max, std::span<const double> min, int ultima, const ParametrosSar& p,
+                  const SaidaSarNumerica& saida) {
+  return CaminhaSarDe(max, min, ultima, p, saida);
 }
 
 }  // namespace qv

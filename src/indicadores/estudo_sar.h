@@ -42,4 +42,12 @@ struct SaidaSar {
 double CalculaSar(std::span<const double> max, std::span<const double> min, int ultima,
                   const ParametrosSar& p, const SaidaSar& saida);
 
+// The same walk with the direction as a number, as the table of studies
+// gives it: +1 rising, -1 falling, NaN outside the walk.
+struct SaidaSarNumerica {
+  std::span<double> marca, direcao, reversao;
+};
+double CalculaSar(std::span<const double> max, std::span<const double> min, int ultima,
+                  const ParametrosSar& p, const SaidaSarNumerica& saida);
+
 }  // namespace qv

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "indicadores/bollinger.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_pivos.h"
+#include "indicadores/estudo_sar.h"
 #include "indicadores/media_volume.h"
 #include "indicadores/osc_cci.h"
 #include "indicadores/osc_estocastico.h"
@@ -232,6 +236,105 @@ int InicioMediaVolumeDe(OpcoesEstudo o) {
   return p && de && *de >= 1 ? std::max(0, InicioMediaMovelSemeada(*p, *de)) : 0;
 }
 
+// Options: step, maximum, smoothing (1 or 2). The walk goes to the last bar;
+// the lines are the mark, the direction (+1, -1) and the reversal level.
+std::optional<ParametrosSar> OpcoesSar(OpcoesEstudo o) {
+  const auto suave = OpcaoInteira(o, 2);
+  if (!suave || (*suave != 1 && *suave != 2) || !std::isfinite(o[0]) || !std::isfinite(o[1])) return std::nullopt;
+  return ParametrosSar{o[0], o[1], *suave};
+}
+bool KernelSar(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcoesSar(o);
+  return Roda(s, {Serie::Maxima, Serie::Minima}, r, 3, [&] {
+    const int n = static_cast<int>(s.max.size()) - 1;
+    return p && TemValor(CalculaSar(s.max, s.min, n, *p, SaidaSarNumerica{r[0], r[1], r[2]}));
+  });
+}
+int InicioSarDe(OpcoesEstudo o) { return OpcoesSar(o) ? InicioSar() : 0; }
+
+// Options: period, breakout mode (1 to 3), the strategy's side (0 bought, 1
+// sold). Over the whole series, signals included.
+std::optional<ParametrosHiLo> OpcoesHiLo(OpcoesEstudo o) {
+  const auto periodo = OpcaoInteira(o, 0), modo = OpcaoInteira(o, 1), lado = OpcaoInteira(o, 2);
+  if (!periodo || !modo || !lado || *periodo < 1 || *modo < 1 || *modo > 3 || (*lado != 0 && *lado != 1))
+    return std::nullopt;
+  return ParametrosHiLo{*periodo, *modo, *lado};
+}
+bool KernelHiLo(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcoesHiLo(o);
+  return Roda(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
+    return p && CalculaHiLo(s.abert, s.max, s.min, s.fech, 1, *p, true,
+                            SaidaHiLoNumerica{r[0], r[1], r[2], r[3], r[4]});
+  });
+}
+int InicioHiLoDe(OpcoesEstudo o) {
+  const auto p = OpcoesHiLo(o);
+  return p ? InicioHiLo(1, *p) : 0;
+}
+
+// Options: the periods of the short, middle and long averages and their
+// kind (0 simple, 1 exponential, as the two Didi menu items). The averages
+// are lines of their own (the needles read them), each as the averages
+// step gives it: the simple one from bar 1, the exponential one from the
+// bar after its seed.
+struct OpcoesDidi {
+  int periodo[3];
+  bool exponencial;
+};
+std::optional<OpcoesDidi> LeOpcoesDidi(OpcoesEstudo o) {
+  OpcoesDidi d{};
+  for (size_t k = 0; k < 3; ++k) {
+    const auto p = OpcaoInteira(o, k);
+    if (!p || *p < 1) return std::nullopt;
+    d.periodo[k] = *p;
+  }
+  const auto tipo = OpcaoInteira(o, 3);
+  if (!tipo || (*tipo != 0 && *tipo != 1)) return std::nullopt;
+  d.exponencial = *tipo == 1;
+  return d;
+}
+bool KernelAgulhadasDidi(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto d = LeOpcoesDidi(o);
+  return Roda(s, {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 5, [&] {
+    if (!d) return false;
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    for (size_t k = 0; k < 3; ++k) {
+      const int p = d->periodo[k];
+      const std::span<double> media = r[2 + k];
+      if (!d->exponencial) {
+        if (!MediaSimples(s.fech, p, 1, n, 1.0, media)) return false;
+        media[0] = kSemValor;
+      } else {
+        if (!MediaExponencial(s.fech, p, n, media)) return false;
+        // The seed is where the line starts from, not a value of its own.
+        if (p + 1 <= n) media[static_cast<size_t>(p) + 1] = kSemValor;
+      }
+    }
+    return AgulhadasDidi(s.abert, s.max, s.min, s.fech, r[2], r[3], r[4], n, SaidaDidiNumerica{r[0], r[1]});
+  });
+}
+int InicioAgulhadasDidiDe(OpcoesEstudo o) {
+  const auto d = LeOpcoesDidi(o);
+  if (!d) return 0;
+  return d->exponencial ? std::max({d->periodo[0], d->periodo[1], d->periodo[2]}) + 2 : 1;
+}
+
+// Every bar a source period: the levels in force on bar i from bar i - 1's
+// high, low and close.
+bool KernelPivos(const SeriesEstudo& s, OpcoesEstudo, SaidasEstudo r) {
+  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 7, [&] {
+    const size_t tam = s.fech.size();
+    for (size_t l = 0; l < 7; ++l) std::fill_n(r[l].begin(), std::min<size_t>(tam, InicioPivos()), kSemValor);
+    for (size_t i = InicioPivos(); i < tam; ++i) {
+      const NiveisPivo v = CalculaNiveisPivo(s.fech[i - 1], s.max[i - 1], s.min[i - 1]);
+      r[0][i] = v.Pivot, r[1][i] = v.PivotR1, r[2][i] = v.PivotR2, r[3][i] = v.PivotR3;
+      r[4][i] = v.PivotS1, r[5][i] = v.PivotS2, r[6][i] = v.PivotS3;
+    }
+    return true;
+  });
+}
+int InicioPivosDe(OpcoesEstudo) { return InicioPivos(); }
+
 // --- the rows' parts --------------------------------------------------------
 constexpr SerieDoEstudo kFech[] = {Serie::Fechamento};
 constexpr SerieDoEstudo kFechVol[] = {Serie::Fechamento, Serie::Volume};
@@ -269,6 +372,19 @@ constexpr OpcaoDoEstudo kOpcoesMediaSimples[] = {
     {"períodos", -1, 4, ""}, {"primeira barra", -1, 1, ""}, {"fator", -1, 1, ""}};
 constexpr OpcaoDoEstudo kOpcoesMediaExponencial[] = {{"períodos", -1, 4, ""}};
 constexpr OpcaoDoEstudo kOpcoesMediaVolume[] = {{"períodos", -1, 21, ""}, {"primeira barra", -1, 1, ""}};
+constexpr SerieDoEstudo kMaxMin[] = {Serie::Maxima, Serie::Minima};
+constexpr SerieDoEstudo kBarras[] = {Serie::Abertura, Serie::Maxima, Serie::Minima, Serie::Fechamento};
+constexpr OpcaoDoEstudo kOpcoesSar[] = {{"passo", -1, 0.02, ""}, {"máximo", -1, 0.2, ""}, {"suavização", -1, 2, ""}};
+constexpr OpcaoDoEstudo kOpcoesHiLo[] = {{"períodos", -1, 3, ""}, {"rompimento", -1, 1, ""}, {"lado", -1, 0, ""}};
+constexpr OpcaoDoEstudo kOpcoesAgulhadas[] = {{"períodos da curta", -1, 3, ""},
+                                              {"períodos da média", -1, 8, ""},
+                                              {"períodos da longa", -1, 20, ""},
+                                              {"exponencial", -1, 0, ""}};
+constexpr std::string_view kLinhasSar[] = {"Marca", "Direção", "Reversão"};
+constexpr std::string_view kLinhasHiLo[] = {"Média das máximas", "Média das mínimas", "Estado", "Preço do sinal",
+                                            "Sinal"};
+constexpr std::string_view kLinhasAgulhadas[] = {"Agulhada", "Barra da agulha", "Curta", "Média", "Longa"};
+constexpr std::string_view kLinhasPivos[] = {"Pivot", "R1", "R2", "R3", "S1", "S2", "S3"};
 constexpr std::string_view kLinhasBollinger[] = {"Superior", "Média", "Inferior"};
 constexpr std::string_view kLinhaMedia[] = {"Média"};
 
@@ -372,6 +488,15 @@ std::vector<DescricaoEstudo> MontaTabela() {
                     KernelMediaExponencial, InicioMediaExponencialDe, {}));
   t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", "", kVol, kOpcoesMediaVolume, kLinhaMedia,
                     KernelMediaVolume, InicioMediaVolumeDe, {}));
+  t.emplace_back(Linha("SAR", "Parabólico SAR", "", kMaxMin, kOpcoesSar, kLinhasSar, KernelSar, InicioSarDe, {}))
+      .linhasPontuais = 1u << 2;
+  t.emplace_back(Linha("HiLo", "HiLo Activator", "", kBarras, kOpcoesHiLo, kLinhasHiLo, KernelHiLo, InicioHiLoDe,
+                       {}))
+      .linhasPontuais = 1u << 3 | 1u << 4;
+  t.emplace_back(Linha("AgulhadasDidi", "Didi Index (Agulhadas)", "", kBarras, kOpcoesAgulhadas, kLinhasAgulhadas,
+                       KernelAgulhadasDidi, InicioAgulhadasDidiDe, {}))
+      .linhasPontuais = 1u << 0 | 1u << 1;
+  t.push_back(Linha("Pivot", "Ponto de Pivot", "", kMaxMinFech, {}, kLinhasPivos, KernelPivos, InicioPivosDe, {}));
   return t;
 }
 

@@ -35,6 +35,10 @@ struct DescricaoEstudo {
   std::span<const std::string_view> saidas;  // the lines, in output order
   KernelEstudo kernel = nullptr;
   InicioEstudo inicio = nullptr;
+  // Bit l set: line l holds a value only at the bars where its event
+  // happens (a reversal, a signal, a needle) and NaN at the others; every
+  // other line has a value at every bar from the start on.
+  unsigned linhasPontuais = 0;
 
   // Auxiliary-pane studies: the study menu items that show the study
   // ("mnuOsc(2)", "mnuTrix"...: marked and tagged with the pane while it is

@@ -51,13 +51,16 @@ void Poe(std::array<std::optional<std::string>, 4>& paineis, const std::string& 
 std::array<std::optional<std::string>, 4> ConverteOsciladoresAntigos(const LeitorLayout& l) {
   std::array<std::optional<std::string>, 4> paineis;
   const std::string mm1 = l.Texto("MM1="), mm2 = l.Texto("MM2="), mms = l.Texto("MMS=");
-  const bool macd = Ligado(l, "mnuMACD"), histo = Ligado(l, "mnuHisto");
-  const std::string painelMacd = l.Texto("mnuMACD.Tag="), painelHisto = l.Texto("mnuHisto.Tag=");
-  if (macd && histo && painelMacd == painelHisto) {
-    Poe(paineis, painelHisto, Texto("M_ACD e Histograma M_ACD", {mm1, mm2, mms, "0", "0", "0", "0"}));
+  // The MACD and its histogram: one pane text for both when they shared a
+  // pane, else one each.
+  const Passo macd = PassoDe("MACD"), histo = PassoDe("HistogramaMACD");
+  const bool comMacd = Ligado(l, macd.menu), comHisto = Ligado(l, histo.menu);
+  const std::string painelMacd = l.Texto(macd.menu + ".Tag="), painelHisto = l.Texto(histo.menu + ".Tag=");
+  if (comMacd && comHisto && painelMacd == painelHisto) {
+    Poe(paineis, painelHisto, Texto(std::string(EstudoDoId("MACDeHistograma")->nome), {mm1, mm2, mms, "0", "0", "0", "0"}));
   } else {
-    if (macd) Poe(paineis, painelMacd, Texto("MACD", {mm1, mm2, mms, "0", "0", "0", "0"}));
-    if (histo) Poe(paineis, painelHisto, Texto("Histograma MACD", {mm1, mm2, mms, "0", "0", "0", "0"}));
+    if (comMacd) Poe(paineis, painelMacd, Texto(macd.estudo, {mm1, mm2, mms, "0", "0", "0", "0"}));
+    if (comHisto) Poe(paineis, painelHisto, Texto(histo.estudo, {mm1, mm2, mms, "0", "0", "0", "0"}));
   }
   for (std::string_view id : kPassos) {
     const Passo p = PassoDe(id);
@@ -68,9 +71,16 @@ std::array<std::optional<std::string>, 4> ConverteOsciladoresAntigos(const Leito
     const std::string sc = p.niveis ? l.Texto("SC(" + painel + ")=") : "0";
     Poe(paineis, painel, Texto(p.estudo, {v1, "0", "0", "0", sv, sc, "0"}));
   }
-  // The Didi oscillator always comes back with its own periods.
-  if (Ligado(l, "mnuOsc(7)"))
-    Poe(paineis, l.Texto("mnuOsc(7).Tag="), Texto("Oscilador Didi", {"3", "8", "20", "0", "0", "0", "0"}));
+  // The Didi oscillator always comes back with its own periods: the row's
+  // defaults.
+  const Passo didi = PassoDe("OscDidi");
+  if (Ligado(l, didi.menu)) {
+    const DescricaoEstudo& e = *EstudoDoId("OscDidi");
+    std::string periodos[3];
+    for (size_t k = 0; k < 3; ++k) periodos[k] = std::to_string(static_cast<int>(e.opcoes[k].padrao));
+    Poe(paineis, l.Texto(didi.menu + ".Tag="),
+        Texto(didi.estudo, {periodos[0], periodos[1], periodos[2], "0", "0", "0", "0"}));
+  }
   return paineis;
 }
 

@@ -2,6 +2,9 @@
 // against the formulas written out here (the relative strength, the
 // momentum, the on-balance volume, the commodity channel index), against its
 // typed form for the others, and with options it cannot take.
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_sar.h"
 #include "indicadores/osc_estocastico.h"
 #include "indicadores/osc_forca_elder.h"
 #include "indicadores/osciladores_kernels.h"
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -245,6 +249,168 @@ TEST(TabelaEstudos, KernelsDaTabelaSaoOsTipados) {
   }
 }
 
+// The pivot levels in force on a bar, from the bar before: P = (C + H + L) / 3,
+// R1 = 2P - L, S1 = 2P - H, R2 = P + (H - L), S2 = P - (H - L), R3 = H + 2(P - L),
+// S3 = L - 2(H - P); none on bars 0 and 1.
+TEST(TabelaEstudos, PivosSeguemAsFormulas) {
+  const int n = 400;
+  const Barras b = Caminhada(n, 21);
+  const DescricaoEstudo* e = EstudoDoId("Pivot");
+  ASSERT_NE(e, nullptr);
+  Saidas s(e->saidas.size(), b.fech.size());
+  ASSERT_TRUE(e->kernel(b.Series(), {}, s()));
+  EXPECT_EQ(e->inicio({}), 2);
+  for (const Serie& l : s.linhas) EXPECT_TRUE(std::isnan(l[0]) && std::isnan(l[1]));
+  for (int i = 2; i <= n; ++i) {
+    const double H = b.max[i - 1], L = b.min[i - 1], C = b.fech[i - 1];
+    const double P = (C + H + L) / 3;
+    const double esperado[7] = {P, 2 * P - L, P + (H - L), H + 2 * (P - L), 2 * P - H, P - (H - L), L - 2 * (H - P)};
+    for (size_t l = 0; l < 7; ++l) ASSERT_NEAR(s.linhas[l][static_cast<size_t>(i)], esperado[l], 1e-9) << l << " " << i;
+  }
+}
+
+// The direction, line states, signals and needles as numbers: +1 and -1 for
+// the enum's two values, NaN for its "none"; a needle bar of 0 is NaN.
+double ComoNumero(int v) { return v == 0 ? kNaN : v; }
+bool MesmoNumero(double a, double b) { return (std::isnan(a) && std::isnan(b)) || MesmosBits(a, b); }
+
+TEST(TabelaEstudos, SarDaTabelaEhOTipado) {
+  const int n = 700;
+  const Barras b = Caminhada(n, 31);
+  const size_t t = b.fech.size();
+  const DescricaoEstudo* e = EstudoDoId("SAR");
+  ASSERT_NE(e, nullptr);
+  for (const std::vector<double>& o : {Padroes(*e), std::vector<double>{0.03, 0.25, 1}}) {
+    Saidas s(e->saidas.size(), t);
+    ASSERT_TRUE(e->kernel(b.Series(), o, s()));
+    Serie marca(t), reversao(t);
+    std::vector<DirecaoSar> direcao(t);
+    const int suave = static_cast<int>(o[2]);
+    ASSERT_TRUE(TemValor(CalculaSar(b.max, b.min, n, {o[0], o[1], suave}, {marca, direcao, reversao})));
+    for (size_t i = 0; i < t; ++i) {
+      ASSERT_TRUE(MesmoNumero(s.linhas[0][i], marca[i])) << i;
+      ASSERT_TRUE(MesmoNumero(s.linhas[1][i], ComoNumero(static_cast<int>(direcao[i])))) << i;
+      ASSERT_TRUE(MesmoNumero(s.linhas[2][i], reversao[i])) << i;
+    }
+    EXPECT_EQ(e->inicio(o), 10);
+    EXPECT_TRUE(std::isnan(s.linhas[1][9]));
+    EXPECT_FALSE(std::isnan(s.linhas[1][10]));
+  }
+  // A smoothing other than 1 or 2 is refused rather than taken as 2.
+  Saidas s(e->saidas.size(), t);
+  EXPECT_FALSE(e->kernel(b.Series(), std::vector<double>{0.02, 0.2, 3}, s()));
+  EXPECT_EQ(e->inicio(std::vector<double>{0.02, 0.2, 0}), 0);
+}
+
+// The HiLo's averages: the mean of the last p highs (lows), fewer where the
+// window reaches before bar 1, to 2 decimals; the line starts bought, a
+// close at or under the lows' average turns it sold from the next bar, a
+// close above the highs' average back to bought. Periods 3 and 5 of
+// two-decimal prices give no exact half to round.
+TEST(TabelaEstudos, HiLoSegueAsFormulas) {
+  const int n = 800;
+  const Barras b = Caminhada(n, 41);
+  const size_t t = b.fech.size();
+  const DescricaoEstudo* e = EstudoDoId("HiLo");
+  ASSERT_NE(e, nullptr);
+  auto media = [&](const Serie& v, int p, int i) {
+    double soma = 0;
+    int conta = 0;
+    for (int j = std::max(1, i - p + 1); j <= i; ++j) soma += v[static_cast<size_t>(j)], ++conta;
+    return std::nearbyint(soma / conta * 100) / 100;
+  };
+  for (int p : {3, 5}) {
+    SCOPED_TRACE(p);
+    Saidas s(e->saidas.size(), t);
+    ASSERT_TRUE(e->kernel(b.Series(), std::vector<double>{double(p), 1, 0}, s()));
+    bool vendida = false;
+    for (int i = 1; i <= n; ++i) {
+      const auto k = static_cast<size_t>(i);
+      const double alta = media(b.max, p, i), baixa = media(b.min, p, i);
+      ASSERT_NEAR(s.linhas[0][k], alta, 1e-9) << i;
+      ASSERT_NEAR(s.linhas[1][k], baixa, 1e-9) << i;
+      ASSERT_EQ(s.linhas[2][k], vendida ? -1.0 : 1.0) << i;
+      vendida = vendida ? b.fech[k] <= alta : b.fech[k] <= baixa;
+    }
+  }
+  // Every mode and side through the table gives the typed form's numbers.
+  for (int modo = 1; modo <= 3; ++modo)
+    for (int lado = 0; lado <= 1; ++lado) {
+      SCOPED_TRACE(modo * 10 + lado);
+      Saidas s(e->saidas.size(), t);
+      ASSERT_TRUE(e->kernel(b.Series(), std::vector<double>{4, double(modo), double(lado)}, s()));
+      Serie alta(t), baixa(t), preco(t);
+      std::vector<EstadoHiLo> estado(t);
+      std::vector<SinalHiLo> sinal(t);
+      ASSERT_TRUE(CalculaHiLo(b.abert, b.max, b.min, b.fech, 1, {4, modo, lado}, true,
+                              {alta, baixa, estado, preco, sinal}));
+      for (size_t i = 0; i < t; ++i) {
+        ASSERT_TRUE(MesmoNumero(s.linhas[0][i], alta[i])) << i;
+        ASSERT_TRUE(MesmoNumero(s.linhas[1][i], baixa[i])) << i;
+        ASSERT_TRUE(MesmoNumero(s.linhas[2][i], ComoNumero(static_cast<int>(estado[i])))) << i;
+        ASSERT_TRUE(MesmoNumero(s.linhas[3][i], preco[i])) << i;
+        ASSERT_TRUE(MesmoNumero(s.linhas[4][i], ComoNumero(static_cast<int>(sinal[i])))) << i;
+      }
+    }
+  Saidas s(e->saidas.size(), t);
+  EXPECT_FALSE(e->kernel(b.Series(), std::vector<double>{3, 4, 0}, s()));
+  EXPECT_FALSE(e->kernel(b.Series(), std::vector<double>{3, 1, 2}, s()));
+  EXPECT_FALSE(e->kernel(b.Series(), std::vector<double>{0, 1, 0}, s()));
+}
+
+// The Didi needles: the averages lines follow their formulas, and a needle
+// is where a bar (the one before, else the one before that) holds the three
+// averages in its body and this bar's averages fan out with its close at
+// that bar's high (rising) or low (falling); the needle's bar is given.
+TEST(TabelaEstudos, AgulhadasDidiSeguemAsFormulas) {
+  const int n = 3000;
+  const Barras b = Caminhada(n, 51);
+  const size_t t = b.fech.size();
+  const DescricaoEstudo* e = EstudoDoId("AgulhadasDidi");
+  ASSERT_NE(e, nullptr);
+  for (int exponencial : {0, 1}) {
+    SCOPED_TRACE(exponencial);
+    const int periodos[3] = {3, 8, 20};
+    Saidas s(e->saidas.size(), t);
+    ASSERT_TRUE(e->kernel(b.Series(), std::vector<double>{3, 8, 20, double(exponencial)}, s()));
+    const int inicio = e->inicio(std::vector<double>{3, 8, 20, double(exponencial)});
+    EXPECT_EQ(inicio, exponencial ? 22 : 1);
+    for (size_t k = 0; k < 3; ++k) {
+      const Serie& m = s.linhas[2 + k];
+      const int p = periodos[k];
+      const int primeira = exponencial ? p + 2 : 1;
+      for (int i = 0; i < primeira; ++i) ASSERT_TRUE(std::isnan(m[static_cast<size_t>(i)])) << i;
+      for (int i = primeira; i <= n; ++i) {
+        const double esperado = exponencial ? MediaExponencialDaFormula(b, p, i) : MediaSimplesDaFormula(b, p, i);
+        ASSERT_NEAR(m[static_cast<size_t>(i)], esperado, 1e-9) << i;
+      }
+    }
+    auto corpo = [&](size_t j) {
+      const double baixo = std::min(b.abert[j], b.fech[j]), alto = std::max(b.abert[j], b.fech[j]);
+      for (size_t k = 2; k < 5; ++k)
+        if (!(baixo <= s.linhas[k][j] && s.linhas[k][j] <= alto)) return false;
+      return true;
+    };
+    int agulhadas = 0;
+    for (size_t i = 2; i < t; ++i) {
+      double tipo = kNaN, barra = kNaN;
+      const size_t j = corpo(i - 1) ? i - 1 : (i >= 3 && corpo(i - 2) ? i - 2 : 0);
+      if (j != 0) {
+        const double a1 = s.linhas[2][i], a2 = s.linhas[3][i], a3 = s.linhas[4][i];
+        if (a1 >= a2 && a2 >= a3) {
+          if (b.fech[i] >= b.max[j]) tipo = 1, barra = double(j);
+        } else if (a1 <= a2 && a2 <= a3 && b.fech[i] <= b.min[j]) {
+          tipo = -1, barra = double(j);
+        }
+      }
+      ASSERT_TRUE(MesmoNumero(s.linhas[0][i], tipo)) << i;
+      ASSERT_TRUE(MesmoNumero(s.linhas[1][i], barra)) << i;
+      agulhadas += !std::isnan(tipo);
+    }
+    EXPECT_GT(agulhadas, 0);
+  }
+}
+
 // An option that is missing, fractional where a whole number is meant, not
 // a number or out of range, series of different sizes or outputs too short:
 // false, every output without value, and nothing read or written outside.
@@ -286,11 +452,16 @@ TEST(TabelaEstudos, OpcoesInvalidasDaoSemValor) {
         for (double v : l) ASSERT_TRUE(std::isnan(v));
       Saidas poucas(e.saidas.size() - 1, t);
       EXPECT_FALSE(e.kernel(b.Series(), Padroes(e), poucas()));
+      // The highs, lows and volumes one bar short: a study reading some of
+      // them and some of the others must refuse.
       Barras torta = b;
       for (Serie* s : {&torta.max, &torta.min, &torta.vol}) s->pop_back();
       Saidas s(e.saidas.size(), t);
-      const bool leSoFechamento = e.entradas.size() == 1;
-      EXPECT_EQ(e.kernel(torta.Series(), Padroes(e), s()), leSoFechamento);
+      size_t curtas = 0;
+      for (SerieDoEstudo serie : e.entradas)
+        curtas += serie == SerieDoEstudo::Maxima || serie == SerieDoEstudo::Minima || serie == SerieDoEstudo::Volume;
+      const bool mesmoTamanho = curtas == 0 || curtas == e.entradas.size();
+      EXPECT_EQ(e.kernel(torta.Series(), Padroes(e), s()), mesmoTamanho);
       Saidas vazia(e.saidas.size(), 0);
       EXPECT_FALSE(e.kernel(SeriesEstudo{}, Padroes(e), vazia()));
     }
@@ -298,7 +469,8 @@ TEST(TabelaEstudos, OpcoesInvalidasDaoSemValor) {
 }
 
 // From the start companion's bar on, every line of every row has a value
-// with the defaults; an invalid option gives no start.
+// with the defaults, but for the lines of events, which have one somewhere;
+// an invalid option gives no start.
 TEST(TabelaEstudos, InicioDizDeOndeHaValor) {
   const Barras b = Caminhada(300, 8);
   for (const DescricaoEstudo& e : TabelaEstudos()) {
@@ -308,8 +480,15 @@ TEST(TabelaEstudos, InicioDizDeOndeHaValor) {
     ASSERT_GE(inicio, 1);
     Saidas s(e.saidas.size(), b.fech.size());
     ASSERT_TRUE(e.kernel(b.Series(), o, s()));
-    for (const Serie& l : s.linhas)
+    for (size_t linha = 0; linha < s.linhas.size(); ++linha) {
+      SCOPED_TRACE(std::string(e.saidas[linha]));
+      const Serie& l = s.linhas[linha];
+      if (e.linhasPontuais >> linha & 1) {
+        EXPECT_TRUE(std::any_of(l.begin() + inicio, l.end(), [](double v) { return !std::isnan(v); }));
+        continue;
+      }
       for (size_t i = static_cast<size_t>(inicio); i < l.size(); ++i) ASSERT_FALSE(std::isnan(l[i])) << i;
+    }
     if (!o.empty()) {
       auto ruim = o;
       ruim[0] = kNaN;

@@ -1,8 +1,8 @@
 #pragma once
 // Pivot points: the per-day aggregates of a chart's bars (open, high, low
 // and close of every trading day, and for every bar its own day and the
-// trading day before it) and the seven classic levels computed from a source
-// high, low and close.
+// trading day before it), the source period of each bar's levels and the
+// records of them; the levels' arithmetic is indicadores/estudo_pivos.h.
 //
 // Day keys are yymmdd numbers (a bar of 15/12/26 has key 261215); keys rise
 // with the date within one century. Only the days of keys 100000 to 990000
@@ -18,6 +18,7 @@
 //
 // Plain C++, no allocation once the aggregates have room for the series.
 #include "chart/carga/serie_barras.h"
+#include "indicadores/estudo_pivos.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,17 +82,6 @@ class AgregadosDia {
   // Days in ascending key order (the series is in ascending date order).
   std::vector<Dia> dias_;
 };
-
-// The seven levels of one bar.
-struct NiveisPivo {
-  double Pivot = 0, PivotR1 = 0, PivotR2 = 0, PivotR3 = 0;
-  double PivotS1 = 0, PivotS2 = 0, PivotS3 = 0;
-};
-
-// The levels from a source close, high and low, each from those computed
-// before it: P = (C + H + L) / 3, R1 = 2P - L, S1 = 2P - H,
-// R2 = R1 - S1 + P, S2 = P - (R1 - S1), R3 = 2P + (H - 2L), S3 = 2P - (2H - L).
-NiveisPivo CalculaNiveisPivo(double fech, double max, double min);
 
 // Index futures (symbol beginning "IND" or "WIN") go to multiples of 5 and
 // dollar futures ("DOL", "WDO") to multiples of 0,5, halves away from zero,
