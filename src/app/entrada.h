@@ -23,6 +23,7 @@ namespace qv {
 // hands over; tests give a fake.
 class AmbienteEntrada {
  public:
+  static constexpr const char* kNomeServico = "processo da entrada";
   virtual ~AmbienteEntrada() = default;
   // Another process runs under this program's name.
   virtual bool InstanciaAnterior() = 0;

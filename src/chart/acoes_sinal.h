@@ -77,6 +77,7 @@ bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEst
 // not built; the composition root hands over the program's, tests their own.
 class ProgramaDoSinal {
  public:
+  static constexpr const char* kNomeServico = "programa da execução de sinais";
   virtual ~ProgramaDoSinal() = default;
   // The robot order of a signal (side true = buy) at that bar. Here: no
   // robot, nothing is sent (the robot subsystem sends it).

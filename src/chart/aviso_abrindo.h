@@ -8,6 +8,7 @@ namespace qv {
 
 class AvisoAbrindo {
  public:
+  static constexpr const char* kNomeServico = "aviso de abertura de layout";
   virtual ~AvisoAbrindo() = default;
   // Shows the notice, fully painted, centred on chart window `janela`.
   virtual void Mostra(int janela) = 0;

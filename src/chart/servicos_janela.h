@@ -26,6 +26,7 @@ enum class RespostaDownload;
 
 class ServicoMercadoJanela {
  public:
+  static constexpr const char* kNomeServico = "mercado (notícias, índice, anúncios)";
   virtual ~ServicoMercadoJanela() = default;
   virtual void MostraNoticias() = 0;                         // mnuNoticias_Click: the news bar
   virtual void AbreIndice() = 0;                             // mnuIBOV_Click: the index window
@@ -56,6 +57,7 @@ struct OrdensDoClique {
 
 class ServicoMenusJanela {
  public:
+  static constexpr const char* kNomeServico = "menus";
   virtual ~ServicoMenusJanela() = default;
   virtual void DesabilitaNoticias() = 0;  // off-line: the news items and button greyed
   virtual bool InternetLenta() = 0;       // mnuILenta "Internet Lenta (Latência > 200 ms)"
@@ -94,6 +96,7 @@ class ServicoMenusJanela {
 
 class ServicoSimuladorJanela {
  public:
+  static constexpr const char* kNomeServico = "simulador";
   virtual ~ServicoSimuladorJanela() = default;
   virtual bool Aberto() = 0;  // the trade-filter simulator window holds the charts
   virtual void ApagaSinalMLP(ContextoPintura& c) = 0;  // a paint clears the simulator's trade list
@@ -102,6 +105,7 @@ class ServicoSimuladorJanela {
 // The mouse tools and the drawn objects of a window (src/drawing).
 class ServicoDesenhosJanela {
  public:
+  static constexpr const char* kNomeServico = "desenhos";
   virtual ~ServicoDesenhosJanela() = default;
   virtual void ApagaObjetos(int janela) = 0;  // mnuApagaTudo_Click(True, 0) of that window
   // mnuApagaTudo_Click with Carrega and sKeyDown True: a symbol typed in the
@@ -132,6 +136,7 @@ class ServicoDesenhosJanela {
 // The menu container's run-time lists and the chart commands (src/menus).
 class ServicoComandosJanela {
  public:
+  static constexpr const char* kNomeServico = "comandos";
   virtual ~ServicoComandosJanela() = default;
   // FiltraSugestoes: the suggestion list follows the text typed so far.
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
@@ -170,6 +175,7 @@ class ServicoComandosJanela {
 // the databases.
 class ServicoDownloadJanela {
  public:
+  static constexpr const char* kNomeServico = "download de histórico";
   virtual ~ServicoDownloadJanela() = default;
   virtual RespostaDownload BaixaHistorico(const std::string& pedido) = 0;
 };
@@ -177,6 +183,7 @@ class ServicoDownloadJanela {
 // The on-demand history of the market windows (src/market).
 class ServicoConsultaJanela {
  public:
+  static constexpr const char* kNomeServico = "consulta de histórico";
   virtual ~ServicoConsultaJanela() = default;
   // Whether the symbol has history to open in that period.
   virtual bool TemHistorico(const std::string& simbolo, Periodo periodo) = 0;
@@ -251,6 +258,7 @@ class SerieBarras;
 
 class ServicoEstudosJanela {
  public:
+  static constexpr const char* kNomeServico = "estudos";
   virtual ~ServicoEstudosJanela() = default;
   virtual void cboGraf2_Click(JanelaEstudos& j) = 0;  // the auxiliary chart follows the layout box
   // A study picked by its full name (a menu caption without "&"): asks the
@@ -283,6 +291,7 @@ class ServicoEstudosJanela {
 // The robot panel painted on the chart (src/strategy).
 class ServicoRoboJanela {
  public:
+  static constexpr const char* kNomeServico = "robô";
   virtual ~ServicoRoboJanela() = default;
   virtual void DesenhaPainelRobo(ContextoPintura& c) = 0;
 };
@@ -290,6 +299,7 @@ class ServicoRoboJanela {
 // The order book's open orders drawn on the chart (src/trading).
 class ServicoOrdensJanela {
  public:
+  static constexpr const char* kNomeServico = "ordens";
   virtual ~ServicoOrdensJanela() = default;
   virtual void OrdsGraf(ContextoPintura& c) = 0;
 };
@@ -299,6 +309,7 @@ class ServicoOrdensJanela {
 // implemented with the chart until the live links grow a folder above it.
 class ServicoLigacoesJanela {
  public:
+  static constexpr const char* kNomeServico = "ligações ao vivo";
   virtual ~ServicoLigacoesJanela() = default;
   virtual void DesenhaUltimoPreco(ContextoPintura& c) = 0;
 };
@@ -306,12 +317,14 @@ class ServicoLigacoesJanela {
 // The portfolio (src/portfolio).
 class ServicoCarteiraJanela {
  public:
+  static constexpr const char* kNomeServico = "carteira";
   virtual ~ServicoCarteiraJanela() = default;
   virtual void CarregaCART(int janela) = 0;  // portfolio texts typed in the ticker box
 };
 
 class ServicoEstudosPersJanela {
  public:
+  static constexpr const char* kNomeServico = "estudos personalizados";
   virtual ~ServicoEstudosPersJanela() = default;
   virtual void LimpaEstPers(int janela) = 0;  // temporary files and results of the window's custom studies
   // Runs the named custom study (caption without ": ") in the pane slot; it

@@ -83,6 +83,7 @@ void DesarmaTudo(FerramentaAtiva& f);
 // registers it; the menu commands call AvisaFerramentas after a change.
 class OuvinteFerramentas {
  public:
+  static constexpr const char* kNomeServico = "ferramentas de desenho armadas";
   virtual ~OuvinteFerramentas() = default;
   virtual void MarcarRetas(int janela) = 0;
 };

@@ -7,6 +7,7 @@ namespace qv {
 
 class RepinturaEditor {
  public:
+  static constexpr const char* kNomeServico = "repintura do editor de objetos";
   virtual ~RepinturaEditor() = default;
   // Rescales and repaints the chart window of window number `janela`.
   virtual void Repinta(int janela) = 0;

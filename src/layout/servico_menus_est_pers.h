@@ -8,6 +8,7 @@ namespace qv {
 
 class ServicoMenusEstPers {
  public:
+  static constexpr const char* kNomeServico = "menus dos estudos personalizados";
   virtual ~ServicoMenusEstPers() = default;
   virtual void ReconstroiMenus() = 0;
   virtual void RepintaGraficos() = 0;

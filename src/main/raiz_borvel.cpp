@@ -1,6 +1,23 @@
 #include "main/raiz_borvel.h"
 
 #include "app/entrada.h"
+#include "app/liga_app.h"
+#include "chart/liga_chart.h"
+#include "common/liga_common.h"
+#include "customstudy/liga_customstudy.h"
+#include "data/liga_data.h"
+#include "drawing/liga_drawing.h"
+#include "layout/liga_layout.h"
+#include "market/liga_market.h"
+#include "menus/liga_menus.h"
+#include "simulator/liga_simulator.h"
+#include "studies/liga_studies.h"
+#include "app/consulta_janela.h"
+#include "app/servico_login.h"
+#include "common/consulta_grafico.h"
+#include "chart/servico_layout.h"
+#include "layout/servico_menus_est_pers.h"
+#include "drawing/ferramenta_ativa.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/partidas.h"
@@ -150,93 +167,77 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
   DialogoPainelAlvo& alvo_;
 };
 
-}  // namespace
-
-struct RaizBorvel::Servicos {
-  MercadoDaJanela mercado;
-  MenusDaJanela menus;
-  LayoutTemporario layout;
-  SimuladorDaJanela simulador;
-  MenuDesenharDoGrafico menuDesenhar;  // the price pane's right-button pop-up
-  DesenhosDaJanela desenhos{menuDesenhar};
-  // The custom-study runner and the program's stages of a run.
-  EtapasPrograma etapasEstudosPers;
-  EstudosPersDaJanela estudosPers{&etapasEstudosPers};
-  ComandosDaJanela comandos;
-  // The chart windows' history download: off-line, from the main database.
-  DownloadDaConsulta download;
-  ConsultaDaJanela consulta;
-  PainelAlvoQt painelAlvo;
+// The program's own registrations: what joins folders that know nothing of
+// each other (the updater's chart timers and File menu, the signal
+// execution's outside sender, the editor's repaint, the study commands'
+// custom-study loader).
+void LigaRaiz(Registro& r) {
+  r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
+  r.Cria<ProgramaDosAuxiliares, AuxiliaresDoPrograma>();
+  r.Cria<RepinturaEditor, RepinturaDosGraficos>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  RecursosEstudosPers recursosEstudos{painelAlvo};
-  EstudosDaJanela estudos{painelAlvo, recursosEstudos};
-  // What the automatic analysis makes of its pivots: its Fibonacci in a
-  // layer of the drawn objects of its own, the figures, their signals.
-  FabricaCamadaDesenhos camadaAnalise;
-  FigurasDaJanela figurasAnalise{camadaAnalise};
-  CarteiraPendente carteira;
-  RoboPendente robo;
-  OrdensPendentes ordens;
-  LigacoesPendentes ligacoes;
-  PaineisOsciladores paineis;
-  Grafico1DosServicos grafico1;
-  JanelasDoProgramaQt janelas;
-  BancoDoGrafico banco;
-  AtualizadorDoPrograma atualizador;
-  NavegadorNoticias navegador;
-  Grafico1Consultado consultado;
-  BuscaDosMenus busca;  // the lost session goes through the connection switch
-  SinalDoPrograma sinal;
-  ExecutorAcoes executor{AcoesDoProcesso()};
-  AmbienteEntradaDoProcesso entrada;
-  AuxiliaresDoPrograma auxiliares;
-  // The service login waits for its subsystem.
-  LoginPendente login;
-  // The order panel, market windows and analysis layouts the menus open
-  // wait for their subsystems.
-  RecursosPendentes recursosMenus;
-  RepinturaDosGraficos repinturaEditor;
-  frmAbrindo avisoAbrindo;  // the layout opener's busy notice
-  // A study saved or imported in the editor shows in the menus at once.
-  MenusEstPersDoPrograma menusEstPers;
-};
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+}
 
-RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
+}  // namespace
+
+void LigaBorvel(Registro& r) {
+  LigaCommon(r);
+  LigaData(r);
+  LigaApp(r);
+  LigaChart(r);
+  LigaStudies(r);
+  LigaDrawing(r);
+  LigaLayout(r);
+  LigaCustomstudy(r);
+  LigaMenus(r);
+  LigaSimulator(r);
+  LigaMarket(r);
+  LigaRaiz(r);
+}
+
+void VerificaServicos(const Registro& r) {
+  if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
+}
+
+RaizBorvel::RaizBorvel() {
+  LigaBorvel(registro_);
+  VerificaServicos(registro_);
+  Registro& r = registro_;
   ServicosJanelaGrafico& janela = ServicosDaJanelaGrafico();
-  janela.mercado = &s_->mercado;
-  janela.menus = &s_->menus;
-  janela.layout = &s_->layout;
-  janela.simulador = &s_->simulador;
-  janela.desenhos = &s_->desenhos;
-  DefineOuvinteFerramentas(&s_->desenhos);
-  janela.estudosPers = &s_->estudosPers;
-  janela.comandos = &s_->comandos;
-  janela.download = &s_->download;
-  janela.consulta = &s_->consulta;
-  janela.estudos = &s_->estudos;
-  s_->estudos.DefineFiguras(&s_->figurasAnalise);
-  janela.carteira = &s_->carteira;
-  janela.robo = &s_->robo;
-  janela.ordens = &s_->ordens;
-  janela.ligacoes = &s_->ligacoes;
-  janela.paineis = &s_->paineis;
-  DefineJanelaDosServicos(&s_->grafico1);
-  DefineJanelasDoPrograma(&s_->janelas);
-  DefineProgramaDoBanco(&s_->banco);
-
-  DefineNavegadorInterno(&s_->navegador);
-  DefineGraficoConsultado(&s_->consultado);
-  DefineJanela1Consultada(&s_->consultado);
-  DefineProgramaDaBusca(&s_->busca);
-  DefineProgramaDoAtualizador(&s_->atualizador);
-  DefineProgramaDoSinal(&s_->sinal);
-  DefineProgramaDosAuxiliares(&s_->auxiliares);
-  DefineServicoLogin(&s_->login);
-  DefineRecursosMenus(&s_->recursosMenus);
-  DefineRepinturaEditor(&s_->repinturaEditor);
-  DefineAvisoAbrindo(&s_->avisoAbrindo);
-  DefineServicoMenusEstPers(&s_->menusEstPers);
+  janela.mercado = &r.Servico<ServicoMercadoJanela>();
+  janela.menus = &r.Servico<ServicoMenusJanela>();
+  janela.layout = &r.Servico<ServicoLayout>();
+  janela.simulador = &r.Servico<ServicoSimuladorJanela>();
+  janela.desenhos = &r.Servico<ServicoDesenhosJanela>();
+  janela.estudosPers = &r.Servico<ServicoEstudosPersJanela>();
+  janela.comandos = &r.Servico<ServicoComandosJanela>();
+  janela.download = &r.Servico<ServicoDownloadJanela>();
+  janela.consulta = &r.Servico<ServicoConsultaJanela>();
+  janela.estudos = &r.Servico<ServicoEstudosJanela>();
+  janela.carteira = &r.Servico<ServicoCarteiraJanela>();
+  janela.robo = &r.Servico<ServicoRoboJanela>();
+  janela.ordens = &r.Servico<ServicoOrdensJanela>();
+  janela.ligacoes = &r.Servico<ServicoLigacoesJanela>();
+  janela.paineis = &r.Servico<ServicosPaineis>();
+  DefineOuvinteFerramentas(&r.Servico<OuvinteFerramentas>());
+  DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
+  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
+  DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
+  DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
+  DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
+  DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
+  DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
+  DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
+  DefineProgramaDoSinal(&r.Servico<ProgramaDoSinal>());
+  DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
+  DefineServicoLogin(&r.Servico<ServicoLogin>());
+  DefineRecursosMenus(&r.Servico<RecursosMenus>());
+  DefineRepinturaEditor(&r.Servico<RepinturaEditor>());
+  DefineAvisoAbrindo(&r.Servico<AvisoAbrindo>());
+  DefineServicoMenusEstPers(&r.Servico<ServicoMenusEstPers>());
   LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
@@ -262,30 +263,8 @@ RaizBorvel::~RaizBorvel() {
   DefineServicoMenusEstPers(nullptr);
 }
 
-std::vector<std::string> RaizBorvel::ServicosAusentes() const {
-  std::vector<std::string> faltam = ServicosJanelaAusentes(ServicosDaJanelaGrafico());
-  if (!JanelasDoProgramaAtuais()) faltam.push_back("janelas do programa");
-  if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
-  if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
-  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
-  if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
-  if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
-  if (!RecursosMenusAtuais()) faltam.push_back("recursos dos menus");
-  if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
-  if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
-  if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
-  if (!RepinturaEditorAtual()) faltam.push_back("repintura do editor de objetos");
-  if (!AvisoAbrindoAtual()) faltam.push_back("aviso de abertura de layout");
-  if (!ServicoMenusEstPersAtual()) faltam.push_back("menus dos estudos personalizados");
-  return faltam;
-}
+AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
 
-AmbienteEntrada& RaizBorvel::Entrada() { return s_->entrada; }
-
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() {
-  auto raiz = std::make_unique<RaizBorvel>();
-  if (auto faltam = raiz->ServicosAusentes(); !faltam.empty()) throw ServicoAusente(faltam);
-  return raiz;
-}
+std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
 
 }  // namespace qv

@@ -158,7 +158,10 @@ class PonteiroJanela : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   MenuAnotado menu_;
-  DesenhosDaJanela desenhos_{menu_};
+  struct ServicosDoMenu : Registro {
+    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
+  } servicos_{menu_};
+  DesenhosDaJanela desenhos_{servicos_};
   ServicoDesenhosJanela* antes_ = nullptr;
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };

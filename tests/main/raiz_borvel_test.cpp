@@ -4,6 +4,9 @@
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
 
+#include "chart/liga_chart.h"
+#include "drawing/ferramenta_ativa.h"
+
 #include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
@@ -116,30 +119,29 @@ class RaizPrograma : public testing::Test {
 
 TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
-  const std::pair<const char*, bool> servicos[] = {
-      {"mercado", s.mercado != nullptr},   {"menus", s.menus != nullptr},
-      {"layout", s.layout != nullptr},     {"simulador", s.simulador != nullptr},
-      {"desenhos", s.desenhos != nullptr}, {"estudosPers", s.estudosPers != nullptr},
-      {"comandos", s.comandos != nullptr}, {"download", s.download != nullptr},
-      {"consulta", s.consulta != nullptr}, {"estudos", s.estudos != nullptr},
-      {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
-      {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
-      {"paineis", s.paineis != nullptr},
-      {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
-      {"login no serviço", ServicoLoginAtual() != nullptr},
-      {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
-      {"aviso de abertura de layout", AvisoAbrindoAtual() != nullptr},
-      {"menus dos estudos personalizados", ServicoMenusEstPersAtual() != nullptr},
-  };
-  for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
+  // The check is not empty by default: each folder declares what it needs.
+  Registro soGrafico;
+  LigaChart(soGrafico);
+  const std::vector<std::string> faltam = soGrafico.Ausentes();
+  for (const char* nome : {"menus (exigido por chart)", "estudos dos painéis (exigido por chart)",
+                           "aviso de abertura de layout (exigido por chart)"})
+    EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
 
 TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
-  ServicosDaJanelaGrafico().menus = nullptr;
-  const auto faltam = raiz_->ServicosAusentes();
-  ASSERT_EQ(faltam.size(), 1u);
-  EXPECT_EQ(faltam[0], "menus");
+  Registro& r = raiz_->Servicos();
+  EXPECT_NO_THROW(VerificaServicos(r));
+  r.Retira<ServicoMenusJanela>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{"menus (exigido por chart)"});
+  try {
+    VerificaServicos(r);
+    ADD_FAILURE() << "the start went on without the menus";
+  } catch (const ServicoAusente& e) {
+    EXPECT_NE(std::string(e.what()).find("menus (exigido por chart)"), std::string::npos) << e.what();
+  }
+  r.Retira<OuvinteFerramentas>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), (std::vector<std::string>{"menus (exigido por chart)",
+                                                                  "ferramentas de desenho armadas (exigido por drawing)"}));
 }
 
 // The start, the support tick and the unload of chart window 1 ask the

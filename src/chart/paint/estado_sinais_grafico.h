@@ -20,6 +20,7 @@ namespace qv {
 
 class ServicosPaineis {
  public:
+  static constexpr const char* kNomeServico = "estudos dos painéis";
   virtual ~ServicosPaineis() = default;
   // Oscillator painters: (paint, bar width W, pane slot).
   virtual void DesenhaIFR(ContextoPintura& c, double W, int slot) const = 0;

@@ -1,0 +1,14 @@
+#include "layout/liga_layout.h"
+
+#include "chart/servico_layout.h"
+#include "layout/layout_temporario.h"
+#include "layout/servico_menus_est_pers.h"
+
+namespace qv {
+
+void LigaLayout(Registro& r) {
+  r.Cria<ServicoLayout, LayoutTemporario>();
+  r.Requer<ServicoMenusEstPers>("layout");
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#include "studies/liga_studies.h"
+
+#include "studies/auto_fibo.h"
+#include "studies/auto_figuras_janela.h"
+#include "studies/carrega_estudo.h"
+#include "studies/estudos_janela.h"
+#include "studies/menu_estudos.h"
+#include "studies/paineis_osciladores.h"
+
+namespace qv {
+
+void LigaStudies(Registro& r) {
+  r.Cria<ServicoEstudosJanela, EstudosDaJanela>(r);
+  // What the automatic analysis makes of its pivots: its Fibonacci in a
+  // layer of the drawn objects, the figures, their signals.
+  r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
+  r.Cria<ServicosPaineis, PaineisOsciladores>();
+  r.Requer<DialogoPainelAlvo>("studies");
+  r.Requer<RecursosEstudos>("studies");
+  r.Requer<FabricaCamadaAuto>("studies");
+}
+
+}  // namespace qv
