@@ -1049,9 +1049,6 @@ frmGraphic1* JanGrafDoNumero(int janela) {
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
-void LigaServicosGrafico() {
-}
-
 void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
   frmGraphic1* j = JanGraf(1);
   const QSignalBlocker b(j->txtTicker);

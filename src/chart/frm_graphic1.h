@@ -392,9 +392,6 @@ frmGraphic1* JanGrafSeExiste(int i);
 // (NumJanela); null when none does.
 frmGraphic1* JanGrafDoNumero(int janela);
 
-// Plugs chart window 1's services into the lower layers (start-up, the
-// database layer's check box, the chart queries).
-void LigaServicosGrafico();
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.

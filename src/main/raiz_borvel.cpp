@@ -238,7 +238,6 @@ RaizBorvel::RaizBorvel() {
   DefineRepinturaEditor(&r.Servico<RepinturaEditor>());
   DefineAvisoAbrindo(&r.Servico<AvisoAbrindo>());
   DefineServicoMenusEstPers(&r.Servico<ServicoMenusEstPers>());
-  LigaServicosGrafico();
   LigaCoordenacaoJanelas();
 }
 
@@ -264,6 +263,7 @@ RaizBorvel::~RaizBorvel() {
 }
 
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
+JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
 std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
 

@@ -13,6 +13,7 @@
 namespace qv {
 
 class AmbienteEntrada;
+class JanelasDoPrograma;
 
 
 class RaizBorvel {
@@ -28,6 +29,7 @@ class RaizBorvel {
 
   // What the entry routine asks of the process around it.
   AmbienteEntrada& Entrada();
+  JanelasDoPrograma& Janelas();
 
   Registro& Servicos() { return registro_; }
 

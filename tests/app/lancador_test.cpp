@@ -369,7 +369,6 @@ class PartidaOffline : public Lancador {
  protected:
   void SetUp() override {
     Lancador::SetUp();
-    LigaServicosGrafico();
     DefineJanelasDoPrograma(&janelas);
     ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), "20240628").ok);
   }
