@@ -5,7 +5,7 @@
 // the goals are 8 ms for 1,000 bars with every study and 16 ms for the
 // whole series. And the same paint over the canvas that draws nothing, as
 // strategy runs use it.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/relogio.h"

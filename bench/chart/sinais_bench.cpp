@@ -1,7 +1,7 @@
 // Strategy signal registration over a long series, as a strategy search
 // runs it: one reading per bar through the registration, over the canvas
 // that draws nothing.
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include "platform/canvas_nulo.h"
 

@@ -4,8 +4,8 @@
 // fixed seed so that every run measures the same series; and a chart window
 // that shows all of it, its scale fitted to the bars, reading empty settings.
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/serie_barras.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/canvas_nulo.h"
 #include "platform/relogio.h"
 

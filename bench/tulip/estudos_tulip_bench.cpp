@@ -5,11 +5,11 @@
 // Our kernels take series indexed by bar number (entry 0 the empty bar before
 // the series); Tulip's start at entry 0, so it reads the same closes from
 // entry 1 on.
-#include "chart/paint/bollinger.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudo_medias.h"
-#include "chart/paint/estudo_sar.h"
-#include "chart/paint/media_volume.h"
+#include "chart/pintura/bollinger.h"
+#include "chart/pintura/estudo_hilo.h"
+#include "chart/pintura/estudo_medias.h"
+#include "chart/pintura/estudo_sar.h"
+#include "chart/pintura/media_volume.h"
 #include "studies/osc_cci.h"
 #include "studies/osc_estocastico.h"
 #include "studies/osc_forca_elder.h"

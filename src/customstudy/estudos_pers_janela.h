@@ -2,7 +2,7 @@
 // The custom-study runner's side of the chart windows of this process: each
 // window's run state and script module, the stages the runner calls, and
 // what a symbol load asks of it.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "customstudy/runner/z2_generico.h"
 #include "platform/dialogos.h"
 

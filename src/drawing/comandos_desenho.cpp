@@ -1,6 +1,6 @@
 #include "drawing/comandos_desenho.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "common/paleta_cores.h"
 #include "drawing/lista_objetos.h"
 #include "platform/aplicacao.h"

@@ -1,8 +1,8 @@
 #include "drawing/comandos_janela_desenho.h"
 
-#include "chart/escala_preco.h"
-#include "chart/frm_graphic1.h"
-#include "chart/valores_grafico.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/carga/valores_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"

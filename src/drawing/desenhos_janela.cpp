@@ -1,7 +1,7 @@
 #include "drawing/desenhos_janela.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/pintura_objetos.h"

@@ -5,7 +5,7 @@
 // a window shows what another window on the same symbol drew, and then
 // paints them on the price pane and lays their handles out. The price
 // pane's pointer events go to the window's PonteiroQt.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/servico_menu_desenhar.h"

@@ -2,9 +2,9 @@
 
 #include "drawing/ancora.h"
 
-#include "chart/escala_preco.h"
-#include "chart/leitura_barra.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/escala/leitura_barra.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/pontos_preco.h"
 #include "common/paleta_cores.h"
 #include "drawing/ferramenta_ativa.h"

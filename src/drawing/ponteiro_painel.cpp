@@ -3,8 +3,8 @@
 // on the price pane, and the drawing tools' presses and rubber bands on the
 // pane the pointer is over. Objects are written to the store one by one,
 // with the price pane's.
-#include "chart/paint/textos_pintura.h"
-#include "chart/titulo_grafico.h"
+#include "chart/pintura/textos_pintura.h"
+#include "chart/carga/titulo_grafico.h"
 #include "drawing/cores_ponteiro.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/ponteiro_preco.h"

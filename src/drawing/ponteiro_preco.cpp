@@ -1,7 +1,7 @@
 #include "drawing/ponteiro_preco.h"
 
-#include "chart/escala_preco.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/textos_pintura.h"
 #include "common/conversoes.h"
 #include "drawing/cores_ponteiro.h"
 #include "drawing/alcas_objetos.h"

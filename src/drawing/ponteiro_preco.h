@@ -10,7 +10,7 @@
 //
 // Every object made or moved is written to the store at once, object by
 // object, before the chart is repainted.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/leitura_cursor.h"
 #include "drawing/pontos_preco.h"

@@ -1,6 +1,6 @@
 #include "drawing/ponteiro_qt.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "platform/dialogos.h"
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"

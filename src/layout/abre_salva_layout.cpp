@@ -1,8 +1,8 @@
 // Opening and saving layout files through the chart window's layout command.
-#include "chart/atualiza_cotacao.h"
-#include "chart/aviso_abrindo.h"
-#include "chart/chaves_grafico.h"
-#include "chart/estado_grafico.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "common/arquivo_texto.h"
 #include "layout/estudos_embutidos.h"
 #include "layout/servico_menus_est_pers.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "chart/servico_layout.h"
+#include "chart/janela/servico_layout.h"
 #include "layout/conteudo_layout.h"
 #include "layout/texto_layout.h"
 

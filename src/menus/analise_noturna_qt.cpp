@@ -1,7 +1,7 @@
 #include "menus/analise_noturna_qt.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/visao_zoom.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/visao/visao_zoom.h"
 #include "menus/analise_noturna.h"
 #include "menus/despacho_menus.h"
 #include "menus/recursos_menus.h"

@@ -1,6 +1,6 @@
 #include "menus/comandos_est_pers.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"

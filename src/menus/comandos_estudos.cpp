@@ -1,7 +1,7 @@
 #include "menus/comandos_estudos.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"

@@ -1,5 +1,5 @@
-#include "chart/frm_graphic1.h"
-#include "chart/mosaico_janelas.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/mosaico_janelas.h"
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_menus.h"

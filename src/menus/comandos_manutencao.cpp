@@ -2,7 +2,7 @@
 
 #include "app/backup_geral.h"
 #include "app/frm_meus_dados.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"

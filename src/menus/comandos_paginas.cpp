@@ -1,7 +1,7 @@
 #include "menus/comandos_paginas.h"
 
 #include "app/controle_inet.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/arquivo_texto.h"
 #include "common/envia_mensagem.h"
 #include "common/enderecos.h"

@@ -1,8 +1,8 @@
 #include "menus/comandos_preferencias.h"
 
-#include "chart/cache_cot.h"
-#include "chart/chaves_grafico.h"
-#include "chart/frm_graphic1.h"
+#include "chart/carga/cache_cot.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"

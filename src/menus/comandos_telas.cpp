@@ -1,8 +1,8 @@
 #include "menus/comandos_telas.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/janelas_monitores.h"
-#include "chart/mosaico_janelas.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/janelas_monitores.h"
+#include "chart/janela/mosaico_janelas.h"
 #include "menus/despacho_menus.h"
 #include "platform/dialogos.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
-#include "chart/frm_graphic1.h"
-#include "chart/servicos_janela.h"
-#include "chart/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "feeds/janela_w.h"

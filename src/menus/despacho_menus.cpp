@@ -1,6 +1,6 @@
 #include "menus/despacho_menus.h"
 #include "menus/despacho_ferramentas.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"

@@ -1,6 +1,6 @@
 #include "menus/frm_menus.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
 #include "menus/liga_menus.h"

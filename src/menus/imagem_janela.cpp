@@ -1,6 +1,6 @@
 #include "menus/imagem_janela.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"

@@ -11,7 +11,7 @@
 // the user's drawn objects and never in the store of the symbol's drawings:
 // the analysis rebuilds the layer at every repaint and the user's drawings
 // stay as the user left them.
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "studies/auto_figuras_janela.h"
 
-#include "chart/horario_pregao.h"
+#include "chart/escala/horario_pregao.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/execucao_nova_barra.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/execucao_nova_barra.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "studies/auto_comentario.h"
 

@@ -1,7 +1,7 @@
 #include "studies/auto_gaps.h"
 
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "studies/paineis_osciladores.h"
 
 #include <algorithm>

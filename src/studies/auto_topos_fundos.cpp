@@ -1,9 +1,9 @@
 #include "studies/auto_topos_fundos.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 

@@ -1,8 +1,8 @@
 #include "studies/botoes_paineis.h"
 
-#include "chart/chaves_grafico.h"
-#include "chart/paint/menus_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/pintura/menus_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"

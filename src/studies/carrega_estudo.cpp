@@ -1,6 +1,6 @@
 #include "studies/carrega_estudo.h"
 
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/menus_pintura.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"

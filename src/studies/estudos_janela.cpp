@@ -1,6 +1,6 @@
 #include "studies/estudos_janela.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "studies/auto_canais.h"
 #include "studies/auto_comentario.h"
 #include "studies/auto_linhas_tendencia.h"

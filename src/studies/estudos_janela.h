@@ -2,7 +2,7 @@
 // The study selection service of the chart windows: the layout box's click
 // handling, the study loads from the menus and the search list, and the
 // pane buttons.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "studies/auto_analise.h"
 #include "studies/carrega_estudo.h"
 #include "studies/menu_estudos.h"

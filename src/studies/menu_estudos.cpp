@@ -1,7 +1,7 @@
 #include "studies/menu_estudos.h"
 
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"

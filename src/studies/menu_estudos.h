@@ -6,10 +6,10 @@
 // their menus, the strategy items, the DMI mode and the command that
 // forgets the remembered study parameters.
 #include "platform/dialogos.h"
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
-#include "chart/paint/estudos_compostos.h"
+#include "chart/pintura/estudos_compostos.h"
 
 #include <array>
 #include <optional>

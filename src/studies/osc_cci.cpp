@@ -1,7 +1,7 @@
 #include "studies/osc_cci.h"
 
-#include "chart/paint/soma_janela.h"
-#include "chart/paint/valores_estudo.h"
+#include "chart/pintura/soma_janela.h"
+#include "chart/pintura/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "studies/osc_momento.h"
 
-#include "chart/paint/valores_estudo.h"
+#include "chart/pintura/valores_estudo.h"
 #include "studies/osc_lote.h"
 
 #include <algorithm>

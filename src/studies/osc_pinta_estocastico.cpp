@@ -1,6 +1,6 @@
 // The stochastic pane in its three modes: fast (ER), slow (EL) and fast with
 // slow (ERL).
-#include "chart/paint/valores_estudo.h"
+#include "chart/pintura/valores_estudo.h"
 #include "studies/osc_estocastico.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"

@@ -1,7 +1,7 @@
 // The momentum and Elder force index panes: unbounded oscillators scaled to
 // their visible values with a margin, the zero line always inside the pane,
 // four scale labels and the newest visible value in the title band.
-#include "chart/paint/valores_estudo.h"
+#include "chart/pintura/valores_estudo.h"
 #include "platform/numeros.h"
 #include "studies/osc_forca_elder.h"
 #include "studies/osc_momento.h"

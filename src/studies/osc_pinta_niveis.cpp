@@ -1,8 +1,8 @@
 // The RSI and CCI panes: oscillators with an over-sold and an over-bought
 // level whose crossings give the strategy's buy, sell and flat readings, one
 // per loaded bar.
-#include "chart/paint/valores_estudo.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "chart/pintura/valores_estudo.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
 #include "studies/osc_cci.h"

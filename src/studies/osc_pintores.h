@@ -4,7 +4,7 @@
 // PaineisOsciladores): each reads its variables, computes its kernel, scales
 // and draws pane k, registers one signal per bar where it has signals, and
 // writes its labels. See osciladores_quadro.h for the steps they share.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "studies/osciladores_kernels.h"
 
-#include "chart/paint/residuo_arredondamento.h"
-#include "chart/paint/soma_janela.h"
+#include "chart/pintura/residuo_arredondamento.h"
+#include "chart/pintura/soma_janela.h"
 
 #include <algorithm>
 #include <cmath>

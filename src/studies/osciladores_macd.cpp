@@ -1,4 +1,4 @@
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "studies/osciladores_divergencia.h"
 #include "studies/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"

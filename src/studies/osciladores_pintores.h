@@ -4,7 +4,7 @@
 // its variables, computes its kernel over all loaded bars, scales and draws
 // pane k, registers one signal per bar and writes its value legend. See
 // osciladores_quadro.h for the steps they share.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 
 namespace qv {
 

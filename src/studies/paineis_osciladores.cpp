@@ -1,6 +1,6 @@
 #include "studies/paineis_osciladores.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "platform/numeros.h"
 #include "studies/osc_pintores.h"
 #include "studies/osciladores_pintores.h"

@@ -3,7 +3,7 @@
 // The DMI, Trix, MACD and Didi oscillator panes (osciladores_pintores.h) and
 // the momentum, Elder force, RSI, CCI, stochastic and OBV panes
 // (osc_pintores.h) are each painted in full by their own painter.
-#include "chart/servicos_pendentes.h"
+#include "chart/janela/servicos_pendentes.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
 #include "common/arquivo_texto.h"
 #include "common/sessao.h"

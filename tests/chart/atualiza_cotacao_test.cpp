@@ -1,4 +1,4 @@
-#include "chart/atualiza_cotacao.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/embaralha.h"

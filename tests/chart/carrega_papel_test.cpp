@@ -1,7 +1,7 @@
-#include "chart/carrega_papel.h"
+#include "chart/carga/carrega_papel.h"
 
-#include "chart/cache_cot.h"
-#include "chart/barras_intraday.h"
+#include "chart/carga/cache_cot.h"
+#include "chart/carga/barras_intraday.h"
 #include "chart/rotinas_falsas.h"
 #include "carga_teste.h"
 #include "common/conversoes.h"

@@ -1,4 +1,4 @@
-#include "chart/coordenacao_janela_qt.h"
+#include "chart/janela/coordenacao_janela_qt.h"
 
 #include "app/instancias.h"
 #include "common/monitores_qt.h"

@@ -1,6 +1,6 @@
-#include "chart/paint/bollinger.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/volume_histograma.h"
+#include "chart/pintura/bollinger.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/volume_histograma.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The pivot, portfolio-mark, volume, volume-average and Bollinger steps of
 // the paint over a recording canvas.
-#include "chart/escala_preco.h"
-#include "chart/paint/bollinger.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/pivos.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/bollinger.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/pivos.h"
 #include "common/sessao.h"
 #include "platform/canvas_gravador.h"
 

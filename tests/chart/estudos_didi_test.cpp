@@ -1,5 +1,5 @@
-#include "chart/paint/estudo_didi.h"
-#include "chart/paint/estudo_medias.h"
+#include "chart/pintura/estudo_didi.h"
+#include "chart/pintura/estudo_medias.h"
 
 #include "estudos_serie_teste.h"
 

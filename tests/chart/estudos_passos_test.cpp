@@ -1,12 +1,12 @@
 // The trend-study steps of the paint over a recording canvas: what each
 // draws, in which colour and pen, what it leaves for the legends and which
 // strategy signals it registers.
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estudo_sar.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudo_sar.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
 
 #include <gtest/gtest.h>

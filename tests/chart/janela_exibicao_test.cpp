@@ -4,7 +4,7 @@
 // pane layout repaints the price pane at its new size, the grid-line box
 // switches the grid, the volume box names the volume shown, the ticker box
 // never keeps a text it did not open, and a window fits its screen.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
 #include "platform/dialogos_roteiro.h"

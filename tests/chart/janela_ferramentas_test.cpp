@@ -2,13 +2,13 @@
 // built from the support database, a button's click handed to the
 // commands, and keys from the focused control reaching the shortcuts with
 // their exact modifiers.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
-#include "chart/figuras_botoes.h"
-#include "chart/servicos_janela.h"
-#include "chart/frm_tbr.h"
-#include "chart/tabela_ferramentas.h"
+#include "chart/janela/figuras_botoes.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/frm_tbr.h"
+#include "chart/janela/tabela_ferramentas.h"
 #include "data/con_db.h"
 #include "platform/dialogos_roteiro.h"
 

@@ -1,6 +1,6 @@
 // The chart window itself, offscreen: its load at start, the zoom and
 // scroll keys on the price pane, the ticker box, resizing and a screenshot.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
 #include "chart/legendas/planilha_link.h"

@@ -1,11 +1,11 @@
 // The chart window's frame, offscreen: the date-range frame, the title strip
 // and its frame buttons, lblInt, the minimise timer, the rectangle kept on
 // resize, the linked symbol and the news word.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "servicos_falsos.h"
 
 #include "carga_teste.h"
-#include "chart/controles_janela.h"
+#include "chart/visao/controles_janela.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 

@@ -1,4 +1,4 @@
-#include "chart/janelas_abertura.h"
+#include "chart/janela/janelas_abertura.h"
 #include "app/cmd_argv_main.h"
 #include "app/consulta_janela.h"
 #include "app/instancias.h"

@@ -1,11 +1,11 @@
 // The pane, composite, newest-bar, alarm and robot-order steps of the paint,
 // driven through a paint context over a recording canvas and settings kept
 // in memory.
-#include "chart/paint/alarmes.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_compostos.h"
-#include "chart/paint/execucao_nova_barra.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "chart/pintura/alarmes.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_compostos.h"
+#include "chart/pintura/execucao_nova_barra.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/sessao.h"

@@ -2,9 +2,9 @@
 // Fakes of the services a paint calls. Each call runs the function of the
 // same name in `f` when a test set one; otherwise it does nothing, as a
 // paint without a window does.
-#include "chart/atualiza_cotacao.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include <functional>
 #include <string>

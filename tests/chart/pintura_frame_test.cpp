@@ -1,8 +1,8 @@
 // The paint entry, the grid step's texts and the bar painter's frame,
 // checked on the recorded canvas calls and on the window state a paint
 // leaves.
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/textos_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"

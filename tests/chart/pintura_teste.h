@@ -2,9 +2,9 @@
 // A chart window for paint tests: a fixed bar series (daily or intraday), a
 // view over it computed as the rescale does, an off-line session, settings
 // in memory and an action service of its own.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura_falsa.h"
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
 #include "platform/relogio.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 #include <string>
 #include <vector>

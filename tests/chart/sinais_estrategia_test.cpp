@@ -1,6 +1,6 @@
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"

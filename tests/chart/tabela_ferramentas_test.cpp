@@ -1,4 +1,4 @@
-#include "chart/tabela_ferramentas.h"
+#include "chart/janela/tabela_ferramentas.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // The live-quote timer's tick: the next interval, the feeder's record and
 // when the full live update runs.
-#include "chart/timer_qm.h"
+#include "chart/carga/timer_qm.h"
 
 #include <gtest/gtest.h>
 

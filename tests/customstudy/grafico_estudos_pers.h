@@ -10,10 +10,10 @@
 // The settings go to the process's store: point QUORVEX_SETTINGS and
 // QUORVEX_HOME at a throw-away folder before making one.
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/servicos_janela.h"
-#include "chart/servicos_pendentes.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"

@@ -1,6 +1,6 @@
 #include "drawing/pintura_objetos_osc.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "platform/canvas_gravador.h"

@@ -4,7 +4,7 @@
 // records compared with the texts they must hold; the crosshair and its
 // readout following the pointer without the chart being painted again; two
 // windows on one symbol drawing in turn.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
@@ -13,7 +13,7 @@
 #include "drawing/ponteiro_qt.h"
 #include "drawing/registro_objeto.h"
 #include "drawing/repintura_editor.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/pintura/textos_pintura.h"
 
 #include "carga_teste.h"
 #include "support/janela_modal.h"

@@ -8,7 +8,7 @@
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
 #include "common/navegador.h"
 #include "common/sessao.h"

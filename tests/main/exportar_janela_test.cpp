@@ -5,7 +5,7 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "chart/legendas/legendas.h"
 #include "common/abridor_falso.h"
 #include "common/sessao.h"

@@ -1,8 +1,8 @@
 #include "studies/botoes_paineis.h"
 #include "studies/texto_estudo_painel.h"
 
-#include "chart/controles_paineis.h"
-#include "chart/organiza_paineis.h"
+#include "chart/visao/controles_paineis.h"
+#include "chart/visao/organiza_paineis.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"

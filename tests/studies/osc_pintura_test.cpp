@@ -6,8 +6,8 @@
 // each pane compared pixel by pixel with stored ones (tests/studies/golden;
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_compostos.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"

@@ -4,9 +4,9 @@
 // that must read as equality. Expected values are worked out by hand from
 // the pane formulas, or computed here step by step from them (arrays of 0
 // at the start; a failed division leaves the 0).
-#include "chart/paint/escala_painel_osc.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/residuo_arredondamento.h"
+#include "chart/pintura/escala_painel_osc.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/residuo_arredondamento.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "studies/osc_cci.h"

@@ -2,11 +2,11 @@
 // One paint of a chart window's price pane for the automatic studies: the
 // given bars, the view over Co..Cf scaled to their range, settings in
 // memory, the window's study values and a recording canvas.
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
 
 #include <algorithm>

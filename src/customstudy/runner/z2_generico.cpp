@@ -1,8 +1,8 @@
 #include "customstudy/runner/z2_generico.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "customstudy/compila_formula.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/progresso.h"

@@ -1,0 +1,30 @@
+#include "chart/janela/servicos_pendentes.h"
+
+namespace qv {
+
+
+void RoboPendente::DesenhaPainelRobo(ContextoPintura&) {}
+void OrdensPendentes::OrdsGraf(ContextoPintura&) {}
+void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
+
+void PaineisPendentes::DesenhaIFR(ContextoPintura&, double, int) const {}
+void PaineisPendentes::DesenhaMomento(ContextoPintura&, double, int) const {}
+void PaineisPendentes::CalculaOBV(ContextoPintura&, double, int) const {}
+void PaineisPendentes::DesenhaOscDidi(ContextoPintura&, double, int) const {}
+void PaineisPendentes::DesenhaIFElder(ContextoPintura&, double, int) const {}
+void PaineisPendentes::CalculaCCI(ContextoPintura&, double, int) const {}
+void PaineisPendentes::CalcDMI(ContextoPintura&, double, int) const {}
+void PaineisPendentes::DesenhaTrix(ContextoPintura&, double, int) const {}
+void PaineisPendentes::DesenhaMACD(ContextoPintura&, double, bool, bool, int) const {}
+void PaineisPendentes::CalculaEstocastico(ContextoPintura&, double, int, int) const {}
+void PaineisPendentes::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const {
+  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->z2_Generico(c, W, nome, slot);
+}
+void PaineisPendentes::DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const {}
+void PaineisPendentes::DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const {}
+void PaineisPendentes::MarcaGaps(ContextoPintura&, double) const {}
+void PaineisPendentes::ProcessaStratX(ContextoPintura&) const {}
+
+void CarteiraPendente::CarregaCART(int /*janela*/) {}
+
+}  // namespace qv

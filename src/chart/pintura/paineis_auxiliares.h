@@ -1,0 +1,19 @@
+#pragma once
+// The auxiliary-pane study dispatch of the paint (DespachaPaineis, declared
+// with the paint's steps): at every paint it decides which study each shown
+// auxiliary pane shows, from the pane study texts of the settings store
+// (application Quorvex, section "P2(k)", key "<window>-1"; the key "1" of
+// the section is taken over by a window without its own text), calls the
+// oscillator painter or the custom-study runner for it, and brings the
+// check marks and tags of the study menu items into line with what is
+// shown. Slot 3 is the price pane's own custom study.
+#include "chart/pintura/contexto_pintura.h"
+
+#include <string>
+
+namespace qv {
+
+// The pane study text of slot k (0..3) of the paint's window.
+std::string TextoPainel(const ContextoPintura& c, int slot);
+
+}  // namespace qv

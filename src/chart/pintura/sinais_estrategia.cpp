@@ -1,0 +1,304 @@
+#include "chart/pintura/sinais_estrategia.h"
+
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "platform/numeros.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+double ArredondaPar(double v) {
+  const int antes = std::fegetround();
+  if (antes == FE_TONEAREST) return std::nearbyint(v);
+  std::fesetround(FE_TONEAREST);
+  const double r = std::nearbyint(v);
+  std::fesetround(antes);
+  return r;
+}
+
+bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
+
+// Per-bar kinds of the four panes share the paint's per-bar marks, two bits
+// a pane, so that the paint's reset erases them with the rest.
+void GravaTipo(ContextoPintura& c, int painel, int barra, TipoSinalBarra tipo) {
+  if (barra < 0 || barra > 10000) return;
+  auto& v = c.j.sinais.marcas;
+  if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
+  auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);
+  const int desloca = 2 * painel;
+  m = static_cast<uint8_t>((m & ~(3u << desloca)) | (static_cast<unsigned>(tipo) << desloca));
+  v[static_cast<size_t>(barra)] = static_cast<int8_t>(m);
+}
+
+// The combined-strategy rule: whether the strategy refuses a reading of
+// this pane (several slots combined, or one buy and one sell slot that are
+// not both this pane).
+bool CombinacaoRecusa(const MascarasEstrategia& m, int painel) {
+  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
+  if (m.QtdeCompra == 1 && m.QtdeVenda == 1) {
+    for (int j = 0; j < 4; ++j)
+      if (m.MascaraCompra[j] != m.MascaraVenda[j]) return true;
+    return m.MascaraCompra[painel] != 1;
+  }
+  return false;
+}
+
+bool PainelNaEstrategia(const MascarasEstrategia& m, int painel) {
+  return m.MascaraCompra[painel] == 1 || m.MascaraVenda[painel] == 1;
+}
+
+bool Strat(const ContextoPintura& c) { return EstrategiaAplicada(c); }
+int CV(const ContextoPintura& c) { return c.j.estrategia.CV; }
+
+// The window's registration state, or an empty one (no slot takes part).
+struct Registro {
+  std::optional<RegistroSinais> vazio;
+  RegistroSinais* p;
+  RegistroSinais& r;
+  explicit Registro(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
+};
+
+}  // namespace
+
+int MascarasEstrategia::MCompVend(const std::array<bool, 4>& compraMarcada, const std::array<bool, 4>& vendaMarcada,
+                                  const std::array<bool, 4>& compraHabilitada,
+                                  const std::array<bool, 4>& vendaHabilitada) {
+  QtdeCompra = QtdeVenda = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    if (compraHabilitada[k])
+      MascaraCompra[k] = compraMarcada[k] ? 1 : 0;
+    else if (!compraMarcada[k])
+      MascaraCompra[k] = 2;
+    if (vendaHabilitada[k])
+      MascaraVenda[k] = vendaMarcada[k] ? 1 : 0;
+    else if (!vendaMarcada[k])
+      MascaraVenda[k] = 2;
+    if (MascaraCompra[k] == 1) ++QtdeCompra;
+    if (MascaraVenda[k] == 1) ++QtdeVenda;
+  }
+  return QtdeCompra * 10 + QtdeVenda;
+}
+
+TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
+  if (!PainelValido(painel) || k < 0) return TipoSinalBarra::Compra;
+  const auto& v = c.j.sinais.marcas;
+  if (static_cast<size_t>(k) >= v.size()) return TipoSinalBarra::Compra;
+  const auto m = static_cast<uint8_t>(v[static_cast<size_t>(k)]);
+  return static_cast<TipoSinalBarra>((m >> (2 * painel)) & 3u);
+}
+
+std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco) {
+  const double c = ArredondaPar(preco * 100);
+  std::string item = venda ? "Vend-" : "Comp-";
+  item += dataBarra;
+  item += '-';
+  // Hundredths are whole numbers: written as such, they need no general
+  // number format.
+  if (std::isfinite(c) && std::fabs(c) < 1e15)
+    item += std::to_string(static_cast<long long>(c));
+  else
+    item += std::isfinite(c) ? TextoNumero(c) : "0";
+  item += '_';
+  return item;
+}
+
+namespace {
+
+// The buy and the sell routines are one routine with the sides exchanged.
+void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool& comprado, bool& vendido,
+                    int& estadoSinal, double& preco) {
+  if (!PainelValido(painel)) return;
+  Registro reg(c);
+  RegistroSinais& r = reg.r;
+  const MascarasEstrategia& m = r.mascaras;
+  if (Strat(c) && CombinacaoRecusa(m, painel)) preco = 0;
+  const TipoSinalBarra tipo = venda ? TipoSinalBarra::Venda : TipoSinalBarra::Compra;
+  GravaTipo(c, painel, barra, tipo);
+  const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
+  if (Strat(c)) {
+    // Our side's flag is "bought" for the buy routine, "sold" for the sell.
+    bool& meu = venda ? vendido : comprado;
+    bool& outro = venda ? comprado : vendido;
+    const int ladoOperado = venda ? 1 : 0;
+    if (m.QtdeCompra > 1 || m.QtdeVenda > 1) {
+      if (!meu) {
+        meu = true;
+        outro = false;
+        ExecutaSinal(c, painel, estadoSinal, venda, barra, preco);
+      }
+    } else if (PainelNaEstrategia(m, painel) && !meu && (CV(c) == ladoOperado || (outro && !r.Unico)) &&
+               corAnterior != static_cast<int>(tipo)) {
+      // Opens our side in a strategy that trades it, else closes the other.
+      const bool abre = CV(c) == ladoOperado;
+      r.PrecoEntradaPainel[static_cast<size_t>(painel)] = abre ? c.serie.Fech(barra) : 0;
+      meu = abre;
+      outro = false;
+      ExecutaSinal(c, painel, estadoSinal, venda, barra, preco);
+      estadoSinal = 0;
+    }
+  }
+  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(tipo);
+}
+
+}  // namespace
+
+void MarcaSinalCompra(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
+                      double /*larguraBarra*/, double& preco) {
+  MarcaSinalLado(c, false, barra, painel, comprado, vendido, estadoSinal, preco);
+}
+
+void MarcaSinalVenda(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
+                     double /*larguraBarra*/, double& preco) {
+  MarcaSinalLado(c, true, barra, painel, comprado, vendido, estadoSinal, preco);
+}
+
+void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
+                    double /*larguraBarra*/, double& preco) {
+  if (!PainelValido(painel)) return;
+  Registro reg(c);
+  RegistroSinais& r = reg.r;
+  const MascarasEstrategia& m = r.mascaras;
+  if (Strat(c) && preco > 0 && CombinacaoRecusa(m, painel)) preco = 0;
+  GravaTipo(c, painel, barra, TipoSinalBarra::Zera);
+  const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
+  if (Strat(c)) {
+    if (m.QtdeCompra > 1 || m.QtdeVenda > 1) {
+      comprado = vendido = false;
+    } else if (r.SaiCV && !r.Unico && PainelNaEstrategia(m, painel)) {
+      if (CV(c) == 0 && comprado && corAnterior == static_cast<int>(TipoSinalBarra::Compra)) {
+        r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+        comprado = false;
+        ExecutaSinal(c, painel, estadoSinal, true, barra, preco);
+      } else if (CV(c) == 1 && vendido && corAnterior == static_cast<int>(TipoSinalBarra::Venda)) {
+        r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+        vendido = false;
+        ExecutaSinal(c, painel, estadoSinal, false, barra, preco);
+      }
+    }
+  }
+  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(TipoSinalBarra::Zera);
+}
+
+void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool venda, int barra, double& preco) {
+  if (!PainelValido(painel) || barra < 1 || barra > c.n()) return;
+  Registro reg(c);
+  RegistroSinais& r = reg.r;
+  const SerieBarras& serie = c.serie;
+  double p = preco != 0 && std::isfinite(preco) ? preco : serie.Fech(barra);
+  p = ArredondaPar(p * 100) / 100;
+  const bool aFavor = venda ? CV(c) == 1 : CV(c) == 0;
+  ValoresEstrategia& e = c.j.estrategia;
+  e.RbtFlecha = p;
+  e.RbtFlechaN = barra;
+  const MascarasEstrategia& m = r.mascaras;
+  if (m.QtdeCompra == 1 && m.QtdeVenda == 1 && m.MascaraCompra[painel] == 1 && m.MascaraVenda[painel] == 1)
+    e.ListaSinais += ItemListaSinais(venda, serie.Data(barra), p);
+  (venda ? r.UltPrecoVenda : r.UltPrecoCompra) = p;
+  (venda ? r.UltPrecoCompra : r.UltPrecoVenda) = 0;
+  if (aFavor) c.j.sinais.barraUltimaEntrada = barra;
+  c.j.sinais.dataUltimoSinal = std::to_string(serie.Dia(barra));  // yyyymmdd
+  DesenhaSinal(c, 3, venda, aFavor ? kCorSinalAFavor : kCorSinalContra, barra, false, {});
+}
+
+void DesenhaSinal(ContextoPintura& ctx, int codigo, bool venda, Cor cor, int barra, bool ordem,
+                  std::string_view legendaFiltro) {
+  Registro reg(ctx);
+  const RegistroSinais& r = reg.r;
+  if (codigo >= 1000 && !r.mnuCandle3em1) return;
+  Canvas& c = ctx.P;
+  const VisaoGrafico& v = ctx.visao;
+  const SerieBarras& serie = ctx.serie;
+  c.DefineCorCaneta(cor);
+  c.DefineCorPreenchimento(cor);
+  if (barra <= v.Co || barra > v.Cf || v.Dias <= 0) return;
+  const double faixa = v.Maximo - v.Minimo;
+  if (!(faixa != 0) || !std::isfinite(faixa)) return;
+  const std::string rotuloOrdem = "Ordem  ";
+  std::string legenda = ordem ? rotuloOrdem : FormataNumero(serie.Fech(barra), 2, true);
+
+  const double W = 100.0 / v.Dias;
+  const double X = (barra - v.Co) * W - 100.0 / (2.0 * v.Dias);
+  const double L = (barra - v.Co) * W - W;
+  const double R = (barra - v.Co) * W;
+  const EscalaPreco escala = EscalaDaVisao(v, ctx.escalaLog, static_cast<int32_t>(ctx.chkLogTag));
+  auto y = [&](double preco) { return (PrecoParaEscala(preco, escala) - v.Minimo) * 100.0 / faixa + 10.0; };
+  const double S = faixa * (100.0 / faixa);
+  const double G = 0.02 * (S + 10), A = 0.05 * (S + 10);
+  double ponta, cauda;
+  if (venda) {
+    cauda = y(serie.Max(barra)) + 10 - G;
+    ponta = cauda - A;
+  } else {
+    ponta = y(serie.Min(barra)) - G;
+    cauda = ponta - A;
+  }
+  if (!std::isfinite(ponta) || !std::isfinite(cauda)) return;
+  const double M = (ponta + cauda) / 2;
+  c.Caixa(X - (R - L) / 6, M, X + (R - L) / 6, cauda, cor, false);
+  c.Linha(L, M, R, M, cor);
+  c.Linha(L, M, X, ponta, cor);
+  c.Linha(X, ponta, R, M, cor);
+
+  // Caption lines: each printed with its top at the cursor, which then moves
+  // one line down (the text height is negative in this upward scale).
+  double cursor = venda ? cauda - c.AlturaTexto("M") : cauda;
+  c.DefineTamanhoFonte(7.5);
+  const double h = c.AlturaTexto("M");
+  auto linha = [&](std::string_view texto, bool centrada = true) {
+    if (!texto.empty()) {
+      if (centrada) c.DefinePontoAtualX(X - c.LarguraTexto(texto) / 2);
+      c.DefinePontoAtualY(cursor);
+      c.Imprime(texto);
+    }
+    cursor += h;
+    c.DefinePontoAtualY(cursor);
+  };
+  auto sobeDuas = [&] { cursor -= 2 * h; };
+  static const char* const kPadraoCompra[] = {"Bebê Abandonado", "Envolvente Alta", "Piercing Line"};
+  static const char* const kPadraoVenda[] = {"Bebê Abandonado", "Envolvente Baixa", "Nuvem Negra"};
+  const bool padrao = codigo >= 1000 && codigo <= 1002;
+  const bool nova = barra == serie.n();
+  if (venda && padrao) {
+    sobeDuas();
+    linha(kPadraoVenda[codigo - 1000]);
+    linha(nova ? "Pré-Vend" : "Vend");
+  }
+  if (ordem) {
+    const std::string& rbt = r.RbtPapel;
+    if (Strat(ctx) && rbt != ctx.j.grafico.tagTicker &&
+        !(rbt.size() > 1 && ((rbt[1] >= '0' && rbt[1] <= '9') || rbt[1] == '-')))
+      legenda = rbt + "  ";
+    c.DefinePontoAtualX(X - 1.1 * c.LarguraTexto(rotuloOrdem));
+    cursor += venda ? h : -h;
+    linha(legenda, false);
+  } else {
+    linha(legenda);
+  }
+  if (!venda && padrao) {
+    linha(nova ? "Pré-Comp" : "Comp");
+    linha(kPadraoCompra[codigo - 1000]);
+  }
+  if (venda) sobeDuas();
+  linha({});
+  if (!legendaFiltro.empty()) {
+    if (venda) sobeDuas();
+    linha(legendaFiltro);
+  }
+  c.DefineTamanhoFonte(8.25);
+}
+
+}  // namespace qv
+
+namespace qv {
+
+RegistroSinais* RegistroDaJanela(ContextoPintura& c) {
+  return c.j.sinaisGrafico ? &c.j.sinaisGrafico->registro : nullptr;
+}
+
+}  // namespace qv
