@@ -1,6 +1,6 @@
 #include "drawing/liga_drawing.h"
 
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"

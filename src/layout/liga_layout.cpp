@@ -1,6 +1,6 @@
 #include "layout/liga_layout.h"
 
-#include "chart/servico_layout.h"
+#include "chart/janela/servico_layout.h"
 #include "layout/layout_temporario.h"
 #include "layout/servico_menus_est_pers.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/entrada.h"
 #include "app/liga_app.h"
-#include "chart/liga_chart.h"
+#include "chart/janela/liga_chart.h"
 #include "common/liga_common.h"
 #include "customstudy/liga_customstudy.h"
 #include "data/liga_data.h"
@@ -15,7 +15,7 @@
 #include "app/consulta_janela.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
-#include "chart/servico_layout.h"
+#include "chart/janela/servico_layout.h"
 #include "layout/servico_menus_est_pers.h"
 #include "drawing/ferramenta_ativa.h"
 #include "app/janelas_grafico.h"

@@ -1,6 +1,6 @@
 #include "market/liga_market.h"
 
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/navegador.h"
 #include "market/consulta_historico.h"
 #include "market/historico_janela.h"

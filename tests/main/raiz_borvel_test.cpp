@@ -4,7 +4,7 @@
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
 
-#include "chart/liga_chart.h"
+#include "chart/janela/liga_chart.h"
 #include "drawing/ferramenta_ativa.h"
 
 #include "app/janelas_grafico.h"

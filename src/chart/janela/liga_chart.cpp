@@ -1,12 +1,12 @@
-#include "chart/liga_chart.h"
+#include "chart/janela/liga_chart.h"
 
-#include "chart/acoes_sinal.h"
-#include "chart/aviso_abrindo.h"
-#include "chart/executor_acoes_qt.h"
-#include "chart/frm_graphic1.h"
-#include "chart/servico_layout.h"
-#include "chart/servicos_janela.h"
-#include "chart/servicos_pendentes.h"
+#include "chart/carga/acoes_sinal.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/executor_acoes_qt.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servico_layout.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
 
 namespace qv {
