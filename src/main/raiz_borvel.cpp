@@ -206,22 +206,6 @@ RaizBorvel::RaizBorvel() {
   LigaBorvel(registro_);
   VerificaServicos(registro_);
   Registro& r = registro_;
-  ServicosJanelaGrafico& janela = ServicosDaJanelaGrafico();
-  janela.mercado = &r.Servico<ServicoMercadoJanela>();
-  janela.menus = &r.Servico<ServicoMenusJanela>();
-  janela.layout = &r.Servico<ServicoLayout>();
-  janela.simulador = &r.Servico<ServicoSimuladorJanela>();
-  janela.desenhos = &r.Servico<ServicoDesenhosJanela>();
-  janela.estudosPers = &r.Servico<ServicoEstudosPersJanela>();
-  janela.comandos = &r.Servico<ServicoComandosJanela>();
-  janela.download = &r.Servico<ServicoDownloadJanela>();
-  janela.consulta = &r.Servico<ServicoConsultaJanela>();
-  janela.estudos = &r.Servico<ServicoEstudosJanela>();
-  janela.carteira = &r.Servico<ServicoCarteiraJanela>();
-  janela.robo = &r.Servico<ServicoRoboJanela>();
-  janela.ordens = &r.Servico<ServicoOrdensJanela>();
-  janela.ligacoes = &r.Servico<ServicoLigacoesJanela>();
-  janela.paineis = &r.Servico<ServicosPaineis>();
   DefineOuvinteFerramentas(&r.Servico<OuvinteFerramentas>());
   DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
@@ -243,7 +227,6 @@ RaizBorvel::RaizBorvel() {
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  ServicosDaJanelaGrafico() = {};
   DefineOuvinteFerramentas(nullptr);
   DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);

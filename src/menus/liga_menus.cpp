@@ -33,7 +33,7 @@ void LigaMenus(Registro& r) {
   r.Cria<ServicoComandosJanela, ComandosDaJanela>();
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>();  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
-  r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>();
+  r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
   r.Cria<ProgramaDaBusca, BuscaDosMenus>();  // the lost session goes through the connection switch
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.

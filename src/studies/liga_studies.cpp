@@ -14,7 +14,8 @@ void LigaStudies(Registro& r) {
   // What the automatic analysis makes of its pivots: its Fibonacci in a
   // layer of the drawn objects, the figures, their signals.
   r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
-  r.Cria<ServicosPaineis, PaineisOsciladores>();
+  r.Cria<ServicosPaineis, PaineisOsciladores>(r);
+  r.Requer<ServicoEstudosPersJanela>("studies");
   r.Requer<DialogoPainelAlvo>("studies");
   r.Requer<RecursosEstudos>("studies");
   r.Requer<FabricaCamadaAuto>("studies");

@@ -18,6 +18,7 @@ std::string TituloComParametros(std::string_view titulo, const EstudoPainel& e);
 
 class PaineisOsciladores : public PaineisPendentes {
  public:
+  using PaineisPendentes::PaineisPendentes;
   void DesenhaIFR(ContextoPintura& c, double W, int slot) const override;
   void DesenhaMomento(ContextoPintura& c, double W, int slot) const override;
   void CalculaOBV(ContextoPintura& c, double W, int slot) const override;

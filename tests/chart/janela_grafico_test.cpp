@@ -3,6 +3,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/monitores_qt.h"
 #include "platform/caminhos.h"
@@ -66,7 +67,7 @@ class JanelaGrafico : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
@@ -82,6 +83,7 @@ class JanelaGrafico : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 

@@ -5,6 +5,7 @@
 // readout following the pointer without the chart being painted again; two
 // windows on one symbol drawing in turn.
 #include "chart/janela/frm_graphic1.h"
+#include "chart/servicos_falsos.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
@@ -66,16 +67,12 @@ class PonteiroJanela : public testing::Test {
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    antes_ = ServicosDaJanelaGrafico().desenhos;
-    ServicosDaJanelaGrafico().desenhos = &desenhos_;
+    janelaServicos_.Registra<ServicoDesenhosJanela>(desenhos_);
   }
-  void TearDown() override {
-    janelas_.clear();
-    ServicosDaJanelaGrafico().desenhos = antes_;
-  }
+  void TearDown() override { janelas_.clear(); }
 
   frmGraphic1& Abre(int slot) {
-    auto j = std::make_unique<frmGraphic1>(slot);
+    auto j = std::make_unique<frmGraphic1>(slot, janelaServicos_.Completo());
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     j->setGeometry(area.left(), area.top(), 1000, 600);
     j->show();
@@ -162,7 +159,7 @@ class PonteiroJanela : public testing::Test {
     explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
-  ServicoDesenhosJanela* antes_ = nullptr;
+  teste::ServicosMinimos janelaServicos_;
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };
 

@@ -181,34 +181,34 @@ struct Aguardado {
 };
 
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
+  const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
   const Aguardado aguardados[] = {
-      {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
-      {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
+      {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
-      {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
-      {"estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
-      {"menus (25)", e(s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
-      {"comandos do gráfico (26)", e(s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"carteira (33)", e(s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
-      {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
-      {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
+      {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
+      {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
+      {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
+      {"carteira (33)", e(&s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
+      {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"osciladores (10)", e(&s.paineis, (const PaineisPendentes*)nullptr),
        "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
-      {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
+      {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
-      {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
-      {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"estudos automáticos (11): gaps", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
+      {"objetos desenhados (13): pintura", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
-      {"executor de estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr),
+      {"executor de estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr),
        "paineis.z2_Generico"},
-      {"sinais da estratégia (17)", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
-      {"robô (20)", e(s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
-      {"ligações ao vivo (24)", e(s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
-      {"estudos compostos (27)", e(s.paineis, (const PaineisPendentes*)nullptr),
+      {"sinais da estratégia (17)", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
+      {"robô (20)", e(&s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
+      {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
+      {"estudos compostos (27)", e(&s.paineis, (const PaineisPendentes*)nullptr),
        "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
-      {"ordens (28)", e(s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
-      {"simulador (31)", e(s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
+      {"ordens (28)", e(&s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
+      {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
   for (const Aguardado& a : aguardados)
     EXPECT_TRUE(a.minimo) << a.subsistema << " (" << a.chamadas
@@ -228,8 +228,10 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
   EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
+  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, &raiz_->Servicos().Servico<ServicosPaineis>())
       << "the pane studies are the program's";
+  EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
+      << "the window was built with the program's services";
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();

@@ -36,7 +36,8 @@ constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  Registro servicos;  // no custom-study runner: these panes show oscillators only
+  PaineisOsciladores paineis{servicos};
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 

@@ -245,7 +245,8 @@ TEST(OscLimites, ResidueRuleAndFlatRanges) {
 struct Janela {
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  Registro servicos;  // no custom-study runner: these panes show oscillators only
+  PaineisOsciladores paineis{servicos};
 
   Janela(int barras, int co, int cf, bool zz = false) {
     sinais.servicos = &paineis;

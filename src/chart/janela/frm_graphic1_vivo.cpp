@@ -37,9 +37,8 @@ void frmGraphic1::TimerQM_Timer() {
   EntradaTiqueQM e;
   e.intervalo = TimerQM->interval();
   e.tag = atualizacao_->tagTimerQM;
-  const ServicosJanelaGrafico& servicos = ServicosDaJanelaGrafico();
-  e.simuladorAberto = servicos.simulador && servicos.simulador->Aberto();
-  e.internetLenta = servicos.menus && servicos.menus->InternetLenta();
+  e.simuladorAberto = servicos_.simulador.Aberto();
+  e.internetLenta = servicos_.menus.InternetLenta();
   e.usaFeeder = coordenacao_ && coordenacao_->Apoio().usaFeeder;
   e.simbolo = TagTicker;
   if (e.usaFeeder && !TagTicker.empty()) e.registroFeeder = LeConfig(kAplicacao, kSecaoFeeder, TagTicker);

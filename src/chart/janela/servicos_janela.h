@@ -13,6 +13,7 @@
 
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
+#include "platform/registro.h"
 
 class QWidget;
 
@@ -334,30 +335,29 @@ class ServicoEstudosPersJanela {
   virtual void JanelaFechada(int janela) { (void)janela; }
 };
 
+// The services of a chart window, taken from the program's registry when
+// the window is built: every one is there (the start-up check saw to it).
 struct ServicosJanelaGrafico {
-  ServicoMercadoJanela* mercado = nullptr;
-  ServicoMenusJanela* menus = nullptr;
-  ServicoLayout* layout = nullptr;
-  ServicoSimuladorJanela* simulador = nullptr;
-  ServicoDesenhosJanela* desenhos = nullptr;
-  ServicoEstudosPersJanela* estudosPers = nullptr;
-  ServicoComandosJanela* comandos = nullptr;
-  ServicoDownloadJanela* download = nullptr;
-  ServicoConsultaJanela* consulta = nullptr;
-  ServicoEstudosJanela* estudos = nullptr;
-  ServicoCarteiraJanela* carteira = nullptr;
-  ServicoRoboJanela* robo = nullptr;
-  ServicoOrdensJanela* ordens = nullptr;
-  ServicoLigacoesJanela* ligacoes = nullptr;
+  ServicoMercadoJanela& mercado;
+  ServicoMenusJanela& menus;
+  ServicoLayout& layout;
+  ServicoSimuladorJanela& simulador;
+  ServicoDesenhosJanela& desenhos;
+  ServicoEstudosPersJanela& estudosPers;
+  ServicoComandosJanela& comandos;
+  ServicoDownloadJanela& download;
+  ServicoConsultaJanela& consulta;
+  ServicoEstudosJanela& estudos;
+  ServicoCarteiraJanela& carteira;
+  ServicoRoboJanela& robo;
+  ServicoOrdensJanela& ordens;
+  ServicoLigacoesJanela& ligacoes;
   // The studies painted in the panes (oscillators, custom studies,
   // composites, gaps, the combined strategy).
-  const ServicosPaineis* paineis = nullptr;
+  const ServicosPaineis& paineis;
+
+  // Throws ServicoAusente when one is not registered.
+  static ServicosJanelaGrafico Do(const Registro& r);
 };
-
-// The services of this process's chart windows.
-ServicosJanelaGrafico& ServicosDaJanelaGrafico();
-
-// Names of the services not handed over (empty when all are).
-std::vector<std::string> ServicosJanelaAusentes(const ServicosJanelaGrafico& s);
 
 }  // namespace qv

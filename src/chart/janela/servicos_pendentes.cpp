@@ -18,7 +18,7 @@ void PaineisPendentes::DesenhaTrix(ContextoPintura&, double, int) const {}
 void PaineisPendentes::DesenhaMACD(ContextoPintura&, double, bool, bool, int) const {}
 void PaineisPendentes::CalculaEstocastico(ContextoPintura&, double, int, int) const {}
 void PaineisPendentes::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const {
-  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->z2_Generico(c, W, nome, slot);
+  servicos_.Servico<ServicoEstudosPersJanela>().z2_Generico(c, W, nome, slot);
 }
 void PaineisPendentes::DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const {}
 void PaineisPendentes::DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const {}

@@ -29,6 +29,9 @@ class LigacoesPendentes : public ServicoLigacoesJanela {
 // runner's service.
 class PaineisPendentes : public ServicosPaineis {
  public:
+  // The custom-study runner lives in a folder above this one: it is taken
+  // from the program's registry when a pane runs a custom study.
+  explicit PaineisPendentes(const Registro& servicos) : servicos_(servicos) {}
   void DesenhaIFR(ContextoPintura& c, double W, int slot) const override;
   void DesenhaMomento(ContextoPintura& c, double W, int slot) const override;
   void CalculaOBV(ContextoPintura& c, double W, int slot) const override;
@@ -44,6 +47,9 @@ class PaineisPendentes : public ServicosPaineis {
   void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;
   void MarcaGaps(ContextoPintura& c, double W) const override;
   void ProcessaStratX(ContextoPintura& c) const override;
+
+ private:
+  const Registro& servicos_;
 };
 
 class CarteiraPendente : public ServicoCarteiraJanela {

@@ -4,7 +4,6 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/visao/controles_periodo.h"
 #include "chart/carga/objetos_papel.h"
-#include "chart/janela/servicos_janela.h"
 #include "common/conversoes.h"
 #include "common/sessao.h"
 #include "data/servicos.h"
@@ -177,11 +176,6 @@ void ObtemHistoricoInicial(EstadoJanelaGrafico& e, const ServicosControles& g) {
   if (Maiusculas(SimboloSemDolar(simbolo)) == "IBOV") return;
   // A symbol that cannot be obtained is left to the load, which falls back.
   ObtemHistorico(e, simbolo, g);
-}
-
-RespostaDownload BaixaHistorico(const std::string& pedido) {
-  if (ServicoDownloadJanela* s = ServicosDaJanelaGrafico().download) return s->BaixaHistorico(pedido);
-  return RespostaDownload::SemDados;
 }
 
 bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo) {

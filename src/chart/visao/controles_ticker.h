@@ -63,10 +63,6 @@ bool MudaTextoTicker(EstadoJanelaGrafico& e);
 // The symbol part of a suggestion row "SYMBOL (period) - description".
 std::string SimboloDaSugestao(std::string_view linha);
 
-// The history download window of the market-data windows. A window
-// outside the program (none handed over) gets SemDados at once: nothing is
-// fetched and nothing waits.
-RespostaDownload BaixaHistorico(const std::string& pedido);
 
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).
 bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo);
