@@ -20,7 +20,7 @@ namespace qv {
 
 class PonteiroQt;
 
-class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas {
+class DesenhosDaJanela : public ServicoDesenhosJanela {
  public:
   // The price pane's right-button pop-up lives in a folder above this one:
   // it is taken from the program's registry when a window's pointer is made.

@@ -4,7 +4,6 @@
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
-#include "drawing/repintura_editor.h"
 #include "drawing/servico_menu_desenhar.h"
 #include "studies/auto_fibo.h"
 
@@ -13,13 +12,10 @@ namespace qv {
 void LigaDrawing(Registro& r) {
   // The mouse tools and drawn objects; the same object follows the tools
   // armed and disarmed.
-  DesenhosDaJanela& desenhos = r.Cria<ServicoDesenhosJanela, DesenhosDaJanela>(r);
-  r.Registra<OuvinteFerramentas>(desenhos);
+  r.Cria<ServicoDesenhosJanela, DesenhosDaJanela>(r);
   // The automatic analysis' Fibonacci in a layer of the drawn objects of its own.
   r.Cria<FabricaCamadaAuto, FabricaCamadaDesenhos>();
   r.Requer<ServicoMenuDesenhar>("drawing");
-  r.Requer<RepinturaEditor>("drawing");
-  r.Requer<OuvinteFerramentas>("drawing");
 }
 
 }  // namespace qv

@@ -200,7 +200,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     // The busy notice stands over the window while a chosen file is applied
     // and is gone before any message about it.
     std::optional<AvisoAbrindoDurante> aviso;
-    if (Arquivo != "@@@") aviso.emplace(n);
+    if (Arquivo != "@@@") aviso.emplace(servicos_.Servico<AvisoAbrindo>(), n);
     aplicado = AplicaTexto(j, texto, recusa);
     timers.houveCarga = aplicado;
   }

@@ -17,7 +17,6 @@
 #include "common/consulta_grafico.h"
 #include "chart/janela/servico_layout.h"
 #include "layout/servico_menus_est_pers.h"
-#include "drawing/ferramenta_ativa.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/partidas.h"
@@ -41,7 +40,6 @@
 #include "data/servicos.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -126,13 +124,6 @@ class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
   void EncerraProcesso() override { EncerraProcessoAgora(0); }
 };
 
-// The object editor's repaint: the chart window it edits, by its number.
-class RepinturaDosGraficos : public RepinturaEditor {
- public:
-  void Repinta(int janela) override {
-    if (frmGraphic1* g = JanGrafDoNumero(janela)) g->MaxMin(0, 0);
-  }
-};
 
 // The study commands' custom-study loader: the stored definition read with
 // its questions (the pane, the variables and the levels).
@@ -175,7 +166,6 @@ void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>();
   r.Cria<ProgramaDosAuxiliares, AuxiliaresDoPrograma>();
-  r.Cria<RepinturaEditor, RepinturaDosGraficos>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
@@ -206,7 +196,6 @@ RaizBorvel::RaizBorvel() {
   LigaBorvel(registro_);
   VerificaServicos(registro_);
   Registro& r = registro_;
-  DefineOuvinteFerramentas(&r.Servico<OuvinteFerramentas>());
   DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
@@ -219,15 +208,12 @@ RaizBorvel::RaizBorvel() {
   DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
-  DefineRepinturaEditor(&r.Servico<RepinturaEditor>());
-  DefineAvisoAbrindo(&r.Servico<AvisoAbrindo>());
   DefineServicoMenusEstPers(&r.Servico<ServicoMenusEstPers>());
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  DefineOuvinteFerramentas(nullptr);
   DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
@@ -240,8 +226,6 @@ RaizBorvel::~RaizBorvel() {
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
-  DefineRepinturaEditor(nullptr);
-  DefineAvisoAbrindo(nullptr);
   DefineServicoMenusEstPers(nullptr);
 }
 

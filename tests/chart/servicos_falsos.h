@@ -90,6 +90,7 @@ class DesenhosMinimos : public ServicoDesenhosJanela {
   void P_MouseMove(frmGraphic1&, double, double) override {}
   void P_MouseUp(frmGraphic1&, int, double, double) override {}
   void LigaPonteiro(frmGraphic1&) override {}
+  void MarcarRetas(int) override {}
 };
 class EstudosPersMinimos : public ServicoEstudosPersJanela {
  public:

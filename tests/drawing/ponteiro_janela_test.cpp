@@ -694,8 +694,12 @@ TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
   }
 }
 
-struct RepinturaContada : RepinturaEditor {
-  void Repinta(int) override { ++vezes; }
+// Counts the paints of a pane.
+struct PinturasContadas : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
   int vezes = 0;
 };
 
@@ -705,8 +709,6 @@ struct RepinturaContada : RepinturaEditor {
 TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
   frmGraphic1& j = Abre(7);
   Move(j, 50, 50);
-  RepinturaContada repintura;
-  DefineRepinturaEditor(&repintura);
   F(j).linhasMagneticas = true;
   ArmaReta(F(j));
   Clica(j, 20.3, 108);
@@ -727,8 +729,12 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdParalela");
     TeclaNoFoco(Qt::Key_Space);
   });
+  // The editor repaints the window it edits.
+  PinturasContadas repintura;
+  j.P->installEventFilter(&repintura);
   ComandoNaJanela(j, [&](JanelaDesenho& d) { mnuDesenhar_Click(d, static_cast<int>(modificar - kLegendasDesenhar.begin())); });
-  DefineRepinturaEditor(nullptr);
+  QApplication::processEvents();
+  j.P->removeEventFilter(&repintura);
   EXPECT_GT(repintura.vezes, 0);
   EXPECT_TRUE(F(j).Paralela);
   EXPECT_FALSE(F(j).linhasMagneticas);
@@ -774,11 +780,8 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
 // retracement from its own first click, not from the chart's left edge.
 TEST_F(PonteiroJanela, ChoosingAToolDropsTheHalfPlacedObjectOfAnother) {
   frmGraphic1& j = Abre(5);
-  // The chart's tool buttons and guides follow the menu, as the program wires them.
-  DefineOuvinteFerramentas(&desenhos_);
-  struct Desliga {
-    ~Desliga() { DefineOuvinteFerramentas(nullptr); }
-  } desliga;
+  // The chart's tool buttons and guides follow the menu: the window's
+  // drawing service is the program's.
   Move(j, 50, 50);
   F(j).linhasMagneticas = true;
   ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });

@@ -5,7 +5,7 @@
 #include "main/raiz_borvel.h"
 
 #include "chart/janela/liga_chart.h"
-#include "drawing/ferramenta_ativa.h"
+#include "drawing/servico_menu_desenhar.h"
 
 #include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
@@ -27,7 +27,6 @@
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/editor/biblioteca_estudos.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
@@ -124,7 +123,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
   for (const char* nome : {"menus (exigido por chart)", "estudos dos painéis (exigido por chart)",
-                           "aviso de abertura de layout (exigido por chart)"})
+                           "download de histórico (exigido por chart)"})
     EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
 
@@ -139,9 +138,9 @@ TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
   } catch (const ServicoAusente& e) {
     EXPECT_NE(std::string(e.what()).find("menus (exigido por chart)"), std::string::npos) << e.what();
   }
-  r.Retira<OuvinteFerramentas>();
+  r.Retira<ServicoMenuDesenhar>();
   EXPECT_EQ(raiz_->ServicosAusentes(), (std::vector<std::string>{"menus (exigido por chart)",
-                                                                  "ferramentas de desenho armadas (exigido por drawing)"}));
+                                                                  "menu Desenhar do gráfico (exigido por drawing)"}));
 }
 
 // The start, the support tick and the unload of chart window 1 ask the

@@ -1,9 +1,9 @@
 #pragma once
 // The busy notice "Abrindo Layout - Aguarde ..." (frmAbrindo) that the
 // layout opener shows over its chart window while it loads a layout. The
-// notice is a window of the menus folder; the composition root hands it
-// over. AvisoAbrindoDurante shows it for the life of one load, so it never
-// stays on screen after the load ends, by return or by error.
+// notice is a window of the menus folder, registered with the program's
+// services. AvisoAbrindoDurante shows it for the life of one load, so it
+// never stays on screen after the load ends, by return or by error.
 namespace qv {
 
 class AvisoAbrindo {
@@ -15,20 +15,16 @@ class AvisoAbrindo {
   virtual void Esconde() = 0;
 };
 
-void DefineAvisoAbrindo(AvisoAbrindo* aviso);
-// Null until the composition root hands the notice over.
-AvisoAbrindo* AvisoAbrindoAtual();
-
 // The notice on screen from construction to destruction.
 class AvisoAbrindoDurante {
  public:
-  explicit AvisoAbrindoDurante(int janela);
+  AvisoAbrindoDurante(AvisoAbrindo& aviso, int janela);
   ~AvisoAbrindoDurante();
   AvisoAbrindoDurante(const AvisoAbrindoDurante&) = delete;
   AvisoAbrindoDurante& operator=(const AvisoAbrindoDurante&) = delete;
 
  private:
-  AvisoAbrindo* aviso_;
+  AvisoAbrindo& aviso_;
 };
 
 }  // namespace qv

@@ -42,7 +42,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");
-  r.Requer<AvisoAbrindo>("chart");
 }
 
 }  // namespace qv

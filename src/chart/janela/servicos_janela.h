@@ -132,6 +132,10 @@ class ServicoDesenhosJanela {
   // A chart window was made: its panes follow the pointer from the first
   // move over any of them.
   virtual void LigaPonteiro(frmGraphic1& j) = 0;
+  // The tool marks changed (menu, pop-up, Esc, the pointer, the object
+  // editor): the window's tool buttons and icons follow them, the guides of
+  // a disarmed tool hide.
+  virtual void MarcarRetas(int janela) = 0;
 };
 
 // The menu container's run-time lists and the chart commands (src/menus).
