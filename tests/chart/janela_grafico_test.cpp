@@ -259,5 +259,20 @@ TEST_F(JanelaGrafico, MaximizaERestaura) {
   EXPECT_EQ(r, (RetanguloPixels{104, 0, 2016, 1040}));  // 60 twips in on each side
 }
 
+// A chart window is built only with every service it calls: a missing one
+// is named at once, not skipped at each call.
+TEST(ServicosDaJanela, UmServicoAusenteENomeadoAoCriarAJanela) {
+  teste::ServicosMinimos servicos;
+  servicos.Completo();
+  EXPECT_NO_THROW(ServicosJanelaGrafico::Do(servicos));
+  servicos.Retira<ServicoLayout>();
+  try {
+    ServicosJanelaGrafico::Do(servicos);
+    ADD_FAILURE() << "a window would be built without its layout service";
+  } catch (const ServicoAusente& e) {
+    EXPECT_EQ(e.faltam, std::vector<std::string>{"layout"});
+  }
+}
+
 }  // namespace
 }  // namespace qv

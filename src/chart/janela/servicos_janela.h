@@ -3,9 +3,9 @@
 // (news bar, index window, announcements), the menu container, the layout
 // files, the trade-filter simulator, the drawn objects and the custom-study
 // runner. Each folder above implements its interface (the least of it until
-// the subsystem is built); the program's composition root hands them to the
-// chart windows here before any window exists, and refuses to start while
-// one is missing.
+// the subsystem is built) and registers it with its Liga function; the
+// program refuses to start while one is missing, and each chart window takes
+// them from the registry when it is built.
 #include <functional>
 #include <optional>
 #include <string>

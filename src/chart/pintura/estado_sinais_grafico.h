@@ -6,9 +6,9 @@
 //
 // The services are those of the oscillator panes, the custom-study runner,
 // the composite signal studies, the gap study and the combined strategy,
-// which live in higher subsystems: the program's composition root hands the
-// window their least implementations until those subsystems are built
-// (tests put fakes).
+// which live in higher subsystems: the window receives the registered ones
+// (their least implementations until those subsystems are built; tests put
+// fakes).
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/ordens_robo.h"
 #include "chart/pintura/sinais_estrategia.h"
