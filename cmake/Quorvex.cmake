@@ -4,6 +4,23 @@
 # Designated initializers that leave members at their defaults are the
 # normal way to fill option structs here.
 set(QUORVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# A warning stops the build, so none piles up unread. Off only for a local
+# experiment (-DQUORVEX_WERROR=OFF); CI builds with it.
+option(QUORVEX_WERROR "Treat the project's warnings as errors" ON)
+if(QUORVEX_WERROR)
+  list(APPEND QUORVEX_WARNINGS -Werror)
+endif()
+# GCC 12 reports overlapping copies inside std::string's own assign/replace
+# once they are inlined into an optimised caller (GCC bug 105329): a false
+# positive of the standard library's code, not ours. Only that warning, only
+# that compiler, only where the optimiser inlines.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUORVEX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
+# Every target of the tree (libraries, programs, tests, benchmarks, tools)
+# builds with them; outside sources compiled here turn them off per file.
+add_compile_options(${QUORVEX_WARNINGS})
 
 # Makes moc run again when the folder's file list changes: without this an
 # existing build tree misses the moc output of a window class added later.
@@ -40,7 +57,6 @@ function(quorvex_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
   quorvex_moc_segue_arquivos(${name} "${sources}")
   if(ARG_DEPS)
@@ -135,7 +151,7 @@ function(quorvex_tests folder)
     quorvex_lotes_de_testes(sources "${sources}" "${ARG_SOZINHOS}")
   endif()
   add_executable(${exe} ${sources})
-  target_compile_options(${exe} PRIVATE ${QUORVEX_WARNINGS} ${QUORVEX_TEST_CXX_FLAGS})
+  target_compile_options(${exe} PRIVATE ${QUORVEX_TEST_CXX_FLAGS})
   set_target_properties(${exe} PROPERTIES AUTOMOC ON)
   quorvex_moc_segue_arquivos(${exe} "${sources}")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)

@@ -3,7 +3,7 @@
 // 5-minute bars, the weekly and monthly pivot sources, the levels of every
 // bar, the volume average over the whole view and the Bollinger bands of
 // every bar (period 20, each bar summing its own closes).
-#include "chart/pintura/bollinger.h"
+#include "indicadores/bollinger.h"
 #include "chart/pintura/media_volume.h"
 #include "chart/pintura/pivos.h"
 #include "chart/carga/serie_barras.h"

@@ -3,11 +3,11 @@
 // five exponential averages, the Didi needle scan, Bollinger bands (period
 // 20), the volume average and the pivot levels of every bar from its weekly
 // source. This is the computing a strategy search pays per paint.
-#include "chart/pintura/bollinger.h"
-#include "chart/pintura/estudo_didi.h"
-#include "chart/pintura/estudo_hilo.h"
-#include "chart/pintura/estudo_medias.h"
-#include "chart/pintura/estudo_sar.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_sar.h"
 #include "chart/pintura/media_volume.h"
 #include "chart/pintura/pivos.h"
 #include "support/grafico_diario_bench.h"

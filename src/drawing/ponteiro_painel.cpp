@@ -150,7 +150,6 @@ void PonteiroPreco::BandasPainel(int k, double x, double y) {
 
 void PonteiroPreco::MouseDownPainel(int k, int botao, double x, double y) {
   if (k < 0 || k > 2 || botao == 2) return;  // the right button opens the pane's Draw menu
-  const int janela = J().grafico.valores.janela;
   if (!NoPainel(x, y) || !f_.Reto.empty()) {
     janela_.MarcarRetas();
     return;

@@ -60,6 +60,7 @@
 #include "simulator/simulador_janela.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
 
 #include <QCoreApplication>
@@ -78,26 +79,26 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
  public:
   EstadoTimersGrafico LeTimersJanela1() override {
     EstadoTimersGrafico e{};
-    if (frmGraphic1* j = JanGrafSeExiste(1)) {
-      e[0] = j->TimerAT->isActive();
-      e[1] = j->TimerTi && j->TimerTi->isActive();
-      e[3] = j->Timer1->isActive();
+    if (const ComandosGrafico* j = JanGrafSeExiste(1)) {
+      e[0] = j->TimerAtivo(TimerGrafico::Analise);
+      e[1] = j->TimerAtivo(TimerGrafico::Fita);
+      e[3] = j->TimerAtivo(TimerGrafico::Zoom);
     }
     return e;
   }
   void ParaTimersGraficos() override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        for (QTimer* t : {j->TimerAT, j->TimerTi, j->TimerQM, j->Timer1})
-          if (t) t->stop();
-      }
+      if (ComandosGrafico* j = JanGrafSeExiste(i))
+        for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes, TimerGrafico::Zoom})
+          j->ParaTimer(t);
   }
   void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        const std::pair<QTimer*, bool> timers[] = {{j->TimerAT, e[0]}, {j->TimerTi, e[1]}, {j->Timer1, e[3]}};
+      if (ComandosGrafico* j = JanGrafSeExiste(i)) {
+        const std::pair<TimerGrafico, bool> timers[] = {
+            {TimerGrafico::Analise, e[0]}, {TimerGrafico::Fita, e[1]}, {TimerGrafico::Zoom, e[3]}};
         for (auto [t, ligado] : timers)
-          if (t && ligado) t->start();
+          if (ligado) j->ReligaTimer(t);
       }
   }
   void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }

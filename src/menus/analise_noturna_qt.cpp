@@ -16,9 +16,7 @@ namespace {
 // The date of the last bar of chart window 1 once IBOV opened there.
 std::optional<std::string> AbreIbov() {
   frmGraphic1* j = JanGraf(1);
-  j->txtTicker->setEditText("IBOV");
-  int tecla = kTeclaEnter;
-  j->txtTicker_KeyPress(tecla);
+  j->AbreNoTicker("IBOV");
   if (j->TagTicker != "IBOV") return std::nullopt;
   const SerieBarras& serie = j->Serie();
   if (serie.n() < 1) return std::nullopt;

@@ -184,10 +184,7 @@ void mnuManuOutros_Click(int Index) {
     case 4: {
       // The studies menu pops up at the mouse a moment after this menu has
       // closed, through chart window 1's header timer.
-      QTimer* t = JanGraf(1)->TimerPeriodo;
-      t->setInterval(100);
-      t->setProperty("Tag", "4");
-      t->start();
+      JanGraf(1)->AdiaMenuEstudos();
       break;
     }
     default: break;

@@ -37,7 +37,7 @@ std::string Maiusculas(std::string s) {
 }
 
 // What the ticker box of chart window 1 shows, and the symbol loaded.
-std::string TextoTicker() { return JanGraf(1)->txtTicker->currentText().toStdString(); }
+std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
 std::string TagTicker() { return JanGraf(1)->TagTicker; }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
@@ -159,11 +159,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
   GravaArquivoBytes(arquivo, bytes);
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
-  frmGraphic1* j = JanGraf(1);
-  if (j->chkCursor->isChecked()) {
-    j->chkCursor->setChecked(false);
-    j->chkCursor_Click();
-  }
+  JanGraf(1)->DesligaCursor();
   Recursos().AbreAnalise(arquivo, nome, lembra);
   return true;
 }
@@ -176,7 +172,7 @@ void mnuAgrR_Click(const std::string& legenda) {
 
 void mnuAgr_Click(int Index, const std::string& legenda) {
   if (Index <= 1) return;  // the submenu headers
-  JanGraf(1)->txtTicker->setEditText(QString::fromStdString(legenda));
+  JanGraf(1)->DefineTextoTicker(legenda);
   AbreAnaliseBaixada(legenda, false);
 }
 

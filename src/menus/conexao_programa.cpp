@@ -36,28 +36,11 @@ void ParaJanelaW() {
   if (w().TimerFila) w().TimerFila->stop();
 }
 
-void PeriodosDaJanela(frmGraphic1& j) {
-  const bool intraday = j.cboPeriodo->currentText() == "Intraday";
-  const PeriodosOffline p =
-      CalculaPeriodosOffline(intraday, j.cboIntra->currentText().toStdString(), j.txtTicker->currentText().toStdString(),
-                             ListaConfig(kAplicacao, kSecaoGraficos));
-  // The lists change without the handlers that reload the chart.
-  const QSignalBlocker b1(j.cboPeriodo), b2(j.cboIntra);
-  if (!p.intraday && j.cboPeriodo->count() > 3) j.cboPeriodo->removeItem(3);
-  if (p.intraday && j.cboPeriodo->count() == 3) j.cboPeriodo->addItem("Intraday");
-  j.optPeriodo[3]->setEnabled(p.intraday);
-  j.cboIntra->clear();
-  for (const std::string& i : p.intervalos) j.cboIntra->addItem(QString::fromStdString(i));
-  if (p.intervaloMantido) j.cboIntra->setEditText(QString::fromStdString(*p.intervaloMantido));
-}
-
-void DesabilitaBotaoNoticias(frmGraphic1& j) {
-  if (!j.tbrBotoes) return;
-  for (QAction* a : j.tbrBotoes->actions())
-    if (a->data().toString() == "news") {
-      a->setEnabled(false);
-      return;
-    }
+void PeriodosDaJanela(ComandosGrafico& j) {
+  const bool intraday = j.PeriodoMostrado() == "Intraday";
+  const PeriodosOffline p = CalculaPeriodosOffline(intraday, j.IntervaloMostrado(), j.TextoTicker(),
+                                                   ListaConfig(kAplicacao, kSecaoGraficos));
+  j.AplicaPeriodos({p.intraday, p.intervalos, p.intervaloMantido});
 }
 
 }  // namespace
@@ -109,8 +92,8 @@ void ConexaoDoPrograma::Desconecta() {
   for (int i : {24, 25}) DefineHabilitado("mnuArquivo", i, false);
   DefineTag("mnuArquivo", 0, "");
   if (!j) return;
-  j->TimerQM->stop();
-  DesabilitaBotaoNoticias(*j);
+  j->ParaTimer(TimerGrafico::Cotacoes);
+  j->HabilitaBotaoBarra("news", false);
   j->MaxMin(0, 0);
 }
 

@@ -32,9 +32,7 @@ void TeclaPainel(frmGraphic1& j, int codigo) {
   j.P_KeyDown(codigo, shift);
 }
 void Dolar(frmGraphic1& j) {
-  j.txtTicker->setEditText(QString::fromStdString(AlternaDolar(j.txtTicker->currentText().toStdString())));
-  int enter = kTeclaEnter;
-  j.txtTicker_KeyPress(enter);
+  j.AbreNoTicker(AlternaDolar(j.TextoTicker()));
 }
 
 const std::array<ComandoBotao, 60>& Comandos() {
@@ -157,7 +155,7 @@ void ClicaBotaoFerr(frmGraphic1& j, std::string_view chave) {
   }
   const ComandoBotao* b = Acha(chave);
   if (!b) return;
-  if (b->foco && j.P) j.P->setFocus();
+  if (b->foco) j.FocaPainelPreco();
   if (b->janela)
     b->janela(j);
   else

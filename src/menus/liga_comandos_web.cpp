@@ -61,11 +61,7 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 }  // namespace
 
 void mnuCarteira_Click() {
-  frmGraphic1* j = JanGraf(1);
-  if (j->chkCursor->isChecked()) {
-    j->chkCursor->setChecked(false);
-    j->chkCursor_Click();
-  }
+  JanGraf(1)->DesligaCursor();
   RecursosMenusEmUso().AbreCarteira();
 }
 
@@ -98,7 +94,7 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
   aviso->clear();
   texto->clear();
   f->findChild<QLabel*>("fraAnaliseTitulo")
-      ->setText("Comentário de Análise Técnica de " + j.txtTicker->currentText());
+      ->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
   ControleInet& inet = InetGrafico();
   PreparaProxyInet(inet);
   const ComentarioAnalise c =

@@ -3,6 +3,7 @@
 #include "studies/auto_fibo.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/carrega_estudo.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/estudos_janela.h"
 #include "studies/menu_estudos.h"
 #include "studies/paineis_osciladores.h"
@@ -15,6 +16,8 @@ void LigaStudies(Registro& r) {
   // layer of the drawn objects, the figures, their signals.
   r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
   r.Cria<ServicosPaineis, PaineisOsciladores>(r);
+  // The oscillators, as pane studies the panes enumerate.
+  LigaEstudosDoPainel(r);
   r.Requer<ServicoEstudosPersJanela>("studies");
   r.Requer<DialogoPainelAlvo>("studies");
   r.Requer<RecursosEstudos>("studies");

@@ -1,6 +1,6 @@
 #include "studies/osc_rotulos.h"
 
-#include "chart/pintura/valores_estudo.h"
+#include "indicadores/valores_estudo.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"

@@ -35,7 +35,7 @@
 #include "chart/pintura/escala_painel_osc.h"
 #include "platform/canvas.h"
 #include "platform/canvas_nulo.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Each study kernel built twice (with FMA and without) gives the same bits
 // from both copies: a chart must not draw or signal differently on a
 // processor without FMA.
-#include "chart/pintura/bollinger.h"
-#include "chart/pintura/divisao_exata.h"
-#include "chart/pintura/estudo_hilo.h"
-#include "chart/pintura/estudo_medias.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/divisao_exata.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
 #include "chart/pintura/media_volume.h"
 
 #include <gtest/gtest.h>

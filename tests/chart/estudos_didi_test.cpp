@@ -1,5 +1,5 @@
-#include "chart/pintura/estudo_didi.h"
-#include "chart/pintura/estudo_medias.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_medias.h"
 
 #include "estudos_serie_teste.h"
 

@@ -6,7 +6,7 @@
 // written under the build folder for review.
 #include "chart/escala/escala_preco.h"
 #include "chart/pintura/contexto_pintura.h"
-#include "chart/pintura/estudo_hilo.h"
+#include "indicadores/estudo_hilo.h"
 #include "chart/pintura/estudos_tendencia.h"
 #include "imagem_teste.h"
 #include "pintura_teste.h"

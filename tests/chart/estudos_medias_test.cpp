@@ -1,6 +1,6 @@
-#include "chart/pintura/estudo_medias.h"
+#include "indicadores/estudo_medias.h"
 
-#include "chart/pintura/divisao_exata.h"
+#include "indicadores/divisao_exata.h"
 
 #include "estudos_serie_teste.h"
 

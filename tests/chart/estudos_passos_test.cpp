@@ -3,7 +3,7 @@
 // strategy signals it registers.
 #include "chart/escala/escala_preco.h"
 #include "chart/pintura/contexto_pintura.h"
-#include "chart/pintura/estudo_sar.h"
+#include "indicadores/estudo_sar.h"
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/sinais_estrategia.h"

@@ -72,7 +72,7 @@ class JanelaFerramentas : public testing::Test {
   }
   void TearDown() override { j_.reset(); }
   QAction* Botao(const char* chave) {
-    for (QAction* a : j_->tbrBotoes->actions())
+    for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions())
       if (a->data().toString() == chave) return a;
     return nullptr;
   }
@@ -90,7 +90,7 @@ class JanelaFerramentas : public testing::Test {
 // a click hands the button's key and the window's slot to the commands.
 TEST_F(JanelaFerramentas, BarFromTheTableRunsItsButtons) {
   j_->CriaTabelaFerr();
-  const auto acoes = j_->tbrBotoes->actions();
+  const auto acoes = j_->findChild<QToolBar*>("tbrBotoes")->actions();
   ASSERT_EQ(acoes.size(), 73);
   EXPECT_EQ(std::count_if(acoes.begin(), acoes.end(), [](QAction* a) { return a->isVisible(); }), 37);
   EXPECT_EQ(acoes[0]->data().toString(), "cart");
@@ -127,7 +127,7 @@ TEST_F(JanelaFerramentas, FocusedKeysReachTheShortcuts) {
       {Qt::Key_Insert, Qt::ShiftModifier, {45, true, false, false}},
       {Qt::Key_G, Qt::ControlModifier, {71, false, false, true}},
   };
-  for (QWidget* alvo : {static_cast<QWidget*>(j_->P), static_cast<QWidget*>(j_->optPeriodo[1])}) {
+  for (QWidget* alvo : {static_cast<QWidget*>(j_->findChild<QWidget*>("P")), static_cast<QWidget*>(j_->findChild<QRadioButton*>("optPeriodo1"))}) {
     j_->activateWindow();
     alvo->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
@@ -196,7 +196,7 @@ TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
     EXPECT_EQ(Tabela().back().chave, "sair");
   }
   j_->CarregaFerr();
-  EXPECT_FALSE(j_->tbrBotoes->actions()[0]->isVisible());
+  EXPECT_FALSE(j_->findChild<QToolBar*>("tbrBotoes")->actions()[0]->isVisible());
 
   dialogos_.RespondeMensagem(RespostaMsg::Nao);
   j_->mnuBarra2_Click();
@@ -205,7 +205,7 @@ TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->mnuBarra2_Click();
   EXPECT_TRUE(Tabela()[0].ativo);
   EXPECT_EQ(Tabela()[2].chave, "aplic");
-  EXPECT_TRUE(j_->tbrBotoes->actions()[0]->isVisible());
+  EXPECT_TRUE(j_->findChild<QToolBar*>("tbrBotoes")->actions()[0]->isVisible());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ size_t Conta(const std::string& texto, const std::string& parte) {
 struct Janela {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
+  teste::EstudosDoPainelFalsos estudos;
   EstadoSinaisGrafico estado;
   CanvasGravador canvas;
   ServicoAcoes acoes;
@@ -77,27 +78,17 @@ struct Janela {
       b.min = b.fech - 1;
       janela.grafico.serie.Acrescenta(b);
     }
-    auto pintor = [this](const char* nome) {
-      return [this, nome](ContextoPintura&, double, int slot) {
-        chamadas.push_back(std::string(nome) + "@" + std::to_string(slot));
-      };
-    };
     estado.servicos = &servicos;
+    estado.estudosPainel = estudos.Lista();
+    // Each pane study notes its call under the short name the checks use.
+    estudos.f = [this](std::string_view id, ContextoPintura&, double, int slot) {
+      static const std::map<std::string_view, std::string> kCurtos = {
+          {"ForcaElder", "Elder"},     {"HistogramaMACD", "MACDh"},  {"MACD", "MACDl"},
+          {"MACDeHistograma", "MACDhl"}, {"EstocasticoLento", "Est1"}, {"EstocasticoRapido", "Est0"}};
+      const auto curto = kCurtos.find(id);
+      chamadas.push_back((curto != kCurtos.end() ? curto->second : std::string(id)) + "@" + std::to_string(slot));
+    };
     auto& s = servicos.f;
-    s.DesenhaIFR = pintor("IFR");
-    s.DesenhaMomento = pintor("Momento");
-    s.CalculaOBV = pintor("OBV");
-    s.DesenhaOscDidi = pintor("OscDidi");
-    s.DesenhaIFElder = pintor("Elder");
-    s.CalculaCCI = pintor("CCI");
-    s.CalcDMI = pintor("DMI");
-    s.DesenhaTrix = pintor("Trix");
-    s.DesenhaMACD = [this](ContextoPintura&, double, bool h, bool l, int slot) {
-      chamadas.push_back(std::string("MACD") + (h ? "h" : "") + (l ? "l" : "") + "@" + std::to_string(slot));
-    };
-    s.CalculaEstocastico = [this](ContextoPintura&, double, int modo, int slot) {
-      chamadas.push_back("Est" + std::to_string(modo) + "@" + std::to_string(slot));
-    };
     s.z2_Generico = [this](ContextoPintura&, double, const std::string& nome, int& slot) {
       chamadas.push_back("z2(" + nome + ")@" + std::to_string(slot));
       EXPECT_FALSE(estado.avaliacaoRunner[static_cast<size_t>(slot)]);

@@ -5,9 +5,14 @@
 #include "chart/carga/atualiza_cotacao.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "indicadores/tabela_estudos.h"
+#include "platform/registro.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv::teste {
 
@@ -51,28 +56,11 @@ class PaineisFalsos : public ServicosPaineis {
   using Pintor = std::function<void(ContextoPintura&, double W, int slot)>;
   using PintorLegenda = std::function<void(ContextoPintura&, double W, const std::string& legenda, int slot)>;
   struct {
-    Pintor DesenhaIFR, DesenhaMomento, CalculaOBV, DesenhaOscDidi, DesenhaIFElder, CalculaCCI, CalcDMI, DesenhaTrix;
-    std::function<void(ContextoPintura&, double, bool, bool, int)> DesenhaMACD;
-    std::function<void(ContextoPintura&, double, int, int)> CalculaEstocastico;
     std::function<void(ContextoPintura&, double, const std::string&, int&)> z2_Generico;
     PintorLegenda DesenhaSuperIndex, DesenhaSinalContratos;
     std::function<void(ContextoPintura&, double)> MarcaGaps;
     std::function<void(ContextoPintura&)> ProcessaStratX;
   } f;
-  void DesenhaIFR(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaIFR, c, W, k); }
-  void DesenhaMomento(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaMomento, c, W, k); }
-  void CalculaOBV(ContextoPintura& c, double W, int k) const override { Roda(f.CalculaOBV, c, W, k); }
-  void DesenhaOscDidi(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaOscDidi, c, W, k); }
-  void DesenhaIFElder(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaIFElder, c, W, k); }
-  void CalculaCCI(ContextoPintura& c, double W, int k) const override { Roda(f.CalculaCCI, c, W, k); }
-  void CalcDMI(ContextoPintura& c, double W, int k) const override { Roda(f.CalcDMI, c, W, k); }
-  void DesenhaTrix(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaTrix, c, W, k); }
-  void DesenhaMACD(ContextoPintura& c, double W, bool h, bool l, int k) const override {
-    if (f.DesenhaMACD) f.DesenhaMACD(c, W, h, l, k);
-  }
-  void CalculaEstocastico(ContextoPintura& c, double W, int modo, int k) const override {
-    if (f.CalculaEstocastico) f.CalculaEstocastico(c, W, modo, k);
-  }
   void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& k) const override {
     if (f.z2_Generico) f.z2_Generico(c, W, nome, k);
   }
@@ -88,11 +76,35 @@ class PaineisFalsos : public ServicosPaineis {
   void ProcessaStratX(ContextoPintura& c) const override {
     if (f.ProcessaStratX) f.ProcessaStratX(c);
   }
+};
+
+// One pane study per pane row of the table of studies, registered as the
+// studies folder registers its own; each calls `f` with its row's id.
+class EstudosDoPainelFalsos {
+ public:
+  using Pintor = std::function<void(std::string_view id, ContextoPintura&, double W, int slot)>;
+  Pintor f;
+  EstudosDoPainelFalsos() {
+    int ordem = 0;
+    for (const DescricaoEstudo& e : TabelaEstudos())
+      if (e.DoPainel()) registro_.CriaExtensao<EstudoDoPainel, Falso>(std::string(e.id), ++ordem, e.id, f);
+  }
+  // What the window's EstadoSinaisGrafico holds.
+  std::vector<const EstudoDoPainel*> Lista() const { return EstudosDoPainelDe(registro_); }
 
  private:
-  static void Roda(const Pintor& p, ContextoPintura& c, double W, int k) {
-    if (p) p(c, W, k);
-  }
+  class Falso : public EstudoDoPainel {
+   public:
+    Falso(std::string_view id, const Pintor& f) : id_(id), f_(f) {}
+    void Pinta(ContextoPintura& c, double W, int slot) const override {
+      if (f_) f_(id_, c, W, slot);
+    }
+
+   private:
+    std::string_view id_;
+    const Pintor& f_;
+  };
+  Registro registro_;
 };
 
 class AtualizacaoFalsa : public ServicosAtualizacao {

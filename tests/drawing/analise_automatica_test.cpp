@@ -165,7 +165,7 @@ TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
     return r;
   };
   // Series whose triangles are broken upwards (CV 0) and downwards (CV 1).
-  for (const auto [CV, semente] : {std::pair{0, 3u}, std::pair{1, 5u}}) {
+  for (const auto& [CV, semente] : {std::pair{0, 3u}, std::pair{1, 5u}}) {
     const SerieBarras s = teste::SerieAleatoria(420, semente);
     const auto inteira = sinais(s, CV);
     size_t entradas = 0;

@@ -62,7 +62,7 @@ class MenusPaginas : public testing::Test {
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
@@ -83,7 +83,7 @@ class MenusPaginas : public testing::Test {
 
 TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {
   SessaoAtual().SiteServico = "https://servico.teste";
-  j_->txtTicker->setEditText("petr4");
+  j_->findChild<QComboBox*>("txtTicker")->setEditText("petr4");
   ClicaMenu("mnuAjustes");
   ClicaMenu("mnuIndicadores", 7);
   ClicaMenu("mnuIndicadores", 1);  // the separator
@@ -173,7 +173,9 @@ TEST_F(MenusPaginas, ManutencaoMostraValoresDoFibonacciEProlongaLinhas) {
     EXPECT_EQ(MarcasDoProcesso().*c.marca, !antes) << c.item;
     EXPECT_EQ(Marcado(c.item), !antes) << c.item;
     EXPECT_GT(j_->PinturasP(), pinturas) << c.item;
-    if (antes) EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    if (antes) {
+      EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    }
     ClicaMenu(c.item);
     EXPECT_EQ(MarcasDoProcesso().*c.marca, antes) << c.item;
     EXPECT_EQ(Marcado(c.item), antes) << c.item;
@@ -203,9 +205,9 @@ TEST_F(MenusPaginas, BotaoDireitoNoGraficoAbreOMenuDesenharComAOrdemNoPreco) {
       if (a->objectName() == "mnuDesenhar17") a->trigger();
     menu->close();
   });
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                 Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j_->P, &e);
+  QApplication::sendEvent(j_->findChild<QWidget*>("P"), &e);
   ASSERT_TRUE(AguardaEventos([&] { return !menuAberto.empty(); }, 5000));
   EXPECT_EQ(menuAberto, "a3");
   EXPECT_EQ(compra.rfind("Comprar - Preço: ", 0), 0u) << compra;

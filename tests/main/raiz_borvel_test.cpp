@@ -22,6 +22,8 @@
 #include "chart/janela/preferencias_inicio.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
 #include "customstudy/estudos_pers_janela.h"
@@ -106,7 +108,7 @@ class RaizPrograma : public testing::Test {
     if (!j) return nullptr;
     EXPECT_TRUE(AguardaEventos([j] { return j->Coordenacao() && j->Coordenacao()->Inicio().InicioConcluido; }));
     // The deferred zoom of the first load.
-    EXPECT_TRUE(AguardaEventos([j] { return !j->Timer1->isActive(); }));
+    EXPECT_TRUE(AguardaEventos([j] { return !j->findChild<QTimer*>("Timer1")->isActive(); }));
     return j;
   }
 
@@ -158,14 +160,14 @@ TEST_F(RaizPrograma, TheWindowsLifeAsksTheRealWindow) {
   EXPECT_FALSE(i.simuladorAberto() || a.simuladorAberto());
   EXPECT_EQ(a.tagTicker(), j->TagTicker);
   EXPECT_FALSE(a.tagTicker().empty());
-  EXPECT_EQ(a.titulo(), j->lblTit->text().toStdString());
+  EXPECT_EQ(a.titulo(), j->findChild<QLabel*>("lblTit")->text().toStdString());
   EXPECT_EQ(a.dataUltimaBarra(), j->Serie().Data(j->Serie().n()));
   EXPECT_EQ(d.retangulo(), a.retangulo());
   EXPECT_GT(a.retangulo().largura, 0);
   EXPECT_FALSE(d.marcaReconexao());
 
   // The interval label hands the typed text to the symbol finder.
-  j->txtTicker->setEditText("VAL");
+  j->findChild<QComboBox*>("txtTicker")->setEditText("VAL");
   j->lblInt_Click();
   EXPECT_EQ(Tag("mnuArquivo", 29), "VAL");
 }
@@ -182,6 +184,13 @@ struct Aguardado {
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
   const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
+  // Every pane row of the table of studies has its pane study.
+  const bool estudosDoPainel = [&] {
+    const auto lista = EstudosDoPainelDe(s.extensoes);
+    for (size_t r = 0; r < lista.size(); ++r)
+      if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
+    return true;
+  }();
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
@@ -192,8 +201,7 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
       {"carteira (33)", e(&s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
       {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
-      {"osciladores (10)", e(&s.paineis, (const PaineisPendentes*)nullptr),
-       "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
+      {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
@@ -231,11 +239,13 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
       << "the pane studies are the program's";
   EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
       << "the window was built with the program's services";
+  EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
+      << "the window paints the registered pane studies";
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();
   EXPECT_NE(GradeRemovida(1), removidas) << "mnuRemoverLG_Click of the window";
-  EXPECT_EQ(j->chkLG->isChecked(), removidas);
+  EXPECT_EQ(j->findChild<QCheckBox*>("chkLG")->isChecked(), removidas);
   j->Estado().buscaEmCurso = true;
   EXPECT_TRUE(v.buscaEmCurso());
   j->Estado().buscaEmCurso = false;
@@ -250,13 +260,13 @@ TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->TagTicker, "PETR4");
-  EXPECT_EQ(j->txtTicker->currentText(), "PETR4");
-  EXPECT_TRUE(j->optGraf[2]->isChecked()) << "line chart";
+  EXPECT_EQ(j->findChild<QComboBox*>("txtTicker")->currentText(), "PETR4");
+  EXPECT_TRUE(j->findChild<QRadioButton*>("optGraf2")->isChecked()) << "line chart";
   EXPECT_EQ(j->Estado().optGraf, 2);
   EXPECT_EQ(j->Estado().visao.Dias, 50);
   EXPECT_EQ(j->Estado().visao.Cf, j->Serie().n());
-  EXPECT_EQ(j->txtDias->text(), "50");
-  EXPECT_EQ(j->cboAlta->currentText(), "Azul");
+  EXPECT_EQ(j->findChild<QLineEdit*>("txtDias")->text(), "50");
+  EXPECT_EQ(j->findChild<QComboBox*>("cboAlta")->currentText(), "Azul");
   EXPECT_EQ(j->Estado().corAlta, "Azul");
   // The first start of window 1 stores the study of its first pane.
   EXPECT_EQ(LeConfig("Quorvex", "P2(0)", "1-1"), kEstudoPainelInicial);
@@ -266,15 +276,15 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Estado().optGraf, 1) << "candles when nothing is stored";
-  j->optGraf[0]->click();
-  j->cboVolume->setCurrentIndex(1);
+  j->findChild<QRadioButton*>("optGraf0")->click();
+  j->findChild<QComboBox*>("cboVolume")->setCurrentIndex(1);
   j->cboVolume_Click();
-  j->chkMegaHist->click();
+  j->findChild<QCheckBox*>("chkMegaHist")->click();
   ASSERT_TRUE(j->Estado().megaHist);
   // No pane layout is stored yet: no empty auxiliary pane at a first start.
-  EXPECT_EQ(j->cboGraf2z->currentText(), "Invisível");
-  EXPECT_FALSE(j->P2[0]->isVisible());
-  j->cboGraf2z->setCurrentText("2 Graf Horizontal");
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_0")->isVisible());
+  j->findChild<QComboBox*>("cboGraf2z")->setCurrentText("2 Graf Horizontal");
   j->cboGraf2z_Click();
   delete j;
   QApplication::processEvents();
@@ -282,13 +292,13 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Estado().optGraf, 0);
-  EXPECT_TRUE(j->optGraf[0]->isChecked());
-  EXPECT_EQ(j->cboVolume->currentIndex(), 1);
-  EXPECT_TRUE(j->chkMegaHist->isChecked());
-  EXPECT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
-  EXPECT_TRUE(j->P2[0]->isVisible());
-  EXPECT_TRUE(j->P2[1]->isVisible());
-  EXPECT_FALSE(j->P2[2]->isVisible());
+  EXPECT_TRUE(j->findChild<QRadioButton*>("optGraf0")->isChecked());
+  EXPECT_EQ(j->findChild<QComboBox*>("cboVolume")->currentIndex(), 1);
+  EXPECT_TRUE(j->findChild<QCheckBox*>("chkMegaHist")->isChecked());
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "2 Graf Horizontal");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_1")->isVisible());
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_2")->isVisible());
 }
 
 TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
@@ -299,38 +309,38 @@ TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
   auto* barra = j->findChild<QToolBar*>("tbrGraf");
   ASSERT_TRUE(barra);
   for (QAction* a : barra->actions()) {
-    if (barra->widgetForAction(a) == j->cboGraf2z) break;
+    if (barra->widgetForAction(a) == j->findChild<QComboBox*>("cboGraf2z")) break;
     a->setVisible(false);
   }
   j->show();
   j->activateWindow();
-  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->isVisible(); }));
-  j->cboGraf2z->setFocus();
-  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->hasFocus(); }));
+  ASSERT_TRUE(AguardaEventos([j] { return j->findChild<QComboBox*>("cboGraf2z")->isVisible(); }));
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
+  ASSERT_TRUE(AguardaEventos([j] { return j->findChild<QComboBox*>("cboGraf2z")->hasFocus(); }));
   TeclaNoFoco(Qt::Key_3, "3");
-  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
-  ASSERT_TRUE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "3 Graf Horizontal");
+  ASSERT_TRUE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   MascarasEstrategia& m = j->Pintura().sinaisGrafico->registro.mascaras;
   m.MascaraCompra = m.MascaraVenda = {1, 1, 1, 2};  // the strategy's three studies
   // The choice is taken before the panes are laid out again: pane 2 is
   // still shown when "2 Graf Horizontal" is chosen, and hidden afterwards.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Up);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
-  EXPECT_FALSE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "2 Graf Horizontal");
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 1, 2}));
   // The next choice finds it hidden: its study no longer votes, and stays
   // out once the pane shows again.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Down);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
-  EXPECT_TRUE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "3 Graf Horizontal");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 2, 2}));
   EXPECT_EQ(m.MascaraVenda, (std::array<int, 4>{1, 1, 2, 2}));
   // "Invisível" takes every pane out.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Home);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "Invisível");
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{2, 2, 2, 2}));
 }
 
@@ -367,7 +377,7 @@ TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   QStringList lista;
-  for (int i = 0; i < j->txtTicker->count(); ++i) lista << j->txtTicker->itemText(i);
+  for (int i = 0; i < j->findChild<QComboBox*>("txtTicker")->count(); ++i) lista << j->findChild<QComboBox*>("txtTicker")->itemText(i);
   for (const char* s : {"IBOV", "PETR4", "VALE3", "WINFUT"}) EXPECT_TRUE(lista.contains(s)) << s << " in " << lista.join(",").toStdString();
   EXPECT_NE(j->BDEstudos[2].find("WINFUT (D) - MINI INDICE (BMF)"), std::string::npos);
 }
@@ -481,7 +491,7 @@ TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
 TEST_F(RaizPrograma, TheHeaderBoxesAreTheSharedPickers) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
-  for (QComboBox* caixa : {j->cboAlta, j->cboBaixa}) {
+  for (QComboBox* caixa : {j->findChild<QComboBox*>("cboAlta"), j->findChild<QComboBox*>("cboBaixa")}) {
     ASSERT_EQ(caixa->count(), static_cast<int>(PaletaCores().size()));
     for (const CorPaleta& cor : PaletaCores()) {
       const int i = caixa->findText(QString::fromUtf8(cor.Nome.data(), static_cast<qsizetype>(cor.Nome.size())));
@@ -489,7 +499,7 @@ TEST_F(RaizPrograma, TheHeaderBoxesAreTheSharedPickers) {
       EXPECT_EQ(caixa->itemData(i, Qt::UserRole + 1).toULongLong(), cor.Valor) << cor.Nome;
     }
   }
-  EXPECT_GE(j->cboGraf2z->view()->minimumWidth(), 150);
+  EXPECT_GE(j->findChild<QComboBox*>("cboGraf2z")->view()->minimumWidth(), 150);
 }
 
 RespostaRoteiro Corpo(std::string corpo) {
@@ -538,7 +548,7 @@ TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer
 
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
-  EXPECT_TRUE(j->TimerQM->isActive());
+  EXPECT_TRUE(j->findChild<QTimer*>("TimerQM")->isActive());
   EXPECT_EQ(s.SiteQM, srv.Base() + "/cotacoes/qm.asp?P=[QM]") << "the second stage fetched the template";
   const int n = j->Serie().n();
   ASSERT_GT(n, 1);
@@ -579,14 +589,14 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   QTimer* apoio = j->Coordenacao()->TimerApoio;
   ASSERT_TRUE(apoio);
   const bool apoioAtivo = apoio->isActive();
-  ASSERT_TRUE(j->TimerTi);
-  j->TimerTi->start();
+  ASSERT_TRUE(j->findChild<QTimer*>("TimerTi"));
+  j->findChild<QTimer*>("TimerTi")->start();
   dialogos_.RespondeArquivo(arquivo);
   menus.Item("mnuArquivo", 2)->trigger();
   EXPECT_FALSE(dialogos_.HouveInesperado());
   EXPECT_TRUE(Marcado("mnuIBOV"));
   EXPECT_TRUE(Marcado("mnuFundoPreto"));
-  EXPECT_TRUE(j->TimerTi->isActive());
+  EXPECT_TRUE(j->findChild<QTimer*>("TimerTi")->isActive());
   EXPECT_EQ(apoio->isActive(), apoioAtivo);
   EXPECT_EQ(IndiceToken(), 1);
 }

@@ -200,7 +200,9 @@ TEST(LayoutPaineis, EachLayoutPlacesItsPanes) {
         EXPECT_EQ(r.P2[0].Left, r.P2[1].Left) << c.layout;
       }
     }
-    if (c.mostrados) EXPECT_LE(r.P.Top + r.P.Height, r.P2[0].Top) << c.layout;
+    if (c.mostrados) {
+      EXPECT_LE(r.P.Top + r.P.Height, r.P2[0].Top) << c.layout;
+    }
   }
   EntradaPaineis pequeno, grande;
   pequeno.largura = grande.largura = 12000;

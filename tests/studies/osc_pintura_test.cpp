@@ -13,10 +13,12 @@
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <QImage>
@@ -38,11 +40,14 @@ struct Janela {
   EstadoSinaisGrafico sinais;
   Registro servicos;  // no custom-study runner: these panes show oscillators only
   PaineisOsciladores paineis{servicos};
+  Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.servicos = &paineis;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);

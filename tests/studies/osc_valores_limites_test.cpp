@@ -6,16 +6,18 @@
 // at the start; a failed division leaves the 0).
 #include "chart/pintura/escala_painel_osc.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/residuo_arredondamento.h"
+#include "indicadores/residuo_arredondamento.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
-#include "studies/osc_cci.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osc_sinais.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_quadro.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
@@ -247,9 +249,12 @@ struct Janela {
   EstadoSinaisGrafico sinais;
   Registro servicos;  // no custom-study runner: these panes show oscillators only
   PaineisOsciladores paineis{servicos};
+  Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {
     sinais.servicos = &paineis;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);

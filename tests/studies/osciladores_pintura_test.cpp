@@ -12,8 +12,10 @@
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
+#include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <QImage>
@@ -34,11 +36,14 @@ struct Janela {
   EstadoSinaisGrafico sinais;
   Registro servicos;  // no custom-study runner: these panes show oscillators only
   PaineisOsciladores paineis{servicos};
+  Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
     sinais.servicos = &paineis;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);

@@ -125,7 +125,7 @@ void AbreDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga& c
   g.ponteiroMouse(0);
 }
 
-// Step 10: the history download decision.
+// The history download decision.
 void DecideDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga& c) {
   const Periodo periodo = e.valores.periodo;
   bool abre = c.forcaDownload;
@@ -138,7 +138,7 @@ void DecideDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga&
   if (abre) AbreDownload(e, g, c);
 }
 
-// Step 11: whether the series cache holds this symbol's daily series.
+// Whether the series cache holds this symbol's daily series.
 void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   const std::string& S = c.nomes.P;
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
@@ -161,7 +161,7 @@ void GravaBancoLento(int64_t antes) {
   GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, SegundosAgora() - antes >= 2 ? "1" : "0");
 }
 
-// Daily bars (steps 16-19 of a daily, weekly or monthly chart).
+// Daily bars, of a daily, weekly or monthly chart.
 Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCotacao>& linhas, double baseDolar) {
   const std::string& S = c.nomes.P;
   const bool emDolar = GraficoEmDolar(S);
@@ -225,7 +225,9 @@ Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& 
   return Passo::Segue;
 }
 
-// Steps 10 to 22.
+// From the download decision to the bars in the series: the cache, the
+// main query, a fresh series, the title, the bars, the grouping of weekly and
+// monthly bars and the scale's lowest low.
 Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   const Periodo periodo = e.valores.periodo;
   const bool intraday = periodo == Periodo::Intraday;
@@ -263,7 +265,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   }
   if (principais.linhas.empty()) return Passo::SemLinhas;
 
-  // Step 15.
+  // The pointer back and the analysis badge.
   g.ponteiroMouse(0);
   const std::string& analises = SessaoAtual().Log_Analises;
   e.picAnalise = !analises.empty() && analises.find(P) != std::string::npos;
@@ -271,18 +273,18 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
     GravaConfig(kAplicacao, kSecaoPref, ChaveIntra(e.valores.janela, e.tagTicker),
                 e.valores.intervalo);
 
-  // Step 16: a fresh series.
+  // A fresh series.
   g.descarregaInet();
   LimpaBarras(e.serie, e.valores.janela);
   e.barraViva = false;
 
-  // Step 17: title.
+  // The title.
   e.descricao = DescricaoTitulo(c.descricao, P, e.mnuCotad);
   e.valores.titulo =
       TituloGrafico(P, CodigoPeriodo(periodo, e.valores.intervalo), e.descricao, SessaoAtual().SiteServico);
   e.legendaBarra = LegendaBarraTarefas(e.valores.titulo, e.valores.janela);
 
-  // Step 18.
+  // The symbol loaded, and where its stored bars start.
   e.tagTicker = SemBrancos(P);
   std::string textoIntraday;
   if (c.cache) {
@@ -295,11 +297,11 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   }
   GravaConfig(kAplicacao, kSecaoPref, "PAPEL-" + std::to_string(e.valores.janela) + "-1", AparaEspacos(e.tagTicker));
 
-  // Step 19: bars.
+  // The bars.
   const Passo p = intraday ? BarrasIntraday(e, c, textoIntraday) : BarrasDiarias(e, c, principais.linhas, baseDolar);
   if (p != Passo::Segue) return p;
 
-  // Steps 20 to 22.
+  // Weekly and monthly bars grouped, the last bar's stamp kept, the log scale's factor.
   if (periodo == Periodo::Semanal || periodo == Periodo::Mensal) {
     AgrupaBarras(e.serie, periodo);
     e.valores.baseBarraAgrupada = BaseBarraAgrupada(e.serie);
@@ -339,7 +341,8 @@ void PeriodoDiarioSemEventos(EstadoJanelaGrafico& e) {
 
 FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g);
 
-// Steps 4 to 7, then the queries and the ways out.
+// The load: the window's previous state cleared, the symbol named, then the
+// queries and the ways out.
 FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   g.limpaEstadoRobo();
   e.alDispC = e.alDispV = e.emailDispC = e.emailDispV = 0;

@@ -8,6 +8,7 @@
 #include "app/instancias.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/estudos_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
@@ -150,9 +151,9 @@ class PainelGrafico : public QWidget {
   }
 
   void paintEvent(QPaintEvent*) override {
-    if (j_.imagemP_.isNull()) return;
+    if (j_.ImagemP().isNull()) return;
     QPainter g(this);
-    g.drawImage(0, 0, j_.imagemP_);
+    g.drawImage(0, 0, j_.ImagemP());
   }
 
   // The pointer goes to the drawing tools in the pane's units; no event
@@ -266,6 +267,10 @@ frmGraphic1::~frmGraphic1() {
   }
 }
 
+// The window's controls from top to bottom: the title, the header rows, the
+// button bar, the chart area and the status line; then the timers and the
+// controls' signals. Built in this order, which is also the order the focus
+// moves through them.
 void frmGraphic1::CriaCabecalho() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -276,6 +281,27 @@ void frmGraphic1::CriaCabecalho() {
   lblTit->setContentsMargins(6, 2, 6, 2);
   layout->addWidget(lblTit);
 
+  CriaLinhaDoAtivo();
+  QToolBar* tbrGraf = CriaLinhaDoGrafico();
+  layout->addWidget(tbrFerr);
+  CriaBarraDeBotoes();
+  layout->addWidget(tbrBotoes);
+  layout->addWidget(tbrGraf);
+  CriaAreaDosPaineis(*layout);
+  CriaListasFlutuantes();
+
+  lblStatus = new QLabel(this);
+  lblStatus->setObjectName("lblStatus");
+  lblStatus->setContentsMargins(6, 2, 6, 2);
+  layout->addWidget(lblStatus);
+
+  CriaTimers();
+  LigaSinaisDoCabecalho();
+}
+
+// First header row: the symbol, the period and its interval, the zoom, the
+// log scale and the maximum history.
+void frmGraphic1::CriaLinhaDoAtivo() {
   tbrFerr = new QToolBar(this);
   tbrFerr->setObjectName("tbrFerr");
   auto rotulo = [this](const char* texto) {
@@ -328,8 +354,10 @@ void frmGraphic1::CriaCabecalho() {
   chkMegaHist = new QCheckBox("Buscar Histórico Máximo", tbrFerr);
   chkMegaHist->setObjectName("chkMegaHist");
   tbrFerr->addWidget(chkMegaHist);
+}
 
-  // Second header row: how the chart is drawn and the pane layout.
+// Second header row: how the chart is drawn and the pane layout.
+QToolBar* frmGraphic1::CriaLinhaDoGrafico() {
   auto* tbrGraf = new QToolBar(this);
   tbrGraf->setObjectName("tbrGraf");
   const char* tipos[] = {"&Barra", "&Candle", "&Linha"};
@@ -378,7 +406,11 @@ void frmGraphic1::CriaCabecalho() {
   picAnalise->setObjectName("picAnalise");
   picAnalise->setAutoFillBackground(true);
   tbrGraf->addWidget(picAnalise);
-  layout->addWidget(tbrFerr);
+  return tbrGraf;
+}
+
+// The configurable button bar, hidden until its buttons are loaded.
+void frmGraphic1::CriaBarraDeBotoes() {
   tbrBotoes = new QToolBar(this);
   tbrBotoes->setObjectName("tbrBotoes");
   tbrBotoes->setIconSize(QSize(20, 20));
@@ -397,15 +429,15 @@ void frmGraphic1::CriaCabecalho() {
     if (escolhida == customizar) mnuBarra1_Click();
     else if (escolhida == original) mnuBarra2_Click();
   });
-  layout->addWidget(tbrBotoes);
-  layout->addWidget(tbrGraf);
+}
 
+void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
   // The chart area: the price pane and the auxiliary panes are placed in
   // it by OrganizaPaineis.
   areaPaineis_ = new QWidget(this);
   areaPaineis_->setObjectName("areaPaineis");
   areaPaineis_->installEventFilter(this);
-  layout->addWidget(areaPaineis_, 1);
+  layout.addWidget(areaPaineis_, 1);
   P = new PainelGrafico(*this);
   P->setParent(areaPaineis_);
   cmdAuto = new QToolButton(P);
@@ -440,30 +472,39 @@ void frmGraphic1::CriaCabecalho() {
     l->addWidget(aviso);
   }
   fraBook->hide();
+}
+
+// The study search's result list and the ticker box's suggestions, floating
+// over the window while they are shown.
+void frmGraphic1::CriaListasFlutuantes() {
   lstEstudos = new QListWidget(this);
   lstEstudos->setObjectName("lstEstudos");
   lstEstudos->setWindowFlags(Qt::ToolTip);
   lstEstudos->hide();
   CriaSugestoes();
-  lblStatus = new QLabel(this);
-  lblStatus->setObjectName("lblStatus");
-  lblStatus->setContentsMargins(6, 2, 6, 2);
-  layout->addWidget(lblStatus);
+}
 
+void frmGraphic1::CriaTimers() {
   Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, &frmGraphic1::Timer1_Timer);
   TimerPeriodo = new QTimer(this);
+  TimerPeriodo->setObjectName("TimerPeriodo");
   TimerPeriodo->setInterval(1000);
   TimerPeriodo->setSingleShot(true);
   connect(TimerPeriodo, &QTimer::timeout, this, &frmGraphic1::TimerPeriodo_Timer);
   TimerAT = new QTimer(this);
+  TimerAT->setObjectName("TimerAT");
   TimerAT->setInterval(1000);
   connect(TimerAT, &QTimer::timeout, this, &frmGraphic1::TimerAT_Timer);
   TimerQM = new QTimer(this);
+  TimerQM->setObjectName("TimerQM");
   TimerQM->setInterval(10000);
   connect(TimerQM, &QTimer::timeout, this, &frmGraphic1::TimerQM_Timer);
+}
 
+void frmGraphic1::LigaSinaisDoCabecalho() {
   // User actions only: the state is shown with the signals blocked.
   // An editable combo box keeps the keyboard focus itself (its line edit
   // only proxies it) and hands each key to the line edit directly, past any
@@ -519,6 +560,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
   sinaisGrafico_.servicos = &servicos_.paineis;
+  sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart
@@ -1047,20 +1089,11 @@ frmGraphic1* JanGrafDoNumero(int janela) {
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
 
-void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) {
-  frmGraphic1* j = JanGraf(1);
-  const QSignalBlocker b(j->txtTicker);
-  const QString atual = j->txtTicker->currentText();
-  j->txtTicker->clear();
-  for (const std::string& simbolo : sugestoes.simbolos) j->txtTicker->addItem(QString::fromStdString(simbolo));
-  j->txtTicker->setEditText(atual);
-  j->BDEstudos[2] = sugestoes.indicesEFuturos;
-  if (sugestoes.recentes) j->BDEstudos[3] = *sugestoes.recentes;
-}
+void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(1)->AplicaSugestoes(sugestoes); }
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
   frmGraphic1* j = JanGrafSeExiste(1);
-  return j && painel >= 0 && painel <= 2 && j->P2[painel]->isVisible();
+  return j && painel >= 0 && painel <= 2 && j->PainelAuxiliar(painel)->isVisible();
 }
 
 std::string Grafico1Consultado::SimboloGrafico() {

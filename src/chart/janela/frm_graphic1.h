@@ -8,6 +8,7 @@
 // Each process keeps its chart windows in the table JanGraf (slots 1 to
 // 10); CriaJanGraf fills an empty slot with its window, loaded but hidden.
 // The load's one-shot second stage shows the window.
+#include "chart/janela/comandos_grafico.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
 #include "chart/carga/estado_grafico.h"
@@ -51,6 +52,7 @@ class QListWidget;
 class QMenu;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace qv {
 class CanvasQt;
@@ -70,7 +72,7 @@ QMenu* MenuNomeado(const std::string& nome);
 class CoordenadaGrafico;
 struct EstadoAtualizacao;
 
-class frmGraphic1 : public QWidget {
+class frmGraphic1 : public QWidget, public ComandosGrafico {
   Q_OBJECT
 
  public:
@@ -84,14 +86,36 @@ class frmGraphic1 : public QWidget {
   // What the window received when it was built.
   const ServicosJanelaGrafico& Servicos() const { return servicos_; }
 
+  // The commands other windows, the menus and the root call
+  // (ComandosGrafico); the window does each the way the user's action on
+  // its control would (frm_graphic1_comandos.cpp).
+  std::string TextoTicker() const override;
+  void DefineTextoTicker(const std::string& texto) override;
+  void AbreNoTicker(const std::string& texto) override;
+  void AplicaDias(const std::string& dias) override;
+  bool DesligaCursor() override;
+  std::string PeriodoMostrado() const override;
+  std::string IntervaloMostrado() const override;
+  void AplicaPeriodos(const PeriodosDoCabecalho& p) override;
+  void HabilitaBotaoBarra(const std::string& dado, bool habilitado) override;
+  bool TimerAtivo(TimerGrafico t) const override;
+  void ParaTimer(TimerGrafico t) override;
+  void ReligaTimer(TimerGrafico t) override;
+  void AdiaEsperaCabecalho() override;
+  void AdiaMenuEstudos() override;
+  QWidget* PainelPreco() const override;
+  QWidget* PainelAuxiliar(int k) const override;
+  void FocaPainelPreco() override;
+  QImage ImagemDosPaineis(int largura, int altura) override;
+
   // Loads what the ticker box holds for the chosen period (the load of the
   // chart data) and shows the result.
   void CarregaPapel();
   // The rescale and repaint; Cima / Baixo non-zero take one scale step.
-  void MaxMin(int Cima, int Baixo);
+  void MaxMin(int Cima, int Baixo) override;
 
-  const SerieBarras& Serie() const { return estado_.serie; }
-  EstadoJanelaGrafico& Estado() { return estado_; }
+  const SerieBarras& Serie() const override { return estado_.serie; }
+  EstadoJanelaGrafico& Estado() override { return estado_; }
   const EstadoJanelaGrafico& Estado() const { return estado_; }
   // Writes the state into the controls and repaints.
   void MostraEstado();
@@ -101,7 +125,7 @@ class frmGraphic1 : public QWidget {
 
   // Handlers, named as the events. Key codes are the Windows ones (13
   // Enter, 37 to 40 arrows...); the Qt events are translated before.
-  void txtTicker_KeyPress(int& KeyAscii);
+  void txtTicker_KeyPress(int& KeyAscii) override;
   void txtTicker_Change();
   void cboPeriodo_Click();
   void cboIntra_Click();
@@ -115,17 +139,17 @@ class frmGraphic1 : public QWidget {
   void cboVolume_Click();
   void chkCursor_Click();
   void chkLG_Click();
-  void mnuRemoverLG_Click();    // the window's grid lines off or on, kept per window
+  void mnuRemoverLG_Click() override;    // the window's grid lines off or on, kept per window
   void txtTicker_LostFocus();   // an unopened text goes back to the symbol shown
-  void txtDias_KeyPress(int& KeyAscii);
+  void txtDias_KeyPress(int& KeyAscii) override;
   void P_KeyPress(int& KeyAscii);
-  void P_KeyDown(int& KeyCode, int& Shift);
+  void P_KeyDown(int& KeyCode, int& Shift) override;
   void Timer1_Timer();
   void TimerPeriodo_Timer();
   void TimerAT_Timer();
   // Header buttons: 9/13 minimise, 10/14 maximise to the monitor or
   // restore, 11/15 close, 16 hide the window-configuration frame.
-  void fm_Click(int Index);
+  void fm_Click(int Index) override;
   void lblMnu_Click(int Index);  // a menu label of the title strip: its menu under it
   void imgICO_MouseUp();         // the window icon: the window's menu
   // Pops up the container's menu of that name at the pointer once the
@@ -145,17 +169,20 @@ class frmGraphic1 : public QWidget {
   // The ticker box's suggestion list (frm_graphic1_sugestoes.cpp): shown
   // under the box with the rows given, `alturaTwips` high; a row chosen
   // opens its symbol.
-  void MostraSugestoes(const std::vector<std::string>& linhas, int alturaTwips);
+  void MostraSugestoes(const std::vector<std::string>& linhas, int alturaTwips) override;
+  // The service look-ups' suggestion lists: the ticker box's rows (its text
+  // kept), the index and futures symbols and the recent ones.
+  void AplicaSugestoes(const Sugestoes& sugestoes);
   void txtSugest_Click();
   // Study selection (frm_graphic1_estudos.cpp): a study picked by its full
   // name, the pane strips' buttons (`fecha`: the close button, else
   // reduce/enlarge) and the reload buttons.
-  void CarregaEstudo(const std::string& legenda);
+  void CarregaEstudo(const std::string& legenda) override;
   // The study commands of the menus, the toolbar, the keys and the search
   // (Index: the item's index where the command has one), and a custom-study
   // item with its caption and check mark.
-  void ExecutaEstudo(ComandoEstudo comando, int Index = 0);
-  void EstPers_Click(const std::string& legenda, bool marcado);
+  void ExecutaEstudo(ComandoEstudo comando, int Index = 0) override;
+  void EstPers_Click(const std::string& legenda, bool marcado) override;
   void picFech_Click(int Index, bool fecha);
   void picReload_Click(int Index);
   void picVerBook_Click();
@@ -166,13 +193,13 @@ class frmGraphic1 : public QWidget {
   void cmdInter_Click();
   void chkZoom_Click();
   void lblInt_Click();
-  void mnuAtivos_Click();
+  void mnuAtivos_Click() override;
   // Layout files (frm_graphic1_layout.cpp): 0 opens one through the open
   // dialog, any other index saves the window's layout; Abrir opens the
   // autosave ("@@@"), a file path, or asks the user ("").
-  void mnuAbrirSalvar_Click(int Index);
+  void mnuAbrirSalvar_Click(int Index) override;
   void Abrir(std::string& Arquivo);
-  void picTit_MouseMove();
+  void picTit_MouseMove() override;
   void TimerTi_Timer();
   void RecarregaPaineisPendentes();
   void TNTimer(int Retorno);
@@ -182,64 +209,18 @@ class frmGraphic1 : public QWidget {
   // missing, the buttons rebuilt from it, the table rebuilt with the default
   // buttons after the user confirms, and a button's click.
   void CriaTabelaFerr();
-  void CarregaFerr();
-  void mnuBarra1_Click();
-  void mnuBarra2_Click();
-  void MarcarRetas();
+  void CarregaFerr() override;
+  void mnuBarra1_Click() override;
+  void mnuBarra2_Click() override;
+  void MarcarRetas() override;
   void tbrFerr_ButtonClick(const std::string& chave);
-  QToolBar* tbrBotoes = nullptr;
 
-  QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
-  QLabel* imgICO = nullptr;     // the window icon at the strip's left
-  std::array<QLabel*, 9> lblMnu{};
-  std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
-  QFrame* fraDatas = nullptr;   // "Intervalo"
-  QDateEdit* dtpInicio = nullptr;
-  QDateEdit* dtpFim = nullptr;
-  QPushButton* cmdInter = nullptr;
-  QCheckBox* chkZoom = nullptr;
-  QTimer* TimerTi = nullptr;    // ticker tape step and tape/news clock, 100 ms
 
   std::string Tag;              // "1" once the entry routine showed the window
   std::string TagFerramentas;   // tag of tbrFerr
   bool Maximizada = false;      // maximised by its own header button
   std::array<std::string, 4> BDEstudos;  // study index (0, 1), index symbols (2), recent symbols (3)
 
-  QToolBar* tbrFerr = nullptr;
-  QComboBox* txtTicker = nullptr;
-  QLabel* lblInt = nullptr;
-  QLabel* lblPeriodo = nullptr;
-  QComboBox* cboPeriodo = nullptr;
-  QComboBox* cboIntra = nullptr;
-  std::array<QRadioButton*, 4> optPeriodo{};
-  QLabel* lblDias = nullptr;
-  QLineEdit* txtDias = nullptr;
-  QCheckBox* chkLog2 = nullptr;
-  QCheckBox* chkMegaHist = nullptr;
-  std::array<QRadioButton*, 3> optGraf{};
-  QComboBox* cboAlta = nullptr;
-  QComboBox* cboBaixa = nullptr;
-  QComboBox* cboVolume = nullptr;
-  QCheckBox* chkCursor = nullptr;
-  QCheckBox* chkLG = nullptr;
-  QComboBox* cboGraf2z = nullptr;
-  QLineEdit* txtBuscaEstudos = nullptr;
-  QListWidget* lstEstudos = nullptr;
-  QListWidget* txtSugest = nullptr;  // symbol suggestions while the ticker box is typed in
-  QLabel* lblTit = nullptr;
-  QLabel* picAnalise = nullptr;
-  QToolButton* picVerBook = nullptr;  // order-book toggle; its tag is "F" while the book is shown
-  QWidget* P = nullptr;          // the price pane
-  std::array<QFrame*, 3> P2{};   // auxiliary panes, placed by OrganizaPaineis
-  QFrame* fraBook = nullptr;     // the order-book panel
-  QLabel* lblStatus = nullptr;   // what the last action could not do
-  QTimer* Timer1 = nullptr;      // deferred zoom, 100 ms
-  QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
-  QTimer* TimerAT = nullptr;     // analysis badge blink, 1 s
-  QTimer* TimerQM = nullptr;     // live quotes: 10 s after the load, 1 s / 400 ms once on-line
-  std::array<QFrame*, 3> picFech{};       // button strips of the auxiliary panes
-  std::array<QToolButton*, 4> picReload{};  // reload buttons; 3 serves the price pane's study
-  QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
 
   // The start: preferences restored before the first load, the second
   // stage's pane buttons and interval box (frm_graphic1_inicio.cpp).
@@ -249,14 +230,14 @@ class frmGraphic1 : public QWidget {
   // The File menu's tiling commands: Index 0 two charts (stacked, or side
   // by side when Vertical), 1 four, 2 six; on every monitor (MeuMonitor 0)
   // or on monitor MeuMonitor alone.
-  void mnuGraf_Click(int Index, bool Vertical, int MeuMonitor = 0);
+  void mnuGraf_Click(int Index, bool Vertical, int MeuMonitor = 0) override;
   // The extended-desktop entry: while its item still reads "Detectar" the
   // monitors are measured and the user told what was found.
-  void mnuGrafEstend_Click(int Index, const std::string& legenda);
+  void mnuGrafEstend_Click(int Index, const std::string& legenda) override;
   // A further chart window over this one (File menu, Ctrl+N).
-  void mnuJanela2_Click();
+  void mnuJanela2_Click() override;
   // Reopens a window set: Index 0 the last one stored, 1 a ".jan" file.
-  void mnuConfigJan_Click(int Index);
+  void mnuConfigJan_Click(int Index) override;
 
   // Live quotes (frm_graphic1_vivo.cpp).
   void LigaTimerQM(int ms);
@@ -272,23 +253,25 @@ class frmGraphic1 : public QWidget {
   const JanelaPintura& Pintura() const { return pintura_; }
   // The evolution summary's switch ("&Resumo da evolução do ativo") that
   // the legends read.
-  bool& ResumoLigado() { return dadosLegendas_.mnuDesenhar0; }
+  bool& ResumoLigado() override { return dadosLegendas_.mnuDesenhar0; }
   // The automatic analysis' options as its dialog left them.
-  const std::string& ConfigAnal() const { return dadosLegendas_.ConfigAnal; }
+  const std::string& ConfigAnal() const override { return dadosLegendas_.ConfigAnal; }
   // The legend pass's lasting values (the spreadsheet link's switch and sheet).
-  EstadoLegendas& Legendas() { return legendas_; }
-  JanelaPintura& Pintura() { return pintura_; }
+  EstadoLegendas& Legendas() override { return legendas_; }
+  JanelaPintura& Pintura() override { return pintura_; }
   // The automatic analysis switched off by a command that asked the user:
   // the Studies menu's mark goes, the "A" button takes the colour of an
   // analysis that is off and the chart is repainted without its figures,
   // before the command goes on.
-  void DesligaAutoAnalise();
+  void DesligaAutoAnalise() override;
   // The price pane's units at a pixel of P, and back, in the scale of its
   // last paint; false before the first paint.
-  bool PontoDoPixel(double px, double py, double& x, double& y) const;
-  bool PixelDoPonto(double x, double y, double& px, double& py) const;
+  bool PontoDoPixel(double px, double py, double& x, double& y) const override;
+  bool PixelDoPonto(double x, double y, double& px, double& py) const override;
   // Chart paints so far: pointer moves over the pane must not add any.
   int PinturasP() const { return pinturasP_; }
+  // The price pane's picture as the last paint drew it (what the pane shows).
+  const QImage& ImagemP() const { return imagemP_; }
   // The chart area that holds the price pane and the auxiliary panes (the
   // picture export lays it out at the picture's size).
   QWidget* AreaPaineis() const { return areaPaineis_; }
@@ -302,7 +285,11 @@ class frmGraphic1 : public QWidget {
   void AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal = false);
 
  private:
-  friend class PainelGrafico;
+  // The window's adapters for its plain routines and services
+  // (frm_graphic1_servicos.h): they stand for the window towards the load,
+  // the header rules, the view, the paint, the live update, the study
+  // selection, the layout files and the session's coordination, and reach
+  // its state as its own code does.
   friend class CoordenadaGrafico;
   friend class CargaDaJanela;
   friend class ControlesDaJanela;
@@ -317,6 +304,13 @@ class frmGraphic1 : public QWidget {
   void PintaBotaoAuto(Cor corFundo);
   void ColocaBotoesPaineis(const std::array<Retangulo, 3>& fech, const std::array<Retangulo, 3>& reload);
   void CriaCabecalho();
+  void CriaLinhaDoAtivo();
+  QToolBar* CriaLinhaDoGrafico();
+  void CriaBarraDeBotoes();
+  void CriaAreaDosPaineis(QVBoxLayout& layout);
+  void CriaListasFlutuantes();
+  void CriaTimers();
+  void LigaSinaisDoCabecalho();
   void CriaAtalhos();
   void DigitandoEm(QLineEdit* caixa);
   bool FiltraAtalho(QObject* objeto, QEvent* evento);
@@ -376,6 +370,10 @@ class frmGraphic1 : public QWidget {
   std::array<QImage, 3> imagemP2_;
   std::array<std::unique_ptr<CanvasQt>, 3> canvasP2_;
   void PreparaPaineisAuxiliares();
+  QTimer* TimerDe(TimerGrafico t) const;
+  // The buttons inside the title strip and the chart area that the picture
+  // of the panes leaves out.
+  std::vector<QWidget*> BotoesForaDaImagem() const;
   // The window as its load, header and view routines call it.
   CargaDaJanela carga_{*this};
   ControlesDaJanela controles_{*this, carga_};
@@ -386,6 +384,55 @@ class frmGraphic1 : public QWidget {
   EstudosNaJanela estudosJanela_{*this};
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
+
+  // The controls and timers: the window's own; others go through
+  // ComandosGrafico, tests find them by their object names.
+  QToolBar* tbrBotoes = nullptr;
+  QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
+  QLabel* imgICO = nullptr;     // the window icon at the strip's left
+  std::array<QLabel*, 9> lblMnu{};
+  std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
+  QFrame* fraDatas = nullptr;   // "Intervalo"
+  QDateEdit* dtpInicio = nullptr;
+  QDateEdit* dtpFim = nullptr;
+  QPushButton* cmdInter = nullptr;
+  QCheckBox* chkZoom = nullptr;
+  QTimer* TimerTi = nullptr;    // ticker tape step and tape/news clock, 100 ms
+  QToolBar* tbrFerr = nullptr;
+  QComboBox* txtTicker = nullptr;
+  QLabel* lblInt = nullptr;
+  QLabel* lblPeriodo = nullptr;
+  QComboBox* cboPeriodo = nullptr;
+  QComboBox* cboIntra = nullptr;
+  std::array<QRadioButton*, 4> optPeriodo{};
+  QLabel* lblDias = nullptr;
+  QLineEdit* txtDias = nullptr;
+  QCheckBox* chkLog2 = nullptr;
+  QCheckBox* chkMegaHist = nullptr;
+  std::array<QRadioButton*, 3> optGraf{};
+  QComboBox* cboAlta = nullptr;
+  QComboBox* cboBaixa = nullptr;
+  QComboBox* cboVolume = nullptr;
+  QCheckBox* chkCursor = nullptr;
+  QCheckBox* chkLG = nullptr;
+  QComboBox* cboGraf2z = nullptr;
+  QLineEdit* txtBuscaEstudos = nullptr;
+  QListWidget* lstEstudos = nullptr;
+  QListWidget* txtSugest = nullptr;  // symbol suggestions while the ticker box is typed in
+  QLabel* lblTit = nullptr;
+  QLabel* picAnalise = nullptr;
+  QToolButton* picVerBook = nullptr;  // order-book toggle; its tag is "F" while the book is shown
+  QWidget* P = nullptr;          // the price pane
+  std::array<QFrame*, 3> P2{};   // auxiliary panes, placed by OrganizaPaineis
+  QFrame* fraBook = nullptr;     // the order-book panel
+  QLabel* lblStatus = nullptr;   // what the last action could not do
+  QTimer* Timer1 = nullptr;      // deferred zoom, 100 ms
+  QTimer* TimerPeriodo = nullptr;  // header idle timer, 1000 ms one-shot
+  QTimer* TimerAT = nullptr;     // analysis badge blink, 1 s
+  QTimer* TimerQM = nullptr;     // live quotes: 10 s after the load, 1 s / 400 ms once on-line
+  std::array<QFrame*, 3> picFech{};       // button strips of the auxiliary panes
+  std::array<QToolButton*, 4> picReload{};  // reload buttons; 3 serves the price pane's study
+  QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
 };
 
 // The window of slot i (1 to 10); null while it is not created, and for a

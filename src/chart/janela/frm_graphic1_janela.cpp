@@ -213,6 +213,7 @@ void frmGraphic1::CriaBarraTitulo() {
   connect(chkZoom, &QCheckBox::clicked, this, [this] { chkZoom_Click(); });
 
   TimerTi = new QTimer(this);
+  TimerTi->setObjectName("TimerTi");
   TimerTi->setInterval(100);
   connect(TimerTi, &QTimer::timeout, this, &frmGraphic1::TimerTi_Timer);
   // Its work is the ticker tape's and the news bar's: it runs from the

@@ -7,6 +7,7 @@
 #include "common/monitores_qt.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <QListWidget>
@@ -57,6 +58,16 @@ void frmGraphic1::txtSugest_Click() {
   txtTicker->setFocus();
   int k = kTeclaEnter;
   txtTicker_KeyPress(k);
+}
+
+void frmGraphic1::AplicaSugestoes(const Sugestoes& sugestoes) {
+  const QSignalBlocker b(txtTicker);
+  const QString atual = txtTicker->currentText();
+  txtTicker->clear();
+  for (const std::string& simbolo : sugestoes.simbolos) txtTicker->addItem(QString::fromStdString(simbolo));
+  txtTicker->setEditText(atual);
+  BDEstudos[2] = sugestoes.indicesEFuturos;
+  if (sugestoes.recentes) BDEstudos[3] = *sugestoes.recentes;
 }
 
 }  // namespace qv

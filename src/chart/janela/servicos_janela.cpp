@@ -9,7 +9,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoSimuladorJanela>(),   r.Servico<ServicoDesenhosJanela>(), r.Servico<ServicoEstudosPersJanela>(),
           r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoRoboJanela>(),
-          r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>()};
+          r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>(),
+          r};
 }
 
 }  // namespace qv

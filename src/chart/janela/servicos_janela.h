@@ -22,6 +22,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -356,9 +357,11 @@ struct ServicosJanelaGrafico {
   ServicoRoboJanela& robo;
   ServicoOrdensJanela& ordens;
   ServicoLigacoesJanela& ligacoes;
-  // The studies painted in the panes (oscillators, custom studies,
-  // composites, gaps, the combined strategy).
+  // The studies painted in the panes (custom studies, composites, gaps,
+  // the combined strategy).
   const ServicosPaineis& paineis;
+  // The registry the pane studies are registered in (EstudosDoPainelDe).
+  const Registro& extensoes;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

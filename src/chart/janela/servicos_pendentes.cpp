@@ -7,16 +7,6 @@ void RoboPendente::DesenhaPainelRobo(ContextoPintura&) {}
 void OrdensPendentes::OrdsGraf(ContextoPintura&) {}
 void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
 
-void PaineisPendentes::DesenhaIFR(ContextoPintura&, double, int) const {}
-void PaineisPendentes::DesenhaMomento(ContextoPintura&, double, int) const {}
-void PaineisPendentes::CalculaOBV(ContextoPintura&, double, int) const {}
-void PaineisPendentes::DesenhaOscDidi(ContextoPintura&, double, int) const {}
-void PaineisPendentes::DesenhaIFElder(ContextoPintura&, double, int) const {}
-void PaineisPendentes::CalculaCCI(ContextoPintura&, double, int) const {}
-void PaineisPendentes::CalcDMI(ContextoPintura&, double, int) const {}
-void PaineisPendentes::DesenhaTrix(ContextoPintura&, double, int) const {}
-void PaineisPendentes::DesenhaMACD(ContextoPintura&, double, bool, bool, int) const {}
-void PaineisPendentes::CalculaEstocastico(ContextoPintura&, double, int, int) const {}
 void PaineisPendentes::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const {
   servicos_.Servico<ServicoEstudosPersJanela>().z2_Generico(c, W, nome, slot);
 }

@@ -73,7 +73,7 @@ void SaidaCorretora(EstadoApoio& e, const ServicosApoio& g) {
   g.encerraProcesso();
 }
 
-// Step 4: subscriptions and the quote feeder. False when the process ended
+// Subscriptions and the quote feeder. False when the process ended
 // (broker-only exit).
 bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
   Sessao& s = SessaoAtual();
@@ -209,7 +209,7 @@ void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
   if (g.simuladorAberto() || e.fechando) return;
   const std::string n = std::to_string(e.numJanela);
 
-  // 1. Heartbeat, or a forced refresh of a stale intraday chart.
+  // Heartbeat, or a forced refresh of a stale intraday chart.
   bool bate = true;
   if (g.dataUltimaBarra().find(':') != std::string::npos) {
     const auto ultima = SegundosDoCarimboIntraday(e.HoraIntraday);
@@ -221,10 +221,10 @@ void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
   }
   if (bate) GravaBatimento(e.numJanela);
 
-  // 2. Rectangle.
+  // The window's rectangle.
   GravaConfig(kAplicacao, kSecaoJNJanela, n, TextoRetangulo(g.retangulo()));
 
-  // 3. Temporary-layout save request.
+  // A request to save the temporary layout.
   if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoSalvaTempLayout, n));
       pedido && IdadeCarimbo(*pedido) < kSegundosPedidoLayout) {
     GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "Gravando");
@@ -243,13 +243,13 @@ void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
     }
   }
 
-  // 4. Subscriptions and the quote feeder, on-line.
+  // Subscriptions and the quote feeder, on-line.
   if (SessaoAtual().ModoTeste != "Teste" && !AssinaturasEFeeder(e, g)) return;
 
-  // 5. Linked symbols.
+  // Linked symbols.
   Vinculos(e, g);
 
-  // 6. Placement request.
+  // A placement request.
   PedidoDeLugar(e, g);
 }
 

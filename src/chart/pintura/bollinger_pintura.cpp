@@ -1,6 +1,6 @@
 // Bollinger bands over the price bars, kept per bar for the legend.
 #include "chart/escala/escala_preco.h"
-#include "chart/pintura/bollinger.h"
+#include "indicadores/bollinger.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estudos_volume.h"
 #include "chart/pintura/linha_area_preco.h"
@@ -26,7 +26,11 @@ void DesenhaBollinger(ContextoPintura& c) {
   const VisaoGrafico& v = c.visao;
   // The bands are of prices (not the log copies); only their drawing
   // follows the scale.
-  const int ultima = CalculaBollinger(c.serie.Fechs(), periodo, v.Co, v.Cf, r.BandaSup, r.BandaMedia, r.BandaInf);
+  const std::span<const double> fech = c.serie.Fechs();
+  const int ultima =
+      CalculaBollinger(fech, periodo, v.Co, v.Cf, r.BandaSup, r.BandaMedia, r.BandaInf)
+          ? UltimaBarraBollinger(fech.size(), v.Cf, std::min({r.BandaSup.size(), r.BandaMedia.size(), r.BandaInf.size()}))
+          : 0;
   const EscalaPreco escala = EscalaDaVisao(v, c.escalaLog, static_cast<int32_t>(c.chkLogTag));
   Canvas& P = c.P;
   // A segment needs both of its bars in the series: the one before bar 1

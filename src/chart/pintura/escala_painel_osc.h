@@ -9,7 +9,7 @@
 // Each pane keeps its own factor: painting a pane never touches the price
 // pane's Fator (VisaoGrafico::Fator), so a drawing on the price pane keeps
 // its place whatever the panes below show.
-#include "chart/pintura/residuo_arredondamento.h"
+#include "indicadores/residuo_arredondamento.h"
 
 #include <array>
 #include <string>

@@ -4,36 +4,27 @@
 // they call. The window owns one and points JanelaPintura::sinaisGrafico at
 // it; a window without one paints no pane study and registers no strategy.
 //
-// The services are those of the oscillator panes, the custom-study runner,
-// the composite signal studies, the gap study and the combined strategy,
-// which live in higher subsystems: the window receives the registered ones
-// (their least implementations until those subsystems are built; tests put
-// fakes).
+// The services are those of the custom-study runner, the composite signal
+// studies, the gap study and the combined strategy, which live in higher
+// subsystems (the oscillators are pane studies, estudo_do_painel.h): the
+// window receives the registered ones (their least implementations until
+// those subsystems are built; tests put fakes).
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/ordens_robo.h"
 #include "chart/pintura/sinais_estrategia.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace qv {
+
+class EstudoDoPainel;  // chart/pintura/estudo_do_painel.h
 
 class ServicosPaineis {
  public:
   static constexpr const char* kNomeServico = "estudos dos painéis";
   virtual ~ServicosPaineis() = default;
-  // Oscillator painters: (paint, bar width W, pane slot).
-  virtual void DesenhaIFR(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void DesenhaMomento(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void CalculaOBV(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void DesenhaOscDidi(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void DesenhaIFElder(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void CalculaCCI(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void CalcDMI(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void DesenhaTrix(ContextoPintura& c, double W, int slot) const = 0;
-  virtual void DesenhaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int slot) const = 0;
-  // Modo 1 slow, 0 fast.
-  virtual void CalculaEstocastico(ContextoPintura& c, double W, int modo, int slot) const = 0;
   // The custom-study runner: runs the named study (caption without ": ")
   // in the slot. It may move the study to the price pane by setting the
   // slot to 3.
@@ -57,6 +48,10 @@ struct EstadoSinaisGrafico {
   RegistroSinais registro;
   OrdemRoboBarra ordens;
   const ServicosPaineis* servicos = &PaineisSemJanela();  // the program's, once the window has them
+  // The pane studies registered for the rows of the table of studies (see
+  // EstudosDoPainelDe); empty for a window outside the program, which
+  // paints no pane study.
+  std::vector<const EstudoDoPainel*> estudosPainel;
 
   // Runner evaluation flags of this window, per slot 0..3: the dispatch
   // clears a slot's flag before every runner call.

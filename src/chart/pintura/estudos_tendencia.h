@@ -5,9 +5,9 @@
 // the averages, the Didi series of the current paint and the work buffers
 // the kernels fill. The values the legends read (SarStop, UltMMS, UltMME)
 // live in the window's ResultadosEstudos.
-#include "chart/pintura/estudo_didi.h"
-#include "chart/pintura/estudo_hilo.h"
-#include "chart/pintura/estudo_sar.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_sar.h"
 #include "platform/canvas.h"
 
 #include <array>

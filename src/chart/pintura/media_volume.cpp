@@ -1,12 +1,14 @@
 #include "chart/pintura/media_volume.h"
-#include "chart/pintura/valores_estudo.h"
-#include "chart/pintura/divisao_exata.h"
+#include "indicadores/valores_estudo.h"
+#include "indicadores/divisao_exata.h"
+#include "indicadores/media_volume.h"
 
 #include "platform/numeros.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qv {
 
@@ -19,53 +21,20 @@ std::string FormataInteiro(double x) { return FormataNumero(std::nearbyint(x), 0
 
 }  // namespace
 
-int InicioMediaVolume(int periodo, int co) { return periodo >= 1 && co >= 0 ? co : -1; }
+int InicioMediaVolume(int periodo, int co) { return InicioMediaMovelSemeada(periodo, co); }
 
 namespace {
 
+// The heights of the volume band, s = 10 x volume / MaxVol, of bars de..ate.
 template <typename Divisao>
-void LacoMediaVolume(std::span<const double> x, int periodo, int co, int cf, double maxVol, std::span<double> saida) {
-  const int n = static_cast<int>(x.size()) - 1;
+void LacoAlturas(std::span<const double> x, int de, int ate, double maxVol, std::span<double> alturas) {
   const double inverso = 1.0 / maxVol;
-  const auto altura = [&](int j) { return Divisao::Divide(10 * x[j], maxVol, inverso); };
-
-  double r = 0;
-  for (int j = co - periodo + 1; j <= co; ++j) r += altura(std::max(j, 1));
-  r /= periodo;
-  saida[0] = r != 0 ? r : kSemValor;
-
-  const double alfa = 2.0 / (periodo + 1);
-  const int fim = std::min(cf, n);
-  if (r != 0) {
-    // A step that gives 0 leaves its point out and the line goes on from
-    // the last value. On volumes that never happens, so the walk first runs
-    // without that test in its chain of steps and only notes whether a step
-    // gave 0; a series where one did is walked again below, step by step.
-    bool zero = false;
-    double anterior = r;
-    for (int i = co + 1; i <= fim; ++i) {
-      const double v = (1 - alfa) * anterior + alfa * altura(i);
-      zero |= v == 0;
-      saida[i - co] = v;
-      anterior = v;
-    }
-    if (!zero) [[likely]]
-      return;
-  }
-  for (int i = co + 1; i <= fim; ++i) {
-    const double v = (1 - alfa) * r + alfa * altura(i);
-    if (r != 0 && v != 0) [[likely]] {
-      saida[i - co] = v;
-      r = v;
-    } else {
-      saida[i - co] = kSemValor;
-    }
-  }
+  for (int j = de; j <= ate; ++j) alturas[j] = Divisao::Divide(10 * x[j], maxVol, inverso);
 }
 
-[[gnu::target("fma"), gnu::flatten]] void LacoMediaVolumeFma(std::span<const double> x, int periodo, int co, int cf,
-                                                            double maxVol, std::span<double> saida) {
-  LacoMediaVolume<DivisaoFma>(x, periodo, co, cf, maxVol, saida);
+[[gnu::target("fma"), gnu::flatten]] void LacoAlturasFma(std::span<const double> x, int de, int ate, double maxVol,
+                                                        std::span<double> alturas) {
+  LacoAlturas<DivisaoFma>(x, de, ate, maxVol, alturas);
 }
 
 }  // namespace
@@ -80,12 +49,19 @@ int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, dou
     std::fill(saida.begin(), saida.begin() + total, kSemValor);
     return total;
   }
-  // Bars past the newest one have no value; the loop writes the others.
-  std::fill(saida.begin() + (std::min(cf, n) - co + 1), saida.begin() + total, kSemValor);
+  // Bars past the newest one have no value; the average writes the others.
+  const int fim = std::min(cf, n);
+  std::fill(saida.begin() + (fim - co + 1), saida.begin() + total, kSemValor);
+  // The average runs over the heights: each bar's volume scaled to the band
+  // first, as the line is drawn.
+  std::vector<double> alturas(x.size(), 0.0), media(x.size(), kSemValor);
+  const int primeira = std::max(co - periodo + 1, 1);
   if (ProcessadorTemFma())
-    LacoMediaVolumeFma(x, periodo, co, cf, maxVol, saida);
+    LacoAlturasFma(x, primeira, fim, maxVol, alturas);
   else
-    LacoMediaVolume<DivisaoComum>(x, periodo, co, cf, maxVol, saida);
+    LacoAlturas<DivisaoComum>(x, primeira, fim, maxVol, alturas);
+  MediaMovelSemeada(alturas, periodo, co, fim, media);
+  std::copy(media.begin() + co, media.begin() + fim + 1, saida.begin());
   return total;
 }
 

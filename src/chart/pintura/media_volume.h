@@ -1,9 +1,9 @@
 #pragma once
-// Moving average of the volume series the histogram shows: an exponential
-// average (weight 2 / (N + 1)) seeded with the simple average of the N bars
-// ending at the first bar of the view, in the heights of the volume band
-// (s = 10 x volume / MaxVol), and the simple average of the last N visible
-// bars in the series' own units for the box and the legend.
+// Moving average of the volume series the histogram shows, in the heights
+// of the volume band (s = 10 x volume / MaxVol): the kernel's seeded
+// exponential average (indicadores/media_volume.h) over the bars' heights,
+// and the simple average of the last N visible bars in the series' own units
+// for the box and the legend.
 //
 // Bars before bar 1 take bar 1's volume in the seed. An average that starts
 // at 0 (no volume in the seed bars) stays 0: no line is drawn at all, which

@@ -1,10 +1,13 @@
 #include "chart/pintura/paineis_auxiliares.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "platform/aplicacao.h"
 #include "chart/pintura/apoio_pintura.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
+#include "platform/registro.h"
+#include "indicadores/tabela_estudos.h"
 
 #include <string_view>
 
@@ -32,14 +35,27 @@ void LimpaSeDepois(ItemMenu& item, int slot) {
 
 using pintura::Protegido;
 
-// A painter of a pane study, as the dispatch calls it.
-using PintorPainel = void (ServicosPaineis::*)(ContextoPintura&, double, int) const;
+// The study menu item a row of the table names ("mnuOsc(2)", "mnuTrix"...).
+ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {
+  constexpr std::string_view kOsc = "mnuOsc(";
+  if (nome.starts_with(kOsc) && nome.ends_with(")")) {
+    const auto i = LeInteiro(nome.substr(kOsc.size(), nome.size() - kOsc.size() - 1));
+    if (i && *i >= 0 && static_cast<size_t>(*i) < m.mnuOsc.size()) return &m.mnuOsc[static_cast<size_t>(*i)];
+    return nullptr;
+  }
+  if (nome == "mnuHisto") return &m.mnuHisto;
+  if (nome == "mnuMACD") return &m.mnuMACD;
+  if (nome == "mnuDMI") return &m.mnuDMI;
+  if (nome == "mnuTrix") return &m.mnuTrix;
+  return nullptr;
+}
 
-// A service that throws does not stop the dispatch (the item is still set,
-// as it follows the call).
-void PassoOsciladores(ContextoPintura& c, const ServicosPaineis& s) {
+// The table's pane rows in order. A study that throws does not stop the
+// dispatch (its items are still set, as they follow the call).
+void PassoOsciladores(ContextoPintura& c, const std::vector<const EstudoDoPainel*>& estudos) {
   MenusPintura& m = c.j.menus;
   const double W = c.W;
+  const std::span<const DescricaoEstudo> tabela = TabelaEstudos();
   for (int k = 0; k <= 2; ++k) {
     const std::string secao = Secao(k);
     const std::string chave = Chave(c);
@@ -48,50 +64,19 @@ void PassoOsciladores(ContextoPintura& c, const ServicosPaineis& s) {
     if (texto.empty()) c.j.config.Grava(kAplicacao, secao, chave, c.j.config.Le(kAplicacao, secao, "1"));
     // Every test reads the text afresh, so the value just taken over counts.
     auto testa = [&](std::string_view nome) { return Contem(c.j.config.Le(kAplicacao, secao, chave), nome); };
-    auto simples = [&](std::string_view nome, ItemMenu& item, PintorPainel pintor) {
-      if (testa(nome)) {
-        Protegido([&] { (s.*pintor)(c, W, k); });
-        Marca(item, k);
-      } else {
-        LimpaSeDepois(item, k);
-      }
-    };
-
-    simples("Índice de Força Relativa - IFR", m.mnuOsc[2], &ServicosPaineis::DesenhaIFR);
-    if (testa("Histograma MACD")) {
-      Protegido([&] { s.DesenhaMACD(c, W, true, false, k); });
-      Marca(m.mnuHisto, k);
-    } else {
-      LimpaSeDepois(m.mnuHisto, k);
-      if (testa("MACD")) {
-        Protegido([&] { s.DesenhaMACD(c, W, false, true, k); });
-        Marca(m.mnuMACD, k);
-      } else {
-        LimpaSeDepois(m.mnuMACD, k);
+    for (size_t r = 0; r < tabela.size(); ++r) {
+      const DescricaoEstudo& e = tabela[r];
+      if (!e.DoPainel() || (!e.exclui.empty() && testa(e.exclui))) continue;
+      if (testa(e.nome)) {
+        if (const EstudoDoPainel* estudo = r < estudos.size() ? estudos[r] : nullptr)
+          Protegido([&] { estudo->Pinta(c, W, k); });
+        for (std::string_view menu : e.menus)
+          if (ItemMenu* item = ItemDoMenu(m, menu)) Marca(*item, k);
+      } else if (e.limpaMenus) {
+        for (std::string_view menu : e.menus)
+          if (ItemMenu* item = ItemDoMenu(m, menu)) LimpaSeDepois(*item, k);
       }
     }
-    if (testa("M_ACD e Histograma M_ACD")) {
-      Protegido([&] { s.DesenhaMACD(c, W, true, true, k); });
-      Marca(m.mnuMACD, k);
-      Marca(m.mnuHisto, k);
-    }
-    auto estocastico = [&](std::string_view nome, ItemMenu& item, int modo) {
-      if (testa(nome)) {
-        Protegido([&] { s.CalculaEstocastico(c, W, modo, k); });
-        Marca(item, k);
-      } else {
-        LimpaSeDepois(item, k);
-      }
-    };
-    estocastico("Estocástico Lento", m.mnuOsc[0], 1);
-    estocastico("Estocástico Rápido", m.mnuOsc[1], 0);
-    simples("Momento", m.mnuOsc[3], &ServicosPaineis::DesenhaMomento);
-    simples("On Balance Volume - OBV", m.mnuOsc[4], &ServicosPaineis::CalculaOBV);
-    simples("Oscilador Didi", m.mnuOsc[7], &ServicosPaineis::DesenhaOscDidi);
-    simples("Índice de Força (Elder)", m.mnuOsc[8], &ServicosPaineis::DesenhaIFElder);
-    simples("Commodity Channel Index (CCI)", m.mnuOsc[10], &ServicosPaineis::CalculaCCI);
-    simples("Movimento Direcional - DMI", m.mnuDMI, &ServicosPaineis::CalcDMI);
-    simples("Trix", m.mnuTrix, &ServicosPaineis::DesenhaTrix);
   }
 }
 
@@ -132,16 +117,6 @@ namespace {
 
 class SemJanela : public ServicosPaineis {
  public:
-  void DesenhaIFR(ContextoPintura&, double, int) const override {}
-  void DesenhaMomento(ContextoPintura&, double, int) const override {}
-  void CalculaOBV(ContextoPintura&, double, int) const override {}
-  void DesenhaOscDidi(ContextoPintura&, double, int) const override {}
-  void DesenhaIFElder(ContextoPintura&, double, int) const override {}
-  void CalculaCCI(ContextoPintura&, double, int) const override {}
-  void CalcDMI(ContextoPintura&, double, int) const override {}
-  void DesenhaTrix(ContextoPintura&, double, int) const override {}
-  void DesenhaMACD(ContextoPintura&, double, bool, bool, int) const override {}
-  void CalculaEstocastico(ContextoPintura&, double, int, int) const override {}
   void z2_Generico(ContextoPintura&, double, const std::string&, int&) const override {}
   void DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const override {}
   void DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const override {}
@@ -150,6 +125,12 @@ class SemJanela : public ServicosPaineis {
 };
 
 }  // namespace
+
+std::vector<const EstudoDoPainel*> EstudosDoPainelDe(const Registro& r) {
+  std::vector<const EstudoDoPainel*> estudos;
+  for (const DescricaoEstudo& e : TabelaEstudos()) estudos.push_back(e.DoPainel() ? r.Extensao<EstudoDoPainel>(e.id) : nullptr);
+  return estudos;
+}
 
 const ServicosPaineis& PaineisSemJanela() {
   static const SemJanela servicos{};
@@ -165,7 +146,7 @@ void DespachaPaineis(ContextoPintura& c) {
   // still brought into line.
   EstadoSinaisGrafico semEstado;
   EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
-  PassoOsciladores(c, *e.servicos);
+  PassoOsciladores(c, e.estudosPainel);
   PassoPersonalizados(c, e);
 }
 

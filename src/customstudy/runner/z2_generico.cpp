@@ -149,7 +149,9 @@ namespace {
 
 enum class Fim { Pinta, Espera, Encerra };
 
-// Steps 3 to 9 of one run; Fim::Pinta leaves e ready for the common tail.
+// One run up to its paint: the line looks, the study named, the formulas
+// evaluated or the kept results taken; Fim::Pinta leaves e ready for the
+// common tail.
 Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoPers& etapas, JanelaEstudosPers& j,
             bool& cauda) {
   e.Index = Index;

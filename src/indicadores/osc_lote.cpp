@@ -1,6 +1,6 @@
-#include "studies/osc_lote.h"
+#include "indicadores/osc_lote.h"
 
-#include "chart/pintura/divisao_exata.h"
+#include "indicadores/divisao_exata.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

@@ -1,6 +1,6 @@
-#include "studies/osc_obv.h"
+#include "indicadores/osc_obv.h"
 
-#include "chart/pintura/valores_estudo.h"
+#include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>

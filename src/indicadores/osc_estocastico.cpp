@@ -1,7 +1,7 @@
-#include "studies/osc_estocastico.h"
+#include "indicadores/osc_estocastico.h"
 
-#include "chart/pintura/valores_estudo.h"
-#include "studies/osc_lote.h"
+#include "indicadores/valores_estudo.h"
+#include "indicadores/osc_lote.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
-#include "chart/pintura/residuo_arredondamento.h"
-#include "chart/pintura/soma_janela.h"
+#include "indicadores/residuo_arredondamento.h"
+#include "indicadores/soma_janela.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
-#include "chart/pintura/bollinger.h"
+#include "indicadores/bollinger.h"
 
-#include "chart/pintura/divisao_exata.h"
-#include "chart/pintura/soma_janela.h"
+#include "indicadores/divisao_exata.h"
+#include "indicadores/soma_janela.h"
+#include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ struct BandasQuatro {
 int InicioBollinger(int periodo) { return periodo >= 1 ? 1 : 0; }
 
 bool BandaBollingerDe(std::span<const double> fech, int periodo, int i, BandaBollinger& banda) {
-  banda = {};
+  banda = {kSemValor, kSemValor, kSemValor};
   const int n = static_cast<int>(fech.size()) - 1;
   if (periodo < 1 || i < 1 || i > n) return false;
   SomaJanela janela(periodo);
@@ -155,20 +156,22 @@ bool BandaBollingerDe(std::span<const double> fech, int periodo, int i, BandaBol
   return true;
 }
 
-int CalculaBollinger(std::span<const double> fech, int periodo, int de, int ate, std::span<double> sup,
-                     std::span<double> media, std::span<double> inf) {
-  if (periodo < 1) return 0;
-  const int n = static_cast<int>(fech.size()) - 1;
-  const int lugares = static_cast<int>(std::min({sup.size(), media.size(), inf.size()})) - 1;
-  const int ultima = std::min({ate, n, lugares});
+int UltimaBarraBollinger(size_t barras, int ate, size_t lugares) {
+  return std::min({ate, static_cast<int>(barras) - 1, static_cast<int>(lugares) - 1});
+}
+
+bool CalculaBollinger(std::span<const double> fech, int periodo, int de, int ate, std::span<double> sup,
+                      std::span<double> media, std::span<double> inf) {
+  if (periodo < 1) return false;
+  const int ultima = UltimaBarraBollinger(fech.size(), ate, std::min({sup.size(), media.size(), inf.size()}));
   int i = std::max(de, 1);
-  if (i > ultima) return 0;
+  if (i > ultima) return false;
 
   if (ProcessadorTemFma())
     LacoBollingerFma(fech, periodo, i, ultima, sup, media, inf);
   else
     LacoBollinger<DivisaoComum>(fech, periodo, i, ultima, sup, media, inf);
-  return ultima;
+  return true;
 }
 
 }  // namespace qv

@@ -14,7 +14,7 @@
 // the MACD, since each recursion needs the bar before it and starts from 0.
 // Their comparisons read a rounding residue as equality
 // (residuo_arredondamento.h).
-#include "chart/pintura/valores_estudo.h"
+#include "indicadores/valores_estudo.h"
 
 #include <cstdint>
 #include <span>

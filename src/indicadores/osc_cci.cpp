@@ -1,7 +1,7 @@
-#include "studies/osc_cci.h"
+#include "indicadores/osc_cci.h"
 
-#include "chart/pintura/soma_janela.h"
-#include "chart/pintura/valores_estudo.h"
+#include "indicadores/soma_janela.h"
+#include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>

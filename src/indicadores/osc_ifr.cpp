@@ -1,6 +1,6 @@
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_ifr.h"
 
-#include "chart/pintura/valores_estudo.h"
+#include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-// The "no value" mark of the price-pane study kernels' per-bar outputs.
+// The "no value" mark of every study kernel's per-bar outputs.
 #include <cmath>
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "studies/osc_momento.h"
+#include "indicadores/osc_momento.h"
 
-#include "chart/pintura/valores_estudo.h"
-#include "studies/osc_lote.h"
+#include "indicadores/valores_estudo.h"
+#include "indicadores/osc_lote.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,313 @@
+#include "indicadores/tabela_estudos.h"
+
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_ifr.h"
+#include "indicadores/osc_momento.h"
+#include "indicadores/osc_obv.h"
+#include "indicadores/osciladores_kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+namespace qv {
+
+std::optional<int> OpcaoInteira(OpcoesEstudo opcoes, size_t i) {
+  if (i >= opcoes.size()) return std::nullopt;
+  const double v = opcoes[i];
+  if (!std::isfinite(v) || v != std::trunc(v) || v < std::numeric_limits<int>::min() ||
+      v > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(v);
+}
+
+void SaidasSemValor(SaidasEstudo saidas) {
+  for (std::span<double> s : saidas) std::fill(s.begin(), s.end(), kSemValor);
+}
+
+bool SaidasCabem(SaidasEstudo saidas, size_t linhas, size_t entradas) {
+  if (saidas.size() < linhas) return false;
+  for (size_t i = 0; i < linhas; ++i)
+    if (saidas[i].size() < entradas) return false;
+  return true;
+}
+
+namespace {
+
+using Serie = SerieDoEstudo;
+
+std::span<const double> SerieDe(const SeriesEstudo& s, Serie qual) {
+  switch (qual) {
+    case Serie::Abertura: return s.abert;
+    case Serie::Maxima: return s.max;
+    case Serie::Minima: return s.min;
+    case Serie::Fechamento: return s.fech;
+    case Serie::Volume: return s.vol;
+  }
+  return {};
+}
+
+// The checks every kernel of the table makes before its typed form runs:
+// the series it reads, all of one size with at least the empty bar, and
+// room for its lines. `calcula` gives the typed kernel's answer; any
+// refusal leaves every output without value.
+template <typename F>
+bool Roda(const SeriesEstudo& s, std::initializer_list<Serie> entradas, SaidasEstudo saidas, size_t linhas,
+          F&& calcula) {
+  const size_t tamanho = SerieDe(s, *entradas.begin()).size();
+  bool valido = tamanho >= 1 && SaidasCabem(saidas, linhas, tamanho);
+  for (Serie e : entradas) valido = valido && SerieDe(s, e).size() == tamanho;
+  if (valido && calcula()) return true;
+  SaidasSemValor(saidas);
+  return false;
+}
+
+bool KernelIFR(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] { return p && CalculaIFR(s.fech, *p, r[0]); });
+}
+int InicioIFRDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioIFR(*p) : 0;
+}
+
+bool KernelMACD(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
+  return Roda(s, {Serie::Fechamento}, r, 3,
+              [&] { return a && b && c && CalculaMACD(s.fech, *a, *b, *c, r[0], r[1], r[2]); });
+}
+int InicioMACDDe(OpcoesEstudo o) {
+  const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
+  return a && b && c ? InicioMACD(*a, *b, *c) : 0;
+}
+
+bool KernelEstocastico(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3, [&] {
+    return p && CalculaEstocastico(s.max, s.min, s.fech, *p, SaidaEstocastico{r[0], r[1], r[2]});
+  });
+}
+int InicioEstocasticoLentoDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioEstocasticoLento(*p) : 0;
+}
+int InicioEstocasticoRapidoDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioEstocasticoRapido(*p) : 0;
+}
+
+// The momentum's period may have a fraction.
+bool KernelMomento(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+    if (o.empty()) return false;
+    std::fill(r[0].begin(), r[0].end(), kSemValor);
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return CalculaMomento(s.fech, o[0], 1, n, r[0]);
+  });
+}
+int InicioMomentoDe(OpcoesEstudo o) { return o.empty() ? 0 : InicioMomento(o[0]); }
+
+bool KernelOBV(const SeriesEstudo& s, OpcoesEstudo, SaidasEstudo r) {
+  return Roda(s, {Serie::Fechamento, Serie::Volume}, r, 1, [&] { return CalculaOBV(s.fech, s.vol, r[0]); });
+}
+int InicioOBVDe(OpcoesEstudo) { return 1; }
+
+bool KernelOscDidi(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
+  return Roda(s, {Serie::Fechamento}, r, 3,
+              [&] { return a && b && c && CalculaOscDidi(s.fech, *a, *b, *c, r[0], r[1], r[2]); });
+}
+int InicioOscDidiDe(OpcoesEstudo o) {
+  const auto a = OpcaoInteira(o, 0), b = OpcaoInteira(o, 1), c = OpcaoInteira(o, 2);
+  return a && b && c ? InicioOscDidi(*a, *b, *c) : 0;
+}
+
+bool KernelForcaElder(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0), primeira = OpcaoInteira(o, 1);
+  return Roda(s, {Serie::Fechamento, Serie::Volume}, r, 1,
+              [&] { return p && primeira && CalculaForcaElder(s.fech, s.vol, *p, *primeira, r[0]); });
+}
+int InicioForcaElderDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0), primeira = OpcaoInteira(o, 1);
+  return p && primeira ? InicioForcaElder(*p, *primeira) : 0;
+}
+
+bool KernelCCI(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 1,
+              [&] { return p && CalculaCCI(s.max, s.min, s.fech, *p, r[0]); });
+}
+int InicioCCIDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioCCI(*p) : 0;
+}
+
+bool KernelDMI(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Maxima, Serie::Minima, Serie::Fechamento}, r, 3,
+              [&] { return p && CalculaDMI(s.max, s.min, s.fech, *p, r[0], r[1], r[2]); });
+}
+int InicioDMIDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioDMI(*p) : 0;
+}
+
+bool KernelTrix(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 2, [&] { return p && CalculaTrix(s.fech, *p, r[0], r[1]); });
+}
+int InicioTrixDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioTrix(*p) : 0;
+}
+
+// --- the rows' parts --------------------------------------------------------
+constexpr SerieDoEstudo kFech[] = {Serie::Fechamento};
+constexpr SerieDoEstudo kFechVol[] = {Serie::Fechamento, Serie::Volume};
+constexpr SerieDoEstudo kMaxMinFech[] = {Serie::Maxima, Serie::Minima, Serie::Fechamento};
+
+constexpr OpcaoDoEstudo kOpcoesIFR[] = {
+    {"períodos", 0, 10, "Digite o número de períodos para o cálculo do Índice de Força Relativa."}};
+constexpr OpcaoDoEstudo kOpcoesMACD[] = {
+    {"períodos rápidos", 0, 12, "Digite o número de períodos para a primeira parte do cálculo da curva MACD."},
+    {"períodos lentos", 1, 26, "Digite o número de períodos para a segunda parte do cálculo da curva MACD."},
+    {"períodos do sinal", 2, 9, "Digite o número de períodos para a curva sinal do MACD."}};
+constexpr OpcaoDoEstudo kOpcoesEstLento[] = {
+    {"períodos", 0, 9, "Digite o número de períodos para o cálculo do oscilador Estocástico Lento."}};
+constexpr OpcaoDoEstudo kOpcoesEstRapido[] = {
+    {"períodos", 0, 14, "Digite o número de períodos para o cálculo do oscilador Estocástico Rápido."},
+    {"com o lento", 1, 1, "Deseja visualizar o Estocástico Lento no mesmo gráfico. Sim=1. Não=0."}};
+constexpr OpcaoDoEstudo kOpcoesMomento[] = {
+    {"períodos", 0, 10, "Digite o número de períodos para o cálculo do Momento."}};
+constexpr OpcaoDoEstudo kOpcoesDidi[] = {
+    {"períodos da curta", 0, 3, "Digite o número de períodos para o cálculo da Média Móvel Simples 1."},
+    {"períodos da média", 1, 8, "Digite o número de períodos para o cálculo da Média Móvel Simples 2."},
+    {"períodos da longa", 2, 20, "Digite o número de períodos para o cálculo da Média Móvel Simples 3."}};
+constexpr OpcaoDoEstudo kOpcoesElder[] = {
+    {"períodos", 0, 13, "Digite o número de períodos para o cálculo do Índice de Força (Elder)."},
+    {"primeira barra vista", -1, 1, ""}};
+constexpr OpcaoDoEstudo kOpcoesCCI[] = {
+    {"períodos", 0, 20, "Digite o número de períodos para o cálculo do Commodity Channel Index (CCI)."}};
+constexpr OpcaoDoEstudo kOpcoesDMI[] = {
+    {"períodos", 0, 14, "Digite o número de períodos para o cálculo do Movimento Direcional - DMI."}};
+constexpr OpcaoDoEstudo kOpcoesTrix[] = {{"períodos", 0, 14, "Digite o número de períodos para o cálculo do Trix."}};
+
+constexpr std::string_view kLinhaIFR[] = {"IFR"};
+constexpr std::string_view kLinhasMACD[] = {"MACD", "Sinal", "Histograma"};
+constexpr std::string_view kLinhasEstocastico[] = {"%K rápido", "%K lento", "%D lento"};
+constexpr std::string_view kLinhaMomento[] = {"Momento"};
+constexpr std::string_view kLinhaOBV[] = {"OBV"};
+constexpr std::string_view kLinhasDidi[] = {"Curta", "Média", "Longa"};
+constexpr std::string_view kLinhaElder[] = {"Força"};
+constexpr std::string_view kLinhaCCI[] = {"CCI"};
+constexpr std::string_view kLinhasDMI[] = {"DI+", "DI-", "ADX"};
+constexpr std::string_view kLinhasTrix[] = {"Trix", "Sinal"};
+
+constexpr std::string_view kMenuIFR[] = {"mnuOsc(2)"};
+constexpr std::string_view kMenuHisto[] = {"mnuHisto"};
+constexpr std::string_view kMenuMACD[] = {"mnuMACD"};
+constexpr std::string_view kMenusMACDeHisto[] = {"mnuMACD", "mnuHisto"};
+constexpr std::string_view kMenuEstLento[] = {"mnuOsc(0)"};
+constexpr std::string_view kMenuEstRapido[] = {"mnuOsc(1)"};
+constexpr std::string_view kMenuMomento[] = {"mnuOsc(3)"};
+constexpr std::string_view kMenuOBV[] = {"mnuOsc(4)"};
+constexpr std::string_view kMenuDidi[] = {"mnuOsc(7)"};
+constexpr std::string_view kMenuElder[] = {"mnuOsc(8)"};
+constexpr std::string_view kMenuCCI[] = {"mnuOsc(10)"};
+constexpr std::string_view kMenuDMI[] = {"mnuDMI"};
+constexpr std::string_view kMenuTrix[] = {"mnuTrix"};
+
+DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::span<const SerieDoEstudo> entradas,
+                      std::span<const OpcaoDoEstudo> opcoes, std::span<const std::string_view> saidas,
+                      KernelEstudo kernel, InicioEstudo inicio, std::span<const std::string_view> menus) {
+  DescricaoEstudo d;
+  d.id = id;
+  d.nome = nome;
+  d.entradas = entradas;
+  d.opcoes = opcoes;
+  d.saidas = saidas;
+  d.kernel = kernel;
+  d.inicio = inicio;
+  d.menus = menus;
+  return d;
+}
+
+std::vector<DescricaoEstudo> MontaTabela() {
+  std::vector<DescricaoEstudo> t;
+  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", kFech, kOpcoesIFR, kLinhaIFR, KernelIFR,
+                                   InicioIFRDe, kMenuIFR));
+  ifr.nivelSV = 20, ifr.nivelSC = 80, ifr.niveisPercentuais = true;
+  ifr.chaveAntiga = "IFR=", ifr.niveisAntigos = true;
+
+  t.push_back(Linha("HistogramaMACD", "Histograma MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe,
+                    kMenuHisto));
+  auto& macd = t.emplace_back(
+      Linha("MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
+  macd.exclui = "Histograma MACD";
+  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", kFech, kOpcoesMACD, kLinhasMACD,
+                                     KernelMACD, InicioMACDDe, kMenusMACDeHisto));
+  ambos.limpaMenus = false;
+  ambos.parametros = false;
+
+  auto& lento = t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", kMaxMinFech, kOpcoesEstLento,
+                                     kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
+  lento.nivelSV = 20, lento.nivelSC = 80, lento.niveisPercentuais = true;
+  lento.chaveAntiga = "ERL=", lento.niveisAntigos = true;
+  auto& rapido =
+      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", kMaxMinFech, kOpcoesEstRapido,
+                           kLinhasEstocastico, KernelEstocastico, InicioEstocasticoRapidoDe, kMenuEstRapido));
+  rapido.nivelSV = 20, rapido.nivelSC = 80, rapido.niveisPercentuais = true;
+  rapido.chaveAntiga = "ERL=", rapido.niveisAntigos = true;
+
+  t.emplace_back(Linha("Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento, InicioMomentoDe,
+                       kMenuMomento))
+      .chaveAntiga = "Mom=";
+  t.push_back(Linha("OBV", "On Balance Volume - OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
+  t.emplace_back(Linha("OscDidi", "Oscilador Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi, InicioOscDidiDe,
+                       kMenuDidi))
+      .extra = "1";
+  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", kFechVol, kOpcoesElder, kLinhaElder, KernelForcaElder,
+                       InicioForcaElderDe, kMenuElder))
+      .chaveAntiga = "IForca=";
+  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
+                                   KernelCCI, InicioCCIDe, kMenuCCI));
+  cci.nivelSV = -100, cci.nivelSC = 100;
+  cci.chaveAntiga = "CCI=", cci.niveisAntigos = true;
+  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
+                       InicioDMIDe, kMenuDMI))
+      .chaveAntiga = "DMI=";
+  t.emplace_back(Linha("Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
+      .chaveAntiga = "Trix=";
+  return t;
+}
+
+}  // namespace
+
+std::span<const DescricaoEstudo> TabelaEstudos() {
+  static const std::vector<DescricaoEstudo> tabela = MontaTabela();
+  return tabela;
+}
+
+const DescricaoEstudo* EstudoDoId(std::string_view id) {
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+const DescricaoEstudo* EstudoDoNome(std::string_view nome) {
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    if (e.nome == nome) return &e;
+  return nullptr;
+}
+
+size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes) {
+  const size_t n = std::min({e.opcoes.size(), opcoes.size(), kMaxOpcoesEstudo});
+  for (size_t i = 0; i < n; ++i) opcoes[i] = e.opcoes[i].padrao;
+  return n;
+}
+
+}  // namespace qv

@@ -1,0 +1,312 @@
+// The table of studies: every row's kernel, called through the one contract,
+// against the formulas written out here (the relative strength, the
+// momentum, the on-balance volume, the commodity channel index), against its
+// typed form for the others, and with options it cannot take.
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osciladores_kernels.h"
+#include "indicadores/tabela_estudos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using Serie = std::vector<double>;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Barras {
+  Serie abert, max, min, fech, vol;
+  SeriesEstudo Series() const { return {abert, max, min, fech, vol}; }
+};
+
+// A random walk of two-decimal prices with a few flat stretches (windows
+// without change) and volumes, bar-numbered (entry 0 the empty bar).
+Barras Caminhada(int n, unsigned semente) {
+  std::mt19937 g(semente);
+  std::normal_distribution<double> passo(0, 0.3);
+  std::uniform_real_distribution<double> sombra(0, 0.4);
+  std::uniform_int_distribution<int> volume(0, 5000);
+  Barras b;
+  for (Serie* s : {&b.abert, &b.max, &b.min, &b.fech, &b.vol}) s->assign(static_cast<size_t>(n) + 1, kNaN);
+  double p = 20;
+  for (int i = 1; i <= n; ++i) {
+    const double a = p;
+    if (i % 37 >= 30) {
+      // flat stretch: no change of close
+    } else {
+      p = std::max(1.0, std::round((p + passo(g)) * 100) / 100);
+    }
+    b.abert[i] = a;
+    b.fech[i] = p;
+    b.max[i] = std::round((std::max(a, p) + sombra(g)) * 100) / 100;
+    b.min[i] = std::round((std::min(a, p) - sombra(g)) * 100) / 100;
+    b.vol[i] = volume(g);
+  }
+  return b;
+}
+
+// The outputs a row needs, over a series of n bars.
+struct Saidas {
+  std::vector<Serie> linhas;
+  std::vector<std::span<double>> spans;
+  Saidas(size_t quantas, size_t tamanho) : linhas(quantas, Serie(tamanho, -7.0)) {
+    for (Serie& l : linhas) spans.emplace_back(l);
+  }
+  SaidasEstudo operator()() const { return spans; }
+};
+
+std::vector<double> Padroes(const DescricaoEstudo& e) {
+  std::vector<double> o(e.opcoes.size());
+  OpcoesPadrao(e, o);
+  return o;
+}
+
+bool MesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// --- the formulas -------------------------------------------------------------
+
+// Relative strength of bar i over the changes into bars i - p + 1..i (none
+// into bar 1),
+// 100 G / (G + L); 100 without losses, 0 before bar p.
+double IFRDaFormula(const Serie& c, int p, int i) {
+  if (i < p) return 0;
+  double g = 0, l = 0;
+  for (int j = std::max(2, i - p + 1); j <= i; ++j) {
+    const double d = c[j] - c[j - 1];
+    if (d > 0) g += d;
+    if (d < 0) l -= d;
+  }
+  if (l == 0) return 100;
+  return 100 * g / (g + l);
+}
+
+// (close(i) - close(max(i - p, 1))) / p.
+double MomentoDaFormula(const Serie& c, int p, int i) { return (c[i] - c[std::max(i - p, 1)]) / p; }
+
+double OBVDaFormula(const Serie& c, const Serie& v, int i) {
+  double t = 0;
+  for (int j = 2; j <= i; ++j) {
+    if (c[j] > c[j - 1]) t += v[j];
+    if (c[j] < c[j - 1]) t -= v[j];
+  }
+  return t;
+}
+
+// (typical - mean) / (0.015 deviation), the window's closes before bar 1
+// counting as 0, the sums divided by p; 0 without deviation.
+double CCIDaFormula(const Barras& b, int p, int i) {
+  double soma = 0;
+  for (int j = i - p + 1; j <= i; ++j) soma += j >= 1 ? b.fech[j] : 0;
+  const double media = soma / p;
+  double q = 0;
+  for (int j = i - p + 1; j <= i; ++j) {
+    const double d = (j >= 1 ? b.fech[j] : 0) - media;
+    q += d * d;
+  }
+  const double desvio = std::sqrt(q / p);
+  if (desvio < 1e-9) return 0;
+  const double tipico = (b.max[i] + b.min[i] + b.fech[i]) / 3;
+  return (tipico - media) / (0.015 * desvio);
+}
+
+TEST(TabelaEstudos, KernelsDaTabelaSeguemAsFormulas) {
+  const int n = 1500;
+  const Barras b = Caminhada(n, 5);
+  const size_t tamanho = b.fech.size();
+  struct Caso {
+    const char* id;
+    std::vector<double> opcoes;
+    double (*formula)(const Barras&, int, int);
+  };
+  const Caso casos[] = {
+      {"IFR", {14}, [](const Barras& x, int p, int i) { return IFRDaFormula(x.fech, p, i); }},
+      {"IFR", {2}, [](const Barras& x, int p, int i) { return IFRDaFormula(x.fech, p, i); }},
+      {"Momento", {10}, [](const Barras& x, int p, int i) { return MomentoDaFormula(x.fech, p, i); }},
+      {"OBV", {}, [](const Barras& x, int, int i) { return OBVDaFormula(x.fech, x.vol, i); }},
+      {"CCI", {20}, CCIDaFormula},
+      {"CCI", {1}, CCIDaFormula},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.id) + " " + (caso.opcoes.empty() ? "" : std::to_string(caso.opcoes[0])));
+    const DescricaoEstudo* e = EstudoDoId(caso.id);
+    ASSERT_NE(e, nullptr);
+    Saidas s(e->saidas.size(), tamanho);
+    ASSERT_TRUE(e->kernel(b.Series(), caso.opcoes, s()));
+    const int p = caso.opcoes.empty() ? 0 : static_cast<int>(caso.opcoes[0]);
+    const int inicio = e->inicio(caso.opcoes);
+    ASSERT_GE(inicio, 1);
+    for (int i = inicio; i <= n; ++i) {
+      const double esperado = caso.formula(b, p, i);
+      ASSERT_NEAR(s.linhas[0][static_cast<size_t>(i)], esperado, 1e-8 * std::max(1.0, std::fabs(esperado))) << i;
+    }
+  }
+}
+
+// The rows without a formula above call their typed form: through the table
+// the lines are the same bits.
+TEST(TabelaEstudos, KernelsDaTabelaSaoOsTipados) {
+  const int n = 900;
+  const Barras b = Caminhada(n, 11);
+  const size_t t = b.fech.size();
+  auto compara = [&](const char* id, const std::vector<Serie>& esperado) {
+    SCOPED_TRACE(id);
+    const DescricaoEstudo* e = EstudoDoId(id);
+    ASSERT_NE(e, nullptr);
+    Saidas s(e->saidas.size(), t);
+    ASSERT_TRUE(e->kernel(b.Series(), Padroes(*e), s()));
+    ASSERT_EQ(esperado.size(), e->saidas.size());
+    for (size_t l = 0; l < esperado.size(); ++l)
+      for (size_t i = 1; i < t; ++i) ASSERT_TRUE(MesmosBits(s.linhas[l][i], esperado[l][i])) << "linha " << l << " barra " << i;
+  };
+  {
+    std::vector<Serie> r(3, Serie(t));
+    CalculaMACD(b.fech, 12, 26, 9, r[0], r[1], r[2]);
+    compara("MACD", r);
+    compara("HistogramaMACD", r);
+    compara("MACDeHistograma", r);
+  }
+  {
+    std::vector<Serie> r(3, Serie(t));
+    CalculaEstocastico(b.max, b.min, b.fech, 9, {r[0], r[1], r[2]});
+    compara("EstocasticoLento", r);
+    CalculaEstocastico(b.max, b.min, b.fech, 14, {r[0], r[1], r[2]});
+    compara("EstocasticoRapido", r);
+  }
+  {
+    std::vector<Serie> r(3, Serie(t));
+    CalculaOscDidi(b.fech, 3, 8, 20, r[0], r[1], r[2]);
+    compara("OscDidi", r);
+    CalculaDMI(b.max, b.min, b.fech, 14, r[0], r[1], r[2]);
+    compara("DMI", r);
+  }
+  {
+    std::vector<Serie> r(2, Serie(t));
+    CalculaTrix(b.fech, 14, r[0], r[1]);
+    compara("Trix", r);
+  }
+  {
+    std::vector<Serie> r(1, Serie(t));
+    CalculaForcaElder(b.fech, b.vol, 13, 1, r[0]);
+    compara("ForcaElder", r);
+  }
+}
+
+// An option that is missing, fractional where a whole number is meant, not
+// a number or out of range, series of different sizes or outputs too short:
+// false, every output without value, and nothing read or written outside.
+TEST(TabelaEstudos, OpcoesInvalidasDaoSemValor) {
+  const Barras b = Caminhada(120, 3);
+  const size_t t = b.fech.size();
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    SCOPED_TRACE(std::string(e.id));
+    std::vector<std::vector<double>> ruins;
+    for (size_t i = 0; i < e.opcoes.size(); ++i) {
+      for (double v : {kNaN, std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
+        auto o = Padroes(e);
+        o[i] = v;
+        ruins.push_back(o);
+      }
+      auto faltando = Padroes(e);
+      faltando.resize(i);
+      ruins.push_back(faltando);
+      if (e.id != "Momento") {  // the momentum's period may have a fraction
+        auto fracao = Padroes(e);
+        fracao[i] += 0.5;
+        ruins.push_back(fracao);
+      }
+    }
+    for (const auto& o : ruins) {
+      Saidas s(e.saidas.size(), t);
+      // The display options of the stochastic compute nothing; the others
+      // must refuse.
+      const bool ok = e.kernel(b.Series(), o, s());
+      if (ok) continue;
+      for (const Serie& l : s.linhas)
+        for (double v : l) ASSERT_TRUE(std::isnan(v));
+    }
+    // Outputs too short, too few, a series of another size, an empty series.
+    {
+      Saidas curta(e.saidas.size(), t - 1);
+      EXPECT_FALSE(e.kernel(b.Series(), Padroes(e), curta()));
+      for (const Serie& l : curta.linhas)
+        for (double v : l) ASSERT_TRUE(std::isnan(v));
+      Saidas poucas(e.saidas.size() - 1, t);
+      EXPECT_FALSE(e.kernel(b.Series(), Padroes(e), poucas()));
+      Barras torta = b;
+      for (Serie* s : {&torta.max, &torta.min, &torta.vol}) s->pop_back();
+      Saidas s(e.saidas.size(), t);
+      const bool leSoFechamento = e.entradas.size() == 1;
+      EXPECT_EQ(e.kernel(torta.Series(), Padroes(e), s()), leSoFechamento);
+      Saidas vazia(e.saidas.size(), 0);
+      EXPECT_FALSE(e.kernel(SeriesEstudo{}, Padroes(e), vazia()));
+    }
+  }
+}
+
+// From the start companion's bar on, every line of every row has a value
+// with the defaults; an invalid option gives no start.
+TEST(TabelaEstudos, InicioDizDeOndeHaValor) {
+  const Barras b = Caminhada(300, 8);
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    SCOPED_TRACE(std::string(e.id));
+    const auto o = Padroes(e);
+    const int inicio = e.inicio(o);
+    ASSERT_GE(inicio, 1);
+    Saidas s(e.saidas.size(), b.fech.size());
+    ASSERT_TRUE(e.kernel(b.Series(), o, s()));
+    for (const Serie& l : s.linhas)
+      for (size_t i = static_cast<size_t>(inicio); i < l.size(); ++i) ASSERT_FALSE(std::isnan(l[i])) << i;
+    if (!o.empty()) {
+      auto ruim = o;
+      ruim[0] = kNaN;
+      EXPECT_EQ(e.inicio(ruim), 0);
+    }
+  }
+}
+
+// What the places that list studies rely on: ids and names found once,
+// each pane study shown by a menu item, each parameter in its own variable.
+TEST(TabelaEstudos, LinhasCoerentes) {
+  std::set<std::string_view> ids, nomes;
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+    EXPECT_TRUE(nomes.insert(e.nome).second) << e.nome;
+    EXPECT_EQ(EstudoDoId(e.id), &e);
+    EXPECT_EQ(EstudoDoNome(e.nome), &e);
+    EXPECT_TRUE(e.kernel && e.inicio) << e.id;
+    EXPECT_FALSE(e.entradas.empty());
+    EXPECT_FALSE(e.saidas.empty());
+    EXPECT_LE(e.opcoes.size(), kMaxOpcoesEstudo);
+    std::set<int> variaveis;
+    for (const OpcaoDoEstudo& o : e.opcoes) {
+      if (o.variavel < 0) continue;
+      EXPECT_LT(o.variavel, 4);
+      EXPECT_TRUE(variaveis.insert(o.variavel).second) << e.id;
+      EXPECT_FALSE(o.pergunta.empty()) << e.id;
+    }
+  }
+  EXPECT_EQ(EstudoDoId("nenhum"), nullptr);
+  EXPECT_EQ(EstudoDoNome(""), nullptr);
+}
+
+TEST(TabelaEstudos, OpcaoInteira) {
+  const double o[] = {14, 2.5, -3, kNaN, 3e9};
+  EXPECT_EQ(OpcaoInteira(o, 0), 14);
+  EXPECT_EQ(OpcaoInteira(o, 1), std::nullopt);
+  EXPECT_EQ(OpcaoInteira(o, 2), -3);
+  EXPECT_EQ(OpcaoInteira(o, 3), std::nullopt);
+  EXPECT_EQ(OpcaoInteira(o, 4), std::nullopt);
+  EXPECT_EQ(OpcaoInteira(o, 5), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qv
