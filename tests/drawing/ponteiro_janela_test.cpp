@@ -69,7 +69,12 @@ class PonteiroJanela : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     janelaServicos_.Registra<ServicoDesenhosJanela>(desenhos_);
   }
-  void TearDown() override { janelas_.clear(); }
+  void TearDown() override {
+    // The tools armed stay with the window number, for the process: the
+    // next test starts with none.
+    for (const auto& j : janelas_) F(*j) = FerramentaAtiva{};
+    janelas_.clear();
+  }
 
   frmGraphic1& Abre(int slot) {
     auto j = std::make_unique<frmGraphic1>(slot, janelaServicos_.Completo());
