@@ -205,7 +205,6 @@ RaizBorvel::RaizBorvel() {
   DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
-  DefineProgramaDoSinal(&r.Servico<ProgramaDoSinal>());
   DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
@@ -215,7 +214,6 @@ RaizBorvel::RaizBorvel() {
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
   DefineJanelaDosServicos(nullptr);

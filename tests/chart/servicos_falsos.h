@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
+#include "chart/carga/acoes_sinal.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
@@ -163,6 +164,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoOrdensJanela, OrdensPendentes>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
+  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
 }
 
 // A registry of the least services, with whatever the test registers

@@ -422,9 +422,12 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
 // window plays it after the paint, once, and later paints of the same
 // crossing play nothing.
 TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow) {
-  teste::SinalInstalado sinal;
+  teste::SinalDoTeste sinal;
   std::vector<std::string> sons;
   sinal.programa.tocaSom = [&sons](const std::string& nome) { sons.push_back(nome); };
+  // The window is built with the test's signal program in place of the program's.
+  raiz_->Servicos().Retira<ProgramaDoSinal>();
+  raiz_->Servicos().Registra<ProgramaDoSinal>(sinal.programa);
   GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Status", "ON");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Operador", "> (Maior)");
@@ -439,6 +442,9 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   AguardaEventos([] { return false; }, 300);
   EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  // The window and what it queued go while the test's program lives.
+  delete j;
+  AcoesDoProcesso().ExecutaAteTerminar(5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is

@@ -560,6 +560,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
   sinaisGrafico_.servicos = &servicos_.paineis;
+  pintura_.programaSinal = &servicos_.sinal;
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the

@@ -69,6 +69,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.estrategia = &pintura_.estrategia;
   j.guardas = pintura_.guardas;
   j.acoes = &AcoesDoProcesso();
+  j.programaSinal = &servicos_.sinal;
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

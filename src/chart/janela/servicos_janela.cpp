@@ -1,5 +1,6 @@
 #include "chart/janela/servicos_janela.h"
 
+#include "chart/carga/acoes_sinal.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 
 namespace qv {
@@ -10,7 +11,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoRoboJanela>(),
           r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>(),
-          r};
+          r,
+          r.Servico<ProgramaDoSinal>()};
 }
 
 }  // namespace qv

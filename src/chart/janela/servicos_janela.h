@@ -22,6 +22,7 @@ namespace qv {
 struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
+class ProgramaDoSinal;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -362,6 +363,9 @@ struct ServicosJanelaGrafico {
   const ServicosPaineis& paineis;
   // The registry the pane studies are registered in (EstudosDoPainelDe).
   const Registro& extensoes;
+  // The program around the signal execution (sounds, e-mail alerts, robot
+  // orders, logs shown).
+  ProgramaDoSinal& sinal;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
