@@ -114,7 +114,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
   if (ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais()) > 0)
-    if (ServicoMenusEstPers* menus = ServicoMenusEstPersAtual()) menus->ReconstroiMenus();
+    servicos_.Servico<ServicoMenusEstPers>().ReconstroiMenus();
   return true;
 }
 

@@ -208,7 +208,6 @@ RaizBorvel::RaizBorvel() {
   DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
-  DefineServicoMenusEstPers(&r.Servico<ServicoMenusEstPers>());
   LigaCoordenacaoJanelas();
 }
 
@@ -225,7 +224,6 @@ RaizBorvel::~RaizBorvel() {
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
-  DefineServicoMenusEstPers(nullptr);
 }
 
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }

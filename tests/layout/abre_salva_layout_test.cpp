@@ -26,16 +26,24 @@
 namespace qv {
 namespace {
 
-// The program's services a layout opening asks for: the busy notice,
-// which shows nothing here.
+// The program's services a layout opening asks for: the busy notice and
+// the custom-study menus, which do nothing here.
 const Registro& SemAviso() {
   struct AvisoNulo : AvisoAbrindo {
     void Mostra(int) override {}
     void Esconde() override {}
   };
+  struct MenusNulos : ServicoMenusEstPers {
+    void ReconstroiMenus() override {}
+    void RepintaGraficos() override {}
+  };
   static AvisoNulo aviso;
+  static MenusNulos menus;
   static Registro servicos;
-  if (!servicos.Procura<AvisoAbrindo>()) servicos.Registra<AvisoAbrindo>(aviso);
+  if (!servicos.Procura<AvisoAbrindo>()) {
+    servicos.Registra<AvisoAbrindo>(aviso);
+    servicos.Registra<ServicoMenusEstPers>(menus);
+  }
   return servicos;
 }
 
@@ -265,13 +273,14 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
     void ReconstroiMenus() override { ++reconstroi; }
     void RepintaGraficos() override {}
   } menus;
-  DefineServicoMenusEstPers(&menus);
+  Registro servicos;
+  servicos.Registra<ServicoMenusEstPers>(menus);
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
   const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";
   teste::GravaArquivo(estudo, CodificaBase64("@Graf@2@"));
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{servicos};
   JanelaFalsa origem(2);
   Prepara(origem);
   origem.m.mnuEstPers[3] = {ItemMenu{": Meu", true, "1", true}};  // running in pane 1
@@ -287,7 +296,6 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
     EXPECT_EQ(menus.reconstroi, 1);
   }
   EXPECT_FALSE(roteiro.HouveInesperado());
-  DefineServicoMenusEstPers(nullptr);
 }
 
 TEST(AbreSalvaLayout, QuantidadePorSimbolo) {

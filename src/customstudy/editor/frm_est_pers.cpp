@@ -14,6 +14,7 @@
 #include "platform/fontes.h"
 
 #include <QAbstractItemView>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,7 @@ class JanelaDoEditor final : public JanelaBiblioteca {
 // named in the name box.
 class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
  public:
+  explicit BibliotecaDoPrograma(ServicoMenusEstPers* menus) : menus_(menus) {}
   void ListaEstudos(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
     qv::ListaEstudos(j);
@@ -103,7 +105,7 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Grava(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    GravaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
+    GravaEstudo(j, DialogosAtuais(), menus_);
   }
   void Compartilha(frmEstPers& janela) override {
     DialogoEnviaQt dialogo(&janela);
@@ -119,15 +121,22 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Importa(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    ImportaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
+    ImportaEstudo(j, DialogosAtuais(), menus_);
   }
+
+ private:
+  ServicoMenusEstPers* menus_;
 };
 
 }  // namespace
 
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao() {
-  static BibliotecaDoPrograma acoes;
+  static BibliotecaDoPrograma acoes(nullptr);
   return acoes;
+}
+
+std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus) {
+  return std::make_unique<BibliotecaDoPrograma>(&menus);
 }
 
 void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura, int altura) {
@@ -516,11 +525,14 @@ void frmEstPers::FocaEditar(int k) {
 
 int frmEstPers::LinhaEmEdicao() const { return !fraEdit->isHidden() ? fraEditTag_ : -1; }
 
-frmEstPers& MostraFrmEstPers(QWidget* dono) {
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus) {
   static QPointer<frmEstPers> aberto;
   if (!aberto) {
-    // Closing discards the window; the next opening starts it afresh.
-    aberto = new frmEstPers(AcoesBibliotecaPadrao(), dono);
+    // Closing discards the window; the next opening starts it afresh. Its
+    // library lives as long as it does.
+    std::shared_ptr<AcoesBibliotecaEstudos> acoes = CriaBibliotecaDoPrograma(menus);
+    aberto = new frmEstPers(*acoes, dono);
+    QObject::connect(aberto.data(), &QObject::destroyed, [acoes] {});
     aberto->setAttribute(Qt::WA_DeleteOnClose);
   }
   aberto->show();
