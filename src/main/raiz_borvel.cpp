@@ -161,8 +161,8 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 
 // The program's own registrations: what joins folders that know nothing of
 // each other (the updater's chart timers and File menu, the signal
-// execution's outside sender, the editor's repaint, the study commands'
-// custom-study loader).
+// execution's outside sender, the auxiliary programs' end of the process,
+// the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>();
@@ -196,6 +196,8 @@ void VerificaServicos(const Registro& r) {
 RaizBorvel::RaizBorvel() {
   LigaBorvel(registro_);
   VerificaServicos(registro_);
+  // The services the lower folders' free routines still find through a
+  // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
   DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
