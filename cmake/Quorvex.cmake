@@ -18,6 +18,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND QUORVEX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
+# With the sanitizers' instrumentation GCC (12 and later) takes the members
+# of a std::variant built in a brace list for possibly uninitialised (GCC bug
+# 105616): that one warning is off in that build only; the normal build
+# keeps it.
+if(QUORVEX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QUORVEX_WARNINGS -Wno-maybe-uninitialized)
+endif()
 # Every target of the tree (libraries, programs, tests, benchmarks, tools)
 # builds with them; outside sources compiled here turn them off per file.
 add_compile_options(${QUORVEX_WARNINGS})
@@ -179,6 +186,23 @@ function(quorvex_tests folder)
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
+  quorvex_teste_embaralhado(${exe} "QT_QPA_PLATFORM=offscreen" "${ARG_SERIAL}")
+endfunction()
+
+# quorvex_teste_embaralhado(<executable> <environment> <serial filter>)
+# The whole executable once more, as one process running every test in
+# shuffled order (label embaralhado, run apart by scripts/test.sh): one
+# process per test hides a test that leaves process state behind, this run
+# shows it in the test after it. The seed is fixed, so a failure comes back
+# at every run; another seed (-DQUORVEX_SEMENTE_EMBARALHO=<n>) tries other
+# orders. With process-list tests inside, the run holds their lock.
+function(quorvex_teste_embaralhado exe ambiente serial)
+  add_test(NAME ${exe}_embaralhado
+           COMMAND ${exe} --gtest_shuffle --gtest_random_seed=${QUORVEX_SEMENTE_EMBARALHO})
+  set_tests_properties(${exe}_embaralhado PROPERTIES LABELS embaralhado ENVIRONMENT "${ambiente}" TIMEOUT 1800)
+  if(serial)
+    set_tests_properties(${exe}_embaralhado PROPERTIES RESOURCE_LOCK lista_de_processos)
   endif()
 endfunction()
 

@@ -108,8 +108,8 @@ void LimpaUltimaExecucao() {
     ApagaConfig(app);
   ApagaConfig(kAplicacao, "ClassicoOK");
   ApagaConfig("VX.TemOrdem");
-  ApagaSecoes({"MontaJN", kSecaoTelaAbre, "TelaAbreStep", kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, kSecaoSalvaTempLayout,
-               "execEstPers"});
+  ApagaSecoes({"MontaJN", kSecaoTelaAbre, kSecaoTelaAbreStep, kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder,
+               kSecaoSalvaTempLayout, "execEstPers"});
   // The heartbeat marks go with the heartbeats they name, and hand-overs
   // nobody took with the run that left them.
   ApagaSecoes({kSecaoGrafAbertPid, kSecaoEntrega});

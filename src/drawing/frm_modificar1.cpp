@@ -7,6 +7,7 @@
 #include "drawing/repintura_editor.h"
 #include "drawing/selecao_editor.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,8 +21,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kParalela = "&Traçar Paralela";
 constexpr const char* kFan = "&Montar Fibonacci Fan";

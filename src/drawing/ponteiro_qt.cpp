@@ -1,10 +1,12 @@
 #include "drawing/ponteiro_qt.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "common/chaves_config.h"
 #include "platform/dialogos.h"
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -23,8 +25,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 QColor Rgb(long c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 // Record colours are the 0x00BBGGRR numbers the files carry.
@@ -357,7 +357,7 @@ void PonteiroQt::Adverte(const std::string& texto) {
 // style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
   const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
-  const std::string fundo = LeConfig(kAplicacao, "Pref", chave);
+  const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
   frmTxto d(!fundo.empty() && fundo != "False", &j_);
   d.exec();
   TextoInserido t;

@@ -1,5 +1,14 @@
 #include "indicadores/tabela_estudos.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/media_volume.h"
 #include "indicadores/osc_cci.h"
 #include "indicadores/osc_estocastico.h"
 #include "indicadores/osc_forca_elder.h"
@@ -7,12 +16,6 @@
 #include "indicadores/osc_momento.h"
 #include "indicadores/osc_obv.h"
 #include "indicadores/osciladores_kernels.h"
-
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <vector>
 
 namespace qv {
 
@@ -42,11 +45,16 @@ using Serie = SerieDoEstudo;
 
 std::span<const double> SerieDe(const SeriesEstudo& s, Serie qual) {
   switch (qual) {
-    case Serie::Abertura: return s.abert;
-    case Serie::Maxima: return s.max;
-    case Serie::Minima: return s.min;
-    case Serie::Fechamento: return s.fech;
-    case Serie::Volume: return s.vol;
+    case Serie::Abertura:
+      return s.abert;
+    case Serie::Maxima:
+      return s.max;
+    case Serie::Minima:
+      return s.min;
+    case Serie::Fechamento:
+      return s.fech;
+    case Serie::Volume:
+      return s.vol;
   }
   return {};
 }
@@ -165,6 +173,65 @@ int InicioTrixDe(OpcoesEstudo o) {
   return p ? InicioTrix(*p) : 0;
 }
 
+// --- price-pane studies -----------------------------------------------------
+// Their typed forms write a range of bars; through the table every bar of
+// the series, bar 0 without value.
+
+bool KernelBollinger(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 3, [&] {
+    if (!p) return false;
+    for (size_t l = 0; l < 3; ++l) std::fill(r[l].begin(), r[l].end(), kSemValor);
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return CalculaBollinger(s.fech, *p, 1, n, r[0], r[1], r[2]);
+  });
+}
+int InicioBollingerDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p ? InicioBollinger(*p) : 0;
+}
+
+// Options: period, first bar, factor (the envelopes' multiplier).
+bool KernelMediaSimples(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0), inicio = OpcaoInteira(o, 1);
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+    if (!p || !inicio || *inicio < 1 || o.size() < 3) return false;
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return MediaSimples(s.fech, *p, *inicio, n, o[2], r[0]);
+  });
+}
+int InicioMediaSimplesDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0), inicio = OpcaoInteira(o, 1);
+  return p && inicio && *p >= 1 && *inicio >= 1 && o.size() >= 3 && std::isfinite(o[2]) ? *inicio : 0;
+}
+
+bool KernelMediaExponencial(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0);
+  return Roda(s, {Serie::Fechamento}, r, 1, [&] {
+    const int n = static_cast<int>(s.fech.size()) - 1;
+    return p && MediaExponencial(s.fech, *p, n, r[0]);
+  });
+}
+int InicioMediaExponencialDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0);
+  return p && *p >= 1 ? InicioMediaExponencial(*p) : 0;
+}
+
+// Options: period, the bar the average is seeded at.
+bool KernelMediaVolume(const SeriesEstudo& s, OpcoesEstudo o, SaidasEstudo r) {
+  const auto p = OpcaoInteira(o, 0), de = OpcaoInteira(o, 1);
+  return Roda(s, {Serie::Volume}, r, 1, [&] {
+    if (!p || !de || *de < 1) return false;
+    std::fill(r[0].begin(), r[0].end(), kSemValor);
+    const int n = static_cast<int>(s.vol.size()) - 1;
+    return MediaMovelSemeada(s.vol, *p, *de, n, r[0]);
+  });
+}
+int InicioMediaVolumeDe(OpcoesEstudo o) {
+  const auto p = OpcaoInteira(o, 0), de = OpcaoInteira(o, 1);
+  return p && de && *de >= 1 ? std::max(0, InicioMediaMovelSemeada(*p, *de)) : 0;
+}
+
 // --- the rows' parts --------------------------------------------------------
 constexpr SerieDoEstudo kFech[] = {Serie::Fechamento};
 constexpr SerieDoEstudo kFechVol[] = {Serie::Fechamento, Serie::Volume};
@@ -196,6 +263,15 @@ constexpr OpcaoDoEstudo kOpcoesDMI[] = {
     {"períodos", 0, 14, "Digite o número de períodos para o cálculo do Movimento Direcional - DMI."}};
 constexpr OpcaoDoEstudo kOpcoesTrix[] = {{"períodos", 0, 14, "Digite o número de períodos para o cálculo do Trix."}};
 
+constexpr SerieDoEstudo kVol[] = {Serie::Volume};
+constexpr OpcaoDoEstudo kOpcoesBollinger[] = {{"períodos", -1, 20, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaSimples[] = {
+    {"períodos", -1, 4, ""}, {"primeira barra", -1, 1, ""}, {"fator", -1, 1, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaExponencial[] = {{"períodos", -1, 4, ""}};
+constexpr OpcaoDoEstudo kOpcoesMediaVolume[] = {{"períodos", -1, 21, ""}, {"primeira barra", -1, 1, ""}};
+constexpr std::string_view kLinhasBollinger[] = {"Superior", "Média", "Inferior"};
+constexpr std::string_view kLinhaMedia[] = {"Média"};
+
 constexpr std::string_view kLinhaIFR[] = {"IFR"};
 constexpr std::string_view kLinhasMACD[] = {"MACD", "Sinal", "Histograma"};
 constexpr std::string_view kLinhasEstocastico[] = {"%K rápido", "%K lento", "%D lento"};
@@ -221,12 +297,14 @@ constexpr std::string_view kMenuCCI[] = {"mnuOsc(10)"};
 constexpr std::string_view kMenuDMI[] = {"mnuDMI"};
 constexpr std::string_view kMenuTrix[] = {"mnuTrix"};
 
-DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::span<const SerieDoEstudo> entradas,
-                      std::span<const OpcaoDoEstudo> opcoes, std::span<const std::string_view> saidas,
-                      KernelEstudo kernel, InicioEstudo inicio, std::span<const std::string_view> menus) {
+DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::string_view tag,
+                      std::span<const SerieDoEstudo> entradas, std::span<const OpcaoDoEstudo> opcoes,
+                      std::span<const std::string_view> saidas, KernelEstudo kernel, InicioEstudo inicio,
+                      std::span<const std::string_view> menus) {
   DescricaoEstudo d;
   d.id = id;
   d.nome = nome;
+  d.tag = tag;
   d.entradas = entradas;
   d.opcoes = opcoes;
   d.saidas = saidas;
@@ -238,50 +316,62 @@ DescricaoEstudo Linha(std::string_view id, std::string_view nome, std::span<cons
 
 std::vector<DescricaoEstudo> MontaTabela() {
   std::vector<DescricaoEstudo> t;
-  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", kFech, kOpcoesIFR, kLinhaIFR, KernelIFR,
-                                   InicioIFRDe, kMenuIFR));
+  auto& ifr = t.emplace_back(Linha("IFR", "Índice de Força Relativa - IFR", "IFR", kFech, kOpcoesIFR, kLinhaIFR,
+                                   KernelIFR, InicioIFRDe, kMenuIFR));
   ifr.nivelSV = 20, ifr.nivelSC = 80, ifr.niveisPercentuais = true;
   ifr.chaveAntiga = "IFR=", ifr.niveisAntigos = true;
 
-  t.push_back(Linha("HistogramaMACD", "Histograma MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe,
-                    kMenuHisto));
+  t.push_back(Linha("HistogramaMACD", "Histograma MACD", "Histo. MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD,
+                    InicioMACDDe, kMenuHisto));
   auto& macd = t.emplace_back(
-      Linha("MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
+      Linha("MACD", "MACD", "MACD", kFech, kOpcoesMACD, kLinhasMACD, KernelMACD, InicioMACDDe, kMenuMACD));
   macd.exclui = "Histograma MACD";
-  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", kFech, kOpcoesMACD, kLinhasMACD,
-                                     KernelMACD, InicioMACDDe, kMenusMACDeHisto));
+  auto& ambos = t.emplace_back(Linha("MACDeHistograma", "M_ACD e Histograma M_ACD", "MACD+Histo.", kFech, kOpcoesMACD,
+                                     kLinhasMACD, KernelMACD, InicioMACDDe, kMenusMACDeHisto));
   ambos.limpaMenus = false;
   ambos.parametros = false;
 
-  auto& lento = t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", kMaxMinFech, kOpcoesEstLento,
-                                     kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
+  auto& lento =
+      t.emplace_back(Linha("EstocasticoLento", "Estocástico Lento", "Est. Lento", kMaxMinFech, kOpcoesEstLento,
+                           kLinhasEstocastico, KernelEstocastico, InicioEstocasticoLentoDe, kMenuEstLento));
   lento.nivelSV = 20, lento.nivelSC = 80, lento.niveisPercentuais = true;
   lento.chaveAntiga = "ERL=", lento.niveisAntigos = true;
   auto& rapido =
-      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", kMaxMinFech, kOpcoesEstRapido,
+      t.emplace_back(Linha("EstocasticoRapido", "Estocástico Rápido", "Est. Rápido", kMaxMinFech, kOpcoesEstRapido,
                            kLinhasEstocastico, KernelEstocastico, InicioEstocasticoRapidoDe, kMenuEstRapido));
   rapido.nivelSV = 20, rapido.nivelSC = 80, rapido.niveisPercentuais = true;
   rapido.chaveAntiga = "ERL=", rapido.niveisAntigos = true;
 
-  t.emplace_back(Linha("Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento, InicioMomentoDe,
-                       kMenuMomento))
+  t.emplace_back(Linha("Momento", "Momento", "Momento", kFech, kOpcoesMomento, kLinhaMomento, KernelMomento,
+                       InicioMomentoDe, kMenuMomento))
       .chaveAntiga = "Mom=";
-  t.push_back(Linha("OBV", "On Balance Volume - OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
-  t.emplace_back(Linha("OscDidi", "Oscilador Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi, InicioOscDidiDe,
-                       kMenuDidi))
+  t.push_back(
+      Linha("OBV", "On Balance Volume - OBV", "OBV", kFechVol, {}, kLinhaOBV, KernelOBV, InicioOBVDe, kMenuOBV));
+  t.emplace_back(Linha("OscDidi", "Oscilador Didi", "Osc Didi", kFech, kOpcoesDidi, kLinhasDidi, KernelOscDidi,
+                       InicioOscDidiDe, kMenuDidi))
       .extra = "1";
-  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", kFechVol, kOpcoesElder, kLinhaElder, KernelForcaElder,
-                       InicioForcaElderDe, kMenuElder))
+  t.emplace_back(Linha("ForcaElder", "Índice de Força (Elder)", "IF Elder", kFechVol, kOpcoesElder, kLinhaElder,
+                       KernelForcaElder, InicioForcaElderDe, kMenuElder))
       .chaveAntiga = "IForca=";
-  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
+  auto& cci = t.emplace_back(Linha("CCI", "Commodity Channel Index (CCI)", "CCI", kMaxMinFech, kOpcoesCCI, kLinhaCCI,
                                    KernelCCI, InicioCCIDe, kMenuCCI));
   cci.nivelSV = -100, cci.nivelSC = 100;
   cci.chaveAntiga = "CCI=", cci.niveisAntigos = true;
-  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
+  t.emplace_back(Linha("DMI", "Movimento Direcional - DMI", "DMI", kMaxMinFech, kOpcoesDMI, kLinhasDMI, KernelDMI,
                        InicioDMIDe, kMenuDMI))
       .chaveAntiga = "DMI=";
-  t.emplace_back(Linha("Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
+  t.emplace_back(Linha("Trix", "Trix", "Trix", kFech, kOpcoesTrix, kLinhasTrix, KernelTrix, InicioTrixDe, kMenuTrix))
       .chaveAntiga = "Trix=";
+
+  // The price pane's studies.
+  t.push_back(Linha("Bollinger", "Bandas de Bollinger", "", kFech, kOpcoesBollinger, kLinhasBollinger, KernelBollinger,
+                    InicioBollingerDe, {}));
+  t.push_back(Linha("MMS", "Média Móvel Simples", "", kFech, kOpcoesMediaSimples, kLinhaMedia, KernelMediaSimples,
+                    InicioMediaSimplesDe, {}));
+  t.push_back(Linha("MME", "Média Móvel Exponencial", "", kFech, kOpcoesMediaExponencial, kLinhaMedia,
+                    KernelMediaExponencial, InicioMediaExponencialDe, {}));
+  t.push_back(Linha("MMVol", "Média Móvel Simples para Volume", "", kVol, kOpcoesMediaVolume, kLinhaMedia,
+                    KernelMediaVolume, InicioMediaVolumeDe, {}));
   return t;
 }
 

@@ -43,6 +43,7 @@ struct DescricaoEstudo {
   // is cleared, and the over-sold and over-bought levels a new pane gets
   // (0: none).
   std::span<const std::string_view> menus;
+  std::string_view tag;  // the pane's tag while the study shows there ("IF Elder")
   std::string_view exclui;
   bool limpaMenus = true;
   int nivelSV = 0, nivelSC = 0;

@@ -4,6 +4,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/carga/estado_grafico.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "layout/estudos_embutidos.h"
 #include "layout/servico_menus_est_pers.h"
 #include "layout/janela_layout.h"
@@ -167,7 +168,7 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   }
   RenovaPedacos(texto);
   j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
-  if (caminho != Exemplo()) GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), caminho);
+  if (caminho != Exemplo()) GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), caminho);
   DialogosAtuais().Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
@@ -213,7 +214,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   if (Arquivo == "@@@") return;
   if (Arquivo != Exemplo()) {
     GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), texto);
-    GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), Arquivo);
+    GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), Arquivo);
   }
   j.DefineTagMenu(kArquivo, kEnvioAnalise, Arquivo);
 }

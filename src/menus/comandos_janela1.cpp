@@ -3,6 +3,11 @@
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_menus.h"
+#include "indicadores/tabela_estudos.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -31,11 +36,17 @@ void LigaComandosJanela1() {
   });
 
   // Studies of the auxiliary panes, each named by its item's caption.
-  auto estudo = [](const char* item) {
+  auto estudo = [](std::string item) {
     return [item](int Index) { JanGraf(1)->CarregaEstudo(LegendaSemAcesso(LegendaCanonica(item, Index))); };
   };
   LigaMenu("mnuOsc", estudo("mnuOsc"));
-  for (const char* item : {"mnuMACD", "mnuHisto", "mnuDMI", "mnuTrix"}) LigaMenu(item, estudo(item));
+  // The items outside the mnuOsc array, each once, as the table names them.
+  std::vector<std::string> itens;
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus)
+      if (menu.find('(') == std::string_view::npos && std::find(itens.begin(), itens.end(), menu) == itens.end())
+        itens.emplace_back(menu);
+  for (const std::string& item : itens) LigaMenu(item, estudo(item));
 }
 
 }  // namespace qv

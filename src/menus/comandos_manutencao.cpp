@@ -48,7 +48,7 @@ void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
 void mnuMVFibo_Click() {
   const bool liga = !Marcado("mnuMVFibo");
   DefineMarcado("mnuMVFibo", kSemIndice, liga);
-  GravaConfig(kAplicacao, kSecaoPref, "MVFibo", liga ? "" : "0");
+  GravaConfig(kAplicacao, kSecaoPref, kChaveMVFibo, liga ? "" : "0");
   RepintaJanela1();
 }
 
@@ -61,7 +61,7 @@ void mnuLinhaUlt_Click() {
 
 void mnuProlongDir_Click() {
   const bool liga = !Marcado("mnuProlongDir");
-  GravaConfig(kAplicacao, kSecaoPref, "mnuProlongDir-" + std::to_string(SessaoAtual().NumJanela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + std::to_string(SessaoAtual().NumJanela) + "-1",
               liga ? "off" : "False");
   DefineMarcado("mnuProlongDir", kSemIndice, liga);
   RepintaJanela1();

@@ -5,6 +5,7 @@
 #include "menus/estilo_menus.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
+#include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,8 +15,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string NomeObjeto(const DefItem& i) {
   return i.indice == kSemIndice ? i.nome : i.nome + std::to_string(i.indice);

@@ -10,6 +10,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
 #include "menus/recursos_menus.h"
+#include "platform/texto_qt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The comment frame of the chart window, made on first use: title, time,
 // disclaimer and comment, and a button that hides it again.

@@ -5,6 +5,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/execucao_nova_barra.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "studies/auto_comentario.h"
 
@@ -118,7 +119,7 @@ void FigurasDaJanela::FimFibonacci(ContextoPintura& c, const OpcoesAnalise& o, b
     camada.ApagaFibo();
     return;
   }
-  const std::string percs = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.sessao.NumJanela) + "-1");
+  const std::string percs = c.j.config.Le(kAplicacao, kSecaoFiboPercs, std::to_string(c.sessao.NumJanela) + "-1");
   if (percs == "1" && camada.TemFibo() && o.leque) camada.Leque(true);
 }
 

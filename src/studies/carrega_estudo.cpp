@@ -1,6 +1,7 @@
 #include "studies/carrega_estudo.h"
 
 #include "chart/pintura/menus_pintura.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -15,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kPrefEstudos = "Pref-Estudos";
 constexpr std::string_view kDirez = ". Direz Avara";
 
 // Why a load stopped: the message of its one failure path.
@@ -116,8 +116,8 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
 
     // The study's rules over what was remembered.
     const ParametrosEstudo p0 = PreparaParametrosEstudo(
-        nomeRegras, [](const std::string& k) { return LeConfig(kAplicacao, kPrefEstudos, k); },
-        LeConfig(kAplicacao, "Pref", "mnuConfigDMI") == "1");
+        nomeRegras, [](const std::string& k) { return LeConfig(kAplicacao, kSecaoPrefEstudos, k); },
+        LeConfig(kAplicacao, kSecaoPref, kChaveConfigDMI) == "1");
     ParametrosEstudo p = p0;
     if (recarregaAmbos) {
       const auto lido = LeEstudoPainel(LeConfig(kAplicacao, secao, chave));
@@ -127,7 +127,7 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     }
 
     // The questions, unless switched off.
-    if (LeConfig(kAplicacao, "Pref", "mnuPergEst").empty()) {
+    if (LeConfig(kAplicacao, kSecaoPref, "mnuPergEst").empty()) {
       for (size_t i = 0; i < 4; ++i) {
         if (p.var[i] > 0) {
           const std::string titulo = "Variável " + std::to_string(i + 1) + " - " + nome;
@@ -163,9 +163,9 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     // The values to propose next time.
     const std::string lembra = nomeRegras;
     for (size_t i = 0; i < 4; ++i)
-      GravaConfig(kAplicacao, kPrefEstudos, lembra + "-fVar" + std::to_string(i + 1), std::to_string(p.var[i]));
-    GravaConfig(kAplicacao, kPrefEstudos, lembra + "-SV", std::to_string(p.nivelSV));
-    GravaConfig(kAplicacao, kPrefEstudos, lembra + "-SC", std::to_string(p.nivelSC));
+      GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-fVar" + std::to_string(i + 1), std::to_string(p.var[i]));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-SV", std::to_string(p.nivelSV));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-SC", std::to_string(p.nivelSC));
 
     // A layout that shows the pane.
     if (!direz) {

@@ -1,4 +1,5 @@
 #include "chart/pintura/sinais_estrategia.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
@@ -19,7 +20,7 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
   if (!q.Valido()) return;
   const auto v = q.Variaveis(2);
   const int periodo = VariavelInteira(v[0]);
-  const ModoDMI modo = ModoDMIDoTexto(c.j.config.Le(kAplicacao, "Pref", "mnuConfigDMI"));
+  const ModoDMI modo = ModoDMIDoTexto(c.j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI));
   int corte = 0;
   if (modo == ModoDMI::CorteADX) {
     corte = VariavelInteira(v[1]);

@@ -7,6 +7,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "margem_guardada.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ class Coordenacao : public ::testing::Test {
   }
 
   teste::PastaTemporaria pasta;
+  teste::MargemGuardada margem;  // the second stage measures the monitors
   DialogosRoteiro dialogos;
   DialogosInstalados instalados{dialogos};
   teste::ServicosFalsos servicos;

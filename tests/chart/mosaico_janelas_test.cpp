@@ -7,6 +7,7 @@
 #include "common/frm_tela1.h"
 #include "common/monitores_qt.h"
 #include "janelas_teste.h"
+#include "margem_guardada.h"
 #include "platform/armazem_config.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TabelaMonitores Tabela(std::vector<std::array<int32_t, 4>> monitores, int meuMon
 }
 
 TEST(JanelasMonitores, MedeAreaDeTrabalhoDeUmOuVariosMonitores) {
+  const teste::MargemGuardada margem;
   // One monitor with a taskbar at the bottom: the work area, in twips.
   TabelaMonitores um = Mede(DisposicaoMonitores({Monitor(7, {0, 0, 1920, 1080}, {0, 0, 1920, 1040})}));
   EXPECT_EQ(um.Monitores, 1);

@@ -5,6 +5,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_compostos.h"
 #include "chart/pintura/execucao_nova_barra.h"
+#include "chart/pintura/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
 
@@ -173,6 +174,23 @@ TEST(DespachaPaineis, TabelaDeTextos) {
     DespachaPaineis(j.c);
     EXPECT_EQ(Junta(j.chamadas), k.chamadas);
   }
+}
+
+// A window whose program registered no pane study (one outside the
+// program) paints nothing, and still brings the items into line; every menu
+// item the table names is one of the window's.
+TEST(DespachaPaineis, SemEstudosRegistradosSoAsMarcas) {
+  Janela j;
+  j.estado.estudosPainel.clear();
+  j.Mostra({1});
+  j.Texto(1, "2-1", "Trix{[9]}");
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "");
+  EXPECT_EQ(Estado(j.m().mnuTrix), "x1");
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus) EXPECT_NE(ItemDoMenu(j.m(), menu), nullptr) << menu;
+  EXPECT_EQ(ItemDoMenu(j.m(), "mnuOsc(11)"), nullptr);
+  EXPECT_EQ(ItemDoMenu(j.m(), "mnuNada"), nullptr);
 }
 
 TEST(DespachaPaineis, MarcasDosItensPorPainel) {

@@ -8,6 +8,7 @@
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
 #include "platform/relogio.h"
+#include "margem_guardada.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,7 @@ class JanelaTeste {
     v.MaxVol = std::round(vol * 1.05 * 100) / 100;
   }
 
+  MargemGuardada margem;  // paints as a window before its first measurement
   Sessao sessao;
   ExecucaoBusca busca;
   ServicoAcoes acoes;

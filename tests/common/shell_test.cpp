@@ -6,6 +6,7 @@
 #include "common/navegador.h"
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
+#include "support/processo_filho.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -142,22 +143,31 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
   DefineNavegadorInterno(nullptr);
 }
 
+// Spending every index is for good in the process that does it, so it runs
+// in a child of its own: the tests after it keep this process's indices.
+// Exit codes: 0 as expected, 1 the internal opens were not the 10000, 2 the
+// count went past them, 3 the preference was not stored, 4 an internal window
+// opened once they were spent.
+QV_PROCESSO_FILHO(gasta_navegadores) {
+  NavegadorRegistrado navegador;
+  DefineNavegadorInterno(&navegador);
+  for (int i = 0; i < 10000 + 5; ++i) AbreNavegador("t", "https://a.invalid/");
+  if (navegador.abertos.size() != 10000u) return 1;
+  if (ContaNavegador() != 10000) return 2;
+  if (!GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on")) return 3;
+  AbreNavegador("t", "https://a.invalid/externo");
+  if (navegador.abertos.size() != 10000u) return 4;
+  DefineNavegadorInterno(nullptr);
+  return 0;
+}
+
 TEST(AbreNavegador, DepoisDeDezMilJanelasSoONavegadorDoUsuario) {
   PastaTemporaria pasta;
   AbridorFalso abridor(pasta);
-  NavegadorRegistrado navegador;
-  DefineNavegadorInterno(&navegador);
-
-  const int restantes = 10000 - ContaNavegador();
-  for (int i = 0; i < restantes + 5; ++i) AbreNavegador("t", "https://a.invalid/");
-  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
-  EXPECT_EQ(ContaNavegador(), 10000);
-
-  ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
-  AbreNavegador("t", "https://a.invalid/externo");
+  EXPECT_EQ(teste::EsperaFilho(teste::IniciaFilho("gasta_navegadores")), 0);
+  // The user's browser still opens the page.
   ASSERT_TRUE(abridor.EsperaAbertos(1));
-  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
-  DefineNavegadorInterno(nullptr);
+  EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{"https://a.invalid/externo"});
 }
 
 TEST(OrdenaColecao, ModosEOrdemEstavel) {

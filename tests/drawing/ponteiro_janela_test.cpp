@@ -17,6 +17,7 @@
 #include "chart/pintura/textos_pintura.h"
 
 #include "carga_teste.h"
+#include "desenho_guardado.h"
 #include "support/janela_modal.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -44,6 +45,7 @@ namespace qv {
 namespace {
 
 using teste::AmbienteCarga;
+using teste::DesenhoGuardado;
 using teste::DigitaNoFoco;
 using teste::GeraHistorico;
 using teste::NaJanelaModal;
@@ -156,6 +158,7 @@ class PonteiroJanela : public testing::Test {
     return {PosicaoRegistro(fr + static_cast<float>(v.Co)), s.Data(barra), alto ? s.Max(barra) : s.Min(barra)};
   }
 
+  DesenhoGuardado desenho_;
   AmbienteCarga amb_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};

@@ -118,6 +118,46 @@ double CCIDaFormula(const Barras& b, int p, int i) {
   return (tipico - media) / (0.015 * desvio);
 }
 
+// Upper Bollinger band: mean + 2 population deviations of the p closes
+// ending at i, closes before bar 1 counting as 0 and the sums still divided
+// by p.
+double BollingerDaFormula(const Barras& b, int p, int i) {
+  double s = 0, q = 0;
+  for (int j = i - p + 1; j <= i; ++j) {
+    const double c = j >= 1 ? b.fech[j] : 0;
+    s += c;
+    q += c * c;
+  }
+  const double m = s / p, v = q / p - m * m;
+  return m + 2 * std::sqrt(std::max(0.0, v));
+}
+
+// Simple average, bars before 1 counting as copies of bar 1's close.
+double MediaSimplesDaFormula(const Barras& b, int p, int i) {
+  double s = 0;
+  for (int j = i - p + 1; j <= i; ++j) s += b.fech[std::max(j, 1)];
+  return s / p;
+}
+
+// Exponential average: the seed at bar p + 1 is the mean of the closes of
+// bars 2..p + 1, then each bar adds (close - previous) x 2 / (p + 1).
+double MediaExponencialDaFormula(const Barras& b, int p, int i) {
+  double m = 0;
+  for (int j = 2; j <= p + 1; ++j) m += b.fech[j];
+  m /= p;
+  for (int j = p + 2; j <= i; ++j) m += (b.fech[j] - m) * 2 / (p + 1);
+  return m;
+}
+
+// The volume average seeded at bar 1 (its volume alone: the bars before
+// bar 1 take its value), then weighted 2 / (p + 1).
+double MediaVolumeDaFormula(const Barras& b, int p, int i) {
+  double m = b.vol[1];
+  const double a = 2.0 / (p + 1);
+  for (int j = 2; j <= i; ++j) m = (1 - a) * m + a * b.vol[j];
+  return m;
+}
+
 TEST(TabelaEstudos, KernelsDaTabelaSeguemAsFormulas) {
   const int n = 1500;
   const Barras b = Caminhada(n, 5);
@@ -134,6 +174,11 @@ TEST(TabelaEstudos, KernelsDaTabelaSeguemAsFormulas) {
       {"OBV", {}, [](const Barras& x, int, int i) { return OBVDaFormula(x.fech, x.vol, i); }},
       {"CCI", {20}, CCIDaFormula},
       {"CCI", {1}, CCIDaFormula},
+      {"Bollinger", {20}, BollingerDaFormula},
+      {"Bollinger", {1}, BollingerDaFormula},
+      {"MMS", {7, 1, 1}, MediaSimplesDaFormula},
+      {"MME", {9}, MediaExponencialDaFormula},
+      {"MMVol", {21, 1}, MediaVolumeDaFormula},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.id) + " " + (caso.opcoes.empty() ? "" : std::to_string(caso.opcoes[0])));

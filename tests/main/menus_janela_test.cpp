@@ -21,6 +21,7 @@
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "menus_guardados.h"
 #include "menus/teclas_funcao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -35,8 +36,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
-#include <QVariant>
 #include <QTimer>
 #include <QDialog>
 #include <QFrame>
@@ -445,30 +444,16 @@ class EfeitoVisivel {
  public:
   EfeitoVisivel(frmGraphic1* j, const DialogosRoteiro& dialogos)
       : j_(j), dialogos_(dialogos), simbolo_(j->findChild<QComboBox*>("txtTicker")->currentText()) {
-    for (QAction* a : Menus().findChildren<QAction*>())
-      itens0_.push_back({a, a->isCheckable(), a->isChecked(), a->isVisible(), a->isEnabled(), a->property("Tag"),
-                         a->property("Legenda"), a->text()});
     fecha_.setInterval(30);
     QObject::connect(&fecha_, &QTimer::timeout, [this] { FechaModais(); });
     fecha_.start();
   }
-  // The menu container and the drawing marks live as long as the process:
-  // the marks, tags, captions and states the walk changed go back as they
-  // were for the tests after it.
+  // The drawing marks live as long as the process, as the menu container
+  // does (itens0_): what the walk changed goes back as it was for the tests
+  // after it.
   ~EfeitoVisivel() {
     MarcasDoProcesso() = marcasDesenho0_;
     FerramentasDaJanela(1) = ferramenta0_;
-    for (const Item& i : itens0_) {
-      if (!i.acao) continue;
-      i.acao->setCheckable(i.marcavel || i.marcado);
-      i.acao->setChecked(i.marcado);
-      i.acao->setCheckable(i.marcavel);
-      i.acao->setVisible(i.visivel);
-      i.acao->setEnabled(i.habilitado);
-      i.acao->setProperty("Tag", i.tag);
-      i.acao->setProperty("Legenda", i.legenda);
-      i.acao->setText(i.texto);
-    }
   }
   void Antes() {
     // Each command starts from the chart of the start: a command that
@@ -554,15 +539,9 @@ class EfeitoVisivel {
     }
   }
 
-  struct Item {
-    QPointer<QAction> acao;
-    bool marcavel, marcado, visivel, habilitado;
-    QVariant tag, legenda;
-    QString texto;
-  };
   frmGraphic1* j_;
   const DialogosRoteiro& dialogos_;
-  std::vector<Item> itens0_;
+  teste::MenusGuardados itens0_;
   // The drawing marks and tool the menus show are the process's too.
   const MarcasDesenho marcasDesenho0_ = MarcasDoProcesso();
   const FerramentaAtiva ferramenta0_ = FerramentasDaJanela(1);

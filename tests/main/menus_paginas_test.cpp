@@ -14,6 +14,7 @@
 #include "drawing/marcas_desenho.h"
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus_guardados.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -31,6 +32,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -63,8 +65,10 @@ class MenusPaginas : public testing::Test {
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
     ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
+    menus_.emplace();
   }
   void TearDown() override {
+    menus_.reset();
     delete JanGrafSeExiste(1);
     AcoesDoProcesso().ExecutaAteTerminar(5000);
     raiz_.reset();
@@ -79,6 +83,8 @@ class MenusPaginas : public testing::Test {
   NavegadorGravado navegador_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;
+  // What the commands mark, hide or tag in the menu container, taken back.
+  std::optional<teste::MenusGuardados> menus_;
 };
 
 TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {

@@ -37,6 +37,7 @@
 #include "menus/despacho_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "menus_guardados.h"
 #include "menus/timer_abre.h"
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
@@ -581,6 +582,7 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   frmMenus& menus = Menus();
+  const teste::MenusGuardados marcasAntes;
   DefineMarcado("mnuIBOV", kSemIndice, true);
   DefineMarcado("mnuFundoPreto", kSemIndice, true);
   const std::string arquivo = CaminhoPrograma("Arquivos/Layout/marcas.zbl");

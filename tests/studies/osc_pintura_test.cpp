@@ -20,6 +20,7 @@
 #include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ namespace {
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro servicos;  // no custom-study runner: these panes show oscillators only

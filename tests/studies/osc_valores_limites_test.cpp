@@ -19,6 +19,7 @@
 #include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,7 @@ TEST(OscLimites, ResidueRuleAndFlatRanges) {
 // --- The panes through the chart's paint road ---------------------------------
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro servicos;  // no custom-study runner: these panes show oscillators only

@@ -37,6 +37,7 @@
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
 #include "platform/numeros.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,9 +69,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 // Windows key codes of the Qt keys the chart's key handlers know.
 int CodigoTecla(const QKeyEvent* k) {

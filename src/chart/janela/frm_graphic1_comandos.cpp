@@ -5,6 +5,7 @@
 
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/visao_zoom.h"
+#include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,12 +29,6 @@
 #include <vector>
 
 namespace qv {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 std::string frmGraphic1::TextoTicker() const { return txtTicker->currentText().toStdString(); }
 

@@ -13,6 +13,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -43,8 +44,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 // Runs a function on one kind of event of one widget.
 class FiltroEvento : public QObject {

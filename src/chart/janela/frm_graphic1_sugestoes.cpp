@@ -5,6 +5,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/monitores_qt.h"
+#include "platform/texto_qt.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -14,12 +15,6 @@
 #include <QToolBar>
 
 namespace qv {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 void frmGraphic1::CriaSugestoes() {
   txtSugest = new QListWidget(this);

@@ -3,6 +3,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "chart/janela/janelas_abertura.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -146,7 +147,7 @@ void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g) {
   g.mostra(true);
   g.redimensiona();
 
-  const std::string ultimo = LeConfig(kAplicacao, "UltLayout", n + "-1");
+  const std::string ultimo = LeConfig(kAplicacao, kSecaoUltLayout, n + "-1");
   if (LeConfig(kAplicacao, kSecaoPref, kChaveMnuUltLayout) == "on" && ExisteArquivo(ultimo)) {
     g.abreLayout(ultimo);
   } else if (LeConfig(kAplicacao, kSecaoUsaTempLayout, kChaveTemp).empty() && !LeConfig(kAplicacao, kSecaoTempLayout, n).empty()) {

@@ -114,7 +114,7 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
   p.mnuMostrarParam = Pref("MostrarParam").empty();
   p.cmdParam0Visivel = p.mnuMostrarParam;
 
-  const std::string retas = Le("Pref-Estudos", "TopoFundo-Retas");
+  const std::string retas = Le(kSecaoPrefEstudos, "TopoFundo-Retas");
   if (retas.empty())
     p.mnuTFRetas = true;
   else if (auto x = LeNumero(retas))
@@ -123,11 +123,11 @@ void LeMenusEJanela(int n, bool offline, PreferenciasInicio& p) {
   p.mnuCandle3em1 = Le("Candle3em1", "Candle3em1").empty();
   p.mnuManuFlecha = Le("mnuManuFlecha", "mnuManuFlecha") == "on";
   p.mnuLiberaFlag = Pref("LiberaFlag") == "on";
-  if (Le("FiboPercs", sn + "-1") == "1") p.mnuTracarFibo11 = true;
-  p.mnuMVFibo = Pref("MVFibo").empty();
-  p.mnuProlongDir = Pref("mnuProlongDir-" + sn + "-1") != "False";
+  if (Le(kSecaoFiboPercs, sn + "-1") == "1") p.mnuTracarFibo11 = true;
+  p.mnuMVFibo = Pref(kChaveMVFibo).empty();
+  p.mnuProlongDir = Pref(std::string(kPrefixoProlongDir) + sn + "-1") != "False";
   p.mnuPergEst = !Pref("mnuPergEst").empty();
-  const std::string dmi = Pref("mnuConfigDMI");
+  const std::string dmi = Pref(kChaveConfigDMI);
   p.mnuCDMI = dmi == "1" ? 1 : dmi == "2" ? 2 : 0;
 
   p.mnuLoteBovespa = Pref("LoteBovespa").empty();

@@ -54,13 +54,18 @@ int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, dou
   std::fill(saida.begin() + (fim - co + 1), saida.begin() + total, kSemValor);
   // The average runs over the heights: each bar's volume scaled to the band
   // first, as the line is drawn.
-  std::vector<double> alturas(x.size(), 0.0), media(x.size(), kSemValor);
+  // Work series kept between paints (the paint runs on one thread per
+  // window; a strategy run's threads each keep their own): only the bars the
+  // average reads and writes are ever touched.
+  thread_local std::vector<double> alturas, media;
+  if (alturas.size() < x.size()) alturas.resize(x.size());
+  if (media.size() < x.size()) media.resize(x.size());
   const int primeira = std::max(co - periodo + 1, 1);
   if (ProcessadorTemFma())
     LacoAlturasFma(x, primeira, fim, maxVol, alturas);
   else
     LacoAlturas<DivisaoComum>(x, primeira, fim, maxVol, alturas);
-  MediaMovelSemeada(alturas, periodo, co, fim, media);
+  MediaMovelSemeada(std::span<const double>(alturas).first(x.size()), periodo, co, fim, media);
   std::copy(media.begin() + co, media.begin() + fim + 1, saida.begin());
   return total;
 }

@@ -35,21 +35,6 @@ void LimpaSeDepois(ItemMenu& item, int slot) {
 
 using pintura::Protegido;
 
-// The study menu item a row of the table names ("mnuOsc(2)", "mnuTrix"...).
-ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {
-  constexpr std::string_view kOsc = "mnuOsc(";
-  if (nome.starts_with(kOsc) && nome.ends_with(")")) {
-    const auto i = LeInteiro(nome.substr(kOsc.size(), nome.size() - kOsc.size() - 1));
-    if (i && *i >= 0 && static_cast<size_t>(*i) < m.mnuOsc.size()) return &m.mnuOsc[static_cast<size_t>(*i)];
-    return nullptr;
-  }
-  if (nome == "mnuHisto") return &m.mnuHisto;
-  if (nome == "mnuMACD") return &m.mnuMACD;
-  if (nome == "mnuDMI") return &m.mnuDMI;
-  if (nome == "mnuTrix") return &m.mnuTrix;
-  return nullptr;
-}
-
 // The table's pane rows in order. A study that throws does not stop the
 // dispatch (its items are still set, as they follow the call).
 void PassoOsciladores(ContextoPintura& c, const std::vector<const EstudoDoPainel*>& estudos) {
@@ -135,6 +120,24 @@ std::vector<const EstudoDoPainel*> EstudosDoPainelDe(const Registro& r) {
 const ServicosPaineis& PaineisSemJanela() {
   static const SemJanela servicos{};
   return servicos;
+}
+
+ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {
+  constexpr std::string_view kOsc = "mnuOsc(";
+  if (nome.starts_with(kOsc) && nome.ends_with(")")) {
+    const auto i = LeInteiro(nome.substr(kOsc.size(), nome.size() - kOsc.size() - 1));
+    if (i && *i >= 0 && static_cast<size_t>(*i) < m.mnuOsc.size()) return &m.mnuOsc[static_cast<size_t>(*i)];
+    return nullptr;
+  }
+  if (nome == "mnuHisto") return &m.mnuHisto;
+  if (nome == "mnuMACD") return &m.mnuMACD;
+  if (nome == "mnuDMI") return &m.mnuDMI;
+  if (nome == "mnuTrix") return &m.mnuTrix;
+  return nullptr;
+}
+
+const ItemMenu* ItemDoMenu(const MenusPintura& m, std::string_view nome) {
+  return ItemDoMenu(const_cast<MenusPintura&>(m), nome);
 }
 
 std::string TextoPainel(const ContextoPintura& c, int slot) {

@@ -10,8 +10,14 @@
 #include "chart/pintura/contexto_pintura.h"
 
 #include <string>
+#include <string_view>
 
 namespace qv {
+
+// The study menu item a row of the table of studies names ("mnuOsc(2)",
+// "mnuTrix"...); nullptr for a name that is none of them.
+ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome);
+const ItemMenu* ItemDoMenu(const MenusPintura& m, std::string_view nome);
 
 // The pane study text of slot k (0..3) of the paint's window.
 std::string TextoPainel(const ContextoPintura& c, int slot);

@@ -12,6 +12,7 @@
 #include "customstudy/editor/frm_est_pers_envia.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
+#include "platform/texto_qt.h"
 
 #include <QAbstractItemView>
 #include <memory>
@@ -30,8 +31,6 @@
 
 namespace qv {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The window's designed outer size, which it never goes below, and what the
 // title bar and borders take of it.
