@@ -17,9 +17,10 @@ void LigaComandosJanela1() {
   // The extended-desktop items name their monitor in their caption.
   LigaJanela1("mnuGrafEstend_Click", [](int Index) {
     const std::string legenda = LegendaCanonica("mnuGrafEstend", Index);
-    JanGraf(1)->mnuGrafEstend_Click(Index, legenda);
+    frmGraphic1* janela1 = JanGraf(1);
+    janela1->mnuGrafEstend_Click(Index, legenda);
     // The items name what the monitors just measured allow.
-    if (legenda == kLegendaDetectar) DetectaMonitores();
+    if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().monitores);
   });
   LigaJanela1("mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
   LigaJanela1("mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });

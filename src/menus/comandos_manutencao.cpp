@@ -128,7 +128,7 @@ void mnuVincular_Click(int Index) {
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", "");
     return;
   }
-  const int monitores = DetectaMonitores();
+  const int monitores = DetectaMonitores(JanGraf(1)->Servicos().monitores);
   if (monitores <= 1) {
     DialogosAtuais().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
                               "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
@@ -179,7 +179,7 @@ void mnuMeusDados_Click() {
 void mnuManuOutros_Click(int Index) {
   switch (Index) {
     case 0: mnuProxyClick(); break;
-    case 1: DetectaMonitores(); break;
+    case 1: DetectaMonitores(JanGraf(1)->Servicos().monitores); break;
     case 2: mnuAgente_Click(); break;
     case 4: {
       // The studies menu pops up at the mouse a moment after this menu has

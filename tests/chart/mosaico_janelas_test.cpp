@@ -265,7 +265,8 @@ TEST(MosaicoJanelas, AbreGrafsNaTelaQt) {
   janela.show();
   TabelaMonitores tabela;
   int num = 4;
-  const Mosaico m = AbreGrafsQt(&janela, tabela, num, false, 1);
+  const MonitoresQt qt;
+  const Mosaico m = AbreGrafsQt(&janela, tabela, num, false, 1, qt);
   ASSERT_TRUE(m.chamadora);
   EXPECT_EQ(num, 4);
   const QRect quadro = janela.frameGeometry();

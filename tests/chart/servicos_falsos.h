@@ -7,6 +7,7 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
+#include "common/monitores_qt.h"
 #include "platform/registro.h"
 
 #include <functional>
@@ -165,6 +166,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
 }
 
 // A registry of the least services, with whatever the test registers

@@ -66,7 +66,7 @@ void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
 }
 int ApoioDaCoordenacao::monitorDoCentro() const {
   TabelaMonitores tabela;
-  ContMonitores(tabela);
+  ContMonitores(tabela, c_.servicos_.monitores);
   const RetanguloTwips r = c_.Retangulo();
   return MonitMy(tabela, r.esquerda, r.topo, r.largura, r.altura);
 }
@@ -162,7 +162,7 @@ void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
 void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
 TabelaMonitores InicioDaCoordenacao::monitores() const {
   TabelaMonitores tabela;
-  ContMonitores(tabela);
+  ContMonitores(tabela, c_.servicos_.monitores);
   return tabela;
 }
 void InicioDaCoordenacao::colocaJanela1(const RetanguloTwips& r) const {

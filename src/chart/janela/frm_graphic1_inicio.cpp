@@ -198,7 +198,7 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
   const std::optional<int> disposicao = DisposicaoDoIndice(Index);
   if (!disposicao) return;
   TabelaMonitores tabela;
-  ContMonitores(tabela);
+  ContMonitores(tabela, servicos_.monitores);
   tabela.MeuMonitor = MeuMonitor;
   if (*disposicao == 6) {
     const QScreen* tela = QApplication::primaryScreen();
@@ -209,12 +209,12 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
       return;
   }
   int num = *disposicao;
-  AbreGrafsQt(this, tabela, num, Vertical, SessaoAtual().NumJanela);
+  AbreGrafsQt(this, tabela, num, Vertical, SessaoAtual().NumJanela, servicos_.monitores);
 }
 
 void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   TabelaMonitores tabela;
-  ContMonitores(tabela);
+  ContMonitores(tabela, servicos_.monitores);
   if (legenda == kLegendaDetectar) {
     if (tabela.Monitores < 2)
       DialogosAtuais().Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);

@@ -379,7 +379,7 @@ void frmGraphic1::GuardaRetangulo() {
 
 void frmGraphic1::PublicaSimbolo(const std::string& simbolo) {
   TabelaMonitores monitores;
-  ContMonitores(monitores);
+  ContMonitores(monitores, servicos_.monitores);
   const QRect r = frameGeometry();
   const int monitor = MonitMy(monitores, TwipsDePixels(r.left()), TwipsDePixels(r.top()), TwipsDePixels(r.width()),
                               TwipsDePixels(r.height()));

@@ -67,8 +67,8 @@ void ContMonitores(TabelaMonitores& tabela, const clsMonitors& monitores) {
   MargemMoldura = CalculaMargemMoldura(sistema.GetSystemMetrics(SM_CXFRAME));
 }
 
-void ContMonitores(TabelaMonitores& tabela) {
-  const clsMonitors monitores;
+void ContMonitores(TabelaMonitores& tabela, const SistemaMonitores& sistema) {
+  const clsMonitors monitores(sistema);
   ContMonitores(tabela, monitores);
 }
 

@@ -43,8 +43,8 @@ struct TabelaMonitores {
 // table. With a single monitor (or none found) the extent is monitor 1's own
 // width and height; with several, the largest right and bottom edges.
 void ContMonitores(TabelaMonitores& tabela, const clsMonitors& monitores);
-// The same over the monitors in use now (MonitoresAtuais()).
-void ContMonitores(TabelaMonitores& tabela);
+// The same over the monitors `sistema` shows now.
+void ContMonitores(TabelaMonitores& tabela, const SistemaMonitores& sistema);
 
 // The monitor (1 to Monitores) holding the centre of a window whose outer
 // rectangle is given in twips; 0 when none holds it; 1 before any

@@ -16,6 +16,7 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& retangulo);
 
 // AbreGrafs for a Qt window: measures the monitors into the table, then lays
 // out with the window as the calling one.
-Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela);
+Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+                    const SistemaMonitores& monitores);
 
 }  // namespace qv

@@ -23,6 +23,7 @@ struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
 class ProgramaDoSinal;
+class SistemaMonitores;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -366,6 +367,8 @@ struct ServicosJanelaGrafico {
   // The program around the signal execution (sounds, e-mail alerts, robot
   // orders, logs shown).
   ProgramaDoSinal& sinal;
+  // The monitors the window measures to place itself and its siblings.
+  const SistemaMonitores& monitores;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
