@@ -168,9 +168,9 @@ void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) 
   GravaConfig(kAplicacao, kSecaoCotacoes, simbolo, registro);
 }
 
-void AbreNewsletter(int indice) {
+void AbreNewsletter(NavegadorInterno& navegador, int indice) {
   const std::string titulo = Janela() ? Janela()->TituloNewsletter(indice) : std::string();
-  AbreNavegador(titulo, SitePrincipal() + "/newsletter/zqss.asp?ss=" + std::to_string(indice) +
+  AbreNavegador(navegador, titulo, SitePrincipal() + "/newsletter/zqss.asp?ss=" + std::to_string(indice) +
                             "&Email=" + Codifica(SessaoAtual().Log_Email));
 }
 

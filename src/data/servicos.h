@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class NavegadorInterno;
+
 // What MontaSugestoes hands to chart window 1.
 struct Sugestoes {
   std::vector<std::string> simbolos;           // the symbol box's list
@@ -61,8 +63,9 @@ void MontaSugestoes();
 // or dd/mm/yy hh:mm:ss before the first "|") is later. Never stores "".
 void GravaCotacaoCache(const std::string& simbolo, const std::string& registro);
 
-// Opens the newsletter page of entry n of the composite-study help entries.
-void AbreNewsletter(int indice);
+// Opens the newsletter page of entry n of the composite-study help entries
+// in `navegador`.
+void AbreNewsletter(NavegadorInterno& navegador, int indice);
 
 // The current contract of a futures base (WIN, IND, WDO, DOL) for a 6-letter
 // code other than WINFUT and WDOFUT, from the service's list; otherwise, or

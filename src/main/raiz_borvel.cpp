@@ -28,7 +28,6 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
-#include "common/navegador.h"
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
 #include "customstudy/estudos_pers_janela.h"
@@ -207,7 +206,6 @@ RaizBorvel::RaizBorvel() {
   DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
-  DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
@@ -226,7 +224,6 @@ RaizBorvel::~RaizBorvel() {
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineProgramaDoAtualizador(nullptr);
-  DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);

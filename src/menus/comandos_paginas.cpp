@@ -38,6 +38,8 @@ std::string Maiusculas(std::string s) {
 
 // What the ticker box of chart window 1 shows, and the symbol loaded.
 std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
+// The program's browser, as chart window 1 was given it.
+NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().navegador; }
 std::string TagTicker() { return JanGraf(1)->TagTicker; }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
@@ -56,23 +58,23 @@ void AvisaJanelaPainel() {
 
 // ---- Indicators ----
 
-void mnuAjustes_Click() { AbrePagina(PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker()))); }
+void mnuAjustes_Click() { AbrePagina(Navegador(), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker()))); }
 
 void mnuAFResumo_Click() {
   if (Offline()) return AvisaOffline();
   const PaginaWeb p = PaginaDemonstracaoResumida(SessaoAtual().SiteServico, Maiusculas(TagTicker()));
   // The title names the symbol as loaded.
-  AbrePagina({p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
+  AbrePagina(Navegador(), {p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
 }
 
-void mnuAFComp_Click() { AbrePagina(PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
+void mnuAFComp_Click() { AbrePagina(Navegador(), PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
 
 void mnuIndicadores_Click(const std::string& legenda) {
-  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(*p);
+  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(Navegador(), *p);
 }
 
 void mnuAF_Click(const std::string& legenda) {
-  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker()))) AbrePagina(*p);
+  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker()))) AbrePagina(Navegador(), *p);
 }
 
 // ---- Help ----
@@ -83,7 +85,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
     case AcaoAjuda::Nenhuma:
       return;
     case AcaoAjuda::Pagina:
-      return AbrePagina(c.pagina);
+      return AbrePagina(Navegador(), c.pagina);
     case AcaoAjuda::ComandosGerais:
       DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
@@ -118,10 +120,10 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
 }
 
 void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
-  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(*p);
+  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(Navegador(), *p);
 }
 
-void mnuAjudaSS_Click(int Index) { AbreNewsletter(Index); }
+void mnuAjudaSS_Click(int Index) { AbreNewsletter(Navegador(), Index); }
 
 FimVersaoBeta InstalaVersaoBeta() {
   const std::string arquivo = CaminhoPrograma("BorvelBeta.exe");
@@ -146,7 +148,7 @@ FimVersaoBeta InstalaVersaoBeta() {
 // ---- Chart analysis ----
 
 void mnuVC_Click(GrupoVideo grupo, int Index) {
-  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(*p);
+  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(), *p);
 }
 
 bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
@@ -165,7 +167,7 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
 }
 
 void mnuAgrR_Click(const std::string& legenda) {
-  if (legenda == kLegendaAjudaRobos) return AbrePagina(PaginaAjudaRobos());
+  if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(), PaginaAjudaRobos());
   if (legenda == "-" || legenda.empty()) return;
   AbreAnaliseBaixada(legenda, false);
 }

@@ -69,8 +69,8 @@ void mnuBS_Click() {
   RecursosMenusEmUso().AbreBlackScholes();
 }
 
-void imgTweet_Click() {
-  for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(p);
+void imgTweet_Click(NavegadorInterno& navegador) {
+  for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
 void mnuCart_Click(int Index) {
@@ -79,7 +79,7 @@ void mnuCart_Click(int Index) {
     case AcaoCarteira::Roteador: return AbreRoteador();
     case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click();
-    case AcaoCarteira::CadastroOpcoes: return AbrePagina(PaginaCadastroOpcoes(SitePrincipal()));
+    case AcaoCarteira::CadastroOpcoes: return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
   }
 }

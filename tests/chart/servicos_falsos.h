@@ -8,6 +8,7 @@
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
 #include "common/monitores_qt.h"
+#include "common/navegador.h"
 #include "platform/registro.h"
 
 #include <functional>
@@ -48,6 +49,12 @@ class MercadoFalso : public ServicoMercadoJanela {
 // The least service of each kind a chart window is built with: each does
 // what the window does without that subsystem (nothing; no history to
 // fetch; the local database's history; the market windows not built).
+// A browser that opens nothing (a page asked for is a test's own to check).
+class NavegadorMinimo : public NavegadorInterno {
+ public:
+  void Abre(const std::string&, const std::string&) override {}
+};
+
 class MercadoMinimo : public ServicoMercadoJanela {
  public:
   void MostraNoticias() override {}
@@ -167,6 +174,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
+  RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
 }
 
 // A registry of the least services, with whatever the test registers

@@ -123,11 +123,10 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
   AbridorFalso abridor(pasta);
   NavegadorRegistrado navegador;
   const auto& internas = navegador.abertos;
-  DefineNavegadorInterno(&navegador);
   const int antes = ContaNavegador();
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
-  AbreNavegador("Notícias", "https://www.exemplo.com.br/n1");
+  AbreNavegador(navegador, "Notícias", "https://www.exemplo.com.br/n1");
   ASSERT_TRUE(abridor.EsperaAbertos(1));
   EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{"https://www.exemplo.com.br/n1"});
   EXPECT_TRUE(internas.empty());
@@ -135,12 +134,11 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", ""));
   for (const char* url : {"https://a.invalid/1", "https://a.invalid/2", "https://a.invalid/3"})
-    AbreNavegador("Notícias", url);
+    AbreNavegador(navegador, "Notícias", url);
   EXPECT_EQ(internas, (std::vector<std::pair<std::string, std::string>>{{"Notícias", "https://a.invalid/1"},
                                                                         {"Notícias", "https://a.invalid/2"},
                                                                         {"Notícias", "https://a.invalid/3"}}));
   EXPECT_EQ(ContaNavegador(), antes + 3);
-  DefineNavegadorInterno(nullptr);
 }
 
 // Spending every index is for good in the process that does it, so it runs
@@ -150,14 +148,12 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
 // opened once they were spent.
 QV_PROCESSO_FILHO(gasta_navegadores) {
   NavegadorRegistrado navegador;
-  DefineNavegadorInterno(&navegador);
-  for (int i = 0; i < 10000 + 5; ++i) AbreNavegador("t", "https://a.invalid/");
+  for (int i = 0; i < 10000 + 5; ++i) AbreNavegador(navegador, "t", "https://a.invalid/");
   if (navegador.abertos.size() != 10000u) return 1;
   if (ContaNavegador() != 10000) return 2;
   if (!GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on")) return 3;
-  AbreNavegador("t", "https://a.invalid/externo");
+  AbreNavegador(navegador, "t", "https://a.invalid/externo");
   if (navegador.abertos.size() != 10000u) return 4;
-  DefineNavegadorInterno(nullptr);
   return 0;
 }
 

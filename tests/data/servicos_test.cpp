@@ -212,10 +212,8 @@ TEST_F(ServicosTeste, AbreNewsletter) {
   } navegador;
   const std::string& titulo = navegador.titulo;
   const std::string& url = navegador.url;
-  DefineNavegadorInterno(&navegador);
   SessaoAtual().Log_Email = "a+b@x.com";
-  AbreNewsletter(3);
-  DefineNavegadorInterno(nullptr);
+  AbreNewsletter(navegador, 3);
   EXPECT_EQ(titulo, "Super 3");
   EXPECT_EQ(url.substr(0, url.find("&Email=")), servidor.Base() + "/newsletter/zqss.asp?ss=3");
   EXPECT_EQ(Chaves(url.substr(url.find('?') + 1))["Email"], "a+b@x.com");

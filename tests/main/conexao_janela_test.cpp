@@ -59,6 +59,12 @@ void AltBackspace() {
   QApplication::sendEvent(foco, &solta);
 }
 
+class NavegadorGravado : public NavegadorInterno {
+ public:
+  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
+  std::vector<std::pair<std::string, std::string>> abertos;
+};
+
 class ConexaoJanela : public testing::Test {
  protected:
   void Abre(const std::string& modoTeste) {
@@ -71,6 +77,10 @@ class ConexaoJanela : public testing::Test {
     SessaoAtual().ModoTeste = modoTeste;
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
+    // The pages the program would show in its browser are recorded: chart
+    // window 1, built next, receives this one.
+    raiz_->Servicos().Retira<NavegadorInterno>();
+    raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
@@ -99,6 +109,7 @@ class ConexaoJanela : public testing::Test {
     return r;
   }
 
+  NavegadorGravado navegador_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
@@ -212,21 +223,13 @@ TEST_F(ConexaoJanela, AnalysisCommentFrame) {
   EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "");
 }
 
-class NavegadorGravado : public NavegadorInterno {
- public:
-  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
-  std::vector<std::pair<std::string, std::string>> abertos;
-};
-
 // The Portfolio menu by caption: the option registration page in the
 // program's browser; the portfolio, with the crosshair switched off first,
 // and the option pricing wait for their windows; a separator does nothing.
 TEST_F(ConexaoJanela, PortfolioMenu) {
   GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
   Abre("Teste");
-  NavegadorGravado navegador;
-  NavegadorInterno* anterior = NavegadorInternoAtual();
-  DefineNavegadorInterno(&navegador);
+  const NavegadorGravado& navegador = navegador_;
   ClicaMenu("mnuCart", 7);
   ASSERT_EQ(navegador.abertos.size(), 1u);
   EXPECT_EQ(navegador.abertos[0], std::make_pair(std::string("Cadastro de Opções (Call e Put)"),
@@ -242,7 +245,6 @@ TEST_F(ConexaoJanela, PortfolioMenu) {
   ClicaMenu("mnuCart", 5);
   EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
   EXPECT_EQ(navegador.abertos.size(), 1u);
-  DefineNavegadorInterno(anterior);
 }
 
 // The header's social-network image, clicked: the product's media page and

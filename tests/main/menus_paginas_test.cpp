@@ -59,7 +59,10 @@ class MenusPaginas : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
-    DefineNavegadorInterno(&navegador_);
+    // The pages the menus open are recorded instead of shown: chart window
+    // 1, built next, receives this browser.
+    raiz_->Servicos().Retira<NavegadorInterno>();
+    raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);

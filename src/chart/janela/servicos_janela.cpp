@@ -3,6 +3,7 @@
 #include "chart/carga/acoes_sinal.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/monitores.h"
+#include "common/navegador.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoRoboJanela>(),
           r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>(),
           r,
-          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>()};
+          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>()};
 }
 
 }  // namespace qv

@@ -24,6 +24,7 @@ class frmGraphic1;
 class ServicosPaineis;
 class ProgramaDoSinal;
 class SistemaMonitores;
+class NavegadorInterno;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -369,6 +370,8 @@ struct ServicosJanelaGrafico {
   ProgramaDoSinal& sinal;
   // The monitors the window measures to place itself and its siblings.
   const SistemaMonitores& monitores;
+  // Where the web pages of the window and its menus open.
+  NavegadorInterno& navegador;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
