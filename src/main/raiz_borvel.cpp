@@ -50,6 +50,7 @@
 #include "studies/estudos_do_painel.h"
 #include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
+#include "trading/liga_trading.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -180,8 +181,6 @@ struct RaizBorvel::Servicos {
   FabricaCamadaDesenhos camadaAnalise;
   FigurasDaJanela figurasAnalise{camadaAnalise};
   CarteiraPendente carteira;
-  RoboPendente robo;
-  OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
   PaineisOsciladores paineis;
   // What the folders above the chart add to it: the pane studies, the
@@ -224,14 +223,13 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.estudos = &s_->estudos;
   s_->estudos.DefineFiguras(&s_->figurasAnalise);
   janela.carteira = &s_->carteira;
-  janela.robo = &s_->robo;
-  janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
   janela.paineis = &s_->paineis;
   // What the folders above the chart add to it, in subsystem order.
   LigaEstudosDoPainel(s_->extensoes);
   LigaStrategy(s_->extensoes);
   LigaPassoCompostos(s_->extensoes);
+  LigaTrading(s_->extensoes);
   LigaPortfolio(s_->extensoes);
   janela.extensoes = &s_->extensoes;
   DefineJanelaDosServicos(&s_->grafico1);

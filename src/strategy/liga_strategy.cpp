@@ -4,10 +4,17 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
+#include "strategy/painel_robo.h"
 
 namespace qv {
 
 namespace {
+
+class PassoPainelRobo : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AntesBarras; }
+  void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c); }
+};
 
 class PassoExecucaoSinais : public PassoPintura {
  public:
@@ -29,6 +36,7 @@ class PassoOrdensRobo : public PassoPintura {
 }  // namespace
 
 void LigaStrategy(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);
 }

@@ -4,7 +4,8 @@
 namespace qv {
 
 // Registers what the strategy folder adds to the program: its steps of the
-// chart's paint road (the newest-bar signal actions, the robot's order marks).
+// chart's paint road (the robot status panel, the newest-bar signal actions,
+// the robot's order marks).
 void LigaStrategy(Registro& r);
 
 }  // namespace qv

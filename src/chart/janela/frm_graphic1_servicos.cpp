@@ -133,16 +133,10 @@ void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
   if (ServicoSimuladorJanela* s = Acima().simulador) s->ApagaSinalMLP(c);
 }
-void PinturaDaJanela::OrdsGraf(ContextoPintura& c) const {
-  if (ServicoOrdensJanela* s = Acima().ordens) s->OrdsGraf(c);
-}
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
 void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
-void PinturaDaJanela::DesenhaPainelRobo(ContextoPintura& c) const {
-  if (ServicoRoboJanela* s = Acima().robo) s->DesenhaPainelRobo(c);
-}
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
   if (ServicoEstudosJanela* s = Acima().estudos) s->AnaliseAutomatica(c);
 }

@@ -20,8 +20,6 @@ std::vector<std::string> ServicosJanelaAusentes(const ServicosJanelaGrafico& s) 
   if (!s.consulta) faltam.push_back("consulta de histórico");
   if (!s.estudos) faltam.push_back("estudos");
   if (!s.carteira) faltam.push_back("carteira");
-  if (!s.robo) faltam.push_back("robô");
-  if (!s.ordens) faltam.push_back("ordens");
   if (!s.ligacoes) faltam.push_back("ligações ao vivo");
   if (!s.paineis) faltam.push_back("estudos dos painéis");
   return faltam;
