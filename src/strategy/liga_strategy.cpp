@@ -5,6 +5,7 @@
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
 #include "strategy/painel_robo.h"
+#include "strategy/registro_sinais.h"
 
 namespace qv {
 
@@ -36,6 +37,7 @@ class PassoOrdensRobo : public PassoPintura {
 }  // namespace
 
 void LigaStrategy(Registro& r) {
+  r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);

@@ -12,6 +12,7 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/menus_compostos.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -566,6 +567,7 @@ void frmGraphic1::LigaServicos() {
   if (const Registro* r = ServicosDaJanelaGrafico().extensoes) {
     sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
     pintura_.passos = r->Extensoes<PassoPintura>();
+    if (const MarcacaoSinais* m = r->Procura<MarcacaoSinais>()) pintura_.marcacao = m;
     estado_.marcasCarteira = r->Procura<MarcasCarteiraCarga>();
   }
   // The spreadsheet link's files are written off the paint, at most once a

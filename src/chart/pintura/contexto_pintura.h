@@ -39,6 +39,9 @@ struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
+class MarcacaoSinais;
+// The registration of a paint with no strategy folder: none (sinais_estrategia.h).
+const MarcacaoSinais& MarcacaoSemEstrategia();
 
 // Chart type buttons optGraf: 0 bars, 1 candles, 2 line; Nenhum draws no bar.
 enum class TipoGrafico : int { Nenhum = -1, Barra = 0, Candle = 1, Linha = 2 };
@@ -197,6 +200,8 @@ struct JanelaPintura {
   // The steps the folders above the chart add to the road (none: the paint
   // of the chart alone).
   PassosPintura passos;
+  // The strategy's registration of the studies' signals (sinais_estrategia.h).
+  const MarcacaoSinais* marcacao = &MarcacaoSemEstrategia();
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
