@@ -17,6 +17,7 @@ std::string TituloComParametros(std::string_view titulo, const EstudoPainel& e);
 
 class PaineisOsciladores : public PaineisPendentes {
  public:
+  using PaineisPendentes::PaineisPendentes;
   // The composite signal studies and the signal product's futures study:
   // their parameters and caption (titulo_painel_estudo.h).
   void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;

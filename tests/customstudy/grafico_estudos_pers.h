@@ -81,18 +81,18 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   EstudosPersDaJanela estudosPers{&etapas};
-  PaineisPendentes paineis;
+  Registro servicos;
+  PaineisPendentes paineis{servicos};
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
   JanelaPintura j;
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
-  ServicoEstudosPersJanela* anterior;
 
   // `barras` daily bars, the last `visiveis` of them in view.
-  GraficoEstudosPers(int barras, int visiveis) : anterior(ServicosDaJanelaGrafico().estudosPers) {
-    ServicosDaJanelaGrafico().estudosPers = &estudosPers;
+  GraficoEstudosPers(int barras, int visiveis) {
+    servicos.Registra<ServicoEstudosPersJanela>(estudosPers);
     j.marcacao = &marcacao;
     sinaisGrafico.servicos = &paineis;
     j.sinaisGrafico = &sinaisGrafico;
@@ -119,7 +119,6 @@ struct GraficoEstudosPers {
     }
     Visao(visiveis);
   }
-  ~GraficoEstudosPers() { ServicosDaJanelaGrafico().estudosPers = anterior; }
   GraficoEstudosPers(const GraficoEstudosPers&) = delete;
   GraficoEstudosPers& operator=(const GraficoEstudosPers&) = delete;
 

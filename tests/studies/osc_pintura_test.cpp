@@ -43,9 +43,8 @@ struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
-  // The program's pane studies and steps of the road (the composite
-  // studies among them).
+  Registro servicos;  // no custom-study runner: these panes show oscillators only
+  PaineisOsciladores paineis{servicos};
   Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;

@@ -249,7 +249,8 @@ struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  Registro servicos;  // no custom-study runner: these panes show oscillators only
+  PaineisOsciladores paineis{servicos};
   Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {

@@ -11,8 +11,8 @@
 #include "chart/carga/marcas_carga.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
-#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -164,8 +164,7 @@ class PainelGrafico : public QWidget {
   template <class F>
   void Ponteiro(QMouseEvent* e, F&& envia) {
     double x = 0, y = 0;
-    ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos;
-    if (d && j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(*d, x, y);
+    if (j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(j_.Servicos().desenhos, x, y);
   }
   void mousePressEvent(QMouseEvent* e) override {
     setFocus(Qt::MouseFocusReason);
@@ -213,8 +212,12 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
-    : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot), atualizacao_(std::make_unique<EstadoAtualizacao>()) {
+frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai, Dialogos& dialogos)
+    : QWidget(pai),
+      TagTicker(estado_.tagTicker),
+      slot_(slot),
+      servicos_(ServicosJanelaGrafico::Do(servicos)),
+      atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
   formulas_.DefineDialogos(&dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -226,10 +229,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) {
-    BDEstudos[0] = c->MontaIndiceFuncoes();
-    c->PadraoFibos();
-  }
+  BDEstudos[0] = servicos_.comandos.MontaIndiceFuncoes();
+  servicos_.comandos.PadraoFibos();
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -240,7 +241,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
-  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos) d->LigaPonteiro(*this);
+  servicos_.desenhos.LigaPonteiro(*this);
 
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
@@ -250,8 +251,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1)
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LigaTimerAbre();
+  if (slot_ == 1 && s.NumJanela == 1) servicos_.menus.LigaTimerAbre();
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -560,16 +560,16 @@ void frmGraphic1::LigaServicos() {
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
-  // The pane studies are the program's; a window outside it paints none.
-  if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
-  // What the folders above the chart add to it: the pane studies, the paint
-  // road's steps, the portfolio marks of the loads.
-  if (const Registro* r = ServicosDaJanelaGrafico().extensoes) {
-    sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
-    pintura_.passos = r->Extensoes<PassoPintura>();
-    if (const MarcacaoSinais* m = r->Procura<MarcacaoSinais>()) pintura_.marcacao = m;
-    estado_.marcasCarteira = r->Procura<MarcasCarteiraCarga>();
-  }
+  // The pane studies are the program's.
+  sinaisGrafico_.servicos = &servicos_.paineis;
+  pintura_.programaSinal = &servicos_.sinal;
+  sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
+  // What the folders above the chart add to the paint road and to the loads.
+  pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();
+  // The strategy's registration of the studies' signals; without the
+  // strategy folder a window registers none.
+  if (const MarcacaoSinais* m = servicos_.extensoes.Procura<MarcacaoSinais>()) pintura_.marcacao = m;
+  estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart
@@ -821,12 +821,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
   c.tagP2 = {};
   c.tituloP2 = {};
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) {
-    m->LeMarcasPintura(pintura_.menus);
-    // "Mostrar Parâmetros" decides whether the legends are written (and with
-    // them the evolution summary of Ctrl+F1); its mark is the switch.
-    legendas_.mnuMostrarParam = m->MarcaItem("mnuMostrarParam", -1);
-  }
+  servicos_.menus.LeMarcasPintura(pintura_.menus);
+  // "Mostrar Parâmetros" decides whether the legends are written (and with
+  // them the evolution summary of Ctrl+F1); its mark is the switch.
+  legendas_.mnuMostrarParam = servicos_.menus.MarcaItem("mnuMostrarParam", -1);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -845,8 +843,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   DisplayGrap(pintura_, *canvasP_);
   MostraStatus();
   canvasP_->Conclui();
-  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos)
-    d->MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+  servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {
       canvasP2_[k]->Conclui();
@@ -953,7 +950,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) c->TeclaBuscaEstudos();
+  servicos_.comandos.TeclaBuscaEstudos();
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
@@ -1056,7 +1053,7 @@ void frmGraphic1::SegundaEtapa() {
 
 void frmGraphic1::LigaCoordenacao() {
   coordenada_ = CriaCoordenada();
-  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_);
+  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_, servicos_);
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
@@ -1068,11 +1065,10 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   lstEstudos->hide();
   // What the custom studies kept for this window's panes would only grow
   // with each window opened.
-  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->JanelaFechada(estado_.valores.janela);
+  servicos_.estudosPers.JanelaFechada(estado_.valores.janela);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
-  ServicoMenusJanela* menus = ServicosDaJanelaGrafico().menus;
-  if (menus && menus->MarcaReconexao()) return;
+  if (servicos_.menus.MarcaReconexao()) return;
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);
@@ -1081,11 +1077,13 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
 }
 
-frmGraphic1* JanGraf(int i) {
+frmGraphic1* JanGraf(int i) { return JanGrafSeExiste(i); }
+
+frmGraphic1* CriaJanGraf(int i, const Registro& servicos) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
     JanGrafCarregada()[i] = true;
-    Tabela()[i] = new frmGraphic1(i);
+    Tabela()[i] = new frmGraphic1(i, servicos);
   }
   return Tabela()[i].data();
 }
@@ -1099,9 +1097,6 @@ frmGraphic1* JanGrafDoNumero(int janela) {
 }
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
-
-void LigaServicosGrafico() {
-}
 
 void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(1)->AplicaSugestoes(sugestoes); }
 

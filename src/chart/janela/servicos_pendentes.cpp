@@ -6,7 +6,7 @@ namespace qv {
 void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
 
 void PaineisPendentes::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const {
-  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->z2_Generico(c, W, nome, slot);
+  servicos_.Servico<ServicoEstudosPersJanela>().z2_Generico(c, W, nome, slot);
 }
 void PaineisPendentes::DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const {}
 void PaineisPendentes::DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const {}

@@ -6,9 +6,9 @@
 //
 // The services are those of the custom-study runner, the composite signal
 // studies, the gap study and the combined strategy, which live in higher
-// subsystems (the oscillators are pane studies, estudo_do_painel.h): the program's composition root hands the
-// window their least implementations until those subsystems are built
-// (tests put fakes).
+// subsystems (the oscillators are pane studies, estudo_do_painel.h): the
+// window receives the registered ones (their least implementations until
+// those subsystems are built; tests put fakes).
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/ordens_robo.h"
 #include "chart/pintura/sinais_estrategia.h"
@@ -23,6 +23,7 @@ class EstudoDoPainel;  // chart/pintura/estudo_do_painel.h
 
 class ServicosPaineis {
  public:
+  static constexpr const char* kNomeServico = "estudos dos painéis";
   virtual ~ServicosPaineis() = default;
   // The custom-study runner: runs the named study (caption without ": ")
   // in the slot. It may move the study to the price pane by setting the

@@ -1,0 +1,16 @@
+#include "customstudy/liga_customstudy.h"
+
+#include "customstudy/estudos_pers_janela.h"
+#include "customstudy/runner/etapas_programa.h"
+#include "layout/servico_menus_est_pers.h"
+
+namespace qv {
+
+void LigaCustomstudy(Registro& r) {
+  // The custom-study runner and the program's stages of a run.
+  EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
+  r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(&etapas);
+  r.Requer<ServicoMenusEstPers>("customstudy");
+}
+
+}  // namespace qv
