@@ -48,7 +48,6 @@
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
 
 #include <QCoreApplication>
@@ -183,7 +182,6 @@ struct RaizBorvel::Servicos {
   RoboPendente robo;
   OrdensPendentes ordens;
   LigacoesPendentes ligacoes;
-  PaineisOsciladores paineis;
   // What the folders above the chart add to it: the pane studies, the
   // paint road's steps, the portfolio marks of the loads.
   Registro extensoes;
@@ -227,11 +225,11 @@ RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
   janela.robo = &s_->robo;
   janela.ordens = &s_->ordens;
   janela.ligacoes = &s_->ligacoes;
-  janela.paineis = &s_->paineis;
   // What the folders above the chart add to it, in subsystem order.
   LigaEstudosDoPainel(s_->extensoes);
   LigaStrategy(s_->extensoes);
   LigaPassoCompostos(s_->extensoes);
+  LigaEstudosPersDoPainel(s_->extensoes, s_->estudosPers);
   LigaPortfolio(s_->extensoes);
   janela.extensoes = &s_->extensoes;
   DefineJanelaDosServicos(&s_->grafico1);

@@ -82,7 +82,7 @@ struct Janela {
       b.min = b.fech - 1;
       janela.grafico.serie.Acrescenta(b);
     }
-    estado.servicos = &servicos;
+    estado.extensoes = &servicos.Extensoes();
     estado.estudosPainel = estudos.Lista();
     // Each pane study notes its call under the short name the checks use.
     estudos.f = [this](std::string_view id, ContextoPintura&, double, int slot) {
@@ -632,7 +632,7 @@ struct JanelaCompleta {
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
-    estado.servicos = &servicos;
+    estado.extensoes = &servicos.Extensoes();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;

@@ -13,7 +13,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
+#include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
@@ -80,18 +80,17 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   EstudosPersDaJanela estudosPers{&etapas};
-  PaineisPendentes paineis;
+  Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   DadosLegendasEstudos legendas;
   JanelaPintura j;
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
-  ServicoEstudosPersJanela* anterior;
 
   // `barras` daily bars, the last `visiveis` of them in view.
-  GraficoEstudosPers(int barras, int visiveis) : anterior(ServicosDaJanelaGrafico().estudosPers) {
-    ServicosDaJanelaGrafico().estudosPers = &estudosPers;
-    sinaisGrafico.servicos = &paineis;
+  GraficoEstudosPers(int barras, int visiveis) {
+    LigaEstudosPersDoPainel(extensoes, estudosPers);
+    sinaisGrafico.extensoes = &extensoes;
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;
@@ -116,7 +115,6 @@ struct GraficoEstudosPers {
     }
     Visao(visiveis);
   }
-  ~GraficoEstudosPers() { ServicosDaJanelaGrafico().estudosPers = anterior; }
   GraficoEstudosPers(const GraficoEstudosPers&) = delete;
   GraficoEstudosPers& operator=(const GraficoEstudosPers&) = delete;
 

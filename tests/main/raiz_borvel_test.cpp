@@ -20,6 +20,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
+#include "studies/passo_compostos.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
@@ -129,7 +130,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
       {"consulta", s.consulta != nullptr}, {"estudos", s.estudos != nullptr},
       {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
       {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
-      {"paineis", s.paineis != nullptr},
+      {"estudos dos painéis", s.extensoes != nullptr},
       {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
       {"login no serviço", ServicoLoginAtual() != nullptr},
       {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
@@ -193,6 +194,9 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
     return true;
   }();
+  // The studies the pane and composite steps find by id.
+  auto nomeado = [&](std::string_view id) { return s.extensoes && s.extensoes->Extensao<EstudoNomeadoDoPainel>(id); };
+  auto doPreco = [&](std::string_view id) { return s.extensoes && s.extensoes->Extensao<EstudoDoPreco>(id); };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
@@ -206,16 +210,17 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
-      {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
+      {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
       {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
-      {"executor de estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr),
-       "paineis.z2_Generico"},
-      {"sinais da estratégia (17)", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
+      {"executor de estudos personalizados (16)",
+       e(s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
+      // Nothing registered is the combined strategy's least.
+      {"sinais da estratégia (17)", s.extensoes && !doPreco(kEstrategiaCombinada), "the combined strategy"},
       {"robô (20)", e(s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
       {"ligações ao vivo (24)", e(s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
-      {"estudos compostos (27)", e(s.paineis, (const PaineisPendentes*)nullptr),
-       "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
+      {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
+       "the composite studies' pane studies"},
       {"ordens (28)", e(s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
       {"simulador (31)", e(s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
@@ -237,7 +242,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
   EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
+  EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, ServicosDaJanelaGrafico().extensoes)
       << "the pane studies are the program's";
   ASSERT_TRUE(ServicosDaJanelaGrafico().extensoes);
   EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(*ServicosDaJanelaGrafico().extensoes))

@@ -16,7 +16,6 @@
 #include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 #include "niveis_guardados.h"
@@ -249,11 +248,10 @@ struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
   Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;

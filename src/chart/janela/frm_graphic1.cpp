@@ -559,11 +559,11 @@ void frmGraphic1::LigaServicos() {
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
-  // The pane studies are the program's; a window outside it paints none.
-  if (const ServicosPaineis* p = ServicosDaJanelaGrafico().paineis) sinaisGrafico_.servicos = p;
   // What the folders above the chart add to it: the pane studies, the paint
-  // road's steps, the portfolio marks of the loads.
+  // road's steps, the portfolio marks of the loads. The studies are the
+  // program's; a window outside it paints none.
   if (const Registro* r = ServicosDaJanelaGrafico().extensoes) {
+    sinaisGrafico_.extensoes = r;
     sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
     pintura_.passos = r->Extensoes<PassoPintura>();
     estado_.marcasCarteira = r->Procura<MarcasCarteiraCarga>();

@@ -23,7 +23,6 @@ std::vector<std::string> ServicosJanelaAusentes(const ServicosJanelaGrafico& s) 
   if (!s.robo) faltam.push_back("robô");
   if (!s.ordens) faltam.push_back("ordens");
   if (!s.ligacoes) faltam.push_back("ligações ao vivo");
-  if (!s.paineis) faltam.push_back("estudos dos painéis");
   return faltam;
 }
 

@@ -20,7 +20,6 @@ namespace qv {
 
 struct ContextoPintura;
 class frmGraphic1;
-class ServicosPaineis;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -337,10 +336,7 @@ struct ServicosJanelaGrafico {
   ServicoRoboJanela* robo = nullptr;
   ServicoOrdensJanela* ordens = nullptr;
   ServicoLigacoesJanela* ligacoes = nullptr;
-  // The studies painted in the panes (custom studies, composites, gaps,
-  // the combined strategy).
-  const ServicosPaineis* paineis = nullptr;
-  // The registry the pane studies are registered in (EstudosDoPainelDe).
+  // The registry the pane studies are registered in (estudo_do_painel.h).
   const Registro* extensoes = nullptr;
 };
 

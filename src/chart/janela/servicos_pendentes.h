@@ -1,8 +1,7 @@
 #pragma once
 // The least services of the subsystems above the chart windows whose
 // folders do not exist yet (the robot panel, the order book, the live
-// last-price marker, the portfolio, the composite signal studies, the
-// combined strategy): each does what a chart window does without that
+// last-price marker, the portfolio): each does what a chart window does without that
 // subsystem, which is nothing. The program's composition root hands them over; each
 // moves to its own folder, grown in place, when its subsystem is built.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -23,18 +22,6 @@ class OrdensPendentes : public ServicoOrdensJanela {
 class LigacoesPendentes : public ServicoLigacoesJanela {
  public:
   void DesenhaUltimoPreco(ContextoPintura& c) override;
-};
-
-// The pane services: the composites, gaps and the combined
-// strategy paint nothing yet; a custom study goes to the custom-study
-// runner's service.
-class PaineisPendentes : public ServicosPaineis {
- public:
-  void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const override;
-  void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;
-  void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda, int slot) const override;
-  void MarcaGaps(ContextoPintura& c, double W) const override;
-  void ProcessaStratX(ContextoPintura& c) const override;
 };
 
 class CarteiraPendente : public ServicoCarteiraJanela {

@@ -72,6 +72,8 @@ std::string SemDoisPontos(std::string legenda) {
 
 void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
   MenusPintura& m = c.j.menus;
+  const EstudoNomeadoDoPainel* runner =
+      e.extensoes ? e.extensoes->Extensao<EstudoNomeadoDoPainel>(kEstudoPersonalizado) : nullptr;
   for (int a = 3; a <= 9; ++a)
     for (ItemMenu& item : m.mnuEstPers[static_cast<size_t>(a)]) {
       item.marcado = false;
@@ -89,7 +91,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
         const std::string procura = item.legenda + "{";
         if (procura.size() < 2 || !Contem(texto, procura)) continue;
         e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
-        Protegido([&] { e.servicos->z2_Generico(c, c.W, SemDoisPontos(item.legenda), slot); });
+        if (runner) Protegido([&] { runner->Pinta(c, c.W, SemDoisPontos(item.legenda), slot); });
         if (slot < 0 || slot > 3) slot = k;
         Marca(item, slot);
       }
@@ -98,28 +100,10 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
 
 }  // namespace
 
-namespace {
-
-class SemJanela : public ServicosPaineis {
- public:
-  void z2_Generico(ContextoPintura&, double, const std::string&, int&) const override {}
-  void DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const override {}
-  void DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const override {}
-  void MarcaGaps(ContextoPintura&, double) const override {}
-  void ProcessaStratX(ContextoPintura&) const override {}
-};
-
-}  // namespace
-
 std::vector<const EstudoDoPainel*> EstudosDoPainelDe(const Registro& r) {
   std::vector<const EstudoDoPainel*> estudos;
   for (const DescricaoEstudo& e : TabelaEstudos()) estudos.push_back(e.DoPainel() ? r.Extensao<EstudoDoPainel>(e.id) : nullptr);
   return estudos;
-}
-
-const ServicosPaineis& PaineisSemJanela() {
-  static const SemJanela servicos{};
-  return servicos;
 }
 
 ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {

@@ -57,11 +57,11 @@ bool Strat(const ContextoPintura& c) { return EstrategiaAplicada(c); }
 int CV(const ContextoPintura& c) { return c.j.estrategia.CV; }
 
 // The window's registration state, or an empty one (no slot takes part).
-struct Registro {
+struct RegistroDaPintura {
   std::optional<RegistroSinais> vazio;
   RegistroSinais* p;
   RegistroSinais& r;
-  explicit Registro(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
+  explicit RegistroDaPintura(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ namespace {
 void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool& comprado, bool& vendido,
                     int& estadoSinal, double& preco) {
   if (!PainelValido(painel)) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && CombinacaoRecusa(m, painel)) preco = 0;
@@ -161,7 +161,7 @@ void MarcaSinalVenda(ContextoPintura& c, int barra, int painel, bool& comprado, 
 void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
                     double /*larguraBarra*/, double& preco) {
   if (!PainelValido(painel)) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && preco > 0 && CombinacaoRecusa(m, painel)) preco = 0;
@@ -187,7 +187,7 @@ void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, b
 
 void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool venda, int barra, double& preco) {
   if (!PainelValido(painel) || barra < 1 || barra > c.n()) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const SerieBarras& serie = c.serie;
   double p = preco != 0 && std::isfinite(preco) ? preco : serie.Fech(barra);
@@ -208,7 +208,7 @@ void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool ven
 
 void DesenhaSinal(ContextoPintura& ctx, int codigo, bool venda, Cor cor, int barra, bool ordem,
                   std::string_view legendaFiltro) {
-  Registro reg(ctx);
+  RegistroDaPintura reg(ctx);
   const RegistroSinais& r = reg.r;
   if (codigo >= 1000 && !r.mnuCandle3em1) return;
   Canvas& c = ctx.P;
