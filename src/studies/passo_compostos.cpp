@@ -4,7 +4,7 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "platform/registro.h"
 #include "studies/auto_gaps.h"
 #include "studies/titulo_painel_estudo.h"

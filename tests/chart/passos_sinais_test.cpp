@@ -5,7 +5,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/codigos_equipe.h"
 #include "chart/pintura/menus_compostos.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
 
@@ -628,11 +628,14 @@ namespace {
 struct JanelaCompleta {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
+  Registro passos;  // the auxiliary panes' dispatch
   EstadoSinaisGrafico estado;
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
     estado.extensoes = &servicos.Extensoes();
+    LigaPaineisAuxiliares(passos);
+    janela.passos = passos.Extensoes<PassoPintura>();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;

@@ -15,6 +15,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "studies/paineis_auxiliares.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
 #include "estudo_teste.h"
@@ -90,7 +91,9 @@ struct GraficoEstudosPers {
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
     LigaEstudosPersDoPainel(extensoes, estudosPers);
+    LigaPaineisAuxiliares(extensoes);
     sinaisGrafico.extensoes = &extensoes;
+    j.passos = extensoes.Extensoes<PassoPintura>();
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;

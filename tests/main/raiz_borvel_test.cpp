@@ -250,7 +250,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 3u);
+  ASSERT_EQ(passos.size(), 4u);
   EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AposEstudos);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));

@@ -255,6 +255,7 @@ struct Janela {
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -1,4 +1,4 @@
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
@@ -100,12 +100,6 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
 
 }  // namespace
 
-std::vector<const EstudoDoPainel*> EstudosDoPainelDe(const Registro& r) {
-  std::vector<const EstudoDoPainel*> estudos;
-  for (const DescricaoEstudo& e : TabelaEstudos()) estudos.push_back(e.DoPainel() ? r.Extensao<EstudoDoPainel>(e.id) : nullptr);
-  return estudos;
-}
-
 ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {
   constexpr std::string_view kOsc = "mnuOsc(";
   if (nome.starts_with(kOsc) && nome.ends_with(")")) {
@@ -135,6 +129,20 @@ void DespachaPaineis(ContextoPintura& c) {
   EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
   PassoOsciladores(c, e.estudosPainel);
   PassoPersonalizados(c, e);
+}
+
+namespace {
+
+class PassoPaineisAuxiliares : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  void Executa(ContextoPintura& c) const override { DespachaPaineis(c); }
+};
+
+}  // namespace
+
+void LigaPaineisAuxiliares(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoPaineisAuxiliares>("paineis_auxiliares", kOrdemPaineisAuxiliares);
 }
 
 }  // namespace qv
