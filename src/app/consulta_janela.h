@@ -24,6 +24,7 @@ std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto);
 
 class Janela1Consultada {
  public:
+  static constexpr const char* kNomeServico = "consultas da janela 1";
   virtual ~Janela1Consultada() = default;
   // Chart window 1's outer rectangle; nothing while it does not exist.
   virtual std::optional<RetanguloTwips> RetanguloJanela1() = 0;

@@ -46,6 +46,7 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
 // the program's over before anything runs.
 class ProgramaDosAuxiliares {
  public:
+  static constexpr const char* kNomeServico = "programa dos auxiliares";
   virtual ~ProgramaDosAuxiliares() = default;
   // The caption of chart window 1's news label; the label is made visible
   // when the caption is not empty.

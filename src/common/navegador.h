@@ -18,6 +18,7 @@ void AbreNavegador(std::string_view titulo, std::string_view url);
 // then an internal open does nothing but take its index.
 class NavegadorInterno {
  public:
+  static constexpr const char* kNomeServico = "navegador interno";
   virtual ~NavegadorInterno() = default;
   virtual void Abre(const std::string& titulo, const std::string& url) = 0;  // a new window each call
 };

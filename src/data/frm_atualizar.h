@@ -36,6 +36,7 @@ using EstadoTimersGrafico = std::array<bool, 7>;
 
 class ProgramaDoAtualizador {
  public:
+  static constexpr const char* kNomeServico = "programa do atualizador";
   virtual ~ProgramaDoAtualizador() = default;
   // The seven timer states of chart window 1 of the process.
   virtual EstadoTimersGrafico LeTimersJanela1() = 0;

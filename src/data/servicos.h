@@ -22,6 +22,7 @@ struct Sugestoes {
 // program's composition root hands it over.
 class JanelaDosServicos {
  public:
+  static constexpr const char* kNomeServico = "sugestões de ativos";
   virtual ~JanelaDosServicos() = default;
   // Receives what MontaSugestoes computed for chart window 1: the symbol
   // box's list, BDEstudos item 2 and, when read, item 3.

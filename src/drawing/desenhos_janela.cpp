@@ -13,13 +13,13 @@
 
 namespace qv {
 
-DesenhosDaJanela::DesenhosDaJanela(ServicoMenuDesenhar& menu) : menu_(menu) {}
+DesenhosDaJanela::DesenhosDaJanela(const Registro& registro) : registro_(registro) {}
 DesenhosDaJanela::~DesenhosDaJanela() = default;
 
 PonteiroQt& DesenhosDaJanela::Da(frmGraphic1& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
-  auto* p = new PonteiroQt(j, menu_);  // a child of the window: it goes with it
+  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>());  // a child of the window: it goes with it
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });

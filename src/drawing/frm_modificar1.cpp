@@ -214,7 +214,7 @@ void frmModificar1::cmdParalela_Click() {
     f.ParalelaN = o->indice;
     f.ParalB = f.linhasMagneticas;
     f.linhasMagneticas = false;
-    AvisaFerramentas(j_.janela);
+    j_.amb.MarcarRetas();
     Repinta();
     accept();
   } else if (legenda == kFan) {
@@ -244,7 +244,7 @@ void frmModificar1::cmdMover_Click() {
   // the next left release in the price area puts it down.
   f.Reto = chave;
   f.moverObjetosInteiros = true;
-  AvisaFerramentas(j_.janela);
+  j_.amb.MarcarRetas();
   accept();
 }
 

@@ -115,7 +115,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
   if (ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais()) > 0)
-    if (ServicoMenusEstPers* menus = ServicoMenusEstPersAtual()) menus->ReconstroiMenus();
+    servicos_.Servico<ServicoMenusEstPers>().ReconstroiMenus();
   return true;
 }
 
@@ -201,7 +201,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     // The busy notice stands over the window while a chosen file is applied
     // and is gone before any message about it.
     std::optional<AvisoAbrindoDurante> aviso;
-    if (Arquivo != "@@@") aviso.emplace(n);
+    if (Arquivo != "@@@") aviso.emplace(servicos_.Servico<AvisoAbrindo>(), n);
     aplicado = AplicaTexto(j, texto, recusa);
     timers.houveCarga = aplicado;
   }

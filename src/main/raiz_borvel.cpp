@@ -1,6 +1,22 @@
 #include "main/raiz_borvel.h"
 
 #include "app/entrada.h"
+#include "app/liga_app.h"
+#include "chart/janela/liga_chart.h"
+#include "common/liga_common.h"
+#include "customstudy/liga_customstudy.h"
+#include "data/liga_data.h"
+#include "drawing/liga_drawing.h"
+#include "layout/liga_layout.h"
+#include "market/liga_market.h"
+#include "menus/liga_menus.h"
+#include "simulator/liga_simulator.h"
+#include "studies/liga_studies.h"
+#include "app/consulta_janela.h"
+#include "app/servico_login.h"
+#include "common/consulta_grafico.h"
+#include "chart/janela/servico_layout.h"
+#include "layout/servico_menus_est_pers.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/partidas.h"
@@ -24,7 +40,6 @@
 #include "data/servicos.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -112,13 +127,6 @@ class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
   void EncerraProcesso() override { EncerraProcessoAgora(0); }
 };
 
-// The object editor's repaint: the chart window it edits, by its number.
-class RepinturaDosGraficos : public RepinturaEditor {
- public:
-  void Repinta(int janela) override {
-    if (frmGraphic1* g = JanGrafDoNumero(janela)) g->MaxMin(0, 0);
-  }
-};
 
 // The study commands' custom-study loader: the stored definition read with
 // its questions (the pane, the variables and the levels).
@@ -153,110 +161,64 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
   DialogoPainelAlvo& alvo_;
 };
 
-}  // namespace
-
-struct RaizBorvel::Servicos {
-  MercadoDaJanela mercado;
-  MenusDaJanela menus;
-  LayoutTemporario layout;
-  SimuladorDaJanela simulador;
-  MenuDesenharDoGrafico menuDesenhar;  // the price pane's right-button pop-up
-  DesenhosDaJanela desenhos{menuDesenhar};
-  // The custom-study runner and the program's stages of a run.
-  EtapasPrograma etapasEstudosPers;
-  EstudosPersDaJanela estudosPers{&etapasEstudosPers};
-  ComandosDaJanela comandos;
-  // The chart windows' history download: off-line, from the main database.
-  DownloadDaConsulta download;
-  ConsultaDaJanela consulta;
-  PainelAlvoQt painelAlvo;
+// The program's own registrations: what joins folders that know nothing of
+// each other (the updater's chart timers and File menu, the signal
+// execution's outside sender, the auxiliary programs' end of the process,
+// the study commands' custom-study loader).
+void LigaRaiz(Registro& r) {
+  r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
+  r.Cria<ProgramaDosAuxiliares, AuxiliaresDoPrograma>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  RecursosEstudosPers recursosEstudos{painelAlvo};
-  EstudosDaJanela estudos{painelAlvo, recursosEstudos};
-  // What the automatic analysis makes of its pivots: its Fibonacci in a
-  // layer of the drawn objects of its own, the figures, their signals.
-  FabricaCamadaDesenhos camadaAnalise;
-  FigurasDaJanela figurasAnalise{camadaAnalise};
-  CarteiraPendente carteira;
-  RoboPendente robo;
-  OrdensPendentes ordens;
-  LigacoesPendentes ligacoes;
-  // What the folders above the chart add to it: the pane studies, the
-  // paint road's steps, the portfolio marks of the loads.
-  Registro extensoes;
-  Grafico1DosServicos grafico1;
-  JanelasDoProgramaQt janelas;
-  BancoDoGrafico banco;
-  AtualizadorDoPrograma atualizador;
-  NavegadorNoticias navegador;
-  Grafico1Consultado consultado;
-  BuscaDosMenus busca;  // the lost session goes through the connection switch
-  SinalDoPrograma sinal;
-  ExecutorAcoes executor{AcoesDoProcesso()};
-  AmbienteEntradaDoProcesso entrada;
-  AuxiliaresDoPrograma auxiliares;
-  // The service login waits for its subsystem.
-  LoginPendente login;
-  // The order panel, market windows and analysis layouts the menus open
-  // wait for their subsystems.
-  RecursosPendentes recursosMenus;
-  RepinturaDosGraficos repinturaEditor;
-  frmAbrindo avisoAbrindo;  // the layout opener's busy notice
-  // A study saved or imported in the editor shows in the menus at once.
-  MenusEstPersDoPrograma menusEstPers;
-};
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+}
 
-RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
-  ServicosJanelaGrafico& janela = ServicosDaJanelaGrafico();
-  janela.mercado = &s_->mercado;
-  janela.menus = &s_->menus;
-  janela.layout = &s_->layout;
-  janela.simulador = &s_->simulador;
-  janela.desenhos = &s_->desenhos;
-  DefineOuvinteFerramentas(&s_->desenhos);
-  janela.estudosPers = &s_->estudosPers;
-  janela.comandos = &s_->comandos;
-  janela.download = &s_->download;
-  janela.consulta = &s_->consulta;
-  janela.estudos = &s_->estudos;
-  s_->estudos.DefineFiguras(&s_->figurasAnalise);
-  janela.carteira = &s_->carteira;
-  janela.robo = &s_->robo;
-  janela.ordens = &s_->ordens;
-  janela.ligacoes = &s_->ligacoes;
-  // What the folders above the chart add to it, in subsystem order.
-  LigaEstudosDoPainel(s_->extensoes);
-  LigaStrategy(s_->extensoes);
-  LigaPassoCompostos(s_->extensoes);
-  LigaEstudosPersDoPainel(s_->extensoes, s_->estudosPers);
-  LigaPortfolio(s_->extensoes);
-  janela.extensoes = &s_->extensoes;
-  DefineJanelaDosServicos(&s_->grafico1);
-  DefineJanelasDoPrograma(&s_->janelas);
-  DefineProgramaDoBanco(&s_->banco);
+}  // namespace
 
-  DefineNavegadorInterno(&s_->navegador);
-  DefineGraficoConsultado(&s_->consultado);
-  DefineJanela1Consultada(&s_->consultado);
-  DefineProgramaDaBusca(&s_->busca);
-  DefineProgramaDoAtualizador(&s_->atualizador);
-  DefineProgramaDoSinal(&s_->sinal);
-  DefineProgramaDosAuxiliares(&s_->auxiliares);
-  DefineServicoLogin(&s_->login);
-  DefineRecursosMenus(&s_->recursosMenus);
-  DefineRepinturaEditor(&s_->repinturaEditor);
-  DefineAvisoAbrindo(&s_->avisoAbrindo);
-  DefineServicoMenusEstPers(&s_->menusEstPers);
-  LigaServicosGrafico();
+void LigaBorvel(Registro& r) {
+  LigaCommon(r);
+  LigaData(r);
+  LigaApp(r);
+  LigaChart(r);
+  LigaStudies(r);
+  LigaDrawing(r);
+  LigaLayout(r);
+  LigaCustomstudy(r);
+  LigaStrategy(r);
+  LigaMenus(r);
+  LigaSimulator(r);
+  LigaPortfolio(r);
+  LigaMarket(r);
+  LigaRaiz(r);
+}
+
+void VerificaServicos(const Registro& r) {
+  if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
+}
+
+RaizBorvel::RaizBorvel() {
+  LigaBorvel(registro_);
+  VerificaServicos(registro_);
+  // The services the lower folders' free routines still find through a
+  // slot of their own get them from the registry, checked above.
+  Registro& r = registro_;
+  DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
+  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
+  DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
+  DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
+  DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
+  DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
+  DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
+  DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
+  DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
+  DefineServicoLogin(&r.Servico<ServicoLogin>());
+  DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  ServicosDaJanelaGrafico() = {};
-  DefineOuvinteFerramentas(nullptr);
-  DefineProgramaDoSinal(nullptr);
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
   DefineJanelaDosServicos(nullptr);
@@ -268,35 +230,11 @@ RaizBorvel::~RaizBorvel() {
   DefineProgramaDaBusca(nullptr);
   DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
-  DefineRepinturaEditor(nullptr);
-  DefineAvisoAbrindo(nullptr);
-  DefineServicoMenusEstPers(nullptr);
 }
 
-std::vector<std::string> RaizBorvel::ServicosAusentes() const {
-  std::vector<std::string> faltam = ServicosJanelaAusentes(ServicosDaJanelaGrafico());
-  if (!JanelasDoProgramaAtuais()) faltam.push_back("janelas do programa");
-  if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
-  if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
-  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
-  if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
-  if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
-  if (!RecursosMenusAtuais()) faltam.push_back("recursos dos menus");
-  if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
-  if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
-  if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
-  if (!RepinturaEditorAtual()) faltam.push_back("repintura do editor de objetos");
-  if (!AvisoAbrindoAtual()) faltam.push_back("aviso de abertura de layout");
-  if (!ServicoMenusEstPersAtual()) faltam.push_back("menus dos estudos personalizados");
-  return faltam;
-}
+AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
+JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
-AmbienteEntrada& RaizBorvel::Entrada() { return s_->entrada; }
-
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() {
-  auto raiz = std::make_unique<RaizBorvel>();
-  if (auto faltam = raiz->ServicosAusentes(); !faltam.empty()) throw ServicoAusente(faltam);
-  return raiz;
-}
+std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
 
 }  // namespace qv

@@ -69,7 +69,10 @@ std::string SalvarConfigJan(int Index) {
 
 void mnuArquivo_Click(int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
-  ServicoMercadoJanela* mercado = ServicosDaJanelaGrafico().mercado;
+  // The market windows are reached through the services chart window 1 was
+  // built with; without that window there is nothing to open them over.
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ServicoMercadoJanela* mercado = janela1 ? &janela1->Servicos().mercado : nullptr;
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
     ConectarJanela1();
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {

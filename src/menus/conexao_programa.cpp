@@ -85,8 +85,7 @@ void ConexaoDoPrograma::Desconecta() {
   // The news bar is hidden without storing its state: the next on-line
   // window shows it again as the user left it.
   DefineTag("mnuArquivo", 0, "2");
-  if (Marcado("mnuArquivo", 24))
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
+  if (j && Marcado("mnuArquivo", 24)) j->Servicos().mercado.MostraNoticias();
   if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));
   DefineLegenda("mnuArquivo", 0, kLegendaConectar);
   DefineVisivel("mnuManuOutros", 2, false);

@@ -164,15 +164,17 @@ frmMenus* MenusSeExiste() { return Container(); }
 
 void JanelasDoProgramaQt::CarregaMenus() { Menus(); }
 
-void JanelasDoProgramaQt::CriaJanela1() { JanGraf(1); }
+void JanelasDoProgramaQt::CriaJanela1() { CriaJanGraf(1, servicos_); }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
-  frmGraphic1* j = JanGraf(1);
+  frmGraphic1* j = CriaJanGraf(1, servicos_);
   j->show();
   j->Tag = tag;
 }
 
-void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) { JanGraf(1)->TagFerramentas = tag; }
+void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
+  CriaJanGraf(1, servicos_)->TagFerramentas = tag;
+}
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
 

@@ -46,6 +46,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   cs.estrategia = &c.j.estrategia;
   cs.guardas = c.j.guardas;
   cs.acoes = &c.acoes;
+  cs.programa = c.j.programaSinal;
 
   const std::string legenda = e ? e->lblNomeP2_0 : std::string();
   const int s = c.n() - 1;

@@ -52,6 +52,7 @@ struct ContextoPintura;
 // drawn objects.
 class FabricaCamadaAuto {
  public:
+  static constexpr const char* kNomeServico = "camada de desenhos da análise automática";
   virtual ~FabricaCamadaAuto() = default;
   virtual std::unique_ptr<CamadaFiboAuto> Camada(ContextoPintura& c) = 0;
 };

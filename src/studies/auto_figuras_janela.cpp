@@ -93,7 +93,7 @@ std::unique_ptr<RegistroSinaisTriangulo> FigurasDaJanela::Registro(ContextoPintu
 }
 
 CamadaFiboAuto& FigurasDaJanela::Camada(ContextoPintura& c) {
-  if (!camada_) camada_ = fabrica_.Camada(c);
+  if (!camada_) camada_ = registro_.Servico<FabricaCamadaAuto>().Camada(c);
   return *camada_;
 }
 

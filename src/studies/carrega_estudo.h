@@ -13,6 +13,7 @@ namespace qv {
 // The target-pane dialog (Botao): the pane chosen, "0", "1" or "2".
 class DialogoPainelAlvo {
  public:
+  static constexpr const char* kNomeServico = "escolha do painel do estudo";
   virtual ~DialogoPainelAlvo() = default;
   virtual std::string Botao(const std::string& titulo, int layout) = 0;
 };

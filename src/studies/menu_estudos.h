@@ -31,6 +31,7 @@ struct EstudoPersCarregado {
 // these commands open. Until each one is built its least form says so.
 class RecursosEstudos : public OpcoesAnaliseAutomatica {
  public:
+  static constexpr const char* kNomeServico = "janelas dos comandos de estudos";
   virtual void EscolherEstudos() = 0;     // the studies that open with the program
   virtual void AplicarEstrategia() = 0;   // the strategy window on the chart
   virtual void EstrategiaConjunto() = 0;  // the strategy window for a set of symbols

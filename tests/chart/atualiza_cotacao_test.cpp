@@ -41,7 +41,7 @@ Barra Diaria(int32_t dia, double fech) {
 
 class AtualizaCotacaoTeste : public ::testing::Test {
  public:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
     for (const char* chave : {"SiteServicoPadrao", "SiteServico2", "SitePrincipal"})
       GravaConfig("Quorvex", "Servidores", chave, srv_.Base());
@@ -60,6 +60,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.valores = &valores_;
     janela_.estado = &estado_;
     janela_.acoes = &acoes_;
+    janela_.programaSinal = &sinal_.programa;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ class JanelaExibicao : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     j_->setGeometry(area.left(), area.top(), std::min(area.width(), 1000), std::min(area.height(), 600));
     j_->show();
@@ -102,6 +103,7 @@ class JanelaExibicao : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -226,7 +228,8 @@ TEST(JanelaNaTela, DentroDaAreaDeTrabalho) {
   SessaoAtual().ModoTeste = "Teste";
   amb.GravaDias("IBOV", GeraHistorico(7, 100));
   const QRect area = QApplication::primaryScreen()->availableGeometry();
-  auto j = std::make_unique<frmGraphic1>(5);
+  teste::ServicosMinimos servicos;
+  auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->move(area.left() - 40, area.top() + 50);
   j->resize(area.width() + 300, area.height() + 200);
   QElapsedTimer relogio;

@@ -5,6 +5,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "chart/janela/figuras_botoes.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/frm_tbr.h"
@@ -62,18 +63,14 @@ class JanelaFerramentas : public testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
-    anterior_ = ServicosDaJanelaGrafico().comandos;
-    ServicosDaJanelaGrafico().comandos = &comandos_;
+    servicos_.Registra<ServicoComandosJanela>(comandos_);
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    j_.reset();
-    ServicosDaJanelaGrafico().comandos = anterior_;
-  }
+  void TearDown() override { j_.reset(); }
   QAction* Botao(const char* chave) {
     for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions())
       if (a->data().toString() == chave) return a;
@@ -84,7 +81,7 @@ class JanelaFerramentas : public testing::Test {
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   ComandosGravados comandos_;
-  ServicoComandosJanela* anterior_ = nullptr;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 

@@ -3,6 +3,7 @@
 #include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/monitores_qt.h"
 #include "platform/caminhos.h"
@@ -66,7 +67,7 @@ class JanelaGrafico : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
@@ -82,6 +83,7 @@ class JanelaGrafico : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -255,6 +257,21 @@ TEST_F(JanelaGrafico, MaximizaERestaura) {
 
   const RetanguloPixels r = RetanguloMaximizado({100, 0, 2020, 1040});
   EXPECT_EQ(r, (RetanguloPixels{104, 0, 2016, 1040}));  // 60 twips in on each side
+}
+
+// A chart window is built only with every service it calls: a missing one
+// is named at once, not skipped at each call.
+TEST(ServicosDaJanela, UmServicoAusenteENomeadoAoCriarAJanela) {
+  teste::ServicosMinimos servicos;
+  servicos.Completo();
+  EXPECT_NO_THROW(ServicosJanelaGrafico::Do(servicos));
+  servicos.Retira<ServicoLayout>();
+  try {
+    ServicosJanelaGrafico::Do(servicos);
+    ADD_FAILURE() << "a window would be built without its layout service";
+  } catch (const ServicoAusente& e) {
+    EXPECT_EQ(e.faltam, std::vector<std::string>{"layout"});
+  }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class JanelaMoldura : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
-    j_ = std::make_unique<frmGraphic1>(6);
+    j_ = std::make_unique<frmGraphic1>(6, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
@@ -49,6 +49,7 @@ class JanelaMoldura : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -147,13 +148,17 @@ TEST_F(JanelaMoldura, BarraDeTituloEBotoes) {
 }
 
 TEST_F(JanelaMoldura, LblIntEntregaOTextoAoLocalizador) {
-  teste::ServicosFalsosInstalados servicos;
-  j_->findChild<QComboBox*>("txtTicker")->setEditText("VAL");
+  teste::ServicosFalsos servicos;
+  auto j = std::make_unique<frmGraphic1>(6, servicos);
+  j->resize(1000, 600);
+  j->show();
+  QApplication::processEvents();
+  j->findChild<QComboBox*>("txtTicker")->setEditText("VAL");
   QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                     Qt::NoModifier);
-  QApplication::sendEvent(j_->findChild<QLabel*>("lblInt"), &solta);
+  QApplication::sendEvent(j->findChild<QLabel*>("lblInt"), &solta);
   EXPECT_EQ(servicos.menus.arquivo29, "VAL");
-  EXPECT_EQ(servicos.mercado.donoLocalizador, j_.get());
+  EXPECT_EQ(servicos.mercado.donoLocalizador, j.get());
 }
 
 TEST_F(JanelaMoldura, SimboloVinculadoENoticia) {
@@ -181,7 +186,8 @@ TEST(JanelaMolduraRetangulo, GuardaAoRedimensionar) {
   AmbienteCarga amb;
   SessaoAtual().ModoTeste = "Teste";
   amb.GravaDias("IBOV", GeraHistorico(7, 100));
-  auto j = std::make_unique<frmGraphic1>(1);
+  teste::ServicosMinimos servicos;
+  auto j = std::make_unique<frmGraphic1>(1, servicos.Completo());
   j->resize(900, 500);
   j->show();
   QApplication::processEvents();

@@ -326,12 +326,13 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
 
 class ExecucaoNovaBarra : public ::testing::Test {
  protected:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Codigo = "777";
     AluguelDoProcesso() = EstadoAluguel{};
+    j_.janela.programaSinal = &sinal_.programa;
     sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
     };
@@ -452,8 +453,9 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
 
 class AlarmePreco : public ::testing::Test {
  protected:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
+    j_.janela.programaSinal = &sinal_.programa;
     sinal_.programa.tocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
     auto& c = j_.config;
     c["Quorvex|AlarmePreco|PETR4-Status"] = "ON";

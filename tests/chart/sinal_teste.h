@@ -35,10 +35,9 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   }
 };
 
-// Hands a ProgramaDoSinalTeste to the signal execution while it lives.
-struct SinalInstalado {
-  SinalInstalado() { DefineProgramaDoSinal(&programa); }
-  ~SinalInstalado() { DefineProgramaDoSinal(nullptr); }
+// The ProgramaDoSinalTeste a test hands to the signal execution's contexts
+// (ContextoSinal::programa, the paint's and the live update's programaSinal).
+struct SinalDoTeste {
   ProgramaDoSinalTeste programa;
 };
 

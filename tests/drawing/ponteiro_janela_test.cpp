@@ -5,6 +5,7 @@
 // readout following the pointer without the chart being painted again; two
 // windows on one symbol drawing in turn.
 #include "chart/janela/frm_graphic1.h"
+#include "chart/servicos_falsos.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
@@ -68,16 +69,17 @@ class PonteiroJanela : public testing::Test {
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    antes_ = ServicosDaJanelaGrafico().desenhos;
-    ServicosDaJanelaGrafico().desenhos = &desenhos_;
+    janelaServicos_.Registra<ServicoDesenhosJanela>(desenhos_);
   }
   void TearDown() override {
+    // The tools armed stay with the window number, for the process: the
+    // next test starts with none.
+    for (const auto& j : janelas_) F(*j) = FerramentaAtiva{};
     janelas_.clear();
-    ServicosDaJanelaGrafico().desenhos = antes_;
   }
 
   frmGraphic1& Abre(int slot) {
-    auto j = std::make_unique<frmGraphic1>(slot);
+    auto j = std::make_unique<frmGraphic1>(slot, janelaServicos_.Completo());
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     j->setGeometry(area.left(), area.top(), 1000, 600);
     j->show();
@@ -161,8 +163,11 @@ class PonteiroJanela : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   MenuAnotado menu_;
-  DesenhosDaJanela desenhos_{menu_};
-  ServicoDesenhosJanela* antes_ = nullptr;
+  struct ServicosDoMenu : Registro {
+    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
+  } servicos_{menu_};
+  DesenhosDaJanela desenhos_{servicos_};
+  teste::ServicosMinimos janelaServicos_;
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };
 
@@ -697,8 +702,12 @@ TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
   }
 }
 
-struct RepinturaContada : RepinturaEditor {
-  void Repinta(int) override { ++vezes; }
+// Counts the paints of a pane.
+struct PinturasContadas : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
   int vezes = 0;
 };
 
@@ -708,8 +717,6 @@ struct RepinturaContada : RepinturaEditor {
 TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
   frmGraphic1& j = Abre(7);
   Move(j, 50, 50);
-  RepinturaContada repintura;
-  DefineRepinturaEditor(&repintura);
   F(j).linhasMagneticas = true;
   ArmaReta(F(j));
   Clica(j, 20.3, 108);
@@ -730,8 +737,12 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdParalela");
     TeclaNoFoco(Qt::Key_Space);
   });
+  // The editor repaints the window it edits.
+  PinturasContadas repintura;
+  j.PainelPreco()->installEventFilter(&repintura);
   ComandoNaJanela(j, [&](JanelaDesenho& d) { mnuDesenhar_Click(d, static_cast<int>(modificar - kLegendasDesenhar.begin())); });
-  DefineRepinturaEditor(nullptr);
+  QApplication::processEvents();
+  j.PainelPreco()->removeEventFilter(&repintura);
   EXPECT_GT(repintura.vezes, 0);
   EXPECT_TRUE(F(j).Paralela);
   EXPECT_FALSE(F(j).linhasMagneticas);
@@ -777,11 +788,8 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
 // retracement from its own first click, not from the chart's left edge.
 TEST_F(PonteiroJanela, ChoosingAToolDropsTheHalfPlacedObjectOfAnother) {
   frmGraphic1& j = Abre(5);
-  // The chart's tool buttons and guides follow the menu, as the program wires them.
-  DefineOuvinteFerramentas(&desenhos_);
-  struct Desliga {
-    ~Desliga() { DefineOuvinteFerramentas(nullptr); }
-  } desliga;
+  // The chart's tool buttons and guides follow the menu: the window's
+  // drawing service is the program's.
   Move(j, 50, 50);
   F(j).linhasMagneticas = true;
   ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });

@@ -397,7 +397,7 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   };
   auto tecla = [this](int codigo, bool ctrl) {
     return [this, codigo, ctrl] {
-      ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
+      j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
     };
   };
   auto menu = [](const char* nome, int indice) { return [nome, indice] { ClicaMenu(nome, indice); }; };
@@ -596,7 +596,7 @@ TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
     const std::string nome(t.teclas);
     if (fora.count(nome) || SemEfeitoNesteGrafico(t.menu, t.indice)) continue;
     efeito.Antes();
-    ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
+    j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
                                                     (t.modificadores & kModShift) != 0,
                                                     (t.modificadores & kModAlt) != 0,
                                                     (t.modificadores & kModCtrl) != 0);

@@ -4,6 +4,9 @@
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
 
+#include "chart/janela/liga_chart.h"
+#include "drawing/servico_menu_desenhar.h"
+
 #include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
@@ -27,7 +30,6 @@
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/editor/biblioteca_estudos.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
@@ -121,30 +123,29 @@ class RaizPrograma : public testing::Test {
 
 TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
-  const std::pair<const char*, bool> servicos[] = {
-      {"mercado", s.mercado != nullptr},   {"menus", s.menus != nullptr},
-      {"layout", s.layout != nullptr},     {"simulador", s.simulador != nullptr},
-      {"desenhos", s.desenhos != nullptr}, {"estudosPers", s.estudosPers != nullptr},
-      {"comandos", s.comandos != nullptr}, {"download", s.download != nullptr},
-      {"consulta", s.consulta != nullptr}, {"estudos", s.estudos != nullptr},
-      {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
-      {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
-      {"estudos dos painéis", s.extensoes != nullptr},
-      {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
-      {"login no serviço", ServicoLoginAtual() != nullptr},
-      {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
-      {"aviso de abertura de layout", AvisoAbrindoAtual() != nullptr},
-      {"menus dos estudos personalizados", ServicoMenusEstPersAtual() != nullptr},
-  };
-  for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
+  // The check is not empty by default: each folder declares what it needs.
+  Registro soGrafico;
+  LigaChart(soGrafico);
+  const std::vector<std::string> faltam = soGrafico.Ausentes();
+  for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
+                           "download de histórico (exigido por chart)"})
+    EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
 
 TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
-  ServicosDaJanelaGrafico().menus = nullptr;
-  const auto faltam = raiz_->ServicosAusentes();
-  ASSERT_EQ(faltam.size(), 1u);
-  EXPECT_EQ(faltam[0], "menus");
+  Registro& r = raiz_->Servicos();
+  EXPECT_NO_THROW(VerificaServicos(r));
+  r.Retira<ServicoMenusJanela>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{"menus (exigido por chart)"});
+  try {
+    VerificaServicos(r);
+    ADD_FAILURE() << "the start went on without the menus";
+  } catch (const ServicoAusente& e) {
+    EXPECT_NE(std::string(e.what()).find("menus (exigido por chart)"), std::string::npos) << e.what();
+  }
+  r.Retira<ServicoMenuDesenhar>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), (std::vector<std::string>{"menus (exigido por chart)",
+                                                                  "menu Desenhar do gráfico (exigido por drawing)"}));
 }
 
 // The start, the support tick and the unload of chart window 1 ask the
@@ -184,45 +185,44 @@ struct Aguardado {
 };
 
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
+  const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
   // Every pane row of the table of studies has its pane study.
   const bool estudosDoPainel = [&] {
-    if (!s.extensoes) return false;
-    const auto lista = EstudosDoPainelDe(*s.extensoes);
+    const auto lista = EstudosDoPainelDe(s.extensoes);
     for (size_t r = 0; r < lista.size(); ++r)
       if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
     return true;
   }();
   // The studies the pane and composite steps find by id.
-  auto nomeado = [&](std::string_view id) { return s.extensoes && s.extensoes->Extensao<EstudoNomeadoDoPainel>(id); };
-  auto doPreco = [&](std::string_view id) { return s.extensoes && s.extensoes->Extensao<EstudoDoPreco>(id); };
+  auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
+  auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
   const Aguardado aguardados[] = {
-      {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
-      {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
+      {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
-      {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
-      {"estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
-      {"menus (25)", e(s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
-      {"comandos do gráfico (26)", e(s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"carteira (33)", e(s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
-      {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
+      {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
+      {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
+      {"carteira (33)", e(&s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
+      {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
-      {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
+      {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
       {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
-      {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"objetos desenhados (13): pintura", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
       {"executor de estudos personalizados (16)",
-       e(s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
+       e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
       // Nothing registered is the combined strategy's least.
-      {"sinais da estratégia (17)", s.extensoes && !doPreco(kEstrategiaCombinada), "the combined strategy"},
-      {"robô (20)", e(s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
-      {"ligações ao vivo (24)", e(s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
+      {"sinais da estratégia (17)", !doPreco(kEstrategiaCombinada), "the combined strategy"},
+      {"robô (20)", e(&s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
+      {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
-      {"ordens (28)", e(s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
-      {"simulador (31)", e(s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
+      {"ordens (28)", e(&s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
+      {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
   for (const Aguardado& a : aguardados)
     EXPECT_TRUE(a.minimo) << a.subsistema << " (" << a.chamadas
@@ -242,10 +242,11 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
   EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, ServicosDaJanelaGrafico().extensoes)
+  EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
-  ASSERT_TRUE(ServicosDaJanelaGrafico().extensoes);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(*ServicosDaJanelaGrafico().extensoes))
+  EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
+      << "the window was built with the program's services";
+  EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
       << "the window paints the registered pane studies";
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
@@ -435,9 +436,12 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
 // window plays it after the paint, once, and later paints of the same
 // crossing play nothing.
 TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow) {
-  teste::SinalInstalado sinal;
+  teste::SinalDoTeste sinal;
   std::vector<std::string> sons;
   sinal.programa.tocaSom = [&sons](const std::string& nome) { sons.push_back(nome); };
+  // The window is built with the test's signal program in place of the program's.
+  raiz_->Servicos().Retira<ProgramaDoSinal>();
+  raiz_->Servicos().Registra<ProgramaDoSinal>(sinal.programa);
   GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Status", "ON");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Operador", "> (Maior)");
@@ -452,6 +456,9 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   AguardaEventos([] { return false; }, 300);
   EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  // The window and what it queued go while the test's program lives.
+  delete j;
+  AcoesDoProcesso().ExecutaAteTerminar(5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is

@@ -105,16 +105,15 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
 
 }  // namespace
 
-void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes) {
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
   if (nome.empty()) return;
-  acoes.Enfileira("som", nome, [nome] { return ProgramaDoSinalAtual().TocaSom(nome); });
+  acoes.Enfileira("som", nome, [nome, &programa] { return programa.TocaSom(nome); });
 }
 
 namespace {
 
-void EnviaEmail(std::string linha, ServicoAcoes& acoes) {
-  acoes.Enfileira("email", "zqaviso", [linha = std::move(linha)] {
-    ProgramaDoSinal& programa = ProgramaDoSinalAtual();
+void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
+  acoes.Enfileira("email", "zqaviso", [linha = std::move(linha), &programa] {
     programa.VerificaZQAviso();
     return programa.IniciaEmail(linha);
   });
@@ -129,6 +128,7 @@ struct PedidoAluguel {
   std::weak_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;
   ServicoAcoes* acoes = nullptr;
+  ProgramaDoSinal* programa = nullptr;
   OpcoesHttp opcoes;
 };
 
@@ -181,15 +181,16 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
           return;
         }
         GravaLogAluguel(*p, false, resposta, caminho);
-        p->acoes->Enfileira("mostra", caminho, [caminho] {
-          return ResultadoAcao{ProgramaDoSinalAtual().MostraArquivo(caminho), {}};
+        ProgramaDoSinal& programa = *p->programa;
+        p->acoes->Enfileira("mostra", caminho, [caminho, &programa] {
+          return ResultadoAcao{programa.MostraArquivo(caminho), {}};
         });
         const std::string mensagem = "Erro no grafico " + std::to_string(p->janela) + " - SINAL ALUGUEL ERRO - " +
                                      (p->compra ? "COMPRA" : "VENDA") + "|Robo: " + TiraAcentos(p->codigo) +
                                      "|Resposta:  Erro - " + p->autoriza + " - " + resposta +
                                      ".|Detalhes no arquivo: " + caminho;
         EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
-                   *p->acoes);
+                   *p->acoes, programa);
         if (!segunda) TentaAluguel(p, true);
       },
       OndeExecuta::Fundo, segunda ? 1000 : 0);
@@ -238,20 +239,9 @@ ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
   return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
 }
 
-namespace {
-
-ProgramaDoSinal*& ProgramaInstalado() {
-  static ProgramaDoSinal* programa = nullptr;
-  return programa;
-}
-
-}  // namespace
-
-void DefineProgramaDoSinal(ProgramaDoSinal* programa) { ProgramaInstalado() = programa; }
-
-ProgramaDoSinal& ProgramaDoSinalAtual() {
+ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa) {
   static ProgramaDoSinal simples;
-  return ProgramaInstalado() ? *ProgramaInstalado() : simples;
+  return programa ? *programa : simples;
 }
 
 std::string SiteAluguel() { return Servidor("SiteAluguel", "https://aluguel.quorvex.com.br"); }
@@ -326,6 +316,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
   pedido->guardas = c.guardas;
   pedido->aluguel = &aluguel;
   pedido->acoes = &acoes;
+  pedido->programa = &ProgramaDoSinalOuSimples(c.programa);
   pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
                 "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
   pedido->opcoes = OpcoesPegaURL();
@@ -354,7 +345,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
 
   const std::string dataFechada = serie.Data(n - 1);
-  ProgramaDoSinal& programa = ProgramaDoSinalAtual();
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
   const std::string prefixoSom = std::to_string(c.janela) + "-SomEstrat";
 
   auto age = [&](bool compra) {
@@ -366,7 +357,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
       programa.EnviaOrdemRobo(compra, n - 1);
       (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
       if (registroEquipe) registroEquipe(compra);
-      EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes);
+      EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes, programa);
       alDisp = n;
     }
   };
@@ -385,7 +376,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     const std::string descricao = programa.DescreveEstrategia(false);
     EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                  simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
-               acoes);
+               acoes, programa);
     disp = n + 1;
   };
   mail(true);

@@ -74,9 +74,11 @@ bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEst
 
 // Services of the signal execution and the program around it. Each method's
 // own body is what the program does while the subsystem that refines it is
-// not built; the composition root hands over the program's, tests their own.
+// not built; the chart window hands the execution the program's (its
+// registered service), tests their own.
 class ProgramaDoSinal {
  public:
+  static constexpr const char* kNomeServico = "programa da execução de sinais";
   virtual ~ProgramaDoSinal() = default;
   // The robot order of a signal (side true = buy) at that bar. Here: no
   // robot, nothing is sent (the robot subsystem sends it).
@@ -96,13 +98,12 @@ class ProgramaDoSinal {
   // Plays a sound by name (TocaSom); ok when it played or opened.
   virtual ResultadoAcao TocaSom(const std::string& nome);
 };
-// The program's; null gives back the plain ProgramaDoSinal.
-void DefineProgramaDoSinal(ProgramaDoSinal* programa);
-ProgramaDoSinal& ProgramaDoSinalAtual();
+// The one given, else the plain ProgramaDoSinal.
+ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
 
 // Queues a sound by name (ProgramaDoSinal::TocaSom); an empty name plays
 // nothing.
-void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes);
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa);
 
 // The signal-rental hosts: settings Quorvex\Servidores\SiteAluguel and
 // SiteAluguel2 (scheme and host), with built-in defaults.
@@ -135,6 +136,7 @@ struct ContextoSinal {
   std::shared_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;  // null: the process's
   ServicoAcoes* acoes = nullptr;     // null: the process's
+  ProgramaDoSinal* programa = nullptr;  // null: the plain one
 };
 
 // The actions on the intraday bar n - 1 that has just closed (n already

@@ -649,6 +649,7 @@ struct Execucao {
     c.estrategia = j.estrategia;
     c.guardas = j.guardas;
     c.acoes = &acoes;
+    c.programa = j.programaSinal;
     AcoesNovaBarraIntraday(c);
   }
 };

@@ -74,6 +74,7 @@ struct JanelaAtualizacao {
   ValoresEstrategia* estrategia = nullptr;  // null: no strategy
   std::shared_ptr<GuardasSinal> guardas;
   ServicoAcoes* acoes = nullptr;  // null: the process's
+  ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
 };
 
 enum class FimAtualizaCotacao {

@@ -2,22 +2,8 @@
 
 namespace qv {
 
-namespace {
-AvisoAbrindo*& Atual() {
-  static AvisoAbrindo* a = nullptr;
-  return a;
-}
-}  // namespace
+AvisoAbrindoDurante::AvisoAbrindoDurante(AvisoAbrindo& aviso, int janela) : aviso_(aviso) { aviso_.Mostra(janela); }
 
-void DefineAvisoAbrindo(AvisoAbrindo* aviso) { Atual() = aviso; }
-AvisoAbrindo* AvisoAbrindoAtual() { return Atual(); }
-
-AvisoAbrindoDurante::AvisoAbrindoDurante(int janela) : aviso_(Atual()) {
-  if (aviso_) aviso_->Mostra(janela);
-}
-
-AvisoAbrindoDurante::~AvisoAbrindoDurante() {
-  if (aviso_) aviso_->Esconde();
-}
+AvisoAbrindoDurante::~AvisoAbrindoDurante() { aviso_.Esconde(); }
 
 }  // namespace qv

@@ -26,8 +26,9 @@
 
 namespace qv {
 
-CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada)
-    : QObject(janela), janela_(janela), j_(coordenada) {
+CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada,
+                                     const ServicosJanelaGrafico& servicos)
+    : QObject(janela), janela_(janela), j_(coordenada), servicos_(servicos) {
   apoio_.numJanela = numJanela;
   inicio_.numJanela = numJanela;
   if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
@@ -49,19 +50,10 @@ void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
                           PixelsDeTwips(r.altura)});
 }
 
-namespace {
-
-bool SimuladorAberto() {
-  ServicoSimuladorJanela* s = ServicosDaJanelaGrafico().simulador;
-  return s && s->Aberto();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // The support tick.
 
-bool ApoioDaCoordenacao::simuladorAberto() const { return SimuladorAberto(); }
+bool ApoioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
 std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
 void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
 RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
@@ -70,7 +62,7 @@ std::string ApoioDaCoordenacao::tagTicker() const { return c_.j_.SimboloCarregad
 std::string ApoioDaCoordenacao::titulo() const { return c_.j_.Titulo(); }
 void ApoioDaCoordenacao::luzConexaoVerde() const { c_.janela_->setProperty("shpON0", QStringLiteral("verde")); }
 void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->MarcaVincular(item, marcado);
+  c_.servicos_.menus.MarcaVincular(item, marcado);
 }
 int ApoioDaCoordenacao::monitorDoCentro() const {
   TabelaMonitores tabela;
@@ -95,23 +87,22 @@ void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 // The unload.
 
 bool DescargaDaCoordenacao::marcaReconexao() const {
-  ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus;
-  return m && m->MarcaReconexao();
+  return c_.servicos_.menus.MarcaReconexao();
 }
 RetanguloTwips DescargaDaCoordenacao::retangulo() const { return c_.Retangulo(); }
 void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LimpaTagEnvioAnalise();
+  c_.servicos_.menus.LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
   return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
 void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->ReabreJanelasAuxiliares();
+  c_.servicos_.mercado.ReabreJanelasAuxiliares();
 }
 void DescargaDaCoordenacao::paraTimersEOculta() const { c_.janela_->hide(); }
 void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->GravaPosicoesAuxiliares();
+  c_.servicos_.mercado.GravaPosicoesAuxiliares();
 }
 // The support timer keeps running meanwhile: it answers this window's own
 // save request.
@@ -146,18 +137,18 @@ void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
 void InicioDaCoordenacao::coloca(const RetanguloTwips& r) const { c_.Coloca(r); }
 void InicioDaCoordenacao::mostra(bool visivel) const { c_.janela_->setVisible(visivel); }
 void InicioDaCoordenacao::carregaPapel() const { c_.j_.CarregaPrimeiroPapel(); }
-bool InicioDaCoordenacao::simuladorAberto() const { return SimuladorAberto(); }
+bool InicioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
 void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
 void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
 bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }
 void InicioDaCoordenacao::mostraNoticias() const {
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
+  c_.servicos_.mercado.MostraNoticias();
 }
 void InicioDaCoordenacao::desabilitaNoticias() const {
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->DesabilitaNoticias();
+  c_.servicos_.menus.DesabilitaNoticias();
 }
 void InicioDaCoordenacao::abreIndice() const {
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->AbreIndice();
+  c_.servicos_.mercado.AbreIndice();
 }
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
@@ -166,7 +157,7 @@ void InicioDaCoordenacao::verificaAtualizacao() const {
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraAnuncio(texto);
+  c_.servicos_.mercado.MostraAnuncio(texto);
 }
 void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
 TabelaMonitores InicioDaCoordenacao::monitores() const {

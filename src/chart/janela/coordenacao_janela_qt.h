@@ -11,6 +11,7 @@
 
 #include "chart/janela/descarga_janela.h"
 #include "chart/janela/inicio_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "chart/janela/suporte_janela.h"
 
 class QLabel;
@@ -128,7 +129,9 @@ class DescargaDaCoordenacao : public ServicosDescarga {
 
 class CoordenacaoJanela : public QObject {
  public:
-  CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada);
+  // `servicos`: the window's, for the simulator, menus and market windows
+  // its stages ask about.
+  CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada, const ServicosJanelaGrafico& servicos);
 
   // The load's initialisation: progress 25 to 92, the first symbol's load,
   // then the second stage.
@@ -162,6 +165,7 @@ class CoordenacaoJanela : public QObject {
 
   QWidget* janela_;
   JanelaCoordenada& j_;
+  ServicosJanelaGrafico servicos_;
   QPointer<QLabel> telaFechamento_;  // the closing screen of window 1's exit
   EstadoApoio apoio_;
   EstadoInicio inicio_;

@@ -163,8 +163,7 @@ class PainelGrafico : public QWidget {
   template <class F>
   void Ponteiro(QMouseEvent* e, F&& envia) {
     double x = 0, y = 0;
-    ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos;
-    if (d && j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(*d, x, y);
+    if (j_.PontoDoPixel(e->position().x(), e->position().y(), x, y)) envia(j_.Servicos().desenhos, x, y);
   }
   void mousePressEvent(QMouseEvent* e) override {
     setFocus(Qt::MouseFocusReason);
@@ -212,8 +211,12 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
-    : QWidget(pai), TagTicker(estado_.tagTicker), slot_(slot), atualizacao_(std::make_unique<EstadoAtualizacao>()) {
+frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai, Dialogos& dialogos)
+    : QWidget(pai),
+      TagTicker(estado_.tagTicker),
+      slot_(slot),
+      servicos_(ServicosJanelaGrafico::Do(servicos)),
+      atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
   formulas_.DefineDialogos(&dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -225,10 +228,8 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
   // The study search's built-in features; the custom studies come with the
   // custom-study menus. The Fibonacci lines' look is in the store before
   // anything paints them.
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) {
-    BDEstudos[0] = c->MontaIndiceFuncoes();
-    c->PadraoFibos();
-  }
+  BDEstudos[0] = servicos_.comandos.MontaIndiceFuncoes();
+  servicos_.comandos.PadraoFibos();
   BDEstudos[1].clear();
 
   const Sessao& s = SessaoAtual();
@@ -239,7 +240,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
 
   if (slot_ == 1 && CoordenacaoLigada()) LigaCoordenacao();
 
-  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos) d->LigaPonteiro(*this);
+  servicos_.desenhos.LigaPonteiro(*this);
 
   // The load: the first symbol, then the second stage once events run.
   estado_.valores.ticker = "IBOV";
@@ -249,8 +250,7 @@ frmGraphic1::frmGraphic1(int slot, QWidget* pai, Dialogos& dialogos)
   else
     CarregaPapel();
   QTimer::singleShot(0, this, [this] { SegundaEtapa(); });
-  if (slot_ == 1 && s.NumJanela == 1)
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->LigaTimerAbre();
+  if (slot_ == 1 && s.NumJanela == 1) servicos_.menus.LigaTimerAbre();
 }
 
 frmGraphic1::~frmGraphic1() {
@@ -559,15 +559,13 @@ void frmGraphic1::LigaServicos() {
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
-  // What the folders above the chart add to it: the pane studies, the paint
-  // road's steps, the portfolio marks of the loads. The studies are the
-  // program's; a window outside it paints none.
-  if (const Registro* r = ServicosDaJanelaGrafico().extensoes) {
-    sinaisGrafico_.extensoes = r;
-    sinaisGrafico_.estudosPainel = EstudosDoPainelDe(*r);
-    pintura_.passos = r->Extensoes<PassoPintura>();
-    estado_.marcasCarteira = r->Procura<MarcasCarteiraCarga>();
-  }
+  // The pane studies are the program's.
+  sinaisGrafico_.extensoes = &servicos_.extensoes;
+  pintura_.programaSinal = &servicos_.sinal;
+  sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
+  // What the folders above the chart add to the paint road and to the loads.
+  pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();
+  estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the
   // link is in use (a paint that pokes a cell starts it): an idle chart
@@ -819,12 +817,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
   c.tagP2 = {};
   c.tituloP2 = {};
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) {
-    m->LeMarcasPintura(pintura_.menus);
-    // "Mostrar Parâmetros" decides whether the legends are written (and with
-    // them the evolution summary of Ctrl+F1); its mark is the switch.
-    legendas_.mnuMostrarParam = m->MarcaItem("mnuMostrarParam", -1);
-  }
+  servicos_.menus.LeMarcasPintura(pintura_.menus);
+  // "Mostrar Parâmetros" decides whether the legends are written (and with
+  // them the evolution summary of Ctrl+F1); its mark is the switch.
+  legendas_.mnuMostrarParam = servicos_.menus.MarcaItem("mnuMostrarParam", -1);
   pintura_.GraficoPronto = estado_.pronta;
   pintura_.SessaoOnLine = SessaoAtual().ModoTeste != "Teste";
 
@@ -843,8 +839,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   DisplayGrap(pintura_, *canvasP_);
   MostraStatus();
   canvasP_->Conclui();
-  if (ServicoDesenhosJanela* d = ServicosDaJanelaGrafico().desenhos)
-    d->MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+  servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
   for (int k = 0; k < 3; ++k)
     if (canvasP2_[k] && pintura_.P2[k]) {
       canvasP2_[k]->Conclui();
@@ -951,7 +946,7 @@ void frmGraphic1::picVerBook_Click() {
 }
 
 void frmGraphic1::txtBuscaEstudos_KeyUp() {
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) c->TeclaBuscaEstudos();
+  servicos_.comandos.TeclaBuscaEstudos();
   const auto linhas = BuscaEstudos(S(txtBuscaEstudos->text()), BDEstudos[0] + BDEstudos[1]);
   lstEstudos->clear();
   for (const auto& l : linhas) {
@@ -1054,7 +1049,7 @@ void frmGraphic1::SegundaEtapa() {
 
 void frmGraphic1::LigaCoordenacao() {
   coordenada_ = CriaCoordenada();
-  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_);
+  coordenacao_ = new CoordenacaoJanela(this, SessaoAtual().NumJanela, *coordenada_, servicos_);
 }
 
 void frmGraphic1::closeEvent(QCloseEvent* evento) {
@@ -1066,11 +1061,10 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   lstEstudos->hide();
   // What the custom studies kept for this window's panes would only grow
   // with each window opened.
-  if (ServicoEstudosPersJanela* s = ServicosDaJanelaGrafico().estudosPers) s->JanelaFechada(estado_.valores.janela);
+  servicos_.estudosPers.JanelaFechada(estado_.valores.janela);
   // Unloaded by the connection switch on its way on-line: the launcher's
   // on-line start takes over the process.
-  ServicoMenusJanela* menus = ServicosDaJanelaGrafico().menus;
-  if (menus && menus->MarcaReconexao()) return;
+  if (servicos_.menus.MarcaReconexao()) return;
   if (slot_ == 1) {
     // The main chart window's exit ends the process.
     ApagaBatimento(SessaoAtual().NumJanela);
@@ -1079,11 +1073,13 @@ void frmGraphic1::closeEvent(QCloseEvent* evento) {
   }
 }
 
-frmGraphic1* JanGraf(int i) {
+frmGraphic1* JanGraf(int i) { return JanGrafSeExiste(i); }
+
+frmGraphic1* CriaJanGraf(int i, const Registro& servicos) {
   if (i < 1 || i > 10) return nullptr;
   if (!Tabela()[i]) {
     JanGrafCarregada()[i] = true;
-    Tabela()[i] = new frmGraphic1(i);
+    Tabela()[i] = new frmGraphic1(i, servicos);
   }
   return Tabela()[i].data();
 }
@@ -1097,9 +1093,6 @@ frmGraphic1* JanGrafDoNumero(int janela) {
 }
 
 void LigaCoordenacaoJanelas() { CoordenacaoLigada() = true; }
-
-void LigaServicosGrafico() {
-}
 
 void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(1)->AplicaSugestoes(sugestoes); }
 

@@ -6,8 +6,8 @@
 // controls' signals blocked so that showing never runs a rule twice.
 //
 // Each process keeps its chart windows in the table JanGraf (slots 1 to
-// 10); referring to an empty slot creates its window, loaded but hidden. The
-// load's one-shot second stage shows the window.
+// 10); CriaJanGraf fills an empty slot with its window, loaded but hidden.
+// The load's one-shot second stage shows the window.
 #include "chart/janela/comandos_grafico.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/coordenacao_janela_qt.h"
@@ -76,11 +76,15 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   Q_OBJECT
 
  public:
-  // `dialogos`: where the window's formulas show their message boxes.
-  explicit frmGraphic1(int slot, QWidget* pai = nullptr, Dialogos& dialogos = DialogosEmUso());
+  // `servicos`: the program's registry, where the window takes the services
+  // of the folders above it; `dialogos`: where the window's formulas show
+  // their message boxes.
+  frmGraphic1(int slot, const Registro& servicos, QWidget* pai = nullptr, Dialogos& dialogos = DialogosEmUso());
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
+  // What the window received when it was built.
+  const ServicosJanelaGrafico& Servicos() const { return servicos_; }
 
   // The commands other windows, the menus and the root call
   // (ComandosGrafico); the window does each the way the user's action on
@@ -345,6 +349,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 
  private:
   int slot_;
+  ServicosJanelaGrafico servicos_;
   bool segundaEtapaFeita_ = false;
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
   std::unique_ptr<JanelaCoordenada> coordenada_;  // what the coordination asks of this window
@@ -430,18 +435,18 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QToolButton* cmdAuto = nullptr;  // the automatic analysis switch at the price area's lower left
 };
 
-// The window of slot i (1 to 10), created hidden when the slot is empty;
-// null for a slot outside the table.
+// The window of slot i (1 to 10); null while it is not created, and for a
+// slot outside the table.
 frmGraphic1* JanGraf(int i);
+// Creates the window of slot i, loaded but hidden, with the program's
+// services when the slot is empty; the slot's window.
+frmGraphic1* CriaJanGraf(int i, const Registro& servicos);
 // The window of slot i when it exists, without creating it.
 frmGraphic1* JanGrafSeExiste(int i);
 // The open window of this process that carries window number `janela`
 // (NumJanela); null when none does.
 frmGraphic1* JanGrafDoNumero(int janela);
 
-// Plugs chart window 1's services into the lower layers (start-up, the
-// database layer's check box, the chart queries).
-void LigaServicosGrafico();
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
 // only need the window do not.

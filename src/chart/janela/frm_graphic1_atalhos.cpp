@@ -36,9 +36,7 @@ int TeclaQt(int keyCode) {
 }  // namespace
 
 void frmGraphic1::CriaAtalhos() {
-  ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos;
-  if (!c) return;
-  for (const auto& [keyCode, mods] : c->TeclasDeAtalho()) {
+  for (const auto& [keyCode, mods] : servicos_.comandos.TeclasDeAtalho()) {
     const int tecla = TeclaQt(keyCode);
     if (!tecla) continue;  // Alt alone: the panes' own key handling sees it
     QKeyCombination k(static_cast<Qt::Key>(tecla));

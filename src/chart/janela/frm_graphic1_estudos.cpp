@@ -16,12 +16,6 @@
 
 namespace qv {
 
-namespace {
-
-ServicoEstudosJanela* Estudos() { return ServicosDaJanelaGrafico().estudos; }
-
-}  // namespace
-
 int EstudosNaJanela::NumJanela() const { return j_.estado_.valores.janela; }
 int EstudosNaJanela::Layout() const { return j_.estado_.cboGraf2; }
 
@@ -33,7 +27,7 @@ void EstudosNaJanela::DefineLayout(int indice) {
   e.cboGraf2 = indice;
   const std::string texto(kItensGraf2[static_cast<size_t>(indice)]);
   if (texto != "---") e.graf2zTexto = e.graf2zDica = texto;
-  if (ServicoEstudosJanela* s = Estudos()) s->cboGraf2_Click(*this);
+  j_.servicos_.estudos.cboGraf2_Click(*this);
   j_.OrganizaPaineis();
   j_.MostraEstado();
 }
@@ -66,15 +60,15 @@ void EstudosNaJanela::MaxMin() { j_.MaxMin(0, 0); }
 void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
-  if (ServicoEstudosJanela* s = Estudos()) s->CarregaEstudoMenu(estudosJanela_, legenda);
+  servicos_.estudos.CarregaEstudoMenu(estudosJanela_, legenda);
 }
 
 void frmGraphic1::ExecutaEstudo(ComandoEstudo comando, int Index) {
-  if (ServicoEstudosJanela* s = Estudos()) s->ExecutaComando(estudosJanela_, comando, Index);
+  servicos_.estudos.ExecutaComando(estudosJanela_, comando, Index);
 }
 
 void frmGraphic1::EstPers_Click(const std::string& legenda, bool marcado) {
-  if (ServicoEstudosJanela* s = Estudos()) s->EstPers_Click(estudosJanela_, legenda, marcado);
+  servicos_.estudos.EstPers_Click(estudosJanela_, legenda, marcado);
 }
 
 void frmGraphic1::picFech_Click(int Index, bool fecha) {
@@ -83,11 +77,11 @@ void frmGraphic1::picFech_Click(int Index, bool fecha) {
   const QFrame* faixa = picFech[static_cast<size_t>(Index)];
   const bool deitada = faixa->width() > faixa->height();
   const int posicao = deitada ? (fecha ? 500 : 100) : (fecha ? 100 : 300);
-  if (ServicoEstudosJanela* s = Estudos()) s->picFech_Click(estudosJanela_, Index, deitada, posicao);
+  servicos_.estudos.picFech_Click(estudosJanela_, Index, deitada, posicao);
 }
 
 void frmGraphic1::picReload_Click(int Index) {
-  if (ServicoEstudosJanela* s = Estudos()) s->picReload_Click(estudosJanela_, Index);
+  servicos_.estudos.picReload_Click(estudosJanela_, Index);
 }
 
 void frmGraphic1::lstEstudos_DblClick() {
@@ -95,7 +89,7 @@ void frmGraphic1::lstEstudos_DblClick() {
   const long id = item ? static_cast<long>(item->data(Qt::UserRole).toLongLong()) : 0;
   if (id == 0) return;
   lstEstudos->hide();
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) c->ExecutaIdBusca(estado_.valores.janela, id);
+  servicos_.comandos.ExecutaIdBusca(estado_.valores.janela, id);
 }
 
 }  // namespace qv

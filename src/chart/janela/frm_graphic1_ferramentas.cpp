@@ -113,8 +113,7 @@ void frmGraphic1::CarregaFerr() {
 }
 
 void frmGraphic1::MarcarRetas() {
-  std::vector<std::string> marcados;
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) marcados = c->BotoesMarcados();
+  const std::vector<std::string> marcados = servicos_.comandos.BotoesMarcados();
   for (QAction* a : tbrBotoes->actions()) {
     if (!a->isCheckable()) continue;
     const std::string chave = a->data().toString().toStdString();
@@ -144,7 +143,7 @@ void frmGraphic1::mnuBarra2_Click() {
 void frmGraphic1::tbrFerr_ButtonClick(const std::string& chave) {
   // The window may close under the command ("sair"): hold it by a guard.
   QPointer<frmGraphic1> eu(this);
-  if (ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos) c->BotaoFerr(slot_, chave);
+  servicos_.comandos.BotaoFerr(slot_, chave);
   if (eu) MarcarRetas();
 }
 

@@ -71,10 +71,9 @@ class CoordenadaGrafico : public JanelaCoordenada {
     // (the colour boxes hold back while Load is set, from step 78).
     if (passo == 70) j_.AplicaPreferenciasInicio();
     if (passo == 70) j_.CriaTabelaFerr();
-    ServicoComandosJanela* c = ServicosDaJanelaGrafico().comandos;
-    if (!c) return;
-    if (passo == 35) c->MontaMenuListas();
-    if (passo == 42) j_.BDEstudos[1] = c->MenusEstPersInicio(Numero());
+    ServicoComandosJanela& c = j_.servicos_.comandos;
+    if (passo == 35) c.MontaMenuListas();
+    if (passo == 42) j_.BDEstudos[1] = c.MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
   void TiqueQM() override { j_.TimerQM_Timer(); }
@@ -104,7 +103,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   const bool offline = SessaoAtual().ModoTeste == "Teste";
   const PreferenciasInicio p = LePreferenciasInicio(n, offline);
   GravaPreferenciasInicio(n, p);
-  if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->AplicaMarcasInicio(p);
+  servicos_.menus.AplicaMarcasInicio(p);
   preencheSugestoes_ = p.PreencheSugestoes;
   estado_.valores.ticker = p.txtTicker;
   estado_.zoom = p.txtDias;

@@ -259,8 +259,8 @@ void frmGraphic1::lblInt_Click() {
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado; m && m->JanelasDisponiveis())
-    m->AbreLocalizadorAtivos(this);
+  if (servicos_.mercado.JanelasDisponiveis())
+    servicos_.mercado.AbreLocalizadorAtivos(this);
   else  // the market windows are not built yet
     DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }
@@ -316,7 +316,7 @@ void frmGraphic1::lblMnu_Click(int Index) {
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));
   if (!m) return;
   // From the label the drawing menu offers no click orders.
-  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && Index == 3) s->OcultaOrdensClick();
+  if (Index == 3) servicos_.menus.OcultaOrdensClick();
   AbreMenuNaJanela(m, lblMnu[Index]->mapToGlobal(QPoint(0, lblMnu[Index]->height())));
 }
 

@@ -21,18 +21,16 @@ class LayoutDoGrafico : public JanelaLayout {
   EstadoEstudosVolume& Volume() override { return j_.estudosVolume_; }
   DadosLegendasEstudos& DadosEstudos() override { return j_.dadosLegendas_; }
   bool MarcaMenu(const std::string& item, int indice) override {
-    ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus;
-    return m && m->MarcaItem(item, indice);
+    return j_.servicos_.menus.MarcaItem(item, indice);
   }
   void DefineMarcaMenu(const std::string& item, int indice, bool marcado) override {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->DefineMarcaItem(item, indice, marcado);
+    j_.servicos_.menus.DefineMarcaItem(item, indice, marcado);
   }
   std::string TagMenu(const std::string& item, int indice) override {
-    ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus;
-    return m ? m->TagItem(item, indice) : std::string();
+    return j_.servicos_.menus.TagItem(item, indice);
   }
   void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override {
-    if (ServicoMenusJanela* m = ServicosDaJanelaGrafico().menus) m->DefineTagItem(item, indice, tag);
+    j_.servicos_.menus.DefineTagItem(item, indice, tag);
   }
   int& EstadoSinal() override { return j_.pintura_.sinais.estadoSinal; }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
@@ -73,12 +71,12 @@ class LayoutDoGrafico : public JanelaLayout {
 
 void frmGraphic1::mnuAbrirSalvar_Click(int Index) {
   LayoutDoGrafico j(*this);
-  if (ServicoLayout* s = ServicosDaJanelaGrafico().layout) s->mnuAbrirSalvar_Click(j, Index);
+  servicos_.layout.mnuAbrirSalvar_Click(j, Index);
 }
 
 void frmGraphic1::Abrir(std::string& Arquivo) {
   LayoutDoGrafico j(*this);
-  if (ServicoLayout* s = ServicosDaJanelaGrafico().layout) s->Abrir(j, Arquivo);
+  servicos_.layout.Abrir(j, Arquivo);
 }
 
 }  // namespace qv

@@ -35,7 +35,7 @@ QMenu* MenuNomeado(const std::string& nome) {
 // chart window that opens it while it is open, so that the window manager
 // gives the pointer back to the chart when it closes.
 void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
-  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->MarcaEstudos(pintura_.menus);
+  servicos_.menus.MarcaEstudos(pintura_.menus);
   m->winId();
   if (QWindow* w = m->windowHandle()) w->setTransientParent(window()->windowHandle());
   if (modal)
@@ -45,11 +45,11 @@ void frmGraphic1::AbreMenuNaJanela(QMenu* m, QPoint onde, bool modal) {
 }
 
 void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* ordens, std::function<void()> depois) {
-  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus; s && nome == "a3") {
+  if (nome == "a3") {
     if (ordens)
-      s->PreparaOrdensClick(*ordens);
+      servicos_.menus.PreparaOrdensClick(*ordens);
     else
-      s->OcultaOrdensClick();
+      servicos_.menus.OcultaOrdensClick();
   }
   const QPoint onde = QCursor::pos();
   QTimer::singleShot(0, this, [this, nome, onde, depois = std::move(depois)] {
@@ -63,7 +63,7 @@ void frmGraphic1::MostraMenu(const std::string& nome, const OrdensDoClique* orde
 // Under the icon, at the window's left edge; its first item offers what the
 // window's own maximise button would do now.
 void frmGraphic1::imgICO_MouseUp() {
-  if (ServicoMenusJanela* s = ServicosDaJanelaGrafico().menus) s->LegendaIcone(Maximizada);
+  servicos_.menus.LegendaIcone(Maximizada);
   const QPoint onde = mapToGlobal(QPoint(0, PixelsDeTwips(270)));
   QTimer::singleShot(0, this, [this, onde] {
     if (QMenu* m = MenuNomeado("mnuIcon")) AbreMenuNaJanela(m, onde, true);
@@ -71,9 +71,7 @@ void frmGraphic1::imgICO_MouseUp() {
 }
 
 std::string frmGraphic1::AnaliseIA() {
-  ServicoEstudosJanela* estudos = ServicosDaJanelaGrafico().estudos;
-  if (!estudos) return {};
-  return estudos->AnaliseIA(estado_.serie, estado_.tagTicker, estado_.valores.janela,
+  return servicos_.estudos.AnaliseIA(estado_.serie, estado_.tagTicker, estado_.valores.janela,
                             [this](const std::string& caminho) { return SalvaJPG(P->grab().toImage(), caminho, 100) == 0; });
 }
 

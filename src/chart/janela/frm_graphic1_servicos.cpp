@@ -17,18 +17,6 @@ namespace qv {
 
 namespace {
 
-// The services above the chart; a window outside the program (its own
-// tests) runs without them.
-ServicosJanelaGrafico& Acima() { return ServicosDaJanelaGrafico(); }
-
-// The history download window of the market-data windows. A window
-// outside the program (none handed over) gets SemDados at once: nothing is
-// fetched and nothing waits.
-RespostaDownload BaixaHistorico(const std::string& pedido) {
-  if (ServicoDownloadJanela* s = Acima().download) return s->BaixaHistorico(pedido);
-  return RespostaDownload::SemDados;
-}
-
 void Ponteiro(QWidget& janela, int ponteiro) {
   if (ponteiro == 0)
     janela.unsetCursor();
@@ -42,19 +30,19 @@ void Ponteiro(QWidget& janela, int ponteiro) {
 // What a load clears in the subsystems around the chart.
 
 void CargaDaJanela::limpaEstPers() const {
-  if (ServicoEstudosPersJanela* s = Acima().estudosPers) s->LimpaEstPers(j_.estado_.valores.janela);
+  j_.servicos_.estudosPers.LimpaEstPers(j_.estado_.valores.janela);
 }
 void CargaDaJanela::apagaObjetos() const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->ApagaObjetos(j_.estado_.valores.janela);
+  j_.servicos_.desenhos.ApagaObjetos(j_.estado_.valores.janela);
 }
 void CargaDaJanela::limpaEstadoRobo() const { j_.pintura_.guardas->ZeraNaCarga(); }
 void CargaDaJanela::desmarcaComparativo() const {
-  if (ServicoMenusJanela* s = Acima().menus) s->DesmarcaComparativo();
+  j_.servicos_.menus.DesmarcaComparativo();
 }
 // The window's transfer control starts afresh, its proxy choice with it.
 void CargaDaJanela::descarregaInet() const { InetGrafico() = ControleInet{}; }
 void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
-  if (BaixaHistorico(pedido) != RespostaDownload::Obteve)
+  if (j_.servicos_.download.BaixaHistorico(pedido) != RespostaDownload::Obteve)
     j_.estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
@@ -75,27 +63,28 @@ void ControlesDaJanela::zoomEnter() const {
   j_.txtDias_KeyPress(k);
 }
 void ControlesDaJanela::escondeCursor() const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->EscondeCursor(j_.estado_.valores.janela);
+  j_.servicos_.desenhos.EscondeCursor(j_.estado_.valores.janela);
 }
 void ControlesDaJanela::leituraBarra() const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->LeituraBarra(j_.estado_.valores.janela);
+  j_.servicos_.desenhos.LeituraBarra(j_.estado_.valores.janela);
 }
 void ControlesDaJanela::removeGrade() const { j_.mnuRemoverLG_Click(); }
 void ControlesDaJanela::carregaCART() const {
-  if (ServicoCarteiraJanela* s = Acima().carteira) s->CarregaCART(j_.estado_.valores.janela);
+  j_.servicos_.carteira.CarregaCART(j_.estado_.valores.janela);
 }
 bool ControlesDaJanela::temHistorico(const std::string& simbolo, Periodo periodo) const {
-  if (ServicoConsultaJanela* s = Acima().consulta) return s->TemHistorico(simbolo, periodo);
-  return TemHistoricoLocal(simbolo, periodo);
+  return j_.servicos_.consulta.TemHistorico(simbolo, periodo);
 }
-RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) const { return BaixaHistorico(pedido); }
+RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) const {
+  return j_.servicos_.download.BaixaHistorico(pedido);
+}
 void ControlesDaJanela::esperaTentativa(int ms) const { EsperaComEventos(ms); }
 void ControlesDaJanela::publicaSimbolo(const std::string& simbolo) const { j_.PublicaSimbolo(simbolo); }
 void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
-  if (ServicoComandosJanela* s = Acima().comandos) s->FiltraSugestoes(j_.estado_.valores.janela, prefixo);
+  j_.servicos_.comandos.FiltraSugestoes(j_.estado_.valores.janela, prefixo);
 }
 void ControlesDaJanela::apagaObjetosTicker() const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->ApagaObjetosTicker(j_.estado_.valores.janela);
+  j_.servicos_.desenhos.ApagaObjetosTicker(j_.estado_.valores.janela);
 }
 bool ControlesDaJanela::pergunta(const std::string& titulo, const std::string& texto) const {
   return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
@@ -104,7 +93,7 @@ void ControlesDaJanela::avisa(const std::string& titulo, const std::string& text
   DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->cboGraf2_Click(j_.estudosJanela_);
+  j_.servicos_.estudos.cboGraf2_Click(j_.estudosJanela_);
 }
 
 // ---------------------------------------------------------------------------
@@ -113,17 +102,15 @@ void ControlesDaJanela::cboGraf2_Click() const {
 void VisaoDaJanela::displayGrap(double& maximo) const { j_.PintaP(maximo); }
 void VisaoDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 std::optional<int> VisaoDaJanela::comparativo() const {
-  if (ServicoEstudosJanela* s = Acima().estudos) return s->Comparativo(j_.estado_.valores.janela);
-  return std::nullopt;
+  return j_.servicos_.estudos.Comparativo(j_.estado_.valores.janela);
 }
 bool VisaoDaJanela::buscaEmCurso() const { return j_.estado_.buscaEmCurso; }
 void VisaoDaJanela::focoGrafico() const { j_.P->setFocus(); }
 void VisaoDaJanela::desarmaFerramentas() const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->DesarmaFerramentas(j_.estado_.valores.janela);
+  j_.servicos_.desenhos.DesarmaFerramentas(j_.estado_.valores.janela);
 }
 void VisaoDaJanela::teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const {
-  if (ServicoComandosJanela* s = Acima().comandos)
-    s->TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
+  j_.servicos_.comandos.TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
 }
 void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 
@@ -131,38 +118,38 @@ void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 // The paint of the price pane.
 
 void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
-  if (ServicoSimuladorJanela* s = Acima().simulador) s->ApagaSinalMLP(c);
+  j_.servicos_.simulador.ApagaSinalMLP(c);
 }
 void PinturaDaJanela::OrdsGraf(ContextoPintura& c) const {
-  if (ServicoOrdensJanela* s = Acima().ordens) s->OrdsGraf(c);
+  j_.servicos_.ordens.OrdsGraf(c);
 }
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
 void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
 void PinturaDaJanela::DesenhaPainelRobo(ContextoPintura& c) const {
-  if (ServicoRoboJanela* s = Acima().robo) s->DesenhaPainelRobo(c);
+  j_.servicos_.robo.DesenhaPainelRobo(c);
 }
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->AnaliseAutomatica(c);
+  j_.servicos_.estudos.AnaliseAutomatica(c);
 }
 void PinturaDaJanela::MarcaTopoFundo(ContextoPintura& c) const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->MarcaTopoFundo(c);
+  j_.servicos_.estudos.MarcaTopoFundo(c);
 }
 void PinturaDaJanela::DesenhaUltimoPreco(ContextoPintura& c) const {
-  if (ServicoLigacoesJanela* s = Acima().ligacoes) s->DesenhaUltimoPreco(c);
+  j_.servicos_.ligacoes.DesenhaUltimoPreco(c);
 }
 void PinturaDaJanela::DesenhaCanais(ContextoPintura& c) const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->DesenhaCanais(c);
+  j_.servicos_.estudos.DesenhaCanais(c);
 }
 void PinturaDaJanela::TracaLinhasTendencia(ContextoPintura& c) const {
-  if (ServicoEstudosJanela* s = Acima().estudos) s->TracaLinhasTendencia(c);
+  j_.servicos_.estudos.TracaLinhasTendencia(c);
 }
 void PinturaDaJanela::DesenhaObjetos(ContextoPintura& c) const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->DesenhaObjetos(c);
+  j_.servicos_.desenhos.DesenhaObjetos(c);
 }
 void PinturaDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) const {
-  if (ServicoDesenhosJanela* s = Acima().desenhos) s->DesenhaObjetosOsc(c, slot);
+  j_.servicos_.desenhos.DesenhaObjetosOsc(c, slot);
 }
 void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
 // A weekly or monthly paint asks for the live update once it is drawn.
@@ -176,7 +163,7 @@ void AtualizacaoDaJanela::AplicaZoomQM() const {
 }
 
 void LblIntDaJanela::marcaArquivo29(const std::string& codigo) const {
-  if (ServicoMenusJanela* m = Acima().menus) m->MarcaArquivo29(codigo);
+  j_.Servicos().menus.MarcaArquivo29(codigo);
 }
 void LblIntDaJanela::mnuAtivos() const { j_.mnuAtivos_Click(); }
 

@@ -37,9 +37,8 @@ void frmGraphic1::TimerQM_Timer() {
   EntradaTiqueQM e;
   e.intervalo = TimerQM->interval();
   e.tag = atualizacao_->tagTimerQM;
-  const ServicosJanelaGrafico& servicos = ServicosDaJanelaGrafico();
-  e.simuladorAberto = servicos.simulador && servicos.simulador->Aberto();
-  e.internetLenta = servicos.menus && servicos.menus->InternetLenta();
+  e.simuladorAberto = servicos_.simulador.Aberto();
+  e.internetLenta = servicos_.menus.InternetLenta();
   e.usaFeeder = coordenacao_ && coordenacao_->Apoio().usaFeeder;
   e.simbolo = TagTicker;
   if (e.usaFeeder && !TagTicker.empty()) e.registroFeeder = LeConfig(kAplicacao, kSecaoFeeder, TagTicker);
@@ -70,6 +69,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.estrategia = &pintura_.estrategia;
   j.guardas = pintura_.guardas;
   j.acoes = &AcoesDoProcesso();
+  j.programaSinal = &servicos_.sinal;
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

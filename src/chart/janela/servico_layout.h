@@ -54,6 +54,7 @@ class JanelaLayout {
 
 class ServicoLayout {
  public:
+  static constexpr const char* kNomeServico = "layout";
   virtual ~ServicoLayout() = default;
   // The window's layout command: 0 opens a layout chosen in the open dialog,
   // 2 writes the whole layout to the autosave, any other index saves it to

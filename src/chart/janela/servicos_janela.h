@@ -3,9 +3,9 @@
 // (news bar, index window, announcements), the menu container, the layout
 // files, the trade-filter simulator, the drawn objects and the custom-study
 // runner. Each folder above implements its interface (the least of it until
-// the subsystem is built); the program's composition root hands them to the
-// chart windows here before any window exists, and refuses to start while
-// one is missing.
+// the subsystem is built) and registers it with its Liga function; the
+// program refuses to start while one is missing, and each chart window takes
+// them from the registry when it is built.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
+#include "platform/registro.h"
 
 class QWidget;
 
@@ -20,12 +21,14 @@ namespace qv {
 
 struct ContextoPintura;
 class frmGraphic1;
+class ProgramaDoSinal;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
 class ServicoMercadoJanela {
  public:
+  static constexpr const char* kNomeServico = "mercado (notícias, índice, anúncios)";
   virtual ~ServicoMercadoJanela() = default;
   virtual void MostraNoticias() = 0;                         // mnuNoticias_Click: the news bar
   virtual void AbreIndice() = 0;                             // mnuIBOV_Click: the index window
@@ -56,6 +59,7 @@ struct OrdensDoClique {
 
 class ServicoMenusJanela {
  public:
+  static constexpr const char* kNomeServico = "menus";
   virtual ~ServicoMenusJanela() = default;
   virtual void DesabilitaNoticias() = 0;  // off-line: the news items and button greyed
   virtual bool InternetLenta() = 0;       // mnuILenta "Internet Lenta (Latência > 200 ms)"
@@ -94,6 +98,7 @@ class ServicoMenusJanela {
 
 class ServicoSimuladorJanela {
  public:
+  static constexpr const char* kNomeServico = "simulador";
   virtual ~ServicoSimuladorJanela() = default;
   virtual bool Aberto() = 0;  // the trade-filter simulator window holds the charts
   virtual void ApagaSinalMLP(ContextoPintura& c) = 0;  // a paint clears the simulator's trade list
@@ -102,6 +107,7 @@ class ServicoSimuladorJanela {
 // The mouse tools and the drawn objects of a window (src/drawing).
 class ServicoDesenhosJanela {
  public:
+  static constexpr const char* kNomeServico = "desenhos";
   virtual ~ServicoDesenhosJanela() = default;
   virtual void ApagaObjetos(int janela) = 0;  // mnuApagaTudo_Click(True, 0) of that window
   // mnuApagaTudo_Click with Carrega and sKeyDown True: a symbol typed in the
@@ -127,11 +133,16 @@ class ServicoDesenhosJanela {
   // A chart window was made: its panes follow the pointer from the first
   // move over any of them.
   virtual void LigaPonteiro(frmGraphic1& j) = 0;
+  // The tool marks changed (menu, pop-up, Esc, the pointer, the object
+  // editor): the window's tool buttons and icons follow them, the guides of
+  // a disarmed tool hide.
+  virtual void MarcarRetas(int janela) = 0;
 };
 
 // The menu container's run-time lists and the chart commands (src/menus).
 class ServicoComandosJanela {
  public:
+  static constexpr const char* kNomeServico = "comandos";
   virtual ~ServicoComandosJanela() = default;
   // FiltraSugestoes: the suggestion list follows the text typed so far.
   virtual void FiltraSugestoes(int janela, const std::string& prefixo) = 0;
@@ -170,6 +181,7 @@ class ServicoComandosJanela {
 // the databases.
 class ServicoDownloadJanela {
  public:
+  static constexpr const char* kNomeServico = "download de histórico";
   virtual ~ServicoDownloadJanela() = default;
   virtual RespostaDownload BaixaHistorico(const std::string& pedido) = 0;
 };
@@ -177,6 +189,7 @@ class ServicoDownloadJanela {
 // The on-demand history of the market windows (src/market).
 class ServicoConsultaJanela {
  public:
+  static constexpr const char* kNomeServico = "consulta de histórico";
   virtual ~ServicoConsultaJanela() = default;
   // Whether the symbol has history to open in that period.
   virtual bool TemHistorico(const std::string& simbolo, Periodo periodo) = 0;
@@ -251,6 +264,7 @@ class SerieBarras;
 
 class ServicoEstudosJanela {
  public:
+  static constexpr const char* kNomeServico = "estudos";
   virtual ~ServicoEstudosJanela() = default;
   virtual void cboGraf2_Click(JanelaEstudos& j) = 0;  // the auxiliary chart follows the layout box
   // A study picked by its full name (a menu caption without "&"): asks the
@@ -283,6 +297,7 @@ class ServicoEstudosJanela {
 // The robot panel painted on the chart (src/strategy).
 class ServicoRoboJanela {
  public:
+  static constexpr const char* kNomeServico = "robô";
   virtual ~ServicoRoboJanela() = default;
   virtual void DesenhaPainelRobo(ContextoPintura& c) = 0;
 };
@@ -290,6 +305,7 @@ class ServicoRoboJanela {
 // The order book's open orders drawn on the chart (src/trading).
 class ServicoOrdensJanela {
  public:
+  static constexpr const char* kNomeServico = "ordens";
   virtual ~ServicoOrdensJanela() = default;
   virtual void OrdsGraf(ContextoPintura& c) = 0;
 };
@@ -299,6 +315,7 @@ class ServicoOrdensJanela {
 // implemented with the chart until the live links grow a folder above it.
 class ServicoLigacoesJanela {
  public:
+  static constexpr const char* kNomeServico = "ligações ao vivo";
   virtual ~ServicoLigacoesJanela() = default;
   virtual void DesenhaUltimoPreco(ContextoPintura& c) = 0;
 };
@@ -306,12 +323,14 @@ class ServicoLigacoesJanela {
 // The portfolio (src/portfolio).
 class ServicoCarteiraJanela {
  public:
+  static constexpr const char* kNomeServico = "carteira";
   virtual ~ServicoCarteiraJanela() = default;
   virtual void CarregaCART(int janela) = 0;  // portfolio texts typed in the ticker box
 };
 
 class ServicoEstudosPersJanela {
  public:
+  static constexpr const char* kNomeServico = "estudos personalizados";
   virtual ~ServicoEstudosPersJanela() = default;
   virtual void LimpaEstPers(int janela) = 0;  // temporary files and results of the window's custom studies
   // Runs the named custom study (caption without ": ") in the pane slot; it
@@ -321,29 +340,31 @@ class ServicoEstudosPersJanela {
   virtual void JanelaFechada(int janela) { (void)janela; }
 };
 
+// The services of a chart window, taken from the program's registry when
+// the window is built: every one is there (the start-up check saw to it).
 struct ServicosJanelaGrafico {
-  ServicoMercadoJanela* mercado = nullptr;
-  ServicoMenusJanela* menus = nullptr;
-  ServicoLayout* layout = nullptr;
-  ServicoSimuladorJanela* simulador = nullptr;
-  ServicoDesenhosJanela* desenhos = nullptr;
-  ServicoEstudosPersJanela* estudosPers = nullptr;
-  ServicoComandosJanela* comandos = nullptr;
-  ServicoDownloadJanela* download = nullptr;
-  ServicoConsultaJanela* consulta = nullptr;
-  ServicoEstudosJanela* estudos = nullptr;
-  ServicoCarteiraJanela* carteira = nullptr;
-  ServicoRoboJanela* robo = nullptr;
-  ServicoOrdensJanela* ordens = nullptr;
-  ServicoLigacoesJanela* ligacoes = nullptr;
+  ServicoMercadoJanela& mercado;
+  ServicoMenusJanela& menus;
+  ServicoLayout& layout;
+  ServicoSimuladorJanela& simulador;
+  ServicoDesenhosJanela& desenhos;
+  ServicoEstudosPersJanela& estudosPers;
+  ServicoComandosJanela& comandos;
+  ServicoDownloadJanela& download;
+  ServicoConsultaJanela& consulta;
+  ServicoEstudosJanela& estudos;
+  ServicoCarteiraJanela& carteira;
+  ServicoRoboJanela& robo;
+  ServicoOrdensJanela& ordens;
+  ServicoLigacoesJanela& ligacoes;
   // The registry the pane studies are registered in (estudo_do_painel.h).
-  const Registro* extensoes = nullptr;
+  const Registro& extensoes;
+  // The program around the signal execution (sounds, e-mail alerts, robot
+  // orders, logs shown).
+  ProgramaDoSinal& sinal;
+
+  // Throws ServicoAusente when one is not registered.
+  static ServicosJanelaGrafico Do(const Registro& r);
 };
-
-// The services of this process's chart windows.
-ServicosJanelaGrafico& ServicosDaJanelaGrafico();
-
-// Names of the services not handed over (empty when all are).
-std::vector<std::string> ServicosJanelaAusentes(const ServicosJanelaGrafico& s);
 
 }  // namespace qv

@@ -2,11 +2,9 @@
 
 namespace qv {
 
-
 void RoboPendente::DesenhaPainelRobo(ContextoPintura&) {}
 void OrdensPendentes::OrdsGraf(ContextoPintura&) {}
 void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
-
 
 void CarteiraPendente::CarregaCART(int /*janela*/) {}
 

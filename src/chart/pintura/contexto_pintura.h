@@ -212,6 +212,7 @@ struct JanelaPintura {
   bool SessaoOnLine = false;   // the access check with the service succeeded
   ExecucaoBusca* busca = nullptr;  // null: the process's
   ServicoAcoes* acoes = nullptr;   // null: the process's
+  ProgramaDoSinal* programaSinal = nullptr;  // the signal execution's program; null: the plain one
 
   // Auxiliary pane canvases 0 to 2 (null: the pane has no surface).
   std::array<Canvas*, 3> P2{};

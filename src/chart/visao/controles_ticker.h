@@ -63,6 +63,7 @@ bool MudaTextoTicker(EstadoJanelaGrafico& e);
 // The symbol part of a suggestion row "SYMBOL (period) - description".
 std::string SimboloDaSugestao(std::string_view linha);
 
+
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).
 bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo);
 
