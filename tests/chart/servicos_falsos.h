@@ -161,7 +161,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
-  RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
 }
 
