@@ -12,6 +12,7 @@
 #include "menus/liga_menus.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
+#include "trading/liga_trading.h"
 #include "app/consulta_janela.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
@@ -62,7 +63,6 @@
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
 
 #include <QCoreApplication>
@@ -187,6 +187,7 @@ void LigaBorvel(Registro& r) {
   LigaCustomstudy(r);
   LigaStrategy(r);
   LigaMenus(r);
+  LigaTrading(r);
   LigaSimulator(r);
   LigaPortfolio(r);
   LigaMarket(r);

@@ -13,14 +13,16 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
+#include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "studies/paineis_auxiliares.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
 #include "estudo_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <array>
@@ -80,9 +82,9 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   EstudosPersDaJanela estudosPers{&etapas};
-  Registro servicos;
-  PaineisPendentes paineis{servicos};
+  Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
+  MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
   JanelaPintura j;
   CanvasNulo P{1600, 700};
@@ -90,8 +92,11 @@ struct GraficoEstudosPers {
 
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
-    servicos.Registra<ServicoEstudosPersJanela>(estudosPers);
-    sinaisGrafico.servicos = &paineis;
+    j.marcacao = &marcacao;
+    LigaEstudosPersDoPainel(extensoes, estudosPers);
+    LigaPaineisAuxiliares(extensoes);
+    sinaisGrafico.extensoes = &extensoes;
+    j.passos = extensoes.Extensoes<PassoPintura>();
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;

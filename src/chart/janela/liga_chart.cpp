@@ -14,8 +14,6 @@ namespace qv {
 void LigaChart(Registro& r) {
   // The subsystems above the chart whose folders do not exist yet.
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
-  r.Cria<ServicoRoboJanela, RoboPendente>();
-  r.Cria<ServicoOrdensJanela, OrdensPendentes>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
   r.Cria<JanelaDosServicos, Grafico1DosServicos>();
@@ -37,10 +35,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoConsultaJanela>("chart");
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoCarteiraJanela>("chart");
-  r.Requer<ServicoRoboJanela>("chart");
-  r.Requer<ServicoOrdensJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
-  r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");
 }
 
