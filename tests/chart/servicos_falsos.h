@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"

@@ -1,6 +1,6 @@
 #include "chart/janela/liga_chart.h"
 
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"

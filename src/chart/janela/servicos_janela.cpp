@@ -1,6 +1,6 @@
 #include "chart/janela/servicos_janela.h"
 
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 
 namespace qv {
