@@ -8,6 +8,7 @@
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
 #include "platform/registro.h"
+#include "menus/barra_ferramentas.h"
 
 #include <functional>
 #include <optional>
@@ -163,6 +164,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
 }
 
 // A registry of the least services, with whatever the test registers

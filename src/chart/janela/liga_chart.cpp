@@ -4,6 +4,7 @@
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
@@ -38,6 +39,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ServicoBarraFerramentas>("chart");
 }
 
 }  // namespace qv

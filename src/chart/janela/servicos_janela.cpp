@@ -1,6 +1,7 @@
 #include "chart/janela/servicos_janela.h"
 
 #include "chart/carga/sinais_janela.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 
 namespace qv {
@@ -12,7 +13,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
           r.Servico<ServicosPaineis>(),
           r,
-          r.Servico<ProgramaDoSinal>()};
+          r.Servico<ProgramaDoSinal>(),
+          r.Servico<ServicoBarraFerramentas>()};
 }
 
 }  // namespace qv

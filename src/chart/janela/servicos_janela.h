@@ -23,6 +23,7 @@ struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
 class ProgramaDoSinal;
+class ServicoBarraFerramentas;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -348,6 +349,8 @@ struct ServicosJanelaGrafico {
   // The program around the signal execution (sounds, e-mail alerts, robot
   // orders, logs shown).
   ProgramaDoSinal& sinal;
+  // The toolbar's buttons, customiser and default bar (src/menus).
+  ServicoBarraFerramentas& barra;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
