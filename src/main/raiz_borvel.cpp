@@ -22,7 +22,7 @@
 #include "app/login_pendente.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/visao/controles_ticker.h"
 #include "chart/janela/executor_acoes_qt.h"

@@ -1,6 +1,6 @@
 // The pictures beside the container's items and the second column of the
 // long study menus.
-#include "chart/janela/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 #include "menus/figuras_menu.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_colunas.h"

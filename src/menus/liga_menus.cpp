@@ -1,5 +1,6 @@
 #include "menus/liga_menus.h"
 
+#include "menus/barra_ferramentas.h"
 #include "menus/comandos_arquivo.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_estudos.h"
@@ -31,6 +32,7 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>();
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>();  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>();  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);

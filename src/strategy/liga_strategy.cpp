@@ -2,6 +2,7 @@
 
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
 #include "strategy/painel_robo.h"
@@ -38,6 +39,7 @@ class PassoOrdensRobo : public PassoPintura {
 
 void LigaStrategy(Registro& r) {
   r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
+  r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);

@@ -1,4 +1,4 @@
-#include "chart/carga/acoes_sinal.h"
+#include "strategy/acoes_sinal.h"
 
 #include "common/sessao.h"
 #include "support/pasta_temporaria.h"

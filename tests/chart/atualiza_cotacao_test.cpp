@@ -11,6 +11,7 @@
 #include "support/pasta_temporaria.h"
 
 #include "sinal_teste.h"
+#include "strategy/acoes_sinal.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.estado = &estado_;
     janela_.acoes = &acoes_;
     janela_.programaSinal = &sinal_.programa;
+    janela_.execucao = &execucao_;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
   }
   void TearDown() override {
@@ -83,6 +85,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
   JanelaAtualizacao janela_;
+  ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
 };

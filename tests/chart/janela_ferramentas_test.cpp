@@ -6,10 +6,10 @@
 
 #include "carga_teste.h"
 #include "servicos_falsos.h"
-#include "chart/janela/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/frm_tbr.h"
-#include "chart/janela/tabela_ferramentas.h"
+#include "menus/frm_tbr.h"
+#include "menus/tabela_ferramentas.h"
 #include "data/con_db.h"
 #include "platform/dialogos_roteiro.h"
 

@@ -13,6 +13,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
 #include "studies/passo_compostos.h"

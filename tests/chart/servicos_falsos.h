@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
@@ -10,6 +10,7 @@
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "platform/registro.h"
+#include "menus/barra_ferramentas.h"
 
 #include <functional>
 #include <optional>
@@ -172,6 +173,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
 }
 
 // A registry of the least services, with whatever the test registers

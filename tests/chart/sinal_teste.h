@@ -1,7 +1,7 @@
 #pragma once
 // The signal execution's program for tests: each service a test sets is
 // recorded or answered by it; the others do what the program does.
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 
 #include <functional>
 #include <string>

@@ -12,7 +12,7 @@
 #include "app/servico_login.h"
 #include "chart/carga_teste.h"
 #include "chart/sinal_teste.h"
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/chaves_grafico.h"

@@ -640,7 +640,7 @@ struct Execucao {
   }
 
   void Sinais(int novoN) {
-    if (!j.estrategia || !j.guardas) return;
+    if (!j.estrategia || !j.guardas || !j.execucao) return;
     ContextoSinal c;
     c.serie = &serie;
     c.n = novoN;
@@ -650,7 +650,7 @@ struct Execucao {
     c.guardas = j.guardas;
     c.acoes = &acoes;
     c.programa = j.programaSinal;
-    AcoesNovaBarraIntraday(c);
+    j.execucao->NovaBarraIntraday(c);
   }
 };
 

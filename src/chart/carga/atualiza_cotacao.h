@@ -23,7 +23,7 @@
 //
 // Requests that carry the session token and tax number go out only when
 // their scheme is that of the service setting (SiteServicoPadrao).
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/carga/serie_barras.h"
 #include "chart/carga/valores_grafico.h"
 #include "common/servico_acoes.h"
@@ -75,6 +75,9 @@ struct JanelaAtualizacao {
   std::shared_ptr<GuardasSinal> guardas;
   ServicoAcoes* acoes = nullptr;  // null: the process's
   ProgramaDoSinal* programaSinal = nullptr;  // null: the plain one
+  // The signal execution (registered by the strategy folder); null: no
+  // signal is acted on.
+  const ExecucaoSinais* execucao = nullptr;
 };
 
 enum class FimAtualizaCotacao {

@@ -1,96 +1,38 @@
 // The chart window's configurable toolbar: its buttons come from the
-// support database's tblTBR, shared by every chart window.
-#include "chart/janela/figuras_botoes.h"
+// toolbar service of the menus (the support database's tblTBR, shared by
+// every chart window).
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/frm_tbr.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/tabela_ferramentas.h"
 #include "common/sessao.h"
-#include "data/con_db.h"
 #include "platform/dialogos.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QPainter>
 #include <QPointer>
-#include <QPixmap>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace qv {
 
-namespace {
-
-// The buttons that show the state of a drawing tool or study by being
-// pressed.
-constexpr std::array<std::string_view, 7> kBotoesDeEstado = {"texto", "reta", "horizontal", "fibo",
-                                                            "comp", "canal", "gap"};
-
-bool BotaoDeEstado(std::string_view chave) {
-  return std::find(kBotoesDeEstado.begin(), kBotoesDeEstado.end(), chave) != kBotoesDeEstado.end();
-}
-
-// The sign of a button whose row names no picture of the bar (a table
-// edited by hand): the initials of its tooltip on a plain tile, so that the
-// button can still be seen and pressed.
-QString SinalDoBotao(const BotaoFerr& b) {
-  QString iniciais;
-  for (const QString& palavra : QString::fromStdString(b.dica).split(' ', Qt::SkipEmptyParts))
-    if (palavra.at(0).isLetterOrNumber() && iniciais.size() < 3 && palavra.size() > 2) iniciais += palavra.at(0).toUpper();
-  return iniciais.isEmpty() ? QString::fromStdString(b.chave.substr(0, 2)) : iniciais;
-}
-
-QIcon FiguraDoBotao(const BotaoFerr& b) {
-  QIcon figura = FiguraBotao(b.imagem);
-  if (!figura.isNull()) return figura;
-  QPixmap p(kLadoFiguraBotao, kLadoFiguraBotao);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setRenderHint(QPainter::Antialiasing);
-  g.setPen(QColor(40, 70, 130));
-  g.setBrush(QColor(225, 235, 250));
-  g.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
-  QFont f = g.font();
-  const QString sinal = SinalDoBotao(b);
-  f.setPixelSize(sinal.size() > 2 ? 7 : sinal.size() > 1 ? 9 : 13);
-  f.setBold(true);
-  g.setFont(f);
-  g.drawText(QRect(0, 0, kLadoFiguraBotao, kLadoFiguraBotao), Qt::AlignCenter, sinal);
-  return QIcon(p);
-}
-
-}  // namespace
-
 void frmGraphic1::CriaTabelaFerr() {
   // A support database that cannot be opened leaves the bar as it is.
-  if (!ConSup()) {
-    FechaSup();
-    return;
-  }
-  const bool ok = qv::CriaTabelaFerr(ConexaoSup());
-  FechaSup();
-  if (ok) CarregaFerr();
+  if (servicos_.barra.CriaTabela()) CarregaFerr();
 }
 
 void frmGraphic1::CarregaFerr() {
-  std::vector<BotaoFerr> botoes;
-  if (ConSup()) botoes = LeTabelaFerr(ConexaoSup());
-  FechaSup();
+  const std::vector<BotaoBarra> botoes = servicos_.barra.Botoes();
   if (botoes.empty()) return;
   tbrBotoes->clear();
   bool noticiaDesligada = false;
-  for (const BotaoFerr& b : botoes) {
-    QAction* a = b.Separador() ? tbrBotoes->addSeparator() : tbrBotoes->addAction(FiguraDoBotao(b), QString());
-    if (!b.Separador()) {
+  for (const BotaoBarra& b : botoes) {
+    QAction* a = b.separador ? tbrBotoes->addSeparator() : tbrBotoes->addAction(b.figura, QString());
+    if (!b.separador) {
       a->setObjectName(QString::fromStdString("btn_" + b.chave));
       a->setData(QString::fromStdString(b.chave));
       a->setToolTip(QString::fromStdString(b.dica));
       a->setText(QString::fromStdString(b.dica));
-      a->setCheckable(BotaoDeEstado(b.chave));
+      a->setCheckable(b.deEstado);
       if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
       const std::string chave = b.chave;
       // A pressed button shows its command's state, not the click: one whose
@@ -123,8 +65,7 @@ void frmGraphic1::MarcarRetas() {
 
 void frmGraphic1::mnuBarra1_Click() {
   CriaTabelaFerr();
-  frmTBR janela(this);
-  janela.exec();
+  servicos_.barra.Personaliza(this);
 }
 
 void frmGraphic1::mnuBarra2_Click() {
@@ -133,10 +74,7 @@ void frmGraphic1::mnuBarra2_Click() {
       "Obs.: Esta operação não poderá ser desfeita.";
   if (DialogosAtuais().Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
-  bool ok = false;
-  if (ConSup()) ok = RecarregaTabelaFerr(ConexaoSup());
-  FechaSup();
-  if (ok) CarregaFerr();
+  if (servicos_.barra.Recarrega()) CarregaFerr();
   MarcarRetas();
 }
 

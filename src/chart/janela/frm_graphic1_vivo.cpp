@@ -70,6 +70,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.guardas = pintura_.guardas;
   j.acoes = &AcoesDoProcesso();
   j.programaSinal = &servicos_.sinal;
+  j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

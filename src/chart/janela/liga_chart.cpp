@@ -1,9 +1,10 @@
 #include "chart/janela/liga_chart.h"
 
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/executor_acoes_qt.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
@@ -37,6 +38,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoCarteiraJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ServicoBarraFerramentas>("chart");
 }
 
 }  // namespace qv

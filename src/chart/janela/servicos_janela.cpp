@@ -1,6 +1,7 @@
 #include "chart/janela/servicos_janela.h"
 
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/servico_barra.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/monitores.h"
 #include "common/navegador.h"
@@ -13,7 +14,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
           r,
-          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>()};
+          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
+          r.Servico<ServicoBarraFerramentas>()};
 }
 
 }  // namespace qv

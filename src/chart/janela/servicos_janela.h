@@ -24,6 +24,7 @@ class frmGraphic1;
 class ProgramaDoSinal;
 class SistemaMonitores;
 class NavegadorInterno;
+class ServicoBarraFerramentas;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -350,6 +351,8 @@ struct ServicosJanelaGrafico {
   const SistemaMonitores& monitores;
   // Where the web pages of the window and its menus open.
   NavegadorInterno& navegador;
+  // The toolbar's buttons, customiser and default bar (src/menus).
+  ServicoBarraFerramentas& barra;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

@@ -1,6 +1,6 @@
 #include "chart/pintura/alarmes.h"
 
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "platform/aplicacao.h"
 #include "platform/textos.h"
 

@@ -13,7 +13,7 @@
 // the condition the frame tests before each. Where a step's own file is not
 // in the tree yet, a stand-in in passos_pendentes_*.cpp does nothing; that
 // file goes when the step lands.
-#include "chart/carga/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 #include "chart/escala/escala_preco.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/pintura/escala_painel_osc.h"

@@ -1,7 +1,7 @@
 // The toolbar's pictures: every index draws its own readable picture, on the
 // light bar and greyed when its button is disabled, at normal and double
 // density; an index outside the bar's list draws nothing.
-#include "chart/janela/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "chart/janela/tabela_ferramentas.h"
+#include "menus/tabela_ferramentas.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
 // The pictures of the study buttons: each a small chart of its study.
-#include "chart/janela/figuras_botoes_desenho.h"
+#include "menus/figuras_botoes_desenho.h"
 
 #include <QPainterPath>
 

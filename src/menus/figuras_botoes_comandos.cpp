@@ -1,5 +1,5 @@
 // The pictures of the window, file, navigation and drawing-tool buttons.
-#include "chart/janela/figuras_botoes_desenho.h"
+#include "menus/figuras_botoes_desenho.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "chart/janela/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 
-#include "chart/janela/figuras_botoes_desenho.h"
+#include "menus/figuras_botoes_desenho.h"
 
 #include <QFont>
 #include <QLineF>

@@ -1,8 +1,8 @@
-#include "chart/janela/frm_tbr.h"
+#include "menus/frm_tbr.h"
 
-#include "chart/janela/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 #include "chart/janela/frm_graphic1.h"
-#include "chart/janela/tabela_ferramentas.h"
+#include "menus/tabela_ferramentas.h"
 #include "data/con_db.h"
 #include "platform/dialogos.h"
 
