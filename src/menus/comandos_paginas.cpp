@@ -58,7 +58,9 @@ void AvisaJanelaPainel() {
 
 // ---- Indicators ----
 
-void mnuAjustes_Click() { AbrePagina(Navegador(), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker()))); }
+void mnuAjustes_Click() {
+  AbrePagina(Navegador(), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker())));
+}
 
 void mnuAFResumo_Click() {
   if (Offline()) return AvisaOffline();
@@ -74,7 +76,8 @@ void mnuIndicadores_Click(const std::string& legenda) {
 }
 
 void mnuAF_Click(const std::string& legenda) {
-  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker()))) AbrePagina(Navegador(), *p);
+  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker())))
+    AbrePagina(Navegador(), *p);
 }
 
 // ---- Help ----

@@ -79,7 +79,8 @@ void mnuCart_Click(int Index) {
     case AcaoCarteira::Roteador: return AbreRoteador();
     case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click();
-    case AcaoCarteira::CadastroOpcoes: return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
+    case AcaoCarteira::CadastroOpcoes:
+      return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
   }
 }
