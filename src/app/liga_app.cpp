@@ -1,6 +1,5 @@
 #include "app/liga_app.h"
 
-#include "app/consulta_janela.h"
 #include "app/entrada.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
@@ -15,7 +14,6 @@ void LigaApp(Registro& r) {
   r.Cria<ServicoLogin, LoginPendente>();
   r.Requer<ServicoLogin>("app");
   r.Requer<JanelasDoPrograma>("app");
-  r.Requer<Janela1Consultada>("app");
   r.Requer<ProgramaDosAuxiliares>("app");
 }
 

@@ -12,7 +12,6 @@
 #include "menus/liga_menus.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
-#include "app/consulta_janela.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
 #include "chart/janela/servico_layout.h"
@@ -209,7 +208,6 @@ RaizBorvel::RaizBorvel() {
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
-  DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
   DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
@@ -229,7 +227,6 @@ RaizBorvel::~RaizBorvel() {
   DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
-  DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
 }
 

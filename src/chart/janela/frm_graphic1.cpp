@@ -1106,7 +1106,7 @@ std::string Grafico1Consultado::SimboloGrafico() {
   return j ? j->TagTicker : std::string();
 }
 
-std::optional<RetanguloTwips> Grafico1Consultado::RetanguloJanela1() {
+std::optional<RetanguloTwips> RetanguloJanela1() {
   frmGraphic1* j = JanGrafSeExiste(1);
   if (!j) return std::nullopt;
   const QRect r = j->frameGeometry();

@@ -22,7 +22,6 @@ void LigaChart(Registro& r) {
   r.Cria<ProgramaDoBanco, BancoDoGrafico>();
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
-  r.Registra<Janela1Consultada>(consultado);
   // The queued actions run on the event loop.
   r.Guarda<ExecutorAcoes>(AcoesDoProcesso());
 
