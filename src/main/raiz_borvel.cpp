@@ -203,7 +203,6 @@ RaizBorvel::RaizBorvel() {
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
-  DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
@@ -220,7 +219,6 @@ RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
-  DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineProgramaDoAtualizador(nullptr);

@@ -121,7 +121,10 @@ void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
   if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(*p);
 }
 
-void mnuAjudaSS_Click(int Index) { AbreNewsletter(Index); }
+void mnuAjudaSS_Click(int Index) {
+  Grafico1DosServicos janela1;
+  AbreNewsletter(Index, janela1);
+}
 
 FimVersaoBeta InstalaVersaoBeta() {
   const std::string arquivo = CaminhoPrograma("BorvelBeta.exe");

@@ -18,7 +18,6 @@ void LigaChart(Registro& r) {
   r.Cria<ServicoOrdensJanela, OrdensPendentes>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
-  r.Cria<JanelaDosServicos, Grafico1DosServicos>();
   r.Cria<ProgramaDoBanco, BancoDoGrafico>();
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
