@@ -1,7 +1,6 @@
 #include "data/liga_data.h"
 
 #include "data/con_db.h"
-#include "data/frm_atualizar.h"
 #include "data/pega_url.h"
 
 namespace qv {
@@ -9,7 +8,6 @@ namespace qv {
 void LigaData(Registro& r) {
   r.Requer<ProgramaDoBanco>("data");
   r.Requer<ProgramaDaBusca>("data");
-  r.Requer<ProgramaDoAtualizador>("data");
 }
 
 }  // namespace qv

@@ -208,7 +208,6 @@ RaizBorvel::RaizBorvel() {
   DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
   DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
@@ -221,7 +220,6 @@ RaizBorvel::~RaizBorvel() {
   DefineServicoLogin(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
-  DefineProgramaDoAtualizador(nullptr);
   DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);

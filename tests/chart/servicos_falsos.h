@@ -7,6 +7,7 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
+#include "data/frm_atualizar.h"
 #include "platform/registro.h"
 
 #include <functional>
@@ -138,6 +139,18 @@ class EstudosMinimos : public ServicoEstudosJanela {
   }
 };
 
+// The program around the updater: no timer, no menu, no window, no end.
+class AtualizadorMinimo : public ProgramaDoAtualizador {
+ public:
+  EstadoTimersGrafico LeTimersJanela1() override { return {}; }
+  void ParaTimersGraficos() override {}
+  void RestauraTimersGraficos(const EstadoTimersGrafico&) override {}
+  void HabilitaMenuArquivo(bool) override {}
+  void MostraAnuncio(const std::string&) override {}
+  QWidget* JanelaGrafico1() override { return nullptr; }
+  void EncerraPrograma() override {}
+};
+
 namespace detalhe {
 template <class I, class T, class... A>
 void RegistraSeFalta(Registro& r, A&&... argumentos) {
@@ -165,6 +178,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
 }
 
 // A registry of the least services, with whatever the test registers

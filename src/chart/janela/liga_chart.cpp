@@ -8,6 +8,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
+#include "data/frm_atualizar.h"
 
 namespace qv {
 
@@ -40,6 +41,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ProgramaDoAtualizador>("chart");
 }
 
 }  // namespace qv

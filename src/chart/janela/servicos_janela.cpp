@@ -2,6 +2,7 @@
 
 #include "chart/carga/acoes_sinal.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "data/frm_atualizar.h"
 
 namespace qv {
 
@@ -12,7 +13,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoRoboJanela>(),
           r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>(),
           r,
-          r.Servico<ProgramaDoSinal>()};
+          r.Servico<ProgramaDoSinal>(),
+          r.Servico<ProgramaDoAtualizador>()};
 }
 
 }  // namespace qv

@@ -23,6 +23,7 @@ struct ContextoPintura;
 class frmGraphic1;
 class ServicosPaineis;
 class ProgramaDoSinal;
+class ProgramaDoAtualizador;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -366,6 +367,9 @@ struct ServicosJanelaGrafico {
   // The program around the signal execution (sounds, e-mail alerts, robot
   // orders, logs shown).
   ProgramaDoSinal& sinal;
+  // The program around the updater the window opens (the chart windows'
+  // timers, the File menu, the announcement, the program's end).
+  ProgramaDoAtualizador& atualizador;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
