@@ -9,6 +9,7 @@
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/relogio.h"
+#include "strategy/registro_sinais.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -42,6 +43,8 @@ qv::Sessao& SessaoBench() {
 }
 
 void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca, int visiveis, bool estudos) {
+  static const qv::MarcacaoDaEstrategia marcacao;
+  j.marcacao = &marcacao;
   j.sessao = &SessaoBench();
   j.busca = &busca;
   j.GraficoPronto = true;

@@ -4,6 +4,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
   JanelaPintura janela;
+  MarcacaoDaEstrategia marcacao;
+  janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
   janela.estrategia.Strat = true;

@@ -12,6 +12,7 @@
 #include "menus/liga_menus.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
+#include "trading/liga_trading.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
 #include "chart/janela/servico_layout.h"
@@ -187,6 +188,7 @@ void LigaBorvel(Registro& r) {
   LigaCustomstudy(r);
   LigaStrategy(r);
   LigaMenus(r);
+  LigaTrading(r);
   LigaSimulator(r);
   LigaPortfolio(r);
   LigaMarket(r);

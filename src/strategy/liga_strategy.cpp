@@ -4,10 +4,18 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
+#include "strategy/painel_robo.h"
+#include "strategy/registro_sinais.h"
 
 namespace qv {
 
 namespace {
+
+class PassoPainelRobo : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AntesBarras; }
+  void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c); }
+};
 
 class PassoExecucaoSinais : public PassoPintura {
  public:
@@ -29,6 +37,8 @@ class PassoOrdensRobo : public PassoPintura {
 }  // namespace
 
 void LigaStrategy(Registro& r) {
+  r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
+  r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);
 }

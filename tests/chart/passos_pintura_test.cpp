@@ -8,6 +8,7 @@
 #include "platform/registro.h"
 #include "strategy/liga_strategy.h"
 #include "studies/passo_compostos.h"
+#include "trading/liga_trading.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +62,21 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
 
 TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   ::qv::Registro r;
+  // In the program's subsystem order, which is not the road's.
   LigaStrategy(r);
   LigaPassoCompostos(r);
+  LigaTrading(r);
   const PassosPintura passos = r.Extensoes<PassoPintura>();
-  ASSERT_EQ(passos.size(), 3u);
-  EXPECT_EQ(passos[0], r.Extensao<PassoPintura>("estudos_compostos"));
-  EXPECT_EQ(passos[1], r.Extensao<PassoPintura>("execucao_sinais"));
-  EXPECT_EQ(passos[2], r.Extensao<PassoPintura>("ordens_robo"));
-  EXPECT_EQ(passos[0]->Momento(), MomentoPintura::AposEstudos);
-  EXPECT_EQ(passos[1]->Momento(), MomentoPintura::AposEstudos);
-  EXPECT_EQ(passos[2]->Momento(), MomentoPintura::Fechamento);
+  const std::pair<const char*, MomentoPintura> estrada[] = {
+      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"painel_robo", MomentoPintura::AntesBarras},
+      {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
+      {"ordens_robo", MomentoPintura::Fechamento},
+  };
+  ASSERT_EQ(passos.size(), std::size(estrada));
+  for (size_t k = 0; k < passos.size(); ++k) {
+    EXPECT_EQ(passos[k], r.Extensao<PassoPintura>(estrada[k].first)) << k;
+    EXPECT_EQ(passos[k]->Momento(), estrada[k].second) << estrada[k].first;
+  }
 }
 
 }  // namespace

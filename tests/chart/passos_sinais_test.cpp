@@ -19,6 +19,7 @@
 #include "support/pasta_temporaria.h"
 
 #include "sinal_teste.h"
+#include "strategy/registro_sinais.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ struct Janela {
   teste::PaineisFalsos servicos;
   teste::EstudosDoPainelFalsos estudos;
   EstadoSinaisGrafico estado;
+  MarcacaoDaEstrategia marcacao;
   CanvasGravador canvas;
   ServicoAcoes acoes;
   ContextoPintura c{ComAcoes(), canvas};
@@ -55,6 +57,7 @@ struct Janela {
   std::vector<std::string> chamadas;   // services called
 
   Janela() {
+    janela.marcacao = &marcacao;
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
@@ -631,9 +634,11 @@ struct JanelaCompleta {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
   EstadoSinaisGrafico estado;
+  MarcacaoDaEstrategia marcacao;
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
+    janela.marcacao = &marcacao;
     estado.servicos = &servicos;
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));

@@ -20,17 +20,14 @@ class PinturaFalsa : public ServicosPintura {
  public:
   using Passo = std::function<void(ContextoPintura&)>;
   struct {
-    Passo ApagaSinalMLP, OrdsGraf, PosicionaControles, ConSup, FechaSup, DesenhaPainelRobo, AnaliseAutomatica,
-        MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
+    Passo ApagaSinalMLP, PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
     std::function<void(ContextoPintura&, int)> DesenhaObjetosOsc;
     std::function<void()> AtualizaCotacao;
   } f;
   void ApagaSinalMLP(ContextoPintura& c) const override { Roda(f.ApagaSinalMLP, c); }
-  void OrdsGraf(ContextoPintura& c) const override { Roda(f.OrdsGraf, c); }
   void PosicionaControles(ContextoPintura& c) const override { Roda(f.PosicionaControles, c); }
   void ConSup(ContextoPintura& c) const override { Roda(f.ConSup, c); }
   void FechaSup(ContextoPintura& c) const override { Roda(f.FechaSup, c); }
-  void DesenhaPainelRobo(ContextoPintura& c) const override { Roda(f.DesenhaPainelRobo, c); }
   void AnaliseAutomatica(ContextoPintura& c) const override { Roda(f.AnaliseAutomatica, c); }
   void MarcaTopoFundo(ContextoPintura& c) const override { Roda(f.MarcaTopoFundo, c); }
   void DesenhaUltimoPreco(ContextoPintura& c) const override { Roda(f.DesenhaUltimoPreco, c); }
@@ -49,6 +46,21 @@ class PinturaFalsa : public ServicosPintura {
   static void Roda(const Passo& p, ContextoPintura& c) {
     if (p) p(c);
   }
+};
+
+// A step of the folders above the chart at its moment of the road: it runs
+// `f` when a test set one.
+class PassoFalso : public PassoPintura {
+ public:
+  explicit PassoFalso(MomentoPintura momento) : momento_(momento) {}
+  std::function<void(ContextoPintura&)> f;
+  MomentoPintura Momento() const override { return momento_; }
+  void Executa(ContextoPintura& c) const override {
+    if (f) f(c);
+  }
+
+ private:
+  MomentoPintura momento_;
 };
 
 class PaineisFalsos : public ServicosPaineis {

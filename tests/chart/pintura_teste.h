@@ -9,6 +9,7 @@
 #include "common/sessao.h"
 #include "platform/relogio.h"
 #include "margem_guardada.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,7 @@ inline SerieBarras SerieIntraday(int dias, int porDia) {
 class JanelaTeste {
  public:
   JanelaTeste() {
+    j.marcacao = &marcacao;
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
     j.busca = &busca;
@@ -120,6 +122,7 @@ class JanelaTeste {
   std::map<std::string, std::string> config;
   int gravacoes = 0;
   PinturaFalsa servicos;  // the window's services, none set
+  MarcacaoDaEstrategia marcacao;  // the strategy's registration of the signals
   JanelaPintura j;
 };
 

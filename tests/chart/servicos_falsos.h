@@ -173,8 +173,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
-  RegistraSeFalta<ServicoRoboJanela, RoboPendente>(r);
-  RegistraSeFalta<ServicoOrdensJanela, OrdensPendentes>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
   RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);

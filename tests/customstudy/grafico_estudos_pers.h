@@ -21,6 +21,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,7 @@ struct GraficoEstudosPers {
   Registro servicos;
   PaineisPendentes paineis{servicos};
   EstadoSinaisGrafico sinaisGrafico;
+  MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
   JanelaPintura j;
   CanvasNulo P{1600, 700};
@@ -91,6 +93,7 @@ struct GraficoEstudosPers {
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
     servicos.Registra<ServicoEstudosPersJanela>(estudosPers);
+    j.marcacao = &marcacao;
     sinaisGrafico.servicos = &paineis;
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;

@@ -193,6 +193,8 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
     return true;
   }();
+  // A paint step the folder of its subsystem registers.
+  auto passo = [&](const char* id) { return s.extensoes.Extensao<PassoPintura>(id) != nullptr; };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
@@ -212,11 +214,11 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"executor de estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr),
        "paineis.z2_Generico"},
       {"sinais da estratégia (17)", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
-      {"robô (20)", e(&s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
+      {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
       {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
       {"estudos compostos (27)", e(&s.paineis, (const PaineisPendentes*)nullptr),
        "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
-      {"ordens (28)", e(&s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
+      {"ordens (28)", passo("ordens_grafico"), "passo ordens_grafico (antes do título)"},
       {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
   for (const Aguardado& a : aguardados)
@@ -246,8 +248,8 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 3u);
-  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AposEstudos);
+  ASSERT_EQ(passos.size(), 5u);
+  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));
 

@@ -11,6 +11,7 @@
 #include "chart/carga/marcas_carga.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
@@ -565,6 +566,9 @@ void frmGraphic1::LigaServicos() {
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // What the folders above the chart add to the paint road and to the loads.
   pintura_.passos = servicos_.extensoes.Extensoes<PassoPintura>();
+  // The strategy's registration of the studies' signals; without the
+  // strategy folder a window registers none.
+  if (const MarcacaoSinais* m = servicos_.extensoes.Procura<MarcacaoSinais>()) pintura_.marcacao = m;
   estado_.marcasCarteira = servicos_.extensoes.Procura<MarcasCarteiraCarga>();
   // The spreadsheet link's files are written off the paint, at most once a
   // second and only when a cell changed. The flush timer runs only while the

@@ -120,16 +120,10 @@ void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
 void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
   j_.servicos_.simulador.ApagaSinalMLP(c);
 }
-void PinturaDaJanela::OrdsGraf(ContextoPintura& c) const {
-  j_.servicos_.ordens.OrdsGraf(c);
-}
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
 void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
-void PinturaDaJanela::DesenhaPainelRobo(ContextoPintura& c) const {
-  j_.servicos_.robo.DesenhaPainelRobo(c);
-}
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
   j_.servicos_.estudos.AnaliseAutomatica(c);
 }

@@ -105,11 +105,9 @@ class PinturaDaJanela : public ServicosPintura {
  public:
   explicit PinturaDaJanela(frmGraphic1& j) : j_(j) {}
   void ApagaSinalMLP(ContextoPintura& c) const override;
-  void OrdsGraf(ContextoPintura& c) const override;
   void PosicionaControles(ContextoPintura& c) const override;
   void ConSup(ContextoPintura& c) const override;
   void FechaSup(ContextoPintura& c) const override;
-  void DesenhaPainelRobo(ContextoPintura& c) const override;
   void AnaliseAutomatica(ContextoPintura& c) const override;
   void MarcaTopoFundo(ContextoPintura& c) const override;
   void DesenhaUltimoPreco(ContextoPintura& c) const override;

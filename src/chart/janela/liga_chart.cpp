@@ -15,8 +15,6 @@ namespace qv {
 void LigaChart(Registro& r) {
   // The subsystems above the chart whose folders do not exist yet.
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
-  r.Cria<ServicoRoboJanela, RoboPendente>();
-  r.Cria<ServicoOrdensJanela, OrdensPendentes>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
   r.Cria<ProgramaDoBanco, BancoDoGrafico>();
@@ -36,8 +34,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoConsultaJanela>("chart");
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoCarteiraJanela>("chart");
-  r.Requer<ServicoRoboJanela>("chart");
-  r.Requer<ServicoOrdensJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");

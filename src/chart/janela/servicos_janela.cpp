@@ -10,8 +10,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
   return {r.Servico<ServicoMercadoJanela>(),     r.Servico<ServicoMenusJanela>(),    r.Servico<ServicoLayout>(),
           r.Servico<ServicoSimuladorJanela>(),   r.Servico<ServicoDesenhosJanela>(), r.Servico<ServicoEstudosPersJanela>(),
           r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
-          r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoRoboJanela>(),
-          r.Servico<ServicoOrdensJanela>(),      r.Servico<ServicoLigacoesJanela>(), r.Servico<ServicosPaineis>(),
+          r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
+          r.Servico<ServicosPaineis>(),
           r,
           r.Servico<ProgramaDoSinal>(),
           r.Servico<ProgramaDoAtualizador>()};

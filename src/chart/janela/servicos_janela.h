@@ -296,22 +296,6 @@ class ServicoEstudosJanela {
                                 const std::function<bool(const std::string&)>& salvaImagem) = 0;
 };
 
-// The robot panel painted on the chart (src/strategy).
-class ServicoRoboJanela {
- public:
-  static constexpr const char* kNomeServico = "robô";
-  virtual ~ServicoRoboJanela() = default;
-  virtual void DesenhaPainelRobo(ContextoPintura& c) = 0;
-};
-
-// The order book's open orders drawn on the chart (src/trading).
-class ServicoOrdensJanela {
- public:
-  static constexpr const char* kNomeServico = "ordens";
-  virtual ~ServicoOrdensJanela() = default;
-  virtual void OrdsGraf(ContextoPintura& c) = 0;
-};
-
 // The last-price polling of the live links (subsystem 24): its marker on the
 // newest bar. The feeds folder lies below the chart, so this service is
 // implemented with the chart until the live links grow a folder above it.
@@ -356,8 +340,6 @@ struct ServicosJanelaGrafico {
   ServicoConsultaJanela& consulta;
   ServicoEstudosJanela& estudos;
   ServicoCarteiraJanela& carteira;
-  ServicoRoboJanela& robo;
-  ServicoOrdensJanela& ordens;
   ServicoLigacoesJanela& ligacoes;
   // The studies painted in the panes (custom studies, composites, gaps,
   // the combined strategy).

@@ -3,8 +3,6 @@
 namespace qv {
 
 
-void RoboPendente::DesenhaPainelRobo(ContextoPintura&) {}
-void OrdensPendentes::OrdsGraf(ContextoPintura&) {}
 void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
 
 void PaineisPendentes::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const {

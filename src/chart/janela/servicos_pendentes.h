@@ -1,24 +1,13 @@
 #pragma once
 // The least services of the subsystems above the chart windows whose
-// folders do not exist yet (the robot panel, the order book, the live
-// last-price marker, the portfolio, the composite signal studies, the
-// combined strategy): each does what a chart window does without that
+// folders do not exist yet (the live last-price marker, the portfolio, the
+// composite signal studies, the combined strategy): each does what a chart window does without that
 // subsystem, which is nothing. The chart's Liga function registers them;
 // each moves to its own folder, grown in place, when its subsystem is built.
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {
-
-class RoboPendente : public ServicoRoboJanela {
- public:
-  void DesenhaPainelRobo(ContextoPintura& c) override;
-};
-
-class OrdensPendentes : public ServicoOrdensJanela {
- public:
-  void OrdsGraf(ContextoPintura& c) override;
-};
 
 class LigacoesPendentes : public ServicoLigacoesJanela {
  public:

@@ -282,7 +282,7 @@ void Display_Bars(ContextoPintura& c) {
   Protegido([&] { ZeraEstadoPintura(c); });
   c.comprado = c.vendido = false;
   Protegido([&] { c.linhasDia = c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntraVert).empty(); });
-  Protegido([&] { g.OrdsGraf(c); });
+  PassosDoMomento(c, MomentoPintura::AntesTitulo);
   Protegido([&] { TituloJanela(c); });
   if (c.j.grafico.tagTicker.empty()) {
     c.encerrada = true;
@@ -294,7 +294,7 @@ void Display_Bars(ContextoPintura& c) {
   if (c.j.grafico.valores.periodo == Periodo::Intraday &&
       c.j.config.Le(kAplicacao, kSecaoPref, kChaveFundoIntra) != "False")
     Protegido([&] { SombreiaDias(c); });
-  Protegido([&] { g.DesenhaPainelRobo(c); });
+  PassosDoMomento(c, MomentoPintura::AntesBarras);
   if (m.mnuEstudos[0]) Protegido([&] { g.AnaliseAutomatica(c); });
   if (m.mnuEstudos[7]) Protegido([&] { g.MarcaTopoFundo(c); });
   if (c.escalaLog)

@@ -9,11 +9,9 @@ namespace {
 class SemJanela : public ServicosPintura {
  public:
   void ApagaSinalMLP(ContextoPintura&) const override {}
-  void OrdsGraf(ContextoPintura&) const override {}
   void PosicionaControles(ContextoPintura&) const override {}
   void ConSup(ContextoPintura&) const override {}
   void FechaSup(ContextoPintura&) const override {}
-  void DesenhaPainelRobo(ContextoPintura&) const override {}
   void AnaliseAutomatica(ContextoPintura&) const override {}
   void MarcaTopoFundo(ContextoPintura&) const override {}
   void DesenhaUltimoPreco(ContextoPintura&) const override {}

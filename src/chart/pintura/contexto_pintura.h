@@ -39,6 +39,9 @@ struct EstadoEstudosTendencia;
 struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
+class MarcacaoSinais;
+// The registration of a paint with no strategy folder: none (sinais_estrategia.h).
+const MarcacaoSinais& MarcacaoSemEstrategia();
 
 // Chart type buttons optGraf: 0 bars, 1 candles, 2 line; Nenhum draws no bar.
 enum class TipoGrafico : int { Nenhum = -1, Barra = 0, Candle = 1, Linha = 2 };
@@ -143,11 +146,9 @@ class ServicosPintura {
  public:
   virtual ~ServicosPintura() = default;
   virtual void ApagaSinalMLP(ContextoPintura& c) const = 0;       // trade list of the trade-filter simulator
-  virtual void OrdsGraf(ContextoPintura& c) const = 0;            // open orders of the order book
   virtual void PosicionaControles(ContextoPintura& c) const = 0;  // side buttons and boxes
   virtual void ConSup(ContextoPintura& c) const = 0;              // support database around the bar loop
   virtual void FechaSup(ContextoPintura& c) const = 0;
-  virtual void DesenhaPainelRobo(ContextoPintura& c) const = 0;
   virtual void AnaliseAutomatica(ContextoPintura& c) const = 0;
   virtual void MarcaTopoFundo(ContextoPintura& c) const = 0;
   virtual void DesenhaUltimoPreco(ContextoPintura& c) const = 0;  // live last-price marker
@@ -199,6 +200,8 @@ struct JanelaPintura {
   // The steps the folders above the chart add to the road (none: the paint
   // of the chart alone).
   PassosPintura passos;
+  // The strategy's registration of the studies' signals (sinais_estrategia.h).
+  const MarcacaoSinais* marcacao = &MarcacaoSemEstrategia();
   ConfigPintura config;
 
   bool GraficoPronto = false;  // the window finished its initialisation
@@ -278,6 +281,9 @@ struct ContextoPintura {
 // Steps of other painters, in paint order. Each runs under its own
 // conditions except where the bar painter's table gives one (noted here).
 //
+// Before the bars, the steps of the folders above the chart registered for
+// those moments (passos_pintura.h): the chart's open orders before the
+// window title, the robot status panel after the intraday day shading.
 // Pivot points, portfolio marks, volume histogram and average, Bollinger bands:
 //   CarregaPivot(c)             bar loop, first painted bar, when mnuEstudos[8]
 //   DesenhaNiveisPivot(c, i)    bar loop, every painted bar, when mnuEstudos[8]

@@ -1,17 +1,16 @@
 #pragma once
-// Registration of strategy signals during a paint: every signalling study
-// walks bars 1..n and, per bar, calls exactly one of MarcaSinalCompra,
-// MarcaSinalVenda or MarcaSinalZera for its pane. These routines keep the
-// study's position (bought / sold flags owned by the caller), decide by the
-// applied strategy whether the reading opens or closes a position, append
-// the executed signal to the chart's signal list (ListaSinais, the input of
-// the back-test and of the newest-bar actions) and draw its arrow.
+// Strategy signals as the painters meet them: every signalling study walks
+// bars 1..n and, per bar, calls exactly one of MarcaSinalCompra,
+// MarcaSinalVenda or MarcaSinalZera for its pane. The registration itself
+// (whether the reading opens or closes a position of the applied strategy,
+// the chart's signal list ListaSinais, the arrow of an executed signal) is
+// the strategy folder's: it implements MarcacaoSinais and registers it, and
+// the chart window hands it to its paint (JanelaPintura::marcacao). A paint
+// without it registers no signal.
 //
-// What is here is the core of the registration: per-pane signal kinds and
-// colour memory, the combined-strategy rule, opening and closing, and the
-// signal markers. The strategy's date range, day-trade close, entry filters,
-// stop rules and the master-robot records belong to the strategy subsystem
-// and are not applied yet: a strategy here trades every reading.
+// Here stay what the painters, the strategy window's boxes and the window
+// keep of the registration between paints (the slot masks, each pane's
+// colour memory), and the signal marker every signalling painter draws.
 //
 // Nothing here depends on pixels: a paint over a canvas that draws nothing
 // registers the same signals as one on screen.
@@ -76,11 +75,17 @@ inline bool EstrategiaAplicada(const ContextoPintura& c) { return c.j.Strat || c
 // the window has none, and then no strategy takes part.
 RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
-// Kind registered at bar k on a pane in this paint; Compra for a bar never
-// registered.
-TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k);
+// The registration of one reading of a signalling study (tipo: a buy, a
+// sell or flat) at a bar on a pane; the arguments are those of the three
+// routines below.
+class MarcacaoSinais {
+ public:
+  virtual ~MarcacaoSinais() = default;
+  virtual void Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido,
+                     int& estadoSinal, double& preco) const = 0;
+};
 
-// The three registration routines. barra 1..n, painel 0..3; comprado and
+// The three registration routines, through the paint's MarcacaoSinais. barra 1..n, painel 0..3; comprado and
 // vendido are the caller's position, kept from call to call (false at the
 // start of its pass); estadoSinal is the window's signal-state word (pass
 // c.j.sinais.estadoSinal: not 0 while a stop exit is being executed);
@@ -94,11 +99,6 @@ void MarcaSinalVenda(ContextoPintura& c, int barra, int painel, bool& comprado, 
 void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido,
                     int& estadoSinal, double larguraBarra, double& preco);
 
-// Executes one signal at a bar: records its price and bar as the latest
-// signal, appends it to ListaSinais while exactly one buy and one sell slot
-// are set and the pane takes part in both, and draws its arrow.
-void ExecutaSinal(ContextoPintura& c, int painel, int& estadoSinal, bool venda, int barra, double& preco);
-
 // Draws one signal marker on the price pane: an arrow under the bar's low
 // (buy) or over its high (sell) with its caption lines: the bar's close, or
 // "Ordem  " with the order flag; pattern codes 1000..1002 add the pattern
@@ -109,10 +109,5 @@ void ExecutaSinal(ContextoPintura& c, int painel, int& estadoSinal, bool venda, 
 // get no drawing. Drawn on the price pane c.P.
 void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
                   std::string_view legendaFiltro);
-
-// The signal list's item of a signal: "Comp" or "Vend", "-", the bar's date
-// text, "-", the price in hundredths rounded to a whole number (halves to
-// even), "_".
-std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco);
 
 }  // namespace qv
