@@ -3,7 +3,6 @@
 #include "app/entrada.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
-#include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 
 namespace qv {
@@ -14,7 +13,6 @@ void LigaApp(Registro& r) {
   r.Cria<ServicoLogin, LoginPendente>();
   r.Requer<ServicoLogin>("app");
   r.Requer<JanelasDoPrograma>("app");
-  r.Requer<ProgramaDosAuxiliares>("app");
 }
 
 }  // namespace qv

@@ -118,15 +118,6 @@ class SinalDoPrograma : public ProgramaDoSinal {
   void VerificaZQAviso() override { qv::VerificaZQAviso(); }
 };
 
-// What the auxiliary programs' routines ask of the program: chart window
-// 1's news label and timer wait for the news bar of the live data links;
-// after the update mover started the process ends at once.
-class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
- public:
-  void MostraNoticias(const std::string&) override {}
-  void ArmaTimerNoticias() override {}
-  void EncerraProcesso() override { EncerraProcessoAgora(0); }
-};
 
 
 // The study commands' custom-study loader: the stored definition read with
@@ -164,12 +155,10 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 
 // The program's own registrations: what joins folders that know nothing of
 // each other (the updater's chart timers and File menu, the signal
-// execution's outside sender, the auxiliary programs' end of the process,
-// the study commands' custom-study loader).
+// execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>();
-  r.Cria<ProgramaDosAuxiliares, AuxiliaresDoPrograma>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
@@ -210,7 +199,6 @@ RaizBorvel::RaizBorvel() {
   DefineNavegadorInterno(&r.Servico<NavegadorInterno>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
@@ -218,7 +206,6 @@ RaizBorvel::RaizBorvel() {
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
