@@ -63,7 +63,6 @@
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/menus_pintura.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"

@@ -55,11 +55,11 @@ bool Strat(const ContextoPintura& c) { return EstrategiaAplicada(c); }
 int CV(const ContextoPintura& c) { return c.j.estrategia.CV; }
 
 // The window's registration state, or an empty one (no slot takes part).
-struct Registro {
+struct RegistroDaPintura {
   std::optional<RegistroSinais> vazio;
   RegistroSinais* p;
   RegistroSinais& r;
-  explicit Registro(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
+  explicit RegistroDaPintura(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
 };
 
 }  // namespace
@@ -93,7 +93,7 @@ namespace {
 void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool& comprado, bool& vendido,
                     int& estadoSinal, double& preco) {
   if (!PainelValido(painel)) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && CombinacaoRecusa(m, painel)) preco = 0;
@@ -128,7 +128,7 @@ void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool&
 void MarcaZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
                double& preco) {
   if (!PainelValido(painel)) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const MascarasEstrategia& m = r.mascaras;
   if (Strat(c) && preco > 0 && CombinacaoRecusa(m, painel)) preco = 0;
@@ -164,7 +164,7 @@ void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int ba
 
 void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool venda, int barra, double& preco) {
   if (!PainelValido(painel) || barra < 1 || barra > c.n()) return;
-  Registro reg(c);
+  RegistroDaPintura reg(c);
   RegistroSinais& r = reg.r;
   const SerieBarras& serie = c.serie;
   double p = preco != 0 && std::isfinite(preco) ? preco : serie.Fech(barra);

@@ -2,7 +2,7 @@
 
 #include "chart/carga/chaves_grafico.h"
 #include "chart/pintura/menus_pintura.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"

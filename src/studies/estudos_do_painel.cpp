@@ -2,6 +2,7 @@
 
 #include "chart/pintura/estudo_do_painel.h"
 #include "indicadores/tabela_estudos.h"
+#include "studies/paineis_auxiliares.h"
 #include "studies/osc_pintores.h"
 #include "studies/osciladores_pintores.h"
 
@@ -55,6 +56,7 @@ Pintor PintorDe(std::string_view id) {
 }  // namespace
 
 void LigaEstudosDoPainel(Registro& r) {
+  LigaPaineisAuxiliares(r);
   int ordem = 0;
   for (const DescricaoEstudo& e : TabelaEstudos()) {
     ++ordem;

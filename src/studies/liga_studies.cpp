@@ -6,7 +6,6 @@
 #include "studies/estudos_do_painel.h"
 #include "studies/estudos_janela.h"
 #include "studies/menu_estudos.h"
-#include "studies/paineis_osciladores.h"
 #include "studies/passo_compostos.h"
 
 namespace qv {
@@ -16,10 +15,10 @@ void LigaStudies(Registro& r) {
   // What the automatic analysis makes of its pivots: its Fibonacci in a
   // layer of the drawn objects, the figures, their signals.
   r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
-  r.Cria<ServicosPaineis, PaineisOsciladores>(r);
-  // The oscillators, as pane studies the panes enumerate.
+  // The oscillators, as pane studies the panes' dispatch enumerates, and
+  // the dispatch, a step of the paint road.
   LigaEstudosDoPainel(r);
-  // The composite signal studies, a step of the paint road.
+  // The composite signal studies and the gaps, with their step of the road.
   LigaPassoCompostos(r);
   r.Requer<ServicoEstudosPersJanela>("studies");
   r.Requer<DialogoPainelAlvo>("studies");

@@ -1,7 +1,7 @@
 #include "studies/osciladores_quadro.h"
 
 #include "chart/pintura/apoio_estudos.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "chart/legendas/titulo_estudo.h"
 #include "platform/numeros.h"

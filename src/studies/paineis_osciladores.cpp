@@ -23,12 +23,4 @@ std::string TituloComParametros(std::string_view titulo, const EstudoPainel& e) 
   return std::string(titulo) + lista;
 }
 
-void PaineisOsciladores::DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const {
-  PreambuloComposto(c, W, legenda, slot);
-}
-void PaineisOsciladores::DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda,
-                                               int slot) const {
-  PreambuloComposto(c, W, legenda, slot);
-}
-
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "studies/titulo_painel_estudo.h"
 
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "studies/niveis_paineis.h"
 #include "studies/osciladores_quadro.h"

@@ -5,7 +5,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/codigos_equipe.h"
 #include "chart/pintura/menus_compostos.h"
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
 
@@ -85,7 +85,7 @@ struct Janela {
       b.min = b.fech - 1;
       janela.grafico.serie.Acrescenta(b);
     }
-    estado.servicos = &servicos;
+    estado.extensoes = &servicos.Extensoes();
     estado.estudosPainel = estudos.Lista();
     // Each pane study notes its call under the short name the checks use.
     estudos.f = [this](std::string_view id, ContextoPintura&, double, int slot) {
@@ -633,13 +633,16 @@ namespace {
 struct JanelaCompleta {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
+  Registro passos;  // the auxiliary panes' dispatch
   EstadoSinaisGrafico estado;
   MarcacaoDaEstrategia marcacao;
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
     janela.marcacao = &marcacao;
-    estado.servicos = &servicos;
+    estado.extensoes = &servicos.Extensoes();
+    LigaPaineisAuxiliares(passos);
+    janela.passos = passos.Extensoes<PassoPintura>();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;

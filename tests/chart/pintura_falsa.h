@@ -8,10 +8,12 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "indicadores/tabela_estudos.h"
 #include "platform/registro.h"
+#include "studies/passo_compostos.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::teste {
@@ -63,9 +65,12 @@ class PassoFalso : public PassoPintura {
   MomentoPintura momento_;
 };
 
-class PaineisFalsos : public ServicosPaineis {
+// The studies a paint finds by id in the registry (estudo_do_painel.h): the
+// custom-study runner, the composite studies, the gaps and the combined
+// strategy, each calling the function of its name in `f`. A window's
+// EstadoSinaisGrafico points `extensoes` at Extensoes().
+class PaineisFalsos {
  public:
-  using Pintor = std::function<void(ContextoPintura&, double W, int slot)>;
   using PintorLegenda = std::function<void(ContextoPintura&, double W, const std::string& legenda, int slot)>;
   struct {
     std::function<void(ContextoPintura&, double, const std::string&, int&)> z2_Generico;
@@ -73,21 +78,52 @@ class PaineisFalsos : public ServicosPaineis {
     std::function<void(ContextoPintura&, double)> MarcaGaps;
     std::function<void(ContextoPintura&)> ProcessaStratX;
   } f;
-  void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& k) const override {
-    if (f.z2_Generico) f.z2_Generico(c, W, nome, k);
+  PaineisFalsos() {
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(std::string(kEstudoPersonalizado), 0,
+                                                          [this](ContextoPintura& c, double W, const std::string& n,
+                                                                 int& k) {
+                                                            if (f.z2_Generico) f.z2_Generico(c, W, n, k);
+                                                          });
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(
+        std::string(kSuperIndex), 1, [this](ContextoPintura& c, double W, const std::string& l, int& k) {
+          if (f.DesenhaSuperIndex) f.DesenhaSuperIndex(c, W, l, k);
+        });
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(
+        std::string(kSinalContratos), 2, [this](ContextoPintura& c, double W, const std::string& l, int& k) {
+          if (f.DesenhaSinalContratos) f.DesenhaSinalContratos(c, W, l, k);
+        });
+    registro_.CriaExtensao<EstudoDoPreco, DoPreco>(std::string(kGaps), 0, [this](ContextoPintura& c, double W) {
+      if (f.MarcaGaps) f.MarcaGaps(c, W);
+    });
+    registro_.CriaExtensao<EstudoDoPreco, DoPreco>(std::string(kEstrategiaCombinada), 1,
+                                                  [this](ContextoPintura& c, double) {
+                                                    if (f.ProcessaStratX) f.ProcessaStratX(c);
+                                                  });
   }
-  void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& l, int k) const override {
-    if (f.DesenhaSuperIndex) f.DesenhaSuperIndex(c, W, l, k);
-  }
-  void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& l, int k) const override {
-    if (f.DesenhaSinalContratos) f.DesenhaSinalContratos(c, W, l, k);
-  }
-  void MarcaGaps(ContextoPintura& c, double W) const override {
-    if (f.MarcaGaps) f.MarcaGaps(c, W);
-  }
-  void ProcessaStratX(ContextoPintura& c) const override {
-    if (f.ProcessaStratX) f.ProcessaStratX(c);
-  }
+  PaineisFalsos(const PaineisFalsos&) = delete;
+  PaineisFalsos& operator=(const PaineisFalsos&) = delete;
+  const Registro& Extensoes() const { return registro_; }
+
+ private:
+  class Nomeado : public EstudoNomeadoDoPainel {
+   public:
+    using Funcao = std::function<void(ContextoPintura&, double, const std::string&, int&)>;
+    explicit Nomeado(Funcao f) : f_(std::move(f)) {}
+    void Pinta(ContextoPintura& c, double W, const std::string& nome, int& slot) const override { f_(c, W, nome, slot); }
+
+   private:
+    Funcao f_;
+  };
+  class DoPreco : public EstudoDoPreco {
+   public:
+    using Funcao = std::function<void(ContextoPintura&, double)>;
+    explicit DoPreco(Funcao f) : f_(std::move(f)) {}
+    void Pinta(ContextoPintura& c, double W) const override { f_(c, W); }
+
+   private:
+    Funcao f_;
+  };
+  Registro registro_;
 };
 
 // One pane study per pane row of the table of studies, registered as the

@@ -174,7 +174,6 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
-  RegistraSeFalta<ServicosPaineis, PaineisPendentes>(r, r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
 }

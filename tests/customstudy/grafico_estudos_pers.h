@@ -13,8 +13,9 @@
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/janela/servicos_janela.h"
-#include "chart/janela/servicos_pendentes.h"
+#include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "studies/paineis_auxiliares.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
 #include "estudo_teste.h"
@@ -81,8 +82,7 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   EstudosPersDaJanela estudosPers{&etapas};
-  Registro servicos;
-  PaineisPendentes paineis{servicos};
+  Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
@@ -92,9 +92,11 @@ struct GraficoEstudosPers {
 
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
-    servicos.Registra<ServicoEstudosPersJanela>(estudosPers);
     j.marcacao = &marcacao;
-    sinaisGrafico.servicos = &paineis;
+    LigaEstudosPersDoPainel(extensoes, estudosPers);
+    LigaPaineisAuxiliares(extensoes);
+    sinaisGrafico.extensoes = &extensoes;
+    j.passos = extensoes.Extensoes<PassoPintura>();
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;

@@ -23,6 +23,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
+#include "studies/passo_compostos.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
@@ -126,7 +127,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   Registro soGrafico;
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
-  for (const char* nome : {"menus (exigido por chart)", "estudos dos painéis (exigido por chart)",
+  for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
                            "download de histórico (exigido por chart)"})
     EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
@@ -195,6 +196,9 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
   }();
   // A paint step the folder of its subsystem registers.
   auto passo = [&](const char* id) { return s.extensoes.Extensao<PassoPintura>(id) != nullptr; };
+  // The studies the pane and composite steps find by id.
+  auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
+  auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
   const Aguardado aguardados[] = {
       {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
       {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
@@ -208,16 +212,17 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
-      {"estudos automáticos (11): gaps", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
+      {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
       {"objetos desenhados (13): pintura", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
-      {"executor de estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr),
-       "paineis.z2_Generico"},
-      {"sinais da estratégia (17)", e(&s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
+      {"executor de estudos personalizados (16)",
+       e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
+      // Nothing registered is the combined strategy's least.
+      {"sinais da estratégia (17)", !doPreco(kEstrategiaCombinada), "the combined strategy"},
       {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
       {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
-      {"estudos compostos (27)", e(&s.paineis, (const PaineisPendentes*)nullptr),
-       "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
+      {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
+       "the composite studies' pane studies"},
       {"ordens (28)", passo("ordens_grafico"), "passo ordens_grafico (antes do título)"},
       {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
@@ -239,7 +244,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
   EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, &raiz_->Servicos().Servico<ServicosPaineis>())
+  EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
   EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
       << "the window was built with the program's services";
@@ -248,7 +253,7 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   // The steps of the folders above the chart, in road order, and the
   // portfolio that marks the daily loads.
   const PassosPintura& passos = j->Pintura().passos;
-  ASSERT_EQ(passos.size(), 5u);
+  ASSERT_EQ(passos.size(), 6u);
   EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
   EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
   EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));

@@ -19,7 +19,6 @@
 #include "indicadores/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
@@ -43,14 +42,14 @@ struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  Registro servicos;  // no custom-study runner: these panes show oscillators only
-  PaineisOsciladores paineis{servicos};
+  // The program's pane studies and steps of the road (the composite
+  // studies among them).
   Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;

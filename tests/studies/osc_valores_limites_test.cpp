@@ -16,7 +16,6 @@
 #include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/estudos_do_painel.h"
-#include "studies/paineis_osciladores.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
 #include "niveis_guardados.h"
@@ -249,15 +248,14 @@ struct Janela {
   teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  Registro servicos;  // no custom-study runner: these panes show oscillators only
-  PaineisOsciladores paineis{servicos};
   Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -561,7 +561,7 @@ void frmGraphic1::LigaServicos() {
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
   // The pane studies are the program's.
-  sinaisGrafico_.servicos = &servicos_.paineis;
+  sinaisGrafico_.extensoes = &servicos_.extensoes;
   pintura_.programaSinal = &servicos_.sinal;
   sinaisGrafico_.estudosPainel = EstudosDoPainelDe(servicos_.extensoes);
   // What the folders above the chart add to the paint road and to the loads.

@@ -35,7 +35,6 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoEstudosJanela>("chart");
   r.Requer<ServicoCarteiraJanela>("chart");
   r.Requer<ServicoLigacoesJanela>("chart");
-  r.Requer<ServicosPaineis>("chart");
   r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ProgramaDoAtualizador>("chart");
 }

@@ -21,7 +21,6 @@ namespace qv {
 
 struct ContextoPintura;
 class frmGraphic1;
-class ServicosPaineis;
 class ProgramaDoSinal;
 class ProgramaDoAtualizador;
 class Registro;
@@ -341,10 +340,7 @@ struct ServicosJanelaGrafico {
   ServicoEstudosJanela& estudos;
   ServicoCarteiraJanela& carteira;
   ServicoLigacoesJanela& ligacoes;
-  // The studies painted in the panes (custom studies, composites, gaps,
-  // the combined strategy).
-  const ServicosPaineis& paineis;
-  // The registry the pane studies are registered in (EstudosDoPainelDe).
+  // The registry the pane studies are registered in (estudo_do_painel.h).
   const Registro& extensoes;
   // The program around the signal execution (sounds, e-mail alerts, robot
   // orders, logs shown).

@@ -313,7 +313,6 @@ void Display_Bars(ContextoPintura& c) {
   if (m.mnuDidi[0] || m.mnuDidi[1]) Protegido([&] { DesenhaAgulhadasDidi(c); });
   Protegido([&] { DesenhaMediaVolume(c); });
   Protegido([&] { DesenhaBollinger(c); });
-  Protegido([&] { DespachaPaineis(c); });
   PassosDoMomento(c, MomentoPintura::AposEstudos);
   PassosFinais(c);
 }

@@ -298,11 +298,9 @@ struct ContextoPintura {
 //   DesenhaMediasMoveis(c)      always called (own menu tests)
 //   DesenhaAgulhadasDidi(c)     when mnuDidi[0] or mnuDidi[1]; it does not call
 //                               the volume average and Bollinger (the frame does)
-// Auxiliary panes:
-//   DespachaPaineis(c)          always called
 // Then the steps of the folders above the chart (JanelaPintura::passos,
-// passos_pintura.h): composite studies, newest-bar execution, and among
-// the closing steps the robot order marks.
+// passos_pintura.h): the auxiliary panes' dispatch, composite studies,
+// newest-bar execution, and among the closing steps the robot order marks.
 //   VerificaAlarme / LimpaVetor are called by the legends and the oscillators, not by the frame.
 // ---------------------------------------------------------------------------
 void CarregaPivot(ContextoPintura& c);
@@ -316,7 +314,6 @@ void DesenhaMediasMoveis(ContextoPintura& c);
 void DesenhaAgulhadasDidi(ContextoPintura& c);
 void DesenhaMediaVolume(ContextoPintura& c);
 void DesenhaBollinger(ContextoPintura& c);
-void DespachaPaineis(ContextoPintura& c);
 
 // ---------------------------------------------------------------------------
 // The paint road (pintura_grafico.cpp, barras_pintura.cpp).

@@ -1,14 +1,13 @@
 #pragma once
 // What the pane, composite, signal and robot-order steps of the paint keep
-// of a chart window between paints, and the services of other subsystems
+// of a chart window between paints, and the studies of other subsystems
 // they call. The window owns one and points JanelaPintura::sinaisGrafico at
 // it; a window without one paints no pane study and registers no strategy.
 //
-// The services are those of the custom-study runner, the composite signal
-// studies, the gap study and the combined strategy, which live in higher
-// subsystems (the oscillators are pane studies, estudo_do_painel.h): the
-// window receives the registered ones (their least implementations until
-// those subsystems are built; tests put fakes).
+// The studies (the oscillators, the custom-study runner, the composite
+// signal studies, the gaps, the combined strategy) live in higher folders
+// and are entries of the extension points of estudo_do_painel.h in the
+// program's registry (tests register fakes).
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/ordens_robo.h"
 #include "chart/pintura/sinais_estrategia.h"
@@ -20,34 +19,15 @@
 namespace qv {
 
 class EstudoDoPainel;  // chart/pintura/estudo_do_painel.h
-
-class ServicosPaineis {
- public:
-  static constexpr const char* kNomeServico = "estudos dos painéis";
-  virtual ~ServicosPaineis() = default;
-  // The custom-study runner: runs the named study (caption without ": ")
-  // in the slot. It may move the study to the price pane by setting the
-  // slot to 3.
-  virtual void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) const = 0;
-
-  // Composite signal studies: (paint, W, menu caption, slot).
-  virtual void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& legenda, int slot) const = 0;
-  virtual void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& legenda, int slot) const = 0;
-  // The gap circles.
-  virtual void MarcaGaps(ContextoPintura& c, double W) const = 0;
-  // The combined strategy over all bars; appends its signals to ListaSinais.
-  virtual void ProcessaStratX(ContextoPintura& c) const = 0;
-};
-
-// The pane services of a paint with no window's (a window outside the
-// program, a strategy run): no study is painted in a pane.
-const ServicosPaineis& PaineisSemJanela();
-
+class Registro;
 
 struct EstadoSinaisGrafico {
   RegistroSinais registro;
   OrdemRoboBarra ordens;
-  const ServicosPaineis* servicos = &PaineisSemJanela();  // the program's, once the window has them
+  // The registry the studies named by caption and the price-pane studies
+  // of the composite step are looked up in (estudo_do_painel.h); none for
+  // a window outside the program (a strategy run), which paints none.
+  const Registro* extensoes = nullptr;
   // The pane studies registered for the rows of the table of studies (see
   // EstudosDoPainelDe); empty for a window outside the program, which
   // paints no pane study.

@@ -1,4 +1,4 @@
-#include "chart/pintura/paineis_auxiliares.h"
+#include "studies/paineis_auxiliares.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudo_do_painel.h"
@@ -72,6 +72,8 @@ std::string SemDoisPontos(std::string legenda) {
 
 void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
   MenusPintura& m = c.j.menus;
+  const EstudoNomeadoDoPainel* runner =
+      e.extensoes ? e.extensoes->Extensao<EstudoNomeadoDoPainel>(kEstudoPersonalizado) : nullptr;
   for (int a = 3; a <= 9; ++a)
     for (ItemMenu& item : m.mnuEstPers[static_cast<size_t>(a)]) {
       item.marcado = false;
@@ -89,7 +91,7 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
         const std::string procura = item.legenda + "{";
         if (procura.size() < 2 || !Contem(texto, procura)) continue;
         e.avaliacaoRunner[static_cast<size_t>(slot)] = false;
-        Protegido([&] { e.servicos->z2_Generico(c, c.W, SemDoisPontos(item.legenda), slot); });
+        if (runner) Protegido([&] { runner->Pinta(c, c.W, SemDoisPontos(item.legenda), slot); });
         if (slot < 0 || slot > 3) slot = k;
         Marca(item, slot);
       }
@@ -97,30 +99,6 @@ void PassoPersonalizados(ContextoPintura& c, EstadoSinaisGrafico& e) {
 }
 
 }  // namespace
-
-namespace {
-
-class SemJanela : public ServicosPaineis {
- public:
-  void z2_Generico(ContextoPintura&, double, const std::string&, int&) const override {}
-  void DesenhaSuperIndex(ContextoPintura&, double, const std::string&, int) const override {}
-  void DesenhaSinalContratos(ContextoPintura&, double, const std::string&, int) const override {}
-  void MarcaGaps(ContextoPintura&, double) const override {}
-  void ProcessaStratX(ContextoPintura&) const override {}
-};
-
-}  // namespace
-
-std::vector<const EstudoDoPainel*> EstudosDoPainelDe(const Registro& r) {
-  std::vector<const EstudoDoPainel*> estudos;
-  for (const DescricaoEstudo& e : TabelaEstudos()) estudos.push_back(e.DoPainel() ? r.Extensao<EstudoDoPainel>(e.id) : nullptr);
-  return estudos;
-}
-
-const ServicosPaineis& PaineisSemJanela() {
-  static const SemJanela servicos{};
-  return servicos;
-}
 
 ItemMenu* ItemDoMenu(MenusPintura& m, std::string_view nome) {
   constexpr std::string_view kOsc = "mnuOsc(";
@@ -151,6 +129,20 @@ void DespachaPaineis(ContextoPintura& c) {
   EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
   PassoOsciladores(c, e.estudosPainel);
   PassoPersonalizados(c, e);
+}
+
+namespace {
+
+class PassoPaineisAuxiliares : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  void Executa(ContextoPintura& c) const override { DespachaPaineis(c); }
+};
+
+}  // namespace
+
+void LigaPaineisAuxiliares(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoPaineisAuxiliares>("paineis_auxiliares", kOrdemPaineisAuxiliares);
 }
 
 }  // namespace qv
