@@ -1,10 +1,8 @@
 #include "app/liga_app.h"
 
-#include "app/consulta_janela.h"
 #include "app/entrada.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
-#include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 
 namespace qv {
@@ -15,8 +13,6 @@ void LigaApp(Registro& r) {
   r.Cria<ServicoLogin, LoginPendente>();
   r.Requer<ServicoLogin>("app");
   r.Requer<JanelasDoPrograma>("app");
-  r.Requer<Janela1Consultada>("app");
-  r.Requer<ProgramaDosAuxiliares>("app");
 }
 
 }  // namespace qv

@@ -13,7 +13,6 @@
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
 #include "trading/liga_trading.h"
-#include "app/consulta_janela.h"
 #include "app/servico_login.h"
 #include "common/consulta_grafico.h"
 #include "chart/janela/servico_layout.h"
@@ -117,15 +116,6 @@ class SinalDoPrograma : public ProgramaDoSinal {
   void VerificaZQAviso() override { qv::VerificaZQAviso(); }
 };
 
-// What the auxiliary programs' routines ask of the program: chart window
-// 1's news label and timer wait for the news bar of the live data links;
-// after the update mover started the process ends at once.
-class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
- public:
-  void MostraNoticias(const std::string&) override {}
-  void ArmaTimerNoticias() override {}
-  void EncerraProcesso() override { EncerraProcessoAgora(0); }
-};
 
 
 // The study commands' custom-study loader: the stored definition read with
@@ -163,12 +153,10 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 
 // The program's own registrations: what joins folders that know nothing of
 // each other (the updater's chart timers and File menu, the signal
-// execution's outside sender, the auxiliary programs' end of the process,
-// the study commands' custom-study loader).
+// execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>();
-  r.Cria<ProgramaDosAuxiliares, AuxiliaresDoPrograma>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
@@ -204,14 +192,10 @@ RaizBorvel::RaizBorvel() {
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
-  DefineJanelaDosServicos(&r.Servico<JanelaDosServicos>());
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
-  DefineJanela1Consultada(&r.Servico<Janela1Consultada>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineProgramaDoAtualizador(&r.Servico<ProgramaDoAtualizador>());
-  DefineProgramaDosAuxiliares(&r.Servico<ProgramaDosAuxiliares>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
@@ -219,15 +203,11 @@ RaizBorvel::RaizBorvel() {
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
-  DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
-  DefineProgramaDoAtualizador(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
-  DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
 }
 

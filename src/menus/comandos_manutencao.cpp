@@ -110,7 +110,8 @@ void mnuAbreSugest_Click() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
-  MontaSugestoes();
+  Grafico1DosServicos janela1;
+  MontaSugestoes(janela1);
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.");
 }

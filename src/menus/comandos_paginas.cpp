@@ -93,7 +93,12 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
     case AcaoAjuda::AtualizaVersao: {
-      frmAtualizar atualizador(true, dono);
+      // The updater pauses the chart windows through the services chart
+      // window 1 was built with; without that window there is nothing to
+      // update.
+      frmGraphic1* janela1 = JanGrafSeExiste(1);
+      if (!janela1) return;
+      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
       atualizador.exec();
       return;
     }
@@ -126,7 +131,10 @@ void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
   if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(Navegador(), *p);
 }
 
-void mnuAjudaSS_Click(int Index) { AbreNewsletter(Navegador(), Index); }
+void mnuAjudaSS_Click(int Index) {
+  Grafico1DosServicos janela1;
+  AbreNewsletter(Navegador(), Index, janela1);
+}
 
 FimVersaoBeta InstalaVersaoBeta() {
   const std::string arquivo = CaminhoPrograma("BorvelBeta.exe");

@@ -9,6 +9,7 @@
 #include "chart/visao/controles_ticker.h"
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
+#include "data/frm_atualizar.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
 
@@ -147,6 +148,18 @@ class EstudosMinimos : public ServicoEstudosJanela {
   }
 };
 
+// The program around the updater: no timer, no menu, no window, no end.
+class AtualizadorMinimo : public ProgramaDoAtualizador {
+ public:
+  EstadoTimersGrafico LeTimersJanela1() override { return {}; }
+  void ParaTimersGraficos() override {}
+  void RestauraTimersGraficos(const EstadoTimersGrafico&) override {}
+  void HabilitaMenuArquivo(bool) override {}
+  void MostraAnuncio(const std::string&) override {}
+  QWidget* JanelaGrafico1() override { return nullptr; }
+  void EncerraPrograma() override {}
+};
+
 namespace detalhe {
 template <class I, class T, class... A>
 void RegistraSeFalta(Registro& r, A&&... argumentos) {
@@ -174,6 +187,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
+  RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
 }
 
 // A registry of the least services, with whatever the test registers

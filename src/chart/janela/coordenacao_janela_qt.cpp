@@ -153,7 +153,7 @@ void InicioDaCoordenacao::abreIndice() const {
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {

@@ -1043,7 +1043,10 @@ void frmGraphic1::SegundaEtapa() {
   if (slot_ == 1 && SessaoAtual().NumJanela > 1 && !chave.empty()) ApagaConfig(kAplicacao, kSecaoTelaAbre, chave);
   // The lists read the window through the process's table, which holds
   // this window only once its construction is over.
-  if (slot_ == 1 && coordenacao_ && preencheSugestoes_) MontaSugestoes();
+  if (slot_ == 1 && coordenacao_ && preencheSugestoes_) {
+    Grafico1DosServicos janela1;
+    MontaSugestoes(janela1);
+  }
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
   // window is brought inside its screen's work area again once the frame
@@ -1110,7 +1113,7 @@ std::string Grafico1Consultado::SimboloGrafico() {
   return j ? j->TagTicker : std::string();
 }
 
-std::optional<RetanguloTwips> Grafico1Consultado::RetanguloJanela1() {
+std::optional<RetanguloTwips> RetanguloJanela1() {
   frmGraphic1* j = JanGrafSeExiste(1);
   if (!j) return std::nullopt;
   const QRect r = j->frameGeometry();

@@ -446,6 +446,9 @@ frmGraphic1* JanGrafSeExiste(int i);
 // The open window of this process that carries window number `janela`
 // (NumJanela); null when none does.
 frmGraphic1* JanGrafDoNumero(int janela);
+// Chart window 1's outer rectangle in twips; nothing while it does not
+// exist.
+std::optional<RetanguloTwips> RetanguloJanela1();
 
 // Gives chart window 1 of each process its part in the session (support
 // timer, second stage, unload); the program's main calls it, tests that
@@ -461,12 +464,11 @@ class Grafico1DosServicos : public JanelaDosServicos {
   void MarcaProgresso(const std::string& passo) override;
 };
 
-// Chart window 1 as the shared utilities and start-up ask about it.
-class Grafico1Consultado : public GraficoConsultado, public Janela1Consultada {
+// Chart window 1 as the shared utilities ask about it.
+class Grafico1Consultado : public GraficoConsultado {
  public:
   bool PainelVisivel(int painel) override;
   std::string SimboloGrafico() override;
-  std::optional<RetanguloTwips> RetanguloJanela1() override;
 };
 
 // What the database layer asks of the chart program: its waits run the

@@ -226,7 +226,7 @@ void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
 }
 
-void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(); }
+void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(RetanguloJanela1()); }
 
 void frmGraphic1::mnuConfigJan_Click(int Index) {
   std::optional<ReaberturaJanelas> r;

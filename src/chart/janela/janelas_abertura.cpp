@@ -3,6 +3,7 @@
 #include "app/instancias.h"
 #include "app/texto_sessao.h"
 #include "chart/carga/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/arquivo_texto.h"
 #include "common/entrega_sessao.h"
 #include "common/frm_tela1.h"
@@ -36,8 +37,10 @@ void MostraTela(int n, const std::string& chave, const RetanguloTwips& r) {
   tela->show();
 }
 
-pid_t IniciaJanelaReservada(int n, const RetanguloTwips& r, bool comTela) {
-  const std::string chave = GravaMontaJN(r.topo, r.esquerda, r.altura, r.largura, n);
+// `sobre`: the rectangle the new window's session carries (nothing: none).
+pid_t IniciaJanelaReservada(int n, const RetanguloTwips& r, const std::optional<RetanguloTwips>& sobre,
+                            bool comTela) {
+  const std::string chave = GravaMontaJN(sobre, n);
   if (chave.empty()) return 0;
   if (comTela) {
     GravaConfig(kAplicacao, kSecaoTelaAbre, chave, chave);
@@ -64,13 +67,15 @@ bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo) {
 
 pid_t AbreNovaJanela(int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
   if (!ReservaJanela(n)) return 0;
-  return IniciaJanelaReservada(n, RetanguloTwips{topo, esquerda, altura, largura}, comTela);
+  const RetanguloTwips r{topo, esquerda, altura, largura};
+  const bool semLugar = r == RetanguloTwips{};
+  return IniciaJanelaReservada(n, r, semLugar ? RetanguloJanela1() : std::optional<RetanguloTwips>(r), comTela);
 }
 
-int NovaJanelaGrafico() {
+int NovaJanelaGrafico(const std::optional<RetanguloTwips>& janela1) {
   const int n = ReservaNumeroJanela(2);
   if (n == 0) return 0;
-  return IniciaJanelaReservada(n, RetanguloTwips{}, false) > 0 ? n : 0;
+  return IniciaJanelaReservada(n, RetanguloTwips{}, janela1, false) > 0 ? n : 0;
 }
 
 ConfigJanelas LeConfigJanelas(std::string_view texto) {

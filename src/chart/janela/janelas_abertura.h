@@ -32,8 +32,9 @@ pid_t AbreNovaJanela(int n, int32_t topo, int32_t esquerda, int32_t altura, int3
 // The new-chart-window command (mnuJanela2_Click): claims the next window
 // number (one above the highest in use, at least 2; two commands given at
 // once get different numbers) and starts it without placeholder over chart
-// window 1 of this process. Returns the number started, 0 when none.
-int NovaJanelaGrafico();
+// window 1 of this process, whose rectangle the caller gives (nothing: the
+// new window finds no rectangle). Returns the number started, 0 when none.
+int NovaJanelaGrafico(const std::optional<RetanguloTwips>& janela1);
 
 // Replaces the working set `Quorvex\GrafAbertConfig` with the windows of a
 // configuration text. A text that is refused (see arquivo_jan.h) or holds

@@ -9,6 +9,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
+#include "data/frm_atualizar.h"
 
 namespace qv {
 
@@ -17,11 +18,9 @@ void LigaChart(Registro& r) {
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
-  r.Cria<JanelaDosServicos, Grafico1DosServicos>();
   r.Cria<ProgramaDoBanco, BancoDoGrafico>();
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
-  r.Registra<Janela1Consultada>(consultado);
   // The queued actions run on the event loop.
   r.Guarda<ExecutorAcoes>(AcoesDoProcesso());
 
@@ -39,6 +38,7 @@ void LigaChart(Registro& r) {
   r.Requer<ServicoLigacoesJanela>("chart");
   r.Requer<ProgramaDoSinal>("chart");
   r.Requer<ServicoBarraFerramentas>("chart");
+  r.Requer<ProgramaDoAtualizador>("chart");
 }
 
 }  // namespace qv

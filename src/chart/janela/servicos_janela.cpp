@@ -5,6 +5,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/monitores.h"
 #include "common/navegador.h"
+#include "data/frm_atualizar.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
-          r.Servico<ServicoBarraFerramentas>()};
+          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>()};
 }
 
 }  // namespace qv

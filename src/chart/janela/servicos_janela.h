@@ -25,6 +25,7 @@ class ProgramaDoSinal;
 class SistemaMonitores;
 class NavegadorInterno;
 class ServicoBarraFerramentas;
+class ProgramaDoAtualizador;
 class Registro;
 struct MascarasEstrategia;
 enum class RespostaDownload;
@@ -353,6 +354,9 @@ struct ServicosJanelaGrafico {
   NavegadorInterno& navegador;
   // The toolbar's buttons, customiser and default bar (src/menus).
   ServicoBarraFerramentas& barra;
+  // The program around the updater the window opens (the chart windows'
+  // timers, the File menu, the announcement, the program's end).
+  ProgramaDoAtualizador& atualizador;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);
