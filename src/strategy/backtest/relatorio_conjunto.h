@@ -1,0 +1,56 @@
+#pragma once
+// What the strategy runs take from each back-test: one line of the
+// set-of-assets or parameter-set report, and the sums that an optimisation
+// keeps per parameter set over the symbols of one run.
+#include <map>
+#include <set>
+#include <string>
+
+#include "strategy/backtest/backtest.h"
+
+namespace qv {
+
+// One line of a set-of-results report.
+struct LinhaRelatorioConjunto {
+  std::string Papel, Nomes, UltDataCompr;
+  int OperEntr = 0, OperSaida = 0, OperGanha = 0;
+  double MaiorGanho = 0, MaiorPerda = 0;
+  int MaxGanhoX = 0, MaxPerdaX = 0;
+  double Aplic = 0, CorrEmo = 0;
+};
+
+LinhaRelatorioConjunto LinhaDoResultado(const ResultadoBacktest& r);
+
+// The four sums of one parameter set: back-tests, entries, money result,
+// final capital.
+struct SomasParametros {
+  int testes = 0;
+  long long entradas = 0;
+  double resultado = 0;
+  double capital = 0;
+  // "1;4;500;10500": as the list search reads them.
+  std::string Texto() const;
+};
+
+// The optimisation's memory of one run: which lines already entered the
+// sums (exact Papel texts) and the sums per cache name (parameter text, ".",
+// run prefix). The list search empties it when a run starts.
+class CacheParametros {
+ public:
+  // Adds the back-test of an optimisation to its parameter set, unless its
+  // Papel already entered this run. True when the sums changed.
+  bool Registra(const ResultadoBacktest& r, const std::string& prefixo);
+  const SomasParametros* Somas(const std::string& nomeCache) const;
+  const std::map<std::string, SomasParametros>& Todas() const { return somas_; }
+  void Esvazia();
+
+  static std::string NomeCache(const std::string& textoParametros, const std::string& prefixo) {
+    return textoParametros + "." + prefixo;
+  }
+
+ private:
+  std::set<std::string> relatados_;
+  std::map<std::string, SomasParametros> somas_;
+};
+
+}  // namespace qv
