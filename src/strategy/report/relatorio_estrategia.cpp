@@ -1,0 +1,39 @@
+#include "strategy/report/relatorio_estrategia.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "common/enderecos.h"
+#include "common/shell.h"
+#include "platform/caminhos.h"
+#include "platform/dialogos.h"
+#include "strategy/report/frm_rel1.h"
+
+namespace qv {
+
+bool MostraRelatorioDoBacktest(frmRel1& janela, const ResultadoBacktest& r, const EntradaBacktest& e,
+                               GraficoRelatorio g, const ResumoEstrategia& resumo, const std::string& textoTicker) {
+  g.D0 = r.D0;
+  janela.Carrega(ValoresDoResultado(r), g);
+  if (r.NumSaidas == 0) return false;
+  if (e.MeExcel == 1) {
+    const std::string caminho = DialogosAtuais().SalvaArquivo(
+        "Salvar", "Planilha do Excel (*.xls)|*.xls", CaminhoPrograma("Arquivos/Planilhas"),
+        NomeSugeridoPlanilha(e.lblTit, " - Quorvex - " + SitePrincipal()));
+    if (!caminho.empty()) {
+      QApplication::setOverrideCursor(Qt::BusyCursor);
+      const int erro = ExportaPlanilha(caminho, r, e, resumo, textoTicker);
+      QApplication::restoreOverrideCursor();
+      if (erro == 0)
+        ExecutaShell(caminho);
+      else
+        DialogosAtuais().Mensagem("Não foi possível gravar a planilha " + caminho +
+                                      ". Verifique se ela está aberta em outro programa.",
+                                  "Erro Nº" + std::to_string(erro), BotoesMsg::Ok, IconeMsg::Critico);
+    }
+  }
+  janela.Mostra();
+  return true;
+}
+
+}  // namespace qv
