@@ -1,29 +1,25 @@
 #include "strategy/backtest/legenda_estrategia.h"
 
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 namespace qv {
 
 namespace {
-
-void TrocaTodos(std::string& s, const std::string& de, const std::string& para) {
-  if (de.empty()) return;
-  for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
-}
 
 std::string NomeDoEstudo(const std::string& texto) { return texto.substr(0, texto.find('{')); }
 
 std::string EntradaDoPainel(const std::string& texto, bool parametros) {
   if (!parametros) return NomeDoEstudo(texto);
   std::string s = texto;
-  TrocaTodos(s, "_", ",_");
+  s = Substitui(s, "_", ",_");
   const size_t chave = s.find('{');
   std::string p = chave == std::string::npos ? std::string() : s.substr(chave + 1);
-  for (const char* c : {"}", "[", "]"}) TrocaTodos(p, c, "");
-  TrocaTodos(p, "_0", "");
+  for (const char* c : {"}", "[", "]"}) p = Substitui(p, c, "");
+  p = Substitui(p, "_0", "");
   std::string entrada = NomeDoEstudo(texto) + " (" + p + ")";
-  TrocaTodos(entrada, ",,", "");
-  TrocaTodos(entrada, ",)", ")");
+  entrada = Substitui(entrada, ",,", "");
+  entrada = Substitui(entrada, ",)", ")");
   return entrada;
 }
 
@@ -47,7 +43,7 @@ std::string NomesDosEstudos(const EntradaBacktest& e, bool parametros) {
         break;
       }
   }
-  if (parametros) TrocaTodos(nomes, "_", "");
+  if (parametros) nomes = Substitui(nomes, "_", "");
   return nomes;
 }
 
@@ -62,7 +58,7 @@ std::string TextoDosParametros(const EntradaBacktest& e) {
       if (e.fVar[p][s] > 0) t += ", " + TextoNumero(e.fVar[p][s]);
     t += ") ";
   }
-  TrocaTodos(t, "(, ", "(");
+  t = Substitui(t, "(, ", "(");
   return t;
 }
 

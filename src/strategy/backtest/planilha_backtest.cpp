@@ -2,6 +2,7 @@
 
 #include "common/excel_file.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -45,11 +46,7 @@ std::vector<std::string> LinhasResumo(const ResumoEstrategia& r, bool rotulosDoL
 }
 
 std::string NomeSugeridoPlanilha(const std::string& titulo, const std::string& sufixoProduto) {
-  std::string t = titulo;
-  if (!sufixoProduto.empty())
-    for (size_t p = t.find(sufixoProduto); p != std::string::npos; p = t.find(sufixoProduto, p))
-      t.erase(p, sufixoProduto.size());
-  return "Estratégia - " + t;
+  return "Estratégia - " + Substitui(titulo, sufixoProduto, "");
 }
 
 int ExportaPlanilha(const std::string& arquivo, const ResultadoBacktest& r, const EntradaBacktest& e,

@@ -4,6 +4,7 @@
 
 #include "common/conversoes.h"
 #include "platform/numeros.h"
+#include "platform/textos.h"
 
 namespace qv {
 
@@ -11,10 +12,6 @@ namespace {
 
 std::string F0(double x) { return FormataNumero(x, 0, true); }
 std::string F2(double x) { return FormataNumero(x, 2, true); }
-
-void TrocaTodos(std::string& s, const std::string& de, const std::string& para) {
-  for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
-}
 
 // A quotient that the page prints only when it has a finite result.
 bool Divide(double a, double b, double& q) {
@@ -87,8 +84,8 @@ std::string TextoExclusoes(const GraficoRelatorio& g) {
   if (!g.HorasFiltradas.empty()) t += "@HORAS@";
   if (!g.HoraMinsFiltradas.empty()) t += "@HORA & MIN@";
   if (!g.MinutosFiltradas.empty()) t += "@MINUTOS";
-  TrocaTodos(t, "@@", " + ");
-  TrocaTodos(t, "@", " ");
+  t = Substitui(t, "@@", " + ");
+  t = Substitui(t, "@", " ");
   return t;
 }
 
@@ -204,7 +201,7 @@ std::string TextoDosFiltros(const GraficoRelatorio& g) {
   for (const auto& [titulo, texto] : filtros) {
     if (texto->empty()) continue;
     std::string itens = *texto;
-    TrocaTodos(itens, "-", " / ");
+    itens = Substitui(itens, "-", " / ");
     itens = itens.size() >= 2 ? itens.substr(0, itens.size() - 2) : std::string();
     t += "\r\n   " + std::string(titulo) + "\r\n      " + itens + "\r\n";
   }
