@@ -46,6 +46,47 @@ TEST(CacheParametros, SomasPorConjuntoDeParametros) {
   EXPECT_TRUE(cache.Todas().empty());
 }
 
+TEST(EntregasDasCorridas, LinhasSomasETabela) {
+  // The same symbol, period and parameter set twice in a run: two lines,
+  // one entry in the sums.
+  CacheParametros cache;
+  RelatorioConjunto otimizacao;
+  ResultadoBacktest r = Resultado("PETR4.D - 1(12, 26) 3(5) ", 4, 10000, 10500);
+  r.semSinais = false;
+  EntregaOtimizacao(r, cache, "P", otimizacao);
+  EntregaOtimizacao(r, cache, "P", otimizacao);
+  ASSERT_EQ(otimizacao.linhas.size(), 2u);
+  EXPECT_EQ(otimizacao.tituloPrimeiraColuna, "Parâmetro");
+  EXPECT_EQ(cache.Somas("1(12, 26) 3(5) .P")->Texto(), "1;4;500;10500");
+
+  // A list search on a contract whose entries all fall outside its life:
+  // a line with zero counts, no row in the simulator's table.
+  EntradaBacktest e;
+  e.Aplic = kAplicBuscaLista;
+  e.txtAplica = "10000";
+  e.MeExcel = 2;
+  e.simbolo = "WINQ10";
+  e.lblTit = "WINQ10 (WINQ10) - Mini Índice 18/08/10 (BMF)";
+  const std::vector<std::string> datas = {"", "20/08/10", "23/08/10"};
+  const std::vector<double> precos = {0, 60000, 61000};
+  const ResultadoBacktest fora = Estrategia(
+      e, {{TipoSinalExecutado::Compra, 1, "20/08/10", 6000000}, {TipoSinalExecutado::Venda, 2, "23/08/10", 6100000}},
+      {datas, precos, precos});
+  RelatorioConjunto busca;
+  TabelaOperMLP tabela;
+  EntregaBuscaLista(fora, busca, tabela, "WINQ10", ResumoEstrategia{});
+  ASSERT_EQ(busca.linhas.size(), 1u);
+  EXPECT_EQ(busca.linhas[0].Papel, "WINQ10.D");
+  EXPECT_EQ(busca.linhas[0].OperEntr, 0);
+  EXPECT_EQ(busca.linhas[0].UltDataCompr, "");
+  EXPECT_DOUBLE_EQ(busca.linhas[0].Aplic, 10000);
+  EXPECT_EQ(busca.tituloPrimeiraColuna, "Papel");
+  EXPECT_EQ(tabela.NumOperMLP(), 0u);
+  // An empty list: nothing at all.
+  EntregaBuscaLista(Estrategia(e, {}, {datas, precos, precos}), busca, tabela, "WINQ10", ResumoEstrategia{});
+  EXPECT_EQ(busca.linhas.size(), 1u);
+}
+
 ResumoEstrategia Resumo() {
   ResumoEstrategia s;
   s.AplicInicial = 10000;

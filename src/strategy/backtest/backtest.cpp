@@ -109,6 +109,7 @@ ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutad
   r.Papel = PapelDoGrafico(e);
   if (r.modo == ModoBacktest::Otimizacao) r.Papel += " - " + r.TextoParametros;
   if (sinais.empty()) return r;
+  r.semSinais = false;
 
   const JanelaContrato janela = JanelaDoContrato(e.lblTit);
   r.D0 = n >= 1 ? AMD(barras.Data[1]) : std::string();

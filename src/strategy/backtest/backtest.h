@@ -82,6 +82,7 @@ struct OperacaoBacktest {
 struct ResultadoBacktest {
   ModoBacktest modo = ModoBacktest::Relatorio;
   bool modoTabela = false;          // list search whose rows go to the simulator's table
+  bool semSinais = true;            // the list was empty: no report, no line, no row
   double AplicInicial = 0;
   double Aplic = 0;                 // capital after the last trade
   double Custos = 0;

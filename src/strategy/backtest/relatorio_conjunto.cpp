@@ -1,6 +1,7 @@
 #include "strategy/backtest/relatorio_conjunto.h"
 
 #include "platform/numeros.h"
+#include "strategy/backtest/tabela_oper_mlp.h"
 
 namespace qv {
 
@@ -19,6 +20,25 @@ LinhaRelatorioConjunto LinhaDoResultado(const ResultadoBacktest& r) {
   l.Aplic = r.Aplic;
   l.CorrEmo = r.Custos;
   return l;
+}
+
+void RelatorioConjunto::AddLine(const LinhaRelatorioConjunto& l) {
+  if (l.Papel.find('-') != std::string::npos) tituloPrimeiraColuna = "Parâmetro";
+  linhas.push_back(l);
+}
+
+void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
+                       TabelaOperMLP& tabela, const std::string& simbolo, const ResumoEstrategia& resumo) {
+  if (r.semSinais) return;
+  relatorio.AddLine(LinhaDoResultado(r));
+  if (r.modoTabela) AcrescentaTabelaMLP(tabela, r, simbolo, resumo);
+}
+
+void EntregaOtimizacao(const ResultadoBacktest& r, CacheParametros& cache,
+                       const std::string& prefixo, RelatorioConjunto& relatorio) {
+  if (r.semSinais) return;
+  cache.Registra(r, prefixo);
+  relatorio.AddLine(LinhaDoResultado(r));
 }
 
 std::string SomasParametros::Texto() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "strategy/backtest/backtest.h"
 
@@ -20,6 +21,17 @@ struct LinhaRelatorioConjunto {
 };
 
 LinhaRelatorioConjunto LinhaDoResultado(const ResultadoBacktest& r);
+
+// The lines of a set-of-results report (the set of assets of a list
+// search, the parameter sets of an optimisation) as the runs collect them;
+// its window shows them.
+struct RelatorioConjunto {
+  std::vector<LinhaRelatorioConjunto> linhas;
+  // A line whose Papel holds "-" names parameter sets: the first column
+  // reads "Parâmetro" from then on.
+  std::string tituloPrimeiraColuna = "Papel";
+  void AddLine(const LinhaRelatorioConjunto& l);
+};
 
 // The four sums of one parameter set: back-tests, entries, money result,
 // final capital.
@@ -52,5 +64,19 @@ class CacheParametros {
   std::set<std::string> relatados_;
   std::map<std::string, SomasParametros> somas_;
 };
+
+struct TabelaOperMLP;
+struct ResumoEstrategia;
+
+// What a list search does with one symbol's back-test: its line, and in
+// table mode its trades in the simulator's table. Nothing for an empty
+// signal list.
+void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
+                       TabelaOperMLP& tabela, const std::string& simbolo, const ResumoEstrategia& resumo);
+
+// What an optimisation does with one parameter set's back-test: its sums
+// (once per Papel in a run) and its line.
+void EntregaOtimizacao(const ResultadoBacktest& r, CacheParametros& cache,
+                       const std::string& prefixo, RelatorioConjunto& relatorio);
 
 }  // namespace qv

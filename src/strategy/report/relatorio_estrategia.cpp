@@ -13,6 +13,7 @@ namespace qv {
 
 bool MostraRelatorioDoBacktest(frmRel1& janela, const ResultadoBacktest& r, const EntradaBacktest& e,
                                GraficoRelatorio g, const ResumoEstrategia& resumo, const std::string& textoTicker) {
+  if (r.semSinais) return false;
   g.D0 = r.D0;
   janela.Carrega(ValoresDoResultado(r), g);
   if (r.NumSaidas == 0) return false;
