@@ -110,6 +110,8 @@ QPointF PontoDaGrade(frmRel1& j, const std::vector<double>& grade, double& valor
 TEST(FrmRel1, PaginaTamanhoEImagem) {
   teste::PastaTemporaria pasta;
   Cenario c;
+  c.g.DiasFiltradas = "5-";
+  c.g.HorasFiltradas = "09-10-";
   QWidget dono;
   dono.resize(900, 700);
   frmRel1 j(&dono);
@@ -143,6 +145,8 @@ TEST(FrmRel1, PaginaTamanhoEImagem) {
   j.resize(700, 300);
   ASSERT_TRUE(teste::EsperaAte([&] { return j.width() == 567 && j.height() == altura; }));
   ComparaComGuardada(j.CaixaRelatorio()->Imagem(), "relatorio.png");
+  // The whole window as a user sees it, for the project's screenshots.
+  if (const char* captura = std::getenv("QUORVEX_CAPTURA_RELATORIO")) j.grab().save(captura, "PNG");
 }
 
 TEST(FrmRel1, PonteiroSobreOsDoisGraficos) {
@@ -226,6 +230,11 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
   ASSERT_TRUE(abridor.EsperaAbertos(3));
   EXPECT_EQ(abridor.Abertos()[0], pasta.Arquivo("rel.JpG"));
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), j.size()) << "the picture stays on the clipboard";
+
+  // The logo opens the maker's site.
+  Clica(j.findChild<QLabel*>("picLogo"));
+  ASSERT_TRUE(abridor.EsperaAbertos(4));
+  EXPECT_EQ(abridor.Abertos()[3].rfind("https://", 0), 0u);
 
   // Cancelling the dialog: no message, no file.
   roteiro.Limpa();

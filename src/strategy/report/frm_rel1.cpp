@@ -78,6 +78,9 @@ frmRel1::frmRel1(QWidget* dono) : QWidget(dono, Qt::Window) {
   pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   setPalette(pal);
   resize(Px(7830), Px(4245));
+  QFont fonte(Q(FamiliaFonte("MS Sans Serif")));
+  fonte.setPixelSize(PixelsDaFonte(8.25));
+  setFont(fonte);
 
   PRel = new CaixaDesenho(this);
   PRel->setObjectName("PRel");
@@ -96,10 +99,11 @@ frmRel1::frmRel1(QWidget* dono) : QWidget(dono, Qt::Window) {
   cmdSalvar = new QPushButton("&Salvar", this);
   cmdSalvar->setObjectName("cmdSalvar");
   cmdSalvar->setGeometry(0, 0, Px(615), Px(495));
-  cmdHora = new QPushButton("Saldo por &Hora", this);
+  // The narrow buttons carry their captions on two lines.
+  cmdHora = new QPushButton("Saldo por\n&Hora", this);
   cmdHora->setObjectName("cmdHora");
   cmdHora->setGeometry(Px(600), 0, Px(855), Px(495));
-  cmdFiltros = new QPushButton("Ver Filtros", this);
+  cmdFiltros = new QPushButton("Ver\nFiltros", this);
   cmdFiltros->setObjectName("cmdFiltros");
   cmdFiltros->setGeometry(Px(1440), 0, Px(855), Px(495));
   cmdFiltros->hide();
