@@ -244,6 +244,55 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
 
+TEST(FrmRel1, PlanilhaAntesDoRelatorio) {
+  teste::PastaTemporaria pasta;
+  teste::AbridorFalso abridor(pasta);
+  Cenario c;
+  c.e.MeExcel = 1;
+  DialogosRoteiro roteiro;
+  DialogosInstalados uso(roteiro);
+  struct Caso {
+    std::string arquivo;
+    bool gravada;
+  };
+  // A folder that does not exist: the failure is said, nothing is opened.
+  for (const Caso& caso : {Caso{pasta.Arquivo("Estrategia.xls"), true},
+                           Caso{pasta.Arquivo("falta/Estrategia.xls"), false}, Caso{"", false}}) {
+    SCOPED_TRACE(caso.arquivo);
+    roteiro.Limpa();
+    roteiro.RespondeArquivo(caso.arquivo);
+    if (!caso.gravada && !caso.arquivo.empty()) roteiro.RespondeMensagem(RespostaMsg::Ok);
+    frmRel1 j;
+    ASSERT_TRUE(MostraRelatorioDoBacktest(j, c.r, c.e, c.g, ResumoEstrategia{}, "PETR4"));
+    EXPECT_TRUE(j.isVisible()) << "the report is shown also after a cancelled or failed export";
+    ASSERT_GE(roteiro.Mostrados().size(), 1u);
+    const DialogoMostrado& d = roteiro.Mostrados()[0];
+    EXPECT_EQ(d.filtro, "Planilha do Excel (*.xls)|*.xls");
+    EXPECT_EQ(d.nomeSugerido, "Estratégia - D PETR4 - Petrobras PN");
+    EXPECT_EQ(d.pasta.substr(d.pasta.size() - 18), "Arquivos/Planilhas");
+    EXPECT_EQ(std::filesystem::exists(caso.arquivo), caso.gravada);
+    EXPECT_EQ(roteiro.Mostrados().size(), caso.gravada || caso.arquivo.empty() ? 1u : 2u);
+    if (roteiro.Mostrados().size() == 2) {
+      EXPECT_EQ(roteiro.Mostrados()[1].titulo.rfind("Erro Nº", 0), 0u);
+    }
+    EXPECT_FALSE(roteiro.HouveInesperado());
+  }
+  ASSERT_TRUE(abridor.EsperaAbertos(1));
+  EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{pasta.Arquivo("Estrategia.xls")});
+}
+
+TEST(FrmRel1, MaximizadaGuardaOTamanho) {
+  Cenario c;
+  frmRel1 j;
+  j.Carrega(ValoresDoResultado(c.r), c.g);
+  j.showMaximized();
+  ASSERT_TRUE(teste::EsperaAte([&] { return j.isMaximized() && j.width() > 600; }));
+  ASSERT_TRUE(teste::EsperaAte([&] { return j.Pagina().ColValor == 40; }));
+  const QSize tamanho = j.size();
+  QApplication::processEvents();
+  EXPECT_EQ(j.size(), tamanho) << "a maximised window keeps its size";
+}
+
 TEST(FrmRel1, SemOperacaoFechadaNaoMostra) {
   Cenario c;
   c.r.NumSaidas = 0;
