@@ -26,10 +26,10 @@ TEST(ModeloRelatorio, CabecalhoPeriodoEExclusoes) {
   GraficoRelatorio g;
   g.D0 = "20200102";
   g.DataEst = "20190601";
-  EXPECT_EQ(TextoPeriodo(g, "20201230"), "Op. Comprado - De 02/01/20 até 30/12/20");
+  EXPECT_EQ(LinhaPeriodo(g, "20201230"), "Op. Comprado - De 02/01/20 até 30/12/20");
   g.booData = true;
   g.CV = 1;
-  EXPECT_EQ(TextoPeriodo(g, "19991230"), "Op. Vendido - De 01/06/19 até 30/12/99");
+  EXPECT_EQ(LinhaPeriodo(g, "19991230"), "Op. Vendido - De 01/06/19 até 30/12/99");
   EXPECT_EQ(LinhaEstrategia("D PETR4 - Petrobras - Quorvex", "IFR / MACD"), "D PETR4 - IFR / MACD");
   EXPECT_EQ(LinhaEstrategia("sem traço", "IFR"), "");
 

@@ -81,7 +81,7 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
     ++linha;
   }
   c.DefineSublinhado(false);
-  p.Escreve(0, p.Linha(linha), TextoPeriodo(g, v.sDataF));
+  p.Escreve(0, p.Linha(linha), LinhaPeriodo(g, v.sDataF));
   ++linha;
   c.DefineNegrito(false);
   out.mostraFiltros = g.TemFiltro();

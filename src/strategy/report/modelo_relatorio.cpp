@@ -69,7 +69,7 @@ std::string DataCurtaAMD(const std::string& amd) {
   return amd.substr(6, 2) + "/" + amd.substr(4, 2) + "/" + amd.substr(2, 2);
 }
 
-std::string TextoPeriodo(const GraficoRelatorio& g, const std::string& sDataF) {
+std::string LinhaPeriodo(const GraficoRelatorio& g, const std::string& sDataF) {
   const std::string dataEst = g.DataEst.empty() ? g.D0 : g.DataEst;
   const std::string sData = g.booData ? dataEst : g.D0;
   return std::string(g.CV == 0 ? "Op. Comprado - De " : "Op. Vendido - De ") + DataCurtaAMD(sData) + " até " +

@@ -55,7 +55,7 @@ std::string DuracaoMedia(double diasComp, int operEntr);
 std::string DataCurtaAMD(const std::string& amd);
 
 // "Op. Comprado - De 04/01/10 até 30/12/11".
-std::string TextoPeriodo(const GraficoRelatorio& g, const std::string& sDataF);
+std::string LinhaPeriodo(const GraficoRelatorio& g, const std::string& sDataF);
 
 // The red exclusions line; empty without a filter.
 std::string TextoExclusoes(const GraficoRelatorio& g);
