@@ -299,8 +299,9 @@ TEST(Backtest, ExemplosDeUmaOperacao) {
     EXPECT_DOUBLE_EQ(r.resultados[0], c.resultado);
     EXPECT_EQ(r.NumGanhos, c.ganhos);
     EXPECT_EQ(r.OVar(), "_" + std::to_string(static_cast<int>(c.resultado)));
-    // The worst trade is the first result, not a fixed start.
+    // The worst trade is the first result, not a fixed start; no gain keeps the best at 0.
     EXPECT_DOUBLE_EQ(r.MaiorPerda, c.resultado);
+    EXPECT_DOUBLE_EQ(r.MaiorGanho, std::max(0.0, c.resultado));
   }
 }
 

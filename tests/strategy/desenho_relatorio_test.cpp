@@ -97,6 +97,10 @@ TEST(DesenhoRelatorio, DiagramaEEvolucaoDoExemplo) {
   EXPECT_TRUE(Escreveu(c, " 504"));
   EXPECT_TRUE(Escreveu(c, " 500"));
   EXPECT_TRUE(Escreveu(c, "3 oper."));
+  EXPECT_TRUE(Escreveu(c, "66,67%"));
+  int rotulos500 = 0;
+  for (const std::string& ch : c.Chamadas()) rotulos500 += ch == "Imprime(\" 500\")";
+  EXPECT_EQ(rotulos500, 1) << "the initial capital is the low end: no label of its own";
   // The first segment starts one slot left of the first dot, on the initial capital.
   const std::string inicio = "Linha(" + NumeroGravado(6 + w / 2) + "," + NumeroGravado(base) + ",";
   bool achou = false;

@@ -212,7 +212,7 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
     const char* nome;
     const char* assinatura;
   };
-  for (const Caso& caso : {Caso{"rel.JpG", "\xFF\xD8"}, Caso{"rel.bmp", "BM"}, Caso{"rel", "BM"}}) {
+  for (const Caso& caso : {Caso{"rel.JpG", "\xFF\xD8"}, Caso{"rel.bmp", "BM"}, Caso{"rel.png", "BM"}, Caso{"rel", "BM"}}) {
     SCOPED_TRACE(caso.nome);
     roteiro.Limpa();
     const std::string arquivo = pasta.Arquivo(caso.nome);
@@ -227,14 +227,14 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
     QImage lida(QString::fromStdString(arquivo));
     EXPECT_EQ(lida.size(), j.size());
   }
-  ASSERT_TRUE(abridor.EsperaAbertos(3));
+  ASSERT_TRUE(abridor.EsperaAbertos(4));
   EXPECT_EQ(abridor.Abertos()[0], pasta.Arquivo("rel.JpG"));
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), j.size()) << "the picture stays on the clipboard";
 
   // The logo opens the maker's site.
   Clica(j.findChild<QLabel*>("picLogo"));
-  ASSERT_TRUE(abridor.EsperaAbertos(4));
-  EXPECT_EQ(abridor.Abertos()[3].rfind("https://", 0), 0u);
+  ASSERT_TRUE(abridor.EsperaAbertos(5));
+  EXPECT_EQ(abridor.Abertos()[4].rfind("https://", 0), 0u);
 
   // Cancelling the dialog: no message, no file.
   roteiro.Limpa();
