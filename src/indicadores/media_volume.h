@@ -20,5 +20,10 @@ int InicioMediaMovelSemeada(int periodo, int de);
 // written, for a period below 1, `de` outside 0..n, `ate` before `de`, an
 // empty series or an output shorter than the series.
 bool MediaMovelSemeada(std::span<const double> x, int periodo, int de, int ate, std::span<double> saida);
+// The same with bar i's value in saida[i - primeiraSaida] (0..de), for a
+// caller that keeps only the bars from primeiraSaida on: the output needs
+// min(ate, n) - primeiraSaida + 1 entries.
+bool MediaMovelSemeada(std::span<const double> x, int periodo, int de, int ate, std::span<double> saida,
+                       int primeiraSaida);
 
 }  // namespace qv

@@ -58,6 +58,30 @@ struct ExtremosJanela {
   }
 };
 
+// The same windows for any period, over the whole series at once (van Herk /
+// Gil-Werman again): `cauda` receives, for each bar, the extreme from it to
+// the end of its segment; a forward pass then joins that tail with the
+// running head of the window's last segment. The caller lends two of its
+// output arrays for `cauda` and `saida`, so a long period needs no storage
+// of its own and costs the same few comparisons a bar as a short one.
+template <bool Maior>
+void ExtremosJanelaLonga(const double* x, int n, int periodo, double* cauda, double* saida) {
+  const auto extremo = [](double a, double b) { return Maior ? std::max(a, b) : std::min(a, b); };
+  for (int inicio = 1; inicio <= n; inicio += periodo) {
+    const int fim = std::min(inicio + periodo - 1, n);
+    cauda[fim] = x[fim];
+    for (int k = fim - 1; k >= inicio; --k) cauda[k] = extremo(cauda[k + 1], x[k]);
+  }
+  double cabeca = 0;
+  for (int i = 1; i <= n; ++i) {
+    cabeca = (i - 1) % periodo == 0 ? x[i] : extremo(cabeca, x[i]);
+    const int primeira = i - periodo + 1;
+    // A window that starts at or before bar 1, or at its segment's start,
+    // is all head.
+    saida[i] = primeira <= 1 || (primeira - 1) % periodo == 0 ? cabeca : extremo(cauda[primeira], cabeca);
+  }
+}
+
 }  // namespace
 
 int InicioEstocasticoRapido(int) { return 1; }
@@ -81,11 +105,17 @@ bool CalculaEstocastico(std::span<const double> max, std::span<const double> min
   double* lentoK = saida.lentoK.data();
   double* lentoD = saida.lentoD.data();
   rapido[0] = lentoK[0] = lentoD[0] = kSemValor;
-  // Periods that fit a block take the extremes without a branch on the
-  // prices; longer ones keep each extreme with its bar.
+  // Periods that fit a block take the extremes bar by bar; longer ones all
+  // at once before the lines.
   const bool curto = periodo <= kBarrasPorLote;
   ExtremosJanela extremos(periodo);
-  int barraAlta = 1, barraBaixa = 1;
+  if (!curto) {
+    // The highs' extremes go to the slow %K line and the lows' to the slow
+    // %D line, the fast line lending its room to the tails; each block reads
+    // its bars' extremes before it writes its own lines over them.
+    ExtremosJanelaLonga<true>(hi, n, periodo, rapido, lentoK);
+    ExtremosJanelaLonga<false>(lo, n, periodo, rapido, lentoD);
+  }
   // Numerators and ranges of the last three bars, and S and R of the last two.
   double num1 = 0, num2 = 0, amp1 = 0, amp2 = 0;
   double s1 = 0, s2 = 0, r1 = 0, r2 = 0;
@@ -103,25 +133,8 @@ bool CalculaEstocastico(std::span<const double> max, std::span<const double> min
       if (curto) {
         extremos.Avanca(hi, lo, i, hh, ll);
       } else {
-        const int primeira = std::max(1, i - periodo + 1);
-        // The extremes: the newest bar wins ties, so a kept extreme lasts as
-        // long as it can before the window must be searched again.
-        if (barraAlta < primeira) {
-          barraAlta = primeira;
-          for (int k = primeira + 1; k <= i; ++k)
-            if (hi[k] >= hi[barraAlta]) barraAlta = k;
-        } else if (hi[i] >= hi[barraAlta]) {
-          barraAlta = i;
-        }
-        if (barraBaixa < primeira) {
-          barraBaixa = primeira;
-          for (int k = primeira + 1; k <= i; ++k)
-            if (lo[k] <= lo[barraBaixa]) barraBaixa = k;
-        } else if (lo[i] <= lo[barraBaixa]) {
-          barraBaixa = i;
-        }
-        hh = hi[barraAlta];
-        ll = lo[barraBaixa];
+        hh = lentoK[i];
+        ll = lentoD[i];
       }
       const double num = f[i] - ll, amp = hh - ll;
       numRapido[j] = num;

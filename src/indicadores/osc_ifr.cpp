@@ -1,19 +1,12 @@
 #include "indicadores/osc_ifr.h"
 
+#include "indicadores/soma_janela.h"
 #include "indicadores/valores_estudo.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qv {
-
-namespace {
-
-// Bars between two fresh counts of the window's sums: the error each slide
-// leaves stays bounded however long the series.
-constexpr int kBarrasEntreRecontagens = 512;
-
-}  // namespace
 
 int InicioIFR(int periodo) { return periodo >= 1 ? periodo : 0; }
 
@@ -67,9 +60,12 @@ bool CalculaIFR(std::span<const double> fech, int periodo, std::span<double> ifr
     desliza(f[t] - f[t - 1], 0.0);
     out[t++] = valor();
   }
+  // The window is counted afresh now and then, so that the error each slide
+  // leaves stays bounded however long the series.
+  const int recontagem = std::max(kBarrasEntreRecontagens, periodo);
   while (t <= n) {
     // Slide up to the next fresh count, then count the window afresh.
-    const int ate = std::min(n, t + kBarrasEntreRecontagens - 1);
+    const int ate = std::min(n, t + recontagem - 1);
     for (; t < ate; ++t) {
       desliza(f[t] - f[t - 1], f[t - periodo] - f[t - periodo - 1]);
       out[t] = valor();

@@ -20,13 +20,16 @@
 
 namespace qv {
 
-// Bars between two fresh counts of a sliding window.
+// Bars between two fresh counts of a sliding window: at least this many, and
+// never fewer than the window holds, so that a count costs at most one
+// addition per bar however long the period.
 inline constexpr int kBarrasEntreRecontagens = 512;
 // Windows this short are counted afresh at every bar: a few additions, and
 // a single value near 0 keeps all its digits.
 inline constexpr int kPeriodoSempreRecontado = 4;
 inline int BarrasEntreRecontagens(int periodo) {
-  return periodo <= kPeriodoSempreRecontado ? 0 : kBarrasEntreRecontagens;
+  if (periodo <= kPeriodoSempreRecontado) return 0;
+  return periodo > kBarrasEntreRecontagens ? periodo : kBarrasEntreRecontagens;
 }
 
 // A base near x whose product by any period up to `periodo` is exact: x with

@@ -204,6 +204,7 @@ TEST(Estudos2MediaVolume, MediaExponencialSemeadaPelaSimples) {
   const auto fixa = Serie({100, 200, 150, 300, 250, 400, 100, 50, 500, 350, 300, 200});
   ConfereMedia(fixa, 3, 5, 12, 525);
   ConfereMedia(fixa, 3, 0, 12, 525);  // view at the first bar: bar 1 stands in for the seed
+  ConfereMedia(fixa, 3, 0, 7, 525);   // and a view that ends before the newest bar
   ConfereMedia(fixa, 21, 4, 12, 525);
   const auto aleatoria = SerieAleatoria(3000, 9, 1e6);
   for (int N : {1, 2, 21, 200}) ConfereMedia(aleatoria, N, 2000, 3000, 2.5e6);

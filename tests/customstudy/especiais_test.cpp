@@ -77,6 +77,16 @@ std::array<Linha, 4> Z3aVIngenuo(const Barras& b, double p1, double p2) {
   return L;
 }
 
+// The sum of termo(0) to termo(ultimo) rounded once: in quadruple precision
+// the partial sums of these prices and ranges (a span of under 90 bits) are
+// all exact, and the one rounding is the conversion back to double.
+template <typename Termo>
+double SomaSemArredondar(Termo termo, int ultimo) {
+  __float128 soma = 0;
+  for (int k = 0; k <= ultimo; ++k) soma += termo(k);
+  return static_cast<double>(soma);
+}
+
 // Variables as stored, in tenths.
 std::array<Linha, 4> StopATRIngenuo(const Barras& b, double v1, double v2) {
   std::array<Linha, 4> L;
@@ -89,9 +99,7 @@ std::array<Linha, 4> StopATRIngenuo(const Barras& b, double v1, double v2) {
     const double a = std::fabs(b.ma[i] - b.mi[i]), x = std::fabs(b.ma[i] - c), y = std::fabs(c - b.mi[i]);
     const double tr = (a >= x && a >= y) ? a : (x >= a && x >= y) ? x : y;
     L[2][i] = tr * m;
-    double soma = 0;
-    for (int k = 0; k <= R(p - 1); ++k) soma += V(L[2], i - k);
-    L[3][i] = soma / p;
+    L[3][i] = SomaSemArredondar([&](int k) { return V(L[2], i - k); }, static_cast<int>(R(p - 1))) / p;
     if (comprado) {
       L[0][i] = c - V(L[3], i - 1);
       if (*L[0][i] < V(L[0], i - 1) && V(L[0], i - 1) < c) L[0][i] = V(L[0], i - 1);
@@ -124,13 +132,9 @@ std::array<Linha, 4> KeltnerIngenuo(const Barras& b, double p, double m) {
   for (auto& l : L) l.assign(kPos, std::nullopt);
   const int n = std::min(b.n(), kPos - 1);
   for (int i = static_cast<int>(R(p)); i <= n; ++i) {
-    double t = 0, r = 0;
-    for (int k = 0; k <= R(p - 1); ++k) {
-      const int j = i - k;
-      if (j < 0) break;
-      t += (b.ma[j] + b.fe[j] + b.mi[j]) / 3;
-      r += b.ma[j] - b.mi[j];
-    }
+    const int ultimo = std::min(static_cast<int>(R(p - 1)), i);  // never below bar 0
+    double t = SomaSemArredondar([&](int k) { return (b.ma[i - k] + b.fe[i - k] + b.mi[i - k]) / 3; }, ultimo);
+    double r = SomaSemArredondar([&](int k) { return b.ma[i - k] - b.mi[i - k]; }, ultimo);
     t /= p;
     r /= p;
     L[0][i] = t;

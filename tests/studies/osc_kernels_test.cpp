@@ -377,14 +377,27 @@ Estocastico EstocasticoPelaFormula(const Barra& b, int p) {
 }
 
 TEST(Estocastico, MatchesTheFormulaOnLongRandomSeries) {
-  const Barra b = Aleatoria(3000, 44);
-  for (int p : {-4, 0, 1, 3, 9, 14, 200, 5000}) {
-    Estocastico e{Serie(3001), Serie(3001), Serie(3001)};
-    ASSERT_TRUE(CalculaEstocastico(b.max, b.min, b.fech, p, {e.rapido, e.lentoK, e.lentoD}));
-    const Estocastico f = EstocasticoPelaFormula(b, p);
-    EsperaSerie(f.rapido, e.rapido, 0, 3000, 1e-12, "rapido");
-    EsperaSerie(f.lentoK, e.lentoK, 0, 3000, 1e-12, "lentoK");
-    EsperaSerie(f.lentoD, e.lentoD, 0, 3000, 1e-12, "lentoD");
+  const Barra kAleatoria3000 = Aleatoria(3000, 44);
+  // Periods on both sides of the block length, which the kernel takes in
+  // two ways, over a random walk and over bars that only fall (each window's
+  // high is then its oldest bar, the worst case for a kept extreme).
+  Barra queda = Aleatoria(3000, 45);
+  const Barra& fixa = queda;
+  for (int i = 0; i <= 3000; ++i) {
+    queda.max[i] = 5000.0 - i;
+    queda.min[i] = 4990.0 - i;
+    queda.fech[i] = 4995.0 - i + (i % 3);
+  }
+  for (const Barra* b : {&kAleatoria3000, &fixa}) {
+    for (int p : {-4, 0, 1, 3, 9, 14, 200, 256, 257, 300, 1000, 2999, 3000, 5000}) {
+      SCOPED_TRACE(p);
+      Estocastico e{Serie(3001), Serie(3001), Serie(3001)};
+      ASSERT_TRUE(CalculaEstocastico(b->max, b->min, b->fech, p, {e.rapido, e.lentoK, e.lentoD}));
+      const Estocastico f = EstocasticoPelaFormula(*b, p);
+      EsperaSerie(f.rapido, e.rapido, 0, 3000, 1e-12, "rapido");
+      EsperaSerie(f.lentoK, e.lentoK, 0, 3000, 1e-12, "lentoK");
+      EsperaSerie(f.lentoD, e.lentoD, 0, 3000, 1e-12, "lentoD");
+    }
   }
 }
 

@@ -57,16 +57,14 @@ int MediaMovelVolume(std::span<const double> x, int periodo, int co, int cf, dou
   // Work series kept between paints (the paint runs on one thread per
   // window; a strategy run's threads each keep their own): only the bars the
   // average reads and writes are ever touched.
-  thread_local std::vector<double> alturas, media;
+  thread_local std::vector<double> alturas;
   if (alturas.size() < x.size()) alturas.resize(x.size());
-  if (media.size() < x.size()) media.resize(x.size());
   const int primeira = std::max(co - periodo + 1, 1);
   if (ProcessadorTemFma())
     LacoAlturasFma(x, primeira, fim, maxVol, alturas);
   else
     LacoAlturas<DivisaoComum>(x, primeira, fim, maxVol, alturas);
-  MediaMovelSemeada(std::span<const double>(alturas).first(x.size()), periodo, co, fim, media);
-  std::copy(media.begin() + co, media.begin() + fim + 1, saida.begin());
+  MediaMovelSemeada(std::span<const double>(alturas).first(x.size()), periodo, co, fim, saida, co);
   return total;
 }
 

@@ -1,5 +1,7 @@
 #include "customstudy/runner/especiais.h"
 
+#include "indicadores/soma_exata.h"
+
 #include "customstudy/grafico_estudo_pers.h"
 #include "customstudy/textos_formula.h"
 
@@ -125,6 +127,7 @@ void CalculaStopATR(const BarrasEspecial& b, const std::array<double, 4>& fVar, 
   SerieEstudo& media = L[3];
 
   bool comprado = true;
+  SomaExata janela;
   for (int i = primeira; i <= n; ++i) {
     const double ma = b.Max[i], mi = b.Min[i];
     const double ant = b.Fech[i - 1];
@@ -138,12 +141,14 @@ void CalculaStopATR(const BarrasEspecial& b, const std::array<double, 4>& fVar, 
       verdadeira = c;
     }
     faixa.Define(i, verdadeira * m);
-    // Summed afresh from bar i down, as a running sum would round
-    // differently and the stop's strict comparisons would then flip on
-    // near ties. Bars before the first computed one add 0.
-    double soma = 0;
-    for (int j = i, ate = std::max(i - k, primeira); j >= ate; --j) soma += faixa.v[j];
-    media.Define(i, soma / p);
+    // The window's sum is kept exact: a rounding running sum would drift
+    // with the path it took, and the stop's strict comparisons would then
+    // flip on near ties. Bars before the first computed one add 0.
+    if (k >= 0) {
+      janela.Soma(faixa.v[i]);
+      if (i - k - 1 >= primeira) janela.Soma(-faixa.v[i - k - 1]);
+    }
+    media.Define(i, janela.Valor() / p);
 
     const double mediaAnt = media.Valor(i - 1);
     const double stopAnt = stop.Valor(i - 1);
@@ -185,22 +190,30 @@ void CalculaKeltnerBeta(const BarrasEspecial& b, const std::array<double, 4>& fV
   const int primeira = Arredondado(p, 0, kPosicoesEstudo);
   const int k = Arredondado(p - 1, -1, kPosicoesEstudo);
 
-  // Summed afresh from bar i down to bar i - k (never below bar 0), in
-  // the order the study's definition gives: the rules compare the bands
-  // strictly, and a running sum would round differently.
-  // Each bar's typical price and range, worked out once for every window.
-  std::vector<double> tipicos(std::max(n + 1, 0)), faixas(std::max(n + 1, 0));
-  for (int j = 0; j <= n; ++j) {
-    tipicos[j] = (b.Max[j] + b.Fech[j] + b.Min[j]) / 3;
-    faixas[j] = b.Max[j] - b.Min[j];
+  // The window is bars i - k to i (never below bar 0). Its sums are kept
+  // exact: the rules compare the bands strictly, and a rounding running sum
+  // would drift with the path it took.
+  const auto tipicoDe = [&](int j) { return (b.Max[j] + b.Fech[j] + b.Min[j]) / 3; };
+  const auto faixaDe = [&](int j) { return b.Max[j] - b.Min[j]; };
+  SomaExata tipico, faixa;
+  if (k >= 0) {
+    // From the bar the first slide takes out, so that it leaves the window
+    // of bar `primeira`.
+    for (int j = std::max(primeira - k - 1, 0); j < primeira && j <= n; ++j) {
+      tipico.Soma(tipicoDe(j));
+      faixa.Soma(faixaDe(j));
+    }
   }
   for (int i = primeira; i <= n; ++i) {
-    double tipico = 0, faixa = 0;
-    for (int j = i, ate = std::max(i - k, 0); j >= ate; --j) {
-      tipico += tipicos[j];
-      faixa += faixas[j];
+    if (k >= 0) {
+      tipico.Soma(tipicoDe(i));
+      faixa.Soma(faixaDe(i));
+      if (i - k - 1 >= 0) {
+        tipico.Soma(-tipicoDe(i - k - 1));
+        faixa.Soma(-faixaDe(i - k - 1));
+      }
     }
-    const double t = tipico / p, r = faixa / p;
+    const double t = tipico.Valor() / p, r = faixa.Valor() / p;
     L[0].Define(i, t);
     L[1].Define(i, r * m + t);
     L[2].Define(i, t - r * m);

@@ -1,0 +1,274 @@
+// Each study kernel beside the Tulip Indicators kernel that computes the same
+// thing, on the same bars, in one run; both report bars per second, so the
+// pairs compare speed and the figures across sizes show whether the cost per
+// bar stays flat.
+//
+// Fair by construction:
+// - fresh data: every iteration reads the next of several stretches of one
+//   long random walk, the same stretch for both sides. A short series walked
+//   again and again lets the branch predictor learn every reversal of a
+//   study that branches on the prices (the SAR, the DMI), as a chart never
+//   does;
+// - interleaved: for each size the two sides of a pair run one after the
+//   other, so a change of the machine's load or clock falls on both;
+// - the same instructions: this program is built twice, `bench_tulip` with
+//   Tulip compiled for baseline x86-64 and `bench_tulip_avx2` with Tulip
+//   compiled for AVX2 and FMA, the instructions our kernels pick at run
+//   time where the processor has them.
+//
+// Our kernels take series indexed by bar number (entry 0 the bar before the
+// stretch); Tulip's start at entry 0, so it reads the same bars from entry 1.
+// The formulas differ where the chart's own do (momentum divided by its
+// period, RSI on plain sums, CCI on the closes' deviation, the stochastics'
+// three-bar sums, the DMI in one pass against Tulip's di plus adx): the pairs
+// compare the cost of one pass over the same bars.
+#include "chart/pintura/media_volume.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_sar.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_ifr.h"
+#include "indicadores/osc_momento.h"
+#include "indicadores/osc_obv.h"
+#include "indicadores/osciladores_kernels.h"
+
+#include <benchmark/benchmark.h>
+
+extern "C" {
+#include "indicators.h"
+}
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+
+// Daily bars of a price that moves by a random percentage each day (a
+// multiplicative random walk, pulled back towards 30 so gently that it
+// wanders between about 10 and 90), quoted in two-decimal ticks.
+struct Serie {
+  std::vector<double> abert, max, min, fech, vol;
+};
+
+// About four million bars in all for each size, cut into stretches of n bars:
+// 64 stretches of the short sizes, two of a million.
+int TrechosDe(int n) { return std::clamp(4000000 / n, 2, 64); }
+
+const Serie& SerieDe(int n) {
+  static std::map<int, std::unique_ptr<Serie>> feitas;
+  auto& s = feitas[n];
+  if (s) return *s;
+  s = std::make_unique<Serie>();
+  const int total = TrechosDe(n) * n;
+  std::mt19937 gerador(11);
+  std::normal_distribution<double> retorno(0.0, 0.015);
+  std::uniform_real_distribution<double> sombra(0.0, 0.01), volume(0.0, 0.3);
+  const double centro = std::log(30.0);
+  const auto tick = [](double p) { return std::max(0.01, std::nearbyint(p * 100) / 100); };
+  for (auto* v : {&s->abert, &s->max, &s->min, &s->fech, &s->vol}) v->assign(static_cast<size_t>(total) + 1, 0.0);
+  double logPreco = centro;
+  for (int i = 1; i <= total; ++i) {
+    s->abert[i] = tick(std::exp(logPreco));
+    logPreco += 0.001 * (centro - logPreco) + retorno(gerador);
+    s->fech[i] = tick(std::exp(logPreco));
+    s->max[i] = tick(std::max(s->abert[i], s->fech[i]) * (1 + sombra(gerador)));
+    s->min[i] = tick(std::min(s->abert[i], s->fech[i]) * (1 - sombra(gerador)));
+    s->vol[i] = 1e5 * (1 + volume(gerador));
+  }
+  return *s;
+}
+
+// One stretch of n bars: our kernels read the spans (n + 1 entries, entry 0
+// the bar before the stretch), Tulip the pointers (n entries).
+struct Trecho {
+  int n;
+  std::span<const double> abert, max, min, fech, vol;
+  const double* t(std::span<const double> s) const { return s.data() + 1; }
+};
+
+Trecho TrechoDe(const Serie& s, int n, int k) {
+  const size_t de = static_cast<size_t>(k) * n, tam = static_cast<size_t>(n) + 1;
+  return {n,
+          std::span(s.abert).subspan(de, tam),
+          std::span(s.max).subspan(de, tam),
+          std::span(s.min).subspan(de, tam),
+          std::span(s.fech).subspan(de, tam),
+          std::span(s.vol).subspan(de, tam)};
+}
+
+std::vector<double> Saida(int n) { return std::vector<double>(static_cast<size_t>(n) + 1); }
+
+// A side of a pair: given the size, it makes its outputs and returns the
+// pass over one stretch.
+using Passo = std::function<void(const Trecho&)>;
+using Lado = std::function<Passo(int n)>;
+
+void Roda(benchmark::State& st, const Lado& lado) {
+  const int n = static_cast<int>(st.range(0));
+  const Serie& s = SerieDe(n);
+  const int trechos = TrechosDe(n);
+  const Passo passo = lado(n);
+  int k = 0;
+  for (auto _ : st) {
+    passo(TrechoDe(s, n, k));
+    k = (k + 1) % trechos;
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * n);
+}
+
+// Registers the pair side by side for each size: ours, then Tulip's.
+void Par(const std::string& nome, Lado nosso, Lado tulip) {
+  for (int n : {1000, 10000, 100000, 1000000}) {
+    benchmark::RegisterBenchmark(("Quorvex_" + nome).c_str(), Roda, nosso)->Arg(n)->Unit(benchmark::kMicrosecond);
+    if (tulip)
+      benchmark::RegisterBenchmark(("Tulip_" + nome).c_str(), Roda, tulip)->Arg(n)->Unit(benchmark::kMicrosecond);
+  }
+}
+
+// A Tulip kernel over the named inputs of the stretch, into `saidas` fresh
+// output arrays.
+using KernelTulip = int (*)(int, const double* const*, const double*, double* const*);
+Lado Tulip(KernelTulip kernel, std::vector<std::span<const double> Trecho::*> entradas, std::vector<double> opcoes,
+           int saidas) {
+  return [=](int n) -> Passo {
+    auto linhas = std::make_shared<std::vector<std::vector<double>>>(saidas, Saida(n));
+    auto ponteiros = std::make_shared<std::vector<double*>>();
+    for (auto& l : *linhas) ponteiros->push_back(l.data());
+    // The pass holds the arrays its pointers point into.
+    return [=, linhas = linhas](const Trecho& t) {
+      std::array<const double*, 5> e{};
+      for (size_t i = 0; i < entradas.size(); ++i) e[i] = t.t(t.*entradas[i]);
+      kernel(t.n, e.data(), opcoes.data(), ponteiros->data());
+      benchmark::DoNotOptimize(ponteiros->front());
+    };
+  };
+}
+
+// Our kernel over a stretch, with outputs of its own.
+template <typename Corpo>
+Lado Nosso(int saidas, Corpo corpo) {
+  return [=](int n) -> Passo {
+    auto linhas = std::make_shared<std::vector<std::vector<double>>>(saidas, Saida(n));
+    return [=](const Trecho& t) {
+      corpo(t, *linhas);
+      benchmark::DoNotOptimize(linhas->front().data());
+    };
+  };
+}
+
+using L = std::vector<std::vector<double>>;
+constexpr auto kAbert = &Trecho::abert;
+constexpr auto kMax = &Trecho::max;
+constexpr auto kMin = &Trecho::min;
+constexpr auto kFech = &Trecho::fech;
+constexpr auto kVol = &Trecho::vol;
+
+[[maybe_unused]] const bool kRegistrados = [] {
+  Par("MediaSimples20", Nosso(1, [](const Trecho& t, L& o) { MediaSimples(t.fech, 20, 1, t.n, 1, o[0]); }),
+      Tulip(ti_sma, {kFech}, {20}, 1));
+  Par("MediaExponencial20", Nosso(1, [](const Trecho& t, L& o) { MediaExponencial(t.fech, 20, t.n, o[0]); }),
+      Tulip(ti_ema, {kFech}, {20}, 1));
+  for (int p : {20, 200})
+    Par("Bollinger" + std::to_string(p),
+        Nosso(3, [p](const Trecho& t, L& o) { CalculaBollinger(t.fech, p, 1, t.n, o[0], o[1], o[2]); }),
+        Tulip(ti_bbands, {kFech}, {double(p), 2}, 3));
+  Par("Sar",
+      Nosso(3,
+            [](const Trecho& t, L& o) {
+              benchmark::DoNotOptimize(CalculaSar(t.max, t.min, t.n, {}, SaidaSarNumerica{o[0], o[1], o[2]}));
+            }),
+      Tulip(ti_psar, {kMax, kMin}, {0.02, 0.2}, 1));
+  // The HiLo Activator of period 3 is the averages of the highs and of the
+  // lows, with its walk over them.
+  Par("HiLo3",
+      Nosso(5,
+            [](const Trecho& t, L& o) {
+              CalculaHiLo(t.abert, t.max, t.min, t.fech, 1, {3, 1, 0}, false,
+                          SaidaHiLoNumerica{o[0], o[1], o[2], o[3], o[4]});
+            }),
+      [](int n) -> Passo {
+        auto alta = std::make_shared<std::vector<double>>(Saida(n)), baixa = std::make_shared<std::vector<double>>(Saida(n));
+        return [=](const Trecho& t) {
+          const double opcoes[] = {3};
+          const double* maximas[] = {t.t(t.max)};
+          const double* minimas[] = {t.t(t.min)};
+          double* sa[] = {alta->data()};
+          double* sb[] = {baixa->data()};
+          ti_sma(t.n, maximas, opcoes, sa);
+          ti_sma(t.n, minimas, opcoes, sb);
+          benchmark::DoNotOptimize(alta->data());
+        };
+      });
+  Par("MediaVolume21",
+      Nosso(1, [](const Trecho& t, L& o) { MediaMovelVolume(t.vol, 21, 1, t.n, 3e5, o[0]); }),
+      Tulip(ti_ema, {kVol}, {21}, 1));
+  Par("Momento10", Nosso(1, [](const Trecho& t, L& o) { CalculaMomento(t.fech, 10, 1, t.n, o[0]); }),
+      Tulip(ti_mom, {kFech}, {10}, 1));
+  Par("ForcaElder13", Nosso(1, [](const Trecho& t, L& o) { CalculaForcaElder(t.fech, t.vol, 13, 1, o[0]); }), {});
+  Par("IFR14", Nosso(1, [](const Trecho& t, L& o) { CalculaIFR(t.fech, 14, o[0]); }),
+      Tulip(ti_rsi, {kFech}, {14}, 1));
+  Par("CCI20", Nosso(1, [](const Trecho& t, L& o) { CalculaCCI(t.max, t.min, t.fech, 20, o[0]); }),
+      Tulip(ti_cci, {kMax, kMin, kFech}, {20}, 1));
+  Par("Estocastico14",
+      Nosso(3, [](const Trecho& t, L& o) { CalculaEstocastico(t.max, t.min, t.fech, 14, {o[0], o[1], o[2]}); }),
+      Tulip(ti_stoch, {kMax, kMin, kFech}, {14, 3, 3}, 2));
+  Par("OBV", Nosso(1, [](const Trecho& t, L& o) { CalculaOBV(t.fech, t.vol, o[0]); }),
+      Tulip(ti_obv, {kFech, kVol}, {}, 1));
+  // Tulip's DMI is two kernels (di gives DI+ and DI-, adx the ADX), timed
+  // together against ours, which gives the three lines in one pass.
+  Par("DMI14", Nosso(3, [](const Trecho& t, L& o) { CalculaDMI(t.max, t.min, t.fech, 14, o[0], o[1], o[2]); }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(3, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.max), t.t(t.min), t.t(t.fech)};
+          const double opcoes[] = {14};
+          double* di[] = {(*linhas)[0].data(), (*linhas)[1].data()};
+          double* adx[] = {(*linhas)[2].data()};
+          ti_di(t.n, e, opcoes, di);
+          ti_adx(t.n, e, opcoes, adx);
+          benchmark::DoNotOptimize(adx[0]);
+        };
+      });
+  Par("ADX14", Nosso(3, [](const Trecho& t, L& o) { CalculaDMI(t.max, t.min, t.fech, 14, o[0], o[1], o[2]); }),
+      Tulip(ti_adx, {kMax, kMin, kFech}, {14}, 1));
+  Par("Trix14", Nosso(2, [](const Trecho& t, L& o) { CalculaTrix(t.fech, 14, o[0], o[1]); }),
+      Tulip(ti_trix, {kFech}, {14}, 1));
+  Par("MACD12_26_9", Nosso(3, [](const Trecho& t, L& o) { CalculaMACD(t.fech, 12, 26, 9, o[0], o[1], o[2]); }),
+      Tulip(ti_macd, {kFech}, {12, 26, 9}, 3));
+  Par("OscDidi3_8_20", Nosso(3, [](const Trecho& t, L& o) { CalculaOscDidi(t.fech, 3, 8, 20, o[0], o[1], o[2]); }),
+      {});
+  return true;
+}();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef QUORVEX_TULIP_AVX2
+  // Tulip was built here for AVX2 and FMA: on a processor without them this
+  // copy cannot run, and bench_tulip still can.
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
+    std::puts("bench_tulip_avx2: this processor has no AVX2/FMA; run bench_tulip");
+    return 0;
+  }
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
