@@ -9,6 +9,7 @@
 //
 // The settings go to the process's store: point QUORVEX_SETTINGS and
 // QUORVEX_HOME at a throw-away folder before making one.
+#include "common/grafico_consultado_falso.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -81,7 +82,8 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{&etapas};
+  GraficoConsultadoFalso janela1;
+  EstudosPersDaJanela estudosPers{janela1, &etapas};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
