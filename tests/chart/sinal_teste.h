@@ -11,9 +11,11 @@ namespace qv::teste {
 
 struct ProgramaDoSinalTeste : ProgramaDoSinal {
   // Sounds play as under a chart window 1 that shows no pane.
-  ProgramaDoSinalTeste() : ProgramaDoSinal(janela1) {}
-
-  inline static GraficoConsultadoFalso janela1;
+  ProgramaDoSinalTeste() : ProgramaDoSinal(SemPaineis()) {}
+  static GraficoConsultado& SemPaineis() {
+    static GraficoConsultadoFalso janela1;
+    return janela1;
+  }
   std::function<void(bool compra, int barra)> enviaOrdemRobo;
   std::function<std::string(bool completa)> descreveEstrategia;
   std::function<bool(const std::string& linha)> iniciaEmail;

@@ -9,7 +9,6 @@
 //
 // The settings go to the process's store: point QUORVEX_SETTINGS and
 // QUORVEX_HOME at a throw-away folder before making one.
-#include "common/grafico_consultado_falso.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -80,9 +79,15 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
            {"Bandas", 3, bandas, "20_9_0_0_0_0_"}}};
 }
 
+// Chart window 1 as the runner asks about it: no symbol, no pane on screen.
+struct Janela1Vazia : GraficoConsultado {
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  GraficoConsultadoFalso janela1;
+  Janela1Vazia janela1;
   EstudosPersDaJanela estudosPers{janela1, &etapas};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
