@@ -4,7 +4,6 @@
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/codigos_equipe.h"
-#include "chart/pintura/menus_compostos.h"
 #include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
@@ -110,7 +109,6 @@ struct Janela {
     };
     s.MarcaGaps = [this](ContextoPintura&, double) { chamadas.push_back("Gaps"); };
     s.ProcessaStratX = [this](ContextoPintura&) { chamadas.push_back("StratX"); };
-    DefineLegendasCompostos(janela.menus);
   }
 
   // The context takes the window's action service when it is built.
