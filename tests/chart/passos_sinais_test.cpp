@@ -581,7 +581,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
-  OrdemRoboBarra& ordens = j.estado.ordens;
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
@@ -605,6 +605,17 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.canvas.ApagaChamadas();
   DesenhaOrdemRobo(j.c, 6);
   EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+}
+
+// Each window keeps its own record, from one paint to the next.
+TEST(OrdemRobo, CadaJanelaGuardaSuasOrdens) {
+  EstadoSinaisGrafico a, b;
+  OrdensRoboDaJanela(a).Altera(3)->IdOrdem = "A3";
+  OrdensRoboDaJanela(a).UltIdOrdem = "A3";
+  EXPECT_EQ(OrdensRoboDaJanela(a).Le(3).IdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(a).UltIdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(b).Le(3).IdOrdem, "");
+  EXPECT_EQ(OrdensRoboDaJanela(b).UltIdOrdem, "");
 }
 
 // --- Oscillator series reset ---------------------------------------------------
