@@ -3,7 +3,7 @@
 // in memory.
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
