@@ -53,7 +53,6 @@
 #include "menus/frm_menus.h"
 #include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
-#include "menus/recursos_menus.h"
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
