@@ -255,7 +255,7 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
 void VerificaZQAviso() { VerificaPrograma(kZQAviso); }
 void VerificaSocketExe() { VerificaPrograma(kZQSocket); }
 
-void AbreRoteador() {
+void AbreRoteador(GraficoConsultado& janela1) {
   try {
     if (Offline()) {
       MensagemOffline();
@@ -265,7 +265,7 @@ void AbreRoteador() {
     // The session goes to the router under a one-time key, written only when
     // there is a router to take it, and taken back when it could not start.
     if (!EhExecutavel(CaminhoPrograma(kRoteador.nome))) return;
-    const std::string chave = LinhaComandoRoteador(SimboloGrafico());
+    const std::string chave = LinhaComandoRoteador(janela1.SimboloGrafico());
     if (chave.empty()) return;
     if (!Inicia(kRoteador.nome, chave)) TomaEntrega(chave);
   } catch (...) {

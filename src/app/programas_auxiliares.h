@@ -15,6 +15,8 @@
 // No routine here returns an error to its caller: what went wrong is shown to
 // the user where the user has to know it, and otherwise the program simply
 // stays missing.
+#include "common/consulta_grafico.h"
+
 #include <string>
 
 namespace qv {
@@ -71,8 +73,8 @@ void VerificaSocketExe();
 
 // In an on-line session: ensure the router and start it with the one-time key
 // of LinhaComandoRoteador (never the session fields themselves), the symbol
-// being chart window 1's (SimboloGrafico). Off-line: the off-line message only.
-void AbreRoteador();
+// being `janela1`'s. Off-line: the off-line message only.
+void AbreRoteador(GraficoConsultado& janela1);
 
 // In an on-line session: ensure the order-book program and start it with
 // "0"; when it is still missing, the error message and the contact page.

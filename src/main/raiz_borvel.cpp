@@ -53,7 +53,6 @@
 #include "menus/frm_menus.h"
 #include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
-#include "menus/recursos_menus.h"
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
@@ -113,6 +112,7 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // orders and strategy descriptions wait for their subsystems.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
+  using ProgramaDoSinal::ProgramaDoSinal;
   void VerificaZQAviso() override { qv::VerificaZQAviso(); }
 };
 
@@ -156,7 +156,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>());
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
@@ -194,21 +194,21 @@ RaizBorvel::RaizBorvel() {
   Registro& r = registro_;
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
-  DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
-  DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
+  // The menus' commands take what they use of the whole registry.
+  LigaComandosMenus(r);
 }
 
 RaizBorvel::~RaizBorvel() {
+  // The commands hold services of this registry: none may run after it.
+  DesligaComandosMenus();
   // Windows may still ask for services while the process winds down.
   DefineServicoLogin(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
-  DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
-  DefineRecursosMenus(nullptr);
 }
 
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }

@@ -65,8 +65,13 @@ void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador) {
 
 bool Janela1Ligada(std::string_view alvo) { return ManipuladoresJanela1().count(alvo) > 0; }
 
+void DesligaTodosOsMenus() {
+  Manipuladores().clear();
+  ManipuladoresJanela1().clear();
+}
+
 void ClicaMenu(std::string_view nome, int Index) {
-  Menus();  // the handlers are connected when the container is built
+  Menus();  // a command finds the items built and set up
   auto m = Manipuladores().find(nome);
   if (m != Manipuladores().end()) {
     Executa(m->second, Index);

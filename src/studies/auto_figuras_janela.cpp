@@ -3,7 +3,7 @@
 #include "chart/escala/horario_pregao.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"

@@ -9,7 +9,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
-#include "chart/pintura/menus_compostos.h"
+#include "studies/menus_compostos.h"
 
 #include <array>
 #include <optional>

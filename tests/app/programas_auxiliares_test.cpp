@@ -110,7 +110,7 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
   {
     teste::GraficoConsultadoFalso grafico("PETR4");
-    AbreRoteador();
+    AbreRoteador(grafico);
   }
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
@@ -201,7 +201,8 @@ TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
 
 TEST_F(ProgramasAuxiliares, OfflineSoAMensagem) {
   SessaoAtual().ModoTeste = "Teste";
-  AbreRoteador();
+  teste::GraficoConsultadoFalso grafico("PETR4");
+  AbreRoteador(grafico);
   AbreZQBook();
   ASSERT_EQ(dialogos.Mostrados().size(), 2u);
   for (const auto& d : dialogos.Mostrados()) {

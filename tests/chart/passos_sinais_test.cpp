@@ -3,8 +3,7 @@
 // in memory.
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/codigos_equipe.h"
-#include "chart/pintura/menus_compostos.h"
+#include "common/codigos_equipe.h"
 #include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
@@ -110,7 +109,6 @@ struct Janela {
     };
     s.MarcaGaps = [this](ContextoPintura&, double) { chamadas.push_back("Gaps"); };
     s.ProcessaStratX = [this](ContextoPintura&) { chamadas.push_back("StratX"); };
-    DefineLegendasCompostos(janela.menus);
   }
 
   // The context takes the window's action service when it is built.
@@ -583,7 +581,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
-  OrdemRoboBarra& ordens = j.estado.ordens;
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
@@ -607,6 +605,17 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.canvas.ApagaChamadas();
   DesenhaOrdemRobo(j.c, 6);
   EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+}
+
+// Each window keeps its own record, from one paint to the next.
+TEST(OrdemRobo, CadaJanelaGuardaSuasOrdens) {
+  EstadoSinaisGrafico a, b;
+  OrdensRoboDaJanela(a).Altera(3)->IdOrdem = "A3";
+  OrdensRoboDaJanela(a).UltIdOrdem = "A3";
+  EXPECT_EQ(OrdensRoboDaJanela(a).Le(3).IdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(a).UltIdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(b).Le(3).IdOrdem, "");
+  EXPECT_EQ(OrdensRoboDaJanela(b).UltIdOrdem, "");
 }
 
 // --- Oscillator series reset ---------------------------------------------------

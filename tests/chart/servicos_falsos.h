@@ -7,6 +7,7 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
@@ -183,7 +184,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
-  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);
+  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);

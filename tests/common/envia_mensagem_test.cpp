@@ -46,14 +46,11 @@ size_t Ocorrencias(std::string_view texto, std::string_view parte) {
   return n;
 }
 
-// Restores the process-wide session and chart hooks a test changes.
+// Restores the process-wide session a test changes.
 class SessaoGuardada {
  public:
   SessaoGuardada() : copia_(SessaoAtual()) {}
-  ~SessaoGuardada() {
-    SessaoAtual() = copia_;
-    DefineGraficoConsultado(nullptr);
-  }
+  ~SessaoGuardada() { SessaoAtual() = copia_; }
 
  private:
   Sessao copia_;
@@ -73,7 +70,8 @@ TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
   // 254 Windows-1252 bytes, the last one from a two-byte UTF-8 character.
   const std::string limite = std::string(253, 'a') + "é";
   EXPECT_TRUE(EnviaMensagem(limite, kJanelaRoteador, kCodigoComando));
-  EXPECT_TRUE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  teste::GraficoConsultadoFalso grafico("PETR4");
+  EXPECT_TRUE(PedeBoletaClick(grafico));
   // One byte more does not fit the old buffer: nothing goes.
   EXPECT_FALSE(EnviaMensagem(limite + "a", kJanelaRoteador, kCodigoComando));
 
@@ -150,16 +148,17 @@ TEST(EnviaOrdemRoteador, EnquadradaInteiraAteOLimite) {
   ASSERT_TRUE(roteador.Aberto());
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
+  teste::GraficoConsultadoFalso grafico("PETR4");
 
   const std::string fim(kFimOrdem);
-  EXPECT_TRUE(EnviaOrdemRoteador("C;PETR4@.;;100@@.;.;;fim", kJanelaRoteador));
+  EXPECT_TRUE(EnviaOrdemRoteador("C;PETR4@.;;100@@.;.;;fim", kJanelaRoteador, grafico));
   // Framed at exactly 32768 bytes, counted in Windows-1252 ("ç" is one), and
   // with marks inside that are removed before the length is measured.
   const std::string cheia = "ç" + std::string(kMaxBytesOrdem - fim.size() - 1, 'x');
-  EXPECT_TRUE(EnviaOrdemRoteador("@.;" + cheia + "@.;", kJanelaRoteador));
+  EXPECT_TRUE(EnviaOrdemRoteador("@.;" + cheia + "@.;", kJanelaRoteador, grafico));
   // One byte more: refused, never sent without its end mark.
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaOrdemRoteador(cheia + "x", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador(cheia + "x", kJanelaRoteador, grafico));
 
   const auto recebidas = roteador.Recebidas();
   ASSERT_EQ(recebidas.size(), 2u);
@@ -202,6 +201,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
   ASSERT_EQ(ContaProcessos("rzq.exe"), 0) << "another rzq.exe runs for this user";
+  teste::GraficoConsultadoFalso grafico("PETR4");
 
   // Other texts to a missing router are dropped silently.
   EXPECT_FALSE(EnviaMensagem("RBT PARA", kJanelaRoteador, kCodigoComando));
@@ -213,7 +213,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   ASSERT_GT(falso, 0);
   ASSERT_TRUE(EsperaAte([] { return ContaProcessos("rzq.exe") == 1; }));
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  EXPECT_FALSE(PedeBoletaClick(grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto,
             "DA Duzuve ainda não logado. Efetue o login na corretora.\r\n\r\n"
@@ -226,7 +226,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   // Not running: the question; No starts nothing.
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Nao);
-  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador, grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto,
             "DA Duzuve não está aberto.\r\n\r\nESTA ORDEM NÃO SERÁ ENVIADA\r\n\r\n"
@@ -238,7 +238,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Sim);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  EXPECT_FALSE(PedeBoletaClick(grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "DA Duzuve não encontrado");
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
@@ -253,7 +253,6 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   s.RotaServidor = "/rota";
   s.ExtraServidor = "extra";
   s.SiteQM2 = "http://127.0.0.1:9";
-  teste::GraficoConsultadoFalso grafico("PETR4");
   const std::string argumentos = pasta.Arquivo("rzq-args");
   const std::string rzq = pasta.PastaPrograma() + "/rzq.exe";
   std::filesystem::create_directories(pasta.PastaPrograma());
@@ -269,7 +268,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   ::chmod(rzq.c_str(), 0755);
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Sim);
-  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador, grafico));
   EXPECT_EQ(roteiro.Mostrados().size(), 1u);
 
   ASSERT_TRUE(EsperaAte([&] { return std::filesystem::exists(argumentos); }));

@@ -79,9 +79,16 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
            {"Bandas", 3, bandas, "20_9_0_0_0_0_"}}};
 }
 
+// Chart window 1 as the runner asks about it: no symbol, no pane on screen.
+struct Janela1Vazia : GraficoConsultado {
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{&etapas};
+  Janela1Vazia janela1;
+  EstudosPersDaJanela estudosPers{janela1, &etapas};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;

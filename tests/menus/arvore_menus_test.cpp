@@ -1,4 +1,5 @@
 #include "menus/arvore_menus.h"
+#include "menus/comandos_ligados.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
@@ -181,11 +182,13 @@ class Despacho : public ::testing::Test {
  protected:
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
+  // The program's commands first: a test's own handler replaces one, and
+  // all go when the test ends.
+  teste::ComandosLigados comandos_;
 };
 
 TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {
   std::vector<int> recebidos;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuAjudaEst", [&](int i) { recebidos.push_back(i); });
   Menus().Item("mnuAjudaEst", 4)->trigger();
   ClicaMenu("mnuAjudaEst", 21);
@@ -206,7 +209,6 @@ TEST_F(Despacho, AnItemWithoutHandlerSaysSoPlainly) {
 
 TEST_F(Despacho, ForwardedItemsCallChartWindow1WithTheTablesIndex) {
   std::vector<int> cores;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaJanela1("mnuCoresMFN_Click", [&](int i) { cores.push_back(i); });
   ClicaMenu("mnuCoresMFN", 3);
   Menus().Item("mnuCMM2")->trigger();
@@ -223,7 +225,6 @@ TEST_F(Despacho, ForwardedItemsCallChartWindow1WithTheTablesIndex) {
 
 TEST_F(Despacho, OpeningASubMenuRaisesItsArraysHandler) {
   std::vector<int> recebidos;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuSS", [&](int i) { recebidos.push_back(i); });
   emit Menus().Menu("mnuSSFut")->aboutToShow();
   EXPECT_EQ(recebidos, std::vector<int>{7});

@@ -1,3 +1,4 @@
+#include "menus/comandos_ligados.h"
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -82,6 +83,7 @@ class ComandosMenus : public ::testing::Test {
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
+  teste::ComandosLigados comandos_;
 };
 
 TEST_F(ComandosMenus, ASwitchClickedStoresItsTextAndMovesItsMark) {

@@ -3,6 +3,7 @@
 #include "app/instancias.h"
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
+#include "chart/janela/frm_graphic1.h"
 #include "chart/janela/janelas_monitores.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
@@ -76,7 +77,10 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
   c_.descarregando_ = true;
   EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
 }
-void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(); }
+void ApoioDaCoordenacao::abreRoteador() const {
+  Grafico1Consultado janela1;
+  AbreRoteador(janela1);
+}
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
   DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);

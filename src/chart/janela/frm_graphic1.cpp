@@ -12,7 +12,6 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
-#include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -555,8 +554,6 @@ void frmGraphic1::LigaServicos() {
   pintura_.estudosTendencia = &estudosTendencia_;
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
-  // The composite studies' items name the studies a slot's text may hold.
-  DefineLegendasCompostos(pintura_.menus);
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;
