@@ -366,8 +366,10 @@ pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int
   return qv::AbreInstancia(argumento, n);
 }
 void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
-void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
-void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(ocupado); }
+void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(ServicosLancador::Do(registro_)); }
+void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) {
+  CadastroOcupado(ServicosLancador::Do(registro_), ocupado);
+}
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
                                 JanelasDoPrograma& janelas) {

@@ -19,6 +19,7 @@
 namespace qv {
 
 class JanelasDoPrograma;
+class Registro;
 
 // What the routine asks of the process around it. The program's own is
 // AmbienteEntradaDoProcesso, which the composition root owns and `main`
@@ -41,15 +42,20 @@ class AmbienteEntrada {
 };
 
 // The process list (this process left out), LeMaiorInstancia,
-// AbreInstancia, the local wait and MostraCadastro.
+// AbreInstancia, the local wait and MostraCadastro, the launcher built with
+// the services of `registro` (complete once the root has checked it).
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
+  explicit AmbienteEntradaDoProcesso(const Registro& registro) : registro_(registro) {}
   bool InstanciaAnterior() override;
   int LeMaiorInstancia() override;
   pid_t AbreInstancia(const std::string& argumento, int n) override;
   void Espera(int milissegundos) override;
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
+
+ private:
+  const Registro& registro_;
 };
 
 enum class DestinoEntrada {

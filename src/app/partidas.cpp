@@ -66,20 +66,4 @@ void ProgramaDoLancador::EncerraPrograma() { QCoreApplication::quit(); }
 
 bool ProgramaDoLancador::OutraInstancia() { return OutraInstanciaRodando(); }
 
-namespace {
-
-ProgramaDoLancador*& ProgramaInstalado() {
-  static ProgramaDoLancador* programa = nullptr;
-  return programa;
-}
-
-}  // namespace
-
-void DefineProgramaDoLancador(ProgramaDoLancador* programa) { ProgramaInstalado() = programa; }
-
-ProgramaDoLancador& ProgramaDoLancadorAtual() {
-  static ProgramaDoLancador simples;
-  return ProgramaInstalado() ? *ProgramaInstalado() : simples;
-}
-
 }  // namespace qv

@@ -33,6 +33,7 @@ bool OutraInstanciaRodando();
 // is what the program does; tests hand over their own.
 class ProgramaDoLancador {
  public:
+  static constexpr const char* kNomeServico = "programa do lançador";
   virtual ~ProgramaDoLancador() = default;
   // Makes sure an outside program is in the program folder (P, its archive
   // Z, the replacement copy P2); true when P is there afterwards.
@@ -48,8 +49,5 @@ class ProgramaDoLancador {
   // process left out).
   virtual bool OutraInstancia();
 };
-// Null gives back the plain ProgramaDoLancador.
-void DefineProgramaDoLancador(ProgramaDoLancador* programa);
-ProgramaDoLancador& ProgramaDoLancadorAtual();
 
 }  // namespace qv

@@ -192,19 +192,15 @@ RaizBorvel::RaizBorvel() {
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
-  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  DefineServicoLogin(nullptr);
-  DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);

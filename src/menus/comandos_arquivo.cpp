@@ -74,7 +74,7 @@ void mnuArquivo_Click(int Index) {
   frmGraphic1* janela1 = JanGrafSeExiste(1);
   ServicoMercadoJanela* mercado = janela1 ? &janela1->Servicos().mercado : nullptr;
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
-    ConectarJanela1();
+    mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
     AbreZQBook();
   } else if (c == "Atualizar &Dados") {

@@ -68,7 +68,7 @@ void ConexaoDoPrograma::Reconecta() {
   DefineTag("mnuArquivo", 0, "");
   JanGrafCarregada()[1] = false;
   SessaoAtual().ModoTeste.clear();
-  MostraCadastro();
+  MostraCadastro(ServicosLancador::Do(registro_));
   if (frmCadastro* lancador = CadastroAtual()) lancador->cmdOnline_Click();
 }
 
@@ -97,14 +97,7 @@ void ConexaoDoPrograma::Desconecta() {
   j->MaxMin(0, 0);
 }
 
-ProcessoConexao& ConexaoDoProcesso() {
-  static ConexaoDoPrograma conexao;
-  return conexao;
-}
-
-void ConectarJanela1() { mnuConectar_Click(ConexaoDoProcesso()); }
-
-void BuscaDosMenus::ConectarJanela1() { qv::ConectarJanela1(); }
+void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
 

@@ -81,7 +81,7 @@ class ConexaoJanela : public testing::Test {
     // window 1, built next, receives this one.
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));

@@ -121,7 +121,7 @@ class ExportarJanela : public testing::Test {
     ::setenv("QUORVEX_XDG_OPEN", abridor_.c_str(), 1);
     std::filesystem::create_directories(CaminhoPrograma("Arquivos"));
     raiz_ = MontaRaizBorvel();
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));

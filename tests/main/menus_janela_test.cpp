@@ -101,7 +101,7 @@ class MenusJanela : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));

@@ -105,7 +105,7 @@ class RaizPrograma : public testing::Test {
 
   // Chart window 1 as the launcher opens it, once its second stage ran.
   frmGraphic1* AbreJanela1() {
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     frmGraphic1* j = JanGrafSeExiste(1);
     EXPECT_TRUE(j);
     if (!j) return nullptr;
