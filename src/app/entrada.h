@@ -20,6 +20,7 @@ namespace qv {
 
 class JanelasDoPrograma;
 class Registro;
+class Dialogos;
 
 // What the routine asks of the process around it. The program's own is
 // AmbienteEntradaDoProcesso, which the composition root owns and `main`
@@ -39,6 +40,8 @@ class AmbienteEntrada {
   // During that pause the launcher is already shown, busy: greyed, under a
   // wait cursor, taking no input; false makes it usable.
   virtual void LancadorOcupado(bool ocupado) = 0;
+  // The boxes the routine shows (a settings store it will not use).
+  virtual Dialogos& Caixas() = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
@@ -53,6 +56,7 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   void Espera(int milissegundos) override;
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
+  Dialogos& Caixas() override;
 
  private:
   const Registro& registro_;

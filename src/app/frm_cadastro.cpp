@@ -312,7 +312,7 @@ void frmCadastro::OnlineClick(bool mlp) {
 
 void frmCadastro::PreparaConexao() {
   const bool outra = servicos_.programa.OutraInstancia();
-  if (!outra) EnviaMensagem("Sair", "BorvelAgt", 3);
+  if (!outra) EnviaMensagem(servicos_.dialogos, "Sair", "BorvelAgt", 3);
   PreparaAmbiente();
   auto& erro = ErroAtual();
   erro.ErroLocal = "frmConecta";
@@ -381,7 +381,7 @@ void frmCadastro::AbreCotacoes() {
     EncerraPrograma();
     return;
   }
-  DialogosAtuais().Mensagem(
+  servicos_.dialogos.Mensagem(
       "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
       "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
   ExecutaShell(SitePrincipal() + "/borvel/default.asp?Page=contato", "Open", "0", 1);

@@ -50,14 +50,14 @@ bool OutraInstanciaRodando() {
 
 bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std::string& arquivo,
                                          const std::string& copia) {
-  const FimVerificacao fim = VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
+  const FimVerificacao fim = VerificaPrograma(dialogos_, {programa.c_str(), arquivo.c_str(), copia.c_str()});
   return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
 }
 
 // A hand-off to the update mover ends the process inside the call.
 bool ProgramaDoLancador::AtualizaPrograma() {
   AuxiliaresDoProcesso programa;
-  return qv::AtualizaPrograma(programa) == FimAtualizaPrograma::Entregue;
+  return qv::AtualizaPrograma(dialogos_, programa) == FimAtualizaPrograma::Entregue;
 }
 
 void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }

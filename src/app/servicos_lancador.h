@@ -10,11 +10,13 @@ namespace qv {
 class ServicoLogin;
 class ProgramaDoLancador;
 class JanelasDoPrograma;
+class Dialogos;
 
 struct ServicosLancador {
   ServicoLogin& login;
   ProgramaDoLancador& programa;
   JanelasDoPrograma& janelas;
+  Dialogos& dialogos;  // the boxes of the launcher's windows
 
   // Throws ServicoAusente when one is not registered.
   static ServicosLancador Do(const Registro& r);

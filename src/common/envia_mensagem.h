@@ -7,12 +7,15 @@
 //
 // When the router's window is missing for an order or the click-order ticket
 // the user is told, and offered to start the router; nothing is queued, and
-// the message is never sent later. Texts are UTF-8; limits count their
+// the message is never sent later. What the user is told shows in `d`.
+// Texts are UTF-8; limits count their
 // Windows-1252 bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -37,13 +40,13 @@ inline constexpr size_t kMaxBytesOrdem = 32768;
 // - to the agent, any text but "QMoff" while the agent installs quote files
 //   (EstadoDados "Bloq"): the user is told to wait;
 // - "bclick" with no window: the router offer.
-bool EnviaMensagem(std::string_view texto, std::string_view titulo, int16_t codigo);
+bool EnviaMensagem(Dialogos& d, std::string_view texto, std::string_view titulo, int16_t codigo);
 
 // Sends an order or robot configuration, framed by EnquadraOrdem, with the
 // code 3. True when the receiver handled it. A missing window leads to the
 // router offer; a framed text over kMaxBytesOrdem bytes is refused with a
 // message to the user (cut, it would reach the router without its end mark).
-bool EnviaOrdemRoteador(std::string_view texto, std::string_view titulo);
+bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

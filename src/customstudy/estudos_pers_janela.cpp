@@ -8,7 +8,7 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
   if (!j) {
     j = std::make_unique<JanelaEstudosPers>();
-    j->motor.DefineDialogos(&dialogos_);
+    j->motor.UsaDialogos(dialogos_);
   }
   return *j;
 }

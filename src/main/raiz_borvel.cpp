@@ -55,6 +55,7 @@
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
 #include "platform/dialogos.h"
+#include "platform/liga_platform.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
@@ -113,7 +114,11 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // orders and strategy descriptions wait for their subsystems.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+  explicit SinalDoPrograma(Dialogos& dialogos) : dialogos_(dialogos) {}
+  void VerificaZQAviso() override { qv::VerificaZQAviso(dialogos_); }
+
+ private:
+  Dialogos& dialogos_;
 };
 
 
@@ -122,7 +127,8 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  explicit RecursosEstudosPers(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos)
+      : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -132,7 +138,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
     pedido.NumJanela = j.NumJanela();
     ParametrosEstudoJanela p;
     RegrasEstudo regras;
-    PerguntasGenericoDialogos perguntas(DialogosAtuais(), alvo_, j.Layout());
+    PerguntasGenericoDialogos perguntas(dialogos_, alvo_, j.Layout());
     const MenusEstPersPintura menus(j.Menus());
     const ResultadoGenerico r = qv::Generico(nome, pedido, p, regras, &perguntas, &menus);
     if (r.fim != FimGenerico::Feito && r.fim != FimGenerico::JaMarcado) return std::nullopt;
@@ -156,15 +162,19 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<Dialogos>());
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
 }
 
 }  // namespace
 
-void LigaBorvel(Registro& r) {
+void LigaBorvel(Registro& r, Dialogos* caixas) {
+  if (caixas)
+    r.Registra<Dialogos>(*caixas);
+  else
+    LigaPlatform(r);
   LigaCommon(r);
   LigaData(r);
   LigaApp(r);
@@ -186,8 +196,8 @@ void VerificaServicos(const Registro& r) {
   if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
 }
 
-RaizBorvel::RaizBorvel() {
-  LigaBorvel(registro_);
+RaizBorvel::RaizBorvel(Dialogos* caixas) {
+  LigaBorvel(registro_, caixas);
   VerificaServicos(registro_);
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
@@ -210,6 +220,6 @@ RaizBorvel::~RaizBorvel() {
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
 JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
+std::unique_ptr<RaizBorvel> MontaRaizBorvel(Dialogos* caixas) { return std::make_unique<RaizBorvel>(caixas); }
 
 }  // namespace qv

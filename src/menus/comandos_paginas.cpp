@@ -1,4 +1,5 @@
 #include "menus/comandos_paginas.h"
+#include "menus/despacho_menus.h"
 
 #include "app/controle_inet.h"
 #include "chart/janela/frm_graphic1.h"
@@ -45,12 +46,12 @@ std::string TagTicker() { return JanGraf(1)->TagTicker; }
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
 void AvisaOffline() {
-  DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
 
 void AvisaJanelaPainel() {
-  DialogosAtuais().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
                             IconeMsg::Exclamacao);
 }
 
@@ -90,7 +91,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
     case AcaoAjuda::Pagina:
       return AbrePagina(Navegador(), c.pagina);
     case AcaoAjuda::ComandosGerais:
-      DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
+      CaixasDosMenus().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
     case AcaoAjuda::AtualizaVersao: {
       // The updater pauses the chart windows through the services chart
@@ -98,14 +99,14 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       // update.
       frmGraphic1* janela1 = JanGrafSeExiste(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
+      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, true, dono);
       atualizador.exec();
       return;
     }
     case AcaoAjuda::Sobre:
       return Recursos().MostraSobre();
     case AcaoAjuda::VersaoBeta: {
-      const RespostaMsg r = DialogosAtuais().Mensagem(
+      const RespostaMsg r = CaixasDosMenus().Mensagem(
           "Esta opção instala uma versão ainda não oficial da plataforma, que pode conter bugs e problemas não "
           "desejados.\r\n\r\nTem certeza que deseja continuar?",
           "Versão de TESTES", BotoesMsg::SimNao, IconeMsg::Pergunta, 2);
@@ -113,12 +114,12 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       // A failed download stays silent; a build that cannot be trusted is told.
       const FimVersaoBeta fim = InstalaVersaoBeta();
       if (fim == FimVersaoBeta::DigestInvalido)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "A versão de testes obtida do servidor não confere com a assinatura publicada.\r\n"
             "Por segurança ela não foi instalada.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
       else if (fim == FimVersaoBeta::Recusada)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "O endereço do servidor não usa conexão segura (https).\r\n"
             "Por segurança, programas só são baixados por conexão segura.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
@@ -197,7 +198,7 @@ void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
 
 void mnuDiraradu_Click() {
   if (SessaoAtual().SoMLP) {
-    DialogosAtuais().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
+    CaixasDosMenus().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
                               IconeMsg::Informacao);
     return;
   }
@@ -208,7 +209,7 @@ void mnuDiraradu_Click() {
 
 void mnuClick_Click(int Index, const OrdemClick* ordem) {
   if (Index == 2) {
-    EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
+    EnviaMensagem(CaixasDosMenus(), "bclick", kJanelaRoteador, kCodigoBoleta);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
@@ -231,7 +232,7 @@ void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo) {
   if (efeito.gravaResumo)
     GravaConfig(kAplicacao, "BookResumoN-" + std::to_string(SessaoAtual().NumJanela) + "-1", "Resumo",
                 resumo ? "True" : "False");
-  if (efeito.enviaBoletaClick) EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
+  if (efeito.enviaBoletaClick) EnviaMensagem(CaixasDosMenus(), "bclick", kJanelaRoteador, kCodigoBoleta);
   if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado);
 }
 

@@ -5,6 +5,7 @@
 // launcher the on-line start shows is built with the registry's services.
 #include "data/pega_url.h"
 #include "menus/chave_conexao.h"
+#include "platform/dialogos.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -26,12 +27,14 @@ class ConexaoDoPrograma : public ProcessoConexao {
 // without asking; the outside feeder is closed.
 class BuscaDosMenus : public ProgramaDaBusca {
  public:
-  explicit BuscaDosMenus(ProcessoConexao& conexao) : conexao_(conexao) {}
+  BuscaDosMenus(ProcessoConexao& conexao, Dialogos& dialogos) : conexao_(conexao), dialogos_(dialogos) {}
   void ConectarJanela1() override;
   void FechaFeeder() override;
+  Dialogos& Caixas() override { return dialogos_; }
 
  private:
   ProcessoConexao& conexao_;
+  Dialogos& dialogos_;
 };
 
 }  // namespace qv

@@ -71,7 +71,7 @@ bool EsperaArquivo(const std::string& caminho) {
 // always runs (no message to a real agent), nothing is updated or created,
 // and an outside program is only looked for unless a test says otherwise.
 struct LancadorContado : ProgramaDoLancador {
-  explicit LancadorContado(int& encerrou) : encerrou_(encerrou) {}
+  LancadorContado(int& encerrou, Dialogos& dialogos) : ProgramaDoLancador(dialogos), encerrou_(encerrou) {}
   bool GarantePrograma(const std::string& p, const std::string& z, const std::string& p2) override {
     return garante ? garante(p, z, p2) : ExisteArquivo(CaminhoPrograma(p));
   }
@@ -108,7 +108,7 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
@@ -117,8 +117,9 @@ class Lancador : public ::testing::Test {
   PastaTemporaria pasta;
   std::string abridor;
   int encerrou = 0;
-  LancadorContado programa{encerrou};
-  LoginPendente login;
+  DialogosRoteiro dialogos;
+  LancadorContado programa{encerrou, dialogos};
+  LoginPendente login{dialogos};
   JanelasNotadas notadas;
   JanelasDoPrograma* janelas = &notadas;
 };
@@ -260,8 +261,7 @@ TEST_F(Lancador, SairApagaSoOBatimentoDaPropriaJanela) {
 }
 
 TEST_F(Lancador, CotacoesIniciaOProgramaPresenteOuAvisaEAbreOContato) {
-  DialogosRoteiro roteiro;
-  DialogosInstalados instalados(roteiro);
+  DialogosRoteiro& roteiro = dialogos;
   {
     QPointer<frmCadastro> l = Carrega();
     l->lblGraf_Click(1);

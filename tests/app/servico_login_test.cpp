@@ -36,8 +36,9 @@ class LoginNotado : public ServicoLogin {
 
 // The login window and the access window built with the login given.
 struct Lancador {
-  explicit Lancador(ServicoLogin& login) : servicos{login, programa, janelas} {}
-  ProgramaDoLancador programa;
+  explicit Lancador(ServicoLogin& login) : servicos{login, programa, janelas, dialogos} {}
+  DialogosRoteiro dialogos;
+  ProgramaDoLancador programa{dialogos};
   teste::JanelasNotadas janelas;
   ServicosLancador servicos;
 };
@@ -70,9 +71,8 @@ TEST(ServicoLogin, RespostaDoAcessoDecodificadaVaiAoServicoEApagaOsErros) {
 TEST(ServicoLogin, OLoginQueAguardaOServicoAvisaOUsuario) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados(dialogos);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
-  LoginPendente login;
+  LoginPendente login{dialogos};
   Lancador lancador(login);
   frmLogin janela(lancador.servicos);
   janela.cmdEntrar->click();

@@ -22,6 +22,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "platform/dialogos_roteiro.h"
 #include "strategy/registro_sinais.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{&etapas};
+  DialogosRoteiro dialogos;  // a formula's MsgBox shows here
+  EstudosPersDaJanela estudosPers{&etapas, dialogos};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;

@@ -76,10 +76,10 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
   c_.descarregando_ = true;
   EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
 }
-void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(); }
+void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(c_.servicos_.dialogos); }
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+  c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
 }
 void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
@@ -94,9 +94,10 @@ void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
   c_.servicos_.menus.LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+Dialogos& DescargaDaCoordenacao::caixas() const { return c_.servicos_.dialogos; }
 void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
   c_.servicos_.mercado.ReabreJanelasAuxiliares();
 }
@@ -153,7 +154,7 @@ void InicioDaCoordenacao::abreIndice() const {
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
