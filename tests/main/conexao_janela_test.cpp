@@ -76,7 +76,7 @@ class ConexaoJanela : public testing::Test {
     GravaConfig(kAplicacao, "Pref", "mnuNoticias", "True");
     SessaoAtual().ModoTeste = modoTeste;
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     // The pages the program would show in its browser are recorded: chart
     // window 1, built next, receives this one.
     raiz_->Servicos().Retira<NavegadorInterno>();
@@ -111,7 +111,6 @@ class ConexaoJanela : public testing::Test {
 
   NavegadorGravado navegador_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;

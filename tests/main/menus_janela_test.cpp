@@ -100,7 +100,7 @@ class MenusJanela : public testing::Test {
 
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
@@ -117,7 +117,6 @@ class MenusJanela : public testing::Test {
   std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;

@@ -58,7 +58,7 @@ class MenusPaginas : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     // The pages the menus open are recorded instead of shown: chart window
     // 1, built next, receives this browser.
     raiz_->Servicos().Retira<NavegadorInterno>();
@@ -81,7 +81,6 @@ class MenusPaginas : public testing::Test {
   std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   NavegadorGravado navegador_;
   std::unique_ptr<RaizBorvel> raiz_;

@@ -3,6 +3,8 @@
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -179,8 +181,9 @@ TEST(ArvoreMenus, ForwardingTableNamesChartWindow1Handlers) {
 
 class Despacho : public ::testing::Test {
  protected:
+  teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
 };
 
 TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {

@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ class ComandosMenus : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
 };
 
 TEST_F(ComandosMenus, ASwitchClickedStoresItsTextAndMovesItsMark) {
