@@ -148,8 +148,8 @@ bool ConfigSegura(Dialogos& d) {
   const std::string motivo = MotivoPastaConfigInsegura(ArquivoConfig());
   if (motivo.empty()) return true;
   d.Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " + motivo +
-                                ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
-                            "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
+                 ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
+             "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
   return false;
 }
 

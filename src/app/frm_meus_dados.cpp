@@ -156,8 +156,7 @@ bool AbreEmail(const std::string& endereco) {
 
 frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos) {
   if (SessaoAtual().ModoTeste == "Teste") {
-    dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return nullptr;
   }
   QPointer<frmMeusDados>& janela = Aberta();

@@ -100,8 +100,8 @@ FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& c, const std::
     Advertencia(d, "Não há nenhuma alteração para ser feita.");
     return FimAtualizaCadastro::SemAlteracao;
   }
-  if (d.Mensagem("Deseja realmente modificar os seus dados cadastrais no sistema?", "Pergunta",
-                                BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+  if (d.Mensagem("Deseja realmente modificar os seus dados cadastrais no sistema?", "Pergunta", BotoesMsg::SimNao,
+                 IconeMsg::Pergunta) != RespostaMsg::Sim)
     return FimAtualizaCadastro::Desistiu;
 
   if (ocupado) ocupado(true);
@@ -118,12 +118,11 @@ FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& c, const std::
     s.Log_Cidade = c.Cidade;
     s.Log_Telefone = c.Telefone;
     s.Log_CEP = c.CEP;
-    d.Mensagem("Seus dados cadastrais foram atualizados com sucesso.", "Sucesso", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    d.Mensagem("Seus dados cadastrais foram atualizados com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
     return FimAtualizaCadastro::Atualizado;
   }
-  d.Mensagem("Não foi possível atualizar os seus dados cadastrais,\r\ntente mais tarde.",
-                            "Dados Não Atualizados", BotoesMsg::Ok, IconeMsg::Critico);
+  d.Mensagem("Não foi possível atualizar os seus dados cadastrais,\r\ntente mais tarde.", "Dados Não Atualizados",
+             BotoesMsg::Ok, IconeMsg::Critico);
   return FimAtualizaCadastro::Falhou;
 }
 

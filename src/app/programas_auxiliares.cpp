@@ -54,15 +54,14 @@ bool EhExecutavel(const std::string& caminho) {
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
 void MensagemOffline(Dialogos& d) {
-  d.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+  d.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void AvisaDigest(Dialogos& d, const std::string& nome) {
   d.Mensagem("O arquivo de instalação de " + nome +
-                                " obtido do servidor não confere com a assinatura publicada.\r\n"
-                                "Por segurança o programa não foi instalado.",
-                            "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+                 " obtido do servidor não confere com a assinatura publicada.\r\n"
+                 "Por segurança o programa não foi instalado.",
+             "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // Writes the bytes to a fresh file of this process in the folder; its path,
@@ -88,9 +87,9 @@ std::optional<std::string> BaixaVerificado(Dialogos& d, ControleInet& inet, cons
     // Like a digest that does not match: nothing fetched, the user told.
     fim = FimVerificacao::DigestInvalido;
     d.Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
-                                  ") não usa conexão segura (https).\r\n"
-                                  "Por segurança, programas só são baixados por conexão segura.",
-                              "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+                   ") não usa conexão segura (https).\r\n"
+                   "Por segurança, programas só são baixados por conexão segura.",
+               "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
     return std::nullopt;
   }
   std::string bytes = inet.OpenURLBytes(url);
@@ -209,8 +208,7 @@ FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa) {
     ControleInet& inet = InetGrafico();
     PreparaProxyInet(inet);
     FimVerificacao fim = FimVerificacao::SemDownload;
-    const auto bytes =
-        BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + programa.arquivo, nome, fim);
+    const auto bytes = BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + programa.arquivo, nome, fim);
     if (!bytes) return fim;
 
     // Unpacked first into a folder of this call, so two processes ensuring
@@ -285,9 +283,8 @@ void AbreZQBook(Dialogos& d) {
     }
     // The user was told already why the fetched archive was refused.
     if (fim == FimVerificacao::DigestInvalido) return;
-    d.Mensagem(
-        "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
-        "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
+    d.Mensagem("Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
+               "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
     ExecutaShell(PaginaContato(), "Open", "0", 1);
   } catch (...) {
   }

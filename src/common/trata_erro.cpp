@@ -110,8 +110,7 @@ void TrataErro(Dialogos& d) {
   Tenta([&] { MostraMensagem(d, ErroAtual()); });
 }
 
-void TrataErro(Dialogos& d, std::string_view local, int indice, std::string_view numero,
-               std::string_view descricao) {
+void TrataErro(Dialogos& d, std::string_view local, int indice, std::string_view numero, std::string_view descricao) {
   Tenta([&] {
     ValoresErro& e = ErroAtual();
     e.ErroLocal = local;

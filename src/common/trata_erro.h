@@ -44,7 +44,6 @@ void TrataErro(Dialogos& d);
 void RegistraErro();
 
 // Sets the four values and calls TrataErro(d).
-void TrataErro(Dialogos& d, std::string_view local, int indice, std::string_view numero,
-               std::string_view descricao);
+void TrataErro(Dialogos& d, std::string_view local, int indice, std::string_view numero, std::string_view descricao);
 
 }  // namespace qv

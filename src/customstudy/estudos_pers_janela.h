@@ -16,8 +16,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
   // Without stages of its own it runs with the least ones. `dialogos`:
   // where the formulas' message boxes show.
-  EstudosPersDaJanela(EtapasEstudoPers* etapas, Dialogos& dialogos)
-      : etapas_(etapas), dialogos_(dialogos) {}
+  EstudosPersDaJanela(EtapasEstudoPers* etapas, Dialogos& dialogos) : etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 

@@ -187,9 +187,9 @@ void AvisaDiscoCheio(const std::string& caminho, int erro) {
       erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
   if (!Programa()) return;
   Programa()->Caixas().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
-                                " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
-                                "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
-                            "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
+                                    " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
+                                    "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
+                                "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // Adds the known tables and key indexes to a file about to be installed
@@ -419,10 +419,11 @@ bool GuardaBancoPrincipal(const std::string& motivo) {
   const std::string nl = "\r\n";
   if (Programa())
     Programa()->Caixas().Mensagem(
-      "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl + "Ele não foi apagado: foi guardado como " +
-          fs::path(destino).filename().string() + " na pasta " + fs::path(destino).parent_path().string() + "." + nl +
-          nl + "Um banco de dados novo será obtido do servidor; fora do ar, um banco vazio é criado no lugar dele.",
-      "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
+        "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl +
+            "Ele não foi apagado: foi guardado como " + fs::path(destino).filename().string() + " na pasta " +
+            fs::path(destino).parent_path().string() + "." + nl + nl +
+            "Um banco de dados novo será obtido do servidor; fora do ar, um banco vazio é criado no lugar dele.",
+        "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
   return true;
 }
 

@@ -45,9 +45,7 @@ QLabel* Rotulo(const char* texto, QWidget* pai, int y) {
   return rotulo;
 }
 
-void Avisa(Dialogos& d, const std::string& texto, IconeMsg icone) {
-  d.Mensagem(texto, kTitulo, BotoesMsg::Ok, icone);
-}
+void Avisa(Dialogos& d, const std::string& texto, IconeMsg icone) { d.Mensagem(texto, kTitulo, BotoesMsg::Ok, icone); }
 
 // The events of DL1 and DL2 that the window shows.
 class OuvinteDL1 : public OuvinteDownload {
@@ -173,8 +171,7 @@ void frmAtualizar::EtapaVerificacao() {
     Avisa(dialogos_, "Não foi possível verificar se há uma nova versão. Tente novamente mais tarde.",
           IconeMsg::Exclamacao);
   } else if (Forca) {
-    dialogos_.Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    dialogos_.Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
   } else if (!s.MsgServidor.empty()) {
     programa_.MostraAnuncio(s.MsgServidor);
   }
@@ -230,8 +227,10 @@ void frmAtualizar::EtapaInstalacao() {
     podeFechar_ = true;
     Descarrega();
     if (r.fim == FimAtualizacao::ArquivoVerificado)
-      Avisa(dialogos_, "A nova versão foi baixada e conferida, mas a pasta do programa não permite gravação.\r\n"
-            "Instale-a a partir do arquivo: " + r.arquivo,
+      Avisa(dialogos_,
+            "A nova versão foi baixada e conferida, mas a pasta do programa não permite gravação.\r\n"
+            "Instale-a a partir do arquivo: " +
+                r.arquivo,
             IconeMsg::Informacao);
     else
       Avisa(dialogos_, "Não foi possível instalar a nova versão. O programa continua na versão atual.",
@@ -280,8 +279,8 @@ void frmAtualizar::DL1_DLError(const std::string& lpErrorDescription) {
   etapas_->FalhouDownload(lpErrorDescription);
   podeFechar_ = true;
   Descarrega();
-  Avisa(dialogos_, "Não foi possível baixar a nova versão (" + lpErrorDescription +
-            ").\r\nO programa continua na versão atual.",
+  Avisa(dialogos_,
+        "Não foi possível baixar a nova versão (" + lpErrorDescription + ").\r\nO programa continua na versão atual.",
         IconeMsg::Exclamacao);
   ExecutaShell(SitePrincipal() + "/forum/manual", "Open", "0", 1);
 }
@@ -297,7 +296,8 @@ void frmAtualizar::DL1_DLComplete() {
   if (Label1->text() == "Baixando nova versão...") Label1->setText("Erro no Download!");
   podeFechar_ = true;
   Descarrega();
-  Avisa(dialogos_, "A nova versão baixada não pôde ser conferida ou não serve para este sistema.\r\n"
+  Avisa(dialogos_,
+        "A nova versão baixada não pôde ser conferida ou não serve para este sistema.\r\n"
         "O programa continua na versão atual.",
         IconeMsg::Exclamacao);
 }

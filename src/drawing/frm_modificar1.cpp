@@ -238,7 +238,7 @@ void frmModificar1::cmdMover_Click() {
   const auto alca = std::find_if(f.alcas.begin(), f.alcas.end(), [&](const Alca& a) { return a.tag == chave; });
   if (alca == f.alcas.end()) {
     dialogos_.Mensagem("Não é possível mover este objeto por aqui.", "Advertência", BotoesMsg::Ok,
-                              IconeMsg::Exclamacao);
+                       IconeMsg::Exclamacao);
     return;
   }
   // The pointer now carries the handle, and with it the whole object, until

@@ -156,21 +156,20 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   std::filesystem::create_directories(PastaLayouts(), erro);
   const std::string escolhido =
       dialogos_.SalvaArquivo("Salvar Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual),
-                                    atual.empty() ? NomeSugerido(j.Estado()) : atual.substr(atual.find_last_of('/') + 1));
+                             atual.empty() ? NomeSugerido(j.Estado()) : atual.substr(atual.find_last_of('/') + 1));
   if (escolhido.empty()) return;
   const std::string caminho = ComExtensao(escolhido);
   // The file is written to a temporary name and renamed: success is told
   // only once the layout stands whole under its name.
   if (!GravaTexto(caminho, texto)) {
     dialogos_.Mensagem("Não foi possível salvar o layout em:\r\n\r\n" + caminho, "Erro", BotoesMsg::Ok,
-                              IconeMsg::Critico);
+                       IconeMsg::Critico);
     return;
   }
   RenovaPedacos(texto);
   j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
   if (caminho != Exemplo()) GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), caminho);
-  dialogos_.Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+  dialogos_.Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {

@@ -127,8 +127,7 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos)
-      : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos) : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;

@@ -58,9 +58,9 @@ std::string SalvarConfigJan(int Index) {
   const std::string anterior = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   const std::string texto = SalvarConfigJan(JanelasDaSessao());
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
-  const std::string arquivo = CaixasDosMenus().SalvaArquivo(
-      "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
-      NomeArquivoJanelas());
+  const std::string arquivo =
+      CaixasDosMenus().SalvaArquivo("Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan",
+                                    CaminhoPrograma("Arquivos"), NomeArquivoJanelas());
   if (arquivo.empty()) return texto;
   GravaArquivoTexto(texto, arquivo);
   Informa("Arquivo salvo com sucesso.", "Sucesso");

@@ -149,8 +149,8 @@ Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
     pdf = j.Servicos().dialogos.SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
-                                        CaminhoPrograma("Arquivos"),
-                                        NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
+                                             CaminhoPrograma("Arquivos"),
+                                             NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
     if (pdf.empty()) return Resultado::Cancelado;
     return GravaPdf(pdf, titulo, imagem) ? Resultado::Feito : Resultado::Falhou;
   }
@@ -267,7 +267,8 @@ void mnuImprimir_Click(frmGraphic1& j) {
 void mnuWord_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
-  Informa(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.", "Informação");
+  Informa(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
+          "Informação");
   c.rtf = true;
   Prepara(c);
 }
@@ -306,12 +307,14 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
       "Exportar Cotações", serie.Data(1));
   const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
   if (!inicio) {
-    Informa(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido", IconeMsg::Critico);
+    Informa(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido",
+            IconeMsg::Critico);
     return;
   }
   const int barras = BarrasDesde(serie, *inicio);
   if (barras > kMaxBarrasPlanilha) {
-    Informa(j.Servicos().dialogos, "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
+    Informa(j.Servicos().dialogos,
+            "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
                 std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
             "Exportar Cotações", IconeMsg::Exclamacao);
     return;
@@ -320,9 +323,9 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
   std::error_code e;
   std::filesystem::create_directories(pasta, e);
   const ValoresGrafico& v = j.Estado().valores;
-  const std::string arquivo = j.Servicos().dialogos.SalvaArquivo(
-      "Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
-      NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
+  const std::string arquivo =
+      j.Servicos().dialogos.SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
+                                         NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
   if (arquivo.empty()) return;
   const TituloCotacoes t{j.TagTicker, v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
                          std::string(TextoPeriodo(v.periodo))};
@@ -332,7 +335,8 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
     erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
   }
   if (erro != 0) {
-    Informa(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações", IconeMsg::Critico);
+    Informa(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
+            IconeMsg::Critico);
     return;
   }
   ExecutaShell(arquivo, "Open", "0", 1);

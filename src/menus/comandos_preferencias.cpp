@@ -87,8 +87,8 @@ void mnuCorNews_Click(int Index) {
 void mnuDias_Click() {
   const std::string guardado = LeConfig(kAplicacao, kSecaoPref, "Dias");
   const std::string atual = guardado.empty() ? "200" : guardado;
-  const std::optional<std::string> resposta = CaixasDosMenus().Entrada(
-      "Altere o número de dias padrão e clique em \"OK\"", "Número de dias padrão", atual);
+  const std::optional<std::string> resposta =
+      CaixasDosMenus().Entrada("Altere o número de dias padrão e clique em \"OK\"", "Número de dias padrão", atual);
   const std::optional<int> dias = NumeroDeBarras(resposta.value_or(""));
   if (!dias) {
     CaixasDosMenus().Mensagem("Número inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);

@@ -48,7 +48,8 @@ void PeriodosDaJanela(ComandosGrafico& j) {
 std::string ConexaoDoPrograma::Indicador() { return LegendaCanonica("mnuArquivo", 0); }
 
 bool ConexaoDoPrograma::Pergunta(std::string_view texto, std::string_view titulo) {
-  return registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) ==
+         RespostaMsg::Sim;
 }
 
 void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0, qApp, std::move(passo)); }

@@ -35,8 +35,8 @@ void Executa(const ManipuladorMenu& m, int indice) {
     m(indice);
   } catch (const std::exception& e) {
     try {
-      CaixasDosMenus().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro",
-                                BotoesMsg::Ok, IconeMsg::Critico);
+      CaixasDosMenus().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro", BotoesMsg::Ok,
+                                IconeMsg::Critico);
     } catch (const std::exception&) {
       // No chart window 1 to tell it over: the command simply did not run.
     }

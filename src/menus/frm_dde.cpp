@@ -115,8 +115,8 @@ frmDDE::frmDDE(Dialogos& dialogos, QWidget* pai) : QDialog(pai), dialogos_(dialo
 
 void frmDDE::cmdXLS_Click() {
   const QString anterior = txtArquivo->text();
-  const std::string escolhido = dialogos_.AbreArquivo(
-      "Procurar", "Planilha Excel (*.xls;*.csv)|*.xls;*.csv", PastaPlanilhas());
+  const std::string escolhido =
+      dialogos_.AbreArquivo("Procurar", "Planilha Excel (*.xls;*.csv)|*.xls;*.csv", PastaPlanilhas());
   // Cancel keeps the former path.
   txtArquivo->setText(escolhido.empty() ? anterior : QString::fromStdString(escolhido));
 }

@@ -89,8 +89,8 @@ void frmTBR::Move(int d) {
   const int linha = lstLinhas->currentRow();
   if (linha < 0) return;
   if (d > 0 && linha == lstLinhas->count() - 1) {
-    dialogos_.Mensagem("Não é possível descer mais um nível, este é o último.", "Advertência",
-                              BotoesMsg::Ok, IconeMsg::Exclamacao);
+    dialogos_.Mensagem("Não é possível descer mais um nível, este é o último.", "Advertência", BotoesMsg::Ok,
+                       IconeMsg::Exclamacao);
     return;
   }
   bool movida = false;

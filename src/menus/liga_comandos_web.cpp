@@ -76,7 +76,8 @@ void imgTweet_Click(NavegadorInterno& navegador) {
 void mnuCart_Click(int Index) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
     case AcaoCarteira::Carteira: return mnuCarteira_Click();
-    case AcaoCarteira::Roteador: return AbreRoteador(CaixasDosMenus());
+    case AcaoCarteira::Roteador:
+      return AbreRoteador(CaixasDosMenus());
     case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click();
     case AcaoCarteira::CadastroOpcoes:

@@ -57,8 +57,8 @@ constexpr std::string_view kConfirmaEnvelope =
 
 // The delay of an average, asked while delayed averages are on.
 int PerguntaAtraso(Dialogos& d) {
-  return PerguntaInteiro(d, "Digite o número de períodos para atrasar a Média Móvel.", "Período de Atraso da Média Móvel",
-                         "10", 0);
+  return PerguntaInteiro(d, "Digite o número de períodos para atrasar a Média Móvel.",
+                         "Período de Atraso da Média Móvel", "10", 0);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void mnuCiclo_Click(JanelaEstudos& j) {
   t.CicloMMe.fill(0);
   m.mnuCiclo = !m.mnuCiclo;
   j.Caixas().Mensagem(m.mnuCiclo ? kCicloLigado : std::string_view("Médias Móveis Atrasadas desativadas."),
-                            "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+                      "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
   GravaConfig(kAplicacao, kSecaoPref, "Ciclo", m.mnuCiclo ? "True" : "False");
   j.MaxMin();
 }
@@ -158,9 +158,9 @@ void mnuDidi_Click(JanelaEstudos& j, int Index) {
     static constexpr int kPadrao[] = {3, 8, 20};
     for (int k = 1; k <= 3; ++k) {
       const std::string chave = raiz + kSufixo[k - 1];
-      const int p = PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(k) + ".",
-                                    "Período da Média Móvel " + tipo + N(k),
-                                    Oferta(kSecaoPref, chave, N(kPadrao[k - 1])), 1);
+      const int p =
+          PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(k) + ".",
+                          "Período da Média Móvel " + tipo + N(k), Oferta(kSecaoPref, chave, N(kPadrao[k - 1])), 1);
       (simples ? t.PMM : t.PMME)[k] = p;
       GravaConfig(kAplicacao, kSecaoPref, chave, N(p));
     }
@@ -193,8 +193,9 @@ void mnuEnvMM_Click(JanelaEstudos& j, int Index) {
     const std::string tipo = simples ? "Simples" : "Exponencial";
     // The bands lie this percentage above and below the average: beyond
     // 100 % the lower one would fall under zero.
-    t.Envelopes = PerguntaInteiro(j.Caixas(), "Digite o percentual de espaçamento das Médias Móveis " + plural + " do Envelope.",
-                                  "Envelope " + tipo, "10", 0, 100);
+    t.Envelopes =
+        PerguntaInteiro(j.Caixas(), "Digite o percentual de espaçamento das Médias Móveis " + plural + " do Envelope.",
+                        "Envelope " + tipo, "10", 0, 100);
     (simples ? t.PMM : t.PMME)[1] =
         PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + ".",
                         "Período da Média Móvel " + tipo, "21", 1);
@@ -239,7 +240,7 @@ void mnuMMVol_Click(JanelaEstudos& j) {
   }
   const auto resposta =
       j.Caixas().Entrada("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
-                               "Período da Média Móvel Simples para Volume", "21");
+                         "Período da Média Móvel Simples para Volume", "21");
   // The item keeps the answer as typed, fractions included.
   m.TagMMVol = resposta.value_or("");
   const auto v = resposta ? LeNumero(*resposta) : std::nullopt;
@@ -263,8 +264,8 @@ void mnuParabolico_Click(JanelaEstudos& j) {
   const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
     const std::string suave = LeConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar3");
     const bool suaveValido = suave == "1" || suave == "2";
-    sar.AFs = PerguntaReal(j.Caixas(), "Digite o valor do passo do Fator de Aceleração dentro da tendência.", "Fator de Aceleração",
-                           Oferta(kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
+    sar.AFs = PerguntaReal(j.Caixas(), "Digite o valor do passo do Fator de Aceleração dentro da tendência.",
+                           "Fator de Aceleração", Oferta(kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
     sar.AFm = PerguntaReal(j.Caixas(), "Digite o valor Máximo do Fator de Aceleração.", "Fator de Aceleração",
                            Oferta(kSecaoPrefEstudos, "Parabolico-fVar2", TextoNumero(0.2)));
     sar.SarSuave = PerguntaInteiro(j.Caixas(), kPerguntaSuave, "Suavização", suaveValido ? suave : "2", INT_MIN);

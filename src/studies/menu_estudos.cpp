@@ -20,9 +20,7 @@ namespace {
 
 std::string N(int i) { return std::to_string(i); }
 
-void Indisponivel(Dialogos& d) {
-  d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
-}
+void Indisponivel(Dialogos& d) { d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); }
 
 // A remembered whole number, or the default when it does not read as one
 // the studies can keep.
@@ -76,16 +74,19 @@ void mnuLinhasTendencia_Click(JanelaEstudos& j) {
   const auto ajuste = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2"));
   L.LTend2 = ajuste && std::isfinite(*ajuste) ? *ajuste : 85;
   L.LTend3 = Lembrado("LTend-fVar3", 2);
-  ExecutaPerguntas(j.Caixas(), 
+  ExecutaPerguntas(
+      j.Caixas(),
       [&] {
         // A line needs at least one bar of analysis.
         L.LTend1 = PerguntaInteiro(j.Caixas(), "Digite os períodos de análise para traçar as Linhas de Tendência",
                                    "Período das Linhas de Tendência", N(L.LTend1), 1);
-        const double r2 = PerguntaNumero(j.Caixas(), "Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
-                                         "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
+        const double r2 =
+            PerguntaNumero(j.Caixas(), "Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
+                           "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
         L.LTend2 = r2 >= 50 && r2 <= 100 ? r2 : 85;
-        const int toques = PerguntaInteiro(j.Caixas(), "Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
-                                           "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
+        const int toques =
+            PerguntaInteiro(j.Caixas(), "Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
+                            "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
         L.LTend3 = toques < 2 ? 2 : toques;
         GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar1", N(L.LTend1));
         GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
@@ -122,7 +123,8 @@ void mnuTopoFundo_Click(JanelaEstudos& j) {
   const std::string chave = "TopoFundo-" + N(j.NumJanela()) + "-fVar1";
   L.TopFund = Lembrado(chave, 4);
   const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
-    L.TopFund = PerguntaInteiro(j.Caixas(), "Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
+    L.TopFund =
+        PerguntaInteiro(j.Caixas(), "Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
     GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(L.TopFund));
     j.MaxMin();
   });
@@ -231,7 +233,7 @@ void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
     case 3:
       if (!j.TickerHabilitado()) {
         j.Caixas().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
-                                  IconeMsg::Exclamacao);
+                            IconeMsg::Exclamacao);
         return;
       }
       r.RobosProntos();
@@ -242,8 +244,7 @@ void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
 
 void mnuEstOrig_Click(Dialogos& d) {
   ApagaConfig(kAplicacao, kSecaoPrefEstudos);
-  d.Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+  d.Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 int mnuCDMI_Click(JanelaEstudos& j, int Index) {

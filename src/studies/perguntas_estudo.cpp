@@ -23,8 +23,8 @@ double Numero(Dialogos& d, std::string_view pergunta, std::string_view titulo, c
 
 }  // namespace
 
-int PerguntaInteiro(Dialogos& d, std::string_view pergunta, std::string_view titulo, const std::string& oferta, int minimo,
-                    int maximo) {
+int PerguntaInteiro(Dialogos& d, std::string_view pergunta, std::string_view titulo, const std::string& oferta,
+                    int minimo, int maximo) {
   const double r = std::nearbyint(Numero(d, pergunta, titulo, oferta));
   if (r < std::max(minimo, -32768) || r > std::min(maximo, 32767)) throw RespostaRecusada{};
   return static_cast<int>(r);
@@ -40,13 +40,14 @@ double PerguntaReal(Dialogos& d, std::string_view pergunta, std::string_view tit
   return v;
 }
 
-bool ExecutaPerguntas(Dialogos& d, const std::function<void()>& perguntas, std::string_view texto, std::string_view titulo) {
+bool ExecutaPerguntas(Dialogos& d, const std::function<void()>& perguntas, std::string_view texto,
+                      std::string_view titulo) {
   try {
     perguntas();
     return true;
   } catch (const RespostaRecusada&) {
-    d.Mensagem(texto.empty() ? kApenasInteiros : texto, titulo.empty() ? kTituloValorInvalido : titulo,
-               BotoesMsg::Ok, IconeMsg::Critico);
+    d.Mensagem(texto.empty() ? kApenasInteiros : texto, titulo.empty() ? kTituloValorInvalido : titulo, BotoesMsg::Ok,
+               IconeMsg::Critico);
     return false;
   }
 }

@@ -14,8 +14,8 @@ namespace qv {
 
 // A whole number: rounded to the nearest, a half to the even neighbour, and
 // within [minimo, maximo] (both inside the 16-bit range the studies keep).
-int PerguntaInteiro(Dialogos& d, std::string_view pergunta, std::string_view titulo, const std::string& oferta, int minimo,
-                    int maximo = 32767);
+int PerguntaInteiro(Dialogos& d, std::string_view pergunta, std::string_view titulo, const std::string& oferta,
+                    int minimo, int maximo = 32767);
 // Any number.
 double PerguntaNumero(Dialogos& d, std::string_view pergunta, std::string_view titulo, const std::string& oferta);
 // A real number greater than zero.

@@ -284,8 +284,8 @@ TEST(SalvaJPG, FalhaDevolveUmERegistraSemMensagem) {
     EXPECT_EQ(ErroAtual().ErroNumero, "98775");
     EXPECT_EQ(ErroAtual().ErroDescricao, "Cannot save the image, error number " + c.status);
     EXPECT_EQ(RegistrosGravados(),
-              std::vector<std::string>{Registro("F=frmGraphic1&I=40&E=98775&D=Cannot_save_the_image,_error_number_" +
-                                                c.status)});
+              std::vector<std::string>{
+                  Registro("F=frmGraphic1&I=40&E=98775&D=Cannot_save_the_image,_error_number_" + c.status)});
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo(c.relativo)));
   }
 }

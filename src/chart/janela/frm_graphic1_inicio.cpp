@@ -205,7 +205,7 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
     const double largura = tela ? TwipsDePixels(tela->geometry().width()) : 0;
     if (!SeisGraficosCabem(tabela, largura) &&
         servicos_.dialogos.Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
-                                  BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+                                    BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
       return;
   }
   int num = *disposicao;
@@ -219,8 +219,8 @@ void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
     if (tabela.Monitores < 2)
       servicos_.dialogos.Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
     else
-      servicos_.dialogos.Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados,
-                                BotoesMsg::Ok, IconeMsg::Informacao);
+      servicos_.dialogos.Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados, BotoesMsg::Ok,
+                                  IconeMsg::Informacao);
     return;
   }
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
@@ -234,13 +234,13 @@ void frmGraphic1::mnuConfigJan_Click(int Index) {
     r = ReabreUltimaConfigJanelas();
     if (!r) {
       if (servicos_.dialogos.Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
-                                    IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
+                                      IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
         mnuConfigJan_Click(1);
       return;
     }
   } else {
-    r = ReabreArquivoConfigJanelas(servicos_.dialogos.AbreArquivo(
-        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
+    r = ReabreArquivoConfigJanelas(
+        servicos_.dialogos.AbreArquivo("", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
   }
   if (r->max1ok && coordenacao_) coordenacao_->Apoio().TmpB = "Max1OK";
 }

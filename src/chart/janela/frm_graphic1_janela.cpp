@@ -310,7 +310,7 @@ void frmGraphic1::lblMnu_Click(int Index) {
   // holds while it runs.
   if ((Index == 1 || Index == 4) && !txtTicker->isEnabled()) {
     servicos_.dialogos.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
-                              IconeMsg::Exclamacao);
+                                IconeMsg::Exclamacao);
     return;
   }
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));

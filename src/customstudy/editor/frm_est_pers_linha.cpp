@@ -368,8 +368,7 @@ void frmEstPers::cmdOK_Click() {
     }
   } else {
     if (!LeNumero(txtPer->text().toStdString())) {
-      dialogos_.Mensagem("Digite um valor para o período.", "Advertência", BotoesMsg::Ok,
-                                IconeMsg::Exclamacao);
+      dialogos_.Mensagem("Digite um valor para o período.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
       txtPer->setFocus();
       return;
     }

@@ -17,8 +17,7 @@ constexpr const char* kPadraoNivel[] = {"80", "20", "0"};
 constexpr const char* kOperandoNivel[] = {"Linha SC", "Linha SV", "Linha Zero"};
 
 void AvisaNaoConfigurada(Dialogos& d) {
-  d.Mensagem("Esta linha ainda não está configurada.", "Advertência", BotoesMsg::Ok,
-                            IconeMsg::Exclamacao);
+  d.Mensagem("Esta linha ainda não está configurada.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
 bool EhNumero(const QLineEdit* caixa) { return LeNumero(caixa->text().toStdString()).has_value(); }
