@@ -7,7 +7,8 @@
 //
 // When the router's window is missing for an order or the click-order ticket
 // the user is told, and offered to start the router; nothing is queued, and
-// the message is never sent later. Texts are UTF-8; limits count their
+// the message is never sent later. What the user is told shows in `d`.
+// Texts are UTF-8; limits count their
 // Windows-1252 bytes.
 #include "common/consulta_grafico.h"
 
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -38,19 +41,19 @@ inline constexpr size_t kMaxBytesOrdem = 32768;
 // without a word to the user, for a text over kMaxBytesComando bytes and when
 // no window has the title, except to the agent any text but "QMoff" while the
 // agent installs quote files (EstadoDados "Bloq"): the user is told to wait.
-bool EnviaMensagem(std::string_view texto, std::string_view titulo, int16_t codigo);
+bool EnviaMensagem(Dialogos& d, std::string_view texto, std::string_view titulo, int16_t codigo);
 
 // Asks the router for its click-order ticket (kPedidoBoleta, code
 // kCodigoBoleta). True when the router handled it; with no router window,
 // the router offer, which starts the router on `janela1`'s symbol.
-bool PedeBoletaClick(GraficoConsultado& janela1);
+bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1);
 
 // Sends an order or robot configuration, framed by EnquadraOrdem, with the
 // code 3. True when the receiver handled it. A missing window leads to the
 // router offer (on `janela1`'s symbol); a framed text over kMaxBytesOrdem
 // bytes is refused with a message to the user (cut, it would reach the router
 // without its end mark).
-bool EnviaOrdemRoteador(std::string_view texto, std::string_view titulo, GraficoConsultado& janela1);
+bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo, GraficoConsultado& janela1);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

@@ -9,7 +9,7 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
   if (!j) {
     j = std::make_unique<JanelaEstudosPers>();
-    j->motor.DefineDialogos(&dialogos_);
+    j->motor.UsaDialogos(dialogos_);
     j->grafico.BuscaSolvane = [&janela1 = janela1_](int16_t intervalo, std::string_view item,
                                                      std::string_view estampa) {
       return BuscaSolvane(intervalo, item, estampa, janela1);

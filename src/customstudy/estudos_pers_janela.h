@@ -18,8 +18,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   // Without stages of its own it runs with the least ones. `janela1`: the
   // chart window whose contract the add-on data follow; `dialogos`: where
   // the formulas' message boxes show.
-  explicit EstudosPersDaJanela(GraficoConsultado& janela1, EtapasEstudoPers* etapas = nullptr,
-                               Dialogos& dialogos = DialogosEmUso())
+  EstudosPersDaJanela(GraficoConsultado& janela1, EtapasEstudoPers* etapas, Dialogos& dialogos)
       : janela1_(janela1), etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }

@@ -348,8 +348,8 @@ void PonteiroQt::PedeTextoPainel(int k, double x, double y) {
 }
 
 void PonteiroQt::Adverte(const std::string& texto) {
-  QTimer::singleShot(0, this, [texto] {
-    DialogosAtuais().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+  QTimer::singleShot(0, this, [this, texto] {
+    j_.Servicos().dialogos.Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
   });
 }
 

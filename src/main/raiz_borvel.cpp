@@ -54,6 +54,7 @@
 #include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
 #include "platform/dialogos.h"
+#include "platform/liga_platform.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
@@ -112,8 +113,11 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // orders and strategy descriptions wait for their subsystems.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  using ProgramaDoSinal::ProgramaDoSinal;
-  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos) : ProgramaDoSinal(janela1), dialogos_(dialogos) {}
+  void VerificaZQAviso() override { qv::VerificaZQAviso(dialogos_); }
+
+ private:
+  Dialogos& dialogos_;
 };
 
 
@@ -122,7 +126,7 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  explicit RecursosEstudosPers(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos) : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -132,7 +136,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
     pedido.NumJanela = j.NumJanela();
     ParametrosEstudoJanela p;
     RegrasEstudo regras;
-    PerguntasGenericoDialogos perguntas(DialogosAtuais(), alvo_, j.Layout());
+    PerguntasGenericoDialogos perguntas(dialogos_, alvo_, j.Layout());
     const MenusEstPersPintura menus(j.Menus());
     const ResultadoGenerico r = qv::Generico(nome, pedido, p, regras, &perguntas, &menus);
     if (r.fim != FimGenerico::Feito && r.fim != FimGenerico::JaMarcado) return std::nullopt;
@@ -156,15 +160,19 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>());
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
 }
 
 }  // namespace
 
-void LigaBorvel(Registro& r) {
+void LigaBorvel(Registro& r, Dialogos* caixas) {
+  if (caixas)
+    r.Registra<Dialogos>(*caixas);
+  else
+    LigaPlatform(r);
   LigaCommon(r);
   LigaData(r);
   LigaApp(r);
@@ -186,16 +194,14 @@ void VerificaServicos(const Registro& r) {
   if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
 }
 
-RaizBorvel::RaizBorvel() {
-  LigaBorvel(registro_);
+RaizBorvel::RaizBorvel(Dialogos* caixas) {
+  LigaBorvel(registro_, caixas);
   VerificaServicos(registro_);
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
-  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineServicoLogin(&r.Servico<ServicoLogin>());
   LigaCoordenacaoJanelas();
   // The menus' commands take what they use of the whole registry.
   LigaComandosMenus(r);
@@ -205,8 +211,6 @@ RaizBorvel::~RaizBorvel() {
   // The commands hold services of this registry: none may run after it.
   DesligaComandosMenus();
   // Windows may still ask for services while the process winds down.
-  DefineServicoLogin(nullptr);
-  DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
   DefineProgramaDaBusca(nullptr);
 }
@@ -214,6 +218,6 @@ RaizBorvel::~RaizBorvel() {
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
 JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
+std::unique_ptr<RaizBorvel> MontaRaizBorvel(Dialogos* caixas) { return std::make_unique<RaizBorvel>(caixas); }
 
 }  // namespace qv

@@ -142,7 +142,7 @@ void LigaComandosEstudos() {
     const auto guardado = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
     AlternaOpcao(kTFRetas, guardado && *guardado == 0);
     Repinta();
-    DialogosAtuais().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+    CaixasDosMenus().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "menus/comandos_paginas.h"
+#include "menus/despacho_menus.h"
 
 #include "app/controle_inet.h"
 #include "chart/janela/frm_graphic1.h"
@@ -43,12 +44,12 @@ std::string TagTicker() { return JanGraf(1)->TagTicker; }
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
 void AvisaOffline() {
-  DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
 
 void AvisaJanelaPainel() {
-  DialogosAtuais().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
                             IconeMsg::Exclamacao);
 }
 
@@ -88,7 +89,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& re
     case AcaoAjuda::Pagina:
       return AbrePagina(Navegador(), c.pagina);
     case AcaoAjuda::ComandosGerais:
-      DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
+      CaixasDosMenus().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
     case AcaoAjuda::AtualizaVersao: {
       // The updater pauses the chart windows through the services chart
@@ -96,14 +97,14 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& re
       // update.
       frmGraphic1* janela1 = JanGrafSeExiste(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
+      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, true, dono);
       atualizador.exec();
       return;
     }
     case AcaoAjuda::Sobre:
       return recursos.MostraSobre();
     case AcaoAjuda::VersaoBeta: {
-      const RespostaMsg r = DialogosAtuais().Mensagem(
+      const RespostaMsg r = CaixasDosMenus().Mensagem(
           "Esta opção instala uma versão ainda não oficial da plataforma, que pode conter bugs e problemas não "
           "desejados.\r\n\r\nTem certeza que deseja continuar?",
           "Versão de TESTES", BotoesMsg::SimNao, IconeMsg::Pergunta, 2);
@@ -111,12 +112,12 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& re
       // A failed download stays silent; a build that cannot be trusted is told.
       const FimVersaoBeta fim = InstalaVersaoBeta();
       if (fim == FimVersaoBeta::DigestInvalido)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "A versão de testes obtida do servidor não confere com a assinatura publicada.\r\n"
             "Por segurança ela não foi instalada.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
       else if (fim == FimVersaoBeta::Recusada)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "O endereço do servidor não usa conexão segura (https).\r\n"
             "Por segurança, programas só são baixados por conexão segura.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
@@ -195,7 +196,7 @@ void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
 
 void mnuDiraradu_Click(RecursosMenus& recursos) {
   if (SessaoAtual().SoMLP) {
-    DialogosAtuais().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
+    CaixasDosMenus().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
                               IconeMsg::Informacao);
     return;
   }
@@ -206,7 +207,7 @@ void mnuDiraradu_Click(RecursosMenus& recursos) {
 
 void mnuClick_Click(int Index, const OrdemClick* ordem, RecursosMenus& r, GraficoConsultado& janela1) {
   if (Index == 2) {
-    PedeBoletaClick(janela1);
+    PedeBoletaClick(CaixasDosMenus(), janela1);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
@@ -229,7 +230,7 @@ void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo, RecursosMenus
   if (efeito.gravaResumo)
     GravaConfig(kAplicacao, "BookResumoN-" + std::to_string(SessaoAtual().NumJanela) + "-1", "Resumo",
                 resumo ? "True" : "False");
-  if (efeito.enviaBoletaClick) PedeBoletaClick(janela1);
+  if (efeito.enviaBoletaClick) PedeBoletaClick(CaixasDosMenus(), janela1);
   if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado, recursos);
 }
 

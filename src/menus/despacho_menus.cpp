@@ -34,8 +34,12 @@ void Executa(const ManipuladorMenu& m, int indice) {
   try {
     m(indice);
   } catch (const std::exception& e) {
-    DialogosAtuais().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro",
-                              BotoesMsg::Ok, IconeMsg::Critico);
+    try {
+      CaixasDosMenus().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro", BotoesMsg::Ok,
+                                IconeMsg::Critico);
+    } catch (const std::exception&) {
+      // No chart window 1 to tell it over: the command simply did not run.
+    }
   }
 }
 
@@ -86,8 +90,14 @@ void ClicaMenu(std::string_view nome, int Index) {
   RecursoIndisponivel();
 }
 
+Dialogos& CaixasDosMenus() {
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
+  return janela1->Servicos().dialogos;
+}
+
 void RecursoIndisponivel() {
-  DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  CaixasDosMenus().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 bool ExisteItem(std::string_view nome, int indice) { return Acao(nome, indice) != nullptr; }

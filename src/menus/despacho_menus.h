@@ -63,6 +63,11 @@ void DesligaTodosOsMenus();
 // Runs what choosing the item runs (the chart's keys and toolbar, tests).
 void ClicaMenu(std::string_view nome, int Index = kSemIndice);
 
+// The boxes of the commands: the dialogs of the services chart window 1 was
+// built with (start-up builds it before any menu runs; without it this
+// throws ServicoAusente).
+Dialogos& CaixasDosMenus();
+
 // Tells the user kRecursoIndisponivel.
 void RecursoIndisponivel();
 

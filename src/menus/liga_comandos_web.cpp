@@ -76,7 +76,7 @@ void imgTweet_Click(NavegadorInterno& navegador) {
 void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
     case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos);
-    case AcaoCarteira::Roteador: return AbreRoteador(janela1);
+    case AcaoCarteira::Roteador: return AbreRoteador(CaixasDosMenus(), janela1);
     case AcaoCarteira::VerificaOrdens: return recursos.VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
     case AcaoCarteira::CadastroOpcoes:

@@ -22,6 +22,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "platform/dialogos_roteiro.h"
 #include "strategy/registro_sinais.h"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ struct Janela1Vazia : GraficoConsultado {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   Janela1Vazia janela1;
-  EstudosPersDaJanela estudosPers{janela1, &etapas};
+  DialogosRoteiro dialogos;  // a formula's MsgBox shows here
+  EstudosPersDaJanela estudosPers{janela1, &etapas, dialogos};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;

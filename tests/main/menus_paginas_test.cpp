@@ -75,12 +75,12 @@ class MenusPaginas : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     // The pages the menus open are recorded instead of shown: chart window
     // 1, built next, receives this browser.
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
@@ -98,7 +98,6 @@ class MenusPaginas : public testing::Test {
   std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   NavegadorGravado navegador_;
   RecursosGravados recursos_;  // outlives the root, whose commands may hold it

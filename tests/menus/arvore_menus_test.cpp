@@ -4,6 +4,8 @@
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -180,8 +182,9 @@ TEST(ArvoreMenus, ForwardingTableNamesChartWindow1Handlers) {
 
 class Despacho : public ::testing::Test {
  protected:
+  teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
   // The program's commands first: a test's own handler replaces one, and
   // all go when the test ends.
   teste::ComandosLigados comandos_;

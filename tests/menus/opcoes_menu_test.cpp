@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,9 @@ class ComandosMenus : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
+  // The program's commands first: a test's own handler replaces one, and
+  // all go when the test ends.
   teste::ComandosLigados comandos_;
 };
 

@@ -79,11 +79,11 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
 }
 void ApoioDaCoordenacao::abreRoteador() const {
   Grafico1Consultado janela1;
-  AbreRoteador(janela1);
+  AbreRoteador(c_.servicos_.dialogos, janela1);
 }
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+  c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
 }
 void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
@@ -98,9 +98,10 @@ void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
   c_.servicos_.menus.LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+Dialogos& DescargaDaCoordenacao::caixas() const { return c_.servicos_.dialogos; }
 void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
   c_.servicos_.mercado.ReabreJanelasAuxiliares();
 }
@@ -157,7 +158,7 @@ void InicioDaCoordenacao::abreIndice() const {
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {

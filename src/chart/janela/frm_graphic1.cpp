@@ -211,14 +211,14 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai, Dialogos& dialogos)
+frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
     : QWidget(pai),
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
       atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
-  formulas_.DefineDialogos(&dialogos);
+  formulas_.UsaDialogos(servicos_.dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
