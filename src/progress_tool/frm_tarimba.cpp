@@ -127,7 +127,6 @@ frmTarimba::frmTarimba(SecaoTarimba& secao, ProcessoTarimba& processo, Relogio& 
   lblAbort_->setFrameShape(QFrame::Panel);
   lblAbort_->setFrameShadow(QFrame::Sunken);
   lblAbort_->setLineWidth(1);
-  lblAbort_->setCursor(Qt::PointingHandCursor);
   lblAbort_->installEventFilter(this);
 
   pgbPerc_ = Barra(this, "pgbPerc", Lugar(405, 5660, 8175, 220), Qt::Horizontal);
