@@ -228,6 +228,8 @@ TEST(TiqueTarimba, AlgumasHorasEstimandoEmExecucoesGrandes) {
   } const casos[] = {
       {200000, 2, true}, {200000, 1001, true}, {200000, 1002, false}, {200000, 5000, false},
       {100000, 2, false}, {100000, 400, false}, {100001, 2, true}, {0, 5, true},
+      // Steps past a million are timed like any other.
+      {3000000, 2500000, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.NiT) + " / " + std::to_string(c.Ni));
