@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "main/raiz_tarimba55.h"
+#include "platform/dialogos.h"
 #include "platform/mapa_controles_qt.h"
+#include "platform/relogio.h"
 #include "platform/traducao_qt.h"
 #include "progress_tool/frm_tarimba.h"
 #include "progress_tool/linha_comando.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
   qv::SecaoTarimbaConfig secao(id);
-  qv::frmTarimba janela(secao, processo);
+  qv::frmTarimba janela(secao, processo, qv::RelogioAtual(), raiz->Servico<qv::Dialogos>());
   janela.Form_Load();
   janela.show();
   return app.exec();

@@ -26,8 +26,8 @@ class frmTarimba : public QWidget {
   Q_OBJECT
 
  public:
-  frmTarimba(SecaoTarimba& secao, ProcessoTarimba& processo, Relogio& relogio = RelogioAtual(),
-             Dialogos& dialogos = DialogosEmUso(), QWidget* pai = nullptr);
+  frmTarimba(SecaoTarimba& secao, ProcessoTarimba& processo, Relogio& relogio, Dialogos& dialogos,
+             QWidget* pai = nullptr);
   ~frmTarimba() override;
 
   // The load: the window placed from Left and Top, the start from Inicio,
