@@ -22,7 +22,7 @@ class AcoesDoPainel : public AcoesDivergencia {
   void CompraDestacada(int i) override { Destacada(i, DecisaoOsc::Compra); }
   void VendaDestacada(int i) override { Destacada(i, DecisaoOsc::Venda); }
   void RegistraEntrada(double preco) override {
-    if (RegistroSinais* r = RegistroDaJanela(q_.Pintura())) r->PrecoEntradaPainel[static_cast<size_t>(q_.Painel())] = preco;
+    RegistraEntradaPainel(q_.Pintura(), q_.Painel(), preco);
   }
   bool Comprado() const override { return q_.comprado; }
   bool Vendido() const override { return q_.vendido; }

@@ -22,6 +22,8 @@
 #include "sinal_teste.h"
 #include "strategy/registro_sinais.h"
 
+#include "strategy/signals/mascaras_estrategia.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -318,8 +320,8 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
     MascarasEstrategia& m = j.estado.registro.mascaras;
     m.MascaraCompra = k.compra;
     m.MascaraVenda = k.venda;
-    m.QtdeCompra = k.qc;
-    m.QtdeVenda = k.qv;
+    m.NumEstratCompra = k.qc;
+    m.NumEstratVenda = k.qv;
     j.m().mnuEstudos[6] = k.gaps;
     PassoCompostos(j.c);
     EXPECT_EQ(Junta(j.chamadas), k.chamadas);
@@ -675,7 +677,7 @@ struct JanelaCompleta {
     v.Minimo = 15;
     v.Maximo = 25;
     janela.estrategia.Strat = janela.Strat = true;
-    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a
     // falling one.
