@@ -171,8 +171,8 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   return cfg;
 }
 
-const EstadoPasseSinais* EstadoDoPasse(const ContextoPintura& c) {
-  const auto& p = c.j.sinais.passe;
+const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
+  const auto& p = sinais.passe;
   return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
 }
 

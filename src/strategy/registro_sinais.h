@@ -32,8 +32,9 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k);
 ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c);
 SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 
-// The state of this paint's pass; null before the paint's first reading.
-const EstadoPasseSinais* EstadoDoPasse(const ContextoPintura& c);
+// The state of the window's pass of its last paint; null before the
+// paint's first reading.
+const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
 
 // The master robot's record of a run of readings: kind ("C", "V", "Z"),
 // the pane's study text, the window's new-bar alarm options, whether the

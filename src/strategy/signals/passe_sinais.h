@@ -90,7 +90,6 @@ struct EstadoPasseSinais {
 
   // The state at the start of a pass over the series (memory kept).
   void Inicia(const SeriePasse& serie);
-  bool operator==(const EstadoPasseSinais&) const = default;
 };
 
 // What the pass hands to the program around it. Both do nothing here.
