@@ -95,6 +95,17 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
   e_.Inicia(serie);
   filtros_ = {ItensFiltro(cfg.SemanasFiltradas), ItensFiltro(cfg.HorasFiltradas), ItensFiltro(cfg.HoraMinsFiltradas),
               ItensFiltro(cfg.MinutosFiltradas), ItensFiltro(cfg.DiasFiltradas)};
+  for (const auto& f : filtros_) temFiltros_ = temFiltros_ || !f.empty();
+  const MascarasEstrategia& m = cfg.mascaras;
+  for (int k = 0; k < 4; ++k) {
+    const auto p = static_cast<size_t>(k);
+    recusa_[p] = CombinacaoRecusa(m, k);
+    naEstrategia_[p] = PainelNaEstrategia(m, k);
+    naLista_[p] = PainelUnicoNaLista(m, k);
+    listaPossivel_ = listaPossivel_ || (m.MascaraCompra[p] == 1 && m.MascaraVenda[p] == 1);
+  }
+  listaPossivel_ = listaPossivel_ && cfg.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
+  varias_ = m.NumEstratCompra > 1 || m.NumEstratVenda > 1;
   const bool bmf = Contem(cfg.titulo, "(BMF)");
   const std::string_view sim = cfg.simbolo;
   indice_ = bmf && (sim.starts_with("IND") || sim.starts_with("WIN"));
@@ -118,13 +129,7 @@ bool PasseSinais::DentroDoPeriodo(int barra, bool posicaoAberta) const {
   return t > fim && posicaoAberta;
 }
 
-bool PasseSinais::ModoLista() const {
-  const MascarasEstrategia& m = cfg_.mascaras;
-  if (e_.sinais.empty() || !cfg_.booDayTrade || m.NumEstratCompra != 1 || m.NumEstratVenda != 1) return false;
-  for (size_t j = 0; j < 4; ++j)
-    if (m.MascaraCompra[j] == 1 && m.MascaraVenda[j] == 1) return true;
-  return false;
-}
+bool PasseSinais::ModoLista() const { return listaPossivel_ && !e_.sinais.empty(); }
 
 double PasseSinais::PrecoExecucao(int barra, double preco) const {
   double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
@@ -172,7 +177,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   const CorPainel minhaCor = venda ? CorPainel::Venda : CorPainel::Compra;
 
   bool rejeitado = false;
-  if (cfg_.Strat && CombinacaoRecusa(m, painel)) {
+  if (cfg_.Strat && recusa_[p]) {
     preco = 0;
     e_.Recusada[b] = 1;
     rejeitado = true;
@@ -188,11 +193,11 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     if (!cfg_.Strat) return;
     const int CV = cfg_.CV;
     const bool fechamento = s_.fechamentoDayTrade[b] != 0;
-    const double abert = s_.serie->Abert(barra);
+    auto abert = [&] { return s_.serie->Abert(barra); };
 
     // The day-trade close with nothing executed yet: the position is dropped.
     if (fechamento && cfg_.booDayTrade && e_.sinais.empty()) {
-      preco = abert;
+      preco = abert();
       if (CV == 0 && comprado) {
         comprado = vendido = false;
         e_.CompraTratada = true;
@@ -216,7 +221,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
           return;
         }
         if (fechamento) {
-          preco = abert;
+          preco = abert();
           comprado = false;
           vendido = true;
           e_.VendaTratada = true;
@@ -231,7 +236,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
           return;
         }
         if (fechamento) {
-          preco = abert;
+          preco = abert();
           comprado = true;
           e_.CompraTratada = true;
           vendido = false;
@@ -241,7 +246,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
         }
       } else if (fechamento && CV == (venda ? 1 : 0)) {
         // Nothing opens on the day-trade close.
-        if (!venda) preco = abert;
+        if (!venda) preco = abert();
         comprado = vendido = false;
         (venda ? e_.VendaTratada : e_.CompraTratada) = true;
         return;
@@ -257,7 +262,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
     outraTratada = false;
 
-    if (CV == ladoOperado) {
+    if (CV == ladoOperado && temFiltros_) {
       const std::string& data = s_.Data[b];
       const int8_t semana = s_.semana[b];
       for (size_t f = 0; f < filtros_.size(); ++f)
@@ -287,7 +292,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     // would already have to be closed.
     const bool semAbertura = cfg_.booDayTrade && fechamento;
 
-    if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) {
+    if (varias_) {
       if (!meu && !semAbertura) {
         meu = true;
         outro = false;
@@ -296,7 +301,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
       return;
     }
 
-    const bool naEstrategia = PainelNaEstrategia(m, painel);
+    const bool naEstrategia = naEstrategia_[p];
     if (naEstrategia && !meu && (CV == ladoOperado || (outro && !cfg_.Unico)) && cor != minhaCor) {
       const bool abre = CV == ladoOperado;
       if (abre && semAbertura) return;
@@ -342,8 +347,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
   if (DiaTravadoAntes(barra, barra)) return;
-  const MascarasEstrategia& m = cfg_.mascaras;
-  if (cfg_.Strat && preco > 0 && CombinacaoRecusa(m, painel)) {
+  if (cfg_.Strat && preco > 0 && recusa_[p]) {
     preco = 0;
     e_.Recusada[b] = 1;
   }
@@ -356,9 +360,9 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
     if (!cfg_.Strat) return;
     const int CV = cfg_.CV;
     const bool fechamento = s_.fechamentoDayTrade[b] != 0;
-    const double abert = s_.serie->Abert(barra);
+    auto abert = [&] { return s_.serie->Abert(barra); };
     if (fechamento && cfg_.booDayTrade && e_.sinais.empty()) {
-      preco = abert;
+      preco = abert();
       if (CV == 0 && comprado) {
         comprado = vendido = false;
         return;
@@ -378,7 +382,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
           return;
         }
         if (fechamento) {
-          preco = abert;
+          preco = abert();
           comprado = false;
           vendido = true;
           e_.PrecoEntradaPainel[p] = 0;
@@ -391,7 +395,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
           return;
         }
         if (fechamento) {
-          preco = abert;
+          preco = abert();
           comprado = true;
           vendido = false;
           e_.PrecoEntradaPainel[p] = 0;
@@ -401,11 +405,11 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
       }
     }
 
-    if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) {
+    if (varias_) {
       comprado = vendido = false;
       return;
     }
-    const bool naEstrategia = PainelNaEstrategia(m, painel);
+    const bool naEstrategia = naEstrategia_[p];
     if (cfg_.SaiCV && !cfg_.Unico && naEstrategia) {
       if (CV == 0 && comprado && cor == CorPainel::Compra) {
         e_.PrecoEntradaPainel[p] = 0;
@@ -564,7 +568,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, [[maybe_unused]] boo
   s.barra = barra;
   s.data = s_.Data[b];
   s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
-  const bool naLista = PainelUnicoNaLista(cfg_.mascaras, painel);
+  const bool naLista = naLista_[p];
   if (naLista) e_.sinais.push_back(s);
 
   (venda ? e_.UltPrecoVenda : e_.UltPrecoCompra) = executado;

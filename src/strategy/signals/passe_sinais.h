@@ -151,7 +151,12 @@ class PasseSinais {
   EstadoPasseSinais& e_;
   // The filter lists as items, read once per pass.
   std::array<std::vector<std::string>, 5> filtros_;
+  bool temFiltros_ = false;
   bool indice_ = false, dolar_ = false;
+  // What the masks say of each pane, read once per pass.
+  std::array<bool, 4> recusa_{}, naEstrategia_{}, naLista_{};
+  bool varias_ = false;       // several slots combine on a side
+  bool listaPossivel_ = false;  // the list mode's settings, but for the list itself
 };
 
 }  // namespace qv
