@@ -212,38 +212,9 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
     if (ModoLista()) {
-      const TipoSinalExecutado ultimo = e_.sinais.back().tipo;
-      bool& tratadaDaQueda = venda ? e_.VendaTratada : e_.CompraTratada;
-      if (CV == 0 && comprado) {
-        if (ultimo != TipoSinalExecutado::Compra) {
-          comprado = vendido = false;
-          tratadaDaQueda = true;
+      if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
+        if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
           return;
-        }
-        if (fechamento) {
-          preco = abert();
-          comprado = false;
-          vendido = true;
-          e_.VendaTratada = true;
-          e_.PrecoEntradaPainel[p] = 0;
-          ExecutaSinal(painel, false, true, barra, preco);
-          return;
-        }
-      } else if (CV == 1 && vendido) {
-        if (ultimo != TipoSinalExecutado::Venda) {
-          vendido = comprado = false;
-          tratadaDaQueda = true;
-          return;
-        }
-        if (fechamento) {
-          preco = abert();
-          comprado = true;
-          e_.CompraTratada = true;
-          vendido = false;
-          e_.PrecoEntradaPainel[p] = 0;
-          ExecutaSinal(painel, false, false, barra, preco);
-          return;
-        }
       } else if (fechamento && CV == (venda ? 1 : 0)) {
         // Nothing opens on the day-trade close.
         if (!venda) preco = abert();
@@ -319,21 +290,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
       return;
     }
 
-    if (naEstrategia) {
-      if (CV == 0) {
-        if (comprado && StopsComprado(painel, preco, saidaStop)) {
-          e_.PrecoEntradaPainel[p] = 0;
-          comprado = false;
-          ExecutaSinal(painel, saidaStop, true, barra, preco);
-          saidaStop = false;
-        }
-      } else if (vendido && StopsVendido(painel, preco, saidaStop)) {
-        e_.PrecoEntradaPainel[p] = 0;
-        vendido = false;
-        ExecutaSinal(painel, saidaStop, false, barra, preco);
-        saidaStop = false;
-      }
-    }
+    if (naEstrategia) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
   }();
 
   e_.corAnterior[p] = minhaCor;
@@ -374,36 +331,9 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
     }
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
-    if (ModoLista()) {
-      const TipoSinalExecutado ultimo = e_.sinais.back().tipo;
-      if (CV == 0 && comprado) {
-        if (ultimo != TipoSinalExecutado::Compra) {
-          comprado = vendido = false;
-          return;
-        }
-        if (fechamento) {
-          preco = abert();
-          comprado = false;
-          vendido = true;
-          e_.PrecoEntradaPainel[p] = 0;
-          ExecutaSinal(painel, false, true, barra, preco);
-          return;
-        }
-      } else if (CV == 1 && vendido) {
-        if (ultimo != TipoSinalExecutado::Venda) {
-          vendido = comprado = false;
-          return;
-        }
-        if (fechamento) {
-          preco = abert();
-          comprado = true;
-          vendido = false;
-          e_.PrecoEntradaPainel[p] = 0;
-          ExecutaSinal(painel, false, false, barra, preco);
-          return;
-        }
-      }
-    }
+    if (ModoLista() && ((CV == 0 && comprado) || (CV == 1 && vendido)) &&
+        SaidaModoLista(barra, painel, comprado, vendido, preco, nullptr))
+      return;
 
     if (varias_) {
       comprado = vendido = false;
@@ -424,24 +354,43 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
         return;
       }
     }
-    if (naEstrategia) {
-      if (CV == 0) {
-        if (comprado && StopsComprado(painel, preco, saidaStop)) {
-          e_.PrecoEntradaPainel[p] = 0;
-          comprado = false;
-          ExecutaSinal(painel, saidaStop, true, barra, preco);
-          saidaStop = false;
-        }
-      } else if (vendido && StopsVendido(painel, preco, saidaStop)) {
-        e_.PrecoEntradaPainel[p] = 0;
-        vendido = false;
-        ExecutaSinal(painel, saidaStop, false, barra, preco);
-        saidaStop = false;
-      }
-    }
+    if (naEstrategia) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
   }();
 
   e_.corAnterior[p] = CorPainel::Zera;
+}
+
+bool PasseSinais::SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco,
+                                 bool* tratadaDaQueda) {
+  const bool deComprado = cfg_.CV == 0;
+  const TipoSinalExecutado meuLado = deComprado ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda;
+  // The list's last signal is not this side's entry: the position is
+  // dropped without execution.
+  if (e_.sinais.back().tipo != meuLado) {
+    comprado = vendido = false;
+    if (tratadaDaQueda) *tratadaDaQueda = true;
+    return true;
+  }
+  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)]) return false;
+  // The day-trade close: out at the bar's open, the study left on the
+  // other side (as the exit leaves it).
+  preco = s_.serie->Abert(barra);
+  comprado = !deComprado;
+  vendido = deComprado;
+  if (tratadaDaQueda) (deComprado ? e_.VendaTratada : e_.CompraTratada) = true;
+  e_.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+  ExecutaSinal(painel, false, deComprado, barra, preco);
+  return true;
+}
+
+void PasseSinais::SaidaPorStop(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco) {
+  const bool deComprado = cfg_.CV == 0;
+  bool& aberta = deComprado ? comprado : vendido;
+  if (!aberta || !Stops(!deComprado, painel, preco, saidaStop)) return;
+  e_.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+  aberta = false;
+  ExecutaSinal(painel, saidaStop, deComprado, barra, preco);
+  saidaStop = false;
 }
 
 bool PasseSinais::StopsComprado(int painel, double& preco, bool& saidaStop) {

@@ -141,6 +141,12 @@ class PasseSinais {
   void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
+  // List mode with the strategy's position open: true when the routine
+  // ends here (the position dropped or closed at the day-trade close).
+  // tratadaDaQueda: the run flag a drop sets (none for the flat routine).
+  bool SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco, bool* tratadaDaQueda);
+  // The stop rules of the strategy's open position; an exit is executed.
+  void SaidaPorStop(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   bool DiaTravadoAntes(int barra, int limite) const;
   bool DentroDoPeriodo(int barra, bool posicaoAberta) const;
   bool ModoLista() const;
