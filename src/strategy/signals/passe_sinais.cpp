@@ -195,20 +195,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     const bool fechamento = s_.fechamentoDayTrade[b] != 0;
     auto abert = [&] { return s_.serie->Abert(barra); };
 
-    // The day-trade close with nothing executed yet: the position is dropped.
-    if (fechamento && cfg_.booDayTrade && e_.sinais.empty()) {
-      preco = abert();
-      if (CV == 0 && comprado) {
-        comprado = vendido = false;
-        e_.CompraTratada = true;
-        return;
-      }
-      if (CV == 1 && vendido) {
-        vendido = comprado = false;
-        e_.VendaTratada = true;
-        return;
-      }
-    }
+    if (LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
     if (ModoLista()) {
@@ -316,19 +303,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   [&] {
     if (!cfg_.Strat) return;
     const int CV = cfg_.CV;
-    const bool fechamento = s_.fechamentoDayTrade[b] != 0;
-    auto abert = [&] { return s_.serie->Abert(barra); };
-    if (fechamento && cfg_.booDayTrade && e_.sinais.empty()) {
-      preco = abert();
-      if (CV == 0 && comprado) {
-        comprado = vendido = false;
-        return;
-      }
-      if (CV == 1 && vendido) {
-        vendido = comprado = false;
-        return;
-      }
-    }
+    if (LargaNoFechamento(barra, comprado, vendido, preco, false)) return;
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
     if (ModoLista() && ((CV == 0 && comprado) || (CV == 1 && vendido)) &&
@@ -358,6 +333,17 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   }();
 
   e_.corAnterior[p] = CorPainel::Zera;
+}
+
+bool PasseSinais::LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada) {
+  // The day-trade close with nothing executed yet: the position is dropped.
+  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)] || !cfg_.booDayTrade || !e_.sinais.empty()) return false;
+  preco = s_.serie->Abert(barra);
+  const bool deComprado = cfg_.CV == 0;
+  if (!(deComprado ? comprado : cfg_.CV == 1 && vendido)) return false;
+  comprado = vendido = false;
+  if (marcaTratada) (deComprado ? e_.CompraTratada : e_.VendaTratada) = true;
+  return true;
 }
 
 bool PasseSinais::SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco,

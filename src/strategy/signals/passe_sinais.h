@@ -141,6 +141,9 @@ class PasseSinais {
   void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
+  // The day-trade close while nothing was executed yet: the price goes to
+  // the bar's open; true when the strategy's position is dropped there.
+  bool LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada);
   // List mode with the strategy's position open: true when the routine
   // ends here (the position dropped or closed at the day-trade close).
   // tratadaDaQueda: the run flag a drop sets (none for the flat routine).
