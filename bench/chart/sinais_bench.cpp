@@ -50,11 +50,11 @@ void Registro10000Barras(benchmark::State& estado) {
       double preco = 0;
       const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
       if (dif > 0)
-        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
       else if (dif < 0)
-        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
       else
-        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
     }
     benchmark::DoNotOptimize(janela.estrategia.ListaSinais.data());
   }

@@ -689,11 +689,11 @@ struct JanelaCompleta {
         double preco = 0;
         const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
         if (i > 1 && dif > 0)
-          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else if (i > 1 && dif < 0)
-          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else
-          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
       }
     };
   }

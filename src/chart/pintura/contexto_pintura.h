@@ -99,7 +99,7 @@ struct EstadoSinaisPintura {
   bool comprado = false, vendido = false;  // the strategy's position
   int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
   std::array<int, 5> contadores{-1, -1, -1, -1, -1};  // list counters, -1 = empty
-  int estadoSinal = 0;                 // signal-state word handed to the signal routines
+  int SaidaStop = 0;                   // a stop rule is closing the position (handed to the signal routines)
   std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
   // The registration's pass of this paint (sinais_estrategia.h): made at the
   // paint's first reading, so each paint's pass starts from nothing.

@@ -105,7 +105,7 @@ class MarcacaoSinais {
 // The three registration routines, through the paint's MarcacaoSinais.
 // barra 1..n, painel 0..3; comprado and vendido are the caller's position,
 // kept from call to call (false at the start of its pass); saidaStop is the
-// window's stop-exit flag (pass c.j.sinais.estadoSinal: not 0 while a stop
+// window's stop-exit flag (pass c.j.sinais.SaidaStop: not 0 while a stop
 // exit is being executed); larguraBarra is the bar width W; preco is the
 // study's price for the signal (0 = none: the bar's close), which the
 // routines may change.
