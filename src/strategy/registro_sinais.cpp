@@ -97,6 +97,10 @@ class PassePintado : public EstadoMarcacao {
 
 PassePintado& PasseDaPintura(ContextoPintura& c) {
   auto& p = c.j.sinais.passe;
+  // A reading outside a full repaint (a study run again by itself) after
+  // the series changed starts a pass of its own rather than miss its bars.
+  const auto* atual = static_cast<const PassePintado*>(p.get());
+  if (atual && (atual->serie.serie != &c.serie || atual->serie.n != c.n())) p.reset();
   if (!p) {
     p = std::make_shared<PassePintado>(c);
     // The legend's day tables are this pass's.

@@ -209,3 +209,29 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A reading after the series grew, with no repaint's reset in between (a
+// study run again by itself), is not lost past the old newest bar.
+TEST(PassePintado, LeituraDepoisDeCrescerASerieNaoSePerde) {
+  Grafico g(Onda(40));
+  g.Slot(3);
+  CanvasNulo nulo;
+  ContextoPintura c(g.t.j, nulo);
+  bool comprado = false, vendido = false;
+  double preco = 0;
+  MarcaSinalZera(c, 40, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  Barra b = g.t.j.grafico.serie.Le(40);
+  b.data.dia += 1;
+  ASSERT_TRUE(g.t.j.grafico.serie.Acrescenta(b));
+  MarcaSinalCompra(c, 41, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  EXPECT_EQ(TipoDoSinal(c, 3, 41), TipoSinalBarra::Compra);
+  EXPECT_TRUE(comprado);
+  ASSERT_TRUE(EstadoDoPasse(g.t.j.sinais));
+  EXPECT_EQ(EstadoDoPasse(g.t.j.sinais)->sinais.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
