@@ -112,24 +112,8 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
   dolar_ = bmf && (sim.starts_with("DOL") || sim.starts_with("WDO"));
 }
 
-bool PasseSinais::DiaTravadoAntes(int barra, int limite) const {
-  if (barra < 0 || barra > s_.n + 1) return false;
-  const int d = s_.dia[static_cast<size_t>(barra)];
-  if (d < 0) return false;
-  const int trava = e_.TravaDia[static_cast<size_t>(d)];
-  return trava != 0 && trava < limite;
-}
 
-bool PasseSinais::DentroDoPeriodo(int barra, bool posicaoAberta) const {
-  if (!cfg_.booData) return true;
-  const int64_t t = s_.amdhm[static_cast<size_t>(barra)];
-  const int64_t inicio = static_cast<int64_t>(cfg_.DataEst) * 10000;
-  const int64_t fim = static_cast<int64_t>(cfg_.DataEstF) * 10000 + 9999;
-  if (t >= inicio && t <= fim) return true;
-  return t > fim && posicaoAberta;
-}
 
-bool PasseSinais::ModoLista() const { return listaPossivel_ && !e_.sinais.empty(); }
 
 double PasseSinais::PrecoExecucao(int barra, double preco) const {
   double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
@@ -195,7 +179,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     const bool fechamento = s_.fechamentoDayTrade[b] != 0;
     auto abert = [&] { return s_.serie->Abert(barra); };
 
-    if (LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
+    if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
     if (ModoLista()) {
@@ -277,7 +261,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
       return;
     }
 
-    if (naEstrategia) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
+    if (naEstrategia && cfg_.stops.booStop) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
   }();
 
   e_.corAnterior[p] = minhaCor;
@@ -303,7 +287,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   [&] {
     if (!cfg_.Strat) return;
     const int CV = cfg_.CV;
-    if (LargaNoFechamento(barra, comprado, vendido, preco, false)) return;
+    if (s_.fechamentoDayTrade[b] && LargaNoFechamento(barra, comprado, vendido, preco, false)) return;
     if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
 
     if (ModoLista() && ((CV == 0 && comprado) || (CV == 1 && vendido)) &&
@@ -329,7 +313,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
         return;
       }
     }
-    if (naEstrategia) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
+    if (naEstrategia && cfg_.stops.booStop) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
   }();
 
   e_.corAnterior[p] = CorPainel::Zera;

@@ -150,9 +150,23 @@ class PasseSinais {
   bool SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco, bool* tratadaDaQueda);
   // The stop rules of the strategy's open position; an exit is executed.
   void SaidaPorStop(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
-  bool DiaTravadoAntes(int barra, int limite) const;
-  bool DentroDoPeriodo(int barra, bool posicaoAberta) const;
-  bool ModoLista() const;
+  // Read at every bar: kept here to be inlined.
+  bool DiaTravadoAntes(int barra, int limite) const {
+    if (barra < 0 || barra > s_.n + 1) return false;
+    const int d = s_.dia[static_cast<size_t>(barra)];
+    if (d < 0) return false;
+    const int trava = e_.TravaDia[static_cast<size_t>(d)];
+    return trava != 0 && trava < limite;
+  }
+  bool DentroDoPeriodo(int barra, bool posicaoAberta) const {
+    if (!cfg_.booData) return true;
+    const int64_t t = s_.amdhm[static_cast<size_t>(barra)];
+    const int64_t inicio = static_cast<int64_t>(cfg_.DataEst) * 10000;
+    const int64_t fim = static_cast<int64_t>(cfg_.DataEstF) * 10000 + 9999;
+    if (t >= inicio && t <= fim) return true;
+    return t > fim && posicaoAberta;
+  }
+  bool ModoLista() const { return listaPossivel_ && !e_.sinais.empty(); }
 
   const SeriePasse& s_;
   const ConfiguracaoPasse& cfg_;
