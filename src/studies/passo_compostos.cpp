@@ -30,8 +30,8 @@ void Marca(ItemMenu& item, int slot) {
 // The combined strategy runs when several slots combine, or when one buy
 // and one sell slot are not the same slot.
 bool CombinaSlots(const MascarasEstrategia& m) {
-  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
-  if (m.QtdeCompra == 1 && m.QtdeVenda == 1)
+  if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) return true;
+  if (m.NumEstratCompra == 1 && m.NumEstratVenda == 1)
     for (int k = 0; k < 4; ++k)
       if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
   return false;

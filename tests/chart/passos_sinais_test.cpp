@@ -21,6 +21,8 @@
 #include "sinal_teste.h"
 #include "strategy/registro_sinais.h"
 
+#include "strategy/signals/mascaras_estrategia.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -316,8 +318,8 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
     MascarasEstrategia& m = j.estado.registro.mascaras;
     m.MascaraCompra = k.compra;
     m.MascaraVenda = k.venda;
-    m.QtdeCompra = k.qc;
-    m.QtdeVenda = k.qv;
+    m.NumEstratCompra = k.qc;
+    m.NumEstratVenda = k.qv;
     j.m().mnuEstudos[6] = k.gaps;
     PassoCompostos(j.c);
     EXPECT_EQ(Junta(j.chamadas), k.chamadas);
@@ -684,7 +686,7 @@ struct JanelaCompleta {
     v.Minimo = 15;
     v.Maximo = 25;
     janela.estrategia.Strat = janela.Strat = true;
-    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a
     // falling one.
@@ -696,11 +698,11 @@ struct JanelaCompleta {
         double preco = 0;
         const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
         if (i > 1 && dif > 0)
-          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else if (i > 1 && dif < 0)
-          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else
-          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
       }
     };
   }

@@ -86,10 +86,14 @@ bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEst
   if (barra < n - 2 || !e.AlarmeNewBar) return false;
   if (e.ListaSinais.empty()) return true;
   std::string tipo, data;
-  if (!UltimoSinal(e.ListaSinais, tipo, data)) return true;
-  const bool entrada = tipo == (e.CV == 0 ? "Comp" : "Vend");
-  if (data != serie.Data(n)) return entrada ? !e.AlarmeNewBarEntr : true;
-  return entrada ? e.AlarmeNewBarEntr : false;
+  // A list whose last item cannot be read holds nothing the rule can go by.
+  if (!UltimoSinal(e.ListaSinais, tipo, data)) return false;
+  return RegraNovaBarra(tipo == (e.CV == 0 ? "Comp" : "Vend"), data == serie.Data(n), e.AlarmeNewBarEntr);
+}
+
+bool RegraNovaBarra(bool entrada, bool naBarraNova, bool AlarmeNewBarEntr) {
+  if (!naBarraNova) return entrada ? !AlarmeNewBarEntr : true;
+  return entrada && AlarmeNewBarEntr;
 }
 
 }  // namespace qv

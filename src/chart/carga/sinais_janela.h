@@ -57,6 +57,11 @@ struct ValoresEstrategia {
 // whose date reads empty); 0 takes the series' own.
 bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& estrategia,
                           int nBarras = 0);
+// The rule's answer from the list's last signal, for a bar index from n - 2
+// on with the new-bar alarm on and a list that is not empty: entrada, the
+// signal is an entry of the strategy's side; naBarraNova, it is dated on the
+// newest bar.
+bool RegraNovaBarra(bool entrada, bool naBarraNova, bool AlarmeNewBarEntr);
 
 // Services of the signal execution and the program around it. Each method's
 // own body is what the program does while the subsystem that refines it is
