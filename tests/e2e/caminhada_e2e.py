@@ -33,6 +33,9 @@ LIMIAR_COR = 16
 CONTROLES_DO_CABECALHO = ("txtTicker", "cboPeriodo", "optPeriodo0", "optPeriodo1", "optPeriodo2", "optPeriodo3",
                           "txtDias", "chkLog2", "chkMegaHist", "optGraf0", "optGraf1", "optGraf2", "cboAlta",
                           "cboBaixa", "cboVolume", "chkCursor", "chkLG", "cboGraf2z")
+# The bar's buttons of a drawing tool, pressed while the tool waits for
+# a click on the chart.
+FERRAMENTAS_DE_DESENHO = ("texto", "reta", "horizontal", "fibo")
 # The buttons a user closes a window of the program with, in this order.
 BOTOES_QUE_FECHAM = r"^(Cancelar|Fechar|Não|OK|Ok|Sair|Voltar)$"
 
@@ -228,7 +231,10 @@ class TelaX:
     def clica(self, x, y, botao=1):
         self.t.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
         self.t.XTestFakeButtonEvent(self.dpy, botao, 1, 0)
-        self.t.XTestFakeButtonEvent(self.dpy, botao, 0, 0)
+        # The server holds the release back a moment, as xdotool's click
+        # does: a button takes a press and release of the same instant
+        # for no click.
+        self.t.XTestFakeButtonEvent(self.dpy, botao, 0, 12)
         self.x.XSync(self.dpy, 0)
 
     def dono_area(self):
@@ -260,7 +266,10 @@ class Caminhada:
         self.vistos = 0
         self.rotulos = {}
         self.base = None
-        self.fechou_em = 0.0     # when the menus last closed on a command
+        self.fechados = []       # where the menus stood that closed on the last command
+        self.tardias = []        # windows of the last command met while a menu was opened
+        self.como_fecha = {}     # class (or title) of a window -> the way that closed one
+        self.inversos_vistos = {}  # button -> the button whose effect it undid
         self.x = TelaX(s.display)
         self.dono_antes = self.dono_area()
 
@@ -274,7 +283,10 @@ class Caminhada:
 
     def quadro(self):
         """The chart window's picture as the screen shows it now."""
-        _, _, _, w, h = self.geometria(self.janela)
+        visivel, _, _, w, h = self.geometria(self.janela)
+        if not visivel:
+            # Minimised: no picture at all.
+            return Quadro(0, 0, b"", 0, "rgb")
         pixels = self.x.pixels(self.janela, w, h)
         if pixels:
             return Quadro(w, h, pixels[1], pixels[0], "bgra")
@@ -328,8 +340,11 @@ class Caminhada:
         botoes = tuple(sorted((c.nome, c.marcado) for c in lista if c.nome.startswith("btn_") and
                               c.janela == str(self.janela)))
         cabecalho = tuple((n, texto(n), proprios[n].marcado if n in proprios else None) for n in CONTROLES_DO_CABECALHO)
+        # The chart's own panels ("fraAnalise", "fraBook"...) shown.
+        paineis = tuple(sorted(c.nome for c in lista if c.janela == str(self.janela) and c.classe == "QFrame" and
+                               re.match(r"fra[A-Z]", c.nome)))
         return {"janelas": janelas, "titulo": titulo, "status": texto("lblStatus"), "botoes": botoes,
-                "cabecalho": cabecalho}
+                "cabecalho": cabecalho, "paineis": paineis}
 
     def fixa_base(self):
         """The state every command starts from: the one the screen shows now."""
@@ -357,6 +372,8 @@ class Caminhada:
                 achadas.append(f"{nome} '{texto}'")
             elif marcado != marcado0:
                 achadas.append(f"{nome} {'marcado' if marcado else 'desmarcado'}")
+        for painel in sorted(set(atual["paineis"]) - set(base["paineis"])):
+            achadas.append(f"painel {painel}")
         if atual["botoes"] != base["botoes"]:
             trocados = sorted(set(atual["botoes"]) ^ set(base["botoes"]))
             achadas.append(f"botões da barra {trocados}")
@@ -389,13 +406,36 @@ class Caminhada:
     def quadro_mudou(self):
         """Rows of the chart window's picture that differ from the base,
         once the picture holds still (a repaint still pending is no
-        change)."""
+        change; where a menu has just closed, the chart gets a moment to
+        paint over it)."""
         if self.geometria(self.janela)[1:] != self.base["geometria"][1:]:
             return "a janela mudou de lugar ou tamanho"
         if not self.quadro().linhas_diferentes(self.base["quadro"], LIMIAR_COR):
             return None
-        linhas = self.quadro_parado().linhas_diferentes(self.base["quadro"], LIMIAR_COR)
+        quadro = self.quadro_parado()
+        linhas = quadro.linhas_diferentes(self.base["quadro"], LIMIAR_COR)
+        if linhas and self.sob_menus(quadro, linhas):
+            with contextlib.suppress(FalhaCenario):
+                espera(lambda: not self.quadro().linhas_diferentes(self.base["quadro"], LIMIAR_COR), 1,
+                       "o gráfico pintado onde o menu estava", intervalo=0.02)
+                return None
+            quadro = self.quadro_parado()
+            linhas = quadro.linhas_diferentes(self.base["quadro"], LIMIAR_COR)
         return f"gráfico mudou nas linhas {linhas[0]}-{linhas[-1]}" if linhas else None
+
+    def sob_menus(self, quadro, linhas):
+        """The difference lies wholly where the menus of the last command
+        stood."""
+        if not self.fechados or len(linhas) > 600:
+            return False
+        c0, c1 = quadro.colunas_diferentes(self.base["quadro"], linhas)
+        _, jx, jy, _, _ = self.base["geometria"]
+        x0, x1, y0, y1 = jx + c0, jx + c1, jy + linhas[0], jy + linhas[-1]
+        mx0 = min(g[0] for g in self.fechados)
+        my0 = min(g[1] for g in self.fechados)
+        mx1 = max(g[0] + g[2] for g in self.fechados)
+        my1 = max(g[1] + g[3] for g in self.fechados)
+        return mx0 <= x0 and x1 < mx1 and my0 <= y0 and y1 < my1
 
     # ------------------------------------------------------------ menus
     def rotulo(self, indice):
@@ -503,10 +543,15 @@ class Caminhada:
             try:
                 return self._abre(abertura, caminho)
             except JanelaNoCaminho:
+                _, novas = self.diferencas()
+                estado = self.estado()
+                self.tardias += [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
+                                 if j in estado["janelas"]]
                 print("      (uma janela do comando anterior abriu depois; fechada)", flush=True)
                 self.abertos = []
-                if self.assenta():
-                    raise FalhaCenario("o programa não voltou ao início depois da janela atrasada")
+                restam = self.assenta(2)
+                if restam:
+                    raise FalhaCenario(f"o programa não voltou ao início depois da janela atrasada: {restam}")
         raise FalhaCenario(f"janelas seguem abrindo no caminho de {caminho}")
 
     def _abre(self, abertura, caminho):
@@ -557,8 +602,8 @@ class Caminhada:
                 return "submenu"
             return None
         if espera(desfecho, 10, f"o item {nome} agir", intervalo=0.02) == "comando":
+            self.fechados = [m.geometria for _, m in self.abertos]
             self.abertos = []
-            self.fechou_em = time.time()
             return None
         self.submenus.add(nome)
         chave = (abertura, tuple(caminho) + (nome,))
@@ -575,7 +620,13 @@ class Caminhada:
             def fechada():
                 # By X: a window without a title is in no search by name.
                 return not self.geometria(int(j))[0]
-            for tentativa in ("Escape", "botão", "X", "qualquer botão"):
+            # The way that closed a window of its kind before goes first.
+            topo = [c for c in self.s.controles() if c.topo and c.janela == j]
+            tipo = f"{topo[0].classe} {topo[0].nome}" if topo else f"X {self.x.nome(int(j))}"
+            tentativas = ["Escape", "botão", "X", "qualquer botão"]
+            if tipo in self.como_fecha:
+                tentativas.insert(0, self.como_fecha[tipo])
+            for tentativa in tentativas:
                 if fechada():
                     break
                 with contextlib.suppress(FalhaCenario):
@@ -605,6 +656,8 @@ class Caminhada:
                                     self.clica_em(*c.centro)
                             return False
                         espera(confirmada, 10, "a janela fechar pelo X")
+                if fechada():
+                    self.como_fecha[tipo] = tentativa
             if not fechada():
                 self.s.captura(f"nao-fecha-{j}")
                 raise FalhaCenario(f"a janela {j} '{self.x.nome(int(j))}' não fecha")
@@ -621,9 +674,11 @@ class Caminhada:
 
         def assentado():
             if not self.geometria(self.janela)[0]:
-                # Minimised: brought back as the taskbar does.
+                # Minimised: brought back as the taskbar does (the window
+                # manager slides it back to its place).
                 self.ativa(self.janela)
-                espera(lambda: self.geometria(self.janela)[0], 10, "a janela de volta", intervalo=0.02)
+                espera(lambda: self.geometria(self.janela) == self.base["geometria"], 10, "a janela de volta",
+                       intervalo=0.02)
                 return False
             achadas, novas = self.diferencas()
             if novas or self.menus_abertos():
@@ -636,18 +691,21 @@ class Caminhada:
             if self.geometria(self.janela)[1:] != self.base["geometria"][1:]:
                 restam[0] = achadas + ["a janela mudou de lugar ou tamanho"]
                 return False
-            if not achadas:
-                # The focus elsewhere shows a caret, and keys would go
-                # elsewhere.
-                self.garante_foco()
-                quadro = self.quadro_mudou()
-                achadas = [quadro] if quadro else []
-                if quadro and not sombra[0]:
+            # The screen decides (the map may not be written yet); the map
+            # names what differs.
+            quadro = self.quadro_mudou()
+            if quadro:
+                restam[0] = achadas + [quadro]
+                if not sombra[0]:
                     sombra[0] = True
-                    if self.repoe_sombra():
-                        return False
-            restam[0] = achadas
-            return not achadas
+                    self.repoe_sombra()
+                return False
+            # The focus elsewhere would take the keys (and show a caret
+            # soon).
+            if not self.garante_foco():
+                return False
+            restam[0] = []
+            return True
         # Each window closed gives the chart a moment more.
         while True:
             dada = graca[0]
@@ -656,6 +714,27 @@ class Caminhada:
                 return []
             if graca[0] == dada:
                 return restam[0]
+
+    def fecha_paineis(self):
+        """Closes the chart's panels the command opened, by their own close
+        button ("X"). True when one was closed."""
+        lista = self.s.controles()
+        novos = set(self.estado(lista)["paineis"]) - set(self.base["estado"]["paineis"])
+        fechou = False
+        for nome in novos:
+            painel = next(c for c in lista if c.nome == nome and c.janela == str(self.janela))
+            for c in lista:
+                if c.janela == painel.janela and c.classe in ("QToolButton", "QPushButton") and \
+                        re.fullmatch(r"X|Fechar", c.texto.replace("&", "")) and \
+                        painel.x <= c.x < painel.x + painel.largura and painel.y <= c.y < painel.y + painel.altura:
+                    self.clica_em(*c.centro)
+                    espera(lambda: nome not in self.estado()["paineis"], 10, f"o painel {nome} fechar",
+                           intervalo=0.02)
+                    fechou = True
+                    break
+        if fechou:
+            self.estaciona()
+        return fechou
 
     def repoe_cabecalho(self):
         """Puts the header's controls back as they were, as a user does: the
@@ -687,6 +766,10 @@ class Caminhada:
             espera(lambda: {n: (x, m) for n, x, m in self.estado()["cabecalho"]}.get(nome) == (texto, marcado), 10,
                    f"{nome} de volta a '{texto}'")
         if mexeu:
+            # The focus back on the chart, unless a drawing tool waits for
+            # a click there.
+            if not any(c.marcado for c in self.botoes() if c.nome[4:] in FERRAMENTAS_DE_DESENHO):
+                self.garante_foco()
             self.estaciona()
         return mexeu
 
@@ -720,15 +803,19 @@ class Caminhada:
 
     def garante_foco(self):
         """The chart has the keyboard, as at the start: its window active,
-        the focus on the price pane."""
+        the focus on the price pane (clicked when it is elsewhere, while
+        the screen shows the chart as at the start). True when it was
+        there."""
         self.ativa(self.janela)
         foco = self.s.focado()
-        if not foco or foco.nome != "P":
-            p = self.s.espera_controle(nome="P")
-            self.clica_em(p.x + p.largura // 2, p.y + p.altura // 2)
-            espera(lambda: (self.s.focado() or p).nome == "P" and self.s.focado(), 10, "o foco no gráfico",
-                   intervalo=0.02)
-            self.estaciona()
+        if foco and foco.nome == "P":
+            return True
+        p = self.s.espera_controle(nome="P")
+        self.clica_em(p.x + p.largura // 2, p.y + p.altura // 2)
+        espera(lambda: (self.s.focado() or p).nome == "P" and self.s.focado(), 10, "o foco no gráfico",
+               intervalo=0.02)
+        self.estaciona()
+        return False
 
     def observa(self, desde, tempo, apos_mapa=True):
         """What the command shows within `tempo` seconds after `desde`.
@@ -738,20 +825,29 @@ class Caminhada:
         least once."""
         fim = time.monotonic() + tempo
         achadas = [[]]
+        sombra = [False]
 
         def visto():
-            mapa = not apos_mapa or self.s.instante_mapa() > desde
+            # What the map says is of this command once it was written after
+            # the input.
+            mapa = self.s.instante_mapa() > desde
             achadas[0], novas = self.diferencas()
             if self.dono_area() != self.dono_antes:
                 achadas[0].append("área de transferência com o que o programa copiou")
             if novas or (mapa and achadas[0]):
                 return "visto"
-            if not mapa:
+            if apos_mapa and not mapa:
                 return None
             quadro = self.quadro_mudou()
+            if quadro and not sombra[0]:
+                # The shade of the pointer left on a control is no change:
+                # the pointer passes over it once more first.
+                sombra[0] = True
+                if self.repoe_sombra():
+                    return None
             if quadro:
                 # A box over the chart is a box.
-                achadas[0] = self.diferencas()[0] or [quadro]
+                achadas[0] = self.diferencas()[1] and self.diferencas()[0] or [quadro]
                 return "visto"
             return "nada" if time.monotonic() > fim else None
         if espera(visto, tempo + 5, "o mapa regravado depois do comando", intervalo=0.02) == "visto":
@@ -780,27 +876,43 @@ class Caminhada:
             executa()
         self.ultimo_comando = time.time()
         self.estaciona()
-        primeiro = 0 if marcavel else 1.0 if marcas else self.limite
-        vistas = self.observa(max(desde, self.fechou_em) if apos_mapa else desde, primeiro, apos_mapa)
+        self.tardias = []
+        primeiro = 0 if marcavel else 0.3 if marcas else self.limite
+        if not apos_mapa:
+            self.fechados = []
+        vistas = self.observa(desde, primeiro, apos_mapa)
         mexeu = False
-        if marcas and (marcavel or not vistas):
-            self.fecha_janelas(self.diferencas()[1])
+
+        def le_marca():
             antes, depois = marcas()
             if depois.get(item) != antes.get(item):
                 vistas.append("marca trocada" if antes.get(item) else "marca posta")
-            mexeu = depois != antes
-            if mexeu:
-                # Chosen again where the menu stands open (a choice of
-                # several takes back the item that had the mark).
-                repoe_marcas()
-            else:
-                fechado = time.time()
-                self.fecha_menus()
+            return depois != antes
+        if marcas and (marcavel or not vistas):
+            self.fecha_janelas(self.diferencas()[1])
+            mexeu = le_marca()
+            vistas += self.tardias
+            fechado = time.time()
+            self.fecha_menus()
+            if not vistas:
+                vistas = self.observa(fechado, self.limite - primeiro)
+                # Some marks follow the settings on the window's next tick.
                 if not vistas:
-                    vistas = self.observa(fechado, self.limite - primeiro)
-        restam = self.assenta(6 if mexeu else 0)
-        # A header control is put back; what still stays is undone by
-        # choosing the command again.
+                    self.fecha_janelas(self.diferencas()[1])
+                    mexeu = le_marca()
+                    self.fecha_menus()
+        restam = self.assenta()
+        if restam:
+            # What stays is named on a map written since the input (the
+            # command changed the screen: the program writes it again).
+            with contextlib.suppress(FalhaCenario):
+                espera(lambda: self.s.instante_mapa() > self.ultimo_comando, 2, "o mapa regravado", intervalo=0.02)
+            restam = self.assenta()
+        # The chart's panels closed, the header controls put back; what
+        # still stays is undone by choosing the command again (a toggle
+        # whose mark turned over is chosen again in its menu, below).
+        if restam and self.fecha_paineis():
+            restam = self.assenta(2)
         if restam and self.repoe_cabecalho():
             restam = self.assenta(2)
         if restam and desfaz and not mexeu:
@@ -809,18 +921,21 @@ class Caminhada:
             restam = self.assenta(6)
             if restam and self.repoe_cabecalho():
                 restam = self.assenta(6)
-            if marcas:
-                # The second choice may have moved a mark.
-                repoe_marcas(aberto=False)
-                restam = self.assenta(6)
+            mexeu = bool(marcas)
+        if mexeu:
+            # The marks as they were (after the screen: a study's mark
+            # follows the study).
+            repoe_marcas(aberto=False)
+            restam = self.assenta(6)
         if restam and self.geometria(self.janela)[1:] != self.base["geometria"][1:]:
             # Put back where it stood, as a user drags it.
             self.repoe_geometria()
             restam = self.assenta(6)
-        if restam and all(r.startswith("status ") for r in restam):
+        nomeadas = [r for r in restam if not r.startswith("gráfico mudou")]
+        if nomeadas and all(r.startswith("status ") for r in nomeadas):
             # A notice the command left on the status line stays until the
             # next one: the walk goes on from there.
-            print(f"      (o status fica {restam[0][7:]}: é o novo início)", flush=True)
+            print(f"      (o status fica {nomeadas[0][7:]}: é o novo início)", flush=True)
             self.fixa_base()
             restam = []
         duracao = time.monotonic() - inicio
@@ -853,9 +968,11 @@ class Caminhada:
         choice of several it takes the mark back), else the one that gained
         it. With `aberto`, the menu stands open as le_marcas left it."""
         tentadas = set()
-        for _ in range(4):
-            atuais = {i.nome: i.marcado for i in self.abertos[-1][1].itens} if aberto else \
-                self.le_marcas(abertura, caminho)
+        atuais = None
+        for _ in range(6):
+            if atuais is None:
+                atuais = {i.nome: i.marcado for i in self.abertos[-1][1].itens} if aberto else \
+                    self.le_marcas(abertura, caminho)
             aberto = False
             trocadas = [n for n in esperadas if atuais.get(n) != esperadas[n]]
             if not trocadas:
@@ -868,6 +985,7 @@ class Caminhada:
                 # it stays (no user takes a choice back to none).
                 print(f"      ({alvo} fica marcado: uma escolha não volta a nenhuma)", flush=True)
                 esperadas[alvo] = atuais[alvo]
+                atuais = None
                 continue
             tentadas.add(alvo)
             print(f"      (marca de {alvo} reposta)", flush=True)
@@ -877,6 +995,15 @@ class Caminhada:
             self.estaciona()
             self.assenta(1)
             self.abertos = []
+            # Some marks follow the settings on the window's next tick.
+            lidas = [None]
+
+            def voltou():
+                lidas[0] = self.le_marcas(abertura, caminho)
+                return lidas[0].get(alvo) == esperadas[alvo]
+            with contextlib.suppress(FalhaCenario):
+                espera(voltou, 3, f"a marca de {alvo}", intervalo=0.02)
+            atuais = lidas[0]
         raise FalhaCenario(f"as marcas de {rotulo or 'menu'} não voltaram: {trocadas}")
 
     def percorre_menu(self, abertura, caminho, fora, rotulo=""):
@@ -956,10 +1083,12 @@ class Caminhada:
         return sorted((c for c in self.s.procura(classe="QToolButton", na_tela=True)
                        if c.nome.startswith("btn_") and c.janela == str(self.janela)), key=lambda c: c.x)
 
-    def percorre_botoes(self, fora, feitos=()):
+    def percorre_botoes(self, fora, feitos=(), inversos=None):
         """Each button of the bar but those in `feitos` and those `fora`
         gives a reason to leave out for (it takes the button's key),
-        clicked; gives the names of the buttons the bar showed."""
+        clicked, and undone by its inverse in `inversos` (key -> key) or by
+        a second click; gives the names of the buttons the bar showed."""
+        inversos = inversos or {}
         vistos = []
         for botao in self.botoes():
             vistos.append(botao.nome)
@@ -973,7 +1102,24 @@ class Caminhada:
 
             def clica(nome=botao.nome):
                 self.clica_em(*espera(lambda: self.s.procura(nome=nome, na_tela=True), 10, f"o botão {nome}")[0].centro)
-            self.julga(rotulo, executa=clica, desfaz=clica, apos_mapa=False)
+            inverso = inversos.get(botao.nome[4:])
+
+            def desfaz(inverso=inverso, nome=botao.nome):
+                if not inverso:
+                    clica(nome)
+                    return
+                clica("btn_" + inverso)
+                # The inverse showed what it does if it brings the start back.
+                self.estaciona()
+                if not self.assenta(6):
+                    self.inversos_vistos["btn_" + inverso] = nome
+            if botao.nome in self.inversos_vistos:
+                # Where the walk starts (the view at its last bar), moving on
+                # shows nothing; undoing its inverse it showed its effect.
+                print(f"    ok    {rotulo}: desfez {self.inversos_vistos[botao.nome]}", flush=True)
+                self.vistos += 1
+                continue
+            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False)
         return vistos
 
     def redimensiona(self, largura, altura):

@@ -45,6 +45,9 @@ BOTOES_FORA = {"sair", "novaj"}
 # The Fibonacci mirrors and the undo, as their menu items; the portfolio
 # chart and the comparative chart have no command of their own.
 BOTOES_SEM_EFEITO = {"espelcima", "espelbaixo", "apagult", "grafcart", "comp"}
+# What a user clicks to undo a button that moves the view.
+BOTOES_INVERSOS = {"mais": "menos", "menos": "mais", "esquerda": "direita", "direita": "esquerda",
+                   "acima": "abaixo", "abaixo": "acima"}
 
 ABERTURAS = [("rotulo", i) for i in range(9)] + [
     ("direito", "btn_cart", "mnuBarra"),
@@ -131,13 +134,13 @@ def cenario(s):
     with s.passo("teclas de atalho"):
         c.percorre_teclas(teclas)
     with s.passo("botões da barra"):
-        feitos = c.percorre_botoes(fora_da_barra)
+        feitos = c.percorre_botoes(fora_da_barra, inversos=BOTOES_INVERSOS)
         s.captura("barra")
     with s.passo("botões ocultos da barra, mostrados pelo customizador"):
         mostra_ocultos_da_barra(s, c)
         c.fixa_base()
         s.captura("barra-ocultos")
-        c.percorre_botoes(fora_da_barra, feitos)
+        c.percorre_botoes(fora_da_barra, feitos, BOTOES_INVERSOS)
     print(f"{c.vistos} comandos com efeito visível; sem efeito: {c.silenciosos}", flush=True)
     if c.silenciosos:
         raise FalhaCenario(f"comandos sem efeito visível: {c.silenciosos}")
