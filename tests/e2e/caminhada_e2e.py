@@ -270,6 +270,7 @@ class Caminhada:
         self.tardias = []        # windows of the last command met while a menu was opened
         self.como_fecha = {}     # class (or title) of a window -> the way that closed one
         self.inversos_vistos = {}  # button -> the button whose effect it undid
+        self.ultimo_clique = None
         self.x = TelaX(s.display)
         self.dono_antes = self.dono_area()
 
@@ -308,6 +309,7 @@ class Caminhada:
         self.x.move(x + w // 2, max(2, y - 10))
 
     def clica_em(self, x, y, botao=1):
+        self.ultimo_clique = (x, y)
         self.x.clica(x, y, botao)
 
     # ------------------------------------------------------------ state
@@ -415,8 +417,10 @@ class Caminhada:
         quadro = self.quadro_parado()
         linhas = quadro.linhas_diferentes(self.base["quadro"], LIMIAR_COR)
         if linhas and self.sob_menus(quadro, linhas):
+            # Once per command: after that the chart has painted there.
+            self.fechados = []
             with contextlib.suppress(FalhaCenario):
-                espera(lambda: not self.quadro().linhas_diferentes(self.base["quadro"], LIMIAR_COR), 1,
+                espera(lambda: not self.quadro().linhas_diferentes(self.base["quadro"], LIMIAR_COR), 0.25,
                        "o gráfico pintado onde o menu estava", intervalo=0.02)
                 return None
             quadro = self.quadro_parado()
@@ -776,16 +780,22 @@ class Caminhada:
     def repoe_sombra(self):
         """A control that kept the shade of the pointer over it (a menu
         closed, or a pop-up ended, while the pointer was there): the pointer
-        passes over it again. True when the difference is that small."""
+        passes over it again -- where the picture differs in one small
+        place, and where the last click was. True when it did."""
         quadro = self.quadro()
         linhas = quadro.linhas_diferentes(self.base["quadro"], LIMIAR_COR)
-        if not linhas or linhas[-1] - linhas[0] > 60:
+        if not linhas:
             return False
-        colunas = quadro.colunas_diferentes(self.base["quadro"], linhas)
-        _, x, y, _, _ = self.geometria(self.janela)
-        self.x.move(x + (colunas[0] + colunas[1]) // 2, y + (linhas[0] + linhas[-1]) // 2)
+        lugares = [self.ultimo_clique] if self.ultimo_clique else []
+        if linhas[-1] - linhas[0] <= 60:
+            colunas = quadro.colunas_diferentes(self.base["quadro"], linhas)
+            _, x, y, _, _ = self.geometria(self.janela)
+            lugares.append((x + (colunas[0] + colunas[1]) // 2, y + (linhas[0] + linhas[-1]) // 2))
+        for x, y in lugares:
+            self.x.move(x, y)
+            self.x.move(x + 1, y + 1)
         self.estaciona()
-        return True
+        return bool(lugares)
 
     def repoe_geometria(self):
         _, x, y, w, h = self.base["geometria"]
@@ -854,6 +864,20 @@ class Caminhada:
             return achadas[0]
         return []
 
+    def so_status(self, restam):
+        """Only the status line differs from the base: named so by the map,
+        and the picture differs in its rows alone."""
+        nomeadas = [r for r in restam if not r.startswith("gráfico mudou")]
+        if not nomeadas or not all(r.startswith("status ") for r in nomeadas):
+            return False
+        status = [c for c in self.s.procura(nome="lblStatus") if c.janela == str(self.janela)]
+        if not status:
+            return False
+        _, _, jy, _, _ = self.base["geometria"]
+        topo, fundo = status[0].y - jy, status[0].y - jy + status[0].altura
+        linhas = self.quadro().linhas_diferentes(self.base["quadro"], LIMIAR_COR)
+        return all(topo <= y < fundo for y in linhas)
+
     def julga(self, rotulo, executa=None, desde=None, desfaz=None, apos_mapa=True, marcas=None, item=None,
               repoe_marcas=None, marcavel=False):
         """Runs a command (`executa` sends the input; given `desde`, it went
@@ -908,6 +932,13 @@ class Caminhada:
             with contextlib.suppress(FalhaCenario):
                 espera(lambda: self.s.instante_mapa() > self.ultimo_comando, 2, "o mapa regravado", intervalo=0.02)
             restam = self.assenta()
+        if restam and self.so_status(restam):
+            # A notice the command left on the status line stays until the
+            # next one: the walk goes on from there.
+            status = next(r for r in restam if r.startswith("status "))
+            print(f"      (o status fica {status[7:]}: é o novo início)", flush=True)
+            self.fixa_base()
+            restam = []
         # The chart's panels closed, the header controls put back; what
         # still stays is undone by choosing the command again (a toggle
         # whose mark turned over is chosen again in its menu, below).
@@ -931,13 +962,6 @@ class Caminhada:
             # Put back where it stood, as a user drags it.
             self.repoe_geometria()
             restam = self.assenta(6)
-        nomeadas = [r for r in restam if not r.startswith("gráfico mudou")]
-        if nomeadas and all(r.startswith("status ") for r in nomeadas):
-            # A notice the command left on the status line stays until the
-            # next one: the walk goes on from there.
-            print(f"      (o status fica {nomeadas[0][7:]}: é o novo início)", flush=True)
-            self.fixa_base()
-            restam = []
         duracao = time.monotonic() - inicio
         if vistas:
             self.vistos += 1
