@@ -4,6 +4,30 @@
 # Designated initializers that leave members at their defaults are the
 # normal way to fill option structs here.
 set(QUORVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# A warning stops the build, so none piles up unread. Off only for a local
+# experiment (-DQUORVEX_WERROR=OFF); CI builds with it.
+option(QUORVEX_WERROR "Treat the project's warnings as errors" ON)
+if(QUORVEX_WERROR)
+  list(APPEND QUORVEX_WARNINGS -Werror)
+endif()
+# GCC 12 reports overlapping copies inside std::string's own assign/replace
+# once they are inlined into an optimised caller (GCC bug 105329): a false
+# positive of the standard library's code, not ours. Only that warning, only
+# that compiler, only where the optimiser inlines.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUORVEX_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
+# With the sanitizers' instrumentation GCC (12 and later) takes the members
+# of a std::variant built in a brace list for possibly uninitialised (GCC bug
+# 105616): that one warning is off in that build only; the normal build
+# keeps it.
+if(QUORVEX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND QUORVEX_WARNINGS -Wno-maybe-uninitialized)
+endif()
+# Every target of the tree (libraries, programs, tests, benchmarks, tools)
+# builds with them; outside sources compiled here turn them off per file.
+add_compile_options(${QUORVEX_WARNINGS})
 
 # Makes moc run again when the folder's file list changes: without this an
 # existing build tree misses the moc output of a window class added later.
@@ -20,11 +44,31 @@ function(quorvex_moc_segue_arquivos target sources)
   endif()
 endfunction()
 
-# quorvex_library(<name> [DEPS <targets>...])
+# quorvex_library(<name> [DEPS <targets>...] [PRIVADAS <targets>...])
 # Builds every .cpp under the current folder (sub-folders included) into a
-# static library; headers are included as "<folder>/<file>.h" from src/.
+# static library; headers are included as "<folder>/<file>.h" from src/
+# ("chart/<part>/<file>.h" for a part of the chart).
+#
+# A library sees its own headers and those of the libraries it links, and no
+# others: its include root is a folder of the build tree that holds one link,
+# named as the folder is under src/, to its own source folder. So an include
+# of a folder it does not link (a higher one, or a lower one it did not ask
+# for) is not found and the build stops there.
+# DEPS: the libraries its own headers include, passed on to whoever links it.
+# PRIVADAS: the libraries only its sources use; they are linked, not shown.
+function(quorvex_raiz_inclusao name raiz)
+  file(RELATIVE_PATH relativo ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(pasta ${PROJECT_BINARY_DIR}/inclusao/${name})
+  get_filename_component(pai ${pasta}/${relativo} DIRECTORY)
+  file(MAKE_DIRECTORY ${pai})
+  file(REMOVE ${pasta}/${relativo})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${pasta}/${relativo} SYMBOLIC)
+  set(${raiz} ${pasta} PARENT_SCOPE)
+endfunction()
+
 function(quorvex_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVADAS" ${ARGN})
+  quorvex_raiz_inclusao(${name} raiz)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -32,19 +76,21 @@ function(quorvex_library name)
     # A folder whose code is not written yet: a header-only target keeps
     # the dependency graph in place.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_include_directories(${name} INTERFACE ${raiz})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVADAS})
     return()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
+  target_include_directories(${name} PUBLIC ${raiz})
   set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
   quorvex_moc_segue_arquivos(${name} "${sources}")
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVADAS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVADAS})
   endif()
   if(QUORVEX_CHECK_ODR)
     # The same sources in the optimizer's form only, for the type-clash
@@ -135,7 +181,7 @@ function(quorvex_tests folder)
     quorvex_lotes_de_testes(sources "${sources}" "${ARG_SOZINHOS}")
   endif()
   add_executable(${exe} ${sources})
-  target_compile_options(${exe} PRIVATE ${QUORVEX_WARNINGS} ${QUORVEX_TEST_CXX_FLAGS})
+  target_compile_options(${exe} PRIVATE ${QUORVEX_TEST_CXX_FLAGS})
   set_target_properties(${exe} PROPERTIES AUTOMOC ON)
   quorvex_moc_segue_arquivos(${exe} "${sources}")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
@@ -163,6 +209,23 @@ function(quorvex_tests folder)
     gtest_discover_tests(${exe}
       DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
+  quorvex_teste_embaralhado(${exe} "QT_QPA_PLATFORM=offscreen" "${ARG_SERIAL}")
+endfunction()
+
+# quorvex_teste_embaralhado(<executable> <environment> <serial filter>)
+# The whole executable once more, as one process running every test in
+# shuffled order (label embaralhado, run apart by scripts/test.sh): one
+# process per test hides a test that leaves process state behind, this run
+# shows it in the test after it. The seed is fixed, so a failure comes back
+# at every run; another seed (-DQUORVEX_SEMENTE_EMBARALHO=<n>) tries other
+# orders. With process-list tests inside, the run holds their lock.
+function(quorvex_teste_embaralhado exe ambiente serial)
+  add_test(NAME ${exe}_embaralhado
+           COMMAND ${exe} --gtest_shuffle --gtest_random_seed=${QUORVEX_SEMENTE_EMBARALHO})
+  set_tests_properties(${exe}_embaralhado PROPERTIES LABELS embaralhado ENVIRONMENT "${ambiente}" TIMEOUT 1800)
+  if(serial)
+    set_tests_properties(${exe}_embaralhado PROPERTIES RESOURCE_LOCK lista_de_processos)
   endif()
 endfunction()
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; on request, builds everything again
+# Sets up, builds and runs every test, then every unit-test executable once
+# more as one process in shuffled order (a test that leaves process state
+# behind fails the one after it); on request, builds everything again
 # with AddressSanitizer and UndefinedBehaviorSanitizer (and the type-clash
 # check of the link-time optimizer) and runs the unit tests and a chosen part
 # of the end-to-end suite (label e2e_san) once more there.
@@ -24,7 +26,11 @@ etapa() {
 etapa preparo bash "$raiz/scripts/setup.sh"
 etapa compilacao bash "$raiz/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900
+etapa testes ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^embaralhado$'
+semente="$(sed -n 's/^QUORVEX_SEMENTE_EMBARALHO:[A-Z]*=//p' "$build/CMakeCache.txt")"
+echo "test.sh: executáveis de teste em ordem embaralhada, semente $semente"
+etapa testes_embaralhados ctest --test-dir "$build" --output-on-failure --parallel "$nucleos" --timeout 1800 \
+  -L '^embaralhado$'
 
 if [ "${QUORVEX_SANITIZE:-0}" = 0 ]; then
   echo "test.sh: total: $((SECONDS - inicio_total)) s"
@@ -47,7 +53,7 @@ etapa compilacao_san compila_san
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 testes_san() {
-  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^e2e'
+  ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -LE '^(e2e|embaralhado$)'
   ctest --test-dir "$san" --output-on-failure --parallel "$nucleos" --timeout 900 -L '^e2e_san$' --no-tests=ignore
 }
 etapa testes_san testes_san

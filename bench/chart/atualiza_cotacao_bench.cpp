@@ -2,7 +2,7 @@
 // the intraday slot (the network wait is not the live update's CPU): reply
 // checks, minute bars built, cache, record loop, closing steps with their
 // settings writes. Beside it, a bare split of the same reply.
-#include "chart/atualiza_cotacao.h"
+#include "chart/carga/atualiza_cotacao.h"
 
 #include "common/sessao.h"
 #include "feeds/monta_barras_intra.h"

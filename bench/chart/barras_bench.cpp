@@ -1,9 +1,9 @@
 // Building a chart's daily bars from quote rows already read into memory
 // (2,500 and 10,000 rows, plain and scrambled), beside a bare parse of the
 // same texts; weekly grouping and event adjustment of 10,000 daily bars.
-#include "chart/agrupa_barras.h"
-#include "chart/ajuste_eventos.h"
-#include "chart/barras_diarias.h"
+#include "chart/carga/agrupa_barras.h"
+#include "chart/carga/ajuste_eventos.h"
+#include "chart/carga/barras_diarias.h"
 #include "common/embaralha.h"
 #include "platform/relogio.h"
 

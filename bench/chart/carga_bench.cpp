@@ -4,7 +4,7 @@
 // one-minute bars from the stored intraday text; each beside a bare read of
 // the same rows (SQLite prepare/step with the texts parsed into arrays) or a
 // bare split of the same text.
-#include "chart/carrega_papel.h"
+#include "chart/carga/carrega_papel.h"
 #include "data/con_db.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"

@@ -1,7 +1,7 @@
 // Placing every visible price of a repaint: 10,000 prices through PrecoParaY
 // on the linear and the log scale (the painters call it several times per
 // bar), and the interpolation the mouse tools run on every move.
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // HiLo Activator with its signals, simple and exponential averages, and the
 // Didi needle scan over three averages; and all of them together with five
 // averages of each kind, the load of a paint with every one of these studies on.
-#include "chart/paint/estudo_didi.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudo_medias.h"
-#include "chart/paint/estudo_sar.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_sar.h"
 
 #include <benchmark/benchmark.h>
 

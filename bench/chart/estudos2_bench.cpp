@@ -3,10 +3,10 @@
 // 5-minute bars, the weekly and monthly pivot sources, the levels of every
 // bar, the volume average over the whole view and the Bollinger bands of
 // every bar (period 20, each bar summing its own closes).
-#include "chart/paint/bollinger.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/pivos.h"
-#include "chart/serie_barras.h"
+#include "indicadores/bollinger.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/pivos.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/relogio.h"
 
 #include <benchmark/benchmark.h>

@@ -3,13 +3,13 @@
 // five exponential averages, the Didi needle scan, Bollinger bands (period
 // 20), the volume average and the pivot levels of every bar from its weekly
 // source. This is the computing a strategy search pays per paint.
-#include "chart/paint/bollinger.h"
-#include "chart/paint/estudo_didi.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudo_medias.h"
-#include "chart/paint/estudo_sar.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/pivos.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_sar.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/pivos.h"
 #include "support/grafico_diario_bench.h"
 
 #include <benchmark/benchmark.h>

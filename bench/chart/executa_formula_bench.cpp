@@ -1,7 +1,7 @@
 // The formula gate as a custom study drives it: one text per bar, the bar's
 // values pasted in as Brazilian number texts, so nearly every text is new to
 // the module. 10,000 bars per pass; the figure is per evaluation.
-#include "chart/executa_formula.h"
+#include "chart/legendas/executa_formula.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // legendas_bench.cpp.
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "platform/canvas_qt.h"
 #include "platform/relogio.h"
 

@@ -5,10 +5,11 @@
 // the goals are 8 ms for 1,000 bars with every study and 16 ms for the
 // whole series. And the same paint over the canvas that draws nothing, as
 // strategy runs use it.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/relogio.h"
+#include "strategy/registro_sinais.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -42,6 +43,8 @@ qv::Sessao& SessaoBench() {
 }
 
 void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca, int visiveis, bool estudos) {
+  static const qv::MarcacaoDaEstrategia marcacao;
+  j.marcacao = &marcacao;
   j.sessao = &SessaoBench();
   j.busca = &busca;
   j.GraficoPronto = true;

@@ -1,9 +1,10 @@
 // Strategy signal registration over a long series, as a strategy search
 // runs it: one reading per bar through the registration, over the canvas
 // that draws nothing.
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
   JanelaPintura janela;
+  MarcacaoDaEstrategia marcacao;
+  janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
   janela.estrategia.Strat = true;

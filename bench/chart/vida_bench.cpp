@@ -2,7 +2,7 @@
 // process rewrites its heartbeat and reads its placement request, its save
 // request and the shared link and feeder keys on each 2-second support tick.
 #include "app/instancias.h"
-#include "chart/suporte_janela.h"
+#include "chart/janela/suporte_janela.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 

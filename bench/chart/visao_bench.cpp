@@ -2,8 +2,8 @@
 // the rescale over 10,000 visible bars, one zoom step ("+" and "-" through
 // the zoom box) and one scroll step (Shift+Left / Shift+Right) to the new
 // scale.
-#include "chart/visao_escala.h"
-#include "chart/visao_zoom.h"
+#include "chart/visao/visao_escala.h"
+#include "chart/visao/visao_zoom.h"
 #include "platform/armazem_config.h"
 
 #include <benchmark/benchmark.h>

@@ -25,7 +25,9 @@ void BM_AnaliseAutomaticaCompleta(benchmark::State& st) {
   j.menus.mnuEstudos[0] = true;
   d.ConfigAnal = "A111TT";
   FabricaCamadaDesenhos fabrica;
-  FigurasDaJanela figuras(fabrica);
+  Registro servicos;
+  servicos.Registra<FabricaCamadaAuto>(fabrica);
+  FigurasDaJanela figuras(servicos);
   bool fibo = false;
   for (auto _ : st) {
     ContextoPintura c(j, g.P);

@@ -22,6 +22,7 @@ class JanelaMedida : public JanelaDoPonteiro {
   void MostraMenuOrdem(const MenuOrdem&) override {}
   void PedeTextoPainel(int, double, double) override {}
   void Adverte(const std::string&) override {}
+  void MarcarRetas() override {}
 };
 
 void BM_MovimentoComCursor(benchmark::State& state) {

@@ -2,7 +2,7 @@
 // lines, horizontals, Fibonacci retracements, texts) over a view of 10,000
 // bars, records parsed and painted on a canvas that draws nothing; beside
 // it, the records' write and read alone.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/pintura_objetos.h"
 #include "platform/canvas_nulo.h"

@@ -1,11 +1,11 @@
 // Opening a layout of a chart with 50 drawn objects and 4 embedded custom
 // studies: the whole text parsed and applied to the window, the symbol's
 // load left out (the window's load does nothing here).
-#include "chart/estado_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/base64.h"
 #include "layout/conteudo_layout.h"
 #include "layout/janela_layout.h"

@@ -4,10 +4,11 @@
 // fixed seed so that every run measures the same series; and a chart window
 // that shows all of it, its scale fitted to the bars, reading empty settings.
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/serie_barras.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/canvas_nulo.h"
 #include "platform/relogio.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <random>
@@ -51,7 +52,9 @@ struct GraficoDiario {
   JanelaPintura j;
   CanvasNulo P;
   DadosLegendasEstudos d;
+  MarcacaoDaEstrategia marcacao;
   explicit GraficoDiario(int Co = 1) {
+    j.marcacao = &marcacao;
     j.grafico.serie = SerieDiaria();
     VisaoGrafico& v = j.grafico.visao;
     v.Co = Co, v.Cf = kBarrasDiarias, v.Dias = kBarrasDiarias;

@@ -5,17 +5,17 @@
 // Our kernels take series indexed by bar number (entry 0 the empty bar before
 // the series); Tulip's start at entry 0, so it reads the same closes from
 // entry 1 on.
-#include "chart/paint/bollinger.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudo_medias.h"
-#include "chart/paint/estudo_sar.h"
-#include "chart/paint/media_volume.h"
-#include "studies/osc_cci.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_forca_elder.h"
-#include "studies/osc_ifr.h"
-#include "studies/osc_momento.h"
-#include "studies/osc_obv.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "indicadores/estudo_sar.h"
+#include "chart/pintura/media_volume.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_ifr.h"
+#include "indicadores/osc_momento.h"
+#include "indicadores/osc_obv.h"
 
 #include <benchmark/benchmark.h>
 

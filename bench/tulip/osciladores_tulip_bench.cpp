@@ -4,7 +4,7 @@
 // (di gives DI+ and DI-, adx the ADX), timed together against ours, which
 // gives all three lines in one pass. Our series are indexed by bar number
 // (entry 0 the empty bar before the series); Tulip reads from entry 1 on.
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
 #include <benchmark/benchmark.h>
 

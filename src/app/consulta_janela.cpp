@@ -8,14 +8,6 @@
 #include <utility>
 
 namespace qv {
-namespace {
-
-Janela1Consultada*& Consulta() {
-  static Janela1Consultada* janela = nullptr;
-  return janela;
-}
-
-}  // namespace
 
 std::string TextoRetangulo(const RetanguloTwips& r) {
   return std::to_string(r.topo) + "_" + std::to_string(r.esquerda) + "_" + std::to_string(r.altura) + "_" +
@@ -34,15 +26,6 @@ std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto) {
     if (fim != std::string_view::npos) texto.remove_prefix(fim + 1);
   }
   return RetanguloTwips{v[0], v[1], v[2], v[3]};
-}
-
-void DefineJanela1Consultada(Janela1Consultada* janela) { Consulta() = janela; }
-Janela1Consultada* Janela1ConsultadaAtual() { return Consulta(); }
-
-std::optional<RetanguloTwips> RetanguloJanela1() {
-  Janela1Consultada* janela = Consulta();
-  if (!janela) return std::nullopt;
-  return janela->RetanguloJanela1();
 }
 
 }  // namespace qv

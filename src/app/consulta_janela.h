@@ -1,8 +1,5 @@
 #pragma once
-// What start-up and the session hand-over need to know of chart window 1 of
-// the process, asked through Janela1Consultada, which the chart folder above
-// this one implements and the composition root hands over. Until then there
-// is no rectangle to give.
+// A window's rectangle as the settings and the session hand-over keep it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +18,5 @@ std::string TextoRetangulo(const RetanguloTwips& r);
 // Exactly four whole numbers (optional "-", digits, each within 32 bits)
 // joined by "_"; nothing for any other text.
 std::optional<RetanguloTwips> LeTextoRetangulo(std::string_view texto);
-
-class Janela1Consultada {
- public:
-  virtual ~Janela1Consultada() = default;
-  // Chart window 1's outer rectangle; nothing while it does not exist.
-  virtual std::optional<RetanguloTwips> RetanguloJanela1() = 0;
-};
-void DefineJanela1Consultada(Janela1Consultada* janela);
-Janela1Consultada* Janela1ConsultadaAtual();
-std::optional<RetanguloTwips> RetanguloJanela1();
 
 }  // namespace qv

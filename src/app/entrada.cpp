@@ -81,7 +81,7 @@ void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
   for (std::string_view secao : secoes) ApagaConfig(kAplicacao, secao);
 }
 
-// Step 15.2: a second start of the program file. The next number above the
+// A second start of the program file. The next number above the
 // running windows, claimed so that two starts at once never share it.
 int NumeroSegundaPartida() {
   const std::vector<int> vivas = JanelasVivas();
@@ -101,15 +101,15 @@ int NumeroSegundaPartida() {
   return n > 0 ? n : std::min(proximo, 99);
 }
 
-// Step 15.1: window 1 of a fresh start clears the traces of the last run.
+// Window 1 of a fresh start clears the traces of the last run.
 void LimpaUltimaExecucao() {
   if (Existe(CaminhoPrograma("zqinternet.exe"))) ExecutaShell(CaminhoPrograma("zqinternet.exe"), "Open", "0", 1);
   for (std::string_view app : {"ZivovoVeduv", "TarimbaID", "TarimbaMLP", "TriSaidaBaixa", "TriSaidaAlta"})
     ApagaConfig(app);
   ApagaConfig(kAplicacao, "ClassicoOK");
   ApagaConfig("VX.TemOrdem");
-  ApagaSecoes({"MontaJN", kSecaoTelaAbre, "TelaAbreStep", kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, kSecaoSalvaTempLayout,
-               "execEstPers"});
+  ApagaSecoes({"MontaJN", kSecaoTelaAbre, kSecaoTelaAbreStep, kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder,
+               kSecaoSalvaTempLayout, "execEstPers"});
   // The heartbeat marks go with the heartbeats they name, and hand-overs
   // nobody took with the run that left them.
   ApagaSecoes({kSecaoGrafAbertPid, kSecaoEntrega});
@@ -139,6 +139,209 @@ constexpr std::array<std::array<const char*, 2>, 10> kCoresMedias = {{
     {"Laranja-claro", "Dourado"},
 }};
 
+// ---------------------------------------------------------------------------
+// The routine's steps, in the order it runs them.
+
+// A settings store where other users could plant files is not used at all;
+// the program cannot run without it. False: the start ends here.
+bool ConfigSegura() {
+  const std::string motivo = MotivoPastaConfigInsegura(ArquivoConfig());
+  if (motivo.empty()) return true;
+  DialogosAtuais().Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " + motivo +
+                                ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
+                            "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
+  return false;
+}
+
+// Temporary files of earlier runs that were killed or failed halfway.
+void RemoveTemporariosAnteriores() {
+  RemoveTemporariosOrfaos(PastaPrograma(), true);
+  RemoveTemporariosOrfaos(std::filesystem::path(ArquivoConfig()).parent_path().string(), false);
+}
+
+void CriaPastaDados(Sessao& s) {
+  const std::string dados = CaminhoPrograma("dados");
+  s.SufixoTabela.clear();
+  if (ArquivosDe(dados, QualquerArquivo).empty()) {
+    std::error_code ec;
+    fs::create_directories(dados, ec);
+  }
+}
+
+// The support database is obtained again when it has grown too big.
+void DescartaBancoApoioGrande() {
+  std::error_code ec;
+  const std::string sup = CaminhoPrograma("borsup.mdb");
+  const auto tamanho = fs::file_size(sup, ec);
+  if (!ec && tamanho > 500000000ULL) ApagaBanco(sup);
+}
+
+// One-time reset of the quote data. It also runs whenever the settings
+// store was lost or replaced, so the main database is never deleted here:
+// off-line it could not be obtained again. A sound one stays; one that
+// cannot be read is moved aside and the user told where it is. (The old
+// connection helpers "zqcon*.exe" are not deleted: on this platform the
+// program never installs them, so the files would not be ours.)
+void ZeraCotacoesUmaVez() {
+  if (!LeConfig(kAplicacao, "NV", "SB").empty()) return;
+  GravaConfig(kAplicacao, "NV", "SB", "1");
+  const std::string principal = CaminhoPrograma("borvel.mdb");
+  if (Existe(principal) && !EhBancoValido(principal))
+    GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+  ApagaDados(QualquerArquivo);
+}
+
+// A main database that answered slowly is obtained again; the old one is
+// kept aside, not deleted.
+void RenovaBancoLento() {
+  if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) != "1") return;
+  if (GuardaBancoPrincipal("respondeu lentamente e será obtido de novo"))
+    GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
+}
+
+// The program's number and date forms are the Brazilian ones.
+void FormatosBrasileiros(Sessao& s) {
+  s.DataCorteIntra = "20160311";
+  const std::string meio = TextoNumero(0.5);
+  s.SepDecimal = meio.size() > 1 ? meio.substr(1, 1) : std::string();
+  const auto amd = DataParaAMD("31/12/2004");
+  s.ModoData = amd && AMDParaData(*amd) == "31/12/2004" ? "P" : "I";
+}
+
+void ApagaProgramasObsoletos() {
+  for (const char* antigo : {"tarimba.exe", "tarimbaz.exe", "tarimba2.exe", "borvel2.exe", "fzq.exe"})
+    if (Existe(CaminhoPrograma(antigo))) ApagaArquivo(CaminhoPrograma(antigo));
+}
+
+void RenomeiaListaAntiga(Sessao& s) {
+  s.SitePortal.clear();
+  if (Existe(CaminhoPrograma("st.dat")) && !Existe(CaminhoPrograma("Minha Lista.stdat"))) {
+    std::error_code ec;
+    fs::rename(CaminhoPrograma("st.dat"), CaminhoPrograma("Minha Lista.stdat"), ec);
+  }
+}
+
+// With no number on the command line: the one after the highest running
+// window. The number is claimed so that two starts at once never share it
+// (a "borvel_<n>" process takes its number from its name instead).
+int NumeroDasInstancias(AmbienteEntrada& ambiente, bool ehJanelaNomeada) {
+  const int r = ambiente.LeMaiorInstancia();
+  const int numJanela = r < 2 ? 0 : r + 1;
+  if (numJanela > 0 && !ehJanelaNomeada) {
+    const int reservado = ReservaNumeroJanela(std::min(numJanela, 99));
+    if (reservado > 0) return reservado;
+  }
+  return numJanela;
+}
+
+// The window number by the program file's name: the program file itself
+// takes 1 on a fresh start (clearing the last run) or the next free number;
+// "borvel_<n>" takes n.
+int NumeroPeloNome(const std::string& nome, int numJanela, AmbienteEntrada& ambiente) {
+  if (nome == "borvel" && numJanela == 0) {
+    if (!ambiente.InstanciaAnterior()) {
+      // A fresh start; a start at the very same moment as another one
+      // finds number 1 claimed and becomes the next window instead.
+      numJanela = ReservaJanela(1) ? 1 : ReservaNumeroJanela(2);
+      if (numJanela == 1) LimpaUltimaExecucao();
+      return numJanela;
+    }
+    return NumeroSegundaPartida();
+  }
+  if (nome.find("borvel_") != std::string::npos) {
+    std::string resto = nome;
+    resto.erase(resto.find("borvel_"), 7);
+    if (auto n = LeInteiro(resto); n && *n >= 0 && *n <= 99) numJanela = static_cast<int>(*n);
+    if (numJanela == 0) numJanela = 1;
+  }
+  return numJanela;
+}
+
+// What the previous process of this window number left behind; window 1
+// also empties the per-symbol databases, caches that the history download
+// fills.
+void LimpaRestosDaJanela(int numJanela) {
+  const std::string n = std::to_string(numJanela);
+  ApagaConfig("ApoioZQ-" + n);
+  ApagaConfig(kAplicacao, "G" + n);
+  if (numJanela == 1) {
+    ApagaDados(QualquerArquivo);
+    ApagaConfig("ApoioZQ-0");
+  }
+}
+
+void GravaCoresPadraoMedias() {
+  for (const char* tipo : {"Simples", "Exponencial"})
+    for (int linha = 1; linha <= 10; ++linha) {
+      const std::string chave = std::string("Média Móvel ") + tipo + " " + std::to_string(linha);
+      if (LeConfig(kAplicacao, kSecaoCorMMs, chave).empty())
+        GravaConfig(kAplicacao, kSecaoCorMMs, chave, CorPadraoMedia(tipo, linha));
+    }
+}
+
+// A further window opens where it was last closed.
+void LeRetanguloGuardado(Sessao& s, int numJanela) {
+  if (numJanela <= 1) return;
+  if (auto r = LeRetanguloJanela(numJanela)) {
+    s.JanTop = r->topo;
+    s.JanLeft = r->esquerda;
+    s.JanHeight = r->altura;
+    s.JanWidth = r->largura;
+  }
+}
+
+// The alarms' last triggers and the leftovers of old versions. (Stale pages
+// of the service in the browser's cache: none here.)
+void LimpaDisparosERestos(int numJanela) {
+  (void)LePastaCacheIE();
+  if (numJanela == 1) ApagaConfig("EnvioOrdemRbt");
+  for (const char* secao : {"Média Móvel Exponencial 1", "Média Móvel Exponencial 2", "Média Móvel Exponencial 3",
+                            "Média Móvel Exponencial 4", "Média Móvel Simples 1", "Média Móvel Simples 2",
+                            "Média Móvel Simples 3", "Média Móvel Simples 4", "Média Móvel Simples para Volume"})
+    GravaConfig(kAplicacao, secao, "Disparo", "");
+  for (const char* resto : {"borvel!.exe", "azip32.dll"})
+    if (Existe(CaminhoPrograma(resto))) ApagaArquivo(CaminhoPrograma(resto));
+}
+
+// A new version starts at the launcher, whatever was handed over.
+void VersaoNovaPedeLancador(Sessao& s) {
+  const std::string versao = VersaoTexto();
+  if (versao != LeConfig(kAplicacao, kSecaoPref, "Versao")) {
+    s.ModoTeste = "1";
+    s.Log_Codigo.clear();
+  }
+  GravaConfig(kAplicacao, kSecaoPref, "Versao", versao);
+}
+
+// The launcher leads on. The pause of a version's first start: the user
+// sees the launcher at once, busy until the pause is over, instead of
+// nothing for 5 s.
+ResultadoEntrada AbreLancador(Sessao& s, AmbienteEntrada& ambiente, int numJanela) {
+  if (s.ModoTeste == "1") {
+    s.ModoTeste.clear();
+    ambiente.LancadorOcupado(true);
+    ambiente.Espera(5000);
+    ambiente.LancadorOcupado(false);
+  }
+  if (s.ArgJanela.empty()) s.ArgJanela = std::to_string(numJanela);
+  ProgressoAbertura(s.ArgJanela, "10");
+  ambiente.MostraLancador();
+  ProgressoAbertura(s.ArgJanela, "20");
+  return {DestinoEntrada::Lancador, numJanela};
+}
+
+// A session or the off-line mode was handed over: the main database and
+// chart window 1 open at once.
+ResultadoEntrada AbreGrafico(Sessao& s, JanelasDoPrograma& janelas, int numJanela) {
+  ProgressoAbertura(s.ArgJanela, "10");
+  ConDB("");
+  ProgressoAbertura(s.ArgJanela, "20");
+  JanGrafCarregada()[1] = true;
+  janelas.CriaJanela1();
+  janelas.MostraJanela1("1");
+  return {DestinoEntrada::Grafico, numJanela};
+}
+
 }  // namespace
 
 std::string NomeArquivoPrograma(std::string_view argv0) {
@@ -166,211 +369,51 @@ void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(mil
 void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
 void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(ocupado); }
 
-ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente) {
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
+                                JanelasDoPrograma& janelas) {
   // Everything the program writes from here on is the user's alone.
   AplicaModoPrivado();
-  // A settings store where other users could plant files is not used at
-  // all; the program cannot run without it.
-  if (const std::string motivo = MotivoPastaConfigInsegura(ArquivoConfig()); !motivo.empty()) {
-    DialogosAtuais().Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " +
-                                  motivo + ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
-                              "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
-    return {DestinoEntrada::Encerra, 0};
-  }
-  // Temporary files of earlier runs that were killed or failed halfway.
-  RemoveTemporariosOrfaos(PastaPrograma(), true);
-  RemoveTemporariosOrfaos(std::filesystem::path(ArquivoConfig()).parent_path().string(), false);
+  if (!ConfigSegura()) return {DestinoEntrada::Encerra, 0};
+  RemoveTemporariosAnteriores();
 
   Sessao& s = SessaoAtual();
   const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
-  const std::string dados = CaminhoPrograma("dados");
-
-  // 1-2. The data folder.
-  s.SufixoTabela.clear();
-  if (ArquivosDe(dados, QualquerArquivo).empty()) {
-    std::error_code ec;
-    fs::create_directories(dados, ec);
-  }
-
-  // 3. The support database is obtained again when it has grown too big.
-  {
-    std::error_code ec;
-    const std::string sup = CaminhoPrograma("borsup.mdb");
-    const auto tamanho = fs::file_size(sup, ec);
-    if (!ec && tamanho > 500000000ULL) ApagaBanco(sup);
-  }
-
-  // 4. One-time reset of the quote data. It also runs whenever the settings
-  // store was lost or replaced, so the main database is never deleted here:
-  // off-line it could not be obtained again. A sound one stays; one that
-  // cannot be read is moved aside and the user told where it is.
-  if (LeConfig(kAplicacao, "NV", "SB").empty()) {
-    GravaConfig(kAplicacao, "NV", "SB", "1");
-    const std::string principal = CaminhoPrograma("borvel.mdb");
-    if (Existe(principal) && !EhBancoValido(principal))
-      GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
-    ApagaDados(QualquerArquivo);
-  }
-
-  // 5. The old connection helpers "zqcon*.exe" are not deleted: on this
-  // platform the program never installs them, so the files would not be ours.
-
-  // 6.
+  CriaPastaDados(s);
+  DescartaBancoApoioGrande();
+  ZeraCotacoesUmaVez();
   DefineMarcaPassoAbertura(MilissegundosDoDia());
+  RenovaBancoLento();
+  FormatosBrasileiros(s);
+  ApagaProgramasObsoletos();
+  janelas.CarregaMenus();
+  RenomeiaListaAntiga(s);
 
-  // 7. A main database that answered slowly is obtained again; the old one
-  // is kept aside, not deleted.
-  if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) == "1") {
-    if (GuardaBancoPrincipal("respondeu lentamente e será obtido de novo"))
-      GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
-  }
-
-  // 8. The program's number and date forms are the Brazilian ones.
-  s.DataCorteIntra = "20160311";
-  {
-    const std::string meio = TextoNumero(0.5);
-    s.SepDecimal = meio.size() > 1 ? meio.substr(1, 1) : std::string();
-    const auto amd = DataParaAMD("31/12/2004");
-    s.ModoData = amd && AMDParaData(*amd) == "31/12/2004" ? "P" : "I";
-  }
-
-  // 9. Obsolete programs.
-  for (const char* antigo : {"tarimba.exe", "tarimbaz.exe", "tarimba2.exe", "borvel2.exe", "fzq.exe"})
-    if (Existe(CaminhoPrograma(antigo))) ApagaArquivo(CaminhoPrograma(antigo));
-
-  // 10.
-  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) janelas->CarregaMenus();
-
-  // 11-12.
-  s.SitePortal.clear();
-  if (Existe(CaminhoPrograma("st.dat")) && !Existe(CaminhoPrograma("Minha Lista.stdat"))) {
-    std::error_code ec;
-    fs::rename(CaminhoPrograma("st.dat"), CaminhoPrograma("Minha Lista.stdat"), ec);
-  }
-
-  // 13. The command line: a window-process argument carries the window
-  // number and the key of the session handed over.
+  // The command line: a window-process argument carries the window number
+  // and the key of the session handed over.
   const ArgumentosJanela args = CmdArgv_Main(argumentos);
   int numJanela = args.NumJanela;
   s.ArgJanela = args.ArgJanela;
+  if (numJanela == 0) numJanela = NumeroDasInstancias(ambiente, nome.find("borvel_") != std::string::npos);
+  numJanela = NumeroPeloNome(nome, numJanela, ambiente);
 
-  // 14.
-  const bool ehJanelaNomeada = nome.find("borvel_") != std::string::npos;
-  if (numJanela == 0) {
-    const int r = ambiente.LeMaiorInstancia();
-    numJanela = r < 2 ? 0 : r + 1;
-    // The number is claimed so that two starts at once never share it (a
-    // "borvel_<n>" process takes its number from its name below instead).
-    if (numJanela > 0 && !ehJanelaNomeada) {
-      const int reservado = ReservaNumeroJanela(std::min(numJanela, 99));
-      if (reservado > 0) numJanela = reservado;
-    }
-  }
-
-  // 15. The window number by the program file's name.
-  const bool ehBorvel = nome == "borvel";
-  if (ehBorvel && numJanela == 0) {
-    const bool anterior = ambiente.InstanciaAnterior();
-    if (!anterior) {
-      // A fresh start; a start at the very same moment as another one
-      // finds number 1 claimed and becomes the next window instead.
-      numJanela = ReservaJanela(1) ? 1 : ReservaNumeroJanela(2);
-      if (numJanela == 1) LimpaUltimaExecucao();
-    } else {
-      numJanela = NumeroSegundaPartida();
-    }
-  } else if (ehJanelaNomeada) {
-    std::string resto = nome;
-    resto.erase(resto.find("borvel_"), 7);
-    if (auto n = LeInteiro(resto); n && *n >= 0 && *n <= 99) numJanela = static_cast<int>(*n);
-    if (numJanela == 0) numJanela = 1;
-  }
-
-  // 16. The program file itself never runs a window above 1: it starts that
+  // The program file itself never runs a window above 1: it starts that
   // window's process and ends.
-  if (ehBorvel && numJanela > 1) {
+  if (nome == "borvel" && numJanela > 1) {
     ambiente.AbreInstancia(" ", numJanela);
     return {DestinoEntrada::Encerra, numJanela};
   }
 
-  // 17-18.
   if (numJanela == 0) numJanela = 1;
   s.NumJanela = numJanela;
-  const std::string n = std::to_string(numJanela);
-  ApagaConfig("ApoioZQ-" + n);
-  ApagaConfig(kAplicacao, "G" + n);
-
-  // 19. The per-symbol databases are caches that the history download fills.
-  if (numJanela == 1) {
-    ApagaDados(QualquerArquivo);
-    ApagaConfig("ApoioZQ-0");
-  }
-
-  // 20.
-  for (const char* tipo : {"Simples", "Exponencial"})
-    for (int linha = 1; linha <= 10; ++linha) {
-      const std::string chave = std::string("Média Móvel ") + tipo + " " + std::to_string(linha);
-      if (LeConfig(kAplicacao, kSecaoCorMMs, chave).empty()) GravaConfig(kAplicacao, kSecaoCorMMs, chave, CorPadraoMedia(tipo, linha));
-    }
-
-  // 21. Heartbeat.
+  LimpaRestosDaJanela(numJanela);
+  GravaCoresPadraoMedias();
   GravaBatimento(numJanela);
+  LeRetanguloGuardado(s, numJanela);
+  LimpaDisparosERestos(numJanela);
+  VersaoNovaPedeLancador(s);
 
-  // 22.
-  if (numJanela > 1) {
-    if (auto r = LeRetanguloJanela(numJanela)) {
-      s.JanTop = r->topo;
-      s.JanLeft = r->esquerda;
-      s.JanHeight = r->altura;
-      s.JanWidth = r->largura;
-    }
-  }
-
-  // 23. Stale pages of the service in the browser's cache (none here).
-  (void)LePastaCacheIE();
-
-  // 24-26.
-  if (numJanela == 1) ApagaConfig("EnvioOrdemRbt");
-  for (const char* secao : {"Média Móvel Exponencial 1", "Média Móvel Exponencial 2", "Média Móvel Exponencial 3",
-                            "Média Móvel Exponencial 4", "Média Móvel Simples 1", "Média Móvel Simples 2",
-                            "Média Móvel Simples 3", "Média Móvel Simples 4", "Média Móvel Simples para Volume"})
-    GravaConfig(kAplicacao, secao, "Disparo", "");
-  for (const char* resto : {"borvel!.exe", "azip32.dll"})
-    if (Existe(CaminhoPrograma(resto))) ApagaArquivo(CaminhoPrograma(resto));
-
-  // 27. A new version starts at the launcher, whatever was handed over.
-  const std::string versao = VersaoTexto();
-  if (versao != LeConfig(kAplicacao, kSecaoPref, "Versao")) {
-    s.ModoTeste = "1";
-    s.Log_Codigo.clear();
-  }
-  GravaConfig(kAplicacao, kSecaoPref, "Versao", versao);
-
-  // 28. Start.
-  if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) {
-    if (s.ModoTeste == "1") {
-      s.ModoTeste.clear();
-      // The pause of a version's first start: the user sees the launcher at
-      // once, busy until the pause is over, instead of nothing for 5 s.
-      ambiente.LancadorOcupado(true);
-      ambiente.Espera(5000);
-      ambiente.LancadorOcupado(false);
-    }
-    if (s.ArgJanela.empty()) s.ArgJanela = n;
-    ProgressoAbertura(s.ArgJanela, "10");
-    ambiente.MostraLancador();
-    ProgressoAbertura(s.ArgJanela, "20");
-    return {DestinoEntrada::Lancador, numJanela};
-  }
-  ProgressoAbertura(s.ArgJanela, "10");
-  ConDB("");
-  ProgressoAbertura(s.ArgJanela, "20");
-  JanGrafCarregada()[1] = true;
-  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) {
-    janelas->CriaJanela1();
-    janelas->MostraJanela1("1");
-  }
-  return {DestinoEntrada::Grafico, numJanela};
+  if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) return AbreLancador(s, ambiente, numJanela);
+  return AbreGrafico(s, janelas, numJanela);
 }
 
 }  // namespace qv

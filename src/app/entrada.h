@@ -18,11 +18,14 @@
 
 namespace qv {
 
+class JanelasDoPrograma;
+
 // What the routine asks of the process around it. The program's own is
 // AmbienteEntradaDoProcesso, which the composition root owns and `main`
 // hands over; tests give a fake.
 class AmbienteEntrada {
  public:
+  static constexpr const char* kNomeServico = "processo da entrada";
   virtual ~AmbienteEntrada() = default;
   // Another process runs under this program's name.
   virtual bool InstanciaAnterior() = 0;
@@ -61,8 +64,10 @@ struct ResultadoEntrada {
 };
 
 // Runs the routine for a process started with `argumentos` (the program's
-// name first, as main receives them).
-ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente);
+// name first, as main receives them); `janelas` loads the menu container
+// and opens chart window 1.
+ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
+                                JanelasDoPrograma& janelas);
 
 // The program file's name without folder and extension, as the routine
 // compares it with "borvel".

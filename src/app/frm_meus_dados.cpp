@@ -12,6 +12,7 @@
 #include "common/sessao.h"
 #include "platform/dialogos.h"
 #include "platform/execucao.h"
+#include "platform/texto_qt.h"
 #include "platform/unidades.h"
 
 namespace qv {
@@ -21,9 +22,6 @@ QPointer<frmMeusDados>& Aberta() {
   static QPointer<frmMeusDados> janela;
   return janela;
 }
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-std::string S(const QString& t) { return t.toStdString(); }
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPorPixel + 0.5); }
 

@@ -137,11 +137,11 @@ void ProgressoAbertura(const std::string& chave, const std::string& passo) {
   const double agora = MilissegundosDoDia();
   const std::string decorrido = std::to_string(static_cast<long long>(std::llround(agora - Marca())));
   if (passo.find('.') != std::string::npos) {
-    GravaConfig(kAplicacao, "TelaAbreStep", chave + "-0" + passo + "%", decorrido);
+    GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-0" + passo + "%", decorrido);
   } else {
     GravaConfig(kAplicacao, kSecaoTelaAbrePerc, chave, passo);
     const std::string preenchido = "00" + passo;
-    GravaConfig(kAplicacao, "TelaAbreStep", chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
+    GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-" + preenchido.substr(preenchido.size() - 3) + "%",
                 decorrido);
   }
   Marca() = agora;

@@ -15,6 +15,7 @@ std::array<bool, 11>& JanGrafAberta();
 
 class JanelasDoPrograma {
  public:
+  static constexpr const char* kNomeServico = "janelas do programa";
   virtual ~JanelasDoPrograma() = default;
   // Loads the hidden menu container frmMenus once per process.
   virtual void CarregaMenus() = 0;

@@ -55,7 +55,10 @@ bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std:
 }
 
 // A hand-off to the update mover ends the process inside the call.
-bool ProgramaDoLancador::AtualizaPrograma() { return qv::AtualizaPrograma() == FimAtualizaPrograma::Entregue; }
+bool ProgramaDoLancador::AtualizaPrograma() {
+  AuxiliaresDoProcesso programa;
+  return qv::AtualizaPrograma(programa) == FimAtualizaPrograma::Entregue;
+}
 
 void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }
 

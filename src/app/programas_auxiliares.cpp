@@ -46,11 +46,6 @@ constexpr const char* kMover = "zqupd.exe";
 constexpr const char* kNovoPrograma = "borvel2.exe";
 constexpr const char* kSecaoRSS = "LeitorRSS-Result";
 
-ProgramaDosAuxiliares*& Programa() {
-  static ProgramaDosAuxiliares* programa = nullptr;
-  return programa;
-}
-
 bool EhExecutavel(const std::string& caminho) {
   struct stat st {};
   return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(caminho.c_str(), X_OK) == 0;
@@ -203,8 +198,7 @@ bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo
 
 }  // namespace
 
-void DefineProgramaDosAuxiliares(ProgramaDosAuxiliares* programa) { Programa() = programa; }
-ProgramaDosAuxiliares* ProgramaDosAuxiliaresAtual() { return Programa(); }
+void AuxiliaresDoProcesso::EncerraProcesso() { EncerraProcessoAgora(0); }
 
 FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
   try {
@@ -313,11 +307,10 @@ void AbreLeitorRSS(int k) {
   }
 }
 
-ResultadoRSS LeResultadoRSS(int k) {
+ResultadoRSS LeResultadoRSS(int k, ProgramaDosAuxiliares& programa) {
   ResultadoRSS r;
   try {
-    ProgramaDosAuxiliares* p = Programa();
-    if (p) p->MostraNoticias({});
+    programa.MostraNoticias({});
     const auto lista = ListaConfig(kAplicacao, kSecaoRSS);
     const std::string procura = std::to_string(k) + ".";
     for (const auto& [chave, valor] : lista) {
@@ -326,11 +319,11 @@ ResultadoRSS LeResultadoRSS(int k) {
       r.legenda += valor.substr(0, valor.find('|'));
       r.legenda += "\r\n";
       ++r.linhas;
-      if (p) p->MostraNoticias(r.legenda);
+      programa.MostraNoticias(r.legenda);
     }
     if (r.linhas < 3) {
       r.rearmado = true;
-      if (p) p->ArmaTimerNoticias();
+      programa.ArmaTimerNoticias();
     }
   } catch (...) {
   }
@@ -343,7 +336,7 @@ void ApagaArquivosBaixados() {
   ::unlink(CaminhoPrograma("borvel.zip").c_str());
 }
 
-FimAtualizaPrograma AtualizaPrograma() {
+FimAtualizaPrograma AtualizaPrograma(ProgramaDosAuxiliares& programa) {
   try {
     const std::string mover = CaminhoPrograma(kMover);
     const std::string novo = CaminhoPrograma(kNovoPrograma);
@@ -370,12 +363,8 @@ FimAtualizaPrograma AtualizaPrograma() {
       return FimAtualizaPrograma::Falhou;
     }
     if (!Inicia(kMover, "0")) return FimAtualizaPrograma::Falhou;
-    // Without the program's own end (a process with no root) it ends here.
-    if (ProgramaDosAuxiliares* p = Programa()) {
-      p->EncerraProcesso();
-      return FimAtualizaPrograma::Entregue;
-    }
-    EncerraProcessoAgora(0);
+    programa.EncerraProcesso();
+    return FimAtualizaPrograma::Entregue;
   } catch (...) {
     return FimAtualizaPrograma::Falhou;
   }

@@ -42,10 +42,10 @@ enum class FimVerificacao {
 FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
 
 // What these routines ask of the program above this layer: chart window 1's
-// news label and timer, and the process's end. The composition root hands
-// the program's over before anything runs.
+// news label and timer, and the process's end. The caller hands it over.
 class ProgramaDosAuxiliares {
  public:
+  static constexpr const char* kNomeServico = "programa dos auxiliares";
   virtual ~ProgramaDosAuxiliares() = default;
   // The caption of chart window 1's news label; the label is made visible
   // when the caption is not empty.
@@ -56,8 +56,15 @@ class ProgramaDosAuxiliares {
   // Ends the process at once after the update mover started.
   virtual void EncerraProcesso() = 0;
 };
-void DefineProgramaDosAuxiliares(ProgramaDosAuxiliares* programa);
-ProgramaDosAuxiliares* ProgramaDosAuxiliaresAtual();
+// The program as it runs so far: chart window 1's news label and timer
+// wait for the news bar of the live data links; after the update mover
+// started the process ends at once.
+class AuxiliaresDoProcesso : public ProgramaDosAuxiliares {
+ public:
+  void MostraNoticias(const std::string&) override {}
+  void ArmaTimerNoticias() override {}
+  void EncerraProcesso() override;
+};
 
 void VerificaZQAviso();
 void VerificaSocketExe();
@@ -82,14 +89,14 @@ struct ResultadoRSS {
   bool rearmado = false;  // the news timer was armed to look again
 };
 // Shows up to three result lines of key k on the news label and re-arms the
-// news timer while fewer than three are there.
-ResultadoRSS LeResultadoRSS(int k);
+// news timer while fewer than three are there, through `programa`.
+ResultadoRSS LeResultadoRSS(int k, ProgramaDosAuxiliares& programa);
 
 enum class FimAtualizaPrograma {
   Limpo,        // no new build waiting: the leftovers were deleted
   JaTentado,    // the same waiting build failed to hand over before
   Falhou,       // the mover could not be fetched, verified or started
-  Entregue,     // the mover runs; the process ends (unless a test's hook returns)
+  Entregue,     // the mover runs; the process ends (unless a test's program returns)
 };
 // The update hand-off at start-up: a new build waiting as "borvel2.exe" is
 // handed to the update mover "zqupd.exe" (fetched and verified like any
@@ -97,8 +104,8 @@ enum class FimAtualizaPrograma {
 // never ends the program and is not tried again at every start for the same
 // waiting file. Without a waiting build, the files earlier downloads left in
 // the program folder are deleted (by name: the mover and the auxiliary
-// archives, never by a wildcard).
-FimAtualizaPrograma AtualizaPrograma();
+// archives, never by a wildcard). `programa` ends the process.
+FimAtualizaPrograma AtualizaPrograma(ProgramaDosAuxiliares& programa);
 
 // Deletes, by name, the archives the auxiliary programs' downloads and the
 // program update leave in the program folder; nothing else of the folder.

@@ -11,6 +11,7 @@ class frmLogin;
 
 class ServicoLogin {
  public:
+  static constexpr const char* kNomeServico = "login no serviço";
   virtual ~ServicoLogin() = default;
   // The login request, given the window (its fields and MLPlog).
   virtual void Entra(frmLogin& janela) = 0;

@@ -206,16 +206,9 @@ void AplicaTextoSessao(std::string_view texto, Sessao& sessao) {
     if (item.grava) item.grava(sessao, LeItemJN(texto, item.chave));
 }
 
-std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n) {
+std::string GravaMontaJN(const std::optional<RetanguloTwips>& retangulo, int n) {
   const std::string chave = GravaEntrega(MontaTextoSessao(SessaoAtual()));
-  if (n > 0) {
-    std::optional<RetanguloTwips> r;
-    if (topo != 0 || esquerda != 0 || altura != 0 || largura != 0)
-      r = RetanguloTwips{topo, esquerda, altura, largura};
-    else
-      r = RetanguloJanela1();
-    if (r) GravaRetanguloJanela(n, *r);
-  }
+  if (n > 0 && retangulo) GravaRetanguloJanela(n, *retangulo);
   return chave;
 }
 

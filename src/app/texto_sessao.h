@@ -38,12 +38,11 @@ std::string LeItemJN(std::string_view texto, std::string_view chave);
 void AplicaTextoSessao(std::string_view texto, Sessao& sessao);
 
 // Writes the text of the current session under a new one-time key and, for
-// n above 0, the new window's rectangle `JN_Janela\<n>` ("top_left_height_
-// width"); with all four values 0 the rectangle of chart window 1 of this
-// process is used (nothing is written while there is none). Returns the key,
-// which is also the new window's opening key; empty when the text could not
-// be stored.
-std::string GravaMontaJN(int topo, int esquerda, int altura, int largura, int n);
+// n above 0 and a rectangle given, the new window's rectangle `JN_Janela\<n>`
+// ("top_left_height_width"; the caller, which knows the windows, chooses it).
+// Returns the key, which is also the new window's opening key; empty when
+// the text could not be stored.
+std::string GravaMontaJN(const std::optional<RetanguloTwips>& retangulo, int n);
 
 // The rectangle stored for window n, when its value holds "_" and four whole
 // numbers.

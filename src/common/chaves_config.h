@@ -23,6 +23,19 @@ inline constexpr std::string_view kChaveArgvFeeder = "0";
 inline constexpr std::string_view kChaveHVerao = "HVerao";
 inline constexpr std::string_view kChaveNetAntiga5 = "NetAntiga5";
 inline constexpr std::string_view kChaveNotNavWeb3 = "NotNavWeb3";
+// The Draw menu's marks: Fibonacci level values shown ("" on, "0" off), and
+// infinite lines prolonged to the right only (key "mnuProlongDir-<n>-1",
+// "False" off).
+inline constexpr std::string_view kChaveMVFibo = "MVFibo";
+inline constexpr std::string_view kPrefixoProlongDir = "mnuProlongDir-";
+// The DMI's signal mode, as its menu sets it ("1" also has it ask an ADX cut-off).
+inline constexpr std::string_view kChaveConfigDMI = "mnuConfigDMI";
+// The extra Fibonacci levels of window n ("<n>-1": "1" on).
+inline constexpr std::string_view kSecaoFiboPercs = "FiboPercs";
+// The layout file each window opened last ("<n>-1").
+inline constexpr std::string_view kSecaoUltLayout = "UltLayout";
+// The last-used values of each study, and the tops-and-bottoms options.
+inline constexpr std::string_view kSecaoPrefEstudos = "Pref-Estudos";
 inline constexpr std::string_view kSecaoCorretoras = "Corretoras";
 inline constexpr std::string_view kChaveCorretoras = "Corretoras";
 // "1" while "Buscar Histórico Máximo" is ticked; restored at the next start.
@@ -40,6 +53,7 @@ inline constexpr std::string_view kSecaoGrafAbertPapel = "GrafAbertPapel";
 inline constexpr std::string_view kSecaoJanelaReserva = "JanelaReserva";
 inline constexpr std::string_view kSecaoTelaAbre = "TelaAbre";
 inline constexpr std::string_view kSecaoTelaAbrePerc = "TelaAbrePerc";
+inline constexpr std::string_view kSecaoTelaAbreStep = "TelaAbreStep";
 inline constexpr std::string_view kSecaoJNJanela = "JN_Janela";
 inline constexpr std::string_view kSecaoSalvaTempLayout = "SalvaTempLayout";
 

@@ -9,6 +9,7 @@ namespace qv {
 
 class GraficoConsultado {
  public:
+  static constexpr const char* kNomeServico = "painéis da janela 1";
   virtual ~GraficoConsultado() = default;
   // True when auxiliary pane `painel` (0 to 2) of chart window 1 is placed
   // on screen.

@@ -126,8 +126,6 @@ bool ColecaoMonitores::Add(const clsMonitor& monitor, std::string chave) {
 
 // ---- clsMonitors -----------------------------------------------------------
 
-clsMonitors::clsMonitors() : clsMonitors(MonitoresAtuais()) {}
-
 clsMonitors::clsMonitors(const SistemaMonitores& sistema) : sistema_(&sistema) { Refresh(); }
 
 int clsMonitors::DesktopLeft() const {

@@ -8,8 +8,10 @@
 // The platform's monitor services are reached through SistemaMonitores, shaped
 // after the Windows calls this code was designed around (system metrics,
 // monitor from a rectangle or a window, monitor information), so the rules of
-// clsMonitors run unchanged over a made-up layout in tests. The program uses
-// MonitoresAtuais(): the Qt screens (platform/Qt side in monitores_qt.h).
+// clsMonitors run unchanged over a made-up layout in tests. The program
+// registers the Qt screens (MonitoresQt, monitores_qt.h) with the common
+// folder's Liga function, and the windows that measure the monitors receive
+// them when built.
 //
 // Monitor handles are small positive numbers; 0 means "no monitor" (and is
 // also the handle of the single monitor made up when the platform has no
@@ -53,6 +55,7 @@ struct InfoMonitor {
 
 class SistemaMonitores {
  public:
+  static constexpr const char* kNomeServico = "monitores";
   virtual ~SistemaMonitores() = default;
   // The metrics named above; 0 for any other index.
   virtual int GetSystemMetrics(int indice) const = 0;
@@ -107,22 +110,6 @@ class DisposicaoMonitores : public SistemaMonitores {
   double twipsX_ = 15, twipsY_ = 15;
 };
 
-// The monitor services in use: the Qt screens unless a test installed others.
-SistemaMonitores& MonitoresAtuais();
-// Installs monitor services (not owned); nullptr restores the Qt ones.
-void DefineMonitores(SistemaMonitores* monitores);
-
-class MonitoresInstalados {
- public:
-  explicit MonitoresInstalados(SistemaMonitores& monitores);
-  ~MonitoresInstalados();
-  MonitoresInstalados(const MonitoresInstalados&) = delete;
-  MonitoresInstalados& operator=(const MonitoresInstalados&) = delete;
-
- private:
-  SistemaMonitores* anterior_;
-};
-
 // One monitor: a plain record, every field readable and writable.
 struct clsMonitor {
   std::int32_t Handle = 0;
@@ -158,7 +145,6 @@ class ColecaoMonitores {
 // refreshes it later by itself.
 class clsMonitors {
  public:
-  clsMonitors();  // over MonitoresAtuais()
   explicit clsMonitors(const SistemaMonitores& sistema);
 
   const ColecaoMonitores& Monitors() const { return monitors_; }

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 namespace qv {
 
 namespace {
-
-std::atomic<SistemaMonitores*> instalados{nullptr};
 
 // Handles by screen name, first come first numbered, never reused.
 Hmonitor HandleDaTela(const std::string& nome) {
@@ -68,22 +65,5 @@ bool MonitoresQt::GetMonitorInfo(Hmonitor monitor, InfoMonitor& info) const {
 
 double MonitoresQt::ScreenWidth() const { return DisposicaoDasTelas().ScreenWidth(); }
 double MonitoresQt::ScreenHeight() const { return DisposicaoDasTelas().ScreenHeight(); }
-
-SistemaMonitores& MonitoresAtuais() {
-  static MonitoresQt qt;
-  SistemaMonitores* m = instalados.load(std::memory_order_acquire);
-  return m ? *m : qt;
-}
-
-void DefineMonitores(SistemaMonitores* monitores) {
-  instalados.store(monitores, std::memory_order_release);
-}
-
-MonitoresInstalados::MonitoresInstalados(SistemaMonitores& monitores)
-    : anterior_(instalados.load(std::memory_order_acquire)) {
-  DefineMonitores(&monitores);
-}
-
-MonitoresInstalados::~MonitoresInstalados() { DefineMonitores(anterior_); }
 
 }  // namespace qv

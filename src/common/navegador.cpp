@@ -10,36 +10,29 @@ namespace {
 
 constexpr int kMaxNavegadores = 10000;
 
-struct EstadoNavegador {
-  int conta = 0;
-  NavegadorInterno* navegador = nullptr;
-};
-
-EstadoNavegador& Estado() {
-  static EstadoNavegador estado;
-  return estado;
+// The internal windows opened by this process so far.
+int& Conta() {
+  static int conta = 0;
+  return conta;
 }
 
 }  // namespace
 
-void AbreNavegador(std::string_view titulo, std::string_view url) {
+void AbreNavegador(NavegadorInterno& navegador, std::string_view titulo, std::string_view url) {
   try {
     if (!LeConfig(kAplicacao, kSecaoPref, kChaveNotNavWeb3).empty()) {
       ExecutaShell(url, "Open", "0", 1);
       return;
     }
-    EstadoNavegador& estado = Estado();
-    if (estado.conta >= kMaxNavegadores) return;
-    ++estado.conta;
-    if (estado.navegador) estado.navegador->Abre(std::string(titulo), std::string(url));
+    int& conta = Conta();
+    if (conta >= kMaxNavegadores) return;
+    ++conta;
+    navegador.Abre(std::string(titulo), std::string(url));
   } catch (...) {
     // As the shell does, a page that cannot be opened is not reported.
   }
 }
 
-void DefineNavegadorInterno(NavegadorInterno* navegador) { Estado().navegador = navegador; }
-NavegadorInterno* NavegadorInternoAtual() { return Estado().navegador; }
-
-int ContaNavegador() { return Estado().conta; }
+int ContaNavegador() { return Conta(); }
 
 }  // namespace qv

@@ -64,13 +64,13 @@ class Execucao {
 };
 
 void Execucao::Roda(std::string_view estudo, int barraInicio) {
-  // 1. The pane's scale extremes start at 0.
+  // The pane's scale extremes start at 0.
   painel_ = -1;
   if (const auto p = LeValor(g_.iSVC); p && *p < 3) {
     if (*p == 0 || *p == 1 || *p == 2) painel_ = static_cast<int>(*p);
     if (painel_ >= 0) g_.MaximoPainel[painel_] = g_.MinimoPainel[painel_] = 0;
   }
-  // 2. The four formulas.
+  // The four formulas.
   for (int n = 0; n < 4; ++n) {
     const std::string secao = ":" + std::string(estudo) + ":Linha" + std::to_string(n + 1);
     const std::string def = g_.LeConfig ? g_.LeConfig(secao, g_.iSVC) : std::string();
@@ -80,10 +80,10 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
     if (!F_[n].empty())
       if (const auto e = VerificaFormula(F_[n])) Falha(n, TextoErroFormula(*e));
   }
-  // 3. The built-in calls, in order of first appearance.
+  // The built-in calls, in order of first appearance.
   for (const std::string& f : F_)
     if (!f.empty()) BuscaFuncoes(f, t_.ListaFuncoes);
-  // 4. Start bar and resets.
+  // Start bar and resets.
   if (barraInicio <= 1) {
     g_.BarraInicialEstudo = barraInicio <= 0 ? g_.Co : 1;
     for (auto& s : g_.ValoresL) s.assign(kPosicoesEstudo, std::string());
@@ -93,19 +93,19 @@ void Execucao::Roda(std::string_view estudo, int barraInicio) {
     g_.BarraInicialEstudo = barraInicio;
   }
   if (compilado_) modelos_.Prepara(F_, t_);
-  // 5. The calls over no line now; a call over a line in that line or an
+  // The calls over no line now; a call over a line in that line or an
   // earlier one ends the run.
   if (!RegraDasLinhas()) return;
-  // 6. The function frame the script host adds itself.
+  // The function frame the script host adds itself.
   for (std::string& f : F_) {
     f = Substitui(f, "Function Func()\r\n", "");
     f = Substitui(f, "\r\nEnd Function", "");
   }
-  // 7. The day tables, when a line names a daily series.
+  // The day tables, when a line names a daily series.
   bool diarios = false;
   for (const std::string& f : F_) diarios = diarios || Contem(f, "_D");
   if (diarios && g_.dias && g_.serie && g_.ultDataPivot) g_.dias->Carrega(*g_.serie, *g_.ultDataPivot);
-  // 8, 9. Line 1, then for each later line its calls and the line itself.
+  // Line 1, then for each later line its calls and the line itself.
   AvaliaLinha(0);
   for (int linha = 1; linha < 4; ++linha) {
     EstagioChamadas(linha);

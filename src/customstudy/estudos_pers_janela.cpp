@@ -1,5 +1,7 @@
 #include "customstudy/estudos_pers_janela.h"
 
+#include "platform/registro.h"
+
 namespace qv {
 
 JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
@@ -25,6 +27,25 @@ void EstudosPersDaJanela::JanelaFechada(int janela) {
 void EstudosPersDaJanela::z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& slot) {
   EtapasEstudoPers& etapas = etapas_ ? *etapas_ : minimas_;
   qv::z2_Generico(c, W, nome, slot, etapas, Janela(c.j.grafico.valores.janela));
+}
+
+namespace {
+
+class RunnerDoPainel : public EstudoNomeadoDoPainel {
+ public:
+  explicit RunnerDoPainel(ServicoEstudosPersJanela& estudos) : estudos_(estudos) {}
+  void Pinta(ContextoPintura& c, double W, const std::string& nome, int& slot) const override {
+    estudos_.z2_Generico(c, W, nome, slot);
+  }
+
+ private:
+  ServicoEstudosPersJanela& estudos_;
+};
+
+}  // namespace
+
+void LigaEstudosPersDoPainel(Registro& r, ServicoEstudosPersJanela& estudos) {
+  r.CriaExtensao<EstudoNomeadoDoPainel, RunnerDoPainel>(std::string(kEstudoPersonalizado), 0, estudos);
 }
 
 }  // namespace qv

@@ -2,7 +2,8 @@
 // The custom-study runner's side of the chart windows of this process: each
 // window's run state and script module, the stages the runner calls, and
 // what a symbol load asks of it.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "customstudy/runner/z2_generico.h"
 #include "platform/dialogos.h"
 
@@ -34,5 +35,9 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   EtapasMinimas minimas_;
   std::map<int, std::unique_ptr<JanelaEstudosPers>> janelas_;
 };
+
+// The pane dispatch runs the custom studies a pane text names through
+// `estudos` (the pane-study entry kEstudoPersonalizado).
+void LigaEstudosPersDoPainel(Registro& r, ServicoEstudosPersJanela& estudos);
 
 }  // namespace qv

@@ -7,9 +7,9 @@
 // Per-bar series have positions 0 to 10000 (bar i is position i); a series
 // that holds no positions (never created, or cleared by the bar painter)
 // cannot be read or written, and the engine then skips what needed it.
-#include "chart/executa_formula.h"
-#include "chart/paint/pivos.h"
-#include "chart/serie_barras.h"
+#include "chart/legendas/executa_formula.h"
+#include "chart/pintura/pivos.h"
+#include "chart/carga/serie_barras.h"
 #include "data/busca_solvane.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"

@@ -29,6 +29,7 @@ namespace qv {
 // maximum-history box counts as unticked.
 class ProgramaDoBanco {
  public:
+  static constexpr const char* kNomeServico = "programa do banco de dados";
   virtual ~ProgramaDoBanco() = default;
   virtual void Espera(int milissegundos) = 0;  // the 2-second waits of ConDB
   virtual void EncerraPrograma() = 0;          // after ConDB's sixth failure

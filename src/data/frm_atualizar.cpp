@@ -29,11 +29,6 @@ namespace qv {
 
 namespace {
 
-ProgramaDoAtualizador*& Programa() {
-  static ProgramaDoAtualizador* programa = nullptr;
-  return programa;
-}
-
 // Design size of the window, twips.
 constexpr double kLargura = 3195, kAltura = 2325;
 constexpr const char* kTitulo = "Atualizar Versão";
@@ -80,11 +75,8 @@ class OuvinteDL2 : public OuvinteDownload {
 
 }  // namespace
 
-void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa) { Programa() = programa; }
-ProgramaDoAtualizador* ProgramaDoAtualizadorAtual() { return Programa(); }
-
-frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
-    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca) {
+frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, bool forca, QWidget* dono, std::string executavel)
+    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca), programa_(programa) {
   setWindowTitle("Aguarde");
   setModal(true);
   QPalette paleta = palette();
@@ -130,10 +122,8 @@ frmAtualizar::frmAtualizar(bool forca, QWidget* dono, std::string executavel)
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.
-  if (ProgramaDoAtualizador* p = Programa()) {
-    timers_ = p->LeTimersJanela1();
-    p->ParaTimersGraficos();
-  }
+  timers_ = programa_.LeTimersJanela1();
+  programa_.ParaTimersGraficos();
   // The check runs unseen.
   setWindowOpacity(0.0);
   setFixedSize(0, 0);
@@ -181,14 +171,14 @@ void frmAtualizar::EtapaVerificacao() {
   } else if (Forca) {
     DialogosAtuais().Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
                               IconeMsg::Informacao);
-  } else if (!s.MsgServidor.empty() && Programa()) {
-    Programa()->MostraAnuncio(s.MsgServidor);
+  } else if (!s.MsgServidor.empty()) {
+    programa_.MostraAnuncio(s.MsgServidor);
   }
 }
 
 void frmAtualizar::Posiciona() {
   QRect sobre;
-  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
+  QWidget* janela1 = programa_.JanelaGrafico1();
   if (janela1)
     sobre = janela1->frameGeometry();
   else if (QScreen* tela = QGuiApplication::primaryScreen())
@@ -203,7 +193,7 @@ void frmAtualizar::EtapaDownload() {
   Posiciona();
 
   SessaoAtual().NewCot = false;
-  if (Programa()) Programa()->HabilitaMenuArquivo(false);
+  programa_.HabilitaMenuArquivo(false);
   etapas_->PreparaDownload(*DL1);
 
   DL1->GetFileInformation();
@@ -247,14 +237,14 @@ void frmAtualizar::EtapaInstalacao() {
   FechaDB();
   podeFechar_ = true;
   Descarrega();
-  QWidget* janela1 = Programa() ? Programa()->JanelaGrafico1() : nullptr;
+  QWidget* janela1 = programa_.JanelaGrafico1();
   {
     frmAtuaReinicio aviso(janela1, msReinicio);
     aviso.exec();
   }
   SessaoAtual().Atualizando = true;
   ExecutaShell(CaminhoPrograma("fzqn.exe"), "Open", "0", 1);
-  if (Programa()) Programa()->EncerraPrograma();
+  programa_.EncerraPrograma();
 }
 
 // ---- events of the download controls ----------------------------------------
@@ -317,7 +307,7 @@ void frmAtualizar::cmdEnd_Click() {
   if (DL1->InDL()) DL1->Cancel();
   podeFechar_ = true;
   Descarrega();
-  if (Programa()) Programa()->EncerraPrograma();
+  programa_.EncerraPrograma();
 }
 
 // ---- unloading --------------------------------------------------------------
@@ -335,7 +325,7 @@ bool frmAtualizar::Descarrega() {
 
 void frmAtualizar::Form_Unload() {
   GravaConfig(kAplicacao, kSecaoNewVersion, "Atualizando", "Nao");
-  if (timers_ && Programa()) Programa()->RestauraTimersGraficos(*timers_);
+  if (timers_) programa_.RestauraTimersGraficos(*timers_);
 }
 
 void frmAtualizar::closeEvent(QCloseEvent* evento) {

@@ -9,8 +9,8 @@
 // what happened; a failure never ends the program.
 //
 // What the window needs of the chart windows, the menu container and the
-// announcement popup goes through ProgramaDoAtualizador, which the program's
-// composition root hands over.
+// announcement popup goes through ProgramaDoAtualizador, which the window
+// receives when it is built.
 //
 // The handlers are public so tests run the stages without waiting.
 #include <QDialog>
@@ -36,6 +36,7 @@ using EstadoTimersGrafico = std::array<bool, 7>;
 
 class ProgramaDoAtualizador {
  public:
+  static constexpr const char* kNomeServico = "programa do atualizador";
   virtual ~ProgramaDoAtualizador() = default;
   // The seven timer states of chart window 1 of the process.
   virtual EstadoTimersGrafico LeTimersJanela1() = 0;
@@ -56,10 +57,6 @@ class ProgramaDoAtualizador {
   // Ends the program.
   virtual void EncerraPrograma() = 0;
 };
-// The program around the updater; null (tests of the plain core): nothing
-// is paused, shown or ended.
-void DefineProgramaDoAtualizador(ProgramaDoAtualizador* programa);
-ProgramaDoAtualizador* ProgramaDoAtualizadorAtual();
 
 class frmAtualizar : public QDialog {
   Q_OBJECT
@@ -67,8 +64,11 @@ class frmAtualizar : public QDialog {
  public:
   // Loading: saves and stops the chart timers, runs unseen, starts Timer1.
   // Forca: the check was asked for by the user. executavel: the program
-  // file the new build replaces (empty: the running one).
-  explicit frmAtualizar(bool Forca = false, QWidget* dono = nullptr, std::string executavel = {});
+  // file the new build replaces (empty: the running one). `programa`: the
+  // program around the updater, which the caller (a chart window, from its
+  // services) hands over and which outlives the window.
+  explicit frmAtualizar(ProgramaDoAtualizador& programa, bool Forca = false, QWidget* dono = nullptr,
+                        std::string executavel = {});
   ~frmAtualizar() override;
 
   bool Forca;
@@ -117,6 +117,7 @@ class frmAtualizar : public QDialog {
   void Form_Unload();
   void Posiciona();
 
+  ProgramaDoAtualizador& programa_;
   bool podeFechar_ = false;
   bool descarregado_ = false;
   bool completo_ = false, falhou_ = false;

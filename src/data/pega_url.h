@@ -24,6 +24,7 @@ namespace qv {
 // the session goes off-line (PassaParaOffline) and no feeder is closed.
 class ProgramaDaBusca {
  public:
+  static constexpr const char* kNomeServico = "desconexão das buscas na web";
   virtual ~ProgramaDaBusca() = default;
   // mnuConectar_Click of chart window 1: with Descon[0] set it takes the
   // session off-line without asking.

@@ -19,15 +19,6 @@ namespace {
 
 std::string Codifica(const std::string& valor) { return CodificaURL(valor, false); }
 
-JanelaDosServicos*& Janela() {
-  static JanelaDosServicos* janela = nullptr;
-  return janela;
-}
-
-void MarcaProgresso(const char* passo) {
-  if (Janela()) Janela()->MarcaProgresso(passo);
-}
-
 // Keys A to AD of the news query, in the order the columns are given.
 constexpr std::array<const char*, 30> kChavesColunas = {
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
@@ -56,8 +47,6 @@ std::string NormalizaCarimbo(const std::string& registro) {
 
 }  // namespace
 
-void DefineJanelaDosServicos(JanelaDosServicos* janela) { Janela() = janela; }
-JanelaDosServicos* JanelaDosServicosAtual() { return Janela(); }
 
 std::string& TextoNoticias() {
   static std::string texto;
@@ -104,9 +93,9 @@ void BuscaSiteQM() {
   s.SiteQM2 = base.substr(0, barra + 1);
 }
 
-std::optional<Sugestoes> LeSugestoes(int numJanela) {
+std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
   ConDB("");
-  MarcaProgresso("71.A");
+  janela.MarcaProgresso("71.A");
   BancoDados& banco = ConexaoDB();
   const Valor ibov = banco.ConsultaValor(
       "SELECT Data FROM tblCot WHERE Papel = 'IBOV' AND length(Data) = 8 ORDER BY Data DESC LIMIT 1");
@@ -114,7 +103,7 @@ std::optional<Sugestoes> LeSugestoes(int numJanela) {
     FechaDB();
     return std::nullopt;
   }
-  MarcaProgresso("71.B");
+  janela.MarcaProgresso("71.B");
   Sugestoes s;
   banco.ParaCadaLinha(
       "SELECT Papel, Cotacao, Descricao FROM tblPapel WHERE Descricao LIKE '%(INDICE)%' "
@@ -128,7 +117,7 @@ std::optional<Sugestoes> LeSugestoes(int numJanela) {
         return true;
       });
   FechaDB();
-  MarcaProgresso("71.C");
+  janela.MarcaProgresso("71.C");
 
   if (ConSup() || ConSup()) {
     std::string recentes;
@@ -143,7 +132,7 @@ std::optional<Sugestoes> LeSugestoes(int numJanela) {
                      });
     };
     Acrescenta("=");
-    MarcaProgresso("71.D");
+    janela.MarcaProgresso("71.D");
     Acrescenta("<>");
     if (ok) s.recentes = recentes;
     FechaSup();
@@ -151,9 +140,9 @@ std::optional<Sugestoes> LeSugestoes(int numJanela) {
   return s;
 }
 
-void MontaSugestoes() {
-  const auto sugestoes = LeSugestoes(SessaoAtual().NumJanela);
-  if (sugestoes && Janela()) Janela()->AplicaSugestoes(*sugestoes);
+void MontaSugestoes(JanelaDosServicos& janela) {
+  const auto sugestoes = LeSugestoes(SessaoAtual().NumJanela, janela);
+  if (sugestoes) janela.AplicaSugestoes(*sugestoes);
 }
 
 void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) {
@@ -168,9 +157,9 @@ void GravaCotacaoCache(const std::string& simbolo, const std::string& registro) 
   GravaConfig(kAplicacao, kSecaoCotacoes, simbolo, registro);
 }
 
-void AbreNewsletter(int indice) {
-  const std::string titulo = Janela() ? Janela()->TituloNewsletter(indice) : std::string();
-  AbreNavegador(titulo, SitePrincipal() + "/newsletter/zqss.asp?ss=" + std::to_string(indice) +
+void AbreNewsletter(NavegadorInterno& navegador, int indice, JanelaDosServicos& janela) {
+  const std::string titulo = janela.TituloNewsletter(indice);
+  AbreNavegador(navegador, titulo, SitePrincipal() + "/newsletter/zqss.asp?ss=" + std::to_string(indice) +
                             "&Email=" + Codifica(SessaoAtual().Log_Email));
 }
 

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class NavegadorInterno;
+
 // What MontaSugestoes hands to chart window 1.
 struct Sugestoes {
   std::vector<std::string> simbolos;           // the symbol box's list
@@ -18,10 +20,11 @@ struct Sugestoes {
   std::optional<std::string> recentes;         // BDEstudos(3); none when borsup.mdb failed
 };
 
-// What chart window 1 and the menus provide to these look-ups; the
-// program's composition root hands it over.
+// What chart window 1 and the menus provide to these look-ups; the caller,
+// which knows the window, hands it over.
 class JanelaDosServicos {
  public:
+  static constexpr const char* kNomeServico = "sugestões de ativos";
   virtual ~JanelaDosServicos() = default;
   // Receives what MontaSugestoes computed for chart window 1: the symbol
   // box's list, BDEstudos item 2 and, when read, item 3.
@@ -32,8 +35,6 @@ class JanelaDosServicos {
   // Records an opening step (71.A to 71.D) of this process's progress.
   virtual void MarcaProgresso(const std::string& passo) = 0;
 };
-void DefineJanelaDosServicos(JanelaDosServicos* janela);
-JanelaDosServicos* JanelaDosServicosAtual();
 
 // The last reply of the news page, read and trimmed by the news window.
 std::string& TextoNoticias();
@@ -50,18 +51,19 @@ bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const s
 void BuscaSiteQM();
 
 // Reads the lists from the main and support databases; nothing when the main
-// database holds no daily IBOV row.
-std::optional<Sugestoes> LeSugestoes(int numJanela);
-// LeSugestoes for this process's window, handed to aplicaSugestoes.
-void MontaSugestoes();
+// database holds no daily IBOV row. The opening steps go to `janela`.
+std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela);
+// LeSugestoes for this process's window, handed to its AplicaSugestoes.
+void MontaSugestoes(JanelaDosServicos& janela);
 
 // Keeps the newest quote record of a symbol in Quorvex\Cotacoes\<symbol>:
 // a record replaces the stored one only when its time stamp (dd/mm/yy hh:mm
 // or dd/mm/yy hh:mm:ss before the first "|") is later. Never stores "".
 void GravaCotacaoCache(const std::string& simbolo, const std::string& registro);
 
-// Opens the newsletter page of entry n of the composite-study help entries.
-void AbreNewsletter(int indice);
+// Opens the newsletter page of entry n of the composite-study help entries
+// in `navegador`, titled as `janela` names it.
+void AbreNewsletter(NavegadorInterno& navegador, int indice, JanelaDosServicos& janela);
 
 // The current contract of a futures base (WIN, IND, WDO, DOL) for a 6-letter
 // code other than WINFUT and WDOFUT, from the service's list; otherwise, or

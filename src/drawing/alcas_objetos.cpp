@@ -1,6 +1,6 @@
 #include "drawing/alcas_objetos.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/pintura_objetos.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "drawing/camada_analise.h"
 
-#include "chart/paint/contexto_pintura.h"
-#include "chart/valores_grafico.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/carga/valores_grafico.h"
 #include "drawing/comandos_desenho.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/registro_objeto.h"

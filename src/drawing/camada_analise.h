@@ -4,7 +4,7 @@
 // same painter draws them, but never written to the store of the symbol's
 // drawings and never mixed with them. The mirror and the fan are the Draw
 // menu's own commands run over this layer.
-#include "chart/estado_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "studies/auto_fibo.h"

@@ -1,6 +1,7 @@
 #include "drawing/comandos_desenho.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
+#include "common/chaves_config.h"
 #include "common/paleta_cores.h"
 #include "drawing/lista_objetos.h"
 #include "platform/aplicacao.h"
@@ -93,7 +94,7 @@ void AlternaOpcao(JanelaDesenho& j, bool FerramentaAtiva::*item, std::string_vie
   if (!ConfirmaDesligarAuto(j)) return;
   bool& marca = j.f.*item;
   marca = !marca;
-  GravaConfig(kAplicacao, "Pref", chave, Booleano(marca));
+  GravaConfig(kAplicacao, kSecaoPref, chave, Booleano(marca));
   j.amb.MaxMin(0, 0);
 }
 
@@ -185,13 +186,13 @@ void mnuMoverObj_Click(JanelaDesenho& j) {
 
 void mnuMVFibo_Click(JanelaDesenho& j) {
   j.marcas.mnuMVFibo = !j.marcas.mnuMVFibo;
-  GravaConfig(kAplicacao, "Pref", "MVFibo", j.marcas.mnuMVFibo ? "" : "0");
+  GravaConfig(kAplicacao, kSecaoPref, kChaveMVFibo, j.marcas.mnuMVFibo ? "" : "0");
   j.amb.MaxMin(0, 0);
 }
 
 void mnuProlongDir_Click(JanelaDesenho& j) {
   j.marcas.mnuProlongDir = !j.marcas.mnuProlongDir;
-  GravaConfig(kAplicacao, "Pref", "mnuProlongDir-" + std::to_string(j.janela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + std::to_string(j.janela) + "-1",
               j.marcas.mnuProlongDir ? "off" : "False");
   j.amb.MaxMin(0, 0);
 }
@@ -201,12 +202,13 @@ void LeOpcoesDesenho(MarcasDesenho& m, FerramentaAtiva& f, int janela) {
     if (v.empty()) return vazio;
     return v == "True" || v == "true" || v == "-1" || v == "Verdadeiro";
   };
-  f.linhasMagneticas = booleano(LeConfig(kAplicacao, "Pref", "Mag"), false);
-  f.linhasInfinitas = booleano(LeConfig(kAplicacao, "Pref", "Infinita"), true);
-  f.linhasInfinitasOsc = booleano(LeConfig(kAplicacao, "Pref", "Infinita2"), true);
-  m.mnuMVFibo = LeConfig(kAplicacao, "Pref", "MVFibo").empty();
-  m.mnuProlongDir = LeConfig(kAplicacao, "Pref", "mnuProlongDir-" + std::to_string(janela) + "-1") != "False";
-  m.percentuaisExtras = LeConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(janela)) == "1";
+  f.linhasMagneticas = booleano(LeConfig(kAplicacao, kSecaoPref, "Mag"), false);
+  f.linhasInfinitas = booleano(LeConfig(kAplicacao, kSecaoPref, "Infinita"), true);
+  f.linhasInfinitasOsc = booleano(LeConfig(kAplicacao, kSecaoPref, "Infinita2"), true);
+  m.mnuMVFibo = LeConfig(kAplicacao, kSecaoPref, kChaveMVFibo).empty();
+  m.mnuProlongDir =
+      LeConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + std::to_string(janela) + "-1") != "False";
+  m.percentuaisExtras = LeConfig(kAplicacao, kSecaoFiboPercs, ChaveFiboPercs(janela)) == "1";
 }
 
 void mnuDesenhar_Click(JanelaDesenho& j, int indice) {
@@ -289,8 +291,8 @@ void mnuTracarFibo_Click(JanelaDesenho& j, int indice) {
   } else if (legenda == "M&ontar Fibonacci Fan - 6 pontos") {
     FiboFan(j, j.f.IndFibo, 0, true);
   } else if (legenda == "Ativar percentuais &de 14,6% - 23,6% - 76,4% - 85,4%") {
-    const bool liga = LeConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(j.janela)) != "1";
-    GravaConfig(kAplicacao, "FiboPercs", ChaveFiboPercs(j.janela), liga ? "1" : "0");
+    const bool liga = LeConfig(kAplicacao, kSecaoFiboPercs, ChaveFiboPercs(j.janela)) != "1";
+    GravaConfig(kAplicacao, kSecaoFiboPercs, ChaveFiboPercs(j.janela), liga ? "1" : "0");
     j.marcas.percentuaisExtras = liga;
     j.amb.AplicaZoom();
   } else if (legenda == "Cores e Configs do Fibonacci") {

@@ -9,7 +9,7 @@
 // (a question, a message, a rescale, the object editor) comes through
 // AmbienteDesenho. Every change of the lists is written to the store at
 // once, object by object, since the next paint takes the lists as stored.
-#include "chart/estado_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/registro_objeto.h"

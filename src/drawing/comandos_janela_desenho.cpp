@@ -1,8 +1,8 @@
 #include "drawing/comandos_janela_desenho.h"
 
-#include "chart/escala_preco.h"
-#include "chart/frm_graphic1.h"
-#include "chart/valores_grafico.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/carga/valores_grafico.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/frm_modificar1.h"
 #include "drawing/lista_objetos.h"
@@ -14,7 +14,7 @@ namespace qv {
 namespace {
 
 // A chart window as the drawing commands see it.
-class AmbienteJanela : public AmbienteDesenho {
+class AmbienteJanela : public AmbienteDesenho, public RepinturaEditor {
  public:
   explicit AmbienteJanela(frmGraphic1& g) : g_(g) {}
 
@@ -25,7 +25,7 @@ class AmbienteJanela : public AmbienteDesenho {
   void Mensagem(const std::string& titulo, const std::string& texto, bool aviso) override {
     DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, aviso ? IconeMsg::Exclamacao : IconeMsg::Informacao);
   }
-  void MarcarRetas() override { AvisaFerramentas(g_.Estado().valores.janela); }
+  void MarcarRetas() override { g_.Servicos().desenhos.MarcarRetas(g_.Estado().valores.janela); }
   void MaxMin(int cima, int baixo) override { g_.MaxMin(cima, baixo); }
   void ReiniciaEscala() override {
     int tecla = 48, shift = 1;  // Shift+0: the scale's expansion undone
@@ -38,14 +38,13 @@ class AmbienteJanela : public AmbienteDesenho {
   double PrecoTopo() override { return Preco(g_.Estado().visao.Maximo); }
   double PrecoBase() override { return Preco(g_.Estado().visao.Minimo); }
   void AbreEditor(JanelaDesenho& j) override {
-    // The composition root hands the repaint over before any window opens.
-    RepinturaEditor* repinta = RepinturaEditorAtual();
-    if (!repinta) return;
-    frmModificar1 editor(j, *repinta, &g_);
+    frmModificar1 editor(j, *this, &g_);
     editor.exec();
   }
+  // The editor edits this window's objects: each change repaints it.
+  void Repinta(int /*janela*/) override { g_.MaxMin(0, 0); }
   // The pane's pointer hides the guides a disarmed tool leaves.
-  void EscondeGuias() override { AvisaFerramentas(g_.Estado().valores.janela); }
+  void EscondeGuias() override { MarcarRetas(); }
   void Resumo() override {
     g_.ResumoLigado() = MarcasDoProcesso().mnuResumo;
     g_.MaxMin(0, 0);

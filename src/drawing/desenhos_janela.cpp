@@ -1,7 +1,7 @@
 #include "drawing/desenhos_janela.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/alcas_objetos.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/pintura_objetos.h"
@@ -13,13 +13,13 @@
 
 namespace qv {
 
-DesenhosDaJanela::DesenhosDaJanela(ServicoMenuDesenhar& menu) : menu_(menu) {}
+DesenhosDaJanela::DesenhosDaJanela(const Registro& registro) : registro_(registro) {}
 DesenhosDaJanela::~DesenhosDaJanela() = default;
 
 PonteiroQt& DesenhosDaJanela::Da(frmGraphic1& j) {
   auto it = ponteiros_.find(&j);
   if (it != ponteiros_.end()) return *it->second;
-  auto* p = new PonteiroQt(j, menu_);  // a child of the window: it goes with it
+  auto* p = new PonteiroQt(j, registro_.Servico<ServicoMenuDesenhar>());  // a child of the window: it goes with it
   ponteiros_[&j] = p;
   // The window deletes its children before it says it is gone.
   QObject::connect(p, &QObject::destroyed, [this, jj = &j] { ponteiros_.erase(jj); });

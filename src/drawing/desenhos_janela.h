@@ -5,10 +5,11 @@
 // a window shows what another window on the same symbol drew, and then
 // paints them on the price pane and lays their handles out. The price
 // pane's pointer events go to the window's PonteiroQt.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/servico_menu_desenhar.h"
+#include "platform/registro.h"
 
 #include <map>
 #include <memory>
@@ -19,9 +20,11 @@ namespace qv {
 
 class PonteiroQt;
 
-class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas {
+class DesenhosDaJanela : public ServicoDesenhosJanela {
  public:
-  explicit DesenhosDaJanela(ServicoMenuDesenhar& menu);
+  // The price pane's right-button pop-up lives in a folder above this one:
+  // it is taken from the program's registry when a window's pointer is made.
+  explicit DesenhosDaJanela(const Registro& registro);
   ~DesenhosDaJanela() override;
   void ApagaObjetos(int janela) override;
   void ApagaObjetosTicker(int janela) override;
@@ -45,7 +48,7 @@ class DesenhosDaJanela : public ServicoDesenhosJanela, public OuvinteFerramentas
   PonteiroQt* DaJanela(int janela);
 
  private:
-  ServicoMenuDesenhar& menu_;
+  const Registro& registro_;
   std::map<frmGraphic1*, PonteiroQt*> ponteiros_;  // owned by their windows
   std::set<std::string> relatados_;  // unreadable records already reported
 };

@@ -1,7 +1,7 @@
 #include "drawing/editor_objetos.h"
 
-#include "chart/escala_preco.h"
-#include "chart/serie_barras.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/carga/serie_barras.h"
 #include "drawing/lista_objetos.h"
 #include "platform/numeros.h"
 

@@ -3,7 +3,7 @@
 // the list of objects it shows, the points of the chosen one, deleting,
 // thickness, colour, new prices and a text's new wording. Plain code over
 // the lists; the editor window calls it and stores and repaints after.
-#include "chart/estado_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "drawing/registro_objeto.h"
 
 #include <optional>

@@ -6,11 +6,6 @@ namespace qv {
 
 namespace {
 
-OuvinteFerramentas*& Ouvinte() {
-  static OuvinteFerramentas* o = nullptr;
-  return o;
-}
-
 // A first point left by the tool that was armed is dropped: the second
 // point of another tool would otherwise join it (a Fibonacci's first click
 // finishing a retracement from a trend line's start, or from the chart's
@@ -53,12 +48,6 @@ void DesarmaTudo(FerramentaAtiva& f) {
     if (f.ParalB) f.linhasMagneticas = true;
     f.ParalB = false;
   }
-}
-
-void DefineOuvinteFerramentas(OuvinteFerramentas* ouvinte) { Ouvinte() = ouvinte; }
-
-void AvisaFerramentas(int janela) {
-  if (OuvinteFerramentas* o = Ouvinte()) o->MarcarRetas(janela);
 }
 
 }  // namespace qv

@@ -78,15 +78,4 @@ void ArmaFibo(FerramentaAtiva& f);        // mnuTracarFibo_Click(0)
 // The caller hides the guides and refreshes the tool buttons.
 void DesarmaTudo(FerramentaAtiva& f);
 
-// What the chart window does when the marks change: its tool buttons and
-// icons follow them, its guides hide (MarcarRetas). The pointer code
-// registers it; the menu commands call AvisaFerramentas after a change.
-class OuvinteFerramentas {
- public:
-  virtual ~OuvinteFerramentas() = default;
-  virtual void MarcarRetas(int janela) = 0;
-};
-void DefineOuvinteFerramentas(OuvinteFerramentas* ouvinte);
-void AvisaFerramentas(int janela);
-
 }  // namespace qv

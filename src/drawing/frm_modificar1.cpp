@@ -7,6 +7,7 @@
 #include "drawing/repintura_editor.h"
 #include "drawing/selecao_editor.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,8 +21,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kParalela = "&Traçar Paralela";
 constexpr const char* kFan = "&Montar Fibonacci Fan";
@@ -215,7 +214,7 @@ void frmModificar1::cmdParalela_Click() {
     f.ParalelaN = o->indice;
     f.ParalB = f.linhasMagneticas;
     f.linhasMagneticas = false;
-    AvisaFerramentas(j_.janela);
+    j_.amb.MarcarRetas();
     Repinta();
     accept();
   } else if (legenda == kFan) {
@@ -245,7 +244,7 @@ void frmModificar1::cmdMover_Click() {
   // the next left release in the price area puts it down.
   f.Reto = chave;
   f.moverObjetosInteiros = true;
-  AvisaFerramentas(j_.janela);
+  j_.amb.MarcarRetas();
   accept();
 }
 

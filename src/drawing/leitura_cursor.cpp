@@ -1,6 +1,6 @@
 #include "drawing/leitura_cursor.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "platform/numeros.h"
 #include "common/conversoes.h"
 

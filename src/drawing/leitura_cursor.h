@@ -2,8 +2,8 @@
 // The texts the pointer shows over the price pane: the variation figure of
 // a bar, the tooltip of the bar under a measurement, the distance label,
 // and the price and quantity of the order pop-up (with the contract's tick).
-#include "chart/serie_barras.h"
-#include "chart/valores_grafico.h"
+#include "chart/carga/serie_barras.h"
+#include "chart/carga/valores_grafico.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "drawing/lista_objetos.h"
 
-#include "chart/objetos_papel.h"
+#include "chart/carga/objetos_papel.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/textos.h"

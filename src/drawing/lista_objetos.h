@@ -10,7 +10,7 @@
 // added, changed and deleted since it last read or wrote them into the lists
 // as stored now, and takes the result back. The record text is the object's
 // identity; a changed object keeps its place.
-#include "chart/estado_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "drawing/registro_objeto.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "drawing/nivel_fibo.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "platform/numeros.h"
 #include "studies/auto_comentario.h"
 

@@ -1,10 +1,11 @@
 #include "drawing/pintura_objetos.h"
 
+#include "common/chaves_config.h"
 #include "drawing/ancora.h"
 
-#include "chart/escala_preco.h"
-#include "chart/leitura_barra.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/escala/leitura_barra.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/pontos_preco.h"
 #include "common/paleta_cores.h"
 #include "drawing/ferramenta_ativa.h"
@@ -344,7 +345,8 @@ std::vector<double> NiveisFibo(bool extras) {
 
 std::vector<std::string> PintaObjetosPreco(ContextoPintura& c, const ListasObjetos& listas) {
   std::vector<std::string> ruins;
-  const bool extras = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.j.grafico.valores.janela) + "-1") == "1";
+  const bool extras =
+      c.j.config.Le(kAplicacao, kSecaoFiboPercs, std::to_string(c.j.grafico.valores.janela) + "-1") == "1";
   const Prolongamento prolonga = ProlongamentoDe(c);
   auto passa = [&](const Lista& l, ListaObjeto tipo, auto&& pinta) {
     for (size_t i = 1; i < l.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "drawing/pintura_objetos_osc.h"
 
-#include "chart/paint/contexto_pintura.h"
-#include "chart/serie_barras.h"
-#include "chart/titulo_grafico.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/carga/serie_barras.h"
+#include "chart/carga/titulo_grafico.h"
 #include "drawing/ancora.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"

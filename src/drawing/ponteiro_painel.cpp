@@ -3,8 +3,8 @@
 // on the price pane, and the drawing tools' presses and rubber bands on the
 // pane the pointer is over. Objects are written to the store one by one,
 // with the price pane's.
-#include "chart/paint/textos_pintura.h"
-#include "chart/titulo_grafico.h"
+#include "chart/pintura/textos_pintura.h"
+#include "chart/carga/titulo_grafico.h"
 #include "drawing/cores_ponteiro.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/ponteiro_preco.h"
@@ -150,9 +150,8 @@ void PonteiroPreco::BandasPainel(int k, double x, double y) {
 
 void PonteiroPreco::MouseDownPainel(int k, int botao, double x, double y) {
   if (k < 0 || k > 2 || botao == 2) return;  // the right button opens the pane's Draw menu
-  const int janela = J().grafico.valores.janela;
   if (!NoPainel(x, y) || !f_.Reto.empty()) {
-    AvisaFerramentas(janela);
+    janela_.MarcarRetas();
     return;
   }
   const auto i = static_cast<size_t>(k);
@@ -193,7 +192,7 @@ void PonteiroPreco::MouseDownPainel(int k, int botao, double x, double y) {
     case Ferramenta::Nenhuma:
       break;
   }
-  AvisaFerramentas(janela);
+  janela_.MarcarRetas();
 }
 
 void PonteiroPreco::SegundaRetaPainel(int k, double x, double y) {

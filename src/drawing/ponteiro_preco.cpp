@@ -1,7 +1,7 @@
 #include "drawing/ponteiro_preco.h"
 
-#include "chart/escala_preco.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/textos_pintura.h"
 #include "common/conversoes.h"
 #include "drawing/cores_ponteiro.h"
 #include "drawing/alcas_objetos.h"
@@ -115,7 +115,7 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
       case Ferramenta::Texto:
         f_.texto = false;  // the tool disarms itself whatever the window answers
         janela_.PedeTexto(x, y);
-        AvisaFerramentas(g.valores.janela);
+        janela_.MarcarRetas();
         return;
       case Ferramenta::Reta:
         if (!f_.Reta || painelReta_ != -1) {
@@ -149,7 +149,7 @@ void PonteiroPreco::MouseDown(int botao, double x, double y) {
       }
     }
   }
-  AvisaFerramentas(g.valores.janela);
+  janela_.MarcarRetas();
 }
 
 void PonteiroPreco::SegundaReta(double x, double y, bool paralela) {
@@ -217,7 +217,7 @@ void PonteiroPreco::SegundoFibo(double x, double y) {
 
 std::string PonteiroPreco::FimDoTexto(const TextoInserido& t) {
   f_.texto = false;
-  AvisaFerramentas(J().grafico.valores.janela);
+  janela_.MarcarRetas();
   return SemSeparadorRegistro(t.texto);
 }
 
@@ -584,7 +584,7 @@ void PonteiroPreco::Esc() {
   DesarmaTudo(f_);
   arrastando = false;
   s_.EscondeGuias();
-  AvisaFerramentas(J().grafico.valores.janela);
+  janela_.MarcarRetas();
 }
 
 void PonteiroPreco::DepoisDaPintura() {

@@ -10,7 +10,7 @@
 //
 // Every object made or moved is written to the store at once, object by
 // object, before the chart is repainted.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/leitura_cursor.h"
 #include "drawing/pontos_preco.h"
@@ -56,6 +56,9 @@ class JanelaDoPonteiro {
   // InsereTextoPainel), and a warning box; both after the event returns.
   virtual void PedeTextoPainel(int k, double x, double y) = 0;
   virtual void Adverte(const std::string& texto) = 0;
+  // The tool marks changed: the window's tool buttons and icons follow
+  // them and the guides of a disarmed tool hide.
+  virtual void MarcarRetas() = 0;
 };
 
 // The warning a horizontal line on an auxiliary pane gets.

@@ -1,10 +1,12 @@
 #include "drawing/ponteiro_qt.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
+#include "common/chaves_config.h"
 #include "platform/dialogos.h"
 #include "drawing/frm_txto.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -24,8 +26,6 @@ namespace qv {
 
 namespace {
 
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
 QColor Rgb(long c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 // Record colours are the 0x00BBGGRR numbers the files carry.
 QColor DoRegistro(long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -38,11 +38,11 @@ constexpr int kLadoAlca = 7;
 // pointer through to it.
 class SobreposicaoQt : public QWidget {
  public:
-  SobreposicaoQt(frmGraphic1& j, PonteiroPreco& p) : QWidget(j.P), j_(j), p_(p) {
+  SobreposicaoQt(frmGraphic1& j, PonteiroPreco& p) : QWidget(j.PainelPreco()), j_(j), p_(p) {
     setObjectName("sobreposicaoP");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(j.P->rect());
+    setGeometry(j.PainelPreco()->rect());
   }
 
  protected:
@@ -123,7 +123,7 @@ class SobreposicaoPainelQt : public QWidget {
 };
 
 PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
-    : QObject(&janela), j_(janela), painel_(janela.P), menu_(menu),
+    : QObject(&janela), j_(janela), painel_(janela.PainelPreco()), menu_(menu),
       ponteiro_(*this, FerramentasDaJanela(janela.Pintura().grafico.valores.janela)) {
   sobreposicao_ = new SobreposicaoQt(janela, ponteiro_);
   txtValor_ = Caixa("txtValor");
@@ -135,9 +135,9 @@ PonteiroQt::PonteiroQt(frmGraphic1& janela, ServicoMenuDesenhar& menu)
   txtVariacao_ = Caixa("txtVariacao");
   txtVariacao_->setMargin(0);
   sobreposicao_->show();
-  janela.P->installEventFilter(this);
+  painel_->installEventFilter(this);
   for (int k = 0; k < 3; ++k) {
-    QWidget* painel = janela.P2[static_cast<size_t>(k)];
+    QWidget* painel = janela.PainelAuxiliar(k);
     if (!painel) continue;
     paineis_[static_cast<size_t>(k)] = painel;
     painel->setMouseTracking(true);
@@ -168,8 +168,10 @@ bool PonteiroQt::PixelDoPainel(int k, double x, double y, double& px, double& py
 
 PonteiroQt::~PonteiroQt() = default;
 
+void PonteiroQt::MarcarRetas() { j_.Servicos().desenhos.MarcarRetas(j_.Pintura().grafico.valores.janela); }
+
 QLabel* PonteiroQt::Caixa(const char* nome) {
-  auto* l = new QLabel(j_.P);
+  auto* l = new QLabel(painel_);
   l->setObjectName(nome);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->setAutoFillBackground(true);
@@ -203,7 +205,7 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
       double x, y;
       // The header's idle second starts again: what it would close or
       // open waits while the pointer moves over a pane.
-      if (j_.TimerPeriodo) j_.TimerPeriodo->start();
+      j_.AdiaEsperaCabecalho();
       if (PontoDoPainel(k, pos.x(), pos.y(), x, y)) {
         const EscalaPainelOsc& e = j_.Pintura().escalaP2[static_cast<size_t>(k)];
         ponteiro_.MovePainel(k, x, y, e.MaxP2, e.MinP2);
@@ -217,7 +219,7 @@ bool PonteiroQt::eventFilter(QObject* objeto, QEvent* evento) {
 JanelaPintura& PonteiroQt::Pintura() { return j_.Pintura(); }
 void PonteiroQt::MaxMin() { j_.MaxMin(0, 0); }
 void PonteiroQt::FocoP() {
-  if (!j_.P->hasFocus()) j_.P->setFocus(Qt::MouseFocusReason);
+  if (!painel_->hasFocus()) painel_->setFocus(Qt::MouseFocusReason);
 }
 
 void PonteiroQt::Tolerancia() {
@@ -236,7 +238,7 @@ void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada,
   l->setText(Q(c.texto).replace("\r\n", "\n"));
   QFont fonte = l->font();
   fonte.setBold(c.negrito);
-  fonte.setPointSizeF(c.pontos > 0 ? c.pontos : j_.P->font().pointSizeF());
+  fonte.setPointSizeF(c.pontos > 0 ? c.pontos : painel_->font().pointSizeF());
   l->setFont(fonte);
   QPalette pal = l->palette();
   pal.setColor(QPalette::Window, Rgb(c.fundo));
@@ -248,8 +250,8 @@ void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada,
     l->resize(static_cast<int>(std::ceil(px2 - px)), l->height());
   int x = static_cast<int>(px), y = static_cast<int>(py);
   if (centrada) x -= l->width() / 2;
-  x = std::clamp(x, 0, std::max(0, j_.P->width() - l->width()));
-  y = std::clamp(y, 0, std::max(0, j_.P->height() - l->height()));
+  x = std::clamp(x, 0, std::max(0, painel_->width() - l->width()));
+  y = std::clamp(y, 0, std::max(0, painel_->height() - l->height()));
   l->move(x, y);
   l->raise();
   l->show();
@@ -289,7 +291,7 @@ void PonteiroQt::Mostra() {
       o->update();
     }
   MostraCabecalho(ponteiro_.txtDados);
-  j_.P->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
+  painel_->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
                                                         ? Qt::CrossCursor
                                                         : Qt::ArrowCursor);
   // The text tool's I-beam over the pane it would write on.
@@ -355,7 +357,7 @@ void PonteiroQt::Adverte(const std::string& texto) {
 // style is the one last chosen in this process.
 TextoInserido PonteiroQt::PerguntaTexto() {
   const std::string chave = "CorFundo" + std::to_string(j_.Pintura().grafico.valores.janela) + "-1";
-  const std::string fundo = LeConfig(kAplicacao, "Pref", chave);
+  const std::string fundo = LeConfig(kAplicacao, kSecaoPref, chave);
   frmTxto d(!fundo.empty() && fundo != "False", &j_);
   d.exec();
   TextoInserido t;

@@ -42,6 +42,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void MostraMenuOrdem(const MenuOrdem& m) override;
   void PedeTextoPainel(int k, double x, double y) override;
   void Adverte(const std::string& texto) override;
+  void MarcarRetas() override;
 
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

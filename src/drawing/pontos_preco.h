@@ -3,10 +3,10 @@
 // drawing tools, the readouts and the drop each name there, that bar's date
 // text (projected past the last bar, so objects can stand right of it), and
 // the magnetic snap of a price to the bar's low or high.
-#include "chart/escala_preco.h"
-#include "chart/serie_barras.h"
-#include "chart/valores_grafico.h"
-#include "chart/visao_grafico.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/carga/serie_barras.h"
+#include "chart/carga/valores_grafico.h"
+#include "chart/carga/visao_grafico.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the object editor "Modificar" asks of the chart window it edits: a
 // rescale and repaint after each change, so the user sees the chosen object
-// and every change at once. The composition root hands the chart windows'
-// service over; tests hand over fakes.
+// and every change at once. The drawing commands give the editor the chart
+// window they run on; tests give fakes.
 namespace qv {
 
 class RepinturaEditor {
@@ -11,9 +11,5 @@ class RepinturaEditor {
   // Rescales and repaints the chart window of window number `janela`.
   virtual void Repinta(int janela) = 0;
 };
-
-void DefineRepinturaEditor(RepinturaEditor* r);
-// Null until the composition root hands the service over.
-RepinturaEditor* RepinturaEditorAtual();
 
 }  // namespace qv

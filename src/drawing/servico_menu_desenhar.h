@@ -11,6 +11,7 @@ namespace qv {
 
 class ServicoMenuDesenhar {
  public:
+  static constexpr const char* kNomeServico = "menu Desenhar do gráfico";
   virtual ~ServicoMenuDesenhar() = default;
   // Opens the menu at the pointer; called after the mouse event returned.
   virtual void MostraMenuDesenhar(const MenuOrdem& m) = 0;

@@ -1,9 +1,10 @@
 // Opening and saving layout files through the chart window's layout command.
-#include "chart/atualiza_cotacao.h"
-#include "chart/aviso_abrindo.h"
-#include "chart/chaves_grafico.h"
-#include "chart/estado_grafico.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/carga/estado_grafico.h"
 #include "common/arquivo_texto.h"
+#include "common/chaves_config.h"
 #include "layout/estudos_embutidos.h"
 #include "layout/servico_menus_est_pers.h"
 #include "layout/janela_layout.h"
@@ -114,7 +115,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
   if (ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais()) > 0)
-    if (ServicoMenusEstPers* menus = ServicoMenusEstPersAtual()) menus->ReconstroiMenus();
+    servicos_.Servico<ServicoMenusEstPers>().ReconstroiMenus();
   return true;
 }
 
@@ -167,7 +168,7 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   }
   RenovaPedacos(texto);
   j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
-  if (caminho != Exemplo()) GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), caminho);
+  if (caminho != Exemplo()) GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), caminho);
   DialogosAtuais().Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
@@ -200,7 +201,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
     // The busy notice stands over the window while a chosen file is applied
     // and is gone before any message about it.
     std::optional<AvisoAbrindoDurante> aviso;
-    if (Arquivo != "@@@") aviso.emplace(n);
+    if (Arquivo != "@@@") aviso.emplace(servicos_.Servico<AvisoAbrindo>(), n);
     aplicado = AplicaTexto(j, texto, recusa);
     timers.houveCarga = aplicado;
   }
@@ -213,7 +214,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   if (Arquivo == "@@@") return;
   if (Arquivo != Exemplo()) {
     GravaConfig(kAplicacao, kSecaoTempLayout, std::to_string(n), texto);
-    GravaConfig(kAplicacao, "UltLayout", ChaveUltLayout(n), Arquivo);
+    GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), Arquivo);
   }
   j.DefineTagMenu(kArquivo, kEnvioAnalise, Arquivo);
 }

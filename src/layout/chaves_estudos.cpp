@@ -2,6 +2,11 @@
 
 #include "layout/osciladores_antigos.h"
 
+#include <iterator>
+#include <utility>
+#include <variant>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -20,75 +25,90 @@ std::string ChaveP2(int k) { return "Estudo-P2(" + std::to_string(k) + ")="; }
 std::string ChaveMMS(int i) { return "mnuMM" + SufixoMedia(i) + ".Checked="; }
 std::string ChaveMME(int i) { return "mnuMME" + SufixoMedia(i) + ".Checked="; }
 
+namespace {
+
+// One field of the group: its key and where it lives. The list below is in
+// the group's written order; the writer and the reader both walk it, so a
+// key is named once.
+struct CampoEstudos {
+  std::string chave;
+  std::variant<bool EstudosLayout::*, int EstudosLayout::*, double EstudosLayout::*, std::string EstudosLayout::*,
+               std::pair<std::array<bool, 11> EstudosLayout::*, size_t>, std::pair<std::array<bool, 2> EstudosLayout::*, size_t>>
+      campo;
+};
+
+std::vector<CampoEstudos> MontaCampos() {
+  using G = EstudosLayout;
+  std::vector<CampoEstudos> c = {{"mnuResumo.Checked=", &G::mnuResumo}, {"mnuBBand.Checked=", &G::mnuBBand}};
+  for (size_t i = 1; i <= 10; ++i) c.push_back({ChaveMMS(static_cast<int>(i)), std::pair{&G::mnuMA, i}});
+  for (size_t i = 1; i <= 10; ++i) c.push_back({ChaveMME(static_cast<int>(i)), std::pair{&G::mnuME, i}});
+  const CampoEstudos resto[] = {
+      {"mnuEnvMM(0).Checked=", std::pair{&G::mnuEnvMM, size_t{0}}},
+      {"mnuEnvMM(1).Checked=", std::pair{&G::mnuEnvMM, size_t{1}}},
+      {"mnuCanal.Checked=", &G::mnuCanal},
+      {"mnuPivot.Checked=", &G::mnuPivot},
+      {"mnuCandle.Checked=", &G::mnuCandle},
+      {"mnuGAP.Checked=", &G::mnuGAP},
+      {"mnuAuto.Checked=", &G::mnuAuto},
+      {"AAnal=", &G::AAnal},
+      {"Facil=", &G::Facil},
+      {"ConfigAnal=", &G::ConfigAnal},
+      {"TopFund=", &G::TopFund},
+      {"mnuTopoFundo.Checked=", &G::mnuTopoFundo},
+      {"mnuLiTend.Checked=", &G::mnuLiTend},
+      {"LTend1=", &G::LTend1},
+      {"LTend2=", &G::LTend2},
+      {"LTend3=", &G::LTend3},
+      {"mnuParabolico.Checked=", &G::mnuParabolico},
+      {"AFs=", &G::AFs},
+      {"AFm=", &G::AFm},
+      {"SarSuave=", &G::SarSuave},
+      {"mnuHiLo.Checked=", &G::mnuHiLo},
+      {"HiLo=", &G::HiLo},
+      {"HiLoRomp=", &G::HiLoRomp},
+      {"mnuDidi(0).Checked=", std::pair{&G::mnuDidi, size_t{0}}},
+      {"mnuDidi(1).Checked=", std::pair{&G::mnuDidi, size_t{1}}},
+      {"mnuMMVol.Checked=", &G::mnuMMVol},
+      {"mnuMMVol.Tag=", &G::TagMMVol},
+  };
+  c.insert(c.end(), std::begin(resto), std::end(resto));
+  return c;
+}
+
+const std::vector<CampoEstudos>& Campos() {
+  static const std::vector<CampoEstudos> campos = MontaCampos();
+  return campos;
+}
+
+template <class... F>
+struct Visitas : F... {
+  using F::operator()...;
+};
+
+}  // namespace
+
 void EscreveEstudos(EscritorLayout& e, const EstudosLayout& g) {
-  e.Flag("mnuResumo.Checked=", g.mnuResumo);
-  e.Flag("mnuBBand.Checked=", g.mnuBBand);
-  for (int i = 1; i <= 10; ++i) e.Flag(ChaveMMS(i), g.mnuMA[static_cast<size_t>(i)]);
-  for (int i = 1; i <= 10; ++i) e.Flag(ChaveMME(i), g.mnuME[static_cast<size_t>(i)]);
-  e.Flag("mnuEnvMM(0).Checked=", g.mnuEnvMM[0]);
-  e.Flag("mnuEnvMM(1).Checked=", g.mnuEnvMM[1]);
-  e.Flag("mnuCanal.Checked=", g.mnuCanal);
-  e.Flag("mnuPivot.Checked=", g.mnuPivot);
-  e.Flag("mnuCandle.Checked=", g.mnuCandle);
-  e.Flag("mnuGAP.Checked=", g.mnuGAP);
-  e.Flag("mnuAuto.Checked=", g.mnuAuto);
-  e.Inteiro("AAnal=", g.AAnal);
-  e.Flag("Facil=", g.Facil);
-  e.Texto("ConfigAnal=", g.ConfigAnal);
-  e.Inteiro("TopFund=", g.TopFund);
-  e.Flag("mnuTopoFundo.Checked=", g.mnuTopoFundo);
-  e.Flag("mnuLiTend.Checked=", g.mnuLiTend);
-  e.Inteiro("LTend1=", g.LTend1);
-  e.Numero("LTend2=", g.LTend2);
-  e.Inteiro("LTend3=", g.LTend3);
-  e.Flag("mnuParabolico.Checked=", g.mnuParabolico);
-  e.Numero("AFs=", g.AFs);
-  e.Numero("AFm=", g.AFm);
-  e.Inteiro("SarSuave=", g.SarSuave);
-  e.Flag("mnuHiLo.Checked=", g.mnuHiLo);
-  e.Inteiro("HiLo=", g.HiLo);
-  e.Inteiro("HiLoRomp=", g.HiLoRomp);
-  e.Flag("mnuDidi(0).Checked=", g.mnuDidi[0]);
-  e.Flag("mnuDidi(1).Checked=", g.mnuDidi[1]);
-  e.Flag("mnuMMVol.Checked=", g.mnuMMVol);
-  e.Texto("mnuMMVol.Tag=", g.TagMMVol);
+  for (const CampoEstudos& c : Campos())
+    std::visit(Visitas{[&](bool EstudosLayout::*m) { e.Flag(c.chave, g.*m); },
+                       [&](int EstudosLayout::*m) { e.Inteiro(c.chave, g.*m); },
+                       [&](double EstudosLayout::*m) { e.Numero(c.chave, g.*m); },
+                       [&](std::string EstudosLayout::*m) { e.Texto(c.chave, g.*m); },
+                       [&](const auto& elemento) { e.Flag(c.chave, (g.*elemento.first)[elemento.second]); }},
+               c.campo);
   for (int k = 0; k < 4; ++k) e.Texto(ChaveP2(k), g.estudoP2[static_cast<size_t>(k)]);
 }
 
 EstudosLayout LeEstudos(const LeitorLayout& l) {
   EstudosLayout g;
-  g.mnuResumo = l.Flag("mnuResumo.Checked=");
-  g.mnuBBand = l.Flag("mnuBBand.Checked=");
-  for (int i = 1; i <= 10; ++i) g.mnuMA[static_cast<size_t>(i)] = l.Flag(ChaveMMS(i));
-  for (int i = 1; i <= 10; ++i) g.mnuME[static_cast<size_t>(i)] = l.Flag(ChaveMME(i));
-  g.mnuEnvMM[0] = l.Flag("mnuEnvMM(0).Checked=");
-  g.mnuEnvMM[1] = l.Flag("mnuEnvMM(1).Checked=");
-  g.mnuCanal = l.Flag("mnuCanal.Checked=");
-  g.mnuPivot = l.Flag("mnuPivot.Checked=");
-  g.mnuCandle = l.Flag("mnuCandle.Checked=");
-  g.mnuGAP = l.Flag("mnuGAP.Checked=");
-  g.mnuAuto = l.Flag("mnuAuto.Checked=");
-  g.AAnal = l.Inteiro16("AAnal=");
-  g.Facil = l.Flag("Facil=");
-  g.ConfigAnal = l.Texto("ConfigAnal=");
-  g.TopFund = l.Inteiro16("TopFund=");
-  g.mnuTopoFundo = l.Flag("mnuTopoFundo.Checked=");
-  g.mnuLiTend = l.Flag("mnuLiTend.Checked=");
-  g.LTend1 = l.Inteiro16("LTend1=");
-  g.LTend2 = l.Numero("LTend2=");
-  g.LTend3 = l.Inteiro16("LTend3=");
-  g.mnuParabolico = l.Flag("mnuParabolico.Checked=");
-  g.AFs = l.Numero("AFs=");
-  g.AFm = l.Numero("AFm=");
-  const int sar = l.Inteiro16("SarSuave=");
-  g.SarSuave = sar == 1 || sar == 2 ? sar : 2;
-  g.mnuHiLo = l.Flag("mnuHiLo.Checked=");
-  g.HiLo = l.Inteiro16("HiLo=");
-  g.HiLoRomp = l.Inteiro16("HiLoRomp=");
-  g.mnuDidi[0] = l.Flag("mnuDidi(0).Checked=");
-  g.mnuDidi[1] = l.Flag("mnuDidi(1).Checked=");
-  g.mnuMMVol = l.Flag("mnuMMVol.Checked=");
-  g.TagMMVol = l.Texto("mnuMMVol.Tag=");
+  for (const CampoEstudos& c : Campos())
+    std::visit(Visitas{[&](bool EstudosLayout::*m) { g.*m = l.Flag(c.chave); },
+                       [&](int EstudosLayout::*m) { g.*m = l.Inteiro16(c.chave); },
+                       [&](double EstudosLayout::*m) { g.*m = l.Numero(c.chave); },
+                       [&](std::string EstudosLayout::*m) { g.*m = l.Texto(c.chave); },
+                       [&](const auto& elemento) { (g.*elemento.first)[elemento.second] = l.Flag(c.chave); }},
+               c.campo);
+  // Only 1 (smoothed) and 2 (not) are kept: any other value reads as 2.
+  if (g.SarSuave != 1) g.SarSuave = 2;
   // Earlier keyed layouts carry their oscillators in older keys; a pane key
   // that is present replaces what they give, an absent one keeps it (and
   // empties the slot where they give nothing).

@@ -1,13 +1,13 @@
 #include "layout/janela_layout.h"
 
-#include "chart/chaves_grafico.h"
-#include "chart/controles_paineis.h"
-#include "chart/estado_grafico.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/visao/controles_paineis.h"
+#include "chart/carga/estado_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_volume.h"
+#include "chart/pintura/estudos_volume.h"
 #include "common/chaves_config.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/paleta_cores.h"
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -57,6 +58,14 @@ const std::string kComparativo = "mnuEstudos";  // item 2, "G&ráfico Comparativ
 constexpr int kItemComparativo = 2;
 const std::string kIbov = "mnuIBOV";
 const std::string kBolClick = "mnuBolClick";
+
+// The items of the study menu (mnuEstudos) whose check marks the layout
+// keeps, with their switches; item 5, the candlesticks, is also the
+// window's own switch and goes apart.
+constexpr std::pair<size_t, bool EstudosLayout::*> kItensEstudos[] = {
+    {0, &EstudosLayout::mnuAuto},      {3, &EstudosLayout::mnuLiTend},     {4, &EstudosLayout::mnuCanal},
+    {6, &EstudosLayout::mnuGAP},       {7, &EstudosLayout::mnuTopoFundo}, {8, &EstudosLayout::mnuPivot},
+    {9, &EstudosLayout::mnuParabolico}, {10, &EstudosLayout::mnuHiLo}};
 
 }  // namespace
 
@@ -103,15 +112,8 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
   g.mnuMA = m.mnuMA;
   g.mnuME = m.mnuME;
   g.mnuEnvMM = m.mnuEnvMM;
-  g.mnuAuto = m.mnuEstudos[0];
-  g.mnuLiTend = m.mnuEstudos[3];
-  g.mnuCanal = m.mnuEstudos[4];
+  for (const auto& [item, chave] : kItensEstudos) g.*chave = m.mnuEstudos[item];
   g.mnuCandle = m.mnuEstudos[5] || e.mnuCandlestick;
-  g.mnuGAP = m.mnuEstudos[6];
-  g.mnuTopoFundo = m.mnuEstudos[7];
-  g.mnuPivot = m.mnuEstudos[8];
-  g.mnuParabolico = m.mnuEstudos[9];
-  g.mnuHiLo = m.mnuEstudos[10];
   g.mnuDidi = m.mnuDidi;
   g.mnuMMVol = m.mnuMMVol;
   // After a paint the tag reads "period-average": the period is what was typed.
@@ -215,15 +217,8 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   m.mnuMA = g.mnuMA;
   m.mnuME = g.mnuME;
   m.mnuEnvMM = g.mnuEnvMM;
-  m.mnuEstudos[0] = g.mnuAuto;
-  m.mnuEstudos[3] = g.mnuLiTend;
-  m.mnuEstudos[4] = g.mnuCanal;
+  for (const auto& [item, chave] : kItensEstudos) m.mnuEstudos[item] = g.*chave;
   m.mnuEstudos[5] = e.mnuCandlestick = g.mnuCandle;
-  m.mnuEstudos[6] = g.mnuGAP;
-  m.mnuEstudos[7] = g.mnuTopoFundo;
-  m.mnuEstudos[8] = g.mnuPivot;
-  m.mnuEstudos[9] = g.mnuParabolico;
-  m.mnuEstudos[10] = g.mnuHiLo;
   m.mnuDidi = g.mnuDidi;
   m.mnuMMVol = g.mnuMMVol;
   m.TagMMVol = g.TagMMVol;

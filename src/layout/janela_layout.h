@@ -1,6 +1,6 @@
 #pragma once
 // A chart window's layout content taken from the window, and applied to it.
-#include "chart/servico_layout.h"
+#include "chart/janela/servico_layout.h"
 #include "layout/conteudo_layout.h"
 
 namespace qv {

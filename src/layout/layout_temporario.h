@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-#include "chart/servico_layout.h"
+#include "chart/janela/servico_layout.h"
+#include "platform/registro.h"
 #include "layout/conteudo_layout.h"
 #include "layout/texto_layout.h"
 
@@ -13,6 +14,9 @@ namespace qv {
 
 class LayoutTemporario : public ServicoLayout {
  public:
+  // The busy notice is a window of a folder above this one: it is taken
+  // from the program's registry when a chosen layout file is applied.
+  explicit LayoutTemporario(const Registro& servicos) : servicos_(servicos) {}
   void mnuAbrirSalvar_Click(JanelaLayout& j, int Index) override;
   void Abrir(JanelaLayout& j, std::string& Arquivo) override;
 
@@ -26,6 +30,7 @@ class LayoutTemporario : public ServicoLayout {
   // Per window: what its last opening read that the window does not hold
   // itself (strategy, robot and display keys, embedded custom studies).
   std::map<int, ConteudoLayout> guardados_;
+  const Registro& servicos_;
 };
 
 }  // namespace qv

@@ -3,19 +3,16 @@
 // rest of the program (the editor's save and import, a layout that brings
 // its studies): the custom-study menus rebuilt, with the stored copies the
 // runner reads, so the study is offered and runs at once; and the open
-// charts redrawn.
+// charts redrawn. The menus folder implements it and registers it; the
+// layout opener takes it from the registry, the editor is given it.
 namespace qv {
 
 class ServicoMenusEstPers {
  public:
+  static constexpr const char* kNomeServico = "menus dos estudos personalizados";
   virtual ~ServicoMenusEstPers() = default;
   virtual void ReconstroiMenus() = 0;
   virtual void RepintaGraficos() = 0;
 };
-
-// The program's menus service (not owned); nullptr while none is installed,
-// and then a new study file is only written.
-void DefineServicoMenusEstPers(ServicoMenusEstPers* servico);
-ServicoMenusEstPers* ServicoMenusEstPersAtual();
 
 }  // namespace qv

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   const std::vector<std::string> argumentos(argv, argv + argc);
-  const qv::ResultadoEntrada r = qv::ExecutaEntrada(argumentos, raiz->Entrada());
+  const qv::ResultadoEntrada r = qv::ExecutaEntrada(argumentos, raiz->Entrada(), raiz->Janelas());
   if (r.destino == qv::DestinoEntrada::Encerra) return 0;
   return app.exec();
 }

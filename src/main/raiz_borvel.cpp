@@ -1,18 +1,33 @@
 #include "main/raiz_borvel.h"
 
 #include "app/entrada.h"
+#include "app/liga_app.h"
+#include "chart/janela/liga_chart.h"
+#include "common/liga_common.h"
+#include "customstudy/liga_customstudy.h"
+#include "data/liga_data.h"
+#include "drawing/liga_drawing.h"
+#include "layout/liga_layout.h"
+#include "market/liga_market.h"
+#include "menus/liga_menus.h"
+#include "simulator/liga_simulator.h"
+#include "studies/liga_studies.h"
+#include "trading/liga_trading.h"
+#include "app/servico_login.h"
+#include "common/consulta_grafico.h"
+#include "chart/janela/servico_layout.h"
+#include "layout/servico_menus_est_pers.h"
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
-#include "chart/acoes_sinal.h"
-#include "chart/aviso_abrindo.h"
-#include "chart/controles_ticker.h"
-#include "chart/executor_acoes_qt.h"
-#include "chart/frm_graphic1.h"
-#include "chart/servicos_janela.h"
-#include "chart/servicos_pendentes.h"
-#include "common/navegador.h"
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/visao/controles_ticker.h"
+#include "chart/janela/executor_acoes_qt.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
 #include "common/procura_processo.h"
 #include "common/servico_acoes.h"
 #include "customstudy/estudos_pers_janela.h"
@@ -24,7 +39,6 @@
 #include "data/servicos.h"
 #include "drawing/camada_analise.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "layout/layout_temporario.h"
 #include "market/consulta_historico.h"
 #include "market/frm_msg.h"
@@ -43,9 +57,12 @@
 #include "platform/dialogos.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
+#include "portfolio/liga_portfolio.h"
+#include "strategy/liga_strategy.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
-#include "studies/paineis_osciladores.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/passo_compostos.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -63,26 +80,26 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
  public:
   EstadoTimersGrafico LeTimersJanela1() override {
     EstadoTimersGrafico e{};
-    if (frmGraphic1* j = JanGrafSeExiste(1)) {
-      e[0] = j->TimerAT->isActive();
-      e[1] = j->TimerTi && j->TimerTi->isActive();
-      e[3] = j->Timer1->isActive();
+    if (const ComandosGrafico* j = JanGrafSeExiste(1)) {
+      e[0] = j->TimerAtivo(TimerGrafico::Analise);
+      e[1] = j->TimerAtivo(TimerGrafico::Fita);
+      e[3] = j->TimerAtivo(TimerGrafico::Zoom);
     }
     return e;
   }
   void ParaTimersGraficos() override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        for (QTimer* t : {j->TimerAT, j->TimerTi, j->TimerQM, j->Timer1})
-          if (t) t->stop();
-      }
+      if (ComandosGrafico* j = JanGrafSeExiste(i))
+        for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes, TimerGrafico::Zoom})
+          j->ParaTimer(t);
   }
   void RestauraTimersGraficos(const EstadoTimersGrafico& e) override {
     for (int i = 1; i <= 10; ++i)
-      if (frmGraphic1* j = JanGrafSeExiste(i)) {
-        const std::pair<QTimer*, bool> timers[] = {{j->TimerAT, e[0]}, {j->TimerTi, e[1]}, {j->Timer1, e[3]}};
+      if (ComandosGrafico* j = JanGrafSeExiste(i)) {
+        const std::pair<TimerGrafico, bool> timers[] = {
+            {TimerGrafico::Analise, e[0]}, {TimerGrafico::Fita, e[1]}, {TimerGrafico::Zoom, e[3]}};
         for (auto [t, ligado] : timers)
-          if (t && ligado) t->start();
+          if (ligado) j->ReligaTimer(t);
       }
   }
   void HabilitaMenuArquivo(bool habilitado) override { Menus().a1->setEnabled(habilitado); }
@@ -99,23 +116,7 @@ class SinalDoPrograma : public ProgramaDoSinal {
   void VerificaZQAviso() override { qv::VerificaZQAviso(); }
 };
 
-// What the auxiliary programs' routines ask of the program: chart window
-// 1's news label and timer wait for the news bar of the live data links;
-// after the update mover started the process ends at once.
-class AuxiliaresDoPrograma : public ProgramaDosAuxiliares {
- public:
-  void MostraNoticias(const std::string&) override {}
-  void ArmaTimerNoticias() override {}
-  void EncerraProcesso() override { EncerraProcessoAgora(0); }
-};
 
-// The object editor's repaint: the chart window it edits, by its number.
-class RepinturaDosGraficos : public RepinturaEditor {
- public:
-  void Repinta(int janela) override {
-    if (frmGraphic1* g = JanGrafDoNumero(janela)) g->MaxMin(0, 0);
-  }
-};
 
 // The study commands' custom-study loader: the stored definition read with
 // its questions (the pane, the variables and the levels).
@@ -150,142 +151,69 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
   DialogoPainelAlvo& alvo_;
 };
 
-}  // namespace
-
-struct RaizBorvel::Servicos {
-  MercadoDaJanela mercado;
-  MenusDaJanela menus;
-  LayoutTemporario layout;
-  SimuladorDaJanela simulador;
-  MenuDesenharDoGrafico menuDesenhar;  // the price pane's right-button pop-up
-  DesenhosDaJanela desenhos{menuDesenhar};
-  // The custom-study runner and the program's stages of a run.
-  EtapasPrograma etapasEstudosPers;
-  EstudosPersDaJanela estudosPers{&etapasEstudosPers};
-  ComandosDaJanela comandos;
-  // The chart windows' history download: off-line, from the main database.
-  DownloadDaConsulta download;
-  ConsultaDaJanela consulta;
-  PainelAlvoQt painelAlvo;
+// The program's own registrations: what joins folders that know nothing of
+// each other (the updater's chart timers and File menu, the signal
+// execution's outside sender, the study commands' custom-study loader).
+void LigaRaiz(Registro& r) {
+  r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  RecursosEstudosPers recursosEstudos{painelAlvo};
-  EstudosDaJanela estudos{painelAlvo, recursosEstudos};
-  // What the automatic analysis makes of its pivots: its Fibonacci in a
-  // layer of the drawn objects of its own, the figures, their signals.
-  FabricaCamadaDesenhos camadaAnalise;
-  FigurasDaJanela figurasAnalise{camadaAnalise};
-  CarteiraPendente carteira;
-  RoboPendente robo;
-  OrdensPendentes ordens;
-  LigacoesPendentes ligacoes;
-  PaineisOsciladores paineis;
-  Grafico1DosServicos grafico1;
-  JanelasDoProgramaQt janelas;
-  BancoDoGrafico banco;
-  AtualizadorDoPrograma atualizador;
-  NavegadorNoticias navegador;
-  Grafico1Consultado consultado;
-  BuscaDosMenus busca;  // the lost session goes through the connection switch
-  SinalDoPrograma sinal;
-  ExecutorAcoes executor{AcoesDoProcesso()};
-  AmbienteEntradaDoProcesso entrada;
-  AuxiliaresDoPrograma auxiliares;
-  // The service login waits for its subsystem.
-  LoginPendente login;
-  // The order panel, market windows and analysis layouts the menus open
-  // wait for their subsystems.
-  RecursosPendentes recursosMenus;
-  RepinturaDosGraficos repinturaEditor;
-  frmAbrindo avisoAbrindo;  // the layout opener's busy notice
-  // A study saved or imported in the editor shows in the menus at once.
-  MenusEstPersDoPrograma menusEstPers;
-};
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+}
 
-RaizBorvel::RaizBorvel() : s_(std::make_unique<Servicos>()) {
-  ServicosJanelaGrafico& janela = ServicosDaJanelaGrafico();
-  janela.mercado = &s_->mercado;
-  janela.menus = &s_->menus;
-  janela.layout = &s_->layout;
-  janela.simulador = &s_->simulador;
-  janela.desenhos = &s_->desenhos;
-  DefineOuvinteFerramentas(&s_->desenhos);
-  janela.estudosPers = &s_->estudosPers;
-  janela.comandos = &s_->comandos;
-  janela.download = &s_->download;
-  janela.consulta = &s_->consulta;
-  janela.estudos = &s_->estudos;
-  s_->estudos.DefineFiguras(&s_->figurasAnalise);
-  janela.carteira = &s_->carteira;
-  janela.robo = &s_->robo;
-  janela.ordens = &s_->ordens;
-  janela.ligacoes = &s_->ligacoes;
-  janela.paineis = &s_->paineis;
-  DefineJanelaDosServicos(&s_->grafico1);
-  DefineJanelasDoPrograma(&s_->janelas);
-  DefineProgramaDoBanco(&s_->banco);
+}  // namespace
 
-  DefineNavegadorInterno(&s_->navegador);
-  DefineGraficoConsultado(&s_->consultado);
-  DefineJanela1Consultada(&s_->consultado);
-  DefineProgramaDaBusca(&s_->busca);
-  DefineProgramaDoAtualizador(&s_->atualizador);
-  DefineProgramaDoSinal(&s_->sinal);
-  DefineProgramaDosAuxiliares(&s_->auxiliares);
-  DefineServicoLogin(&s_->login);
-  DefineRecursosMenus(&s_->recursosMenus);
-  DefineRepinturaEditor(&s_->repinturaEditor);
-  DefineAvisoAbrindo(&s_->avisoAbrindo);
-  DefineServicoMenusEstPers(&s_->menusEstPers);
-  LigaServicosGrafico();
+void LigaBorvel(Registro& r) {
+  LigaCommon(r);
+  LigaData(r);
+  LigaApp(r);
+  LigaChart(r);
+  LigaStudies(r);
+  LigaDrawing(r);
+  LigaLayout(r);
+  LigaCustomstudy(r);
+  LigaStrategy(r);
+  LigaMenus(r);
+  LigaTrading(r);
+  LigaSimulator(r);
+  LigaPortfolio(r);
+  LigaMarket(r);
+  LigaRaiz(r);
+}
+
+void VerificaServicos(const Registro& r) {
+  if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
+}
+
+RaizBorvel::RaizBorvel() {
+  LigaBorvel(registro_);
+  VerificaServicos(registro_);
+  // The services the lower folders' free routines still find through a
+  // slot of their own get them from the registry, checked above.
+  Registro& r = registro_;
+  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
+  DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
+  DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
+  DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
+  DefineServicoLogin(&r.Servico<ServicoLogin>());
+  DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
 }
 
 RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
-  ServicosDaJanelaGrafico() = {};
-  DefineOuvinteFerramentas(nullptr);
-  DefineProgramaDoSinal(nullptr);
-  DefineProgramaDosAuxiliares(nullptr);
   DefineServicoLogin(nullptr);
-  DefineJanelaDosServicos(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
-  DefineProgramaDoAtualizador(nullptr);
-  DefineNavegadorInterno(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
-  DefineJanela1Consultada(nullptr);
   DefineRecursosMenus(nullptr);
-  DefineRepinturaEditor(nullptr);
-  DefineAvisoAbrindo(nullptr);
-  DefineServicoMenusEstPers(nullptr);
 }
 
-std::vector<std::string> RaizBorvel::ServicosAusentes() const {
-  std::vector<std::string> faltam = ServicosJanelaAusentes(ServicosDaJanelaGrafico());
-  if (!JanelasDoProgramaAtuais()) faltam.push_back("janelas do programa");
-  if (!JanelaDosServicosAtual()) faltam.push_back("sugestões de ativos");
-  if (!ProgramaDoBancoAtual()) faltam.push_back("programa do banco de dados");
-  if (!ProgramaDaBuscaAtual()) faltam.push_back("desconexão das buscas na web");
-  if (!GraficoConsultadoAtual() || !Janela1ConsultadaAtual()) faltam.push_back("consultas da janela 1");
-  if (!NavegadorInternoAtual()) faltam.push_back("navegador interno");
-  if (!RecursosMenusAtuais()) faltam.push_back("recursos dos menus");
-  if (!ProgramaDoAtualizadorAtual()) faltam.push_back("programa do atualizador");
-  if (!ProgramaDosAuxiliaresAtual()) faltam.push_back("programa dos auxiliares");
-  if (!ServicoLoginAtual()) faltam.push_back("login no serviço");
-  if (!RepinturaEditorAtual()) faltam.push_back("repintura do editor de objetos");
-  if (!AvisoAbrindoAtual()) faltam.push_back("aviso de abertura de layout");
-  if (!ServicoMenusEstPersAtual()) faltam.push_back("menus dos estudos personalizados");
-  return faltam;
-}
+AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
+JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
-AmbienteEntrada& RaizBorvel::Entrada() { return s_->entrada; }
-
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() {
-  auto raiz = std::make_unique<RaizBorvel>();
-  if (auto faltam = raiz->ServicosAusentes(); !faltam.empty()) throw ServicoAusente(faltam);
-  return raiz;
-}
+std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
 
 }  // namespace qv

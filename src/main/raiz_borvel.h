@@ -1,11 +1,11 @@
 #pragma once
-// The composition root of the chart program borvel: one object that owns
-// the services of every subsystem and hands each lower folder the
-// interfaces of the folders above it. `main` builds it before anything
-// else runs, and so does the wiring test.
-#include <memory>
-
+// The composition root of the chart program borvel: one registry that each
+// folder's Liga function fills in subsystem order, checked for every
+// requirement before anything else runs. `main` builds it, and so does the
+// wiring test.
 #include "platform/registro.h"
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 namespace qv {
 
 class AmbienteEntrada;
+class JanelasDoPrograma;
 
 
 class RaizBorvel {
@@ -22,19 +23,29 @@ class RaizBorvel {
   RaizBorvel(const RaizBorvel&) = delete;
   RaizBorvel& operator=(const RaizBorvel&) = delete;
 
-  // The services not handed over (empty once the root is complete).
-  std::vector<std::string> ServicosAusentes() const;
+  // Every requirement left unmet, naming who needs it (empty once the root
+  // is complete).
+  std::vector<std::string> ServicosAusentes() const { return registro_.Ausentes(); }
 
   // What the entry routine asks of the process around it.
   AmbienteEntrada& Entrada();
+  JanelasDoPrograma& Janelas();
+
+  Registro& Servicos() { return registro_; }
 
  private:
-  struct Servicos;
-  std::unique_ptr<Servicos> s_;
+  Registro registro_;
 };
 
-// Builds and wires the root; throws ServicoAusente when a required service
-// is missing. Needs the QApplication.
+// The program's folders registered into `r` in subsystem order.
+void LigaBorvel(Registro& r);
+
+// The start-up check: throws ServicoAusente naming every requirement of `r`
+// left unmet.
+void VerificaServicos(const Registro& r);
+
+// Builds and wires the root; throws ServicoAusente naming every unmet
+// requirement. Needs the QApplication.
 std::unique_ptr<RaizBorvel> MontaRaizBorvel();
 
 }  // namespace qv

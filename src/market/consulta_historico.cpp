@@ -1,6 +1,6 @@
 #include "market/consulta_historico.h"
 
-#include "chart/controles_ticker.h"
+#include "chart/visao/controles_ticker.h"
 #include "market/historico_principal.h"
 #include "platform/banco_dados.h"
 

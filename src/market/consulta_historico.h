@@ -4,8 +4,8 @@
 // what an off-line session uses: daily, weekly and monthly charts take the
 // symbol's daily rows of the main database (see historico_principal.h);
 // intraday history only the service has.
-#include "chart/controles_cabecalho.h"
-#include "chart/servicos_janela.h"
+#include "chart/visao/controles_cabecalho.h"
+#include "chart/janela/servicos_janela.h"
 
 #include <string>
 

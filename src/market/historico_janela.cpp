@@ -1,6 +1,6 @@
 #include "market/historico_janela.h"
 
-#include "chart/controles_ticker.h"
+#include "chart/visao/controles_ticker.h"
 
 namespace qv {
 

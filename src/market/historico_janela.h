@@ -2,7 +2,7 @@
 // Whether a symbol typed in a chart window has history to open. The
 // consult window that asks the service is not built yet: the answer is the
 // symbol's own database.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 namespace qv {
 

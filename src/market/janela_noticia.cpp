@@ -2,6 +2,7 @@
 
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
+#include "platform/texto_qt.h"
 #include "platform/textos.h"
 
 #include <QTextBrowser>
@@ -38,8 +39,6 @@ bool PareceHtml(const std::string& tipo, const std::string& texto) {
   const size_t primeiro = texto.find_first_not_of(" \t\r\n");
   return primeiro != std::string::npos && texto[primeiro] == '<';
 }
-
-QString QTexto(const std::string& texto) { return QString::fromStdString(texto); }
 
 // The page view loads nothing a page refers to: the browser and its document
 // would read any local file an <img> or stylesheet names (even /dev/zero,
@@ -121,14 +120,14 @@ void frmNoticia1::Mostra(uint64_t geracao, bool ok, const std::string& tipo, con
     IE_->setPlainText("Não foi possível abrir a página.");
   } else {
     const std::string texto = TextoDaPagina(tipo, corpo);
-    if (PareceHtml(tipo, texto)) IE_->setHtml(QTexto(texto));
-    else IE_->setPlainText(QTexto(texto));
+    if (PareceHtml(tipo, texto)) IE_->setHtml(Q(texto));
+    else IE_->setPlainText(Q(texto));
   }
   emit PaginaMostrada(ok);
 }
 
 void frmNoticia1::IE_AnchorClicked(const QUrl& link) {
-  const QUrl destino = QUrl(QTexto(endereco_)).resolved(link);
+  const QUrl destino = QUrl(Q(endereco_)).resolved(link);
   const std::string url = destino.toString().toStdString();
   if (EnderecoWeb(url)) Navega(url);
 }
@@ -136,7 +135,7 @@ void frmNoticia1::IE_AnchorClicked(const QUrl& link) {
 frmNoticia1* AbreJanelaNoticia(const std::string& titulo, const std::string& url) {
   auto* janela = new frmNoticia1();
   janela->setAttribute(Qt::WA_DeleteOnClose);
-  janela->setWindowTitle(QTexto(titulo));
+  janela->setWindowTitle(Q(titulo));
   janela->Navega(url);
   janela->show();
   return janela;

@@ -2,7 +2,7 @@
 // The market windows as the chart windows call them: the announcement popup
 // (frmMsg), the news bar and the index window. The news bar and the index
 // window are not built yet: opening them records nothing and shows nothing.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "menus/analise_noturna_qt.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/visao_zoom.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/visao/visao_zoom.h"
 #include "menus/analise_noturna.h"
 #include "menus/despacho_menus.h"
 #include "menus/recursos_menus.h"
@@ -16,9 +16,7 @@ namespace {
 // The date of the last bar of chart window 1 once IBOV opened there.
 std::optional<std::string> AbreIbov() {
   frmGraphic1* j = JanGraf(1);
-  j->txtTicker->setEditText("IBOV");
-  int tecla = kTeclaEnter;
-  j->txtTicker_KeyPress(tecla);
+  j->AbreNoTicker("IBOV");
   if (j->TagTicker != "IBOV") return std::nullopt;
   const SerieBarras& serie = j->Serie();
   if (serie.n() < 1) return std::nullopt;

@@ -1,10 +1,10 @@
 #include "menus/comandos_arquivo.h"
 
 #include "app/programas_auxiliares.h"
-#include "chart/chaves_grafico.h"
-#include "chart/descarga_janela.h"
-#include "chart/frm_graphic1.h"
-#include "chart/servicos_janela.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/janela/descarga_janela.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
 #include "common/enderecos.h"
@@ -69,7 +69,10 @@ std::string SalvarConfigJan(int Index) {
 
 void mnuArquivo_Click(int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
-  ServicoMercadoJanela* mercado = ServicosDaJanelaGrafico().mercado;
+  // The market windows are reached through the services chart window 1 was
+  // built with; without that window there is nothing to open them over.
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ServicoMercadoJanela* mercado = janela1 ? &janela1->Servicos().mercado : nullptr;
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
     ConectarJanela1();
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {

@@ -1,6 +1,6 @@
 #include "menus/comandos_est_pers.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -42,8 +42,12 @@ void ConstroiSobPedido() {
 void mnuEstPers_Click(int Index) {
   switch (Index) {
     case 0:
-      MostraFrmEstPers(&Menus());
+    {
+      // A study saved or imported in the editor shows in these menus at once.
+      static MenusEstPersDoPrograma menus;
+      MostraFrmEstPers(&Menus(), menus);
       break;
+    }
     case 1:
       AbreNoDesktop(SitePrincipal() + "/borvel/?Page=EstudosPersonalizados", "a página");
       break;

@@ -1,7 +1,9 @@
 #include "menus/comandos_estudos.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/menus_pintura.h"
+#include "studies/paineis_auxiliares.h"
+#include "indicadores/tabela_estudos.h"
 #include "common/chaves_config.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -30,7 +32,7 @@ ManipuladorMenu Comando(ComandoEstudo comando) {
 // An option of the settings menu: its check mark and its stored text.
 struct Opcao {
   const char* item;
-  const char* secao;
+  std::string_view secao;
   const char* chave;
   const char* ligado;
   const char* desligado;
@@ -68,10 +70,11 @@ void MarcaEstudosDaJanela(const MenusPintura& m) {
   DefineTag("mnuMMVol", kSemIndice, m.TagMMVol);
   for (size_t i = 0; i < m.mnuOsc.size(); ++i)
     if (ExisteItem("mnuOsc", static_cast<int>(i))) DefineMarcado("mnuOsc", static_cast<int>(i), m.mnuOsc[i].marcado);
-  DefineMarcado("mnuMACD", kSemIndice, m.mnuMACD.marcado);
-  DefineMarcado("mnuHisto", kSemIndice, m.mnuHisto.marcado);
-  DefineMarcado("mnuDMI", kSemIndice, m.mnuDMI.marcado);
-  DefineMarcado("mnuTrix", kSemIndice, m.mnuTrix.marcado);
+  // The pane studies' items outside the mnuOsc array, as the table names them.
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus)
+      if (menu.find('(') == std::string_view::npos)
+        if (const ItemMenu* item = ItemDoMenu(m, menu)) DefineMarcado(menu, kSemIndice, item->marcado);
   for (size_t i = 0; i < m.mnuSS.size(); ++i)
     if (ExisteItem("mnuSS", static_cast<int>(i))) DefineMarcado("mnuSS", static_cast<int>(i), m.mnuSS[i].marcado);
   for (size_t i = 0; i < m.mnuSSFut.size(); ++i)
@@ -108,10 +111,10 @@ void LigaComandosEstudos() {
   });
 
   // Study options: each decided by its check mark and kept in the settings.
-  static constexpr Opcao kPergEst{"mnuPergEst", "Pref", "mnuPergEst", "on", ""};
-  static constexpr Opcao kLiberaFlag{"mnuLiberaFlag", "Pref", "LiberaFlag", "on", ""};
-  static constexpr Opcao kMostrarParam{"mnuMostrarParam", "Pref", "MostrarParam", "", "0"};
-  static constexpr Opcao kUltMaxMin{"mnuUltMaxMin", "Pref", "UltMaxMin", "1", ""};
+  static constexpr Opcao kPergEst{"mnuPergEst", kSecaoPref, "mnuPergEst", "on", ""};
+  static constexpr Opcao kLiberaFlag{"mnuLiberaFlag", kSecaoPref, "LiberaFlag", "on", ""};
+  static constexpr Opcao kMostrarParam{"mnuMostrarParam", kSecaoPref, "MostrarParam", "", "0"};
+  static constexpr Opcao kUltMaxMin{"mnuUltMaxMin", kSecaoPref, "UltMaxMin", "1", ""};
   LigaMenu("mnuPergEst", [](int) { AlternaOpcao(kPergEst, !Marcado("mnuPergEst")); });
   LigaMenu("mnuLiberaFlag", [](int) { AlternaOpcao(kLiberaFlag, !Marcado("mnuLiberaFlag")); });
   LigaMenu("mnuMostrarParam", [](int) {
@@ -131,9 +134,9 @@ void LigaComandosEstudos() {
       Repinta();
     });
   LigaMenu("mnuTFRetas", [](int) {
-    static constexpr Opcao kTFRetas{"mnuTFRetas", "Pref-Estudos", "TopoFundo-Retas", "", "0"};
+    static constexpr Opcao kTFRetas{"mnuTFRetas", kSecaoPrefEstudos, "TopoFundo-Retas", "", "0"};
     // Only a stored 0 (lines off) switches them on again.
-    const auto guardado = LeNumero(LeConfig(kAplicacao, "Pref-Estudos", "TopoFundo-Retas"));
+    const auto guardado = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
     AlternaOpcao(kTFRetas, guardado && *guardado == 0);
     Repinta();
     DialogosAtuais().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);

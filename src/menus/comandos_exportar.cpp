@@ -1,7 +1,7 @@
 #include "menus/comandos_exportar.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/titulo_grafico.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/carga/titulo_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/salva_jpg.h"
 #include "common/shell.h"

@@ -1,7 +1,7 @@
 #include "menus/comandos_janela.h"
 
 #include "app/janelas_grafico.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_listas.h"
 #include "menus/despacho_busca.h"

@@ -2,7 +2,7 @@
 // What the chart windows ask of the menus: the ticker box's suggestion
 // filter, the chart keys, the study search's index and the command of a
 // search row, the default Fibonacci settings and the menus built at start.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 namespace qv {
 

@@ -1,8 +1,13 @@
-#include "chart/frm_graphic1.h"
-#include "chart/mosaico_janelas.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/mosaico_janelas.h"
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_menus.h"
+#include "indicadores/tabela_estudos.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -12,9 +17,10 @@ void LigaComandosJanela1() {
   // The extended-desktop items name their monitor in their caption.
   LigaJanela1("mnuGrafEstend_Click", [](int Index) {
     const std::string legenda = LegendaCanonica("mnuGrafEstend", Index);
-    JanGraf(1)->mnuGrafEstend_Click(Index, legenda);
+    frmGraphic1* janela1 = JanGraf(1);
+    janela1->mnuGrafEstend_Click(Index, legenda);
     // The items name what the monitors just measured allow.
-    if (legenda == kLegendaDetectar) DetectaMonitores();
+    if (legenda == kLegendaDetectar) DetectaMonitores(janela1->Servicos().monitores);
   });
   LigaJanela1("mnuRemoverLG_Click", [](int) { JanGraf(1)->mnuRemoverLG_Click(); });
   LigaJanela1("mnuBarra1_Click", [](int) { JanGraf(1)->mnuBarra1_Click(); });
@@ -31,11 +37,17 @@ void LigaComandosJanela1() {
   });
 
   // Studies of the auxiliary panes, each named by its item's caption.
-  auto estudo = [](const char* item) {
+  auto estudo = [](std::string item) {
     return [item](int Index) { JanGraf(1)->CarregaEstudo(LegendaSemAcesso(LegendaCanonica(item, Index))); };
   };
   LigaMenu("mnuOsc", estudo("mnuOsc"));
-  for (const char* item : {"mnuMACD", "mnuHisto", "mnuDMI", "mnuTrix"}) LigaMenu(item, estudo(item));
+  // The items outside the mnuOsc array, each once, as the table names them.
+  std::vector<std::string> itens;
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus)
+      if (menu.find('(') == std::string_view::npos && std::find(itens.begin(), itens.end(), menu) == itens.end())
+        itens.emplace_back(menu);
+  for (const std::string& item : itens) LigaMenu(item, estudo(item));
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 #include "app/backup_geral.h"
 #include "app/frm_meus_dados.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "data/pega_url.h"
@@ -48,7 +48,7 @@ void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
 void mnuMVFibo_Click() {
   const bool liga = !Marcado("mnuMVFibo");
   DefineMarcado("mnuMVFibo", kSemIndice, liga);
-  GravaConfig(kAplicacao, kSecaoPref, "MVFibo", liga ? "" : "0");
+  GravaConfig(kAplicacao, kSecaoPref, kChaveMVFibo, liga ? "" : "0");
   RepintaJanela1();
 }
 
@@ -61,7 +61,7 @@ void mnuLinhaUlt_Click() {
 
 void mnuProlongDir_Click() {
   const bool liga = !Marcado("mnuProlongDir");
-  GravaConfig(kAplicacao, kSecaoPref, "mnuProlongDir-" + std::to_string(SessaoAtual().NumJanela) + "-1",
+  GravaConfig(kAplicacao, kSecaoPref, std::string(kPrefixoProlongDir) + std::to_string(SessaoAtual().NumJanela) + "-1",
               liga ? "off" : "False");
   DefineMarcado("mnuProlongDir", kSemIndice, liga);
   RepintaJanela1();
@@ -110,7 +110,8 @@ void mnuAbreSugest_Click() {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
-  MontaSugestoes();
+  Grafico1DosServicos janela1;
+  MontaSugestoes(janela1);
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.");
 }
@@ -128,7 +129,7 @@ void mnuVincular_Click(int Index) {
     GravaConfig(kAplicacao, kSecaoPref, "Vincular_Ativo(0)", "");
     return;
   }
-  const int monitores = DetectaMonitores();
+  const int monitores = DetectaMonitores(JanGraf(1)->Servicos().monitores);
   if (monitores <= 1) {
     DialogosAtuais().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
                               "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
@@ -179,15 +180,12 @@ void mnuMeusDados_Click() {
 void mnuManuOutros_Click(int Index) {
   switch (Index) {
     case 0: mnuProxyClick(); break;
-    case 1: DetectaMonitores(); break;
+    case 1: DetectaMonitores(JanGraf(1)->Servicos().monitores); break;
     case 2: mnuAgente_Click(); break;
     case 4: {
       // The studies menu pops up at the mouse a moment after this menu has
       // closed, through chart window 1's header timer.
-      QTimer* t = JanGraf(1)->TimerPeriodo;
-      t->setInterval(100);
-      t->setProperty("Tag", "4");
-      t->start();
+      JanGraf(1)->AdiaMenuEstudos();
       break;
     }
     default: break;

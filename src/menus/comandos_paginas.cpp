@@ -1,7 +1,7 @@
 #include "menus/comandos_paginas.h"
 
 #include "app/controle_inet.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/arquivo_texto.h"
 #include "common/envia_mensagem.h"
 #include "common/enderecos.h"
@@ -37,7 +37,9 @@ std::string Maiusculas(std::string s) {
 }
 
 // What the ticker box of chart window 1 shows, and the symbol loaded.
-std::string TextoTicker() { return JanGraf(1)->txtTicker->currentText().toStdString(); }
+std::string TextoTicker() { return JanGraf(1)->TextoTicker(); }
+// The program's browser, as chart window 1 was given it.
+NavegadorInterno& Navegador() { return JanGraf(1)->Servicos().navegador; }
 std::string TagTicker() { return JanGraf(1)->TagTicker; }
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
@@ -56,23 +58,26 @@ void AvisaJanelaPainel() {
 
 // ---- Indicators ----
 
-void mnuAjustes_Click() { AbrePagina(PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker()))); }
+void mnuAjustes_Click() {
+  AbrePagina(Navegador(), PaginaAjustes(SessaoAtual().SiteServico, Maiusculas(TextoTicker())));
+}
 
 void mnuAFResumo_Click() {
   if (Offline()) return AvisaOffline();
   const PaginaWeb p = PaginaDemonstracaoResumida(SessaoAtual().SiteServico, Maiusculas(TagTicker()));
   // The title names the symbol as loaded.
-  AbrePagina({p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
+  AbrePagina(Navegador(), {p.via, "Demonstração Financeira Resumida de " + TagTicker(), p.url});
 }
 
-void mnuAFComp_Click() { AbrePagina(PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
+void mnuAFComp_Click() { AbrePagina(Navegador(), PaginaDadosCompanhia(Maiusculas(TextoTicker()))); }
 
 void mnuIndicadores_Click(const std::string& legenda) {
-  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(*p);
+  if (auto p = PaginaIndicadores(SessaoAtual().SiteServico, legenda)) AbrePagina(Navegador(), *p);
 }
 
 void mnuAF_Click(const std::string& legenda) {
-  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker()))) AbrePagina(*p);
+  if (auto p = PaginaFundamentos(SessaoAtual().SiteServico, legenda, Maiusculas(TextoTicker())))
+    AbrePagina(Navegador(), *p);
 }
 
 // ---- Help ----
@@ -83,12 +88,17 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
     case AcaoAjuda::Nenhuma:
       return;
     case AcaoAjuda::Pagina:
-      return AbrePagina(c.pagina);
+      return AbrePagina(Navegador(), c.pagina);
     case AcaoAjuda::ComandosGerais:
       DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
     case AcaoAjuda::AtualizaVersao: {
-      frmAtualizar atualizador(true, dono);
+      // The updater pauses the chart windows through the services chart
+      // window 1 was built with; without that window there is nothing to
+      // update.
+      frmGraphic1* janela1 = JanGrafSeExiste(1);
+      if (!janela1) return;
+      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
       atualizador.exec();
       return;
     }
@@ -118,10 +128,13 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
 }
 
 void mnuAjudaEstudo_Click(GrupoAjuda grupo, const std::string& legenda) {
-  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(*p);
+  if (auto p = PaginaAjudaEstudo(grupo, legenda, SessaoAtual().Log_Email)) AbrePagina(Navegador(), *p);
 }
 
-void mnuAjudaSS_Click(int Index) { AbreNewsletter(Index); }
+void mnuAjudaSS_Click(int Index) {
+  Grafico1DosServicos janela1;
+  AbreNewsletter(Navegador(), Index, janela1);
+}
 
 FimVersaoBeta InstalaVersaoBeta() {
   const std::string arquivo = CaminhoPrograma("BorvelBeta.exe");
@@ -146,7 +159,7 @@ FimVersaoBeta InstalaVersaoBeta() {
 // ---- Chart analysis ----
 
 void mnuVC_Click(GrupoVideo grupo, int Index) {
-  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(*p);
+  if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(), *p);
 }
 
 bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
@@ -159,24 +172,20 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
   GravaArquivoBytes(arquivo, bytes);
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
-  frmGraphic1* j = JanGraf(1);
-  if (j->chkCursor->isChecked()) {
-    j->chkCursor->setChecked(false);
-    j->chkCursor_Click();
-  }
+  JanGraf(1)->DesligaCursor();
   Recursos().AbreAnalise(arquivo, nome, lembra);
   return true;
 }
 
 void mnuAgrR_Click(const std::string& legenda) {
-  if (legenda == kLegendaAjudaRobos) return AbrePagina(PaginaAjudaRobos());
+  if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(), PaginaAjudaRobos());
   if (legenda == "-" || legenda.empty()) return;
   AbreAnaliseBaixada(legenda, false);
 }
 
 void mnuAgr_Click(int Index, const std::string& legenda) {
   if (Index <= 1) return;  // the submenu headers
-  JanGraf(1)->txtTicker->setEditText(QString::fromStdString(legenda));
+  JanGraf(1)->DefineTextoTicker(legenda);
   AbreAnaliseBaixada(legenda, false);
 }
 

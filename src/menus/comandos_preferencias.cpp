@@ -1,8 +1,8 @@
 #include "menus/comandos_preferencias.h"
 
-#include "chart/cache_cot.h"
-#include "chart/chaves_grafico.h"
-#include "chart/frm_graphic1.h"
+#include "chart/carga/cache_cot.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
@@ -74,7 +74,7 @@ void mnuDolarUlt_Click() {
   Informa(std::string("Visualização de preços dolarizados apenas pela\r\núltima cotação do dólar ") +
               (liga ? "ativada." : "desativada."),
           "Informação");
-  const std::string ticker = Janela1()->txtTicker->currentText().toStdString();
+  const std::string ticker = Janela1()->TextoTicker();
   if (!ticker.empty() && ticker.back() == '$') AbreSimboloDeNovo();
 }
 
@@ -96,18 +96,11 @@ void mnuDias_Click() {
   }
   const std::string texto = std::to_string(*dias);
   GravaConfig(kAplicacao, kSecaoPref, "Dias", texto);
-  frmGraphic1* j = Janela1();
-  j->txtDias->setText(QString::fromStdString(texto));
-  int tecla = 13;
-  j->txtDias_KeyPress(tecla);
+  Janela1()->AplicaDias(texto);
 }
 
 void mnuCoresMFN_Click(int Index) {
-  frmGraphic1* j = Janela1();
-  if (j->chkCursor->isChecked()) {
-    j->chkCursor->setChecked(false);
-    j->chkCursor_Click();
-  }
+  Janela1()->DesligaCursor();
   switch (Index) {
     case 0:  // the moving averages' colours and widths
     case 1:  // the Fibonacci colours and settings
@@ -123,8 +116,7 @@ void mnuCoresMFN_Click(int Index) {
 }
 
 void mnuRecarregGraf_Click() {
-  frmGraphic1* j = Janela1();
-  j->txtTicker->setEditText("d");
+  Janela1()->DefineTextoTicker("d");
   AbreSimboloDeNovo();
   ApagaConfig(kAplicacao, kSecaoGraficos);
   std::error_code ec;

@@ -1,8 +1,8 @@
 #include "menus/comandos_telas.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/janelas_monitores.h"
-#include "chart/mosaico_janelas.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/janelas_monitores.h"
+#include "chart/janela/mosaico_janelas.h"
 #include "menus/despacho_menus.h"
 #include "platform/dialogos.h"
 
@@ -23,8 +23,9 @@ void Legenda(std::string_view nome, int indice, const std::string& legenda) {
 
 // One tiling command: Index 0 every monitor, k monitor k.
 void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertical) {
+  frmGraphic1* janela1 = JanGraf(1);
   if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
-    const int monitores = DetectaMonitores();
+    const int monitores = DetectaMonitores(janela1->Servicos().monitores);
     if (monitores >= 2) {
       DialogosAtuais().Mensagem("Foram detectados " + std::to_string(monitores) +
                                     " monitores.\r\n\r\nClique novamente neste menu para\r\n"
@@ -33,9 +34,9 @@ void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertic
       return;
     }
   } else {
-    DetectaMonitores();
+    DetectaMonitores(janela1->Servicos().monitores);
   }
-  JanGraf(1)->mnuGraf_Click(disposicao, vertical, Index);
+  janela1->mnuGraf_Click(disposicao, vertical, Index);
 }
 
 }  // namespace
@@ -58,9 +59,9 @@ void MontaMenuMonitores(int monitores) {
     for (const char* a : kArraysMonitores) Legenda(a, k, "Abrir gráficos no Monitor " + std::to_string(k));
 }
 
-int DetectaMonitores() {
+int DetectaMonitores(const SistemaMonitores& sistema) {
   TabelaMonitores tabela;
-  ContMonitores(tabela);
+  ContMonitores(tabela, sistema);
   const int monitores = std::max(1, static_cast<int>(tabela.Monitores));
   MontaMenuMonitores(monitores);
   return monitores;

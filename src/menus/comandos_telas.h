@@ -5,11 +5,15 @@
 
 namespace qv {
 
+class SistemaMonitores;
+
 // Captions and items after a detection of `monitores` monitors (at least 1).
 void MontaMenuMonitores(int monitores);
 
-// Detects the monitors, rebuilds the monitor items and gives their number.
-int DetectaMonitores();
+// Detects the monitors `sistema` shows, rebuilds the monitor items and gives
+// their number. The menu commands measure the monitors chart window 1 was
+// given.
+int DetectaMonitores(const SistemaMonitores& sistema);
 
 void LigaComandosTelas();
 

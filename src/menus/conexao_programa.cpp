@@ -2,9 +2,9 @@
 
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
-#include "chart/frm_graphic1.h"
-#include "chart/servicos_janela.h"
-#include "chart/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "feeds/janela_w.h"
@@ -36,28 +36,11 @@ void ParaJanelaW() {
   if (w().TimerFila) w().TimerFila->stop();
 }
 
-void PeriodosDaJanela(frmGraphic1& j) {
-  const bool intraday = j.cboPeriodo->currentText() == "Intraday";
-  const PeriodosOffline p =
-      CalculaPeriodosOffline(intraday, j.cboIntra->currentText().toStdString(), j.txtTicker->currentText().toStdString(),
-                             ListaConfig(kAplicacao, kSecaoGraficos));
-  // The lists change without the handlers that reload the chart.
-  const QSignalBlocker b1(j.cboPeriodo), b2(j.cboIntra);
-  if (!p.intraday && j.cboPeriodo->count() > 3) j.cboPeriodo->removeItem(3);
-  if (p.intraday && j.cboPeriodo->count() == 3) j.cboPeriodo->addItem("Intraday");
-  j.optPeriodo[3]->setEnabled(p.intraday);
-  j.cboIntra->clear();
-  for (const std::string& i : p.intervalos) j.cboIntra->addItem(QString::fromStdString(i));
-  if (p.intervaloMantido) j.cboIntra->setEditText(QString::fromStdString(*p.intervaloMantido));
-}
-
-void DesabilitaBotaoNoticias(frmGraphic1& j) {
-  if (!j.tbrBotoes) return;
-  for (QAction* a : j.tbrBotoes->actions())
-    if (a->data().toString() == "news") {
-      a->setEnabled(false);
-      return;
-    }
+void PeriodosDaJanela(ComandosGrafico& j) {
+  const bool intraday = j.PeriodoMostrado() == "Intraday";
+  const PeriodosOffline p = CalculaPeriodosOffline(intraday, j.IntervaloMostrado(), j.TextoTicker(),
+                                                   ListaConfig(kAplicacao, kSecaoGraficos));
+  j.AplicaPeriodos({p.intraday, p.intervalos, p.intervaloMantido});
 }
 
 }  // namespace
@@ -102,16 +85,15 @@ void ConexaoDoPrograma::Desconecta() {
   // The news bar is hidden without storing its state: the next on-line
   // window shows it again as the user left it.
   DefineTag("mnuArquivo", 0, "2");
-  if (Marcado("mnuArquivo", 24))
-    if (ServicoMercadoJanela* m = ServicosDaJanelaGrafico().mercado) m->MostraNoticias();
+  if (j && Marcado("mnuArquivo", 24)) j->Servicos().mercado.MostraNoticias();
   if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));
   DefineLegenda("mnuArquivo", 0, kLegendaConectar);
   DefineVisivel("mnuManuOutros", 2, false);
   for (int i : {24, 25}) DefineHabilitado("mnuArquivo", i, false);
   DefineTag("mnuArquivo", 0, "");
   if (!j) return;
-  j->TimerQM->stop();
-  DesabilitaBotaoNoticias(*j);
+  j->ParaTimer(TimerGrafico::Cotacoes);
+  j->HabilitaBotaoBarra("news", false);
   j->MaxMin(0, 0);
 }
 

@@ -1,7 +1,7 @@
 #include "menus/despacho_ferramentas.h"
 
-#include "chart/frm_graphic1.h"
-#include "chart/visao_zoom.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/visao/visao_zoom.h"
 #include "menus/despacho_menus.h"
 #include "menus/liga_comandos_web.h"
 
@@ -32,9 +32,7 @@ void TeclaPainel(frmGraphic1& j, int codigo) {
   j.P_KeyDown(codigo, shift);
 }
 void Dolar(frmGraphic1& j) {
-  j.txtTicker->setEditText(QString::fromStdString(AlternaDolar(j.txtTicker->currentText().toStdString())));
-  int enter = kTeclaEnter;
-  j.txtTicker_KeyPress(enter);
+  j.AbreNoTicker(AlternaDolar(j.TextoTicker()));
 }
 
 const std::array<ComandoBotao, 60>& Comandos() {
@@ -101,7 +99,7 @@ const std::array<ComandoBotao, 60>& Comandos() {
       {"mmvol", true, "mnuMMVol", kSemIndice, {}},
       {"didiosc", true, "mnuOsc", 7, {}},
       // The header's social-network image.
-      {"tweet", false, "", 0, [](frmGraphic1&) { imgTweet_Click(); }},
+      {"tweet", false, "", 0, [](frmGraphic1& j) { imgTweet_Click(j.Servicos().navegador); }},
   }};
   return c;
 }
@@ -157,7 +155,7 @@ void ClicaBotaoFerr(frmGraphic1& j, std::string_view chave) {
   }
   const ComandoBotao* b = Acha(chave);
   if (!b) return;
-  if (b->foco && j.P) j.P->setFocus();
+  if (b->foco) j.FocaPainelPreco();
   if (b->janela)
     b->janela(j);
   else

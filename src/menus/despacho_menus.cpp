@@ -1,9 +1,10 @@
 #include "menus/despacho_menus.h"
 #include "menus/despacho_ferramentas.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 
 #include <QAction>
 
@@ -25,8 +26,6 @@ Tabela& ManipuladoresJanela1() {
   static Tabela t;
   return t;
 }
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QAction* Acao(std::string_view nome, int indice) { return Menus().Item(nome, indice); }
 

@@ -11,7 +11,7 @@
 // number cells (the date a day serial with a date format, the values
 // rounded as shown, with a grouped number format), so the sheet sums and
 // charts them; the texts beside them are what a reader shows.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "menus/figuras_menu.h"
 
-#include "chart/tabela_ferramentas.h"
+#include "menus/tabela_ferramentas.h"
 
 #include <algorithm>
 #include <utility>

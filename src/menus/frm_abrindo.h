@@ -2,7 +2,7 @@
 // The busy notice frmAbrindo: a borderless lilac box with the white words
 // "Abrindo Layout - Aguarde ...", centred on the chart window whose layout
 // loads, painted before the load goes on.
-#include "chart/aviso_abrindo.h"
+#include "chart/janela/aviso_abrindo.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #include "menus/frm_botao1.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/formularios.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,8 +16,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Closed only by one of its buttons: Esc and the close box do nothing.
 class frmBotao1 : public QDialog {

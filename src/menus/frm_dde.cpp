@@ -8,6 +8,7 @@
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/dialogos.h"
+#include "platform/texto_qt.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,8 +24,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string PastaPlanilhas() { return CaminhoPrograma("Arquivos\\Planilhas"); }
 

@@ -1,10 +1,11 @@
 #include "menus/frm_menus.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "menus/despacho_menus.h"
 #include "menus/estilo_menus.h"
 #include "menus/liga_menus.h"
 #include "menus/menu_colunas.h"
+#include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,8 +15,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string NomeObjeto(const DefItem& i) {
   return i.indice == kSemIndice ? i.nome : i.nome + std::to_string(i.indice);
@@ -165,15 +164,17 @@ frmMenus* MenusSeExiste() { return Container(); }
 
 void JanelasDoProgramaQt::CarregaMenus() { Menus(); }
 
-void JanelasDoProgramaQt::CriaJanela1() { JanGraf(1); }
+void JanelasDoProgramaQt::CriaJanela1() { CriaJanGraf(1, servicos_); }
 
 void JanelasDoProgramaQt::MostraJanela1(const std::string& tag) {
-  frmGraphic1* j = JanGraf(1);
+  frmGraphic1* j = CriaJanGraf(1, servicos_);
   j->show();
   j->Tag = tag;
 }
 
-void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) { JanGraf(1)->TagFerramentas = tag; }
+void JanelasDoProgramaQt::MarcaFerramentasJanela1(const std::string& tag) {
+  CriaJanGraf(1, servicos_)->TagFerramentas = tag;
+}
 
 void JanelasDoProgramaQt::OcultaAgenteMenu() { DefineVisivel("mnuManuOutros", 2, false); }
 

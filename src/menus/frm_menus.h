@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/janelas_grafico.h"
+#include "platform/registro.h"
 #include "menus/arvore_menus.h"
 
 #include <map>
@@ -71,14 +72,18 @@ frmMenus& Menus();
 frmMenus* MenusSeExiste();
 
 // The process's windows as start-up and the launcher ask for them: the
-// container itself and chart window 1.
+// container itself and chart window 1, built with the program's services.
 class JanelasDoProgramaQt : public JanelasDoPrograma {
  public:
+  explicit JanelasDoProgramaQt(const Registro& servicos) : servicos_(servicos) {}
   void CarregaMenus() override;
   void CriaJanela1() override;
   void MostraJanela1(const std::string& tag) override;
   void MarcaFerramentasJanela1(const std::string& tag) override;
   void OcultaAgenteMenu() override;
+
+ private:
+  const Registro& servicos_;
 };
 
 }  // namespace qv

@@ -1,9 +1,10 @@
 // The pictures beside the container's items and the second column of the
 // long study menus.
-#include "chart/figuras_botoes.h"
+#include "menus/figuras_botoes.h"
 #include "menus/figuras_menu.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_colunas.h"
+#include "platform/texto_qt.h"
 
 #include <QAction>
 #include <QIcon>
@@ -16,8 +17,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The artwork of a picture: a small 13 x 13 sign of its command, drawn here
 // so that the program ships no image files for it.

@@ -10,8 +10,8 @@ class QImage;
 
 namespace qv {
 
-class frmGraphic1;
+class ComandosGrafico;
 
-QImage ImagemDaJanela(frmGraphic1& janela, int largura, int altura, bool fundoNormal);
+QImage ImagemDaJanela(ComandosGrafico& janela, int largura, int altura, bool fundoNormal);
 
 }  // namespace qv

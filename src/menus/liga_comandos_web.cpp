@@ -2,7 +2,7 @@
 
 #include "app/controle_inet.h"
 #include "app/programas_auxiliares.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/enderecos.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -10,6 +10,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
 #include "menus/recursos_menus.h"
+#include "platform/texto_qt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,6 @@
 namespace qv {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The comment frame of the chart window, made on first use: title, time,
 // disclaimer and comment, and a button that hides it again.
@@ -61,11 +60,7 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 }  // namespace
 
 void mnuCarteira_Click() {
-  frmGraphic1* j = JanGraf(1);
-  if (j->chkCursor->isChecked()) {
-    j->chkCursor->setChecked(false);
-    j->chkCursor_Click();
-  }
+  JanGraf(1)->DesligaCursor();
   RecursosMenusEmUso().AbreCarteira();
 }
 
@@ -74,8 +69,8 @@ void mnuBS_Click() {
   RecursosMenusEmUso().AbreBlackScholes();
 }
 
-void imgTweet_Click() {
-  for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(p);
+void imgTweet_Click(NavegadorInterno& navegador) {
+  for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
 void mnuCart_Click(int Index) {
@@ -84,7 +79,8 @@ void mnuCart_Click(int Index) {
     case AcaoCarteira::Roteador: return AbreRoteador();
     case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click();
-    case AcaoCarteira::CadastroOpcoes: return AbrePagina(PaginaCadastroOpcoes(SitePrincipal()));
+    case AcaoCarteira::CadastroOpcoes:
+      return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
   }
 }
@@ -98,7 +94,7 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
   aviso->clear();
   texto->clear();
   f->findChild<QLabel*>("fraAnaliseTitulo")
-      ->setText("Comentário de Análise Técnica de " + j.txtTicker->currentText());
+      ->setText(QString::fromStdString("Comentário de Análise Técnica de " + j.TextoTicker()));
   ControleInet& inet = InetGrafico();
   PreparaProxyInet(inet);
   const ComentarioAnalise c =

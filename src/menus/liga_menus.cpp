@@ -1,5 +1,6 @@
 #include "menus/liga_menus.h"
 
+#include "menus/barra_ferramentas.h"
 #include "menus/comandos_arquivo.h"
 #include "menus/comandos_est_pers.h"
 #include "menus/comandos_estudos.h"
@@ -11,8 +12,39 @@
 #include "menus/comandos_preferencias.h"
 #include "menus/comandos_telas.h"
 #include "menus/menu_desenhar.h"
+#include "menus/comandos_janela.h"
+#include "menus/conexao_programa.h"
+#include "menus/frm_abrindo.h"
+#include "menus/frm_botao1.h"
+#include "menus/frm_menus.h"
+#include "menus/menus_janela.h"
+#include "menus/recursos_menus.h"
+#include "app/janelas_grafico.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/servicos_janela.h"
+#include "data/pega_url.h"
+#include "drawing/servico_menu_desenhar.h"
+#include "layout/servico_menus_est_pers.h"
+#include "studies/carrega_estudo.h"
 
 namespace qv {
+
+void LigaMenus(Registro& r) {
+  r.Cria<ServicoMenusJanela, MenusDaJanela>();
+  r.Cria<ServicoComandosJanela, ComandosDaJanela>();
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>();  // the chart windows' toolbar
+  r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>();  // the price pane's right-button pop-up
+  r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
+  r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
+  r.Cria<ProgramaDaBusca, BuscaDosMenus>();  // the lost session goes through the connection switch
+  r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
+  // A study saved or imported in the editor shows in the menus at once.
+  r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
+  // The order panel, market windows and analysis layouts the menus open
+  // wait for their subsystems.
+  r.Cria<RecursosMenus, RecursosPendentes>();
+  r.Requer<RecursosMenus>("menus");
+}
 
 void LigaComandosMenus() {
   LigaComandosJanela1();

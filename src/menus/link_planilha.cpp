@@ -1,6 +1,6 @@
 #include "menus/link_planilha.h"
 
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/sessao.h"
 #include "menus/despacho_menus.h"

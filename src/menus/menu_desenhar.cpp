@@ -1,7 +1,7 @@
 #include "menus/menu_desenhar.h"
 
 #include "app/janelas_grafico.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/sessao.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/ferramenta_ativa.h"

@@ -1,8 +1,8 @@
 #include "menus/menus_janela.h"
 
-#include "chart/paint/menus_pintura.h"
-#include "chart/preferencias_inicio.h"
-#include "chart/servicos_janela.h"
+#include "chart/pintura/menus_pintura.h"
+#include "chart/janela/preferencias_inicio.h"
+#include "chart/janela/servicos_janela.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "menus/chave_conexao.h"

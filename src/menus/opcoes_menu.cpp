@@ -1,35 +1,38 @@
 #include "menus/opcoes_menu.h"
 
+#include "common/chaves_config.h"
+
 namespace qv {
 
 const std::vector<OpcaoMenu>& OpcoesMenu() {
   using enum DecideOpcao;
+  const std::string pref(kSecaoPref);
   static const std::vector<OpcaoMenu> opcoes = {
-      {"mnuFundoPreto", -1, "Pref", "CorFundo%n-1", "True", "False", true, PelaMarca},
-      {"mnuFundoVerdeVermelho", -1, "Pref", "CorFundoIndicador%n-1", "True", "False", true, PelaMarca},
-      {"mnuLVertIntra", -1, "Pref", "FundoIntraVert", "", "1", true, PeloValor},
+      {"mnuFundoPreto", -1, pref, "CorFundo%n-1", "True", "False", true, PelaMarca},
+      {"mnuFundoVerdeVermelho", -1, pref, "CorFundoIndicador%n-1", "True", "False", true, PelaMarca},
+      {"mnuLVertIntra", -1, pref, "FundoIntraVert", "", "1", true, PeloValor},
       // "off" here means switched off; for mnuDireitaEsquerda below it means on.
-      {"mnuSemAfter", -1, "Pref", "SemAfterB", "", "off", true, PelaMarca},
-      {"mnuLoteBovespa", -1, "Pref", "LoteBovespa", "", "1", true, PeloValor},
+      {"mnuSemAfter", -1, pref, "SemAfterB", "", "off", true, PelaMarca},
+      {"mnuLoteBovespa", -1, pref, "LoteBovespa", "", "1", true, PeloValor},
       {"mnuUsaTemp", -1, "UsaTempLayout", "Temp", "", "NO", true, PeloValor},
-      {"mnuAbreSugest", -1, "Pref", "AbreSugest2", "", "1", true, PeloValor},
-      {"mnuUltLayout", -1, "Pref", "mnuUltLayout", "on", "", false, PelaMarca},
-      {"mnuVincular", 0, "Pref", "mnuVincular(0)", "on", "", false, PelaMarca},
-      {"mnuVincular", 1, "Pref", "mnuVincular(1)", "on", "", false, PelaMarca},
-      {"mnuDireitaEsquerda", -1, "Pref", "DireitaEsquerda", "off", "", false, PelaMarca},
-      {"mnuILenta", -1, "Pref", "ILenta", "ok", "", false, PelaMarca},
-      {"mnuNetAntiga", -1, "Pref", "NetAntiga5", "OK", "", false, PeloValor},
+      {"mnuAbreSugest", -1, pref, "AbreSugest2", "", "1", true, PeloValor},
+      {"mnuUltLayout", -1, pref, "mnuUltLayout", "on", "", false, PelaMarca},
+      {"mnuVincular", 0, pref, "mnuVincular(0)", "on", "", false, PelaMarca},
+      {"mnuVincular", 1, pref, "mnuVincular(1)", "on", "", false, PelaMarca},
+      {"mnuDireitaEsquerda", -1, pref, "DireitaEsquerda", "off", "", false, PelaMarca},
+      {"mnuILenta", -1, pref, "ILenta", "ok", "", false, PelaMarca},
+      {"mnuNetAntiga", -1, pref, "NetAntiga5", "OK", "", false, PeloValor},
       // The chart window's display and data preferences.
-      {"mnuAtFech", -1, "Pref", "AtFech", "1", "", false, PelaMarca},
-      {"mnuComprVend", -1, "Pref", "ComprVend", "True", "False", false, PelaMarca},
-      {"mnuCorSombra", -1, "Pref", "CorSombra", "True", "False", true, PelaMarca},
-      {"mnuCorVolume", -1, "Pref", "CorVolume", "1", "", false, PelaMarca},
-      {"mnuCotad", -1, "Pref", "Cotad", "", "off", true, PelaMarca},
-      {"mnuJanelasConfig", -1, "Pref", "JanelasConfig", "on", "", false, PeloValor},
-      {"mnuDolarUlt", -1, "Pref", "DolarUlt", "True", "False", false, PelaMarca},
-      {"mnuFundoIntra", -1, "Pref", "FundoIntra", "True", "False", true, PelaMarca},
-      {"mnuFundoLO", -1, "Pref", "CorFundoLO-%n", "True", "False", true, PelaMarca},
-      {"mnuCoresMFN", 3, "Pref", "NotNavWeb3", "on", "", false, PeloValor},
+      {"mnuAtFech", -1, pref, "AtFech", "1", "", false, PelaMarca},
+      {"mnuComprVend", -1, pref, "ComprVend", "True", "False", false, PelaMarca},
+      {"mnuCorSombra", -1, pref, "CorSombra", "True", "False", true, PelaMarca},
+      {"mnuCorVolume", -1, pref, "CorVolume", "1", "", false, PelaMarca},
+      {"mnuCotad", -1, pref, "Cotad", "", "off", true, PelaMarca},
+      {"mnuJanelasConfig", -1, pref, "JanelasConfig", "on", "", false, PeloValor},
+      {"mnuDolarUlt", -1, pref, "DolarUlt", "True", "False", false, PelaMarca},
+      {"mnuFundoIntra", -1, pref, "FundoIntra", "True", "False", true, PelaMarca},
+      {"mnuFundoLO", -1, pref, "CorFundoLO-%n", "True", "False", true, PelaMarca},
+      {"mnuCoresMFN", 3, pref, "NotNavWeb3", "on", "", false, PeloValor},
   };
   return opcoes;
 }

@@ -84,9 +84,9 @@ struct LinhaPagina {
 
 }  // namespace
 
-void AbrePagina(const PaginaWeb& pagina) {
+void AbrePagina(NavegadorInterno& navegador, const PaginaWeb& pagina) {
   if (pagina.via == ViaPagina::JanelaPrograma)
-    AbreNavegador(pagina.titulo, pagina.url);
+    AbreNavegador(navegador, pagina.titulo, pagina.url);
   else
     AbreNoDesktop(pagina.url, "a página");
 }

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class NavegadorInterno;
+
 enum class ViaPagina {
   Navegador,       // the user's browser (the shell's "Open")
   JanelaPrograma,  // AbreNavegador: the program's browser window, or the user's browser by preference
@@ -25,7 +27,7 @@ struct PaginaWeb {
 };
 
 // Opens the page by its road; a failure is not reported, as the shell's was not.
-void AbrePagina(const PaginaWeb& pagina);
+void AbrePagina(NavegadorInterno& navegador, const PaginaWeb& pagina);
 
 // A menu caption as a window title: every "&" removed.
 std::string SemAcelerador(std::string_view legenda);

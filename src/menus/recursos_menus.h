@@ -22,6 +22,7 @@ struct BotoesPainelOrdens {
 
 class RecursosMenus {
  public:
+  static constexpr const char* kNomeServico = "recursos dos menus";
   virtual ~RecursosMenus() = default;
   // The manual order panel (frmZove): whether it is loaded, open it over
   // chart window 1, and run one of its buttons with the price put in its

@@ -1,5 +1,6 @@
 #include "platform/dialogos_qt.h"
 
+#include "platform/texto_qt.h"
 #include "platform/textos.h"
 
 #include <QApplication>
@@ -47,11 +48,7 @@ std::string_view DescricaoSemPadroes(std::string_view desc) {
   return desc;
 }
 
-QString Texto(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QString TextoNaTela(std::string_view s) { return Texto(QuebrasParaQt(s)); }
+QString TextoNaTela(std::string_view s) { return Q(QuebrasParaQt(s)); }
 
 QString CaminhoQt(std::string_view s) {
   return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size())));
@@ -171,7 +168,7 @@ std::string QuebrasParaQt(std::string_view texto) {
 
 std::unique_ptr<QMessageBox> MontaCaixaMensagem(std::string_view texto, std::string_view titulo,
                                                 BotoesMsg botoes, IconeMsg icone, int botaoPadrao) {
-  auto caixa = std::make_unique<QMessageBox>(IconeQt(icone), Texto(titulo), TextoNaTela(texto),
+  auto caixa = std::make_unique<QMessageBox>(IconeQt(icone), Q(titulo), TextoNaTela(texto),
                                              QMessageBox::NoButton, QApplication::activeWindow());
   caixa->setTextFormat(Qt::PlainText);
   const auto respostas = RespostasDoConjunto(botoes);
@@ -209,9 +206,9 @@ std::optional<std::string> DialogosQt::Entrada(std::string_view pergunta, std::s
   if (!PodeMostrar()) return std::nullopt;
   QInputDialog d(QApplication::activeWindow());
   d.setInputMode(QInputDialog::TextInput);
-  d.setWindowTitle(Texto(titulo));
+  d.setWindowTitle(Q(titulo));
   d.setLabelText(TextoNaTela(pergunta));
-  d.setTextValue(Texto(padrao));
+  d.setTextValue(Q(padrao));
   d.setOkButtonText(QStringLiteral("OK"));
   d.setCancelButtonText(QStringLiteral("Cancelar"));
   if (d.exec() != QDialog::Accepted) return std::nullopt;
@@ -221,7 +218,7 @@ std::optional<std::string> DialogosQt::Entrada(std::string_view pergunta, std::s
 std::string DialogosQt::AbreArquivo(std::string_view titulo, std::string_view filtro,
                                     std::string_view pasta) {
   if (!PodeMostrar()) return {};
-  QFileDialog d(QApplication::activeWindow(), Texto(titulo), CaminhoQt(pasta),
+  QFileDialog d(QApplication::activeWindow(), Q(titulo), CaminhoQt(pasta),
                 QString::fromStdString(FiltroParaQt(filtro)));
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(QFileDialog::ExistingFile);
@@ -233,7 +230,7 @@ std::string DialogosQt::AbreArquivo(std::string_view titulo, std::string_view fi
 std::string DialogosQt::SalvaArquivo(std::string_view titulo, std::string_view filtro,
                                      std::string_view pasta, std::string_view nomeSugerido) {
   if (!PodeMostrar()) return {};
-  QFileDialog d(QApplication::activeWindow(), Texto(titulo), CaminhoQt(pasta),
+  QFileDialog d(QApplication::activeWindow(), Q(titulo), CaminhoQt(pasta),
                 QString::fromStdString(FiltroParaQt(filtro)));
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setFileMode(QFileDialog::AnyFile);

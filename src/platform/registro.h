@@ -60,6 +60,12 @@ class Registro {
     if (!novo) throw std::logic_error("Serviço registrado duas vezes: " + it->second.nome);
   }
 
+  // Takes I's registration back; what required it shows in Ausentes().
+  template <class I>
+  void Retira() {
+    servicos_.erase(std::type_index(typeid(I)));
+  }
+
   // Builds T, owned by the registry, and registers it as I.
   template <class I, class T, class... A>
     requires std::derived_from<T, I>

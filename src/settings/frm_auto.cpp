@@ -1,5 +1,6 @@
 #include "settings/frm_auto.h"
 
+#include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -42,7 +43,7 @@ void GravaSeMudou(std::string_view secao, std::string_view chave, const std::str
 void RecursosEstudosComOpcoes::Mostra(std::string& ConfigAnal) {
   const std::string janela = std::to_string(SessaoAtual().NumJanela);
   const std::optional<long long> estilo = LeInteiro(LeConfig(kAplicacao, "AutoAnal_TRI", janela));
-  std::string anterior = ConfigAnal.empty() ? LeConfig(kAplicacao, "Pref", "AutoAnal") : ConfigAnal;
+  std::string anterior = ConfigAnal.empty() ? LeConfig(kAplicacao, kSecaoPref, "AutoAnal") : ConfigAnal;
   const EscolhasAnalise e0 = EscolhasDoConfig(anterior, estilo ? static_cast<int>(*estilo) : 0);
 
   QDialog d(QApplication::activeWindow());
@@ -130,7 +131,7 @@ void RecursosEstudosComOpcoes::Mostra(std::string& ConfigAnal) {
     if (estilos[k]->isChecked()) e.estiloTriangulo = static_cast<int>(k);
   ConfigAnal = MontaConfigAnal(e);
   GravaSeMudou("AutoAnal_TRI", janela, std::to_string(e.estiloTriangulo));
-  GravaSeMudou("Pref", "AutoAnal", ConfigAnal);
+  GravaSeMudou(kSecaoPref, "AutoAnal", ConfigAnal);
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 // is open it drives the charts, and their timers hold back. The simulator
 // window is not built yet, so it is never open and a paint has no trade
 // list of it to clear.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 namespace qv {
 

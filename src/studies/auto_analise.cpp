@@ -1,7 +1,7 @@
 #include "studies/auto_analise.h"
 
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "common/conversoes.h"
 
 namespace qv {

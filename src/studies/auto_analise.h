@@ -57,6 +57,7 @@ std::vector<PassoAgenda> AgendaFibonacci(char prazoFibo, int AAnalAnterior);
 // default, so an analysis without them still runs its scans.
 class FigurasAnaliseAuto {
  public:
+  static constexpr const char* kNomeServico = "figuras da análise automática";
   virtual ~FigurasAnaliseAuto() = default;
   // Start of a run with the Fibonacci part on: the analysis's own layer of
   // objects is emptied (the user's objects stay as they are).

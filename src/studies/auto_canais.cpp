@@ -1,8 +1,8 @@
 #include "studies/auto_canais.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "platform/numeros.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // chord of the average over it, one shifted up to the highest high and one
 // down to the lowest low of its inner bars, and its angle in degrees as it
 // stands on the screen.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <string>
 #include <vector>

@@ -207,7 +207,7 @@ std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dat
 
 }  // namespace qv
 
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "common/arquivo_texto.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"

@@ -11,7 +11,7 @@
 // the user's drawn objects and never in the store of the symbol's drawings:
 // the analysis rebuilds the layer at every repaint and the user's drawings
 // stay as the user left them.
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +52,7 @@ struct ContextoPintura;
 // drawn objects.
 class FabricaCamadaAuto {
  public:
+  static constexpr const char* kNomeServico = "camada de desenhos da análise automática";
   virtual ~FabricaCamadaAuto() = default;
   virtual std::unique_ptr<CamadaFiboAuto> Camada(ContextoPintura& c) = 0;
 };

@@ -2,8 +2,8 @@
 // What the chart-pattern figures of the automatic analysis (head and
 // shoulders, triangles) read of the chart: the loaded bars, the visible
 // range and the price scale of the pane they draw on.
-#include "chart/escala_preco.h"
-#include "chart/serie_barras.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/canvas.h"
 
 #include <string>

@@ -1,10 +1,11 @@
 #include "studies/auto_figuras_janela.h"
 
-#include "chart/horario_pregao.h"
+#include "chart/escala/horario_pregao.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/execucao_nova_barra.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/codigos_equipe.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "studies/auto_comentario.h"
 
@@ -92,7 +93,7 @@ std::unique_ptr<RegistroSinaisTriangulo> FigurasDaJanela::Registro(ContextoPintu
 }
 
 CamadaFiboAuto& FigurasDaJanela::Camada(ContextoPintura& c) {
-  if (!camada_) camada_ = fabrica_.Camada(c);
+  if (!camada_) camada_ = registro_.Servico<FabricaCamadaAuto>().Camada(c);
   return *camada_;
 }
 
@@ -118,7 +119,7 @@ void FigurasDaJanela::FimFibonacci(ContextoPintura& c, const OpcoesAnalise& o, b
     camada.ApagaFibo();
     return;
   }
-  const std::string percs = c.j.config.Le(kAplicacao, "FiboPercs", std::to_string(c.sessao.NumJanela) + "-1");
+  const std::string percs = c.j.config.Le(kAplicacao, kSecaoFiboPercs, std::to_string(c.sessao.NumJanela) + "-1");
   if (percs == "1" && camada.TemFibo() && o.leque) camada.Leque(true);
 }
 

@@ -20,6 +20,7 @@
 #include "studies/auto_oco.h"
 #include "studies/auto_sinais_triangulo.h"
 #include "studies/auto_triangulos.h"
+#include "platform/registro.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +35,9 @@ struct ContextoPintura;
 
 class FigurasDaJanela : public FigurasAnaliseAuto {
  public:
-  explicit FigurasDaJanela(FabricaCamadaAuto& fabrica) : fabrica_(fabrica) {}
+  // The layer of drawn objects comes from a folder above this one: it is
+  // taken from the program's registry when the first Fibonacci is drawn.
+  explicit FigurasDaJanela(const qv::Registro& registro) : registro_(registro) {}
 
   void LimpaCamadaAnalise(ContextoPintura& c, const OpcoesAnalise& o) override;
   bool FiboAutomatico(ContextoPintura& c, const OpcoesAnalise& o, const std::string& seq, const PivoAnalise& inicio,
@@ -58,7 +61,7 @@ class FigurasDaJanela : public FigurasAnaliseAuto {
 
  private:
   CamadaFiboAuto& Camada(ContextoPintura& c);
-  FabricaCamadaAuto& fabrica_;
+  const qv::Registro& registro_;
   std::unique_ptr<CamadaFiboAuto> camada_;
   std::vector<std::tuple<std::string, std::string, std::string, std::string>> gravacoes_;  // app, section, key, value
 };

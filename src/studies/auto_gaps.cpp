@@ -1,8 +1,7 @@
 #include "studies/auto_gaps.h"
 
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
-#include "studies/paineis_osciladores.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
 
 #include <algorithm>
 
@@ -33,8 +32,5 @@ void MarcaGaps(ContextoPintura& c, double w) {
   P.DefineLarguraTraco(1);
   P.DefineCorCaneta(c.zqBlack());
 }
-
-// The paint reaches the gaps through the pane studies' service.
-void PaineisOsciladores::MarcaGaps(ContextoPintura& c, double W) const { qv::MarcaGaps(c, W); }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 // the bar's high (a gap up), a red ring where the next bar's high lies below
 // the bar's low (a gap down), at the boundary of the two bars' slots and
 // half the gap away from the bar's extreme. Equal prices are no gap.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "studies/auto_linhas_tendencia.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
-#include "chart/regressao.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "chart/escala/regressao.h"
 #include "platform/aplicacao.h"
 
 #include <algorithm>

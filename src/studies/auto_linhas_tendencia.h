@@ -11,7 +11,7 @@
 // known from its confirmation bar, a breakout is dated no earlier than the
 // confirmation of the line's newest touch, and a growing line that breaks
 // before its next touch is known ends there.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 // last bar its rule read. A figure or signal built on a window of pivots is
 // dated no earlier than the newest confirmation in it, so nothing is decided
 // from bars after the bar it is dated at.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <deque>
 #include <functional>

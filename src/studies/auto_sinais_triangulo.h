@@ -9,7 +9,7 @@
 // Every decision at bar i reads bars i and i - 1 only, so the signals dated
 // up to a bar are the same whether the series ends there or goes on, and an
 // exit always stays at its own bar whatever the earlier repaints did.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "studies/auto_triangulos.h"
 
 #include <string>

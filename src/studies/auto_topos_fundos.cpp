@@ -1,9 +1,10 @@
 #include "studies/auto_topos_fundos.h"
 
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 
@@ -89,11 +90,11 @@ void MarcaTopoFundo(ContextoPintura& c, DadosLegendasEstudos& d) {
     d.TopFund = static_cast<int>(std::nearbyint(c.j.parametros.fVar1_4));
   } else {
     const std::string chave = "TopoFundo-" + std::to_string(c.j.grafico.valores.janela) + "-fVar1";
-    if (auto t = LeInteiro(c.j.config.Le(kAplicacao, "Pref-Estudos", chave)); t && *t >= 0 && *t <= INT_MAX)
+    if (auto t = LeInteiro(c.j.config.Le(kAplicacao, kSecaoPrefEstudos, chave)); t && *t >= 0 && *t <= INT_MAX)
       d.TopFund = static_cast<int>(*t);
   }
   const int T = std::max(0, d.TopFund);
-  const auto retas = LeNumero(c.j.config.Le(kAplicacao, "Pref-Estudos", "TopoFundo-Retas"));
+  const auto retas = LeNumero(c.j.config.Le(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
   const bool linhas = !(retas && *retas == 0);
   const CoresTopoFundo cores = CoresDoTema(c.zqBlack() != 0);
   const EscalaPreco escala = c.Escala();

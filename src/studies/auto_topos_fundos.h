@@ -9,7 +9,7 @@
 // is not above its two right neighbours; a top likewise with the highs. A
 // bar that is both is a bottom only. A look-back that reaches before bar 1
 // finds nothing. Every rule counts bars, never time.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/canvas.h"
 
 #include <string>

@@ -1,17 +1,21 @@
 #include "studies/botoes_paineis.h"
 
-#include "chart/chaves_grafico.h"
-#include "chart/paint/menus_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/pintura/menus_pintura.h"
+#include "studies/paineis_auxiliares.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "studies/menu_estudos.h"
 #include "studies/texto_estudo_painel.h"
+#include "indicadores/tabela_estudos.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -151,8 +155,20 @@ void cboGraf2_Click(JanelaEstudos& j) {
       GravaReduzido(n, k, false);
     }
   MenusPintura& m = j.Menus();
-  ItemMenu* itens[] = {&m.mnuOsc[3], &m.mnuMACD, &m.mnuHisto, &m.mnuOsc[2], &m.mnuOsc[6], &m.mnuOsc[10], &m.mnuOsc[1],
-                       &m.mnuOsc[0], &m.mnuOsc[4], &m.mnuDMI,  &m.mnuTrix,  &m.mnuOsc[8], &m.mnuOsc[7]};
+  // The items of the pane studies of the table, and the price/earnings
+  // study's, which has no row; each pane tag marks the items of its study.
+  std::vector<ItemMenu*> itens{&m.mnuOsc[6]};
+  std::vector<std::pair<std::string_view, std::vector<ItemMenu*>>> marcas{{"Ind. PL", {&m.mnuOsc[6]}}};
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    if (!e.DoPainel()) continue;
+    std::vector<ItemMenu*> doEstudo;
+    for (std::string_view menu : e.menus)
+      if (ItemMenu* item = ItemDoMenu(m, menu)) {
+        doEstudo.push_back(item);
+        if (std::find(itens.begin(), itens.end(), item) == itens.end()) itens.push_back(item);
+      }
+    marcas.emplace_back(e.tag, std::move(doEstudo));
+  }
   for (ItemMenu* i : itens)
     if (i->tag.empty()) i->tag = "0";
   // A study in a hidden pane gives no strategy signals; the masks stay so
@@ -166,12 +182,6 @@ void cboGraf2_Click(JanelaEstudos& j) {
     for (ItemMenu* i : itens) i->marcado = false;
     for (int k = 0; k < 3; ++k) foraDaEstrategia(k);
   } else {
-    const std::pair<std::string_view, std::vector<ItemMenu*>> marcas[] = {
-        {"Momento", {&m.mnuOsc[3]}}, {"IF Elder", {&m.mnuOsc[8]}},  {"MACD", {&m.mnuMACD}},
-        {"Histo. MACD", {&m.mnuHisto}}, {"MACD+Histo.", {&m.mnuMACD, &m.mnuHisto}}, {"IFR", {&m.mnuOsc[2]}},
-        {"Ind. PL", {&m.mnuOsc[6]}},  {"CCI", {&m.mnuOsc[10]}},   {"Est. Rápido", {&m.mnuOsc[1]}},
-        {"Est. Lento", {&m.mnuOsc[0]}}, {"OBV", {&m.mnuOsc[4]}},  {"DMI", {&m.mnuDMI}},
-        {"Trix", {&m.mnuTrix}},       {"Osc Didi", {&m.mnuOsc[7]}}};
     for (int k = 0; k < 3; ++k) {
       const bool visivel = j.PainelVisivel(k);
       if (!visivel) {

@@ -1,6 +1,7 @@
 #include "studies/carrega_estudo.h"
 
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/menus_pintura.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
@@ -15,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kPrefEstudos = "Pref-Estudos";
 constexpr std::string_view kDirez = ". Direz Avara";
 
 // Why a load stopped: the message of its one failure path.
@@ -73,7 +73,7 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
                    const std::string& estReload, int gIndex) {
   Dialogos& d = DialogosAtuais();
   try {
-    // 1. Study and pane.
+    // The study and its pane.
     std::string nome;
     int painel = 0;
     const bool direto = !estReload.empty() && gIndex < 4;
@@ -89,10 +89,10 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     }
     const bool direz = nome == kDirez;
     if (!direz && (painel < 0 || painel > 2)) throw Recusa{kApenasPositivas};  // no level slots there
-    // 2. Ready-made study names keep only the part before " (".
+    // Ready-made study names keep only the part before " (".
     nome = AparaNome(nome);
 
-    // 3. Picking MACD or its histogram again for the pane that shows both
+    // Picking MACD or its histogram again for the pane that shows both
     // leaves the other one alone there.
     MenusPintura& m = j.Menus();
     if (nome == "MACD" && !m.mnuHisto.tag.empty() && m.mnuMACD.marcado && Mostra(m.mnuHisto, painel)) {
@@ -114,10 +114,10 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
     const bool recarregaAmbos = nome == kMACDeHistograma;
     const std::string nomeRegras = recarregaAmbos ? std::string("MACD") : nome;
 
-    // 4, 5. The study's rules over what was remembered.
+    // The study's rules over what was remembered.
     const ParametrosEstudo p0 = PreparaParametrosEstudo(
-        nomeRegras, [](const std::string& k) { return LeConfig(kAplicacao, kPrefEstudos, k); },
-        LeConfig(kAplicacao, "Pref", "mnuConfigDMI") == "1");
+        nomeRegras, [](const std::string& k) { return LeConfig(kAplicacao, kSecaoPrefEstudos, k); },
+        LeConfig(kAplicacao, kSecaoPref, kChaveConfigDMI) == "1");
     ParametrosEstudo p = p0;
     if (recarregaAmbos) {
       const auto lido = LeEstudoPainel(LeConfig(kAplicacao, secao, chave));
@@ -126,8 +126,8 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
           if (lido.estudo->var[i] > 0) p.var[i] = static_cast<int>(std::lround(lido.estudo->var[i]));
     }
 
-    // 6, 7. The questions, unless switched off.
-    if (LeConfig(kAplicacao, "Pref", "mnuPergEst").empty()) {
+    // The questions, unless switched off.
+    if (LeConfig(kAplicacao, kSecaoPref, "mnuPergEst").empty()) {
       for (size_t i = 0; i < 4; ++i) {
         if (p.var[i] > 0) {
           const std::string titulo = "Variável " + std::to_string(i + 1) + " - " + nome;
@@ -145,7 +145,7 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
       nivel(p.nivelSC, "Digite o percentual para traçar a reta de sobre-compra.", "Reta de Sobre-Compra");
     }
 
-    // 8. The pane study text.
+    // The pane study text.
     EstudoPainel e;
     const bool ambos = recarregaAmbos || (nome == "Histograma MACD" && Mostra(m.mnuMACD, painel)) ||
                        (nome == "MACD" && Mostra(m.mnuHisto, painel));
@@ -160,19 +160,19 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
       NiveisDaJanela().NivelSC[static_cast<size_t>(painel)] = p.nivelSC;
     }
 
-    // 9. The values to propose next time.
+    // The values to propose next time.
     const std::string lembra = nomeRegras;
     for (size_t i = 0; i < 4; ++i)
-      GravaConfig(kAplicacao, kPrefEstudos, lembra + "-fVar" + std::to_string(i + 1), std::to_string(p.var[i]));
-    GravaConfig(kAplicacao, kPrefEstudos, lembra + "-SV", std::to_string(p.nivelSV));
-    GravaConfig(kAplicacao, kPrefEstudos, lembra + "-SC", std::to_string(p.nivelSC));
+      GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-fVar" + std::to_string(i + 1), std::to_string(p.var[i]));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-SV", std::to_string(p.nivelSV));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, lembra + "-SC", std::to_string(p.nivelSC));
 
-    // 10. A layout that shows the pane.
+    // A layout that shows the pane.
     if (!direz) {
       const int L = LayoutMostraPainel(j.Layout(), painel);
       if (L != j.Layout()) j.DefineLayout(L);
     }
-    // 11. Repaint.
+    // The chart painted again.
     j.MaxMin();
   } catch (const Recusa& r) {
     d.Mensagem(r.mensagem, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);

@@ -4,7 +4,7 @@
 // and levels (remembered values, the study's defaults and the user's
 // answers), checked, then the pane study text and the remembered values
 // written, the layout widened to show the pane, and a repaint.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 
 #include <string>
 
@@ -13,6 +13,7 @@ namespace qv {
 // The target-pane dialog (Botao): the pane chosen, "0", "1" or "2".
 class DialogoPainelAlvo {
  public:
+  static constexpr const char* kNomeServico = "escolha do painel do estudo";
   virtual ~DialogoPainelAlvo() = default;
   virtual std::string Botao(const std::string& titulo, int layout) = 0;
 };

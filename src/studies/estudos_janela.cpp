@@ -1,6 +1,6 @@
 #include "studies/estudos_janela.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "studies/auto_canais.h"
 #include "studies/auto_comentario.h"
 #include "studies/auto_linhas_tendencia.h"
@@ -12,19 +12,19 @@ namespace qv {
 void EstudosDaJanela::cboGraf2_Click(JanelaEstudos& j) { qv::cboGraf2_Click(j); }
 
 void EstudosDaJanela::CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) {
-  CarregaEstudo(j, alvo_, legenda, {}, 4);
+  CarregaEstudo(j, Alvo(), legenda, {}, 4);
 }
 
 void EstudosDaJanela::picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) {
   qv::picFech_Click(j, painel, deitada, posicao);
 }
 
-void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, alvo_, painel, &recursos_); }
+void EstudosDaJanela::picReload_Click(JanelaEstudos& j, int painel) { qv::picReload_Click(j, Alvo(), painel, &Recursos()); }
 
 void EstudosDaJanela::ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, int indice) {
   using C = ComandoEstudo;
   switch (comando) {
-    case C::Auto: mnuAuto_Click(j, recursos_); break;
+    case C::Auto: mnuAuto_Click(j, Recursos()); break;
     case C::BBand: mnuBBand_Click(j); break;
     case C::Canal: mnuCanal_Click(j); break;
     case C::Ciclo: mnuCiclo_Click(j); break;
@@ -35,29 +35,28 @@ void EstudosDaJanela::ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, in
     case C::Parabolico: mnuParabolico_Click(j); break;
     case C::MA: mnuMA_Click(j, indice); break;
     case C::ME: mnuME_Click(j, indice); break;
-    case C::Estudos: mnuEstudos_Click(j, recursos_, indice); break;
+    case C::Estudos: mnuEstudos_Click(j, Recursos(), indice); break;
     case C::Gap: AlternaGap(j); break;
     case C::TopoFundo: mnuTopoFundo_Click(j); break;
     case C::Pivot: mnuPivot_Click(j); break;
-    case C::SS: mnuSS_Click(j, alvo_, indice); break;
-    case C::SSFut: mnuSSFut_Click(j, alvo_, indice); break;
+    case C::SS: mnuSS_Click(j, Alvo(), indice); break;
+    case C::SSFut: mnuSSFut_Click(j, Alvo(), indice); break;
     case C::EstOrig: mnuEstOrig_Click(); break;
-    case C::EscolherEstudos: recursos_.EscolherEstudos(); break;
-    case C::Estrategias: mnuEstrategias_Click(j, recursos_, indice); break;
-    case C::StratX: recursos_.EstrategiaConjunto(); break;
+    case C::EscolherEstudos: Recursos().EscolherEstudos(); break;
+    case C::Estrategias: mnuEstrategias_Click(j, Recursos(), indice); break;
+    case C::StratX: Recursos().EstrategiaConjunto(); break;
     case C::ConfigDMI: mnuCDMI_Click(j, indice); break;
-    case C::AlarmeMM: recursos_.AlarmeMM(); break;
+    case C::AlarmeMM: Recursos().AlarmeMM(); break;
   }
 }
 
 void EstudosDaJanela::EstPers_Click(JanelaEstudos& j, const std::string& legenda, bool marcado) {
-  qv::EstPers_Click(j, alvo_, recursos_, legenda, marcado);
+  qv::EstPers_Click(j, Alvo(), Recursos(), legenda, marcado);
 }
 
 std::optional<int> EstudosDaJanela::Comparativo(int /*janela*/) { return std::nullopt; }
 void EstudosDaJanela::AnaliseAutomatica(ContextoPintura& c) {
-  static FigurasAnaliseAuto soScan;
-  if (c.j.legendasEstudos) AutoAnalise(c, *c.j.legendasEstudos, figuras_ ? *figuras_ : soScan);
+  if (c.j.legendasEstudos) AutoAnalise(c, *c.j.legendasEstudos, registro_.Servico<FigurasAnaliseAuto>());
 }
 void EstudosDaJanela::MarcaTopoFundo(ContextoPintura& c) {
   if (c.j.legendasEstudos) qv::MarcaTopoFundo(c, *c.j.legendasEstudos);

@@ -2,16 +2,20 @@
 // The study selection service of the chart windows: the layout box's click
 // handling, the study loads from the menus and the search list, and the
 // pane buttons.
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "studies/auto_analise.h"
 #include "studies/carrega_estudo.h"
 #include "studies/menu_estudos.h"
+#include "platform/registro.h"
 
 namespace qv {
 
 class EstudosDaJanela : public ServicoEstudosJanela {
  public:
-  EstudosDaJanela(DialogoPainelAlvo& alvo, RecursosEstudos& recursos) : alvo_(alvo), recursos_(recursos) {}
+  // The target-pane dialog, the study commands' windows and what the
+  // automatic analysis makes of its pivots come from folders above this
+  // one: they are taken from the program's registry when a command runs.
+  explicit EstudosDaJanela(const Registro& registro) : registro_(registro) {}
 
   void cboGraf2_Click(JanelaEstudos& j) override;
   void CarregaEstudoMenu(JanelaEstudos& j, const std::string& legenda) override;
@@ -31,14 +35,11 @@ class EstudosDaJanela : public ServicoEstudosJanela {
   std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
                         const std::function<bool(const std::string&)>& salvaImagem) override;
 
-  // What the automatic analysis makes of its pivots (Fibonacci, figures,
-  // commentary); without one the analysis only scans.
-  void DefineFiguras(FigurasAnaliseAuto* f) { figuras_ = f; }
-
  private:
-  DialogoPainelAlvo& alvo_;
-  RecursosEstudos& recursos_;
-  FigurasAnaliseAuto* figuras_ = nullptr;
+  DialogoPainelAlvo& Alvo() const { return registro_.Servico<DialogoPainelAlvo>(); }
+  RecursosEstudos& Recursos() const { return registro_.Servico<RecursosEstudos>(); }
+
+  const Registro& registro_;
 };
 
 }  // namespace qv

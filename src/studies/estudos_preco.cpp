@@ -1,9 +1,9 @@
 #include "studies/estudos_preco.h"
 
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -19,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kPrefEstudos = "Pref-Estudos";
 
 // The value offered in a prompt: what is stored under the key when it reads
 // as a number, else the study's own default.
@@ -93,9 +92,9 @@ void mnuBBand_Click(JanelaEstudos& j) {
   ExecutaPerguntas([&] {
     const std::string chave = "Bandas de Bollinger-fVar1";
     const int bb = PerguntaInteiro("Digite o número de períodos para as Bandas de Bollinger.",
-                                   "Período Bandas de Bollinger", Oferta(kPrefEstudos, chave, "20"), 1);
+                                   "Período Bandas de Bollinger", Oferta(kSecaoPrefEstudos, chave, "20"), 1);
     j.Volume().BB = bb;
-    GravaConfig(kAplicacao, kPrefEstudos, chave, N(bb));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(bb));
     m.mnuBBand = true;
     j.MaxMin();
   });
@@ -218,14 +217,14 @@ void mnuHiLo_Click(JanelaEstudos& j) {
   EstadoEstudosTendencia& t = j.Tendencia();
   const bool aceito = ExecutaPerguntas([&] {
     // The breakout mode is remembered only together with a period.
-    const std::string p1 = LeConfig(kAplicacao, kPrefEstudos, "HiLo-fVar1");
+    const std::string p1 = LeConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1");
     const bool lembrado = LeNumero(p1).has_value();
     t.HiLo = PerguntaInteiro("Digite o período do HiLo.", "HiLo Activator", lembrado ? p1 : "3", 1);
     const int romp = PerguntaInteiro(kPerguntaRompimento, "HiLo Activator",
-                                     lembrado ? Oferta(kPrefEstudos, "HiLo-fVar2", "1") : "1", INT_MIN);
+                                     lembrado ? Oferta(kSecaoPrefEstudos, "HiLo-fVar2", "1") : "1", INT_MIN);
     t.HiLoRomp = romp >= 1 && romp <= 3 ? romp : 1;
-    GravaConfig(kAplicacao, kPrefEstudos, "HiLo-fVar1", N(t.HiLo));
-    GravaConfig(kAplicacao, kPrefEstudos, "HiLo-fVar2", N(t.HiLoRomp));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1", N(t.HiLo));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar2", N(t.HiLoRomp));
     j.MaxMin();
   });
   if (!aceito) m.mnuEstudos[10] = false;
@@ -262,16 +261,16 @@ void mnuParabolico_Click(JanelaEstudos& j) {
   m.mnuEstudos[9] = true;
   ParametrosSar& sar = j.Tendencia().sar;
   const bool aceito = ExecutaPerguntas([&] {
-    const std::string suave = LeConfig(kAplicacao, kPrefEstudos, "Parabolico-fVar3");
+    const std::string suave = LeConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar3");
     const bool suaveValido = suave == "1" || suave == "2";
     sar.AFs = PerguntaReal("Digite o valor do passo do Fator de Aceleração dentro da tendência.", "Fator de Aceleração",
-                           Oferta(kPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
+                           Oferta(kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
     sar.AFm = PerguntaReal("Digite o valor Máximo do Fator de Aceleração.", "Fator de Aceleração",
-                           Oferta(kPrefEstudos, "Parabolico-fVar2", TextoNumero(0.2)));
+                           Oferta(kSecaoPrefEstudos, "Parabolico-fVar2", TextoNumero(0.2)));
     sar.SarSuave = PerguntaInteiro(kPerguntaSuave, "Suavização", suaveValido ? suave : "2", INT_MIN);
-    GravaConfig(kAplicacao, kPrefEstudos, "Parabolico-fVar1", TextoNumero(sar.AFs));
-    GravaConfig(kAplicacao, kPrefEstudos, "Parabolico-fVar2", TextoNumero(sar.AFm));
-    GravaConfig(kAplicacao, kPrefEstudos, "Parabolico-fVar3", N(sar.SarSuave));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(sar.AFs));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar2", TextoNumero(sar.AFm));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar3", N(sar.SarSuave));
     j.MaxMin();
   });
   if (!aceito) m.mnuEstudos[9] = false;

@@ -1,7 +1,7 @@
 #include "studies/menu_estudos.h"
 
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -17,7 +17,6 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view kPrefEstudos = "Pref-Estudos";
 
 std::string N(int i) { return std::to_string(i); }
 
@@ -28,7 +27,7 @@ void Indisponivel() {
 // A remembered whole number, or the default when it does not read as one
 // the studies can keep.
 int Lembrado(const std::string& chave, int padrao) {
-  const auto v = LeNumero(LeConfig(kAplicacao, kPrefEstudos, chave));
+  const auto v = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, chave));
   if (!v || !std::isfinite(*v)) return padrao;
   const double r = std::nearbyint(*v);
   return r >= -32768 && r <= 32767 ? static_cast<int>(r) : padrao;
@@ -74,7 +73,7 @@ void mnuLinhasTendencia_Click(JanelaEstudos& j) {
   }
   DadosLegendasEstudos& L = j.Legendas();
   L.LTend1 = Lembrado("LTend-fVar1", 2);
-  const auto ajuste = LeNumero(LeConfig(kAplicacao, kPrefEstudos, "LTend-fVar2"));
+  const auto ajuste = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2"));
   L.LTend2 = ajuste && std::isfinite(*ajuste) ? *ajuste : 85;
   L.LTend3 = Lembrado("LTend-fVar3", 2);
   ExecutaPerguntas(
@@ -88,9 +87,9 @@ void mnuLinhasTendencia_Click(JanelaEstudos& j) {
         const int toques = PerguntaInteiro("Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
                                            "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
         L.LTend3 = toques < 2 ? 2 : toques;
-        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar1", N(L.LTend1));
-        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
-        GravaConfig(kAplicacao, kPrefEstudos, "LTend-fVar3", N(L.LTend3));
+        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar1", N(L.LTend1));
+        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
+        GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar3", N(L.LTend3));
         // The lines are drawn by the paint while the item is ticked.
         m.mnuEstudos[3] = true;
         j.MaxMin();
@@ -124,7 +123,7 @@ void mnuTopoFundo_Click(JanelaEstudos& j) {
   L.TopFund = Lembrado(chave, 4);
   const bool aceito = ExecutaPerguntas([&] {
     L.TopFund = PerguntaInteiro("Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
-    GravaConfig(kAplicacao, kPrefEstudos, chave, N(L.TopFund));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(L.TopFund));
     j.MaxMin();
   });
   if (!aceito) m.mnuEstudos[7] = false;
@@ -216,10 +215,11 @@ void GravaEstudoPers(JanelaEstudos& j, const std::string& nome, const EstudoPers
     const int L = LayoutMostraPainel(j.Layout(), painel);
     if (L != j.Layout()) j.DefineLayout(L);
   }
-  for (size_t i = 0; i < 4; ++i) GravaConfig(kAplicacao, kPrefEstudos, nome + "-fVar" + N(static_cast<int>(i) + 1), TextoNumero(c.fVar[i]));
+  for (size_t i = 0; i < 4; ++i)
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-fVar" + N(static_cast<int>(i) + 1), TextoNumero(c.fVar[i]));
   if (painel < 3) {
-    GravaConfig(kAplicacao, kPrefEstudos, nome + "-SV", N(c.NivelSV));
-    GravaConfig(kAplicacao, kPrefEstudos, nome + "-SC", N(c.NivelSC));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SV", N(c.NivelSV));
+    GravaConfig(kAplicacao, kSecaoPrefEstudos, nome + "-SC", N(c.NivelSC));
   }
   j.MaxMin();
 }
@@ -241,13 +241,13 @@ void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
 }
 
 void mnuEstOrig_Click() {
-  ApagaConfig(kAplicacao, kPrefEstudos);
+  ApagaConfig(kAplicacao, kSecaoPrefEstudos);
   DialogosAtuais().Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
 
 int mnuCDMI_Click(JanelaEstudos& j, int Index) {
-  GravaConfig(kAplicacao, kSecaoPref, "mnuConfigDMI", N(Index));
+  GravaConfig(kAplicacao, kSecaoPref, kChaveConfigDMI, N(Index));
   j.MaxMin();
   return Index == 1 || Index == 2 ? Index : 0;
 }

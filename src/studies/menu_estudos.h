@@ -6,10 +6,10 @@
 // their menus, the strategy items, the DMI mode and the command that
 // forgets the remembered study parameters.
 #include "platform/dialogos.h"
-#include "chart/servicos_janela.h"
+#include "chart/janela/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
-#include "chart/paint/estudos_compostos.h"
+#include "chart/pintura/menus_compostos.h"
 
 #include <array>
 #include <optional>
@@ -31,6 +31,7 @@ struct EstudoPersCarregado {
 // these commands open. Until each one is built its least form says so.
 class RecursosEstudos : public OpcoesAnaliseAutomatica {
  public:
+  static constexpr const char* kNomeServico = "janelas dos comandos de estudos";
   virtual void EscolherEstudos() = 0;     // the studies that open with the program
   virtual void AplicarEstrategia() = 0;   // the strategy window on the chart
   virtual void EstrategiaConjunto() = 0;  // the strategy window for a set of symbols

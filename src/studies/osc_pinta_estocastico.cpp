@@ -1,7 +1,7 @@
 // The stochastic pane in its three modes: fast (ER), slow (EL) and fast with
 // slow (ERL).
-#include "chart/paint/valores_estudo.h"
-#include "studies/osc_estocastico.h"
+#include "indicadores/valores_estudo.h"
+#include "indicadores/osc_estocastico.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"
 #include "studies/osc_sinais.h"

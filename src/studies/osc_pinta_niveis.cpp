@@ -1,12 +1,12 @@
 // The RSI and CCI panes: oscillators with an over-sold and an over-bought
 // level whose crossings give the strategy's buy, sell and flat readings, one
 // per loaded bar.
-#include "chart/paint/valores_estudo.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "indicadores/valores_estudo.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
-#include "studies/osc_cci.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"
 #include "studies/osc_sinais.h"

@@ -1,8 +1,8 @@
 // The on-balance volume pane: no parameters, no levels, no signals; scaled
 // to its visible values with a margin of half a percent of the sum of the
 // two extremes.
-#include "chart/paint/valores_estudo.h"
-#include "studies/osc_obv.h"
+#include "indicadores/valores_estudo.h"
+#include "indicadores/osc_obv.h"
 #include "studies/osc_pintores.h"
 #include "studies/osc_rotulos.h"
 #include "studies/osciladores_quadro.h"

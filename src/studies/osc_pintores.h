@@ -1,10 +1,11 @@
 #pragma once
 // The painters of the momentum, Elder force index, RSI, CCI, stochastic and
-// on-balance volume panes, as the paint's pane dispatch calls them (through
-// PaineisOsciladores): each reads its variables, computes its kernel, scales
-// and draws pane k, registers one signal per bar where it has signals, and
-// writes its labels. See osciladores_quadro.h for the steps they share.
-#include "chart/paint/contexto_pintura.h"
+// on-balance volume panes, as the paint's pane dispatch calls them (as pane
+// studies, estudos_do_painel.h): each reads its variables, computes its
+// kernel, scales and draws pane k, registers one signal per bar where it has
+// signals, and writes its labels. See osciladores_quadro.h for the steps they
+// share.
+#include "chart/pintura/contexto_pintura.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "studies/osc_rotulos.h"
 
-#include "chart/paint/valores_estudo.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "indicadores/valores_estudo.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
 

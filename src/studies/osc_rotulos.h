@@ -4,7 +4,7 @@
 // levels of the level oscillators, the signal pass with its lines, the
 // oscillator series they publish, and the labels of their levels and newest
 // values at the right edge.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "studies/osciladores_quadro.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "studies/osc_sinais.h"
 
-#include "chart/paint/residuo_arredondamento.h"
+#include "indicadores/residuo_arredondamento.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // one per bar, that the pane hands to the strategy's signal registration.
 // A bar without value (NaN) fails every comparison, so it never crosses,
 // never holds a position state, and reads flat.
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
 #include <span>
 

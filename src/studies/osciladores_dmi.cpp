@@ -1,6 +1,7 @@
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/osciladores_valores.h"
@@ -19,7 +20,7 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
   if (!q.Valido()) return;
   const auto v = q.Variaveis(2);
   const int periodo = VariavelInteira(v[0]);
-  const ModoDMI modo = ModoDMIDoTexto(c.j.config.Le(kAplicacao, "Pref", "mnuConfigDMI"));
+  const ModoDMI modo = ModoDMIDoTexto(c.j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI));
   int corte = 0;
   if (modo == ModoDMI::CorteADX) {
     corte = VariavelInteira(v[1]);

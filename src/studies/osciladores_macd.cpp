@@ -1,6 +1,6 @@
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "studies/osciladores_divergencia.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/osciladores_valores.h"

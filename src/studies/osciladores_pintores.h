@@ -1,10 +1,10 @@
 #pragma once
 // The painters of the DMI, Trix, MACD and Didi oscillator panes, as the
-// paint's pane dispatch calls them (through PaineisOsciladores): each reads
-// its variables, computes its kernel over all loaded bars, scales and draws
-// pane k, registers one signal per bar and writes its value legend. See
-// osciladores_quadro.h for the steps they share.
-#include "chart/paint/contexto_pintura.h"
+// paint's pane dispatch calls them (as pane studies, estudos_do_painel.h):
+// each reads its variables, computes its kernel over all loaded bars, scales
+// and draws pane k, registers one signal per bar and writes its value legend.
+// See osciladores_quadro.h for the steps they share.
+#include "chart/pintura/contexto_pintura.h"
 
 namespace qv {
 

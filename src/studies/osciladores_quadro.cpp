@@ -1,9 +1,9 @@
 #include "studies/osciladores_quadro.h"
 
-#include "chart/paint/apoio_estudos.h"
-#include "chart/paint/paineis_auxiliares.h"
-#include "chart/paint/sinais_estrategia.h"
-#include "chart/titulo_estudo.h"
+#include "chart/pintura/apoio_estudos.h"
+#include "studies/paineis_auxiliares.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "chart/legendas/titulo_estudo.h"
 #include "platform/numeros.h"
 #include "studies/niveis_paineis.h"
 #include "studies/texto_estudo_painel.h"

@@ -31,11 +31,11 @@
 // Pane coordinates (from TituloEstudo): bar i at x = (i - Co) x W, a value v
 // at y = (v - MinP2) x Fator; x 0..100 and y 0..100 the plot area, labels from
 // x = 100.3, the title band's text line at y = 107.
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/escala_painel_osc.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/escala_painel_osc.h"
 #include "platform/canvas.h"
 #include "platform/canvas_nulo.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
 #include <array>
 #include <cmath>

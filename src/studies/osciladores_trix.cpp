@@ -1,4 +1,4 @@
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_pintores.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/osciladores_valores.h"

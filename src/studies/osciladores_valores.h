@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the oscillator painters: the value of a bar of a series
 // (NaN outside it) and the texts of values in the legends.
-#include "chart/paint/valores_estudo.h"
+#include "indicadores/valores_estudo.h"
 #include "platform/numeros.h"
 
 #include <span>

@@ -1,5 +1,6 @@
 #include "studies/parametros_estudo.h"
 
+#include "indicadores/tabela_estudos.h"
 #include "platform/numeros.h"
 
 #include <vector>
@@ -13,45 +14,6 @@ struct Variavel {
   std::string_view pergunta;
   int padrao;
 };
-
-struct Oscilador {
-  std::string_view nome;
-  std::vector<Variavel> variaveis;
-  int sv = 0, sc = 0;
-  std::string_view extra;
-};
-
-const std::vector<Oscilador>& Osciladores() {
-  static const std::vector<Oscilador> tabela = {
-      {"Estocástico Lento", {{0, "Digite o número de períodos para o cálculo do oscilador Estocástico Lento.", 9}}, 20, 80, ""},
-      {"Estocástico Rápido",
-       {{0, "Digite o número de períodos para o cálculo do oscilador Estocástico Rápido.", 14},
-        {1, "Deseja visualizar o Estocástico Lento no mesmo gráfico. Sim=1. Não=0.", 1}},
-       20, 80, ""},
-      {"Momento", {{0, "Digite o número de períodos para o cálculo do Momento.", 10}}, 0, 0, ""},
-      {"On Balance Volume - OBV", {}, 0, 0, ""},
-      {"Estudo do Índice P/L (Preço por Lucro)", {}, 0, 0, ""},
-      {"Oscilador Didi",
-       {{0, "Digite o número de períodos para o cálculo da Média Móvel Simples 1.", 3},
-        {1, "Digite o número de períodos para o cálculo da Média Móvel Simples 2.", 8},
-        {2, "Digite o número de períodos para o cálculo da Média Móvel Simples 3.", 20}},
-       0, 0, "1"},
-      {"Índice de Força Relativa - IFR", {{0, "Digite o número de períodos para o cálculo do Índice de Força Relativa.", 10}}, 20, 80, ""},
-      {"Índice de Força (Elder)", {{0, "Digite o número de períodos para o cálculo do Índice de Força (Elder).", 13}}, 0, 0, ""},
-      {"Commodity Channel Index (CCI)",
-       {{0, "Digite o número de períodos para o cálculo do Commodity Channel Index (CCI).", 20}}, -100, 100, ""},
-      {"Trix", {{0, "Digite o número de períodos para o cálculo do Trix.", 14}}, 0, 0, ""},
-  };
-  return tabela;
-}
-
-const std::vector<Variavel>& VariaveisMACD() {
-  static const std::vector<Variavel> v = {
-      {0, "Digite o número de períodos para a primeira parte do cálculo da curva MACD.", 12},
-      {1, "Digite o número de períodos para a segunda parte do cálculo da curva MACD.", 26},
-      {2, "Digite o número de períodos para a curva sinal do MACD.", 9}};
-  return v;
-}
 
 bool Contem(std::string_view t, std::string_view p) { return t.find(p) != std::string_view::npos; }
 
@@ -167,19 +129,20 @@ ParametrosEstudo PreparaParametrosEstudo(std::string_view nome, const LembradoEs
   p.nivelSV = Lembrado(lembrado, n + "-SV");
   p.nivelSC = Lembrado(lembrado, n + "-SC");
 
-  for (const Oscilador& o : Osciladores())
-    if (o.nome == nome) {
-      AplicaOscilador(p, o.variaveis, o.sv, o.sc, o.extra);
-      return p;
-    }
-  if (nome == "MACD" || nome == "Histograma MACD") {
-    AplicaOscilador(p, VariaveisMACD(), 0, 0, "");
+  // The built-in oscillators: their variables, levels and extra value from
+  // the table of studies.
+  if (const DescricaoEstudo* e = EstudoDoNome(nome); e && e->DoPainel() && e->parametros) {
+    std::vector<Variavel> vars;
+    for (const OpcaoDoEstudo& o : e->opcoes)
+      if (o.variavel >= 0) vars.push_back({o.variavel, o.pergunta, static_cast<int>(o.padrao)});
+    // The DMI's signal mode 1 cuts at an ADX level the user gives.
+    if (e->id == "DMI" && corteADX) vars.push_back({1, "Digite o valor de corte para o ADX.", 20});
+    AplicaOscilador(p, vars, e->nivelSV, e->nivelSC, e->extra);
     return p;
   }
-  if (nome == "Movimento Direcional - DMI") {
-    std::vector<Variavel> vars = {{0, "Digite o número de períodos para o cálculo do Movimento Direcional - DMI.", 14}};
-    if (corteADX) vars.push_back({1, "Digite o valor de corte para o ADX.", 20});
-    AplicaOscilador(p, vars, 0, 0, "");
+  // The price/earnings study has no kernel here: no variable, no level.
+  if (nome == "Estudo do Índice P/L (Preço por Lucro)") {
+    AplicaOscilador(p, {}, 0, 0, "");
     return p;
   }
   AplicaProntos(p, nome);
@@ -187,7 +150,8 @@ ParametrosEstudo PreparaParametrosEstudo(std::string_view nome, const LembradoEs
 }
 
 bool NiveisPercentuais(std::string_view nome) {
-  return nome == "Estocástico Lento" || nome == "Estocástico Rápido" || nome == "Índice de Força Relativa - IFR";
+  const DescricaoEstudo* e = EstudoDoNome(nome);
+  return e && e->niveisPercentuais;
 }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #include "studies/titulo_painel_estudo.h"
 
-#include "chart/paint/paineis_auxiliares.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "studies/paineis_auxiliares.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "studies/niveis_paineis.h"
 #include "studies/osciladores_quadro.h"
 #include "studies/paineis_osciladores.h"

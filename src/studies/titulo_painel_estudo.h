@@ -3,7 +3,7 @@
 // paints: SincronizaParamPainel brings the current parameter set and the
 // slot's parameters into step, MontaTituloEstudo writes the pane's caption
 // with those parameters, tags the pane and draws the strategy band.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 
 #include <array>
 #include <string_view>

@@ -74,16 +74,12 @@ class Entrada : public ::testing::Test {
     // No test reaches a real server: the database downloads fail at once.
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
     fs::create_directories(CaminhoPrograma("dados"));
-    DefineJanelasDoPrograma(&janelas);
   }
-  void TearDown() override {
-    FechaDB();
-    DefineJanelasDoPrograma(nullptr);
-  }
+  void TearDown() override { FechaDB(); }
 
   ResultadoEntrada Executa(std::vector<std::string> args = {"/opt/quorvex/borvel"}) {
     passos.clear();
-    return ExecutaEntrada(args, ambiente);
+    return ExecutaEntrada(args, ambiente, janelas);
   }
   static bool Existe(const std::string& relativo) { return fs::exists(CaminhoPrograma(relativo)); }
   static void Cria(const std::string& relativo) { GravaArquivo(CaminhoPrograma(relativo), "x"); }

@@ -2,12 +2,13 @@
 // menu and the starts; the off-line start opening chart window 1; and the
 // screenshots of the launcher and of chart window 1 against stored images.
 #include "support/caminhos_teste.h"
+#include "chart/servicos_falsos.h"
 #include "app/frm_cadastro.h"
 
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
 #include "common/arquivo_texto.h"
 #include "common/sessao.h"
@@ -369,11 +370,13 @@ class PartidaOffline : public Lancador {
  protected:
   void SetUp() override {
     Lancador::SetUp();
-    LigaServicosGrafico();
+    servicos.Completo();
     DefineJanelasDoPrograma(&janelas);
     ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), "20240628").ok);
   }
-  JanelasDoProgramaQt janelas;
+  // Chart window 1 of the off-line start, built with the least services.
+  ServicosMinimos servicos;
+  JanelasDoProgramaQt janelas{servicos};
 };
 
 // Differences of anti-aliasing aside, the images must match: at most 0.5 %

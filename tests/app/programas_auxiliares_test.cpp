@@ -87,9 +87,7 @@ class ProgramasAuxiliares : public ::testing::Test {
 
 // Chart window 1's news label and timer, and the process's end, as the
 // routines ask for them.
-struct ProgramaRegistrado : ProgramaDosAuxiliares {
-  ProgramaRegistrado() { DefineProgramaDosAuxiliares(this); }
-  ~ProgramaRegistrado() override { DefineProgramaDosAuxiliares(nullptr); }
+struct ProgramaContado : ProgramaDosAuxiliares {
   void MostraNoticias(const std::string& legenda) override { legendas.push_back(legenda); }
   void ArmaTimerNoticias() override { ++armados; }
   void EncerraProcesso() override { ++encerrou; }
@@ -236,16 +234,16 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
 }
 
 TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
-  ProgramaRegistrado programa;
+  ProgramaContado programa;
   std::vector<std::string>& legendas = programa.legendas;
   const int& armados = programa.armados;
   // Nothing listed at all: the timer is armed.
-  ResultadoRSS r = LeResultadoRSS(105);
+  ResultadoRSS r = LeResultadoRSS(105, programa);
   EXPECT_EQ(r.linhas, 0);
   EXPECT_EQ(armados, 1);
 
   GravaConfig("Quorvex", "LeitorRSS-Result", "106.0001", "outra|x");
-  r = LeResultadoRSS(105);
+  r = LeResultadoRSS(105, programa);
   EXPECT_EQ(r.legenda, "");
   EXPECT_TRUE(r.rearmado);
   EXPECT_EQ(armados, 2);
@@ -254,7 +252,7 @@ TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
     GravaConfig("Quorvex", "LeitorRSS-Result", "105.000" + std::to_string(i),
                 "Notícia " + std::to_string(i) + "|http://a|b");
   legendas.clear();
-  r = LeResultadoRSS(105);
+  r = LeResultadoRSS(105, programa);
   EXPECT_EQ(r.legenda, "Notícia 1\r\nNotícia 2\r\nNotícia 3\r\n");
   EXPECT_FALSE(r.rearmado);
   EXPECT_EQ(armados, 2);
@@ -274,46 +272,47 @@ TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
 }
 
 TEST_F(ProgramasAuxiliares, AtualizaProgramaSemNovaVersaoApagaSoOQueCriou) {
+  ProgramaContado programa;
   for (const char* nome : {"zqupd.exe", "rzqd.zip", "zqbookb.zip", "zqrss.zip", "zqavison.zip", "zqsocket.zip",
                            "borvel.zip", "fotos.zip", "config.ini", "lista.cad", "rzq.exe"})
     GravaArquivo(CaminhoPrograma(nome), "x");
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::Limpo);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Limpo);
   EXPECT_EQ(Entradas(), (std::vector<std::string>{"config.ini", "fotos.zip", "lista.cad", "rzq.exe"}));
 }
 
 TEST_F(ProgramasAuxiliares, AtualizaProgramaEntregaAoMoverUmaVezPorArquivo) {
-  ProgramaRegistrado programa;
+  ProgramaContado programa;
   const int& encerrou = programa.encerrou;
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "nova versão");
   const std::string mover = ScriptPrograma("mover");
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(mover));
   servidor.Responde("/cotacoes/zqupd.exe.sha256", Corpo(CalculaSHA256(mover)));
 
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::Entregue);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Entregue);
   EXPECT_EQ(encerrou, 1);
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(CaminhoPrograma("zqupd.exe.args")); }));
   EXPECT_EQ(LeArquivo(CaminhoPrograma("zqupd.exe.args")), "0");
   // The mover did not move the waiting build: the next start goes on.
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::JaTentado);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::JaTentado);
   EXPECT_EQ(encerrou, 1);
 }
 
 TEST_F(ProgramasAuxiliares, AtualizaProgramaComMoverAdulteradoNaoEncerraNemRepete) {
-  ProgramaRegistrado programa;
+  ProgramaContado programa;
   const int& encerrou = programa.encerrou;
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "nova versão");
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(ScriptPrograma("mover")));
   servidor.Responde("/cotacoes/zqupd.exe.sha256", Corpo(CalculaSHA256("outro")));
 
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::Falhou);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Falhou);
   EXPECT_FALSE(fs::exists(CaminhoPrograma("zqupd.exe")));
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::JaTentado);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::JaTentado);
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/zqupd.exe"), 1u);
   EXPECT_EQ(encerrou, 0);
   // Another waiting build is tried again.
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "outra versão, maior");
-  EXPECT_EQ(AtualizaPrograma(), FimAtualizaPrograma::Falhou);
+  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Falhou);
 }
 
 TEST_F(ProgramasAuxiliares, CriaPastasDuasVezes) {

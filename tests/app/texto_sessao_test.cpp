@@ -12,19 +12,11 @@ namespace {
 
 using teste::PastaTemporaria;
 
-// Chart window 1 at a fixed rectangle.
-struct Janela1Fixa : Janela1Consultada {
-  explicit Janela1Fixa(RetanguloTwips r) : retangulo(r) {}
-  std::optional<RetanguloTwips> RetanguloJanela1() override { return retangulo; }
-  RetanguloTwips retangulo;
-};
-
 // Keeps the process's session as it was, whatever a test sets.
 class TextoSessaoTeste : public ::testing::Test {
  protected:
   void TearDown() override {
     SessaoAtual() = copia_;
-    DefineJanela1Consultada(nullptr);
   }
 
  private:
@@ -126,7 +118,7 @@ TEST_F(TextoSessaoTeste, GravaMontaJNEntregaASessaoUmaVezAoNovoProcesso) {
     return MontaTextoSessao(s);
   }();
 
-  const std::string chave = GravaMontaJN(0, 0, 6000, 9000, 3);
+  const std::string chave = GravaMontaJN(RetanguloTwips{0, 0, 6000, 9000}, 3);
   ASSERT_FALSE(chave.empty());
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "3"), "0_0_6000_9000");
   EXPECT_EQ(LeRetanguloJanela(3), (RetanguloTwips{0, 0, 6000, 9000}));
@@ -150,17 +142,15 @@ TEST_F(TextoSessaoTeste, GravaMontaJNEntregaASessaoUmaVezAoNovoProcesso) {
 
 TEST_F(TextoSessaoTeste, RetanguloDaJanelaQueAbre) {
   PastaTemporaria pasta;
-  // No chart window yet: nothing to copy.
-  EXPECT_FALSE(GravaMontaJN(0, 0, 0, 0, 4).empty());
+  // No rectangle given (no chart window to open over): nothing written.
+  EXPECT_FALSE(GravaMontaJN(std::nullopt, 4).empty());
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "4"), "");
 
-  Janela1Fixa janela({120, 240, 7000, 11000});
-  DefineJanela1Consultada(&janela);
-  GravaMontaJN(0, 0, 0, 0, 4);
+  GravaMontaJN(RetanguloTwips{120, 240, 7000, 11000}, 4);
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "4"), "120_240_7000_11000");
 
   // n = 0: the text only.
-  EXPECT_FALSE(GravaMontaJN(1, 2, 3, 4, 0).empty());
+  EXPECT_FALSE(GravaMontaJN(RetanguloTwips{1, 2, 3, 4}, 0).empty());
   EXPECT_EQ(LeConfig("Quorvex", "JN_Janela", "0"), "");
 
   for (const char* ruim : {"", "1_2_3", "1_2_3_4_5", "a_b_c_d", "1__3_4"}) {

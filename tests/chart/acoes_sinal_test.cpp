@@ -1,4 +1,4 @@
-#include "chart/acoes_sinal.h"
+#include "strategy/acoes_sinal.h"
 
 #include "common/sessao.h"
 #include "support/pasta_temporaria.h"
@@ -37,7 +37,7 @@ RespostaRoteiro Corpo(int status, std::string corpo) {
 
 class AcoesSinal : public ::testing::Test {
  public:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
     GravaConfig("Quorvex", "Servidores", "SiteAluguel", servico_.Base());
@@ -83,6 +83,7 @@ class AcoesSinal : public ::testing::Test {
     c.guardas = guardas_;
     c.aluguel = &aluguel_;
     c.acoes = &acoes_;
+    c.programa = &sinal_.programa;
     return c;
   }
 

@@ -1,6 +1,6 @@
-#include "chart/agrupa_barras.h"
+#include "chart/carga/agrupa_barras.h"
 
-#include "chart/carimbo_barra.h"
+#include "chart/carga/carimbo_barra.h"
 #include "historico_teste.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "chart/ajuste_eventos.h"
+#include "chart/carga/ajuste_eventos.h"
 
-#include "chart/barras_diarias.h"
+#include "chart/carga/barras_diarias.h"
 #include "historico_teste.h"
 
 #include <gtest/gtest.h>

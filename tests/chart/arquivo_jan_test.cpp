@@ -1,5 +1,5 @@
-#include "chart/arquivo_jan.h"
-#include "chart/janelas_abertura.h"
+#include "chart/janela/arquivo_jan.h"
+#include "chart/janela/janelas_abertura.h"
 #include "app/instancias.h"
 #include "common/frm_tela1.h"
 #include "janelas_teste.h"

@@ -1,4 +1,4 @@
-#include "chart/atualiza_cotacao.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/embaralha.h"
@@ -11,6 +11,7 @@
 #include "support/pasta_temporaria.h"
 
 #include "sinal_teste.h"
+#include "strategy/acoes_sinal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ Barra Diaria(int32_t dia, double fech) {
 
 class AtualizaCotacaoTeste : public ::testing::Test {
  public:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
     for (const char* chave : {"SiteServicoPadrao", "SiteServico2", "SitePrincipal"})
       GravaConfig("Quorvex", "Servidores", chave, srv_.Base());
@@ -60,6 +61,8 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.valores = &valores_;
     janela_.estado = &estado_;
     janela_.acoes = &acoes_;
+    janela_.programaSinal = &sinal_.programa;
+    janela_.execucao = &execucao_;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
   }
   void TearDown() override {
@@ -82,6 +85,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
   JanelaAtualizacao janela_;
+  ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
 };

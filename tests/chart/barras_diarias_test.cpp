@@ -1,4 +1,4 @@
-#include "chart/barras_diarias.h"
+#include "chart/carga/barras_diarias.h"
 
 #include "common/embaralha.h"
 #include "historico_teste.h"

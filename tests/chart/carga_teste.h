@@ -3,8 +3,8 @@
 // the main database (IBOV rows scrambled), per-symbol databases, the support
 // and portfolio databases; the main web site pointed at a local stand-in that
 // answers nothing, so a missing file is never fetched from anywhere else.
-#include "chart/ajuste_eventos.h"
-#include "chart/carrega_papel.h"
+#include "chart/carga/ajuste_eventos.h"
+#include "chart/carga/carrega_papel.h"
 #include "common/embaralha.h"
 #include "common/sessao.h"
 #include "data/con_db.h"

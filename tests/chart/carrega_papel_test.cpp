@@ -1,10 +1,11 @@
-#include "chart/carrega_papel.h"
+#include "chart/carga/carrega_papel.h"
 
-#include "chart/cache_cot.h"
-#include "chart/barras_intraday.h"
+#include "chart/carga/cache_cot.h"
+#include "chart/carga/barras_intraday.h"
 #include "chart/rotinas_falsas.h"
 #include "carga_teste.h"
 #include "common/conversoes.h"
+#include "portfolio/marcas_carteira.h"
 #include "referencia_carga.h"
 
 #include <gtest/gtest.h>
@@ -403,9 +404,11 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
                                       {ativo, std::to_string(d1), d2 ? std::to_string(d2) : "", fechado}));
   FechaCart();
 
+  const MarcasDaCarteira carteira;
   for (Periodo periodo : {Periodo::Diario, Periodo::Semanal}) {
     auto e = AmbienteCarga::Janela("PETR4", periodo);
     e.mnuComprVend = true;
+    e.marcasCarteira = &carteira;
     ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
     for (int k = 1; k <= e.serie.n(); ++k) {
       const bool diario = periodo == Periodo::Diario;
@@ -413,6 +416,11 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
       EXPECT_EQ(e.serie.MarcaVenda(k), diario && k == 11) << k;
     }
   }
+  // A program without a portfolio marks nothing.
+  auto e = AmbienteCarga::Janela("PETR4");
+  e.mnuComprVend = true;
+  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+  for (int k = 1; k <= e.serie.n(); ++k) EXPECT_FALSE(e.serie.MarcaCompra(k) || e.serie.MarcaVenda(k)) << k;
 }
 
 TEST(CarregaPapel, BarraVivaDaCabecaGuardadaForaDeLinha) {

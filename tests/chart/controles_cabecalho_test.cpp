@@ -1,5 +1,5 @@
-#include "chart/controles_cabecalho.h"
-#include "chart/controles_paineis.h"
+#include "chart/visao/controles_cabecalho.h"
+#include "chart/visao/controles_paineis.h"
 #include "chart/rotinas_falsas.h"
 
 #include "platform/armazem_config.h"

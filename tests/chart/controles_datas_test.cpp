@@ -1,4 +1,4 @@
-#include "chart/controles_datas.h"
+#include "chart/visao/controles_datas.h"
 #include "chart/rotinas_falsas.h"
 
 #include "visao_teste.h"

@@ -1,4 +1,4 @@
-#include "chart/controles_janela.h"
+#include "chart/visao/controles_janela.h"
 
 #include "app/texto_sessao.h"
 #include "chart/rotinas_falsas.h"

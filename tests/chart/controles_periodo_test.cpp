@@ -1,4 +1,4 @@
-#include "chart/controles_periodo.h"
+#include "chart/visao/controles_periodo.h"
 #include "chart/rotinas_falsas.h"
 
 #include "carga_teste.h"

@@ -1,4 +1,4 @@
-#include "chart/controles_ticker.h"
+#include "chart/visao/controles_ticker.h"
 #include "chart/rotinas_falsas.h"
 
 #include "carga_teste.h"

@@ -1,4 +1,5 @@
-#include "chart/coordenacao_janela_qt.h"
+#include "chart/janela/coordenacao_janela_qt.h"
+#include "servicos_falsos.h"
 
 #include "app/instancias.h"
 #include "common/monitores_qt.h"
@@ -6,6 +7,7 @@
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "margem_guardada.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +61,14 @@ class Coordenacao : public ::testing::Test {
   void TearDown() override { SessaoAtual() = Sessao{}; }
 
   CoordenacaoJanela* Cria(int n) {
-    return new CoordenacaoJanela(&janela, n, falsa);
+    return new CoordenacaoJanela(&janela, n, falsa, ServicosJanelaGrafico::Do(servicos));
   }
 
   teste::PastaTemporaria pasta;
+  teste::MargemGuardada margem;  // the second stage measures the monitors
   DialogosRoteiro dialogos;
   DialogosInstalados instalados{dialogos};
+  teste::ServicosFalsos servicos;
   QWidget janela;
   int salvamentos = 0, encerramentos = 0;
   JanelaFalsa falsa{salvamentos, encerramentos};
@@ -106,7 +110,7 @@ TEST_F(Coordenacao, Janela1VoltaAoRetanguloGuardado) {
   QWidget outra;
   outra.setGeometry(area.left(), area.top(), 300, 200);
   outra.show();
-  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa);
+  auto* c2 = new CoordenacaoJanela(&outra, 1, falsa, ServicosJanelaGrafico::Do(servicos));
   c2->SegundaEtapa();
   EXPECT_TRUE(area.contains(outra.frameGeometry().center()));
   EXPECT_GT(outra.frameGeometry().width(), 300);

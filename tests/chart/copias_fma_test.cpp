@@ -1,11 +1,11 @@
 // Each study kernel built twice (with FMA and without) gives the same bits
 // from both copies: a chart must not draw or signal differently on a
 // processor without FMA.
-#include "chart/paint/bollinger.h"
-#include "chart/paint/divisao_exata.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudo_medias.h"
-#include "chart/paint/media_volume.h"
+#include "indicadores/bollinger.h"
+#include "indicadores/divisao_exata.h"
+#include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
+#include "chart/pintura/media_volume.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart/corte_after.h"
+#include "chart/carga/corte_after.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "chart/descarga_janela.h"
+#include "chart/janela/descarga_janela.h"
 
 #include "app/cmd_argv_main.h"
 #include "app/instancias.h"
-#include "chart/inicio_janela.h"
-#include "chart/janelas_abertura.h"
+#include "chart/janela/inicio_janela.h"
+#include "chart/janela/janelas_abertura.h"
 #include "chart/rotinas_falsas.h"
-#include "chart/suporte_janela.h"
+#include "chart/janela/suporte_janela.h"
 #include "common/frm_tela1.h"
 #include "common/sessao.h"
 #include "janelas_teste.h"
@@ -246,7 +246,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   DefineProgramaJanelas(teste::ProgramaFilho(pasta, "janela_apoio"));
   GravaBatimento(1);
   Grava("JN_Janela", "1", "0_0_8000_12000");
-  ASSERT_EQ(NovaJanelaGrafico(), 2);
+  ASSERT_EQ(NovaJanelaGrafico(std::nullopt), 2);
   ASSERT_GT(AbreNovaJanela(3, 3000, 6000, 6000, 9000, true), 0);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
   ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
@@ -258,7 +258,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   ASSERT_EQ(::kill(tres, SIGKILL), 0);
   ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(tres); }));
   EXPECT_FALSE(JanelaViva(3));
-  EXPECT_EQ(NovaJanelaGrafico(), 3) << "the number of a killed window is free";
+  EXPECT_EQ(NovaJanelaGrafico(std::nullopt), 3) << "the number of a killed window is free";
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(3); }));
   const pid_t dois = teste::PidDaJanela(2), tres2 = teste::PidDaJanela(3);
 

@@ -2,9 +2,9 @@
 // every label inside the pane, no two labels on top of each other, round
 // price levels, the volume axis with its unit, and a volume area that stays
 // readable when hundreds of bars share the pane.
-#include "chart/agrupa_barras.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/carga/agrupa_barras.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/textos_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"

@@ -1,4 +1,4 @@
-#include "chart/horario_pregao.h"
+#include "chart/escala/horario_pregao.h"
 
 #include <gtest/gtest.h>
 

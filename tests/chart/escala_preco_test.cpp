@@ -1,4 +1,4 @@
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart/regressao.h"
+#include "chart/escala/regressao.h"
 
 #include <gtest/gtest.h>
 

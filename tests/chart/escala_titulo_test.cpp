@@ -1,5 +1,5 @@
-#include "chart/posiciona_controles.h"
-#include "chart/titulo_estudo.h"
+#include "chart/visao/posiciona_controles.h"
+#include "chart/legendas/titulo_estudo.h"
 
 #include "platform/canvas_gravador.h"
 

@@ -1,9 +1,10 @@
-#include "chart/paint/bollinger.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/volume_histograma.h"
+#include "indicadores/bollinger.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/volume_histograma.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -55,8 +56,10 @@ BandaBollinger BandaEsperada(const std::vector<double>& c, int periodo, int i) {
 struct Bandas {
   std::vector<double> sup, media, inf;
   explicit Bandas(size_t n) : sup(n, -1), media(n, -1), inf(n, -1) {}
+  // The last bar written, 0 for none.
   int Calcula(const std::vector<double>& fech, int periodo, int de, int ate) {
-    return CalculaBollinger(fech, periodo, de, ate, sup, media, inf);
+    if (!CalculaBollinger(fech, periodo, de, ate, sup, media, inf)) return 0;
+    return UltimaBarraBollinger(fech.size(), ate, std::min({sup.size(), media.size(), inf.size()}));
   }
 };
 
@@ -137,7 +140,7 @@ TEST(Estudos2Bollinger, ForaDaSerieOuPeriodoInvalidoNaoTemValor) {
   BandaBollinger b;
   for (auto [periodo, i] : {std::pair{0, 2}, {-3, 2}, {2, 0}, {2, 4}, {2, -1}}) {
     EXPECT_FALSE(BandaBollingerDe(c, periodo, i, b)) << periodo << " " << i;
-    EXPECT_EQ(b.media, 0);
+    EXPECT_TRUE(std::isnan(b.sup) && std::isnan(b.media) && std::isnan(b.inf));
   }
   EXPECT_FALSE(BandaBollingerDe(std::vector<double>{0}, 20, 1, b));
   EXPECT_FALSE(BandaBollingerDe({}, 20, 1, b));
@@ -158,7 +161,7 @@ TEST(Estudos2Bollinger, ForaDaSerieOuPeriodoInvalidoNaoTemValor) {
   // No element for a bar: not written.
   Bandas curta(3);
   EXPECT_EQ(curta.Calcula(c, 2, 1, 3), 2);
-  EXPECT_EQ(CalculaBollinger(c, 2, 1, 3, curta.sup, curta.media, std::span<double>()), 0);
+  EXPECT_FALSE(CalculaBollinger(c, 2, 1, 3, curta.sup, curta.media, std::span<double>()));
 }
 
 // The volume average straight from its rule, in heights of the band.

@@ -1,11 +1,11 @@
 // The pivot, portfolio-mark, volume, volume-average and Bollinger steps of
 // the paint over a recording canvas.
-#include "chart/escala_preco.h"
-#include "chart/paint/bollinger.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/media_volume.h"
-#include "chart/paint/pivos.h"
+#include "chart/escala/escala_preco.h"
+#include "indicadores/bollinger.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/media_volume.h"
+#include "chart/pintura/pivos.h"
 #include "common/sessao.h"
 #include "platform/canvas_gravador.h"
 
@@ -291,7 +291,7 @@ TEST(Estudos2Pintura, BandasDeBollingerGuardadasEDesenhadas) {
     const auto& r = b.j.resultados;
     ASSERT_GT(r.BandaSup.size(), static_cast<size_t>(kBarrasBandas));
     std::vector<double> sup(7), media(7), inf(7);
-    ASSERT_EQ(CalculaBollinger(b.j.grafico.serie.Fechs(), 3, 1, 6, sup, media, inf), 6);
+    ASSERT_TRUE(CalculaBollinger(b.j.grafico.serie.Fechs(), 3, 1, 6, sup, media, inf));
     for (int i = 1; i <= 6; ++i) {
       EXPECT_EQ(r.BandaSup[i], sup[i]) << i;
       EXPECT_EQ(r.BandaMedia[i], media[i]) << i;

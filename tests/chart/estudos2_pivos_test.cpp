@@ -1,5 +1,5 @@
-#include "chart/paint/execucao_nova_barra.h"
-#include "chart/paint/pivos.h"
+#include "chart/pintura/codigos_equipe.h"
+#include "chart/pintura/pivos.h"
 
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"

@@ -1,5 +1,5 @@
-#include "chart/paint/estudo_didi.h"
-#include "chart/paint/estudo_medias.h"
+#include "indicadores/estudo_didi.h"
+#include "indicadores/estudo_medias.h"
 
 #include "estudos_serie_teste.h"
 

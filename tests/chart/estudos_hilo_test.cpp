@@ -1,4 +1,4 @@
-#include "chart/paint/estudo_hilo.h"
+#include "indicadores/estudo_hilo.h"
 
 #include "estudos_serie_teste.h"
 

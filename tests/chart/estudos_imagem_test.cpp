@@ -4,10 +4,10 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites the stored pictures from this run;
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estudo_hilo.h"
-#include "chart/paint/estudos_tendencia.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "indicadores/estudo_hilo.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"

@@ -1,6 +1,6 @@
-#include "chart/paint/estudo_medias.h"
+#include "indicadores/estudo_medias.h"
 
-#include "chart/paint/divisao_exata.h"
+#include "indicadores/divisao_exata.h"
 
 #include "estudos_serie_teste.h"
 

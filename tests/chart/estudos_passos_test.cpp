@@ -1,13 +1,14 @@
 // The trend-study steps of the paint over a recording canvas: what each
 // draws, in which colour and pen, what it leaves for the legends and which
 // strategy signals it registers.
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estudo_sar.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "indicadores/estudo_sar.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
+#include "strategy/registro_sinais.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,12 @@ struct Pintura {
   CanvasGravador P{1000, 600};
   EstadoEstudosTendencia estado;
   EstadoSinaisGrafico sinaisGrafico;
+  MarcacaoDaEstrategia marcacao;
   std::map<std::string, std::string> config;  // "section|key"
   std::unique_ptr<ContextoPintura> c;
 
   Pintura(const std::vector<std::array<double, 4>>& barras, int Co, int Cf, double minimo, double maximo) {
+    j.marcacao = &marcacao;
     int dia = 1, mes = 1;
     for (const auto& b : barras) {
       Barra barra;

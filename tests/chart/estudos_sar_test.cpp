@@ -1,4 +1,4 @@
-#include "chart/paint/estudo_sar.h"
+#include "indicadores/estudo_sar.h"
 
 #include "estudos_serie_teste.h"
 

@@ -1,4 +1,4 @@
-#include "chart/executa_formula.h"
+#include "chart/legendas/executa_formula.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Random daily histories for the chart tests: plain stored rows with the
 // values each row stands for, so a test can compute expected bars without
 // the code under test.
-#include "chart/barras_diarias.h"
+#include "chart/carga/barras_diarias.h"
 #include "platform/relogio.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
 #include "support/caminhos_teste.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
 

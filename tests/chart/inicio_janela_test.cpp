@@ -1,4 +1,4 @@
-#include "chart/inicio_janela.h"
+#include "chart/janela/inicio_janela.h"
 
 #include "chart/rotinas_falsas.h"
 #include "common/sessao.h"

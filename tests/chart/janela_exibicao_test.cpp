@@ -4,9 +4,10 @@
 // pane layout repaints the price pane at its new size, the grid-line box
 // switches the grid, the volume box names the volume shown, the ticker box
 // never keeps a text it did not open, and a window fits its screen.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "platform/dialogos_roteiro.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ class JanelaExibicao : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     j_->setGeometry(area.left(), area.top(), std::min(area.width(), 1000), std::min(area.height(), 600));
     j_->show();
@@ -102,6 +103,7 @@ class JanelaExibicao : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -114,10 +116,10 @@ struct Mostrado {
 
 Mostrado OQueMostra(const frmGraphic1& j) {
   Mostrado m;
-  m.titulo = j.lblTit->text().toStdString();
-  m.periodo = j.cboPeriodo->currentText().toStdString();
+  m.titulo = j.findChild<QLabel*>("lblTit")->text().toStdString();
+  m.periodo = j.findChild<QComboBox*>("cboPeriodo")->currentText().toStdString();
   for (int i = 0; i < 4; ++i)
-    if (j.optPeriodo[i]->isChecked()) m.botao = i;
+    if (j.findChild<QRadioButton*>(QString("optPeriodo%1").arg(i))->isChecked()) m.botao = i;
   m.barras = j.Serie().n();
   return m;
 }
@@ -130,23 +132,23 @@ void JanelaExibicao::PeriodoRecusado(int botao, const char* motivo) {
   ASSERT_GT(antes.barras, 0);
   ASSERT_EQ(antes.botao, 0);
 
-  Clica(j_->optPeriodo[botao]);
+  Clica(j_->findChild<QRadioButton*>(QString("optPeriodo%1").arg(botao)));
 
   const Mostrado depois = OQueMostra(*j_);
   EXPECT_EQ(depois.titulo, antes.titulo);
   EXPECT_EQ(depois.periodo, antes.periodo);
   EXPECT_EQ(depois.botao, antes.botao);
   EXPECT_EQ(depois.barras, antes.barras);
-  EXPECT_TRUE(j_->lblStatus->isVisible());
-  EXPECT_NE(j_->lblStatus->text().indexOf(motivo), -1) << j_->lblStatus->text().toStdString();
-  EXPECT_NE(j_->lblStatus->text().indexOf("mantido"), -1) << j_->lblStatus->text().toStdString();
+  EXPECT_TRUE(j_->findChild<QLabel*>("lblStatus")->isVisible());
+  EXPECT_NE(j_->findChild<QLabel*>("lblStatus")->text().indexOf(motivo), -1) << j_->findChild<QLabel*>("lblStatus")->text().toStdString();
+  EXPECT_NE(j_->findChild<QLabel*>("lblStatus")->text().indexOf("mantido"), -1) << j_->findChild<QLabel*>("lblStatus")->text().toStdString();
   EXPECT_TRUE(LeConfig("Quorvex", "Pref", "Periodo-" + std::to_string(j_->Estado().valores.janela) + "-1")
                   .starts_with("Diário-"));
 
   // The chart stays drawn through a resize.
   j_->resize(900, 560);
   QApplication::processEvents();
-  EXPECT_GT(PixelsDaCor(j_->P, 0x000000, 0.05, 0.6), 50);
+  EXPECT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), 0x000000, 0.05, 0.6), 50);
 }
 
 TEST_F(JanelaExibicao, IntradaySemDadosMantemODiario) {
@@ -156,11 +158,11 @@ TEST_F(JanelaExibicao, IntradaySemDadosMantemODiario) {
 }
 
 TEST_F(JanelaExibicao, SemanalComHistoricoIlegivelMantemODiario) {
-  j_->txtTicker->setEditText("PETR4");
+  j_->findChild<QComboBox*>("txtTicker")->setEditText("PETR4");
   int enter = 13;
   j_->txtTicker_KeyPress(enter);
   ASSERT_EQ(j_->TagTicker, "PETR4");
-  if (j_->Timer1->isActive()) j_->Timer1_Timer();
+  if (j_->findChild<QTimer*>("Timer1")->isActive()) j_->Timer1_Timer();
   // The symbol's history cannot be read any more, and no cache holds it.
   ApagaConfig("Quorvex", "Graficos");
   amb_.Banco("PETR4").Executa("DROP TABLE tblCot");
@@ -168,52 +170,52 @@ TEST_F(JanelaExibicao, SemanalComHistoricoIlegivelMantemODiario) {
 }
 
 TEST_F(JanelaExibicao, LayoutDePaineisRepintaOGrafico) {
-  ASSERT_GT(PixelsDaCor(j_->P, kVerdeVolume, 0.8, 1.0), 0) << "volume bars at the bottom of the price pane";
-  Foca(j_->cboGraf2z);
+  ASSERT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), kVerdeVolume, 0.8, 1.0), 0) << "volume bars at the bottom of the price pane";
+  Foca(j_->findChild<QComboBox*>("cboGraf2z"));
   DigitaNoFoco("2");
-  ASSERT_EQ(j_->cboGraf2z->currentText(), "2 Graf Horizontal");
-  ASSERT_TRUE(j_->P2[0]->isVisible());
-  ASSERT_TRUE(j_->P2[1]->isVisible());
+  ASSERT_EQ(j_->findChild<QComboBox*>("cboGraf2z")->currentText(), "2 Graf Horizontal");
+  ASSERT_TRUE(j_->findChild<QFrame*>("P2_0")->isVisible());
+  ASSERT_TRUE(j_->findChild<QFrame*>("P2_1")->isVisible());
   // The price pane shrank: it is drawn again for its size, volume included.
-  EXPECT_GT(PixelsDaCor(j_->P, kVerdeVolume, 0.8, 1.0), 0);
+  EXPECT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), kVerdeVolume, 0.8, 1.0), 0);
 
   TeclaNoFoco(Qt::Key_Home);
-  ASSERT_EQ(j_->cboGraf2z->currentText(), "Invisível");
-  EXPECT_FALSE(j_->P2[0]->isVisible());
+  ASSERT_EQ(j_->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
+  EXPECT_FALSE(j_->findChild<QFrame*>("P2_0")->isVisible());
   // Back to the whole area: no blank lower half.
-  EXPECT_GT(PixelsDaCor(j_->P, kVerdeVolume, 0.8, 1.0), 0);
-  EXPECT_GT(PixelsDaCor(j_->P, 0x000000, 0.5, 0.8), 20);
+  EXPECT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), kVerdeVolume, 0.8, 1.0), 0);
+  EXPECT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), 0x000000, 0.5, 0.8), 20);
 }
 
 TEST_F(JanelaExibicao, CaixaLinhasDeGrade) {
-  ASSERT_TRUE(j_->chkLG->isChecked());
-  const int antes = PixelsDaCor(j_->P, kCorGrade, 0, 1);
+  ASSERT_TRUE(j_->findChild<QCheckBox*>("chkLG")->isChecked());
+  const int antes = PixelsDaCor(j_->findChild<QWidget*>("P"), kCorGrade, 0, 1);
   ASSERT_GT(antes, 100);
-  Foca(j_->chkLG);
+  Foca(j_->findChild<QCheckBox*>("chkLG"));
   TeclaNoFoco(Qt::Key_Space, " ");
-  EXPECT_FALSE(j_->chkLG->isChecked());
-  EXPECT_EQ(PixelsDaCor(j_->P, kCorGrade, 0, 1), 0);
+  EXPECT_FALSE(j_->findChild<QCheckBox*>("chkLG")->isChecked());
+  EXPECT_EQ(PixelsDaCor(j_->findChild<QWidget*>("P"), kCorGrade, 0, 1), 0);
   const std::string chave = "RemoverLG" + std::to_string(j_->Estado().valores.janela);
   EXPECT_EQ(LeConfig("Quorvex", "RemoverLG", chave), "off");
   TeclaNoFoco(Qt::Key_Space, " ");
-  EXPECT_TRUE(j_->chkLG->isChecked());
-  EXPECT_EQ(PixelsDaCor(j_->P, kCorGrade, 0, 1), antes);
+  EXPECT_TRUE(j_->findChild<QCheckBox*>("chkLG")->isChecked());
+  EXPECT_EQ(PixelsDaCor(j_->findChild<QWidget*>("P"), kCorGrade, 0, 1), antes);
   EXPECT_EQ(LeConfig("Quorvex", "RemoverLG", chave), "");
 }
 
 TEST_F(JanelaExibicao, CaixasMostramOQueOGraficoMostra) {
   // The volume drawn before any choice is the money volume: the box says so.
-  EXPECT_EQ(j_->cboVolume->currentText(), "R$");
-  EXPECT_GT(PixelsDaCor(j_->P, kVerdeVolume, 0.8, 1.0), 0);
+  EXPECT_EQ(j_->findChild<QComboBox*>("cboVolume")->currentText(), "R$");
+  EXPECT_GT(PixelsDaCor(j_->findChild<QWidget*>("P"), kVerdeVolume, 0.8, 1.0), 0);
 
   // A symbol typed but never opened does not stay in the box once the user
   // leaves it.
-  Foca(j_->txtTicker);
-  j_->txtTicker->lineEdit()->selectAll();
+  Foca(j_->findChild<QComboBox*>("txtTicker"));
+  j_->findChild<QComboBox*>("txtTicker")->lineEdit()->selectAll();
   DigitaNoFoco("xyz9");
-  ASSERT_EQ(j_->txtTicker->currentText(), "xyz9");
-  Foca(j_->P);
-  EXPECT_EQ(j_->txtTicker->currentText(), "IBOV");
+  ASSERT_EQ(j_->findChild<QComboBox*>("txtTicker")->currentText(), "xyz9");
+  Foca(j_->findChild<QWidget*>("P"));
+  EXPECT_EQ(j_->findChild<QComboBox*>("txtTicker")->currentText(), "IBOV");
   EXPECT_EQ(j_->TagTicker, "IBOV");
 }
 
@@ -226,7 +228,8 @@ TEST(JanelaNaTela, DentroDaAreaDeTrabalho) {
   SessaoAtual().ModoTeste = "Teste";
   amb.GravaDias("IBOV", GeraHistorico(7, 100));
   const QRect area = QApplication::primaryScreen()->availableGeometry();
-  auto j = std::make_unique<frmGraphic1>(5);
+  teste::ServicosMinimos servicos;
+  auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->move(area.left() - 40, area.top() + 50);
   j->resize(area.width() + 300, area.height() + 200);
   QElapsedTimer relogio;

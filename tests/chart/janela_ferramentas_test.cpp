@@ -2,13 +2,14 @@
 // built from the support database, a button's click handed to the
 // commands, and keys from the focused control reaching the shortcuts with
 // their exact modifiers.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
-#include "chart/figuras_botoes.h"
-#include "chart/servicos_janela.h"
-#include "chart/frm_tbr.h"
-#include "chart/tabela_ferramentas.h"
+#include "servicos_falsos.h"
+#include "menus/figuras_botoes.h"
+#include "chart/janela/servicos_janela.h"
+#include "menus/frm_tbr.h"
+#include "menus/tabela_ferramentas.h"
 #include "data/con_db.h"
 #include "platform/dialogos_roteiro.h"
 
@@ -62,20 +63,16 @@ class JanelaFerramentas : public testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
-    anterior_ = ServicosDaJanelaGrafico().comandos;
-    ServicosDaJanelaGrafico().comandos = &comandos_;
+    servicos_.Registra<ServicoComandosJanela>(comandos_);
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    j_.reset();
-    ServicosDaJanelaGrafico().comandos = anterior_;
-  }
+  void TearDown() override { j_.reset(); }
   QAction* Botao(const char* chave) {
-    for (QAction* a : j_->tbrBotoes->actions())
+    for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions())
       if (a->data().toString() == chave) return a;
     return nullptr;
   }
@@ -84,7 +81,7 @@ class JanelaFerramentas : public testing::Test {
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   ComandosGravados comandos_;
-  ServicoComandosJanela* anterior_ = nullptr;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -93,7 +90,7 @@ class JanelaFerramentas : public testing::Test {
 // a click hands the button's key and the window's slot to the commands.
 TEST_F(JanelaFerramentas, BarFromTheTableRunsItsButtons) {
   j_->CriaTabelaFerr();
-  const auto acoes = j_->tbrBotoes->actions();
+  const auto acoes = j_->findChild<QToolBar*>("tbrBotoes")->actions();
   ASSERT_EQ(acoes.size(), 73);
   EXPECT_EQ(std::count_if(acoes.begin(), acoes.end(), [](QAction* a) { return a->isVisible(); }), 37);
   EXPECT_EQ(acoes[0]->data().toString(), "cart");
@@ -130,7 +127,7 @@ TEST_F(JanelaFerramentas, FocusedKeysReachTheShortcuts) {
       {Qt::Key_Insert, Qt::ShiftModifier, {45, true, false, false}},
       {Qt::Key_G, Qt::ControlModifier, {71, false, false, true}},
   };
-  for (QWidget* alvo : {static_cast<QWidget*>(j_->P), static_cast<QWidget*>(j_->optPeriodo[1])}) {
+  for (QWidget* alvo : {static_cast<QWidget*>(j_->findChild<QWidget*>("P")), static_cast<QWidget*>(j_->findChild<QRadioButton*>("optPeriodo1"))}) {
     j_->activateWindow();
     alvo->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
@@ -199,7 +196,7 @@ TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
     EXPECT_EQ(Tabela().back().chave, "sair");
   }
   j_->CarregaFerr();
-  EXPECT_FALSE(j_->tbrBotoes->actions()[0]->isVisible());
+  EXPECT_FALSE(j_->findChild<QToolBar*>("tbrBotoes")->actions()[0]->isVisible());
 
   dialogos_.RespondeMensagem(RespostaMsg::Nao);
   j_->mnuBarra2_Click();
@@ -208,7 +205,7 @@ TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->mnuBarra2_Click();
   EXPECT_TRUE(Tabela()[0].ativo);
   EXPECT_EQ(Tabela()[2].chave, "aplic");
-  EXPECT_TRUE(j_->tbrBotoes->actions()[0]->isVisible());
+  EXPECT_TRUE(j_->findChild<QToolBar*>("tbrBotoes")->actions()[0]->isVisible());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The chart window itself, offscreen: its load at start, the zoom and
 // scroll keys on the price pane, the ticker box, resizing and a screenshot.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 
 #include "carga_teste.h"
+#include "servicos_falsos.h"
 #include "chart/legendas/planilha_link.h"
 #include "common/monitores_qt.h"
 #include "platform/caminhos.h"
@@ -66,14 +67,14 @@ class JanelaGrafico : public testing::Test {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     amb_.GravaDias("PETR4", GeraHistorico(8, 320));
     amb_.GravaPapel("PETR4", "PETROBRAS PN");
-    j_ = std::make_unique<frmGraphic1>(5);
+    j_ = std::make_unique<frmGraphic1>(5, servicos_.Completo());
     j_->resize(1000, 600);
     j_->show();
     QApplication::processEvents();
     // The load switched the deferred zoom on; its tick shows the last bars
     // (unless it already ticked while events ran).
-    ASSERT_TRUE(j_->Timer1->isActive() || j_->Estado().visao.Dias > 0);
-    if (j_->Timer1->isActive()) j_->Timer1_Timer();
+    ASSERT_TRUE(j_->findChild<QTimer*>("Timer1")->isActive() || j_->Estado().visao.Dias > 0);
+    if (j_->findChild<QTimer*>("Timer1")->isActive()) j_->Timer1_Timer();
   }
   void TearDown() override { j_.reset(); }
 
@@ -82,6 +83,7 @@ class JanelaGrafico : public testing::Test {
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
+  teste::ServicosMinimos servicos_;
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -89,49 +91,49 @@ TEST_F(JanelaGrafico, AbreComOIbovEZoomPeloTeclado) {
   EXPECT_EQ(j_->TagTicker, "IBOV");
   const int n = j_->Serie().n();
   ASSERT_EQ(n, 400);
-  EXPECT_FALSE(j_->Timer1->isActive());
+  EXPECT_FALSE(j_->findChild<QTimer*>("Timer1")->isActive());
   EXPECT_EQ(V().Cf, n);
   EXPECT_EQ(V().Dias, 200);
   EXPECT_GT(V().Maximo, V().Minimo);
 
-  Tecla(j_->P, Qt::Key_Plus, Qt::NoModifier, "+");
+  Tecla(j_->findChild<QWidget*>("P"), Qt::Key_Plus, Qt::NoModifier, "+");
   EXPECT_EQ(V().Dias, 180);
-  EXPECT_EQ(j_->txtDias->text(), "180");
+  EXPECT_EQ(j_->findChild<QLineEdit*>("txtDias")->text(), "180");
   EXPECT_EQ(V().Cf, n);
 
   // Shift+Left scrolls back a fifth of the bars shown, Shift+Right forward.
   const int co = V().Co;
-  Tecla(j_->P, Qt::Key_Left, Qt::ShiftModifier);
+  Tecla(j_->findChild<QWidget*>("P"), Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(V().Co, co - 36);
   EXPECT_EQ(V().Cf, co - 36 + 180);
-  Tecla(j_->P, Qt::Key_Right, Qt::ShiftModifier);
+  Tecla(j_->findChild<QWidget*>("P"), Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(V().Co, co);
 
   // "-" in the zoom box goes to the price pane; Enter applies a typed count.
-  Tecla(j_->txtDias, Qt::Key_Minus, Qt::NoModifier, "-");
+  Tecla(j_->findChild<QLineEdit*>("txtDias"), Qt::Key_Minus, Qt::NoModifier, "-");
   EXPECT_EQ(V().Dias, 200);
-  j_->txtDias->setText("50");
-  Tecla(j_->txtDias, Qt::Key_Return, Qt::NoModifier, "\r");
+  j_->findChild<QLineEdit*>("txtDias")->setText("50");
+  Tecla(j_->findChild<QLineEdit*>("txtDias"), Qt::Key_Return, Qt::NoModifier, "\r");
   EXPECT_EQ(V().Dias, 50);
   EXPECT_EQ(V().Co, n - 50);
 
   // Resizing lays the panes out again: with the medium pane the price pane
   // leaves it (window height + 1200 twips) / 6 at the bottom.
-  j_->cboGraf2z->setCurrentText("Médio");
+  j_->findChild<QComboBox*>("cboGraf2z")->setCurrentText("Médio");
   j_->cboGraf2z_Click();
   j_->resize(760, 420);
   QApplication::processEvents();
-  EXPECT_EQ(j_->P->width(), 760);
-  ASSERT_TRUE(j_->P2[0]->isVisible());
-  EXPECT_EQ(j_->P2[0]->height(), PixelsDeTwips((TwipsDePixels(420) + 1200) / 6));
-  EXPECT_EQ(j_->P2[0]->y(), j_->P->height());
-  EXPECT_FALSE(j_->P2[1]->isVisible());
+  EXPECT_EQ(j_->findChild<QWidget*>("P")->width(), 760);
+  ASSERT_TRUE(j_->findChild<QFrame*>("P2_0")->isVisible());
+  EXPECT_EQ(j_->findChild<QFrame*>("P2_0")->height(), PixelsDeTwips((TwipsDePixels(420) + 1200) / 6));
+  EXPECT_EQ(j_->findChild<QFrame*>("P2_0")->y(), j_->findChild<QWidget*>("P")->height());
+  EXPECT_FALSE(j_->findChild<QFrame*>("P2_1")->isVisible());
   // While the Resize guard is set the panes keep their places.
-  const QRect antes = j_->P->geometry();
+  const QRect antes = j_->findChild<QWidget*>("P")->geometry();
   j_->Estado().visao.Resize = true;
   j_->resize(700, 500);
   QApplication::processEvents();
-  EXPECT_EQ(j_->P->geometry(), antes);
+  EXPECT_EQ(j_->findChild<QWidget*>("P")->geometry(), antes);
   j_->Estado().visao.Resize = false;
   j_->resize(760, 420);
   QApplication::processEvents();
@@ -140,7 +142,7 @@ TEST_F(JanelaGrafico, AbreComOIbovEZoomPeloTeclado) {
   const std::string arquivo = std::filesystem::path(PastaExecucao()).string() + "/janela_zoom.png";
   ASSERT_TRUE(imagem.save(QString::fromStdString(arquivo)));
   // Bars were drawn: the price pane is not blank.
-  const QImage pane = j_->P->grab().toImage();
+  const QImage pane = j_->findChild<QWidget*>("P")->grab().toImage();
   int escuros = 0;
   for (int y = 0; y < pane.height(); y += 2)
     for (int x = 0; x < pane.width(); x += 2) escuros += qGray(pane.pixel(x, y)) < 100;
@@ -156,7 +158,7 @@ TEST_F(JanelaGrafico, LinhaIlegivelAvisadaNaLinhaDeStatus) {
     BancoDados b = amb_.Banco("VALE3");
     ASSERT_TRUE(b.Executa("UPDATE tblCot SET Min = 'abc' WHERE Data = ?", {std::to_string(dias[20].dia)}));
   }
-  QLineEdit* caixa = j_->txtTicker->lineEdit();
+  QLineEdit* caixa = j_->findChild<QComboBox*>("txtTicker")->lineEdit();
   caixa->setFocus();
   caixa->clear();
   Digita(caixa, "vale3");
@@ -167,41 +169,41 @@ TEST_F(JanelaGrafico, LinhaIlegivelAvisadaNaLinhaDeStatus) {
   const std::string dia = std::to_string(dias[20].dia);
   const QString esperado = QString::fromStdString("Cotação ignorada: " + dia.substr(6, 2) + "/" + dia.substr(4, 2) +
                                                   "/" + dia.substr(0, 4) + " (Min inválido \"abc\")");
-  EXPECT_EQ(j_->lblStatus->text(), esperado);
+  EXPECT_EQ(j_->findChild<QLabel*>("lblStatus")->text(), esperado);
 }
 
 TEST_F(JanelaGrafico, CaixaDoAtivo) {
-  ASSERT_NE(Foca(j_.get(), j_->txtTicker), nullptr);
+  ASSERT_NE(Foca(j_.get(), j_->findChild<QComboBox*>("txtTicker")), nullptr);
   DigitaEEnter("petr4");
   EXPECT_EQ(j_->TagTicker, "PETR4");
-  EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
+  EXPECT_EQ(j_->findChild<QComboBox*>("txtTicker")->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
-  EXPECT_NE(j_->lblTit->text().indexOf("PETR4 (D) - PETROBRAS PN"), -1);
+  EXPECT_NE(j_->findChild<QLabel*>("lblTit")->text().indexOf("PETR4 (D) - PETROBRAS PN"), -1);
 
   // Without local history the chart stays and the status line says why.
-  Foca(j_.get(), j_->txtTicker);
+  Foca(j_.get(), j_->findChild<QComboBox*>("txtTicker"));
   DigitaEEnter("xyz9");
   EXPECT_EQ(j_->TagTicker, "PETR4");
-  EXPECT_EQ(j_->txtTicker->currentText(), "PETR4");
+  EXPECT_EQ(j_->findChild<QComboBox*>("txtTicker")->currentText(), "PETR4");
   EXPECT_EQ(j_->Serie().n(), 320);
-  EXPECT_NE(j_->lblStatus->text().indexOf("XYZ9"), -1) << j_->lblStatus->text().toStdString();
+  EXPECT_NE(j_->findChild<QLabel*>("lblStatus")->text().indexOf("XYZ9"), -1) << j_->findChild<QLabel*>("lblStatus")->text().toStdString();
 
   // A period letter reopens the symbol shown.
-  Foca(j_.get(), j_->txtTicker);
+  Foca(j_.get(), j_->findChild<QComboBox*>("txtTicker"));
   DigitaEEnter("s");
-  EXPECT_EQ(j_->cboPeriodo->currentText(), "Semanal");
+  EXPECT_EQ(j_->findChild<QComboBox*>("cboPeriodo")->currentText(), "Semanal");
   EXPECT_EQ(j_->TagTicker, "PETR4");
   EXPECT_LT(j_->Serie().n(), 80);
-  EXPECT_TRUE(j_->optPeriodo[1]->isChecked());
+  EXPECT_TRUE(j_->findChild<QRadioButton*>("optPeriodo1")->isChecked());
 
   // The period box and the period buttons reload the symbol shown.
-  j_->cboPeriodo->setCurrentIndex(0);
-  emit j_->cboPeriodo->activated(0);
+  j_->findChild<QComboBox*>("cboPeriodo")->setCurrentIndex(0);
+  emit j_->findChild<QComboBox*>("cboPeriodo")->activated(0);
   EXPECT_EQ(j_->Serie().n(), 320);
-  EXPECT_TRUE(j_->optPeriodo[0]->isChecked());
+  EXPECT_TRUE(j_->findChild<QRadioButton*>("optPeriodo0")->isChecked());
   EXPECT_EQ(LeConfig("Quorvex", "Pref", "Periodo-1-1"), "Diário-");
-  j_->optPeriodo[2]->click();
-  EXPECT_EQ(j_->cboPeriodo->currentText(), "Mensal");
+  j_->findChild<QRadioButton*>("optPeriodo2")->click();
+  EXPECT_EQ(j_->findChild<QComboBox*>("cboPeriodo")->currentText(), "Mensal");
   EXPECT_LT(j_->Serie().n(), 20);
 }
 
@@ -236,13 +238,13 @@ TEST_F(JanelaGrafico, OciosaNaoAcordaSemTrabalho) {
 TEST_F(JanelaGrafico, LivroPeloBotao) {
   j_->picVerBook_Click();
   EXPECT_TRUE(j_->Estado().MostraBook);
-  EXPECT_TRUE(j_->fraBook->isVisible());
-  EXPECT_EQ(j_->picVerBook->toolTip(), "Fechar BOOK");
-  EXPECT_EQ(j_->P->width() + j_->fraBook->width(), j_->fraBook->parentWidget()->width());
+  EXPECT_TRUE(j_->findChild<QFrame*>("fraBook")->isVisible());
+  EXPECT_EQ(j_->findChild<QToolButton*>("picVerBook")->toolTip(), "Fechar BOOK");
+  EXPECT_EQ(j_->findChild<QWidget*>("P")->width() + j_->findChild<QFrame*>("fraBook")->width(), j_->findChild<QFrame*>("fraBook")->parentWidget()->width());
   j_->picVerBook_Click();
   EXPECT_FALSE(j_->Estado().MostraBook);
-  EXPECT_FALSE(j_->fraBook->isVisible());
-  EXPECT_EQ(j_->picVerBook->toolTip(), "Mostrar BOOK");
+  EXPECT_FALSE(j_->findChild<QFrame*>("fraBook")->isVisible());
+  EXPECT_EQ(j_->findChild<QToolButton*>("picVerBook")->toolTip(), "Mostrar BOOK");
 }
 
 TEST_F(JanelaGrafico, MaximizaERestaura) {
@@ -255,6 +257,21 @@ TEST_F(JanelaGrafico, MaximizaERestaura) {
 
   const RetanguloPixels r = RetanguloMaximizado({100, 0, 2020, 1040});
   EXPECT_EQ(r, (RetanguloPixels{104, 0, 2016, 1040}));  // 60 twips in on each side
+}
+
+// A chart window is built only with every service it calls: a missing one
+// is named at once, not skipped at each call.
+TEST(ServicosDaJanela, UmServicoAusenteENomeadoAoCriarAJanela) {
+  teste::ServicosMinimos servicos;
+  servicos.Completo();
+  EXPECT_NO_THROW(ServicosJanelaGrafico::Do(servicos));
+  servicos.Retira<ServicoLayout>();
+  try {
+    ServicosJanelaGrafico::Do(servicos);
+    ADD_FAILURE() << "a window would be built without its layout service";
+  } catch (const ServicoAusente& e) {
+    EXPECT_EQ(e.faltam, std::vector<std::string>{"layout"});
+  }
 }
 
 }  // namespace

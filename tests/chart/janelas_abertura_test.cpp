@@ -1,4 +1,4 @@
-#include "chart/janelas_abertura.h"
+#include "chart/janela/janelas_abertura.h"
 #include "app/cmd_argv_main.h"
 #include "app/consulta_janela.h"
 #include "app/instancias.h"
@@ -41,18 +41,10 @@ std::string LinhaDeComando(pid_t pid) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// Chart window 1 at a fixed rectangle.
-struct Janela1Fixa : Janela1Consultada {
-  explicit Janela1Fixa(RetanguloTwips r) : retangulo(r) {}
-  std::optional<RetanguloTwips> RetanguloJanela1() override { return retangulo; }
-  RetanguloTwips retangulo;
-};
-
 class NovaJanela : public ::testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().TokenSessao = "token-QV-segredo-4471";
-    DefineJanela1Consultada(&janela1_);
     GravaBatimento(1);  // this process is window 1
   }
   void TearDown() override {
@@ -60,19 +52,19 @@ class NovaJanela : public ::testing::Test {
       if (pid_t pid = teste::PidDaJanela(n); pid > 0 && pid != ::getpid()) ::kill(pid, SIGKILL);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* tela = qobject_cast<frmTela1*>(w)) tela->Descarrega();
-    DefineJanela1Consultada(nullptr);
     DefineProgramaJanelas("");
     SessaoAtual().TokenSessao.clear();
   }
   PastaTemporaria pasta;
-  Janela1Fixa janela1_{{300, 450, 8190, 13725}};
+  // Chart window 1 of this process, which the command opens over.
+  RetanguloTwips janela1_{300, 450, 8190, 13725};
 };
 
 TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
   DefineProgramaJanelas(teste::ProgramaFilho(pasta, "janela_falsa"));
   // Two commands before either window has written its heartbeat.
-  EXPECT_EQ(NovaJanelaGrafico(), 2);
-  EXPECT_EQ(NovaJanelaGrafico(), 3);
+  EXPECT_EQ(NovaJanelaGrafico(janela1_), 2);
+  EXPECT_EQ(NovaJanelaGrafico(janela1_), 3);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
 
   for (int n : {2, 3}) {
@@ -93,7 +85,7 @@ TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
   ASSERT_EQ(::kill(p3, SIGKILL), 0);
   ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(p3); }));
   EXPECT_FALSE(JanelaViva(3));
-  EXPECT_EQ(NovaJanelaGrafico(), 3);
+  EXPECT_EQ(NovaJanelaGrafico(janela1_), 3);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(3); }));
 }
 
@@ -102,7 +94,7 @@ TEST_F(NovaJanela, FalhaAoIniciarNaoDeixaASessaoNaLoja) {
   EXPECT_EQ(AbreNovaJanela(4, 0, 0, 9000, 12000, true), 0);
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
   EXPECT_TRUE(ListaConfig("Quorvex", "TelaAbre").empty()) << "the placeholder closes at once";
-  EXPECT_EQ(NovaJanelaGrafico(), 0);
+  EXPECT_EQ(NovaJanelaGrafico(janela1_), 0);
 }
 
 }  // namespace

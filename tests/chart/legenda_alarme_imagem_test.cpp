@@ -1,6 +1,6 @@
 // The alarm legend drawn on a picture, compared with the stored picture.
-#include "chart/paint/alarmes.h"
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/alarmes.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include "imagem_teste.h"
 #include "platform/canvas_qt.h"

@@ -3,8 +3,8 @@
 // paint itself left for them.
 #include "chart/legendas/legendas.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
 #include "imagem_teste.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "chart/leitura_barra.h"
+#include "chart/escala/leitura_barra.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart/limpa_barras.h"
+#include "chart/carga/limpa_barras.h"
 
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"

@@ -1,12 +1,13 @@
-#include "chart/arquivo_jan.h"
-#include "chart/mosaico_janelas.h"
-#include "chart/mosaico_janelas_qt.h"
-#include "chart/janelas_monitores.h"
-#include "chart/janelas_monitores_qt.h"
+#include "chart/janela/arquivo_jan.h"
+#include "chart/janela/mosaico_janelas.h"
+#include "chart/janela/mosaico_janelas_qt.h"
+#include "chart/janela/janelas_monitores.h"
+#include "chart/janela/janelas_monitores_qt.h"
 #include "app/instancias.h"
 #include "common/frm_tela1.h"
 #include "common/monitores_qt.h"
 #include "janelas_teste.h"
+#include "margem_guardada.h"
 #include "platform/armazem_config.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ TabelaMonitores Tabela(std::vector<std::array<int32_t, 4>> monitores, int meuMon
 }
 
 TEST(JanelasMonitores, MedeAreaDeTrabalhoDeUmOuVariosMonitores) {
+  const teste::MargemGuardada margem;
   // One monitor with a taskbar at the bottom: the work area, in twips.
   TabelaMonitores um = Mede(DisposicaoMonitores({Monitor(7, {0, 0, 1920, 1080}, {0, 0, 1920, 1040})}));
   EXPECT_EQ(um.Monitores, 1);
@@ -263,7 +265,8 @@ TEST(MosaicoJanelas, AbreGrafsNaTelaQt) {
   janela.show();
   TabelaMonitores tabela;
   int num = 4;
-  const Mosaico m = AbreGrafsQt(&janela, tabela, num, false, 1);
+  const MonitoresQt qt;
+  const Mosaico m = AbreGrafsQt(&janela, tabela, num, false, 1, qt);
   ASSERT_TRUE(m.chamadora);
   EXPECT_EQ(num, 4);
   const QRect quadro = janela.frameGeometry();

@@ -1,20 +1,26 @@
 // The pane, composite, newest-bar, alarm and robot-order steps of the paint,
 // driven through a paint context over a recording canvas and settings kept
 // in memory.
-#include "chart/paint/alarmes.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_compostos.h"
-#include "chart/paint/execucao_nova_barra.h"
-#include "chart/paint/vetor_oscilador.h"
+#include "chart/pintura/alarmes.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/codigos_equipe.h"
+#include "chart/pintura/menus_compostos.h"
+#include "studies/paineis_auxiliares.h"
+#include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/execucao_nova_barra.h"
+#include "strategy/ordens_robo_marcas.h"
+#include "studies/passo_compostos.h"
 #include "support/pasta_temporaria.h"
 
 #include "sinal_teste.h"
+#include "strategy/registro_sinais.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +47,9 @@ size_t Conta(const std::string& texto, const std::string& parte) {
 struct Janela {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
+  teste::EstudosDoPainelFalsos estudos;
   EstadoSinaisGrafico estado;
+  MarcacaoDaEstrategia marcacao;
   CanvasGravador canvas;
   ServicoAcoes acoes;
   ContextoPintura c{ComAcoes(), canvas};
@@ -50,6 +58,7 @@ struct Janela {
   std::vector<std::string> chamadas;   // services called
 
   Janela() {
+    janela.marcacao = &marcacao;
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
     janela.sinaisGrafico = &estado;
@@ -77,27 +86,17 @@ struct Janela {
       b.min = b.fech - 1;
       janela.grafico.serie.Acrescenta(b);
     }
-    auto pintor = [this](const char* nome) {
-      return [this, nome](ContextoPintura&, double, int slot) {
-        chamadas.push_back(std::string(nome) + "@" + std::to_string(slot));
-      };
+    estado.extensoes = &servicos.Extensoes();
+    estado.estudosPainel = estudos.Lista();
+    // Each pane study notes its call under the short name the checks use.
+    estudos.f = [this](std::string_view id, ContextoPintura&, double, int slot) {
+      static const std::map<std::string_view, std::string> kCurtos = {
+          {"ForcaElder", "Elder"},     {"HistogramaMACD", "MACDh"},  {"MACD", "MACDl"},
+          {"MACDeHistograma", "MACDhl"}, {"EstocasticoLento", "Est1"}, {"EstocasticoRapido", "Est0"}};
+      const auto curto = kCurtos.find(id);
+      chamadas.push_back((curto != kCurtos.end() ? curto->second : std::string(id)) + "@" + std::to_string(slot));
     };
-    estado.servicos = &servicos;
     auto& s = servicos.f;
-    s.DesenhaIFR = pintor("IFR");
-    s.DesenhaMomento = pintor("Momento");
-    s.CalculaOBV = pintor("OBV");
-    s.DesenhaOscDidi = pintor("OscDidi");
-    s.DesenhaIFElder = pintor("Elder");
-    s.CalculaCCI = pintor("CCI");
-    s.CalcDMI = pintor("DMI");
-    s.DesenhaTrix = pintor("Trix");
-    s.DesenhaMACD = [this](ContextoPintura&, double, bool h, bool l, int slot) {
-      chamadas.push_back(std::string("MACD") + (h ? "h" : "") + (l ? "l" : "") + "@" + std::to_string(slot));
-    };
-    s.CalculaEstocastico = [this](ContextoPintura&, double, int modo, int slot) {
-      chamadas.push_back("Est" + std::to_string(modo) + "@" + std::to_string(slot));
-    };
     s.z2_Generico = [this](ContextoPintura&, double, const std::string& nome, int& slot) {
       chamadas.push_back("z2(" + nome + ")@" + std::to_string(slot));
       EXPECT_FALSE(estado.avaliacaoRunner[static_cast<size_t>(slot)]);
@@ -182,6 +181,23 @@ TEST(DespachaPaineis, TabelaDeTextos) {
     DespachaPaineis(j.c);
     EXPECT_EQ(Junta(j.chamadas), k.chamadas);
   }
+}
+
+// A window whose program registered no pane study (one outside the
+// program) paints nothing, and still brings the items into line; every menu
+// item the table names is one of the window's.
+TEST(DespachaPaineis, SemEstudosRegistradosSoAsMarcas) {
+  Janela j;
+  j.estado.estudosPainel.clear();
+  j.Mostra({1});
+  j.Texto(1, "2-1", "Trix{[9]}");
+  DespachaPaineis(j.c);
+  EXPECT_EQ(Junta(j.chamadas), "");
+  EXPECT_EQ(Estado(j.m().mnuTrix), "x1");
+  for (const DescricaoEstudo& e : TabelaEstudos())
+    for (std::string_view menu : e.menus) EXPECT_NE(ItemDoMenu(j.m(), menu), nullptr) << menu;
+  EXPECT_EQ(ItemDoMenu(j.m(), "mnuOsc(11)"), nullptr);
+  EXPECT_EQ(ItemDoMenu(j.m(), "mnuNada"), nullptr);
 }
 
 TEST(DespachaPaineis, MarcasDosItensPorPainel) {
@@ -314,12 +330,13 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
 
 class ExecucaoNovaBarra : public ::testing::Test {
  protected:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().TokenSessao = "tok";
     SessaoAtual().Log_Codigo = "777";
     AluguelDoProcesso() = EstadoAluguel{};
+    j_.janela.programaSinal = &sinal_.programa;
     sinal_.programa.enviaOrdemRobo = [this](bool compra, int barra) {
       saidas_.push_back(std::string("ordem ") + (compra ? "C" : "V") + std::to_string(barra));
     };
@@ -440,8 +457,9 @@ TEST_F(ExecucaoNovaBarra, RegistroDaEquipe) {
 
 class AlarmePreco : public ::testing::Test {
  protected:
-  teste::SinalInstalado sinal_;
+  teste::SinalDoTeste sinal_;
   void SetUp() override {
+    j_.janela.programaSinal = &sinal_.programa;
     sinal_.programa.tocaSom = [this](const std::string& nome) { sons_.push_back(nome); };
     auto& c = j_.config;
     c["Quorvex|AlarmePreco|PETR4-Status"] = "ON";
@@ -616,11 +634,16 @@ namespace {
 struct JanelaCompleta {
   JanelaPintura janela;
   teste::PaineisFalsos servicos;
+  Registro passos;  // the auxiliary panes' dispatch
   EstadoSinaisGrafico estado;
+  MarcacaoDaEstrategia marcacao;
   std::map<std::string, std::string> config;
 
   JanelaCompleta() {
-    estado.servicos = &servicos;
+    janela.marcacao = &marcacao;
+    estado.extensoes = &servicos.Extensoes();
+    LigaPaineisAuxiliares(passos);
+    janela.passos = passos.Extensoes<PassoPintura>();
     janela.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
       auto it = config.find(std::string(a) + "|" + std::string(s) + "|" + std::string(k));
       return it == config.end() ? std::string() : it->second;

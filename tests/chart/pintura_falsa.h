@@ -2,12 +2,19 @@
 // Fakes of the services a paint calls. Each call runs the function of the
 // same name in `f` when a test set one; otherwise it does nothing, as a
 // paint without a window does.
-#include "chart/atualiza_cotacao.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "indicadores/tabela_estudos.h"
+#include "platform/registro.h"
+#include "studies/passo_compostos.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv::teste {
 
@@ -15,17 +22,14 @@ class PinturaFalsa : public ServicosPintura {
  public:
   using Passo = std::function<void(ContextoPintura&)>;
   struct {
-    Passo ApagaSinalMLP, OrdsGraf, PosicionaControles, ConSup, FechaSup, DesenhaPainelRobo, AnaliseAutomatica,
-        MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
+    Passo ApagaSinalMLP, PosicionaControles, ConSup, FechaSup, AnaliseAutomatica, MarcaTopoFundo, DesenhaUltimoPreco, DesenhaCanais, TracaLinhasTendencia, DesenhaObjetos, EscreveLegendas;
     std::function<void(ContextoPintura&, int)> DesenhaObjetosOsc;
     std::function<void()> AtualizaCotacao;
   } f;
   void ApagaSinalMLP(ContextoPintura& c) const override { Roda(f.ApagaSinalMLP, c); }
-  void OrdsGraf(ContextoPintura& c) const override { Roda(f.OrdsGraf, c); }
   void PosicionaControles(ContextoPintura& c) const override { Roda(f.PosicionaControles, c); }
   void ConSup(ContextoPintura& c) const override { Roda(f.ConSup, c); }
   void FechaSup(ContextoPintura& c) const override { Roda(f.FechaSup, c); }
-  void DesenhaPainelRobo(ContextoPintura& c) const override { Roda(f.DesenhaPainelRobo, c); }
   void AnaliseAutomatica(ContextoPintura& c) const override { Roda(f.AnaliseAutomatica, c); }
   void MarcaTopoFundo(ContextoPintura& c) const override { Roda(f.MarcaTopoFundo, c); }
   void DesenhaUltimoPreco(ContextoPintura& c) const override { Roda(f.DesenhaUltimoPreco, c); }
@@ -46,53 +50,109 @@ class PinturaFalsa : public ServicosPintura {
   }
 };
 
-class PaineisFalsos : public ServicosPaineis {
+// A step of the folders above the chart at its moment of the road: it runs
+// `f` when a test set one.
+class PassoFalso : public PassoPintura {
  public:
-  using Pintor = std::function<void(ContextoPintura&, double W, int slot)>;
+  explicit PassoFalso(MomentoPintura momento) : momento_(momento) {}
+  std::function<void(ContextoPintura&)> f;
+  MomentoPintura Momento() const override { return momento_; }
+  void Executa(ContextoPintura& c) const override {
+    if (f) f(c);
+  }
+
+ private:
+  MomentoPintura momento_;
+};
+
+// The studies a paint finds by id in the registry (estudo_do_painel.h): the
+// custom-study runner, the composite studies, the gaps and the combined
+// strategy, each calling the function of its name in `f`. A window's
+// EstadoSinaisGrafico points `extensoes` at Extensoes().
+class PaineisFalsos {
+ public:
   using PintorLegenda = std::function<void(ContextoPintura&, double W, const std::string& legenda, int slot)>;
   struct {
-    Pintor DesenhaIFR, DesenhaMomento, CalculaOBV, DesenhaOscDidi, DesenhaIFElder, CalculaCCI, CalcDMI, DesenhaTrix;
-    std::function<void(ContextoPintura&, double, bool, bool, int)> DesenhaMACD;
-    std::function<void(ContextoPintura&, double, int, int)> CalculaEstocastico;
     std::function<void(ContextoPintura&, double, const std::string&, int&)> z2_Generico;
     PintorLegenda DesenhaSuperIndex, DesenhaSinalContratos;
     std::function<void(ContextoPintura&, double)> MarcaGaps;
     std::function<void(ContextoPintura&)> ProcessaStratX;
   } f;
-  void DesenhaIFR(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaIFR, c, W, k); }
-  void DesenhaMomento(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaMomento, c, W, k); }
-  void CalculaOBV(ContextoPintura& c, double W, int k) const override { Roda(f.CalculaOBV, c, W, k); }
-  void DesenhaOscDidi(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaOscDidi, c, W, k); }
-  void DesenhaIFElder(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaIFElder, c, W, k); }
-  void CalculaCCI(ContextoPintura& c, double W, int k) const override { Roda(f.CalculaCCI, c, W, k); }
-  void CalcDMI(ContextoPintura& c, double W, int k) const override { Roda(f.CalcDMI, c, W, k); }
-  void DesenhaTrix(ContextoPintura& c, double W, int k) const override { Roda(f.DesenhaTrix, c, W, k); }
-  void DesenhaMACD(ContextoPintura& c, double W, bool h, bool l, int k) const override {
-    if (f.DesenhaMACD) f.DesenhaMACD(c, W, h, l, k);
+  PaineisFalsos() {
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(std::string(kEstudoPersonalizado), 0,
+                                                          [this](ContextoPintura& c, double W, const std::string& n,
+                                                                 int& k) {
+                                                            if (f.z2_Generico) f.z2_Generico(c, W, n, k);
+                                                          });
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(
+        std::string(kSuperIndex), 1, [this](ContextoPintura& c, double W, const std::string& l, int& k) {
+          if (f.DesenhaSuperIndex) f.DesenhaSuperIndex(c, W, l, k);
+        });
+    registro_.CriaExtensao<EstudoNomeadoDoPainel, Nomeado>(
+        std::string(kSinalContratos), 2, [this](ContextoPintura& c, double W, const std::string& l, int& k) {
+          if (f.DesenhaSinalContratos) f.DesenhaSinalContratos(c, W, l, k);
+        });
+    registro_.CriaExtensao<EstudoDoPreco, DoPreco>(std::string(kGaps), 0, [this](ContextoPintura& c, double W) {
+      if (f.MarcaGaps) f.MarcaGaps(c, W);
+    });
+    registro_.CriaExtensao<EstudoDoPreco, DoPreco>(std::string(kEstrategiaCombinada), 1,
+                                                  [this](ContextoPintura& c, double) {
+                                                    if (f.ProcessaStratX) f.ProcessaStratX(c);
+                                                  });
   }
-  void CalculaEstocastico(ContextoPintura& c, double W, int modo, int k) const override {
-    if (f.CalculaEstocastico) f.CalculaEstocastico(c, W, modo, k);
-  }
-  void z2_Generico(ContextoPintura& c, double W, const std::string& nome, int& k) const override {
-    if (f.z2_Generico) f.z2_Generico(c, W, nome, k);
-  }
-  void DesenhaSuperIndex(ContextoPintura& c, double W, const std::string& l, int k) const override {
-    if (f.DesenhaSuperIndex) f.DesenhaSuperIndex(c, W, l, k);
-  }
-  void DesenhaSinalContratos(ContextoPintura& c, double W, const std::string& l, int k) const override {
-    if (f.DesenhaSinalContratos) f.DesenhaSinalContratos(c, W, l, k);
-  }
-  void MarcaGaps(ContextoPintura& c, double W) const override {
-    if (f.MarcaGaps) f.MarcaGaps(c, W);
-  }
-  void ProcessaStratX(ContextoPintura& c) const override {
-    if (f.ProcessaStratX) f.ProcessaStratX(c);
-  }
+  PaineisFalsos(const PaineisFalsos&) = delete;
+  PaineisFalsos& operator=(const PaineisFalsos&) = delete;
+  const Registro& Extensoes() const { return registro_; }
 
  private:
-  static void Roda(const Pintor& p, ContextoPintura& c, double W, int k) {
-    if (p) p(c, W, k);
+  class Nomeado : public EstudoNomeadoDoPainel {
+   public:
+    using Funcao = std::function<void(ContextoPintura&, double, const std::string&, int&)>;
+    explicit Nomeado(Funcao f) : f_(std::move(f)) {}
+    void Pinta(ContextoPintura& c, double W, const std::string& nome, int& slot) const override { f_(c, W, nome, slot); }
+
+   private:
+    Funcao f_;
+  };
+  class DoPreco : public EstudoDoPreco {
+   public:
+    using Funcao = std::function<void(ContextoPintura&, double)>;
+    explicit DoPreco(Funcao f) : f_(std::move(f)) {}
+    void Pinta(ContextoPintura& c, double W) const override { f_(c, W); }
+
+   private:
+    Funcao f_;
+  };
+  Registro registro_;
+};
+
+// One pane study per pane row of the table of studies, registered as the
+// studies folder registers its own; each calls `f` with its row's id.
+class EstudosDoPainelFalsos {
+ public:
+  using Pintor = std::function<void(std::string_view id, ContextoPintura&, double W, int slot)>;
+  Pintor f;
+  EstudosDoPainelFalsos() {
+    int ordem = 0;
+    for (const DescricaoEstudo& e : TabelaEstudos())
+      if (e.DoPainel()) registro_.CriaExtensao<EstudoDoPainel, Falso>(std::string(e.id), ++ordem, e.id, f);
   }
+  // What the window's EstadoSinaisGrafico holds.
+  std::vector<const EstudoDoPainel*> Lista() const { return EstudosDoPainelDe(registro_); }
+
+ private:
+  class Falso : public EstudoDoPainel {
+   public:
+    Falso(std::string_view id, const Pintor& f) : id_(id), f_(f) {}
+    void Pinta(ContextoPintura& c, double W, int slot) const override {
+      if (f_) f_(id_, c, W, slot);
+    }
+
+   private:
+    std::string_view id_;
+    const Pintor& f_;
+  };
+  Registro registro_;
 };
 
 class AtualizacaoFalsa : public ServicosAtualizacao {

@@ -1,8 +1,8 @@
 // The paint entry, the grid step's texts and the bar painter's frame,
 // checked on the recorded canvas calls and on the window state a paint
 // leaves.
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/textos_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
@@ -18,6 +18,7 @@ namespace qv {
 namespace {
 
 using teste::JanelaTeste;
+using teste::PassoFalso;
 
 bool Contem(const CanvasGravador& c, const std::string& linha) {
   const auto& v = c.Chamadas();
@@ -308,14 +309,18 @@ TEST(DisplayGrap, CabecalhoIntocadoNaSessaoAoVivoComABarraNova) {
 
 struct Registro {
   std::vector<std::string> passos;
+  // The pre-bar steps of the folders above the chart: the open orders and
+  // the robot panel.
+  PassoFalso ordens{MomentoPintura::AntesTitulo}, painelRobo{MomentoPintura::AntesBarras};
   void Liga(JanelaTeste& t) {
     auto marca = [this](const char* nome) { return [this, nome](ContextoPintura&) { passos.push_back(nome); }; };
     auto& g = t.servicos.f;
     g.ApagaSinalMLP = marca("ApagaSinalMLP");
-    g.OrdsGraf = marca("OrdsGraf");
+    ordens.f = marca("OrdsGraf");
     g.PosicionaControles = marca("PosicionaControles");
     g.ConSup = marca("ConSup");
-    g.DesenhaPainelRobo = marca("DesenhaPainelRobo");
+    painelRobo.f = marca("DesenhaPainelRobo");
+    t.j.passos = {&ordens, &painelRobo};
     g.AnaliseAutomatica = marca("AnaliseAutomatica");
     g.MarcaTopoFundo = marca("MarcaTopoFundo");
     g.DesenhaUltimoPreco = marca("DesenhaUltimoPreco");
@@ -375,9 +380,11 @@ TEST(Display_Bars, EstadoDosSinaisZeradoACadaPintura) {
   t.j.sinais.contadores = {3, 3, 3, 3, 3};
   t.j.sinais.marcas.assign(5, 1);
   bool vistoNaPintura = true;
-  t.servicos.f.DesenhaPainelRobo = [&](ContextoPintura& c) {
+  PassoFalso painelRobo(MomentoPintura::AntesBarras);
+  painelRobo.f = [&](ContextoPintura& c) {
     vistoNaPintura = c.j.estrategia.ListaSinais.empty() && !c.comprado && !c.vendido;
   };
+  t.j.passos = {&painelRobo};
   CanvasGravador c(600, 400);
   DisplayGrap(t.j, c);
   EXPECT_TRUE(vistoNaPintura);

@@ -5,7 +5,7 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites the stored pictures from this run;
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "imagem_teste.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"

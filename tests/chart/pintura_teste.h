@@ -2,12 +2,14 @@
 // A chart window for paint tests: a fixed bar series (daily or intraday), a
 // view over it computed as the rescale does, an off-line session, settings
 // in memory and an action service of its own.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura_falsa.h"
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
 #include "platform/relogio.h"
+#include "margem_guardada.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,7 @@ inline SerieBarras SerieIntraday(int dias, int porDia) {
 class JanelaTeste {
  public:
   JanelaTeste() {
+    j.marcacao = &marcacao;
     sessao.ModoTeste = "Teste";
     j.sessao = &sessao;
     j.busca = &busca;
@@ -112,12 +115,14 @@ class JanelaTeste {
     v.MaxVol = std::round(vol * 1.05 * 100) / 100;
   }
 
+  MargemGuardada margem;  // paints as a window before its first measurement
   Sessao sessao;
   ExecucaoBusca busca;
   ServicoAcoes acoes;
   std::map<std::string, std::string> config;
   int gravacoes = 0;
   PinturaFalsa servicos;  // the window's services, none set
+  MarcacaoDaEstrategia marcacao;  // the strategy's registration of the signals
   JanelaPintura j;
 };
 

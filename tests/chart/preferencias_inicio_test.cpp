@@ -1,4 +1,4 @@
-#include "chart/preferencias_inicio.h"
+#include "chart/janela/preferencias_inicio.h"
 #include "janelas_teste.h"
 #include "platform/armazem_config.h"
 

@@ -2,8 +2,8 @@
 // Expected bars of a load computed straight from the generated days, without
 // the code under test: dollar conversion, corporate events in release order,
 // weekly and monthly grouping.
-#include "chart/ajuste_eventos.h"
-#include "chart/serie_barras.h"
+#include "chart/carga/ajuste_eventos.h"
+#include "chart/carga/serie_barras.h"
 #include "historico_teste.h"
 #include "platform/relogio.h"
 

@@ -4,14 +4,14 @@
 // what a window without that subsystem does (nothing; a header question is
 // answered "No", the unload's "Yes"; the history check reads the symbol's
 // database).
-#include "chart/controles_cabecalho.h"
-#include "chart/controles_janela.h"
-#include "chart/controles_ticker.h"
-#include "chart/descarga_janela.h"
-#include "chart/estado_grafico.h"
-#include "chart/inicio_janela.h"
-#include "chart/suporte_janela.h"
-#include "chart/visao_escala.h"
+#include "chart/visao/controles_cabecalho.h"
+#include "chart/visao/controles_janela.h"
+#include "chart/visao/controles_ticker.h"
+#include "chart/janela/descarga_janela.h"
+#include "chart/carga/estado_grafico.h"
+#include "chart/janela/inicio_janela.h"
+#include "chart/janela/suporte_janela.h"
+#include "chart/visao/visao_escala.h"
 
 #include <chrono>
 #include <functional>

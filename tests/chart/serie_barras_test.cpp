@@ -1,4 +1,4 @@
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include "common/conversoes.h"
 

@@ -1,7 +1,21 @@
 #pragma once
 // Stand-ins of the services above the chart windows, recording what the
 // windows ask of them.
-#include "chart/servicos_janela.h"
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/servico_layout.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
+#include "chart/visao/controles_cabecalho.h"
+#include "chart/visao/controles_ticker.h"
+#include "common/monitores_qt.h"
+#include "common/navegador.h"
+#include "data/frm_atualizar.h"
+#include "platform/registro.h"
+#include "menus/barra_ferramentas.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -34,19 +48,167 @@ class MercadoFalso : public ServicoMercadoJanela {
   std::vector<std::string> pedidos;
 };
 
-// Hands the stand-ins to the chart windows while it lives.
-class ServicosFalsosInstalados {
+// The least service of each kind a chart window is built with: each does
+// what the window does without that subsystem (nothing; no history to
+// fetch; the local database's history; the market windows not built).
+// A browser that opens nothing (a page asked for is a test's own to check).
+class NavegadorMinimo : public NavegadorInterno {
  public:
-  ServicosFalsosInstalados() : anteriores_(ServicosDaJanelaGrafico()) {
-    ServicosDaJanelaGrafico().menus = &menus;
-    ServicosDaJanelaGrafico().mercado = &mercado;
+  void Abre(const std::string&, const std::string&) override {}
+};
+
+class MercadoMinimo : public ServicoMercadoJanela {
+ public:
+  void MostraNoticias() override {}
+  void AbreIndice() override {}
+  void MostraAnuncio(const std::string&) override {}
+  void ReabreJanelasAuxiliares() override {}
+  void GravaPosicoesAuxiliares() override {}
+  void AbreLocalizadorAtivos(QWidget*) override {}
+  bool JanelasDisponiveis() const override { return false; }
+};
+class MenusMinimos : public ServicoMenusJanela {
+ public:
+  void DesabilitaNoticias() override {}
+  bool InternetLenta() override { return false; }
+  void DesmarcaComparativo() override {}
+  bool MarcaReconexao() override { return false; }
+  void LimpaTagEnvioAnalise() override {}
+  void MarcaVincular(int, bool) override {}
+  void MarcaArquivo29(const std::string&) override {}
+};
+class LayoutMinimo : public ServicoLayout {
+ public:
+  void mnuAbrirSalvar_Click(JanelaLayout&, int) override {}
+  void Abrir(JanelaLayout&, std::string&) override {}
+};
+class SimuladorMinimo : public ServicoSimuladorJanela {
+ public:
+  bool Aberto() override { return false; }
+  void ApagaSinalMLP(ContextoPintura&) override {}
+};
+class DesenhosMinimos : public ServicoDesenhosJanela {
+ public:
+  void ApagaObjetos(int) override {}
+  void ApagaObjetosTicker(int) override {}
+  void EscondeCursor(int) override {}
+  void LeituraBarra(int) override {}
+  void MostraCabecalho(int, const std::string&) override {}
+  void DesarmaFerramentas(int) override {}
+  void DesenhaObjetos(ContextoPintura&) override {}
+  void DesenhaObjetosOsc(ContextoPintura&, int) override {}
+  void P_MouseDown(frmGraphic1&, int, double, double) override {}
+  void P_MouseMove(frmGraphic1&, double, double) override {}
+  void P_MouseUp(frmGraphic1&, int, double, double) override {}
+  void LigaPonteiro(frmGraphic1&) override {}
+  void MarcarRetas(int) override {}
+};
+class EstudosPersMinimos : public ServicoEstudosPersJanela {
+ public:
+  void LimpaEstPers(int) override {}
+  void z2_Generico(ContextoPintura&, double, const std::string&, int&) override {}
+};
+class ComandosMinimos : public ServicoComandosJanela {
+ public:
+  void FiltraSugestoes(int, const std::string&) override {}
+  void TeclaFuncao(int, int, bool, bool, bool) override {}
+  std::string MontaIndiceFuncoes() override { return {}; }
+  void PadraoFibos() override {}
+  void TeclaBuscaEstudos() override {}
+  void ExecutaIdBusca(int, long) override {}
+  void MontaMenuListas() override {}
+  std::string MenusEstPersInicio(int) override { return {}; }
+  void BotaoFerr(int, const std::string&) override {}
+  std::vector<std::string> BotoesMarcados() override { return {}; }
+};
+class DownloadMinimo : public ServicoDownloadJanela {
+ public:
+  RespostaDownload BaixaHistorico(const std::string&) override { return RespostaDownload::SemDados; }
+};
+class ConsultaMinima : public ServicoConsultaJanela {
+ public:
+  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(simbolo, periodo); }
+};
+class EstudosMinimos : public ServicoEstudosJanela {
+ public:
+  void cboGraf2_Click(JanelaEstudos&) override {}
+  void CarregaEstudoMenu(JanelaEstudos&, const std::string&) override {}
+  void picFech_Click(JanelaEstudos&, int, bool, int) override {}
+  void picReload_Click(JanelaEstudos&, int) override {}
+  void ExecutaComando(JanelaEstudos&, ComandoEstudo, int) override {}
+  void EstPers_Click(JanelaEstudos&, const std::string&, bool) override {}
+  std::optional<int> Comparativo(int) override { return std::nullopt; }
+  void AnaliseAutomatica(ContextoPintura&) override {}
+  void MarcaTopoFundo(ContextoPintura&) override {}
+  void DesenhaCanais(ContextoPintura&) override {}
+  void TracaLinhasTendencia(ContextoPintura&) override {}
+  std::string AnaliseIA(const SerieBarras&, const std::string&, int,
+                        const std::function<bool(const std::string&)>&) override {
+    return {};
   }
-  ~ServicosFalsosInstalados() { ServicosDaJanelaGrafico() = anteriores_; }
+};
+
+// The program around the updater: no timer, no menu, no window, no end.
+class AtualizadorMinimo : public ProgramaDoAtualizador {
+ public:
+  EstadoTimersGrafico LeTimersJanela1() override { return {}; }
+  void ParaTimersGraficos() override {}
+  void RestauraTimersGraficos(const EstadoTimersGrafico&) override {}
+  void HabilitaMenuArquivo(bool) override {}
+  void MostraAnuncio(const std::string&) override {}
+  QWidget* JanelaGrafico1() override { return nullptr; }
+  void EncerraPrograma() override {}
+};
+
+namespace detalhe {
+template <class I, class T, class... A>
+void RegistraSeFalta(Registro& r, A&&... argumentos) {
+  if (!r.Procura<I>()) r.Cria<I, T>(std::forward<A>(argumentos)...);
+}
+}  // namespace detalhe
+
+// Completes `r` with the least service of each kind a chart window is
+// built with that the test did not register itself.
+inline void RegistraServicosMinimos(Registro& r) {
+  using detalhe::RegistraSeFalta;
+  RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
+  RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
+  RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
+  RegistraSeFalta<ServicoSimuladorJanela, SimuladorMinimo>(r);
+  RegistraSeFalta<ServicoDesenhosJanela, DesenhosMinimos>(r);
+  RegistraSeFalta<ServicoEstudosPersJanela, EstudosPersMinimos>(r);
+  RegistraSeFalta<ServicoComandosJanela, ComandosMinimos>(r);
+  RegistraSeFalta<ServicoDownloadJanela, DownloadMinimo>(r);
+  RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
+  RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
+  RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
+  RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
+  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
+  RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
+  RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
+}
+
+// A registry of the least services, with whatever the test registers
+// before the first window is built.
+struct ServicosMinimos : Registro {
+  // The window's services once the test's own are in.
+  const Registro& Completo() {
+    RegistraServicosMinimos(*this);
+    return *this;
+  }
+};
+
+// The menus and market stand-ins above, with the least of the rest.
+struct ServicosFalsos : Registro {
+  ServicosFalsos() {
+    Registra<ServicoMenusJanela>(menus);
+    Registra<ServicoMercadoJanela>(mercado);
+    RegistraServicosMinimos(*this);
+  }
   MenusFalsos menus;
   MercadoFalso mercado;
-
- private:
-  ServicosJanelaGrafico anteriores_;
 };
 
 }  // namespace qv::teste

@@ -1,9 +1,10 @@
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +51,13 @@ void NovaPintura(ContextoPintura& c) {
 
 struct Cenario {
   JanelaPintura janela;
+  MarcacaoDaEstrategia marcacao;
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;
   ContextoPintura c;
 
   explicit Cenario(Canvas* canvas = nullptr) : c(janela, canvas ? *canvas : nulo) {
+    janela.marcacao = &marcacao;
     janela.grafico.serie = SerieDiaria({10, 11, 12.345, 13, 14, 15, 16, 17, 18, 19});
     VisaoGrafico& v = janela.grafico.visao;
     v.Co = 0;

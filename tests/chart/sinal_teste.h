@@ -1,7 +1,7 @@
 #pragma once
 // The signal execution's program for tests: each service a test sets is
 // recorded or answered by it; the others do what the program does.
-#include "chart/acoes_sinal.h"
+#include "chart/carga/sinais_janela.h"
 
 #include <functional>
 #include <string>
@@ -35,10 +35,9 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   }
 };
 
-// Hands a ProgramaDoSinalTeste to the signal execution while it lives.
-struct SinalInstalado {
-  SinalInstalado() { DefineProgramaDoSinal(&programa); }
-  ~SinalInstalado() { DefineProgramaDoSinal(nullptr); }
+// The ProgramaDoSinalTeste a test hands to the signal execution's contexts
+// (ContextoSinal::programa, the paint's and the live update's programaSinal).
+struct SinalDoTeste {
   ProgramaDoSinalTeste programa;
 };
 

@@ -1,4 +1,4 @@
-#include "chart/suporte_janela.h"
+#include "chart/janela/suporte_janela.h"
 
 #include "app/instancias.h"
 #include "chart/rotinas_falsas.h"

@@ -1,4 +1,4 @@
-#include "chart/visao_escala.h"
+#include "chart/visao/visao_escala.h"
 #include "chart/rotinas_falsas.h"
 
 #include "visao_teste.h"

@@ -1,4 +1,4 @@
-#include "chart/organiza_paineis.h"
+#include "chart/visao/organiza_paineis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Bar series for the view's tests and benchmarks: a hand-made 10-bar series
 // and generated series of any length.
-#include "chart/estado_grafico.h"
-#include "chart/serie_barras.h"
+#include "chart/carga/estado_grafico.h"
+#include "chart/carga/serie_barras.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "chart/visao_zoom.h"
+#include "chart/visao/visao_zoom.h"
 #include "chart/rotinas_falsas.h"
 
 #include "platform/armazem_config.h"

@@ -28,7 +28,8 @@ TEST(MonitoresQt, TelasDoQtComHandlesEstaveis) {
     EXPECT_GT(a.Monitores()[i].handle, 0);
     EXPECT_EQ(a.Monitores()[i].handle, b.Monitores()[i].handle);
   }
-  clsMonitors m;  // over the Qt screens
+  const MonitoresQt qt;
+  clsMonitors m(qt);
   EXPECT_EQ(m.Monitors().Count(), static_cast<int>(a.Monitores().size()));
   EXPECT_GT(m.DesktopWidth(), 0);
 }

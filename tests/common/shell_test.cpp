@@ -6,6 +6,7 @@
 #include "common/navegador.h"
 #include "platform/armazem_config.h"
 #include "support/pasta_temporaria.h"
+#include "support/processo_filho.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -122,11 +123,10 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
   AbridorFalso abridor(pasta);
   NavegadorRegistrado navegador;
   const auto& internas = navegador.abertos;
-  DefineNavegadorInterno(&navegador);
   const int antes = ContaNavegador();
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
-  AbreNavegador("Notícias", "https://www.exemplo.com.br/n1");
+  AbreNavegador(navegador, "Notícias", "https://www.exemplo.com.br/n1");
   ASSERT_TRUE(abridor.EsperaAbertos(1));
   EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{"https://www.exemplo.com.br/n1"});
   EXPECT_TRUE(internas.empty());
@@ -134,30 +134,36 @@ TEST(AbreNavegador, NavegadorDoUsuarioOuJanelaInterna) {
 
   ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", ""));
   for (const char* url : {"https://a.invalid/1", "https://a.invalid/2", "https://a.invalid/3"})
-    AbreNavegador("Notícias", url);
+    AbreNavegador(navegador, "Notícias", url);
   EXPECT_EQ(internas, (std::vector<std::pair<std::string, std::string>>{{"Notícias", "https://a.invalid/1"},
                                                                         {"Notícias", "https://a.invalid/2"},
                                                                         {"Notícias", "https://a.invalid/3"}}));
   EXPECT_EQ(ContaNavegador(), antes + 3);
-  DefineNavegadorInterno(nullptr);
+}
+
+// Spending every index is for good in the process that does it, so it runs
+// in a child of its own: the tests after it keep this process's indices.
+// Exit codes: 0 as expected, 1 the internal opens were not the 10000, 2 the
+// count went past them, 3 the preference was not stored, 4 an internal window
+// opened once they were spent.
+QV_PROCESSO_FILHO(gasta_navegadores) {
+  NavegadorRegistrado navegador;
+  for (int i = 0; i < 10000 + 5; ++i) AbreNavegador(navegador, "t", "https://a.invalid/");
+  if (navegador.abertos.size() != 10000u) return 1;
+  if (ContaNavegador() != 10000) return 2;
+  if (!GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on")) return 3;
+  AbreNavegador(navegador, "t", "https://a.invalid/externo");
+  if (navegador.abertos.size() != 10000u) return 4;
+  return 0;
 }
 
 TEST(AbreNavegador, DepoisDeDezMilJanelasSoONavegadorDoUsuario) {
   PastaTemporaria pasta;
   AbridorFalso abridor(pasta);
-  NavegadorRegistrado navegador;
-  DefineNavegadorInterno(&navegador);
-
-  const int restantes = 10000 - ContaNavegador();
-  for (int i = 0; i < restantes + 5; ++i) AbreNavegador("t", "https://a.invalid/");
-  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
-  EXPECT_EQ(ContaNavegador(), 10000);
-
-  ASSERT_TRUE(GravaConfig("Quorvex", "Pref", "NotNavWeb3", "on"));
-  AbreNavegador("t", "https://a.invalid/externo");
+  EXPECT_EQ(teste::EsperaFilho(teste::IniciaFilho("gasta_navegadores")), 0);
+  // The user's browser still opens the page.
   ASSERT_TRUE(abridor.EsperaAbertos(1));
-  EXPECT_EQ(static_cast<int>(navegador.abertos.size()), restantes);
-  DefineNavegadorInterno(nullptr);
+  EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{"https://a.invalid/externo"});
 }
 
 TEST(OrdenaColecao, ModosEOrdemEstavel) {

@@ -605,16 +605,14 @@ TEST_F(Biblioteca, ImportaPerguntaAntesDeSubstituirERecusaArquivoRuim) {
 class BibliotecaNaJanela : public testing::Test {
  protected:
   void SetUp() override {
-    DefineServicoMenusEstPers(&menus_);
-    j_ = std::make_unique<frmEstPers>(AcoesBibliotecaPadrao());
+    acoes_ = CriaBibliotecaDoPrograma(menus_);
+    j_ = std::make_unique<frmEstPers>(*acoes_);
     j_->show();
     j_->activateWindow();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    j_.reset();
-    DefineServicoMenusEstPers(nullptr);
-  }
+  void TearDown() override { j_.reset(); }
+  std::unique_ptr<AcoesBibliotecaEstudos> acoes_;
   template <class T>
   T* C(const QString& nome) {
     T* c = j_->findChild<T*>(nome);

@@ -1,6 +1,6 @@
 #include "customstudy/runner/etapas_programa.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 #include "customstudy/estudo_teste.h"
 #include "customstudy/runner/arquivo_eep.h"
 #include "customstudy/runner/progresso.h"

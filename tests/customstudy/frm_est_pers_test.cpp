@@ -1,4 +1,5 @@
 #include "customstudy/editor/frm_est_pers.h"
+#include "layout/servico_menus_est_pers.h"
 
 #include "common/sessao.h"
 #include "platform/dialogos_roteiro.h"
@@ -507,19 +508,23 @@ TEST_F(EditorEstudos, OsBotoesInseremNoCodigo) {
 }
 
 TEST(EditorEstudosAbertura, AbreUmaVezEVoltaComoFoiDeixado) {
+  struct MenusNulos : ServicoMenusEstPers {
+    void ReconstroiMenus() override {}
+    void RepintaGraficos() override {}
+  } menus;
   QWidget dono;
-  frmEstPers& a = MostraFrmEstPers(&dono);
+  frmEstPers& a = MostraFrmEstPers(&dono, menus);
   EXPECT_EQ(a.windowTitle(), "Estudos Personalizados: ZQ-Script");
   EXPECT_TRUE(a.isVisible());
   EXPECT_FALSE(a.isModal());
   a.findChild<QCheckBox*>("chkLinha1")->setChecked(true);
   a.hide();
-  frmEstPers& b = MostraFrmEstPers(&dono);
+  frmEstPers& b = MostraFrmEstPers(&dono, menus);
   EXPECT_EQ(&a, &b);
   EXPECT_TRUE(b.Conteudo().linhas[1].marcada);
   b.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  frmEstPers& c = MostraFrmEstPers(&dono);
+  frmEstPers& c = MostraFrmEstPers(&dono, menus);
   EXPECT_FALSE(c.Conteudo().linhas[1].marcada);
   c.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,6 @@
 #include "customstudy/runner/generico.h"
 
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/menus_pintura.h"
 #include "customstudy/editor/definicao_estudo.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"

@@ -10,17 +10,19 @@
 // The settings go to the process's store: point QUORVEX_SETTINGS and
 // QUORVEX_HOME at a throw-away folder before making one.
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/servicos_janela.h"
-#include "chart/servicos_pendentes.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/janela/servicos_janela.h"
+#include "platform/registro.h"
 #include "customstudy/estudos_pers_janela.h"
+#include "studies/paineis_auxiliares.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "customstudy/runner/generico.h"
 #include "estudo_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <array>
@@ -80,18 +82,21 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
   EstudosPersDaJanela estudosPers{&etapas};
-  PaineisPendentes paineis;
+  Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
+  MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
   JanelaPintura j;
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
-  ServicoEstudosPersJanela* anterior;
 
   // `barras` daily bars, the last `visiveis` of them in view.
-  GraficoEstudosPers(int barras, int visiveis) : anterior(ServicosDaJanelaGrafico().estudosPers) {
-    ServicosDaJanelaGrafico().estudosPers = &estudosPers;
-    sinaisGrafico.servicos = &paineis;
+  GraficoEstudosPers(int barras, int visiveis) {
+    j.marcacao = &marcacao;
+    LigaEstudosPersDoPainel(extensoes, estudosPers);
+    LigaPaineisAuxiliares(extensoes);
+    sinaisGrafico.extensoes = &extensoes;
+    j.passos = extensoes.Extensoes<PassoPintura>();
     j.sinaisGrafico = &sinaisGrafico;
     j.legendasEstudos = &legendas;
     j.GraficoPronto = true;
@@ -116,7 +121,6 @@ struct GraficoEstudosPers {
     }
     Visao(visiveis);
   }
-  ~GraficoEstudosPers() { ServicosDaJanelaGrafico().estudosPers = anterior; }
   GraficoEstudosPers(const GraficoEstudosPers&) = delete;
   GraficoEstudosPers& operator=(const GraficoEstudosPers&) = delete;
 

@@ -3,8 +3,8 @@
 // level lines, the segments (straight and as steps, with empty elements and
 // texts), the strategy marker and the signal step's bars, the read-outs and
 // the value scale, and the spreadsheet cells of the pane.
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "customstudy/runner/leituras.h"
 #include "customstudy/runner/painel_auxiliar.h"

@@ -56,12 +56,10 @@ class ServicosTeste : public teste::BancoFixture {
     SessaoAtual().ModoInternet[0] = 2;
     SessaoAtual().SiteServico = servidor.Base();
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servidor.Base());
-    DefineJanelaDosServicos(&janela);
   }
   void TearDown() override {
     BancoFixture::TearDown();
     SessaoAtual() = Sessao{};
-    DefineJanelaDosServicos(nullptr);
     TextoNoticias().clear();
   }
   JanelaFalsa janela;
@@ -177,7 +175,7 @@ TEST_F(ServicosTeste, MontaSugestoes) {
                 "('PETR4', 'PETROBRAS PN (LOTE PADRAO)'), ('PETRA30', 'PETR (OPCOES COMPRA) (LOTE PADRAO)'), "
                 "('DI1:F25', 'DI (BMF)'), ('XPTO3', 'OUTRA')");
   FechaDB();
-  MontaSugestoes();  // no daily IBOV row: nothing filled
+  MontaSugestoes(janela);  // no daily IBOV row: nothing filled
   EXPECT_FALSE(recebidas);
 
   ConDB("");
@@ -188,7 +186,7 @@ TEST_F(ServicosTeste, MontaSugestoes) {
     ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, 'd', 'D', ?, ?, ?)",
                          {"S" + std::to_string(i), i % 2 ? 1 : 2, i, "2024031" + std::to_string(i % 3)});
   FechaSup();
-  MontaSugestoes();
+  MontaSugestoes(janela);
   ASSERT_TRUE(recebidas);
   EXPECT_EQ(recebidas->simbolos, (std::vector<std::string>{"PETRA30", "PETR4", "IBOV"}));
   EXPECT_EQ(recebidas->indicesEFuturos,
@@ -212,10 +210,8 @@ TEST_F(ServicosTeste, AbreNewsletter) {
   } navegador;
   const std::string& titulo = navegador.titulo;
   const std::string& url = navegador.url;
-  DefineNavegadorInterno(&navegador);
   SessaoAtual().Log_Email = "a+b@x.com";
-  AbreNewsletter(3);
-  DefineNavegadorInterno(nullptr);
+  AbreNewsletter(navegador, 3, janela);
   EXPECT_EQ(titulo, "Super 3");
   EXPECT_EQ(url.substr(0, url.find("&Email=")), servidor.Base() + "/newsletter/zqss.asp?ss=3");
   EXPECT_EQ(Chaves(url.substr(url.find('?') + 1))["Email"], "a+b@x.com");

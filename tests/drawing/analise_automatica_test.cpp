@@ -36,7 +36,9 @@ TEST(AnaliseAutomaticaCompleta, DesenhosDoUsuarioFicamComoEstavam) {
   p.config["FiboPercs|1-1"] = "1";
   p.config["AutoAnal_TRI|1"] = "2";
   FabricaCamadaDesenhos fabrica;
-  FigurasDaJanela figuras(fabrica);
+  Registro servicos;
+  servicos.Registra<FabricaCamadaAuto>(fabrica);
+  FigurasDaJanela figuras(servicos);
   for (int pintura = 0; pintura < 3; ++pintura) {
     const ResultadoAnalise r = AutoAnalise(*p.c, p.dados, figuras);
     ASSERT_TRUE(r.fibonacci);
@@ -70,7 +72,9 @@ TEST(AnaliseAutomaticaCompleta, FigurasNoPainelENadaGravadoNaPintura) {
   p.c = std::make_unique<ContextoPintura>(p.j, p.P);
   p.c->W = 100.0 / p.j.grafico.visao.Dias;
   FabricaCamadaDesenhos fabrica;
-  FigurasDaJanela figuras(fabrica);
+  Registro servicos;
+  servicos.Registra<FabricaCamadaAuto>(fabrica);
+  FigurasDaJanela figuras(servicos);
   AutoAnalise(*p.c, p.dados, figuras);
   const std::string desenhado = p.P.Texto();
   ASSERT_NE(desenhado.find("TRI ("), std::string::npos) << "nenhum triângulo na série de teste";
@@ -140,7 +144,9 @@ std::vector<std::pair<int, std::string>> SinaisDaAnalise(
   p.c->W = 100.0 / p.j.grafico.visao.Dias;
   if (prepara) prepara(p);
   FabricaCamadaDesenhos fabrica;
-  FigurasComSinaisGravados f(fabrica);
+  Registro servicos;
+  servicos.Registra<FabricaCamadaAuto>(fabrica);
+  FigurasComSinaisGravados f(servicos);
   f.estrategiaUsaTriangulos = true;
   f.CV = CV;
   AutoAnalise(*p.c, p.dados, f);
@@ -159,7 +165,7 @@ TEST(AnaliseAutomaticaCompleta, SinaisDosTriangulosSemOlharAFrente) {
     return r;
   };
   // Series whose triangles are broken upwards (CV 0) and downwards (CV 1).
-  for (const auto [CV, semente] : {std::pair{0, 3u}, std::pair{1, 5u}}) {
+  for (const auto& [CV, semente] : {std::pair{0, 3u}, std::pair{1, 5u}}) {
     const SerieBarras s = teste::SerieAleatoria(420, semente);
     const auto inteira = sinais(s, CV);
     size_t entradas = 0;

@@ -1,6 +1,6 @@
 #include "drawing/editor_objetos.h"
 
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "drawing/lista_objetos.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // scale) and on an auxiliary pane, compared with the stored pictures in
 // data/. QUORVEX_GRAVA_IMAGENS=1 writes the pictures anew.
 #include "support/caminhos_teste.h"
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/marcas_desenho.h"
 #include "drawing/pintura_objetos.h"

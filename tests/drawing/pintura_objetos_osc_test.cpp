@@ -1,6 +1,6 @@
 #include "drawing/pintura_objetos_osc.h"
 
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
 #include "platform/canvas_gravador.h"
@@ -152,7 +152,9 @@ TEST(PinturaObjetosPainel, NaFaixaQueOOsciladorDoPainelPublicou) {
   struct SemMenu : ServicoMenuDesenhar {
     void MostraMenuDesenhar(const MenuOrdem&) override {}
   } menu;
-  DesenhosDaJanela desenhos(menu);
+  Registro servicos;
+  servicos.Registra<ServicoMenuDesenhar>(menu);
+  DesenhosDaJanela desenhos(servicos);
   Painel p;
   p.j.grafico.objetos = Listas({"_", "02DH0-150|H100_150*1#0"});
   p.j.P2[1] = &p.P;

@@ -1,5 +1,5 @@
-#include "chart/escala_preco.h"
-#include "chart/paint/contexto_pintura.h"
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "drawing/ferramenta_ativa.h"
 #include "drawing/lista_objetos.h"
 #include "drawing/marcas_desenho.h"
@@ -244,10 +244,11 @@ TEST(PinturaObjetos, ObjetoEscolhidoNoEditorFicaLaranja) {
                             }),
               k.lista == ListaObjeto::Fibo ? 2 : 1)
         << "only the chosen object (a Fibonacci's two anchor lines) is orange\n" << P.Texto();
-    if (k.lista == ListaObjeto::Retas && k.indice == 2)
+    if (k.lista == ListaObjeto::Retas && k.indice == 2) {
       EXPECT_TRUE(std::any_of(P.Chamadas().begin(), P.Chamadas().end(), [](const std::string& ch) {
         return ch.rfind("Caixa(100.2,", 0) == 0 && ch.find("&H0000FF,BF)") != std::string::npos;
       })) << "the price tag stays red\n" << P.Texto();
+    }
     for (auto muda : {+[](SelecaoEditor& x) { x.corEscolhida = true; }, +[](SelecaoEditor& x) { x.janela = 2; },
                       +[](SelecaoEditor& x) { x.aberto = false; }}) {
       s = {true, 1, true, k.lista, k.indice, false};

@@ -4,7 +4,8 @@
 // records compared with the texts they must hold; the crosshair and its
 // readout following the pointer without the chart being painted again; two
 // windows on one symbol drawing in turn.
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/servicos_falsos.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/desenhos_janela.h"
 #include "drawing/ferramenta_ativa.h"
@@ -13,9 +14,10 @@
 #include "drawing/ponteiro_qt.h"
 #include "drawing/registro_objeto.h"
 #include "drawing/repintura_editor.h"
-#include "chart/paint/textos_pintura.h"
+#include "chart/pintura/textos_pintura.h"
 
 #include "carga_teste.h"
+#include "desenho_guardado.h"
 #include "support/janela_modal.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -43,6 +45,7 @@ namespace qv {
 namespace {
 
 using teste::AmbienteCarga;
+using teste::DesenhoGuardado;
 using teste::DigitaNoFoco;
 using teste::GeraHistorico;
 using teste::NaJanelaModal;
@@ -66,16 +69,17 @@ class PonteiroJanela : public testing::Test {
   void SetUp() override {
     SessaoAtual().ModoTeste = "Teste";
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
-    antes_ = ServicosDaJanelaGrafico().desenhos;
-    ServicosDaJanelaGrafico().desenhos = &desenhos_;
+    janelaServicos_.Registra<ServicoDesenhosJanela>(desenhos_);
   }
   void TearDown() override {
+    // The tools armed stay with the window number, for the process: the
+    // next test starts with none.
+    for (const auto& j : janelas_) F(*j) = FerramentaAtiva{};
     janelas_.clear();
-    ServicosDaJanelaGrafico().desenhos = antes_;
   }
 
   frmGraphic1& Abre(int slot) {
-    auto j = std::make_unique<frmGraphic1>(slot);
+    auto j = std::make_unique<frmGraphic1>(slot, janelaServicos_.Completo());
     const QRect area = QApplication::primaryScreen()->availableGeometry();
     j->setGeometry(area.left(), area.top(), 1000, 600);
     j->show();
@@ -92,8 +96,8 @@ class PonteiroJanela : public testing::Test {
     ASSERT_TRUE(j.PixelDoPonto(x, y, px, py));
     const QPointF local(px, py);
     const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
-    QMouseEvent e(tipo, local, j.P->mapToGlobal(local), botao, apertados, Qt::NoModifier);
-    QApplication::sendEvent(j.P, &e);
+    QMouseEvent e(tipo, local, j.findChild<QWidget*>("P")->mapToGlobal(local), botao, apertados, Qt::NoModifier);
+    QApplication::sendEvent(j.findChild<QWidget*>("P"), &e);
     QApplication::processEvents();
   }
   static void Move(frmGraphic1& j, double x, double y) { Envia(j, QEvent::MouseMove, Qt::NoButton, x, y); }
@@ -105,7 +109,7 @@ class PonteiroJanela : public testing::Test {
   // A pointer event at point (x, y) of auxiliary pane k, in the units its
   // study frame gives it (x -1 to 100 + xMax, y 110 down to -yMax).
   static void EnviaPainel(frmGraphic1& j, int k, QEvent::Type tipo, Qt::MouseButton botao, double x, double y) {
-    QWidget* painel = j.P2[static_cast<size_t>(k)];
+    QWidget* painel = j.findChild<QFrame*>(QString("P2_%1").arg(static_cast<size_t>(k)));
     const JanelaPintura& p = j.Pintura();
     const QPointF local((x + 1) * painel->width() / (p.xMax + 101), (110 - y) * painel->height() / (110 + p.yMax));
     const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
@@ -123,7 +127,7 @@ class PonteiroJanela : public testing::Test {
   }
   // Pane k laid out at a fixed size, showing values 100 to 200.
   static void PreparaPainel(frmGraphic1& j, int k) {
-    j.P2[static_cast<size_t>(k)]->resize(800, 200);
+    j.findChild<QFrame*>(QString("P2_%1").arg(static_cast<size_t>(k)))->resize(800, 200);
     j.Pintura().escalaP2[static_cast<size_t>(k)].MaxP2 = 200;
     j.Pintura().escalaP2[static_cast<size_t>(k)].MinP2 = 100;
   }
@@ -154,12 +158,16 @@ class PonteiroJanela : public testing::Test {
     return {PosicaoRegistro(fr + static_cast<float>(v.Co)), s.Data(barra), alto ? s.Max(barra) : s.Min(barra)};
   }
 
+  DesenhoGuardado desenho_;
   AmbienteCarga amb_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   MenuAnotado menu_;
-  DesenhosDaJanela desenhos_{menu_};
-  ServicoDesenhosJanela* antes_ = nullptr;
+  struct ServicosDoMenu : Registro {
+    explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
+  } servicos_{menu_};
+  DesenhosDaJanela desenhos_{servicos_};
+  teste::ServicosMinimos janelaServicos_;
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };
 
@@ -237,7 +245,7 @@ TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepain
   EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
   const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
   EXPECT_TRUE(s.lineH.visivel && s.lineV.visivel && s.txtValor.visivel && s.txtData.visivel);
-  auto* dados = j.P->findChild<QLabel*>("txtDados");
+  auto* dados = j.findChild<QWidget*>("P")->findChild<QLabel*>("txtDados");
   ASSERT_NE(dados, nullptr);
   EXPECT_TRUE(dados->isVisible());
   EXPECT_TRUE(dados->text().startsWith("IBOV (D) - ")) << dados->text().toStdString();
@@ -256,7 +264,7 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
   j.Estado().cursor = true;
   const SerieBarras& serie = j.Pintura().grafico.serie;
   const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
-  auto* caixa = j.P->findChild<QLabel*>("txtVariacao");
+  auto* caixa = j.findChild<QWidget*>("P")->findChild<QLabel*>("txtVariacao");
   ASSERT_NE(caixa, nullptr);
   EXPECT_FALSE(caixa->isVisible());
   const int pinturas = j.PinturasP();
@@ -294,7 +302,7 @@ TEST_F(PonteiroJanela, TheVariationDisplayFollowsTheBarUnderTheCrosshair) {
 TEST_F(PonteiroJanela, TheHeaderLineFollowsEverySymbolAndPeriodChange) {
   amb_.GravaDias("PETR4", GeraHistorico(11, 300));
   frmGraphic1& j = Abre(5);
-  auto* dados = j.P->findChild<QLabel*>("txtDados");
+  auto* dados = j.findChild<QWidget*>("P")->findChild<QLabel*>("txtDados");
   ASSERT_NE(dados, nullptr);
   auto cabecalho = [&] { return dados->isVisible() ? dados->text().toStdString() : std::string(); };
   auto linhaDe = [&] {
@@ -312,9 +320,9 @@ TEST_F(PonteiroJanela, TheHeaderLineFollowsEverySymbolAndPeriodChange) {
   j.Estado().cursor = false;
   EXPECT_EQ(cabecalho(), linhaDe());
 
-  j.txtTicker->setFocus();
+  j.findChild<QComboBox*>("txtTicker")->setFocus();
   Espera(20);
-  j.txtTicker->lineEdit()->selectAll();
+  j.findChild<QComboBox*>("txtTicker")->lineEdit()->selectAll();
   DigitaNoFoco("PETR4");
   TeclaNoFoco(Qt::Key_Return);
   Espera(1500);
@@ -322,7 +330,7 @@ TEST_F(PonteiroJanela, TheHeaderLineFollowsEverySymbolAndPeriodChange) {
   EXPECT_EQ(cabecalho().rfind("PETR4 (D) - ", 0), 0u) << cabecalho();
   EXPECT_EQ(cabecalho(), linhaDe());
 
-  j.optPeriodo[2]->click();
+  j.findChild<QRadioButton*>("optPeriodo2")->click();
   Espera(1500);
   EXPECT_EQ(cabecalho().rfind("PETR4 (M) - ", 0), 0u) << cabecalho();
   EXPECT_EQ(cabecalho(), linhaDe());
@@ -362,9 +370,9 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   // A right press asks for the Draw menu once the event has returned.
   double px = 0, py = 0;
   ASSERT_TRUE(j.PixelDoPonto(30, 60, px, py));
-  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j.P, &direito);
+  QApplication::sendEvent(j.findChild<QWidget*>("P"), &direito);
   EXPECT_TRUE(menu_.pedidos.empty()) << "the pop-up opened inside the mouse event";
   Espera(50);
   ASSERT_EQ(menu_.pedidos.size(), 1u);
@@ -378,9 +386,9 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   EXPECT_EQ(p.texto, "5.432,5");
   // A second right press at the same spot soon after the first (a pop-up
   // closed by a key in between) comes as a double click: a press too.
-  QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(px, py), j.findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j.P, &duplo);
+  QApplication::sendEvent(j.findChild<QWidget*>("P"), &duplo);
   Espera(50);
   EXPECT_EQ(menu_.pedidos.size(), 2u) << "the second right click was lost";
   EXPECT_EQ(PrecoDaOrdem(497, "WINZ24 - INDICE (BMF)").texto, "495");
@@ -395,7 +403,7 @@ TEST_F(PonteiroJanela, TheCrosshairOverAnAuxiliaryPaneShowsTheStudysValue) {
   frmGraphic1& j = Abre(5);
   j.Estado().cursor = true;
   Move(j, 50, 50);
-  QWidget* painel = j.P2[1];
+  QWidget* painel = j.findChild<QFrame*>("P2_1");
   painel->resize(800, 200);
   j.Pintura().escalaP2[1].MaxP2 = 200;
   j.Pintura().escalaP2[1].MinP2 = 100;
@@ -458,11 +466,11 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   PonteiroQt& pq = desenhos_.Da(j);
   const SobreposicaoPreco& s = pq.Ponteiro().Sobreposicao();
   j.activateWindow();
-  j.txtTicker->setFocus();
+  j.findChild<QComboBox*>("txtTicker")->setFocus();
   Espera(20);
   MovePainel(j, 1, 30.2, 25);
   EXPECT_EQ(s.painel, 1) << "the pane's crosshair waits for the price pane";
-  EXPECT_TRUE(j.P->hasFocus()) << "the chart's keys wait for the price pane";
+  EXPECT_TRUE(j.findChild<QWidget*>("P")->hasFocus()) << "the chart's keys wait for the price pane";
   const int pinturas = j.PinturasP();
 
   // Each stored record of pane 2 (k = 1), parsed back.
@@ -555,7 +563,7 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   // text stored with its lines and style.
   ArmaTexto(F(j));
   MovePainel(j, 1, 40.3, 60);
-  EXPECT_EQ(j.P2[1]->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(j.findChild<QFrame*>("P2_1")->cursor().shape(), Qt::IBeamCursor);
   EXPECT_FALSE(s.lineV.visivel) << "no crosshair with the text tool";
   QTimer::singleShot(100, [] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -571,7 +579,7 @@ TEST_F(PonteiroJanela, DrawingOnAnAuxiliaryPaneStoresEachObjectForThatPane) {
   confere(textos[0].a, 40.3, 160);
   EXPECT_EQ(textos[0].texto, "Topo\r\nduplo");
   MovePainel(j, 1, 40.3, 60);
-  EXPECT_EQ(j.P2[1]->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(j.findChild<QFrame*>("P2_1")->cursor().shape(), Qt::ArrowCursor);
 
   // The creation order names each object: undo deletes the text first.
   ComandoNaJanela(j, [](JanelaDesenho& d) { mnuDesenhar_Click(d, 17); });
@@ -611,32 +619,32 @@ TEST_F(PonteiroJanela, APercentOscillatorPaneReadsTheHeightAsItsValue) {
 TEST_F(PonteiroJanela, LeavingTheTickerBoxReloadsNothingAndTheFirstRightPressCarriesThePrice) {
   frmGraphic1& j = Abre(5);
   {
-    const QSignalBlocker b(j.txtTicker);
-    j.txtTicker->addItem("IBOV");
+    const QSignalBlocker b(j.findChild<QComboBox*>("txtTicker"));
+    j.findChild<QComboBox*>("txtTicker")->addItem("IBOV");
   }
   j.activateWindow();
-  j.P->setFocus();
+  j.findChild<QWidget*>("P")->setFocus();
   Espera(20);
-  ASSERT_FALSE(j.txtTicker->hasFocus());
+  ASSERT_FALSE(j.findChild<QComboBox*>("txtTicker")->hasFocus());
   const int pinturas = j.PinturasP();
-  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  QMetaObject::invokeMethod(j.findChild<QComboBox*>("txtTicker"), "activated", Q_ARG(int, 0));
   Espera(300);
   EXPECT_EQ(j.PinturasP(), pinturas) << "leaving the ticker box reloaded the chart";
 
   double px = 0, py = 0;
   ASSERT_TRUE(j.PixelDoPonto(30, 60, px, py));
-  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent direito(QEvent::MouseButtonPress, QPointF(px, py), j.findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j.P, &direito);
+  QApplication::sendEvent(j.findChild<QWidget*>("P"), &direito);
   Espera(50);
   ASSERT_EQ(menu_.pedidos.size(), 1u);
   const VisaoGrafico& v = j.Pintura().grafico.visao;
   EXPECT_NEAR(menu_.pedidos[0].preco, v.Minimo + (v.Maximo - v.Minimo) * 0.5, (v.Maximo - v.Minimo) * 0.02);
 
-  j.txtTicker->setFocus();
+  j.findChild<QComboBox*>("txtTicker")->setFocus();
   Espera(20);
-  ASSERT_TRUE(j.txtTicker->hasFocus());
-  QMetaObject::invokeMethod(j.txtTicker, "activated", Q_ARG(int, 0));
+  ASSERT_TRUE(j.findChild<QComboBox*>("txtTicker")->hasFocus());
+  QMetaObject::invokeMethod(j.findChild<QComboBox*>("txtTicker"), "activated", Q_ARG(int, 0));
   Espera(1500);
   EXPECT_GT(j.PinturasP(), pinturas) << "a row picked in the box did not open";
 }
@@ -694,8 +702,12 @@ TEST_F(PonteiroJanela, TheTextWindowsWordingIsStoredAsTyped) {
   }
 }
 
-struct RepinturaContada : RepinturaEditor {
-  void Repinta(int) override { ++vezes; }
+// Counts the paints of a pane.
+struct PinturasContadas : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++vezes;
+    return false;
+  }
   int vezes = 0;
 };
 
@@ -705,8 +717,6 @@ struct RepinturaContada : RepinturaEditor {
 TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
   frmGraphic1& j = Abre(7);
   Move(j, 50, 50);
-  RepinturaContada repintura;
-  DefineRepinturaEditor(&repintura);
   F(j).linhasMagneticas = true;
   ArmaReta(F(j));
   Clica(j, 20.3, 108);
@@ -727,8 +737,12 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "cmdParalela");
     TeclaNoFoco(Qt::Key_Space);
   });
+  // The editor repaints the window it edits.
+  PinturasContadas repintura;
+  j.PainelPreco()->installEventFilter(&repintura);
   ComandoNaJanela(j, [&](JanelaDesenho& d) { mnuDesenhar_Click(d, static_cast<int>(modificar - kLegendasDesenhar.begin())); });
-  DefineRepinturaEditor(nullptr);
+  QApplication::processEvents();
+  j.PainelPreco()->removeEventFilter(&repintura);
   EXPECT_GT(repintura.vezes, 0);
   EXPECT_TRUE(F(j).Paralela);
   EXPECT_FALSE(F(j).linhasMagneticas);
@@ -774,11 +788,8 @@ TEST_F(PonteiroJanela, TheEditorsParallelIsPlacedAndTheMagnetComesBackOnce) {
 // retracement from its own first click, not from the chart's left edge.
 TEST_F(PonteiroJanela, ChoosingAToolDropsTheHalfPlacedObjectOfAnother) {
   frmGraphic1& j = Abre(5);
-  // The chart's tool buttons and guides follow the menu, as the program wires them.
-  DefineOuvinteFerramentas(&desenhos_);
-  struct Desliga {
-    ~Desliga() { DefineOuvinteFerramentas(nullptr); }
-  } desliga;
+  // The chart's tool buttons and guides follow the menu: the window's
+  // drawing service is the program's.
   Move(j, 50, 50);
   F(j).linhasMagneticas = true;
   ComandoNaJanela(j, [](JanelaDesenho& d) { mnuReta_Click(d); });

@@ -171,7 +171,9 @@ TEST(RegistroAuxiliar, CabecalhoDoPainelEDoPeriodo) {
     const LeituraRegistro l = LeRegistroAuxiliar(c.texto, ListaObjeto::Retas, c.periodo);
     EXPECT_EQ(l.erro, c.erro);
     EXPECT_EQ(l.registro.has_value(), c.erro.empty());
-    if (l.registro) EXPECT_EQ(l.registro->painel, c.texto[1]);
+    if (l.registro) {
+      EXPECT_EQ(l.registro->painel, c.texto[1]);
+    }
   }
 }
 

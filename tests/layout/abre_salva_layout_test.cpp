@@ -1,9 +1,10 @@
-#include "chart/atualiza_cotacao.h"
-#include "chart/estado_grafico.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/carga/estado_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
 #include "layout/janela_layout.h"
@@ -24,6 +25,27 @@
 
 namespace qv {
 namespace {
+
+// The program's services a layout opening asks for: the busy notice and
+// the custom-study menus, which do nothing here.
+const Registro& SemAviso() {
+  struct AvisoNulo : AvisoAbrindo {
+    void Mostra(int) override {}
+    void Esconde() override {}
+  };
+  struct MenusNulos : ServicoMenusEstPers {
+    void ReconstroiMenus() override {}
+    void RepintaGraficos() override {}
+  };
+  static AvisoNulo aviso;
+  static MenusNulos menus;
+  static Registro servicos;
+  if (!servicos.Procura<AvisoAbrindo>()) {
+    servicos.Registra<AvisoAbrindo>(aviso);
+    servicos.Registra<ServicoMenusEstPers>(menus);
+  }
+  return servicos;
+}
 
 class JanelaFalsa : public JanelaLayout {
  public:
@@ -110,7 +132,7 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa origem(2);
   Prepara(origem);
 
@@ -179,7 +201,7 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
 // keeps the window's.
 TEST(AbreSalvaLayout, ParametrosEMarcasVoltam) {
   teste::PastaTemporaria pasta;
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa origem(2);
   Prepara(origem);
   origem.e.valores.periodo = Periodo::Intraday;
@@ -251,13 +273,14 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
     void ReconstroiMenus() override { ++reconstroi; }
     void RepintaGraficos() override {}
   } menus;
-  DefineServicoMenusEstPers(&menus);
+  Registro servicos;
+  servicos.Registra<ServicoMenusEstPers>(menus);
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
   const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";
   teste::GravaArquivo(estudo, CodificaBase64("@Graf@2@"));
-  LayoutTemporario servico;
+  LayoutTemporario servico{servicos};
   JanelaFalsa origem(2);
   Prepara(origem);
   origem.m.mnuEstPers[3] = {ItemMenu{": Meu", true, "1", true}};  // running in pane 1
@@ -273,7 +296,6 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
     EXPECT_EQ(menus.reconstroi, 1);
   }
   EXPECT_FALSE(roteiro.HouveInesperado());
-  DefineServicoMenusEstPers(nullptr);
 }
 
 TEST(AbreSalvaLayout, QuantidadePorSimbolo) {
@@ -301,7 +323,7 @@ TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa antes(4);
   Prepara(antes);
   GravaConfig(kAplicacao, "UltLayout", "4-1", "/algum/outro.zbl");
@@ -311,7 +333,7 @@ TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
 
   // The pane studies of the next run start empty.
   for (int k = 0; k < 4; ++k) GravaConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "4-1", "");
-  LayoutTemporario proximo;
+  LayoutTemporario proximo{SemAviso()};
   JanelaFalsa depois(4);
   depois.e.tagTicker = depois.e.valores.ticker = "IBOV";
   std::string arquivo = "@@@";
@@ -347,7 +369,7 @@ TEST(AbreSalvaLayout, SalvarParaPacoteEEnvioDeAnalise) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa j(3);
   Prepara(j);
   const std::string pacote = pasta.PastaPrograma() + "/MLP_3.zbl";
@@ -379,7 +401,7 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa modelo(1);
   Prepara(modelo);
   const ItensLayout bons = LeLayout(servico.TextoDaJanela(modelo)).layout->itens;
@@ -434,7 +456,7 @@ TEST(AbreSalvaLayout, NomeSugeridoPeloTitulo) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa j(1);
   j.barrasDaCarga = 40;
   j.e.valores.ticker = "PETR4";
@@ -559,7 +581,7 @@ TEST(AbreSalvaLayout, CancelarEFalhaAoGravar) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   DialogosInstalados uso(roteiro);
-  LayoutTemporario servico;
+  LayoutTemporario servico{SemAviso()};
   JanelaFalsa j(1);
   Prepara(j);
 

@@ -8,7 +8,7 @@
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
@@ -59,6 +59,12 @@ void AltBackspace() {
   QApplication::sendEvent(foco, &solta);
 }
 
+class NavegadorGravado : public NavegadorInterno {
+ public:
+  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
+  std::vector<std::pair<std::string, std::string>> abertos;
+};
+
 class ConexaoJanela : public testing::Test {
  protected:
   void Abre(const std::string& modoTeste) {
@@ -71,13 +77,17 @@ class ConexaoJanela : public testing::Test {
     SessaoAtual().ModoTeste = modoTeste;
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
+    // The pages the program would show in its browser are recorded: chart
+    // window 1, built next, receives this one.
+    raiz_->Servicos().Retira<NavegadorInterno>();
+    raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
     j_->activateWindow();
-    j_->P->setFocus();
+    j_->findChild<QWidget*>("P")->setFocus();
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -89,7 +99,7 @@ class ConexaoJanela : public testing::Test {
     SessaoAtual() = Sessao{};
   }
   bool BotaoNoticiasHabilitado() const {
-    for (QAction* a : j_->tbrBotoes->actions())
+    for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions())
       if (a->data().toString() == "news") return a->isEnabled();
     return false;
   }
@@ -99,6 +109,7 @@ class ConexaoJanela : public testing::Test {
     return r;
   }
 
+  NavegadorGravado navegador_;
   DialogosRoteiro dialogos_;
   DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
@@ -129,7 +140,7 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
   ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
   EXPECT_EQ(JanGrafSeExiste(1), j_) << "the window stays open";
   EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
-  EXPECT_FALSE(j_->TimerQM->isActive());
+  EXPECT_FALSE(j_->findChild<QTimer*>("TimerQM")->isActive());
   EXPECT_FALSE(Habilitado("mnuArquivo", 24));
   EXPECT_FALSE(Habilitado("mnuArquivo", 25));
   EXPECT_FALSE(Visivel("mnuManuOutros", 2));
@@ -142,9 +153,9 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
   EXPECT_EQ(SessaoAtual().ModoTeste, "Teste");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "mnuNoticias"), "True");
   // Only the cached intervals of the symbol shown stay on offer.
-  EXPECT_EQ(Itens(j_->cboPeriodo), QStringList({"Diário", "Semanal", "Mensal", "Intraday"}));
-  EXPECT_EQ(Itens(j_->cboIntra), QStringList({"5", "15"}));
-  EXPECT_TRUE(j_->optPeriodo[3]->isEnabled());
+  EXPECT_EQ(Itens(j_->findChild<QComboBox*>("cboPeriodo")), QStringList({"Diário", "Semanal", "Mensal", "Intraday"}));
+  EXPECT_EQ(Itens(j_->findChild<QComboBox*>("cboIntra")), QStringList({"5", "15"}));
+  EXPECT_TRUE(j_->findChild<QRadioButton*>("optPeriodo3")->isEnabled());
 }
 
 // The service ends the session while a request runs: off-line with no
@@ -212,29 +223,21 @@ TEST_F(ConexaoJanela, AnalysisCommentFrame) {
   EXPECT_EQ(f->findChild<QPlainTextEdit*>("txtAnalise")->toPlainText(), "");
 }
 
-class NavegadorGravado : public NavegadorInterno {
- public:
-  void Abre(const std::string& titulo, const std::string& url) override { abertos.emplace_back(titulo, url); }
-  std::vector<std::pair<std::string, std::string>> abertos;
-};
-
 // The Portfolio menu by caption: the option registration page in the
 // program's browser; the portfolio, with the crosshair switched off first,
 // and the option pricing wait for their windows; a separator does nothing.
 TEST_F(ConexaoJanela, PortfolioMenu) {
   GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
   Abre("Teste");
-  NavegadorGravado navegador;
-  NavegadorInterno* anterior = NavegadorInternoAtual();
-  DefineNavegadorInterno(&navegador);
+  const NavegadorGravado& navegador = navegador_;
   ClicaMenu("mnuCart", 7);
   ASSERT_EQ(navegador.abertos.size(), 1u);
   EXPECT_EQ(navegador.abertos[0], std::make_pair(std::string("Cadastro de Opções (Call e Put)"),
                                                  std::string("https://produto.teste/opcoes/?ZQ=1")));
-  j_->chkCursor->setChecked(true);
+  j_->findChild<QCheckBox*>("chkCursor")->setChecked(true);
   j_->chkCursor_Click();
   ClicaMenu("mnuCart", 0);
-  EXPECT_FALSE(j_->chkCursor->isChecked());
+  EXPECT_FALSE(j_->findChild<QCheckBox*>("chkCursor")->isChecked());
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Recurso ainda não disponível.");
   ClicaMenu("mnuCart", 6);
@@ -242,7 +245,6 @@ TEST_F(ConexaoJanela, PortfolioMenu) {
   ClicaMenu("mnuCart", 5);
   EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
   EXPECT_EQ(navegador.abertos.size(), 1u);
-  DefineNavegadorInterno(anterior);
 }
 
 // The header's social-network image, clicked: the product's media page and
@@ -256,8 +258,8 @@ TEST_F(ConexaoJanela, SocialNetworkImageOpensBothPages) {
   GravaConfig(kAplicacao, "Servidores", "SiteRedeSocial", "https://social.teste/quorvex");
   auto* img = j_->findChild<QToolButton*>("imgTweet");
   ASSERT_TRUE(img);
-  EXPECT_EQ(img->height(), j_->lblTit->height());
-  EXPECT_GT(img->mapTo(j_, QPoint(0, 0)).x(), j_->lblTit->mapTo(j_, QPoint(0, 0)).x());
+  EXPECT_EQ(img->height(), j_->findChild<QLabel*>("lblTit")->height());
+  EXPECT_GT(img->mapTo(j_, QPoint(0, 0)).x(), j_->findChild<QLabel*>("lblTit")->mapTo(j_, QPoint(0, 0)).x());
   img->click();
   ASSERT_TRUE(abridor.EsperaAbertos(2));
   // Each page opens in a detached opener process, so the log's order is the

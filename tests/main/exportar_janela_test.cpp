@@ -5,7 +5,7 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "chart/legendas/legendas.h"
 #include "common/abridor_falso.h"
 #include "common/sessao.h"
@@ -105,7 +105,7 @@ struct VistaDaJanela {
   bool operator==(const VistaDaJanela&) const = default;
 };
 VistaDaJanela Vista(const frmGraphic1& j) {
-  return {j.geometry(), j.P->size(), !j.tbrFerr->isHidden(), j.chkCursor->isChecked(), Marcado("mnuFundoPreto"),
+  return {j.geometry(), j.findChild<QWidget*>("P")->size(), !j.findChild<QToolBar*>("tbrFerr")->isHidden(), j.findChild<QCheckBox*>("chkCursor")->isChecked(), Marcado("mnuFundoPreto"),
           j.Maximizada};
 }
 
@@ -125,10 +125,10 @@ class ExportarJanela : public testing::Test {
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
     j_->activateWindow();
-    j_->P->setFocus();
-    ASSERT_TRUE(AguardaEventos([this] { return QApplication::focusWidget() == j_->P; }, 5000));
+    j_->findChild<QWidget*>("P")->setFocus();
+    ASSERT_TRUE(AguardaEventos([this] { return QApplication::focusWidget() == j_->findChild<QWidget*>("P"); }, 5000));
   }
   void TearDown() override {
     ::unsetenv("QUORVEX_XDG_OPEN");
@@ -158,7 +158,7 @@ class ExportarJanela : public testing::Test {
 // F3: the picture without the header and crosshair, saved where the user
 // typed, then everything back; Cancel writes and says nothing.
 TEST_F(ExportarJanela, F3SalvaAImagemDaJanelaSemCabecalho) {
-  j_->chkCursor->setChecked(true);
+  j_->findChild<QCheckBox*>("chkCursor")->setChecked(true);
   j_->chkCursor_Click();
   const QSize tamanho = j_->size();
   const std::string jpg = CaminhoPrograma("Arquivos") + "/grafico.JPG";
@@ -193,8 +193,8 @@ TEST_F(ExportarJanela, F3SalvaAImagemDaJanelaSemCabecalho) {
   const QImage img = leitor.read();
   EXPECT_EQ(img.size(), tamanho);
   EXPECT_GT(Cores(img), 16);
-  EXPECT_FALSE(j_->tbrFerr->isHidden());
-  EXPECT_TRUE(j_->chkCursor->isChecked());
+  EXPECT_FALSE(j_->findChild<QToolBar*>("tbrFerr")->isHidden());
+  EXPECT_TRUE(j_->findChild<QCheckBox*>("chkCursor")->isChecked());
 
   // Cancel in the save dialog: nothing written, nothing said, all back.
   dialogos_.Limpa();
@@ -203,8 +203,8 @@ TEST_F(ExportarJanela, F3SalvaAImagemDaJanelaSemCabecalho) {
   ASSERT_TRUE(EsperaCaptura());
   EXPECT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_FALSE(dialogos_.HouveInesperado());
-  EXPECT_FALSE(j_->tbrFerr->isHidden());
-  EXPECT_TRUE(j_->chkCursor->isChecked());
+  EXPECT_FALSE(j_->findChild<QToolBar*>("tbrFerr")->isHidden());
+  EXPECT_TRUE(j_->findChild<QCheckBox*>("chkCursor")->isChecked());
 }
 
 // The clipboard gets the picture only from its own item, without a dialog;
@@ -324,14 +324,14 @@ TEST_F(ExportarJanela, ImpressaoDeJanelaMaximizadaVoltaMaximizada) {
 // again at its own size.
 TEST_F(ExportarJanela, ImagemDaImpressaoFeitaAParte) {
   if (!Marcado("mnuFundoPreto")) ClicaMenu("mnuFundoPreto");
-  j_->chkCursor->setChecked(true);
+  j_->findChild<QCheckBox*>("chkCursor")->setChecked(true);
   j_->chkCursor_Click();
   const VistaDaJanela vista = Vista(*j_);
   const QImage tela = j_->grab().toImage();
   const QImage imagem = ImagemDaJanela(*j_, 1050, 756, true);
   ASSERT_EQ(imagem.size(), QSize(1050, 756));
   EXPECT_EQ(Vista(*j_), vista);
-  EXPECT_EQ(j_->P->size(), vista.p);
+  EXPECT_EQ(j_->findChild<QWidget*>("P")->size(), vista.p);
   // The chart's middle: mostly light on the normal background, mostly dark
   // on the screen's black one.
   auto claros = [](const QImage& img, QRect r) {
@@ -342,10 +342,11 @@ TEST_F(ExportarJanela, ImagemDaImpressaoFeitaAParte) {
     return total ? static_cast<double>(n) / total : 0.0;
   };
   EXPECT_GT(claros(imagem, QRect(100, 300, 700, 200)), 0.6);
-  const QPoint p = j_->P->mapTo(j_, QPoint(j_->P->width() / 4, j_->P->height() / 3));
-  EXPECT_LT(claros(tela, QRect(p, QSize(j_->P->width() / 2, j_->P->height() / 4))), 0.4);
+  const QWidget* painel = j_->findChild<QWidget*>("P");
+  const QPoint p = painel->mapTo(j_, QPoint(painel->width() / 4, painel->height() / 3));
+  EXPECT_LT(claros(tela, QRect(p, QSize(painel->width() / 2, painel->height() / 4))), 0.4);
   // No toolbar row in the picture: the top rows are the title strip.
-  const QImage picTit = j_->picTit->grab().toImage();
+  const QImage picTit = j_->findChild<QWidget*>("picTit")->grab().toImage();
   EXPECT_EQ(imagem.pixel(5, picTit.height() / 2), picTit.pixel(5, picTit.height() / 2));
 }
 

@@ -6,12 +6,12 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/controles_janela.h"
-#include "chart/frm_graphic1.h"
+#include "chart/visao/controles_janela.h"
+#include "chart/janela/frm_graphic1.h"
 #include "platform/dialogos.h"
-#include "chart/servicos_janela.h"
-#include "chart/visao_zoom.h"
-#include "chart/paint/menus_pintura.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/visao/visao_zoom.h"
+#include "chart/pintura/menus_pintura.h"
 #include "common/base64.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -21,6 +21,7 @@
 #include "menus/comandos_est_pers.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "menus_guardados.h"
 #include "menus/teclas_funcao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -35,8 +36,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPixmap>
-#include <QPointer>
-#include <QVariant>
 #include <QTimer>
 #include <QDialog>
 #include <QFrame>
@@ -72,12 +71,6 @@ using teste::AguardaEventos;
 using teste::AmbienteCarga;
 using teste::GeraHistorico;
 
-// The menu of the container open on the screen now, if any.
-QMenu* MenuAberto(const char* nome) {
-  QMenu* m = MenuNomeado(nome);
-  return m && m->isVisible() ? m : nullptr;
-}
-
 // A mouse event where the window system puts it: on the pane under the pointer.
 void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton botao, QPoint onde) {
   const Qt::MouseButtons apertados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(botao);
@@ -112,7 +105,7 @@ class MenusJanela : public testing::Test {
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
   }
   void TearDown() override {
     FechaMenus();
@@ -259,14 +252,14 @@ class MenusVistos {
 };
 
 TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
-  const QPoint meio = j_->P->rect().center();
+  const QPoint meio = j_->findChild<QWidget*>("P")->rect().center();
   MenusVistos menus;
 
   // Right button on the price pane: "Desenhar" with the orders at that price,
   // once the press has returned.
-  Mouse(j_->P, QEvent::MouseButtonPress, Qt::RightButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonPress, Qt::RightButton, meio);
   EXPECT_TRUE(menus.vistos.empty()) << "opened inside the press";
-  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::RightButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonRelease, Qt::RightButton, meio);
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 1; }));
   EXPECT_EQ(menus.vistos[0], "a3");
   EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true}));
@@ -280,24 +273,24 @@ TEST_F(MenusJanela, EventosDoMouseAbremOsMenusDoGrafico) {
   EXPECT_EQ(menus.ordens, std::vector<bool>({true, true, true, false, false, false}));
 
   // A double click on the price pane: "Manutenção".
-  Mouse(j_->P, QEvent::MouseButtonPress, Qt::LeftButton, meio);
-  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
-  Mouse(j_->P, QEvent::MouseButtonDblClick, Qt::LeftButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonPress, Qt::LeftButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonRelease, Qt::LeftButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonDblClick, Qt::LeftButton, meio);
   EXPECT_EQ(menus.vistos.size(), 2u) << "opened inside the double click";
-  Mouse(j_->P, QEvent::MouseButtonRelease, Qt::LeftButton, meio);
+  Mouse(j_->findChild<QWidget*>("P"), QEvent::MouseButtonRelease, Qt::LeftButton, meio);
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 3; }));
   EXPECT_EQ(menus.vistos[2], "a7");
 
   // The window icon: the window's menu, offering to maximise it.
-  Mouse(j_->imgICO, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
-  Mouse(j_->imgICO, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
+  Mouse(j_->findChild<QLabel*>("imgICO"), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
+  Mouse(j_->findChild<QLabel*>("imgICO"), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 4; }));
   EXPECT_EQ(menus.vistos[3], "mnuIcon");
   EXPECT_EQ(menus.icone, "Maximizar");
 
   // The right button on the toolbar: its own menu.
-  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), j_->tbrFerr->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(j_->tbrFerr, &direito);
+  QContextMenuEvent direito(QContextMenuEvent::Mouse, QPoint(2, 2), j_->findChild<QToolBar*>("tbrFerr")->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(j_->findChild<QToolBar*>("tbrFerr"), &direito);
   ASSERT_TRUE(AguardaEventos([&] { return menus.vistos.size() == 5; }));
   EXPECT_EQ(menus.vistos[4], "mnuBarra");
 }
@@ -365,7 +358,7 @@ TEST_F(MenusJanela, AtalhosValemNaJanelaForaDaDigitacao) {
   ASSERT_TRUE(f8) << "F8 is no shortcut of the window";
   EXPECT_EQ(f8->context(), Qt::WindowShortcut);
   EXPECT_TRUE(f8->isEnabled());
-  QComboBox* caixa = j_->txtTicker;
+  QComboBox* caixa = j_->findChild<QComboBox*>("txtTicker");
   j_->activateWindow();
   QApplication::processEvents();
   caixa->setFocus();
@@ -404,7 +397,7 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   };
   auto tecla = [this](int codigo, bool ctrl) {
     return [this, codigo, ctrl] {
-      ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
+      j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, codigo, false, false, ctrl);
     };
   };
   auto menu = [](const char* nome, int indice) { return [nome, indice] { ClicaMenu(nome, indice); }; };
@@ -427,12 +420,12 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   }
   EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
   // The BOOK toggle opens the book's panel, which says the book is not there yet.
-  j_->picVerBook->click();
-  auto* aviso = j_->fraBook->findChild<QLabel*>("lblLivroIndisponivel");
+  j_->findChild<QToolButton*>("picVerBook")->click();
+  auto* aviso = j_->findChild<QFrame*>("fraBook")->findChild<QLabel*>("lblLivroIndisponivel");
   ASSERT_TRUE(aviso);
   EXPECT_TRUE(aviso->isVisible());
   EXPECT_EQ(aviso->text().toStdString(), indisponivel);
-  j_->picVerBook->click();
+  j_->findChild<QToolButton*>("picVerBook")->click();
   // Ctrl+F1: the summary of the symbol's evolution joins the legends.
   const int pinturas = j_->PinturasP();
   tecla(112, true)();
@@ -450,42 +443,28 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
 class EfeitoVisivel {
  public:
   EfeitoVisivel(frmGraphic1* j, const DialogosRoteiro& dialogos)
-      : j_(j), dialogos_(dialogos), simbolo_(j->txtTicker->currentText()) {
-    for (QAction* a : Menus().findChildren<QAction*>())
-      itens0_.push_back({a, a->isCheckable(), a->isChecked(), a->isVisible(), a->isEnabled(), a->property("Tag"),
-                         a->property("Legenda"), a->text()});
+      : j_(j), dialogos_(dialogos), simbolo_(j->findChild<QComboBox*>("txtTicker")->currentText()) {
     fecha_.setInterval(30);
     QObject::connect(&fecha_, &QTimer::timeout, [this] { FechaModais(); });
     fecha_.start();
   }
-  // The menu container and the drawing marks live as long as the process:
-  // the marks, tags, captions and states the walk changed go back as they
-  // were for the tests after it.
+  // The drawing marks live as long as the process, as the menu container
+  // does (itens0_): what the walk changed goes back as it was for the tests
+  // after it.
   ~EfeitoVisivel() {
     MarcasDoProcesso() = marcasDesenho0_;
     FerramentasDaJanela(1) = ferramenta0_;
-    for (const Item& i : itens0_) {
-      if (!i.acao) continue;
-      i.acao->setCheckable(i.marcavel || i.marcado);
-      i.acao->setChecked(i.marcado);
-      i.acao->setCheckable(i.marcavel);
-      i.acao->setVisible(i.visivel);
-      i.acao->setEnabled(i.habilitado);
-      i.acao->setProperty("Tag", i.tag);
-      i.acao->setProperty("Legenda", i.legenda);
-      i.acao->setText(i.texto);
-    }
   }
   void Antes() {
     // Each command starts from the chart of the start: a command that
     // opened another symbol (the dollar switch) gives it back as the user
     // would, typing it into the ticker box.
-    if (j_->txtTicker->currentText() != simbolo_) {
-      j_->txtTicker->setEditText(simbolo_);
+    if (j_->findChild<QComboBox*>("txtTicker")->currentText() != simbolo_) {
+      j_->findChild<QComboBox*>("txtTicker")->setEditText(simbolo_);
       int enter = kTeclaEnter;
       j_->txtTicker_KeyPress(enter);
     }
-    AguardaEventos([this] { return !j_->Timer1->isActive(); }, 3000);
+    AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }, 3000);
     // What the previous command left to paint is not this command's effect.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     modais_ = 0;
@@ -493,13 +472,13 @@ class EfeitoVisivel {
     pinturas0_ = j_->PinturasP();
     marcas0_ = Marcas();
     janelas0_ = Janelas();
-    status0_ = j_->lblStatus->text();
+    status0_ = j_->findChild<QLabel*>("lblStatus")->text();
     estado0_ = j_->windowState();
     paineis0_ = Paineis();
   }
   bool Visto() const {
     return dialogos_.Mostrados().size() > dialogos0_ || j_->PinturasP() > pinturas0_ || Marcas() != marcas0_ ||
-           Janelas() != janelas0_ || modais_ > 0 || j_->lblStatus->text() != status0_ ||
+           Janelas() != janelas0_ || modais_ > 0 || j_->findChild<QLabel*>("lblStatus")->text() != status0_ ||
            j_->windowState() != estado0_ || Paineis() != paineis0_;
   }
   // Waits for the effect; then closes what the command left open.
@@ -523,7 +502,7 @@ class EfeitoVisivel {
   std::vector<bool> Marcas() const {
     std::vector<bool> r;
     for (QAction* a : Menus().findChildren<QAction*>()) r.push_back(a->isChecked());
-    for (QAction* a : j_->tbrBotoes->actions()) r.push_back(a->isChecked());
+    for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions()) r.push_back(a->isChecked());
     return r;
   }
   // The chart's own panels ("fraAnalise", "fraBook"...) shown now.
@@ -560,15 +539,9 @@ class EfeitoVisivel {
     }
   }
 
-  struct Item {
-    QPointer<QAction> acao;
-    bool marcavel, marcado, visivel, habilitado;
-    QVariant tag, legenda;
-    QString texto;
-  };
   frmGraphic1* j_;
   const DialogosRoteiro& dialogos_;
-  std::vector<Item> itens0_;
+  teste::MenusGuardados itens0_;
   // The drawing marks and tool the menus show are the process's too.
   const MarcasDesenho marcasDesenho0_ = MarcasDoProcesso();
   const FerramentaAtiva ferramenta0_ = FerramentasDaJanela(1);
@@ -623,7 +596,7 @@ TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
     const std::string nome(t.teclas);
     if (fora.count(nome) || SemEfeitoNesteGrafico(t.menu, t.indice)) continue;
     efeito.Antes();
-    ServicosDaJanelaGrafico().comandos->TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
+    j_->Servicos().comandos.TeclaFuncao(j_->Pintura().grafico.valores.janela, t.keyCode,
                                                     (t.modificadores & kModShift) != 0,
                                                     (t.modificadores & kModAlt) != 0,
                                                     (t.modificadores & kModCtrl) != 0);
@@ -693,7 +666,7 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
   const std::set<std::string> botoesSemEfeito = {"espelcima", "espelbaixo", "apagult", "grafcart", "comp"};
   std::set<std::string> semEfeitoVistos;
   int botoes = 0;
-  for (QAction* a : j_->tbrBotoes->actions()) {
+  for (QAction* a : j_->findChild<QToolBar*>("tbrBotoes")->actions()) {
     const std::string chave = a->data().toString().toStdString();
     if (chave.empty() || botoesFora.count(chave)) continue;
     if (botoesSemEfeito.count(chave)) {
@@ -702,7 +675,7 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
     }
     a->setVisible(true);
     QApplication::processEvents();
-    auto* botao = qobject_cast<QToolButton*>(j_->tbrBotoes->widgetForAction(a));
+    auto* botao = qobject_cast<QToolButton*>(j_->findChild<QToolBar*>("tbrBotoes")->widgetForAction(a));
     if (!botao || !a->isEnabled()) continue;
     ++botoes;
     efeito.Antes();
@@ -838,7 +811,7 @@ TEST_F(MenusJanela, NumeroDeBarrasPadraoPerguntaEAplicaOZoom) {
   dialogos_.RespondeEntrada("150");
   ClicaMenu("mnuDias");
   EXPECT_EQ(LeConfig(kAplicacao, "Pref", "Dias"), "150");
-  EXPECT_EQ(j_->txtDias->text(), "150");
+  EXPECT_EQ(j_->findChild<QLineEdit*>("txtDias")->text(), "150");
   EXPECT_FALSE(dialogos_.HouveInesperado());
 }
 
@@ -861,7 +834,7 @@ TEST_F(MenusJanela, RecarregarGraficosApagaSoOsCachesDosGraficos) {
 }
 
 // The price pane as the screen shows it.
-QImage Tela(frmGraphic1* j) { return j->P->grab().toImage(); }
+QImage Tela(frmGraphic1* j) { return j->findChild<QWidget*>("P")->grab().toImage(); }
 
 // Share of the pane's pixels in that colour.
 double Parte(const QImage& imagem, QRgb cor) {

@@ -5,7 +5,7 @@
 
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
-#include "chart/frm_graphic1.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "common/servico_acoes.h"
@@ -14,6 +14,7 @@
 #include "drawing/marcas_desenho.h"
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus_guardados.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -31,6 +32,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -57,14 +59,19 @@ class MenusPaginas : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
-    DefineNavegadorInterno(&navegador_);
+    // The pages the menus open are recorded instead of shown: chart window
+    // 1, built next, receives this browser.
+    raiz_->Servicos().Retira<NavegadorInterno>();
+    raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
     JanelasDoProgramaAtuais()->CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
-    ASSERT_TRUE(AguardaEventos([this] { return !j_->Timer1->isActive(); }));
+    ASSERT_TRUE(AguardaEventos([this] { return !j_->findChild<QTimer*>("Timer1")->isActive(); }));
+    menus_.emplace();
   }
   void TearDown() override {
+    menus_.reset();
     delete JanGrafSeExiste(1);
     AcoesDoProcesso().ExecutaAteTerminar(5000);
     raiz_.reset();
@@ -79,11 +86,13 @@ class MenusPaginas : public testing::Test {
   NavegadorGravado navegador_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;
+  // What the commands mark, hide or tag in the menu container, taken back.
+  std::optional<teste::MenusGuardados> menus_;
 };
 
 TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {
   SessaoAtual().SiteServico = "https://servico.teste";
-  j_->txtTicker->setEditText("petr4");
+  j_->findChild<QComboBox*>("txtTicker")->setEditText("petr4");
   ClicaMenu("mnuAjustes");
   ClicaMenu("mnuIndicadores", 7);
   ClicaMenu("mnuIndicadores", 1);  // the separator
@@ -173,7 +182,9 @@ TEST_F(MenusPaginas, ManutencaoMostraValoresDoFibonacciEProlongaLinhas) {
     EXPECT_EQ(MarcasDoProcesso().*c.marca, !antes) << c.item;
     EXPECT_EQ(Marcado(c.item), !antes) << c.item;
     EXPECT_GT(j_->PinturasP(), pinturas) << c.item;
-    if (antes) EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    if (antes) {
+      EXPECT_EQ(LeConfig(kAplicacao, "Pref", c.chave), c.desligado) << c.item;
+    }
     ClicaMenu(c.item);
     EXPECT_EQ(MarcasDoProcesso().*c.marca, antes) << c.item;
     EXPECT_EQ(Marcado(c.item), antes) << c.item;
@@ -203,9 +214,9 @@ TEST_F(MenusPaginas, BotaoDireitoNoGraficoAbreOMenuDesenharComAOrdemNoPreco) {
       if (a->objectName() == "mnuDesenhar17") a->trigger();
     menu->close();
   });
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->P->mapToGlobal(QPointF(px, py)), Qt::RightButton,
+  QMouseEvent e(QEvent::MouseButtonPress, QPointF(px, py), j_->findChild<QWidget*>("P")->mapToGlobal(QPointF(px, py)), Qt::RightButton,
                 Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(j_->P, &e);
+  QApplication::sendEvent(j_->findChild<QWidget*>("P"), &e);
   ASSERT_TRUE(AguardaEventos([&] { return !menuAberto.empty(); }, 5000));
   EXPECT_EQ(menuAberto, "a3");
   EXPECT_EQ(compra.rfind("Comprar - Preço: ", 0), 0u) << compra;

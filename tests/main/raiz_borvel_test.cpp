@@ -4,27 +4,32 @@
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
 
+#include "chart/janela/liga_chart.h"
+#include "drawing/servico_menu_desenhar.h"
+
 #include "app/janelas_grafico.h"
 #include "app/programas_auxiliares.h"
 #include "app/servico_login.h"
 #include "chart/carga_teste.h"
 #include "chart/sinal_teste.h"
-#include "chart/acoes_sinal.h"
-#include "chart/aviso_abrindo.h"
-#include "chart/atualiza_cotacao.h"
-#include "chart/chaves_grafico.h"
-#include "chart/frm_graphic1.h"
-#include "chart/janelas_abertura.h"
-#include "chart/mosaico_janelas.h"
-#include "chart/preferencias_inicio.h"
-#include "chart/servicos_janela.h"
-#include "chart/servicos_pendentes.h"
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/carga/chaves_grafico.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/janelas_abertura.h"
+#include "chart/janela/mosaico_janelas.h"
+#include "chart/janela/preferencias_inicio.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "studies/passo_compostos.h"
+#include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/editor/biblioteca_estudos.h"
 #include "drawing/desenhos_janela.h"
-#include "drawing/repintura_editor.h"
 #include "market/historico_janela.h"
 #include "menus/comandos_janela.h"
 #include "studies/estudos_janela.h"
@@ -33,6 +38,8 @@
 #include "menus/despacho_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
+#include "menus_guardados.h"
+#include "portfolio/marcas_carteira.h"
 #include "menus/timer_abre.h"
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
@@ -104,7 +111,7 @@ class RaizPrograma : public testing::Test {
     if (!j) return nullptr;
     EXPECT_TRUE(AguardaEventos([j] { return j->Coordenacao() && j->Coordenacao()->Inicio().InicioConcluido; }));
     // The deferred zoom of the first load.
-    EXPECT_TRUE(AguardaEventos([j] { return !j->Timer1->isActive(); }));
+    EXPECT_TRUE(AguardaEventos([j] { return !j->findChild<QTimer*>("Timer1")->isActive(); }));
     return j;
   }
 
@@ -116,30 +123,29 @@ class RaizPrograma : public testing::Test {
 
 TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
-  const std::pair<const char*, bool> servicos[] = {
-      {"mercado", s.mercado != nullptr},   {"menus", s.menus != nullptr},
-      {"layout", s.layout != nullptr},     {"simulador", s.simulador != nullptr},
-      {"desenhos", s.desenhos != nullptr}, {"estudosPers", s.estudosPers != nullptr},
-      {"comandos", s.comandos != nullptr}, {"download", s.download != nullptr},
-      {"consulta", s.consulta != nullptr}, {"estudos", s.estudos != nullptr},
-      {"carteira", s.carteira != nullptr}, {"robo", s.robo != nullptr},
-      {"ordens", s.ordens != nullptr},     {"ligacoes", s.ligacoes != nullptr},
-      {"paineis", s.paineis != nullptr},
-      {"programa dos auxiliares", ProgramaDosAuxiliaresAtual() != nullptr},
-      {"login no serviço", ServicoLoginAtual() != nullptr},
-      {"repintura do editor de objetos", RepinturaEditorAtual() != nullptr},
-      {"aviso de abertura de layout", AvisoAbrindoAtual() != nullptr},
-      {"menus dos estudos personalizados", ServicoMenusEstPersAtual() != nullptr},
-  };
-  for (const auto& [nome, presente] : servicos) EXPECT_TRUE(presente) << nome;
+  // The check is not empty by default: each folder declares what it needs.
+  Registro soGrafico;
+  LigaChart(soGrafico);
+  const std::vector<std::string> faltam = soGrafico.Ausentes();
+  for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
+                           "download de histórico (exigido por chart)"})
+    EXPECT_NE(std::find(faltam.begin(), faltam.end(), nome), faltam.end()) << nome;
 }
 
 TEST_F(RaizPrograma, AMissingServiceStopsTheStart) {
-  ServicosDaJanelaGrafico().menus = nullptr;
-  const auto faltam = raiz_->ServicosAusentes();
-  ASSERT_EQ(faltam.size(), 1u);
-  EXPECT_EQ(faltam[0], "menus");
+  Registro& r = raiz_->Servicos();
+  EXPECT_NO_THROW(VerificaServicos(r));
+  r.Retira<ServicoMenusJanela>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{"menus (exigido por chart)"});
+  try {
+    VerificaServicos(r);
+    ADD_FAILURE() << "the start went on without the menus";
+  } catch (const ServicoAusente& e) {
+    EXPECT_NE(std::string(e.what()).find("menus (exigido por chart)"), std::string::npos) << e.what();
+  }
+  r.Retira<ServicoMenuDesenhar>();
+  EXPECT_EQ(raiz_->ServicosAusentes(), (std::vector<std::string>{"menus (exigido por chart)",
+                                                                  "menu Desenhar do gráfico (exigido por drawing)"}));
 }
 
 // The start, the support tick and the unload of chart window 1 ask the
@@ -157,14 +163,14 @@ TEST_F(RaizPrograma, TheWindowsLifeAsksTheRealWindow) {
   EXPECT_FALSE(i.simuladorAberto() || a.simuladorAberto());
   EXPECT_EQ(a.tagTicker(), j->TagTicker);
   EXPECT_FALSE(a.tagTicker().empty());
-  EXPECT_EQ(a.titulo(), j->lblTit->text().toStdString());
+  EXPECT_EQ(a.titulo(), j->findChild<QLabel*>("lblTit")->text().toStdString());
   EXPECT_EQ(a.dataUltimaBarra(), j->Serie().Data(j->Serie().n()));
   EXPECT_EQ(d.retangulo(), a.retangulo());
   EXPECT_GT(a.retangulo().largura, 0);
   EXPECT_FALSE(d.marcaReconexao());
 
   // The interval label hands the typed text to the symbol finder.
-  j->txtTicker->setEditText("VAL");
+  j->findChild<QComboBox*>("txtTicker")->setEditText("VAL");
   j->lblInt_Click();
   EXPECT_EQ(Tag("mnuArquivo", 29), "VAL");
 }
@@ -179,34 +185,46 @@ struct Aguardado {
 };
 
 TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) {
-  const ServicosJanelaGrafico& s = ServicosDaJanelaGrafico();
+  const ServicosJanelaGrafico s = ServicosJanelaGrafico::Do(raiz_->Servicos());
   auto e = [](auto* servico, auto* minimo) { return servico && dynamic_cast<decltype(minimo)>(servico) != nullptr; };
+  // Every pane row of the table of studies has its pane study.
+  const bool estudosDoPainel = [&] {
+    const auto lista = EstudosDoPainelDe(s.extensoes);
+    for (size_t r = 0; r < lista.size(); ++r)
+      if (TabelaEstudos()[r].DoPainel() && !lista[r]) return false;
+    return true;
+  }();
+  // A paint step the folder of its subsystem registers.
+  auto passo = [&](const char* id) { return s.extensoes.Extensao<PassoPintura>(id) != nullptr; };
+  // The studies the pane and composite steps find by id.
+  auto nomeado = [&](std::string_view id) { return s.extensoes.Extensao<EstudoNomeadoDoPainel>(id) != nullptr; };
+  auto doPreco = [&](std::string_view id) { return s.extensoes.Extensao<EstudoDoPreco>(id) != nullptr; };
   const Aguardado aguardados[] = {
-      {"gráfico comparativo (9)", e(s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
-      {"interação do mouse e ferramentas (12)", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"gráfico comparativo (9)", e(&s.estudos, (EstudosDaJanela*)nullptr), "visao.comparativo"},
+      {"interação do mouse e ferramentas (12)", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "escondeCursor, leituraBarra, visao.desarmaFerramentas"},
-      {"objetos desenhados (13)", e(s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
-      {"estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
-      {"menus (25)", e(s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
-      {"comandos do gráfico (26)", e(s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"carteira (33)", e(s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
-      {"consulta (34)", e(s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
-      {"osciladores (10)", e(s.paineis, (const PaineisPendentes*)nullptr),
-       "DesenhaIFR, DesenhaMACD, CalculaEstocastico... of the panes"},
-      {"estudos automáticos (11)", e(s.estudos, (EstudosDaJanela*)nullptr),
+      {"objetos desenhados (13)", e(&s.desenhos, (DesenhosDaJanela*)nullptr), "apagaObjetosTicker, carga.apagaObjetos"},
+      {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
+      {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
+      {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
+      {"carteira (33)", e(&s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
+      {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
+      {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
+      {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),
        "pintura.AnaliseAutomatica, MarcaTopoFundo, DesenhaCanais, TracaLinhasTendencia"},
-      {"estudos automáticos (11): gaps", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.MarcaGaps"},
-      {"objetos desenhados (13): pintura", e(s.desenhos, (DesenhosDaJanela*)nullptr),
+      {"estudos automáticos (11): gaps", doPreco(kGaps), "the gaps' price-pane study"},
+      {"objetos desenhados (13): pintura", e(&s.desenhos, (DesenhosDaJanela*)nullptr),
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
-      {"executor de estudos personalizados (16)", e(s.estudosPers, (EstudosPersDaJanela*)nullptr),
-       "paineis.z2_Generico"},
-      {"sinais da estratégia (17)", e(s.paineis, (const PaineisPendentes*)nullptr), "paineis.ProcessaStratX"},
-      {"robô (20)", e(s.robo, (RoboPendente*)nullptr), "pintura.DesenhaPainelRobo"},
-      {"ligações ao vivo (24)", e(s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
-      {"estudos compostos (27)", e(s.paineis, (const PaineisPendentes*)nullptr),
-       "paineis.DesenhaSuperIndex, DesenhaSinalContratos"},
-      {"ordens (28)", e(s.ordens, (OrdensPendentes*)nullptr), "pintura.OrdsGraf"},
-      {"simulador (31)", e(s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
+      {"executor de estudos personalizados (16)",
+       e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
+      // Nothing registered is the combined strategy's least.
+      {"sinais da estratégia (17)", !doPreco(kEstrategiaCombinada), "the combined strategy"},
+      {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
+      {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
+      {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
+       "the composite studies' pane studies"},
+      {"ordens (28)", passo("ordens_grafico"), "passo ordens_grafico (antes do título)"},
+      {"simulador (31)", e(&s.simulador, (SimuladorDaJanela*)nullptr), "pintura.ApagaSinalMLP"},
   };
   for (const Aguardado& a : aguardados)
     EXPECT_TRUE(a.minimo) << a.subsistema << " (" << a.chamadas
@@ -226,13 +244,24 @@ TEST_F(RaizPrograma, TheChartRoutinesReceiveTheRealWindow) {
   EXPECT_TRUE(dynamic_cast<const PinturaDaJanela*>(&j->ServicosDaPintura()));
   EXPECT_EQ(j->Pintura().servicos, &j->ServicosDaPintura()) << "the paint calls the window";
   ASSERT_TRUE(j->Pintura().sinaisGrafico);
-  EXPECT_EQ(j->Pintura().sinaisGrafico->servicos, ServicosDaJanelaGrafico().paineis)
+  EXPECT_EQ(j->Pintura().sinaisGrafico->extensoes, &raiz_->Servicos())
       << "the pane studies are the program's";
+  EXPECT_EQ(&j->Servicos().menus, &raiz_->Servicos().Servico<ServicoMenusJanela>())
+      << "the window was built with the program's services";
+  EXPECT_EQ(j->Pintura().sinaisGrafico->estudosPainel, EstudosDoPainelDe(raiz_->Servicos()))
+      << "the window paints the registered pane studies";
+  // The steps of the folders above the chart, in road order, and the
+  // portfolio that marks the daily loads.
+  const PassosPintura& passos = j->Pintura().passos;
+  ASSERT_EQ(passos.size(), 6u);
+  EXPECT_EQ(passos.front()->Momento(), MomentoPintura::AntesTitulo);
+  EXPECT_EQ(passos.back()->Momento(), MomentoPintura::Fechamento);
+  EXPECT_TRUE(dynamic_cast<const MarcasDaCarteira*>(j->Estado().marcasCarteira));
 
   const bool removidas = GradeRemovida(1);
   c.removeGrade();
   EXPECT_NE(GradeRemovida(1), removidas) << "mnuRemoverLG_Click of the window";
-  EXPECT_EQ(j->chkLG->isChecked(), removidas);
+  EXPECT_EQ(j->findChild<QCheckBox*>("chkLG")->isChecked(), removidas);
   j->Estado().buscaEmCurso = true;
   EXPECT_TRUE(v.buscaEmCurso());
   j->Estado().buscaEmCurso = false;
@@ -247,13 +276,13 @@ TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->TagTicker, "PETR4");
-  EXPECT_EQ(j->txtTicker->currentText(), "PETR4");
-  EXPECT_TRUE(j->optGraf[2]->isChecked()) << "line chart";
+  EXPECT_EQ(j->findChild<QComboBox*>("txtTicker")->currentText(), "PETR4");
+  EXPECT_TRUE(j->findChild<QRadioButton*>("optGraf2")->isChecked()) << "line chart";
   EXPECT_EQ(j->Estado().optGraf, 2);
   EXPECT_EQ(j->Estado().visao.Dias, 50);
   EXPECT_EQ(j->Estado().visao.Cf, j->Serie().n());
-  EXPECT_EQ(j->txtDias->text(), "50");
-  EXPECT_EQ(j->cboAlta->currentText(), "Azul");
+  EXPECT_EQ(j->findChild<QLineEdit*>("txtDias")->text(), "50");
+  EXPECT_EQ(j->findChild<QComboBox*>("cboAlta")->currentText(), "Azul");
   EXPECT_EQ(j->Estado().corAlta, "Azul");
   // The first start of window 1 stores the study of its first pane.
   EXPECT_EQ(LeConfig("Quorvex", "P2(0)", "1-1"), kEstudoPainelInicial);
@@ -263,15 +292,15 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Estado().optGraf, 1) << "candles when nothing is stored";
-  j->optGraf[0]->click();
-  j->cboVolume->setCurrentIndex(1);
+  j->findChild<QRadioButton*>("optGraf0")->click();
+  j->findChild<QComboBox*>("cboVolume")->setCurrentIndex(1);
   j->cboVolume_Click();
-  j->chkMegaHist->click();
+  j->findChild<QCheckBox*>("chkMegaHist")->click();
   ASSERT_TRUE(j->Estado().megaHist);
   // No pane layout is stored yet: no empty auxiliary pane at a first start.
-  EXPECT_EQ(j->cboGraf2z->currentText(), "Invisível");
-  EXPECT_FALSE(j->P2[0]->isVisible());
-  j->cboGraf2z->setCurrentText("2 Graf Horizontal");
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_0")->isVisible());
+  j->findChild<QComboBox*>("cboGraf2z")->setCurrentText("2 Graf Horizontal");
   j->cboGraf2z_Click();
   delete j;
   QApplication::processEvents();
@@ -279,13 +308,13 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   j = AbreJanela1();
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Estado().optGraf, 0);
-  EXPECT_TRUE(j->optGraf[0]->isChecked());
-  EXPECT_EQ(j->cboVolume->currentIndex(), 1);
-  EXPECT_TRUE(j->chkMegaHist->isChecked());
-  EXPECT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
-  EXPECT_TRUE(j->P2[0]->isVisible());
-  EXPECT_TRUE(j->P2[1]->isVisible());
-  EXPECT_FALSE(j->P2[2]->isVisible());
+  EXPECT_TRUE(j->findChild<QRadioButton*>("optGraf0")->isChecked());
+  EXPECT_EQ(j->findChild<QComboBox*>("cboVolume")->currentIndex(), 1);
+  EXPECT_TRUE(j->findChild<QCheckBox*>("chkMegaHist")->isChecked());
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "2 Graf Horizontal");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_1")->isVisible());
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_2")->isVisible());
 }
 
 TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
@@ -296,38 +325,38 @@ TEST_F(RaizPrograma, APaneHiddenThroughTheLayoutChooserLeavesTheStrategy) {
   auto* barra = j->findChild<QToolBar*>("tbrGraf");
   ASSERT_TRUE(barra);
   for (QAction* a : barra->actions()) {
-    if (barra->widgetForAction(a) == j->cboGraf2z) break;
+    if (barra->widgetForAction(a) == j->findChild<QComboBox*>("cboGraf2z")) break;
     a->setVisible(false);
   }
   j->show();
   j->activateWindow();
-  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->isVisible(); }));
-  j->cboGraf2z->setFocus();
-  ASSERT_TRUE(AguardaEventos([j] { return j->cboGraf2z->hasFocus(); }));
+  ASSERT_TRUE(AguardaEventos([j] { return j->findChild<QComboBox*>("cboGraf2z")->isVisible(); }));
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
+  ASSERT_TRUE(AguardaEventos([j] { return j->findChild<QComboBox*>("cboGraf2z")->hasFocus(); }));
   TeclaNoFoco(Qt::Key_3, "3");
-  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
-  ASSERT_TRUE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "3 Graf Horizontal");
+  ASSERT_TRUE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   MascarasEstrategia& m = j->Pintura().sinaisGrafico->registro.mascaras;
   m.MascaraCompra = m.MascaraVenda = {1, 1, 1, 2};  // the strategy's three studies
   // The choice is taken before the panes are laid out again: pane 2 is
   // still shown when "2 Graf Horizontal" is chosen, and hidden afterwards.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Up);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "2 Graf Horizontal");
-  EXPECT_FALSE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "2 Graf Horizontal");
+  EXPECT_FALSE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 1, 2}));
   // The next choice finds it hidden: its study no longer votes, and stays
   // out once the pane shows again.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Down);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "3 Graf Horizontal");
-  EXPECT_TRUE(j->P2[2]->isVisibleTo(j));
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "3 Graf Horizontal");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_2")->isVisibleTo(j));
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{1, 1, 2, 2}));
   EXPECT_EQ(m.MascaraVenda, (std::array<int, 4>{1, 1, 2, 2}));
   // "Invisível" takes every pane out.
-  j->cboGraf2z->setFocus();
+  j->findChild<QComboBox*>("cboGraf2z")->setFocus();
   TeclaNoFoco(Qt::Key_Home);
-  ASSERT_EQ(j->cboGraf2z->currentText(), "Invisível");
+  ASSERT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
   EXPECT_EQ(m.MascaraCompra, (std::array<int, 4>{2, 2, 2, 2}));
 }
 
@@ -364,7 +393,7 @@ TEST_F(RaizPrograma, TheSymbolBoxListsTheSymbolsOfTheLocalDatabase) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   QStringList lista;
-  for (int i = 0; i < j->txtTicker->count(); ++i) lista << j->txtTicker->itemText(i);
+  for (int i = 0; i < j->findChild<QComboBox*>("txtTicker")->count(); ++i) lista << j->findChild<QComboBox*>("txtTicker")->itemText(i);
   for (const char* s : {"IBOV", "PETR4", "VALE3", "WINFUT"}) EXPECT_TRUE(lista.contains(s)) << s << " in " << lista.join(",").toStdString();
   EXPECT_NE(j->BDEstudos[2].find("WINFUT (D) - MINI INDICE (BMF)"), std::string::npos);
 }
@@ -409,9 +438,12 @@ TEST_F(RaizPrograma, QueuedActionsAreCarriedOutOnceByTheRunningWindow) {
 // window plays it after the paint, once, and later paints of the same
 // crossing play nothing.
 TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow) {
-  teste::SinalInstalado sinal;
+  teste::SinalDoTeste sinal;
   std::vector<std::string> sons;
   sinal.programa.tocaSom = [&sons](const std::string& nome) { sons.push_back(nome); };
+  // The window is built with the test's signal program in place of the program's.
+  raiz_->Servicos().Retira<ProgramaDoSinal>();
+  raiz_->Servicos().Registra<ProgramaDoSinal>(sinal.programa);
   GravaConfig("Quorvex", "Pref", "PAPEL-1-1", "PETR4");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Status", "ON");
   GravaConfig("Quorvex", "AlarmePreco", "PETR4-Operador", "> (Maior)");
@@ -426,6 +458,9 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   AguardaEventos([] { return false; }, 300);
   EXPECT_EQ(sons, std::vector<std::string>{"alarme.wav"});
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
+  // The window and what it queued go while the test's program lives.
+  delete j;
+  AcoesDoProcesso().ExecutaAteTerminar(5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is
@@ -478,7 +513,7 @@ TEST_F(RaizPrograma, TheFileMenusWindowCommandsReachChartWindow1) {
 TEST_F(RaizPrograma, TheHeaderBoxesAreTheSharedPickers) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
-  for (QComboBox* caixa : {j->cboAlta, j->cboBaixa}) {
+  for (QComboBox* caixa : {j->findChild<QComboBox*>("cboAlta"), j->findChild<QComboBox*>("cboBaixa")}) {
     ASSERT_EQ(caixa->count(), static_cast<int>(PaletaCores().size()));
     for (const CorPaleta& cor : PaletaCores()) {
       const int i = caixa->findText(QString::fromUtf8(cor.Nome.data(), static_cast<qsizetype>(cor.Nome.size())));
@@ -486,7 +521,7 @@ TEST_F(RaizPrograma, TheHeaderBoxesAreTheSharedPickers) {
       EXPECT_EQ(caixa->itemData(i, Qt::UserRole + 1).toULongLong(), cor.Valor) << cor.Nome;
     }
   }
-  EXPECT_GE(j->cboGraf2z->view()->minimumWidth(), 150);
+  EXPECT_GE(j->findChild<QComboBox*>("cboGraf2z")->view()->minimumWidth(), 150);
 }
 
 RespostaRoteiro Corpo(std::string corpo) {
@@ -535,7 +570,7 @@ TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer
 
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
-  EXPECT_TRUE(j->TimerQM->isActive());
+  EXPECT_TRUE(j->findChild<QTimer*>("TimerQM")->isActive());
   EXPECT_EQ(s.SiteQM, srv.Base() + "/cotacoes/qm.asp?P=[QM]") << "the second stage fetched the template";
   const int n = j->Serie().n();
   ASSERT_GT(n, 1);
@@ -562,6 +597,7 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
   frmMenus& menus = Menus();
+  const teste::MenusGuardados marcasAntes;
   DefineMarcado("mnuIBOV", kSemIndice, true);
   DefineMarcado("mnuFundoPreto", kSemIndice, true);
   const std::string arquivo = CaminhoPrograma("Arquivos/Layout/marcas.zbl");
@@ -576,14 +612,14 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   QTimer* apoio = j->Coordenacao()->TimerApoio;
   ASSERT_TRUE(apoio);
   const bool apoioAtivo = apoio->isActive();
-  ASSERT_TRUE(j->TimerTi);
-  j->TimerTi->start();
+  ASSERT_TRUE(j->findChild<QTimer*>("TimerTi"));
+  j->findChild<QTimer*>("TimerTi")->start();
   dialogos_.RespondeArquivo(arquivo);
   menus.Item("mnuArquivo", 2)->trigger();
   EXPECT_FALSE(dialogos_.HouveInesperado());
   EXPECT_TRUE(Marcado("mnuIBOV"));
   EXPECT_TRUE(Marcado("mnuFundoPreto"));
-  EXPECT_TRUE(j->TimerTi->isActive());
+  EXPECT_TRUE(j->findChild<QTimer*>("TimerTi")->isActive());
   EXPECT_EQ(apoio->isActive(), apoioAtivo);
   EXPECT_EQ(IndiceToken(), 1);
 }

@@ -4,8 +4,8 @@
 #include "market/consulta_historico.h"
 #include "market/historico_principal.h"
 
-#include "chart/abre_consulta.h"
-#include "chart/controles_ticker.h"
+#include "chart/carga/abre_consulta.h"
+#include "chart/visao/controles_ticker.h"
 #include "common/embaralha.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"

@@ -65,13 +65,11 @@ TEST(frmNoticia1, TresAberturasInternasSaoTresJanelas) {
   servidor.Responde("/n2.asp", Pagina("<p>Ação em alta</p>"));
   servidor.Responde("/n3.asp", Pagina("linha simples", "text/plain"));
   NavegadorNoticias navegador;
-  DefineNavegadorInterno(&navegador);
   ASSERT_TRUE(JanelasNoticia().empty());
 
-  AbreNavegador("Notícia 1", servidor.Base() + "/n1.asp");
-  AbreNavegador("Notícia 2", servidor.Base() + "/n2.asp");
-  AbreNavegador("Notícia 3", servidor.Base() + "/n3.asp");
-  DefineNavegadorInterno(nullptr);
+  AbreNavegador(navegador, "Notícia 1", servidor.Base() + "/n1.asp");
+  AbreNavegador(navegador, "Notícia 2", servidor.Base() + "/n2.asp");
+  AbreNavegador(navegador, "Notícia 3", servidor.Base() + "/n3.asp");
 
   auto janelas = JanelasNoticia();
   ASSERT_EQ(janelas.size(), 3u);

@@ -66,14 +66,18 @@ TEST(ArvoreMenus, ItemsHoldTheirCaptionsShortcutsAndInitialState) {
     SCOPED_TRACE(std::string(c.nome) + "(" + std::to_string(c.indice) + ")");
     const DefItem* def = ItemDaArvore(c.nome, c.indice);
     ASSERT_TRUE(def);
-    if (c.legenda) EXPECT_EQ(def->legenda, c.legenda);
+    if (c.legenda) {
+      EXPECT_EQ(def->legenda, c.legenda);
+    }
     EXPECT_EQ(def->atalho, c.atalho);
     QAction* a = menus.Item(c.nome, c.indice);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->isVisible(), c.visivel);
     EXPECT_EQ(a->isChecked(), c.marcado);
     EXPECT_EQ(Marcado(c.nome, c.indice), c.marcado);
-    if (c.legenda) EXPECT_EQ(LegendaCanonica(c.nome, c.indice), c.legenda);
+    if (c.legenda) {
+      EXPECT_EQ(LegendaCanonica(c.nome, c.indice), c.legenda);
+    }
     EXPECT_TRUE(menus.Menu(c.menu)->actions().contains(a));
   }
   // The shortcut is only a label: the action holds no key of its own.

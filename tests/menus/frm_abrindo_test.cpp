@@ -20,10 +20,9 @@ QWidget* AvisoNaTela() {
 // load ends, whether it ends normally or by an error.
 TEST(FrmAbrindo, MostradoDuranteACargaENuncaDepois) {
   frmAbrindo aviso;
-  DefineAvisoAbrindo(&aviso);
   for (const bool falha : {false, true}) {
     try {
-      AvisoAbrindoDurante durante(1);
+      AvisoAbrindoDurante durante(aviso, 1);
       QWidget* w = AvisoNaTela();
       ASSERT_NE(w, nullptr);
       auto* rotulo = w->findChild<QLabel*>("lblAbrindo");
@@ -36,9 +35,6 @@ TEST(FrmAbrindo, MostradoDuranteACargaENuncaDepois) {
     QApplication::processEvents();
     EXPECT_EQ(AvisoNaTela(), nullptr) << (falha ? "after an error" : "after the load");
   }
-  DefineAvisoAbrindo(nullptr);
-  AvisoAbrindoDurante semAviso(1);  // no notice handed over: the load goes on unseen
-  EXPECT_EQ(AvisoNaTela(), nullptr);
 }
 
 }  // namespace

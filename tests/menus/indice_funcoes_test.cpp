@@ -1,6 +1,6 @@
 #include "menus/indice_funcoes.h"
 
-#include "chart/controles_paineis.h"
+#include "chart/visao/controles_paineis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart/tabela_ferramentas.h"
+#include "menus/tabela_ferramentas.h"
 #include "menus/arvore_menus.h"
 #include "menus/despacho_ferramentas.h"
 #include "menus/despacho_menus.h"

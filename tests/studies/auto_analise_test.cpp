@@ -155,9 +155,12 @@ namespace {
 TEST(AnaliseAutomatica, ServicoDaJanelaUsaOsValoresDaJanelaEAsFiguras) {
   teste::AlvoFalso alvo;
   RecursosEstudosPendentes recursos;
-  EstudosDaJanela servico(alvo, recursos);
   FigurasGravadas f;
-  servico.DefineFiguras(&f);
+  Registro servicos;
+  servicos.Registra<DialogoPainelAlvo>(alvo);
+  servicos.Registra<RecursosEstudos>(recursos);
+  servicos.Registra<FigurasAnaliseAuto>(f);
+  EstudosDaJanela servico(servicos);
   PinturaAuto p(teste::SerieAleatoria(200), 50, 200);
   p.dados.ConfigAnal = "A10000";
   p.dados.PeriodoCanal = 10;

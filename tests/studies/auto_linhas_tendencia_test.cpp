@@ -78,7 +78,9 @@ TEST(LinhasTendencia, SuporteImediatoRompidoEDatadoQuandoConhecido) {
     EXPECT_NEAR(l.b, 0.12, 1e-9) << c.nome;
     EXPECT_EQ(l.rompida, c.rompida) << c.nome;
     EXPECT_EQ(l.fim, c.fim) << c.nome;
-    if (c.rompida) EXPECT_EQ(l.barraSinal, c.sinal) << c.nome;
+    if (c.rompida) {
+      EXPECT_EQ(l.barraSinal, c.sinal) << c.nome;
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 #include "studies/botoes_paineis.h"
 #include "studies/texto_estudo_painel.h"
 
-#include "chart/controles_paineis.h"
-#include "chart/organiza_paineis.h"
+#include "chart/visao/controles_paineis.h"
+#include "chart/visao/organiza_paineis.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -200,7 +200,9 @@ TEST(LayoutPaineis, EachLayoutPlacesItsPanes) {
         EXPECT_EQ(r.P2[0].Left, r.P2[1].Left) << c.layout;
       }
     }
-    if (c.mostrados) EXPECT_LE(r.P.Top + r.P.Height, r.P2[0].Top) << c.layout;
+    if (c.mostrados) {
+      EXPECT_LE(r.P.Top + r.P.Height, r.P2[0].Top) << c.layout;
+    }
   }
   EntradaPaineis pequeno, grande;
   pequeno.largura = grande.largura = 12000;

@@ -7,6 +7,7 @@
 #include "studies/estudos_janela.h"
 #include "support/pasta_temporaria.h"
 #include "janela_estudos_falsa.h"
+#include "niveis_guardados.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ TEST(BotoesPainelAlvo, OfferTheShownPanesAndTheNextOne) {
 
 class CarregaEstudoTeste : public ::testing::Test {
  protected:
+  teste::NiveisGuardados niveis;
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
   DialogosInstalados instalados{dialogos};

@@ -1,11 +1,11 @@
 #pragma once
 // A chart window as study selection sees it, without a window.
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/menus_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
-#include "chart/servicos_janela.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/menus_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "chart/janela/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 
 #include <array>

@@ -202,7 +202,10 @@ TEST_F(MenuEstudosTeste, StrategyItemsWarnWhileTheStrategyWindowHoldsTheChart) {
 }
 
 TEST_F(MenuEstudosTeste, TheWindowsStudyServiceRunsAnAverageItem) {
-  EstudosDaJanela servico(alvo, recursos);
+  Registro servicos;
+  servicos.Registra<DialogoPainelAlvo>(alvo);
+  servicos.Registra<RecursosEstudos>(recursos);
+  EstudosDaJanela servico(servicos);
   dialogos.RespondeEntrada("15");
   servico.ExecutaComando(j, ComandoEstudo::MA, 1);
   EXPECT_TRUE(m.mnuMA[1]);

@@ -2,12 +2,12 @@
 // by bar and window by window, on fixed series with known values and on
 // random tick series long enough to cross the kernels' re-counts of their
 // sliding sums.
-#include "studies/osc_cci.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_forca_elder.h"
-#include "studies/osc_ifr.h"
-#include "studies/osc_momento.h"
-#include "studies/osc_obv.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_forca_elder.h"
+#include "indicadores/osc_ifr.h"
+#include "indicadores/osc_momento.h"
+#include "indicadores/osc_obv.h"
 #include "studies/osc_sinais.h"
 
 #include <gtest/gtest.h>

@@ -6,18 +6,23 @@
 // each pane compared pixel by pixel with stored ones (tests/studies/golden;
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_compostos.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
+#include "platform/registro.h"
+#include "strategy/liga_strategy.h"
 #include "studies/niveis_paineis.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osciladores_quadro.h"
-#include "studies/paineis_osciladores.h"
+#include "studies/estudos_do_painel.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,15 +39,23 @@ namespace {
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  // The program's pane studies and steps of the road (the composite
+  // studies among them).
+  Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    LigaStrategy(estudos);
+    LigaPassoCompostos(estudos);
+    t.j.passos = estudos.Extensoes<PassoPintura>();
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

@@ -4,19 +4,21 @@
 // that must read as equality. Expected values are worked out by hand from
 // the pane formulas, or computed here step by step from them (arrays of 0
 // at the start; a failed division leaves the 0).
-#include "chart/paint/escala_painel_osc.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/residuo_arredondamento.h"
+#include "chart/pintura/escala_painel_osc.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "indicadores/residuo_arredondamento.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
-#include "studies/osc_cci.h"
-#include "studies/osc_estocastico.h"
-#include "studies/osc_ifr.h"
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
+#include "indicadores/osc_ifr.h"
 #include "studies/osc_sinais.h"
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 #include "studies/osciladores_quadro.h"
-#include "studies/paineis_osciladores.h"
+#include "studies/estudos_do_painel.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <gtest/gtest.h>
 
@@ -243,13 +245,17 @@ TEST(OscLimites, ResidueRuleAndFlatRanges) {
 // --- The panes through the chart's paint road ---------------------------------
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  Registro estudos;
 
   Janela(int barras, int co, int cf, bool zz = false) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, cf, zz);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

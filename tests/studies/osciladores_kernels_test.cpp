@@ -3,7 +3,7 @@
 // every pass over all bars), on fixed and random series: first bars, flat
 // windows, short histories and periods that give no value (bar 1 and the
 // failed divisions read the 0 the arrays start with).
-#include "studies/osciladores_kernels.h"
+#include "indicadores/osciladores_kernels.h"
 
 #include <gtest/gtest.h>
 

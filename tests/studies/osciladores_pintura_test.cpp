@@ -5,16 +5,18 @@
 // by pixel with stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1
 // rewrites them).
 #include "chart/imagem_teste.h"
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/numeros.h"
-#include "studies/osciladores_kernels.h"
-#include "studies/paineis_osciladores.h"
+#include "indicadores/osciladores_kernels.h"
+#include "studies/estudos_do_painel.h"
+#include "chart/pintura/estudo_do_painel.h"
 #include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -30,15 +32,19 @@ namespace {
 constexpr int kLarguraP = 480, kAlturaP = 320, kAlturaP2 = 140;
 
 struct Janela {
+  teste::NiveisGuardados niveis;
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
-  PaineisOsciladores paineis;
+  Registro estudos;
   std::array<QImage, 3> imagem;
   std::array<std::unique_ptr<CanvasQt>, 3> canvas;
 
   explicit Janela(int barras = 120, int co = 60) {
-    sinais.servicos = &paineis;
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
+    t.j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
     t.j.grafico.serie = teste::SerieDiaria(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;

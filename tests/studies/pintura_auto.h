@@ -2,12 +2,13 @@
 // One paint of a chart window's price pane for the automatic studies: the
 // given bars, the view over Co..Cf scaled to their range, settings in
 // memory, the window's study values and a recording canvas.
-#include "chart/escala_preco.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "platform/canvas_gravador.h"
+#include "strategy/registro_sinais.h"
 
 #include <algorithm>
 #include <map>
@@ -20,12 +21,14 @@ struct PinturaAuto {
   JanelaPintura j;
   CanvasGravador P{1000, 600};
   EstadoSinaisGrafico sinaisGrafico;
+  MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos dados;
   std::map<std::string, std::string> config;  // "section|key"
   int gravacoes = 0;
   std::unique_ptr<ContextoPintura> c;
 
   PinturaAuto(const SerieBarras& s, int Co, int Cf) {
+    j.marcacao = &marcacao;
     j.grafico.serie = s;
     j.config.le = [this](std::string_view, std::string_view secao, std::string_view chave) {
       auto it = config.find(std::string(secao) + "|" + std::string(chave));

@@ -2,7 +2,7 @@
 // Bar series for the automatic price-pane studies: daily bars from given
 // lows and highs (close halfway unless given), on consecutive days from
 // 02/01/2023, and a long random walk for the look-ahead checks.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 #include "platform/relogio.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Daily bar series for the automatic-analysis tests: one bar per calendar
 // day from 01/01/2020.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The line of the custom study drawn over the price pane, and the end of the
 // legend pass.
 #include "chart/legendas/legendas.h"
-#include "chart/chaves_grafico.h"
+#include "chart/carga/chaves_grafico.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 

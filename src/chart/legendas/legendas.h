@@ -13,7 +13,7 @@
 // sends its cells with EnviaLegenda. Every step runs on its own: a step that
 // throws is skipped (Passo) and the next one runs; the counter was raised
 // before the line was drawn, so a failed line leaves its band empty.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 
 #include <array>
 #include <cstdint>

@@ -4,12 +4,12 @@
 // bottoms. Texts come from legendas_estudos; drawing and cells go through
 // the pass (PassagemLegendas).
 #include "chart/legendas/legendas.h"
-#include "chart/chaves_grafico.h"
+#include "chart/carga/chaves_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
-#include "chart/paint/alarmes.h"
-#include "chart/paint/estudos_tendencia.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/alarmes.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "common/paleta_cores.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"

@@ -12,8 +12,10 @@
 #include "customstudy/editor/frm_est_pers_envia.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
+#include "platform/texto_qt.h"
 
 #include <QAbstractItemView>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +31,6 @@
 
 namespace qv {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The window's designed outer size, which it never goes below, and what the
 // title bar and borders take of it.
@@ -93,6 +93,7 @@ class JanelaDoEditor final : public JanelaBiblioteca {
 // named in the name box.
 class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
  public:
+  explicit BibliotecaDoPrograma(ServicoMenusEstPers* menus) : menus_(menus) {}
   void ListaEstudos(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
     qv::ListaEstudos(j);
@@ -103,7 +104,7 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Grava(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    GravaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
+    GravaEstudo(j, DialogosAtuais(), menus_);
   }
   void Compartilha(frmEstPers& janela) override {
     DialogoEnviaQt dialogo(&janela);
@@ -119,15 +120,22 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Importa(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    ImportaEstudo(j, DialogosAtuais(), ServicoMenusEstPersAtual());
+    ImportaEstudo(j, DialogosAtuais(), menus_);
   }
+
+ private:
+  ServicoMenusEstPers* menus_;
 };
 
 }  // namespace
 
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao() {
-  static BibliotecaDoPrograma acoes;
+  static BibliotecaDoPrograma acoes(nullptr);
   return acoes;
+}
+
+std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus) {
+  return std::make_unique<BibliotecaDoPrograma>(&menus);
 }
 
 void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura, int altura) {
@@ -516,11 +524,14 @@ void frmEstPers::FocaEditar(int k) {
 
 int frmEstPers::LinhaEmEdicao() const { return !fraEdit->isHidden() ? fraEditTag_ : -1; }
 
-frmEstPers& MostraFrmEstPers(QWidget* dono) {
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus) {
   static QPointer<frmEstPers> aberto;
   if (!aberto) {
-    // Closing discards the window; the next opening starts it afresh.
-    aberto = new frmEstPers(AcoesBibliotecaPadrao(), dono);
+    // Closing discards the window; the next opening starts it afresh. Its
+    // library lives as long as it does.
+    std::shared_ptr<AcoesBibliotecaEstudos> acoes = CriaBibliotecaDoPrograma(menus);
+    aberto = new frmEstPers(*acoes, dono);
+    QObject::connect(aberto.data(), &QObject::destroyed, [acoes] {});
     aberto->setAttribute(Qt::WA_DeleteOnClose);
   }
   aberto->show();

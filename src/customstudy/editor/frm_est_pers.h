@@ -10,6 +10,8 @@
 // as the user's choice of it.
 #include <QWidget>
 
+#include <memory>
+
 #include "customstudy/editor/conteudo_editor.h"
 
 #include <array>
@@ -32,6 +34,8 @@ class frmEstPers;
 
 // The library side of the window: what the name list and the buttons
 // "Gravar", "Riv Uduvu", "Excluir", "Exportar" and "Importar" do.
+class ServicoMenusEstPers;
+
 class AcoesBibliotecaEstudos {
  public:
   virtual ~AcoesBibliotecaEstudos() = default;
@@ -46,10 +50,14 @@ class AcoesBibliotecaEstudos {
   virtual void Importa(frmEstPers& janela) = 0;
 };
 
-// The library the program's window uses: the study files of Arquivos/Layout
+// The library over the study files of Arquivos/Layout
 // (customstudy/editor/biblioteca_estudos.h); "Riv Uduvu" shares the study
-// named in the name box.
+// named in the name box. This one shows a saved or imported study in no
+// menus (an editor outside the program); the program's window gets one
+// with the program's custom-study menus from MostraFrmEstPers.
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
+// The same library showing a saved or imported study in `menus` at once.
+std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus);
 
 class frmEstPers : public QWidget {
   Q_OBJECT
@@ -184,8 +192,9 @@ class frmEstPers : public QWidget {
 };
 
 // Opens the editor: created on first use (owned by `dono`, shown as a
-// window of its own and not modal), then shown again as it was left.
-frmEstPers& MostraFrmEstPers(QWidget* dono);
+// window of its own and not modal), then shown again as it was left. A
+// study saved or imported in it shows in `menus` at once.
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus);
 
 // Shared by the handler files: places a control at its designed place in
 // twips (a width below 0 keeps the control's own size)...

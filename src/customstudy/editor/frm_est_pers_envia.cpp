@@ -7,11 +7,10 @@
 
 #include "common/monitores_qt.h"
 #include "platform/fontes.h"
+#include "platform/texto_qt.h"
 
 namespace qv {
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QFont FonteSansSerif(double pontos, bool negrito) {
   QFont f(QString::fromStdString(FamiliaFonte("MS Sans Serif")));

@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 #include "platform/numeros.h"
+#include "platform/texto_qt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +31,6 @@
 
 namespace qv {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 void Poe(QWidget* w, int esquerda, int topo, int largura = -1, int altura = -1) {
   PoeEmTwips(w, esquerda, topo, largura, altura);

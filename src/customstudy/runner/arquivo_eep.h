@@ -13,7 +13,7 @@
 // positions after n are empty. Numbers in the regional form ("12,5"), dates
 // as the chart writes them ("04/01/24", "04/01/24 10:15"), "V" for a volume
 // without trade data, an empty dollar factor for none.
-#include "chart/serie_barras.h"
+#include "chart/carga/serie_barras.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "customstudy/runner/etapas_programa.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
 #include "customstudy/compila_formula.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/generico.h"

@@ -1,7 +1,7 @@
 #include "customstudy/runner/leituras.h"
 
-#include "chart/paint/contexto_pintura.h"
-#include "chart/titulo_estudo.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/legendas/titulo_estudo.h"
 #include "customstudy/runner/linhas_estudo.h"
 #include "customstudy/textos_formula.h"
 #include "platform/numeros.h"

@@ -1,7 +1,7 @@
 #include "customstudy/runner/linhas_estudo.h"
 
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "customstudy/runner/leituras.h"
 #include "platform/numeros.h"
 #include "studies/osciladores_quadro.h"

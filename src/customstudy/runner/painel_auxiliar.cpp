@@ -1,9 +1,9 @@
 #include "customstudy/runner/painel_auxiliar.h"
 
-#include "chart/paint/apoio_pintura.h"
-#include "chart/paint/contexto_pintura.h"
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/titulo_estudo.h"
+#include "chart/pintura/apoio_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/legendas/titulo_estudo.h"
 #include "customstudy/runner/leituras.h"
 #include "platform/numeros.h"
 #include "studies/osciladores_quadro.h"

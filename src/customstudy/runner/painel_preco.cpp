@@ -1,6 +1,6 @@
 #include "customstudy/runner/painel_preco.h"
 
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/sinais_estrategia.h"
 
 #include <cmath>
 

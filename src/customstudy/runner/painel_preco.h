@@ -2,7 +2,7 @@
 // A custom study over the prices: its four lines drawn in the chart's price
 // scale on the price pane, bar by bar, and its rules tested on every bar
 // from the start bar, their calls registered as the chart's signals.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "customstudy/runner/execucao_estudo.h"
 #include "customstudy/runner/regras.h"
 

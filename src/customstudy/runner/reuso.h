@@ -49,7 +49,7 @@
 //     case RespostaZeros::MostraEMarca:   progress display, reload mark set
 //     case RespostaZeros::MostraSemMarca: progress display, no reload mark
 //   }
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "customstudy/grafico_estudo_pers.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"

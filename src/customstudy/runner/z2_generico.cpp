@@ -1,8 +1,8 @@
 #include "customstudy/runner/z2_generico.h"
 
-#include "chart/paint/estado_sinais_grafico.h"
-#include "chart/paint/estudos_volume.h"
-#include "chart/paint/sinais_estrategia.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/sinais_estrategia.h"
 #include "customstudy/compila_formula.h"
 #include "customstudy/runner/carrega_param_p2.h"
 #include "customstudy/runner/progresso.h"
@@ -149,7 +149,9 @@ namespace {
 
 enum class Fim { Pinta, Espera, Encerra };
 
-// Steps 3 to 9 of one run; Fim::Pinta leaves e ready for the common tail.
+// One run up to its paint: the line looks, the study named, the formulas
+// evaluated or the kept results taken; Fim::Pinta leaves e ready for the
+// common tail.
 Fim Prepara(ContextoPintura& c, ExecucaoEstudoPers& e, int& Index, EtapasEstudoPers& etapas, JanelaEstudosPers& j,
             bool& cauda) {
   e.Index = Index;

@@ -9,7 +9,7 @@
 // reuse of earlier results, the special studies' kernels, the rules, the
 // auxiliary pane) are reached through EtapasEstudoPers; EtapasMinimas gives
 // the least form of each, which the program replaces stage by stage.
-#include "chart/paint/contexto_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
 #include "customstudy/grafico_estudo_pers.h"
 #include "customstudy/runner/especiais.h"
 #include "customstudy/runner/execucao_estudo.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/codec_ansi.h"
@@ -363,10 +364,10 @@ int16_t BuscaEmbutidaScript(std::string_view maiusculo) {
 
 const InfoEmbutidaScript& InfoEmbutida(int16_t id) { return kTabela[id]; }
 
-int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int n,
-                          ValorScript& r) {
-  const B id = static_cast<B>(idBruto);
-  // Most functions give Null for a Null argument.
+namespace {
+
+// Most functions give Null for a Null argument: true when this call did.
+bool DaNuloParaNulo(B id, const ValorScript* a, ValorScript& r) {
   switch (id) {
     case B::Len: case B::Left: case B::Right: case B::Mid: case B::Trim: case B::LTrim:
     case B::RTrim: case B::UCase: case B::LCase: case B::StrReverse: case B::Hex: case B::Oct:
@@ -374,16 +375,19 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::Minute: case B::Second: case B::Weekday: case B::DateValue: case B::TimeValue:
       if (a[0].ENulo()) {
         r = ValorScript::Nulo();
-        return 0;
+        return true;
       }
       break;
     default: break;
   }
-  std::string s, t;
+  return false;
+}
+
+// Abs, Sgn, Int, Fix, Round, the roots, logarithms and angles, Rnd and Randomize; nothing for a
+// function of another family.
+std::optional<int> ExecutaAritmetica(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
   double d = 0;
-  int32_t i = 0;
   switch (id) {
-    // ---- arithmetic ----
     case B::Abs:
       if (a[0].Tipo() == T::Byte) {
         r = a[0];
@@ -453,7 +457,18 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       r = ValorScript();
       return 0;
     }
-    // ---- conversion ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The C... conversions, the Is... tests, VarType, TypeName, Hex and Oct; nothing for a function of
+// another family.
+std::optional<int> ExecutaConversao(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s, t;
+  double d = 0;
+  int32_t i = 0;
+  switch (id) {
     case B::CInt:
       if (int e = ConverteParaInteiro(a[0], i)) return e;
       r = ValorScript::Inteiro(i);
@@ -580,7 +595,16 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       r = ValorScript::Moeda(centesimos / 10000.0);
       return 0;
     }
-    // ---- text ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The text functions; nothing for a function of another family.
+std::optional<int> ExecutaTexto(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s, t;
+  int32_t i = 0;
+  switch (id) {
     case B::Len:
       if (int e = Texto(a[0], s)) return e;
       r = ValorScript::Longo(static_cast<int32_t>(Caracteres(s)));
@@ -825,7 +849,15 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       r = ValorScript::Texto(std::move(s));
       return 0;
     }
-    // ---- dates ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The date and time functions; nothing for a function of another family.
+std::optional<int> ExecutaDatas(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  double d = 0;
+  switch (id) {
     case B::Year: return ParteData(a[0], r, 0);
     case B::Month: return ParteData(a[0], r, 1);
     case B::Day: return ParteData(a[0], r, 2);
@@ -879,7 +911,15 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       return 0;
     }
     case B::Timer: r = ValorScript::Duplo(RelogioAtual().SegundosDesdeMeiaNoite()); return 0;
-    // ---- arrays ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The array functions; nothing for a function of another family.
+std::optional<int> ExecutaMatrizes(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s, t;
+  switch (id) {
     case B::Array: {
       if (!m.Aloca(static_cast<size_t>(n) * sizeof(ValorScript))) return m.erro;
       auto mat = NovaMatriz1(static_cast<size_t>(n));
@@ -953,7 +993,16 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
       r = ValorScript::Texto(std::move(s));
       return 0;
     }
-    // ---- dynamic code, objects, user interface ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// Eval and Execute, the objects the host has none of, MsgBox, InputBox and Err; nothing for a
+// function of another family.
+std::optional<int> ExecutaCodigoEObjetos(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s, t;
+  switch (id) {
     case B::Eval:
     case B::Execute:
     case B::ExecuteGlobal: return Dinamico(m, id, a[0], r);
@@ -971,7 +1020,15 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     }
     case B::InputBox: r = ValorScript::Texto(""); return 0;
     case B::Err: r = ValorScript::Longo(m.estado.errNumero); return 0;
-    // ---- constants ----
+    default: return std::nullopt;
+  }
+  return E::kChamadaInvalida;
+}
+
+// The vb... constants; nothing for a function of another family.
+std::optional<int> ExecutaConstante(MaquinaScript& m, B id, ValorScript* a, int n, ValorScript& r) {
+  std::string s, t;
+  switch (id) {
     case B::vbCrLf:
     case B::vbNewLine: r = ValorScript::Texto("\r\n"); return 0;
     case B::vbCr: r = ValorScript::Texto("\r"); return 0;
@@ -1014,7 +1071,22 @@ int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int
     case B::vbFirstFullWeek: r = ValorScript::Inteiro(3); return 0;
     case B::vbUseSystem: r = ValorScript::Inteiro(0); return 0;
     case B::Quantas: break;
+    default: return std::nullopt;
   }
+  return E::kChamadaInvalida;
+}
+
+}  // namespace
+
+int ExecutaEmbutidaScript(MaquinaScript& m, int16_t idBruto, ValorScript* a, int n,
+                          ValorScript& r) {
+  const B id = static_cast<B>(idBruto);
+  if (DaNuloParaNulo(id, a, r)) return 0;
+  using Familia = std::optional<int> (*)(MaquinaScript&, B, ValorScript*, int, ValorScript&);
+  static constexpr Familia kFamilias[] = {ExecutaAritmetica, ExecutaConversao,      ExecutaTexto,    ExecutaDatas,
+                                          ExecutaMatrizes,   ExecutaCodigoEObjetos, ExecutaConstante};
+  for (Familia executa : kFamilias)
+    if (const std::optional<int> e = executa(m, id, a, n, r)) return *e;
   return E::kChamadaInvalida;
 }
 

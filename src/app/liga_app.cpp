@@ -1,0 +1,18 @@
+#include "app/liga_app.h"
+
+#include "app/entrada.h"
+#include "app/janelas_grafico.h"
+#include "app/login_pendente.h"
+#include "app/servico_login.h"
+
+namespace qv {
+
+void LigaApp(Registro& r) {
+  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>();
+  // The service login waits for its subsystem.
+  r.Cria<ServicoLogin, LoginPendente>();
+  r.Requer<ServicoLogin>("app");
+  r.Requer<JanelasDoPrograma>("app");
+}
+
+}  // namespace qv

@@ -1,0 +1,255 @@
+#include "chart/carga/abre_consulta.h"
+
+#include "chart/carga/campos_cotacao.h"
+#include "common/embaralha.h"
+#include "platform/numeros.h"
+#include "data/con_db.h"
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <pthread.h>
+#include <sys/stat.h>
+
+namespace qv {
+
+namespace {
+
+// The text of a column without a copy when it is stored as text.
+void Atribui(std::string& destino, const Valor& v) {
+  if (v.TipoValor() == Valor::Tipo::Texto)
+    destino.assign(v.VisaoTexto());
+  else if (v.EhNulo())
+    destino.clear();
+  else
+    destino = v.Texto();
+}
+
+// Connections are kept between queries, a few per thread: opening a file
+// (its WAL and shared-memory files made and removed again each time) cost
+// more than a load's whole reading. A kept connection serves again only
+// while its path still names the very file it opened, unchanged since the
+// last query (device, inode, size, modification time); a file moved aside,
+// replaced or written over is opened afresh, as a fresh connection would see
+// it. Writes of other connections reach a kept one through the WAL.
+struct Identidade {
+  dev_t dispositivo = 0;
+  ino_t inode = 0;
+  off_t tamanho = 0;
+  timespec modificado{};
+  bool operator==(const Identidade& o) const {
+    return dispositivo == o.dispositivo && inode == o.inode && tamanho == o.tamanho &&
+           modificado.tv_sec == o.modificado.tv_sec && modificado.tv_nsec == o.modificado.tv_nsec;
+  }
+};
+
+std::optional<Identidade> IdentidadeDe(const std::string& caminho) {
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) != 0) return std::nullopt;
+  return Identidade{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+struct Guardada {
+  std::string caminho;
+  Identidade identidade;
+  std::unique_ptr<BancoDados> banco;
+};
+
+constexpr size_t kGuardadasPorThread = 4;
+
+// A child made by fork must not use (nor close) its parent's connections.
+std::atomic<unsigned> geracaoFork{0};
+
+struct Guardadas {
+  std::vector<Guardada> lista;  // the most recently used last
+  unsigned geracao = 0;
+  ~Guardadas() {
+    if (geracao != geracaoFork.load(std::memory_order_relaxed))
+      for (auto& g : lista) (void)g.banco.release();
+  }
+};
+
+Guardadas& GuardadasDaThread() {
+  static const bool registrado = [] {
+    pthread_atfork(nullptr, nullptr, [] { geracaoFork.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)registrado;
+  thread_local Guardadas g;
+  const unsigned atual = geracaoFork.load(std::memory_order_relaxed);
+  if (g.geracao != atual) {
+    for (auto& x : g.lista) (void)x.banco.release();  // left open on purpose
+    g.lista.clear();
+    g.geracao = atual;
+  }
+  return g;
+}
+
+// The connection for a query, or null when the file cannot be obtained or
+// opened. Give it back with Devolve after the query.
+std::unique_ptr<BancoDados> TomaBanco(int modo, const std::string& simbolo, std::string& caminho) {
+  caminho = ArquivoConsulta(modo, simbolo);
+  if (caminho.empty()) return nullptr;
+  if (modo == 1) VerificaBanco(simbolo);
+  Guardadas& g = GuardadasDaThread();
+  const auto identidade = IdentidadeDe(caminho);
+  for (auto it = g.lista.begin(); it != g.lista.end(); ++it) {
+    if (it->caminho != caminho) continue;
+    std::unique_ptr<BancoDados> banco = std::move(it->banco);
+    const bool igual = identidade && it->identidade == *identidade;
+    g.lista.erase(it);
+    if (igual) return banco;
+    break;  // closed here: the file changed
+  }
+  auto banco = std::make_unique<BancoDados>();
+  if (!banco->Abre(caminho, false)) return nullptr;
+  return banco;
+}
+
+void Devolve(std::unique_ptr<BancoDados> banco, const std::string& caminho) {
+  // A connection left inside a transaction is not kept.
+  if (!banco || !banco->Aberto() || banco->EmTransacao()) return;
+  const auto identidade = IdentidadeDe(caminho);
+  if (!identidade) return;
+  Guardadas& g = GuardadasDaThread();
+  if (g.lista.size() >= kGuardadasPorThread) g.lista.erase(g.lista.begin());
+  g.lista.push_back({caminho, *identidade, std::move(banco)});
+}
+
+EventoCorporativo EventoDe(const Linha& l) {
+  EventoCorporativo e;
+  Atribui(e.Papel, l["Papel"]);
+  Atribui(e.Data, l["Data"]);
+  Atribui(e.Tipo, l["Tipo"]);
+  Atribui(e.RazaoVol, l["RazaoVol"]);
+  Atribui(e.Perc, l["Perc"]);
+  Atribui(e.PrecoNovo, l["PrecoNovo"]);
+  Atribui(e.Libera, l["Libera"]);
+  return e;
+}
+
+}  // namespace
+
+bool BancoEhPrincipal(const std::string& simbolo) {
+  return simbolo.empty() || SimboloParaArquivo(simbolo) == "IBOV";
+}
+
+std::string ArquivoConsulta(int modo, const std::string& simbolo) {
+  if (modo != 1) return CaminhoBanco(PapelBanco::BancoSuporte);
+  if (BancoEhPrincipal(simbolo)) return CaminhoBanco(PapelBanco::BancoPrincipal);
+  return CaminhoBanco(PapelBanco::BancoPapel, simbolo);
+}
+
+Resultado AbreConsulta(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params) {
+  std::string caminho;
+  auto banco = TomaBanco(modo, simbolo, caminho);
+  if (!banco) return {};
+  Resultado r = banco->Consulta(sql, params);
+  Devolve(std::move(banco), caminho);
+  return r;
+}
+
+bool PercorreConsultaTexto(std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
+                           const std::function<bool(std::span<const std::string_view>)>& fn) {
+  std::string caminho;
+  auto banco = TomaBanco(modo, simbolo, caminho);
+  if (!banco) return false;
+  const bool ok = banco->ParaCadaLinhaTexto(sql, params, fn);
+  Devolve(std::move(banco), caminho);
+  return ok;
+}
+
+std::optional<std::string> ConsultaDescricao(const std::string& papel) {
+  const Resultado r = AbreConsulta("SELECT Descricao FROM tblPapel WHERE Papel = ?", 1, papel, {papel});
+  if (r.Vazio()) return std::nullopt;
+  return r[0].Texto("Descricao");
+}
+
+std::optional<std::string> ConsultaJanela753(const std::string& papel) {
+  const Resultado r = AbreConsulta(
+      "SELECT MIN(Data) AS Data FROM (SELECT Data FROM tblCot WHERE Papel = ? AND length(Data) = 8 "
+      "ORDER BY Data DESC LIMIT 753)",
+      1, papel, {papel});
+  if (r.Vazio() || r[0]["Data"].EhNulo()) return std::nullopt;
+  return r[0].Texto("Data");
+}
+
+std::optional<std::string> ConsultaUltimaDataIBOV() {
+  const Resultado r = AbreConsulta(
+      "SELECT Data FROM tblCot WHERE Abert IS NOT NULL AND length(Data) = 8 AND Papel = 'IBOV' "
+      "ORDER BY Data DESC LIMIT 1",
+      1, "");
+  if (r.Vazio()) return std::nullopt;
+  return r[0].Texto("Data");
+}
+
+std::optional<EventoCorporativo> ConsultaUltimoEvento(const std::string& papel) {
+  const Resultado r = AbreConsulta("SELECT * FROM tblEX WHERE Papel = ? ORDER BY Libera DESC LIMIT 1", 1,
+                                   papel, {papel});
+  if (r.Vazio()) return std::nullopt;
+  return EventoDe(r[0]);
+}
+
+std::optional<double> ConsultaDolarMaisRecente() {
+  const Resultado r = AbreConsulta("SELECT Valor FROM tblDolar ORDER BY Data DESC LIMIT 1", 1, "");
+  if (r.Vazio()) return std::nullopt;
+  return NumeroGuardado(r[0].Texto("Valor"));
+}
+
+LinhasPrincipais ConsultaPrincipal(const std::string& papel, const std::string& simboloBanco, bool emDolar,
+                                   const std::string& desde) {
+  std::string sql = emDolar ? "SELECT c.Papel, c.Data, c.Abert, c.Max, c.Min, c.Fech, c.Reais, c.Vol, c.Neg, "
+                              "d.Valor FROM tblCot c JOIN tblDolar d ON d.Data = c.Data"
+                            : "SELECT c.Papel, c.Data, c.Abert, c.Max, c.Min, c.Fech, c.Reais, c.Vol, c.Neg "
+                              "FROM tblCot c";
+  sql += " WHERE c.Papel = ? AND c.Abert IS NOT NULL AND length(c.Data) = 8";
+  Parametros params{papel};
+  if (!desde.empty()) {
+    sql += " AND c.Data >= ?";
+    params.emplace_back(desde);
+  }
+  sql += " ORDER BY c.Data";
+
+  LinhasPrincipais r;
+  r.ok = PercorreConsultaTexto(sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
+    LinhaCotacao& c = r.linhas.emplace_back();
+    c.Papel.assign(l[0]);
+    c.Data.assign(l[1]);
+    c.Abert.assign(l[2]);
+    c.Max.assign(l[3]);
+    c.Min.assign(l[4]);
+    c.Fech.assign(l[5]);
+    c.Reais.assign(l[6]);
+    c.Vol.assign(l[7]);
+    c.Neg.assign(l[8]);
+    if (emDolar) c.Valor.assign(l[9]);
+    return true;
+  });
+  if (!r.ok) r.linhas.clear();
+  return r;
+}
+
+bool ConsultaPapelExiste(const std::string& papel, const std::string& simboloBanco) {
+  return !AbreConsulta("SELECT Papel FROM tblPapel WHERE Papel = ?", 1, simboloBanco, {papel}).Vazio();
+}
+
+std::vector<EventoCorporativo> ConsultaEventos(const std::string& papel, const std::string& desde) {
+  std::vector<EventoCorporativo> eventos;
+  const Resultado r =
+      AbreConsulta("SELECT * FROM tblEX WHERE Papel = ? AND Data >= ? ORDER BY Libera", 1, papel, {papel, desde});
+  for (const auto& l : r) eventos.push_back(EventoDe(l));
+  return eventos;
+}
+
+std::optional<double> ConsultaFechamentoDiario(const std::string& papel, int32_t dia) {
+  const Resultado r = AbreConsulta("SELECT Fech FROM tblCot WHERE Papel = ? AND Data = ?", 1, papel,
+                                   {papel, std::to_string(dia)});
+  if (r.Vazio()) return std::nullopt;
+  std::string texto = r[0].Texto("Fech");
+  if (BancoEhPrincipal(papel) && texto != "V") texto = Desembaralha(texto);
+  const auto v = NumeroGuardado(texto);
+  if (!v || !(*v > 0)) return std::nullopt;
+  return *v / 100;
+}
+
+}  // namespace qv

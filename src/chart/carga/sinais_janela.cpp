@@ -1,0 +1,87 @@
+#include "chart/carga/sinais_janela.h"
+
+#include "common/entrega_sessao.h"
+#include "common/shell.h"
+#include "common/som.h"
+#include "platform/caminhos.h"
+
+namespace qv {
+
+namespace {
+
+// The last item of the signal list: its kind ("Comp"/"Vend") and bar date.
+bool UltimoSinal(std::string_view lista, std::string& tipo, std::string& data) {
+  while (!lista.empty() && lista.back() == '_') lista.remove_suffix(1);
+  if (lista.empty()) return false;
+  const size_t sep = lista.rfind('_');
+  std::string_view item = sep == std::string_view::npos ? lista : lista.substr(sep + 1);
+  const size_t traco1 = item.find('-');
+  const size_t traco2 = item.rfind('-');
+  if (traco1 == std::string_view::npos) return false;
+  tipo = std::string(item.substr(0, traco1));
+  data = traco2 > traco1 ? std::string(item.substr(traco1 + 1, traco2 - traco1 - 1))
+                         : std::string(item.substr(traco1 + 1));
+  return true;
+}
+
+}  // namespace
+
+char GuardasSinal::SentidoEnviado(int k) const {
+  return k >= 0 && static_cast<size_t>(k) < sentidos_.size() ? sentidos_[static_cast<size_t>(k)] : 0;
+}
+
+void GuardasSinal::DefineSentidoEnviado(int k, char lado) {
+  if (k < 0) return;
+  if (static_cast<size_t>(k) >= sentidos_.size()) sentidos_.resize(static_cast<size_t>(k) + 1, 0);
+  sentidos_[static_cast<size_t>(k)] = lado;
+}
+
+void GuardasSinal::ZeraNaCarga() {
+  AlDispC = AlDispV = EmailDispC = EmailDispV = 0;
+  sentidos_.clear();
+}
+
+void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}
+
+std::string ProgramaDoSinal::DescreveEstrategia(bool /*completa*/) { return {}; }
+
+void ProgramaDoSinal::VerificaZQAviso() {}
+
+ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha) {
+  const std::string chave = GravaEntrega(linha);
+  if (chave.empty()) return {false, "entrega não gravada"};
+  const bool ok = ExecutaShell(CaminhoPrograma("zqaviso.exe"), "Open", chave, 1);
+  if (!ok) TomaEntrega(chave);  // nobody will take it
+  return {ok, ok ? std::string() : "zqaviso.exe não iniciado"};
+}
+
+bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
+
+ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
+  const SomTocado r = qv::TocaSom(nome);
+  return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
+}
+
+ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa) {
+  static ProgramaDoSinal simples;
+  return programa ? *programa : simples;
+}
+
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
+  if (nome.empty()) return;
+  acoes.Enfileira("som", nome, [nome, &programa] { return programa.TocaSom(nome); });
+}
+
+bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& e, int nBarras) {
+  const int n = nBarras > 0 ? nBarras : serie.n();
+  if (barra == 0) barra = n;
+  if (barra < n - 2 || !e.AlarmeNewBar) return false;
+  if (e.ListaSinais.empty()) return true;
+  std::string tipo, data;
+  if (!UltimoSinal(e.ListaSinais, tipo, data)) return true;
+  const bool entrada = tipo == (e.CV == 0 ? "Comp" : "Vend");
+  if (data != serie.Data(n)) return entrada ? !e.AlarmeNewBarEntr : true;
+  return entrada ? e.AlarmeNewBarEntr : false;
+}
+
+}  // namespace qv

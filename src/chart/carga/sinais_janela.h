@@ -1,0 +1,121 @@
+#pragma once
+// What a chart window keeps for the signal actions of its newest bars, and
+// how the chart reaches those actions: one set of guards shared by the paint
+// road and by the live update when an intraday bar closes, the strategy
+// values the actions read, the new-bar alarm rule, the program around the
+// actions (sounds, e-mail, robot orders, logs shown) and the signal
+// execution itself, which the strategy folder implements and registers
+// (strategy/acoes_sinal.h).
+#include "chart/carga/serie_barras.h"
+#include "common/servico_acoes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none),
+// zeroed by every load and change of period; DataSinalC/V are the date texts
+// of the signal bars last acted on, kept across loads.
+struct GuardasSinal {
+  std::string DataSinalC, DataSinalV;
+  int AlDispC = 0, AlDispV = 0;
+  int EmailDispC = 0, EmailDispV = 0;
+
+  // Side letter ('C', 'V') broadcast or ordered at bar k; 0 for none.
+  char SentidoEnviado(int k) const;
+  void DefineSentidoEnviado(int k, char lado);
+  // What every load clears: the counters and the per-bar sides.
+  void ZeraNaCarga();
+
+ private:
+  std::vector<char> sentidos_;
+};
+
+// The strategy values of a chart window that the actions read.
+struct ValoresEstrategia {
+  bool Strat = false;     // a strategy is applied
+  bool Sintonia = false;  // an optimisation drives the chart: no e-mails
+  bool AlarmeC = false, AlarmeV = false;
+  bool chkCEmail = false, chkVEmail = false;
+  std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
+  // Registered signals: "Comp-<date text>-<price>_" / "Vend-...", bar order.
+  std::string ListaSinais;
+  double RbtFlecha = 0;   // price of the latest signal arrow
+  double RbtFlechaN = 0;  // its bar
+  // New-bar alarm of the strategy: fire on a new bar; fire on entries only;
+  // the entry side (0 buys, otherwise sells).
+  bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
+  int CV = 0;
+};
+
+// Whether the signals of the newest bars may fire under the new-bar alarm
+// settings. barra 0 stands for n and is set to n. nBarras is the bar count
+// n when it runs ahead of the series (a bar counted but not yet filled,
+// whose date reads empty); 0 takes the series' own.
+bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& estrategia,
+                          int nBarras = 0);
+
+// Services of the signal execution and the program around it. Each method's
+// own body is what the program does while the subsystem that refines it is
+// not built; the chart window hands the execution the program's (its
+// registered service), tests their own.
+class ProgramaDoSinal {
+ public:
+  static constexpr const char* kNomeServico = "programa da execução de sinais";
+  virtual ~ProgramaDoSinal() = default;
+  // The robot order of a signal (side true = buy) at that bar. Here: no
+  // robot, nothing is sent (the robot subsystem sends it).
+  virtual void EnviaOrdemRobo(bool compra, int barra);
+  // The strategy description appended to an e-mail alert. Here: "" (the
+  // strategy subsystem describes it).
+  virtual std::string DescreveEstrategia(bool completa);
+  // Makes sure the outside e-mail sender is in the program folder. Here:
+  // nothing; the program's fetches it (VerificaZQAviso).
+  virtual void VerificaZQAviso();
+  // Hands an e-mail line to the outside sender: the line goes into the
+  // settings store under a one-time key (it holds the session token) and
+  // zqaviso.exe of the program folder is started with the key.
+  virtual ResultadoAcao IniciaEmail(const std::string& linha);
+  // Shows a log file with the desktop's handler.
+  virtual bool MostraArquivo(const std::string& caminho);
+  // Plays a sound by name (TocaSom); ok when it played or opened.
+  virtual ResultadoAcao TocaSom(const std::string& nome);
+};
+// The one given, else the plain ProgramaDoSinal.
+ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
+
+// Queues a sound by name (ProgramaDoSinal::TocaSom); an empty name plays
+// nothing.
+void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa);
+
+struct EstadoAluguel;  // the signal-rental link (strategy/acoes_sinal.h)
+
+// One chart window as the actions see it.
+struct ContextoSinal {
+  const SerieBarras* serie = nullptr;
+  // The bar count n; 0 takes the series'. The live update counts the new
+  // bar before it fills it, so it passes serie->n() + 1.
+  int n = 0;
+  int janela = 1;
+  std::string ticker;  // the ticker box's tag; "$" marks a dollar chart
+  ValoresEstrategia* estrategia = nullptr;
+  // Shared so that a result reported after the window closed finds nothing.
+  std::shared_ptr<GuardasSinal> guardas;
+  EstadoAluguel* aluguel = nullptr;  // null: the process's
+  ServicoAcoes* acoes = nullptr;     // null: the process's
+  ProgramaDoSinal* programa = nullptr;  // null: the plain one
+};
+
+// The signal execution as the chart's live update calls it.
+class ExecucaoSinais {
+ public:
+  static constexpr const char* kNomeServico = "execução de sinais";
+  virtual ~ExecucaoSinais() = default;
+  // The actions on the intraday bar n - 1 that has just closed (n already
+  // counts the new bar).
+  virtual void NovaBarraIntraday(const ContextoSinal& contexto) const = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,218 @@
+#include "chart/janela/coordenacao_janela_qt.h"
+
+#include "app/instancias.h"
+#include "app/programas_auxiliares.h"
+#include "app/texto_sessao.h"
+#include "chart/janela/janelas_monitores.h"
+#include "common/moldura_janela_qt.h"
+#include "common/monitores_qt.h"
+#include "common/sessao.h"
+#include "chart/janela/servicos_janela.h"
+#include "data/frm_atualizar.h"
+#include "data/servicos.h"
+#include "platform/aplicacao.h"
+#include "platform/dialogos.h"
+#include "platform/espera_local.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <vector>
+#include <unistd.h>
+
+namespace qv {
+
+CoordenacaoJanela::CoordenacaoJanela(QWidget* janela, int numJanela, JanelaCoordenada& coordenada,
+                                     const ServicosJanelaGrafico& servicos)
+    : QObject(janela), janela_(janela), j_(coordenada), servicos_(servicos) {
+  apoio_.numJanela = numJanela;
+  inicio_.numJanela = numJanela;
+  if (numJanela == 1) retanguloGuardado_ = LeRetanguloJanela(1);
+  TimerApoio = new QTimer(this);
+  TimerApoio->setInterval(2000);
+  connect(TimerApoio, &QTimer::timeout, this, [this] { Tique(); });
+  TimerApoio->start();
+}
+
+RetanguloTwips CoordenacaoJanela::Retangulo() const {
+  const QRect r = janela_->frameGeometry();
+  return {int(TwipsDePixels(r.top())), int(TwipsDePixels(r.left())), int(TwipsDePixels(r.height())),
+          int(TwipsDePixels(r.width()))};
+}
+
+void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
+  if (janela_->isMaximized() || janela_->isMinimized()) janela_->showNormal();
+  ColocaMoldura(janela_, {PixelsDeTwips(r.esquerda), PixelsDeTwips(r.topo), PixelsDeTwips(r.largura),
+                          PixelsDeTwips(r.altura)});
+}
+
+// ---------------------------------------------------------------------------
+// The support tick.
+
+bool ApoioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
+void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
+RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
+void ApoioDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+std::string ApoioDaCoordenacao::tagTicker() const { return c_.j_.SimboloCarregado(); }
+std::string ApoioDaCoordenacao::titulo() const { return c_.j_.Titulo(); }
+void ApoioDaCoordenacao::luzConexaoVerde() const { c_.janela_->setProperty("shpON0", QStringLiteral("verde")); }
+void ApoioDaCoordenacao::marcaVincular(int item, bool marcado) const {
+  c_.servicos_.menus.MarcaVincular(item, marcado);
+}
+int ApoioDaCoordenacao::monitorDoCentro() const {
+  TabelaMonitores tabela;
+  ContMonitores(tabela, c_.servicos_.monitores);
+  const RetanguloTwips r = c_.Retangulo();
+  return MonitMy(tabela, r.esquerda, r.topo, r.largura, r.altura);
+}
+void ApoioDaCoordenacao::abreSimbolo(const std::string& simbolo) const { c_.j_.AbreSimbolo(simbolo); }
+void ApoioDaCoordenacao::aplicaLugar(const RetanguloTwips& r) const { c_.Coloca(r); }
+void ApoioDaCoordenacao::fechaSemPerguntar() const {
+  c_.descarregando_ = true;
+  EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
+}
+void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(); }
+void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
+void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+}
+void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
+
+// ---------------------------------------------------------------------------
+// The unload.
+
+bool DescargaDaCoordenacao::marcaReconexao() const {
+  return c_.servicos_.menus.MarcaReconexao();
+}
+RetanguloTwips DescargaDaCoordenacao::retangulo() const { return c_.Retangulo(); }
+void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
+  c_.servicos_.menus.LimpaTagEnvioAnalise();
+}
+bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
+  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+}
+void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
+  c_.servicos_.mercado.ReabreJanelasAuxiliares();
+}
+void DescargaDaCoordenacao::paraTimersEOculta() const { c_.janela_->hide(); }
+void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
+  c_.servicos_.mercado.GravaPosicoesAuxiliares();
+}
+// The support timer keeps running meanwhile: it answers this window's own
+// save request.
+void DescargaDaCoordenacao::processaEventos(int ms) const { EsperaComEventos(ms); }
+void DescargaDaCoordenacao::mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const {
+  c_.MostraFechamento(linhas, pronto, total);
+}
+void DescargaDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
+
+void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) {
+  if (!telaFechamento_) {
+    telaFechamento_ = new QLabel;
+    telaFechamento_->setAttribute(Qt::WA_DeleteOnClose);
+    telaFechamento_->setWindowTitle(QString::fromUtf8(kAplicacao.data(), static_cast<qsizetype>(kAplicacao.size())));
+    telaFechamento_->setMargin(12);
+    connect(this, &QObject::destroyed, telaFechamento_.data(), &QWidget::close);
+  }
+  QString texto = QStringLiteral("Fechando os gráficos (%1 de %2)\n").arg(pronto).arg(total);
+  for (const std::string& l : linhas) texto += QString::fromStdString(l) + '\n';
+  telaFechamento_->setText(texto);
+  telaFechamento_->show();
+}
+
+// ---------------------------------------------------------------------------
+// The start.
+
+void InicioDaCoordenacao::progresso(const std::string& passo) const {
+  ProgressoAbertura(SessaoAtual().ArgJanela, passo);
+}
+void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
+void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
+void InicioDaCoordenacao::coloca(const RetanguloTwips& r) const { c_.Coloca(r); }
+void InicioDaCoordenacao::mostra(bool visivel) const { c_.janela_->setVisible(visivel); }
+void InicioDaCoordenacao::carregaPapel() const { c_.j_.CarregaPrimeiroPapel(); }
+bool InicioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+void InicioDaCoordenacao::ligaTimerQM(int ms) const { c_.j_.LigaTimerQM(ms); }
+void InicioDaCoordenacao::preparaBotoesPaineis() const { c_.j_.PreparaBotoesPaineis(); }
+bool InicioDaCoordenacao::carregaScript() const { return c_.j_.CarregaScript(); }
+void InicioDaCoordenacao::mostraNoticias() const {
+  c_.servicos_.mercado.MostraNoticias();
+}
+void InicioDaCoordenacao::desabilitaNoticias() const {
+  c_.servicos_.menus.DesabilitaNoticias();
+}
+void InicioDaCoordenacao::abreIndice() const {
+  c_.servicos_.mercado.AbreIndice();
+}
+void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
+void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
+void InicioDaCoordenacao::verificaAtualizacao() const {
+  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
+  atualizador.exec();
+}
+void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {
+  c_.servicos_.mercado.MostraAnuncio(texto);
+}
+void InicioDaCoordenacao::ocultaCapa() const { c_.j_.OcultaCapa(); }
+TabelaMonitores InicioDaCoordenacao::monitores() const {
+  TabelaMonitores tabela;
+  ContMonitores(tabela, c_.servicos_.monitores);
+  return tabela;
+}
+void InicioDaCoordenacao::colocaJanela1(const RetanguloTwips& r) const {
+  // The place the user left the window in wins over the monitor's default
+  // while that place is still on a screen.
+  std::vector<RetanguloPixels> areas;
+  for (const QScreen* tela : QGuiApplication::screens()) {
+    const QRect a = tela->availableGeometry();
+    areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+  }
+  const std::optional<RetanguloTwips>& guardado = c_.retanguloGuardado_;
+  c_.Coloca(guardado && RetanguloUtil(*guardado, areas) ? *guardado : r);
+}
+void InicioDaCoordenacao::timerPeriodo() const { c_.j_.RodaTimerPeriodo(); }
+void InicioDaCoordenacao::ajustaIntra() const { c_.j_.AjustaIntra(); }
+void InicioDaCoordenacao::redimensiona() const { c_.j_.Redimensiona(); }
+void InicioDaCoordenacao::abreLayout(const std::string& caminho) const { c_.j_.AbreLayout(caminho); }
+
+void CoordenacaoJanela::Inicializa() {
+  InicializaGrafico(inicio_, servicosInicio_);
+  apoio_.TmpB = inicio_.TmpB;
+  if (inicio_.timer3) QTimer::singleShot(15000, this, [this] { Timer3(); });
+  if (inicio_.timerAbrir)
+    QTimer::singleShot(1300, this, [this] {
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, servicosInicio_);
+    });
+}
+
+void CoordenacaoJanela::SegundaEtapa() {
+  Timer4_Timer(inicio_, servicosInicio_);
+  apoio_.TmpB = inicio_.TmpB;
+  // TimerAbrir: the temporary layout opens 1.3 s later.
+  if (inicio_.timerAbrir)
+    QTimer::singleShot(1300, this, [this] {
+      if (inicio_.timerAbrir) TimerAbrir_Timer(inicio_, servicosInicio_);
+    });
+}
+
+void CoordenacaoJanela::Timer3() {
+  if (inicio_.timer3) Timer3_Timer(inicio_, servicosInicio_);
+}
+
+void CoordenacaoJanela::Tique() { TimerApoio_Timer(apoio_, servicosApoio_); }
+
+bool CoordenacaoJanela::Descarrega() {
+  if (descarregando_) return true;
+  descarregando_ = true;
+  const FimDescarga fim = DescarregaJanela(apoio_.numJanela, SessaoAtual().Atualizando, servicosDescarga_);
+  if (fim == FimDescarga::Cancelada) descarregando_ = false;
+  return fim != FimDescarga::Cancelada;
+}
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+// The chart window's configurable toolbar: its buttons come from the
+// toolbar service of the menus (the support database's tblTBR, shared by
+// every chart window).
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servico_barra.h"
+#include "chart/janela/servicos_janela.h"
+#include "common/sessao.h"
+#include "platform/dialogos.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace qv {
+
+void frmGraphic1::CriaTabelaFerr() {
+  // A support database that cannot be opened leaves the bar as it is.
+  if (servicos_.barra.CriaTabela()) CarregaFerr();
+}
+
+void frmGraphic1::CarregaFerr() {
+  const std::vector<BotaoBarra> botoes = servicos_.barra.Botoes();
+  if (botoes.empty()) return;
+  tbrBotoes->clear();
+  bool noticiaDesligada = false;
+  for (const BotaoBarra& b : botoes) {
+    QAction* a = b.separador ? tbrBotoes->addSeparator() : tbrBotoes->addAction(b.figura, QString());
+    if (!b.separador) {
+      a->setObjectName(QString::fromStdString("btn_" + b.chave));
+      a->setData(QString::fromStdString(b.chave));
+      a->setToolTip(QString::fromStdString(b.dica));
+      a->setText(QString::fromStdString(b.dica));
+      a->setCheckable(b.deEstado);
+      if (QWidget* w = tbrBotoes->widgetForAction(a)) w->setObjectName(a->objectName());
+      const std::string chave = b.chave;
+      // A pressed button shows its command's state, not the click: one whose
+      // command changed nothing ("Gráfico Comparativo") springs back.
+      connect(a, &QAction::triggered, this, [this, chave] {
+        tbrFerr_ButtonClick(chave);
+        MarcarRetas();
+      });
+      // Off-line there is no news feed to show.
+      if (b.chave == "news" && !noticiaDesligada && SessaoAtual().ModoTeste == "Teste") {
+        a->setEnabled(false);
+        noticiaDesligada = true;
+      }
+    }
+    // A hidden button keeps its place: the ones after it keep their positions.
+    a->setVisible(b.ativo);
+  }
+  tbrBotoes->show();
+  MarcarRetas();
+}
+
+void frmGraphic1::MarcarRetas() {
+  const std::vector<std::string> marcados = servicos_.comandos.BotoesMarcados();
+  for (QAction* a : tbrBotoes->actions()) {
+    if (!a->isCheckable()) continue;
+    const std::string chave = a->data().toString().toStdString();
+    a->setChecked(std::find(marcados.begin(), marcados.end(), chave) != marcados.end());
+  }
+}
+
+void frmGraphic1::mnuBarra1_Click() {
+  CriaTabelaFerr();
+  servicos_.barra.Personaliza(this);
+}
+
+void frmGraphic1::mnuBarra2_Click() {
+  const std::string pergunta =
+      "Deseja realmente recarregar a barra de ferramentas\nna apresentação de botões original?\n\n"
+      "Obs.: Esta operação não poderá ser desfeita.";
+  if (DialogosAtuais().Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+    return;
+  if (servicos_.barra.Recarrega()) CarregaFerr();
+  MarcarRetas();
+}
+
+void frmGraphic1::tbrFerr_ButtonClick(const std::string& chave) {
+  // The window may close under the command ("sair"): hold it by a guard.
+  QPointer<frmGraphic1> eu(this);
+  servicos_.comandos.BotaoFerr(slot_, chave);
+  if (eu) MarcarRetas();
+}
+
+}  // namespace qv

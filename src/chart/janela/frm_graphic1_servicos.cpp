@@ -1,0 +1,164 @@
+#include "chart/janela/frm_graphic1_servicos.h"
+
+#include "app/controle_inet.h"
+#include "chart/visao/controles_paineis.h"
+#include "chart/visao/controles_ticker.h"
+#include "chart/legendas/legendas.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/visao/visao_zoom.h"
+#include "data/con_db.h"
+#include "platform/dialogos.h"
+#include "platform/espera_local.h"
+
+#include <QLineEdit>
+
+namespace qv {
+
+namespace {
+
+void Ponteiro(QWidget& janela, int ponteiro) {
+  if (ponteiro == 0)
+    janela.unsetCursor();
+  else
+    janela.setCursor(Qt::WaitCursor);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// What a load clears in the subsystems around the chart.
+
+void CargaDaJanela::limpaEstPers() const {
+  j_.servicos_.estudosPers.LimpaEstPers(j_.estado_.valores.janela);
+}
+void CargaDaJanela::apagaObjetos() const {
+  j_.servicos_.desenhos.ApagaObjetos(j_.estado_.valores.janela);
+}
+void CargaDaJanela::limpaEstadoRobo() const { j_.pintura_.guardas->ZeraNaCarga(); }
+void CargaDaJanela::desmarcaComparativo() const {
+  j_.servicos_.menus.DesmarcaComparativo();
+}
+// The window's transfer control starts afresh, its proxy choice with it.
+void CargaDaJanela::descarregaInet() const { InetGrafico() = ControleInet{}; }
+void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
+  if (j_.servicos_.download.BaixaHistorico(pedido) != RespostaDownload::Obteve)
+    j_.estado_.aviso = pedido.substr(0, pedido.find('-')) + ": nenhum histórico novo";
+}
+void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
+void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
+
+// ---------------------------------------------------------------------------
+// The header controls.
+
+void ControlesDaJanela::focoP() const { j_.P->setFocus(); }
+// The price pane's picture is drawn for its size: a new layout paints it
+// again at once, so that no part of it is left clipped or blank.
+void ControlesDaJanela::organizaPaineis() const {
+  j_.OrganizaPaineis();
+  j_.MaxMin(0, 0);
+}
+void ControlesDaJanela::zoomEnter() const {
+  int k = kTeclaEnter;
+  j_.txtDias_KeyPress(k);
+}
+void ControlesDaJanela::escondeCursor() const {
+  j_.servicos_.desenhos.EscondeCursor(j_.estado_.valores.janela);
+}
+void ControlesDaJanela::leituraBarra() const {
+  j_.servicos_.desenhos.LeituraBarra(j_.estado_.valores.janela);
+}
+void ControlesDaJanela::removeGrade() const { j_.mnuRemoverLG_Click(); }
+void ControlesDaJanela::carregaCART() const {
+  j_.servicos_.carteira.CarregaCART(j_.estado_.valores.janela);
+}
+bool ControlesDaJanela::temHistorico(const std::string& simbolo, Periodo periodo) const {
+  return j_.servicos_.consulta.TemHistorico(simbolo, periodo);
+}
+RespostaDownload ControlesDaJanela::baixaHistorico(const std::string& pedido) const {
+  return j_.servicos_.download.BaixaHistorico(pedido);
+}
+void ControlesDaJanela::esperaTentativa(int ms) const { EsperaComEventos(ms); }
+void ControlesDaJanela::publicaSimbolo(const std::string& simbolo) const { j_.PublicaSimbolo(simbolo); }
+void ControlesDaJanela::filtraSugestoes(const std::string& prefixo) const {
+  j_.servicos_.comandos.FiltraSugestoes(j_.estado_.valores.janela, prefixo);
+}
+void ControlesDaJanela::apagaObjetosTicker() const {
+  j_.servicos_.desenhos.ApagaObjetosTicker(j_.estado_.valores.janela);
+}
+bool ControlesDaJanela::pergunta(const std::string& titulo, const std::string& texto) const {
+  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+}
+void ControlesDaJanela::avisa(const std::string& titulo, const std::string& texto) const {
+  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
+}
+void ControlesDaJanela::cboGraf2_Click() const {
+  j_.servicos_.estudos.cboGraf2_Click(j_.estudosJanela_);
+}
+
+// ---------------------------------------------------------------------------
+// The view.
+
+void VisaoDaJanela::displayGrap(double& maximo) const { j_.PintaP(maximo); }
+void VisaoDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
+std::optional<int> VisaoDaJanela::comparativo() const {
+  return j_.servicos_.estudos.Comparativo(j_.estado_.valores.janela);
+}
+bool VisaoDaJanela::buscaEmCurso() const { return j_.estado_.buscaEmCurso; }
+void VisaoDaJanela::focoGrafico() const { j_.P->setFocus(); }
+void VisaoDaJanela::desarmaFerramentas() const {
+  j_.servicos_.desenhos.DesarmaFerramentas(j_.estado_.valores.janela);
+}
+void VisaoDaJanela::teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const {
+  j_.servicos_.comandos.TeclaFuncao(j_.estado_.valores.janela, keyCode, shift, alt, ctrl);
+}
+void VisaoDaJanela::carregaPapel() const { j_.CarregaPapel(); }
+
+// ---------------------------------------------------------------------------
+// The paint of the price pane.
+
+void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
+  j_.servicos_.simulador.ApagaSinalMLP(c);
+}
+void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
+// The support database stays open over the bar loop.
+void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
+void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
+void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
+  j_.servicos_.estudos.AnaliseAutomatica(c);
+}
+void PinturaDaJanela::MarcaTopoFundo(ContextoPintura& c) const {
+  j_.servicos_.estudos.MarcaTopoFundo(c);
+}
+void PinturaDaJanela::DesenhaUltimoPreco(ContextoPintura& c) const {
+  j_.servicos_.ligacoes.DesenhaUltimoPreco(c);
+}
+void PinturaDaJanela::DesenhaCanais(ContextoPintura& c) const {
+  j_.servicos_.estudos.DesenhaCanais(c);
+}
+void PinturaDaJanela::TracaLinhasTendencia(ContextoPintura& c) const {
+  j_.servicos_.estudos.TracaLinhasTendencia(c);
+}
+void PinturaDaJanela::DesenhaObjetos(ContextoPintura& c) const {
+  j_.servicos_.desenhos.DesenhaObjetos(c);
+}
+void PinturaDaJanela::DesenhaObjetosOsc(ContextoPintura& c, int slot) const {
+  j_.servicos_.desenhos.DesenhaObjetosOsc(c, slot);
+}
+void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLegendas(c, j_.legendas_); }
+// A weekly or monthly paint asks for the live update once it is drawn.
+void PinturaDaJanela::AtualizaCotacao() const { j_.AtualizaCotacaoJanela(); }
+
+// The zoom box's Enter under its "QM" tag: the newest bar becomes the last
+// one shown.
+void AtualizacaoDaJanela::AplicaZoomQM() const {
+  j_.estado_.visao.Cf = j_.Serie().n();
+  TeclaZoom(j_.estado_, kTeclaEnter, j_.visao_);
+}
+
+void LblIntDaJanela::marcaArquivo29(const std::string& codigo) const {
+  j_.Servicos().menus.MarcaArquivo29(codigo);
+}
+void LblIntDaJanela::mnuAtivos() const { j_.mnuAtivos_Click(); }
+
+}  // namespace qv

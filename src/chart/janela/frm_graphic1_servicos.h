@@ -1,0 +1,145 @@
+#pragma once
+// The chart window as its plain routines call it: the load, the header
+// controls and the view each reach the window through these, and what
+// belongs to a subsystem above the chart goes on to that subsystem's
+// service, handed over by the program's composition root.
+#include "chart/carga/atualiza_cotacao.h"
+#include "chart/visao/controles_cabecalho.h"
+#include "chart/visao/controles_janela.h"
+#include "chart/carga/estado_grafico.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/visao/visao_escala.h"
+
+namespace qv {
+
+class frmGraphic1;
+
+class CargaDaJanela : public ServicosCarga {
+ public:
+  explicit CargaDaJanela(frmGraphic1& j) : j_(j) {}
+  void limpaEstPers() const override;
+  void apagaObjetos() const override;
+  void limpaEstadoRobo() const override;
+  void desmarcaComparativo() const override;
+  void descarregaInet() const override;
+  void baixaHistorico(const std::string& pedido) const override;
+  void ponteiroMouse(int ponteiro) const override;
+  void maxMin() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+class ControlesDaJanela : public ServicosControles {
+ public:
+  ControlesDaJanela(frmGraphic1& j, const CargaDaJanela& carga) : j_(j), carga_(carga) {}
+  const ServicosCarga& carga() const override { return carga_; }
+  void focoP() const override;
+  void organizaPaineis() const override;
+  void zoomEnter() const override;
+  void escondeCursor() const override;
+  void leituraBarra() const override;
+  void removeGrade() const override;
+  void carregaCART() const override;
+  bool temHistorico(const std::string& simbolo, Periodo periodo) const override;
+  RespostaDownload baixaHistorico(const std::string& pedido) const override;
+  void esperaTentativa(int ms) const override;
+  void publicaSimbolo(const std::string& simbolo) const override;
+  void filtraSugestoes(const std::string& prefixo) const override;
+  void apagaObjetosTicker() const override;
+  bool pergunta(const std::string& titulo, const std::string& texto) const override;
+  void avisa(const std::string& titulo, const std::string& texto) const override;
+  void cboGraf2_Click() const override;
+
+ private:
+  frmGraphic1& j_;
+  const CargaDaJanela& carga_;
+};
+
+// The window as study selection reads and sets it.
+class EstudosNaJanela : public JanelaEstudos {
+ public:
+  explicit EstudosNaJanela(frmGraphic1& j) : j_(j) {}
+  int NumJanela() const override;
+  int Layout() const override;
+  void DefineLayout(int indice) override;
+  bool TickerHabilitado() const override;
+  bool PainelVisivel(int painel) const override;
+  std::string TagPainel(int painel) const override;
+  bool Reduzido(int painel) const override;
+  void DefineReduzido(int painel, bool reduzido) override;
+  bool Iniciada() const override;
+  MenusPintura& Menus() override;
+  MascarasEstrategia& Mascaras() override;
+  EstadoEstudosTendencia& Tendencia() override;
+  EstadoEstudosVolume& Volume() override;
+  DadosLegendasEstudos& Legendas() override;
+  int Dias() const override;
+  void MarcarRetas() override;
+  void OrganizaPaineis() override;
+  void MaxMin() override;
+  void FocoP() override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+class VisaoDaJanela : public ServicosVisao {
+ public:
+  explicit VisaoDaJanela(frmGraphic1& j) : j_(j) {}
+  void displayGrap(double& maximo) const override;
+  void ponteiroMouse(int ponteiro) const override;
+  std::optional<int> comparativo() const override;
+  bool buscaEmCurso() const override;
+  void focoGrafico() const override;
+  void desarmaFerramentas() const override;
+  void teclaFuncao(int keyCode, bool shift, bool alt, bool ctrl) const override;
+  void carregaPapel() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+class PinturaDaJanela : public ServicosPintura {
+ public:
+  explicit PinturaDaJanela(frmGraphic1& j) : j_(j) {}
+  void ApagaSinalMLP(ContextoPintura& c) const override;
+  void PosicionaControles(ContextoPintura& c) const override;
+  void ConSup(ContextoPintura& c) const override;
+  void FechaSup(ContextoPintura& c) const override;
+  void AnaliseAutomatica(ContextoPintura& c) const override;
+  void MarcaTopoFundo(ContextoPintura& c) const override;
+  void DesenhaUltimoPreco(ContextoPintura& c) const override;
+  void DesenhaCanais(ContextoPintura& c) const override;
+  void TracaLinhasTendencia(ContextoPintura& c) const override;
+  void DesenhaObjetos(ContextoPintura& c) const override;
+  void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override;
+  void EscreveLegendas(ContextoPintura& c) const override;
+  void AtualizaCotacao() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+class AtualizacaoDaJanela : public ServicosAtualizacao {
+ public:
+  explicit AtualizacaoDaJanela(frmGraphic1& j) : j_(j) {}
+  void AplicaZoomQM() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+// The interval label's click: the symbol finder over this window.
+class LblIntDaJanela : public ServicosLblInt {
+ public:
+  explicit LblIntDaJanela(frmGraphic1& j) : j_(j) {}
+  void marcaArquivo29(const std::string& codigo) const override;
+  void mnuAtivos() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
+}  // namespace qv

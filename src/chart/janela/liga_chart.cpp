@@ -1,0 +1,44 @@
+#include "chart/janela/liga_chart.h"
+
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/executor_acoes_qt.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servico_barra.h"
+#include "chart/janela/servico_layout.h"
+#include "chart/janela/servicos_janela.h"
+#include "chart/janela/servicos_pendentes.h"
+#include "common/servico_acoes.h"
+#include "data/frm_atualizar.h"
+
+namespace qv {
+
+void LigaChart(Registro& r) {
+  // The subsystems above the chart whose folders do not exist yet.
+  r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
+  r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
+  // What the lower folders ask of chart window 1.
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>();
+  Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
+  r.Registra<GraficoConsultado>(consultado);
+  // The queued actions run on the event loop.
+  r.Guarda<ExecutorAcoes>(AcoesDoProcesso());
+
+  r.Requer<ServicoMercadoJanela>("chart");
+  r.Requer<ServicoMenusJanela>("chart");
+  r.Requer<ServicoLayout>("chart");
+  r.Requer<ServicoSimuladorJanela>("chart");
+  r.Requer<ServicoDesenhosJanela>("chart");
+  r.Requer<ServicoEstudosPersJanela>("chart");
+  r.Requer<ServicoComandosJanela>("chart");
+  r.Requer<ServicoDownloadJanela>("chart");
+  r.Requer<ServicoConsultaJanela>("chart");
+  r.Requer<ServicoEstudosJanela>("chart");
+  r.Requer<ServicoCarteiraJanela>("chart");
+  r.Requer<ServicoLigacoesJanela>("chart");
+  r.Requer<ProgramaDoSinal>("chart");
+  r.Requer<ServicoBarraFerramentas>("chart");
+  r.Requer<ProgramaDoAtualizador>("chart");
+}
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#include "chart/janela/servicos_janela.h"
+
+#include "chart/carga/sinais_janela.h"
+#include "chart/janela/servico_barra.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "common/monitores.h"
+#include "common/navegador.h"
+#include "data/frm_atualizar.h"
+
+namespace qv {
+
+ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
+  return {r.Servico<ServicoMercadoJanela>(),     r.Servico<ServicoMenusJanela>(),    r.Servico<ServicoLayout>(),
+          r.Servico<ServicoSimuladorJanela>(),   r.Servico<ServicoDesenhosJanela>(), r.Servico<ServicoEstudosPersJanela>(),
+          r.Servico<ServicoComandosJanela>(),    r.Servico<ServicoDownloadJanela>(), r.Servico<ServicoConsultaJanela>(),
+          r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
+          r,
+          r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
+          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>()};
+}
+
+}  // namespace qv

@@ -1,0 +1,64 @@
+#include "chart/pintura/contexto_pintura.h"
+
+#include "platform/armazem_config.h"
+
+namespace qv {
+
+namespace {
+
+class SemJanela : public ServicosPintura {
+ public:
+  void ApagaSinalMLP(ContextoPintura&) const override {}
+  void PosicionaControles(ContextoPintura&) const override {}
+  void ConSup(ContextoPintura&) const override {}
+  void FechaSup(ContextoPintura&) const override {}
+  void AnaliseAutomatica(ContextoPintura&) const override {}
+  void MarcaTopoFundo(ContextoPintura&) const override {}
+  void DesenhaUltimoPreco(ContextoPintura&) const override {}
+  void DesenhaCanais(ContextoPintura&) const override {}
+  void TracaLinhasTendencia(ContextoPintura&) const override {}
+  void DesenhaObjetos(ContextoPintura&) const override {}
+  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
+  void EscreveLegendas(ContextoPintura&) const override {}
+  void AtualizaCotacao() const override {}
+};
+
+}  // namespace
+
+const ServicosPintura& PinturaSemJanela() {
+  static const SemJanela servicos{};
+  return servicos;
+}
+
+ExecucaoBusca& BuscaDoProcesso() {
+  static ExecucaoBusca busca;
+  return busca;
+}
+
+std::string ConfigPintura::Le(std::string_view app, std::string_view secao, std::string_view chave) const {
+  if (le) return le(app, secao, chave);
+  return LeConfig(app, secao, chave);
+}
+
+bool ConfigPintura::Grava(std::string_view app, std::string_view secao, std::string_view chave,
+                          std::string_view valor) const {
+  if (Le(app, secao, chave) == valor) return true;
+  return GravaSemComparar(app, secao, chave, valor);
+}
+
+bool ConfigPintura::GravaSemComparar(std::string_view app, std::string_view secao, std::string_view chave,
+                                     std::string_view valor) const {
+  if (grava) return grava(app, secao, chave, valor);
+  return GravaConfig(app, secao, chave, valor);
+}
+
+ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
+    : j(janela),
+      P(canvas),
+      visao(janela.grafico.visao),
+      serie(janela.grafico.serie),
+      sessao(janela.sessao ? *janela.sessao : SessaoAtual()),
+      busca(janela.busca ? *janela.busca : BuscaDoProcesso()),
+      acoes(janela.acoes ? *janela.acoes : AcoesDoProcesso()) {}
+
+}  // namespace qv

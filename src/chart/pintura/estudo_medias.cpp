@@ -1,0 +1,155 @@
+#include "indicadores/estudo_medias.h"
+
+#include "chart/carga/chaves_grafico.h"
+#include "chart/pintura/apoio_estudos.h"
+#include "indicadores/divisao_exata.h"
+#include "indicadores/soma_janela.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/traco_estudo.h"
+#include "indicadores/valores_estudo.h"
+#include "common/paleta_cores.h"
+#include "platform/recorte_segmento.h"
+#include "platform/aplicacao.h"
+
+#include <string>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+// ---------------------------------------------------------------------------
+// The paint steps: the Didi periods, then up to ten simple and ten
+// exponential averages with the envelope bands, their last values for the
+// legends and the Didi series.
+
+void DefinePeriodosDidi(ContextoPintura& c) {
+  const ParametrosEstrategia& par = c.j.parametros;
+  if (!par.MCompVendDidi) return;
+  EstadoEstudosTendencia& e = EstudosTendencia(c);
+  const bool simples = c.j.menus.mnuMA[1];
+  std::array<int, 11>& tabela = simples ? e.PMM : e.PMME;
+  if (c.j.estrategia.Sintonia) {
+    const double tentativa[3] = {par.fVar1_4, par.fVar2_4, par.fVar3_4};
+    for (int m = 0; m < 3; ++m)
+      if (auto v = estudos::InteiroPar(tentativa[m])) tabela[m + 1] = *v;
+    return;
+  }
+  static constexpr const char* kChavesSimples[3] = {"DidiIndex0PMM", "DidiIndex0PMMb", "DidiIndex0PMMc"};
+  static constexpr const char* kChavesExp[3] = {"DidiIndex1PMME", "DidiIndex1PMMEb", "DidiIndex1PMMEc"};
+  const std::string janela = std::to_string(c.j.grafico.valores.janela);
+  for (int m = 0; m < 3; ++m) {
+    const std::string chave = janela + (simples ? kChavesSimples : kChavesExp)[m];
+    if (auto v = estudos::LeInteiroQuorvex(c, kSecaoPref, chave)) tabela[m + 1] = *v;
+  }
+}
+
+namespace {
+
+// Pen of average k from the settings: a colour name of the palette (black
+// for none or another name), a style and a width; an empty style or width
+// gives solid and 1, a text that is no number keeps the pen's own.
+void CanetaMedia(ContextoPintura& c, const std::string& chave) {
+  Canvas& P = c.P;
+  P.DefineCorCaneta(CorRGB(c.j.config.Le(kAplicacao, kSecaoCorMMs, chave)).value_or(0));
+  const std::string estilo = c.j.config.Le(kAplicacao, kSecaoEstiloMMs, chave);
+  if (estilo.empty())
+    P.DefineEstiloTraco(EstiloLinha::Solido);
+  else if (auto v = LeNumero(estilo); v && *v >= 0 && *v <= 6)
+    P.DefineEstiloTraco(static_cast<EstiloLinha>(static_cast<int>(std::nearbyint(*v))));
+  const std::string largura = c.j.config.Le(kAplicacao, kSecaoEspessuraMMs, chave);
+  if (largura.empty())
+    P.DefineLarguraTraco(1);
+  else if (auto v = LeNumero(largura); v && *v >= 1 && *v <= 1000)
+    P.DefineLarguraTraco(static_cast<int>(std::nearbyint(*v)));
+}
+
+void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, int k, int passo) {
+  const MenusPintura& m = c.j.menus;
+  const VisaoGrafico& v = c.visao;
+  const bool envelope = k == 1 && (simples ? m.mnuEnvMM[1] : m.mnuEnvMM[0]);
+  const int d = m.mnuCiclo ? (simples ? e.CicloMM : e.CicloMMe)[k] : 0;
+  CanetaMedia(c, (simples ? "Média Móvel Simples " : "Média Móvel Exponencial ") + std::to_string(k));
+
+  const double fator = envelope ? FatorEnvelope(e.Envelopes, passo) : 1.0;
+  std::vector<double>& valor = e.buf1;
+  valor.resize(static_cast<size_t>(c.n()) + 1);
+  int primeira;
+  if (simples) {
+    primeira = c.j.Strat && c.j.parametros.MCompVendDidi ? 1 : v.Co;
+    MediaSimples(c.serie.Fechs(), e.PMM[k], primeira, v.Cf, fator, valor);
+  } else {
+    primeira = InicioMediaExponencial(e.PMME[k]);
+    MediaExponencial(c.serie.Fechs(), e.PMME[k], v.Cf, valor);
+  }
+  // The simple band is computed on the band; the exponential one is drawn
+  // from the middle average, which the next bar goes on from.
+  const double fatorLinha = simples ? 1.0 : fator;
+  const bool didi = m.mnuDidi[simples ? 0 : 1] && k <= 3 && !envelope;
+  double& ultimo = (simples ? c.j.resultados.UltMMS : c.j.resultados.UltMME)[k];
+  const EscalaPreco escala = c.Escala();
+
+  // The simple line starts from its own first value; the exponential one
+  // from its seed, which is not drawn or registered itself.
+  bool temAnterior = false;
+  double anterior = 0;
+  // The y of `anterior`, once computed: each value is the end of one
+  // segment and the start of the next.
+  bool temYAnterior = false;
+  double yAnterior = 0;
+  const int fim = std::min(v.Cf, c.n());
+  TracoEstudo traco(c.P);
+  for (int i = std::max(primeira, 0); i <= fim; ++i) {
+    const double atual = valor[i];
+    if (!TemValor(atual)) continue;
+    if (!temAnterior) {
+      temAnterior = true;
+      anterior = atual;
+      if (!simples) continue;
+    }
+    ultimo = atual;
+    if (didi && i >= 1) e.SeriesDidi[k - 1][i] = atual;
+    if (i > v.Co) {
+      if (!temYAnterior) yAnterior = PrecoParaYSemPiso(fatorLinha * anterior, escala);
+      const double y = PrecoParaYSemPiso(fatorLinha * atual, escala);
+      // Cut at the bottom of the price area rather than run along it.
+      double x1 = (i - 1 - d - v.Co) * c.W, y1 = yAnterior, x2 = (i - d - v.Co) * c.W, y2 = y;
+      if (RecortaSegmento(x1, y1, x2, y2, -1e300, 10, 1e300, 1e300)) traco.Linha(x1, y1, x2, y2);
+      yAnterior = y;
+      temYAnterior = true;
+    } else {
+      temYAnterior = false;
+    }
+    anterior = atual;
+  }
+  traco.Conclui();
+  c.P.DefineCorCaneta(c.zqBlack());
+  c.P.DefineEstiloTraco(EstiloLinha::Solido);
+  c.P.DefineLarguraTraco(1);
+}
+
+}  // namespace
+
+void DesenhaMediasMoveis(ContextoPintura& c) {
+  EstadoEstudosTendencia& e = EstudosTendencia(c);
+  MenusPintura& m = c.j.menus;
+  if (m.mnuDidi[0] || m.mnuDidi[1])
+    for (auto& serie : e.SeriesDidi) serie.assign(static_cast<size_t>(c.n()) + 1, kSemValor);
+  for (bool simples : {true, false}) {
+    for (int k = 1; k <= 10; ++k) {
+      const bool envelope = k == 1 && (simples ? m.mnuEnvMM[1] : m.mnuEnvMM[0]);
+      const bool marcado = (simples ? m.mnuMA : m.mnuME)[k];
+      if (!marcado && !envelope) continue;
+      if (envelope) {
+        for (int passo : {1, 2}) {
+          DesenhaMedia(c, e, simples, k, passo);
+          (simples ? m.mnuMA : m.mnuME)[1] = true;
+        }
+      } else {
+        DesenhaMedia(c, e, simples, k, 0);
+      }
+    }
+  }
+}
+
+}  // namespace qv

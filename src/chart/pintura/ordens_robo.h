@@ -1,0 +1,44 @@
+#pragma once
+// The robot's orders on the bars: the per-bar order record a chart window
+// keeps (OrdemRoboBarra), written when the robot sends an order and
+// refreshed at every paint from what the outside order router reports in
+// the settings store (strategy/ordens_robo_marcas.h draws it).
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// Marker texts the robot writes in place of an order identifier.
+inline constexpr const char* kRoboDesativado = "Robô Desativado";
+inline constexpr const char* kOrdemDesativada = "Ordem Desativada";
+
+// One bar's order. The side lives in GuardasSinal::SentidoEnviado, shared
+// with the rental broadcast.
+struct OrdemBarra {
+  std::string IdOrdem;      // router section, a marker text, or "" (no order)
+  std::string QtdeOrdem;    // quantity sent
+  std::string StatusOrdem;  // router status code
+  std::string HoraExec;     // time of the router's last event
+  std::string PrecoExec;    // execution price in hundredths
+  std::string QtdeExec;     // executed quantity
+};
+
+// Bars 1 to 10000; other bars read as no order and are not stored.
+class OrdemRoboBarra {
+ public:
+  static constexpr int kElementos = 10000;
+
+  const OrdemBarra& Le(int barra) const;
+  // The bar's record for writing; null outside 1..10000.
+  OrdemBarra* Altera(int barra);
+  void Limpa() { ordens_.clear(); }
+
+  std::string UltIdOrdem;  // identifier of the latest order sent
+  int RbtDesativa = 0;     // 1: the robot switches itself off after a failed or rejected order
+
+ private:
+  std::vector<OrdemBarra> ordens_;
+};
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+// The pivot steps of the bar loop: the day aggregates and per-paint source
+// when the loop starts, the levels and their dotted lines for each bar, and
+// the portfolio marks under and over the bars.
+#include "chart/escala/escala_preco.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estudos_volume.h"
+#include "chart/pintura/codigos_equipe.h"
+#include "chart/pintura/pivos.h"
+#include "platform/relogio.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Cor kCorResistencia = 0xC0C000;
+constexpr Cor kCorSuporte = 0xFF00FF;
+constexpr Cor kCorMarcaCompra = 0x00C000;
+constexpr Cor kCorMarcaVenda = 0x0000FF;
+
+char LetraPeriodo(Periodo p) {
+  switch (p) {
+    case Periodo::Diario: return 'D';
+    case Periodo::Semanal: return 'S';
+    case Periodo::Mensal: return 'M';
+    case Periodo::Intraday: return 'I';
+  }
+  return 0;
+}
+
+int32_t HojeAMDNumero() {
+  const DataHora agora = RelogioAtual().Agora();
+  return agora.ano * 10000 + agora.mes * 100 + agora.dia;
+}
+
+// The levels of bar i, or none when it has no levels.
+std::optional<NiveisPivo> NiveisDaBarra(ContextoPintura& c, const EstadoEstudosVolume& e, int i) {
+  FontePivo fonte;
+  switch (e.periodo) {
+    case 'I':
+      if (e.primeiraIntraday <= 0 || i < e.primeiraIntraday) return std::nullopt;
+      fonte = FontePivoDiaAnterior(e.dias, i);
+      break;
+    case 'D':
+    case 'S':
+      fonte = e.fonte;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (!fonte.ok) return std::nullopt;
+  NiveisPivo v = CalculaNiveisPivo(fonte.fech, fonte.max, fonte.min);
+  ArredondaNiveisFuturo(v, c.j.grafico.tagTicker, c.j.grafico.valores.titulo);
+  return v;
+}
+
+void ConverteNiveis(NiveisPivo& v, double (*f)(double, int32_t), int32_t tag) {
+  for (double* x : {&v.PivotR3, &v.PivotR2, &v.PivotR1, &v.Pivot, &v.PivotS1, &v.PivotS2, &v.PivotS3})
+    *x = f(*x, tag);
+}
+
+void LinhasPivo(ContextoPintura& c, NiveisPivo& v, const EstadoEstudosVolume& e, int i) {
+  Canvas& P = c.P;
+  const bool log = c.escalaLog;
+  const int32_t tag = static_cast<int32_t>(c.chkLogTag);
+  const bool intraday = e.periodo == 'I';
+  if (intraday && log) ConverteNiveis(v, LogEscala, tag);
+  // Daily and weekly charts draw only over the bars after the source week
+  // or month: the newest one.
+  if (intraday || e.fonte.fim < c.serie.Dia(i)) {
+    if (!intraday && log) ConverteNiveis(v, LogEscala, tag);
+    P.DefineEstiloTraco(EstiloLinha::Pontilhado);
+    const double x0 = (i - c.visao.Co - c.d) * c.W;
+    const auto segmento = [&](double nivel) {
+      const double y = c.Y(nivel);
+      if (y > 10 && y < 110) P.Linha(x0, y, x0 + c.W, y);
+    };
+    segmento(v.Pivot);
+    P.DefineCorCaneta(kCorResistencia);
+    segmento(v.PivotR1);
+    segmento(v.PivotR2);
+    segmento(v.PivotR3);
+    P.DefineCorCaneta(kCorSuporte);
+    segmento(v.PivotS1);
+    segmento(v.PivotS2);
+    segmento(v.PivotS3);
+    P.DefineEstiloTraco(EstiloLinha::Solido);
+    if (log) ConverteNiveis(v, ExpEscala, tag);
+  }
+  P.DefineCorCaneta(c.zqBlack());
+}
+
+}  // namespace
+
+std::array<double, 7> NiveisParaResultado(const NiveisPivo& v) {
+  return {v.Pivot, v.PivotR1, v.PivotR2, v.PivotR3, v.PivotS1, v.PivotS2, v.PivotS3};
+}
+
+void CarregaPivot(ContextoPintura& c) {
+  EstadoEstudosVolume* e = c.j.estudosVolume;
+  if (!e) return;
+  e->dias.Carrega(c.serie, c.j.grafico.pivotData);
+  e->periodo = LetraPeriodo(c.j.grafico.valores.periodo);
+  e->primeiraIntraday = 0;
+  e->fonte = {};
+  if (e->periodo == 'I') {
+    e->primeiraIntraday = PrimeiraBarraPivoIntraday(c.serie, BarrasPorDia(c.j.grafico.valores.intervalo, c.n()));
+  } else if (e->periodo == 'D') {
+    e->fonte = FontePivoSemanal(c.serie);
+  } else if (e->periodo == 'S') {
+    e->fonte = FontePivoMensal(c.serie);
+  }
+  // The level records are written for the first staff account only.
+  const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
+  e->gravaNiveis = !equipe.empty() && c.sessao.Log_Codigo == equipe.front();
+}
+
+void DesenhaNiveisPivot(ContextoPintura& c, int i) {
+  auto& publicos = c.j.resultados.niveisPivot;
+  publicos.fill(0);
+  EstadoEstudosVolume* e = c.j.estudosVolume;
+  if (!e || i < 1 || i > c.n()) return;
+  auto niveis = NiveisDaBarra(c, *e, i);
+  if (!niveis) return;
+  if (e->gravaNiveis) {
+    const ConfigPintura& config = c.j.config;
+    e->registro.Grava(*niveis, c.j.grafico.tagTicker, c.j.grafico.valores.janela, HojeAMDNumero(),
+                      [&](std::string_view secao, std::string_view chave, std::string_view valor) {
+                        return config.Grava("DeZoz", secao, chave, valor);
+                      });
+  }
+  LinhasPivo(c, *niveis, *e, i);
+  publicos = NiveisParaResultado(*niveis);
+}
+
+void DesenhaMarcasCarteira(ContextoPintura& c, int i) {
+  // The loop calls the level step only while the study is on; with it off
+  // the public levels read 0.
+  if (!c.j.menus.mnuEstudos[8]) c.j.resultados.niveisPivot.fill(0);
+  if (i < 1 || i > c.n()) return;
+  const bool compra = c.serie.MarcaCompra(i);
+  const bool venda = c.serie.MarcaVenda(i);
+  if (!compra && !venda) return;
+  Canvas& P = c.P;
+  const VisaoGrafico& v = c.visao;
+  const double h = (10 + (v.Maximo - v.Minimo) * v.Fator) * 0.05;
+  const double s = i - v.Co - c.d;
+  const double xl = s * c.W - c.W / 2;
+  const double xc = s * c.W + c.W / 2;
+  const double xr = s * c.W + 1.5 * c.W;
+  // Box two slots wide split in four cells; sinal -1 below the low, +1
+  // above the high.
+  const auto marca = [&](double b, double sinal, Cor cor) {
+    P.DefineLarguraTraco(2);
+    P.DefineCorCaneta(cor);
+    const double longe = b + sinal * h, perto = b + sinal * h / 2, meio = b + sinal * 0.75 * h;
+    P.Linha(xc, longe, xc, perto);
+    P.Linha(xl, longe, xl, perto);
+    P.Linha(xr, longe, xr, perto);
+    P.Linha(xl, perto, xr, perto);
+    P.Linha(xl, meio, xr, meio);
+    P.Linha(xl, longe, xr, longe);
+    P.DefineLarguraTraco(1);
+    P.DefineCorCaneta(c.zqBlack());
+  };
+  if (compra && static_cast<size_t>(i) < c.xMI.size()) marca(c.Y(c.xMI[i]), -1, kCorMarcaCompra);
+  if (venda && static_cast<size_t>(i) < c.xMa.size()) marca(c.Y(c.xMa[i]), +1, kCorMarcaVenda);
+}
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#include "customstudy/liga_customstudy.h"
+
+#include "customstudy/estudos_pers_janela.h"
+#include "customstudy/runner/etapas_programa.h"
+#include "layout/servico_menus_est_pers.h"
+
+namespace qv {
+
+void LigaCustomstudy(Registro& r) {
+  // The custom-study runner and the program's stages of a run.
+  EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
+  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(&etapas);
+  // The panes run their custom studies through it.
+  LigaEstudosPersDoPainel(r, estudos);
+  r.Requer<ServicoMenusEstPers>("customstudy");
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#pragma once
+// The table of studies: one row per study the user can put on a chart, with
+// what every place that lists studies needs of it (its name in pane texts
+// and menus, the series it reads, its parameters with their questions and
+// defaults, the lines it gives, its kernel and start companion, the study
+// menu items that show it, the pane levels). The pane dispatch, the study
+// parameters, the conversion of old layouts and the kernel tests loop over
+// it instead of naming each study.
+//
+// Rows of the auxiliary panes come first, in the order the pane dispatch
+// tries them (a later study named in the same pane text is painted over an
+// earlier one).
+#include "indicadores/estudo.h"
+
+#include <span>
+#include <string_view>
+
+namespace qv {
+
+// A parameter of a study.
+struct OpcaoDoEstudo {
+  std::string_view nome;
+  // The pane study variable (0..3) it is kept in, or -1 for an option the
+  // view gives (not asked of the user).
+  int variavel = -1;
+  double padrao = 0;
+  std::string_view pergunta;  // what the parameter dialog asks
+};
+
+struct DescricaoEstudo {
+  std::string_view id;    // short name, the pane study's id in the registry
+  std::string_view nome;  // the name in pane texts and menu captions
+  std::span<const SerieDoEstudo> entradas;
+  std::span<const OpcaoDoEstudo> opcoes;
+  std::span<const std::string_view> saidas;  // the lines, in output order
+  KernelEstudo kernel = nullptr;
+  InicioEstudo inicio = nullptr;
+  // Bit l set: line l holds a value only at the bars where its event
+  // happens (a reversal, a signal, a needle) and NaN at the others; every
+  // other line has a value at every bar from the start on.
+  unsigned linhasPontuais = 0;
+
+  // Auxiliary-pane studies: the study menu items that show the study
+  // ("mnuOsc(2)", "mnuTrix"...: marked and tagged with the pane while it is
+  // shown), a name whose presence in the pane text means another study (the
+  // pane "Histograma MACD" also contains "MACD"), whether an item not shown
+  // is cleared, and the over-sold and over-bought levels a new pane gets
+  // (0: none).
+  std::span<const std::string_view> menus;
+  std::string_view tag;  // the pane's tag while the study shows there ("IF Elder")
+  std::string_view exclui;
+  bool limpaMenus = true;
+  int nivelSV = 0, nivelSC = 0;
+  bool niveisPercentuais = false;  // the levels lie on a 0 to 100 scale
+  // The study's extra value in a new pane text, and whether the parameter
+  // dialog prepares its parameters from this row.
+  std::string_view extra;
+  bool parametros = true;
+  // Key of the first parameter in layouts of the old form ("IFR=": "" for
+  // none) and whether their pane levels came with it.
+  std::string_view chaveAntiga;
+  bool niveisAntigos = false;
+
+  bool DoPainel() const { return !menus.empty(); }
+};
+
+std::span<const DescricaoEstudo> TabelaEstudos();
+
+// The row of an id or of a name; nullptr when there is none.
+const DescricaoEstudo* EstudoDoId(std::string_view id);
+const DescricaoEstudo* EstudoDoNome(std::string_view nome);
+
+// The options of a row's defaults, in its order (up to kMaxOpcoesEstudo).
+inline constexpr size_t kMaxOpcoesEstudo = 4;
+size_t OpcoesPadrao(const DescricaoEstudo& e, std::span<double> opcoes);
+
+}  // namespace qv

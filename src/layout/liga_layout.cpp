@@ -1,0 +1,16 @@
+#include "layout/liga_layout.h"
+
+#include "chart/janela/aviso_abrindo.h"
+#include "chart/janela/servico_layout.h"
+#include "layout/layout_temporario.h"
+#include "layout/servico_menus_est_pers.h"
+
+namespace qv {
+
+void LigaLayout(Registro& r) {
+  r.Cria<ServicoLayout, LayoutTemporario>(r);
+  r.Requer<AvisoAbrindo>("layout");
+  r.Requer<ServicoMenusEstPers>("layout");
+}
+
+}  // namespace qv

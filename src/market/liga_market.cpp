@@ -1,0 +1,20 @@
+#include "market/liga_market.h"
+
+#include "chart/janela/servicos_janela.h"
+#include "common/navegador.h"
+#include "market/consulta_historico.h"
+#include "market/historico_janela.h"
+#include "market/janela_noticia.h"
+#include "market/mercado_janela.h"
+
+namespace qv {
+
+void LigaMarket(Registro& r) {
+  r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
+  // The chart windows' history download: off-line, from the main database.
+  r.Cria<ServicoDownloadJanela, DownloadDaConsulta>();
+  r.Cria<ServicoConsultaJanela, ConsultaDaJanela>();
+  r.Cria<NavegadorInterno, NavegadorNoticias>();
+}
+
+}  // namespace qv

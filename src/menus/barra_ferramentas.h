@@ -1,0 +1,17 @@
+#pragma once
+// The chart windows' toolbar as the menus keep it: the buttons of tblTBR in
+// the support database with their pictures, the customiser frmTBR and the
+// rebuild of the default bar.
+#include "chart/janela/servico_barra.h"
+
+namespace qv {
+
+class BarraDoPrograma : public ServicoBarraFerramentas {
+ public:
+  bool CriaTabela() override;
+  std::vector<BotaoBarra> Botoes() override;
+  void Personaliza(QWidget* dono) override;
+  bool Recarrega() override;
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#include "portfolio/marcas_carteira.h"
+
+#include "common/conversoes.h"
+#include "data/con_db.h"
+
+namespace qv {
+
+namespace {
+
+// Fechado is a Boolean column: a number not 0 ("True" was -1), or the text
+// of a true value.
+bool Verdadeiro(const Valor& v) {
+  switch (v.TipoValor()) {
+    case Valor::Tipo::Inteiro:
+    case Valor::Tipo::Real: return v.Real() != 0;
+    case Valor::Tipo::Texto: {
+      const std::string t = Minusculas(v.Texto());
+      return t == "true" || t == "verdadeiro" || t == "-1" || t == "1" || t == "s";
+    }
+    case Valor::Tipo::Nulo: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+OperacoesCarteira LeOperacoesCarteira(const std::string& ativo) {
+  OperacoesCarteira o;
+  if (!ConCart()) {
+    FechaCart();
+    return o;
+  }
+  const Resultado r =
+      ConexaoCart().Consulta("SELECT Data1, Data2, Fechado FROM tblCart WHERE Ativo = ?", {ativo});
+  FechaCart();
+  if (!r.ok) return o;
+  o.ok = true;
+  for (const auto& l : r) {
+    if (const auto d1 = LeDiaAMD(l.Texto("Data1"))) o.compras.insert(*d1);
+    if (Verdadeiro(l["Fechado"]))
+      if (const auto d2 = LeDiaAMD(l.Texto("Data2"))) o.vendas.insert(*d2);
+  }
+  return o;
+}
+
+void MarcaOperacoes(SerieBarras& serie, const OperacoesCarteira& operacoes, int desde) {
+  for (int k = std::max(desde, 1); k <= serie.n(); ++k)
+    serie.DefineMarcas(k, operacoes.compras.contains(serie.Dia(k)), operacoes.vendas.contains(serie.Dia(k)));
+}
+
+void MarcasDaCarteira::Marca(SerieBarras& serie, const std::string& ativo) const {
+  MarcaOperacoes(serie, LeOperacoesCarteira(ativo));
+}
+
+}  // namespace qv

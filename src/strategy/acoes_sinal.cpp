@@ -1,0 +1,319 @@
+#include "strategy/acoes_sinal.h"
+
+#include "chart/carga/valores_grafico.h"
+#include "common/arquivo_texto.h"
+#include "common/base64.h"
+#include "common/chaves_config.h"
+#include "common/conversoes.h"
+#include "platform/aplicacao.h"
+#include "platform/numeros.h"
+#include "common/sessao.h"
+#include "data/codifica_url.h"
+#include "data/pega_url.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/cliente_http.h"
+#include "platform/codec_ansi.h"
+#include "platform/relogio.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kEspacoDuro = "\xC2\xA0";  // U+00A0, byte 160 in the ANSI code page
+
+std::string TrocaBrancos(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size() + 8);
+  for (char c : texto) {
+    if (c == ' ')
+      r += kEspacoDuro;
+    else
+      r += c;
+  }
+  return r;
+}
+
+std::string Servidor(const char* chave, const char* padrao) {
+  std::string site = LeConfig(kAplicacao, kSecaoServidores, chave);
+  if (site.empty()) site = padrao;
+  while (site.size() > 1 && site.back() == '/') site.pop_back();
+  return site;
+}
+
+std::string_view Esquema(std::string_view url) {
+  const size_t p = url.find("://");
+  return p == std::string_view::npos ? std::string_view() : url.substr(0, p);
+}
+
+// Hundredths as the whole number nearest, halves to the even one.
+double CentesimosPar(double valor) {
+  const int antes = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double r = std::nearbyint(valor * 100);
+  std::fesetround(antes);
+  return r;
+}
+
+std::string Dois(int v) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", v);
+  return b;
+}
+
+std::string DataHoraRegional(const DataHora& a) {
+  return Dois(a.dia) + "/" + Dois(a.mes) + "/" + std::to_string(a.ano) + " " + Dois(a.hora) + ":" +
+         Dois(a.minuto) + ":" + Dois(a.segundo);
+}
+
+// A piece of outside text inside a file name: no folder separators, no "..".
+std::string ParteDeNome(std::string_view texto) {
+  std::string r;
+  for (char c : texto) r += (c == '/' || c == '\\' || c == '\0') ? '-' : c;
+  for (size_t p; (p = r.find("..")) != std::string::npos;) r.replace(p, 2, "-");
+  return r;
+}
+
+bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& data) {
+  if (data.empty()) return false;
+  std::string procura(tipo);
+  procura += data;
+  return lista.find(procura) != std::string_view::npos;
+}
+
+void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
+  acoes.Enfileira("email", "zqaviso", [linha = std::move(linha), &programa] {
+    programa.VerificaZQAviso();
+    return programa.IniciaEmail(linha);
+  });
+}
+
+struct PedidoAluguel {
+  int janela = 1;
+  int n = 0;
+  bool compra = true;
+  std::string simbolo, preco, precoMoeda, url, site1, site2;
+  std::string token, email, codigo, autoriza;
+  std::weak_ptr<GuardasSinal> guardas;
+  EstadoAluguel* aluguel = nullptr;
+  ServicoAcoes* acoes = nullptr;
+  ProgramaDoSinal* programa = nullptr;
+  OpcoesHttp opcoes;
+};
+
+void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& resposta, std::string& caminho) {
+  const DataHora agora = RelogioAtual().Agora();
+  std::string hora = DataHoraRegional(agora);
+  std::string nomeHora = hora;
+  for (char& c : nomeHora) {
+    if (c == '/') c = '-';
+    if (c == ':') c = '.';
+  }
+  const std::string janela = std::to_string(p.janela);
+  caminho = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora) + "/" +
+            (ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G") + janela + ") Dadu Dudidor . " +
+            ParteDeNome(p.codigo) + "  " + nomeHora + " " +
+            ParteDeNome(TextoNumero(RelogioAtual().SegundosDesdeMeiaNoite())) + ".txt";
+  const std::string lado = p.compra ? "COMPRA" : "VENDA";
+  std::string texto = ok ? "SINAL ALUGUEL OK - " + lado + " - Gráfico: " + janela + " - Enviado aos Servidores "
+                         : "ERRO SINAL ALUGUEL - " + lado + " - Gráfico: " + janela +
+                               " - Não Enviado aos Servidores ";
+  texto += "\r\n" + Maiusculas(p.simbolo);
+  texto += "\r\nPreço: " + p.precoMoeda;
+  texto += "\r\nHora: " + hora;
+  texto += "\r\n\r\nRobô: " + p.codigo + "\r\n\r\n";
+  texto += ok ? "Msg Resposta: OK - " + p.autoriza : "Msg Resposta: Erro - " + p.autoriza + " - " + resposta;
+  // A missing day folder loses the log, as the signal execution creates it.
+  GravaArquivoTexto(texto, caminho);
+}
+
+void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
+  std::string url = p->url;
+  if (segunda && url.compare(0, p->site1.size(), p->site1) == 0) url = p->site2 + url.substr(p->site1.size());
+  // The request carries the session token: only over the service's scheme.
+  const bool esquemaOk = Minusculas(Esquema(url)) == Minusculas(Esquema(SiteServicoPadrao()));
+  OpcoesHttp opcoes = p->opcoes;
+  p->acoes->Enfileira(
+      "aluguel", UrlParaLog(url),
+      [url, opcoes, esquemaOk] {
+        if (!esquemaOk) return ResultadoAcao{false, {}};
+        RespostaHttp r = BuscaUrl(TextoParaAnsi(url), opcoes);
+        return ResultadoAcao{r.ok, r.ok ? AnsiParaTexto(r.corpo) : std::string()};
+      },
+      [p, segunda](const ResultadoAcao& r) {
+        const std::string& resposta = r.texto;
+        std::string caminho;
+        if (r.ok && resposta.find("@REXT@ok") != std::string::npos) {
+          (p->compra ? p->aluguel->UltBarraAluguel : p->aluguel->UltBarraAluguel2) = p->n;
+          if (auto g = p->guardas.lock()) g->DefineSentidoEnviado(p->n, p->compra ? 'C' : 'V');
+          GravaLogAluguel(*p, true, resposta, caminho);
+          return;
+        }
+        GravaLogAluguel(*p, false, resposta, caminho);
+        ProgramaDoSinal& programa = *p->programa;
+        p->acoes->Enfileira("mostra", caminho, [caminho, &programa] {
+          return ResultadoAcao{programa.MostraArquivo(caminho), {}};
+        });
+        const std::string mensagem = "Erro no grafico " + std::to_string(p->janela) + " - SINAL ALUGUEL ERRO - " +
+                                     (p->compra ? "COMPRA" : "VENDA") + "|Robo: " + TiraAcentos(p->codigo) +
+                                     "|Resposta:  Erro - " + p->autoriza + " - " + resposta +
+                                     ".|Detalhes no arquivo: " + caminho;
+        EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
+                   *p->acoes, programa);
+        if (!segunda) TentaAluguel(p, true);
+      },
+      OndeExecuta::Fundo, segunda ? 1000 : 0);
+}
+
+}  // namespace
+
+EstadoAluguel& AluguelDoProcesso() {
+  static EstadoAluguel estado;
+  return estado;
+}
+
+std::string SiteAluguel() { return Servidor("SiteAluguel", "https://aluguel.quorvex.com.br"); }
+std::string SiteAluguel2() { return Servidor("SiteAluguel2", "https://aluguel2.quorvex.com.br"); }
+
+std::string MontaSinalAluguel(std::string_view autorizacao, std::string_view simbolo, std::string_view lado,
+                              std::string_view preco) {
+  std::string msg = "@Cliente=" + SessaoAtual().Log_Codigo + "#@Autoriza=" + std::string(autorizacao) +
+                    "#@Papel=" + std::string(simbolo) + "#@Sentido=" + std::string(lado) +
+                    "#@Preco=" + std::string(preco) + "#";
+  return CodificaURL(CodificaB64Prop(msg), true);
+}
+
+std::string LinhaComandoEmail(std::string_view token, std::string_view destinatario, std::string_view tipo,
+                              std::string_view simbolo, std::string_view preco, std::string_view mensagem) {
+  std::string linha(token);
+  for (std::string_view parte : {destinatario, tipo, simbolo, preco}) {
+    linha += ',';
+    linha += parte;
+  }
+  linha += ',';
+  linha += mensagem;
+  return linha;
+}
+
+void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
+  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
+  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  const SerieBarras& serie = *c.serie;
+  const ValoresEstrategia& e = *c.estrategia;
+  const int n = c.n > 0 ? c.n : serie.n();
+  const std::string lado = compra ? "C" : "V";
+
+  // Price: the arrow's when it is recent, else the close of the newest bar
+  // that has one.
+  double p = CentesimosPar(e.RbtFlecha);
+  if (!(std::isfinite(p) && p != 0 && e.RbtFlechaN >= n - 2)) {
+    p = CentesimosPar(serie.Fech(n));
+    if (!(std::isfinite(p) && p != 0)) p = CentesimosPar(serie.Fech(n - 1));
+  }
+  if (aluguel.LastAluguel == lado) {
+    (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) = n;
+    return;
+  }
+
+  auto pedido = std::make_shared<PedidoAluguel>();
+  const Sessao& s = SessaoAtual();
+  pedido->janela = c.janela;
+  pedido->n = n;
+  pedido->compra = compra;
+  pedido->simbolo = SimboloSemDolar(c.ticker);
+  pedido->preco = TextoNumero(p);
+  pedido->precoMoeda = TextoNumero(p / 100);
+  pedido->site1 = SiteAluguel();
+  pedido->site2 = SiteAluguel2();
+  pedido->token = s.TokenSessao;
+  pedido->email = s.Log_Email;
+  pedido->codigo = aluguel.AluguelCodigo;
+  pedido->autoriza = aluguel.AlugaCod;
+  pedido->guardas = c.guardas;
+  pedido->aluguel = &aluguel;
+  pedido->acoes = &acoes;
+  pedido->programa = &ProgramaDoSinalOuSimples(c.programa);
+  pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
+                "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
+  pedido->opcoes = OpcoesPegaURL();
+  if (LeProxyIE()) {
+    int porta = 0;
+    std::sscanf(s.ProxyPort.c_str(), "%d", &porta);
+    pedido->opcoes.proxy = ProxyHttp{s.ProxyName, porta};
+  }
+  // Before the request, so that a failed attempt also counts as the side's.
+  aluguel.LastAluguel = lado;
+  TentaAluguel(std::move(pedido), false);
+}
+
+namespace {
+
+// The actions on the signal bar n - 1, shared by the live update (a bar
+// has just closed) and the paint. The live update's guards let a side act
+// again at any other bar count; the paint's only at a later one.
+void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function<void(bool compra)>& registroEquipe) {
+  ValoresEstrategia& e = *c.estrategia;
+  GuardasSinal& g = *c.guardas;
+  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
+  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  const SerieBarras& serie = *c.serie;
+  const int n = c.n > 0 ? c.n : serie.n();
+  auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
+
+  const std::string dataFechada = serie.Data(n - 1);
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
+  const std::string prefixoSom = std::to_string(c.janela) + "-SomEstrat";
+
+  auto age = [&](bool compra) {
+    int& ultBarra = compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2;
+    if (aluguel.AluguelAtivo && livre(ultBarra)) TransmiteSinalAluguel(c, compra);
+    const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
+    int& alDisp = compra ? g.AlDispC : g.AlDispV;
+    if (alarme && livre(alDisp)) {
+      programa.EnviaOrdemRobo(compra, n - 1);
+      (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
+      if (registroEquipe) registroEquipe(compra);
+      EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes, programa);
+      alDisp = n;
+    }
+  };
+  if (TemSinal(e.ListaSinais, "Comp-", dataFechada) && dataFechada != g.DataSinalC)
+    age(true);
+  else if (TemSinal(e.ListaSinais, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
+    age(false);
+
+  if (e.Sintonia) return;
+  const std::string simbolo = SimboloSemDolar(c.ticker);
+  const std::string preco = TextoNumero(CentesimosPar(e.RbtFlecha));
+  auto mail = [&](bool compra) {
+    const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
+    int& disp = compra ? g.EmailDispC : g.EmailDispV;
+    if (!TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada) || !marcado || disp >= n) return;
+    const std::string descricao = programa.DescreveEstrategia(false);
+    EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
+                                 simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
+               acoes, programa);
+    disp = n + 1;
+  };
+  mail(true);
+  mail(false);
+}
+
+}  // namespace
+
+void AcoesNovaBarraIntraday(const ContextoSinal& c) {
+  const int n = c.n > 0 ? c.n : c.serie->n();
+  int barra = 0;
+  if (!ChecaAlarmeNovaBarra(barra, *c.serie, *c.estrategia, n) || !c.estrategia->Strat) return;
+  AgeNaBarraFechada(c, false, {});
+}
+
+void AcoesSinalPintura(const ContextoSinal& c, const std::function<void(bool compra)>& registroEquipe) {
+  AgeNaBarraFechada(c, true, registroEquipe);
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+// The signal actions of a chart's newest bars, shared by the paint road
+// (the signal execution step) and by the live update when an intraday bar
+// closes (through the chart's ExecucaoSinais, registered by this folder).
+// The window's guards (chart/carga/sinais_janela.h) make each signal's
+// rental broadcast, alarm and e-mail happen once whichever road sees it
+// first. Outward work (robot order, sound, e-mail through the outside
+// sender, rental request, showing a log) is queued on the action service and
+// carried out after the caller returns; the guards change at once, except
+// those that depend on a request's outcome, which change when its result is
+// reported back.
+#include "chart/carga/sinais_janela.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The signal-rental link, one per process (shared by its chart windows).
+struct EstadoAluguel {
+  bool AluguelAtivo = false;
+  std::string AluguelCodigo;  // link code of the rented robot
+  std::string AlugaCod;       // rental authorisation code
+  int UltBarraAluguel = 0;    // bar count of the last buy broadcast handled
+  int UltBarraAluguel2 = 0;   // ... sell
+  std::string LastAluguel;    // side of the last attempt, "C" or "V"; "" none
+};
+EstadoAluguel& AluguelDoProcesso();
+
+// The signal-rental hosts: settings Quorvex\Servidores\SiteAluguel and
+// SiteAluguel2 (scheme and host), with built-in defaults.
+std::string SiteAluguel();
+std::string SiteAluguel2();
+
+// The rental message for the URL: "@Cliente=<Log_Codigo>#@Autoriza=<code>#
+// @Papel=<symbol>#@Sentido=<side>#@Preco=<price>#" in the own-alphabet code,
+// percent-encoded.
+std::string MontaSinalAluguel(std::string_view autorizacao, std::string_view simbolo, std::string_view lado,
+                              std::string_view preco);
+
+// The outside e-mail sender's line: token, recipient, kind ("C", "V", "E"),
+// symbol, price in hundredths and message joined by ",". The callers put a
+// non-breaking space for every blank of the parts of the message that ask
+// for it.
+std::string LinhaComandoEmail(std::string_view token, std::string_view destinatario, std::string_view tipo,
+                              std::string_view simbolo, std::string_view preco, std::string_view mensagem);
+
+
+// The actions on the intraday bar n - 1 that has just closed (n already
+// counts the new bar): rental broadcast, robot order and sound of the buy
+// or else the sell signal, then the e-mail alerts of both sides.
+void AcoesNovaBarraIntraday(const ContextoSinal& contexto);
+
+class ExecucaoDaEstrategia : public ExecucaoSinais {
+ public:
+  void NovaBarraIntraday(const ContextoSinal& contexto) const override { AcoesNovaBarraIntraday(contexto); }
+};
+
+// The same actions from the paint, on the signal bar n - 1 of the painted
+// series, once the caller found the new-bar alarm rule open and a strategy
+// applied. A side acts again only at a bar count above the one it last
+// acted at. registroEquipe, when set, runs after a side's robot order (the
+// staff record of that side).
+void AcoesSinalPintura(const ContextoSinal& contexto, const std::function<void(bool compra)>& registroEquipe);
+
+// The rental broadcast of a signal at bar count n (side true = buy). The
+// first attempt goes to SiteAluguel(); a failed one is logged, shown and
+// mailed, and retried once on SiteAluguel2() a second later.
+void TransmiteSinalAluguel(const ContextoSinal& contexto, bool compra);
+
+}  // namespace qv

@@ -1,0 +1,64 @@
+#include "strategy/execucao_nova_barra.h"
+
+#include "chart/pintura/codigos_equipe.h"
+#include "strategy/acoes_sinal.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
+#include "platform/numeros.h"
+#include "platform/relogio.h"
+#include "platform/textos.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+void RemoveTodos(std::string& texto, std::string_view parte) {
+  for (size_t p; (p = texto.find(parte)) != std::string::npos;) texto.erase(p, parte.size());
+}
+
+}  // namespace
+
+std::string VarianteSinal(std::string legenda) {
+  RemoveTodos(legenda, "::Varelux ");
+  RemoveTodos(legenda, "m");
+  return std::string(AparaEspacos(legenda));
+}
+
+void ExecutaSinaisNovaBarra(ContextoPintura& c) {
+  if (!c.enviaAcoes || !EstrategiaAplicada(c) || !c.j.guardas) return;
+  EstadoSinaisGrafico* e = c.j.sinaisGrafico;
+  bool alarme = false;
+  if (e) {
+    alarme = e->alarmeNovaBarra;
+  } else {
+    int barra = 0;
+    alarme = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
+  }
+  if (!alarme) return;
+
+  ContextoSinal cs;
+  cs.serie = &c.serie;
+  cs.n = c.n();
+  cs.janela = c.j.grafico.valores.janela;
+  cs.ticker = c.j.grafico.tagTicker;
+  cs.estrategia = &c.j.estrategia;
+  cs.guardas = c.j.guardas;
+  cs.acoes = &c.acoes;
+  cs.programa = c.j.programaSinal;
+
+  const std::string legenda = e ? e->lblNomeP2_0 : std::string();
+  const int s = c.n() - 1;
+  auto registroEquipe = [&](bool compra) {
+    if (legenda.find("::Varelux") == std::string::npos) return;
+    const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
+    if (std::find(equipe.begin(), equipe.end(), c.sessao.Log_Codigo) == equipe.end()) return;
+    c.j.config.Grava(kAplicacao, "SinalVX" + VarianteSinal(legenda),
+                     c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(), TextoNumero(c.serie.Fech(s)));
+  };
+  AcoesSinalPintura(cs, registroEquipe);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "strategy/liga_strategy.h"
+
+#include "chart/pintura/apoio_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/execucao_nova_barra.h"
+#include "strategy/ordens_robo_marcas.h"
+#include "strategy/painel_robo.h"
+#include "strategy/registro_sinais.h"
+
+namespace qv {
+
+namespace {
+
+class PassoPainelRobo : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AntesBarras; }
+  void Executa(ContextoPintura& c) const override { DesenhaPainelRobo(c); }
+};
+
+class PassoExecucaoSinais : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
+};
+
+// Every visible bar, each on its own: a bar whose mark fails leaves the
+// others drawn. Only where the price pane shows and the robot keeps orders.
+class PassoOrdensRobo : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
+  void Executa(ContextoPintura& c) const override {
+    if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
+    for (int i = c.visao.Co; i <= c.visao.Cf; ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
+  }
+};
+
+}  // namespace
+
+void LigaStrategy(Registro& r) {
+  r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
+  r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
+  r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
+  r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
+  r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);
+}
+
+}  // namespace qv

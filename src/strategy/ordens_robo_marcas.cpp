@@ -1,0 +1,80 @@
+#include "strategy/ordens_robo_marcas.h"
+
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "platform/numeros.h"
+
+#include <initializer_list>
+
+namespace qv {
+
+namespace {
+
+std::string TextoPreco(const std::string& centesimos) {
+  const auto v = LeNumero(centesimos);
+  return v ? FormataNumero(*v / 100, 2) : std::string();
+}
+
+bool Entre(const std::string& s, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos)
+    if (s == c) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string TextoEstadoOrdem(const OrdemBarra& o) {
+  if (o.IdOrdem == kRoboDesativado || o.IdOrdem == kOrdemDesativada) return o.IdOrdem;
+  if (o.IdOrdem.empty()) return {};
+  const std::string& st = o.StatusOrdem;
+  if (Entre(st, {"0", "1", "7"})) return "Aberto";
+  if (Entre(st, {"3", "6", "8"})) return "Parc(" + o.QtdeExec + "/" + o.QtdeOrdem + ")-" + TextoPreco(o.PrecoExec);
+  if (st == "4") return o.HoraExec + "-Exec-" + TextoPreco(o.PrecoExec);
+  if (st == "5") return "Cancelada";
+  if (st == "9") return "Rejeitada";
+  return {};
+}
+
+void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
+  if (o.IdOrdem.empty() || o.IdOrdem == kRoboDesativado || o.IdOrdem == kOrdemDesativada) return;
+  o.HoraExec = cfg.Le("GetExecHr", o.IdOrdem, "Hora");
+  o.StatusOrdem = cfg.Le("GetExecStatus", o.IdOrdem, "Status");
+  if (Entre(o.StatusOrdem, {"3", "6", "8"})) {
+    o.PrecoExec = cfg.Le("GetExec", o.IdOrdem, o.StatusOrdem);
+    o.QtdeExec = cfg.Le("GetExecQt", o.IdOrdem, o.StatusOrdem);
+  } else if (o.StatusOrdem == "4") {
+    o.PrecoExec = cfg.Le("GetExec", o.IdOrdem, "4");
+  }
+}
+
+void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
+  if (barra < 1 || barra > OrdemRoboBarra::kElementos || !ctx.j.guardas) return;
+  const Cor cor = ctx.zqBlack() != 0 ? 0x00FFFF : 0x008080;
+  const char lado = ctx.j.guardas->SentidoEnviado(barra);
+  if (lado != 'C' && lado != 'V') return;
+  const bool venda = lado == 'V';
+  DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
+  const VisaoGrafico& v = ctx.visao;
+  // The state text belongs beside the arrow; a bar without one (out of
+  // view) gets no text either.
+  if (v.Dias <= 0 || barra <= v.Co || barra > v.Cf || !ctx.j.sinaisGrafico) return;
+  const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
+
+  OrdemRoboBarra& ordens = ctx.j.sinaisGrafico->ordens;
+  OrdemBarra* o = ordens.Altera(barra);
+  if (!o || o->IdOrdem.empty()) return;
+  if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
+    AtualizaOrdemDoRoteador(*o, ctx.j.config);
+    // The latest order rejected while the robot switches itself off: the
+    // robot panel tells it; no text here.
+    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1) return;
+  }
+  const std::string texto = TextoEstadoOrdem(*o);
+  if (texto.empty()) return;
+  Canvas& c = ctx.P;
+  c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);
+  const double h = c.AlturaTexto("S");
+  c.DefinePontoAtualY(c.PontoAtualY() + (venda ? -4 * h : 2 * h));
+  c.Imprime(texto);
+}
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+// The robot's order marks on the bars (a closing step of the paint road):
+// the state of each bar's order as the outside order router reports it,
+// and the mark drawn on such a bar.
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/ordens_robo.h"
+
+#include <string>
+
+namespace qv {
+
+// The state text of an order after its fields were refreshed: "Aberto",
+// "Parc(<exec>/<sent>)-<price>", "<time>-Exec-<price>", "Cancelada",
+// "Rejeitada", a marker text as it stands, or "" for none.
+std::string TextoEstadoOrdem(const OrdemBarra& ordem);
+
+// Refreshes a bar's router fields (time, status and, for partial or full
+// executions, price and quantity) from the router's settings applications
+// GetExecHr, GetExecStatus, GetExec and GetExecQt.
+void AtualizaOrdemDoRoteador(OrdemBarra& ordem, const ConfigPintura& config);
+
+// The order arrow captioned "Ordem  " and the order's state beside it, for
+// a bar whose side (GuardasSinal::SentidoEnviado) is "C" or "V". Colour
+// &HFFFF on the dark theme, else &H8080; arrow and text only for a visible
+// bar (Co < bar <= Cf).
+void DesenhaOrdemRobo(ContextoPintura& c, int barra);
+
+}  // namespace qv

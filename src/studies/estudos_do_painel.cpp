@@ -1,0 +1,72 @@
+#include "studies/estudos_do_painel.h"
+
+#include "chart/pintura/estudo_do_painel.h"
+#include "indicadores/tabela_estudos.h"
+#include "studies/paineis_auxiliares.h"
+#include "studies/osc_pintores.h"
+#include "studies/osciladores_pintores.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+using Pintor = void (*)(ContextoPintura& c, double W, int slot);
+
+class Oscilador : public EstudoDoPainel {
+ public:
+  explicit Oscilador(Pintor pintor) : pintor_(pintor) {}
+  void Pinta(ContextoPintura& c, double W, int slot) const override { pintor_(c, W, slot); }
+
+ private:
+  Pintor pintor_;
+};
+
+struct PintorDoId {
+  std::string_view id;
+  Pintor pintor;
+};
+
+// The painter of each pane row; the MACD and the stochastic rows show
+// variants of one painter.
+constexpr PintorDoId kPintores[] = {
+    {"IFR", PintaIFR},
+    {"HistogramaMACD", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, true, false, k); }},
+    {"MACD", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, false, true, k); }},
+    {"MACDeHistograma", [](ContextoPintura& c, double W, int k) { PintaMACD(c, W, true, true, k); }},
+    {"EstocasticoLento", [](ContextoPintura& c, double W, int k) { PintaEstocastico(c, W, 1, k); }},
+    {"EstocasticoRapido", [](ContextoPintura& c, double W, int k) { PintaEstocastico(c, W, 0, k); }},
+    {"Momento", PintaMomento},
+    {"OBV", PintaOBV},
+    {"OscDidi", PintaOscDidi},
+    {"ForcaElder", PintaForcaElder},
+    {"CCI", PintaCCI},
+    {"DMI", PintaDMI},
+    {"Trix", PintaTrix},
+};
+
+Pintor PintorDe(std::string_view id) {
+  for (const PintorDoId& p : kPintores)
+    if (p.id == id) return p.pintor;
+  return nullptr;
+}
+
+}  // namespace
+
+void LigaEstudosDoPainel(Registro& r) {
+  LigaPaineisAuxiliares(r);
+  int ordem = 0;
+  for (const DescricaoEstudo& e : TabelaEstudos()) {
+    ++ordem;
+    if (!e.DoPainel()) continue;
+    const Pintor pintor = PintorDe(e.id);
+    // A pane row without its painter is a fault of this folder, found by
+    // the first start.
+    if (!pintor) throw std::logic_error("Estudo de painel sem pintor: " + std::string(e.id));
+    r.CriaExtensao<EstudoDoPainel, Oscilador>(std::string(e.id), ordem, pintor);
+  }
+}
+
+}  // namespace qv

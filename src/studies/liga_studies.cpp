@@ -1,0 +1,29 @@
+#include "studies/liga_studies.h"
+
+#include "studies/auto_fibo.h"
+#include "studies/auto_figuras_janela.h"
+#include "studies/carrega_estudo.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/estudos_janela.h"
+#include "studies/menu_estudos.h"
+#include "studies/passo_compostos.h"
+
+namespace qv {
+
+void LigaStudies(Registro& r) {
+  r.Cria<ServicoEstudosJanela, EstudosDaJanela>(r);
+  // What the automatic analysis makes of its pivots: its Fibonacci in a
+  // layer of the drawn objects, the figures, their signals.
+  r.Cria<FigurasAnaliseAuto, FigurasDaJanela>(r);
+  // The oscillators, as pane studies the panes' dispatch enumerates, and
+  // the dispatch, a step of the paint road.
+  LigaEstudosDoPainel(r);
+  // The composite signal studies and the gaps, with their step of the road.
+  LigaPassoCompostos(r);
+  r.Requer<ServicoEstudosPersJanela>("studies");
+  r.Requer<DialogoPainelAlvo>("studies");
+  r.Requer<RecursosEstudos>("studies");
+  r.Requer<FabricaCamadaAuto>("studies");
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+#include "studies/passo_compostos.h"
+
+#include "chart/pintura/apoio_pintura.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "studies/paineis_auxiliares.h"
+#include "platform/registro.h"
+#include "studies/auto_gaps.h"
+#include "studies/titulo_painel_estudo.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+// An item without a caption (a menu not built yet) names no study.
+bool TemEstudo(std::string_view texto, const std::string& legenda) {
+  return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
+}
+
+void Marca(ItemMenu& item, int slot) {
+  item.marcado = true;
+  item.tag = std::to_string(slot);
+}
+
+// The combined strategy runs when several slots combine, or when one buy
+// and one sell slot are not the same slot.
+bool CombinaSlots(const MascarasEstrategia& m) {
+  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
+  if (m.QtdeCompra == 1 && m.QtdeVenda == 1)
+    for (int k = 0; k < 4; ++k)
+      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
+  return false;
+}
+
+template <class I>
+const I* Procura(const EstadoSinaisGrafico& e, std::string_view id) {
+  return e.extensoes ? e.extensoes->Extensao<I>(id) : nullptr;
+}
+
+// Paints a composite study, when its folder registered one.
+void Pinta(const EstudoNomeadoDoPainel* estudo, ContextoPintura& c, const std::string& legenda, int slot) {
+  if (estudo) pintura::Protegido([&] { estudo->Pinta(c, c.W, legenda, slot); });
+}
+
+}  // namespace
+
+void PassoCompostos(ContextoPintura& c) {
+  EstadoSinaisGrafico semEstado;
+  EstadoSinaisGrafico& e = c.j.sinaisGrafico ? *c.j.sinaisGrafico : semEstado;
+  const auto* superIndex = Procura<EstudoNomeadoDoPainel>(e, kSuperIndex);
+  const auto* sinalContratos = Procura<EstudoNomeadoDoPainel>(e, kSinalContratos);
+  MenusPintura& m = c.j.menus;
+  const double W = c.W;
+
+  for (ItemMenu& item : m.mnuSS) item.marcado = false, item.tag.clear();
+  for (ItemMenu& item : m.mnuSSFut) item.marcado = false, item.tag.clear();
+
+  for (int k = 0; k <= 3; ++k) {
+    const std::string texto = TextoPainel(c, k);
+    if (k < 3) {
+      if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || texto.rfind(". ", 0) != 0) continue;
+      for (ItemMenu& item : m.mnuSS)
+        if (TemEstudo(texto, item.legenda)) {
+          Pinta(superIndex, c, item.legenda, k);
+          Marca(item, k);
+        }
+      for (size_t j = 1; j < m.mnuSSFut.size(); ++j) {
+        ItemMenu& item = m.mnuSSFut[j];
+        if (TemEstudo(texto, item.legenda)) {
+          Marca(item, k);
+          Pinta(sinalContratos, c, item.legenda, k);
+        }
+      }
+    } else if (!m.mnuSSFut.empty() && TemEstudo(texto, m.mnuSSFut[0].legenda)) {
+      Pinta(superIndex, c, m.mnuSSFut[0].legenda, 3);
+      Marca(m.mnuSSFut[0], 3);
+    }
+  }
+
+  if (m.mnuEstudos[6])
+    if (const auto* gaps = Procura<EstudoDoPreco>(e, kGaps)) pintura::Protegido([&] { gaps->Pinta(c, W); });
+
+  if (EstrategiaAplicada(c) && CombinaSlots(e.registro.mascaras))
+    if (const auto* combinada = Procura<EstudoDoPreco>(e, kEstrategiaCombinada))
+      pintura::Protegido([&] { combinada->Pinta(c, W); });
+
+  int barra = 0;
+  e.alarmeNovaBarra = ChecaAlarmeNovaBarra(barra, c.serie, c.j.estrategia);
+}
+
+namespace {
+
+class PassoEstudosCompostos : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AposEstudos; }
+  void Executa(ContextoPintura& c) const override { PassoCompostos(c); }
+};
+
+// Both composite kinds show, so far, their parameters and caption
+// (titulo_painel_estudo.h); their signals wait for their subsystem.
+class EstudoComposto : public EstudoNomeadoDoPainel {
+ public:
+  void Pinta(ContextoPintura& c, double W, const std::string& legenda, int& slot) const override {
+    PreambuloComposto(c, W, legenda, slot);
+  }
+};
+
+class Gaps : public EstudoDoPreco {
+ public:
+  void Pinta(ContextoPintura& c, double W) const override { MarcaGaps(c, W); }
+};
+
+}  // namespace
+
+void LigaPassoCompostos(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoEstudosCompostos>("estudos_compostos", kOrdemEstudosCompostos);
+  r.CriaExtensao<EstudoNomeadoDoPainel, EstudoComposto>(std::string(kSuperIndex), 0);
+  r.CriaExtensao<EstudoNomeadoDoPainel, EstudoComposto>(std::string(kSinalContratos), 1);
+  r.CriaExtensao<EstudoDoPreco, Gaps>(std::string(kGaps), 0);
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "trading/liga_trading.h"
+
+#include "chart/pintura/passos_pintura.h"
+#include "trading/ordens_grafico.h"
+
+namespace qv {
+
+namespace {
+
+class PassoOrdensGrafico : public PassoPintura {
+ public:
+  MomentoPintura Momento() const override { return MomentoPintura::AntesTitulo; }
+  void Executa(ContextoPintura& c) const override { OrdsGraf(c); }
+};
+
+}  // namespace
+
+void LigaTrading(Registro& r) { r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico); }
+
+}  // namespace qv

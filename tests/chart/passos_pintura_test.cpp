@@ -1,0 +1,83 @@
+// The paint steps that folders above the chart register: the bar painter
+// runs each at its moment of the road, by its order, and a step that fails
+// leaves the others and the paint going.
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/passos_pintura.h"
+#include "pintura_teste.h"
+#include "platform/canvas_gravador.h"
+#include "platform/registro.h"
+#include "strategy/liga_strategy.h"
+#include "studies/passo_compostos.h"
+#include "trading/liga_trading.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+class PassoAnotado : public PassoPintura {
+ public:
+  PassoAnotado(std::vector<std::string>& anotados, std::string nome, MomentoPintura momento, bool falha = false)
+      : anotados_(anotados), nome_(std::move(nome)), momento_(momento), falha_(falha) {}
+  MomentoPintura Momento() const override { return momento_; }
+  void Executa(ContextoPintura&) const override {
+    anotados_.push_back(nome_);
+    if (falha_) throw std::runtime_error("falhou");
+  }
+
+ private:
+  std::vector<std::string>& anotados_;
+  std::string nome_;
+  MomentoPintura momento_;
+  bool falha_;
+};
+
+TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
+  teste::JanelaTeste t;
+  t.j.grafico.serie = teste::SerieDiaria(30);
+  t.Visao(1, 30);
+  std::vector<std::string> passos;
+  t.servicos.f.DesenhaObjetos = [&](ContextoPintura&) { passos.push_back("DesenhaObjetos"); };
+  t.servicos.f.EscreveLegendas = [&](ContextoPintura&) { passos.push_back("EscreveLegendas"); };
+  t.servicos.f.DesenhaCanais = [&](ContextoPintura&) { passos.push_back("DesenhaCanais"); };
+  t.j.menus.mnuEstudos[4] = true;  // the channels: a study step before the registered ones
+
+  ::qv::Registro r;
+  // Added out of order, one of them failing: the order decides, and the
+  // failure stays inside its step.
+  r.CriaExtensao<PassoPintura, PassoAnotado>("fecha", 50, passos, "fecha", MomentoPintura::Fechamento);
+  r.CriaExtensao<PassoPintura, PassoAnotado>("segundo", 20, passos, "segundo", MomentoPintura::AposEstudos);
+  r.CriaExtensao<PassoPintura, PassoAnotado>("primeiro", 10, passos, "primeiro", MomentoPintura::AposEstudos, true);
+  t.j.passos = r.Extensoes<PassoPintura>();
+
+  CanvasGravador c(600, 400);
+  ASSERT_TRUE(DisplayGrap(t.j, c).pintou);
+  EXPECT_EQ(passos, (std::vector<std::string>{"DesenhaCanais", "primeiro", "segundo", "DesenhaObjetos", "fecha",
+                                              "EscreveLegendas"}));
+}
+
+TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
+  ::qv::Registro r;
+  // In the program's subsystem order, which is not the road's.
+  LigaStrategy(r);
+  LigaPassoCompostos(r);
+  LigaTrading(r);
+  const PassosPintura passos = r.Extensoes<PassoPintura>();
+  const std::pair<const char*, MomentoPintura> estrada[] = {
+      {"ordens_grafico", MomentoPintura::AntesTitulo},    {"painel_robo", MomentoPintura::AntesBarras},
+      {"estudos_compostos", MomentoPintura::AposEstudos}, {"execucao_sinais", MomentoPintura::AposEstudos},
+      {"ordens_robo", MomentoPintura::Fechamento},
+  };
+  ASSERT_EQ(passos.size(), std::size(estrada));
+  for (size_t k = 0; k < passos.size(); ++k) {
+    EXPECT_EQ(passos[k], r.Extensao<PassoPintura>(estrada[k].first)) << k;
+    EXPECT_EQ(passos[k]->Momento(), estrada[k].second) << estrada[k].first;
+  }
+}
+
+}  // namespace
+}  // namespace qv
