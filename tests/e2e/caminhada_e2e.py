@@ -251,11 +251,14 @@ class TelaX:
 class Caminhada:
     """Walks the commands of chart window `janela` of session `s`."""
 
-    def __init__(self, s, janela, limite=4.0):
+    def __init__(self, s, janela, limite=4.0, tardios=()):
         self.s = s
         self.janela = janela
         # How long a command has to show something.
         self.limite = limite
+        # Menu items and bar buttons (by key) that show a window a moment
+        # after their first effect.
+        self.tardios = set(tardios)
         self.menus = {}          # (opener, path) -> Menu
         self.abertos = []        # (key, Menu) of the menus open now, outermost first
         self.submenus = set()    # item names that open a sub-menu
@@ -879,7 +882,7 @@ class Caminhada:
         return all(topo <= y < fundo for y in linhas)
 
     def julga(self, rotulo, executa=None, desde=None, desfaz=None, apos_mapa=True, marcas=None, item=None,
-              repoe_marcas=None, marcavel=False):
+              repoe_marcas=None, marcavel=False, tardia=False):
         """Runs a command (`executa` sends the input; given `desde`, it went
         already then) and judges it: something seen, then the program back
         to its base, `desfaz` undoing what stays (the command chosen again,
@@ -887,7 +890,9 @@ class Caminhada:
         For a menu item: `marcas` reads the check marks of its menu (opening
         it again), `repoe_marcas` puts them back as they were; the item's
         own mark turned over counts as seen (read at once for an item that
-        carries one, after a moment for one that showed nothing else)."""
+        carries one, after a moment for one that showed nothing else).
+        `tardia`: the command shows a window a moment after its first effect
+        (the picture of the chart is taken on a timer)."""
         inicio = time.monotonic()
         if desde is None and self.diferencas()[1]:
             # A window the last command showed late is no effect of this one.
@@ -905,7 +910,19 @@ class Caminhada:
         if not apos_mapa:
             self.fechados = []
         vistas = self.observa(desde, primeiro, apos_mapa)
-        mexeu = False
+        mexeu = reposta = False
+        if tardia:
+            # A command that shows its window a moment after its first
+            # effect (a notice, its mark): the walk closes what it showed
+            # first and waits for that window, so that it is not taken for
+            # the next command's.
+            self.fecha_janelas(self.diferencas()[1])
+            with contextlib.suppress(FalhaCenario):
+                novas = espera(lambda: self.diferencas()[1], 10, "a janela que o comando mostra depois",
+                               intervalo=0.02)
+                estado = self.estado()
+                vistas += [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
+                           if j in estado["janelas"]]
 
         def le_marca():
             antes, depois = marcas()
@@ -916,8 +933,15 @@ class Caminhada:
             self.fecha_janelas(self.diferencas()[1])
             mexeu = le_marca()
             vistas += self.tardias
-            fechado = time.time()
-            self.fecha_menus()
+            if mexeu and vistas and not tardia:
+                # Put back at once in the menu that shows the marks, as a
+                # user does; the walk reads the menu's marks once more when
+                # it leaves the menu.
+                repoe_marcas(aberto=True, confia=True)
+                mexeu, reposta = False, True
+            else:
+                fechado = time.time()
+                self.fecha_menus()
             if not vistas:
                 vistas = self.observa(fechado, self.limite - primeiro)
                 # Some marks follow the settings on the window's next tick.
@@ -926,6 +950,9 @@ class Caminhada:
                     mexeu = le_marca()
                     self.fecha_menus()
         restam = self.assenta()
+        if restam and reposta:
+            # What stays is looked at with the marks read again.
+            mexeu, reposta = True, False
         if restam:
             # What stays is named on a map written since the input (the
             # command changed the screen: the program writes it again).
@@ -946,7 +973,7 @@ class Caminhada:
             restam = self.assenta(2)
         if restam and self.repoe_cabecalho():
             restam = self.assenta(2)
-        if restam and desfaz and not mexeu:
+        if restam and desfaz and not mexeu and not reposta:
             desfaz()
             self.estaciona()
             restam = self.assenta(6)
@@ -986,11 +1013,13 @@ class Caminhada:
         self.menus[self.abertos[-1][0]] = menu
         return {i.nome: i.marcado for i in menu.itens}
 
-    def repoe_marcas(self, abertura, caminho, esperadas, rotulo, aberto=False):
+    def repoe_marcas(self, abertura, caminho, esperadas, rotulo, aberto=False, confia=False):
         """Puts the check marks of the menu at `caminho` back as `esperadas`,
         as a user does: the item that lost its mark chosen again (in a
         choice of several it takes the mark back), else the one that gained
-        it. With `aberto`, the menu stands open as le_marcas left it."""
+        it. With `aberto`, the menu stands open as le_marcas left it; with
+        `confia`, one item is chosen and the marks are not read again (the
+        walk reads them when it leaves the menu)."""
         tentadas = set()
         atuais = None
         for _ in range(6):
@@ -1019,6 +1048,8 @@ class Caminhada:
             self.estaciona()
             self.assenta(1)
             self.abertos = []
+            if confia:
+                return
             # Some marks follow the settings on the window's next tick.
             lidas = [None]
 
@@ -1045,8 +1076,8 @@ class Caminhada:
         def marcas():
             return esperadas, self.le_marcas(abertura, caminho)
 
-        def repoe(aberto=True):
-            self.repoe_marcas(abertura, caminho, esperadas, rotulo, aberto=aberto)
+        def repoe(aberto=True, confia=False):
+            self.repoe_marcas(abertura, caminho, esperadas, rotulo, aberto=aberto, confia=confia)
         for item in [i for i in menu.itens]:
             nome = item.nome
             onde = f"{rotulo}{item.texto.replace('&', '')}"
@@ -1074,7 +1105,7 @@ class Caminhada:
                 continue
             self.caminho_do_item[nome] = (abertura, list(caminho))
             self.julga(f"{nome} '{onde}'", desde=inicio, desfaz=escolhe, marcas=marcas, item=nome,
-                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None)
+                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=nome in self.tardios)
         # A command that showed a window may have moved a mark as well.
         self.repoe_marcas(abertura, caminho, esperadas, rotulo)
 
@@ -1092,7 +1123,9 @@ class Caminhada:
                 def marcas(abertura=abertura, caminho=caminho, esperadas=esperadas):
                     return esperadas, self.le_marcas(abertura, caminho)
 
-                def repoe(aberto=True, abertura=abertura, caminho=caminho, esperadas=esperadas, rotulo=rotulo):
+                def repoe(aberto=True, confia=False, abertura=abertura, caminho=caminho, esperadas=esperadas,
+                          rotulo=rotulo):
+                    # No menu walk reads these marks afterwards: read now.
                     self.repoe_marcas(abertura, caminho, esperadas, rotulo, aberto=aberto)
                 marcavel = esperadas.get(item) is not None
 
@@ -1100,7 +1133,7 @@ class Caminhada:
                 self.ativa(self.janela)
                 self.s.xdotool("key", combinacao)
             self.julga(f"{rotulo} ({item})", executa=aperta, desfaz=aperta, apos_mapa=False, marcas=marcas, item=item,
-                       repoe_marcas=repoe, marcavel=marcavel)
+                       repoe_marcas=repoe, marcavel=marcavel, tardia=item in self.tardios)
 
     def botoes(self):
         """The buttons of the chart's bar the screen shows, left to right."""
@@ -1143,7 +1176,7 @@ class Caminhada:
                 print(f"    ok    {rotulo}: desfez {self.inversos_vistos[botao.nome]}", flush=True)
                 self.vistos += 1
                 continue
-            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False)
+            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=botao.nome[4:] in self.tardios)
         return vistos
 
     def redimensiona(self, largura, altura):

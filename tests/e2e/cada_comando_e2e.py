@@ -1,10 +1,11 @@
-"""Every command of the chart window, reached with real X input, shows the
-user something: each item of the nine menus of the title strip and of the
-pop-ups of the bar, the window icon and the analysis label; each shortcut
-key of the window's key table; each button of the bar, the hidden ones
-shown through the bar's own customiser. Each command starts from the chart
-as the walk found it and is put back before the next (its windows closed, a
-toggle chosen again, a check mark put back).
+"""The walk of every command of the chart window (caminhada_e2e), in parts
+that run side by side as scenarios of their own (cenarios/cada_comando_*.py),
+each on a program of its own: each item of the nine menus of the title strip
+and of the pop-ups of the bar, the window icon and the analysis label; each
+shortcut key of the window's key table; each button of the bar, the hidden
+ones shown through the bar's own customiser. Each command starts from the
+chart as the walk found it and is put back before the next (its windows
+closed, a toggle chosen again, a check mark put back).
 
 Left out, as in the window tests: the commands that end the session, start
 another process or switch the connection (covered where those commands are
@@ -48,13 +49,6 @@ BOTOES_SEM_EFEITO = {"espelcima", "espelbaixo", "apagult", "grafcart", "comp"}
 # What a user clicks to undo a button that moves the view.
 BOTOES_INVERSOS = {"mais": "menos", "menos": "mais", "esquerda": "direita", "direita": "esquerda",
                    "acima": "abaixo", "abaixo": "acima"}
-
-ABERTURAS = [("rotulo", i) for i in range(9)] + [
-    ("direito", "btn_cart", "mnuBarra"),
-    ("clique", "imgICO", "mnuIcon"),
-    ("clique", "picAnalise", "mnuAnalise"),
-]
-
 
 def fora_do_menu(nome):
     if nome in MENU_FORA or nome.startswith(MENU_FORA_PREFIXOS):
@@ -112,27 +106,63 @@ def mostra_ocultos_da_barra(s, c):
     espera(lambda: s.procura(nome="btn_sair", na_tela=True), 10, "os botões ocultos na barra")
 
 
-def cenario(s):
+# Commands that show their window a moment after a first effect: the
+# picture of the chart is taken on a timer once a notice closed or the
+# print mark was set.
+TARDIOS = {"mnuExport2", "mnuArquivo28", "expword", "imprimir"}
+
+MENUS = {i: ("rotulo", i) for i in range(9)}
+MENUS.update({"barra": ("direito", "btn_cart", "mnuBarra"), "icone": ("clique", "imgICO", "mnuIcon"),
+              "analise": ("clique", "picAnalise", "mnuAnalise")})
+
+
+def inicia(s):
+    """The chart of IBOV, off-line, and the walk over it."""
     # The stand-in of a desktop without a browser or a file manager.
     os.environ["QUORVEX_XDG_OPEN"] = "/bin/false"
-    teclas = [t for t in teclas_da_tabela(s.fonte) if t[0] not in TECLAS_FORA and t[2] not in MENU_SEM_EFEITO]
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
-        c = Caminhada(s, janela)
+        c = Caminhada(s, janela, tardios=TARDIOS)
         c.fixa_base()
         s.captura("inicio")
-    for abertura in ABERTURAS:
+    return c
+
+
+def conclui(c):
+    print(f"{c.vistos} comandos com efeito visível; sem efeito: {c.silenciosos}", flush=True)
+    if c.silenciosos:
+        raise FalhaCenario(f"comandos sem efeito visível: {c.silenciosos}")
+
+
+def caminha_menus(s, menus):
+    """Every item of the menus named in `menus` (keys of MENUS)."""
+    c = inicia(s)
+    for chave in menus:
+        abertura = MENUS[chave]
         with s.passo(f"menu {abertura[2] if len(abertura) > 2 else abertura[1]}"):
-            if abertura[2:] == ("mnuIcon",):
+            if chave == "icone":
                 # Smaller than the screen, so that "Maximizar" has
                 # something to do.
-                cheia = c.geometria(janela)[3:]
+                cheia = c.geometria(c.janela)[3:]
                 c.redimensiona(cheia[0] - 200, cheia[1] - 150)
             c.percorre_menu(abertura, [], fora_do_menu)
-            if abertura[2:] == ("mnuIcon",):
+            if chave == "icone":
                 c.redimensiona(*cheia)
+    conclui(c)
+
+
+def caminha_teclas(s):
+    """Every key of the window's key table."""
+    teclas = [t for t in teclas_da_tabela(s.fonte) if t[0] not in TECLAS_FORA and t[2] not in MENU_SEM_EFEITO]
+    c = inicia(s)
     with s.passo("teclas de atalho"):
         c.percorre_teclas(teclas)
+    conclui(c)
+
+
+def caminha_barra(s):
+    """Every button of the bar, then the hidden ones."""
+    c = inicia(s)
     with s.passo("botões da barra"):
         feitos = c.percorre_botoes(fora_da_barra, inversos=BOTOES_INVERSOS)
         s.captura("barra")
@@ -141,6 +171,4 @@ def cenario(s):
         c.fixa_base()
         s.captura("barra-ocultos")
         c.percorre_botoes(fora_da_barra, feitos, BOTOES_INVERSOS)
-    print(f"{c.vistos} comandos com efeito visível; sem efeito: {c.silenciosos}", flush=True)
-    if c.silenciosos:
-        raise FalhaCenario(f"comandos sem efeito visível: {c.silenciosos}")
+    conclui(c)
