@@ -151,12 +151,17 @@ def caminha_menus(s, menus):
     conclui(c)
 
 
+# The keys whose item shows only its check mark on this chart, and where
+# that item is: the IBOV carries no price correction to apply.
+MARCAS_DAS_TECLAS = {"mnuCotad": (MENUS[7], ["mnuManutGraf"])}
+
+
 def caminha_teclas(s):
     """Every key of the window's key table."""
     teclas = [t for t in teclas_da_tabela(s.fonte) if t[0] not in TECLAS_FORA and t[2] not in MENU_SEM_EFEITO]
     c = inicia(s)
     with s.passo("teclas de atalho"):
-        c.percorre_teclas(teclas)
+        c.percorre_teclas(teclas, MARCAS_DAS_TECLAS)
     conclui(c)
 
 

@@ -1109,10 +1109,18 @@ class Caminhada:
         # A command that showed a window may have moved a mark as well.
         self.repoe_marcas(abertura, caminho, esperadas, rotulo)
 
-    def percorre_teclas(self, teclas):
+    def percorre_teclas(self, teclas, locais=None):
         """Each shortcut key, pressed on the chart: `teclas` holds (label,
         key as xdotool names it, the menu item it runs). The item's check
-        mark, when the walk met the item in its menu, counts as seen."""
+        mark, when the walk met the item in its menu or `locais` (item ->
+        (opener, path)) says where it is, counts as seen."""
+        for item, (abertura, caminho) in (locais or {}).items():
+            if item not in self.caminho_do_item:
+                chave = (abertura, tuple(caminho))
+                if chave not in self.esperadas:
+                    self.esperadas[chave] = self.le_marcas(abertura, caminho)
+                    self.fecha_menus()
+                self.caminho_do_item[item] = (abertura, list(caminho))
         for rotulo, combinacao, item in teclas:
             marcas = repoe = None
             marcavel = False
