@@ -106,10 +106,11 @@ def mostra_ocultos_da_barra(s, c):
     espera(lambda: s.procura(nome="btn_sair", na_tela=True), 10, "os botões ocultos na barra")
 
 
-# Commands that show their window a moment after a first effect: the
-# picture of the chart is taken on a timer once a notice closed or the
+# Commands that show a window a moment after a first effect, and its title:
+# the picture of the chart is taken on a timer once a notice closed or the
 # print mark was set.
-TARDIOS = {"mnuExport2", "mnuArquivo28", "expword", "imprimir"}
+TARDIOS = {"mnuExport2": "Salvar Gráfico", "expword": "Salvar Gráfico", "mnuArquivo28": "Imprimir em PDF",
+           "imprimir": "Imprimir em PDF"}
 
 MENUS = {i: ("rotulo", i) for i in range(9)}
 MENUS.update({"barra": ("direito", "btn_cart", "mnuBarra"), "icone": ("clique", "imgICO", "mnuIcon"),

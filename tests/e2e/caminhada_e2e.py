@@ -251,14 +251,14 @@ class TelaX:
 class Caminhada:
     """Walks the commands of chart window `janela` of session `s`."""
 
-    def __init__(self, s, janela, limite=4.0, tardios=()):
+    def __init__(self, s, janela, limite=4.0, tardios=None):
         self.s = s
         self.janela = janela
         # How long a command has to show something.
         self.limite = limite
         # Menu items and bar buttons (by key) that show a window a moment
-        # after their first effect.
-        self.tardios = set(tardios)
+        # after their first effect -> that window's title.
+        self.tardios = dict(tardios or {})
         self.menus = {}          # (opener, path) -> Menu
         self.abertos = []        # (key, Menu) of the menus open now, outermost first
         self.submenus = set()    # item names that open a sub-menu
@@ -622,8 +622,11 @@ class Caminhada:
     def fecha_janelas(self, novas):
         """Closes the windows the command left open, as a user does:
         Escape, the window's own closing button, its X (confirming the
-        question a chart window asks then)."""
-        for j in sorted(novas, key=int):
+        question a chart window asks then). A window that does not close
+        is tried again after the others: a modal box of the program blocks
+        a window that came up while it was open."""
+        pendentes = sorted(novas, key=int)
+        for j in pendentes:
             def fechada():
                 # By X: a window without a title is in no search by name.
                 return not self.geometria(int(j))[0]
@@ -666,6 +669,9 @@ class Caminhada:
                 if fechada():
                     self.como_fecha[tipo] = tentativa
             if not fechada():
+                if pendentes[-1] != j and j not in pendentes[pendentes.index(j) + 1:]:
+                    pendentes.append(j)
+                    continue
                 self.s.captura(f"nao-fecha-{j}")
                 raise FalhaCenario(f"a janela {j} '{self.x.nome(int(j))}' não fecha")
 
@@ -882,7 +888,7 @@ class Caminhada:
         return all(topo <= y < fundo for y in linhas)
 
     def julga(self, rotulo, executa=None, desde=None, desfaz=None, apos_mapa=True, marcas=None, item=None,
-              repoe_marcas=None, marcavel=False, tardia=False):
+              repoe_marcas=None, marcavel=False, tardia=None):
         """Runs a command (`executa` sends the input; given `desde`, it went
         already then) and judges it: something seen, then the program back
         to its base, `desfaz` undoing what stays (the command chosen again,
@@ -891,8 +897,9 @@ class Caminhada:
         it again), `repoe_marcas` puts them back as they were; the item's
         own mark turned over counts as seen (read at once for an item that
         carries one, after a moment for one that showed nothing else).
-        `tardia`: the command shows a window a moment after its first effect
-        (the picture of the chart is taken on a timer)."""
+        `tardia`: the title (a regular expression) of the window the command
+        shows a moment after its first effect (the picture of the chart is
+        taken on a timer)."""
         inicio = time.monotonic()
         if desde is None and self.diferencas()[1]:
             # A window the last command showed late is no effect of this one.
@@ -911,14 +918,14 @@ class Caminhada:
             self.fechados = []
         vistas = self.observa(desde, primeiro, apos_mapa)
         mexeu = reposta = False
-        if tardia:
+        if tardia and not any(re.search(f"^janela .* '{tardia}'", v) for v in vistas):
             # A command that shows its window a moment after its first
             # effect (a notice, its mark): the walk closes what it showed
             # first and waits for that window, so that it is not taken for
             # the next command's.
             self.fecha_janelas(self.diferencas()[1])
             with contextlib.suppress(FalhaCenario):
-                novas = espera(lambda: self.diferencas()[1], 10, "a janela que o comando mostra depois",
+                novas = espera(lambda: self.diferencas()[1], 10, f"a janela '{tardia}' que o comando mostra depois",
                                intervalo=0.02)
                 estado = self.estado()
                 vistas += [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
@@ -1105,7 +1112,7 @@ class Caminhada:
                 continue
             self.caminho_do_item[nome] = (abertura, list(caminho))
             self.julga(f"{nome} '{onde}'", desde=inicio, desfaz=escolhe, marcas=marcas, item=nome,
-                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=nome in self.tardios)
+                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=self.tardios.get(nome))
         # A command that showed a window may have moved a mark as well.
         self.repoe_marcas(abertura, caminho, esperadas, rotulo)
 
@@ -1141,7 +1148,7 @@ class Caminhada:
                 self.ativa(self.janela)
                 self.s.xdotool("key", combinacao)
             self.julga(f"{rotulo} ({item})", executa=aperta, desfaz=aperta, apos_mapa=False, marcas=marcas, item=item,
-                       repoe_marcas=repoe, marcavel=marcavel, tardia=item in self.tardios)
+                       repoe_marcas=repoe, marcavel=marcavel, tardia=self.tardios.get(item))
 
     def botoes(self):
         """The buttons of the chart's bar the screen shows, left to right."""
@@ -1184,7 +1191,7 @@ class Caminhada:
                 print(f"    ok    {rotulo}: desfez {self.inversos_vistos[botao.nome]}", flush=True)
                 self.vistos += 1
                 continue
-            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=botao.nome[4:] in self.tardios)
+            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=self.tardios.get(botao.nome[4:]))
         return vistos
 
     def redimensiona(self, largura, altura):
