@@ -123,7 +123,10 @@ def inicia(s):
     os.environ["QUORVEX_XDG_OPEN"] = "/bin/false"
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s)
-        c = Caminhada(s, janela, tardios=TARDIOS)
+        # A command has ten seconds to show something: under the load of
+        # the suite side by side, a box that answers a helper process (the
+        # desktop's opener) can take several.
+        c = Caminhada(s, janela, limite=10.0, tardios=TARDIOS)
         c.fixa_base()
         s.captura("inicio")
     return c

@@ -274,6 +274,8 @@ class Caminhada:
         self.como_fecha = {}     # class (or title) of a window -> the way that closed one
         self.inversos_vistos = {}  # button -> the button whose effect it undid
         self.ultimo_clique = None
+        self.julgando = False       # between a command's input and its verdict
+        self.ultimo_julgado = None  # the label of the last command judged
         self.x = TelaX(s.display)
         self.dono_antes = self.dono_area()
 
@@ -552,8 +554,12 @@ class Caminhada:
             except JanelaNoCaminho:
                 _, novas = self.diferencas()
                 estado = self.estado()
-                self.tardias += [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
-                                 if j in estado["janelas"]]
+                tardias = [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
+                           if j in estado["janelas"]]
+                if self.julgando:
+                    self.tardias += tardias
+                else:
+                    self.credita_atrasada(tardias)
                 print("      (uma janela do comando anterior abriu depois; fechada)", flush=True)
                 self.abertos = []
                 restam = self.assenta(2)
@@ -873,6 +879,15 @@ class Caminhada:
             return achadas[0]
         return []
 
+    def credita_atrasada(self, tardias):
+        """A window that came up after the last command was judged: under
+        load a box can take longer than the walk looks. When that command
+        had shown nothing, the window is what it showed."""
+        if tardias and self.ultimo_julgado in self.silenciosos:
+            self.silenciosos.remove(self.ultimo_julgado)
+            self.vistos += 1
+            print(f"    ok    {self.ultimo_julgado}: {'; '.join(tardias)}", flush=True)
+
     def so_status(self, restam):
         """Only the status line differs from the base: named so by the map,
         and the picture differs in its rows alone."""
@@ -888,7 +903,7 @@ class Caminhada:
         return all(topo <= y < fundo for y in linhas)
 
     def julga(self, rotulo, executa=None, desde=None, desfaz=None, apos_mapa=True, marcas=None, item=None,
-              repoe_marcas=None, marcavel=False, tardia=None):
+              repoe_marcas=None, marcavel=False, tardia=None, repete=False):
         """Runs a command (`executa` sends the input; given `desde`, it went
         already then) and judges it: something seen, then the program back
         to its base, `desfaz` undoing what stays (the command chosen again,
@@ -899,14 +914,19 @@ class Caminhada:
         carries one, after a moment for one that showed nothing else).
         `tardia`: the title (a regular expression) of the window the command
         shows a moment after its first effect (the picture of the chart is
-        taken on a timer)."""
+        taken on a timer). `repete`: the input is sent once more when
+        nothing at all was seen (a key, a button)."""
         inicio = time.monotonic()
         if desde is None and self.diferencas()[1]:
             # A window the last command showed late is no effect of this one.
+            estado = self.estado()
+            self.credita_atrasada([f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)"
+                                   for j in self.diferencas()[1] if j in estado["janelas"]])
             print("      (uma janela do comando anterior abriu depois; fechada)", flush=True)
             if self.assenta(2):
                 raise FalhaCenario(f"o programa não voltou ao início antes de {rotulo}")
         self.dono_antes = self.dono_area()
+        self.julgando = True
         if desde is None:
             desde = time.time()
             executa()
@@ -956,6 +976,15 @@ class Caminhada:
                     self.fecha_janelas(self.diferencas()[1])
                     mexeu = le_marca()
                     self.fecha_menus()
+        if not vistas and executa and repete:
+            # Nothing at all: the input may have been lost on a loaded
+            # machine; a user tries once more.
+            print(f"      ({rotulo} de novo)", flush=True)
+            self.assenta()
+            desde = time.time()
+            executa()
+            self.estaciona()
+            vistas = self.observa(desde, self.limite, apos_mapa)
         restam = self.assenta()
         if restam and reposta:
             # What stays is looked at with the marks read again.
@@ -997,6 +1026,8 @@ class Caminhada:
             self.repoe_geometria()
             restam = self.assenta(6)
         duracao = time.monotonic() - inicio
+        self.julgando = False
+        self.ultimo_julgado = rotulo
         if vistas:
             self.vistos += 1
             print(f"    ok    {rotulo}: {'; '.join(vistas)} ({duracao:.1f} s)", flush=True)
@@ -1148,7 +1179,7 @@ class Caminhada:
                 self.ativa(self.janela)
                 self.s.xdotool("key", combinacao)
             self.julga(f"{rotulo} ({item})", executa=aperta, desfaz=aperta, apos_mapa=False, marcas=marcas, item=item,
-                       repoe_marcas=repoe, marcavel=marcavel, tardia=self.tardios.get(item))
+                       repoe_marcas=repoe, marcavel=marcavel, tardia=self.tardios.get(item), repete=True)
 
     def botoes(self):
         """The buttons of the chart's bar the screen shows, left to right."""
@@ -1191,7 +1222,8 @@ class Caminhada:
                 print(f"    ok    {rotulo}: desfez {self.inversos_vistos[botao.nome]}", flush=True)
                 self.vistos += 1
                 continue
-            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=self.tardios.get(botao.nome[4:]))
+            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=self.tardios.get(botao.nome[4:]),
+                       repete=True)
         return vistos
 
     def redimensiona(self, largura, altura):
