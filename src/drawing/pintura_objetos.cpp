@@ -151,8 +151,11 @@ void LinhaFibo(ContextoPintura& c, double x1, double x2, double y, Cor cor, int 
   c.P.DefineLarguraTraco(largura);
   c.P.Linha(x1, y, x2, y, cor);
   if (!MarcasDoProcesso().mnuMVFibo) return;
+  // The label stands on its line: its top one text height above it (the
+  // height is negative on the pane's upward scale). Below the line, the
+  // label of a level at the foot of the price area fell onto the volume.
   c.P.DefinePontoAtualX(x1);
-  c.P.DefinePontoAtualY(y + c.P.AlturaTexto("M"));
+  c.P.DefinePontoAtualY(y - c.P.AlturaTexto("M"));
   const Cor antes = c.P.CorCaneta();
   c.P.DefineCorCaneta(cor);
   c.P.Imprime(rotulo);

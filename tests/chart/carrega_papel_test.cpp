@@ -282,6 +282,7 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
     EXPECT_EQ(e.serie.n(), 0);
     EXPECT_EQ(e.valores.periodo, Periodo::Diario);
     EXPECT_EQ(ponteiroPadrao, 4);  // the first try and three retries
+    EXPECT_EQ(e.avisoCarga, "IBOV: sem cotações");
   }
   {
     AmbienteCarga amb;

@@ -91,6 +91,32 @@ TEST(PinturaObjetos, RetaHorizontalFiboETextoNoPainelDePrecos) {
   EXPECT_TRUE(Tem(P.Chamadas(), "Imprime(\"23,6% - R$ 27,64\")"));
 }
 
+// Each label of a Fibonacci stands on its line: the text's top (the current
+// point when it is printed) one text height above the level.
+TEST(PinturaObjetos, RotulosDoFibonacciFicamSobreSuasLinhas) {
+  Painel p;
+  CanvasGravador P;
+  P.DefineEscala(-1, 115, 116, -110);
+  ContextoPintura c = p.Contexto(P);
+  ListasObjetos l = Listas({"_", ""}, {"_", "00DIÁ.20@01/01/2024-30|60@01/03/2024_20"}, {"_", ""});
+  PintaObjetosPreco(c, l);
+  const double altura = std::abs(P.AlturaTexto("M"));
+  ASSERT_GT(altura, 0);
+  std::map<std::string, double> topo;
+  double y = std::nan("");
+  for (const std::string& ch : P.Chamadas()) {
+    if (ch.rfind("DefinePontoAtualY(", 0) == 0) y = std::stod(ch.substr(18));
+    if (ch.rfind("Imprime(\"", 0) == 0) topo[ch.substr(9, ch.size() - 11)] = y;
+  }
+  const std::tuple<const char*, double> niveis[] = {
+      {"0,0% - R$ 30,00", 30}, {"38,2% - R$ 26,18", 30 - 0.382 * 10}, {"50% - R$ 25,00", 25},
+      {"61,8% - R$ 23,82", 30 - 0.618 * 10}, {"100,0% - R$ 20,00", 20}};
+  for (const auto& [rotulo, nivel] : niveis) {
+    ASSERT_TRUE(topo.count(rotulo)) << rotulo;
+    EXPECT_NEAR(topo[rotulo], nivel + altura, 1e-6) << rotulo;
+  }
+}
+
 TEST(PinturaObjetos, RegistroIlegivelEhPuladoERelatado) {
   Painel p;
   CanvasGravador P;

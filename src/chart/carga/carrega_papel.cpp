@@ -406,7 +406,12 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
       }
       return CarregaPapel(e, g);
     }
-    if (tentativas > 2) return FimCarga::Desistiu;
+    if (tentativas > 2) {
+      // Nothing to draw: the status line says why the chart stays empty
+      // (a new program folder off-line has no quotes at all).
+      e.avisoCarga = c.nomes.K + ": sem cotações";
+      return FimCarga::Desistiu;
+    }
     PeriodoDiarioSemEventos(e);
     ++tentativas;
     pulaAmostra = true;

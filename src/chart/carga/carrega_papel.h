@@ -30,7 +30,7 @@ enum class FimCarga {
   NaoPronta,   // the window's initialisation has not finished: only the zoom box was set
   Carregada,   // bars loaded and the closing steps run
   Falhou,      // stopped by a failure (avisoCarga says why)
-  Desistiu,    // IBOV had no rows after its retries
+  Desistiu,    // IBOV had no rows after its retries (avisoCarga says so)
 };
 
 FimCarga CarregaPapel(EstadoJanelaGrafico& estado, const ServicosCarga& servicos);
