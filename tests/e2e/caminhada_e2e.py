@@ -552,20 +552,26 @@ class Caminhada:
             try:
                 return self._abre(abertura, caminho)
             except JanelaNoCaminho:
-                _, novas = self.diferencas()
-                estado = self.estado()
-                tardias = [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
-                           if j in estado["janelas"]]
-                if self.julgando:
-                    self.tardias += tardias
-                else:
-                    self.credita_atrasada(tardias)
-                print("      (uma janela do comando anterior abriu depois; fechada)", flush=True)
-                self.abertos = []
-                restam = self.assenta(2)
-                if restam:
-                    raise FalhaCenario(f"o programa não voltou ao início depois da janela atrasada: {restam}")
+                self.fecha_janela_no_caminho()
         raise FalhaCenario(f"janelas seguem abrindo no caminho de {caminho}")
+
+    def fecha_janela_no_caminho(self):
+        """A box the last command showed late stands in the way: credited
+        to that command, closed, and the program brought back to the start
+        (the open menus go with it)."""
+        _, novas = self.diferencas()
+        estado = self.estado()
+        tardias = [f"janela {estado['janelas'][j][0]} '{estado['janelas'][j][1]}' (depois)" for j in novas
+                   if j in estado["janelas"]]
+        if self.julgando:
+            self.tardias += tardias
+        else:
+            self.credita_atrasada(tardias)
+        print("      (uma janela do comando anterior abriu depois; fechada)", flush=True)
+        self.abertos = []
+        restam = self.assenta(2)
+        if restam:
+            raise FalhaCenario(f"o programa não voltou ao início depois da janela atrasada: {restam}")
 
     def _abre(self, abertura, caminho):
         chaves = [(abertura, tuple(caminho[:k])) for k in range(len(caminho) + 1)]
@@ -1042,14 +1048,20 @@ class Caminhada:
     def le_marcas(self, abertura, caminho):
         """The check marks of the menu at `caminho`, on the map written with
         it open (afresh); the menu stays open."""
-        if self.menus_abertos():
-            self.fecha_menus()
-        desde = time.time()
-        self.abre(abertura, caminho)
-        menu = self.le_menu(self.abertos[-1][1].nome, desde)
-        self.abertos[-1] = (self.abertos[-1][0], menu)
-        self.menus[self.abertos[-1][0]] = menu
-        return {i.nome: i.marcado for i in menu.itens}
+        for _ in range(3):
+            if self.menus_abertos():
+                self.fecha_menus()
+            desde = time.time()
+            self.abre(abertura, caminho)
+            try:
+                menu = self.le_menu(self.abertos[-1][1].nome, desde)
+            except JanelaNoCaminho:
+                self.fecha_janela_no_caminho()
+                continue
+            self.abertos[-1] = (self.abertos[-1][0], menu)
+            self.menus[self.abertos[-1][0]] = menu
+            return {i.nome: i.marcado for i in menu.itens}
+        raise FalhaCenario(f"janelas seguem abrindo no caminho de {caminho}")
 
     def repoe_marcas(self, abertura, caminho, esperadas, rotulo, aberto=False, confia=False):
         """Puts the check marks of the menu at `caminho` back as `esperadas`,
