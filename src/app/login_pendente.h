@@ -1,15 +1,12 @@
 #pragma once
-// The service login until it is built: "Entrar" tells the user that the
-// on-line access cannot be opened, and the access check gets no reply, so
-// frmConecta takes its own no-reply road (back to the launcher and its
-// self-test). The off-line start is untouched.
+// The access check until it is built: it gets no reply, so frmConecta takes
+// its own no-reply road (back to the launcher and its self-test).
 #include "app/servico_login.h"
 
 namespace qv {
 
 class LoginPendente : public ServicoLogin {
  public:
-  void Entra(frmLogin& janela) override;
   std::string PedeAcesso() override { return {}; }
   void TrataAcesso(const std::string&) override {}
 };
