@@ -24,6 +24,7 @@ struct ClienteHttpBruto::Impl {
   QTimer* silencio = nullptr;
   std::string pedido;
   std::string recebido;
+  bool conectado = false;
 
   Impl(Ouvinte& o, Limites l) : ouvinte(o), limites(l) {}
 
@@ -31,10 +32,13 @@ struct ClienteHttpBruto::Impl {
     if (!troca) return;
     QObject* velha = troca;
     troca = nullptr;
-    socket->disconnect();
-    socket->abort();
+    if (socket) {
+      socket->disconnect();
+      socket->abort();
+    }
     velha->deleteLater();
     socket = nullptr;
+    conectado = false;
   }
 
   // The exchange ends first; the listener may start the next one at once.
@@ -68,6 +72,7 @@ struct ClienteHttpBruto::Impl {
     QObject::connect(conexao, &QTimer::timeout, troca, [this] { Falha("tempo de conexão esgotado"); });
     QObject::connect(silencio, &QTimer::timeout, troca, [this] { Falha("servidor em silêncio"); });
     const auto envia = [this] {
+      conectado = true;
       conexao->stop();
       silencio->start(limites.msSilencio);
       socket->write(pedido.data(), static_cast<qint64>(pedido.size()));
@@ -86,6 +91,7 @@ struct ClienteHttpBruto::Impl {
       silencio->start(limites.msSilencio);
     });
     QObject::connect(socket, &QTcpSocket::disconnected, troca, [this] {
+      if (!conectado) return Falha("conexão não estabelecida");
       const QByteArray resto = socket->readAll();
       recebido.append(resto.constData(), static_cast<size_t>(resto.size()));
       if (recebido.size() > limites.maxBytes) return Falha("resposta grande demais");
@@ -93,7 +99,7 @@ struct ClienteHttpBruto::Impl {
     });
     QObject::connect(socket, &QAbstractSocket::errorOccurred, troca, [this](QAbstractSocket::SocketError e) {
       // The server's close after a request is the exchange's normal end.
-      if (e == QAbstractSocket::RemoteHostClosedError && !conexao->isActive()) return;
+      if (e == QAbstractSocket::RemoteHostClosedError && conectado) return;
       Falha(socket->errorString().toStdString());
     });
     conexao->start(limites.msConexao);
@@ -110,7 +116,7 @@ ClienteHttpBruto::ClienteHttpBruto(Ouvinte& ouvinte, Limites limites)
     : impl_(std::make_unique<Impl>(ouvinte, limites)) {}
 ClienteHttpBruto::~ClienteHttpBruto() {
   if (impl_->troca) {
-    impl_->socket->disconnect();
+    if (impl_->socket) impl_->socket->disconnect();
     delete impl_->troca.data();
   }
 }
