@@ -74,6 +74,9 @@ std::string NumeroInteiro(const std::string& texto, double* valor = nullptr) {
 
 QLabel* Rotulo(QWidget* pai, const char* texto, int x, int y) {
   auto* l = new QLabel(QString::fromUtf8(texto), pai);
+  QFont f = l->font();
+  f.setPointSize(8);
+  l->setFont(f);
   l->move(Px(x), Px(y));
   l->adjustSize();
   QPalette p = l->palette();
@@ -119,8 +122,7 @@ int& frmLogin::Tentativas() {
 }
 
 frmLogin::frmLogin(const ServicosLancador& servicos, QWidget* pai, ClienteHttpBruto::Limites limites)
-    : QWidget(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                       Qt::WindowTitleHint),
+    : QWidget(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       servicos_(servicos),
       ww_(*this, limites) {
   setObjectName("frmLogin");
