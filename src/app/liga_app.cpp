@@ -2,7 +2,7 @@
 
 #include "app/entrada.h"
 #include "app/janelas_grafico.h"
-#include "app/login_pendente.h"
+#include "app/acesso_servico.h"
 #include "app/partidas.h"
 #include "app/servico_login.h"
 
@@ -11,8 +11,7 @@ namespace qv {
 void LigaApp(Registro& r) {
   r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r);
   r.Cria<ProgramaDoLancador, ProgramaDoLancador>();
-  // The service login waits for its subsystem.
-  r.Cria<ServicoLogin, LoginPendente>();
+  r.Cria<ServicoLogin, AcessoDoServico>();
   r.Requer<ServicoLogin>("app");
   r.Requer<ProgramaDoLancador>("app");
   r.Requer<JanelasDoPrograma>("app");

@@ -63,6 +63,11 @@ struct Sessao {
   bool Vincula = false;                     // symbol linking between windows
   std::string AutoAc;                       // "S": automatic access after login
   bool UsaFeeder = false;                   // the quote feeder program is there for this session
+  bool AcessoVerificado = false;            // the access reply was handled in this process (never reset)
+  bool CloudZQ = false;                     // cloud mode of the session
+  std::string Crzqd;                        // the order-router check value of the access reply
+  std::string tZQOP;                        // server version of ZQOP.exe
+  std::string Log_AnalisesZUZ;              // the second list of symbols with published analyses
   std::string Satad_Arq, Cotad_Arq, SQL_Arq;  // "£"-lists of the data synchronisation
   std::string RankTag, RankTag2;
   bool UsaProc = false;                     // the strategy search uses the processed studies

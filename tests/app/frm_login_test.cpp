@@ -39,11 +39,9 @@ namespace {
 
 const std::string kCpf = "12345678901";
 
-// The access window of a success records the reply instead of going on.
+// The access window a success opens; these tests stop at its showing.
 struct AcessoNotado : ServicoLogin {
-  std::string PedeAcesso() override { return "Status=OK"; }
-  void TrataAcesso(const std::string&) override { ++tratados; }
-  int tratados = 0;
+  PedidoAcesso PreparaAcesso() override { return {}; }
 };
 
 struct ProgramaNotado : ProgramaDoLancador {
@@ -159,7 +157,7 @@ TEST_F(JanelaLogin, CpfDepoisSenhaAbremOAcessoComASessao) {
   EXPECT_EQ(s.AutoAc, "S");
   EXPECT_EQ(LeConfig(kAplicacao, "LOGIN", "LOGIN"), kCpf);
   EXPECT_EQ(LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras), "1;XP|2;Clear");
-  EXPECT_TRUE(janela.isNull()) << "the login window unloads";
+  EXPECT_TRUE(AguardaEventos([&] { return janela.isNull(); })) << "the login window unloads";
   EXPECT_EQ(frmLogin::Tentativas(), 0);
   EXPECT_FALSE(dialogos.HouveInesperado());
   EXPECT_TRUE(dialogos.Mostrados().empty());
