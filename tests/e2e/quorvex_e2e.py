@@ -456,8 +456,8 @@ class Sessao:
         """Starts the stand-in of the service (tools/servidor_web) on a port
         the system gives, with the login accounts "cpf:senha" and the
         scripted replies of `roteiro` (its lines as the stand-in reads
-        them), and points the program's service site at it, as a user who
-        sets the server would. Gives its base address."""
+        them), and points the program's service site and main site at it,
+        as a user who sets the servers would. Gives its base address."""
         arquivo = os.path.join(self.tmp, "roteiro_servico.txt")
         with open(arquivo, "w") as f:
             f.write(roteiro)
@@ -476,6 +476,7 @@ class Sessao:
             return primeira if primeira.startswith("http://") else None
         endereco = espera(base, 15, "o endereço do serviço substituto")
         self.grava_config("Servidores", "SiteServicoPadrao", endereco)
+        self.grava_config("Servidores", "SitePrincipal", endereco)
         return endereco
 
     def pedidos_servico(self):

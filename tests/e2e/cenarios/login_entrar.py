@@ -1,16 +1,21 @@
 """ON - LINE against the stand-in service: the login window asks for the
 CPF, then for the password; a wrong password shows the rule message and
-stores nothing; the right one stores the login and hands over to the access
-window, whose check still takes its no-reply road back to the launcher."""
+stores nothing; the right one stores the login, the access window checks
+the access and chart window 1 opens on the session."""
 from quorvex_e2e import espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
+# The access page grants the access; the index list has one index.
+ROTEIRO = """/cotacoes/hora2.asp 200 20240628
+/cotacoes/acc17.asp 200 Auto=S
+/cotacoes/borvelind.asp 200 [MAIN]
+"""
 
 
 def cenario(s):
     with s.passo("ON - LINE mostra a janela de login pedindo o CPF"):
-        s.servico_web(CPF + ":abc123")
+        s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
         s.inicia()
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
@@ -38,7 +43,7 @@ def cenario(s):
         s.tecla("Return")
         s.espera_sem_janela("^Erro$")
         assert s.config("LOGIN", "LOGIN") is None, s.config("LOGIN", "LOGIN")
-    with s.passo("a senha certa guarda o login e passa ao acesso"):
+    with s.passo("a senha certa guarda o login, verifica o acesso e abre o gráfico"):
         s.clica(nome="txtSenha", titulo=LOGIN)
         s.espera_foco(nome="txtSenha")
         s.tecla("ctrl+a")
@@ -46,7 +51,11 @@ def cenario(s):
         s.tecla("Return")
         espera(lambda: s.config("LOGIN", "LOGIN") == CPF, 20, "o login guardado")
         s.espera_sem_janela(LOGIN, 20)
-        # The access check gets no reply yet: back to the launcher.
-        s.espera_janela("^Quorvex$", 30)
-        logins = [p for p in s.pedidos_servico() if "/login/auti.asp" in p]
-        assert len(logins) == 3, logins
+        janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
+        s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
+        s.captura_janela(janela, "grafico_online")
+        pedidos = s.pedidos_servico()
+        assert len([p for p in pedidos if "/login/auti.asp" in p]) == 3, pedidos
+        acesso = [p for p in pedidos if "/cotacoes/acc17.asp" in p]
+        assert len(acesso) == 1 and "&C=" + CPF + "&Cr=" in acesso[0], acesso
+        assert s.config("Error", "Error") in (None, ""), s.config("Error", "Error")
