@@ -15,17 +15,17 @@
 
 namespace qv {
 
-IdadeCarimbo IdadeDoCarimbo(std::string_view carimbo, long long hoje) {
-  if (carimbo.size() < 8 || !SoDigitos(carimbo.substr(0, 8))) return IdadeCarimbo::SemData;
+IdadeLiberacao IdadeDaLiberacao(std::string_view carimbo, long long hoje) {
+  if (carimbo.size() < 8 || !SoDigitos(carimbo.substr(0, 8))) return IdadeLiberacao::SemData;
   const int ano = std::atoi(std::string(carimbo.substr(0, 4)).c_str());
   const int mes = std::atoi(std::string(carimbo.substr(4, 2)).c_str());
   const int dia = std::atoi(std::string(carimbo.substr(6, 2)).c_str());
-  if (ano < 1900 || mes < 1 || mes > 12 || dia < 1) return IdadeCarimbo::SemData;
+  if (ano < 1900 || mes < 1 || mes > 12 || dia < 1) return IdadeLiberacao::SemData;
   const long long d = DiasDesdeEpoca(ano, mes, dia);
   int a2 = 0, m2 = 0, d2 = 0;
   DataDosDias(d, a2, m2, d2);
-  if (a2 != ano || m2 != mes || d2 != dia) return IdadeCarimbo::SemData;  // 31/02 and the like
-  return d + 120 < hoje ? IdadeCarimbo::Vencido : IdadeCarimbo::EmDia;
+  if (a2 != ano || m2 != mes || d2 != dia) return IdadeLiberacao::SemData;  // 31/02 and the like
+  return d + 120 < hoje ? IdadeLiberacao::Vencido : IdadeLiberacao::EmDia;
 }
 
 std::string CarimboLiberacao(bool agente, const std::string& dataTag, const std::string& liberacao,
@@ -69,7 +69,7 @@ PedidoAcesso AcessoDoServico::PreparaAcesso() {
                      .Texto();
   }
   p.carimbo = CarimboLiberacao(agente, s.Data_Tag, liberacao, arquivoZ);
-  // A stale stamp (IdadeDoCarimbo) would replace the main database; until
+  // A stale stamp (IdadeDaLiberacao) would replace the main database; until
   // that replacement can check what it downloads, the old database stays
   // and the access goes on. A stamp without a date never replaces it.
   double numero = 0;

@@ -17,8 +17,8 @@ class AcessoDoServico : public ServicoLogin {
 // The stamp's age against today (days since 1970): a stamp whose first
 // eight characters are no valid date says nothing; otherwise it is stale
 // when its date plus 120 days is before today.
-enum class IdadeCarimbo { SemData, EmDia, Vencido };
-IdadeCarimbo IdadeDoCarimbo(std::string_view carimbo, long long hoje);
+enum class IdadeLiberacao { SemData, EmDia, Vencido };
+IdadeLiberacao IdadeDaLiberacao(std::string_view carimbo, long long hoje);
 
 // The stamp sent as Cotad=: with the agent, the server's date tag plus 10;
 // otherwise the newest release of the main database (`liberacao`, else the

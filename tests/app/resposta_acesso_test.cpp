@@ -96,7 +96,7 @@ TEST(Carimbo, IdadeELiberacao) {
   const long long hoje = DiasDesdeEpoca(2024, 6, 28);
   struct Caso {
     std::string carimbo;
-    IdadeCarimbo idade;
+    IdadeLiberacao idade;
   };
   int a = 0, m = 0, d = 0;
   const auto dias = [&](int atras) {
@@ -105,11 +105,11 @@ TEST(Carimbo, IdadeELiberacao) {
     std::snprintf(buf, sizeof buf, "%04d%02d%02d00", a, m, d);
     return std::string(buf);
   };
-  for (const Caso& c : {Caso{dias(119), IdadeCarimbo::EmDia}, Caso{dias(120), IdadeCarimbo::EmDia},
-                        Caso{dias(121), IdadeCarimbo::Vencido}, Caso{"00", IdadeCarimbo::SemData},
-                        Caso{"10", IdadeCarimbo::SemData}, Caso{"2024023100", IdadeCarimbo::SemData},
-                        Caso{"2024ab0100", IdadeCarimbo::SemData}, Caso{"", IdadeCarimbo::SemData}})
-    EXPECT_EQ(IdadeDoCarimbo(c.carimbo, hoje), c.idade) << c.carimbo;
+  for (const Caso& c : {Caso{dias(119), IdadeLiberacao::EmDia}, Caso{dias(120), IdadeLiberacao::EmDia},
+                        Caso{dias(121), IdadeLiberacao::Vencido}, Caso{"00", IdadeLiberacao::SemData},
+                        Caso{"10", IdadeLiberacao::SemData}, Caso{"2024023100", IdadeLiberacao::SemData},
+                        Caso{"2024ab0100", IdadeLiberacao::SemData}, Caso{"", IdadeLiberacao::SemData}})
+    EXPECT_EQ(IdadeDaLiberacao(c.carimbo, hoje), c.idade) << c.carimbo;
 
   struct Lib {
     bool agente;
