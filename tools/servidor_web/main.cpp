@@ -2,6 +2,7 @@
 //   servidor_web_teste [-p porta] [-l cpf:senha]... <pasta | roteiro>
 // A folder is served as is. A script file holds one reply per line,
 //   <chave> <status> [corpo | @arquivo]
+// where "\r\n" written out in a body stands for a line end.
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
       if (!resto.empty() && resto[0] == '@') {
         resposta.arquivo = resto.substr(1);
       } else {
+        // "\r\n" written out in a body stands for a line end.
+        for (size_t p; (p = resto.find("\\r\\n")) != std::string::npos;) resto.replace(p, 4, "\r\n");
         resposta.corpo = resto;
       }
       servidor.Responde(chave, resposta);

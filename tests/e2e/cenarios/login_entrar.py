@@ -1,21 +1,24 @@
 """ON - LINE against the stand-in service: the login window asks for the
 CPF, then for the password; a wrong password shows the rule message and
 stores nothing; the right one stores the login, the access window checks
-the access and chart window 1 opens on the session."""
+the access and chart window 1 opens on the session; Ctrl+N opens a second
+chart window whose process takes the session over without a login."""
+import re
+
 from quorvex_e2e import espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
 # The access page grants the access; the index list has one index.
 ROTEIRO = """/cotacoes/hora2.asp 200 20240628
-/cotacoes/acc17.asp 200 Auto=S
+/cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
 /cotacoes/borvelind.asp 200 [MAIN]
 """
 
 
 def cenario(s):
     with s.passo("ON - LINE mostra a janela de login pedindo o CPF"):
-        s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
+        base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
         s.inicia()
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
@@ -59,3 +62,13 @@ def cenario(s):
         acesso = [p for p in pedidos if "/cotacoes/acc17.asp" in p]
         assert len(acesso) == 1 and "&C=" + CPF + "&Cr=" in acesso[0], acesso
         assert s.config("Error", "Error") in (None, ""), s.config("Error", "Error")
+    with s.passo("Ctrl+N abre a segunda janela na mesma sessão, sem login"):
+        s.ativa(janela)
+        s.clica(nome="P", titulo=r"^IBOV \(D\)")
+        s.espera_foco(nome="P")
+        s.tecla("ctrl+n")
+        grafico = r"\((D|S|M|\d+)\) - .*Quorvex - " + re.escape(base)
+        espera(lambda: len(s.janelas(grafico)) >= 2, 60, f"segunda janela on-line (há {s.titulos()})")
+        assert not s.janelas(LOGIN), s.titulos()
+        s.captura("segunda_janela_online")
+        assert len([p for p in s.pedidos_servico() if "/login/auti.asp" in p]) == 3, "no second login"
