@@ -52,7 +52,8 @@ RespostaLogin LeRespostaLogin(std::string_view recebido);
 
 // The body the service sends for `r` (the stand-in's writer); LeRespostaLogin
 // gives `r` back. The fields must hold no "#" or "*" (a route may hold "_",
-// the host may not; an extra field may hold "#").
+// the host may not; an extra field may hold "#"), and the token must not
+// begin with "HTTP/", which the reader takes for a socket's reply.
 std::string EscreveRespostaLogin(const RespostaLogin& r);
 
 // The session token of a success answer: the token cut to 32 characters,
