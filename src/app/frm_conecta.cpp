@@ -1,6 +1,8 @@
 #include "app/frm_conecta.h"
 
+#include "app/carga_login.h"
 #include "app/controle_inet.h"
+#include "app/estudos_comunidade.h"
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
 #include "app/resposta_acesso.h"
@@ -131,7 +133,10 @@ void frmConecta::ProcessaAcesso(const std::string& recebido) {
   Progresso(0.8);
   AtualizaListaIndices();
   if (s.AutoAc != "S") return FimRecusado(r.corpo);
-  if (!s.CloudZQ) Progresso(-2.9);
+  if (!s.CloudZQ) {
+    BaixaEstudosComunidade();
+    Progresso(-2.9);
+  }
   if (!s.URLCot[1] && !s.CloudZQ) s.NewCot = true;
   Progresso(-kMaximo);
   JanGrafCarregada()[1] = true;
@@ -149,6 +154,21 @@ void frmConecta::AtualizaListaIndices() {
   Progresso(0.2);
   if (inet.UltimaOk()) GravaArquivoBytes(CaminhoPrograma("borvel.ind"), lista);
   Progresso(0.2);
+}
+
+void frmConecta::BaixaEstudosComunidade() {
+  const Sessao& s = SessaoAtual();
+  const std::string consulta = "?A=" + EscapaConsulta(s.Log_Codigo) + "&B=" + EscapaConsulta(s.Log_CPF) + "&C=";
+  ControleInet inet;
+  PreparaProxyInet(inet);
+  const auto pagina = [&](const char* nome) -> std::optional<std::string> {
+    std::string texto = inet.OpenURL(s.SiteServico + "/comunidade/" + nome + consulta);
+    if (!inet.UltimaOk()) return std::nullopt;
+    return texto;
+  };
+  const std::optional<std::string> estudos = pagina("download2.asp");
+  const std::optional<std::string> classificacao = pagina("download3.asp");
+  GuardaComunidade(servicos_.comunidade, estudos, classificacao);
 }
 
 void frmConecta::FimRecusado(const std::string& corpo) {

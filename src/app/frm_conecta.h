@@ -3,7 +3,8 @@
 // after a login, it sends the access request once on its own socket (the
 // raw HTTP/1.0 exchange; a socket failure fetches the same URL once through
 // PegaURL) and handles the reply: the session values, the index-list file
-// and the end of the access. A granted access creates chart window 1, whose
+// the community's custom studies and the end of the access. A granted
+// access creates chart window 1, whose
 // own start shows it; a refused one is recorded in erro.txt, told to the
 // user and leads back to the launcher; a reply with an empty body leads back
 // to the launcher and its self-test. The user cannot close it.
@@ -48,6 +49,7 @@ class frmConecta : public QWidget, private ClienteHttpBruto::Ouvinte {
   void Fecha();
   void FimRecusado(const std::string& corpo);
   void AtualizaListaIndices();
+  void BaixaEstudosComunidade();
 
   ServicosLancador servicos_;
   ClienteHttpBruto ww_;

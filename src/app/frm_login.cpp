@@ -283,7 +283,7 @@ void frmLogin::cmdOK_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdOK->setEnabled(false);
   // Every message below puts the pointer back and the button on.
-  const auto volta = [this](QWidget* foco) {
+  const auto volta = [](QWidget* foco) {
     if (foco) foco->setFocus();
     QApplication::restoreOverrideCursor();
   };

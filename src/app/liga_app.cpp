@@ -1,6 +1,7 @@
 #include "app/liga_app.h"
 
 #include "app/entrada.h"
+#include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 #include "app/acesso_servico.h"
 #include "app/partidas.h"
@@ -14,6 +15,7 @@ void LigaApp(Registro& r) {
   r.Cria<ServicoLogin, AcessoDoServico>();
   r.Requer<ServicoLogin>("app");
   r.Requer<ProgramaDoLancador>("app");
+  r.Requer<GuardaEstudosComunidade>("app");
   r.Requer<JanelasDoPrograma>("app");
 }
 

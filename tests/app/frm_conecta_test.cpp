@@ -7,6 +7,9 @@
 #include "app/frm_conecta.h"
 
 #include "app/janelas_notadas.h"
+#include "customstudy/editor/definicao_estudo.h"
+#include "customstudy/editor/estudos_comunidade_guardados.h"
+#include "app/estudos_comunidade.h"
 #include "app/partidas.h"
 #include "app/resposta_acesso.h"
 #include "app/servico_login.h"
@@ -18,6 +21,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/codec_ansi.h"
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/espera_eventos.h"
@@ -31,6 +35,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,7 +80,7 @@ class JanelaAcesso : public ::testing::Test {
     DefineTemposPegaURL({});
     SessaoAtual() = Sessao{};
   }
-  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas}); }
+  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, comunidade}); }
   bool Fechada(const QPointer<frmConecta>& j) { return AguardaEventos([&] { return j.isNull(); }); }
 
   PastaTemporaria pasta;
@@ -85,6 +90,7 @@ class JanelaAcesso : public ::testing::Test {
   AcessoAoSubstituto acesso;
   ProgramaParado programa;
   JanelasNotadas janelas;
+  EstudosComunidadeNoDisco comunidade;
 };
 
 TEST_F(JanelaAcesso, AcessoConcedidoAbreAJanela1) {
@@ -100,9 +106,22 @@ TEST_F(JanelaAcesso, AcessoConcedidoAbreAJanela1) {
                                    {"SQL=", "DELETE FROM tblEX"},
                                    {"TZQBook=", "2.0"}});
   servidor.Responde("/cotacoes/acc17.asp", r);
+  DefinicaoEstudo alfa;
+  alfa.Linha[0] = "C";
+  RespostaRoteiro estudos;
+  // The service speaks Windows-1252.
+  estudos.corpo = TextoParaAnsi(EscreveItensComunidade({{"Alfa", "Tendência", ConteudoArquivoEsp(alfa)}}));
+  servidor.Responde("/comunidade/download2.asp", estudos);
+  RespostaRoteiro codigos;
+  codigos.corpo = EscreveItensComunidade({{"Alfa", "Tendência", "10"}});
+  servidor.Responde("/comunidade/download3.asp", codigos);
+  std::filesystem::create_directories(CaminhoPrograma("Arquivos/Layout"));
   QPointer<frmConecta> j = Abre();
   ASSERT_TRUE(Fechada(j));
   const Sessao& s = SessaoAtual();
+  EXPECT_EQ(LeArquivo(CaminhoPrograma("Arquivos/Layout/Alfa.esp")), ConteudoArquivoEsp(alfa));
+  EXPECT_EQ(LeConfig(kAplicacao, "CategoriaEstPers", "Alfa.esp"), "Tendência");
+  EXPECT_EQ(LeConfig(kAplicacao, "EstPersFlag", "Alfa"), "10");
   EXPECT_TRUE(s.AcessoVerificado);
   EXPECT_EQ(s.AutoAc, "S");
   EXPECT_EQ(s.NomeUsuario, "Maria");

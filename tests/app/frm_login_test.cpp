@@ -77,7 +77,7 @@ class JanelaLogin : public ::testing::Test {
   }
 
   frmLogin& Abre(ClienteHttpBruto::Limites limites = {}) {
-    janela = new frmLogin({acesso, programa, janelas}, nullptr, limites);
+    janela = new frmLogin({acesso, programa, janelas, comunidade}, nullptr, limites);
     janela->show();
     janela->activateWindow();
     QApplication::setActiveWindow(janela);
@@ -120,6 +120,7 @@ class JanelaLogin : public ::testing::Test {
   AcessoNotado acesso;
   ProgramaNotado programa;
   JanelasNotadas janelas;
+  ComunidadeNotada comunidade;
   QPointer<frmLogin> janela;
 };
 

@@ -113,7 +113,7 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, comunidade}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
@@ -125,6 +125,7 @@ class Lancador : public ::testing::Test {
   LancadorContado programa{encerrou};
   AcessoSemPedido login;
   JanelasNotadas notadas;
+  ComunidadeNotada comunidade;
   JanelasDoPrograma* janelas = &notadas;
 };
 
