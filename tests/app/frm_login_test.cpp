@@ -13,6 +13,7 @@
 #include "common/chaves_config.h"
 #include "common/md5.h"
 #include "common/sessao.h"
+#include "data/con_db.h"
 #include "data/pega_url.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -70,6 +71,8 @@ class JanelaLogin : public ::testing::Test {
     if (janela) delete janela.data();
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmConecta" || t->objectName() == "frmGraphic1") delete t;
+    // The access window opened the main database.
+    FechaDB();
     DefineTemposPegaURL({});
     servidor.LiberaAtrasos();
     frmLogin::Tentativas() = 0;
