@@ -87,9 +87,14 @@ void frmConecta::Fecha() {
 }
 
 void frmConecta::VerificaAcesso() {
-  if (verificado_ || SessaoAtual().AcessoVerificado) return;
+  if (verificado_) return;
   verificado_ = true;
   if (JanGrafCarregada()[1]) return Fecha();
+  // The access runs once per process. A login after it (the File menu's
+  // Conectar once the session went off-line) keeps the access values it
+  // gave and goes on to chart window 1, instead of leaving this window up
+  // with nothing behind it.
+  if (SessaoAtual().AcessoVerificado) return AbreJanela1();
   modoInternet_ = SessaoAtual().ModoInternet[0];
   const PedidoAcesso pedido = servicos_.login.PreparaAcesso();
   carimbo_ = pedido.carimbo;
@@ -138,6 +143,10 @@ void frmConecta::ProcessaAcesso(const std::string& recebido) {
     Progresso(-2.9);
   }
   if (!s.URLCot[1] && !s.CloudZQ) s.NewCot = true;
+  AbreJanela1();
+}
+
+void frmConecta::AbreJanela1() {
   Progresso(-kMaximo);
   JanGrafCarregada()[1] = true;
   servicos_.janelas.CriaJanela1();

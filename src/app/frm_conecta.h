@@ -50,6 +50,7 @@ class frmConecta : public QWidget, private ClienteHttpBruto::Ouvinte {
   void FimRecusado(const std::string& corpo);
   void AtualizaListaIndices();
   void BaixaEstudosComunidade();
+  void AbreJanela1();
 
   ServicosLancador servicos_;
   ClienteHttpBruto ww_;

@@ -78,6 +78,7 @@ class JanelaAcesso : public ::testing::Test {
     }
     FechaDB();
     DefineTemposPegaURL({});
+    JanGrafCarregada().fill(false);
     SessaoAtual() = Sessao{};
   }
   QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, comunidade}); }
@@ -196,15 +197,31 @@ TEST_F(JanelaAcesso, AcessoRecusadoNadaGuardaEAvisa) {
 }
 
 TEST_F(JanelaAcesso, RespostaTratadaUmaVezPorProcesso) {
-  SessaoAtual().AcessoVerificado = true;
+  RespostaRoteiro lenta;
+  lenta.corpo = "Auto=S";
+  lenta.atrasoMs = 60000;
+  servidor.Responde("/cotacoes/acc17.asp", lenta);
   QPointer<frmConecta> j = Abre();
-  AguardaEventos([] { return false; }, 300);
-  EXPECT_TRUE(servidor.Requisicoes().empty()) << "a second access window sends nothing";
-  ASSERT_TRUE(j);
+  ASSERT_TRUE(AguardaEventos([&] { return !servidor.Requisicoes().empty(); }));
   j->close();
   EXPECT_TRUE(j) << "the user cannot close it";
   j->ProcessaAcesso("Auto=S");
-  EXPECT_TRUE(janelas.pedidos.empty());
+  j->ProcessaAcesso("Auto=S");
+  EXPECT_EQ(janelas.pedidos, (std::vector<std::string>{"cria", "ferramentas 1"})) << "handled once";
+  servidor.LiberaAtrasos();
+  ASSERT_TRUE(Fechada(j));
+  EXPECT_EQ(janelas.pedidos.size(), 2u) << "the late reply is not handled again";
+}
+
+TEST_F(JanelaAcesso, LoginDepoisDoAcessoVaiAJanela1SemNovoPedido) {
+  // A login after the process's access (Conectar once the session went
+  // off-line): no second request, chart window 1 all the same.
+  SessaoAtual().AcessoVerificado = true;
+  QPointer<frmConecta> j = Abre();
+  ASSERT_TRUE(Fechada(j));
+  EXPECT_TRUE(servidor.Requisicoes().empty());
+  EXPECT_EQ(janelas.pedidos, (std::vector<std::string>{"cria", "ferramentas 1"}));
+  JanGrafCarregada()[1] = false;
 }
 
 }  // namespace
