@@ -1,5 +1,7 @@
 #include "app/cmd_argv_main.h"
 
+#include "app/divide_linha.h"
+#include "app/entrada.h"
 #include "app/texto_sessao.h"
 #include "common/entrega_sessao.h"
 #include "platform/numeros.h"
@@ -9,8 +11,12 @@ namespace qv {
 
 ArgumentosJanela CmdArgv_Main(const std::vector<std::string>& argumentos) {
   ArgumentosJanela r;
-  if (argumentos.size() < 2) return r;
-  const std::string& arg = argumentos[1];
+  // The process's argument array as the splitter gives it, its executable
+  // name first.
+  const std::vector<std::string> campos = ArgumentosDaLinha(
+      NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]), LinhaDosArgumentos(argumentos));
+  if (campos.size() < 2) return r;
+  const std::string& arg = campos[1];
   const size_t virgula = arg.find(',');
   if (virgula == std::string::npos || arg.find(',', virgula + 1) != std::string::npos) return r;
   auto n = LeInteiro(std::string_view(arg).substr(0, virgula));

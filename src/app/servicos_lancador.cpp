@@ -1,5 +1,6 @@
 #include "app/servicos_lancador.h"
 
+#include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
 #include "app/servico_login.h"
@@ -9,7 +10,7 @@ namespace qv {
 
 ServicosLancador ServicosLancador::Do(const Registro& r) {
   return {r.Servico<ServicoLogin>(), r.Servico<ProgramaDoLancador>(), r.Servico<JanelasDoPrograma>(),
-          r.Servico<Dialogos>()};
+          r.Servico<Dialogos>(), r.Servico<GuardaEstudosComunidade>()};
 }
 
 }  // namespace qv

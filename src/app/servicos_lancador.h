@@ -1,7 +1,7 @@
 #pragma once
 // What the launcher's windows (frmCadastro, frmLogin, frmConecta) are built
-// with: the service login, the program around the launcher and the chart
-// windows of the process. Each window hands its own to the next one it
+// with: the service login, the program around the launcher, the chart
+// windows of the process and the store of the community's studies. Each window hands its own to the next one it
 // opens; the composition root's registry holds them, tests build fakes.
 #include "platform/registro.h"
 
@@ -11,12 +11,15 @@ class ServicoLogin;
 class ProgramaDoLancador;
 class JanelasDoPrograma;
 class Dialogos;
+class GuardaEstudosComunidade;
 
 struct ServicosLancador {
   ServicoLogin& login;
   ProgramaDoLancador& programa;
   JanelasDoPrograma& janelas;
   Dialogos& dialogos;  // the boxes of the launcher's windows
+  // Where the access stores the community's custom studies (src/customstudy).
+  GuardaEstudosComunidade& comunidade;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosLancador Do(const Registro& r);

@@ -47,6 +47,7 @@ struct Sessao {
   std::string Log_Google, Log_Quindaro;     // "True" or empty
   std::string Log_Endereco, Log_CEP, Log_Cidade, Log_Telefone, Log_Data, Log_UltAc, Log_Acessos;
   std::string Log_TDat, Log_Rota, Log_RotaHTTP, Log_IP;
+  std::string Log_Inicio, Log_SQL, Log_Host3;
   std::string Log_HVerao;                   // daylight-saving text of the access reply ("10yyyymmdd")
   std::string Fone;
   // Server versions of the auxiliary programs and of the main program.
@@ -61,6 +62,12 @@ struct Sessao {
   double LastAplic = 0;                     // last initial capital of the strategy report
   bool Vincula = false;                     // symbol linking between windows
   std::string AutoAc;                       // "S": automatic access after login
+  bool UsaFeeder = false;                   // the quote feeder program is there for this session
+  bool AcessoVerificado = false;            // the access reply was handled in this process (never reset)
+  bool CloudZQ = false;                     // cloud mode of the session
+  std::string Crzqd;                        // the order-router check value of the access reply
+  std::string tZQOP;                        // server version of ZQOP.exe
+  std::string Log_AnalisesZUZ;              // the second list of symbols with published analyses
   std::string Satad_Arq, Cotad_Arq, SQL_Arq;  // "£"-lists of the data synchronisation
   std::string RankTag, RankTag2;
   bool UsaProc = false;                     // the strategy search uses the processed studies

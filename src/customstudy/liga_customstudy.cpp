@@ -1,5 +1,6 @@
 #include "customstudy/liga_customstudy.h"
 
+#include "customstudy/editor/estudos_comunidade_guardados.h"
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "layout/servico_menus_est_pers.h"
@@ -14,6 +15,8 @@ void LigaCustomstudy(Registro& r) {
   // The panes run their custom studies through it.
   LigaEstudosPersDoPainel(r, estudos);
   r.Requer<ServicoMenusEstPers>("customstudy");
+  // The access stores the community's studies through it.
+  r.Cria<GuardaEstudosComunidade, EstudosComunidadeNoDisco>();
 }
 
 }  // namespace qv

@@ -18,7 +18,6 @@
 #include "chart/janela/servico_layout.h"
 #include "layout/servico_menus_est_pers.h"
 #include "app/janelas_grafico.h"
-#include "app/login_pendente.h"
 #include "app/partidas.h"
 #include "app/programas_auxiliares.h"
 #include "chart/carga/sinais_janela.h"

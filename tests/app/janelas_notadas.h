@@ -1,7 +1,11 @@
 #pragma once
-// Chart windows for the launcher's tests that open none: what the launcher
-// asks of them is noted.
+// Chart windows for the launcher's tests that open none, and a store of the
+// community's studies that keeps them in memory: what the launcher asks of
+// them is noted.
+#include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -15,6 +19,15 @@ struct JanelasNotadas : JanelasDoPrograma {
   void MarcaFerramentasJanela1(const std::string& tag) override { pedidos.push_back("ferramentas " + tag); }
   void OcultaAgenteMenu() override { pedidos.push_back("agente"); }
   std::vector<std::string> pedidos;
+};
+
+struct ComunidadeNotada : GuardaEstudosComunidade {
+  bool GuardaEstudo(const std::string& nome, const std::string& texto) override {
+    guardados[nome] = texto;
+    return true;
+  }
+  bool ExisteEstudo(const std::string& nome) override { return guardados.count(nome) > 0; }
+  std::map<std::string, std::string> guardados;
 };
 
 }  // namespace qv::teste

@@ -8,8 +8,8 @@
 
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
-#include "app/login_pendente.h"
 #include "app/partidas.h"
+#include "app/servico_login.h"
 #include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
 #include "common/arquivo_texto.h"
@@ -85,6 +85,11 @@ struct LancadorContado : ProgramaDoLancador {
   int& encerrou_;
 };
 
+// An access that sends nothing: the access window goes back to the launcher.
+struct AcessoSemPedido : ServicoLogin {
+  PedidoAcesso PreparaAcesso() override { return {}; }
+};
+
 class Lancador : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -108,7 +113,7 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
@@ -119,8 +124,9 @@ class Lancador : public ::testing::Test {
   int encerrou = 0;
   DialogosRoteiro dialogos;
   LancadorContado programa{encerrou, dialogos};
-  LoginPendente login{dialogos};
+  AcessoSemPedido login;
   JanelasNotadas notadas;
+  ComunidadeNotada comunidade;
   JanelasDoPrograma* janelas = &notadas;
 };
 

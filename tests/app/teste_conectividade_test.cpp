@@ -21,7 +21,7 @@ using teste::PastaTemporaria;
 using teste::RespostaRoteiro;
 using teste::ServidorWebTeste;
 
-RespostaRoteiro Corpo(std::string corpo) {
+RespostaRoteiro CorpoTeste(std::string corpo) {
   RespostaRoteiro r;
   r.corpo = std::move(corpo);
   return r;
@@ -48,7 +48,7 @@ class TesteConectividadeTeste : public ::testing::Test {
     SessaoAtual() = Sessao{};
     SessaoAtual().ModoInternet[0] = 1;  // transfer controls, with the browser's proxy when on
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
-    servidor.Responde("/teste.asp", Corpo("1"));
+    servidor.Responde("/teste.asp", CorpoTeste("1"));
   }
   void LigaProxy() {
     GravaConfig("Quorvex", "Proxy", "ProxyEnable", "1");
@@ -92,8 +92,8 @@ TEST_F(TesteConectividadeTeste, TudoPassandoSemProxy) {
 TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
   LigaProxy();
   // Test 1 through the named proxy gets "01", its retry "1"; test 4 "OK".
-  servidor.RespondeSequencia("/teste.asp?T=T-Teste1", {Corpo("01"), Corpo("1"), Corpo("1"), Corpo("0")});
-  servidor.Responde("/teste.asp?T=T-Teste4", Corpo("OK"));
+  servidor.RespondeSequencia("/teste.asp?T=T-Teste1", {CorpoTeste("01"), CorpoTeste("1"), CorpoTeste("1"), CorpoTeste("0")});
+  servidor.Responde("/teste.asp?T=T-Teste4", CorpoTeste("OK"));
   TesteConectividade teste(saida);
   Executa(teste);
   const std::string primeira = "Testando Porta 80:\r\n"
@@ -142,7 +142,7 @@ TEST_F(TesteConectividadeTeste, RecomecoEParada) {
 TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultados) {
   // The request routine lets window events run while it waits: a tick that
   // arrives then is ignored, and a restart makes the late result nobody's.
-  RespostaRoteiro lenta = Corpo("1");
+  RespostaRoteiro lenta = CorpoTeste("1");
   lenta.atrasoMs = 300;
   servidor.Responde("/teste.asp?T=T-Teste4", lenta);
   TesteConectividade teste(saida);

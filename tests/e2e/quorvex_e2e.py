@@ -452,6 +452,38 @@ class Sessao:
         self._filhos.append(p)
         return p
 
+    def servico_web(self, *contas, roteiro=""):
+        """Starts the stand-in of the service (tools/servidor_web) on a port
+        the system gives, with the login accounts "cpf:senha" and the
+        scripted replies of `roteiro` (its lines as the stand-in reads
+        them), and points the program's service site and main site at it,
+        as a user who sets the servers would. Gives its base address."""
+        arquivo = os.path.join(self.tmp, "roteiro_servico.txt")
+        with open(arquivo, "w") as f:
+            f.write(roteiro)
+        saida = os.path.join(self.artefatos, "servico_web.log")
+        argv = [os.path.join(self.build, "tools", "servidor_web", "servidor_web_teste"), "-p", "0"]
+        for conta in contas:
+            argv += ["-l", conta]
+        argv.append(arquivo)
+        with open(saida, "wb") as log:
+            p = subprocess.Popen(argv, stdout=log, stderr=log, cwd=self.tmp, start_new_session=True)
+        self._filhos.append(p)
+
+        def base():
+            with open(saida) as f:
+                primeira = f.readline().strip()
+            return primeira if primeira.startswith("http://") else None
+        endereco = espera(base, 15, "o endereço do serviço substituto")
+        self.grava_config("Servidores", "SiteServicoPadrao", endereco)
+        self.grava_config("Servidores", "SitePrincipal", endereco)
+        return endereco
+
+    def pedidos_servico(self):
+        """The requests the stand-in service received, "GET <target>" each."""
+        with open(os.path.join(self.artefatos, "servico_web.log")) as f:
+            return [linha.strip() for linha in f.readlines()[1:] if linha.strip()]
+
     # ----------------------------------------------------------- windows
     def janelas(self, padrao):
         """Ids of the visible windows whose title matches the pattern."""

@@ -1,10 +1,14 @@
 // Manual runs of the test web server:
-//   servidor_web_teste [-p porta] <pasta | roteiro>
+//   servidor_web_teste [-p porta] [-l cpf:senha]... <pasta | roteiro>
 // A folder is served as is. A script file holds one reply per line,
 //   <chave> <status> [corpo | @arquivo]
+// where "\r\n" written out in a body stands for a line end.
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
+// Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
+// and "/login/senha2.asp".
 #include "servidor_web/comunidade_envia.h"
+#include "servidor_web/login_servico.h"
 #include "servidor_web/servidor_web_teste.h"
 
 #include <pthread.h>
@@ -21,16 +25,25 @@
 int main(int argc, char** argv) {
   int porta = 0;
   std::string alvo;
+  qv::teste::LoginServico login;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-p" && i + 1 < argc) {
       porta = std::atoi(argv[++i]);
+    } else if (a == "-l" && i + 1 < argc) {
+      const std::string conta = argv[++i];
+      const size_t dois = conta.find(':');
+      if (dois == std::string::npos) {
+        std::cerr << "-l cpf:senha\n";
+        return 2;
+      }
+      login.Conta(conta.substr(0, dois), {conta.substr(dois + 1)});
     } else {
       alvo = a;
     }
   }
   if (alvo.empty()) {
-    std::cerr << "uso: servidor_web_teste [-p porta] <pasta | roteiro>\n";
+    std::cerr << "uso: servidor_web_teste [-p porta] [-l cpf:senha]... <pasta | roteiro>\n";
     return 2;
   }
 
@@ -49,6 +62,7 @@ int main(int argc, char** argv) {
   // The study upload page answers by its own logic unless the script names it.
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
+  login.Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);
@@ -70,6 +84,8 @@ int main(int argc, char** argv) {
       if (!resto.empty() && resto[0] == '@') {
         resposta.arquivo = resto.substr(1);
       } else {
+        // "\r\n" written out in a body stands for a line end.
+        for (size_t p; (p = resto.find("\\r\\n")) != std::string::npos;) resto.replace(p, 4, "\r\n");
         resposta.corpo = resto;
       }
       servidor.Responde(chave, resposta);
