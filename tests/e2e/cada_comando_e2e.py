@@ -110,7 +110,10 @@ def mostra_ocultos_da_barra(s, c):
 # the picture of the chart is taken on a timer once a notice closed or the
 # print mark was set.
 TARDIOS = {"mnuExport2": "Salvar Gráfico", "expword": "Salvar Gráfico", "mnuArquivo28": "Imprimir em PDF",
-           "imprimir": "Imprimir em PDF"}
+           "imprimir": "Imprimir em PDF",
+           # A help page: the box that says no program opened it comes when
+           # the desktop's opener has given up, later under load.
+           "mnuAjudaOsc*": "Advertência", "mnuAjudaEst*": "Advertência"}
 
 MENUS = {i: ("rotulo", i) for i in range(9)}
 MENUS.update({"barra": ("direito", "btn_cart", "mnuBarra"), "icone": ("clique", "imgICO", "mnuIcon"),

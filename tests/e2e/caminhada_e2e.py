@@ -279,6 +279,17 @@ class Caminhada:
         self.x = TelaX(s.display)
         self.dono_antes = self.dono_area()
 
+
+    def tardia(self, nome):
+        """The title of the window the command shows a moment after its
+        first effect, if it has one: by its name, or by a name prefix that
+        ends with "*"."""
+        if nome in self.tardios:
+            return self.tardios[nome]
+        for chave, titulo in self.tardios.items():
+            if chave.endswith("*") and nome.startswith(chave[:-1]):
+                return titulo
+        return None
     def dono_area(self):
         return self.x.dono_area()
 
@@ -1155,7 +1166,7 @@ class Caminhada:
                 continue
             self.caminho_do_item[nome] = (abertura, list(caminho))
             self.julga(f"{nome} '{onde}'", desde=inicio, desfaz=escolhe, marcas=marcas, item=nome,
-                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=self.tardios.get(nome))
+                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=self.tardia(nome))
         # A command that showed a window may have moved a mark as well.
         self.repoe_marcas(abertura, caminho, esperadas, rotulo)
 
@@ -1191,7 +1202,7 @@ class Caminhada:
                 self.ativa(self.janela)
                 self.s.xdotool("key", combinacao)
             self.julga(f"{rotulo} ({item})", executa=aperta, desfaz=aperta, apos_mapa=False, marcas=marcas, item=item,
-                       repoe_marcas=repoe, marcavel=marcavel, tardia=self.tardios.get(item), repete=True)
+                       repoe_marcas=repoe, marcavel=marcavel, tardia=self.tardia(item), repete=True)
 
     def botoes(self):
         """The buttons of the chart's bar the screen shows, left to right."""
@@ -1234,7 +1245,7 @@ class Caminhada:
                 print(f"    ok    {rotulo}: desfez {self.inversos_vistos[botao.nome]}", flush=True)
                 self.vistos += 1
                 continue
-            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=self.tardios.get(botao.nome[4:]),
+            self.julga(rotulo, executa=clica, desfaz=desfaz, apos_mapa=False, tardia=self.tardia(botao.nome[4:]),
                        repete=True)
         return vistos
 
