@@ -59,6 +59,7 @@
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/liga_strategy.h"
+#include "strategy/window/frm_estrategia1.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
@@ -123,6 +124,8 @@ class SinalDoPrograma : public ProgramaDoSinal {
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
   explicit RecursosEstudosPers(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
+  void AplicarEstrategia() override { AbreJanelaEstrategia(false); }
+  void EstrategiaConjunto() override { AbreJanelaEstrategia(true); }
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -157,8 +160,8 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>();
-  // The strategy and custom-study windows the study commands open wait for
-  // their subsystems; the automatic analysis' options dialog is built.
+  // The study commands open the strategy window and the automatic
+  // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
 }
 

@@ -10,8 +10,8 @@
 namespace qv {
 
 inline constexpr Cor kSemCor = 0xFFFFFFFFu;  // the window's own colour
-inline constexpr Cor kCorBranca = 0xFFFFFF;
-inline constexpr Cor kCorCinza = 0xC0C0C0;   // a disabled value box
+inline constexpr Cor kBrancoCaixa = 0xFFFFFF;
+inline constexpr Cor kCinzaCaixa = 0xC0C0C0;   // a disabled value box
 
 struct Caixa {
   bool marcado = false;
@@ -26,7 +26,7 @@ struct Caixa {
 struct CaixaTexto {
   std::string texto;
   bool habilitado = true;
-  Cor fundo = kCorBranca;
+  Cor fundo = kBrancoCaixa;
   std::string tag;
 };
 
@@ -35,7 +35,7 @@ struct ListaSuspensa {
   std::vector<int> dados;  // item data, where the list has any
   int indice = -1;
   bool habilitado = true;
-  Cor fundo = kCorBranca, texto = kSemCor;
+  Cor fundo = kBrancoCaixa, texto = kSemCor;
   std::string Texto() const {
     return indice >= 0 && indice < static_cast<int>(itens.size()) ? itens[static_cast<size_t>(indice)] : std::string();
   }

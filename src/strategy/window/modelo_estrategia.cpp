@@ -111,8 +111,8 @@ void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin) 
   loteMin = titulo.find("(FRACIONARIO)") != std::string::npos ? 1 : 100;
 }
 
-Retangulo PosicionaJanela(const Retangulo& g, long largura, long altura, int NumJanela, const Retangulo& mon) {
-  Retangulo r{g.esquerda + g.largura / 2 - largura / 2, g.topo + g.altura / 2 - altura / 2, largura, altura};
+RetanguloJanela PosicionaJanela(const RetanguloJanela& g, long largura, long altura, int NumJanela, const RetanguloJanela& mon) {
+  RetanguloJanela r{g.esquerda + g.largura / 2 - largura / 2, g.topo + g.altura / 2 - altura / 2, largura, altura};
   if (NumJanela > 1) {
     if (r.topo + r.altura > mon.altura) r.topo = mon.altura - r.altura;
     if (r.topo < mon.topo) r.topo = mon.topo;
@@ -137,7 +137,7 @@ ModeloEstrategia::ModeloEstrategia(const DefinicaoEstrategia& definicao, const G
   chkAtenue.legenda = "Atenuador Histograma";
   chkAtenue.habilitado = false;
   txtAtenue.habilitado = false;
-  txtAtenue.fundo = kCorCinza;
+  txtAtenue.fundo = kCinzaCaixa;
   txtAtenue.texto = "0";
 
   chkStop.legenda = "Ordem Stop";
@@ -147,7 +147,7 @@ ModeloEstrategia::ModeloEstrategia(const DefinicaoEstrategia& definicao, const G
   chkLG[1].legenda = "Loss";
   for (CaixaTexto* t : {&txtStop0, &txtStop1, &txtStopDiario0, &txtStopDiario1}) {
     t->habilitado = false;
-    t->fundo = kCorCinza;
+    t->fundo = kCinzaCaixa;
   }
   chkUnico.legenda = "Stop como sinal único de saída";
   chkStopBarras.legenda = "Ativar stop em barras. Sair na barra número                   após a entrada.";
@@ -326,7 +326,7 @@ void ModeloEstrategia::AjustaFlagDisparo() {
   std::string compra, venda;
   for (size_t k = 0; k < 4; ++k) {
     if (k == 3) {
-      cboCEst.fundo = cboVEst.fundo = kCorBranca;
+      cboCEst.fundo = cboVEst.fundo = kBrancoCaixa;
       cboCEst.texto = cboVEst.texto = kSemCor;
     } else {
       chkCEst[k].fundo = chkVEst[k].fundo = kSemCor;
@@ -371,10 +371,10 @@ void ModeloEstrategia::AjustaFlagDisparo() {
     if (manual) {
       if (k == 3) {
         cboCEst.fundo = cboVEst.fundo = kVermelho;
-        cboCEst.texto = cboVEst.texto = kCorBranca;
+        cboCEst.texto = cboVEst.texto = kBrancoCaixa;
       } else {
         chkCEst[static_cast<size_t>(k)].fundo = chkVEst[static_cast<size_t>(k)].fundo = kVermelho;
-        chkCEst[static_cast<size_t>(k)].texto = chkVEst[static_cast<size_t>(k)].texto = kCorBranca;
+        chkCEst[static_cast<size_t>(k)].texto = chkVEst[static_cast<size_t>(k)].texto = kBrancoCaixa;
       }
       fraDISPHabilitado = true;
       fraDISPCor = kVerdeClaro;
@@ -413,7 +413,7 @@ void ModeloEstrategia::optOper_Click(int k) {
   lblVendaCor = vendido ? kVerde : kVermelho;
   for (size_t i = 0; i < 4; ++i) {
     if (chkCEst[i].fundo == kVermelho) {
-      chkCEst[i].texto = chkVEst[i].texto = kCorBranca;
+      chkCEst[i].texto = chkVEst[i].texto = kBrancoCaixa;
     } else {
       chkCEst[i].texto = lblCompraCor;
       chkVEst[i].texto = lblVendaCor;
@@ -426,13 +426,13 @@ void ModeloEstrategia::chkAtenue_Click() {
   if (!chkAtenue.habilitado) return;
   if (!chkAtenue.marcado) {
     txtAtenue.habilitado = false;
-    txtAtenue.fundo = kCorCinza;
+    txtAtenue.fundo = kCinzaCaixa;
     txtAtenue.texto = "0";
     d_.Atenue = 0;
     return;
   }
   txtAtenue.habilitado = true;
-  txtAtenue.fundo = kCorBranca;
+  txtAtenue.fundo = kBrancoCaixa;
   if (d_.Atenue < -10 || d_.Atenue > 10) d_.Atenue = 0;
   txtAtenue.texto = FormataNumero(d_.Atenue, 0, true);
 }
@@ -461,19 +461,19 @@ void ModeloEstrategia::chkStop_Click() {
     d_.booStopPR = optPR.selecionado == 1;
     chkLG[0].habilitado = chkLG[1].habilitado = true;
     txtStop2.habilitado = true;
-    txtStop2.fundo = kCorBranca;
+    txtStop2.fundo = kBrancoCaixa;
     chkUnico.habilitado = true;
     if (d_.booStopL) {
       chkLG[1].habilitado = true;
       Marca(chkLG[1], true);
       txtStop1.habilitado = true;
-      txtStop1.fundo = kCorBranca;
+      txtStop1.fundo = kBrancoCaixa;
       txtStop1.texto = N2(d_.Stop1);
     }
     if (d_.booStopG) {
       Marca(chkLG[0], true);
       txtStop0.habilitado = true;
-      txtStop0.fundo = kCorBranca;
+      txtStop0.fundo = kBrancoCaixa;
       txtStop0.texto = N2(d_.Stop0);
     }
     txtStop2.texto = N2(d_.Stop2);
@@ -491,7 +491,7 @@ void ModeloEstrategia::chkStop_Click() {
   chkLG[1].habilitado = false;
   for (CaixaTexto* t : {&txtStop0, &txtStop1, &txtStop2}) {
     t->habilitado = false;
-    t->fundo = kCorCinza;
+    t->fundo = kCinzaCaixa;
     t->texto = N2(0);
   }
   chkUnico.habilitado = false;
@@ -511,7 +511,7 @@ void ModeloEstrategia::chkStop_Click() {
   chkSLGDiario[1].habilitado = false;
   for (CaixaTexto* t : {&txtStopDiario0, &txtStopDiario1}) {
     t->habilitado = false;
-    t->fundo = kCorCinza;
+    t->fundo = kCinzaCaixa;
   }
   d_.booStop = false;
 }
@@ -521,7 +521,7 @@ void ModeloEstrategia::optStop_Click(int k) {
   d_.opStop = k;
   auto desliga = [](CaixaTexto& t, bool zera) {
     t.habilitado = false;
-    t.fundo = kCorCinza;
+    t.fundo = kCinzaCaixa;
     if (zera) t.texto = N2(0);
   };
   if (k == 0) {
@@ -529,13 +529,13 @@ void ModeloEstrategia::optStop_Click(int k) {
     if (d_.booStopL) {
       Marca(chkLG[1], true);
       txtStop1.habilitado = true;
-      txtStop1.fundo = kCorBranca;
+      txtStop1.fundo = kBrancoCaixa;
       txtStop1.texto = N2(d_.Stop1);
     }
     if (d_.booStopG) {
       Marca(chkLG[0], true);
       txtStop0.habilitado = true;
-      txtStop0.fundo = kCorBranca;
+      txtStop0.fundo = kBrancoCaixa;
       txtStop0.texto = N2(d_.Stop0);
     }
     desliga(txtStop2, true);
@@ -544,7 +544,7 @@ void ModeloEstrategia::optStop_Click(int k) {
   }
   if (k == 1) {
     txtStop2.habilitado = true;
-    txtStop2.fundo = kCorBranca;
+    txtStop2.fundo = kBrancoCaixa;
     txtStop2.texto = N2(d_.Stop2);
     chkUnico.habilitado = true;
   } else {
@@ -568,7 +568,7 @@ void ModeloEstrategia::chkLG_Click() {
     d_.booStopL = d_.booStopG = false;
     for (CaixaTexto* t : {&txtStop0, &txtStop1}) {
       t->habilitado = false;
-      t->fundo = kCorCinza;
+      t->fundo = kCinzaCaixa;
       t->texto.clear();
     }
     return;
@@ -582,13 +582,13 @@ void ModeloEstrategia::chkLG_Click() {
       d_.booStopPR = optPR.selecionado == 1;
       flag = true;
       t.habilitado = true;
-      t.fundo = kCorBranca;
+      t.fundo = kBrancoCaixa;
       if (!Numero(t.texto)) t.texto = N2(0);
       valor = *Numero(t.texto);
     } else {
       flag = false;
       t.habilitado = false;
-      t.fundo = kCorCinza;
+      t.fundo = kCinzaCaixa;
       t.texto.clear();
     }
   }
@@ -669,7 +669,7 @@ void ModeloEstrategia::chkDayTrade_Click() {
     d_.booStopDiarioG = d_.booStopDiarioL = false;
     for (CaixaTexto* t : {&txtStopDiario0, &txtStopDiario1}) {
       t->habilitado = false;
-      t->fundo = kCorCinza;
+      t->fundo = kCinzaCaixa;
       t->texto.clear();
     }
     IgnoraEventos = false;
@@ -710,7 +710,7 @@ void ModeloEstrategia::chkSLGDiario_Click() {
     d_.booStopDiarioL = d_.booStopDiarioG = false;
     for (CaixaTexto* t : {&txtStopDiario0, &txtStopDiario1}) {
       t->habilitado = false;
-      t->fundo = kCorCinza;
+      t->fundo = kCinzaCaixa;
       t->texto.clear();
     }
     return;
@@ -730,13 +730,13 @@ void ModeloEstrategia::chkSLGDiario_Click() {
       d_.booStopPR = optPR.selecionado == 1;
       flag = true;
       t.habilitado = true;
-      t.fundo = kCorBranca;
+      t.fundo = kBrancoCaixa;
       if (!Numero(t.texto)) t.texto = N2(0);
       valor = *Numero(t.texto);
     } else {
       flag = false;
       t.habilitado = false;
-      t.fundo = kCorCinza;
+      t.fundo = kCinzaCaixa;
       t.texto.clear();
     }
   }
@@ -779,7 +779,7 @@ void ModeloEstrategia::chkCorret_Click() {
   d_.booCorret = chkCorret.marcado;
   for (CaixaTexto* t : {&txtFixo, &txtPercent}) {
     t->habilitado = chkCorret.marcado;
-    t->fundo = chkCorret.marcado ? kCorBranca : kCorCinza;
+    t->fundo = chkCorret.marcado ? kBrancoCaixa : kCinzaCaixa;
   }
   txtFixo.texto = FormataNumero(chkCorret.marcado ? d_.CorretF : 0, 2, true);
   txtPercent.texto = FormataNumero(chkCorret.marcado ? d_.CorretP : 0, 3, true);
@@ -1553,7 +1553,7 @@ void ModeloEstrategia::Abre() {
       c.habilitado = true;
       c.marcado = true;
       t.habilitado = true;
-      t.fundo = kCorBranca;
+      t.fundo = kBrancoCaixa;
       t.texto = N2(v);
     };
     // The boxes the stop switch would enable, as its rule does when on.
@@ -1684,7 +1684,7 @@ bool ModeloEstrategia::CompletaDefinicao() {
     d_.booStopL = d_.booStopG = false;
     for (CaixaTexto* t : {&txtStop0, &txtStop1}) {
       t->habilitado = false;
-      t->fundo = kCorCinza;
+      t->fundo = kCinzaCaixa;
       t->texto.clear();
     }
     d_.Stop0 = d_.Stop1 = 0;
@@ -1695,7 +1695,7 @@ bool ModeloEstrategia::CompletaDefinicao() {
     d_.booStopDiarioL = d_.booStopDiarioG = false;
     for (CaixaTexto* t : {&txtStopDiario0, &txtStopDiario1}) {
       t->habilitado = false;
-      t->fundo = kCorCinza;
+      t->fundo = kCinzaCaixa;
       t->texto.clear();
     }
     d_.StopDiario0 = d_.StopDiario1 = 0;

@@ -228,11 +228,11 @@ bool EmailValido(const std::string& endereco);
 
 // The placement over the chart (twips): centred; in a further window kept
 // inside the chosen monitor's height, top and left.
-struct Retangulo {
+struct RetanguloJanela {
   long esquerda = 0, topo = 0, largura = 0, altura = 0;
 };
-Retangulo PosicionaJanela(const Retangulo& grafico, long largura, long altura, int NumJanela,
-                          const Retangulo& monitor);
+RetanguloJanela PosicionaJanela(const RetanguloJanela& grafico, long largura, long altura, int NumJanela,
+                          const RetanguloJanela& monitor);
 
 // The factor and minimum quantity of a chart title (the futures table).
 void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin);

@@ -1,0 +1,189 @@
+#include "strategy/window/juncao_grafico.h"
+
+#include "common/sessao.h"
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_tendencia.h"
+
+#include <map>
+
+namespace qv {
+
+namespace {
+
+int Data8(const std::string& amd) {
+  if (amd.size() != 8) return 0;
+  try {
+    return std::stoi(amd);
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+DefinicaoEstrategia& DefinicaoGuardada(int janela) {
+  static std::map<int, DefinicaoEstrategia> definicoes;
+  return definicoes[janela];
+}
+
+DefinicaoEstrategia LeDefinicao(const JanelaPintura& j) {
+  DefinicaoEstrategia d = DefinicaoGuardada(j.grafico.valores.janela);
+  const ValoresEstrategia& e = j.estrategia;
+  d.CV = e.CV;
+  d.AlarmeNewBar = e.AlarmeNewBar;
+  d.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
+  d.AlarmeC = e.AlarmeC;
+  d.AlarmeV = e.AlarmeV;
+  d.chkCEmail = e.chkCEmail;
+  d.chkVEmail = e.chkVEmail;
+  d.CEmail = e.CEmail;
+  d.VEmail = e.VEmail;
+  d.CEmailTxt = e.CEmailTxt;
+  d.VEmailTxt = e.VEmailTxt;
+  d.Strat = e.Strat || j.Strat;
+  const ParametrosEstrategia& p = j.parametros;
+  d.MCompVendDidi = p.MCompVendDidi;
+  d.MCompVendLT = p.MCompVendLT;
+  d.MCompVendTRI = p.MCompVendTRI;
+  d.MCompVendTopFund = p.MCompVendTopFund;
+  d.MCompVendParab = p.MCompVendParab;
+  d.MCompVendHiLo = p.MCompVendHiLo;
+  d.fVar4 = {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
+  if (j.sinaisGrafico) {
+    const MascarasEstrategia& m = j.sinaisGrafico->registro.mascaras;
+    // A chart whose masks were never set shows the start's.
+    if (m.MascaraCompra != std::array<int, 4>{2, 2, 2, 2} || m.MascaraVenda != std::array<int, 4>{2, 2, 2, 2}) {
+      d.MComp = m.MascaraCompra;
+      d.MVend = m.MascaraVenda;
+      d.MCompX = m.QtdeCompra;
+      d.MVendX = m.QtdeVenda;
+    }
+    d.Unico = j.sinaisGrafico->registro.Unico;
+  }
+  if (const DadosLegendasEstudos* l = j.legendasEstudos) {
+    d.DiasFiltradas = l->DiasFiltradas;
+    d.SemanasFiltradas = l->SemanasFiltradas;
+    d.HorasFiltradas = l->HorasFiltradas;
+    d.HoraMinsFiltradas = l->HoraMinsFiltradas;
+    d.MinutosFiltradas = l->MinutosFiltradas;
+    d.booDayTrade = l->booDayTrade;
+    d.hDayTrade = l->hDayTrade;
+    d.OperDia = l->OperDia;
+    d.OperDiaN = l->OperDiaN;
+  }
+  return d;
+}
+
+void AplicaDefinicao(const DefinicaoEstrategia& d, JanelaPintura& j) {
+  DefinicaoGuardada(j.grafico.valores.janela) = d;
+  ValoresEstrategia& e = j.estrategia;
+  e.CV = d.CV;
+  e.AlarmeNewBar = d.AlarmeNewBar;
+  e.AlarmeNewBarEntr = d.AlarmeNewBarEntr;
+  e.AlarmeC = d.Alarme && d.AlarmeC;
+  e.AlarmeV = d.Alarme && d.AlarmeV;
+  e.chkCEmail = d.chkCEmail;
+  e.chkVEmail = d.chkVEmail;
+  e.CEmail = d.CEmail;
+  e.VEmail = d.VEmail;
+  e.CEmailTxt = d.CEmailTxt;
+  e.VEmailTxt = d.VEmailTxt;
+  e.Strat = d.Strat;
+  j.Strat = d.Strat;
+  ParametrosEstrategia& p = j.parametros;
+  p.MCompVendDidi = d.MCompVendDidi;
+  p.MCompVendLT = d.MCompVendLT;
+  p.MCompVendTRI = d.MCompVendTRI;
+  p.MCompVendTopFund = d.MCompVendTopFund;
+  p.MCompVendParab = d.MCompVendParab;
+  p.MCompVendHiLo = d.MCompVendHiLo;
+  p.fVar1_4 = d.fVar4[0];
+  p.fVar2_4 = d.fVar4[1];
+  p.fVar3_4 = d.fVar4[2];
+  p.fVar4_4 = d.fVar4[3];
+  p.MCompX = d.MCompX;
+  p.MVendX = d.MVendX;
+  p.Atenue = d.Atenue;
+  p.booData = d.booData;
+  p.DataEst = Data8(d.DataEst);
+  p.DataEstF = d.DataEstF == "99999999" ? 99999999 : Data8(d.DataEstF);
+  if (j.sinaisGrafico) {
+    RegistroSinais& r = j.sinaisGrafico->registro;
+    r.mascaras.MascaraCompra = d.MComp;
+    r.mascaras.MascaraVenda = d.MVend;
+    r.mascaras.QtdeCompra = d.MCompX;
+    r.mascaras.QtdeVenda = d.MVendX;
+    r.Unico = d.Unico;
+  }
+  if (DadosLegendasEstudos* l = j.legendasEstudos) {
+    l->DiasFiltradas = d.DiasFiltradas;
+    l->SemanasFiltradas = d.SemanasFiltradas;
+    l->HorasFiltradas = d.HorasFiltradas;
+    l->HoraMinsFiltradas = d.HoraMinsFiltradas;
+    l->MinutosFiltradas = d.MinutosFiltradas;
+    l->booDayTrade = d.booDayTrade;
+    l->hDayTrade = d.hDayTrade;
+    l->OperDia = d.OperDia;
+    l->OperDiaN = d.OperDiaN;
+  }
+}
+
+void LimpaDefinicao(JanelaPintura& j) {
+  DefinicaoEstrategia d = LeDefinicao(j);
+  d.Strat = false;
+  d.RbtOK = d.RbtZQOP = false;
+  AplicaDefinicao(d, j);
+}
+
+void DesligaRobo(JanelaPintura& j) { DefinicaoGuardada(j.grafico.valores.janela).RbtOK = false; }
+
+GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j) {
+  GraficoDaEstrategia g;
+  const EstadoJanelaGrafico& e = j.grafico;
+  g.NumJanela = e.valores.janela;
+  g.simbolo = e.tagTicker;
+  g.titulo = e.valores.titulo;
+  g.periodo = std::string(TextoPeriodo(e.valores.periodo));
+  g.diasVisiveis = e.visao.Dias;
+  for (size_t k = 0; k < 3; ++k) {
+    g.painelVisivel[k] = j.controles.p2Mostrado[k];
+    g.tagPainel[k] = j.controles.tagP2[k];
+    if (g.painelVisivel[k]) g.cboGraf2 = 1;
+  }
+  const MenusPintura& m = j.menus;
+  g.mnuDidi = m.mnuDidi;
+  g.mnuAutoAnalise = m.mnuEstudos[0];
+  g.mnuLinhasTendencia = m.mnuEstudos[3];
+  g.mnuTopoFundo = m.mnuEstudos[7];
+  g.mnuParabolico = m.mnuEstudos[9];
+  g.mnuHiLo = m.mnuEstudos[10];
+  g.mnuMMS1 = m.mnuMA[1];
+  if (const EstadoEstudosTendencia* t = j.estudosTendencia) {
+    for (size_t i = 1; i <= 3; ++i) {
+      g.PMM[i] = t->PMM[i];
+      g.PMME[i] = t->PMME[i];
+    }
+    g.AFs = t->sar.AFs;
+    g.AFm = t->sar.AFm;
+    g.SarSuave = t->sar.SarSuave;
+    g.HiLo = t->HiLo;
+    g.HiLoRomp = t->HiLoRomp;
+  }
+  if (const DadosLegendasEstudos* l = j.legendasEstudos) {
+    g.ConfigAnal = l->ConfigAnal;
+    g.LTend1 = l->LTend1;
+    g.LTend2 = l->LTend2;
+    g.LTend3 = l->LTend3;
+    g.TopFund = l->TopFund;
+  }
+  const Sessao& s = j.sessao ? *j.sessao : SessaoAtual();
+  g.Log_Email = s.Log_Email;
+  g.offline = s.ModoTeste == "Teste";
+  g.D0 = e.d0;
+  g.chkMegaHist = e.megaHist;
+  return g;
+}
+
+}  // namespace qv
