@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +108,19 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
     m.DataFinal = s.Data(s.n());
   }
   MontaPaginas();
+  // Typing keeps the model's text current (another rule may read it); leaving
+  // the box runs its check.
+  for (const Ligacoes::Texto& t : ligacoes_->textos) {
+    CaixaTexto* caixa = t.t;
+    const std::function<void()> perde = t.perdeFoco;
+    connect(t.w, &QLineEdit::textEdited, this, [caixa](const QString& texto) { caixa->texto = texto.toStdString(); });
+    connect(t.w, &QLineEdit::editingFinished, this, [this, caixa, perde, w = t.w] {
+      if (sincronizando_) return;
+      caixa->texto = w->text().toStdString();
+      if (perde) perde();
+      DepoisDaRegra();
+    });
+  }
   TimerPeriodo = new QTimer(this);
   TimerPeriodo->setInterval(1000);
   connect(TimerPeriodo, &QTimer::timeout, this, [this] {
@@ -181,16 +196,20 @@ struct Montador {
   frmEstrategia1* janela;
   ModeloEstrategia& m;
   bool& sincronizando;
-  std::function<void()> depois;
 
   QCheckBox* Caixa_(std::vector<std::pair<QCheckBox*, Caixa*>>& v, const QString& nome, Caixa& c) {
     auto* w = new QCheckBox(Legenda(c.legenda));
     w->setObjectName(nome);
     v.push_back({w, &c});
-    QObject::connect(w, &QCheckBox::toggled, janela, [this, &c](bool marcado) {
-      if (sincronizando) return;
-      m.Marca(c, marcado);
-      depois();
+    // The builder lives only while the page is built: the handler keeps
+    // what outlives it.
+    ModeloEstrategia* modelo = &m;
+    bool* guarda = &sincronizando;
+    frmEstrategia1* j = janela;
+    QObject::connect(w, &QCheckBox::toggled, janela, [j, modelo, guarda, &c](bool marcado) {
+      if (*guarda) return;
+      modelo->Marca(c, marcado);
+      j->DepoisDaRegraPublica();
     });
     return w;
   }
@@ -204,7 +223,7 @@ QWidget* frmEstrategia1::PaginaEstudos() {
   auto* pagina = new QFrame;
   pagina->setObjectName("fraS0");
   auto* g = new QGridLayout(pagina);
-  Montador mt{this, m, sincronizando_, [this] { DepoisDaRegra(); }};
+  Montador mt{this, m, sincronizando_};
   g->addWidget(new QLabel("Compra"), 0, 0);
   g->addWidget(new QLabel("Venda"), 0, 1);
   for (int k = 0; k < 4; ++k) {
@@ -295,7 +314,7 @@ QWidget* frmEstrategia1::PaginaParametros() {
   auto* pagina = new QFrame;
   pagina->setObjectName("fraS1");
   auto* g = new QGridLayout(pagina);
-  Montador mt{this, m, sincronizando_, [this] { DepoisDaRegra(); }};
+  Montador mt{this, m, sincronizando_};
   auto texto = [&](const char* nome, CaixaTexto& t, std::function<void()> perde) {
     auto* w = new QLineEdit;
     w->setObjectName(nome);
@@ -406,7 +425,7 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
   auto* pagina = new QFrame;
   pagina->setObjectName("fraS2");
   auto* g = new QGridLayout(pagina);
-  Montador mt{this, m, sincronizando_, [this] { DepoisDaRegra(); }};
+  Montador mt{this, m, sincronizando_};
   g->addWidget(mt.Caixa_(L.caixas, "chkAlarme", m.chkAlarme), 0, 0, 1, 2);
   for (int k = 0; k < 2; ++k) {
     g->addWidget(mt.Caixa_(L.caixas, QString("chkCV%1").arg(k), m.chkCV[static_cast<size_t>(k)]), k + 1, 0);
@@ -510,7 +529,7 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   pagina->setObjectName("fraS4");
   auto* h = new QHBoxLayout(pagina);
   auto* esquerda = new QGridLayout;
-  Montador mt{this, m, sincronizando_, [this] { DepoisDaRegra(); }};
+  Montador mt{this, m, sincronizando_};
   auto* nota = new QLabel(
       "Digite o valor em R$ que será usado como aplicação inicial e o lote que será usado nas suas estratégias e "
       "simulações (vale apenas em relatórios):");
@@ -686,8 +705,13 @@ void frmEstrategia1::Sincroniza() {
     L.rtbS->setPlainText(Q(m.rtbS.texto).replace("\r\n", "\n"));
   for (size_t f = 0; f < 5; ++f) {
     L.paineis[f]->setVisible(m.painelFiltro[f]);
-    // The active-filter mark: the palette's fuchsia.
-    Pinta(L.botoesFiltro[f], m.filtroAtivo[f] ? 0xFF00FF : kSemCor, kSemCor);
+    // The active-filter picture: the palette's "Fúcsia" swatch.
+    if (m.filtroAtivo[f] != !L.botoesFiltro[f]->icon().isNull()) {
+      QPixmap amostra(22, 11);
+      amostra.fill(QColor(255, 0, 255));
+      L.botoesFiltro[f]->setIcon(m.filtroAtivo[f] ? QIcon(amostra) : QIcon());
+      L.botoesFiltro[f]->setIconSize(QSize(22, 11));
+    }
   }
   for (auto& f : L.depois) f();
   paginas_->setCurrentIndex(m.SelecionadoTab());

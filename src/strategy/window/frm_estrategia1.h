@@ -44,6 +44,8 @@ class frmEstrategia1 : public QWidget {
   void cmdGraf_Click();
   void cmdLimpar_Click();
   void cmdRel_Click();
+  // The chart requests a rule left, then the controls.
+  void DepoisDaRegraPublica() { DepoisDaRegra(); }
 
  protected:
   bool event(QEvent* e) override;
