@@ -784,3 +784,42 @@ TEST(EnderecoEmail, ChecagemDaCaixa) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(EmailDeTeste, EditorELinhaDoEnvio) {
+  Janela j;
+  j.g.simbolo = "PETR4";
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  m.txtCEmail.texto = "ana@corretora.com.br";
+  m.TextoCEmail = "Compra em PETR4|stop, 2%";
+  m.cmdTexto_Click(true);
+  ASSERT_TRUE(m.fraEmailVisivel);
+  EXPECT_EQ(m.txtEmailTXT, "Compra em PETR4\r\nstop, 2%");
+  EXPECT_EQ(m.CaracteresRestantes(), 250 - 25);
+  m.txtEmailTXT = std::string(250, 'x');
+  EXPECT_EQ(m.CaracteresRestantes(), 0);
+  m.txtEmailTXT = "Atenção\r\nagora";
+  m.cmdEmailOK_Click();
+  EXPECT_FALSE(m.fraEmailVisivel);
+  EXPECT_EQ(m.TextoCEmail, "Atencao|agora");
+  // The other side's button closes an open editor without storing.
+  m.cmdTexto_Click(false);
+  EXPECT_TRUE(m.fraEmailVisivel);
+  m.cmdTexto_Click(true);
+  EXPECT_FALSE(m.fraEmailVisivel);
+  m.TextoCEmail = "Sinal de compra, veja";
+  EXPECT_EQ(m.LinhaTesteEmail(true, "TOKEN9"),
+            "TOKEN9,ana@corretora.com.br,TC,PETR4,TESTE,Sinal\xC2\xA0" "de\xC2\xA0" "compra,\xC2\xA0veja");
+  // A side whose text was never stored sends an empty last field; a bad
+  // address sends nothing.
+  m.txtVEmail.texto = "bia@exemplo.com";
+  EXPECT_EQ(m.LinhaTesteEmail(false, "T"), "T,bia@exemplo.com,TV,PETR4,TESTE,");
+  j.roteiro.RespondeMensagem(RespostaMsg::Ok);
+  m.txtVEmail.texto = "bia@exemplo";
+  EXPECT_FALSE(m.LinhaTesteEmail(false, "T").has_value());
+}
+
+}  // namespace
+}  // namespace qv

@@ -3,6 +3,7 @@
 #include "app/programas_auxiliares.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "common/sessao.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/relatorio_janela.h"
 
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,6 +71,38 @@ QPointer<frmEstrategia1>& Aberta() {
 
 }  // namespace
 
+class frmEstrategia1::DialogosDaJanela : public Dialogos {
+ public:
+  DialogosDaJanela(Dialogos& base, bool& mostrou) : base_(base), mostrou_(mostrou) {}
+  RespostaMsg Mensagem(std::string_view texto, std::string_view titulo, BotoesMsg botoes, IconeMsg icone,
+                       int botaoPadrao) override {
+    const RespostaMsg r = base_.Mensagem(texto, titulo, botoes, icone, botaoPadrao);
+    mostrou_ = true;
+    return r;
+  }
+  std::optional<std::string> Entrada(std::string_view pergunta, std::string_view titulo,
+                                     std::string_view padrao) override {
+    auto r = base_.Entrada(pergunta, titulo, padrao);
+    mostrou_ = true;
+    return r;
+  }
+  std::string AbreArquivo(std::string_view titulo, std::string_view filtro, std::string_view pasta) override {
+    std::string r = base_.AbreArquivo(titulo, filtro, pasta);
+    mostrou_ = true;
+    return r;
+  }
+  std::string SalvaArquivo(std::string_view titulo, std::string_view filtro, std::string_view pasta,
+                           std::string_view nomeSugerido) override {
+    std::string r = base_.SalvaArquivo(titulo, filtro, pasta, nomeSugerido);
+    mostrou_ = true;
+    return r;
+  }
+
+ private:
+  Dialogos& base_;
+  bool& mostrou_;
+};
+
 struct frmEstrategia1::Ligacoes {
   struct Texto {
     QLineEdit* w;
@@ -92,7 +126,11 @@ struct frmEstrategia1::Ligacoes {
 };
 
 frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos)
-    : QWidget(&grafico, Qt::Tool), grafico_(grafico), dialogos_(dialogos), ligacoes_(std::make_unique<Ligacoes>()) {
+    : QWidget(&grafico, Qt::Tool),
+      grafico_(grafico),
+      dialogosJanela_(std::make_unique<DialogosDaJanela>(dialogos, depoisDeDialogo_)),
+      dialogos_(*dialogosJanela_),
+      ligacoes_(std::make_unique<Ligacoes>()) {
   setObjectName("frmEstrategia1");
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -132,6 +170,9 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
       }
   });
   m.Abre();
+  // The opening's message came before the window was shown: its first
+  // activation is the user's.
+  depoisDeDialogo_ = false;
   DepoisDaRegra();
 }
 
@@ -474,7 +515,80 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
   txtVEmail->setObjectName("txtVEmail");
   L.textos.push_back({txtVEmail, &m.txtVEmail, [this] { modelo_->txtEmail_LostFocus(false); }});
   g->addWidget(txtVEmail, 6, 1, 1, 3);
-  g->setRowStretch(7, 1);
+  for (int lado = 0; lado < 2; ++lado) {
+    const bool compra = lado == 0;
+    auto* texto = new QPushButton("Texto");
+    texto->setObjectName(compra ? "cmdCTexto" : "cmdVTexto");
+    connect(texto, &QPushButton::clicked, this, [this, compra] {
+      modelo_->cmdTexto_Click(compra);
+      DepoisDaRegra();
+    });
+    auto* teste = new QPushButton("Testar");
+    teste->setObjectName(compra ? "cmdCEmailTeste" : "cmdVEmailTeste");
+    connect(teste, &QPushButton::clicked, this, [this, compra] { EmailTeste(compra); });
+    g->addWidget(texto, 5 + lado, 4);
+    g->addWidget(teste, 5 + lado, 5);
+    L.depois.push_back([this, texto, teste] {
+      texto->setEnabled(modelo_->emailHabilitado);
+      teste->setEnabled(modelo_->emailHabilitado);
+    });
+  }
+  // The alert-text editor.
+  auto* fraEmail = new QGroupBox("Digite o Texto do E-mail (250 caract.)");
+  fraEmail->setObjectName("fraEmail");
+  auto* fe = new QGridLayout(fraEmail);
+  auto* editor = new QPlainTextEdit;
+  editor->setObjectName("txtEmailTXT");
+  auto* lblCaract = new QLabel("250");
+  lblCaract->setObjectName("lblCaract");
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("cmdEmailOK");
+  auto* fechar = new QPushButton("Fechar");
+  fechar->setObjectName("cmdEmailFechar");
+  fe->addWidget(editor, 0, 0, 1, 3);
+  fe->addWidget(lblCaract, 1, 0);
+  fe->addWidget(ok, 1, 1);
+  fe->addWidget(fechar, 1, 2);
+  connect(editor, &QPlainTextEdit::textChanged, this, [this, editor] {
+    if (sincronizando_) return;
+    QString t = editor->toPlainText();
+    // The editor takes at most 250 characters, a line break counting two.
+    modelo_->txtEmailTXT = t.replace("\n", "\r\n").toStdString();
+    if (modelo_->CaracteresRestantes() < 0) {
+      QString corte = editor->toPlainText();
+      while (!corte.isEmpty() && modelo_->CaracteresRestantes() < 0) {
+        corte.chop(1);
+        modelo_->txtEmailTXT = QString(corte).replace("\n", "\r\n").toStdString();
+      }
+      sincronizando_ = true;
+      editor->setPlainText(corte);
+      editor->moveCursor(QTextCursor::End);
+      sincronizando_ = false;
+    }
+    DepoisDaRegra();
+  });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    modelo_->cmdEmailOK_Click();
+    DepoisDaRegra();
+  });
+  connect(fechar, &QPushButton::clicked, this, [this] {
+    modelo_->cmdEmailFechar_Click();
+    DepoisDaRegra();
+  });
+  L.depois.push_back([this, fraEmail, editor, lblCaract] {
+    const bool abrindo = modelo_->fraEmailVisivel && !fraEmail->isVisible();
+    fraEmail->setVisible(modelo_->fraEmailVisivel);
+    if (abrindo) {
+      editor->setPlainText(Q(modelo_->txtEmailTXT).replace("\r\n", "\n"));
+      editor->setFocus();
+    }
+    const int resta = modelo_->CaracteresRestantes();
+    lblCaract->setText(QString::number(resta));
+    Pinta(lblCaract, 0x808080, resta >= 0 ? 0xFFFFFF : 0x8080FF);
+  });
+  fraEmail->setVisible(false);
+  g->addWidget(fraEmail, 7, 0, 1, 6);
+  g->setRowStretch(8, 1);
   return pagina;
 }
 
@@ -792,13 +906,16 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
 }
 
 bool frmEstrategia1::event(QEvent* e) {
+  // The refresh runs when the user comes back to the window, not when one
+  // of its own message boxes closes.
   if (e->type() == QEvent::WindowActivate && !fechando_) {
-    modelo_->Ativa();
-    Posiciona();
-    DepoisDaRegra();
-  }
-  // A text box left: its check, as its lost-focus handler.
-  if (e->type() == QEvent::FocusOut || e->type() == QEvent::ChildRemoved) {
+    if (depoisDeDialogo_) {
+      depoisDeDialogo_ = false;
+    } else {
+      modelo_->Ativa();
+      Posiciona();
+      DepoisDaRegra();
+    }
   }
   return QWidget::event(e);
 }
@@ -877,6 +994,25 @@ void frmEstrategia1::cmdRel_Click() {
   if (!MostraRelatorioDaEstrategia(&grafico, d, j, p, grafico.Serie(), grafico.TextoTicker()))
     DialogosAtuais().Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok,
                               IconeMsg::Informacao);
+}
+
+// The test mail: the sender fetched when missing, then started through the
+// one-time-key hand-off (the session token never on a command line); success
+// is said only when the sender started.
+void frmEstrategia1::EmailTeste(bool compra) {
+  ProgramaDoSinal& p = ProgramaDoSinalOuSimples(grafico_.Pintura().programaSinal);
+  const Sessao& sessao = grafico_.Pintura().sessao ? *grafico_.Pintura().sessao : SessaoAtual();
+  const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
+  DepoisDaRegra();
+  if (!linha) return;
+  p.VerificaZQAviso();
+  const ResultadoAcao r = p.IniciaEmail(*linha);
+  if (r.ok)
+    dialogos_.Mensagem("E-mail enviado com sucesso. Verifique sua caixa de entrada.", "Sucesso", BotoesMsg::Ok,
+                       IconeMsg::Informacao);
+  else
+    dialogos_.Mensagem("O e-mail de teste não foi enviado: o programa de envio não pôde ser iniciado.", "Erro",
+                       BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // ---------------------------------------------------------------------------

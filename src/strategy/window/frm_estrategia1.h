@@ -64,9 +64,15 @@ class frmEstrategia1 : public QWidget {
   void DepoisDaRegra();
   bool Aplica();
   void Posiciona();
+  void EmailTeste(bool compra);
 
+  class DialogosDaJanela;
   frmGraphic1& grafico_;
+  // The window's message boxes: the ones in use, marking that one was shown
+  // (the activation it gives back on closing is not the user's return).
+  std::unique_ptr<DialogosDaJanela> dialogosJanela_;
   Dialogos& dialogos_;
+  bool depoisDeDialogo_ = false;
   std::unique_ptr<ModeloEstrategia> modelo_;
   std::unique_ptr<Ligacoes> ligacoes_;
   std::vector<QLabel*> lblForm_;

@@ -1059,6 +1059,59 @@ void ModeloEstrategia::txtEmail_LostFocus(bool compra) {
   }
 }
 
+void ModeloEstrategia::cmdTexto_Click(bool compra) {
+  if (fraEmailVisivel) {
+    fraEmailVisivel = false;
+    return;
+  }
+  txtEmail_LostFocus(compra);
+  if ((compra ? txtCEmail : txtVEmail).tag == "1") return;
+  cmdEmailOKTag = compra ? "C" : "V";
+  txtEmailTXT.clear();
+  for (char c : compra ? TextoCEmail : TextoVEmail) txtEmailTXT += c == '|' ? std::string("\r\n") : std::string(1, c);
+  fraEmailVisivel = true;
+}
+
+int ModeloEstrategia::CaracteresRestantes() const {
+  int n = 0;
+  for (size_t i = 0; i < txtEmailTXT.size(); ++i) {
+    const auto c = static_cast<unsigned char>(txtEmailTXT[i]);
+    if ((c & 0xC0) == 0x80) continue;  // one character, however many bytes
+    if (c == '\r' && i + 1 < txtEmailTXT.size() && txtEmailTXT[i + 1] == '\n') {
+      n += 2;
+      ++i;
+      continue;
+    }
+    ++n;
+  }
+  return 250 - n;
+}
+
+void ModeloEstrategia::cmdEmailOK_Click() {
+  fraEmailVisivel = false;
+  std::string t;
+  for (size_t i = 0; i < txtEmailTXT.size(); ++i) {
+    if (txtEmailTXT[i] == '\r' && i + 1 < txtEmailTXT.size() && txtEmailTXT[i + 1] == '\n') {
+      t += '|';
+      ++i;
+    } else if (txtEmailTXT[i] == '\n') {
+      t += '|';
+    } else {
+      t += txtEmailTXT[i];
+    }
+  }
+  (cmdEmailOKTag == "C" ? TextoCEmail : TextoVEmail) = TiraAcentos(t);
+}
+
+std::optional<std::string> ModeloEstrategia::LinhaTesteEmail(bool compra, const std::string& token) {
+  txtEmail_LostFocus(compra);
+  const CaixaTexto& t = compra ? txtCEmail : txtVEmail;
+  if (t.tag == "1") return std::nullopt;
+  std::string texto;
+  for (char c : compra ? TextoCEmail : TextoVEmail) texto += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+  return token + "," + t.texto + "," + (compra ? "TC" : "TV") + "," + g_.simbolo + ",TESTE," + texto;
+}
+
 void ModeloEstrategia::cmdProc_Click(int k) {
   const std::string escolhido =
       dlg_.AbreArquivo("", "Arquivos de Som (*.wav)|*.wav|Todos os arquivos (*.*)|*.*", "");

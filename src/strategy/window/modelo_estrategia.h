@@ -10,6 +10,7 @@
 #include "strategy/window/definicao_estrategia.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ class ModeloEstrategia {
   bool cmdConfigHabilitado = false;
   CaixaTexto txtCEmail, txtVEmail;
   bool emailHabilitado = false;  // the address rows' boxes and buttons
+  // The alert-text editor: shown or not, its text (CR LF line breaks) and
+  // the side it edits ("C" or "V").
+  bool fraEmailVisivel = false;
+  std::string txtEmailTXT, cmdEmailOKTag;
   // Lista de Ativos
   ListaSuspensa cboPadrao;
   CaixaTexto rtbS;
@@ -156,6 +161,15 @@ class ModeloEstrategia {
   void txtAplica_LostFocus();
   void txtLote_LostFocus();
   void txtEmail_LostFocus(bool compra);
+  void cmdTexto_Click(bool compra);
+  // 250 less the editor's length, a line break counting two.
+  int CaracteresRestantes() const;
+  void cmdEmailOK_Click();
+  void cmdEmailFechar_Click() { fraEmailVisivel = false; }
+  // The test mail's line for the outside sender (token, address, "TC" or
+  // "TV", the symbol, "TESTE", the stored text with its blanks as no-break
+  // spaces); nothing when the address fails its check.
+  std::optional<std::string> LinhaTesteEmail(bool compra, const std::string& token);
   void rtbS_LostFocus();
   void txtDias_KeyPress();
   void txtDias_LostFocus();
