@@ -823,3 +823,50 @@ TEST(EmailDeTeste, EditorELinhaDoEnvio) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// No router runs in the test's process namespace under its exact name.
+TEST(Robo, SemRoteadorAvisaEPedeAbrir) {
+  Janela j;
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  m.Marca(m.chkAlarme, true);
+  EXPECT_TRUE(m.chkOrd.habilitado);
+  EXPECT_TRUE(m.cmdConfigHabilitado);
+  j.roteiro.RespondeMensagem(RespostaMsg::Ok);
+  m.Marca(m.chkOrd, true);
+  ASSERT_EQ(j.Titulos(), std::vector<std::string>{"Informação"});
+  EXPECT_EQ(j.roteiro.Mostrados()[0].texto,
+            "O roteador de ordens será aberto agora.\r\n\r\nFaça o login e informe a Assinatura Digital\r\ndentro da "
+            "Boleta.");
+  EXPECT_TRUE(m.Pedidos().abreRoteador);
+  EXPECT_TRUE(m.chkOrd.marcado) << "the switch stays ticked";
+  // Unticking: the chart's robot goes off at once.
+  m.Marca(m.chkOrd, false);
+  EXPECT_TRUE(m.Pedidos().desligaRobo);
+  EXPECT_FALSE(m.Definicao().RbtOK);
+  // A rental link keeps the robot switch disabled.
+  Janela k;
+  k.g.AluguelAtivo = true;
+  ModeloEstrategia n(k.d, k.g, k.roteiro);
+  n.Marca(n.chkAlarme, true);
+  EXPECT_FALSE(n.chkOrd.habilitado);
+}
+
+TEST(Robo, FechamentoComRoboNaTelaAvancada) {
+  Janela j;
+  j.d.RbtZQOP = true;
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  EXPECT_FALSE(m.PodeFechar());
+  m.FechaPelaJanela = true;
+  EXPECT_TRUE(m.PodeFechar());
+  j.d.RbtZQOP = false;
+  j.d.RbtOK = true;
+  ModeloEstrategia n(j.d, j.g, j.roteiro);
+  EXPECT_TRUE(n.PodeFechar());
+  EXPECT_FALSE(n.DevolveControles()) << "a running robot keeps the chart's symbol and period locked";
+}
+
+}  // namespace
+}  // namespace qv

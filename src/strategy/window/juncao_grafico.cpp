@@ -6,7 +6,6 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_tendencia.h"
 
-#include <map>
 
 namespace qv {
 
@@ -23,13 +22,8 @@ int Data8(const std::string& amd) {
 
 }  // namespace
 
-DefinicaoEstrategia& DefinicaoGuardada(int janela) {
-  static std::map<int, DefinicaoEstrategia> definicoes;
-  return definicoes[janela];
-}
-
 DefinicaoEstrategia LeDefinicao(const JanelaPintura& j) {
-  DefinicaoEstrategia d = DefinicaoGuardada(j.grafico.valores.janela);
+  DefinicaoEstrategia d = j.definicao;
   const ValoresEstrategia& e = j.estrategia;
   d.CV = e.CV;
   d.AlarmeNewBar = e.AlarmeNewBar;
@@ -77,7 +71,7 @@ DefinicaoEstrategia LeDefinicao(const JanelaPintura& j) {
 }
 
 void AplicaDefinicao(const DefinicaoEstrategia& d, JanelaPintura& j) {
-  DefinicaoGuardada(j.grafico.valores.janela) = d;
+  j.definicao = d;
   ValoresEstrategia& e = j.estrategia;
   e.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
@@ -137,7 +131,7 @@ void LimpaDefinicao(JanelaPintura& j) {
   AplicaDefinicao(d, j);
 }
 
-void DesligaRobo(JanelaPintura& j) { DefinicaoGuardada(j.grafico.valores.janela).RbtOK = false; }
+void DesligaRobo(JanelaPintura& j) { j.definicao.RbtOK = false; }
 
 GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j) {
   GraficoDaEstrategia g;

@@ -4,18 +4,15 @@
 // definition's fields where each of them keeps them; the window's copy is
 // taken from there when the window opens and handed back, whole, when the
 // strategy is applied. Fields no reader of the chart holds yet (the stops,
-// the costs, the report quantity) are kept per chart window here.
-#include "strategy/window/definicao_estrategia.h"
+// the costs, the report quantity) are in the chart's record alone.
+#include "chart/pintura/definicao_estrategia.h"
 #include "strategy/window/modelo_estrategia.h"
 
 namespace qv {
 
 struct JanelaPintura;
 
-// The definitions of this process's chart windows, by window number.
-DefinicaoEstrategia& DefinicaoGuardada(int janela);
-
-// The chart's definition: the kept one with what the chart's readers hold
+// The chart's definition: its record with what the chart's readers hold
 // laid over it (a layout loaded since then included).
 DefinicaoEstrategia LeDefinicao(const JanelaPintura& j);
 // The definition handed back whole; the chart is repainted by the caller.

@@ -7,7 +7,7 @@
 // IgnoraEventos marks the changes made by code.
 #include "platform/dialogos.h"
 #include "strategy/window/controles_estrategia.h"
-#include "strategy/window/definicao_estrategia.h"
+#include "chart/pintura/definicao_estrategia.h"
 
 #include <array>
 #include <optional>

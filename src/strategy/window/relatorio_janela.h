@@ -3,7 +3,7 @@
 // strategy over its loaded bars, with the window's capital, quantity,
 // factor and accumulation.
 #include "strategy/backtest/backtest.h"
-#include "strategy/window/definicao_estrategia.h"
+#include "chart/pintura/definicao_estrategia.h"
 
 #include <string>
 #include <vector>

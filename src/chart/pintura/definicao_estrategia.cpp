@@ -1,4 +1,4 @@
-#include "strategy/window/definicao_estrategia.h"
+#include "chart/pintura/definicao_estrategia.h"
 
 namespace qv {
 
