@@ -5,6 +5,7 @@
 
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ void Registro10000Barras(benchmark::State& estado) {
   EstadoSinaisGrafico sinais;
   janela.sinaisGrafico = &sinais;
   janela.estrategia.Strat = true;
-  sinais.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+  MCompVend(sinais.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                      {false, false, false, true}, {false, false, false, true});
   Barra b;
   for (int d = 0; d < 10000; ++d) {
@@ -43,16 +44,17 @@ void Registro10000Barras(benchmark::State& estado) {
   for (auto _ : estado) {
     janela.sinais.marcas.assign(static_cast<size_t>(n) + 1, 0);
     janela.estrategia.ListaSinais.clear();
+    janela.sinais.passe.reset();
     bool comprado = false, vendido = false;
     for (int i = 1; i <= n; ++i) {
       double preco = 0;
       const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
       if (dif > 0)
-        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalCompra(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
       else if (dif < 0)
-        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalVenda(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
       else
-        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.estadoSinal, 1, preco);
+        MarcaSinalZera(c, i, 3, comprado, vendido, janela.sinais.SaidaStop, 1, preco);
     }
     benchmark::DoNotOptimize(janela.estrategia.ListaSinais.data());
   }

@@ -80,16 +80,14 @@ void BM_BuscaSolvanePorBarra(benchmark::State& state) {
     bool PainelVisivel(int) override { return false; }
     std::string SimboloGrafico() override { return "WINJ13"; }
   } grafico;
-  qv::DefineGraficoConsultado(&grafico);
   qv::Solvane solvane;
   int barra = 0;
   for (auto _ : state) {
     char estampa[16];
     std::snprintf(estampa, sizeof estampa, "202301%02d%02d%02d", 1 + barra % 28, 9 + barra % 9, 55);
     ++barra;
-    benchmark::DoNotOptimize(solvane.BuscaSolvane(5, "V; PRECO", estampa));
+    benchmark::DoNotOptimize(solvane.BuscaSolvane(5, "V; PRECO", estampa, grafico));
   }
-  qv::DefineGraficoConsultado(nullptr);
 }
 BENCHMARK(BM_BuscaSolvanePorBarra);
 

@@ -24,8 +24,7 @@ bool BackupGeral(const std::string& pasta) {
 
 void EncerraProcessoJa() { EncerraProcessoAgora(0); }
 
-bool RestauraConfig(const std::function<void()>& encerra) {
-  Dialogos& d = DialogosAtuais();
+bool RestauraConfig(Dialogos& d, const std::function<void()>& encerra) {
   const RespostaMsg resposta = d.Mensagem(
       "Esta ação fará com que todas as configurações do Quorvex\r\n"
       "sejam apagadas e voltem à sua configuração inicial.\r\n\r\n"

@@ -144,12 +144,12 @@ constexpr std::array<std::array<const char*, 2>, 10> kCoresMedias = {{
 
 // A settings store where other users could plant files is not used at all;
 // the program cannot run without it. False: the start ends here.
-bool ConfigSegura() {
+bool ConfigSegura(Dialogos& d) {
   const std::string motivo = MotivoPastaConfigInsegura(ArquivoConfig());
   if (motivo.empty()) return true;
-  DialogosAtuais().Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " + motivo +
-                                ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
-                            "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
+  d.Mensagem("O Quorvex não pode usar o arquivo de configurações " + ArquivoConfig() + ": " + motivo +
+                 ".\r\n\r\nIndique em QUORVEX_SETTINGS um arquivo numa pasta só sua.",
+             "Configurações", BotoesMsg::Ok, IconeMsg::Critico);
   return false;
 }
 
@@ -366,14 +366,17 @@ pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int
   return qv::AbreInstancia(argumento, n);
 }
 void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
-void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
-void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(ocupado); }
+void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(ServicosLancador::Do(registro_)); }
+void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) {
+  CadastroOcupado(ServicosLancador::Do(registro_), ocupado);
+}
+Dialogos& AmbienteEntradaDoProcesso::Caixas() { return registro_.Servico<Dialogos>(); }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
                                 JanelasDoPrograma& janelas) {
   // Everything the program writes from here on is the user's alone.
   AplicaModoPrivado();
-  if (!ConfigSegura()) return {DestinoEntrada::Encerra, 0};
+  if (!ConfigSegura(ambiente.Caixas())) return {DestinoEntrada::Encerra, 0};
   RemoveTemporariosAnteriores();
 
   Sessao& s = SessaoAtual();

@@ -19,6 +19,8 @@
 namespace qv {
 
 class JanelasDoPrograma;
+class Registro;
+class Dialogos;
 
 // What the routine asks of the process around it. The program's own is
 // AmbienteEntradaDoProcesso, which the composition root owns and `main`
@@ -38,18 +40,26 @@ class AmbienteEntrada {
   // During that pause the launcher is already shown, busy: greyed, under a
   // wait cursor, taking no input; false makes it usable.
   virtual void LancadorOcupado(bool ocupado) = 0;
+  // The boxes the routine shows (a settings store it will not use).
+  virtual Dialogos& Caixas() = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
-// AbreInstancia, the local wait and MostraCadastro.
+// AbreInstancia, the local wait and MostraCadastro, the launcher built with
+// the services of `registro` (complete once the root has checked it).
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
+  explicit AmbienteEntradaDoProcesso(const Registro& registro) : registro_(registro) {}
   bool InstanciaAnterior() override;
   int LeMaiorInstancia() override;
   pid_t AbreInstancia(const std::string& argumento, int n) override;
   void Espera(int milissegundos) override;
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
+  Dialogos& Caixas() override;
+
+ private:
+  const Registro& registro_;
 };
 
 enum class DestinoEntrada {

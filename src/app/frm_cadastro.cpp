@@ -109,7 +109,7 @@ std::string LegendaMenuLateral(int i) {
   }
 }
 
-frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
+frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidget(pai), servicos_(servicos) {
   setObjectName("frmCadastro");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(kAplicacao));
@@ -303,16 +303,16 @@ void frmCadastro::OnlineClick(bool mlp) {
     const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
     if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
     s.AutoAc = "S";
-    MostraConecta();
+    MostraConecta(servicos_);
   } else {
-    MostraLogin(mlp);
+    MostraLogin(servicos_, mlp);
   }
   Descarrega();
 }
 
 void frmCadastro::PreparaConexao() {
-  const bool outra = ProgramaDoLancadorAtual().OutraInstancia();
-  if (!outra) EnviaMensagem("Sair", "BorvelAgt", 3);
+  const bool outra = servicos_.programa.OutraInstancia();
+  if (!outra) EnviaMensagem(servicos_.dialogos, "Sair", "BorvelAgt", 3);
   PreparaAmbiente();
   auto& erro = ErroAtual();
   erro.ErroLocal = "frmConecta";
@@ -323,7 +323,7 @@ void frmCadastro::PreparaConexao() {
 
 void frmCadastro::PreparaAmbiente() {
   Sessao& s = SessaoAtual();
-  ProgramaDoLancador& programa = ProgramaDoLancadorAtual();
+  ProgramaDoLancador& programa = servicos_.programa;
   s.AvisouSemConexao = false;
   s.SiteServico = SiteServicoEspelho();
   s.URLCot[0] = true;
@@ -353,11 +353,9 @@ void frmCadastro::cmdTestar_Click() {
   s.SiteServico = SiteServicoPrimario();
   s.ModoTeste = "Teste";
   JanGrafCarregada()[1] = true;
-  if (JanelasDoPrograma* janelas = JanelasDoProgramaAtuais()) {
-    janelas->CriaJanela1();
-    janelas->MarcaFerramentasJanela1("1");
-    janelas->OcultaAgenteMenu();
-  }
+  servicos_.janelas.CriaJanela1();
+  servicos_.janelas.MarcaFerramentasJanela1("1");
+  servicos_.janelas.OcultaAgenteMenu();
   Descarrega();
 }
 
@@ -369,21 +367,21 @@ void frmCadastro::cmdSair_Click() {
 }
 
 void frmCadastro::EncerraPrograma() {
-  ProgramaDoLancadorAtual().EncerraPrograma();
+  servicos_.programa.EncerraPrograma();
 }
 
 void frmCadastro::FazTeste() { teste_->FazTeste(); }
 
 void frmCadastro::AbreCotacoes() {
   const std::string programa = CaminhoPrograma("zqbook.exe");
-  const bool existe = ProgramaDoLancadorAtual().GarantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe");
+  const bool existe = servicos_.programa.GarantePrograma("zqbook.exe", "zqbookb.zip", "zqbook2.exe");
   if (existe && ExisteArquivo(programa)) {
     ExecutaShell(programa, "Open", "0", 1);
     Descarrega();
     EncerraPrograma();
     return;
   }
-  DialogosAtuais().Mensagem(
+  servicos_.dialogos.Mensagem(
       "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
       "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
   ExecutaShell(SitePrincipal() + "/borvel/default.asp?Page=contato", "Open", "0", 1);
@@ -398,7 +396,7 @@ void frmCadastro::lblGraf_Click(int i) {
       AbreCotacoes();
       break;
     case 2: {
-      ProgramaDoLancadorAtual().GarantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
+      servicos_.programa.GarantePrograma("ZQSIM.exe", "zqsim.zip", "ZQSIM2.exe");
       SessaoAtual().ModoBroker[1] = true;
       cmdZQBroker_Click();
       break;
@@ -426,19 +424,19 @@ void frmCadastro::lblGraf_Click(int i) {
 
 frmCadastro* CadastroAtual() { return Atual().data(); }
 
-void MostraCadastro() {
+void MostraCadastro(const ServicosLancador& servicos) {
   frmCadastro* lancador = CadastroAtual();
-  if (!lancador) lancador = new frmCadastro;
+  if (!lancador) lancador = new frmCadastro(servicos);
   if (lancador->Descarregado()) return;
   lancador->show();
   lancador->raise();
   lancador->activateWindow();
 }
 
-void CadastroOcupado(bool ocupado) {
+void CadastroOcupado(const ServicosLancador& servicos, bool ocupado) {
   // Called in pairs (busy, then usable) around the pause.
   if (ocupado) {
-    MostraCadastro();
+    MostraCadastro(servicos);
     if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return;

@@ -4,6 +4,8 @@
 // one of the shortcuts of its side menu. Loading it opens the main database
 // and brings its schema up to date; the connection stays open for the
 // session that follows.
+#include "app/servicos_lancador.h"
+
 #include <QWidget>
 
 #include <array>
@@ -25,7 +27,7 @@ class frmCadastro : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmCadastro(QWidget* pai = nullptr);
+  explicit frmCadastro(const ServicosLancador& servicos, QWidget* pai = nullptr);
   ~frmCadastro() override;
 
   // True when the load found chart window 1 of this process already made
@@ -77,6 +79,7 @@ class frmCadastro : public QWidget {
   void AbreCotacoes();
   void EncerraPrograma();
 
+  ServicosLancador servicos_;
   bool descarregado_ = false;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
@@ -87,13 +90,14 @@ class frmCadastro : public QWidget {
 // The launcher of this process, while it is loaded; null otherwise.
 frmCadastro* CadastroAtual();
 
-// Loads the launcher (its load runs) and shows it modeless, unless its load
-// unloaded it at once.
-void MostraCadastro();
+// Loads the launcher (its load runs) with `servicos` and shows it modeless,
+// unless its load unloaded it at once. A launcher already loaded keeps the
+// services it was built with.
+void MostraCadastro(const ServicosLancador& servicos);
 
 // True: the launcher shown (loaded first when needed), greyed and under a
 // wait cursor, taking no input; false: usable again, the cursor back.
-void CadastroOcupado(bool ocupado);
+void CadastroOcupado(const ServicosLancador& servicos, bool ocupado);
 
 // The side menu's captions, items 0 to 7 (item 6 has none).
 std::string LegendaMenuLateral(int i);

@@ -25,7 +25,8 @@ QPointer<frmConecta>& Atual() {
 
 }  // namespace
 
-frmConecta::frmConecta(QWidget* pai) : QWidget(pai, Qt::FramelessWindowHint) {
+frmConecta::frmConecta(const ServicosLancador& servicos, QWidget* pai)
+    : QWidget(pai, Qt::FramelessWindowHint), servicos_(servicos) {
   setObjectName("frmConecta");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Aguarde - Verificando o Acesso");
@@ -41,20 +42,19 @@ frmConecta::frmConecta(QWidget* pai) : QWidget(pai, Qt::FramelessWindowHint) {
 void frmConecta::VerificaAcesso() {
   if (verificado_) return;
   verificado_ = true;
-  ServicoLogin* login = ServicoLoginAtual();
-  std::string resposta = login ? login->PedeAcesso() : std::string();
+  std::string resposta = servicos_.login.PedeAcesso();
   if (resposta.empty()) {
     SessaoAtual().ModoInternet[0] = modoInternet_;
     UnMe2 = true;
     close();
-    MostraCadastro();
+    MostraCadastro(servicos_);
     if (frmCadastro* lancador = CadastroAtual()) lancador->FazTeste();
     return;
   }
   // The error records are discarded whenever the service answers.
   GravaConfig(kAplicacao, kSecaoError, kChaveError, "");
   DecodificaHTML(resposta);
-  login->TrataAcesso(resposta);
+  servicos_.login.TrataAcesso(resposta);
 }
 
 void frmConecta::closeEvent(QCloseEvent* evento) {
@@ -65,8 +65,8 @@ void frmConecta::closeEvent(QCloseEvent* evento) {
   evento->accept();
 }
 
-frmConecta* MostraConecta() {
-  if (!Atual()) Atual() = new frmConecta;
+frmConecta* MostraConecta(const ServicosLancador& servicos) {
+  if (!Atual()) Atual() = new frmConecta(servicos);
   Atual()->show();
   return Atual().data();
 }

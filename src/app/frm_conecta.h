@@ -5,6 +5,8 @@
 // belong to the service login (ServicoLogin::PedeAcesso and TrataAcesso);
 // what an empty reply does is the window's own: it puts the transport back,
 // unloads itself, shows the launcher again and runs its self-test.
+#include "app/servicos_lancador.h"
+
 #include <QWidget>
 
 #include <string>
@@ -17,7 +19,7 @@ class frmConecta : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmConecta(QWidget* pai = nullptr);
+  explicit frmConecta(const ServicosLancador& servicos, QWidget* pai = nullptr);
 
   // The access check: runs once, shortly after the window is shown.
   void VerificaAcesso();
@@ -28,10 +30,11 @@ class frmConecta : public QWidget {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  ServicosLancador servicos_;
   int modoInternet_ = 0;
   bool verificado_ = false;
 };
 
-frmConecta* MostraConecta();
+frmConecta* MostraConecta(const ServicosLancador& servicos);
 
 }  // namespace qv

@@ -25,7 +25,7 @@ QPointer<frmLogin>& Atual() {
 
 }  // namespace
 
-frmLogin::frmLogin(QWidget* pai) : QWidget(pai) {
+frmLogin::frmLogin(const ServicosLancador& servicos, QWidget* pai) : QWidget(pai), servicos_(servicos) {
   setObjectName("frmLogin");
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
@@ -44,9 +44,7 @@ frmLogin::frmLogin(QWidget* pai) : QWidget(pai) {
   layout->addWidget(cmdEntrar);
   layout->addWidget(cmdCancel);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdEntrar, &QPushButton::clicked, this, [this] {
-    if (ServicoLogin* login = ServicoLoginAtual()) login->Entra(*this);
-  });
+  connect(cmdEntrar, &QPushButton::clicked, this, [this] { servicos_.login.Entra(*this); });
   AplicaModo();
 }
 
@@ -88,12 +86,12 @@ void frmLogin::closeEvent(QCloseEvent* evento) {
 void frmLogin::FicaOffline() {
   SessaoAtual().ModoTeste = "Teste";
   if (FormCarregado("frmGraphic1")) return;
-  ProgramaDoLancadorAtual().EncerraPrograma();
+  servicos_.programa.EncerraPrograma();
 }
 
 
-frmLogin* MostraLogin(bool mlp) {
-  if (!Atual()) Atual() = new frmLogin;
+frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp) {
+  if (!Atual()) Atual() = new frmLogin(servicos);
   if (mlp) Atual()->MLPlog = true;
   Atual()->show();
   return Atual().data();

@@ -4,6 +4,8 @@
 // start) it shows "VUD Exclusivo - MLP OFF-LINE" on a red background and the
 // session it opens is a trade-filter-only one. The login request itself
 // belongs to the service login (ServicoLogin::Entra).
+#include "app/servicos_lancador.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +18,7 @@ class frmLogin : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmLogin(QWidget* pai = nullptr);
+  explicit frmLogin(const ServicosLancador& servicos, QWidget* pai = nullptr);
 
   // Set before the window is shown.
   bool MLPlog = false;
@@ -41,11 +43,13 @@ class frmLogin : public QWidget {
 
  private:
   void FicaOffline();
+
+  ServicosLancador servicos_;
 };
 
 // Creates the login window (one per process), sets MLPlog and shows it
 // modeless.
-frmLogin* MostraLogin(bool mlp);
+frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp);
 frmLogin* LoginAtual();
 
 }  // namespace qv

@@ -41,7 +41,8 @@ QLineEdit* Caixa(QWidget* pai, int maximo, int x, int y, int largura, bool edita
 
 }  // namespace
 
-frmMeusDados::frmMeusDados(QWidget* dono) : QWidget(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+frmMeusDados::frmMeusDados(Dialogos& dialogos, QWidget* dono)
+    : QWidget(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogos_(dialogos) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Meus Dados Cadastrais"));
   setFixedSize(Px(8910), Px(2925));
@@ -116,7 +117,7 @@ void frmMeusDados::cmdAtual_Click() {
   try {
     CamposCadastro campos{S(txtEndereco->text()), S(txtCidade->text()), S(txtTelefone->text()),
                           S(txtCEP->text())};
-    AtualizaCadastro(campos, [this, &campos](bool ocupado) {
+    AtualizaCadastro(dialogos_, campos, [this, &campos](bool ocupado) {
       if (ocupado) {
         // The boxes show the normalised text before the request goes out.
         txtEndereco->setText(Q(campos.Endereco));
@@ -153,15 +154,14 @@ bool AbreEmail(const std::string& endereco) {
   return AbreDocumento("mailto:" + endereco);
 }
 
-frmMeusDados* AbreMeusDados(QWidget* dono) {
+frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos) {
   if (SessaoAtual().ModoTeste == "Teste") {
-    DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return nullptr;
   }
   QPointer<frmMeusDados>& janela = Aberta();
   if (!janela) {
-    janela = new frmMeusDados(dono);
+    janela = new frmMeusDados(dialogos, dono);
     if (dono) {
       const QRect r = dono->frameGeometry();
       janela->move(r.center() - QPoint(janela->width() / 2, janela->height() / 2));

@@ -11,9 +11,12 @@ class QPushButton;
 
 namespace qv {
 
+class Dialogos;
+
 class frmMeusDados : public QWidget {
  public:
-  explicit frmMeusDados(QWidget* dono = nullptr);
+  // `dialogos`: the window's boxes.
+  explicit frmMeusDados(Dialogos& dialogos, QWidget* dono = nullptr);
 
   QLineEdit *txtStatus, *txtNome, *txtCPF, *txtEndereco, *txtCidade, *txtTelefone, *txtEmail, *txtCEP;
   QPushButton *cmdAtual, *cmdSair;
@@ -23,12 +26,15 @@ class frmMeusDados : public QWidget {
   void cmdAtual_Click();
   void cmdSair_Click();
   void lblEmail_Click();
+
+ private:
+  Dialogos& dialogos_;
 };
 
 // The main menu's "Meus &Dados Cadastrais": off-line only the off-line
 // message; on-line the window (an open one is brought to the front). Returns
-// the window, or nullptr off-line.
-frmMeusDados* AbreMeusDados(QWidget* dono);
+// the window, or nullptr off-line. Its boxes show in `dialogos`.
+frmMeusDados* AbreMeusDados(QWidget* dono, Dialogos& dialogos);
 // Closes the window if open (the chart menu's connect command does).
 void FechaMeusDados();
 

@@ -12,16 +12,4 @@ std::array<bool, 11>& JanGrafAberta() {
   return slots;
 }
 
-namespace {
-
-JanelasDoPrograma*& Janelas() {
-  static JanelasDoPrograma* janelas = nullptr;
-  return janelas;
-}
-
-}  // namespace
-
-void DefineJanelasDoPrograma(JanelasDoPrograma* janelas) { Janelas() = janelas; }
-JanelasDoPrograma* JanelasDoProgramaAtuais() { return Janelas(); }
-
 }  // namespace qv

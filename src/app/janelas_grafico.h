@@ -2,7 +2,7 @@
 // The chart windows of the process as start-up and the launcher see them.
 // The windows live in folders above this one (the chart window in chart/,
 // the menu container in menus/); the menus folder implements JanelasDoPrograma
-// and the composition root hands it over; tests hand over fakes.
+// and registers it; tests hand over fakes.
 #include <array>
 #include <string>
 
@@ -29,9 +29,5 @@ class JanelasDoPrograma {
   // Hides the agent switch of the settings menu (mnuManuOutros(2)).
   virtual void OcultaAgenteMenu() = 0;
 };
-// The windows of this process; null until the composition root hands them
-// over.
-void DefineJanelasDoPrograma(JanelasDoPrograma* janelas);
-JanelasDoPrograma* JanelasDoProgramaAtuais();
 
 }  // namespace qv

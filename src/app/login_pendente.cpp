@@ -6,8 +6,8 @@
 namespace qv {
 
 void LoginPendente::Entra(frmLogin&) {
-  DialogosAtuais().Mensagem("O acesso on-line ao serviço ainda não está disponível nesta versão. Use a entrada off-line.",
-                            kAplicacao, BotoesMsg::Ok, IconeMsg::Informacao);
+  dialogos_.Mensagem("O acesso on-line ao serviço ainda não está disponível nesta versão. Use a entrada off-line.",
+                     kAplicacao, BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 }  // namespace qv

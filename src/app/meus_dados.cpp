@@ -57,8 +57,8 @@ void RemoveTodos(std::string& texto, std::string_view parte) {
     texto.erase(pos, parte.size());
 }
 
-void Advertencia(std::string_view texto) {
-  DialogosAtuais().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+void Advertencia(Dialogos& d, std::string_view texto) {
+  d.Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
 }  // namespace
@@ -88,20 +88,20 @@ std::string UrlAtualizaCadastro(const std::string& codigo, const CamposCadastro&
          "&D=" + CodificaURL(c.Telefone, false) + "&E=" + CodificaURL(c.CEP, false);
 }
 
-FimAtualizaCadastro AtualizaCadastro(CamposCadastro& c, const std::function<void(bool)>& ocupado) {
+FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& c, const std::function<void(bool)>& ocupado) {
   for (std::string* campo : {&c.Endereco, &c.Cidade, &c.Telefone, &c.CEP}) *campo = NormalizaCampoCadastro(*campo);
   if (c.Endereco.empty() || c.Cidade.empty() || c.Telefone.empty() || c.CEP.empty()) {
-    Advertencia("Todos os campos devem ser preenchidos.");
+    Advertencia(d, "Todos os campos devem ser preenchidos.");
     return FimAtualizaCadastro::CampoVazio;
   }
   Sessao& s = SessaoAtual();
   if (c.Endereco == s.Log_Endereco && c.Cidade == s.Log_Cidade && c.Telefone == s.Log_Telefone &&
       c.CEP == s.Log_CEP) {
-    Advertencia("Não há nenhuma alteração para ser feita.");
+    Advertencia(d, "Não há nenhuma alteração para ser feita.");
     return FimAtualizaCadastro::SemAlteracao;
   }
-  if (DialogosAtuais().Mensagem("Deseja realmente modificar os seus dados cadastrais no sistema?", "Pergunta",
-                                BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+  if (d.Mensagem("Deseja realmente modificar os seus dados cadastrais no sistema?", "Pergunta", BotoesMsg::SimNao,
+                 IconeMsg::Pergunta) != RespostaMsg::Sim)
     return FimAtualizaCadastro::Desistiu;
 
   if (ocupado) ocupado(true);
@@ -118,12 +118,11 @@ FimAtualizaCadastro AtualizaCadastro(CamposCadastro& c, const std::function<void
     s.Log_Cidade = c.Cidade;
     s.Log_Telefone = c.Telefone;
     s.Log_CEP = c.CEP;
-    DialogosAtuais().Mensagem("Seus dados cadastrais foram atualizados com sucesso.", "Sucesso", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    d.Mensagem("Seus dados cadastrais foram atualizados com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
     return FimAtualizaCadastro::Atualizado;
   }
-  DialogosAtuais().Mensagem("Não foi possível atualizar os seus dados cadastrais,\r\ntente mais tarde.",
-                            "Dados Não Atualizados", BotoesMsg::Ok, IconeMsg::Critico);
+  d.Mensagem("Não foi possível atualizar os seus dados cadastrais,\r\ntente mais tarde.", "Dados Não Atualizados",
+             BotoesMsg::Ok, IconeMsg::Critico);
   return FimAtualizaCadastro::Falhou;
 }
 

@@ -3,6 +3,7 @@
 // session's account values, and the change of the four postal and contact
 // fields sent to the service ("/cotacoes/mdc2.asp").
 #include <functional>
+#include "platform/dialogos.h"
 #include <string>
 
 namespace qv {
@@ -40,9 +41,9 @@ enum class FimAtualizaCadastro {
 // The Click of "&Atualizar Dados": normalises the boxes (written back into
 // `campos`), checks them, asks, sends the request through the chart window's
 // transfer control and, on success, copies them into the session. Every
-// message goes through the dialogs. ocupado(true/false) shows and restores
-// the busy cursor around the request.
-FimAtualizaCadastro AtualizaCadastro(CamposCadastro& campos,
+// message goes through `d`. ocupado(true/false) shows and restores the busy
+// cursor around the request.
+FimAtualizaCadastro AtualizaCadastro(Dialogos& d, CamposCadastro& campos,
                                      const std::function<void(bool)>& ocupado = {});
 
 }  // namespace qv

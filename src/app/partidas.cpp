@@ -50,14 +50,14 @@ bool OutraInstanciaRodando() {
 
 bool ProgramaDoLancador::GarantePrograma(const std::string& programa, const std::string& arquivo,
                                          const std::string& copia) {
-  const FimVerificacao fim = VerificaPrograma({programa.c_str(), arquivo.c_str(), copia.c_str()});
+  const FimVerificacao fim = VerificaPrograma(dialogos_, {programa.c_str(), arquivo.c_str(), copia.c_str()});
   return fim == FimVerificacao::Presente || fim == FimVerificacao::Instalado;
 }
 
 // A hand-off to the update mover ends the process inside the call.
 bool ProgramaDoLancador::AtualizaPrograma() {
   AuxiliaresDoProcesso programa;
-  return qv::AtualizaPrograma(programa) == FimAtualizaPrograma::Entregue;
+  return qv::AtualizaPrograma(dialogos_, programa) == FimAtualizaPrograma::Entregue;
 }
 
 void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }
@@ -65,21 +65,5 @@ void ProgramaDoLancador::CriaPastas() { qv::CriaPastas(); }
 void ProgramaDoLancador::EncerraPrograma() { QCoreApplication::quit(); }
 
 bool ProgramaDoLancador::OutraInstancia() { return OutraInstanciaRodando(); }
-
-namespace {
-
-ProgramaDoLancador*& ProgramaInstalado() {
-  static ProgramaDoLancador* programa = nullptr;
-  return programa;
-}
-
-}  // namespace
-
-void DefineProgramaDoLancador(ProgramaDoLancador* programa) { ProgramaInstalado() = programa; }
-
-ProgramaDoLancador& ProgramaDoLancadorAtual() {
-  static ProgramaDoLancador simples;
-  return ProgramaInstalado() ? *ProgramaInstalado() : simples;
-}
 
 }  // namespace qv

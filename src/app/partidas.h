@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class Dialogos;
+
 // The six session fields of the feeder's text (`Quorvex\Argv\0`): the fields
 // joined by ",", with four filler characters after the fifth character.
 // Characters 6 to 9 are dropped, then five times the text before the first
@@ -33,6 +35,9 @@ bool OutraInstanciaRodando();
 // is what the program does; tests hand over their own.
 class ProgramaDoLancador {
  public:
+  static constexpr const char* kNomeServico = "programa do lançador";
+  // `dialogos`: where a fetch that went wrong is told.
+  explicit ProgramaDoLancador(Dialogos& dialogos) : dialogos_(dialogos) {}
   virtual ~ProgramaDoLancador() = default;
   // Makes sure an outside program is in the program folder (P, its archive
   // Z, the replacement copy P2); true when P is there afterwards.
@@ -47,9 +52,9 @@ class ProgramaDoLancador {
   // Another process of this program file runs (the process list, this
   // process left out).
   virtual bool OutraInstancia();
+
+ protected:
+  Dialogos& dialogos_;
 };
-// Null gives back the plain ProgramaDoLancador.
-void DefineProgramaDoLancador(ProgramaDoLancador* programa);
-ProgramaDoLancador& ProgramaDoLancadorAtual();
 
 }  // namespace qv

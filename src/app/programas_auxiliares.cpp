@@ -53,16 +53,15 @@ bool EhExecutavel(const std::string& caminho) {
 
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
-void MensagemOffline() {
-  DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+void MensagemOffline(Dialogos& d) {
+  d.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
-void AvisaDigest(const std::string& nome) {
-  DialogosAtuais().Mensagem("O arquivo de instalação de " + nome +
-                                " obtido do servidor não confere com a assinatura publicada.\r\n"
-                                "Por segurança o programa não foi instalado.",
-                            "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+void AvisaDigest(Dialogos& d, const std::string& nome) {
+  d.Mensagem("O arquivo de instalação de " + nome +
+                 " obtido do servidor não confere com a assinatura publicada.\r\n"
+                 "Por segurança o programa não foi instalado.",
+             "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // Writes the bytes to a fresh file of this process in the folder; its path,
@@ -82,15 +81,15 @@ std::string GravaTemporario(const std::string& pasta, const std::string& nome, c
 // The archive's bytes when they match the digest published beside it;
 // nullopt (the user told when the archive came but does not match) otherwise.
 // fim says which.
-std::optional<std::string> BaixaVerificado(ControleInet& inet, const std::string& url,
+std::optional<std::string> BaixaVerificado(Dialogos& d, ControleInet& inet, const std::string& url,
                                            const std::string& nome, FimVerificacao& fim) {
   if (!TransporteProtegido(url)) {
     // Like a digest that does not match: nothing fetched, the user told.
     fim = FimVerificacao::DigestInvalido;
-    DialogosAtuais().Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
-                                  ") não usa conexão segura (https).\r\n"
-                                  "Por segurança, programas só são baixados por conexão segura.",
-                              "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
+    d.Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
+                   ") não usa conexão segura (https).\r\n"
+                   "Por segurança, programas só são baixados por conexão segura.",
+               "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
     return std::nullopt;
   }
   std::string bytes = inet.OpenURLBytes(url);
@@ -102,7 +101,7 @@ std::optional<std::string> BaixaVerificado(ControleInet& inet, const std::string
   const std::string esperado = inet.UltimaOk() ? DigestPublicado(publicado) : std::string();
   if (esperado.empty() || CalculaSHA256(bytes) != esperado) {
     fim = FimVerificacao::DigestInvalido;
-    AvisaDigest(nome);
+    AvisaDigest(d, nome);
     return std::nullopt;
   }
   fim = FimVerificacao::Instalado;
@@ -200,7 +199,7 @@ bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo
 
 void AuxiliaresDoProcesso::EncerraProcesso() { EncerraProcessoAgora(0); }
 
-FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
+FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa) {
   try {
     const std::string nome = programa.nome;
     const std::string destino = CaminhoPrograma(nome);
@@ -209,8 +208,7 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
     ControleInet& inet = InetGrafico();
     PreparaProxyInet(inet);
     FimVerificacao fim = FimVerificacao::SemDownload;
-    const auto bytes =
-        BaixaVerificado(inet, SitePrincipal() + "/cotacoes/" + programa.arquivo, nome, fim);
+    const auto bytes = BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + programa.arquivo, nome, fim);
     if (!bytes) return fim;
 
     // Unpacked first into a folder of this call, so two processes ensuring
@@ -252,48 +250,47 @@ FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa) {
   }
 }
 
-void VerificaZQAviso() { VerificaPrograma(kZQAviso); }
-void VerificaSocketExe() { VerificaPrograma(kZQSocket); }
+void VerificaZQAviso(Dialogos& d) { VerificaPrograma(d, kZQAviso); }
+void VerificaSocketExe(Dialogos& d) { VerificaPrograma(d, kZQSocket); }
 
-void AbreRoteador() {
+void AbreRoteador(Dialogos& d, GraficoConsultado& janela1) {
   try {
     if (Offline()) {
-      MensagemOffline();
+      MensagemOffline(d);
       return;
     }
-    VerificaPrograma(kRoteador);
+    VerificaPrograma(d, kRoteador);
     // The session goes to the router under a one-time key, written only when
     // there is a router to take it, and taken back when it could not start.
     if (!EhExecutavel(CaminhoPrograma(kRoteador.nome))) return;
-    const std::string chave = LinhaComandoRoteador(SimboloGrafico());
+    const std::string chave = LinhaComandoRoteador(janela1.SimboloGrafico());
     if (chave.empty()) return;
     if (!Inicia(kRoteador.nome, chave)) TomaEntrega(chave);
   } catch (...) {
   }
 }
 
-void AbreZQBook() {
+void AbreZQBook(Dialogos& d) {
   try {
     if (Offline()) {
-      MensagemOffline();
+      MensagemOffline(d);
       return;
     }
-    const FimVerificacao fim = VerificaPrograma(kZQBook);
+    const FimVerificacao fim = VerificaPrograma(d, kZQBook);
     if (EhExecutavel(CaminhoPrograma(kZQBook.nome))) {
       Inicia(kZQBook.nome, "0");
       return;
     }
     // The user was told already why the fetched archive was refused.
     if (fim == FimVerificacao::DigestInvalido) return;
-    DialogosAtuais().Mensagem(
-        "Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
-        "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
+    d.Mensagem("Não foi possível encontrar esta função, por favor entre em contato para solucionar este erro.",
+               "Erro Função Não Encontrada", BotoesMsg::Ok, IconeMsg::Critico);
     ExecutaShell(PaginaContato(), "Open", "0", 1);
   } catch (...) {
   }
 }
 
-void AbreLeitorRSS(int k) {
+void AbreLeitorRSS(Dialogos& d, int k) {
   try {
     char chave[32];
     for (int i = 1; i <= 100; ++i) {
@@ -301,7 +298,7 @@ void AbreLeitorRSS(int k) {
       ApagaConfig(kAplicacao, kSecaoRSS, chave);
     }
     FechaPrograma(kLeitorRSS.nome);
-    VerificaPrograma(kLeitorRSS);
+    VerificaPrograma(d, kLeitorRSS);
     Inicia(kLeitorRSS.nome, "0");
   } catch (...) {
   }
@@ -336,7 +333,7 @@ void ApagaArquivosBaixados() {
   ::unlink(CaminhoPrograma("borvel.zip").c_str());
 }
 
-FimAtualizaPrograma AtualizaPrograma(ProgramaDosAuxiliares& programa) {
+FimAtualizaPrograma AtualizaPrograma(Dialogos& d, ProgramaDosAuxiliares& programa) {
   try {
     const std::string mover = CaminhoPrograma(kMover);
     const std::string novo = CaminhoPrograma(kNovoPrograma);
@@ -356,7 +353,7 @@ FimAtualizaPrograma AtualizaPrograma(ProgramaDosAuxiliares& programa) {
     ControleInet inet;
     PreparaProxyInet(inet);
     FimVerificacao fim = FimVerificacao::SemDownload;
-    const auto bytes = BaixaVerificado(inet, SitePrincipal() + "/cotacoes/" + kMover, kMover, fim);
+    const auto bytes = BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + kMover, kMover, fim);
     if (!bytes) return FimAtualizaPrograma::Falhou;
     if (!GravaArquivoBytes(mover, *bytes) || ::chmod(mover.c_str(), 0755) != 0) {
       ::unlink(mover.c_str());

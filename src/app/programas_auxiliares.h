@@ -13,9 +13,13 @@
 // tarimba55) are installed with borvel and never fetched.
 //
 // No routine here returns an error to its caller: what went wrong is shown to
-// the user where the user has to know it, and otherwise the program simply
-// stays missing.
+// the user (in the dialogs each routine is given) where the user has to know
+// it, and otherwise the program simply stays missing.
+#include "common/consulta_grafico.h"
+
 #include <string>
+
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -39,7 +43,7 @@ enum class FimVerificacao {
 // Makes sure the program is in the program folder (an executable file of its
 // name), fetching it through the chart window's transfer control when it is
 // missing. A digest that is missing or does not match is told to the user.
-FimVerificacao VerificaPrograma(const ProgramaAuxiliar& programa);
+FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa);
 
 // What these routines ask of the program above this layer: chart window 1's
 // news label and timer, and the process's end. The caller hands it over.
@@ -66,22 +70,22 @@ class AuxiliaresDoProcesso : public ProgramaDosAuxiliares {
   void EncerraProcesso() override;
 };
 
-void VerificaZQAviso();
-void VerificaSocketExe();
+void VerificaZQAviso(Dialogos& d);
+void VerificaSocketExe(Dialogos& d);
 
 // In an on-line session: ensure the router and start it with the one-time key
 // of LinhaComandoRoteador (never the session fields themselves), the symbol
-// being chart window 1's (SimboloGrafico). Off-line: the off-line message only.
-void AbreRoteador();
+// being `janela1`'s. Off-line: the off-line message only.
+void AbreRoteador(Dialogos& d, GraficoConsultado& janela1);
 
 // In an on-line session: ensure the order-book program and start it with
 // "0"; when it is still missing, the error message and the contact page.
 // Off-line: the off-line message only.
-void AbreZQBook();
+void AbreZQBook(Dialogos& d);
 
 // Clears the RSS results of key k, ends a running reader, ensures it and
 // starts it with "0".
-void AbreLeitorRSS(int k);
+void AbreLeitorRSS(Dialogos& d, int k);
 
 struct ResultadoRSS {
   std::string legenda;   // the lines shown, each followed by CR LF
@@ -105,7 +109,7 @@ enum class FimAtualizaPrograma {
 // waiting file. Without a waiting build, the files earlier downloads left in
 // the program folder are deleted (by name: the mover and the auxiliary
 // archives, never by a wildcard). `programa` ends the process.
-FimAtualizaPrograma AtualizaPrograma(ProgramaDosAuxiliares& programa);
+FimAtualizaPrograma AtualizaPrograma(Dialogos& d, ProgramaDosAuxiliares& programa);
 
 // Deletes, by name, the archives the auxiliary programs' downloads and the
 // program update leave in the program folder; nothing else of the folder.

@@ -2,7 +2,7 @@
 // The service login as the launcher's windows call it: the login request of
 // frmLogin's "Entrar" button, and the access check of frmConecta (its
 // request and the reading of its reply). The service login implements it;
-// the composition root hands it over before the launcher shows.
+// the launcher's windows receive it when they are built (ServicosLancador).
 #include <string>
 
 namespace qv {
@@ -20,8 +20,5 @@ class ServicoLogin {
   // Handles a non-empty access reply, already passed through DecodificaHTML.
   virtual void TrataAcesso(const std::string& resposta) = 0;
 };
-
-void DefineServicoLogin(ServicoLogin* servico);
-ServicoLogin* ServicoLoginAtual();
 
 }  // namespace qv

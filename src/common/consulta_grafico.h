@@ -1,8 +1,7 @@
 #pragma once
 // What the shared utilities need to know of chart window 1 of the process.
-// The chart lives in a folder above this one and implements GraficoConsultado;
-// the composition root hands it over. Without one the answers are those of
-// a process with no chart: no auxiliary pane shown, no symbol.
+// The chart lives in a folder above this one, implements GraficoConsultado
+// and registers it; the routines that ask receive it from whoever holds it.
 #include <string>
 
 namespace qv {
@@ -17,10 +16,5 @@ class GraficoConsultado {
   // The symbol of the chart loaded in chart window 1.
   virtual std::string SimboloGrafico() = 0;
 };
-void DefineGraficoConsultado(GraficoConsultado* grafico);
-GraficoConsultado* GraficoConsultadoAtual();
-
-bool PainelVisivel(int painel);
-std::string SimboloGrafico();
 
 }  // namespace qv

@@ -30,10 +30,9 @@ bool ExecutavelPresente(const std::string& caminho) {
 }
 
 // The router's window is missing: say why the order does not go and, when
-// the router is not even running, offer to start it. `naoEnviada` is the line
-// that tells the user what is lost.
-void OfereceRoteador(std::string_view naoEnviada) {
-  Dialogos& dialogos = DialogosAtuais();
+// the router is not even running, offer to start it on chart window 1's
+// symbol. `naoEnviada` is the line that tells the user what is lost.
+void OfereceRoteador(Dialogos& dialogos, std::string_view naoEnviada, GraficoConsultado& janela1) {
   if (ContaProcessos(kProgramaRoteador) > 0) {
     dialogos.Mensagem("DA Duzuve ainda não logado. Efetue o login na corretora.\r\n\r\n" +
                           std::string(naoEnviada),
@@ -54,7 +53,7 @@ void OfereceRoteador(std::string_view naoEnviada) {
                       "DA Duzuve não encontrado", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
-  const std::string chave = LinhaComandoRoteador(SimboloGrafico());
+  const std::string chave = LinhaComandoRoteador(janela1.SimboloGrafico());
   if (chave.empty() || !ExecutaShell(programa, "Open", chave, 1)) {
     if (!chave.empty()) TomaEntrega(chave);
     dialogos.Mensagem("Não foi possível abrir o DA Duzuve.", "Erro ao abrir o DA Duzuve",
@@ -82,33 +81,34 @@ std::string EnquadraOrdem(std::string_view texto) {
   return enquadrado;
 }
 
-bool EnviaMensagem(std::string_view texto, std::string_view titulo, int16_t codigo) {
+bool EnviaMensagem(Dialogos& d, std::string_view texto, std::string_view titulo, int16_t codigo) {
   if (TextoParaAnsi(texto).size() > kMaxBytesComando) return false;
   if (titulo == kJanelaAgente && texto != "QMoff" && SessaoAtual().EstadoDados == "Bloq") {
-    DialogosAtuais().Mensagem("O Quorvex está sendo atualizado, aguarde.", "Aguarde",
-                              BotoesMsg::Ok, IconeMsg::Informacao);
+    d.Mensagem("O Quorvex está sendo atualizado, aguarde.", "Aguarde", BotoesMsg::Ok, IconeMsg::Informacao);
     return false;
   }
-  const ResultadoEnvio resultado = EnviaCopyData(titulo, CodigoDados(codigo), texto);
-  if (resultado == ResultadoEnvio::JanelaInexistente && texto == "bclick")
-    OfereceRoteador("NENHUMA ORDEM SERÁ ENVIADA");
+  return EnviaCopyData(titulo, CodigoDados(codigo), texto) == ResultadoEnvio::Enviado;
+}
+
+bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1) {
+  const ResultadoEnvio resultado = EnviaCopyData(kJanelaRoteador, CodigoDados(kCodigoBoleta), kPedidoBoleta);
+  if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador(d, "NENHUMA ORDEM SERÁ ENVIADA", janela1);
   return resultado == ResultadoEnvio::Enviado;
 }
 
-bool EnviaOrdemRoteador(std::string_view texto, std::string_view titulo) {
+bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo, GraficoConsultado& janela1) {
   const std::string enquadrado = EnquadraOrdem(texto);
   if (TextoParaAnsi(enquadrado).size() > kMaxBytesOrdem) {
     if (!JanelaExiste(titulo)) {
-      OfereceRoteador("ESTA ORDEM NÃO SERÁ ENVIADA");
+      OfereceRoteador(d, "ESTA ORDEM NÃO SERÁ ENVIADA", janela1);
     } else {
-      DialogosAtuais().Mensagem("A ordem é longa demais e NÃO SERÁ ENVIADA.",
-                                "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
+      d.Mensagem("A ordem é longa demais e NÃO SERÁ ENVIADA.", "Ordem não enviada", BotoesMsg::Ok, IconeMsg::Critico);
     }
     return false;
   }
   const ResultadoEnvio resultado =
       EnviaCopyData(titulo, CodigoDados(kCodigoComando), enquadrado, kEsperaOrdemMs);
-  if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador("ESTA ORDEM NÃO SERÁ ENVIADA");
+  if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador(d, "ESTA ORDEM NÃO SERÁ ENVIADA", janela1);
   return resultado == ResultadoEnvio::Enviado;
 }
 

@@ -7,12 +7,17 @@
 //
 // When the router's window is missing for an order or the click-order ticket
 // the user is told, and offered to start the router; nothing is queued, and
-// the message is never sent later. Texts are UTF-8; limits count their
+// the message is never sent later. What the user is told shows in `d`.
+// Texts are UTF-8; limits count their
 // Windows-1252 bytes.
+#include "common/consulta_grafico.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -23,6 +28,7 @@ inline constexpr std::string_view kJanelaRoteador = "BorvelRZQ";
 // ticket "bclick".
 inline constexpr int16_t kCodigoComando = 3;
 inline constexpr int16_t kCodigoBoleta = 2;
+inline constexpr std::string_view kPedidoBoleta = "bclick";
 
 // The longest command text: the old send buffer held 255 bytes with the NUL.
 inline constexpr size_t kMaxBytesComando = 254;
@@ -33,17 +39,21 @@ inline constexpr size_t kMaxBytesOrdem = 32768;
 
 // Sends a short command. True when the receiver handled it. Nothing is sent,
 // without a word to the user, for a text over kMaxBytesComando bytes and when
-// no window has the title, except:
-// - to the agent, any text but "QMoff" while the agent installs quote files
-//   (EstadoDados "Bloq"): the user is told to wait;
-// - "bclick" with no window: the router offer.
-bool EnviaMensagem(std::string_view texto, std::string_view titulo, int16_t codigo);
+// no window has the title, except to the agent any text but "QMoff" while the
+// agent installs quote files (EstadoDados "Bloq"): the user is told to wait.
+bool EnviaMensagem(Dialogos& d, std::string_view texto, std::string_view titulo, int16_t codigo);
+
+// Asks the router for its click-order ticket (kPedidoBoleta, code
+// kCodigoBoleta). True when the router handled it; with no router window,
+// the router offer, which starts the router on `janela1`'s symbol.
+bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1);
 
 // Sends an order or robot configuration, framed by EnquadraOrdem, with the
 // code 3. True when the receiver handled it. A missing window leads to the
-// router offer; a framed text over kMaxBytesOrdem bytes is refused with a
-// message to the user (cut, it would reach the router without its end mark).
-bool EnviaOrdemRoteador(std::string_view texto, std::string_view titulo);
+// router offer (on `janela1`'s symbol); a framed text over kMaxBytesOrdem
+// bytes is refused with a message to the user (cut, it would reach the router
+// without its end mark).
+bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo, GraficoConsultado& janela1);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

@@ -39,7 +39,7 @@ int Falha(const std::string& numero, const std::string& descricao) {
     erro.ErroDescricao = descricao;
   } catch (...) {
   }
-  TrataErro();
+  RegistraErro();  // its number asks for no message
   return 1;
 }
 

@@ -76,10 +76,10 @@ std::string CaminhoDoSom(std::string_view nome) {
   return CaminhoPrograma(std::string(nome));
 }
 
-bool EstudoDoSinalNaTela() {
+bool EstudoDoSinalNaTela(GraficoConsultado& janela1) {
   const std::string janela = std::to_string(SessaoAtual().NumJanela) + "-1";
   for (int painel = 0; painel <= 2; ++painel) {
-    if (!PainelVisivel(painel)) continue;
+    if (!janela1.PainelVisivel(painel)) continue;
     const std::string secao = "P2(" + std::to_string(painel) + ")";
     if (LeConfig(kAplicacao, secao, janela).starts_with(". Varelux")) return true;
   }
@@ -151,7 +151,7 @@ std::string CaminhoSomCompra() {
   return caminho;
 }
 
-SomTocado TocaSom(std::string_view nome) {
+SomTocado TocaSom(std::string_view nome, GraficoConsultado& janela1) {
   if (nome.empty()) return {};
   const Tocador tocador = EscolheTocador();
   if (nome == "Compra") {
@@ -163,7 +163,7 @@ SomTocado TocaSom(std::string_view nome) {
     if (!TocaArquivo(CaminhoDoSom(nome), tocador)) return {};
     return {ResultadoSom::Tocado, {}};
   }
-  if (EstudoDoSinalNaTela()) return {};
+  if (EstudoDoSinalNaTela(janela1)) return {};
   if (EnderecoWeb(nome)) {
     if (!ExecutaShell(nome, "Open", "0", 1)) return {};
     return {ResultadoSom::AbertoNoNavegador, {}};

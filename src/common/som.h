@@ -14,6 +14,8 @@
 // The player is the first of pw-play, paplay and aplay found on the PATH, or
 // the program named by $QUORVEX_TOCADOR, which gets the file as its only
 // argument.
+#include "common/consulta_grafico.h"
+
 #include <string>
 #include <string_view>
 
@@ -33,9 +35,10 @@ struct SomTocado {
 
 // Plays or opens the named sound; never waits for it and never shows a
 // window. Web addresses are held back (Nada) while an auxiliary pane of chart
-// window 1 on screen shows a study of the signal product (its pane study
-// text begins with ". Varelux"), whose own alerts would otherwise open pages.
-SomTocado TocaSom(std::string_view nome);
+// window 1 (`janela1`) on screen shows a study of the signal product (its
+// pane study text begins with ". Varelux"), whose own alerts would otherwise
+// open pages.
+SomTocado TocaSom(std::string_view nome, GraficoConsultado& janela1);
 
 // The default buy sound's path, written first when it is missing; empty when
 // it cannot be written.

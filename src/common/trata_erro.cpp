@@ -45,9 +45,8 @@ void AbrePaginaAjuda() {
                "Open", "0", 1);
 }
 
-void MostraMensagem(const ValoresErro& e) {
+void MostraMensagem(Dialogos& dialogos, const ValoresErro& e) {
   const std::optional<long long> numero = LeInteiro(e.ErroNumero);
-  Dialogos& dialogos = DialogosAtuais();
   const std::string& desc = e.ErroDescricao;
   const std::string nl = "\r\n";
 
@@ -85,7 +84,7 @@ ValoresErro& ErroAtual() {
   return valores;
 }
 
-void TrataErro() {
+void RegistraErro() {
   // A caller may have left the busy pointer on.
   Tenta([] {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -104,11 +103,14 @@ void TrataErro() {
     const std::string anteriores = LeConfig(kAplicacao, kSecaoError, kChaveError);
     GravaConfig(kAplicacao, kSecaoError, kChaveError, CodificaBase64(registro) + "_" + anteriores);
   });
-  Tenta([&] { MostraMensagem(e); });
 }
 
-void TrataErro(std::string_view local, int indice, std::string_view numero,
-               std::string_view descricao) {
+void TrataErro(Dialogos& d) {
+  RegistraErro();
+  Tenta([&] { MostraMensagem(d, ErroAtual()); });
+}
+
+void TrataErro(Dialogos& d, std::string_view local, int indice, std::string_view numero, std::string_view descricao) {
   Tenta([&] {
     ValoresErro& e = ErroAtual();
     e.ErroLocal = local;
@@ -116,7 +118,7 @@ void TrataErro(std::string_view local, int indice, std::string_view numero,
     e.ErroNumero = numero;
     e.ErroDescricao = descricao;
   });
-  TrataErro();
+  TrataErro(d);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "customstudy/estudos_pers_janela.h"
 
+#include "data/busca_solvane.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -8,7 +9,11 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
   if (!j) {
     j = std::make_unique<JanelaEstudosPers>();
-    j->motor.DefineDialogos(&dialogos_);
+    j->motor.UsaDialogos(dialogos_);
+    j->grafico.BuscaSolvane = [&janela1 = janela1_](int16_t intervalo, std::string_view item,
+                                                     std::string_view estampa) {
+      return BuscaSolvane(intervalo, item, estampa, janela1);
+    };
   }
   return *j;
 }

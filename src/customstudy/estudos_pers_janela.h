@@ -4,6 +4,7 @@
 // what a symbol load asks of it.
 #include "chart/janela/servicos_janela.h"
 #include "chart/pintura/estudo_do_painel.h"
+#include "common/consulta_grafico.h"
 #include "customstudy/runner/z2_generico.h"
 #include "platform/dialogos.h"
 
@@ -14,10 +15,11 @@ namespace qv {
 
 class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
-  // Without stages of its own it runs with the least ones. `dialogos`:
-  // where the formulas' message boxes show.
-  explicit EstudosPersDaJanela(EtapasEstudoPers* etapas = nullptr, Dialogos& dialogos = DialogosEmUso())
-      : etapas_(etapas), dialogos_(dialogos) {}
+  // Without stages of its own it runs with the least ones. `janela1`: the
+  // chart window whose contract the add-on data follow; `dialogos`: where
+  // the formulas' message boxes show.
+  EstudosPersDaJanela(GraficoConsultado& janela1, EtapasEstudoPers* etapas, Dialogos& dialogos)
+      : janela1_(janela1), etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -30,6 +32,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   size_t Janelas() const { return janelas_.size(); }
 
  private:
+  GraficoConsultado& janela1_;
   EtapasEstudoPers* etapas_;
   Dialogos& dialogos_;
   EtapasMinimas minimas_;

@@ -10,7 +10,6 @@
 #include "chart/legendas/executa_formula.h"
 #include "chart/pintura/pivos.h"
 #include "chart/carga/serie_barras.h"
-#include "data/busca_solvane.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
@@ -55,11 +54,10 @@ struct GraficoEstudoPers {
   // reads silently empty definitions; tests put their own.
   std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
       [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave, ""); };
-  // The add-on look-up (interval, selector, yyyymmddhhmm).
-  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane =
-      [](int16_t intervalo, std::string_view item, std::string_view estampa) {
-        return ::qv::BuscaSolvane(intervalo, item, estampa);
-      };
+  // The add-on look-up (interval, selector, yyyymmddhhmm): the runner's
+  // gives the add-on data of chart window 1 (data/busca_solvane.h); a study
+  // run without one reads "" for it.
+  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

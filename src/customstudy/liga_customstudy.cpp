@@ -9,7 +9,8 @@ namespace qv {
 void LigaCustomstudy(Registro& r) {
   // The custom-study runner and the program's stages of a run.
   EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
-  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(&etapas);
+  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(r.Servico<GraficoConsultado>(), &etapas,
+                                                                          r.Servico<Dialogos>());
   // The panes run their custom studies through it.
   LigaEstudosPersDoPainel(r, estudos);
   r.Requer<ServicoMenusEstPers>("customstudy");

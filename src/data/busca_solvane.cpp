@@ -94,7 +94,8 @@ void Solvane::BuscaDia(int64_t agora) {
   if (texto_ != antes) GravaTexto(ArquivoContrato(ultSufixo_), texto_);
 }
 
-std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa) {
+std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
+                                  GraficoConsultado& janela1) {
   timerAtivo_ = true;
   DataHora d = RelogioAtual().Agora();
   char tag[40];
@@ -103,7 +104,7 @@ std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std:
   tagTimer_ = tag;
   tagSegundos_ = SegundosAgora();
 
-  std::string simbolo = SimboloGrafico();
+  std::string simbolo = janela1.SimboloGrafico();
   sufixo_ = simbolo.size() >= 3 ? simbolo.substr(simbolo.size() - 3) : simbolo;
   std::string inicio = simbolo.substr(0, 3);
   aplica_ = false;
@@ -175,8 +176,9 @@ Solvane& SolvaneDoProcesso() {
   return solvane;
 }
 
-std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa) {
-  return SolvaneDoProcesso().BuscaSolvane(intervalo, item, estampa);
+std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
+                         GraficoConsultado& janela1) {
+  return SolvaneDoProcesso().BuscaSolvane(intervalo, item, estampa, janela1);
 }
 
 }  // namespace qv

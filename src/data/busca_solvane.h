@@ -9,6 +9,8 @@
 // data. The fetches (the contract page when no file holds it, and the day
 // page) run from the add-on refresh timer TimerSlv of the hidden
 // communications window, which BuscaSolvane switches on.
+#include "common/consulta_grafico.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,12 +24,13 @@ inline constexpr std::string_view kMarcaSolvane = "#SLV#";
 
 class Solvane {
  public:
-  // The value for one bar, for the contract of chart window 1
-  // (SimboloGrafico): a yyyymmddhhmm stamp (item with "DATA"), the
+  // The value for one bar, for the contract of chart window 1 (`janela1`'s
+  // symbol): a yyyymmddhhmm stamp (item with "DATA"), the
   // five characters of a price (item with "PRECO"), "0" when nothing is
   // found or the item asks for neither, and "" when the add-on does not
   // apply (chart window 1 shows no WIN/IND contract, or intervalo < 1).
-  std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa);
+  std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
+                          GraficoConsultado& janela1);
 
   // The tick of TimerSlv (every 1000 ms on the hidden window): while the
   // last BuscaSolvane is at most 600 s old, fetches what is pending and asks
@@ -68,6 +71,7 @@ class Solvane {
 Solvane& SolvaneDoProcesso();
 
 // SolvaneDoProcesso().BuscaSolvane(...).
-std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa);
+std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
+                         GraficoConsultado& janela1);
 
 }  // namespace qv

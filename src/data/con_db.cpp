@@ -170,6 +170,8 @@ OpcoesHttp OpcoesDownload() {
   return op;
 }
 
+ProgramaDoBanco*& Programa();
+
 // Tells the user, once per process, that a database could not be written
 // for want of room: the program goes on without it and the next try would
 // only repeat the box.
@@ -183,10 +185,11 @@ void AvisaDiscoCheio(const std::string& caminho, int erro) {
   const std::string nl = "\r\n";
   const std::string motivo =
       erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
-  DialogosAtuais().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
-                                " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
-                                "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
-                            "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
+  if (!Programa()) return;
+  Programa()->Caixas().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
+                                    " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
+                                    "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
+                                "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // Adds the known tables and key indexes to a file about to be installed
@@ -414,11 +417,13 @@ bool GuardaBancoPrincipal(const std::string& motivo) {
   std::string destino;
   if (!MoveBancoDeLado(caminho, &destino)) return false;
   const std::string nl = "\r\n";
-  DialogosAtuais().Mensagem(
-      "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl + "Ele não foi apagado: foi guardado como " +
-          fs::path(destino).filename().string() + " na pasta " + fs::path(destino).parent_path().string() + "." + nl +
-          nl + "Um banco de dados novo será obtido do servidor; fora do ar, um banco vazio é criado no lugar dele.",
-      "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  if (Programa())
+    Programa()->Caixas().Mensagem(
+        "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl +
+            "Ele não foi apagado: foi guardado como " + fs::path(destino).filename().string() + " na pasta " +
+            fs::path(destino).parent_path().string() + "." + nl + nl +
+            "Um banco de dados novo será obtido do servidor; fora do ar, um banco vazio é criado no lugar dele.",
+        "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
   return true;
 }
 
@@ -507,11 +512,12 @@ bool ConDB(const std::string& simbolo) {
     ErroAtual().ErroDescricao = erro;
     if (++Tentativas() >= kTentativasConDB) {
       Tentativas() = 0;
-      TrataErro("ConDB", 1, kNumeroErroAbertura, erro);
-      if (Programa())
+      if (Programa()) {
+        TrataErro(Programa()->Caixas(), "ConDB", 1, kNumeroErroAbertura, erro);
         Programa()->EncerraPrograma();
-      else
+      } else {
         std::exit(EXIT_FAILURE);
+      }
       return false;
     }
     // Moved aside now, obtained again by VerificaBanco at the next try. When

@@ -27,6 +27,8 @@ namespace qv {
 // hands the program's over, tests hand over their own. Without one the
 // waits run a local event loop, the program ends with EXIT_FAILURE and the
 // maximum-history box counts as unticked.
+class Dialogos;
+
 class ProgramaDoBanco {
  public:
   static constexpr const char* kNomeServico = "programa do banco de dados";
@@ -35,6 +37,9 @@ class ProgramaDoBanco {
   virtual void EncerraPrograma() = 0;          // after ConDB's sixth failure
   // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
   virtual bool MegaHistMarcado() = 0;
+  // Where what went wrong with a database is told (a full disk, a damaged
+  // file put aside, a database that would not open).
+  virtual Dialogos& Caixas() = 0;
 };
 void DefineProgramaDoBanco(ProgramaDoBanco* programa);
 ProgramaDoBanco* ProgramaDoBancoAtual();

@@ -75,8 +75,8 @@ struct ControleDownload::Pedido {
 
 void OuvinteDownload::Cede() { EsperaComEventos(10); }
 
-ControleDownload::ControleDownload(OuvinteDownload& ouvinte)
-    : url_(UrlPadraoDownload()), saveLocation_(SaveLocationPadrao()), ouvinte_(ouvinte) {}
+ControleDownload::ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos)
+    : url_(UrlPadraoDownload()), saveLocation_(SaveLocationPadrao()), ouvinte_(ouvinte), dialogos_(dialogos) {}
 
 ControleDownload::~ControleDownload() { FechaPedido(); }
 
@@ -348,7 +348,7 @@ void ControleDownload::GetFileInformation() {
       if (CheckConnection()) {
         conectado_ = true;
       } else {
-        DialogosAtuais().Mensagem(SessaoAtual().ERRORNC, "", BotoesMsg::Ok);
+        dialogos_.Mensagem(SessaoAtual().ERRORNC, "", BotoesMsg::Ok);
         conectado_ = false;
         AvisaSemConexao();
         return;
@@ -429,7 +429,7 @@ bool ControleDownload::CaminhoParaGravar(std::string& caminho) {
   caminho = keepType_ ? KeepTypeName(url_, saveLocation_) : saveLocation_;
   if (caminho.empty()) throw FalhaDownload{};
   if (!ExisteArquivoRegular(caminho) || !promptOverwrite_) return true;
-  Dialogos& d = DialogosAtuais();
+  Dialogos& d = dialogos_;
   if (d.Mensagem("Você gostaria de sobrescrever o arquivo em: " + caminho + " ?", "Sobrescrever?",
                  BotoesMsg::SimNao, IconeMsg::Informacao) == RespostaMsg::Sim)
     return true;

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/cliente_http.h"
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -74,7 +75,8 @@ enum CodigoDownload : long {
 
 class ControleDownload {
  public:
-  explicit ControleDownload(OuvinteDownload& ouvinte);
+  // `dialogos`: the missing connection and the overwrite questions.
+  ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos);
   ~ControleDownload();  // cancels an open request and waits for its worker
   ControleDownload(const ControleDownload&) = delete;
   ControleDownload& operator=(const ControleDownload&) = delete;
@@ -162,6 +164,7 @@ class ControleDownload {
   double startTime_ = 0, secondsLeft_ = 0, transferRate_ = 0;
   std::unique_ptr<Pedido> pedido_;
   OuvinteDownload& ouvinte_;
+  Dialogos& dialogos_;
 };
 
 // Defaults of a newly placed control.

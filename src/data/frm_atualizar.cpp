@@ -45,9 +45,7 @@ QLabel* Rotulo(const char* texto, QWidget* pai, int y) {
   return rotulo;
 }
 
-void Avisa(const std::string& texto, IconeMsg icone) {
-  DialogosAtuais().Mensagem(texto, kTitulo, BotoesMsg::Ok, icone);
-}
+void Avisa(Dialogos& d, const std::string& texto, IconeMsg icone) { d.Mensagem(texto, kTitulo, BotoesMsg::Ok, icone); }
 
 // The events of DL1 and DL2 that the window shows.
 class OuvinteDL1 : public OuvinteDownload {
@@ -75,8 +73,12 @@ class OuvinteDL2 : public OuvinteDownload {
 
 }  // namespace
 
-frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, bool forca, QWidget* dono, std::string executavel)
-    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca), programa_(programa) {
+frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, bool forca, QWidget* dono,
+                           std::string executavel)
+    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool),
+      Forca(forca),
+      programa_(programa),
+      dialogos_(dialogos) {
   setWindowTitle("Aguarde");
   setModal(true);
   QPalette paleta = palette();
@@ -111,8 +113,8 @@ frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, bool forca, QWidget*
   // stay alive.
   ouvinteDL1_ = std::make_unique<OuvinteDL1>(*this);
   ouvinteDL2_ = std::make_unique<OuvinteDL2>(*this);
-  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_);
-  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_);
+  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_, dialogos_);
+  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_, dialogos_);
 
   const Sessao& s = SessaoAtual();
   OpcoesAtualizador opcoes;
@@ -166,11 +168,10 @@ void frmAtualizar::EtapaVerificacao() {
   if (Forca && !LeVersao(s.VersaoServidor, lida)) {
     // No version came back: the user asked, and must not be told that the
     // running build is the newest.
-    Avisa("Não foi possível verificar se há uma nova versão. Tente novamente mais tarde.",
+    Avisa(dialogos_, "Não foi possível verificar se há uma nova versão. Tente novamente mais tarde.",
           IconeMsg::Exclamacao);
   } else if (Forca) {
-    DialogosAtuais().Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+    dialogos_.Mensagem("Esta versão já é a mais recente.", "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
   } else if (!s.MsgServidor.empty()) {
     programa_.MostraAnuncio(s.MsgServidor);
   }
@@ -226,11 +227,13 @@ void frmAtualizar::EtapaInstalacao() {
     podeFechar_ = true;
     Descarrega();
     if (r.fim == FimAtualizacao::ArquivoVerificado)
-      Avisa("A nova versão foi baixada e conferida, mas a pasta do programa não permite gravação.\r\n"
-            "Instale-a a partir do arquivo: " + r.arquivo,
+      Avisa(dialogos_,
+            "A nova versão foi baixada e conferida, mas a pasta do programa não permite gravação.\r\n"
+            "Instale-a a partir do arquivo: " +
+                r.arquivo,
             IconeMsg::Informacao);
     else
-      Avisa("Não foi possível instalar a nova versão. O programa continua na versão atual.",
+      Avisa(dialogos_, "Não foi possível instalar a nova versão. O programa continua na versão atual.",
             IconeMsg::Exclamacao);
     return;
   }
@@ -276,8 +279,8 @@ void frmAtualizar::DL1_DLError(const std::string& lpErrorDescription) {
   etapas_->FalhouDownload(lpErrorDescription);
   podeFechar_ = true;
   Descarrega();
-  Avisa("Não foi possível baixar a nova versão (" + lpErrorDescription +
-            ").\r\nO programa continua na versão atual.",
+  Avisa(dialogos_,
+        "Não foi possível baixar a nova versão (" + lpErrorDescription + ").\r\nO programa continua na versão atual.",
         IconeMsg::Exclamacao);
   ExecutaShell(SitePrincipal() + "/forum/manual", "Open", "0", 1);
 }
@@ -293,7 +296,8 @@ void frmAtualizar::DL1_DLComplete() {
   if (Label1->text() == "Baixando nova versão...") Label1->setText("Erro no Download!");
   podeFechar_ = true;
   Descarrega();
-  Avisa("A nova versão baixada não pôde ser conferida ou não serve para este sistema.\r\n"
+  Avisa(dialogos_,
+        "A nova versão baixada não pôde ser conferida ou não serve para este sistema.\r\n"
         "O programa continua na versão atual.",
         IconeMsg::Exclamacao);
 }

@@ -66,9 +66,10 @@ class frmAtualizar : public QDialog {
   // Forca: the check was asked for by the user. executavel: the program
   // file the new build replaces (empty: the running one). `programa`: the
   // program around the updater, which the caller (a chart window, from its
-  // services) hands over and which outlives the window.
-  explicit frmAtualizar(ProgramaDoAtualizador& programa, bool Forca = false, QWidget* dono = nullptr,
-                        std::string executavel = {});
+  // services) hands over and which outlives the window; `dialogos`: the
+  // window's boxes, from the same services.
+  frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, bool Forca = false, QWidget* dono = nullptr,
+               std::string executavel = {});
   ~frmAtualizar() override;
 
   bool Forca;
@@ -118,6 +119,7 @@ class frmAtualizar : public QDialog {
   void Posiciona();
 
   ProgramaDoAtualizador& programa_;
+  Dialogos& dialogos_;
   bool podeFechar_ = false;
   bool descarregado_ = false;
   bool completo_ = false, falhou_ = false;

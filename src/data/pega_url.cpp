@@ -56,9 +56,11 @@ void TrataDesconecta() {
   else
     PassaParaOffline();
   if (s.NumJanela == 1) {
-    if (Programa()) Programa()->FechaFeeder();
-    DialogosAtuais().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
-                              IconeMsg::Exclamacao);
+    if (Programa()) {
+      Programa()->FechaFeeder();
+      Programa()->Caixas().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
+                                    IconeMsg::Exclamacao);
+    }
   }
 }
 
@@ -102,8 +104,8 @@ std::string BuscaSincrona(const std::string& url, bool gravaCache) {
   if (modo == 0) {
     if (!s.AvisouSemConexao) {
       s.AvisouSemConexao = true;
-      if (s.ModoTeste != "Teste")
-        DialogosAtuais().Mensagem("Sem conexão com a internet!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+      if (s.ModoTeste != "Teste" && Programa())
+        Programa()->Caixas().Mensagem("Sem conexão com a internet!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     }
     return {};
   }

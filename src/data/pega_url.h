@@ -22,6 +22,8 @@ namespace qv {
 // What the service's "Desconecta" reply asks of the windows above this
 // layer; the composition root hands the chart program's over. Without one
 // the session goes off-line (PassaParaOffline) and no feeder is closed.
+class Dialogos;
+
 class ProgramaDaBusca {
  public:
   static constexpr const char* kNomeServico = "desconexão das buscas na web";
@@ -31,6 +33,8 @@ class ProgramaDaBusca {
   virtual void ConectarJanela1() = 0;
   // Closes the outside quote feeder.
   virtual void FechaFeeder() = 0;
+  // Where the lost session and the missing connection are told.
+  virtual Dialogos& Caixas() = 0;
 };
 void DefineProgramaDaBusca(ProgramaDaBusca* programa);
 ProgramaDaBusca* ProgramaDaBuscaAtual();

@@ -37,10 +37,11 @@ std::string ChaveAlca(const LinhaEditor& o) {
 
 }  // namespace
 
-frmModificar1::frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, QWidget* pai)
+frmModificar1::frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, Dialogos& dialogos, QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       j_(j),
-      repinta_(repinta) {
+      repinta_(repinta),
+      dialogos_(dialogos) {
   setObjectName("frmModificar1");
   setWindowTitle("Modificar");
   QPalette fundo = palette();
@@ -131,7 +132,7 @@ bool frmModificar1::ModLoad() {
   if (lstMod->count() == 0) {
     QTimer::singleShot(0, this, [this] {
       reject();
-      DialogosAtuais().Mensagem("Sem objetos para modificar.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+      dialogos_.Mensagem("Sem objetos para modificar.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     });
     return false;
   }
@@ -224,7 +225,7 @@ void frmModificar1::cmdParalela_Click() {
   } else {
     if (o->lista != ListaObjeto::Texto) return;
     const std::optional<std::string> novo =
-        DialogosAtuais().Entrada("Alterar texto:", "Alterar texto", TextoDoObjeto(j_.objetos, o->indice));
+        dialogos_.Entrada("Alterar texto:", "Alterar texto", TextoDoObjeto(j_.objetos, o->indice));
     if (novo) Muda([&](ListasObjetos& l) { return AlterTxto(l, o->indice, *novo); });
   }
 }
@@ -236,8 +237,8 @@ void frmModificar1::cmdMover_Click() {
   FerramentaAtiva& f = j_.f;
   const auto alca = std::find_if(f.alcas.begin(), f.alcas.end(), [&](const Alca& a) { return a.tag == chave; });
   if (alca == f.alcas.end()) {
-    DialogosAtuais().Mensagem("Não é possível mover este objeto por aqui.", "Advertência", BotoesMsg::Ok,
-                              IconeMsg::Exclamacao);
+    dialogos_.Mensagem("Não é possível mover este objeto por aqui.", "Advertência", BotoesMsg::Ok,
+                       IconeMsg::Exclamacao);
     return;
   }
   // The pointer now carries the handle, and with it the whole object, until

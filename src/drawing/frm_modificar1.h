@@ -21,14 +21,16 @@ class QPushButton;
 namespace qv {
 
 class RepinturaEditor;
+class Dialogos;
 struct LinhaEditor;
 
 class frmModificar1 : public QDialog {
   Q_OBJECT
 
  public:
-  // `repinta` rescales and repaints the window `j` after each change.
-  frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, QWidget* pai = nullptr);
+  // `repinta` rescales and repaints the window `j` after each change;
+  // `dialogos`: the window's boxes.
+  frmModificar1(JanelaDesenho& j, RepinturaEditor& repinta, Dialogos& dialogos, QWidget* pai = nullptr);
   ~frmModificar1() override;
   // Closing ends the chosen object's highlight.
   void done(int r) override;
@@ -66,6 +68,7 @@ class frmModificar1 : public QDialog {
 
   JanelaDesenho& j_;
   RepinturaEditor& repinta_;
+  Dialogos& dialogos_;
 };
 
 }  // namespace qv

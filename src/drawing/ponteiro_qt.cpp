@@ -32,6 +32,48 @@ QColor DoRegistro(long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) &
 
 constexpr int kLadoAlca = 7;
 
+// The overlays draw their lines and boxes through one of two tracers: one
+// paints them, the other only gathers the pixels they cover. A move of the
+// pointer then asks for the repaint of what the overlay covered and what it
+// covers now (two thin strips for the crosshair), not of the whole pane and
+// the chart picture under it.
+QRect Cobre(QRectF r, int largura) {
+  const int folga = std::max(largura, 1) / 2 + 2;
+  return r.normalized().toAlignedRect().adjusted(-folga, -folga, folga, folga);
+}
+
+struct PintaSobreposicao {
+  QPainter& g;
+  QRegion& coberto;
+  void Linha(QPointF a, QPointF b, const QPen& caneta) {
+    g.setPen(caneta);
+    g.drawLine(a, b);
+    coberto += Cobre(QRectF(a, b), caneta.width());
+  }
+  void Retangulo(const QRectF& r, const QPen& caneta, const QBrush& fundo) {
+    g.setPen(caneta);
+    g.setBrush(fundo);
+    g.drawRect(r);
+    coberto += Cobre(r, caneta.width());
+  }
+};
+
+struct CobreSobreposicao {
+  QRegion& coberto;
+  void Linha(QPointF a, QPointF b, const QPen& caneta) { coberto += Cobre(QRectF(a, b), caneta.width()); }
+  void Retangulo(const QRectF& r, const QPen& caneta, const QBrush&) { coberto += Cobre(r, caneta.width()); }
+};
+
+// The repaint of an overlay after its model changed: what it covered at its
+// last paint and what it covers now.
+template <typename Sobreposicao>
+void Renova(Sobreposicao& o) {
+  QRegion agora;
+  CobreSobreposicao cobre{agora};
+  o.Percorre(cobre);
+  o.update(o.pintado.united(agora));
+}
+
 }  // namespace
 
 // The overlay: a transparent layer over the price pane that lets the
@@ -45,15 +87,16 @@ class SobreposicaoQt : public QWidget {
     setGeometry(j.PainelPreco()->rect());
   }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter g(this);
+  // What it covered at its last paint.
+  QRegion pintado;
+
+  template <typename Tracador>
+  void Percorre(Tracador& t) {
     const SobreposicaoPreco& s = p_.Sobreposicao();
     auto linha = [&](const LinhaSobreposta& l) {
       double x1, y1, x2, y2;
       if (!l.visivel || !j_.PixelDoPonto(l.x1, l.y1, x1, y1) || !j_.PixelDoPonto(l.x2, l.y2, x2, y2)) return;
-      g.setPen(QPen(Rgb(l.cor), l.largura));
-      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+      t.Linha(QPointF(x1, y1), QPointF(x2, y2), QPen(Rgb(l.cor), l.largura));
     };
     linha(s.lineH);
     linha(s.lineV);
@@ -68,16 +111,20 @@ class SobreposicaoQt : public QWidget {
       } else if (!j_.PixelDoPonto(a.x, a.y, px, py)) {
         continue;
       }
-      g.setPen(QPen(a.tag == f.Reto ? Qt::red : Qt::black, 1));
-      g.setBrush(DoRegistro(a.cor));
-      g.drawRect(QRectF(px - kLadoAlca / 2.0, py - kLadoAlca / 2.0, kLadoAlca, kLadoAlca));
+      t.Retangulo(QRectF(px - kLadoAlca / 2.0, py - kLadoAlca / 2.0, kLadoAlca, kLadoAlca),
+                  QPen(a.tag == f.Reto ? Qt::red : Qt::black, 1), DoRegistro(a.cor));
     }
     double zx, zy;
-    if (s.sZoom && j_.PixelDoPonto(s.zoomX, s.zoomY, zx, zy)) {
-      g.setPen(QPen(Qt::blue, 1));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(QRectF(zx, zy - 6, 12, 12));
-    }
+    if (s.sZoom && j_.PixelDoPonto(s.zoomX, s.zoomY, zx, zy))
+      t.Retangulo(QRectF(zx, zy - 6, 12, 12), QPen(Qt::blue, 1), Qt::NoBrush);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    pintado = QRegion();
+    PintaSobreposicao pinta{g, pintado};
+    Percorre(pinta);
   }
 
  private:
@@ -96,25 +143,34 @@ class SobreposicaoPainelQt : public QWidget {
     setGeometry(painel->rect());
   }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
+  // What it covered at its last paint.
+  QRegion pintado;
+
+  template <typename Tracador>
+  void Percorre(Tracador& t) {
     const SobreposicaoPreco& s = p_.ponteiro_.Sobreposicao();
-    QPainter g(this);
-    g.setPen(QPen(Rgb(kRgbVermelhoCursor), 1));
+    const QPen cursor(Rgb(kRgbVermelhoCursor), 1);
     double x1, y1, x2, y2;
     if (s.lineV.visivel && p_.PixelDoPainel(k_, s.lineV.x1, 0, x1, y1))
-      g.drawLine(QPointF(x1, 0), QPointF(x1, height()));
+      t.Linha(QPointF(x1, 0), QPointF(x1, height()), cursor);
     if (s.painel == k_ && p_.PixelDoPainel(k_, 0, s.yPainel, x1, y1) && p_.PixelDoPainel(k_, 100, s.yPainel, x2, y2))
-      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+      t.Linha(QPointF(x1, y1), QPointF(x2, y2), cursor);
     // The rubber bands of a drawing begun on this pane.
     auto linha = [&](const LinhaSobreposta& l) {
       if (!l.visivel || !p_.PixelDoPainel(k_, l.x1, l.y1, x1, y1) || !p_.PixelDoPainel(k_, l.x2, l.y2, x2, y2)) return;
-      g.setPen(QPen(Rgb(l.cor), l.largura));
-      g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+      t.Linha(QPointF(x1, y1), QPointF(x2, y2), QPen(Rgb(l.cor), l.largura));
     };
     const auto k = static_cast<size_t>(k_);
     linha(s.Line1b[k]);
     for (const auto& l : s.lineFb[k]) linha(l);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    pintado = QRegion();
+    PintaSobreposicao pinta{g, pintado};
+    Percorre(pinta);
   }
 
  private:
@@ -288,7 +344,7 @@ void PonteiroQt::Mostra() {
   for (auto& o : sobreposicoesP2_)
     if (o) {
       o->raise();
-      o->update();
+      Renova(*o);
     }
   MostraCabecalho(ponteiro_.txtDados);
   painel_->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
@@ -300,7 +356,7 @@ void PonteiroQt::Mostra() {
       painel->setCursor(s.painelTexto == k ? Qt::IBeamCursor : Qt::ArrowCursor);
   if (sobreposicao_) {
     sobreposicao_->raise();
-    sobreposicao_->update();
+    Renova(*sobreposicao_);
   }
 }
 
@@ -348,8 +404,8 @@ void PonteiroQt::PedeTextoPainel(int k, double x, double y) {
 }
 
 void PonteiroQt::Adverte(const std::string& texto) {
-  QTimer::singleShot(0, this, [texto] {
-    DialogosAtuais().Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+  QTimer::singleShot(0, this, [this, texto] {
+    j_.Servicos().dialogos.Mensagem(texto, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
   });
 }
 

@@ -67,7 +67,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   ServicoMenuDesenhar& menu_;
   PonteiroPreco ponteiro_;
   QPointer<SobreposicaoQt> sobreposicao_;
-  std::array<QPointer<QWidget>, 3> sobreposicoesP2_;
+  std::array<QPointer<SobreposicaoPainelQt>, 3> sobreposicoesP2_;
   std::array<QWidget*, 3> paineis_{};  // the auxiliary panes, held apart as the price pane is
   QPointer<QLabel> txtDadoV_;
   QPointer<QLabel> txtValor_, txtData_, txtDados_, lblLine2_, lblToolTip_, txtVariacao_;

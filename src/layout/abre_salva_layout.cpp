@@ -96,7 +96,7 @@ bool NomeDeArquivoSeguro(std::string_view nome) {
          nome.find("..") == std::string_view::npos;
 }
 
-void MostraInvalido() { DialogosAtuais().Mensagem(kArquivoInvalido, "Erro", BotoesMsg::Ok, IconeMsg::Critico); }
+void MostraInvalido(Dialogos& d) { d.Mensagem(kArquivoInvalido, "Erro", BotoesMsg::Ok, IconeMsg::Critico); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   guardados_[j.Numero()] = *lido.conteudo;
   AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
-  if (ExtraiEstudosPers(lido.conteudo->embutidos, DialogosAtuais()) > 0)
+  if (ExtraiEstudosPers(lido.conteudo->embutidos, dialogos_) > 0)
     servicos_.Servico<ServicoMenusEstPers>().ReconstroiMenus();
   return true;
 }
@@ -155,22 +155,21 @@ void LayoutTemporario::Salva(JanelaLayout& j, int Index) {
   std::error_code erro;
   std::filesystem::create_directories(PastaLayouts(), erro);
   const std::string escolhido =
-      DialogosAtuais().SalvaArquivo("Salvar Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual),
-                                    atual.empty() ? NomeSugerido(j.Estado()) : atual.substr(atual.find_last_of('/') + 1));
+      dialogos_.SalvaArquivo("Salvar Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual),
+                             atual.empty() ? NomeSugerido(j.Estado()) : atual.substr(atual.find_last_of('/') + 1));
   if (escolhido.empty()) return;
   const std::string caminho = ComExtensao(escolhido);
   // The file is written to a temporary name and renamed: success is told
   // only once the layout stands whole under its name.
   if (!GravaTexto(caminho, texto)) {
-    DialogosAtuais().Mensagem("Não foi possível salvar o layout em:\r\n\r\n" + caminho, "Erro", BotoesMsg::Ok,
-                              IconeMsg::Critico);
+    dialogos_.Mensagem("Não foi possível salvar o layout em:\r\n\r\n" + caminho, "Erro", BotoesMsg::Ok,
+                       IconeMsg::Critico);
     return;
   }
   RenovaPedacos(texto);
   j.DefineTagMenu(kArquivo, kEnvioAnalise, caminho);
   if (caminho != Exemplo()) GravaConfig(kAplicacao, kSecaoUltLayout, ChaveUltLayout(n), caminho);
-  DialogosAtuais().Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+  dialogos_.Mensagem("Layout salvo com sucesso em:\r\n\r\n" + caminho, "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
@@ -180,7 +179,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   std::string texto;
   if (Arquivo.empty()) {
     const std::string atual = CaminhoAtual(j);
-    Arquivo = DialogosAtuais().AbreArquivo("Abrir Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual));
+    Arquivo = dialogos_.AbreArquivo("Abrir Layout", kFiltroLayout, atual.empty() ? PastaLayouts() : PastaDe(atual));
     // A cancelled dialog leaves everything as it was, without a word.
     if (Arquivo.empty()) return;
     doDialogo = true;
@@ -190,7 +189,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   } else {
     const std::optional<std::string> bytes = LeArquivoBytes(Arquivo);
     if (!bytes) {
-      if (doDialogo) MostraInvalido();
+      if (doDialogo) MostraInvalido(dialogos_);
       return;
     }
     texto = AnsiParaTexto(*bytes);
@@ -208,7 +207,7 @@ void LayoutTemporario::Abrir(JanelaLayout& j, std::string& Arquivo) {
   if (!aplicado) {
     // An unknown token is always told; an older or damaged layout only when
     // the user chose the file.
-    if (recusa.motivo == MotivoRecusa::TokenDesconhecido || doDialogo) MostraInvalido();
+    if (recusa.motivo == MotivoRecusa::TokenDesconhecido || doDialogo) MostraInvalido(dialogos_);
     return;
   }
   if (Arquivo == "@@@") return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/janela/servico_layout.h"
+#include "platform/dialogos.h"
 #include "platform/registro.h"
 #include "layout/conteudo_layout.h"
 #include "layout/texto_layout.h"
@@ -16,7 +17,8 @@ class LayoutTemporario : public ServicoLayout {
  public:
   // The busy notice is a window of a folder above this one: it is taken
   // from the program's registry when a chosen layout file is applied.
-  explicit LayoutTemporario(const Registro& servicos) : servicos_(servicos) {}
+  // `dialogos`: the file dialogs and the messages of the commands.
+  LayoutTemporario(const Registro& servicos, Dialogos& dialogos) : servicos_(servicos), dialogos_(dialogos) {}
   void mnuAbrirSalvar_Click(JanelaLayout& j, int Index) override;
   void Abrir(JanelaLayout& j, std::string& Arquivo) override;
 
@@ -31,6 +33,7 @@ class LayoutTemporario : public ServicoLayout {
   // itself (strategy, robot and display keys, embedded custom studies).
   std::map<int, ConteudoLayout> guardados_;
   const Registro& servicos_;
+  Dialogos& dialogos_;
 };
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 namespace qv {
 
 void LigaLayout(Registro& r) {
-  r.Cria<ServicoLayout, LayoutTemporario>(r);
+  r.Cria<ServicoLayout, LayoutTemporario>(r, r.Servico<Dialogos>());
   r.Requer<AvisoAbrindo>("layout");
   r.Requer<ServicoMenusEstPers>("layout");
 }

@@ -53,8 +53,8 @@
 #include "menus/frm_menus.h"
 #include "menus/menu_desenhar.h"
 #include "menus/menus_janela.h"
-#include "menus/recursos_menus.h"
 #include "platform/dialogos.h"
+#include "platform/liga_platform.h"
 #include "settings/frm_auto.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
@@ -114,7 +114,11 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 // orders and strategy descriptions wait for their subsystems.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  void VerificaZQAviso() override { qv::VerificaZQAviso(); }
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos) : ProgramaDoSinal(janela1), dialogos_(dialogos) {}
+  void VerificaZQAviso() override { qv::VerificaZQAviso(dialogos_); }
+
+ private:
+  Dialogos& dialogos_;
 };
 
 
@@ -123,9 +127,10 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  explicit RecursosEstudosPers(DialogoPainelAlvo& alvo) : alvo_(alvo) {}
-  void AplicarEstrategia() override { AbreJanelaEstrategia(false); }
-  void EstrategiaConjunto() override { AbreJanelaEstrategia(true); }
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos)
+      : RecursosEstudosComOpcoes(dialogos), alvo_(alvo), dialogos_(dialogos) {}
+  void AplicarEstrategia() override { AbreJanelaEstrategia(false, dialogos_); }
+  void EstrategiaConjunto() override { AbreJanelaEstrategia(true, dialogos_); }
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -135,7 +140,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
     pedido.NumJanela = j.NumJanela();
     ParametrosEstudoJanela p;
     RegrasEstudo regras;
-    PerguntasGenericoDialogos perguntas(DialogosAtuais(), alvo_, j.Layout());
+    PerguntasGenericoDialogos perguntas(dialogos_, alvo_, j.Layout());
     const MenusEstPersPintura menus(j.Menus());
     const ResultadoGenerico r = qv::Generico(nome, pedido, p, regras, &perguntas, &menus);
     if (r.fim != FimGenerico::Feito && r.fim != FimGenerico::JaMarcado) return std::nullopt;
@@ -152,6 +157,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 
  private:
   DialogoPainelAlvo& alvo_;
+  Dialogos& dialogos_;
 };
 
 // The program's own registrations: what joins folders that know nothing of
@@ -159,15 +165,19 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 // execution's outside sender, the study commands' custom-study loader).
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
-  r.Cria<ProgramaDoSinal, SinalDoPrograma>();
+  r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
-  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>());
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
 }
 
 }  // namespace
 
-void LigaBorvel(Registro& r) {
+void LigaBorvel(Registro& r, Dialogos* caixas) {
+  if (caixas)
+    r.Registra<Dialogos>(*caixas);
+  else
+    LigaPlatform(r);
   LigaCommon(r);
   LigaData(r);
   LigaApp(r);
@@ -189,34 +199,30 @@ void VerificaServicos(const Registro& r) {
   if (auto faltam = r.Ausentes(); !faltam.empty()) throw ServicoAusente(faltam);
 }
 
-RaizBorvel::RaizBorvel() {
-  LigaBorvel(registro_);
+RaizBorvel::RaizBorvel(Dialogos* caixas) {
+  LigaBorvel(registro_, caixas);
   VerificaServicos(registro_);
   // The services the lower folders' free routines still find through a
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
-  DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
-  DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
-  DefineServicoLogin(&r.Servico<ServicoLogin>());
-  DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
+  // The menus' commands take what they use of the whole registry.
+  LigaComandosMenus(r);
 }
 
 RaizBorvel::~RaizBorvel() {
+  // The commands hold services of this registry: none may run after it.
+  DesligaComandosMenus();
   // Windows may still ask for services while the process winds down.
-  DefineServicoLogin(nullptr);
-  DefineJanelasDoPrograma(nullptr);
   DefineProgramaDoBanco(nullptr);
-  DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
-  DefineRecursosMenus(nullptr);
 }
 
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }
 JanelasDoPrograma& RaizBorvel::Janelas() { return registro_.Servico<JanelasDoPrograma>(); }
 
-std::unique_ptr<RaizBorvel> MontaRaizBorvel() { return std::make_unique<RaizBorvel>(); }
+std::unique_ptr<RaizBorvel> MontaRaizBorvel(Dialogos* caixas) { return std::make_unique<RaizBorvel>(caixas); }
 
 }  // namespace qv

@@ -13,12 +13,15 @@
 namespace qv {
 
 class AmbienteEntrada;
+class Dialogos;
 class JanelasDoPrograma;
 
 
 class RaizBorvel {
  public:
-  RaizBorvel();
+  // `caixas`: the dialogs the program shows its boxes in instead of the
+  // platform's Qt ones (the wiring tests' scripted dialogs; not owned).
+  explicit RaizBorvel(Dialogos* caixas = nullptr);
   ~RaizBorvel();
   RaizBorvel(const RaizBorvel&) = delete;
   RaizBorvel& operator=(const RaizBorvel&) = delete;
@@ -37,8 +40,9 @@ class RaizBorvel {
   Registro registro_;
 };
 
-// The program's folders registered into `r` in subsystem order.
-void LigaBorvel(Registro& r);
+// The program's folders registered into `r` in subsystem order; `caixas`,
+// when given, stand in for the platform's dialogs.
+void LigaBorvel(Registro& r, Dialogos* caixas = nullptr);
 
 // The start-up check: throws ServicoAusente naming every requirement of `r`
 // left unmet.
@@ -46,6 +50,6 @@ void VerificaServicos(const Registro& r);
 
 // Builds and wires the root; throws ServicoAusente naming every unmet
 // requirement. Needs the QApplication.
-std::unique_ptr<RaizBorvel> MontaRaizBorvel();
+std::unique_ptr<RaizBorvel> MontaRaizBorvel(Dialogos* caixas = nullptr);
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "menus/abre_no_desktop.h"
+#include "menus/despacho_menus.h"
 
 #include "platform/dialogos.h"
 #include "platform/execucao.h"
@@ -13,7 +14,7 @@ namespace qv {
 namespace {
 
 void Avisa(const std::string& alvo, std::string_view oQue) {
-  DialogosAtuais().Mensagem(TextoNaoAbriu(alvo, oQue), "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  CaixasDosMenus().Mensagem(TextoNaoAbriu(alvo, oQue), "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
 }  // namespace

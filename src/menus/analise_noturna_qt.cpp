@@ -23,35 +23,50 @@ std::optional<std::string> AbreIbov() {
   return serie.Data(serie.n()).substr(0, 8);  // dd/mm/yy of the bar
 }
 
+AnaliseNoturna& Estado() {
+  static AnaliseNoturna a;
+  return a;
+}
+
 }  // namespace
 
 AnaliseNoturna& AnaliseNoturnaDoProcesso() {
-  static AnaliseNoturna a;
+  AnaliseNoturna& a = Estado();
   if (!a.TimerAnal) {
     a.TimerAnal = new QTimer;  // lives as long as the process, as the container does
     a.TimerAnal->setInterval(60000);
-    QObject::connect(a.TimerAnal, &QTimer::timeout, [] { TimerAnal_Timer(); });
   }
   return a;
 }
 
-void gravar_Click() {
+void gravar_Click(RecursosMenus& recursos) {
   if (Marcado("gravar")) {
     DefineMarcado("gravar", kSemIndice, false);
     return;
   }
   DefineMarcado("gravar", kSemIndice, true);
-  AnaliseNoturnaDoProcesso().TimerAnal->start();
-  TimerAnal_Timer();
+  // The ticks start the cycle through the features this command was given.
+  QTimer* timer = AnaliseNoturnaDoProcesso().TimerAnal;
+  QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
+  QObject::connect(timer, &QTimer::timeout, [&recursos] { TimerAnal_Timer(recursos); });
+  timer->start();
+  TimerAnal_Timer(recursos);
 }
 
-void TimerAnal_Timer() {
+void TimerAnal_Timer(RecursosMenus& recursos) {
   AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
   const DataHora dh = RelogioAtual().Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
   if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
   a.TimerAnal->stop();
-  if (RecursosMenus* r = RecursosMenusAtuais()) r->IniciaCicloAnalise();
+  recursos.IniciaCicloAnalise();
+}
+
+void ParaAnaliseNoturna() {
+  QTimer* timer = Estado().TimerAnal;
+  if (!timer) return;
+  timer->stop();
+  QObject::disconnect(timer, &QTimer::timeout, nullptr, nullptr);
 }
 
 }  // namespace qv

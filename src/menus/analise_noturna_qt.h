@@ -4,6 +4,8 @@
 // IBOV in chart window 1 and starts the analysis cycle over the members of
 // "IBRX BRASIL" (run by the index window, which arms the timer again at its
 // end and records the cycle as Analises\OK\Data).
+#include "menus/recursos_menus.h"
+
 #include <string>
 
 class QTimer;
@@ -17,9 +19,12 @@ struct AnaliseNoturna {
 AnaliseNoturna& AnaliseNoturnaDoProcesso();
 
 // The Click of `gravar`: unchecks it when checked (the timer runs on), else
-// checks it, switches the timer on and runs one tick at once.
-void gravar_Click();
+// checks it, switches the timer on and runs one tick at once. The cycle
+// starts through `recursos`.
+void gravar_Click(RecursosMenus& recursos);
 // One tick of TimerAnal.
-void TimerAnal_Timer();
+void TimerAnal_Timer(RecursosMenus& recursos);
+// Stops the timer and forgets the features its ticks were given.
+void ParaAnaliseNoturna();
 
 }  // namespace qv

@@ -83,8 +83,8 @@ std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
   return botoes;
 }
 
-void BarraDoPrograma::Personaliza(QWidget* dono) {
-  frmTBR janela(dono);
+void BarraDoPrograma::Personaliza(QWidget* dono, Dialogos& dialogos) {
+  frmTBR janela(dono, dialogos);
   janela.exec();
 }
 

@@ -10,7 +10,7 @@ class BarraDoPrograma : public ServicoBarraFerramentas {
  public:
   bool CriaTabela() override;
   std::vector<BotaoBarra> Botoes() override;
-  void Personaliza(QWidget* dono) override;
+  void Personaliza(QWidget* dono, Dialogos& dialogos) override;
   bool Recarrega() override;
 };
 

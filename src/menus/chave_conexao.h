@@ -29,6 +29,7 @@ std::string_view LegendaDoModo(std::string_view modoTeste);
 // windows, tests record.
 class ProcessoConexao {
  public:
+  static constexpr const char* kNomeServico = "chave de conexão";
   virtual ~ProcessoConexao() = default;
   virtual std::string Indicador() = 0;  // the caption of mnuArquivo(0)
   // A Yes/No question with the question icon; true on Yes.

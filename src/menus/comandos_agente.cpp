@@ -19,7 +19,7 @@ namespace qv {
 std::string ProgramaAgente() { return QCoreApplication::applicationDirPath().toStdString() + "/BorvelAgt"; }
 
 void mnuAgente_Click() {
-  Dialogos& d = DialogosAtuais();
+  Dialogos& d = CaixasDosMenus();
   if (SessaoAtual().EstadoDados == "Bloq") {
     d.Mensagem("O Quorvex está sendo atualizado, aguarde.", "Aguarde", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
@@ -30,7 +30,7 @@ void mnuAgente_Click() {
                    "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
       return;
     DefineMarcado("mnuManuOutros", 2, false);
-    EnviaMensagem("Sair", kJanelaAgente, kCodigoComando);
+    EnviaMensagem(d, "Sair", kJanelaAgente, kCodigoComando);
     ApagaAutoIniciarAgt();
     GravaConfig(kAplicacao, kSecaoPref, "Agente", "SemAgt");
     // The agent is installed with borvel and never fetched again, so its

@@ -28,7 +28,7 @@ namespace qv {
 namespace {
 
 void Informa(std::string_view texto, std::string_view titulo, IconeMsg icone = IconeMsg::Informacao) {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
+  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
 }
 
 // The DDE server of the spreadsheet link: the link's Linux back end is not
@@ -58,9 +58,9 @@ std::string SalvarConfigJan(int Index) {
   const std::string anterior = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   const std::string texto = SalvarConfigJan(JanelasDaSessao());
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
-  const std::string arquivo = DialogosAtuais().SalvaArquivo(
-      "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
-      NomeArquivoJanelas());
+  const std::string arquivo =
+      CaixasDosMenus().SalvaArquivo("Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan",
+                                    CaminhoPrograma("Arquivos"), NomeArquivoJanelas());
   if (arquivo.empty()) return texto;
   GravaArquivoTexto(texto, arquivo);
   Informa("Arquivo salvo com sucesso.", "Sucesso");
@@ -74,9 +74,9 @@ void mnuArquivo_Click(int Index) {
   frmGraphic1* janela1 = JanGrafSeExiste(1);
   ServicoMercadoJanela* mercado = janela1 ? &janela1->Servicos().mercado : nullptr;
   if (c == kLegendaConectar || c == kLegendaDesconectar) {
-    ConectarJanela1();
+    mnuConectar_Click(JanGraf(1)->Servicos().extensoes.Servico<ProcessoConexao>());
   } else if (c == "&Livro de Ofertas e Negociação ON-LINE") {
-    AbreZQBook();
+    AbreZQBook(CaixasDosMenus());
   } else if (c == "Atualizar &Dados") {
     Informa("Não é necessário atualizar dados manualmente, navegue diretamente para o ativo desejado.",
             "Informação");
@@ -108,7 +108,7 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "&Imprimir") {
     mnuImprimir_Click(*JanGraf(1));
   } else if (c == "Ativar Link DDE com E&xcel") {
-    MostraFrmDDE();
+    MostraFrmDDE(CaixasDosMenus());
   } else if (c == "&Abrir Layout") {
     JanGraf(1)->mnuAbrirSalvar_Click(0);
   } else if (c == "&Salvar Layout") {

@@ -45,7 +45,7 @@ void mnuEstPers_Click(int Index) {
     {
       // A study saved or imported in the editor shows in these menus at once.
       static MenusEstPersDoPrograma menus;
-      MostraFrmEstPers(&Menus(), menus);
+      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus());
       break;
     }
     case 1:

@@ -82,12 +82,15 @@ void MarcaEstudosDaJanela(const MenusPintura& m) {
       DefineMarcado("mnuSSFut", static_cast<int>(i), m.mnuSSFut[i].marcado);
 }
 
-void LigaComandosEstudos() {
-  using C = ComandoEstudo;
+void PreparaMenuEstudos() {
   // The marks follow the window's switches as they are when the menu opens:
   // a drawing command or the paint may have switched a study off meanwhile.
   if (QMenu* menu = Menus().Menu("a4"))
     QObject::connect(menu, &QMenu::aboutToShow, menu, [] { SincronizaMarcasEstudos(); });
+}
+
+void LigaComandosEstudos() {
+  using C = ComandoEstudo;
   // Forwarded to chart window 1's handlers of the same name.
   LigaJanela1("mnuBBand_Click", Comando(C::BBand));
   LigaJanela1("mnuCiclo_Click", Comando(C::Ciclo));
@@ -139,7 +142,7 @@ void LigaComandosEstudos() {
     const auto guardado = LeNumero(LeConfig(kAplicacao, kSecaoPrefEstudos, "TopoFundo-Retas"));
     AlternaOpcao(kTFRetas, guardado && *guardado == 0);
     Repinta();
-    DialogosAtuais().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+    CaixasDosMenus().Mensagem("Alteração efetuada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   });
 }
 

@@ -8,6 +8,9 @@ namespace qv {
 struct MenusPintura;
 
 void LigaComandosEstudos();
+// The Estudos menu shows chart window 1's marks whenever it opens; once,
+// when the container is built.
+void PreparaMenuEstudos();
 
 // The study items show the marks chart window 1 holds for its painters.
 void SincronizaMarcasEstudos();

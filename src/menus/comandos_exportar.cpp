@@ -53,8 +53,8 @@ constexpr int kItemImprimir = 28;       // File menu: "&Imprimir", print mark
 constexpr int kItemAreaTransf = 3;      // Exportar: clipboard mark
 constexpr int kItemWeb = 4;             // Exportar: hidden web item's mark
 
-void Informa(const std::string& texto, const std::string& titulo, IconeMsg icone = IconeMsg::Informacao) {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, icone);
+void Informa(Dialogos& d, const std::string& texto, const std::string& titulo, IconeMsg icone = IconeMsg::Informacao) {
+  d.Mensagem(texto, titulo, BotoesMsg::Ok, icone);
 }
 
 // What a capture keeps between its preparation and its step.
@@ -148,9 +148,9 @@ Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
   const std::string titulo = TituloSemSufixo(TituloJanela(j));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: the print goes to a PDF file.
-    pdf = DialogosAtuais().SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
-                                        CaminhoPrograma("Arquivos"),
-                                        NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
+    pdf = j.Servicos().dialogos.SalvaArquivo("Imprimir em PDF", "Documento PDF (*.pdf)|*.pdf",
+                                             CaminhoPrograma("Arquivos"),
+                                             NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)) + ".pdf");
     if (pdf.empty()) return Resultado::Cancelado;
     return GravaPdf(pdf, titulo, imagem) ? Resultado::Feito : Resultado::Falhou;
   }
@@ -211,7 +211,7 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
   }
   const std::string filtro = c.rtf ? "Documento do Word (*.rtf)|*.rtf"
                                    : "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp";
-  const std::string arquivo = DialogosAtuais().SalvaArquivo(
+  const std::string arquivo = j.Servicos().dialogos.SalvaArquivo(
       "Salvar Gráfico", filtro, CaminhoPrograma("Arquivos"), NomeSugeridoImagem(TituloJanela(j), DataUltimaVisivel(j)));
   if (arquivo.empty()) return {};
   bool ok = false;
@@ -245,7 +245,7 @@ void ExecutaCaptura(frmGraphic1& j) {
     entrega = {"Não foi possível concluir a exportação do gráfico.", "Erro", IconeMsg::Critico};
   }
   Restaura(*c);
-  if (!entrega.texto.empty()) Informa(entrega.texto, entrega.titulo, entrega.icone);
+  if (!entrega.texto.empty()) Informa(j.Servicos().dialogos, entrega.texto, entrega.titulo, entrega.icone);
 }
 
 void mnuExportar_Click(frmGraphic1& j) {
@@ -267,7 +267,8 @@ void mnuImprimir_Click(frmGraphic1& j) {
 void mnuWord_Click(frmGraphic1& j) {
   Captura& c = CapturaCriada(j);
   if (c.pendente) return;
-  Informa("Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.", "Informação");
+  Informa(j.Servicos().dialogos, "Normalmente os arquivos exportados nesta opção\r\nficam com mais de 1MB de tamanho.",
+          "Informação");
   c.rtf = true;
   Prepara(c);
 }
@@ -298,20 +299,22 @@ void mnuExport_Click(frmGraphic1& j, int Index) {
 void mnuExportarXLS_Click(frmGraphic1& j) {
   const SerieBarras& serie = j.Serie();
   if (serie.n() < 1) {
-    Informa("Não há cotações carregadas para exportar.", "Exportar Cotações");
+    Informa(j.Servicos().dialogos, "Não há cotações carregadas para exportar.", "Exportar Cotações");
     return;
   }
-  const std::optional<std::string> resposta = DialogosAtuais().Entrada(
+  const std::optional<std::string> resposta = j.Servicos().dialogos.Entrada(
       "A partir de que data deseja exportar as cotações deste ativo?\r\n\r\nA data abaixo é a mais antiga disponível.",
       "Exportar Cotações", serie.Data(1));
   const std::optional<int32_t> inicio = resposta ? DiaInicialDigitado(*resposta) : std::nullopt;
   if (!inicio) {
-    Informa("Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido", IconeMsg::Critico);
+    Informa(j.Servicos().dialogos, "Valor inválido.\r\nApenas números inteiros devem ser utilizados.", "Valor inválido",
+            IconeMsg::Critico);
     return;
   }
   const int barras = BarrasDesde(serie, *inicio);
   if (barras > kMaxBarrasPlanilha) {
-    Informa("A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
+    Informa(j.Servicos().dialogos,
+            "A partir desta data há " + std::to_string(barras) + " barras, e uma planilha comporta no máximo " +
                 std::to_string(kMaxBarrasPlanilha) + ".\r\nEscolha uma data mais recente.",
             "Exportar Cotações", IconeMsg::Exclamacao);
     return;
@@ -320,9 +323,9 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
   std::error_code e;
   std::filesystem::create_directories(pasta, e);
   const ValoresGrafico& v = j.Estado().valores;
-  const std::string arquivo = DialogosAtuais().SalvaArquivo(
-      "Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
-      NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
+  const std::string arquivo =
+      j.Servicos().dialogos.SalvaArquivo("Exportar Cotações", "Planilha do Excel (*.xls)|*.xls", pasta,
+                                         NomeSugeridoCotacoes(v.titulo, serie.Dia(serie.n())));
   if (arquivo.empty()) return;
   const TituloCotacoes t{j.TagTicker, v.titulo, CodigoPeriodo(v.periodo, v.intervalo),
                          std::string(TextoPeriodo(v.periodo))};
@@ -332,7 +335,8 @@ void mnuExportarXLS_Click(frmGraphic1& j) {
     erro = GravaFolhaCotacoes(MontaFolhaCotacoes(serie, t, *inicio), arquivo);
   }
   if (erro != 0) {
-    Informa("Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações", IconeMsg::Critico);
+    Informa(j.Servicos().dialogos, "Não foi possível gravar a planilha em:\r\n\r\n" + arquivo, "Exportar Cotações",
+            IconeMsg::Critico);
     return;
   }
   ExecutaShell(arquivo, "Open", "0", 1);

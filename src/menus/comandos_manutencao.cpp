@@ -38,7 +38,7 @@ bool TrocaOpcaoDoItem(std::string_view item, int indice) {
 namespace {
 
 void Informa(std::string_view texto, std::string_view titulo = "Sucesso") {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
+  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void RepintaJanela1() { JanGraf(1)->MaxMin(0, 0); }
@@ -75,7 +75,7 @@ void mnuManuFlecha_Click() {
     Informa("Manipulação de Flechas fora da barra Desabilitada com sucesso.");
     return;
   }
-  const RespostaMsg r = DialogosAtuais().Mensagem(
+  const RespostaMsg r = CaixasDosMenus().Mensagem(
       "Deseja realmente habilitar a manipulação de Flechas fora da barra?\r\n\r\n"
       "Obs:   Isso pode gerar relatórios inconsistentes e operações\r\n"
       "perdedoras, ative apenas se tiver um forte motivo para isso.",
@@ -131,7 +131,7 @@ void mnuVincular_Click(int Index) {
   }
   const int monitores = DetectaMonitores(JanGraf(1)->Servicos().monitores);
   if (monitores <= 1) {
-    DialogosAtuais().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
+    CaixasDosMenus().Mensagem("Este computador só possui 1 monitor. Esta função\r\nfica inativa nesta configuração.",
                               "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
@@ -174,7 +174,7 @@ void mnuMeusDados_Click() {
     return;
   }
   // Off-line it says so itself.
-  AbreMeusDados(&Menus());
+  AbreMeusDados(&Menus(), CaixasDosMenus());
 }
 
 void mnuManuOutros_Click(int Index) {
@@ -221,7 +221,7 @@ void LigaComandosManutencao() {
   LigaMenu("mnuLinhaUlt", [](int) { mnuLinhaUlt_Click(); });
   LigaMenu("mnuProlongDir", [](int) { mnuProlongDir_Click(); });
   LigaMenu("mnuManuFlecha", [](int) { mnuManuFlecha_Click(); });
-  LigaMenu("mnuRestaura", [](int) { RestauraConfig(); });
+  LigaMenu("mnuRestaura", [](int) { RestauraConfig(CaixasDosMenus()); });
 }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "menus/comandos_paginas.h"
+#include "menus/despacho_menus.h"
 
 #include "app/controle_inet.h"
 #include "chart/janela/frm_graphic1.h"
@@ -28,8 +29,6 @@
 namespace qv {
 namespace {
 
-RecursosMenus& Recursos() { return RecursosMenusEmUso(); }
-
 std::string Maiusculas(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -45,12 +44,12 @@ std::string TagTicker() { return JanGraf(1)->TagTicker; }
 bool Offline() { return SessaoAtual().ModoTeste == "Teste"; }
 
 void AvisaOffline() {
-  DialogosAtuais().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
                             IconeMsg::Informacao);
 }
 
 void AvisaJanelaPainel() {
-  DialogosAtuais().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
+  CaixasDosMenus().Mensagem("O DIRARADU só funciona nos gráficos de 1 a 5.", "Advertência", BotoesMsg::Ok,
                             IconeMsg::Exclamacao);
 }
 
@@ -82,7 +81,7 @@ void mnuAF_Click(const std::string& legenda) {
 
 // ---- Help ----
 
-void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
+void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& recursos) {
   const ComandoAjuda c = ComandoMenuAjuda(legenda, SessaoAtual().Log_Email);
   switch (c.acao) {
     case AcaoAjuda::Nenhuma:
@@ -90,7 +89,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
     case AcaoAjuda::Pagina:
       return AbrePagina(Navegador(), c.pagina);
     case AcaoAjuda::ComandosGerais:
-      DialogosAtuais().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
+      CaixasDosMenus().Mensagem(TextoComandosGerais(), "Ajuda - Comandos Gerais", BotoesMsg::Ok, IconeMsg::Nenhum);
       return;
     case AcaoAjuda::AtualizaVersao: {
       // The updater pauses the chart windows through the services chart
@@ -98,14 +97,14 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       // update.
       frmGraphic1* janela1 = JanGrafSeExiste(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
+      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, true, dono);
       atualizador.exec();
       return;
     }
     case AcaoAjuda::Sobre:
-      return Recursos().MostraSobre();
+      return recursos.MostraSobre();
     case AcaoAjuda::VersaoBeta: {
-      const RespostaMsg r = DialogosAtuais().Mensagem(
+      const RespostaMsg r = CaixasDosMenus().Mensagem(
           "Esta opção instala uma versão ainda não oficial da plataforma, que pode conter bugs e problemas não "
           "desejados.\r\n\r\nTem certeza que deseja continuar?",
           "Versão de TESTES", BotoesMsg::SimNao, IconeMsg::Pergunta, 2);
@@ -113,12 +112,12 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       // A failed download stays silent; a build that cannot be trusted is told.
       const FimVersaoBeta fim = InstalaVersaoBeta();
       if (fim == FimVersaoBeta::DigestInvalido)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "A versão de testes obtida do servidor não confere com a assinatura publicada.\r\n"
             "Por segurança ela não foi instalada.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
       else if (fim == FimVersaoBeta::Recusada)
-        DialogosAtuais().Mensagem(
+        CaixasDosMenus().Mensagem(
             "O endereço do servidor não usa conexão segura (https).\r\n"
             "Por segurança, programas só são baixados por conexão segura.",
             "Versão de TESTES", BotoesMsg::Ok, IconeMsg::Critico);
@@ -162,7 +161,7 @@ void mnuVC_Click(GrupoVideo grupo, int Index) {
   if (auto p = PaginaVideo(grupo, Index, Offline())) AbrePagina(Navegador(), *p);
 }
 
-bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
+bool AbreAnaliseBaixada(const std::string& nome, bool lembra, RecursosMenus& recursos) {
   if (!NomeAnaliseValido(nome)) return false;
   const std::string arquivo = CaminhoPrograma(nome + ".zbl");
   ::unlink(arquivo.c_str());
@@ -173,48 +172,47 @@ bool AbreAnaliseBaixada(const std::string& nome, bool lembra) {
   if (!ExisteArquivo(arquivo)) return false;
   // The crosshair goes off as the user's click on its box would turn it off.
   JanGraf(1)->DesligaCursor();
-  Recursos().AbreAnalise(arquivo, nome, lembra);
+  recursos.AbreAnalise(arquivo, nome, lembra);
   return true;
 }
 
-void mnuAgrR_Click(const std::string& legenda) {
+void mnuAgrR_Click(const std::string& legenda, RecursosMenus& recursos) {
   if (legenda == kLegendaAjudaRobos) return AbrePagina(Navegador(), PaginaAjudaRobos());
   if (legenda == "-" || legenda.empty()) return;
-  AbreAnaliseBaixada(legenda, false);
+  AbreAnaliseBaixada(legenda, false, recursos);
 }
 
-void mnuAgr_Click(int Index, const std::string& legenda) {
+void mnuAgr_Click(int Index, const std::string& legenda, RecursosMenus& recursos) {
   if (Index <= 1) return;  // the submenu headers
   JanGraf(1)->DefineTextoTicker(legenda);
-  AbreAnaliseBaixada(legenda, false);
+  AbreAnaliseBaixada(legenda, false, recursos);
 }
 
-void mnuAt_Click() { AbreAnaliseBaixada(TextoTicker(), true); }
+void mnuAt_Click(RecursosMenus& recursos) { AbreAnaliseBaixada(TextoTicker(), true, recursos); }
 
 void mnuAT2_Click() { frmATShow(*JanGraf(1), TextoTicker()); }
 
 // ---- Click orders and order-book pop-ups ----
 
-void mnuDiraradu_Click() {
+void mnuDiraradu_Click(RecursosMenus& recursos) {
   if (SessaoAtual().SoMLP) {
-    DialogosAtuais().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
+    CaixasDosMenus().Mensagem("Função não disponível neste acesso.", "Programa VUD Off-line", BotoesMsg::Ok,
                               IconeMsg::Informacao);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
   JanGraf(1);
-  Recursos().AbrePainelOrdens();
+  recursos.AbrePainelOrdens();
 }
 
-void mnuClick_Click(int Index, const OrdemClick* ordem) {
+void mnuClick_Click(int Index, const OrdemClick* ordem, RecursosMenus& r, GraficoConsultado& janela1) {
   if (Index == 2) {
-    EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
+    PedeBoletaClick(CaixasDosMenus(), janela1);
     return;
   }
   if (SessaoAtual().NumJanela > kMaiorJanelaPainel) return AvisaJanelaPainel();
-  RecursosMenus& r = Recursos();
   if (!r.PainelOrdensCarregado()) {
-    mnuDiraradu_Click();
+    mnuDiraradu_Click(r);
     if (!r.PainelOrdensCarregado()) return;
   }
   if (!ordem) return;
@@ -222,17 +220,18 @@ void mnuClick_Click(int Index, const OrdemClick* ordem) {
     r.ExecutaPainelOrdens(passo->botao, passo->preco);
 }
 
-void mnuRankClick(int Index) {
+void mnuRankClick(int Index, RecursosMenus& recursos) {
   if (Offline()) return AvisaOffline();
-  Recursos().AbreJanelaMercado(Index, TagTicker());
+  recursos.AbreJanelaMercado(Index, TagTicker());
 }
 
-void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo) {
+void AplicaEfeitoLivro(const EfeitoMenuLivro& efeito, bool resumo, RecursosMenus& recursos,
+                       GraficoConsultado& janela1) {
   if (efeito.gravaResumo)
     GravaConfig(kAplicacao, "BookResumoN-" + std::to_string(SessaoAtual().NumJanela) + "-1", "Resumo",
                 resumo ? "True" : "False");
-  if (efeito.enviaBoletaClick) EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta);
-  if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado);
+  if (efeito.enviaBoletaClick) PedeBoletaClick(CaixasDosMenus(), janela1);
+  if (efeito.janelaMercado >= 0) mnuRankClick(efeito.janelaMercado, recursos);
 }
 
 }  // namespace qv

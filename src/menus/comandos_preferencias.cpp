@@ -28,7 +28,7 @@ namespace qv {
 namespace {
 
 void Informa(std::string_view texto, std::string_view titulo) {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
+  CaixasDosMenus().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 frmGraphic1* Janela1() { return JanGraf(1); }
@@ -87,11 +87,11 @@ void mnuCorNews_Click(int Index) {
 void mnuDias_Click() {
   const std::string guardado = LeConfig(kAplicacao, kSecaoPref, "Dias");
   const std::string atual = guardado.empty() ? "200" : guardado;
-  const std::optional<std::string> resposta = DialogosAtuais().Entrada(
-      "Altere o número de dias padrão e clique em \"OK\"", "Número de dias padrão", atual);
+  const std::optional<std::string> resposta =
+      CaixasDosMenus().Entrada("Altere o número de dias padrão e clique em \"OK\"", "Número de dias padrão", atual);
   const std::optional<int> dias = NumeroDeBarras(resposta.value_or(""));
   if (!dias) {
-    DialogosAtuais().Mensagem("Número inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    CaixasDosMenus().Mensagem("Número inválido.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   const std::string texto = std::to_string(*dias);

@@ -27,7 +27,7 @@ void MosaicoDoMenu(std::string_view nome, int Index, int disposicao, bool vertic
   if (LegendaCanonica(nome, Index) == kLegendaDetectar) {
     const int monitores = DetectaMonitores(janela1->Servicos().monitores);
     if (monitores >= 2) {
-      DialogosAtuais().Mensagem("Foram detectados " + std::to_string(monitores) +
+      CaixasDosMenus().Mensagem("Foram detectados " + std::to_string(monitores) +
                                     " monitores.\r\n\r\nClique novamente neste menu para\r\n"
                                     "escolher as opções que deseja.",
                                 "Informação", BotoesMsg::Ok, IconeMsg::Informacao);

@@ -48,7 +48,8 @@ void PeriodosDaJanela(ComandosGrafico& j) {
 std::string ConexaoDoPrograma::Indicador() { return LegendaCanonica("mnuArquivo", 0); }
 
 bool ConexaoDoPrograma::Pergunta(std::string_view texto, std::string_view titulo) {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return registro_.Servico<Dialogos>().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) ==
+         RespostaMsg::Sim;
 }
 
 void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0, qApp, std::move(passo)); }
@@ -68,7 +69,7 @@ void ConexaoDoPrograma::Reconecta() {
   DefineTag("mnuArquivo", 0, "");
   JanGrafCarregada()[1] = false;
   SessaoAtual().ModoTeste.clear();
-  MostraCadastro();
+  MostraCadastro(ServicosLancador::Do(registro_));
   if (frmCadastro* lancador = CadastroAtual()) lancador->cmdOnline_Click();
 }
 
@@ -97,14 +98,7 @@ void ConexaoDoPrograma::Desconecta() {
   j->MaxMin(0, 0);
 }
 
-ProcessoConexao& ConexaoDoProcesso() {
-  static ConexaoDoPrograma conexao;
-  return conexao;
-}
-
-void ConectarJanela1() { mnuConectar_Click(ConexaoDoProcesso()); }
-
-void BuscaDosMenus::ConectarJanela1() { qv::ConectarJanela1(); }
+void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
 

@@ -1,32 +1,40 @@
 #pragma once
 // The connection switch as the program runs it on chart window 1, the menu
 // container and the launcher; and the same switch as the request routine's
-// lost session reaches it.
+// lost session reaches it. The menus folder registers one per program; the
+// launcher the on-line start shows is built with the registry's services.
 #include "data/pega_url.h"
 #include "menus/chave_conexao.h"
+#include "platform/dialogos.h"
+#include "platform/registro.h"
 
 namespace qv {
 
 class ConexaoDoPrograma : public ProcessoConexao {
  public:
+  explicit ConexaoDoPrograma(const Registro& registro) : registro_(registro) {}
   std::string Indicador() override;
   bool Pergunta(std::string_view texto, std::string_view titulo) override;
   void Adia(std::function<void()> passo) override;
   void Reconecta() override;
   void Desconecta() override;
-};
 
-// The switch of this process (File menu item 0, Alt+Backspace, a lost
-// session).
-ProcessoConexao& ConexaoDoProcesso();
-void ConectarJanela1();
+ private:
+  const Registro& registro_;
+};
 
 // The service's "Desconecta" reply: the switch, flagged, goes off-line
 // without asking; the outside feeder is closed.
 class BuscaDosMenus : public ProgramaDaBusca {
  public:
+  BuscaDosMenus(ProcessoConexao& conexao, Dialogos& dialogos) : conexao_(conexao), dialogos_(dialogos) {}
   void ConectarJanela1() override;
   void FechaFeeder() override;
+  Dialogos& Caixas() override { return dialogos_; }
+
+ private:
+  ProcessoConexao& conexao_;
+  Dialogos& dialogos_;
 };
 
 }  // namespace qv

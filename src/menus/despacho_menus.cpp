@@ -34,8 +34,12 @@ void Executa(const ManipuladorMenu& m, int indice) {
   try {
     m(indice);
   } catch (const std::exception& e) {
-    DialogosAtuais().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro",
-                              BotoesMsg::Ok, IconeMsg::Critico);
+    try {
+      CaixasDosMenus().Mensagem(std::string("Não foi possível concluir o comando: ") + e.what(), "Erro", BotoesMsg::Ok,
+                                IconeMsg::Critico);
+    } catch (const std::exception&) {
+      // No chart window 1 to tell it over: the command simply did not run.
+    }
   }
 }
 
@@ -65,8 +69,13 @@ void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador) {
 
 bool Janela1Ligada(std::string_view alvo) { return ManipuladoresJanela1().count(alvo) > 0; }
 
+void DesligaTodosOsMenus() {
+  Manipuladores().clear();
+  ManipuladoresJanela1().clear();
+}
+
 void ClicaMenu(std::string_view nome, int Index) {
-  Menus();  // the handlers are connected when the container is built
+  Menus();  // a command finds the items built and set up
   auto m = Manipuladores().find(nome);
   if (m != Manipuladores().end()) {
     Executa(m->second, Index);
@@ -81,8 +90,14 @@ void ClicaMenu(std::string_view nome, int Index) {
   RecursoIndisponivel();
 }
 
+Dialogos& CaixasDosMenus() {
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  if (!janela1) throw ServicoAusente({"janela de gráfico 1"});
+  return janela1->Servicos().dialogos;
+}
+
 void RecursoIndisponivel() {
-  DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  CaixasDosMenus().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 bool ExisteItem(std::string_view nome, int indice) { return Acao(nome, indice) != nullptr; }

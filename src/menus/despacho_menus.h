@@ -10,7 +10,9 @@
 //   }
 //
 // and add one call of your Liga... function to LigaComandosMenus()
-// (menus/liga_menus.cpp), which the container runs once when it is built.
+// (menus/liga_menus.cpp), which the program's root runs once every service
+// is registered; a Liga... function that needs a service takes the
+// registry and hands the handlers what they use of it.
 // Connecting a name again replaces its handler. A handler receives the index
 // of the chosen item (kSemIndice for an item that is not part of an array).
 //
@@ -55,8 +57,16 @@ bool MenuLigado(std::string_view nome);
 void LigaJanela1(std::string_view alvo, ManipuladorMenu manipulador);
 bool Janela1Ligada(std::string_view alvo);
 
+// Forgets every handler connected by LigaMenu and LigaJanela1.
+void DesligaTodosOsMenus();
+
 // Runs what choosing the item runs (the chart's keys and toolbar, tests).
 void ClicaMenu(std::string_view nome, int Index = kSemIndice);
+
+// The boxes of the commands: the dialogs of the services chart window 1 was
+// built with (start-up builds it before any menu runs; without it this
+// throws ServicoAusente).
+Dialogos& CaixasDosMenus();
 
 // Tells the user kRecursoIndisponivel.
 void RecursoIndisponivel();

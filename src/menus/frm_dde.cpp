@@ -56,7 +56,7 @@ void BaixaExemplo(const std::string& arquivo) {
 
 }  // namespace
 
-frmDDE::frmDDE(QWidget* pai) : QDialog(pai) {
+frmDDE::frmDDE(Dialogos& dialogos, QWidget* pai) : QDialog(pai), dialogos_(dialogos) {
   setObjectName("frmDDE");
   setWindowTitle("Ativar Link DDE com Excel");
   setAutoFillBackground(true);
@@ -115,8 +115,8 @@ frmDDE::frmDDE(QWidget* pai) : QDialog(pai) {
 
 void frmDDE::cmdXLS_Click() {
   const QString anterior = txtArquivo->text();
-  const std::string escolhido = DialogosAtuais().AbreArquivo(
-      "Procurar", "Planilha Excel (*.xls;*.csv)|*.xls;*.csv", PastaPlanilhas());
+  const std::string escolhido =
+      dialogos_.AbreArquivo("Procurar", "Planilha Excel (*.xls;*.csv)|*.xls;*.csv", PastaPlanilhas());
   // Cancel keeps the former path.
   txtArquivo->setText(escolhido.empty() ? anterior : QString::fromStdString(escolhido));
 }
@@ -135,7 +135,7 @@ void frmDDE::cmdExemplo_Click() {
   }
   txtPlan->setText("Plan1");
   if (std::filesystem::exists(arquivo)) AbreArquivo(arquivo, 1);
-  DialogosAtuais().Mensagem("Exemplo carregado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  dialogos_.Mensagem("Exemplo carregado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void frmDDE::cmdSalvar_Click(int Index) {
@@ -143,12 +143,12 @@ void frmDDE::cmdSalvar_Click(int Index) {
   // The name becomes a file name: one that would leave the spreadsheet
   // folder, or cannot be a file, is refused and the dialog stays.
   if (!planilha.empty() && !ArquivoDaPlanilha(PastaPlanilhas(), planilha)) {
-    DialogosAtuais().Mensagem(kNomePlanilhaInvalido, "Valor inválido", BotoesMsg::Ok, IconeMsg::Critico);
+    dialogos_.Mensagem(kNomePlanilhaInvalido, "Valor inválido", BotoesMsg::Ok, IconeMsg::Critico);
     txtPlan->setFocus();
     txtPlan->selectAll();
     return;
   }
-  DialogosAtuais().Mensagem(
+  dialogos_.Mensagem(
       "ATENÇÃO!\r\n\r\nAo ativar o link DDE o programa terá uma perda de desempenho\r\ndevido ao vínculo com o "
       "Excel.\r\n\r\nPara desligar este link automaticamente basta fechar o Excel.",
       "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
@@ -156,10 +156,10 @@ void frmDDE::cmdSalvar_Click(int Index) {
   close();
 }
 
-frmDDE& MostraFrmDDE() {
+frmDDE& MostraFrmDDE(Dialogos& dialogos) {
   static QPointer<frmDDE> aberto;
   if (!aberto) {
-    aberto = new frmDDE(QApplication::activeWindow());
+    aberto = new frmDDE(dialogos, QApplication::activeWindow());
     aberto->setAttribute(Qt::WA_DeleteOnClose);
   }
   aberto->show();

@@ -14,9 +14,12 @@ class QPushButton;
 
 namespace qv {
 
+class Dialogos;
+
 class frmDDE : public QDialog {
  public:
-  explicit frmDDE(QWidget* pai = nullptr);
+  // `dialogos`: the window's boxes.
+  explicit frmDDE(Dialogos& dialogos, QWidget* pai = nullptr);
 
   void cmdXLS_Click();
   void cmdAbrir_Click();
@@ -31,10 +34,13 @@ class frmDDE : public QDialog {
   QPushButton* cmdExemplo = nullptr;
   std::array<QPushButton*, 2> cmdSalvar{};
   QLabel* lblComo = nullptr;
+
+ private:
+  Dialogos& dialogos_;
 };
 
 // Shows the process's link dialog, modeless, over the active window (the
-// one already open is brought to the front).
-frmDDE& MostraFrmDDE();
+// one already open is brought to the front); its boxes show in `dialogos`.
+frmDDE& MostraFrmDDE(Dialogos& dialogos);
 
 }  // namespace qv

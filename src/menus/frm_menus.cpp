@@ -155,7 +155,7 @@ frmMenus& Menus() {
   frmMenus*& menus = Container();
   if (!menus) {
     menus = new frmMenus;  // lives as long as the process
-    LigaComandosMenus();
+    PreparaMenus();
   }
   return *menus;
 }

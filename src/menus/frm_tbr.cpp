@@ -23,7 +23,7 @@ void RecarregaBarrasDoProcesso() {
     if (frmGraphic1* j = JanGrafSeExiste(i)) j->CarregaFerr();
 }
 
-frmTBR::frmTBR(QWidget* dono) : QDialog(dono) {
+frmTBR::frmTBR(QWidget* dono, Dialogos& dialogos) : QDialog(dono), dialogos_(dialogos) {
   setObjectName("frmTBR");
   setWindowTitle("Customizar Barra de Ferramentas");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -89,8 +89,8 @@ void frmTBR::Move(int d) {
   const int linha = lstLinhas->currentRow();
   if (linha < 0) return;
   if (d > 0 && linha == lstLinhas->count() - 1) {
-    DialogosAtuais().Mensagem("Não é possível descer mais um nível, este é o último.", "Advertência",
-                              BotoesMsg::Ok, IconeMsg::Exclamacao);
+    dialogos_.Mensagem("Não é possível descer mais um nível, este é o último.", "Advertência", BotoesMsg::Ok,
+                       IconeMsg::Exclamacao);
     return;
   }
   bool movida = false;

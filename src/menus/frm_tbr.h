@@ -9,9 +9,12 @@ class QListWidgetItem;
 
 namespace qv {
 
+class Dialogos;
+
 class frmTBR : public QDialog {
  public:
-  explicit frmTBR(QWidget* dono);
+  // `dialogos`: the boxes of the window that opens it.
+  frmTBR(QWidget* dono, Dialogos& dialogos);
   ~frmTBR() override;
 
   void Preenche();             // the rows as the table holds them now
@@ -22,6 +25,7 @@ class frmTBR : public QDialog {
 
  private:
   bool ocupado_ = false;  // the list is being filled: its marks are not the user's
+  Dialogos& dialogos_;
 };
 
 // The bar of every chart window of the process, reloaded from the table.

@@ -40,11 +40,11 @@ void GravaEstadoLivro(const EstadoMenuLivro& e) {
 }
 
 template <typename Regra>
-void ComandoLivro(Regra regra) {
+void ComandoLivro(Regra regra, RecursosMenus& recursos, GraficoConsultado& janela1) {
   EstadoMenuLivro e = LeEstadoLivro();
   const EfeitoMenuLivro efeito = regra(e);
   GravaEstadoLivro(e);
-  AplicaEfeitoLivro(efeito, e.marcado[8]);
+  AplicaEfeitoLivro(efeito, e.marcado[8], recursos, janela1);
 }
 
 // Sets the items of an array from `inicio` on: an existing element gets its
@@ -71,7 +71,14 @@ void MontaMenuAnalises(const std::string& analises, const std::string& robos) {
   PoeItens("mnuAgrR", 0, itens.robos);
 }
 
-void LigaComandosPaginas() {
+void LigaComandosPaginas(const Registro& servicos) {
+  RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
+  GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
+  // The order-book commands: their rule, then what it asks of the panel.
+  auto livro = [&recursos, &janela1](auto regra) {
+    return [regra, &recursos, &janela1](int) { ComandoLivro(regra, recursos, janela1); };
+  };
+
   // Indicators.
   LigaMenu("mnuAjustes", [](int) { mnuAjustes_Click(); });
   LigaMenu("mnuAFResumo", [](int) { mnuAFResumo_Click(); });
@@ -82,16 +89,16 @@ void LigaComandosPaginas() {
     LigaMenu(nome, [nome](int) { mnuAF_Click(LegendaCanonica(nome)); });
   }
   LigaMenu("mnuAFF123", [](int i) { mnuAF_Click(LegendaCanonica("mnuAFF123", i)); });
-  LigaMenu("mnuIBOV", [](int) { ComandoLivro([](EstadoMenuLivro& e) { return ClicaComposicaoIbov(e); }); });
+  LigaMenu("mnuIBOV", livro([](EstadoMenuLivro& e) { return ClicaComposicaoIbov(e); }));
 
   // Help.
-  LigaMenu("mnuAjuda", [](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr); });
+  LigaMenu("mnuAjuda", [&recursos](int i) { mnuAjuda_Click(LegendaCanonica("mnuAjuda", i), nullptr, recursos); });
   LigaMenu("mnuAjudaEst", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Estudos, LegendaCanonica("mnuAjudaEst", i)); });
   LigaMenu("mnuAjudaOsc",
            [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Osciladores, LegendaCanonica("mnuAjudaOsc", i)); });
   LigaMenu("mnuAjudaRT", [](int i) { mnuAjudaEstudo_Click(GrupoAjuda::Rastreadores, LegendaCanonica("mnuAjudaRT", i)); });
   LigaMenu("mnuAjudaSS", [](int i) { mnuAjudaSS_Click(i); });
-  LigaMenu("gravar", [](int) { gravar_Click(); });
+  LigaMenu("gravar", [&recursos](int) { gravar_Click(recursos); });
 
   // Chart analysis: lessons and courses select by index.
   const std::pair<const char*, GrupoVideo> videos[] = {
@@ -103,38 +110,34 @@ void LigaComandosPaginas() {
     const GrupoVideo g = grupo;
     LigaMenu(nome, [g](int i) { mnuVC_Click(g, i); });
   }
-  LigaMenu("mnuAgr", [](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i)); });
-  LigaMenu("mnuAgrR", [](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i)); });
-  LigaMenu("mnuAt", [](int) { mnuAt_Click(); });
+  LigaMenu("mnuAgr", [&recursos](int i) { mnuAgr_Click(i, LegendaCanonica("mnuAgr", i), recursos); });
+  LigaMenu("mnuAgrR", [&recursos](int i) { mnuAgrR_Click(LegendaCanonica("mnuAgrR", i), recursos); });
+  LigaMenu("mnuAt", [&recursos](int) { mnuAt_Click(recursos); });
   LigaMenu("mnuAT2", [](int) { mnuAT2_Click(); });
 
   // Click orders and the order-book pop-ups.
-  LigaMenu("mnuDiraradu", [](int) { mnuDiraradu_Click(); });
-  LigaMenu("mnuClick", [](int i) {
+  LigaMenu("mnuDiraradu", [&recursos](int) { mnuDiraradu_Click(recursos); });
+  LigaMenu("mnuClick", [&recursos, &janela1](int i) {
     const auto& ordens = OrdensClick();
     const OrdemClick* ordem = (i == 0 || i == 1) && ordens[i] ? &*ordens[i] : nullptr;
-    mnuClick_Click(i, ordem);
+    mnuClick_Click(i, ordem, recursos, janela1);
   });
-  LigaMenu("mnuBolClick", [](int) { ComandoLivro([](EstadoMenuLivro& e) { return ClicaBoletaClick(e); }); });
-  LigaMenu("mnuIBOV2", [](int) {
-    ComandoLivro([](EstadoMenuLivro& e) {
-      ClicaIbov2(e);
-      return EfeitoMenuLivro{};
-    });
-  });
-  LigaMenu("mnuBOOK2", [](int) {
-    ComandoLivro([](EstadoMenuLivro& e) {
-      ClicaBook2(e);
-      return EfeitoMenuLivro{};
-    });
-  });
-  LigaMenu("mnuLOi", [](int i) {
+  LigaMenu("mnuBolClick", livro([](EstadoMenuLivro& e) { return ClicaBoletaClick(e); }));
+  LigaMenu("mnuIBOV2", livro([](EstadoMenuLivro& e) {
+             ClicaIbov2(e);
+             return EfeitoMenuLivro{};
+           }));
+  LigaMenu("mnuBOOK2", livro([](EstadoMenuLivro& e) {
+             ClicaBook2(e);
+             return EfeitoMenuLivro{};
+           }));
+  LigaMenu("mnuLOi", [&recursos, &janela1](int i) {
     const std::string legenda = LegendaCanonica("mnuLOi", i);
-    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); });
+    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); }, recursos, janela1);
   });
-
-  MontaMenuAnalises(SessaoAtual().Log_Analises, {});
 }
+
+void PreparaMenuAnalises() { MontaMenuAnalises(SessaoAtual().Log_Analises, {}); }
 
 // The price-pane right click: what the buy and sell items will do, shown in
 // their captions.

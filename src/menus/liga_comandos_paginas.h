@@ -3,12 +3,19 @@
 // columns, the chart-analysis menu and its pop-up, the click orders and the
 // order-book pop-ups to their items in the menu container.
 #include "menus/ordem_click.h"
+#include "platform/registro.h"
 
 #include <string>
 
 namespace qv {
 
-void LigaComandosPaginas();
+// `servicos`: the program's, whole; the commands keep its features' windows
+// (RecursosMenus) and chart window 1 (GraficoConsultado).
+void LigaComandosPaginas(const Registro& servicos);
+
+// The chart-analysis menu as the session's access reply lists the
+// analyses, once the container is built.
+void PreparaMenuAnalises();
 
 // The price-pane right click hands over what the buy (0) and sell (1) click
 // items will do; their captions show it, and their command reads only this.

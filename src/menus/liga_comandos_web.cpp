@@ -59,26 +59,26 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 
 }  // namespace
 
-void mnuCarteira_Click() {
+void mnuCarteira_Click(RecursosMenus& recursos) {
   JanGraf(1)->DesligaCursor();
-  RecursosMenusEmUso().AbreCarteira();
+  recursos.AbreCarteira();
 }
 
-void mnuBS_Click() {
+void mnuBS_Click(RecursosMenus& recursos) {
   JanGraf(1);
-  RecursosMenusEmUso().AbreBlackScholes();
+  recursos.AbreBlackScholes();
 }
 
 void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index) {
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
-    case AcaoCarteira::Carteira: return mnuCarteira_Click();
-    case AcaoCarteira::Roteador: return AbreRoteador();
-    case AcaoCarteira::VerificaOrdens: return RecursosMenusEmUso().VerificaOrdens();
-    case AcaoCarteira::BlackScholes: return mnuBS_Click();
+    case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos);
+    case AcaoCarteira::Roteador: return AbreRoteador(CaixasDosMenus(), janela1);
+    case AcaoCarteira::VerificaOrdens: return recursos.VerificaOrdens();
+    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
@@ -107,6 +107,10 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
   f->raise();
 }
 
-void LigaComandosWeb() { LigaJanela1("mnuCart_Click", mnuCart_Click); }
+void LigaComandosWeb(const Registro& servicos) {
+  RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
+  GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
+  LigaJanela1("mnuCart_Click", [&recursos, &janela1](int Index) { mnuCart_Click(Index, recursos, janela1); });
+}
 
 }  // namespace qv

@@ -2,6 +2,10 @@
 // The Portfolio menu of chart window 1 (mnuCart_Click, also F2, F7, Ctrl+F3
 // and the "cart" and "aplic" buttons) and the technical-analysis comment
 // frame of the chart (frmATShow).
+#include "common/consulta_grafico.h"
+#include "menus/recursos_menus.h"
+#include "platform/registro.h"
+
 #include <string>
 
 namespace qv {
@@ -9,9 +13,11 @@ namespace qv {
 class frmGraphic1;
 class NavegadorInterno;
 
-void mnuCart_Click(int Index);
-void mnuCarteira_Click();
-void mnuBS_Click();
+// The portfolio windows open through `recursos`; the router starts on
+// `janela1`'s symbol.
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1);
+void mnuCarteira_Click(RecursosMenus& recursos);
+void mnuBS_Click(RecursosMenus& recursos);
 // The header's social-network image: the product site's media page, then
 // the product's page on the social network (`navegador`: where a page the
 // program shows itself opens).
@@ -20,6 +26,6 @@ void imgTweet_Click(NavegadorInterno& navegador);
 // frame, filled as far as the reply allows.
 void frmATShow(frmGraphic1& j, const std::string& simbolo);
 
-void LigaComandosWeb();
+void LigaComandosWeb(const Registro& servicos);
 
 }  // namespace qv

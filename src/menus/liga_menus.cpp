@@ -1,5 +1,6 @@
 #include "menus/liga_menus.h"
 
+#include "menus/analise_noturna_qt.h"
 #include "menus/barra_ferramentas.h"
 #include "menus/comandos_arquivo.h"
 #include "menus/comandos_est_pers.h"
@@ -22,6 +23,8 @@
 #include "app/janelas_grafico.h"
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/servicos_janela.h"
+#include "common/consulta_grafico.h"
+#include "menus/despacho_menus.h"
 #include "data/pega_url.h"
 #include "drawing/servico_menu_desenhar.h"
 #include "layout/servico_menus_est_pers.h"
@@ -33,10 +36,11 @@ void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>();
   r.Cria<ServicoBarraFerramentas, BarraDoPrograma>();  // the chart windows' toolbar
-  r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>();  // the price pane's right-button pop-up
+  r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
-  r.Cria<ProgramaDaBusca, BuscaDosMenus>();  // the lost session goes through the connection switch
+  // File menu item 0, Alt+Backspace; the lost session goes through the same switch.
+  r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>());
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
@@ -44,21 +48,33 @@ void LigaMenus(Registro& r) {
   // wait for their subsystems.
   r.Cria<RecursosMenus, RecursosPendentes>();
   r.Requer<RecursosMenus>("menus");
+  r.Requer<GraficoConsultado>("menus");
 }
 
-void LigaComandosMenus() {
+void LigaComandosMenus(const Registro& servicos) {
   LigaComandosJanela1();
   LigaComandosArquivo();
   LigaComandosTelas();
   LigaComandosManutencao();
-  LigaComandosPaginas();
+  LigaComandosPaginas(servicos);
   LigaComandosEstudos();
   LigaComandosDesenhar();
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
   LigaComandosPreferencias();
-  LigaComandosWeb();
+  LigaComandosWeb(servicos);
+}
+
+void DesligaComandosMenus() {
+  DesligaTodosOsMenus();
+  ParaAnaliseNoturna();
+}
+
+void PreparaMenus() {
+  PreparaMenuEstudos();
+  PreparaMenuDesenhar();
+  PreparaMenuAnalises();
 }
 
 }  // namespace qv

@@ -1,7 +1,8 @@
 #pragma once
-// Connects every command of the menu container to its handler; the
-// container runs it once when it is built. Each file of commands has its own
-// Liga... function, called from here.
+// What the menus folder gives the program: its services, registered with the
+// others, and the commands of the menu container's items, connected by the
+// program's root once every service is registered. Each file of commands has
+// its own Liga... function, called from here.
 #include "platform/registro.h"
 
 namespace qv {
@@ -11,7 +12,18 @@ namespace qv {
 // they open, the windows start-up creates) and what it requires.
 void LigaMenus(Registro& r);
 
-void LigaComandosMenus();
+// Connects every item of the container to its command. `servicos`: the
+// program's, whole (Ausentes() empty); the commands keep what they take of
+// it until DesligaComandosMenus, which must run before `servicos` goes.
+void LigaComandosMenus(const Registro& servicos);
+// Disconnects every command (an item then says the feature is not there)
+// and stops what the commands left running.
+void DesligaComandosMenus();
+
+// The container's own set-up, run once when it is built: the marks that
+// follow the process's state when a menu opens, the stored drawing options,
+// the chart-analysis items of the session.
+void PreparaMenus();
 
 // The handlers of chart window 1 that forwarded items call, and the window
 // commands of the File menu and the window icon.

@@ -71,8 +71,13 @@ void MostraMarcasDesenhar() {
     if (bool* m = MarcaFibo(k)) DefineMarcado("mnuTracarFibo", k, *m);
 }
 
-void LigaComandosDesenhar() {
+void PreparaMenuDesenhar() {
   LeOpcoesDesenho(MarcasDoProcesso(), FerramentaDoProcesso(), SessaoAtual().NumJanela);
+  for (const char* nome : {"a3", "mnuTracarFibo"})
+    if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
+}
+
+void LigaComandosDesenhar() {
   LigaJanela1("mnuDesenhar_Click", [](int i) {
     // The market windows and the background colours are not in the program yet.
     if (i >= 1 && i <= 4) {
@@ -99,13 +104,11 @@ void LigaComandosDesenhar() {
     NaJanela1([](JanelaDesenho& j) { mnuProlongDir_Click(j); });
     MostraMarcasDesenhar();
   });
-  for (const char* nome : {"a3", "mnuTracarFibo"})
-    if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
 
 void MenuDesenharDoGrafico::MostraMenuDesenhar(const MenuOrdem& m) {
   const std::string lote = TextoNumero(m.lote);
-  RecursosMenus& r = RecursosMenusEmUso();
+  RecursosMenus& r = servicos_.Servico<RecursosMenus>();
   const std::optional<BotoesPainelOrdens> painel =
       r.PainelOrdensCarregado() ? std::optional<BotoesPainelOrdens>(r.BotoesPainel()) : std::nullopt;
   const AcoesClick acoes = AcoesDoClick(painel);

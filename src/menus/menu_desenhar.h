@@ -5,18 +5,26 @@
 // Maintenance switches of the drawings ("Mostrar valores do &Fibonacci",
 // "P&rolongar Linhas Infinitas - Ativo somente para a direita").
 #include "drawing/servico_menu_desenhar.h"
+#include "platform/registro.h"
 
 namespace qv {
 
-// Connects the Draw and Fibonacci items and reads the stored options into
-// their marks.
+// Connects the Draw and Fibonacci items.
 void LigaComandosDesenhar();
+// Reads the stored options into the items' marks, which follow the
+// process's marks whenever the menus open; once, when the container is built.
+void PreparaMenuDesenhar();
 
 // The chart's right-button pop-up: this Draw menu with its buy and sell
-// items set for the pressed price.
+// items set for the pressed price, as the manual order panel of the
+// program's features (`servicos`, RecursosMenus) shows now.
 class MenuDesenharDoGrafico : public ServicoMenuDesenhar {
  public:
+  explicit MenuDesenharDoGrafico(const Registro& servicos) : servicos_(servicos) {}
   void MostraMenuDesenhar(const MenuOrdem& m) override;
+
+ private:
+  const Registro& servicos_;
 };
 
 }  // namespace qv

@@ -3,9 +3,6 @@
 #include "menus/despacho_menus.h"
 
 namespace qv {
-namespace {
-RecursosMenus* gRecursos = nullptr;
-}
 
 void AvisaRecursoIndisponivel() { RecursoIndisponivel(); }
 
@@ -18,13 +15,5 @@ void RecursosPendentes::IniciaCicloAnalise() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreCarteira() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::VerificaOrdens() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreBlackScholes() { AvisaRecursoIndisponivel(); }
-
-void DefineRecursosMenus(RecursosMenus* recursos) { gRecursos = recursos; }
-RecursosMenus* RecursosMenusAtuais() { return gRecursos; }
-
-RecursosMenus& RecursosMenusEmUso() {
-  static RecursosPendentes pendentes;
-  return gRecursos ? *gRecursos : pendentes;
-}
 
 }  // namespace qv

@@ -2,10 +2,10 @@
 // What the commands of the Indicators, Help, chart-analysis, order-book and
 // click-order menus need of subsystems built after the menus: the manual
 // order panel and the market windows (order book, ranking, about box, index
-// window), the analysis layouts and comments of chart window 1. The
-// composition root hands the program's implementation over; until those
-// subsystems exist, RecursosPendentes tells the user plainly that the
-// feature is not there yet.
+// window), the analysis layouts and comments of chart window 1. The menus
+// register RecursosPendentes, which tells the user plainly that the feature
+// is not there yet, until those subsystems register their own; the commands
+// receive the one registered when they are connected.
 #include <string>
 
 namespace qv {
@@ -65,11 +65,6 @@ class RecursosPendentes : public RecursosMenus {
   void VerificaOrdens() override;
   void AbreBlackScholes() override;
 };
-
-void DefineRecursosMenus(RecursosMenus* recursos);
-RecursosMenus* RecursosMenusAtuais();  // null until the composition root sets it
-// The features in use: the composition root's, or RecursosPendentes.
-RecursosMenus& RecursosMenusEmUso();
 
 // The message of a feature that is not built yet.
 void AvisaRecursoIndisponivel();

@@ -66,11 +66,47 @@ void CaixaDesenho::paintEvent(QPaintEvent* evento) {
   AjustaImagem(size());
   canvas_.Conclui();
   QPainter p(this);
-  p.drawImage(evento->rect(), imagem_, evento->rect());
+  // Only the rectangles asked for: a moving crosshair asks for two thin
+  // strips, not the whole picture.
+  for (const QRect& r : evento->region()) p.drawImage(r, imagem_, r);
   p.setRenderHint(QPainter::Antialiasing, false);
-  for (const auto& e : sobrepostos_) {
+  for (auto& e : sobrepostos_) {
+    e.pintado = e.item.visivel ? RegiaoDe(e.item) : QRegion();
     if (e.item.visivel) PintaSobreposto(p, e.item);
   }
+}
+
+QRegion CaixaDesenho::RegiaoDe(const ItemSobreposto& item) const {
+  // A pen's width spreads to both sides of its line; one pixel more covers
+  // where a wide or dashed pen ends.
+  const int folga = std::max(item.largura, 1) / 2 + 2;
+  const Canvas& c = canvas_;
+  const QPoint a(c.ColunaPixel(item.x1), c.LinhaPixel(item.y1));
+  const QPoint b(c.ColunaPixel(item.x2), c.LinhaPixel(item.y2));
+  const auto faixa = [folga](QPoint de, QPoint ate) {
+    return QRect(de, ate).normalized().adjusted(-folga, -folga, folga, folga);
+  };
+  switch (item.tipo) {
+    case ItemSobreposto::Tipo::Linha:
+      return QRegion(faixa(a, b));
+    case ItemSobreposto::Tipo::Retangulo: {
+      QRegion r(faixa(a, QPoint(b.x(), a.y())));
+      r += faixa(QPoint(a.x(), b.y()), b);
+      r += faixa(a, QPoint(a.x(), b.y()));
+      r += faixa(QPoint(b.x(), a.y()), b);
+      return r;
+    }
+    case ItemSobreposto::Tipo::Cruz: {
+      QRegion r(faixa(QPoint(0, a.y()), QPoint(width() - 1, a.y())));
+      r += faixa(QPoint(a.x(), 0), QPoint(a.x(), height() - 1));
+      return r;
+    }
+  }
+  return QRegion(rect());
+}
+
+void CaixaDesenho::Renova(const Entrada& e) {
+  update(e.item.visivel ? e.pintado.united(RegiaoDe(e.item)) : e.pintado);
 }
 
 void CaixaDesenho::PintaSobreposto(QPainter& p, const ItemSobreposto& item) {
@@ -109,8 +145,8 @@ CaixaDesenho::Entrada* CaixaDesenho::Procura(int id) {
 
 int CaixaDesenho::AdicionaSobreposto(const ItemSobreposto& item) {
   const int id = proximoId_++;
-  sobrepostos_.push_back({id, item});
-  update();
+  sobrepostos_.push_back({id, item, QRegion()});
+  Renova(sobrepostos_.back());
   return id;
 }
 
@@ -118,7 +154,7 @@ bool CaixaDesenho::AlteraSobreposto(int id, const ItemSobreposto& item) {
   Entrada* e = Procura(id);
   if (!e) return false;
   e->item = item;
-  update();
+  Renova(*e);
   return true;
 }
 
@@ -129,7 +165,7 @@ bool CaixaDesenho::MoveSobreposto(int id, double x1, double y1, double x2, doubl
   e->item.y1 = y1;
   e->item.x2 = x2;
   e->item.y2 = y2;
-  update();
+  Renova(*e);
   return true;
 }
 
@@ -138,23 +174,25 @@ bool CaixaDesenho::MostraSobreposto(int id, bool visivel) {
   if (!e) return false;
   if (e->item.visivel != visivel) {
     e->item.visivel = visivel;
-    update();
+    Renova(*e);
   }
   return true;
 }
 
 bool CaixaDesenho::RemoveSobreposto(int id) {
-  const auto antes = sobrepostos_.size();
-  std::erase_if(sobrepostos_, [id](const Entrada& e) { return e.id == id; });
-  if (sobrepostos_.size() == antes) return false;
-  update();
+  Entrada* e = Procura(id);
+  if (!e) return false;
+  update(e->pintado);
+  std::erase_if(sobrepostos_, [id](const Entrada& x) { return x.id == id; });
   return true;
 }
 
 void CaixaDesenho::LimpaSobrepostos() {
   if (sobrepostos_.empty()) return;
+  QRegion pintados;
+  for (const auto& e : sobrepostos_) pintados += e.pintado;
   sobrepostos_.clear();
-  update();
+  update(pintados);
 }
 
 const ItemSobreposto* CaixaDesenho::Sobreposto(int id) const {

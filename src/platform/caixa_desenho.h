@@ -8,14 +8,16 @@
 // new size.
 //
 // Overlay items (rubber bands, guide lines, the crosshair) are drawn above
-// the picture at every repaint and never into it: moving them repaints the
-// widget and leaves the picture untouched. Their coordinates are in the
-// canvas's scale at the time of the repaint.
+// the picture at every repaint and never into it: moving one repaints only
+// the pixels it covered and the ones it covers now, from the picture, which
+// stays untouched. Their coordinates are in the canvas's scale at the time
+// of the repaint.
 //
 // Mouse events are reported in the canvas's user units with the old
 // run time's button and shift codes: button 1 left, 2 right, 4 middle;
 // shift 1 Shift, 2 Ctrl, 4 Alt.
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -84,10 +86,15 @@ class CaixaDesenho : public QWidget {
   struct Entrada {
     int id;
     ItemSobreposto item;
+    QRegion pintado;  // the pixels the item covered at its last repaint
   };
   Entrada* Procura(int id);
   void AjustaImagem(const QSize& tamanho);
   void PintaSobreposto(QPainter& p, const ItemSobreposto& item);
+  // The pixels an item covers at the canvas's present scale.
+  QRegion RegiaoDe(const ItemSobreposto& item) const;
+  // Asks for the repaint of what the item covered and what it covers now.
+  void Renova(const Entrada& e);
 
   QImage imagem_;
   CanvasQt canvas_;

@@ -1,8 +1,10 @@
 #pragma once
 // Message boxes, input boxes and the open/save file dialogs, behind one
-// interface: windows call DialogosAtuais(), tests install a scripted
-// DialogosRoteiro (platform/dialogos_roteiro.h) so nothing waits on a modal
-// window. Texts are UTF-8; CR LF inside a text is a line break.
+// interface. The program registers the Qt ones (platform/liga_platform.h) and
+// every window or command that shows a box is given them when it is built;
+// tests give a scripted DialogosRoteiro (platform/dialogos_roteiro.h) to what
+// they build, so nothing waits on a modal window. Texts are UTF-8; CR LF
+// inside a text is a line break.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ enum class RespostaMsg { Ok, Cancelar, Abortar, Repetir, Ignorar, Sim, Nao };
 
 class Dialogos {
  public:
+  static constexpr const char* kNomeServico = "caixas de diálogo";
   virtual ~Dialogos() = default;
   // botaoPadrao: 1, 2 or 3, counted in the order the button set names them
   // (SimNaoCancelar: 1 = Sim, 2 = Nao, 3 = Cancelar).
@@ -34,28 +37,6 @@ class Dialogos {
                                   std::string_view pasta) = 0;
   virtual std::string SalvaArquivo(std::string_view titulo, std::string_view filtro,
                                    std::string_view pasta, std::string_view nomeSugerido) = 0;
-};
-
-// The dialogs in use: the Qt ones unless a test installed others.
-Dialogos& DialogosAtuais();
-// Installs dialogs (not owned); nullptr restores the Qt ones.
-void DefineDialogos(Dialogos* dialogos);
-// Dialogs that pass each call to the ones in use at that moment: what a
-// window is given by default, so it keeps one reference and still shows
-// whatever dialogs the program (or a test) has installed when it asks.
-Dialogos& DialogosEmUso();
-
-// Installs dialogs for the life of the object and puts back the ones that
-// were in use before.
-class DialogosInstalados {
- public:
-  explicit DialogosInstalados(Dialogos& dialogos);
-  ~DialogosInstalados();
-  DialogosInstalados(const DialogosInstalados&) = delete;
-  DialogosInstalados& operator=(const DialogosInstalados&) = delete;
-
- private:
-  Dialogos* anterior_;
 };
 
 // The answers a button set offers, in the order botaoPadrao counts them.

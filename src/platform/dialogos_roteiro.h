@@ -3,9 +3,8 @@
 // shown is recorded, and nothing is ever put on screen.
 //
 //   DialogosRoteiro roteiro;
-//   DialogosInstalados uso(roteiro);          // restores on scope exit
 //   roteiro.RespondeMensagem(RespostaMsg::Sim);
-//   ... code under test ...
+//   ... code under test, built with `roteiro` as its dialogs ...
 //   EXPECT_FALSE(roteiro.HouveInesperado());
 //   EXPECT_EQ(roteiro.Mostrados()[0].texto, "Deseja sair?");
 //

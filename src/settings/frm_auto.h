@@ -15,6 +15,7 @@ namespace qv {
 // others still wait for their subsystems.
 class RecursosEstudosComOpcoes : public RecursosEstudosPendentes {
  public:
+  using RecursosEstudosPendentes::RecursosEstudosPendentes;
   void Mostra(std::string& ConfigAnal) override;
 };
 

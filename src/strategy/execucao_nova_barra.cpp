@@ -1,6 +1,6 @@
 #include "strategy/execucao_nova_barra.h"
 
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "strategy/acoes_sinal.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/chaves_config.h"

@@ -42,7 +42,7 @@ void LigaStrategy(Registro& r) {
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
-  r.CriaExtensao<PassoPintura, PassoOrdensRobo>("ordens_robo", kOrdemOrdensRobo);
+  r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);
 }
 
 }  // namespace qv

@@ -59,7 +59,7 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (v.Dias <= 0 || barra <= v.Co || barra > v.Cf || !ctx.j.sinaisGrafico) return;
   const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
 
-  OrdemRoboBarra& ordens = ctx.j.sinaisGrafico->ordens;
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(*ctx.j.sinaisGrafico);
   OrdemBarra* o = ordens.Altera(barra);
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {

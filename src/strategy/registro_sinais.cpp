@@ -1,68 +1,202 @@
 #include "strategy/registro_sinais.h"
 
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "platform/aplicacao.h"
 #include "platform/numeros.h"
+#include "platform/relogio.h"
 
-#include <cfenv>
 #include <cmath>
-#include <optional>
+#include <map>
+#include <memory>
 
 namespace qv {
 
 namespace {
 
-double ArredondaPar(double v) {
-  const int antes = std::fegetround();
-  if (antes == FE_TONEAREST) return std::nearbyint(v);
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(v);
-  std::fesetround(antes);
-  return r;
-}
+constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
 
 bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
 
-// Per-bar kinds of the four panes share the paint's per-bar marks, two bits
-// a pane, so that the paint's reset erases them with the rest.
-void GravaTipo(ContextoPintura& c, int painel, int barra, TipoSinalBarra tipo) {
+// The per-bar kinds the chart keeps of the four panes, two bits a pane,
+// which the paint's reset erases with the rest.
+void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
   if (barra < 0 || barra > 10000) return;
   auto& v = c.j.sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
   auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);
   const int desloca = 2 * painel;
-  m = static_cast<uint8_t>((m & ~(3u << desloca)) | (static_cast<unsigned>(tipo) << desloca));
+  m = static_cast<uint8_t>((m & ~(3u << desloca)) | (static_cast<unsigned>(tipo & 3u) << desloca));
   v[static_cast<size_t>(barra)] = static_cast<int8_t>(m);
 }
 
-// The combined-strategy rule: whether the strategy refuses a reading of
-// this pane (several slots combined, or one buy and one sell slot that are
-// not both this pane).
-bool CombinacaoRecusa(const MascarasEstrategia& m, int painel) {
-  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
-  if (m.QtdeCompra == 1 && m.QtdeVenda == 1) {
-    for (int j = 0; j < 4; ++j)
-      if (m.MascaraCompra[j] != m.MascaraVenda[j]) return true;
-    return m.MascaraCompra[painel] != 1;
+// What follows the pass's signals outside it in a painted chart.
+class ServicoDaPintura : public ServicoPasseSinais {
+ public:
+  ContextoPintura* c = nullptr;  // the paint of the current reading
+
+  void GravaSinalMaster(int painel, bool /*comprado*/, bool /*vendido*/, double preco, int barra,
+                        TipoSinalBarra tipo) override {
+    if (!c || !c->enviaAcoes || !PainelValido(painel)) return;
+    RegistroSinais* r = RegistroDaJanela(*c);
+    if (!r) return;
+    int& ultima = r->UltBarraMaster[static_cast<size_t>(painel)];
+    if (barra < ultima) return;
+    if (tipo == TipoSinalBarra::Compra) ultima = barra;
+    const char* letra = tipo == TipoSinalBarra::Compra ? "C" : tipo == TipoSinalBarra::Venda ? "V" : "Z";
+    const std::string janela = std::to_string(c->j.grafico.valores.janela);
+    const std::string estudo = c->j.config.Le(kAplicacao, "P2(" + std::to_string(painel) + ")", janela + "-1");
+    const double p = preco != 0 && std::isfinite(preco) ? preco : c->serie.Fech(barra);
+    const std::string registro = RegistroSinalMaster(letra, estudo, c->j.estrategia.AlarmeNewBar,
+                                                     c->j.estrategia.AlarmeNewBarEntr, barra == c->n(), p,
+                                                     c->serie.Data(barra));
+    // One write per key after the paint, of the last record the pass gave it.
+    const std::string chave = janela + "-" + std::to_string(painel);
+    const bool nova = pendentes_->find(chave) == pendentes_->end();
+    (*pendentes_)[chave] = registro;
+    if (!nova) return;
+    c->acoes.Enfileira("config", "registro do robô mestre",
+                       [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD()] {
+                         const std::string novo = (*pendentes)[chave];
+                         const std::string antigo = config.Le(kAplicacaoMaster, secao, chave);
+                         if (!antigo.empty() && antigo != novo)
+                           config.Grava(kAplicacaoMaster, secao, chave + "-Ant", antigo);
+                         const bool ok = config.Grava(kAplicacaoMaster, secao, chave, novo);
+                         return ResultadoAcao{ok, {}};
+                       });
   }
-  return false;
-}
 
-bool PainelNaEstrategia(const MascarasEstrategia& m, int painel) {
-  return m.MascaraCompra[painel] == 1 || m.MascaraVenda[painel] == 1;
-}
+  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor) override {
+    if (!c) return;
+    ValoresEstrategia& e = c->j.estrategia;
+    e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
+    e.RbtFlechaN = s.barra;
+    if (naLista) e.ListaSinais += ItemListaSinais(s);
+    if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
+    c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
+  }
 
-bool Strat(const ContextoPintura& c) { return EstrategiaAplicada(c); }
-int CV(const ContextoPintura& c) { return c.j.estrategia.CV; }
-
-// The window's registration state, or an empty one (no slot takes part).
-struct RegistroDaPintura {
-  std::optional<RegistroSinais> vazio;
-  RegistroSinais* p;
-  RegistroSinais& r;
-  explicit RegistroDaPintura(ContextoPintura& c) : p(RegistroDaJanela(c)), r(p ? *p : vazio.emplace()) {}
+ private:
+  std::shared_ptr<std::map<std::string, std::string>> pendentes_ =
+      std::make_shared<std::map<std::string, std::string>>();
 };
 
+// The pass of one paint.
+class PassePintado : public EstadoMarcacao {
+ public:
+  explicit PassePintado(ContextoPintura& c)
+      : serie(PreparaSeriePasse(c.serie, SessaoDaJanela(c))), cfg(ConfiguracaoDaJanela(c)) {}
+
+  SeriePasse serie;
+  ConfiguracaoPasse cfg;
+  EstadoPasseSinais estado;
+  ServicoDaPintura servico;
+  PasseSinais passe{serie, cfg, servico, estado};
+  size_t marcadoresDesenhados = 0;
+};
+
+PassePintado& PasseDaPintura(ContextoPintura& c) {
+  auto& p = c.j.sinais.passe;
+  // A reading outside a full repaint (a study run again by itself) after
+  // the series changed starts a pass of its own rather than miss its bars.
+  const auto* atual = static_cast<const PassePintado*>(p.get());
+  if (atual && (atual->serie.serie != &c.serie || atual->serie.n != c.n())) p.reset();
+  if (!p) {
+    p = std::make_shared<PassePintado>(c);
+    // The legend's day tables are this pass's.
+    if (DadosLegendasEstudos* d = c.j.legendasEstudos) {
+      d->ResultadoDia.clear();
+      d->OperacoesDia.clear();
+    }
+  }
+  auto& passe = static_cast<PassePintado&>(*p);
+  passe.servico.c = &c;
+  return passe;
+}
+
+// The legend's day tables follow the pass's for the bar's day.
+void DiasDaLegenda(ContextoPintura& c, const PassePintado& p, int barra) {
+  DadosLegendasEstudos* d = c.j.legendasEstudos;
+  if (!d || barra < 1 || barra > p.serie.n) return;
+  const int dia = p.serie.dia[static_cast<size_t>(barra)];
+  const auto indice = IndiceDia(c.serie.Dia(barra));
+  if (dia < 0 || !indice) return;
+  d->ResultadoDia[*indice] = p.estado.ResultadoDia[static_cast<size_t>(dia)];
+  d->OperacoesDia[*indice] = p.estado.ContaOperDia[static_cast<size_t>(dia)];
+}
+
+const RegistroSinais& RegistroOuVazio(ContextoPintura& c) {
+  static const RegistroSinais vazio;
+  const RegistroSinais* r = RegistroDaJanela(c);
+  return r ? *r : vazio;
+}
+
 }  // namespace
+
+SessaoPregao SessaoDaJanela(const ContextoPintura& c) {
+  SessaoPregao s;
+  s.intervalo = c.j.grafico.valores.intervalo;
+  s.hDayTrade = c.j.legendasEstudos ? c.j.legendasEstudos->hDayTrade : 0;
+  s.simbolo = c.j.grafico.tagTicker;
+  s.titulo = c.j.grafico.valores.titulo;
+  s.horarioVerao = c.sessao.Log_HVerao;
+  return s;
+}
+
+ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
+  ConfiguracaoPasse cfg;
+  cfg.Strat = EstrategiaAplicada(c);
+  const ValoresEstrategia& e = c.j.estrategia;
+  cfg.CV = e.CV;
+  cfg.AlarmeNewBar = e.AlarmeNewBar;
+  cfg.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
+  if (const RegistroSinais* r = RegistroDaJanela(c)) {
+    cfg.Unico = r->Unico;
+    cfg.SaiCV = r->SaiCV;
+    cfg.mascaras = r->mascaras;
+    cfg.stops = r->stops;
+  }
+  const ParametrosEstrategia& p = c.j.parametros;
+  cfg.booData = p.booData;
+  cfg.DataEst = p.DataEst;
+  cfg.DataEstF = p.DataEstF;
+  if (const DadosLegendasEstudos* d = c.j.legendasEstudos) {
+    cfg.SemanasFiltradas = d->SemanasFiltradas;
+    cfg.HorasFiltradas = d->HorasFiltradas;
+    cfg.HoraMinsFiltradas = d->HoraMinsFiltradas;
+    cfg.MinutosFiltradas = d->MinutosFiltradas;
+    cfg.DiasFiltradas = d->DiasFiltradas;
+    cfg.booDayTrade = d->booDayTrade;
+    cfg.OperDia = d->OperDia;
+    cfg.OperDiaN = d->OperDiaN;
+  }
+  cfg.simbolo = c.j.grafico.tagTicker;
+  cfg.titulo = c.j.grafico.valores.titulo;
+  return cfg;
+}
+
+const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
+  const auto& p = sinais.passe;
+  return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
+}
+
+std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
+                                bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data) {
+  const double centavos = std::nearbyint(preco * 100);
+  std::string r(tipo);
+  r += ';';
+  r += estudo;
+  r += ';';
+  r += AlarmeNewBar ? "1" : "0";
+  r += AlarmeNewBarEntr ? "1" : "0";
+  r += ';';
+  r += barraNova ? "1" : "0";
+  r += ';';
+  r += std::isfinite(centavos) ? TextoNumero(centavos) : "0";
+  r += ';';
+  r += data;
+  return r;
+}
 
 TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
   if (!PainelValido(painel) || k < 0) return TipoSinalBarra::Compra;
@@ -72,116 +206,31 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
   return static_cast<TipoSinalBarra>((m >> (2 * painel)) & 3u);
 }
 
-std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco) {
-  const double c = ArredondaPar(preco * 100);
-  std::string item = venda ? "Vend-" : "Comp-";
-  item += dataBarra;
-  item += '-';
-  // Hundredths are whole numbers: written as such, they need no general
-  // number format.
-  if (std::isfinite(c) && std::fabs(c) < 1e15)
-    item += std::to_string(static_cast<long long>(c));
-  else
-    item += std::isfinite(c) ? TextoNumero(c) : "0";
-  item += '_';
-  return item;
-}
-
-namespace {
-
-// The buy and the sell routines are one routine with the sides exchanged.
-void MarcaSinalLado(ContextoPintura& c, bool venda, int barra, int painel, bool& comprado, bool& vendido,
-                    int& estadoSinal, double& preco) {
-  if (!PainelValido(painel)) return;
-  RegistroDaPintura reg(c);
-  RegistroSinais& r = reg.r;
-  const MascarasEstrategia& m = r.mascaras;
-  if (Strat(c) && CombinacaoRecusa(m, painel)) preco = 0;
-  const TipoSinalBarra tipo = venda ? TipoSinalBarra::Venda : TipoSinalBarra::Compra;
-  GravaTipo(c, painel, barra, tipo);
-  const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
-  if (Strat(c)) {
-    // Our side's flag is "bought" for the buy routine, "sold" for the sell.
-    bool& meu = venda ? vendido : comprado;
-    bool& outro = venda ? comprado : vendido;
-    const int ladoOperado = venda ? 1 : 0;
-    if (m.QtdeCompra > 1 || m.QtdeVenda > 1) {
-      if (!meu) {
-        meu = true;
-        outro = false;
-        ExecutaSinal(c, painel, estadoSinal, venda, barra, preco);
-      }
-    } else if (PainelNaEstrategia(m, painel) && !meu && (CV(c) == ladoOperado || (outro && !r.Unico)) &&
-               corAnterior != static_cast<int>(tipo)) {
-      // Opens our side in a strategy that trades it, else closes the other.
-      const bool abre = CV(c) == ladoOperado;
-      r.PrecoEntradaPainel[static_cast<size_t>(painel)] = abre ? c.serie.Fech(barra) : 0;
-      meu = abre;
-      outro = false;
-      ExecutaSinal(c, painel, estadoSinal, venda, barra, preco);
-      estadoSinal = 0;
-    }
-  }
-  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(tipo);
-}
-
-void MarcaZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido, int& estadoSinal,
-               double& preco) {
-  if (!PainelValido(painel)) return;
-  RegistroDaPintura reg(c);
-  RegistroSinais& r = reg.r;
-  const MascarasEstrategia& m = r.mascaras;
-  if (Strat(c) && preco > 0 && CombinacaoRecusa(m, painel)) preco = 0;
-  GravaTipo(c, painel, barra, TipoSinalBarra::Zera);
-  const int corAnterior = r.corAnterior[static_cast<size_t>(painel)];
-  if (Strat(c)) {
-    if (m.QtdeCompra > 1 || m.QtdeVenda > 1) {
-      comprado = vendido = false;
-    } else if (r.SaiCV && !r.Unico && PainelNaEstrategia(m, painel)) {
-      if (CV(c) == 0 && comprado && corAnterior == static_cast<int>(TipoSinalBarra::Compra)) {
-        r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
-        comprado = false;
-        ExecutaSinal(c, painel, estadoSinal, true, barra, preco);
-      } else if (CV(c) == 1 && vendido && corAnterior == static_cast<int>(TipoSinalBarra::Venda)) {
-        r.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
-        vendido = false;
-        ExecutaSinal(c, painel, estadoSinal, false, barra, preco);
-      }
-    }
-  }
-  r.corAnterior[static_cast<size_t>(painel)] = static_cast<int>(TipoSinalBarra::Zera);
-}
-
-}  // namespace
-
 void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado,
-                                 bool& vendido, int& estadoSinal, double& preco) const {
-  if (tipo == TipoSinalBarra::Zera)
-    MarcaZera(c, barra, painel, comprado, vendido, estadoSinal, preco);
-  else
-    MarcaSinalLado(c, tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, estadoSinal, preco);
+                                 bool& vendido, int& saidaStop, double /*larguraBarra*/, double& preco) const {
+  if (!PainelValido(painel)) return;
+  PassePintado& p = PasseDaPintura(c);
+  bool stop = saidaStop != 0;
+  const size_t marcadoresAntes = p.estado.marcadores.size();
+  p.passe.Marca(tipo, barra, painel, comprado, vendido, stop, preco);
+  saidaStop = stop ? 1 : 0;
+  if (barra >= 1 && barra <= p.serie.n)
+    GravaTipo(c, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
+  if (p.estado.marcadores.size() != marcadoresAntes) DiasDaLegenda(c, p, barra);
+  const RegistroSinais& r = RegistroOuVazio(c);
+  for (; p.marcadoresDesenhados < p.estado.marcadores.size(); ++p.marcadoresDesenhados)
+    DesenhaMarcador(c, r, p.estado.marcadores[p.marcadoresDesenhados]);
 }
 
-void ExecutaSinal(ContextoPintura& c, int painel, int& /*estadoSinal*/, bool venda, int barra, double& preco) {
-  if (!PainelValido(painel) || barra < 1 || barra > c.n()) return;
-  RegistroDaPintura reg(c);
-  RegistroSinais& r = reg.r;
-  const SerieBarras& serie = c.serie;
-  double p = preco != 0 && std::isfinite(preco) ? preco : serie.Fech(barra);
-  p = ArredondaPar(p * 100) / 100;
-  const bool aFavor = venda ? CV(c) == 1 : CV(c) == 0;
-  ValoresEstrategia& e = c.j.estrategia;
-  e.RbtFlecha = p;
-  e.RbtFlechaN = barra;
-  const MascarasEstrategia& m = r.mascaras;
-  if (m.QtdeCompra == 1 && m.QtdeVenda == 1 && m.MascaraCompra[painel] == 1 && m.MascaraVenda[painel] == 1)
-    e.ListaSinais += ItemListaSinais(venda, serie.Data(barra), p);
-  (venda ? r.UltPrecoVenda : r.UltPrecoCompra) = p;
-  (venda ? r.UltPrecoCompra : r.UltPrecoVenda) = 0;
-  if (aFavor) c.j.sinais.barraUltimaEntrada = barra;
-  c.j.sinais.dataUltimoSinal = std::to_string(serie.Dia(barra));  // yyyymmdd
-  DesenhaSinal(c, 3, venda, aFavor ? kCorSinalAFavor : kCorSinalContra, barra, false, {});
+void MarcacaoDaEstrategia::DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
+                                        std::string_view legendaFiltro) const {
+  DesenhaMarcador(c, RegistroOuVazio(c), {codigo, venda, cor, barra, ordem, legendaFiltro});
 }
 
+void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, double preco) const {
+  if (!PainelValido(painel)) return;
+  PassePintado& p = PasseDaPintura(c);
+  p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
+}
 
 }  // namespace qv

@@ -1,41 +1,46 @@
 #pragma once
 // The registration of strategy signals during a paint, behind the chart's
-// MarcacaoSinais: each reading of a signalling study keeps the study's
-// position (bought / sold flags owned by the caller), decides by the applied
-// strategy whether it opens or closes a position, appends the executed
-// signal to the chart's signal list (ListaSinais, the input of the back-test
-// and of the newest-bar actions) and draws its arrow.
-//
-// What is here is the core of the registration: per-pane signal kinds and
-// colour memory, the combined-strategy rule, opening and closing. The
-// strategy's date range, day-trade close, entry filters, stop rules and the
-// master-robot records are not applied yet: a strategy here trades every
-// reading.
+// MarcacaoSinais: each reading of a signalling study goes to the paint's
+// signal pass (strategy/signals/passe_sinais.h), made at the paint's first
+// reading from the window's strategy and series; the markers the pass
+// lists are drawn on the price pane as it lists them, and what the window
+// keeps of the signals for its newest-bar actions and legends (ListaSinais,
+// the latest arrow, the per-bar kinds, the day tables of the legend, the
+// master robot's record) follows each executed signal.
+#include "chart/escala/horario_pregao.h"
 #include "chart/pintura/sinais_estrategia.h"
-
-#include <string>
-#include <string_view>
+#include "strategy/signals/lista_sinais.h"
+#include "strategy/signals/passe_sinais.h"
 
 namespace qv {
 
 class MarcacaoDaEstrategia : public MarcacaoSinais {
  public:
   void Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido,
-             int& estadoSinal, double& preco) const override;
+             int& saidaStop, double larguraBarra, double& preco) const override;
+  void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
+                    std::string_view legendaFiltro) const override;
+  void RegistraEntrada(ContextoPintura& c, int painel, double preco) const override;
 };
 
 // Kind registered at bar k on a pane in this paint; Compra for a bar never
 // registered.
 TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k);
 
-// Executes one signal at a bar: records its price and bar as the latest
-// signal, appends it to ListaSinais while exactly one buy and one sell slot
-// are set and the pane takes part in both, and draws its arrow.
-void ExecutaSinal(ContextoPintura& c, int painel, int& estadoSinal, bool venda, int barra, double& preco);
+// The strategy of a chart window as its pass applies it, and the session
+// rule of its day-trade close.
+ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c);
+SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 
-// The signal list's item of a signal: "Comp" or "Vend", "-", the bar's date
-// text, "-", the price in hundredths rounded to a whole number (halves to
-// even), "_".
-std::string ItemListaSinais(bool venda, std::string_view dataBarra, double preco);
+// The state of the window's pass of its last paint; null before the
+// paint's first reading.
+const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
+
+// The master robot's record of a run of readings: kind ("C", "V", "Z"),
+// the pane's study text, the window's new-bar alarm options, whether the
+// bar is the newest one, the price in hundredths (the signal's, else the
+// close) and the bar's date, joined by ";".
+std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
+                                bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data);
 
 }  // namespace qv

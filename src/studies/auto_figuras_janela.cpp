@@ -3,7 +3,7 @@
 #include "chart/escala/horario_pregao.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -21,14 +21,14 @@ class RegistroDaPintura : public RegistroSinaisTriangulo {
  public:
   explicit RegistroDaPintura(ContextoPintura& c) : c_(c) {}
   void Compra(int barra, bool& comprado, bool& vendido, double preco) override {
-    MarcaSinalCompra(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+    MarcaSinalCompra(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
   }
   void Venda(int barra, bool& comprado, bool& vendido, double preco) override {
-    MarcaSinalVenda(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+    MarcaSinalVenda(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
   }
   void Zera(int barra, bool& comprado, bool& vendido) override {
     double preco = 0;
-    MarcaSinalZera(c_, barra, 3, comprado, vendido, c_.j.sinais.estadoSinal, c_.W, preco);
+    MarcaSinalZera(c_, barra, 3, comprado, vendido, c_.j.sinais.SaidaStop, c_.W, preco);
   }
 
  private:

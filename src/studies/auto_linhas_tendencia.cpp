@@ -197,19 +197,19 @@ void TracaLinhasTendencia(ContextoPintura& c, DadosLegendasEstudos& d) {
   }
 
   if (EstrategiaAplicada(c) && c.j.parametros.MCompVendLT) {
-    c.j.sinais.estadoSinal = 0;  // the stop flag of the chain starts clear
+    c.j.sinais.SaidaStop = 0;  // the stop flag of the chain starts clear
     bool comprado = false, vendido = false;
     PassoRegistroLinhas(c.n(), ListaRompimentos(linhas), c.j.estrategia.CV, comprado, vendido,
                         [&](int b, LadoLinha lado) {
                           double preco = 0;
                           if (lado == LadoLinha::Compra)
-                            MarcaSinalCompra(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.estadoSinal,
+                            MarcaSinalCompra(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
                                              largura, preco);
                           else if (lado == LadoLinha::Venda)
-                            MarcaSinalVenda(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.estadoSinal,
+                            MarcaSinalVenda(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
                                             largura, preco);
                           else
-                            MarcaSinalZera(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.estadoSinal,
+                            MarcaSinalZera(c, b, kSlotQuartoEstudo, comprado, vendido, c.j.sinais.SaidaStop,
                                            largura, preco);
                         });
   }

@@ -52,7 +52,7 @@ void GravaReduzido(int janela, int painel, bool reduzido) {
 
 bool Travada(JanelaEstudos& j) {
   if (j.TickerHabilitado()) return false;
-  DialogosAtuais().Mensagem(kTravadaEstrategia, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  j.Caixas().Mensagem(kTravadaEstrategia, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
   return true;
 }
 
@@ -117,7 +117,7 @@ void picFech_Click(JanelaEstudos& j, int painel, bool deitada, int posicao) {
     return;
   }
   if (L == 8 || L == 9) {
-    DialogosAtuais().Mensagem(kVerticalIndisponivel, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    j.Caixas().Mensagem(kVerticalIndisponivel, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
   const bool reduzido = !j.Reduzido(painel);
@@ -134,7 +134,7 @@ void picReload_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, int painel, Recu
   if (texto.empty()) return;
   const LeituraEstudoPainel lido = LeEstudoPainel(texto);
   if (!lido.estudo) {
-    DialogosAtuais().Mensagem(kEstudoPainelInvalido, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
+    j.Caixas().Mensagem(kEstudoPainelInvalido, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   if (lido.estudo->personalizado) {

@@ -71,7 +71,7 @@ std::vector<BotaoPainelAlvo> BotoesPainelAlvo(int layout) {
 
 void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string& legendaMenu,
                    const std::string& estReload, int gIndex) {
-  Dialogos& d = DialogosAtuais();
+  Dialogos& d = j.Caixas();
   try {
     // The study and its pane.
     std::string nome;

@@ -41,7 +41,7 @@ void EstudosDaJanela::ExecutaComando(JanelaEstudos& j, ComandoEstudo comando, in
     case C::Pivot: mnuPivot_Click(j); break;
     case C::SS: mnuSS_Click(j, Alvo(), indice); break;
     case C::SSFut: mnuSSFut_Click(j, Alvo(), indice); break;
-    case C::EstOrig: mnuEstOrig_Click(); break;
+    case C::EstOrig: mnuEstOrig_Click(j.Caixas()); break;
     case C::EscolherEstudos: Recursos().EscolherEstudos(); break;
     case C::Estrategias: mnuEstrategias_Click(j, Recursos(), indice); break;
     case C::StratX: Recursos().EstrategiaConjunto(); break;

@@ -29,8 +29,8 @@ std::string Oferta(std::string_view secao, const std::string& chave, std::string
 
 std::string N(int i) { return std::to_string(i); }
 
-bool Confirma(std::string_view texto, std::string_view titulo) {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+bool Confirma(Dialogos& d, std::string_view texto, std::string_view titulo) {
+  return d.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 
 constexpr std::string_view kAvisoAuto =
@@ -56,9 +56,9 @@ constexpr std::string_view kConfirmaEnvelope =
     "Para utilizar o indicador Envelope, a primeira\r\nmédia móvel atual será apagada.\r\n\r\nDeseja continuar?";
 
 // The delay of an average, asked while delayed averages are on.
-int PerguntaAtraso() {
-  return PerguntaInteiro("Digite o número de períodos para atrasar a Média Móvel.", "Período de Atraso da Média Móvel",
-                         "10", 0);
+int PerguntaAtraso(Dialogos& d) {
+  return PerguntaInteiro(d, "Digite o número de períodos para atrasar a Média Móvel.",
+                         "Período de Atraso da Média Móvel", "10", 0);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void mnuAuto_Click(JanelaEstudos& j, OpcoesAnaliseAutomatica& opcoes) {
     j.MaxMin();
     return;
   }
-  if (DialogosAtuais().Mensagem(kAvisoAuto, "ATENÇÃO - Auto Análise", BotoesMsg::SimNao, IconeMsg::Exclamacao) !=
+  if (j.Caixas().Mensagem(kAvisoAuto, "ATENÇÃO - Auto Análise", BotoesMsg::SimNao, IconeMsg::Exclamacao) !=
       RespostaMsg::Sim)
     return;
   std::string& config = j.Legendas().ConfigAnal;
@@ -89,9 +89,9 @@ void mnuBBand_Click(JanelaEstudos& j) {
     j.MaxMin();
     return;
   }
-  ExecutaPerguntas([&] {
+  ExecutaPerguntas(j.Caixas(), [&] {
     const std::string chave = "Bandas de Bollinger-fVar1";
-    const int bb = PerguntaInteiro("Digite o número de períodos para as Bandas de Bollinger.",
+    const int bb = PerguntaInteiro(j.Caixas(), "Digite o número de períodos para as Bandas de Bollinger.",
                                    "Período Bandas de Bollinger", Oferta(kSecaoPrefEstudos, chave, "20"), 1);
     j.Volume().BB = bb;
     GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(bb));
@@ -105,9 +105,9 @@ void mnuCanal_Click(JanelaEstudos& j) {
   if (m.mnuEstudos[4]) {
     m.mnuEstudos[4] = false;
   } else {
-    const bool aceito = ExecutaPerguntas([&] {
+    const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
       const int metade = static_cast<int>(std::nearbyint(j.Dias() / 2.0));
-      j.Legendas().PeriodoCanal = PerguntaInteiro(kPerguntaCanal, "Período dos canais", N(metade), 1);
+      j.Legendas().PeriodoCanal = PerguntaInteiro(j.Caixas(), kPerguntaCanal, "Período dos canais", N(metade), 1);
       m.mnuEstudos[4] = true;
     });
     if (!aceito) return;
@@ -122,8 +122,8 @@ void mnuCiclo_Click(JanelaEstudos& j) {
   t.CicloMM.fill(0);
   t.CicloMMe.fill(0);
   m.mnuCiclo = !m.mnuCiclo;
-  DialogosAtuais().Mensagem(m.mnuCiclo ? kCicloLigado : std::string_view("Médias Móveis Atrasadas desativadas."),
-                            "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  j.Caixas().Mensagem(m.mnuCiclo ? kCicloLigado : std::string_view("Médias Móveis Atrasadas desativadas."),
+                      "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
   GravaConfig(kAplicacao, kSecaoPref, "Ciclo", m.mnuCiclo ? "True" : "False");
   j.MaxMin();
 }
@@ -146,21 +146,21 @@ void mnuDidi_Click(JanelaEstudos& j, int Index) {
   bool algumaMedia = false;
   for (int k = 1; k <= 3; ++k) algumaMedia = algumaMedia || m.mnuMA[k] || m.mnuME[k];
   if (algumaMedia) {
-    if (!Confirma(kConfirmaDidi, "Didi Index")) return;
+    if (!Confirma(j.Caixas(), kConfirmaDidi, "Didi Index")) return;
     for (int k = 1; k <= 3; ++k) m.mnuMA[k] = m.mnuME[k] = false;
   }
   m.mnuDidi[Index] = true;
   m.mnuDidi[1 - Index] = false;
-  const bool aceito = ExecutaPerguntas([&] {
+  const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
     static constexpr const char* kSufixo[] = {"", "b", "c"};
     const std::string tipo = simples ? "Simples " : "Exponencial ";
     const std::string raiz = janela + (simples ? "DidiIndex0PMM" : "DidiIndex1PMME");
     static constexpr int kPadrao[] = {3, 8, 20};
     for (int k = 1; k <= 3; ++k) {
       const std::string chave = raiz + kSufixo[k - 1];
-      const int p = PerguntaInteiro("Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(k) + ".",
-                                    "Período da Média Móvel " + tipo + N(k),
-                                    Oferta(kSecaoPref, chave, N(kPadrao[k - 1])), 1);
+      const int p =
+          PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(k) + ".",
+                          "Período da Média Móvel " + tipo + N(k), Oferta(kSecaoPref, chave, N(kPadrao[k - 1])), 1);
       (simples ? t.PMM : t.PMME)[k] = p;
       GravaConfig(kAplicacao, kSecaoPref, chave, N(p));
     }
@@ -184,22 +184,23 @@ void mnuEnvMM_Click(JanelaEstudos& j, int Index) {
   }
   m.mnuEnvMM[1 - Index] = false;
   if (m.mnuMA[1] || m.mnuME[1]) {
-    if (!Confirma(kConfirmaEnvelope, "Envelope")) return;
+    if (!Confirma(j.Caixas(), kConfirmaEnvelope, "Envelope")) return;
     m.mnuMA[1] = m.mnuME[1] = false;
   }
   m.mnuEnvMM[Index] = true;
-  const bool aceito = ExecutaPerguntas([&] {
+  const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
     const std::string plural = simples ? "Simples" : "Exponenciais";
     const std::string tipo = simples ? "Simples" : "Exponencial";
     // The bands lie this percentage above and below the average: beyond
     // 100 % the lower one would fall under zero.
-    t.Envelopes = PerguntaInteiro("Digite o percentual de espaçamento das Médias Móveis " + plural + " do Envelope.",
-                                  "Envelope " + tipo, "10", 0, 100);
+    t.Envelopes =
+        PerguntaInteiro(j.Caixas(), "Digite o percentual de espaçamento das Médias Móveis " + plural + " do Envelope.",
+                        "Envelope " + tipo, "10", 0, 100);
     (simples ? t.PMM : t.PMME)[1] =
-        PerguntaInteiro("Digite o número de períodos para o cálculo da Média Móvel " + tipo + ".",
+        PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + ".",
                         "Período da Média Móvel " + tipo, "21", 1);
     media[1] = true;
-    if (m.mnuCiclo) (simples ? t.CicloMM : t.CicloMMe)[1] = PerguntaAtraso();
+    if (m.mnuCiclo) (simples ? t.CicloMM : t.CicloMMe)[1] = PerguntaAtraso(j.Caixas());
     m.mnuDidi = {false, false};
     j.MaxMin();
   });
@@ -215,12 +216,12 @@ void mnuHiLo_Click(JanelaEstudos& j) {
   }
   m.mnuEstudos[10] = true;
   EstadoEstudosTendencia& t = j.Tendencia();
-  const bool aceito = ExecutaPerguntas([&] {
+  const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
     // The breakout mode is remembered only together with a period.
     const std::string p1 = LeConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1");
     const bool lembrado = LeNumero(p1).has_value();
-    t.HiLo = PerguntaInteiro("Digite o período do HiLo.", "HiLo Activator", lembrado ? p1 : "3", 1);
-    const int romp = PerguntaInteiro(kPerguntaRompimento, "HiLo Activator",
+    t.HiLo = PerguntaInteiro(j.Caixas(), "Digite o período do HiLo.", "HiLo Activator", lembrado ? p1 : "3", 1);
+    const int romp = PerguntaInteiro(j.Caixas(), kPerguntaRompimento, "HiLo Activator",
                                      lembrado ? Oferta(kSecaoPrefEstudos, "HiLo-fVar2", "1") : "1", INT_MIN);
     t.HiLoRomp = romp >= 1 && romp <= 3 ? romp : 1;
     GravaConfig(kAplicacao, kSecaoPrefEstudos, "HiLo-fVar1", N(t.HiLo));
@@ -238,13 +239,13 @@ void mnuMMVol_Click(JanelaEstudos& j) {
     return;
   }
   const auto resposta =
-      DialogosAtuais().Entrada("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
-                               "Período da Média Móvel Simples para Volume", "21");
+      j.Caixas().Entrada("Digite o número de períodos para o cálculo da Média Móvel Simples para Volume.",
+                         "Período da Média Móvel Simples para Volume", "21");
   // The item keeps the answer as typed, fractions included.
   m.TagMMVol = resposta.value_or("");
   const auto v = resposta ? LeNumero(*resposta) : std::nullopt;
   if (!v || !std::isfinite(*v) || *v <= 0) {
-    DialogosAtuais().Mensagem(kApenasInteiros, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
+    j.Caixas().Mensagem(kApenasInteiros, kTituloValorInvalido, BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   m.mnuMMVol = true;
@@ -260,14 +261,14 @@ void mnuParabolico_Click(JanelaEstudos& j) {
   }
   m.mnuEstudos[9] = true;
   ParametrosSar& sar = j.Tendencia().sar;
-  const bool aceito = ExecutaPerguntas([&] {
+  const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
     const std::string suave = LeConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar3");
     const bool suaveValido = suave == "1" || suave == "2";
-    sar.AFs = PerguntaReal("Digite o valor do passo do Fator de Aceleração dentro da tendência.", "Fator de Aceleração",
-                           Oferta(kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
-    sar.AFm = PerguntaReal("Digite o valor Máximo do Fator de Aceleração.", "Fator de Aceleração",
+    sar.AFs = PerguntaReal(j.Caixas(), "Digite o valor do passo do Fator de Aceleração dentro da tendência.",
+                           "Fator de Aceleração", Oferta(kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(0.02)));
+    sar.AFm = PerguntaReal(j.Caixas(), "Digite o valor Máximo do Fator de Aceleração.", "Fator de Aceleração",
                            Oferta(kSecaoPrefEstudos, "Parabolico-fVar2", TextoNumero(0.2)));
-    sar.SarSuave = PerguntaInteiro(kPerguntaSuave, "Suavização", suaveValido ? suave : "2", INT_MIN);
+    sar.SarSuave = PerguntaInteiro(j.Caixas(), kPerguntaSuave, "Suavização", suaveValido ? suave : "2", INT_MIN);
     GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar1", TextoNumero(sar.AFs));
     GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar2", TextoNumero(sar.AFm));
     GravaConfig(kAplicacao, kSecaoPrefEstudos, "Parabolico-fVar3", N(sar.SarSuave));
@@ -286,14 +287,14 @@ void Media(JanelaEstudos& j, int n, bool simples) {
   if (item[n]) {
     item[n] = false;
   } else {
-    const bool aceito = ExecutaPerguntas([&] {
+    const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
       const std::string tipo = simples ? "Simples " : "Exponencial ";
       // Each average offers its own place in the ladder 4, 7, 10 ... 31.
       (simples ? t.PMM : t.PMME)[n] =
-          PerguntaInteiro("Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(n) + ".",
+          PerguntaInteiro(j.Caixas(), "Digite o número de períodos para o cálculo da Média Móvel " + tipo + N(n) + ".",
                           "Período da Média Móvel " + tipo + N(n), N(3 * n + 1), 1);
       item[n] = true;
-      if (m.mnuCiclo) (simples ? t.CicloMM : t.CicloMMe)[n] = PerguntaAtraso();
+      if (m.mnuCiclo) (simples ? t.CicloMM : t.CicloMMe)[n] = PerguntaAtraso(j.Caixas());
     });
     if (!aceito) return;
   }

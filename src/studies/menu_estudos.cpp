@@ -20,9 +20,7 @@ namespace {
 
 std::string N(int i) { return std::to_string(i); }
 
-void Indisponivel() {
-  DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
-}
+void Indisponivel(Dialogos& d) { d.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); }
 
 // A remembered whole number, or the default when it does not read as one
 // the studies can keep.
@@ -37,15 +35,15 @@ bool Linha(std::string_view legenda) { return legenda == "-" || legenda.find("Ca
 
 }  // namespace
 
-void RecursosEstudosPendentes::Mostra(std::string& /*ConfigAnal: left empty*/) { Indisponivel(); }
-void RecursosEstudosPendentes::EscolherEstudos() { Indisponivel(); }
-void RecursosEstudosPendentes::AplicarEstrategia() { Indisponivel(); }
-void RecursosEstudosPendentes::EstrategiaConjunto() { Indisponivel(); }
-void RecursosEstudosPendentes::AjudaRobos() { Indisponivel(); }
-void RecursosEstudosPendentes::RobosProntos() { Indisponivel(); }
-void RecursosEstudosPendentes::AlarmeMM() { Indisponivel(); }
+void RecursosEstudosPendentes::Mostra(std::string& /*ConfigAnal: left empty*/) { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::EscolherEstudos() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::AplicarEstrategia() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::EstrategiaConjunto() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::AjudaRobos() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::RobosProntos() { Indisponivel(dialogos_); }
+void RecursosEstudosPendentes::AlarmeMM() { Indisponivel(dialogos_); }
 std::optional<EstudoPersCarregado> RecursosEstudosPendentes::Generico(JanelaEstudos&, const std::string&, int, bool) {
-  Indisponivel();
+  Indisponivel(dialogos_);
   return std::nullopt;
 }
 
@@ -77,15 +75,18 @@ void mnuLinhasTendencia_Click(JanelaEstudos& j) {
   L.LTend2 = ajuste && std::isfinite(*ajuste) ? *ajuste : 85;
   L.LTend3 = Lembrado("LTend-fVar3", 2);
   ExecutaPerguntas(
+      j.Caixas(),
       [&] {
         // A line needs at least one bar of analysis.
-        L.LTend1 = PerguntaInteiro("Digite os períodos de análise para traçar as Linhas de Tendência",
+        L.LTend1 = PerguntaInteiro(j.Caixas(), "Digite os períodos de análise para traçar as Linhas de Tendência",
                                    "Período das Linhas de Tendência", N(L.LTend1), 1);
-        const double r2 = PerguntaNumero("Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
-                                         "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
+        const double r2 =
+            PerguntaNumero(j.Caixas(), "Digite um valor para o ajuste da reta R2. Valores permitidos de 50 a 100.",
+                           "Ajuste das Linhas de Tendência", TextoNumero(L.LTend2));
         L.LTend2 = r2 >= 50 && r2 <= 100 ? r2 : 85;
-        const int toques = PerguntaInteiro("Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
-                                           "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
+        const int toques =
+            PerguntaInteiro(j.Caixas(), "Número mínimo de toques para validar a linha de tendência. Valor mínimo 2.",
+                            "Validar Linhas de Tendência", N(L.LTend3), INT_MIN);
         L.LTend3 = toques < 2 ? 2 : toques;
         GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar1", N(L.LTend1));
         GravaConfig(kAplicacao, kSecaoPrefEstudos, "LTend-fVar2", TextoNumero(L.LTend2));
@@ -121,8 +122,9 @@ void mnuTopoFundo_Click(JanelaEstudos& j) {
   // Each chart window keeps its own reference period.
   const std::string chave = "TopoFundo-" + N(j.NumJanela()) + "-fVar1";
   L.TopFund = Lembrado(chave, 4);
-  const bool aceito = ExecutaPerguntas([&] {
-    L.TopFund = PerguntaInteiro("Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
+  const bool aceito = ExecutaPerguntas(j.Caixas(), [&] {
+    L.TopFund =
+        PerguntaInteiro(j.Caixas(), "Digite o número de períodos de referência.", "Topos e Fundos", N(L.TopFund), 1);
     GravaConfig(kAplicacao, kSecaoPrefEstudos, chave, N(L.TopFund));
     j.MaxMin();
   });
@@ -230,8 +232,8 @@ void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
     case 1: r.AjudaRobos(); break;
     case 3:
       if (!j.TickerHabilitado()) {
-        DialogosAtuais().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
-                                  IconeMsg::Exclamacao);
+        j.Caixas().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+                            IconeMsg::Exclamacao);
         return;
       }
       r.RobosProntos();
@@ -240,10 +242,9 @@ void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index) {
   }
 }
 
-void mnuEstOrig_Click() {
+void mnuEstOrig_Click(Dialogos& d) {
   ApagaConfig(kAplicacao, kSecaoPrefEstudos);
-  DialogosAtuais().Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok,
-                            IconeMsg::Informacao);
+  d.Mensagem("Parâmetros originais restaurados com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 int mnuCDMI_Click(JanelaEstudos& j, int Index) {

@@ -9,7 +9,7 @@
 #include "chart/janela/servicos_janela.h"
 #include "studies/carrega_estudo.h"
 #include "studies/estudos_preco.h"
-#include "chart/pintura/menus_compostos.h"
+#include "studies/menus_compostos.h"
 
 #include <array>
 #include <optional>
@@ -49,6 +49,9 @@ class RecursosEstudos : public OpcoesAnaliseAutomatica {
 // The least form: each window or loader answers that it is not available.
 class RecursosEstudosPendentes : public RecursosEstudos {
  public:
+  // `dialogos`: where the answer shows.
+  explicit RecursosEstudosPendentes(Dialogos& dialogos) : dialogos_(dialogos) {}
+
   void Mostra(std::string& ConfigAnal) override;
   void EscolherEstudos() override;
   void AplicarEstrategia() override;
@@ -58,6 +61,9 @@ class RecursosEstudosPendentes : public RecursosEstudos {
   void AlarmeMM() override;
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override;
+
+ protected:
+  Dialogos& dialogos_;
 };
 
 // The captions of the ready-made signal rows (mnuSS, 34 rows) and of the
@@ -78,7 +84,7 @@ void EstPers_Click(JanelaEstudos& j, DialogoPainelAlvo& alvo, RecursosEstudos& r
 // keeps its variables and levels as the study's defaults and repaints.
 void GravaEstudoPers(JanelaEstudos& j, const std::string& nome, const EstudoPersCarregado& c, bool marcado);
 void mnuEstrategias_Click(JanelaEstudos& j, RecursosEstudos& r, int Index);
-void mnuEstOrig_Click();
+void mnuEstOrig_Click(Dialogos& d);
 // The DMI mode 0, 1 or 2 stored and the chart repainted; the mode whose item
 // carries the check mark.
 int mnuCDMI_Click(JanelaEstudos& j, int Index);

@@ -50,7 +50,7 @@ FaixaOsc FaixaVisivel(const QuadroOscilador& q, std::span<const double> serie) {
 }
 
 void IniciaPassagemSinais(ContextoPintura& c) {
-  c.j.sinais.estadoSinal = 0;
+  c.j.sinais.SaidaStop = 0;
   LimpaVetor(c.j.resultados.VetorOscilador);
 }
 

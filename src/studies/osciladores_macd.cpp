@@ -22,12 +22,12 @@ class AcoesDoPainel : public AcoesDivergencia {
   void CompraDestacada(int i) override { Destacada(i, DecisaoOsc::Compra); }
   void VendaDestacada(int i) override { Destacada(i, DecisaoOsc::Venda); }
   void RegistraEntrada(double preco) override {
-    if (RegistroSinais* r = RegistroDaJanela(q_.Pintura())) r->PrecoEntradaPainel[static_cast<size_t>(q_.Painel())] = preco;
+    RegistraEntradaPainel(q_.Pintura(), q_.Painel(), preco);
   }
   bool Comprado() const override { return q_.comprado; }
   bool Vendido() const override { return q_.vendido; }
-  bool Estopa() const override { return q_.Pintura().j.sinais.estadoSinal != 0; }
-  void LimpaEstopa() override { q_.Pintura().j.sinais.estadoSinal = 0; }
+  bool Estopa() const override { return q_.Pintura().j.sinais.SaidaStop != 0; }
+  void LimpaEstopa() override { q_.Pintura().j.sinais.SaidaStop = 0; }
 
  private:
   // The strategy's own entries and exits are marked with a wide pen on the
@@ -68,7 +68,7 @@ void PintaMACD(ContextoPintura& c, double W, bool histograma, bool linhas, int k
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
   // The daily stop of an earlier paint does not carry into this one.
-  c.j.sinais.estadoSinal = 0;
+  c.j.sinais.SaidaStop = 0;
   const auto v = q.Variaveis(3);
   const int p1 = VariavelInteira(v[0]), p2 = VariavelInteira(v[1]), p3 = VariavelInteira(v[2]);
   const Variante var = DaVariante(histograma, linhas);

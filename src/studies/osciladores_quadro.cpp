@@ -95,7 +95,7 @@ void QuadroOscilador::LinhaHorizontal(double v, Cor cor, EstiloLinha estilo) {
 
 void QuadroOscilador::Sinal(int i, DecisaoOsc d) {
   double preco = 0;
-  int& estopa = c_.j.sinais.estadoSinal;
+  int& estopa = c_.j.sinais.SaidaStop;
   ++c_.j.sinais.registrosPainel[static_cast<size_t>(k_)];
   switch (d) {
     case DecisaoOsc::Compra: MarcaSinalCompra(c_, i, k_, comprado, vendido, estopa, W_, preco); break;

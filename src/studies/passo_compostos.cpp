@@ -7,8 +7,10 @@
 #include "studies/paineis_auxiliares.h"
 #include "platform/registro.h"
 #include "studies/auto_gaps.h"
+#include "studies/menus_compostos.h"
 #include "studies/titulo_painel_estudo.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,8 @@ namespace qv {
 
 namespace {
 
-// An item without a caption (a menu not built yet) names no study.
-bool TemEstudo(std::string_view texto, const std::string& legenda) {
-  return !legenda.empty() && texto.find(legenda + "{") != std::string_view::npos;
+bool TemEstudo(std::string_view texto, std::string_view legenda) {
+  return !legenda.empty() && texto.find(std::string(legenda) + "{") != std::string_view::npos;
 }
 
 void Marca(ItemMenu& item, int slot) {
@@ -29,8 +30,8 @@ void Marca(ItemMenu& item, int slot) {
 // The combined strategy runs when several slots combine, or when one buy
 // and one sell slot are not the same slot.
 bool CombinaSlots(const MascarasEstrategia& m) {
-  if (m.QtdeCompra > 1 || m.QtdeVenda > 1) return true;
-  if (m.QtdeCompra == 1 && m.QtdeVenda == 1)
+  if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) return true;
+  if (m.NumEstratCompra == 1 && m.NumEstratVenda == 1)
     for (int k = 0; k < 4; ++k)
       if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
   return false;
@@ -55,6 +56,11 @@ void PassoCompostos(ContextoPintura& c) {
   const auto* sinalContratos = Procura<EstudoNomeadoDoPainel>(e, kSinalContratos);
   MenusPintura& m = c.j.menus;
   const double W = c.W;
+  // The items' marks live in the window, their captions in the menus' table.
+  const auto& ss = LegendasSS();
+  const auto& fut = LegendasSSFut();
+  const size_t nSS = std::min(m.mnuSS.size(), ss.size());
+  const size_t nFut = std::min(m.mnuSSFut.size(), fut.size());
 
   for (ItemMenu& item : m.mnuSS) item.marcado = false, item.tag.clear();
   for (ItemMenu& item : m.mnuSSFut) item.marcado = false, item.tag.clear();
@@ -63,20 +69,18 @@ void PassoCompostos(ContextoPintura& c) {
     const std::string texto = TextoPainel(c, k);
     if (k < 3) {
       if (!c.j.controles.p2Mostrado[static_cast<size_t>(k)] || texto.rfind(". ", 0) != 0) continue;
-      for (ItemMenu& item : m.mnuSS)
-        if (TemEstudo(texto, item.legenda)) {
-          Pinta(superIndex, c, item.legenda, k);
-          Marca(item, k);
+      for (size_t j = 0; j < nSS; ++j)
+        if (TemEstudo(texto, ss[j])) {
+          Pinta(superIndex, c, std::string(ss[j]), k);
+          Marca(m.mnuSS[j], k);
         }
-      for (size_t j = 1; j < m.mnuSSFut.size(); ++j) {
-        ItemMenu& item = m.mnuSSFut[j];
-        if (TemEstudo(texto, item.legenda)) {
-          Marca(item, k);
-          Pinta(sinalContratos, c, item.legenda, k);
+      for (size_t j = 1; j < nFut; ++j)
+        if (TemEstudo(texto, fut[j])) {
+          Marca(m.mnuSSFut[j], k);
+          Pinta(sinalContratos, c, std::string(fut[j]), k);
         }
-      }
-    } else if (!m.mnuSSFut.empty() && TemEstudo(texto, m.mnuSSFut[0].legenda)) {
-      Pinta(superIndex, c, m.mnuSSFut[0].legenda, 3);
+    } else if (nFut > 0 && TemEstudo(texto, fut[0])) {
+      Pinta(superIndex, c, std::string(fut[0]), 3);
       Marca(m.mnuSSFut[0], 3);
     }
   }

@@ -114,10 +114,9 @@ TEST(RestauraConfig, RespostaNaoNaoMudaNada) {
   PastaTemporaria pasta;
   PreencheConfig();
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Nao);
   bool encerrou = false;
-  EXPECT_FALSE(RestauraConfig([&] { encerrou = true; }));
+  EXPECT_FALSE(RestauraConfig(roteiro, [&] { encerrou = true; }));
   EXPECT_FALSE(encerrou);
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto, kPergunta);
@@ -138,11 +137,10 @@ TEST(RestauraConfig, RespostaSimApagaAsConfiguracoesEChamaOProgramaDeFechamento)
   ::chmod(fecha.c_str(), 0755);
 
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Sim);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
   int encerrou = 0;
-  EXPECT_TRUE(RestauraConfig([&] { ++encerrou; }));
+  EXPECT_TRUE(RestauraConfig(roteiro, [&] { ++encerrou; }));
   EXPECT_EQ(encerrou, 1);
   EXPECT_FALSE(roteiro.HouveInesperado());
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
@@ -191,11 +189,10 @@ TEST(RestauraConfig, SemCopiaNadaEApagado) {
   pouco.rlim_cur = 512;
   ::setrlimit(RLIMIT_FSIZE, &pouco);
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Sim);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
   bool encerrou = false;
-  const bool restaurou = RestauraConfig([&] { encerrou = true; });
+  const bool restaurou = RestauraConfig(roteiro, [&] { encerrou = true; });
   ::setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, sinal);
   EXPECT_FALSE(restaurou);
@@ -213,10 +210,9 @@ TEST(RestauraConfig, SemCopiaNadaEApagado) {
 
 QV_PROCESSO_FILHO(restaura_config) {
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Sim);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  RestauraConfig();
+  RestauraConfig(roteiro);
   return 3;  // not reached: the process ends inside
 }
 

@@ -12,6 +12,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/espera_local.h"
 #include "support/pasta_temporaria.h"
 
 #include <sqlite3.h>
@@ -48,8 +49,9 @@ class JanelasRegistradas : public JanelasDoPrograma {
 // goes to the test's list of steps.
 class AmbienteRegistrado : public AmbienteEntrada {
  public:
-  AmbienteRegistrado(std::vector<std::string>& passos, const bool& anterior, const int& maiorInstancia)
-      : passos_(passos), anterior_(anterior), maiorInstancia_(maiorInstancia) {}
+  AmbienteRegistrado(std::vector<std::string>& passos, const bool& anterior, const int& maiorInstancia,
+                     Dialogos& dialogos)
+      : passos_(passos), anterior_(anterior), maiorInstancia_(maiorInstancia), dialogos_(dialogos) {}
   bool InstanciaAnterior() override { return anterior_; }
   int LeMaiorInstancia() override { return maiorInstancia_; }
   pid_t AbreInstancia(const std::string& arg, int n) override {
@@ -59,23 +61,43 @@ class AmbienteRegistrado : public AmbienteEntrada {
   void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
   void MostraLancador() override { passos_.push_back("lancador"); }
   void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
+  Dialogos& Caixas() override { return dialogos_; }
 
  private:
   std::vector<std::string>& passos_;
   const bool& anterior_;
   const int& maiorInstancia_;
+  Dialogos& dialogos_;
+};
+
+// The program around the databases as the chart program has it, its
+// boxes the test's.
+class BancoDaEntrada : public ProgramaDoBanco {
+ public:
+  explicit BancoDaEntrada(Dialogos& dialogos) : dialogos_(dialogos) {}
+  void Espera(int ms) override { EsperaComEventos(ms); }
+  void EncerraPrograma() override { std::exit(EXIT_FAILURE); }
+  bool MegaHistMarcado() override { return false; }
+  Dialogos& Caixas() override { return dialogos_; }
+
+ private:
+  Dialogos& dialogos_;
 };
 
 class Entrada : public ::testing::Test {
  protected:
   void SetUp() override {
+    DefineProgramaDoBanco(&banco);
     SessaoAtual() = Sessao{};
     JanGrafCarregada().fill(false);
     // No test reaches a real server: the database downloads fail at once.
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
     fs::create_directories(CaminhoPrograma("dados"));
   }
-  void TearDown() override { FechaDB(); }
+  void TearDown() override {
+    FechaDB();
+    DefineProgramaDoBanco(nullptr);
+  }
 
   ResultadoEntrada Executa(std::vector<std::string> args = {"/opt/quorvex/borvel"}) {
     passos.clear();
@@ -111,12 +133,12 @@ class Entrada : public ::testing::Test {
 
   PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados dialogos{roteiro};
+  BancoDaEntrada banco{roteiro};
   std::vector<std::string> passos;
   JanelasRegistradas janelas{passos};
   bool anterior = false;
   int maiorInstancia = 1;
-  AmbienteRegistrado ambiente{passos, anterior, maiorInstancia};
+  AmbienteRegistrado ambiente{passos, anterior, maiorInstancia, roteiro};
 };
 
 TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa) {

@@ -2,11 +2,13 @@
 // menu and the starts; the off-line start opening chart window 1; and the
 // screenshots of the launcher and of chart window 1 against stored images.
 #include "support/caminhos_teste.h"
+#include "app/janelas_notadas.h"
 #include "chart/servicos_falsos.h"
 #include "app/frm_cadastro.h"
 
 #include "app/frm_login.h"
 #include "app/janelas_grafico.h"
+#include "app/login_pendente.h"
 #include "app/partidas.h"
 #include "chart/janela/frm_graphic1.h"
 #include "common/abridor_falso.h"
@@ -69,7 +71,7 @@ bool EsperaArquivo(const std::string& caminho) {
 // always runs (no message to a real agent), nothing is updated or created,
 // and an outside program is only looked for unless a test says otherwise.
 struct LancadorContado : ProgramaDoLancador {
-  explicit LancadorContado(int& encerrou) : encerrou_(encerrou) {}
+  LancadorContado(int& encerrou, Dialogos& dialogos) : ProgramaDoLancador(dialogos), encerrou_(encerrou) {}
   bool GarantePrograma(const std::string& p, const std::string& z, const std::string& p2) override {
     return garante ? garante(p, z, p2) : ExisteArquivo(CaminhoPrograma(p));
   }
@@ -89,8 +91,6 @@ class Lancador : public ::testing::Test {
     SessaoAtual() = Sessao{};
     JanGrafCarregada().fill(false);
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
-    DefineJanelasDoPrograma(nullptr);
-    DefineProgramaDoLancador(&programa);
     // The desktop's opener is a stand-in that notes what it was asked to open.
     abridor = pasta.Arquivo("abridor.sh");
     GravaArquivo(abridor, "#!/bin/sh\necho \"$1\" >> " + pasta.Arquivo("aberto.txt") + "\n");
@@ -106,19 +106,22 @@ class Lancador : public ::testing::Test {
       }
     RodaEventos();
     FechaDB();
-    DefineJanelasDoPrograma(nullptr);
-    DefineProgramaDoLancador(nullptr);
   }
 
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos}; }
   QPointer<frmCadastro> Carrega() {
-    QPointer<frmCadastro> l = new frmCadastro;
+    QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
   }
 
   PastaTemporaria pasta;
   std::string abridor;
   int encerrou = 0;
-  LancadorContado programa{encerrou};
+  DialogosRoteiro dialogos;
+  LancadorContado programa{encerrou, dialogos};
+  LoginPendente login{dialogos};
+  JanelasNotadas notadas;
+  JanelasDoPrograma* janelas = &notadas;
 };
 
 TEST_F(Lancador, CargaAbreOBancoERecusaOFechamento) {
@@ -230,7 +233,7 @@ TEST_F(Lancador, CancelarOLoginSemJanelaDeGraficoEncerraOPrograma) {
     SessaoAtual().ModoTeste.clear();
     auto grafico = std::make_unique<QWidget>();
     if (c.comGrafico) grafico->setObjectName("frmGraphic1");
-    QPointer<frmLogin> login = MostraLogin(false);
+    QPointer<frmLogin> login = MostraLogin(Servicos(), false);
     ASSERT_TRUE(login);
     if (c.cancela)
       login->cmdCancel->click();
@@ -258,8 +261,7 @@ TEST_F(Lancador, SairApagaSoOBatimentoDaPropriaJanela) {
 }
 
 TEST_F(Lancador, CotacoesIniciaOProgramaPresenteOuAvisaEAbreOContato) {
-  DialogosRoteiro roteiro;
-  DialogosInstalados instalados(roteiro);
+  DialogosRoteiro& roteiro = dialogos;
   {
     QPointer<frmCadastro> l = Carrega();
     l->lblGraf_Click(1);
@@ -371,12 +373,12 @@ class PartidaOffline : public Lancador {
   void SetUp() override {
     Lancador::SetUp();
     servicos.Completo();
-    DefineJanelasDoPrograma(&janelas);
+    janelas = &qt;
     ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), "20240628").ok);
   }
   // Chart window 1 of the off-line start, built with the least services.
   ServicosMinimos servicos;
-  JanelasDoProgramaQt janelas{servicos};
+  JanelasDoProgramaQt qt{servicos};
 };
 
 // Differences of anti-aliasing aside, the images must match: at most 0.5 %

@@ -82,7 +82,6 @@ class ProgramasAuxiliares : public ::testing::Test {
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
-  DialogosInstalados uso{dialogos};
 };
 
 // Chart window 1's news label and timer, and the process's end, as the
@@ -110,7 +109,7 @@ TEST_F(ProgramasAuxiliares, RoteadorPresenteIniciaComChaveDeUmaVezSemBaixar) {
   GravaExecutavel(rzq, ScriptPrograma("rzq"));
   {
     teste::GraficoConsultadoFalso grafico("PETR4");
-    AbreRoteador();
+    AbreRoteador(dialogos, grafico);
   }
 
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(rzq + ".args"); }));
@@ -127,7 +126,7 @@ TEST_F(ProgramasAuxiliares, FaltandoComDigestCertoInstalaSoOsMembrosEsperados) {
   PublicaArquivo("zqbookb.zip", {{"zqbook2.exe", ScriptPrograma("novo")},
                                  {"leiame.txt", "x"},
                                  {"sub/zqbook.dll", "y"}});
-  AbreZQBook();
+  AbreZQBook(dialogos);
 
   const std::string zqbook = CaminhoPrograma("zqbook.exe");
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(zqbook + ".args"); }));
@@ -140,14 +139,14 @@ TEST_F(ProgramasAuxiliares, FaltandoComDigestCertoInstalaSoOsMembrosEsperados) {
 
 TEST_F(ProgramasAuxiliares, ArquivoComOsDoisNomesFicaComOProprio) {
   PublicaArquivo("rzqd.zip", {{"rzq.exe", ScriptPrograma("proprio")}, {"RZQ2.EXE", ScriptPrograma("copia")}});
-  EXPECT_EQ(VerificaPrograma(kRoteador), FimVerificacao::Instalado);
+  EXPECT_EQ(VerificaPrograma(dialogos, kRoteador), FimVerificacao::Instalado);
   EXPECT_NE(LeArquivo(CaminhoPrograma("rzq.exe")).find("# proprio"), std::string::npos);
   EXPECT_EQ(Entradas(), std::vector<std::string>{"rzq.exe"});
   struct stat st {};
   ASSERT_EQ(::stat(CaminhoPrograma("rzq.exe").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0755u);
   // Present now: no further download.
-  EXPECT_EQ(VerificaPrograma(kRoteador), FimVerificacao::Presente);
+  EXPECT_EQ(VerificaPrograma(dialogos, kRoteador), FimVerificacao::Presente);
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/rzqd.zip"), 1u);
 }
 
@@ -158,7 +157,7 @@ TEST_F(ProgramasAuxiliares, DigestErradoOuAusenteNaoInstalaNemIniciaEAvisa) {
     SCOPED_TRACE(digest->empty() ? "sem digest" : "digest errado");
     dialogos.Limpa();
     PublicaArquivo("zqbookb.zip", {{"zqbook.exe", ScriptPrograma("x")}}, digest);
-    AbreZQBook();
+    AbreZQBook(dialogos);
     ASSERT_EQ(dialogos.Mostrados().size(), 1u);
     EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Programa Não Instalado");
     EXPECT_TRUE(Entradas().empty());
@@ -173,7 +172,7 @@ TEST_F(ProgramasAuxiliares, ServidorSemHttpsNaoBaixaProgramas) {
   PublicaArquivo("zqbookb.zip", {{"zqbook.exe", ScriptPrograma("x")}}, std::nullopt);
   GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://192.0.2.10");
   servidor.LimpaRequisicoes();
-  AbreZQBook();
+  AbreZQBook(dialogos);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Programa Não Instalado");
   EXPECT_NE(dialogos.Mostrados()[0].texto.find("https"), std::string::npos) << dialogos.Mostrados()[0].texto;
@@ -185,7 +184,7 @@ TEST_F(ProgramasAuxiliares, ServidorSemHttpsNaoBaixaProgramas) {
 TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
   AbridorFalso abridor(pasta);
   servidor.Responde("/cotacoes/zqbookb.zip", Corpo("Not Found", 404));
-  AbreZQBook();
+  AbreZQBook(dialogos);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos.Mostrados()[0].titulo, "Erro Função Não Encontrada");
   EXPECT_EQ(dialogos.Mostrados()[0].icone, IconeMsg::Critico);
@@ -194,15 +193,16 @@ TEST_F(ProgramasAuxiliares, SemConexaoZQBookAvisaUmaVezEAbreContato) {
   EXPECT_TRUE(Entradas().empty());
   // The silent ones report nothing.
   dialogos.Limpa();
-  VerificaZQAviso();
-  VerificaSocketExe();
+  VerificaZQAviso(dialogos);
+  VerificaSocketExe(dialogos);
   EXPECT_TRUE(dialogos.Mostrados().empty());
 }
 
 TEST_F(ProgramasAuxiliares, OfflineSoAMensagem) {
   SessaoAtual().ModoTeste = "Teste";
-  AbreRoteador();
-  AbreZQBook();
+  teste::GraficoConsultadoFalso grafico("PETR4");
+  AbreRoteador(dialogos, grafico);
+  AbreZQBook(dialogos);
   ASSERT_EQ(dialogos.Mostrados().size(), 2u);
   for (const auto& d : dialogos.Mostrados()) {
     EXPECT_EQ(d.texto, "Função não disponível off-line.");
@@ -217,7 +217,7 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
   PublicaArquivo("zqsocket.zip", {{"zqsocket.exe", ScriptPrograma("s")}});
   GravaConfig("Quorvex", "Proxy", "ProxyEnable", "1");
   GravaConfig("Quorvex", "Proxy", "ProxyServer", "127.0.0.1:" + std::to_string(servidor.Porta()));
-  VerificaSocketExe();
+  VerificaSocketExe(dialogos);
   auto pedidos = servidor.Requisicoes();
   ASSERT_FALSE(pedidos.empty());
   EXPECT_TRUE(pedidos[0].alvoAbsoluto);
@@ -227,7 +227,7 @@ TEST_F(ProgramasAuxiliares, ProxyDoNavegadorLevaODownloadPeloProxy) {
   GravaConfig("Quorvex", "Proxy", "ProxyEnable", "0");
   servidor.LimpaRequisicoes();
   fs::remove(CaminhoPrograma("zqsocket.exe"));
-  VerificaSocketExe();
+  VerificaSocketExe(dialogos);
   pedidos = servidor.Requisicoes();
   ASSERT_FALSE(pedidos.empty());
   EXPECT_FALSE(pedidos[0].alvoAbsoluto);
@@ -263,7 +263,7 @@ TEST_F(ProgramasAuxiliares, ResultadosDoLeitorRSS) {
   // A new search clears only its own key's results.
   GravaExecutavel(CaminhoPrograma("zqrss.exe"), ScriptPrograma("rss"));
   GravaConfig("Quorvex", "LeitorRSS-Result", "105.0100", "fim|");
-  AbreLeitorRSS(105);
+  AbreLeitorRSS(dialogos, 105);
   const auto resta = ListaConfig("Quorvex", "LeitorRSS-Result");
   ASSERT_EQ(resta.size(), 1u);
   EXPECT_EQ(resta[0].first, "106.0001");
@@ -276,7 +276,7 @@ TEST_F(ProgramasAuxiliares, AtualizaProgramaSemNovaVersaoApagaSoOQueCriou) {
   for (const char* nome : {"zqupd.exe", "rzqd.zip", "zqbookb.zip", "zqrss.zip", "zqavison.zip", "zqsocket.zip",
                            "borvel.zip", "fotos.zip", "config.ini", "lista.cad", "rzq.exe"})
     GravaArquivo(CaminhoPrograma(nome), "x");
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Limpo);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::Limpo);
   EXPECT_EQ(Entradas(), (std::vector<std::string>{"config.ini", "fotos.zip", "lista.cad", "rzq.exe"}));
 }
 
@@ -288,12 +288,12 @@ TEST_F(ProgramasAuxiliares, AtualizaProgramaEntregaAoMoverUmaVezPorArquivo) {
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(mover));
   servidor.Responde("/cotacoes/zqupd.exe.sha256", Corpo(CalculaSHA256(mover)));
 
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Entregue);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::Entregue);
   EXPECT_EQ(encerrou, 1);
   ASSERT_TRUE(EsperaAte([&] { return fs::exists(CaminhoPrograma("zqupd.exe.args")); }));
   EXPECT_EQ(LeArquivo(CaminhoPrograma("zqupd.exe.args")), "0");
   // The mover did not move the waiting build: the next start goes on.
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::JaTentado);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::JaTentado);
   EXPECT_EQ(encerrou, 1);
 }
 
@@ -304,15 +304,15 @@ TEST_F(ProgramasAuxiliares, AtualizaProgramaComMoverAdulteradoNaoEncerraNemRepet
   servidor.Responde("/cotacoes/zqupd.exe", Corpo(ScriptPrograma("mover")));
   servidor.Responde("/cotacoes/zqupd.exe.sha256", Corpo(CalculaSHA256("outro")));
 
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Falhou);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::Falhou);
   EXPECT_FALSE(fs::exists(CaminhoPrograma("zqupd.exe")));
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::JaTentado);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::JaTentado);
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/zqupd.exe"), 1u);
   EXPECT_EQ(encerrou, 0);
   // Another waiting build is tried again.
   GravaArquivo(CaminhoPrograma("borvel2.exe"), "outra versão, maior");
-  EXPECT_EQ(AtualizaPrograma(programa), FimAtualizaPrograma::Falhou);
+  EXPECT_EQ(AtualizaPrograma(dialogos, programa), FimAtualizaPrograma::Falhou);
 }
 
 TEST_F(ProgramasAuxiliares, CriaPastasDuasVezes) {

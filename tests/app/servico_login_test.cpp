@@ -2,6 +2,8 @@
 // its interface; until the service login is built, its least service tells
 // the user and takes the access window's no-reply road.
 #include "app/frm_conecta.h"
+#include "app/janelas_notadas.h"
+#include "app/partidas.h"
 #include "app/frm_login.h"
 #include "app/login_pendente.h"
 #include "app/servico_login.h"
@@ -21,10 +23,8 @@
 namespace qv {
 namespace {
 
-class LoginRegistrado : public ServicoLogin {
+class LoginNotado : public ServicoLogin {
  public:
-  LoginRegistrado() { DefineServicoLogin(this); }
-  ~LoginRegistrado() override { DefineServicoLogin(nullptr); }
   void Entra(frmLogin& janela) override { entradas.push_back(janela.MLPlog); }
   std::string PedeAcesso() override { return resposta; }
   void TrataAcesso(const std::string& r) override { tratadas.push_back(r); }
@@ -34,10 +34,20 @@ class LoginRegistrado : public ServicoLogin {
   std::vector<std::string> tratadas;
 };
 
+// The login window and the access window built with the login given.
+struct Lancador {
+  explicit Lancador(ServicoLogin& login) : servicos{login, programa, janelas, dialogos} {}
+  DialogosRoteiro dialogos;
+  ProgramaDoLancador programa{dialogos};
+  teste::JanelasNotadas janelas;
+  ServicosLancador servicos;
+};
+
 TEST(ServicoLogin, EntrarChamaOLoginDoServicoComAJanela) {
   teste::PastaTemporaria pasta;
-  LoginRegistrado login;
-  frmLogin janela;
+  LoginNotado login;
+  Lancador lancador(login);
+  frmLogin janela(lancador.servicos);
   janela.MLPlog = true;
   janela.cmdEntrar->click();
   EXPECT_EQ(login.entradas, std::vector<bool>{true});
@@ -45,10 +55,11 @@ TEST(ServicoLogin, EntrarChamaOLoginDoServicoComAJanela) {
 
 TEST(ServicoLogin, RespostaDoAcessoDecodificadaVaiAoServicoEApagaOsErros) {
   teste::PastaTemporaria pasta;
-  LoginRegistrado login;
+  LoginNotado login;
+  Lancador lancador(login);
   login.resposta = "Status=OK&eacute;x";
   GravaConfig(kAplicacao, kSecaoError, kChaveError, "falha antiga");
-  auto* janela = new frmConecta;
+  auto* janela = new frmConecta(lancador.servicos);
   janela->VerificaAcesso();
   janela->VerificaAcesso();  // once only
   EXPECT_EQ(login.tratadas, std::vector<std::string>{"Status=OKéx"});
@@ -60,13 +71,11 @@ TEST(ServicoLogin, RespostaDoAcessoDecodificadaVaiAoServicoEApagaOsErros) {
 TEST(ServicoLogin, OLoginQueAguardaOServicoAvisaOUsuario) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados(dialogos);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
-  LoginPendente login;
-  DefineServicoLogin(&login);
-  frmLogin janela;
+  LoginPendente login{dialogos};
+  Lancador lancador(login);
+  frmLogin janela(lancador.servicos);
   janela.cmdEntrar->click();
-  DefineServicoLogin(nullptr);
   EXPECT_FALSE(dialogos.HouveInesperado());
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_EQ(login.PedeAcesso(), "");

@@ -10,7 +10,6 @@
 #include "common/sessao.h"
 #include "data/pega_url.h"
 #include "platform/armazem_config.h"
-#include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -68,8 +67,6 @@ class TesteConectividadeTeste : public ::testing::Test {
 
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
-  DialogosRoteiro dialogos;
-  DialogosInstalados uso{dialogos};
   SaidaRegistrada saida;
 };
 
@@ -90,7 +87,6 @@ TEST_F(TesteConectividadeTeste, TudoPassandoSemProxy) {
     EXPECT_EQ(pedidos[i].consulta, "T=T-Teste" + std::to_string(i % 6 + 1));
     EXPECT_FALSE(pedidos[i].alvoAbsoluto);
   }
-  EXPECT_TRUE(dialogos.Mostrados().empty());
 }
 
 TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {

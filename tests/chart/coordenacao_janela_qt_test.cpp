@@ -67,8 +67,7 @@ class Coordenacao : public ::testing::Test {
   teste::PastaTemporaria pasta;
   teste::MargemGuardada margem;  // the second stage measures the monitors
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
-  teste::ServicosFalsos servicos;
+  teste::ServicosFalsos servicos{dialogos};
   QWidget janela;
   int salvamentos = 0, encerramentos = 0;
   JanelaFalsa falsa{salvamentos, encerramentos};

@@ -1,4 +1,4 @@
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "chart/pintura/pivos.h"
 
 #include "platform/armazem_config.h"

@@ -74,7 +74,7 @@ struct Pintura {
     j.estrategia.CV = 0;
     MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
-    m.QtdeCompra = m.QtdeVenda = 1;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
   }
   // Kinds registered on the own-signal slot at bars de..ate.
   std::vector<TipoSinalBarra> Tipos(int de, int ate) const {

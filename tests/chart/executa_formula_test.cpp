@@ -219,7 +219,7 @@ TEST(ExecutaFormula, MsgBoxMostraACaixaDosDialogos) {
     DialogosRoteiro d;
     d.RespondeMensagem(c.resposta);
     MotorFormulas motor;
-    motor.DefineDialogos(&d);
+    motor.UsaDialogos(d);
     // A named kind runs its body once (Func runs it twice, as it always has).
     EXPECT_EQ(ExecutaFormula(motor, c.formula, 1), c.valor);
     ASSERT_EQ(d.Mostrados().size(), 1u);
@@ -235,7 +235,7 @@ TEST(ExecutaFormula, MsgBoxMostraACaixaDosDialogos) {
   MotorFormulas motor;
   EXPECT_EQ(ExecutaFormula(motor, "GLOB1 = MsgBox(\"a\")", 1), 1);
   EXPECT_TRUE(d.Mostrados().empty());
-  motor.DefineDialogos(&d);
+  motor.UsaDialogos(d);
   EXPECT_EQ(ExecutaFormula(motor, "GLOB1 = MsgBox(\"b\")", 1), 1);
   ASSERT_EQ(d.Mostrados().size(), 1u);
   EXPECT_EQ(d.Mostrados()[0].texto, "b");

@@ -101,9 +101,8 @@ class JanelaExibicao : public testing::Test {
   }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
-  teste::ServicosMinimos servicos_;
+  teste::ServicosMinimos servicos_{dialogos_};
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -223,12 +222,11 @@ TEST_F(JanelaExibicao, CaixasMostramOQueOGraficoMostra) {
 // screen's work area once shown.
 TEST(JanelaNaTela, DentroDaAreaDeTrabalho) {
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
   AmbienteCarga amb;
   SessaoAtual().ModoTeste = "Teste";
   amb.GravaDias("IBOV", GeraHistorico(7, 100));
   const QRect area = QApplication::primaryScreen()->availableGeometry();
-  teste::ServicosMinimos servicos;
+  teste::ServicosMinimos servicos{dialogos};
   auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
   j->move(area.left() - 40, area.top() + 50);
   j->resize(area.width() + 300, area.height() + 200);

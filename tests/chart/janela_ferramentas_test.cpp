@@ -78,10 +78,9 @@ class JanelaFerramentas : public testing::Test {
   }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   ComandosGravados comandos_;
-  teste::ServicosMinimos servicos_;
+  teste::ServicosMinimos servicos_{dialogos_};
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -161,7 +160,7 @@ TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   ASSERT_FALSE(semFigura.isNull());
   EXPECT_NE(semFigura.pixel(10, 10), 0u);
 
-  frmTBR janela(j_.get());
+  frmTBR janela(j_.get(), dialogos_);
   EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
   EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
@@ -179,7 +178,7 @@ std::vector<BotaoFerr> Tabela() {
 TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->CriaTabelaFerr();
   {
-    frmTBR janela(j_.get());
+    frmTBR janela(j_.get(), dialogos_);
     ASSERT_EQ(janela.lstLinhas->count(), 73);
     EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
     janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);

@@ -81,9 +81,8 @@ class JanelaGrafico : public testing::Test {
   const VisaoGrafico& V() const { return j_->Estado().visao; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
-  teste::ServicosMinimos servicos_;
+  teste::ServicosMinimos servicos_{dialogos_};
   std::unique_ptr<frmGraphic1> j_;
 };
 

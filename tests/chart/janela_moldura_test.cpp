@@ -47,9 +47,8 @@ class JanelaMoldura : public testing::Test {
   const VisaoGrafico& V() const { return j_->Estado().visao; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
-  teste::ServicosMinimos servicos_;
+  teste::ServicosMinimos servicos_{dialogos_};
   std::unique_ptr<frmGraphic1> j_;
 };
 
@@ -182,11 +181,10 @@ TEST_F(JanelaMoldura, SimboloVinculadoENoticia) {
 // The process's own window keeps its rectangle when resized.
 TEST(JanelaMolduraRetangulo, GuardaAoRedimensionar) {
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
   AmbienteCarga amb;
   SessaoAtual().ModoTeste = "Teste";
   amb.GravaDias("IBOV", GeraHistorico(7, 100));
-  teste::ServicosMinimos servicos;
+  teste::ServicosMinimos servicos{dialogos};
   auto j = std::make_unique<frmGraphic1>(1, servicos.Completo());
   j->resize(900, 500);
   j->show();

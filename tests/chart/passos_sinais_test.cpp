@@ -3,8 +3,7 @@
 // in memory.
 #include "chart/pintura/alarmes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/codigos_equipe.h"
-#include "chart/pintura/menus_compostos.h"
+#include "common/codigos_equipe.h"
 #include "studies/paineis_auxiliares.h"
 #include "chart/pintura/vetor_oscilador.h"
 #include "chart/pintura_falsa.h"
@@ -21,6 +20,8 @@
 
 #include "sinal_teste.h"
 #include "strategy/registro_sinais.h"
+
+#include "strategy/signals/mascaras_estrategia.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,6 @@ struct Janela {
     };
     s.MarcaGaps = [this](ContextoPintura&, double) { chamadas.push_back("Gaps"); };
     s.ProcessaStratX = [this](ContextoPintura&) { chamadas.push_back("StratX"); };
-    DefineLegendasCompostos(janela.menus);
   }
 
   // The context takes the window's action service when it is built.
@@ -318,8 +318,8 @@ TEST(PassoCompostos, EstrategiaCombinadaEGaps) {
     MascarasEstrategia& m = j.estado.registro.mascaras;
     m.MascaraCompra = k.compra;
     m.MascaraVenda = k.venda;
-    m.QtdeCompra = k.qc;
-    m.QtdeVenda = k.qv;
+    m.NumEstratCompra = k.qc;
+    m.NumEstratVenda = k.qv;
     j.m().mnuEstudos[6] = k.gaps;
     PassoCompostos(j.c);
     EXPECT_EQ(Junta(j.chamadas), k.chamadas);
@@ -583,7 +583,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
-  OrdemRoboBarra& ordens = j.estado.ordens;
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
@@ -607,6 +607,17 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.canvas.ApagaChamadas();
   DesenhaOrdemRobo(j.c, 6);
   EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+}
+
+// Each window keeps its own record, from one paint to the next.
+TEST(OrdemRobo, CadaJanelaGuardaSuasOrdens) {
+  EstadoSinaisGrafico a, b;
+  OrdensRoboDaJanela(a).Altera(3)->IdOrdem = "A3";
+  OrdensRoboDaJanela(a).UltIdOrdem = "A3";
+  EXPECT_EQ(OrdensRoboDaJanela(a).Le(3).IdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(a).UltIdOrdem, "A3");
+  EXPECT_EQ(OrdensRoboDaJanela(b).Le(3).IdOrdem, "");
+  EXPECT_EQ(OrdensRoboDaJanela(b).UltIdOrdem, "");
 }
 
 // --- Oscillator series reset ---------------------------------------------------
@@ -675,7 +686,7 @@ struct JanelaCompleta {
     v.Minimo = 15;
     v.Maximo = 25;
     janela.estrategia.Strat = janela.Strat = true;
-    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
     // The price pane's custom study: buys on a rising close, sells on a
     // falling one.
@@ -687,11 +698,11 @@ struct JanelaCompleta {
         double preco = 0;
         const double dif = c.serie.Fech(i) - c.serie.Fech(i - 1);
         if (i > 1 && dif > 0)
-          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalCompra(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else if (i > 1 && dif < 0)
-          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalVenda(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
         else
-          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.estadoSinal, W, preco);
+          MarcaSinalZera(c, i, slot, comprado, vendido, c.j.sinais.SaidaStop, W, preco);
       }
     };
   }

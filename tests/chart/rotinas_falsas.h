@@ -12,6 +12,7 @@
 #include "chart/janela/inicio_janela.h"
 #include "chart/janela/suporte_janela.h"
 #include "chart/visao/visao_escala.h"
+#include "platform/dialogos_roteiro.h"
 
 #include <chrono>
 #include <functional>
@@ -202,6 +203,8 @@ class DescargaFalsa : public ServicosDescarga {
     if (f.mostraFechamento) f.mostraFechamento(l, p, t);
   }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
+  Dialogos& caixas() const override { return dialogos; }
+  mutable DialogosRoteiro dialogos;
 };
 
 class LblIntFalso : public ServicosLblInt {

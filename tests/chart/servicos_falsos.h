@@ -7,9 +7,11 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
+#include "common/grafico_consultado_falso.h"
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
+#include "platform/dialogos_roteiro.h"
 #include "platform/registro.h"
 #include "menus/barra_ferramentas.h"
 
@@ -171,6 +173,8 @@ void RegistraSeFalta(Registro& r, A&&... argumentos) {
 // built with that the test did not register itself.
 inline void RegistraServicosMinimos(Registro& r) {
   using detalhe::RegistraSeFalta;
+  // Scripted boxes: nothing waits on a modal window.
+  RegistraSeFalta<Dialogos, DialogosRoteiro>(r);
   RegistraSeFalta<ServicoMercadoJanela, MercadoMinimo>(r);
   RegistraSeFalta<ServicoMenusJanela, MenusMinimos>(r);
   RegistraSeFalta<ServicoLayout, LayoutMinimo>(r);
@@ -183,7 +187,8 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
   RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
-  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
+  RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);
+  RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
@@ -193,6 +198,9 @@ inline void RegistraServicosMinimos(Registro& r) {
 // A registry of the least services, with whatever the test registers
 // before the first window is built.
 struct ServicosMinimos : Registro {
+  ServicosMinimos() = default;
+  // The window's boxes show in `dialogos`.
+  explicit ServicosMinimos(Dialogos& dialogos) { Registra<Dialogos>(dialogos); }
   // The window's services once the test's own are in.
   const Registro& Completo() {
     RegistraServicosMinimos(*this);
@@ -202,7 +210,10 @@ struct ServicosMinimos : Registro {
 
 // The menus and market stand-ins above, with the least of the rest.
 struct ServicosFalsos : Registro {
-  ServicosFalsos() {
+  ServicosFalsos() : ServicosFalsos(nullptr) {}
+  explicit ServicosFalsos(Dialogos& dialogos) : ServicosFalsos(&dialogos) {}
+  explicit ServicosFalsos(Dialogos* dialogos) {
+    if (dialogos) Registra<Dialogos>(*dialogos);
     Registra<ServicoMenusJanela>(menus);
     Registra<ServicoMercadoJanela>(mercado);
     RegistraServicosMinimos(*this);

@@ -6,6 +6,8 @@
 #include "platform/canvas_nulo.h"
 #include "strategy/registro_sinais.h"
 
+#include "strategy/signals/mascaras_estrategia.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +34,7 @@ SerieBarras SerieDiaria(const std::vector<double>& fechs) {
 // A study's readings, bar by bar: 'C' buy, 'V' sell, anything else flat.
 void Percorre(ContextoPintura& c, const std::string& leituras, int painel = 3) {
   bool comprado = false, vendido = false;
-  int& estado = c.j.sinais.estadoSinal;
+  int& estado = c.j.sinais.SaidaStop;
   for (int i = 1; i <= static_cast<int>(leituras.size()); ++i) {
     double preco = 0;
     switch (leituras[static_cast<size_t>(i - 1)]) {
@@ -47,6 +49,7 @@ void Percorre(ContextoPintura& c, const std::string& leituras, int painel = 3) {
 void NovaPintura(ContextoPintura& c) {
   c.j.sinais.marcas.assign(static_cast<size_t>(c.n()) + 1, 0);
   c.j.estrategia.ListaSinais.clear();
+  c.j.sinais.passe.reset();
 }
 
 struct Cenario {
@@ -68,7 +71,7 @@ struct Cenario {
     janela.estrategia.Strat = true;
     janela.sinaisGrafico = &estado;
     // One study trades both sides on the price pane.
-    estado.registro.mascaras.MCompVend({false, false, false, true}, {false, false, false, true},
+    MCompVend(estado.registro.mascaras, {false, false, false, true}, {false, false, false, true},
                                        {false, false, false, true}, {false, false, false, true});
   }
   RegistroSinais& reg() { return estado.registro; }
@@ -110,7 +113,7 @@ TEST(SinaisEstrategia, CombinacaoDeSlotsNaoEntraNaLista) {
   Cenario s;
   // Buys from pane 0, sells from pane 1: the single-pane list is not kept.
   MascarasEstrategia& m = s.reg().mascaras;
-  EXPECT_EQ(m.MCompVend({true, false, false, false}, {false, true, false, false}, {true, true, false, false},
+  EXPECT_EQ(MCompVend(m, {true, false, false, false}, {false, true, false, false}, {true, true, false, false},
                         {true, true, false, false}),
             11);
   NovaPintura(s.c);
@@ -130,7 +133,7 @@ TEST(SinaisEstrategia, CadaPinturaRecomecaAsMarcas) {
   // Kinds of other panes share the bar's marks without disturbing them.
   bool c0 = false, v0 = false;
   double p = 0;
-  MarcaSinalZera(s.c, 3, 1, c0, v0, s.janela.sinais.estadoSinal, 10, p);
+  MarcaSinalZera(s.c, 3, 1, c0, v0, s.janela.sinais.SaidaStop, 10, p);
   EXPECT_EQ(TipoDoSinal(s.c, 1, 3), TipoSinalBarra::Zera);
   EXPECT_EQ(TipoDoSinal(s.c, 3, 3), TipoSinalBarra::Venda);
   NovaPintura(s.c);

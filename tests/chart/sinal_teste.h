@@ -2,6 +2,7 @@
 // The signal execution's program for tests: each service a test sets is
 // recorded or answered by it; the others do what the program does.
 #include "chart/carga/sinais_janela.h"
+#include "common/grafico_consultado_falso.h"
 
 #include <functional>
 #include <string>
@@ -9,6 +10,12 @@
 namespace qv::teste {
 
 struct ProgramaDoSinalTeste : ProgramaDoSinal {
+  // Sounds play as under a chart window 1 that shows no pane.
+  ProgramaDoSinalTeste() : ProgramaDoSinal(SemPaineis()) {}
+  static GraficoConsultado& SemPaineis() {
+    static GraficoConsultadoFalso janela1;
+    return janela1;
+  }
   std::function<void(bool compra, int barra)> enviaOrdemRobo;
   std::function<std::string(bool completa)> descreveEstrategia;
   std::function<bool(const std::string& linha)> iniciaEmail;

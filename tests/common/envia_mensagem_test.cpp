@@ -46,14 +46,11 @@ size_t Ocorrencias(std::string_view texto, std::string_view parte) {
   return n;
 }
 
-// Restores the process-wide session and chart hooks a test changes.
+// Restores the process-wide session a test changes.
 class SessaoGuardada {
  public:
   SessaoGuardada() : copia_(SessaoAtual()) {}
-  ~SessaoGuardada() {
-    SessaoAtual() = copia_;
-    DefineGraficoConsultado(nullptr);
-  }
+  ~SessaoGuardada() { SessaoAtual() = copia_; }
 
  private:
   Sessao copia_;
@@ -67,15 +64,15 @@ TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
   ASSERT_TRUE(agente.Aberto());
   ASSERT_TRUE(roteador.Aberto());
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
 
-  EXPECT_TRUE(EnviaMensagem("Sair", kJanelaAgente, kCodigoComando));
+  EXPECT_TRUE(EnviaMensagem(roteiro, "Sair", kJanelaAgente, kCodigoComando));
   // 254 Windows-1252 bytes, the last one from a two-byte UTF-8 character.
   const std::string limite = std::string(253, 'a') + "é";
-  EXPECT_TRUE(EnviaMensagem(limite, kJanelaRoteador, kCodigoComando));
-  EXPECT_TRUE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  EXPECT_TRUE(EnviaMensagem(roteiro, limite, kJanelaRoteador, kCodigoComando));
+  teste::GraficoConsultadoFalso grafico("PETR4");
+  EXPECT_TRUE(PedeBoletaClick(roteiro, grafico));
   // One byte more does not fit the old buffer: nothing goes.
-  EXPECT_FALSE(EnviaMensagem(limite + "a", kJanelaRoteador, kCodigoComando));
+  EXPECT_FALSE(EnviaMensagem(roteiro, limite + "a", kJanelaRoteador, kCodigoComando));
 
   // The sends are synchronous: what was handled is already recorded.
   const auto doAgente = agente.Recebidas();
@@ -93,7 +90,7 @@ TEST(EnviaMensagem, ComandoChegaInteiroComCodigoENul) {
   EXPECT_EQ(doRoteador[1].bytes, "bclick");
 
   // A command for a window that is not there is dropped without a word.
-  EXPECT_FALSE(EnviaMensagem("Sair", "JanelaQueNaoExiste", kCodigoComando));
+  EXPECT_FALSE(EnviaMensagem(roteiro, "Sair", "JanelaQueNaoExiste", kCodigoComando));
   EXPECT_TRUE(roteiro.Mostrados().empty());
 }
 
@@ -103,12 +100,11 @@ TEST(EnviaMensagem, AgenteAtualizandoSoAceitaQMoff) {
   teste::PeerMensagensTeste agente{std::string(kJanelaAgente)};
   ASSERT_TRUE(agente.Aberto());
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
 
   SessaoAtual().EstadoDados = "Bloq";
-  EXPECT_TRUE(EnviaMensagem("QMoff", kJanelaAgente, kCodigoComando));
-  EXPECT_FALSE(EnviaMensagem("Sair", kJanelaAgente, kCodigoComando));
+  EXPECT_TRUE(EnviaMensagem(roteiro, "QMoff", kJanelaAgente, kCodigoComando));
+  EXPECT_FALSE(EnviaMensagem(roteiro, "Sair", kJanelaAgente, kCodigoComando));
 
   const auto recebidas = agente.Recebidas();
   ASSERT_EQ(recebidas.size(), 1u);
@@ -120,7 +116,7 @@ TEST(EnviaMensagem, AgenteAtualizandoSoAceitaQMoff) {
   EXPECT_FALSE(roteiro.HouveInesperado());
 
   SessaoAtual().EstadoDados = "DBloq";
-  EXPECT_TRUE(EnviaMensagem("Sair", kJanelaAgente, kCodigoComando));
+  EXPECT_TRUE(EnviaMensagem(roteiro, "Sair", kJanelaAgente, kCodigoComando));
   EXPECT_EQ(agente.Recebidas().size(), 2u);
 }
 
@@ -149,17 +145,17 @@ TEST(EnviaOrdemRoteador, EnquadradaInteiraAteOLimite) {
   teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
   ASSERT_TRUE(roteador.Aberto());
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
+  teste::GraficoConsultadoFalso grafico("PETR4");
 
   const std::string fim(kFimOrdem);
-  EXPECT_TRUE(EnviaOrdemRoteador("C;PETR4@.;;100@@.;.;;fim", kJanelaRoteador));
+  EXPECT_TRUE(EnviaOrdemRoteador(roteiro, "C;PETR4@.;;100@@.;.;;fim", kJanelaRoteador, grafico));
   // Framed at exactly 32768 bytes, counted in Windows-1252 ("ç" is one), and
   // with marks inside that are removed before the length is measured.
   const std::string cheia = "ç" + std::string(kMaxBytesOrdem - fim.size() - 1, 'x');
-  EXPECT_TRUE(EnviaOrdemRoteador("@.;" + cheia + "@.;", kJanelaRoteador));
+  EXPECT_TRUE(EnviaOrdemRoteador(roteiro, "@.;" + cheia + "@.;", kJanelaRoteador, grafico));
   // One byte more: refused, never sent without its end mark.
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaOrdemRoteador(cheia + "x", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador(roteiro, cheia + "x", kJanelaRoteador, grafico));
 
   const auto recebidas = roteador.Recebidas();
   ASSERT_EQ(recebidas.size(), 2u);
@@ -200,11 +196,11 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   PastaTemporaria pasta;
   SessaoGuardada guarda;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   ASSERT_EQ(ContaProcessos("rzq.exe"), 0) << "another rzq.exe runs for this user";
+  teste::GraficoConsultadoFalso grafico("PETR4");
 
   // Other texts to a missing router are dropped silently.
-  EXPECT_FALSE(EnviaMensagem("RBT PARA", kJanelaRoteador, kCodigoComando));
+  EXPECT_FALSE(EnviaMensagem(roteiro, "RBT PARA", kJanelaRoteador, kCodigoComando));
   EXPECT_TRUE(roteiro.Mostrados().empty());
 
   // The router runs but its window is not up: not logged in.
@@ -213,7 +209,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   ASSERT_GT(falso, 0);
   ASSERT_TRUE(EsperaAte([] { return ContaProcessos("rzq.exe") == 1; }));
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  EXPECT_FALSE(PedeBoletaClick(roteiro, grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto,
             "DA Duzuve ainda não logado. Efetue o login na corretora.\r\n\r\n"
@@ -226,7 +222,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   // Not running: the question; No starts nothing.
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Nao);
-  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador(roteiro, "C;PETR4;100", kJanelaRoteador, grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto,
             "DA Duzuve não está aberto.\r\n\r\nESTA ORDEM NÃO SERÁ ENVIADA\r\n\r\n"
@@ -238,7 +234,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Sim);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_FALSE(EnviaMensagem("bclick", kJanelaRoteador, kCodigoBoleta));
+  EXPECT_FALSE(PedeBoletaClick(roteiro, grafico));
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "DA Duzuve não encontrado");
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
@@ -253,7 +249,6 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   s.RotaServidor = "/rota";
   s.ExtraServidor = "extra";
   s.SiteQM2 = "http://127.0.0.1:9";
-  teste::GraficoConsultadoFalso grafico("PETR4");
   const std::string argumentos = pasta.Arquivo("rzq-args");
   const std::string rzq = pasta.PastaPrograma() + "/rzq.exe";
   std::filesystem::create_directories(pasta.PastaPrograma());
@@ -269,7 +264,7 @@ TEST(OfertaRoteador, FaltaLoginOuPerguntaEAbreComChaveDeUmUso) {
   ::chmod(rzq.c_str(), 0755);
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Sim);
-  EXPECT_FALSE(EnviaOrdemRoteador("C;PETR4;100", kJanelaRoteador));
+  EXPECT_FALSE(EnviaOrdemRoteador(roteiro, "C;PETR4;100", kJanelaRoteador, grafico));
   EXPECT_EQ(roteiro.Mostrados().size(), 1u);
 
   ASSERT_TRUE(EsperaAte([&] { return std::filesystem::exists(argumentos); }));

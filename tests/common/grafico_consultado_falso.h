@@ -1,6 +1,6 @@
 #pragma once
 // Chart window 1 as the lower folders ask about it (its symbol, the
-// auxiliary panes on screen), handed over for the life of the object.
+// auxiliary panes on screen), for a test to hand to what it tests.
 #include <set>
 #include <string>
 #include <utility>
@@ -12,10 +12,7 @@ namespace qv::teste {
 class GraficoConsultadoFalso : public GraficoConsultado {
  public:
   explicit GraficoConsultadoFalso(std::string simboloDaJanela = {}, std::set<int> paineisVisiveis = {})
-      : simbolo(std::move(simboloDaJanela)), visiveis(std::move(paineisVisiveis)) {
-    DefineGraficoConsultado(this);
-  }
-  ~GraficoConsultadoFalso() override { DefineGraficoConsultado(nullptr); }
+      : simbolo(std::move(simboloDaJanela)), visiveis(std::move(paineisVisiveis)) {}
   GraficoConsultadoFalso(const GraficoConsultadoFalso&) = delete;
   GraficoConsultadoFalso& operator=(const GraficoConsultadoFalso&) = delete;
 

@@ -50,7 +50,6 @@ class SomFixture : public ::testing::Test {
   void TearDown() override {
     unsetenv("QUORVEX_TOCADOR");
     unsetenv("QUORVEX_XDG_OPEN");
-    DefineGraficoConsultado(nullptr);
   }
 
   std::string GravaGravador(const std::string& nome, const std::string& saida) {
@@ -74,10 +73,11 @@ class SomFixture : public ::testing::Test {
 
   teste::PastaTemporaria pasta_;
   std::string tocados_, abertos_, tocador_;
+  teste::GraficoConsultadoFalso semPaineis_;  // chart window 1 with no pane on screen
 };
 
 TEST_F(SomFixture, CompraTocaOWavGeradoPeloPrograma) {
-  const SomTocado r = TocaSom("Compra");
+  const SomTocado r = TocaSom("Compra", semPaineis_);
   EXPECT_EQ(r.resultado, ResultadoSom::Tocado);
   const std::string compra = pasta_.PastaPrograma() + "/Sons/compra.wav";
   EXPECT_EQ(Linhas(tocados_, 1), std::vector<std::string>{compra});
@@ -99,7 +99,7 @@ TEST_F(SomFixture, CompraTocaOWavGeradoPeloPrograma) {
   EXPECT_LT(segundos, 1.0);
 
   // Exact name only: "compra" is just a name that is no sound.
-  EXPECT_EQ(TocaSom("compra").resultado, ResultadoSom::Recusado);
+  EXPECT_EQ(TocaSom("compra", semPaineis_).resultado, ResultadoSom::Recusado);
 }
 
 TEST_F(SomFixture, SoArquivoDeAudioTocaEORestoERecusado) {
@@ -111,16 +111,16 @@ TEST_F(SomFixture, SoArquivoDeAudioTocaEORestoERecusado) {
   // Names from other people's files that must never be opened or run.
   for (const char* nome : {"programa.sh", "/usr/bin/xterm", "atalho.desktop", "documento.pdf",
                            "C:\\Windows\\notepad.exe", "file:///etc/passwd", "musica.ogg"}) {
-    const SomTocado r = TocaSom(nome);
+    const SomTocado r = TocaSom(nome, semPaineis_);
     EXPECT_EQ(r.resultado, ResultadoSom::Recusado) << nome;
     EXPECT_EQ(r.aviso, std::string("Som não reconhecido: ") + nome);
   }
-  EXPECT_EQ(TocaSom("").resultado, ResultadoSom::Nada);
+  EXPECT_EQ(TocaSom("", semPaineis_).resultado, ResultadoSom::Nada);
   // A wave file that is not there stays silent.
-  EXPECT_EQ(TocaSom("falta.wav").resultado, ResultadoSom::Nada);
+  EXPECT_EQ(TocaSom("falta.wav", semPaineis_).resultado, ResultadoSom::Nada);
 
-  EXPECT_EQ(TocaSom("ALARME.WAV").resultado, ResultadoSom::Tocado);
-  EXPECT_EQ(TocaSom(absoluto).resultado, ResultadoSom::Tocado);
+  EXPECT_EQ(TocaSom("ALARME.WAV", semPaineis_).resultado, ResultadoSom::Tocado);
+  EXPECT_EQ(TocaSom(absoluto, semPaineis_).resultado, ResultadoSom::Tocado);
   const auto linhas = Linhas(tocados_, 2);
   EXPECT_EQ(std::set<std::string>(linhas.begin(), linhas.end()),
             (std::set<std::string>{pasta_.PastaPrograma() + "/ALARME.WAV", absoluto}));
@@ -131,7 +131,7 @@ TEST_F(SomFixture, SoArquivoDeAudioTocaEORestoERecusado) {
   std::filesystem::create_directories(pasta_.Arquivo("bin"));
   std::filesystem::copy_file(tocador_, paplay);
   setenv("QUORVEX_TOCADOR", paplay.c_str(), 1);
-  EXPECT_EQ(TocaSom("musica.ogg").resultado, ResultadoSom::Tocado);
+  EXPECT_EQ(TocaSom("musica.ogg", semPaineis_).resultado, ResultadoSom::Tocado);
   EXPECT_EQ(Linhas(tocados_, 3).size(), 3u);
 }
 
@@ -144,7 +144,7 @@ TEST_F(SomFixture, EnderecoWebAbreNoNavegadorSalvoEstudoDoSinalNaTela) {
     std::set<int> visiveis;
     bool abre;
   } casos[] = {
-      {{}, true},      // no chart plugged in: no pane shown
+      {{}, true},      // no pane shown
       {{1}, true},     // shown, but another study
       {{1, 2}, false}, // the signal product on screen
       {{0}, false},
@@ -152,12 +152,12 @@ TEST_F(SomFixture, EnderecoWebAbreNoNavegadorSalvoEstudoDoSinalNaTela) {
   size_t esperados = 0;
   for (const auto& c : casos) {
     teste::GraficoConsultadoFalso paineis({}, c.visiveis);
-    const SomTocado r = TocaSom("HTTPS://exemplo.com.br/alerta?x=1");
+    const SomTocado r = TocaSom("HTTPS://exemplo.com.br/alerta?x=1", paineis);
     EXPECT_EQ(r.resultado, c.abre ? ResultadoSom::AbertoNoNavegador : ResultadoSom::Nada);
     EXPECT_TRUE(r.aviso.empty());
     if (c.abre) ++esperados;
   }
-  EXPECT_EQ(TocaSom("http://127.0.0.1/som").resultado, ResultadoSom::AbertoNoNavegador);
+  EXPECT_EQ(TocaSom("http://127.0.0.1/som", semPaineis_).resultado, ResultadoSom::AbertoNoNavegador);
   const auto linhas = Linhas(abertos_, esperados + 1);
   EXPECT_EQ(linhas.size(), esperados + 1);
   std::multiset<std::string> abertos(linhas.begin(), linhas.end());

@@ -43,11 +43,10 @@ std::string Registro(const std::string& resto) { return "Erro&" + resto + "&X=" 
 TEST(TrataErro, CadaFalhaVaiNaFrenteDasAnteriores) {
   PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
 
-  TrataErro("ConDB", 1, "5", "primeira");
-  TrataErro("frmCarteira", 2, "5", "segunda falha");
-  TrataErro("ConDB", 3, "11", "terceira");
+  TrataErro(roteiro, "ConDB", 1, "5", "primeira");
+  TrataErro(roteiro, "frmCarteira", 2, "5", "segunda falha");
+  TrataErro(roteiro, "ConDB", 3, "11", "terceira");
 
   const std::string valor = LeConfig("Quorvex", "Error", "Error");
   const std::string r1 = Registro("F=ConDB&I=1&E=5&D=primeira");
@@ -62,7 +61,6 @@ TEST(TrataErro, CadaFalhaVaiNaFrenteDasAnteriores) {
 TEST(TrataErro, DescricaoLimpaNoRegistroEAvisoDeFechamento) {
   PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
 
   // A long description also crosses Base64's 64-character line breaks.
@@ -71,7 +69,7 @@ TEST(TrataErro, DescricaoLimpaNoRegistroEAvisoDeFechamento) {
   erro.ErroIndice = 12;
   erro.ErroNumero = "5";
   erro.ErroDescricao = "A1 Falha d'água na conexão com o banco de dados principal do usuário";
-  TrataErro();
+  TrataErro(roteiro);
 
   const std::string esperado =
       Registro("F=frmLancador&I=12&E=5&D=Falha_dagua_na_conexao_com_o_banco_de_dados_principal_do_usuario");
@@ -98,10 +96,9 @@ TEST(TrataErro, EnderecosVemDasConfiguracoes) {
   ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:1/"));
   ASSERT_TRUE(GravaConfig("Quorvex", "Servidores", "EmailSuporte", "ajuda@exemplo.com.br"));
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
 
-  TrataErro("frmLancador", 1, "91", "A1 dois termos");
+  TrataErro(roteiro, "frmLancador", 1, "91", "A1 dois termos");
 
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto,
@@ -139,7 +136,6 @@ TEST(TrataErro, MensagemPeloNumero) {
     SCOPED_TRACE(c.numero);
     PastaTemporaria pasta;
     DialogosRoteiro roteiro;
-    DialogosInstalados uso(roteiro);
     if (c.mostra) roteiro.RespondeMensagem(RespostaMsg::Ok);
     // Cancel, so that the installation message opens nothing here.
     if (c.botoes == BotoesMsg::OkCancelar) {
@@ -147,7 +143,7 @@ TEST(TrataErro, MensagemPeloNumero) {
       roteiro.RespondeMensagem(RespostaMsg::Cancelar);
     }
 
-    TrataErro("ConDB", 4, c.numero, c.descricao);
+    TrataErro(roteiro, "ConDB", 4, c.numero, c.descricao);
 
     EXPECT_EQ(RegistrosGravados().size(), 1u);
     ASSERT_EQ(roteiro.Mostrados().size(), c.mostra ? 1u : 0u);
@@ -167,12 +163,11 @@ TEST(TrataErro, InstalacaoIncompletaComOkAbreAPaginaDeAjuda) {
   PastaTemporaria pasta;
   AbridorFalso abridor(pasta);
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
 
   roteiro.RespondeMensagem(RespostaMsg::Cancelar);
-  TrataErro("frmLancador", 1, "429", "ActiveX component can't create object");
+  TrataErro(roteiro, "frmLancador", 1, "429", "ActiveX component can't create object");
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  TrataErro("frmLancador", 2, "429", "ActiveX component can't create object");
+  TrataErro(roteiro, "frmLancador", 2, "429", "ActiveX component can't create object");
   EXPECT_FALSE(roteiro.HouveInesperado());
 
   ASSERT_TRUE(abridor.EsperaAbertos(1));
@@ -190,11 +185,10 @@ TEST(TrataErro, InstalacaoIncompletaComOkAbreAPaginaDeAjuda) {
 TEST(TrataErro, DevolveOCursorPadrao) {
   PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::setOverrideCursor(Qt::BusyCursor);
 
-  TrataErro("frmGraphic1", 1, "5", "x");
+  TrataErro(roteiro, "frmGraphic1", 1, "5", "x");
 
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -226,8 +220,6 @@ double DiferencaMedia(const QImage& a, const QImage& b) {
 
 TEST(SalvaJPG, GravaUmJpegDaImagem) {
   PastaTemporaria pasta;
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   const std::string arquivo = pasta.Arquivo("grafico.jpg");
   teste::GravaArquivo(arquivo, "antigo");
   const QImage original = Quadros();
@@ -247,7 +239,6 @@ TEST(SalvaJPG, GravaUmJpegDaImagem) {
   for (const auto& item : std::filesystem::directory_iterator(pasta.Caminho()))
     comNome += item.path().filename().string().starts_with("grafico");
   EXPECT_EQ(comNome, 1);
-  EXPECT_TRUE(roteiro.Mostrados().empty());
 }
 
 TEST(SalvaJPG, QualidadeChegaAoCodificadorEACaixaDeDesenho) {
@@ -285,8 +276,6 @@ TEST(SalvaJPG, FalhaDevolveUmERegistraSemMensagem) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     PastaTemporaria pasta;
-    DialogosRoteiro roteiro;
-    DialogosInstalados uso(roteiro);
     ErroAtual().ErroLocal = "frmGraphic1";
     ErroAtual().ErroIndice = 40;
 
@@ -295,9 +284,8 @@ TEST(SalvaJPG, FalhaDevolveUmERegistraSemMensagem) {
     EXPECT_EQ(ErroAtual().ErroNumero, "98775");
     EXPECT_EQ(ErroAtual().ErroDescricao, "Cannot save the image, error number " + c.status);
     EXPECT_EQ(RegistrosGravados(),
-              std::vector<std::string>{Registro("F=frmGraphic1&I=40&E=98775&D=Cannot_save_the_image,_error_number_" +
-                                                c.status)});
-    EXPECT_TRUE(roteiro.Mostrados().empty());
+              std::vector<std::string>{
+                  Registro("F=frmGraphic1&I=40&E=98775&D=Cannot_save_the_image,_error_number_" + c.status)});
     EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo(c.relativo)));
   }
 }

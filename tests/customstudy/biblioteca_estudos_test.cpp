@@ -606,7 +606,7 @@ class BibliotecaNaJanela : public testing::Test {
  protected:
   void SetUp() override {
     acoes_ = CriaBibliotecaDoPrograma(menus_);
-    j_ = std::make_unique<frmEstPers>(*acoes_);
+    j_ = std::make_unique<frmEstPers>(*acoes_, dialogos_);
     j_->show();
     j_->activateWindow();
     QApplication::processEvents();
@@ -628,7 +628,6 @@ class BibliotecaNaJanela : public testing::Test {
 
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados uso_{dialogos_};
   MenusFalsos menus_;
   std::unique_ptr<frmEstPers> j_;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogos_roteiro.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -67,7 +69,8 @@ TEST(LegendaQuebrada, CabeQuandoNenhumaLinhaPassaDaLarguraNemAsLinhasDaAltura) {
 // them: every caption reads whole in the buttons' own font, and keeps its
 // one-line text and its tooltip.
 TEST(LegendaQuebrada, BotoesDeInsercaoMostramALegendaInteira) {
-  frmEstPers janela{AcoesBibliotecaPadrao()};
+  DialogosRoteiro dialogos;
+  frmEstPers janela{AcoesBibliotecaPadrao(), dialogos};
   janela.show();
   QApplication::processEvents();
   janela.findChild<QCheckBox*>("chkLinha0")->click();

@@ -89,8 +89,7 @@ class EditorEstudos : public testing::Test {
   QColor Fundo(QWidget* w) { return w->palette().color(QPalette::Base); }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados uso_{dialogos_};
-  frmEstPers j_{AcoesBibliotecaPadrao()};
+  frmEstPers j_{AcoesBibliotecaPadrao(), dialogos_};
 };
 
 TEST_F(EditorEstudos, ANovaLinhaAbreComOsPadroesEOKGuardaSuaDefinicao) {
@@ -512,19 +511,20 @@ TEST(EditorEstudosAbertura, AbreUmaVezEVoltaComoFoiDeixado) {
     void ReconstroiMenus() override {}
     void RepintaGraficos() override {}
   } menus;
+  DialogosRoteiro dialogos;
   QWidget dono;
-  frmEstPers& a = MostraFrmEstPers(&dono, menus);
+  frmEstPers& a = MostraFrmEstPers(&dono, menus, dialogos);
   EXPECT_EQ(a.windowTitle(), "Estudos Personalizados: ZQ-Script");
   EXPECT_TRUE(a.isVisible());
   EXPECT_FALSE(a.isModal());
   a.findChild<QCheckBox*>("chkLinha1")->setChecked(true);
   a.hide();
-  frmEstPers& b = MostraFrmEstPers(&dono, menus);
+  frmEstPers& b = MostraFrmEstPers(&dono, menus, dialogos);
   EXPECT_EQ(&a, &b);
   EXPECT_TRUE(b.Conteudo().linhas[1].marcada);
   b.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  frmEstPers& c = MostraFrmEstPers(&dono, menus);
+  frmEstPers& c = MostraFrmEstPers(&dono, menus, dialogos);
   EXPECT_FALSE(c.Conteudo().linhas[1].marcada);
   c.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,6 +22,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_nulo.h"
+#include "platform/dialogos_roteiro.h"
 #include "strategy/registro_sinais.h"
 
 #include <algorithm>
@@ -79,9 +80,17 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
            {"Bandas", 3, bandas, "20_9_0_0_0_0_"}}};
 }
 
+// Chart window 1 as the runner asks about it: no symbol, no pane on screen.
+struct Janela1Vazia : GraficoConsultado {
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{&etapas};
+  Janela1Vazia janela1;
+  DialogosRoteiro dialogos;  // a formula's MsgBox shows here
+  EstudosPersDaJanela estudosPers{janela1, &etapas, dialogos};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;

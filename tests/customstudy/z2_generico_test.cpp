@@ -7,6 +7,8 @@
 #include "platform/canvas_nulo.h"
 #include "studies/pintura_auto.h"
 
+#include "strategy/passe_gravado.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -212,6 +214,28 @@ TEST(Z2Generico, MesmosSinaisSemTelaENaTela) {
     EXPECT_FALSE(naTela.first.empty()) << painel;
     EXPECT_EQ(naTela.first, semTela.first) << painel;
     EXPECT_EQ(naTela.second, semTela.second) << painel;
+  }
+}
+
+// The custom study's readings, recorded as the runner hands them over, give
+// a pass with nothing around it the same signals and state as the painted one.
+TEST(Z2Generico, PassePintadoIgualAoPasseSemJanela) {
+  for (const int painel : {3, 0}) {
+    SCOPED_TRACE(painel);
+    Cena cena(200, 150, 200);
+    cena.Estrategia();
+    MascarasEstrategia& m = cena.sinaisGrafico.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
+    m.MascaraCompra[static_cast<size_t>(painel)] = m.MascaraVenda[static_cast<size_t>(painel)] = 1;
+    cena.sinaisGrafico.registro.SaiCV = true;
+    teste::MarcacaoGravada gravada;
+    cena.j.marcacao = &gravada;
+    cena.etapas.comRegras = true;
+    int Index = painel;
+    z2_Generico(*cena.c, cena.c->W, "Meu Estudo", Index, cena.etapas, cena.janela);
+    ASSERT_FALSE(gravada.leituras.empty());
+    EXPECT_FALSE(cena.j.estrategia.ListaSinais.empty());
+    teste::ComparaComPasseSemJanela(cena.j, gravada.leituras);
   }
 }
 

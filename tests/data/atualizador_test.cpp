@@ -1,6 +1,8 @@
 #include "data/atualizador.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/dialogos_roteiro.h"
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -55,9 +57,10 @@ ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes, OuvinteAtualizaca
     if (!etapas.Verifica()) return etapas.Resultado();
     OuvinteAtualizacao proprio;
     OuvinteAtualizacao& ouvinte = visto ? *visto : proprio;
+    DialogosRoteiro dialogos;  // the download is never checked on-line here: nothing shows
     std::string url;
     {
-      ControleDownload dl(ouvinte);
+      ControleDownload dl(ouvinte, dialogos);
       etapas.PreparaDownload(dl);
       url = dl.Url();
       dl.GetFileInformation();

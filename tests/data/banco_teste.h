@@ -68,6 +68,7 @@ class BancoFixture : public ::testing::Test, public ProgramaDoBanco {
   void Espera(int ms) override { esperas.push_back(ms); }
   void EncerraPrograma() override { ++encerramentos; }
   bool MegaHistMarcado() override { return megaHist; }
+  Dialogos& Caixas() override { return roteiro; }
   void TearDown() override {
     FechaDB();
     FechaSup();
@@ -80,7 +81,6 @@ class BancoFixture : public ::testing::Test, public ProgramaDoBanco {
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro roteiro;
-  DialogosInstalados dialogos{roteiro};
   ProgramaDoBanco* anterior = nullptr;
   bool megaHist = false;
   std::vector<int> esperas;

@@ -44,8 +44,16 @@ QV_PROCESSO_FILHO(usa_banco) {
 // the file named by the second argument.
 QV_PROCESSO_FILHO(verifica_com_limite) {
   ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of ending the process
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
+  // The program around the databases, as far as the check needs it.
+  struct Programa : ProgramaDoBanco {
+    void Espera(int) override {}
+    void EncerraPrograma() override {}
+    bool MegaHistMarcado() override { return false; }
+    Dialogos& Caixas() override { return roteiro; }
+    DialogosRoteiro roteiro;
+  } programa;
+  DialogosRoteiro& roteiro = programa.roteiro;
+  DefineProgramaDoBanco(&programa);
   (void)SitePrincipal();  // the settings store is read before the cap
   rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
   ::setrlimit(RLIMIT_FSIZE, &limite);
@@ -55,6 +63,7 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
   std::string mostrados;
   for (const auto& m : roteiro.Mostrados()) mostrados += m.titulo + "|" + m.texto + "\x1e";
   GravaArquivo(args.at(1), mostrados);
+  DefineProgramaDoBanco(nullptr);
   return 0;
 }
 

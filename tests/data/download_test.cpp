@@ -85,7 +85,8 @@ class DownloadTeste : public ::testing::Test {
   teste::PastaTemporaria pasta;
   ServidorWebTeste servidor;
   Registro reg;
-  ControleDownload dl{reg};
+  DialogosRoteiro dialogos;
+  ControleDownload dl{reg, dialogos};
   std::string servido = pasta.Arquivo("servido.bin");
   std::string destino = pasta.Arquivo("baixado.bin");
 
@@ -348,8 +349,6 @@ TEST_F(DownloadTeste, SemServidorEhErroDeCabecalho) {
 }
 
 TEST_F(DownloadTeste, TesteDeConexaoFalhoNaoPedeNada) {
-  DialogosRoteiro dialogos;
-  DialogosInstalados instalados(dialogos);
   dialogos.RespondeMensagem(RespostaMsg::Ok);
   dl.OnlineCheck(true);
   reg.conexao = EstadoConexao{false, 0};
@@ -374,8 +373,6 @@ TEST_F(DownloadTeste, KeepTypeGravaComAExtensaoDaUrl) {
 }
 
 TEST_F(DownloadTeste, SobrescreverNaoComNovoNomeMantemOAntigo) {
-  DialogosRoteiro dialogos;
-  DialogosInstalados instalados(dialogos);
   dialogos.RespondeMensagem(RespostaMsg::Nao);
   dialogos.RespondeEntrada(std::string());  // empty: asked again
   dialogos.RespondeMensagem(RespostaMsg::Ok);
@@ -422,7 +419,8 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   teste::PastaTemporaria pasta;
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "http://127.0.0.1:9/");
   Registro ra;
-  ControleDownload a(ra);
+  DialogosRoteiro dialogos;
+  ControleDownload a(ra, dialogos);
   EXPECT_EQ(a.Url(), "http://127.0.0.1:9");  // the service site's normal address
   EXPECT_EQ(a.CHUNK(), 1024);
   EXPECT_FALSE(a.KeepType() || a.OnlineCheck() || a.PromptOverwrite() || a.Connected());
@@ -433,7 +431,7 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   a.ROLLBACK(10);
   EXPECT_EQ(ra.propriedades, (std::vector<std::string>{"Url", "CHUNK", "KeepType", "ROLLBACK"}));
   Registro rb;
-  ControleDownload b(rb);
+  ControleDownload b(rb, dialogos);
   b.LePropriedades(a.GravaPropriedades());
   EXPECT_EQ(b.Url(), "http://127.0.0.1/x.zip");
   EXPECT_EQ(b.CHUNK(), 4096);

@@ -48,7 +48,16 @@ class PegaURLTeste : public ::testing::Test {
   teste::PastaTemporaria pasta_;
   ServidorWebTeste servico_, segundo_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados uso_{dialogos_};
+};
+
+// The windows above as far as a fetch needs them: nothing to take
+// off-line, no feeder, the test's dialogs.
+struct ProgramaMinimo : ProgramaDaBusca {
+  explicit ProgramaMinimo(Dialogos& d) : dialogos(d) {}
+  void ConectarJanela1() override {}
+  void FechaFeeder() override {}
+  Dialogos& Caixas() override { return dialogos; }
+  Dialogos& dialogos;
 };
 
 TEST_F(PegaURLTeste, HistoricoAlternaEntreOsDoisServidores) {
@@ -113,6 +122,9 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
   // The windows above: chart window 1's command takes the session off-line
   // (or, in a window process, only notes the flag); the feeder closes.
   struct Programa : ProgramaDaBusca {
+    explicit Programa(Dialogos& d) : dialogos(d) {}
+    Dialogos& Caixas() override { return dialogos; }
+    Dialogos& dialogos;
     void ConectarJanela1() override {
       if (comando)
         desconComando = SessaoAtual().Descon[0];
@@ -122,7 +134,7 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
     void FechaFeeder() override { ++feeder; }
     bool comando = false, desconComando = false;
     int feeder = 0;
-  } programa;
+  } programa{dialogos_};
   const int& feeder = programa.feeder;
   const bool& desconComando = programa.desconComando;
   DefineProgramaDaBusca(&programa);
@@ -185,6 +197,8 @@ TEST_F(PegaURLTeste, ServidorLentoEsgotaOTempoSemPrenderOChamador) {
 }
 
 TEST_F(PegaURLTeste, SemConexaoAvisaUmaVezEOfflineNunca) {
+  ProgramaMinimo programa{dialogos_};
+  DefineProgramaDaBusca(&programa);
   SessaoAtual().ModoInternet[0] = 0;
   servico_.Responde("/c.asp", Resposta(200, "bom"));
   EXPECT_EQ(PegaURL(servico_.Base() + "/c.asp"), "");

@@ -63,7 +63,6 @@ const std::string kTexto = "00DIÁ.1@02/01/24|25|0|False|False|False|nota";
 // buttons; every change is in the store at once.
 TEST(FrmModificar1, SessaoDeEdicaoGuardaCadaMudanca) {
   DialogosRoteiro roteiro;
-  DialogosInstalados dialogos(roteiro);
   teste::PastaTemporaria pasta;
   AmbienteMudo amb;
   FerramentaAtiva ferramentas;
@@ -81,7 +80,7 @@ TEST(FrmModificar1, SessaoDeEdicaoGuardaCadaMudanca) {
 
   RepinturaContada repintura;
   int& repinturas = repintura.vezes;
-  frmModificar1 f(j, repintura);
+  frmModificar1 f(j, repintura, roteiro);
   f.show();
   ASSERT_TRUE(f.ModLoad());
   ASSERT_EQ(f.lstMod->count(), 4);
@@ -179,14 +178,13 @@ class JanelaModificar : public testing::Test {
 
   teste::PastaTemporaria pasta_;
   DialogosRoteiro roteiro_;
-  DialogosInstalados dialogos_{roteiro_};
   AmbienteMudo amb_;
   FerramentaAtiva ferramentas_;
   MarcasDesenho marcas_;
   ListasObjetos objetos_;
   JanelaDesenho j_{objetos_, ferramentas_, marcas_, amb_};
   RepinturaContada repintura_;
-  frmModificar1 f_{j_, repintura_};
+  frmModificar1 f_{j_, repintura_, roteiro_};
 };
 
 // The list names every object, sorted as the list box sorts; the controls

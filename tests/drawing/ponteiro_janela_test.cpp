@@ -161,13 +161,12 @@ class PonteiroJanela : public testing::Test {
   DesenhoGuardado desenho_;
   AmbienteCarga amb_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   MenuAnotado menu_;
   struct ServicosDoMenu : Registro {
     explicit ServicosDoMenu(ServicoMenuDesenhar& menu) { Registra<ServicoMenuDesenhar>(menu); }
   } servicos_{menu_};
   DesenhosDaJanela desenhos_{servicos_};
-  teste::ServicosMinimos janelaServicos_;
+  teste::ServicosMinimos janelaServicos_{dialogos_};
   std::vector<std::unique_ptr<frmGraphic1>> janelas_;
 };
 

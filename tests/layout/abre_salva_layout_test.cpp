@@ -131,8 +131,7 @@ void Prepara(JanelaFalsa& j) {
 TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa origem(2);
   Prepara(origem);
 
@@ -201,7 +200,8 @@ TEST(AbreSalvaLayout, SalvaEAbreEmOutraJanela) {
 // keeps the window's.
 TEST(AbreSalvaLayout, ParametrosEMarcasVoltam) {
   teste::PastaTemporaria pasta;
-  LayoutTemporario servico{SemAviso()};
+  DialogosRoteiro roteiro;
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa origem(2);
   Prepara(origem);
   origem.e.valores.periodo = Periodo::Intraday;
@@ -277,10 +277,9 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
   servicos.Registra<ServicoMenusEstPers>(menus);
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";
   teste::GravaArquivo(estudo, CodificaBase64("@Graf@2@"));
-  LayoutTemporario servico{servicos};
+  LayoutTemporario servico{servicos, roteiro};
   JanelaFalsa origem(2);
   Prepara(origem);
   origem.m.mnuEstPers[3] = {ItemMenu{": Meu", true, "1", true}};  // running in pane 1
@@ -322,8 +321,7 @@ TEST(AbreSalvaLayout, QuantidadePorSimbolo) {
 TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa antes(4);
   Prepara(antes);
   GravaConfig(kAplicacao, "UltLayout", "4-1", "/algum/outro.zbl");
@@ -333,7 +331,7 @@ TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
 
   // The pane studies of the next run start empty.
   for (int k = 0; k < 4; ++k) GravaConfig(kAplicacao, "P2(" + std::to_string(k) + ")", "4-1", "");
-  LayoutTemporario proximo{SemAviso()};
+  LayoutTemporario proximo{SemAviso(), roteiro};
   JanelaFalsa depois(4);
   depois.e.tagTicker = depois.e.valores.ticker = "IBOV";
   std::string arquivo = "@@@";
@@ -368,8 +366,7 @@ TEST(AbreSalvaLayout, AutosaveLevaOLayoutInteiro) {
 TEST(AbreSalvaLayout, SalvarParaPacoteEEnvioDeAnalise) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa j(3);
   Prepara(j);
   const std::string pacote = pasta.PastaPrograma() + "/MLP_3.zbl";
@@ -400,8 +397,7 @@ TEST(AbreSalvaLayout, SalvarParaPacoteEEnvioDeAnalise) {
 TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa modelo(1);
   Prepara(modelo);
   const ItensLayout bons = LeLayout(servico.TextoDaJanela(modelo)).layout->itens;
@@ -455,8 +451,7 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
 TEST(AbreSalvaLayout, NomeSugeridoPeloTitulo) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa j(1);
   j.barrasDaCarga = 40;
   j.e.valores.ticker = "PETR4";
@@ -580,8 +575,7 @@ TEST(AbreSalvaLayout, EstopaVaiEVolta) {
 TEST(AbreSalvaLayout, CancelarEFalhaAoGravar) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
-  LayoutTemporario servico{SemAviso()};
+  LayoutTemporario servico{SemAviso(), roteiro};
   JanelaFalsa j(1);
   Prepara(j);
 

@@ -76,12 +76,12 @@ class ConexaoJanela : public testing::Test {
     GravaConfig(kAplicacao, "Pref", "mnuNoticias", "True");
     SessaoAtual().ModoTeste = modoTeste;
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     // The pages the program would show in its browser are recorded: chart
     // window 1, built next, receives this one.
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
@@ -111,7 +111,6 @@ class ConexaoJanela : public testing::Test {
 
   NavegadorGravado navegador_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;

@@ -120,8 +120,8 @@ class ExportarJanela : public testing::Test {
     teste::GravaExecutavel(abridor_, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" + CaminhoPrograma("abertos.txt") + "\"\n");
     ::setenv("QUORVEX_XDG_OPEN", abridor_.c_str(), 1);
     std::filesystem::create_directories(CaminhoPrograma("Arquivos"));
-    raiz_ = MontaRaizBorvel();
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_ = MontaRaizBorvel(&dialogos_);
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
@@ -147,7 +147,6 @@ class ExportarJanela : public testing::Test {
   }
 
   DialogosQueOlham dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   std::vector<VistaDaJanela> vistas_;
   AmbienteCarga amb_;
   std::string abridor_;

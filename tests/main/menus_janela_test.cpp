@@ -100,8 +100,8 @@ class MenusJanela : public testing::Test {
 
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_ = MontaRaizBorvel(&dialogos_);
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
@@ -117,7 +117,6 @@ class MenusJanela : public testing::Test {
   std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;

@@ -14,6 +14,8 @@
 #include "drawing/marcas_desenho.h"
 #include "menus/frm_menus.h"
 #include "menus/liga_comandos_paginas.h"
+#include "menus/liga_menus.h"
+#include "menus/recursos_menus.h"
 #include "menus_guardados.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -52,18 +54,33 @@ class NavegadorGravado : public NavegadorInterno {
   std::vector<Pagina> abertos;
 };
 
+// The features the menus open, as they are asked for.
+class RecursosGravados : public RecursosPendentes {
+ public:
+  bool PainelOrdensCarregado() override { return true; }
+  void AbrePainelOrdens() override { pedidos.push_back("painel"); }
+  void ExecutaPainelOrdens(BotaoPainel botao, double preco) override {
+    pedidos.push_back("botão " + std::to_string(static_cast<int>(botao)) + " a " + std::to_string(preco));
+  }
+  void AbreJanelaMercado(int indice, const std::string& simbolo) override {
+    pedidos.push_back("mercado " + std::to_string(indice) + " " + simbolo);
+  }
+  void MostraSobre() override { pedidos.push_back("sobre"); }
+  std::vector<std::string> pedidos;
+};
+
 class MenusPaginas : public testing::Test {
  protected:
   void SetUp() override {
     amb_.GravaDias("IBOV", GeraHistorico(7, 400));
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
     // The pages the menus open are recorded instead of shown: chart window
     // 1, built next, receives this browser.
     raiz_->Servicos().Retira<NavegadorInterno>();
     raiz_->Servicos().Registra<NavegadorInterno>(navegador_);
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
     ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
@@ -81,9 +98,9 @@ class MenusPaginas : public testing::Test {
   std::string UltimoTexto() const { return dialogos_.Mostrados().empty() ? "" : dialogos_.Mostrados().back().texto; }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   NavegadorGravado navegador_;
+  RecursosGravados recursos_;  // outlives the root, whose commands may hold it
   std::unique_ptr<RaizBorvel> raiz_;
   frmGraphic1* j_ = nullptr;
   // What the commands mark, hide or tag in the menu container, taken back.
@@ -150,6 +167,39 @@ TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEOPainelPendente) {
   ClicaMenu("mnuClick", 1);
   EXPECT_EQ(UltimoTexto(), "O DIRARADU só funciona nos gráficos de 1 a 5.");
   EXPECT_EQ(UltimoTitulo(), "Advertência");
+}
+
+// The commands reach the features the registry holds when they are
+// connected, and none once they are disconnected.
+TEST_F(MenusPaginas, ComandosUsamOsRecursosRegistrados) {
+  raiz_->Servicos().Retira<RecursosMenus>();
+  raiz_->Servicos().Registra<RecursosMenus>(recursos_);
+  LigaComandosMenus(raiz_->Servicos());
+  SessaoAtual().ModoTeste = "";  // on-line: the market windows open
+  PreparaOrdensClick({AcaoClick::Comprar, 12.5, "12,50", "100"}, {AcaoClick::Vender, 12.5, "12,50", "100"});
+  struct Caso {
+    const char* item;
+    int indice;
+    const char* pedido;
+  } casos[] = {
+      {"mnuAjuda", 27, "sobre"},
+      {"mnuDiraradu", kSemIndice, "painel"},
+      {"mnuClick", 0, "botão 0 a 12.500000"},
+      {"mnuLOi", 1, "mercado 0 IBOV"},
+  };
+  for (const Caso& c : casos) {
+    recursos_.pedidos.clear();
+    ClicaMenu(c.item, c.indice);
+    ASSERT_FALSE(recursos_.pedidos.empty()) << c.item;
+    EXPECT_EQ(recursos_.pedidos.back(), c.pedido) << c.item;
+  }
+  EXPECT_EQ(UltimoTexto(), "");
+
+  DesligaComandosMenus();
+  recursos_.pedidos.clear();
+  ClicaMenu("mnuAjuda", 27);
+  EXPECT_TRUE(recursos_.pedidos.empty());
+  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
 }
 
 TEST_F(MenusPaginas, ItensDeAnalisesNaoSeRepetem) {

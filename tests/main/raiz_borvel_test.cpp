@@ -3,6 +3,7 @@
 // preferences, fills its suggestion list, carries out queued actions and
 // follows the quote service on its live-quote timer.
 #include "main/raiz_borvel.h"
+#include "platform/liga_platform.h"
 
 #include "chart/janela/liga_chart.h"
 #include "drawing/servico_menu_desenhar.h"
@@ -94,7 +95,7 @@ class RaizPrograma : public testing::Test {
       principal.GravaPorChave("tblPapel", {{"Papel", papel}}, {{"Descricao", descricao}});
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
-    raiz_ = MontaRaizBorvel();
+    raiz_ = MontaRaizBorvel(&dialogos_);
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
@@ -105,7 +106,7 @@ class RaizPrograma : public testing::Test {
 
   // Chart window 1 as the launcher opens it, once its second stage ran.
   frmGraphic1* AbreJanela1() {
-    JanelasDoProgramaAtuais()->CriaJanela1();
+    raiz_->Janelas().CriaJanela1();
     frmGraphic1* j = JanGrafSeExiste(1);
     EXPECT_TRUE(j);
     if (!j) return nullptr;
@@ -116,15 +117,16 @@ class RaizPrograma : public testing::Test {
   }
 
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
   AmbienteCarga amb_;
   std::unique_ptr<RaizBorvel> raiz_;
 };
 
 TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
-  // The check is not empty by default: each folder declares what it needs.
+  // The check is not empty by default: each folder declares what it needs
+  // (of the folders below, the platform's dialogs are taken at once).
   Registro soGrafico;
+  LigaPlatform(soGrafico);
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
   for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",

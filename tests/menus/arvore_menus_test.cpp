@@ -1,8 +1,11 @@
 #include "menus/arvore_menus.h"
+#include "menus/comandos_ligados.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
+#include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -179,13 +182,16 @@ TEST(ArvoreMenus, ForwardingTableNamesChartWindow1Handlers) {
 
 class Despacho : public ::testing::Test {
  protected:
+  teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
+  // The program's commands first: a test's own handler replaces one, and
+  // all go when the test ends.
+  teste::ComandosLigados comandos_;
 };
 
 TEST_F(Despacho, ChoosingAnItemRunsItsHandlerWithTheIndex) {
   std::vector<int> recebidos;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuAjudaEst", [&](int i) { recebidos.push_back(i); });
   Menus().Item("mnuAjudaEst", 4)->trigger();
   ClicaMenu("mnuAjudaEst", 21);
@@ -206,7 +212,6 @@ TEST_F(Despacho, AnItemWithoutHandlerSaysSoPlainly) {
 
 TEST_F(Despacho, ForwardedItemsCallChartWindow1WithTheTablesIndex) {
   std::vector<int> cores;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaJanela1("mnuCoresMFN_Click", [&](int i) { cores.push_back(i); });
   ClicaMenu("mnuCoresMFN", 3);
   Menus().Item("mnuCMM2")->trigger();
@@ -223,7 +228,6 @@ TEST_F(Despacho, ForwardedItemsCallChartWindow1WithTheTablesIndex) {
 
 TEST_F(Despacho, OpeningASubMenuRaisesItsArraysHandler) {
   std::vector<int> recebidos;
-  Menus();  // the container connects its own handlers first; this one replaces them
   LigaMenu("mnuSS", [&](int i) { recebidos.push_back(i); });
   emit Menus().Menu("mnuSSFut")->aboutToShow();
   EXPECT_EQ(recebidos, std::vector<int>{7});

@@ -44,9 +44,8 @@ TEST(FrmBotao1, AEscolhaDoPainelChegaAoGrafico) {
   for (const Caso& c : casos) {
     teste::PastaTemporaria pasta;
     DialogosRoteiro dialogos;
-    DialogosInstalados instalados(dialogos);
     dialogos.RespondeEntrada("20");
-    teste::JanelaEstudosFalsa j;
+    teste::JanelaEstudosFalsa j{dialogos};
     j.layout = c.layout;
     PainelAlvoQt alvo;
     std::string titulo;

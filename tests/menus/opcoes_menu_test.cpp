@@ -1,3 +1,4 @@
+#include "menus/comandos_ligados.h"
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
@@ -6,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "janela1_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,10 @@ class ComandosMenus : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta_;
   DialogosRoteiro dialogos_;
-  DialogosInstalados instalados_{dialogos_};
+  teste::Janela1DosMenus janela1_{dialogos_};
+  // The program's commands first: a test's own handler replaces one, and
+  // all go when the test ends.
+  teste::ComandosLigados comandos_;
 };
 
 TEST_F(ComandosMenus, ASwitchClickedStoresItsTextAndMovesItsMark) {

@@ -3,6 +3,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "janela1_menus.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@ TEST(ProxyManutencao, DizOProxyEOndeEleELido) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.inicio);
     teste::PastaTemporaria pasta;
+    DialogosRoteiro d;
+    teste::Janela1DosMenus janela1(d);
     GravaConfig(kAplicacao, "Proxy", "ProxyEnable", c.habilitado);
     GravaConfig(kAplicacao, "Proxy", "ProxyServer", c.servidor);
-    DialogosRoteiro d;
-    DialogosInstalados uso(d);
     d.RespondeMensagem(RespostaMsg::Ok);
     mnuManuOutros_Click(0);
     ASSERT_EQ(d.Mostrados().size(), 1u);

@@ -13,6 +13,7 @@
 
 #include "platform/dialogos_qt.h"
 #include "platform/dialogos_roteiro.h"
+#include "platform/liga_platform.h"
 #include "support/processo_filho.h"
 
 namespace qv {
@@ -20,14 +21,13 @@ namespace {
 
 TEST(Dialogos, RoteiroRespondeEmOrdemERegistra) {
   DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   roteiro.RespondeMensagem(RespostaMsg::Nao);
   roteiro.RespondeEntrada("PETR4");
   roteiro.RespondeEntrada(std::nullopt);
   roteiro.RespondeArquivo("/tmp/a.zbl");
   roteiro.RespondeArquivo("/tmp/b.zbl");
 
-  Dialogos& d = DialogosAtuais();
+  Dialogos& d = roteiro;
   EXPECT_EQ(d.Mensagem("Deseja fechar APENAS esta janela?", "Quorvex", BotoesMsg::SimNao,
                        IconeMsg::Pergunta, 2),
             RespostaMsg::Nao);
@@ -101,23 +101,12 @@ TEST(Dialogos, RoteiroRespostaQueNaoServeNaoEConsumida) {
   EXPECT_FALSE(r.HouveInesperado());
 }
 
-TEST(Dialogos, InstalaERestauraOPadrao) {
-  Dialogos& padrao = DialogosAtuais();
-  EXPECT_NE(dynamic_cast<DialogosQt*>(&padrao), nullptr);
-  DialogosRoteiro a, b;
-  {
-    DialogosInstalados ua(a);
-    {
-      DialogosInstalados ub(b);
-      EXPECT_EQ(&DialogosAtuais(), &b);
-    }
-    EXPECT_EQ(&DialogosAtuais(), &a);
-  }
-  EXPECT_EQ(&DialogosAtuais(), &padrao);
-  DefineDialogos(&a);
-  EXPECT_EQ(&DialogosAtuais(), &a);
-  DefineDialogos(nullptr);
-  EXPECT_EQ(&DialogosAtuais(), &padrao);
+// The program's dialogs are the Qt ones, registered once by the platform.
+TEST(Dialogos, APlataformaRegistraAsDoQt) {
+  Registro r;
+  LigaPlatform(r);
+  EXPECT_NE(dynamic_cast<DialogosQt*>(&r.Servico<Dialogos>()), nullptr);
+  EXPECT_THROW(LigaPlatform(r), std::logic_error);
 }
 
 TEST(Dialogos, FiltroWindowsParaQt) {

@@ -108,15 +108,14 @@ QPointF PontoDaGrade(frmRel1& j, const std::vector<double>& grade, double& valor
 }
 
 TEST(FrmRel1, PaginaTamanhoEImagem) {
+  DialogosRoteiro roteiro;
   teste::PastaTemporaria pasta;
   Cenario c;
   c.g.DiasFiltradas = "5-";
   c.g.HorasFiltradas = "09-10-";
   QWidget dono;
   dono.resize(900, 700);
-  frmRel1 j(&dono);
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
+  frmRel1 j(roteiro, &dono);
   ASSERT_TRUE(MostraRelatorioDoBacktest(j, c.r, c.e, c.g, ResumoEstrategia{}, "PETR4"));
   ASSERT_TRUE(teste::EsperaAte([&] { return j.isVisible(); }));
   // The page sizes the window after its redraw: 8500 twips wide, its rows high.
@@ -150,8 +149,9 @@ TEST(FrmRel1, PaginaTamanhoEImagem) {
 }
 
 TEST(FrmRel1, PonteiroSobreOsDoisGraficos) {
+  DialogosRoteiro roteiro;
   Cenario c;
-  frmRel1 j;
+  frmRel1 j(roteiro);
   j.Carrega(ValoresDoResultado(c.r), c.g);
   j.Mostra();
   ASSERT_TRUE(teste::EsperaAte([&] { return j.isVisible() && j.width() == 567; }));
@@ -177,18 +177,17 @@ TEST(FrmRel1, PonteiroSobreOsDoisGraficos) {
 }
 
 TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
+  DialogosRoteiro roteiro;
   teste::PastaTemporaria pasta;
   teste::AbridorFalso abridor(pasta);
   Cenario c;
   c.g.HorasFiltradas = "09-10-";
-  frmRel1 j;
+  frmRel1 j(roteiro);
   j.Carrega(ValoresDoResultado(c.r), c.g);
   j.Mostra();
   ASSERT_TRUE(teste::EsperaAte([&] {
     return j.isVisible() && j.height() == static_cast<int>(std::lround((j.Pagina().LinhaRel + 5.5) * 230 / 15.0));
   }));
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
 
   auto* hora = j.findChild<QPushButton*>("cmdHora");
   auto* filtros = j.findChild<QPushButton*>("cmdFiltros");
@@ -245,12 +244,11 @@ TEST(FrmRel1, BotoesHoraFiltrosESalvar) {
 }
 
 TEST(FrmRel1, PlanilhaAntesDoRelatorio) {
+  DialogosRoteiro roteiro;
   teste::PastaTemporaria pasta;
   teste::AbridorFalso abridor(pasta);
   Cenario c;
   c.e.MeExcel = 1;
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
   struct Caso {
     std::string arquivo;
     bool gravada;
@@ -262,7 +260,7 @@ TEST(FrmRel1, PlanilhaAntesDoRelatorio) {
     roteiro.Limpa();
     roteiro.RespondeArquivo(caso.arquivo);
     if (!caso.gravada && !caso.arquivo.empty()) roteiro.RespondeMensagem(RespostaMsg::Ok);
-    frmRel1 j;
+    frmRel1 j(roteiro);
     ASSERT_TRUE(MostraRelatorioDoBacktest(j, c.r, c.e, c.g, ResumoEstrategia{}, "PETR4"));
     EXPECT_TRUE(j.isVisible()) << "the report is shown also after a cancelled or failed export";
     ASSERT_GE(roteiro.Mostrados().size(), 1u);
@@ -282,8 +280,9 @@ TEST(FrmRel1, PlanilhaAntesDoRelatorio) {
 }
 
 TEST(FrmRel1, MaximizadaGuardaOTamanho) {
+  DialogosRoteiro roteiro;
   Cenario c;
-  frmRel1 j;
+  frmRel1 j(roteiro);
   j.Carrega(ValoresDoResultado(c.r), c.g);
   j.showMaximized();
   ASSERT_TRUE(teste::EsperaAte([&] { return j.isMaximized() && j.width() > 600; }));
@@ -294,11 +293,10 @@ TEST(FrmRel1, MaximizadaGuardaOTamanho) {
 }
 
 TEST(FrmRel1, SemOperacaoFechadaNaoMostra) {
+  DialogosRoteiro roteiro;
   Cenario c;
   c.r.NumSaidas = 0;
-  frmRel1 j;
-  DialogosRoteiro roteiro;
-  DialogosInstalados uso(roteiro);
+  frmRel1 j(roteiro);
   c.e.MeExcel = 1;
   EXPECT_FALSE(MostraRelatorioDoBacktest(j, c.r, c.e, c.g, ResumoEstrategia{}, "PETR4"));
   EXPECT_FALSE(j.isVisible());

@@ -710,7 +710,6 @@ TEST(Aplicacao, CompletaADefinicao) {
   EXPECT_EQ(d.MVend, (std::array<int, 4>{0, 0, 2, 2}));
   EXPECT_EQ(d.MCompX, 2);
   EXPECT_EQ(d.MVendX, 0);
-  EXPECT_EQ(TextoMCV(d), "1-1-2-2-0-0-2-2-");
   EXPECT_DOUBLE_EQ(d.Atenue, -20);
   EXPECT_EQ(d.hDayTrade, 1);
   EXPECT_EQ(d.SemanasFiltradas, "3-");

@@ -164,7 +164,7 @@ TEST(ModeloRelatorio, LeituraSobOPonteiro) {
     uint32_t cor;
   };
   const Caso casos[] = {
-      {37, 55, true, "-25,5", kCorVermelha},  {40.4, 52.4, true, "12,35", kCorVerde},
+      {37, 55, true, "-25,5", kCorVermelha},  {40.4, 52.4, true, "12,35", kCorVerdeEscuro},
       {63, 35, true, "R$ 10.250 (aprox.)", kCorAzul}, {70, 35, false, "", 0},
       {10, 55, false, "", 0},  // the edge itself shows nothing
       {38, 56, false, "", 0},  // an empty cell

@@ -154,7 +154,8 @@ namespace {
 // was given.
 TEST(AnaliseAutomatica, ServicoDaJanelaUsaOsValoresDaJanelaEAsFiguras) {
   teste::AlvoFalso alvo;
-  RecursosEstudosPendentes recursos;
+  DialogosRoteiro dialogos;
+  RecursosEstudosPendentes recursos{dialogos};
   FigurasGravadas f;
   Registro servicos;
   servicos.Registra<DialogoPainelAlvo>(alvo);

@@ -24,8 +24,7 @@ class BotoesPaineisTeste : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
-  JanelaEstudosFalsa j;
+  JanelaEstudosFalsa j{dialogos};
   AlvoFalso alvo;
 
   void Textos(const std::array<std::string, 3>& t) {

@@ -94,8 +94,7 @@ class CarregaEstudoTeste : public ::testing::Test {
   teste::NiveisGuardados niveis;
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
-  JanelaEstudosFalsa j;
+  JanelaEstudosFalsa j{dialogos};
   AlvoFalso alvo;
 
   std::string Texto(int painel) { return LeConfig(kAplicacao, "P2(" + std::to_string(painel) + ")", "1-1"); }

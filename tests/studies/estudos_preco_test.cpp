@@ -18,8 +18,7 @@ class EstudosPrecoTeste : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
-  JanelaEstudosFalsa j;
+  JanelaEstudosFalsa j{dialogos};
   MenusPintura& m = j.menus;
 
   std::string PrefEstudos(const std::string& chave) { return LeConfig(kAplicacao, "Pref-Estudos", chave); }

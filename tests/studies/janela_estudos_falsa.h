@@ -6,6 +6,7 @@
 #include "chart/pintura/menus_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
 #include "chart/janela/servicos_janela.h"
+#include "platform/dialogos_roteiro.h"
 #include "studies/carrega_estudo.h"
 
 #include <array>
@@ -15,6 +16,12 @@
 namespace qv::teste {
 
 struct JanelaEstudosFalsa : JanelaEstudos {
+  // The boxes of the study commands: the test's, or scripted ones of its own.
+  JanelaEstudosFalsa() : caixas(proprias) {}
+  explicit JanelaEstudosFalsa(Dialogos& d) : caixas(d) {}
+
+  DialogosRoteiro proprias;
+  Dialogos& caixas;
   int janela = 1;
   int layout = 0;
   bool ticker = true;
@@ -54,6 +61,7 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void OrganizaPaineis() override { ++organizacoes; }
   void MaxMin() override { ++repinturas; }
   void FocoP() override {}
+  Dialogos& Caixas() override { return caixas; }
 };
 
 struct AlvoFalso : DialogoPainelAlvo {

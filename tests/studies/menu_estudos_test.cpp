@@ -20,6 +20,7 @@ using teste::AlvoFalso;
 using teste::JanelaEstudosFalsa;
 
 struct RecursosFalsos : RecursosEstudosPendentes {
+  using RecursosEstudosPendentes::RecursosEstudosPendentes;
   std::optional<EstudoPersCarregado> carregado;
   std::vector<std::string> nomes;
   std::vector<std::pair<int, bool>> pedidos;  // GIndex, Reload3
@@ -35,10 +36,9 @@ class MenuEstudosTeste : public ::testing::Test {
  protected:
   teste::PastaTemporaria pasta;
   DialogosRoteiro dialogos;
-  DialogosInstalados instalados{dialogos};
-  JanelaEstudosFalsa j;
+  JanelaEstudosFalsa j{dialogos};
   AlvoFalso alvo;
-  RecursosFalsos recursos;
+  RecursosFalsos recursos{dialogos};
   MenusPintura& m = j.menus;
 
   std::string PrefEstudos(const std::string& chave) { return LeConfig(kAplicacao, "Pref-Estudos", chave); }
@@ -177,8 +177,8 @@ TEST_F(MenuEstudosTeste, ReloadOfACustomStudyAsksItsParametersAgainForItsPane) {
 
 TEST_F(MenuEstudosTeste, ForgettingTheParametersAlwaysReportsSuccess) {
   GravaConfig(kAplicacao, "Pref-Estudos", "Trix-fVar1", "30");
-  mnuEstOrig_Click();
-  mnuEstOrig_Click();
+  mnuEstOrig_Click(dialogos);
+  mnuEstOrig_Click(dialogos);
   EXPECT_EQ(PrefEstudos("Trix-fVar1"), "");
   ASSERT_EQ(dialogos.Mostrados().size(), 2u);
   EXPECT_EQ(dialogos.Mostrados()[1].texto, "Parâmetros originais restaurados com sucesso.");

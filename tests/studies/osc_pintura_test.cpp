@@ -7,7 +7,6 @@
 // QUORVEX_REGENERA_GOLDEN=1 rewrites them).
 #include "chart/imagem_teste.h"
 #include "chart/pintura/estado_sinais_grafico.h"
-#include "chart/pintura/menus_compostos.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
@@ -94,7 +93,7 @@ struct Janela {
     auto& m = sinais.registro.mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
-    m.QtdeCompra = m.QtdeVenda = 1;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
   }
 };
 
@@ -251,7 +250,6 @@ TEST(OscPintura, ACompositeStudyTitlesItsPaneWithItsParametersAndKeepsItsSlot) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     Janela w;
-    DefineLegendasCompostos(w.t.j.menus);
     w.t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(c.slot),
                                          ChaveEstudoPainel(w.t.j.grafico.valores.janela))] = c.texto;
     if (c.slot < 3) w.t.j.controles.p2Mostrado[static_cast<size_t>(c.slot)] = true;
@@ -273,7 +271,6 @@ TEST(OscPintura, ACompositeStudyTitlesItsPaneWithItsParametersAndKeepsItsSlot) {
 
 TEST(OscPintura, ACompositeStudyInTuningModeShowsTheSlotAndItsBandOnlyWhileItVotes) {
   Janela w;
-  DefineLegendasCompostos(w.t.j.menus);
   w.t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(w.t.j.grafico.valores.janela))] =
       ". Super Trade{[9_0_0_0_0_0_]}";
   w.t.j.controles.p2Mostrado[0] = true;

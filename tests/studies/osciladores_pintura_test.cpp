@@ -82,7 +82,7 @@ struct Janela {
     auto& m = sinais.registro.mascaras;
     m.MascaraCompra = {1, 2, 2, 2};
     m.MascaraVenda = {1, 2, 2, 2};
-    m.QtdeCompra = m.QtdeVenda = 1;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
   }
 };
 

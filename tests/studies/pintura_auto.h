@@ -61,7 +61,7 @@ struct PinturaAuto {
     j.estrategia.CV = 0;
     MascarasEstrategia& m = sinaisGrafico.registro.mascaras;
     m.MascaraCompra[3] = m.MascaraVenda[3] = 1;
-    m.QtdeCompra = m.QtdeVenda = 1;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
   }
   std::string Item(int barra, bool venda) const {
     return ItemListaSinais(venda, j.grafico.serie.Data(barra), j.grafico.serie.Fech(barra));

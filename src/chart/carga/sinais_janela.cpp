@@ -9,6 +9,13 @@ namespace qv {
 
 namespace {
 
+// A process with no chart window 1: no pane on screen, no symbol.
+class SemJanela1 : public GraficoConsultado {
+ public:
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 // The last item of the signal list: its kind ("Comp"/"Vend") and bar date.
 bool UltimoSinal(std::string_view lista, std::string& tipo, std::string& data) {
   while (!lista.empty() && lista.back() == '_') lista.remove_suffix(1);
@@ -58,12 +65,13 @@ ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha) {
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
 
 ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {
-  const SomTocado r = qv::TocaSom(nome);
+  const SomTocado r = qv::TocaSom(nome, janela1_);
   return {r.resultado == ResultadoSom::Tocado || r.resultado == ResultadoSom::AbertoNoNavegador, r.aviso};
 }
 
 ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa) {
-  static ProgramaDoSinal simples;
+  static SemJanela1 semJanela;
+  static ProgramaDoSinal simples(semJanela);
   return programa ? *programa : simples;
 }
 
@@ -78,10 +86,14 @@ bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEst
   if (barra < n - 2 || !e.AlarmeNewBar) return false;
   if (e.ListaSinais.empty()) return true;
   std::string tipo, data;
-  if (!UltimoSinal(e.ListaSinais, tipo, data)) return true;
-  const bool entrada = tipo == (e.CV == 0 ? "Comp" : "Vend");
-  if (data != serie.Data(n)) return entrada ? !e.AlarmeNewBarEntr : true;
-  return entrada ? e.AlarmeNewBarEntr : false;
+  // A list whose last item cannot be read holds nothing the rule can go by.
+  if (!UltimoSinal(e.ListaSinais, tipo, data)) return false;
+  return RegraNovaBarra(tipo == (e.CV == 0 ? "Comp" : "Vend"), data == serie.Data(n), e.AlarmeNewBarEntr);
+}
+
+bool RegraNovaBarra(bool entrada, bool naBarraNova, bool AlarmeNewBarEntr) {
+  if (!naBarraNova) return entrada ? !AlarmeNewBarEntr : true;
+  return entrada && AlarmeNewBarEntr;
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 // execution itself, which the strategy folder implements and registers
 // (strategy/acoes_sinal.h).
 #include "chart/carga/serie_barras.h"
+#include "common/consulta_grafico.h"
 #include "common/servico_acoes.h"
 
 #include <memory>
@@ -56,6 +57,11 @@ struct ValoresEstrategia {
 // whose date reads empty); 0 takes the series' own.
 bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEstrategia& estrategia,
                           int nBarras = 0);
+// The rule's answer from the list's last signal, for a bar index from n - 2
+// on with the new-bar alarm on and a list that is not empty: entrada, the
+// signal is an entry of the strategy's side; naBarraNova, it is dated on the
+// newest bar.
+bool RegraNovaBarra(bool entrada, bool naBarraNova, bool AlarmeNewBarEntr);
 
 // Services of the signal execution and the program around it. Each method's
 // own body is what the program does while the subsystem that refines it is
@@ -64,6 +70,9 @@ bool ChecaAlarmeNovaBarra(int& barra, const SerieBarras& serie, const ValoresEst
 class ProgramaDoSinal {
  public:
   static constexpr const char* kNomeServico = "programa da execução de sinais";
+  // `janela1`: chart window 1, whose panes on screen decide whether a sound
+  // named by a web address opens.
+  explicit ProgramaDoSinal(GraficoConsultado& janela1) : janela1_(janela1) {}
   virtual ~ProgramaDoSinal() = default;
   // The robot order of a signal (side true = buy) at that bar. Here: no
   // robot, nothing is sent (the robot subsystem sends it).
@@ -82,8 +91,12 @@ class ProgramaDoSinal {
   virtual bool MostraArquivo(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.
   virtual ResultadoAcao TocaSom(const std::string& nome);
+
+ private:
+  GraficoConsultado& janela1_;
 };
-// The one given, else the plain ProgramaDoSinal.
+// The one given, else the plain ProgramaDoSinal, which answers as a process
+// with no chart window 1 on screen.
 ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
 
 // Queues a sound by name (ProgramaDoSinal::TocaSom); an empty name plays

@@ -3,6 +3,7 @@
 #include "app/instancias.h"
 #include "app/programas_auxiliares.h"
 #include "app/texto_sessao.h"
+#include "chart/janela/frm_graphic1.h"
 #include "chart/janela/janelas_monitores.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
@@ -76,10 +77,13 @@ void ApoioDaCoordenacao::fechaSemPerguntar() const {
   c_.descarregando_ = true;
   EncerraJanelaDaSessao(c_.apoio_.numJanela, c_.servicosDescarga_);
 }
-void ApoioDaCoordenacao::abreRoteador() const { AbreRoteador(); }
+void ApoioDaCoordenacao::abreRoteador() const {
+  Grafico1Consultado janela1;
+  AbreRoteador(c_.servicos_.dialogos, janela1);
+}
 void ApoioDaCoordenacao::espera(int ms) const { EsperaComEventos(ms); }
 void ApoioDaCoordenacao::mostraErro(const std::string& titulo, const std::string& texto) const {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
+  c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Critico);
 }
 void ApoioDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
@@ -94,9 +98,10 @@ void DescargaDaCoordenacao::limpaTagEnvioAnalise() const {
   c_.servicos_.menus.LimpaTagEnvioAnalise();
 }
 bool DescargaDaCoordenacao::pergunta(const std::string& titulo, const std::string& texto) const {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return c_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 void DescargaDaCoordenacao::salvaLayoutTemp() const { c_.j_.SalvaLayoutTemp(); }
+Dialogos& DescargaDaCoordenacao::caixas() const { return c_.servicos_.dialogos; }
 void DescargaDaCoordenacao::reabreJanelasAuxiliares() const {
   c_.servicos_.mercado.ReabreJanelasAuxiliares();
 }
@@ -153,7 +158,7 @@ void InicioDaCoordenacao::abreIndice() const {
 void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {

@@ -122,6 +122,7 @@ class DescargaDaCoordenacao : public ServicosDescarga {
   void processaEventos(int ms) const override;
   void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const override;
   void encerraProcesso() const override;
+  Dialogos& caixas() const override;
 
  private:
   CoordenacaoJanela& c_;

@@ -170,7 +170,7 @@ FimDescarga DescarregaJanela(int n, bool atualizando, const ServicosDescarga& g)
     ::unlink(CaminhoPrograma("update.ini").c_str());
   }
 
-  if (SessaoAtual().ModoTeste != "Teste") EnviaMensagem("QMoff", kJanelaAgente, kCodigoComando);
+  if (SessaoAtual().ModoTeste != "Teste") EnviaMensagem(g.caixas(), "QMoff", kJanelaAgente, kCodigoComando);
   g.gravaPosicoesAuxiliares();
   ColetaLayoutsTemporarios(g);
   g.salvaLayoutTemp();

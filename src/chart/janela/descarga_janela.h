@@ -15,6 +15,8 @@
 
 namespace qv {
 
+class Dialogos;
+
 // What the unload asks of the window; the window's coordination implements
 // it.
 class ServicosDescarga {
@@ -36,6 +38,8 @@ class ServicosDescarga {
   virtual void processaEventos(int ms) const = 0;
   virtual void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const = 0;
   virtual void encerraProcesso() const = 0;       // ends at once
+  // The window's boxes (the agent's answer while it installs quote files).
+  virtual Dialogos& caixas() const = 0;
 };
 
 enum class FimDescarga {

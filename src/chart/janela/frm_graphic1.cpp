@@ -12,7 +12,6 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
-#include "chart/pintura/menus_compostos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -212,14 +211,14 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
   return {monitor.Left + margem, monitor.Top, monitor.Right - margem, monitor.Bottom};
 }
 
-frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai, Dialogos& dialogos)
+frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
     : QWidget(pai),
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
       atualizacao_(std::make_unique<EstadoAtualizacao>()) {
   setObjectName("frmGraphic1");
-  formulas_.DefineDialogos(&dialogos);
+  formulas_.UsaDialogos(servicos_.dialogos);
   setAttribute(Qt::WA_DeleteOnClose);
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
@@ -555,8 +554,6 @@ void frmGraphic1::LigaServicos() {
   pintura_.estudosTendencia = &estudosTendencia_;
   pintura_.estudosVolume = &estudosVolume_;
   pintura_.sinaisGrafico = &sinaisGrafico_;
-  // The composite studies' items name the studies a slot's text may hold.
-  DefineLegendasCompostos(pintura_.menus);
   legendas_.estudos = &dadosLegendas_;
   pintura_.legendasEstudos = &dadosLegendas_;
   pintura_.servicos = &pinturaJanela_;

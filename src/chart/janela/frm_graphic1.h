@@ -77,9 +77,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
 
  public:
   // `servicos`: the program's registry, where the window takes the services
-  // of the folders above it; `dialogos`: where the window's formulas show
-  // their message boxes.
-  frmGraphic1(int slot, const Registro& servicos, QWidget* pai = nullptr, Dialogos& dialogos = DialogosEmUso());
+  // of the folders above it and the dialogs its boxes (and its formulas')
+  // show in.
+  frmGraphic1(int slot, const Registro& servicos, QWidget* pai = nullptr);
   ~frmGraphic1() override;
 
   int Slot() const { return slot_; }
@@ -473,12 +473,17 @@ class Grafico1Consultado : public GraficoConsultado {
 
 // What the database layer asks of the chart program: its waits run the
 // window's events, its last failure ends the program, and "(MH)" follows
-// chart window 1's maximum-history box.
+// chart window 1's maximum-history box. Its boxes show in `dialogos`.
 class BancoDoGrafico : public ProgramaDoBanco {
  public:
+  explicit BancoDoGrafico(Dialogos& dialogos) : dialogos_(dialogos) {}
   void Espera(int milissegundos) override;
   void EncerraPrograma() override;
   bool MegaHistMarcado() override;
+  Dialogos& Caixas() override { return dialogos_; }
+
+ private:
+  Dialogos& dialogos_;
 };
 
 

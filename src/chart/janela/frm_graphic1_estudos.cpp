@@ -58,6 +58,7 @@ void EstudosNaJanela::MarcarRetas() {}
 void EstudosNaJanela::OrganizaPaineis() { j_.OrganizaPaineis(); }
 void EstudosNaJanela::MaxMin() { j_.MaxMin(0, 0); }
 void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
+Dialogos& EstudosNaJanela::Caixas() { return j_.servicos_.dialogos; }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
   servicos_.estudos.CarregaEstudoMenu(estudosJanela_, legenda);

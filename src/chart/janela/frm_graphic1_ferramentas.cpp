@@ -65,14 +65,14 @@ void frmGraphic1::MarcarRetas() {
 
 void frmGraphic1::mnuBarra1_Click() {
   CriaTabelaFerr();
-  servicos_.barra.Personaliza(this);
+  servicos_.barra.Personaliza(this, servicos_.dialogos);
 }
 
 void frmGraphic1::mnuBarra2_Click() {
   const std::string pergunta =
       "Deseja realmente recarregar a barra de ferramentas\nna apresentação de botões original?\n\n"
       "Obs.: Esta operação não poderá ser desfeita.";
-  if (DialogosAtuais().Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+  if (servicos_.dialogos.Mensagem(pergunta, "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   if (servicos_.barra.Recarrega()) CarregaFerr();
   MarcarRetas();

@@ -204,8 +204,8 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
     const QScreen* tela = QApplication::primaryScreen();
     const double largura = tela ? TwipsDePixels(tela->geometry().width()) : 0;
     if (!SeisGraficosCabem(tabela, largura) &&
-        DialogosAtuais().Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
-                                  BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+        servicos_.dialogos.Mensagem(std::string(kPerguntaSeisGraficos), std::string(kTituloSeisGraficos),
+                                    BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
       return;
   }
   int num = *disposicao;
@@ -217,10 +217,10 @@ void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   ContMonitores(tabela, servicos_.monitores);
   if (legenda == kLegendaDetectar) {
     if (tabela.Monitores < 2)
-      DialogosAtuais().Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
+      servicos_.dialogos.Mensagem(kAvisoUmMonitor, kTituloUmMonitor, BotoesMsg::Ok, IconeMsg::Informacao);
     else
-      DialogosAtuais().Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados,
-                                BotoesMsg::Ok, IconeMsg::Informacao);
+      servicos_.dialogos.Mensagem(AvisoMonitoresDetectados(tabela.Monitores), kTituloMonitoresDetectados, BotoesMsg::Ok,
+                                  IconeMsg::Informacao);
     return;
   }
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
@@ -233,14 +233,14 @@ void frmGraphic1::mnuConfigJan_Click(int Index) {
   if (Index == 0) {
     r = ReabreUltimaConfigJanelas();
     if (!r) {
-      if (DialogosAtuais().Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
-                                    IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
+      if (servicos_.dialogos.Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
+                                      IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
         mnuConfigJan_Click(1);
       return;
     }
   } else {
-    r = ReabreArquivoConfigJanelas(DialogosAtuais().AbreArquivo(
-        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
+    r = ReabreArquivoConfigJanelas(
+        servicos_.dialogos.AbreArquivo("", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
   }
   if (r->max1ok && coordenacao_) coordenacao_->Apoio().TmpB = "Max1OK";
 }

@@ -262,7 +262,7 @@ void frmGraphic1::mnuAtivos_Click() {
   if (servicos_.mercado.JanelasDisponiveis())
     servicos_.mercado.AbreLocalizadorAtivos(this);
   else  // the market windows are not built yet
-    DialogosAtuais().Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+    servicos_.dialogos.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void frmGraphic1::picTit_MouseMove() {
@@ -309,8 +309,8 @@ void frmGraphic1::lblMnu_Click(int Index) {
   // The analysis and studies menus act on the chart the strategy window
   // holds while it runs.
   if ((Index == 1 || Index == 4) && !txtTicker->isEnabled()) {
-    DialogosAtuais().Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
-                              IconeMsg::Exclamacao);
+    servicos_.dialogos.Mensagem("Menu travado pela tela de Estratégias (tecla F12).", "Advertência", BotoesMsg::Ok,
+                                IconeMsg::Exclamacao);
     return;
   }
   QMenu* m = MenuNomeado(std::string(kMenusDosRotulos[Index]));

@@ -32,7 +32,7 @@ class LayoutDoGrafico : public JanelaLayout {
   void DefineTagMenu(const std::string& item, int indice, const std::string& tag) override {
     j_.servicos_.menus.DefineTagItem(item, indice, tag);
   }
-  int& EstadoSinal() override { return j_.pintura_.sinais.estadoSinal; }
+  int& EstadoSinal() override { return j_.pintura_.sinais.SaidaStop; }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
   void PausaTimers() override {

@@ -87,10 +87,10 @@ void ControlesDaJanela::apagaObjetosTicker() const {
   j_.servicos_.desenhos.ApagaObjetosTicker(j_.estado_.valores.janela);
 }
 bool ControlesDaJanela::pergunta(const std::string& titulo, const std::string& texto) const {
-  return DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
+  return j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim;
 }
 void ControlesDaJanela::avisa(const std::string& titulo, const std::string& texto) const {
-  DialogosAtuais().Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
+  j_.servicos_.dialogos.Mensagem(texto, titulo, BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 void ControlesDaJanela::cboGraf2_Click() const {
   j_.servicos_.estudos.cboGraf2_Click(j_.estudosJanela_);

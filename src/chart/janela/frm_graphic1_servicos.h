@@ -80,6 +80,7 @@ class EstudosNaJanela : public JanelaEstudos {
   void OrganizaPaineis() override;
   void MaxMin() override;
   void FocoP() override;
+  Dialogos& Caixas() override;
 
  private:
   frmGraphic1& j_;

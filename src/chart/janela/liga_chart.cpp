@@ -10,6 +10,7 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
+#include "platform/dialogos.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ void LigaChart(Registro& r) {
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
-  r.Cria<ProgramaDoBanco, BancoDoGrafico>();
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.

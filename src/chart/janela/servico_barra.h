@@ -13,6 +13,8 @@ class QWidget;
 
 namespace qv {
 
+class Dialogos;
+
 struct BotaoBarra {
   bool separador = false;
   std::string chave;      // the command key
@@ -31,9 +33,10 @@ class ServicoBarraFerramentas {
   virtual bool CriaTabela() = 0;
   // The buttons in bar order; empty when the table cannot be read.
   virtual std::vector<BotaoBarra> Botoes() = 0;
-  // The customiser, modal over `dono`: every change is written at once and
-  // reloads the bar of every chart window of the process.
-  virtual void Personaliza(QWidget* dono) = 0;
+  // The customiser, modal over `dono` and showing its boxes in `dialogos`
+  // (the window's): every change is written at once and reloads the bar of
+  // every chart window of the process.
+  virtual void Personaliza(QWidget* dono, Dialogos& dialogos) = 0;
   // tblTBR dropped and rebuilt with the default bar; false when it could not be.
   virtual bool Recarrega() = 0;
 };

@@ -16,7 +16,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
-          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>()};
+          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),
+          r.Servico<Dialogos>()};
 }
 
 }  // namespace qv

@@ -27,6 +27,7 @@ class NavegadorInterno;
 class ServicoBarraFerramentas;
 class ProgramaDoAtualizador;
 class Registro;
+class Dialogos;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -261,6 +262,8 @@ class JanelaEstudos {
   virtual void OrganizaPaineis() = 0;
   virtual void MaxMin() = 0;                            // rescale and repaint
   virtual void FocoP() = 0;                             // focus to the price pane
+  // The boxes the window's study commands show (its services' dialogs).
+  virtual Dialogos& Caixas() = 0;
 };
 
 // Study selection and the automatic studies of a window (src/studies).
@@ -357,6 +360,8 @@ struct ServicosJanelaGrafico {
   // The program around the updater the window opens (the chart windows'
   // timers, the File menu, the announcement, the program's end).
   ProgramaDoAtualizador& atualizador;
+  // The message, input and file boxes of the window and of what it opens.
+  Dialogos& dialogos;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

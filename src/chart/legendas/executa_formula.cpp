@@ -23,8 +23,8 @@ ContextoScript& MotorFormulas::Contexto() {
   return *contexto_;
 }
 
-void MotorFormulas::DefineDialogos(Dialogos* dialogos) {
-  dialogos_ = dialogos;
+void MotorFormulas::UsaDialogos(Dialogos& dialogos) {
+  dialogos_ = &dialogos;
   if (contexto_) LigaCaixaMensagem();
 }
 

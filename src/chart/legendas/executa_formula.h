@@ -41,9 +41,9 @@ struct MotorFormulas {
   // The window's module, made on first use.
   ContextoScript& Contexto();
   // Where a formula's MsgBox shows its box and reads the button pressed:
-  // the dialogs the window was given (null: MsgBox shows nothing and
+  // the dialogs the window was given (until then MsgBox shows nothing and
   // answers OK). A box asked for while another is up answers OK unseen.
-  void DefineDialogos(Dialogos* dialogos);
+  void UsaDialogos(Dialogos& dialogos);
 
  private:
   void LigaCaixaMensagem();

@@ -66,6 +66,7 @@ void ZeraEstadoPintura(ContextoPintura& c) {
   s.barraUltimaEntrada = 0;
   s.contadores.fill(-1);
   s.registrosPainel.fill(0);
+  s.passe.reset();
   for (EscalaPainelOsc& e : c.j.escalaP2) e.celulaTitulo.clear(), e.celulaValor.clear();
   c.j.resultados.celulaTituloPreco.clear();
   c.j.resultados.celulaValorPreco.clear();

@@ -41,6 +41,7 @@ struct EstadoEstudosVolume;
 struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
 class MarcacaoSinais;
+class EstadoMarcacao;
 // The registration of a paint with no strategy folder: none (sinais_estrategia.h).
 const MarcacaoSinais& MarcacaoSemEstrategia();
 
@@ -99,8 +100,11 @@ struct EstadoSinaisPintura {
   bool comprado = false, vendido = false;  // the strategy's position
   int barraUltimaEntrada = 0;          // for the exit-after-N-bars stop
   std::array<int, 5> contadores{-1, -1, -1, -1, -1};  // list counters, -1 = empty
-  int estadoSinal = 0;                 // signal-state word handed to the signal routines
+  int SaidaStop = 0;                   // a stop rule is closing the position (handed to the signal routines)
   std::array<int, 3> registrosPainel{};  // registrations made by each auxiliary pane's oscillator
+  // The registration's pass of this paint (sinais_estrategia.h): made at the
+  // paint's first reading, so each paint's pass starts from nothing.
+  std::shared_ptr<EstadoMarcacao> passe;
 };
 
 // Values of the strategy window and of the strategy runs that the paint reads.

@@ -61,16 +61,4 @@ struct DefinicaoEstrategia {
   bool operator==(const DefinicaoEstrategia&) const = default;
 };
 
-// The eight masks as the chart reports them: MComp(0..3) then MVend(0..3),
-// each followed by "-" ("1-2-2-2-1-2-2-2-" at chart start).
-std::string TextoMCV(const DefinicaoEstrategia& d);
-
-// From the strategy window's boxes of position k (ticked, enabled): 1 for a
-// ticked and enabled box, 0 enabled and clear, 2 not enabled; a ticked box
-// that is not enabled leaves its mask. Counts the 1s into MCompX and MVendX
-// and gives 10 x buys + sells.
-int MCompVend(DefinicaoEstrategia& d, const std::array<bool, 4>& compraMarcada,
-              const std::array<bool, 4>& vendaMarcada, const std::array<bool, 4>& compraHabilitada,
-              const std::array<bool, 4>& vendaHabilitada);
-
 }  // namespace qv

@@ -76,9 +76,9 @@ void DesenhaHiLo(ContextoPintura& c) {
       if (sinais) {
         if (TemValor(e.buf3[i])) preco = e.buf3[i];
         if (e.sinalHiLo[i] == SinalHiLo::Compra)
-          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, preco);
+          MarcaSinalCompra(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
         else if (e.sinalHiLo[i] == SinalHiLo::Venda)
-          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.estadoSinal, c.W, preco);
+          MarcaSinalVenda(c, i, kSlotSinalProprio, c.comprado, c.vendido, c.j.sinais.SaidaStop, c.W, preco);
       }
     }
   }

@@ -4,7 +4,7 @@
 #include "chart/escala/escala_preco.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estudos_volume.h"
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 #include "chart/pintura/pivos.h"
 #include "platform/relogio.h"
 

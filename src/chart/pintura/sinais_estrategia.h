@@ -2,15 +2,15 @@
 // Strategy signals as the painters meet them: every signalling study walks
 // bars 1..n and, per bar, calls exactly one of MarcaSinalCompra,
 // MarcaSinalVenda or MarcaSinalZera for its pane. The registration itself
-// (whether the reading opens or closes a position of the applied strategy,
-// the chart's signal list ListaSinais, the arrow of an executed signal) is
-// the strategy folder's: it implements MarcacaoSinais and registers it, and
-// the chart window hands it to its paint (JanelaPintura::marcacao). A paint
-// without it registers no signal.
+// (the signal pass: day lock, combined-strategy rule, date range, day-trade
+// close, entry filters, stop rules, the executed signals and their markers)
+// is the strategy folder's: it implements MarcacaoSinais and registers it,
+// and the chart window hands it to its paint (JanelaPintura::marcacao). A
+// paint without it registers no signal and draws no marker.
 //
-// Here stay what the painters, the strategy window's boxes and the window
-// keep of the registration between paints (the slot masks, each pane's
-// colour memory), and the signal marker every signalling painter draws.
+// Here stays what the painters, the study commands, the layouts and the
+// strategy window keep of the registration between paints: the slot masks,
+// the exit and stop settings, and the calls the studies make.
 //
 // Nothing here depends on pixels: a paint over a canvas that draws nothing
 // registers the same signals as one on screen.
@@ -29,43 +29,48 @@ enum class TipoSinalBarra : uint8_t { Compra = 0, Venda = 1, Zera = 2 };
 
 // Which strategy slot takes part in the buys and the sells: 1 = its study
 // takes part, 0 = it has a study that does not, 2 = the slot has no study.
-// Slots 0..2 are the auxiliary panes, 3 the price pane's own study.
+// Slots 0..2 are the auxiliary panes, 3 the price pane's own study. The
+// strategy window sets them (strategy/signals/mascaras_estrategia.h), the
+// study commands clear a removed study's slot to 2.
 struct MascarasEstrategia {
   std::array<int, 4> MascaraCompra{2, 2, 2, 2};
   std::array<int, 4> MascaraVenda{2, 2, 2, 2};
-  int QtdeCompra = 0;  // slots whose buy mask is 1
-  int QtdeVenda = 0;
-
-  // MCompVend: from the strategy window's boxes of slot k: ticked and
-  // enabled buy / sell boxes. A ticked box that is not enabled leaves the
-  // slot's code as it was. Gives QtdeCompra and QtdeVenda run together as a
-  // whole number (1 and 1 give 11).
-  int MCompVend(const std::array<bool, 4>& compraMarcada, const std::array<bool, 4>& vendaMarcada,
-                const std::array<bool, 4>& compraHabilitada, const std::array<bool, 4>& vendaHabilitada);
+  int NumEstratCompra = 0;  // slots set to 1 on the buy side by the last strategy applied
+  int NumEstratVenda = 0;
 };
 
-// Colours of the signal markers (0x00BBGGRR).
-inline constexpr Cor kCorSinalAFavor = 0x00C000;  // a buy of a bought strategy, a sell of a sold one
-inline constexpr Cor kCorSinalContra = 0x0000FF;  // the other signals
-inline constexpr Cor kCorFiltrada = 0x808080;     // "Entrada Filtrada"
+// The strategy's stop rules of an open position. Values are price units
+// of the symbol when booStopPR is on, else percent.
+struct RegrasStop {
+  bool booStop = false;  // master switch
+  bool StopBarras = false;
+  int StopBarrasN = 0;   // exit this many bars after the entry bar, at the bar's open
+  bool booStopPR = true;
+  bool booStopG = false;
+  double Stop0 = 0;      // stop gain
+  bool booStopL = false;
+  double Stop1 = 0;      // stop loss
+  int opStop = 0;        // 0 fixed stops from the entry, 1 under/over the previous bar, other: none
+  double Stop2 = 0;      // distance of the previous-bar stop
+  bool booStopDiarioL = false;
+  double StopDiario1 = 0;  // daily loss limit
+  bool booStopDiarioG = false;
+  double StopDiario0 = 0;  // daily gain limit
+};
 
-// What the registration keeps of a chart window between paints: the
-// strategy's slot masks and exit options, each pane's colour memory (the
-// kind of the last signal the pane showed, as the pane's background colour
-// kept it) and entry prices. The per-paint part (the per-bar kinds, the
-// date of the last signal bar, the entry bar, ListaSinais) lives in the
-// paint's EstadoSinaisPintura and ValoresEstrategia, which every paint
-// clears.
+// What the registration keeps of a chart window between paints. Everything
+// a pass computes (kinds per bar, day locks, colour memory, entry prices,
+// the executed signals) belongs to the pass and starts afresh at every paint.
 struct RegistroSinais {
   MascarasEstrategia mascaras;
   bool Unico = false;  // only a stop closes: the opposite signal does not
   bool SaiCV = false;  // the buy and sell studies are the same: a flat reading closes
+  RegrasStop stops;
   std::string RbtPapel;  // the symbol the chart's robot trades
   bool mnuCandle3em1 = false;
-
-  std::array<int, 4> corAnterior{-1, -1, -1, -1};  // TipoSinalBarra shown; -1 none (white)
-  std::array<double, 4> PrecoEntradaPainel{};
-  double UltPrecoCompra = 0, UltPrecoVenda = 0;
+  // Bar of the last buy record handed to the master robot, per pane; it
+  // lives with the window so a repaint does not hand the same runs again.
+  std::array<int, 4> UltBarraMaster{};
 };
 
 // A strategy is applied to the chart (either of the window's two flags).
@@ -75,39 +80,51 @@ inline bool EstrategiaAplicada(const ContextoPintura& c) { return c.j.Strat || c
 // the window has none, and then no strategy takes part.
 RegistroSinais* RegistroDaJanela(ContextoPintura& c);
 
-// The registration of one reading of a signalling study (tipo: a buy, a
-// sell or flat) at a bar on a pane; the arguments are those of the three
-// routines below.
+// What the registration keeps of one paint's pass (EstadoSinaisPintura::
+// passe): made at the paint's first reading, dropped by every paint's reset.
+class EstadoMarcacao {
+ public:
+  virtual ~EstadoMarcacao() = default;
+};
+
+// The registration of the studies' readings and the markers they draw.
 class MarcacaoSinais {
  public:
   virtual ~MarcacaoSinais() = default;
+  // One reading (a buy, a sell or flat) at a bar on a pane; the arguments
+  // are those of the three routines below.
   virtual void Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido,
-                     int& estadoSinal, double& preco) const = 0;
+                     int& saidaStop, double larguraBarra, double& preco) const = 0;
+  // One marker on the price pane (DesenhaSinal below).
+  virtual void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
+                            std::string_view legendaFiltro) const = 0;
+  // A study's own entry price for its pane's position, read by the stops.
+  virtual void RegistraEntrada(ContextoPintura& c, int painel, double preco) const = 0;
 };
 
-// The three registration routines, through the paint's MarcacaoSinais. barra 1..n, painel 0..3; comprado and
-// vendido are the caller's position, kept from call to call (false at the
-// start of its pass); estadoSinal is the window's signal-state word (pass
-// c.j.sinais.estadoSinal: not 0 while a stop exit is being executed);
-// larguraBarra is the bar width W; preco is the study's price for the
-// signal (0 = the bar's close), which the routines may set to 0 when the
-// strategy refuses it.
+// The three registration routines, through the paint's MarcacaoSinais.
+// barra 1..n, painel 0..3; comprado and vendido are the caller's position,
+// kept from call to call (false at the start of its pass); saidaStop is the
+// window's stop-exit flag (pass c.j.sinais.SaidaStop: not 0 while a stop
+// exit is being executed); larguraBarra is the bar width W; preco is the
+// study's price for the signal (0 = none: the bar's close), which the
+// routines may change.
 void MarcaSinalCompra(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido,
-                      int& estadoSinal, double larguraBarra, double& preco);
+                      int& saidaStop, double larguraBarra, double& preco);
 void MarcaSinalVenda(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido,
-                     int& estadoSinal, double larguraBarra, double& preco);
+                     int& saidaStop, double larguraBarra, double& preco);
 void MarcaSinalZera(ContextoPintura& c, int barra, int painel, bool& comprado, bool& vendido,
-                    int& estadoSinal, double larguraBarra, double& preco);
+                    int& saidaStop, double larguraBarra, double& preco);
 
 // Draws one signal marker on the price pane: an arrow under the bar's low
 // (buy) or over its high (sell) with its caption lines: the bar's close, or
 // "Ordem  " with the order flag; pattern codes 1000..1002 add the pattern
 // name and "Comp"/"Vend" ("Pré-Comp"/"Pré-Vend" on the newest bar) and are
 // drawn only while mnuCandle3em1 is on; a filter caption adds one line.
-// Pen and fill colour are left at the colour, the font at 8.25 points and
-// the current point where the captions end. Bars not after Co or after Cf
-// get no drawing. Drawn on the price pane c.P.
 void DesenhaSinal(ContextoPintura& c, int codigo, bool venda, Cor cor, int barra, bool ordem,
                   std::string_view legendaFiltro);
+
+// A study's own entry price for the position of its pane.
+void RegistraEntradaPainel(ContextoPintura& c, int painel, double preco);
 
 }  // namespace qv

@@ -69,10 +69,9 @@ std::string EnderecoEnvio(std::string_view siteServico, std::string_view codigo,
   return url;
 }
 
-void CompartilhaEstudo(std::string_view nome, DialogoEnvia& dialogo, const BuscaEnvio& busca) {
+void CompartilhaEstudo(std::string_view nome, Dialogos& d, DialogoEnvia& dialogo, const BuscaEnvio& busca) {
   if (nome.empty()) return;
   const Sessao& s = SessaoAtual();
-  Dialogos& d = DialogosAtuais();
   // Off-line comes first: even a missing study gives this message.
   if (s.ModoTeste == "Teste") {
     d.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);

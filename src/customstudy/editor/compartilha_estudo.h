@@ -8,6 +8,7 @@
 // so that the page decodes back the same text; the address is never logged,
 // and the reply is never kept in the reply cache.
 #include <functional>
+#include "platform/dialogos.h"
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,8 @@ using BuscaEnvio = std::function<std::string(const std::string& endereco)>;
 
 // The click of "Riv Uduvu" for the study named in the name box: off-line
 // session, missing file, dialog, upload and the outcome, each told to the
-// user through the installed dialogs. `busca` defaults to the program's
+// user through `d`. `busca` defaults to the program's
 // web fetch on behalf of chart window 1 without the reply cache.
-void CompartilhaEstudo(std::string_view nome, DialogoEnvia& dialogo, const BuscaEnvio& busca = {});
+void CompartilhaEstudo(std::string_view nome, Dialogos& d, DialogoEnvia& dialogo, const BuscaEnvio& busca = {});
 
 }  // namespace qv

@@ -89,7 +89,7 @@ class JanelaDoEditor final : public JanelaBiblioteca {
 };
 
 // The study library of the program: the files of Arquivos/Layout, the
-// program's dialogs and its menus service; "Riv Uduvu" shares the study
+// window's dialogs and its menus service; "Riv Uduvu" shares the study
 // named in the name box.
 class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
  public:
@@ -100,27 +100,27 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Carrega(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    CarregaEstudo(j, DialogosAtuais());
+    CarregaEstudo(j, janela.Caixas());
   }
   void Grava(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    GravaEstudo(j, DialogosAtuais(), menus_);
+    GravaEstudo(j, janela.Caixas(), menus_);
   }
   void Compartilha(frmEstPers& janela) override {
     DialogoEnviaQt dialogo(&janela);
-    CompartilhaEstudo(janela.NomeEstudo(), dialogo);
+    CompartilhaEstudo(janela.NomeEstudo(), janela.Caixas(), dialogo);
   }
   void Exclui(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    ExcluiEstudo(j, DialogosAtuais());
+    ExcluiEstudo(j, janela.Caixas());
   }
   void Exporta(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    ExportaEstudo(j, DialogosAtuais());
+    ExportaEstudo(j, janela.Caixas());
   }
   void Importa(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
-    ImportaEstudo(j, DialogosAtuais(), menus_);
+    ImportaEstudo(j, janela.Caixas(), menus_);
   }
 
  private:
@@ -173,8 +173,8 @@ void EscolheItem(QComboBox* lista, int indice) {
     lista->setCurrentIndex(indice);
 }
 
-frmEstPers::frmEstPers(AcoesBibliotecaEstudos& acoes, QWidget* dono)
-    : QWidget(dono, Qt::Window), acoes_(acoes) {
+frmEstPers::frmEstPers(AcoesBibliotecaEstudos& acoes, Dialogos& dialogos, QWidget* dono)
+    : QWidget(dono, Qt::Window), acoes_(acoes), dialogos_(dialogos) {
   setObjectName("frmEstPers");
   setWindowTitle("Estudos Personalizados: ZQ-Script");
   QFont fonte(Q(FamiliaFonte("MS Sans Serif")));
@@ -524,13 +524,13 @@ void frmEstPers::FocaEditar(int k) {
 
 int frmEstPers::LinhaEmEdicao() const { return !fraEdit->isHidden() ? fraEditTag_ : -1; }
 
-frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus) {
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos) {
   static QPointer<frmEstPers> aberto;
   if (!aberto) {
     // Closing discards the window; the next opening starts it afresh. Its
     // library lives as long as it does.
     std::shared_ptr<AcoesBibliotecaEstudos> acoes = CriaBibliotecaDoPrograma(menus);
-    aberto = new frmEstPers(*acoes, dono);
+    aberto = new frmEstPers(*acoes, dialogos, dono);
     QObject::connect(aberto.data(), &QObject::destroyed, [acoes] {});
     aberto->setAttribute(Qt::WA_DeleteOnClose);
   }

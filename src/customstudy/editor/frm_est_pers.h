@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "customstudy/editor/conteudo_editor.h"
+#include "platform/dialogos.h"
 
 #include <array>
 #include <string>
@@ -63,7 +64,9 @@ class frmEstPers : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmEstPers(AcoesBibliotecaEstudos& acoes, QWidget* dono = nullptr);
+  // `dialogos`: the window's boxes and those of its library's commands.
+  frmEstPers(AcoesBibliotecaEstudos& acoes, Dialogos& dialogos, QWidget* dono = nullptr);
+  Dialogos& Caixas() const { return dialogos_; }
 
   // The study as the window holds it now.
   ConteudoEditor Conteudo() const;
@@ -142,6 +145,7 @@ class frmEstPers : public QWidget {
   void txtNum_Click(int Index);
 
   AcoesBibliotecaEstudos& acoes_;
+  Dialogos& dialogos_;
   std::array<int16_t, 4> ValorPadraoVar{};
   std::string corTexto_;  // a stored colour name that is not in the list
 
@@ -193,8 +197,9 @@ class frmEstPers : public QWidget {
 
 // Opens the editor: created on first use (owned by `dono`, shown as a
 // window of its own and not modal), then shown again as it was left. A
-// study saved or imported in it shows in `menus` at once.
-frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus);
+// study saved or imported in it shows in `menus` at once; its boxes show in
+// `dialogos`.
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos);
 
 // Shared by the handler files: places a control at its designed place in
 // twips (a width below 0 keeps the control's own size)...

@@ -352,7 +352,7 @@ void frmEstPers::cmdOK_Click() {
   // Code the host cannot compile is refused here, where the user can mend
   // it, instead of drawing nothing on the chart.
   if (const auto e = VerificaFormula(TextoCodigo())) {
-    DialogosAtuais().Mensagem(TextoErroFormula(*e), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    dialogos_.Mensagem(TextoErroFormula(*e), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     rtbFunc->setFocus();
     return;
   }
@@ -368,8 +368,7 @@ void frmEstPers::cmdOK_Click() {
     }
   } else {
     if (!LeNumero(txtPer->text().toStdString())) {
-      DialogosAtuais().Mensagem("Digite um valor para o período.", "Advertência", BotoesMsg::Ok,
-                                IconeMsg::Exclamacao);
+      dialogos_.Mensagem("Digite um valor para o período.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
       txtPer->setFocus();
       return;
     }
@@ -457,7 +456,7 @@ void frmEstPers::DefineTextoCodigo(const std::string& texto) { rtbFunc->DefineTe
 void frmEstPers::FormataCodigo() { rtbFunc->FormataCodigo(); }
 
 void frmEstPers::cmdOper_Click() {
-  DialogosAtuais().Mensagem(
+  dialogos_.Mensagem(
       "+  Soma\r\n-  Subtração\r\n*  Multiplicação\r\n/  Divisão\r\n^ Potência\r\n\r\nExemplo: ((1 + 5) * 7) ^ (1 / 2)",
       "Operações Matemáticas", BotoesMsg::Ok, IconeMsg::Informacao);
 }

@@ -16,9 +16,8 @@ namespace {
 constexpr const char* kPadraoNivel[] = {"80", "20", "0"};
 constexpr const char* kOperandoNivel[] = {"Linha SC", "Linha SV", "Linha Zero"};
 
-void AvisaNaoConfigurada() {
-  DialogosAtuais().Mensagem("Esta linha ainda não está configurada.", "Advertência", BotoesMsg::Ok,
-                            IconeMsg::Exclamacao);
+void AvisaNaoConfigurada(Dialogos& d) {
+  d.Mensagem("Esta linha ainda não está configurada.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
 bool EhNumero(const QLineEdit* caixa) { return LeNumero(caixa->text().toStdString()).has_value(); }
@@ -48,7 +47,7 @@ void frmEstPers::cboLinhas_Click(int Index) {
   const int n = cboLinhas[Index]->currentIndex() + 1;
   if (n < 1 || n > 4 || chkLinha[n - 1]->isChecked()) return;
   cboLinhas[Index]->setCurrentIndex(-1);
-  AvisaNaoConfigurada();
+  AvisaNaoConfigurada(dialogos_);
   chkLinha[n - 1]->setFocus();
 }
 
@@ -78,7 +77,7 @@ void frmEstPers::cboLinhasSCV_Click(int Index) {
   }
   if (disponivel) return;
   lista->setCurrentIndex(-1);
-  AvisaNaoConfigurada();
+  AvisaNaoConfigurada(dialogos_);
   if (requerida->isEnabled()) requerida->setFocus();
 }
 

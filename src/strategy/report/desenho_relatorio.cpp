@@ -131,7 +131,7 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   const int R = linha + 1;
   grades.TopoDiagrama = p.Linha(R);
   grades.BaseDiagrama = p.Linha(R + 4);
-  p.LinhaReferencia(p.Linha(R), "Lucro", 1, kCorVerde, true, EstiloLinha::Pontilhado);
+  p.LinhaReferencia(p.Linha(R), "Lucro", 1, kCorVerdeEscuro, true, EstiloLinha::Pontilhado);
   p.LinhaReferencia(p.Linha(R + 2), std::to_string(N) + " oper.", 91, kCorPreta, false, EstiloLinha::Solido);
   p.LinhaReferencia(p.Linha(R + 4), "Prej.", 1, kCorVermelha, true, EstiloLinha::Pontilhado);
   linha = R + 4;
@@ -143,7 +143,7 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   c.DefineEstiloPreench(EstiloPreenchimento::Solido);
   for (int i = 0; i < N; ++i) {
     const double val = v.resultados[i];
-    const Cor cor = val >= 0 ? kCorVerde : kCorVermelha;
+    const Cor cor = val >= 0 ? kCorVerdeEscuro : kCorVermelha;
     // Every result zero: the dots lie on the zero line.
     const double f = R + 2 - (M > 0 ? 2 * val / M : 0);
     const double y = 100 - f * p.h;
@@ -165,7 +165,7 @@ PaginaRelatorio DesenhaRelatorio(Canvas& c, ValoresRelatorio& v, GraficoRelatori
   const int R2 = linha + 1;
   grades.TopoEvolucao = p.Linha(R2);
   grades.BaseEvolucao = p.Linha(R2 + 4);
-  p.LinhaReferencia(grades.TopoEvolucao, "Máx.", 1, kCorVerde, true, EstiloLinha::Pontilhado);
+  p.LinhaReferencia(grades.TopoEvolucao, "Máx.", 1, kCorVerdeEscuro, true, EstiloLinha::Pontilhado);
   p.LinhaReferencia(grades.BaseEvolucao, "Mín.", 1, kCorVermelha, true, EstiloLinha::Pontilhado);
   linha = R2 + 4;
   double hi = v.Inicial, lo = v.Inicial, capital = v.Inicial;

@@ -68,7 +68,7 @@ bool TerminaEmJpg(const std::string& caminho) {
 
 }  // namespace
 
-frmRel1::frmRel1(QWidget* dono) : QWidget(dono, Qt::Window) {
+frmRel1::frmRel1(Dialogos& dialogos, QWidget* dono) : QWidget(dono, Qt::Window), dialogos_(dialogos) {
   setObjectName("frmRel1");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -179,14 +179,14 @@ bool frmRel1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void frmRel1::cmdFiltros_Click() {
-  DialogosAtuais().Mensagem(TextoDosFiltros(grafico_), "Filtros Aplicados", BotoesMsg::Ok, IconeMsg::Informacao);
+  dialogos_.Mensagem(TextoDosFiltros(grafico_), "Filtros Aplicados", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 void frmRel1::cmdHora_Click() {
   if (!pagina_.TextoHoras.empty())
-    DialogosAtuais().Mensagem(pagina_.TextoHoras, "Quorvex", BotoesMsg::Ok, IconeMsg::Nenhum);
+    dialogos_.Mensagem(pagina_.TextoHoras, "Quorvex", BotoesMsg::Ok, IconeMsg::Nenhum);
   else
-    DialogosAtuais().Mensagem("Esta função funciona apenas em gráficos intraday.", "Advertência", BotoesMsg::Ok,
+    dialogos_.Mensagem("Esta função funciona apenas em gráficos intraday.", "Advertência", BotoesMsg::Ok,
                               IconeMsg::Exclamacao);
 }
 
@@ -196,22 +196,22 @@ void frmRel1::cmdSalvar_Click() {
   if (QClipboard* area = QGuiApplication::clipboard()) area->setImage(imagem);
   QString agora = QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss");
   agora.replace('/', '-').replace(':', '.');
-  const std::string caminho = DialogosAtuais().SalvaArquivo(
+  const std::string caminho = dialogos_.SalvaArquivo(
       "Salvar", "Imagem JPEG (*.jpg)|*.jpg|Imagem Bitmap (*.bmp)|*.bmp", CaminhoPrograma("Arquivos"),
       "Relatório de Estratégia " + agora.toStdString());
   if (caminho.empty()) return;
   if (TerminaEmJpg(caminho)) {
     if (SalvaJPG(imagem, caminho, 100) == 1) {
-      DialogosAtuais().Mensagem("Não foi possível salvar a imagem, tente mais tarde.", "Erro", BotoesMsg::Ok,
+      dialogos_.Mensagem("Não foi possível salvar a imagem, tente mais tarde.", "Erro", BotoesMsg::Ok,
                                 IconeMsg::Critico);
       return;
     }
   } else if (!GravaBitmapRelatorio(imagem, caminho)) {
-    DialogosAtuais().Mensagem("Não foi possível gravar o arquivo " + caminho + ".", "Erro Nº75", BotoesMsg::Ok,
+    dialogos_.Mensagem("Não foi possível gravar o arquivo " + caminho + ".", "Erro Nº75", BotoesMsg::Ok,
                               IconeMsg::Critico);
     return;
   }
-  DialogosAtuais().Mensagem("Tela de relatório salva com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  dialogos_.Mensagem("Tela de relatório salva com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   ExecutaShell(caminho);
 }
 

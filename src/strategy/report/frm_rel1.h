@@ -22,8 +22,9 @@ class frmRel1 : public QWidget {
   Q_OBJECT
 
  public:
-  // dono: the chart window the report belongs to (it stays above it).
-  explicit frmRel1(QWidget* dono = nullptr);
+  // dono: the chart window the report belongs to (it stays above it);
+  // dialogos: where its boxes and the picture's file dialog show.
+  explicit frmRel1(Dialogos& dialogos, QWidget* dono = nullptr);
   ~frmRel1() override;
 
   // The values of a new back-test; the window is hidden and sized for them.
@@ -38,6 +39,7 @@ class frmRel1 : public QWidget {
   const GradesRelatorio& Grades() const { return grades_; }
   const PaginaRelatorio& Pagina() const { return pagina_; }
   CaixaDesenho* CaixaRelatorio() const { return PRel; }
+  Dialogos& Caixas() const { return dialogos_; }
   QLabel* Leitura() const { return lblLP; }
 
   void cmdFiltros_Click();
@@ -52,6 +54,7 @@ class frmRel1 : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  Dialogos& dialogos_;
   void AjustaTamanho();
 
   CaixaDesenho* PRel;

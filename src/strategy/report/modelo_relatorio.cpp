@@ -232,7 +232,7 @@ LeituraPonteiro LeituraSobOPonteiro(const GradesRelatorio& g, double X, double Y
       const double v = g.diagrama[k];
       l.visivel = true;
       l.texto = TextoNumero(ArredondaPar(v, 2));
-      l.cor = v > 0 ? kCorVerde : kCorVermelha;
+      l.cor = v > 0 ? kCorVerdeEscuro : kCorVermelha;
     }
     return l;
   }

@@ -128,6 +128,6 @@ LeituraPonteiro LeituraSobOPonteiro(const GradesRelatorio& g, double X, double Y
 
 // Colours (0x00BBGGRR).
 inline constexpr uint32_t kCorPreta = 0x000000, kCorAzul = 0xFF0000, kCorVermelha = 0x0000FF,
-                          kCorVerde = 0x00C000, kCorMagenta = 0xFF00FF;
+                          kCorVerdeEscuro = 0x00C000, kCorMagenta = 0xFF00FF;
 
 }  // namespace qv

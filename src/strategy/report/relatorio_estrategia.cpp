@@ -18,7 +18,7 @@ bool MostraRelatorioDoBacktest(frmRel1& janela, const ResultadoBacktest& r, cons
   janela.Carrega(ValoresDoResultado(r), g);
   if (r.NumSaidas == 0) return false;
   if (e.MeExcel == 1) {
-    const std::string caminho = DialogosAtuais().SalvaArquivo(
+    const std::string caminho = janela.Caixas().SalvaArquivo(
         "Salvar", "Planilha do Excel (*.xls)|*.xls", CaminhoPrograma("Arquivos/Planilhas"),
         NomeSugeridoPlanilha(e.lblTit, " - Quorvex - " + SitePrincipal()));
     if (!caminho.empty()) {
@@ -28,7 +28,7 @@ bool MostraRelatorioDoBacktest(frmRel1& janela, const ResultadoBacktest& r, cons
       if (erro == 0)
         ExecutaShell(caminho);
       else
-        DialogosAtuais().Mensagem("Não foi possível gravar a planilha " + caminho +
+        janela.Caixas().Mensagem("Não foi possível gravar a planilha " + caminho +
                                       ". Verifique se ela está aberta em outro programa.",
                                   "Erro Nº" + std::to_string(erro), BotoesMsg::Ok, IconeMsg::Critico);
     }

@@ -74,6 +74,7 @@ QPointer<frmEstrategia1>& Aberta() {
 class frmEstrategia1::DialogosDaJanela : public Dialogos {
  public:
   DialogosDaJanela(Dialogos& base, bool& mostrou) : base_(base), mostrou_(mostrou) {}
+  Dialogos& Base() { return base_; }
   RespostaMsg Mensagem(std::string_view texto, std::string_view titulo, BotoesMsg botoes, IconeMsg icone,
                        int botaoPadrao) override {
     const RespostaMsg r = base_.Mensagem(texto, titulo, botoes, icone, botaoPadrao);
@@ -850,7 +851,8 @@ void frmEstrategia1::DepoisDaRegra() {
   }
   if (p.abreRoteador) {
     p.abreRoteador = false;
-    AbreRoteador();
+    Grafico1Consultado janela1;
+    AbreRoteador(dialogosJanela_->Base(), janela1);
   }
   if (p.listasMudaram) {
     p.listasMudaram = false;
@@ -990,9 +992,10 @@ void frmEstrategia1::cmdRel_Click() {
   p.acumula = m.AcumulaResultado;
   p.excel = m.chkExcel.marcado;
   frmGraphic1& grafico = grafico_;
+  Dialogos& dialogos = dialogosJanela_->Base();
   close();
-  if (!MostraRelatorioDaEstrategia(&grafico, d, j, p, grafico.Serie(), grafico.TextoTicker()))
-    DialogosAtuais().Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok,
+  if (!MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker()))
+    dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok,
                               IconeMsg::Informacao);
 }
 
@@ -1017,7 +1020,7 @@ void frmEstrategia1::EmailTeste(bool compra) {
 
 // ---------------------------------------------------------------------------
 
-void AbreJanelaEstrategia(bool conjunto) {
+void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
   frmGraphic1* grafico = JanGrafSeExiste(1);
   if (!grafico) return;
   QPointer<frmEstrategia1>& aberta = Aberta();
@@ -1032,7 +1035,7 @@ void AbreJanelaEstrategia(bool conjunto) {
     }
     delete aberta.data();
   }
-  aberta = new frmEstrategia1(*grafico, conjunto);
+  aberta = new frmEstrategia1(*grafico, conjunto, dialogos);
   aberta->show();
   aberta->raise();
   aberta->activateWindow();

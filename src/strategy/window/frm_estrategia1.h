@@ -34,7 +34,7 @@ class frmEstrategia1 : public QWidget {
 
  public:
   // conjunto: opened for a search over a set of assets (its Tag "Abre").
-  frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos = DialogosEmUso());
+  frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos);
   ~frmEstrategia1() override;
 
   ModeloEstrategia& Modelo() { return *modelo_; }
@@ -85,7 +85,7 @@ class frmEstrategia1 : public QWidget {
 // Opens the window of this process over chart window 1, as the chart's
 // strategy commands do: an earlier window is closed first (unless a robot
 // on the advanced screen keeps it, then it is only shown again).
-void AbreJanelaEstrategia(bool conjunto);
+void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
 // The process's window, null when none is open.
 frmEstrategia1* JanelaEstrategiaAberta();
 

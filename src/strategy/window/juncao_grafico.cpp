@@ -51,10 +51,25 @@ DefinicaoEstrategia LeDefinicao(const JanelaPintura& j) {
     if (m.MascaraCompra != std::array<int, 4>{2, 2, 2, 2} || m.MascaraVenda != std::array<int, 4>{2, 2, 2, 2}) {
       d.MComp = m.MascaraCompra;
       d.MVend = m.MascaraVenda;
-      d.MCompX = m.QtdeCompra;
-      d.MVendX = m.QtdeVenda;
+      d.MCompX = m.NumEstratCompra;
+      d.MVendX = m.NumEstratVenda;
     }
     d.Unico = j.sinaisGrafico->registro.Unico;
+    const RegrasStop& s = j.sinaisGrafico->registro.stops;
+    d.booStop = s.booStop;
+    d.StopBarras = s.StopBarras;
+    d.StopBarrasN = s.StopBarrasN;
+    d.booStopPR = s.booStopPR;
+    d.booStopG = s.booStopG;
+    d.Stop0 = s.Stop0;
+    d.booStopL = s.booStopL;
+    d.Stop1 = s.Stop1;
+    d.opStop = s.opStop;
+    d.Stop2 = s.Stop2;
+    d.booStopDiarioL = s.booStopDiarioL;
+    d.StopDiario1 = s.StopDiario1;
+    d.booStopDiarioG = s.booStopDiarioG;
+    d.StopDiario0 = s.StopDiario0;
   }
   if (const DadosLegendasEstudos* l = j.legendasEstudos) {
     d.DiasFiltradas = l->DiasFiltradas;
@@ -107,9 +122,24 @@ void AplicaDefinicao(const DefinicaoEstrategia& d, JanelaPintura& j) {
     RegistroSinais& r = j.sinaisGrafico->registro;
     r.mascaras.MascaraCompra = d.MComp;
     r.mascaras.MascaraVenda = d.MVend;
-    r.mascaras.QtdeCompra = d.MCompX;
-    r.mascaras.QtdeVenda = d.MVendX;
+    r.mascaras.NumEstratCompra = d.MCompX;
+    r.mascaras.NumEstratVenda = d.MVendX;
     r.Unico = d.Unico;
+    RegrasStop& s = r.stops;
+    s.booStop = d.booStop;
+    s.StopBarras = d.StopBarras;
+    s.StopBarrasN = d.StopBarrasN;
+    s.booStopPR = d.booStopPR;
+    s.booStopG = d.booStopG;
+    s.Stop0 = d.Stop0;
+    s.booStopL = d.booStopL;
+    s.Stop1 = d.Stop1;
+    s.opStop = d.opStop;
+    s.Stop2 = d.Stop2;
+    s.booStopDiarioL = d.booStopDiarioL;
+    s.StopDiario1 = d.StopDiario1;
+    s.booStopDiarioG = d.booStopDiarioG;
+    s.StopDiario0 = d.StopDiario0;
   }
   if (DadosLegendasEstudos* l = j.legendasEstudos) {
     l->DiasFiltradas = d.DiasFiltradas;

@@ -15,6 +15,7 @@
 #include "common/procura_processo.h"
 #include "platform/caminhos.h"
 #include "platform/relogio.h"
+#include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/window/listas_ativos.h"
 
 namespace qv {
@@ -72,6 +73,16 @@ std::string DiasAntes(int dias) {
 
 // A whole number as a Brazilian number text.
 std::optional<double> Numero(const std::string& t) { return LeNumero(t); }
+
+// The record's masks as the signal pass keeps them.
+MascarasEstrategia MascarasDe(const DefinicaoEstrategia& d) {
+  MascarasEstrategia m;
+  m.MascaraCompra = d.MComp;
+  m.MascaraVenda = d.MVend;
+  m.NumEstratCompra = d.MCompX;
+  m.NumEstratVenda = d.MVendX;
+  return m;
+}
 
 // Rounding to a whole number with a half to the even neighbour.
 double Par(double x) { return std::nearbyint(x); }
@@ -1552,7 +1563,7 @@ void ModeloEstrategia::Abre() {
   }
   // Combination masks.
   {
-    std::string mcv = TextoMCV(d_);
+    std::string mcv = MCV(MascarasDe(d_));
     for (int lado = 0; lado < 2; ++lado)
       for (size_t k = 0; k < 4; ++k) {
         IgnoraEventos = true;
@@ -1767,7 +1778,12 @@ bool ModeloEstrategia::CompletaDefinicao() {
     ch[k] = chkCEst[k].habilitado;
     vh[k] = chkVEst[k].habilitado;
   }
-  MCompVend(d_, cm, vm, ch, vh);
+  MascarasEstrategia mascaras = MascarasDe(d_);
+  MCompVend(mascaras, cm, vm, ch, vh);
+  d_.MComp = mascaras.MascaraCompra;
+  d_.MVend = mascaras.MascaraVenda;
+  d_.MCompX = mascaras.NumEstratCompra;
+  d_.MVendX = mascaras.NumEstratVenda;
   if (chkEmail.marcado) {
     const std::string n = std::to_string(g_.NumJanela), s = ChaveSimbolo();
     if (!s.empty()) {

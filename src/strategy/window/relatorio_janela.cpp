@@ -3,6 +3,8 @@
 #include "chart/carga/serie_barras.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/backtest/planilha_backtest.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/signals/passe_sinais.h"
 #include "strategy/report/frm_rel1.h"
 #include "strategy/report/relatorio_estrategia.h"
 
@@ -78,11 +80,14 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie) {
   return b;
 }
 
-bool MostraRelatorioDaEstrategia(QWidget* dono, const DefinicaoEstrategia& d, const JanelaPintura& j,
+bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
                                  const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker) {
   const EntradaBacktest e = EntradaDoGrafico(d, j, p);
   const BarrasDoGrafico barras = BarrasDoGraficoDe(serie);
-  const ListaSinaisExecutados sinais = SinaisDoTexto(j.estrategia.ListaSinais, serie);
+  // The last paint's pass keeps its executed signals typed; the text form is
+  // read only where no pass ran.
+  const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+  const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(j.estrategia.ListaSinais, serie);
   const ResultadoBacktest r = Estrategia(e, sinais, barras.barras);
   GraficoRelatorio g;
   g.DataEst = d.booData ? d.DataEst : std::string();
@@ -111,7 +116,7 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, const DefinicaoEstrategia& d, co
   resumo.HoraMinsFiltradas = d.HoraMinsFiltradas;
   resumo.MinutosFiltradas = d.MinutosFiltradas;
   static QPointer<frmRel1> janela;
-  if (!janela) janela = new frmRel1(dono);
+  if (!janela) janela = new frmRel1(dialogos, dono);
   return MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
 }
 

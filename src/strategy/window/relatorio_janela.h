@@ -2,6 +2,7 @@
 // The strategy window's report: the back-test of the chart's applied
 // strategy over its loaded bars, with the window's capital, quantity,
 // factor and accumulation.
+#include "platform/dialogos.h"
 #include "strategy/backtest/backtest.h"
 #include "chart/pintura/definicao_estrategia.h"
 
@@ -45,7 +46,7 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie);
 // The back-test of the applied strategy in report mode, shown in the
 // process's report window (owned by `dono`); false when no trade was closed
 // (nothing shown then).
-bool MostraRelatorioDaEstrategia(QWidget* dono, const DefinicaoEstrategia& d, const JanelaPintura& j,
+bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
                                  const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker);
 
 }  // namespace qv

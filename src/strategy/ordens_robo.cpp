@@ -1,6 +1,4 @@
-#include "chart/pintura/ordens_robo.h"
-
-
+#include "strategy/ordens_robo.h"
 
 namespace qv {
 
@@ -22,6 +20,10 @@ OrdemBarra* OrdemRoboBarra::Altera(int barra) {
   if (barra < 1 || barra > kElementos) return nullptr;
   if (static_cast<size_t>(barra) >= ordens_.size()) ordens_.resize(static_cast<size_t>(barra) + 1);
   return &ordens_[static_cast<size_t>(barra)];
+}
+
+OrdemRoboBarra& OrdensRoboDaJanela(EstadoSinaisGrafico& estado) {
+  return estado.estadosPassos.De<OrdemRoboBarra>(kPassoOrdensRobo);
 }
 
 }  // namespace qv

@@ -3,11 +3,17 @@
 // keeps (OrdemRoboBarra), written when the robot sends an order and
 // refreshed at every paint from what the outside order router reports in
 // the settings store (strategy/ordens_robo_marcas.h draws it).
+#include "chart/pintura/estado_sinais_grafico.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
+
+// The paint step of the robot's order marks; the window's record is kept
+// under its id.
+inline constexpr std::string_view kPassoOrdensRobo = "ordens_robo";
 
 // Marker texts the robot writes in place of an order identifier.
 inline constexpr const char* kRoboDesativado = "Robô Desativado";
@@ -40,5 +46,8 @@ class OrdemRoboBarra {
  private:
   std::vector<OrdemBarra> ordens_;
 };
+
+// The record of the window whose paint state is `estado`.
+OrdemRoboBarra& OrdensRoboDaJanela(EstadoSinaisGrafico& estado);
 
 }  // namespace qv

@@ -1,7 +1,5 @@
-#include "chart/pintura/codigos_equipe.h"
+#include "common/codigos_equipe.h"
 
-#include "common/chaves_config.h"
-#include "platform/aplicacao.h"
 #include "platform/textos.h"
 
 namespace qv {
@@ -19,8 +17,7 @@ std::vector<std::string> ListaCodigosEquipe(std::string_view texto) {
   return codigos;
 }
 
-std::vector<std::string> CodigosEquipe(const ConfigPintura& config) {
-  std::string texto = config.Le(kAplicacao, kSecaoCodigos, "Equipe");
+std::vector<std::string> CodigosEquipeDoAjuste(std::string texto) {
   if (texto.empty()) texto = "1";  // the service's own account
   return ListaCodigosEquipe(texto);
 }

@@ -1,7 +1,6 @@
-#include "chart/pintura/menus_compostos.h"
+#include "studies/menus_compostos.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace qv {
@@ -63,12 +62,5 @@ constexpr std::array<std::string_view, 21> kLegendasSSFut = {
 
 const std::array<std::string_view, 34>& LegendasSS() { return kLegendasSS; }
 const std::array<std::string_view, 21>& LegendasSSFut() { return kLegendasSSFut; }
-
-void DefineLegendasCompostos(MenusPintura& menus) {
-  menus.mnuSS.resize(34);
-  menus.mnuSSFut.resize(21);
-  for (size_t j = 0; j < 34; ++j) menus.mnuSS[j].legenda = std::string(kLegendasSS[j]);
-  for (size_t j = 0; j < 21; ++j) menus.mnuSSFut[j].legenda = std::string(kLegendasSSFut[j]);
-}
 
 }  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/registro.h"
+
+namespace qv {
+
+// Registers what the platform implements for the folders above it: the
+// dialogs on screen (Qt's).
+void LigaPlatform(Registro& r);
+
+}  // namespace qv

@@ -1,0 +1,512 @@
+#include "strategy/signals/passe_sinais.h"
+
+#include "chart/carga/sinais_janela.h"
+#include "strategy/signals/mascaras_estrategia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+constexpr int kCompra = static_cast<int>(TipoSinalBarra::Compra);
+constexpr int kVenda = static_cast<int>(TipoSinalBarra::Venda);
+constexpr int kZera = static_cast<int>(TipoSinalBarra::Zera);
+
+// Halves to the even neighbour, as the stop rules and the list round.
+double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
+
+// Items of a filter list: each item is followed by "-"; what follows the
+// last "-" is never read.
+std::vector<std::string> ItensFiltro(std::string_view lista) {
+  std::vector<std::string> itens;
+  size_t i = 0;
+  for (size_t fim; (fim = lista.find('-', i)) != std::string_view::npos; i = fim + 1)
+    itens.emplace_back(lista.substr(i, fim - i));
+  return itens;
+}
+
+bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
+
+}  // namespace
+
+SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessao) {
+  SeriePasse p;
+  p.serie = &serie;
+  p.n = serie.n();
+  const auto tamanho = static_cast<size_t>(p.n) + 2;
+  p.Data.assign(tamanho, std::string());
+  p.dia.assign(tamanho, -1);
+  p.amdhm.assign(tamanho, 0);
+  p.semana.assign(tamanho, -1);
+  p.fechamentoDayTrade.assign(tamanho, 0);
+  // Days numbered in the order they first appear (the series ascends).
+  std::unordered_map<int32_t, int> dias;
+  for (int k = 1; k <= p.n; ++k) {
+    const auto idx = static_cast<size_t>(k);
+    p.Data[idx] = serie.Data(k);
+    const int32_t d = serie.Dia(k);
+    if (DataBarraValida(d)) {
+      auto [it, novo] = dias.emplace(d, p.numDias);
+      if (novo) ++p.numDias;
+      p.dia[idx] = it->second;
+      p.semana[idx] = static_cast<int8_t>(DiaSemanaDoDia(d));
+    }
+    p.amdhm[idx] = static_cast<int64_t>(d) * 10000 + serie.Hora(k) / 100;
+    // The bar's own date stands for the next one: the close comes from the
+    // session clock alone, never from a bar that had not happened yet.
+    p.fechamentoDayTrade[idx] =
+        serie.TemHora(k) && HorarioPregaoBMF(p.Data[idx], p.Data[idx], sessao) ? 1 : 0;
+  }
+  return p;
+}
+
+void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
+  const auto barras = static_cast<size_t>(serie.n) + 2;
+  for (auto& t : TipoSinal) t.assign(barras, 0);
+  Recusada.assign(barras, 0);
+  const auto dias = static_cast<size_t>(serie.numDias);
+  TravaDia.assign(dias, 0);
+  ResultadoDia.assign(dias, 0.0);
+  ContaOperDia.assign(dias, 0);
+  corAnterior.fill(CorPainel::Nenhuma);
+  PrecoEntradaPainel.fill(0);
+  posicaoExecutada.fill(false);
+  precoPosicao.fill(0);
+  UltPrecoCompra = UltPrecoVenda = 0;
+  BarraEntrada = 0;
+  CompraTratada = VendaTratada = false;
+  i = 0;
+  sinais.clear();
+  marcadores.clear();
+}
+
+void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
+void ServicoPasseSinais::Executado(const SinalExecutado&, int, bool, bool) {}
+
+PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, ServicoPasseSinais& servico,
+                         EstadoPasseSinais& estado)
+    : s_(serie), cfg_(cfg), servico_(servico), e_(estado) {
+  e_.Inicia(serie);
+  filtros_ = {ItensFiltro(cfg.SemanasFiltradas), ItensFiltro(cfg.HorasFiltradas), ItensFiltro(cfg.HoraMinsFiltradas),
+              ItensFiltro(cfg.MinutosFiltradas), ItensFiltro(cfg.DiasFiltradas)};
+  for (const auto& f : filtros_) temFiltros_ = temFiltros_ || !f.empty();
+  const MascarasEstrategia& m = cfg.mascaras;
+  for (int k = 0; k < 4; ++k) {
+    const auto p = static_cast<size_t>(k);
+    recusa_[p] = CombinacaoRecusa(m, k);
+    naEstrategia_[p] = PainelNaEstrategia(m, k);
+    naLista_[p] = PainelUnicoNaLista(m, k);
+    listaPossivel_ = listaPossivel_ || (m.MascaraCompra[p] == 1 && m.MascaraVenda[p] == 1);
+  }
+  listaPossivel_ = listaPossivel_ && cfg.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
+  varias_ = m.NumEstratCompra > 1 || m.NumEstratVenda > 1;
+  const bool bmf = Contem(cfg.titulo, "(BMF)");
+  const std::string_view sim = cfg.simbolo;
+  indice_ = bmf && (sim.starts_with("IND") || sim.starts_with("WIN"));
+  dolar_ = bmf && (sim.starts_with("DOL") || sim.starts_with("WDO"));
+}
+
+
+
+
+double PasseSinais::PrecoExecucao(int barra, double preco) const {
+  double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
+  // Futures ticks round halves away from zero.
+  if (indice_) return std::round(p / 5) * 5;
+  if (dolar_) return std::round(10 * p / 5) * 0.5;
+  return Arredonda2(p);
+}
+
+void PasseSinais::MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                                   double& preco) {
+  MarcaLado(false, barra, painel, comprado, vendido, saidaStop, preco);
+}
+
+void PasseSinais::MarcaSinalVenda(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                                  double& preco) {
+  MarcaLado(true, barra, painel, comprado, vendido, saidaStop, preco);
+}
+
+void PasseSinais::MarcaSinalZera(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                                 double& preco) {
+  MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
+}
+
+void PasseSinais::Marca(TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                        double& preco) {
+  if (tipo == TipoSinalBarra::Zera)
+    MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
+  else
+    MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
+}
+
+// The buy and the sell routines are one routine with the sides exchanged:
+// "meu" is the routine's own side (bought for the buy routine), "outro" the
+// other one.
+void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                            double& preco) {
+  e_.i = barra;
+  if (!PainelValido(painel) || barra < 1 || barra > s_.n) return;
+  const auto b = static_cast<size_t>(barra);
+  const auto p = static_cast<size_t>(painel);
+  if (DiaTravadoAntes(barra, barra)) return;
+  const MascarasEstrategia& m = cfg_.mascaras;
+  const int kind = venda ? kVenda : kCompra;
+  const CorPainel minhaCor = venda ? CorPainel::Venda : CorPainel::Compra;
+
+  bool rejeitado = false;
+  if (cfg_.Strat && recusa_[p]) {
+    preco = 0;
+    e_.Recusada[b] = 1;
+    rejeitado = true;
+  }
+  auto& tipos = e_.TipoSinal[p];
+  tipos[b] = static_cast<uint8_t>(kind);
+  if (tipos[b - 1] != kind) servico_.GravaSinalMaster(painel, comprado, vendido, preco, barra, static_cast<TipoSinalBarra>(kind));
+
+  // The auxiliary panes start a run afresh after a day locked earlier.
+  const CorPainel cor = painel < 3 && DiaTravadoAntes(barra - 1, barra - 1) ? CorPainel::Nenhuma : e_.corAnterior[p];
+
+  [&] {
+    if (!cfg_.Strat) return;
+    const int CV = cfg_.CV;
+    const bool fechamento = s_.fechamentoDayTrade[b] != 0;
+    auto abert = [&] { return s_.serie->Abert(barra); };
+
+    if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
+    if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
+
+    if (ModoLista()) {
+      if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
+        if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
+          return;
+      } else if (fechamento && CV == (venda ? 1 : 0)) {
+        // Nothing opens on the day-trade close.
+        if (!venda) preco = abert();
+        comprado = vendido = false;
+        (venda ? e_.VendaTratada : e_.CompraTratada) = true;
+        return;
+      }
+    }
+
+    // Main mode.
+    bool& minhaTratada = venda ? e_.VendaTratada : e_.CompraTratada;
+    bool& outraTratada = venda ? e_.CompraTratada : e_.VendaTratada;
+    bool& meu = venda ? vendido : comprado;
+    bool& outro = venda ? comprado : vendido;
+    const int ladoOperado = venda ? 1 : 0;
+    const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
+    outraTratada = false;
+
+    if (CV == ladoOperado && temFiltros_) {
+      const std::string& data = s_.Data[b];
+      const int8_t semana = s_.semana[b];
+      for (size_t f = 0; f < filtros_.size(); ++f)
+        for (const std::string& item : filtros_[f]) {
+          bool casa = false;
+          switch (f) {
+            case 0: casa = semana >= 0 && item == std::to_string(semana); break;
+            case 1: casa = Contem(data, item + ":"); break;
+            case 2: casa = item.size() >= 2 && Contem(data, item.substr(0, 2) + ":" + item.substr(item.size() - 2)); break;
+            case 3: casa = Contem(data, ":" + item); break;
+            default: casa = data.substr(0, 2) == item; break;
+          }
+          if (!casa) continue;
+          if (mascaraMinha[p] == 1 && meu) {
+            minhaTratada = true;
+            continue;
+          }
+          const bool jaTratada = minhaTratada;
+          minhaTratada = true;
+          outraTratada = false;
+          if (!jaTratada && !rejeitado) e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
+          return;
+        }
+    }
+
+    // No position opens on a bar at whose close the day-trade position
+    // would already have to be closed.
+    const bool semAbertura = cfg_.booDayTrade && fechamento;
+
+    if (varias_) {
+      if (!meu && !semAbertura) {
+        meu = true;
+        outro = false;
+        if (ExecutaSinal(painel, false, venda, barra, preco) == Execucao::Recusado) meu = false;
+      }
+      return;
+    }
+
+    const bool naEstrategia = naEstrategia_[p];
+    if (naEstrategia && !meu && (CV == ladoOperado || (outro && !cfg_.Unico)) && cor != minhaCor) {
+      const bool abre = CV == ladoOperado;
+      if (abre && semAbertura) return;
+      e_.PrecoEntradaPainel[p] = abre ? s_.serie->Fech(barra) : 0;
+      meu = abre;
+      outro = false;
+      const Execucao r = ExecutaSinal(painel, saidaStop, venda, barra, preco);
+      if (abre && r == Execucao::Recusado) {
+        // A refused opening leaves the study flat: no exit will follow an
+        // entry that never happened.
+        meu = false;
+        e_.PrecoEntradaPainel[p] = 0;
+      }
+      saidaStop = false;
+      return;
+    }
+
+    if (naEstrategia && cfg_.stops.booStop) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
+  }();
+
+  e_.corAnterior[p] = minhaCor;
+}
+
+void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+                                 double& preco) {
+  e_.i = barra;
+  e_.CompraTratada = e_.VendaTratada = false;
+  if (!PainelValido(painel) || barra < 1 || barra > s_.n) return;
+  const auto b = static_cast<size_t>(barra);
+  const auto p = static_cast<size_t>(painel);
+  if (DiaTravadoAntes(barra, barra)) return;
+  if (cfg_.Strat && preco > 0 && recusa_[p]) {
+    preco = 0;
+    e_.Recusada[b] = 1;
+  }
+  auto& tipos = e_.TipoSinal[p];
+  tipos[b] = static_cast<uint8_t>(kZera);
+  if (tipos[b - 1] != kZera) servico_.GravaSinalMaster(painel, comprado, vendido, preco, barra, TipoSinalBarra::Zera);
+  const CorPainel cor = e_.corAnterior[p];
+
+  [&] {
+    if (!cfg_.Strat) return;
+    const int CV = cfg_.CV;
+    if (s_.fechamentoDayTrade[b] && LargaNoFechamento(barra, comprado, vendido, preco, false)) return;
+    if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
+
+    if (ModoLista() && ((CV == 0 && comprado) || (CV == 1 && vendido)) &&
+        SaidaModoLista(barra, painel, comprado, vendido, preco, nullptr))
+      return;
+
+    if (varias_) {
+      comprado = vendido = false;
+      return;
+    }
+    const bool naEstrategia = naEstrategia_[p];
+    if (cfg_.SaiCV && !cfg_.Unico && naEstrategia) {
+      if (CV == 0 && comprado && cor == CorPainel::Compra) {
+        e_.PrecoEntradaPainel[p] = 0;
+        comprado = false;
+        ExecutaSinal(painel, saidaStop, true, barra, preco);
+        return;
+      }
+      if (CV == 1 && vendido && cor == CorPainel::Venda) {
+        e_.PrecoEntradaPainel[p] = 0;
+        vendido = false;
+        ExecutaSinal(painel, saidaStop, false, barra, preco);
+        return;
+      }
+    }
+    if (naEstrategia && cfg_.stops.booStop) SaidaPorStop(barra, painel, comprado, vendido, saidaStop, preco);
+  }();
+
+  e_.corAnterior[p] = CorPainel::Zera;
+}
+
+bool PasseSinais::LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada) {
+  // The day-trade close with nothing executed yet: the position is dropped.
+  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)] || !cfg_.booDayTrade || !e_.sinais.empty()) return false;
+  preco = s_.serie->Abert(barra);
+  const bool deComprado = cfg_.CV == 0;
+  if (!(deComprado ? comprado : cfg_.CV == 1 && vendido)) return false;
+  comprado = vendido = false;
+  if (marcaTratada) (deComprado ? e_.CompraTratada : e_.VendaTratada) = true;
+  return true;
+}
+
+bool PasseSinais::SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco,
+                                 bool* tratadaDaQueda) {
+  const bool deComprado = cfg_.CV == 0;
+  const TipoSinalExecutado meuLado = deComprado ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda;
+  // The list's last signal is not this side's entry: the position is
+  // dropped without execution.
+  if (e_.sinais.back().tipo != meuLado) {
+    comprado = vendido = false;
+    if (tratadaDaQueda) *tratadaDaQueda = true;
+    return true;
+  }
+  if (!s_.fechamentoDayTrade[static_cast<size_t>(barra)]) return false;
+  // The day-trade close: out at the bar's open, the study left on the
+  // other side (as the exit leaves it).
+  preco = s_.serie->Abert(barra);
+  comprado = !deComprado;
+  vendido = deComprado;
+  if (tratadaDaQueda) (deComprado ? e_.VendaTratada : e_.CompraTratada) = true;
+  e_.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+  ExecutaSinal(painel, false, deComprado, barra, preco);
+  return true;
+}
+
+void PasseSinais::SaidaPorStop(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco) {
+  const bool deComprado = cfg_.CV == 0;
+  bool& aberta = deComprado ? comprado : vendido;
+  if (!aberta || !Stops(!deComprado, painel, preco, saidaStop)) return;
+  e_.PrecoEntradaPainel[static_cast<size_t>(painel)] = 0;
+  aberta = false;
+  ExecutaSinal(painel, saidaStop, deComprado, barra, preco);
+  saidaStop = false;
+}
+
+bool PasseSinais::StopsComprado(int painel, double& preco, bool& saidaStop) {
+  return Stops(false, painel, preco, saidaStop);
+}
+
+bool PasseSinais::StopsVendido(int painel, double& preco, bool& saidaStop) {
+  return Stops(true, painel, preco, saidaStop);
+}
+
+bool PasseSinais::Stops(bool vendido, int painel, double& preco, bool& saidaStop) {
+  const RegrasStop& r = cfg_.stops;
+  const int i = e_.i;
+  if (!PainelValido(painel) || i < 1 || i > s_.n) return false;
+  // Stops measure from the price the position was executed at.
+  const double E = e_.PrecoEntradaPainel[static_cast<size_t>(painel)];
+  if (!r.booStop) return false;
+  const SerieBarras& serie = *s_.serie;
+  const double abert = serie.Abert(i);
+  if (r.StopBarras && i - e_.BarraEntrada == r.StopBarrasN) {
+    preco = Arredonda2(abert);
+    saidaStop = true;
+    return true;
+  }
+  const double maxima = Arredonda2(serie.Max(i)), minima = Arredonda2(serie.Min(i));
+  const bool pr = r.booStopPR;
+  // A level is reached against the position when the bar's range crosses it
+  // on the losing side, in its favour on the winning side; a bar that opens
+  // beyond the level fills at its open.
+  auto contra = [&](double nivel, double& saida) {
+    const double n2 = Arredonda2(nivel);
+    if (!std::isfinite(n2)) return false;
+    if (!vendido ? n2 < minima : n2 > maxima) return false;
+    saida = Arredonda2(!vendido ? std::min(nivel, abert) : std::max(nivel, abert));
+    return true;
+  };
+  auto aFavor = [&](double nivel, double& saida) {
+    const double n2 = Arredonda2(nivel);
+    if (!std::isfinite(n2)) return false;
+    if (!vendido ? n2 > maxima : n2 < minima) return false;
+    saida = Arredonda2(!vendido ? std::max(nivel, abert) : std::min(nivel, abert));
+    return true;
+  };
+  const double sinal = vendido ? -1 : 1;  // +1 bought: a gain lies above the entry
+  auto nivel = [&](double base, double distancia, double lado) {
+    return pr ? base + lado * distancia : base * (1 + lado * distancia / 100);
+  };
+
+  const int d = s_.dia[static_cast<size_t>(i)];
+  if (d >= 0) {
+    const double X = e_.ResultadoDia[static_cast<size_t>(d)];
+    const double base = vendido ? E + X : E - X;
+    auto percentual = [&](double& v) {
+      if (base == 0) return false;
+      v = 100 * X / base;
+      return true;
+    };
+    if (r.booStopDiarioL) {
+      double pct = 0;
+      const bool calcula = pr || percentual(pct);
+      const double pula = pr ? X - r.StopDiario1 : pct - r.StopDiario1;
+      double saida = 0;
+      if (calcula && !(r.booStopL && pula > r.Stop1) && contra(nivel(base, r.StopDiario1, -sinal), saida)) {
+        preco = saida;
+        saidaStop = true;
+        e_.TravaDia[static_cast<size_t>(d)] = i;
+        return true;
+      }
+    }
+    if (r.booStopDiarioG) {
+      double pct = 0;
+      const bool calcula = pr || percentual(pct);
+      const double pula = pr ? r.StopDiario0 - X : r.StopDiario0 - pct;
+      double saida = 0;
+      if (calcula && !(r.booStopG && pula > r.Stop0) && aFavor(nivel(base, r.StopDiario0, sinal), saida)) {
+        preco = saida;
+        saidaStop = true;
+        e_.TravaDia[static_cast<size_t>(d)] = i;
+        return true;
+      }
+    }
+  }
+
+  bool disparou = false;
+  double saida = 0;
+  if (r.opStop == 0) {
+    if (r.booStopG && aFavor(nivel(E, r.Stop0, sinal), saida)) preco = saida, disparou = true;
+    if (r.booStopL && contra(nivel(E, r.Stop1, -sinal), saida)) preco = saida, disparou = true;
+  } else if (r.opStop == 1 && i > 1) {
+    const double anterior = vendido ? serie.Max(i - 1) : serie.Min(i - 1);
+    if (contra(nivel(anterior, r.Stop2, -sinal), saida)) preco = saida, disparou = true;
+  }
+  if (disparou) saidaStop = true;
+  return disparou;
+}
+
+PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, [[maybe_unused]] bool saidaStop, bool venda, int barra,
+                                                double& preco) {
+  if (!PainelValido(painel) || barra < 1 || barra > s_.n) return Execucao::Recusado;
+  if (DiaTravadoAntes(barra, barra)) return Execucao::Recusado;
+  const auto b = static_cast<size_t>(barra);
+  const auto p = static_cast<size_t>(painel);
+  const int d = s_.dia[b];
+  // A signal of the newest bar waits for the next bar, unless the bar is the
+  // day-trade close.
+  if (cfg_.AlarmeNewBar && barra == s_.n && !(cfg_.booDayTrade && s_.fechamentoDayTrade[b])) {
+    bool espera = true;
+    if (!e_.sinais.empty()) {
+      const SinalExecutado& u = e_.sinais.back();
+      const bool entrada = u.tipo == (cfg_.CV == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda);
+      espera = RegraNovaBarra(entrada, u.data == s_.Data[b], cfg_.AlarmeNewBarEntr);
+    }
+    if (espera) return Execucao::Adiado;
+  }
+  const bool entrada = venda ? cfg_.CV == 1 : cfg_.CV == 0;
+  if (entrada && cfg_.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.OperDiaN)
+    return Execucao::Recusado;
+
+  const double executado = PrecoExecucao(barra, preco);
+  if (preco > 0) preco = executado;
+
+  SinalExecutado s;
+  s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
+  s.barra = barra;
+  s.data = s_.Data[b];
+  s.precoCentavos = static_cast<long long>(std::nearbyint(executado * 100));
+  const bool naLista = naLista_[p];
+  if (naLista) e_.sinais.push_back(s);
+
+  (venda ? e_.UltPrecoVenda : e_.UltPrecoCompra) = executado;
+  (venda ? e_.UltPrecoCompra : e_.UltPrecoVenda) = 0;
+  if (entrada) {
+    e_.BarraEntrada = barra;
+    if (d >= 0) ++e_.ContaOperDia[static_cast<size_t>(d)];
+    e_.PrecoEntradaPainel[p] = executado;
+    e_.posicaoExecutada[p] = true;
+    e_.precoPosicao[p] = executado;
+  } else if (e_.posicaoExecutada[p]) {
+    if (d >= 0)
+      e_.ResultadoDia[static_cast<size_t>(d)] +=
+          cfg_.CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
+    e_.posicaoExecutada[p] = false;
+  }
+  e_.marcadores.push_back({3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}});
+  servico_.Executado(s, painel, naLista, entrada);
+  return Execucao::Executado;
+}
+
+}  // namespace qv

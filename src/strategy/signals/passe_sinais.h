@@ -1,0 +1,185 @@
+#pragma once
+// The signal pass: what the readings of the chart's signalling studies
+// become under the applied strategy. Each study calls, bar after bar, one
+// of MarcaSinalCompra, MarcaSinalVenda and MarcaSinalZera for its pane;
+// the pass applies, in order, the day lock, the combined-strategy rule, the
+// day-trade close, the date range, the entry filters and the stop rules,
+// keeps the caller's position flags, executes the openings, closings and
+// stop exits, and lists the executed signals and the markers to draw.
+//
+// All a pass reads and writes is in its EstadoPasseSinais, which starts
+// empty at every pass: a run may evaluate many parameter sets at once on
+// several threads over one prepared series. The painted chart runs the same
+// pass (strategy/registro_sinais.h) and draws the markers it lists; what
+// concerns the newest bar outside the pass (the master-robot record, the
+// window's signal text) goes through ServicoPasseSinais, which does
+// nothing in a run.
+#include "chart/carga/serie_barras.h"
+#include "chart/escala/horario_pregao.h"
+#include "chart/pintura/sinais_estrategia.h"
+#include "strategy/signals/marcadores_sinal.h"
+#include "strategy/signals/sinal_executado.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What the pass reads of the bars, prepared once per series and shared by
+// every evaluation over it.
+struct SeriePasse {
+  const SerieBarras* serie = nullptr;
+  int n = 0;
+  std::vector<std::string> Data;     // date texts, bars 0..n + 1 ("" at 0 and n + 1)
+  std::vector<int> dia;              // per bar: index into the day tables; -1 for an unreadable date
+  int numDias = 0;
+  std::vector<int64_t> amdhm;        // per bar: yyyymmddhhmm
+  std::vector<int8_t> semana;        // per bar: weekday number 0..6 (0 Saturday), -1 unknown
+  // Per bar: the bar reaches the session's closing time of the chart's
+  // contract (the day-trade close). Only intraday bars can; the next bar is
+  // never looked at.
+  std::vector<uint8_t> fechamentoDayTrade;
+};
+SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessao);
+
+// The strategy as the pass applies it.
+struct ConfiguracaoPasse {
+  bool Strat = false;       // a strategy is applied; without one only the kinds are kept
+  int CV = 0;               // 0 the strategy trades bought, 1 sold
+  bool Unico = false;       // only a stop closes
+  bool SaiCV = false;       // a flat reading right after the position's own colour closes
+  MascarasEstrategia mascaras;
+  bool booDayTrade = false;
+  bool booData = false;
+  int DataEst = 0, DataEstF = 0;  // yyyymmdd, both included; a position open after the end may still close
+  // Entry filters: items each followed by "-"; empty filters nothing.
+  std::string SemanasFiltradas, HorasFiltradas, HoraMinsFiltradas, MinutosFiltradas, DiasFiltradas;
+  RegrasStop stops;
+  bool OperDia = false;     // at most OperDiaN entries a day
+  int OperDiaN = 0;
+  bool AlarmeNewBar = false, AlarmeNewBarEntr = false;  // signals of the newest bar wait for the next bar
+  // The chart's symbol and title: futures of the index and of the dollar
+  // execute at their tick.
+  std::string simbolo, titulo;
+};
+
+// Colour memory of a pane: the kind of the last reading it showed, or none
+// (the pane's white, or a run starting afresh after a locked day).
+enum class CorPainel : int8_t { Nenhuma = -1, Compra = 0, Venda = 1, Zera = 2 };
+
+struct EstadoPasseSinais {
+  std::array<std::vector<uint8_t>, 4> TipoSinal;  // per pane, per bar 0..n + 1: TipoSinalBarra
+  std::vector<int> TravaDia;          // per day: bar at which the day was locked, 0 none
+  std::vector<double> ResultadoDia;   // per day: result in price units of the trades closed
+  std::vector<int> ContaOperDia;      // per day: entries executed
+  std::vector<uint8_t> Recusada;      // per bar: the combined-strategy rule refused its price
+  std::array<CorPainel, 4> corAnterior{CorPainel::Nenhuma, CorPainel::Nenhuma, CorPainel::Nenhuma,
+                                       CorPainel::Nenhuma};
+  std::array<double, 4> PrecoEntradaPainel{};  // executed entry price of the pane's open position
+  // The open position each pane executed (for the day's result).
+  std::array<bool, 4> posicaoExecutada{};
+  std::array<double, 4> precoPosicao{};
+  double UltPrecoCompra = 0, UltPrecoVenda = 0;
+  int BarraEntrada = 0;
+  bool CompraTratada = false, VendaTratada = false;
+  int i = 0;  // the bar being treated
+  ListaSinaisExecutados sinais;
+  std::vector<MarcadorSinal> marcadores;
+
+  // The state at the start of a pass over the series (memory kept).
+  void Inicia(const SeriePasse& serie);
+};
+
+// What the pass hands to the program around it. Both do nothing here.
+class ServicoPasseSinais {
+ public:
+  virtual ~ServicoPasseSinais() = default;
+  // A run of like readings starts at this bar of the pane (the master
+  // robot's record).
+  virtual void GravaSinalMaster(int painel, bool comprado, bool vendido, double preco, int barra,
+                                TipoSinalBarra tipo);
+  // A signal was executed; naLista: it went into the signal list.
+  virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor);
+};
+
+class PasseSinais {
+ public:
+  // The state is started for this series.
+  PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, ServicoPasseSinais& servico,
+              EstadoPasseSinais& estado);
+
+  // The three routines of the studies. saidaStop: the stop-exit flag the
+  // callers share; preco: the study's price (0 = none), which the routines
+  // may zero or set to the bar's open.
+  void MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  void MarcaSinalVenda(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  void MarcaSinalZera(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  void Marca(TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
+             double& preco);
+
+  // The stop rules at the current bar i for the pane's bought (sold)
+  // position: true when one fires; then preco holds the exit price and
+  // saidaStop is set.
+  bool StopsComprado(int painel, double& preco, bool& saidaStop);
+  bool StopsVendido(int painel, double& preco, bool& saidaStop);
+
+  // Executes one signal at a bar. Refused: a day locked earlier or the
+  // daily entry limit; held: a signal of the newest bar waiting for the next
+  // bar. preco: the signal's own price (0 = the close), rounded in place.
+  enum class Execucao { Executado, Recusado, Adiado };
+  Execucao ExecutaSinal(int painel, bool saidaStop, bool venda, int barra, double& preco);
+
+  // The price a signal executes at: its own price, else the bar's close,
+  // at the tick of index and dollar futures, else to the hundredth.
+  double PrecoExecucao(int barra, double preco) const;
+
+  const EstadoPasseSinais& Estado() const { return e_; }
+
+ private:
+  void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
+  // The day-trade close while nothing was executed yet: the price goes to
+  // the bar's open; true when the strategy's position is dropped there.
+  bool LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada);
+  // List mode with the strategy's position open: true when the routine
+  // ends here (the position dropped or closed at the day-trade close).
+  // tratadaDaQueda: the run flag a drop sets (none for the flat routine).
+  bool SaidaModoLista(int barra, int painel, bool& comprado, bool& vendido, double& preco, bool* tratadaDaQueda);
+  // The stop rules of the strategy's open position; an exit is executed.
+  void SaidaPorStop(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  // Read at every bar: kept here to be inlined.
+  bool DiaTravadoAntes(int barra, int limite) const {
+    if (barra < 0 || barra > s_.n + 1) return false;
+    const int d = s_.dia[static_cast<size_t>(barra)];
+    if (d < 0) return false;
+    const int trava = e_.TravaDia[static_cast<size_t>(d)];
+    return trava != 0 && trava < limite;
+  }
+  bool DentroDoPeriodo(int barra, bool posicaoAberta) const {
+    if (!cfg_.booData) return true;
+    const int64_t t = s_.amdhm[static_cast<size_t>(barra)];
+    const int64_t inicio = static_cast<int64_t>(cfg_.DataEst) * 10000;
+    const int64_t fim = static_cast<int64_t>(cfg_.DataEstF) * 10000 + 9999;
+    if (t >= inicio && t <= fim) return true;
+    return t > fim && posicaoAberta;
+  }
+  bool ModoLista() const { return listaPossivel_ && !e_.sinais.empty(); }
+
+  const SeriePasse& s_;
+  const ConfiguracaoPasse& cfg_;
+  ServicoPasseSinais& servico_;
+  EstadoPasseSinais& e_;
+  // The filter lists as items, read once per pass.
+  std::array<std::vector<std::string>, 5> filtros_;
+  bool temFiltros_ = false;
+  bool indice_ = false, dolar_ = false;
+  // What the masks say of each pane, read once per pass.
+  std::array<bool, 4> recusa_{}, naEstrategia_{}, naLista_{};
+  bool varias_ = false;       // several slots combine on a side
+  bool listaPossivel_ = false;  // the list mode's settings, but for the list itself
+};
+
+}  // namespace qv

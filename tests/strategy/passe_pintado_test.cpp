@@ -1,0 +1,237 @@
+// The painted chart and a pass with nothing around it give the same signals
+// and state: each chart below is painted through the real paint road with a
+// strategy on one of its signalling studies, its readings are recorded as
+// the studies hand them over, and the same readings are run again through a
+// signal pass of their own.
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura_teste.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/registro.h"
+#include "strategy/passe_gravado.h"
+#include "studies/auto_linhas_tendencia.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/niveis_guardados.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace qv {
+namespace {
+
+// Bars along a slow wave with a ripple: long rises and falls that carry the
+// oscillators to their levels and the averages across each other. Intraday
+// bars are 15 minutes from 10:00, `porDia` a day.
+SerieBarras Onda(int n, int porDia = 0) {
+  SerieBarras s;
+  double anterior = 20;
+  for (int k = 1; k <= n; ++k) {
+    Barra b;
+    if (porDia > 0) {
+      const int minutos = 600 + 15 * ((k - 1) % porDia);
+      b.data = {20230102 + (k - 1) / porDia, (minutos / 60) * 10000 + (minutos % 60) * 100, FormaData::HoraMinuto};
+    } else {
+      b.data = teste::SerieDiaria(k).DataDe(k);
+    }
+    const double meio = 20 + 5 * std::sin(k * 0.09) + 0.6 * std::sin(k * 0.7);
+    b.abert = anterior;
+    b.fech = std::round(meio * 100) / 100;
+    b.max = std::max(b.abert, b.fech) + 0.15 + 0.05 * (k % 3);
+    b.min = std::min(b.abert, b.fech) - 0.15 - 0.05 * (k % 4);
+    b.vol = 1000 + 10 * (k % 7);
+    anterior = b.fech;
+    s.Acrescenta(b);
+  }
+  return s;
+}
+
+// Trends of 30 bars that turn on one long bar whose body crosses the
+// averages from one side to the other (the needles of the Didi study).
+SerieBarras Agulhas(int n) {
+  SerieBarras s;
+  double p = 30;
+  for (int k = 1; k <= n; ++k) {
+    Barra b;
+    b.data = teste::SerieDiaria(k).DataDe(k);
+    const bool sobe = (k / 30) % 2 == 1;
+    const bool virada = k % 30 == 0;
+    b.abert = p;
+    p += virada ? (sobe ? 4.0 : -4.0) : (sobe ? 0.2 : -0.2) + 0.04 * std::sin(k);
+    b.fech = std::round(p * 100) / 100;
+    b.max = std::max(b.abert, b.fech) + 0.05;
+    b.min = std::min(b.abert, b.fech) - 0.05;
+    b.vol = 1000;
+    s.Acrescenta(b);
+  }
+  return s;
+}
+
+struct GraficoPintado {
+  teste::NiveisGuardados niveis;  // the IFR's levels are the process's
+  teste::JanelaTeste t;
+  EstadoSinaisGrafico sinais;
+  Registro estudos;
+  teste::MarcacaoGravada gravada;
+  DadosLegendasEstudos dados;
+
+  explicit GraficoPintado(SerieBarras serie) {
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
+    t.j.sinaisGrafico = &sinais;
+    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.marcacao = &gravada;
+    t.j.legendasEstudos = &dados;
+    t.j.grafico.serie = std::move(serie);
+    const int n = t.j.grafico.serie.n();
+    t.Visao(n - 60, n);
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+    t.j.Strat = t.j.estrategia.Strat = true;
+    t.servicos.f.TracaLinhasTendencia = [this](ContextoPintura& c) { TracaLinhasTendencia(c, dados); };
+  }
+  // Only slot k trades, both sides.
+  void Slot(int k) {
+    MascarasEstrategia& m = sinais.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 2};
+    m.MascaraCompra[static_cast<size_t>(k)] = m.MascaraVenda[static_cast<size_t>(k)] = 1;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+  }
+  void Estudo(int k, const std::string& nome, std::array<double, 4> var, int sv = 0, int sc = 0) {
+    EstudoPainel e;
+    e.nome = nome;
+    e.var = var;
+    e.nivelSV = sv;
+    e.nivelSC = sc;
+    t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(k),
+                                       ChaveEstudoPainel(t.j.grafico.valores.janela))] = EscreveEstudoPainel(e);
+    t.j.controles.p2Mostrado[static_cast<size_t>(k)] = true;
+  }
+  void Pinta() {
+    gravada.leituras.clear();
+    CanvasGravador P(480, 320);
+    ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
+  }
+};
+
+enum class Barras { Diarias, Intraday, Agulhas };
+
+struct Caso {
+  const char* nome;
+  Barras barras;
+  void (*prepara)(GraficoPintado&);
+};
+
+const Caso kCasos[] = {
+    {"Parabólico SAR",
+     Barras::Diarias,
+     [](GraficoPintado& g) {
+       g.Slot(3);
+       g.t.j.menus.mnuEstudos[9] = true;
+       g.t.j.parametros.MCompVendParab = true;
+     }},
+    {"HiLo", Barras::Diarias,
+     [](GraficoPintado& g) {
+       g.Slot(3);
+       g.t.j.menus.mnuEstudos[10] = true;
+       g.t.j.parametros.MCompVendHiLo = true;
+     }},
+    {"Didi", Barras::Agulhas,
+     [](GraficoPintado& g) {
+       g.Slot(3);
+       g.t.j.menus.mnuDidi[0] = true;
+       for (int k = 1; k <= 3; ++k) g.t.j.menus.mnuMA[k] = true;  // the needles' three averages
+       g.t.j.parametros.MCompVendDidi = true;
+     }},
+    {"MACD", Barras::Diarias,
+     [](GraficoPintado& g) {
+       g.Slot(0);
+       g.Estudo(0, "MACD", {12, 26, 9, 0});
+     }},
+    {"IFR", Barras::Agulhas,
+     [](GraficoPintado& g) {
+       g.Slot(1);
+       g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
+     }},
+    {"IFR intraday com day trade, filtros e stops", Barras::Intraday,
+     [](GraficoPintado& g) {
+       g.Slot(0);
+       g.Estudo(0, "Índice de Força Relativa - IFR", {5, 0, 0, 0}, 35, 65);
+       g.dados.booDayTrade = true;
+       g.dados.hDayTrade = 1600;
+       g.dados.HorasFiltradas = "11-";
+       g.dados.OperDia = true;
+       g.dados.OperDiaN = 2;
+       RegrasStop& s = g.sinais.registro.stops;
+       s.booStop = s.booStopG = s.booStopL = true;
+       s.Stop0 = 0.6;
+       s.Stop1 = 0.4;
+       s.booStopDiarioL = true;
+       s.StopDiario1 = 0.5;
+     }},
+    {"linhas de tendência", Barras::Diarias,
+     [](GraficoPintado& g) {
+       g.Slot(3);
+       g.t.j.menus.mnuEstudos[3] = true;
+       g.t.j.parametros.MCompVendLT = true;
+     }},
+    {"vendido com SaiCV", Barras::Diarias,
+     [](GraficoPintado& g) {
+       g.Slot(0);
+       g.Estudo(0, "MACD", {5, 13, 4, 0});
+       g.t.j.estrategia.CV = 1;
+       g.sinais.registro.SaiCV = true;
+     }},
+};
+
+TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE(caso.nome);
+    GraficoPintado g(caso.barras == Barras::Intraday ? Onda(336, 28)
+              : caso.barras == Barras::Agulhas  ? Agulhas(240)
+                                                : Onda(240));
+    caso.prepara(g);
+    g.Pinta();
+    ASSERT_FALSE(g.gravada.leituras.empty());
+    EXPECT_FALSE(g.t.j.estrategia.ListaSinais.empty());
+    teste::ComparaComPasseSemJanela(g.t.j, g.gravada.leituras);
+    // A second paint starts its pass afresh and comes to the same.
+    const std::string primeira = teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais));
+    g.Pinta();
+    EXPECT_EQ(teste::DescrevePasse(*EstadoDoPasse(g.t.j.sinais)), primeira);
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A reading after the series grew, with no repaint's reset in between (a
+// study run again by itself), is not lost past the old newest bar.
+TEST(PassePintado, LeituraDepoisDeCrescerASerieNaoSePerde) {
+  GraficoPintado g(Onda(40));
+  g.Slot(3);
+  CanvasNulo nulo;
+  ContextoPintura c(g.t.j, nulo);
+  bool comprado = false, vendido = false;
+  double preco = 0;
+  MarcaSinalZera(c, 40, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  Barra b = g.t.j.grafico.serie.Le(40);
+  b.data.dia += 1;
+  ASSERT_TRUE(g.t.j.grafico.serie.Acrescenta(b));
+  MarcaSinalCompra(c, 41, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  EXPECT_EQ(TipoDoSinal(c, 3, 41), TipoSinalBarra::Compra);
+  EXPECT_TRUE(comprado);
+  ASSERT_TRUE(EstadoDoPasse(g.t.j.sinais));
+  EXPECT_EQ(EstadoDoPasse(g.t.j.sinais)->sinais.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv

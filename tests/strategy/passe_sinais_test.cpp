@@ -1,0 +1,635 @@
+// The signal pass with nothing around it: the stop rules, the registration
+// of readings under the strategy's rules, the executed price, the masks and
+// the new-bar rule, each against its worked examples.
+#include "chart/carga/sinais_janela.h"
+#include "strategy/passe_gravado.h"
+#include "strategy/signals/descreve_estrategia.h"
+#include "strategy/signals/lista_sinais.h"
+#include "strategy/signals/mascaras_estrategia.h"
+#include "strategy/signals/passe_sinais.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct B {
+  const char* data;
+  double a, h, l, c;
+};
+
+SerieBarras Serie(const std::vector<B>& barras) {
+  SerieBarras s;
+  for (const B& x : barras) {
+    Barra b;
+    b.data = *LeDataBarra(x.data);
+    b.abert = x.a, b.max = x.h, b.min = x.l, b.fech = x.c;
+    EXPECT_TRUE(s.Acrescenta(b)) << x.data;
+  }
+  return s;
+}
+
+// Daily bars from Monday 05/03/2012 on, each opening at its close.
+SerieBarras Diarias(int n, double preco = 20) {
+  std::vector<B> b;
+  std::vector<std::string> datas;
+  for (int k = 0; k < n; ++k) {
+    int dia = 5 + k, mes = 3;
+    if (dia > 31) dia -= 31, mes = 4;
+    datas.push_back((dia < 10 ? "0" : "") + std::to_string(dia) + "/0" + std::to_string(mes) + "/12");
+  }
+  for (const std::string& d : datas) b.push_back({d.c_str(), preco, preco + 1, preco - 1, preco});
+  return Serie(b);
+}
+
+struct RegistroMaster {
+  int barra;
+  TipoSinalBarra tipo;
+  bool operator==(const RegistroMaster&) const = default;
+};
+
+class ServicoGravado : public ServicoPasseSinais {
+ public:
+  std::vector<RegistroMaster> registros;
+  void GravaSinalMaster(int, bool, bool, double, int barra, TipoSinalBarra tipo) override {
+    registros.push_back({barra, tipo});
+  }
+};
+
+struct Passe {
+  SerieBarras serie;
+  SessaoPregao sessao;
+  SeriePasse s;
+  ConfiguracaoPasse cfg;
+  ServicoGravado servico;
+  EstadoPasseSinais e;
+  std::unique_ptr<PasseSinais> p;
+  bool comprado = false, vendido = false, stop = false;
+
+  explicit Passe(SerieBarras b) : serie(std::move(b)) {
+    cfg.Strat = true;
+    MCompVend(cfg.mascaras, {false, false, false, true}, {false, false, false, true}, {false, false, false, true},
+              {false, false, false, true});
+  }
+  PasseSinais& Inicia() {
+    s = PreparaSeriePasse(serie, sessao);
+    p = std::make_unique<PasseSinais>(s, cfg, servico, e);
+    return *p;
+  }
+  // One reading a bar from bar `de`: 'C' buy, 'V' sell, anything else flat.
+  void Le(const std::string& leituras, int painel = 3, int de = 1) {
+    if (!p) Inicia();
+    for (size_t k = 0; k < leituras.size(); ++k) {
+      double preco = 0;
+      const int barra = de + static_cast<int>(k);
+      const char l = leituras[k];
+      p->Marca(l == 'C' ? TipoSinalBarra::Compra : l == 'V' ? TipoSinalBarra::Venda : TipoSinalBarra::Zera, barra,
+               painel, comprado, vendido, stop, preco);
+    }
+  }
+  std::string Lista() const { return TextoListaSinais(e.sinais); }
+  int Filtradas() const {
+    int n = 0;
+    for (const MarcadorSinal& m : e.marcadores) n += m.legenda == kEntradaFiltrada;
+    return n;
+  }
+};
+
+// --- Stop rules ------------------------------------------------------------
+
+struct CasoStop {
+  const char* nome;
+  bool vendido;
+  double E, X;             // entry price, the day's result so far
+  RegrasStop r;
+  B anterior, barra;
+  bool dispara;
+  double preco;            // exit price when it fires
+  bool travaDia;
+};
+
+RegrasStop Regras(std::initializer_list<void (*)(RegrasStop&)> ajustes) {
+  RegrasStop r;
+  r.booStop = true;
+  for (auto a : ajustes) a(r);
+  return r;
+}
+
+TEST(StopsDaBarra, ExemplosDasRegras) {
+  const B ant{"01/03/12", 20, 20.5, 19.8, 20};
+  const CasoStop casos[] = {
+      {"desligado: nada, mesmo com tudo alcançado", false, 20, 0,
+       [] {
+         RegrasStop r = Regras({[](RegrasStop& r) { r.booStopG = r.booStopL = true, r.Stop0 = 1, r.Stop1 = 0.5; }});
+         r.booStop = false;
+         return r;
+       }(),
+       ant, {"02/03/12", 20, 21.2, 19.4, 20}, false, 0, false},
+      {"gain e loss na mesma barra: vale o loss", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopG = r.booStopL = true, r.Stop0 = 1, r.Stop1 = 0.5; }}), ant,
+       {"02/03/12", 20, 21.2, 19.4, 20}, true, 19.5, false},
+      {"gain exatamente na máxima", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopG = r.booStopL = true, r.Stop0 = 1, r.Stop1 = 0.5; }}), ant,
+       {"02/03/12", 20, 21, 19.6, 20}, true, 21, false},
+      {"gain diário: base 19,20, nível 20,20, trava o dia", false, 20, 0.8,
+       Regras({[](RegrasStop& r) { r.booStopDiarioG = true, r.StopDiario0 = 1; }}), ant,
+       {"02/03/12", 20, 20.3, 19.9, 20}, true, 20.2, true},
+      {"gain diário pulado pelo gain fixo menor", false, 20, 0.8,
+       Regras({[](RegrasStop& r) { r.booStopDiarioG = r.booStopG = true, r.StopDiario0 = 1, r.Stop0 = 0.1; }}), ant,
+       {"02/03/12", 20, 20.3, 19.9, 20}, true, 20.1, false},
+      {"mínima anterior: alcançada", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.opStop = 1, r.Stop2 = 0.3; }}), ant, {"02/03/12", 19.9, 20.2, 19.5, 20}, true,
+       19.5, false},
+      {"mínima anterior: um centavo acima não", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.opStop = 1, r.Stop2 = 0.3; }}), ant, {"02/03/12", 19.9, 20.2, 19.51, 20}, false,
+       0, false},
+      {"opStop 2: nenhum stop de preço", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.opStop = 2, r.booStopL = true, r.Stop1 = 0.5; }}), ant,
+       {"02/03/12", 20, 20.2, 10, 20}, false, 0, false},
+      {"opStop 3: nenhum stop de preço", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.opStop = 3, r.booStopL = true, r.Stop1 = 0.5; }}), ant,
+       {"02/03/12", 20, 20.2, 10, 20}, false, 0, false},
+      {"percentual: gain 5% de 20 é 21", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopPR = false, r.booStopG = true, r.Stop0 = 5; }}), ant,
+       {"02/03/12", 20, 21, 19.9, 20}, true, 21, false},
+      {"percentual: loss 2,5% de 20 é 19,50", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopPR = false, r.booStopL = true, r.Stop1 = 2.5; }}), ant,
+       {"02/03/12", 20, 20.1, 19.5, 20}, true, 19.5, false},
+      {"abertura abaixo do loss: sai na abertura", false, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopL = true, r.Stop1 = 0.5; }}), ant, {"02/03/12", 19, 19.2, 18.9, 19.1},
+       true, 19, false},
+      {"vendido: abertura acima do loss sai na abertura", true, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopL = true, r.Stop1 = 0.5; }}), ant, {"02/03/12", 21, 21.3, 20.9, 21.1},
+       true, 21, false},
+      {"vendido: abertura abaixo do gain sai na abertura", true, 20, 0,
+       Regras({[](RegrasStop& r) { r.booStopG = true, r.Stop0 = 1; }}), ant, {"02/03/12", 18.5, 18.7, 18.4, 18.6},
+       true, 18.5, false},
+      {"vendido: loss diário sobre a base 19,70", true, 20, -0.3,
+       Regras({[](RegrasStop& r) { r.booStopDiarioL = true, r.StopDiario1 = 0.5; }}), ant,
+       {"02/03/12", 20, 20.2, 19.9, 20}, true, 20.2, true},
+      {"vendido: máxima anterior mais 0,30", true, 20, 0,
+       Regras({[](RegrasStop& r) { r.opStop = 1, r.Stop2 = 0.3; }}), ant, {"02/03/12", 20.5, 20.8, 20.4, 20.6}, true,
+       20.8, false},
+  };
+  for (const CasoStop& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Passe t(Serie({k.anterior, k.barra}));
+    t.cfg.stops = k.r;
+    PasseSinais& p = t.Inicia();
+    t.e.i = 2;
+    t.e.PrecoEntradaPainel[3] = k.E;
+    t.e.ResultadoDia[static_cast<size_t>(t.s.dia[2])] = k.X;
+    double preco = 0;
+    bool saida = false;
+    const bool disparou = k.vendido ? p.StopsVendido(3, preco, saida) : p.StopsComprado(3, preco, saida);
+    EXPECT_EQ(disparou, k.dispara);
+    EXPECT_EQ(saida, k.dispara);
+    EXPECT_DOUBLE_EQ(preco, k.dispara ? k.preco : 0);
+    EXPECT_EQ(t.e.TravaDia[static_cast<size_t>(t.s.dia[2])], k.travaDia ? 2 : 0);
+  }
+}
+
+TEST(StopsDaBarra, SaidaEmBarrasNaAberturaDaBarraContada) {
+  for (int N : {3, 0}) {
+    SCOPED_TRACE(N);
+    std::vector<B> b;
+    std::vector<std::string> datas;
+    for (int k = 1; k <= 14; ++k) datas.push_back((k < 10 ? "0" : "") + std::to_string(k) + "/03/12");
+    for (int k = 0; k < 14; ++k) b.push_back({datas[static_cast<size_t>(k)].c_str(), 30.0 + k + 0.004, 50, 1, 30});
+    Passe t(Serie(b));
+    t.cfg.stops.booStop = t.cfg.stops.StopBarras = true;
+    t.cfg.stops.StopBarrasN = N;
+    PasseSinais& p = t.Inicia();
+    t.e.BarraEntrada = 10;
+    for (int i = 10; i <= 14; ++i) {
+      t.e.i = i;
+      double preco = 0;
+      bool saida = false;
+      const bool dispara = i == 10 + N;
+      EXPECT_EQ(p.StopsComprado(3, preco, saida), dispara) << i;
+      // The open, to the hundredth.
+      if (dispara) {
+        EXPECT_DOUBLE_EQ(preco, 30.0 + (i - 1)) << i;
+      }
+    }
+  }
+}
+
+// --- Registration ------------------------------------------------------------
+
+TEST(PasseSinais, CorridaDeCompraAbreNaPrimeiraEVendaFecha) {
+  Passe t(Diarias(8));
+  t.Le("CCCCCVZZ");
+  EXPECT_EQ(t.Lista(), "Comp-05/03/12-2000_Vend-10/03/12-2000_");
+  EXPECT_EQ(t.e.sinais[0].barra, 1);
+  EXPECT_EQ(t.e.sinais[1].barra, 6);
+  EXPECT_EQ(t.Filtradas(), 0);
+  ASSERT_EQ(t.e.marcadores.size(), 2u);
+  EXPECT_EQ(t.e.marcadores[0], (MarcadorSinal{3, false, kCorSinalAFavor, 1, false, {}}));
+  EXPECT_EQ(t.e.marcadores[1], (MarcadorSinal{3, true, kCorSinalContra, 6, false, {}}));
+  EXPECT_FALSE(t.comprado);
+  // A buy at bar 1 hands no record (the kind before it reads as a buy);
+  // the sell and the flat runs do.
+  EXPECT_EQ(t.servico.registros, (std::vector<RegistroMaster>{{6, TipoSinalBarra::Venda}, {7, TipoSinalBarra::Zera}}));
+}
+
+TEST(PasseSinais, VendaNaBarra1EntregaORegistro) {
+  Passe t(Diarias(2));
+  t.Le("VC");
+  EXPECT_EQ(t.servico.registros, (std::vector<RegistroMaster>{{1, TipoSinalBarra::Venda}, {2, TipoSinalBarra::Compra}}));
+}
+
+// Monday 05/03/2012 is weekday 2, Tuesday 3: both filtered. The run's
+// first bar gets the grey marker; Wednesday does not open (the run's colour
+// is already green); the run must be broken first.
+TEST(PasseSinais, FiltroDeDiaDaSemanaMarcaOPrimeiroDaCorrida) {
+  Passe t(Diarias(6));
+  t.cfg.SemanasFiltradas = "2-3-";
+  t.Le("CCCZCC");
+  EXPECT_EQ(t.Filtradas(), 1);
+  EXPECT_EQ(t.e.marcadores.front(), (MarcadorSinal{3, false, kCorFiltrada, 1, false, kEntradaFiltrada}));
+  EXPECT_EQ(t.Lista(), "Comp-09/03/12-2000_");
+  // A refused entry is no operation of the day.
+  EXPECT_EQ(t.e.ContaOperDia[0], 0);
+}
+
+TEST(PasseSinais, FiltrosDeHoraMinutoEDia) {
+  struct Caso {
+    const char* nome;
+    std::string ConfiguracaoPasse::*lista;
+    const char* itens;
+    bool filtra;
+  } casos[] = {
+      {"hora", &ConfiguracaoPasse::HorasFiltradas, "10-", true},
+      {"hora de outra", &ConfiguracaoPasse::HorasFiltradas, "11-", false},
+      {"hora e minuto", &ConfiguracaoPasse::HoraMinsFiltradas, "1015-", true},
+      {"minuto", &ConfiguracaoPasse::MinutosFiltradas, "15-", true},
+      {"dia do mês", &ConfiguracaoPasse::DiasFiltradas, "05-", true},
+      {"texto depois do último traço não conta", &ConfiguracaoPasse::DiasFiltradas, "05", false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Passe t(Serie({{"05/03/12 10:15", 20, 21, 19, 20}}));
+    t.cfg.*k.lista = k.itens;
+    t.Le("C");
+    EXPECT_EQ(t.Filtradas(), k.filtra ? 1 : 0);
+    EXPECT_EQ(t.e.sinais.empty(), k.filtra);
+  }
+}
+
+TEST(PasseSinais, CombinacaoQueRecusaZeraOPreco) {
+  Passe t(Diarias(4));
+  // Buys from pane 0, sells from pane 1.
+  EXPECT_EQ(MCompVend(t.cfg.mascaras, {true, false, false, false}, {false, true, false, false},
+                      {true, true, false, false}, {true, true, false, false}),
+            11);
+  t.cfg.SemanasFiltradas = "2-";
+  PasseSinais& p = t.Inicia();
+  for (int barra : {1, 2}) {
+    double preco = 21;
+    p.MarcaSinalCompra(barra, 0, t.comprado, t.vendido, t.stop, preco);
+    EXPECT_EQ(preco, 0);
+    EXPECT_EQ(t.e.Recusada[static_cast<size_t>(barra)], 1);
+  }
+  // A filtered refused reading draws no marker.
+  EXPECT_EQ(t.Filtradas(), 0);
+  // The flat routine refuses only a price of its own.
+  double zero = 0;
+  p.MarcaSinalZera(3, 0, t.comprado, t.vendido, t.stop, zero);
+  EXPECT_EQ(t.e.Recusada[3], 0);
+  EXPECT_TRUE(t.e.sinais.empty());
+}
+
+// Locked at bar 3 of its day: the later bars of that day change nothing.
+TEST(PasseSinais, DiaTravadoNaoMudaMaisNada) {
+  Passe t(Serie({{"05/03/12 10:00", 20, 21, 19, 20},
+                 {"05/03/12 10:15", 20, 21, 19, 20},
+                 {"05/03/12 10:30", 20, 21, 19, 20},
+                 {"05/03/12 10:45", 20, 21, 19, 20},
+                 {"05/03/12 11:00", 20, 21, 19, 20},
+                 {"06/03/12 10:00", 20, 21, 19, 20},
+                 {"06/03/12 10:15", 20, 21, 19, 20}}));
+  t.Inicia();
+  t.e.TravaDia[0] = 3;
+  t.Le("ZZVVV", 0);
+  EXPECT_EQ(t.e.TipoSinal[0][3], 1);  // bar 3 itself is treated
+  EXPECT_EQ(t.e.TipoSinal[0][4], 0);
+  EXPECT_EQ(t.e.TipoSinal[0][5], 0);
+  EXPECT_EQ(t.e.corAnterior[0], CorPainel::Venda);  // the colour of bar 3
+}
+
+// A day locked by a stop exit at bar 3: the auxiliary panes read no colour
+// from before at the first bar of the next day, so a buy run that went on
+// over the locked bars opens again there; the price pane keeps its colour.
+TEST(PasseSinais, CorridaRecomecaDepoisDoDiaTravado) {
+  for (int painel : {0, 3}) {
+    SCOPED_TRACE(painel);
+    Passe t(Serie({{"05/03/12 10:00", 20, 21, 19, 20},
+                   {"05/03/12 10:15", 20, 21, 19, 20},
+                   {"05/03/12 10:30", 20, 21, 19, 20},
+                   {"05/03/12 10:45", 20, 21, 19, 20},
+                   {"06/03/12 10:00", 20, 21, 19, 20}}));
+    MCompVend(t.cfg.mascaras, {painel == 0, false, false, painel == 3}, {painel == 0, false, false, painel == 3},
+              {true, true, true, true}, {true, true, true, true});
+    t.Le("ZZC", painel);
+    ASSERT_TRUE(t.comprado);
+    t.comprado = false;  // as the stop exit leaves it
+    t.e.TravaDia[0] = 3;
+    t.Le("CC", painel, 4);
+    EXPECT_EQ(t.Lista(), painel == 0 ? "Comp-05/03/12 10:30-2000_Comp-06/03/12 10:00-2000_"
+                                     : "Comp-05/03/12 10:30-2000_");
+  }
+}
+
+TEST(PasseSinais, PeriodoDeDatas) {
+  // 08/03, 09/03, 12/03 (Monday); the range ends on 10/03/2012.
+  const SerieBarras barras = Serie({{"08/03/12", 20, 21, 19, 20}, {"09/03/12", 21, 22, 20, 21},
+                                    {"12/03/12", 22, 23, 21, 22}});
+  {
+    Passe t(barras);
+    t.cfg.booData = true, t.cfg.DataEst = 20120301, t.cfg.DataEstF = 20120310;
+    t.Le("ZZC");
+    EXPECT_EQ(t.Lista(), "") << "no opening after the range";
+  }
+  {
+    Passe t(barras);
+    t.cfg.booData = true, t.cfg.DataEst = 20120301, t.cfg.DataEstF = 20120310;
+    t.Le("ZCV");
+    EXPECT_EQ(t.Lista(), "Comp-09/03/12-2100_Vend-12/03/12-2200_") << "a position still open may close";
+  }
+}
+
+// Intraday bars of 15 minutes with the day-trade close at 11:00: the 10:45
+// bar reaches it.
+Passe DayTrade() {
+  Passe t(Serie({{"05/03/12 10:15", 20, 21, 19, 20.5},
+                 {"05/03/12 10:30", 20.5, 21, 19, 20.7},
+                 {"05/03/12 10:45", 20.8, 21, 19, 20.9},
+                 {"06/03/12 10:15", 21, 22, 20, 21.5}}));
+  t.sessao.intervalo = "15";
+  t.sessao.hDayTrade = 1100;
+  t.cfg.booDayTrade = true;
+  return t;
+}
+
+TEST(PasseSinais, FechamentoDoDayTrade) {
+  {
+    SCOPED_TRACE("lista vazia: a posição cai sem execução, preço na abertura");
+    Passe t = DayTrade();
+    PasseSinais& p = t.Inicia();
+    EXPECT_EQ(t.s.fechamentoDayTrade, (std::vector<uint8_t>{0, 0, 0, 1, 0, 0}));
+    t.comprado = true;
+    double preco = 0;
+    p.MarcaSinalCompra(3, 3, t.comprado, t.vendido, t.stop, preco);
+    EXPECT_FALSE(t.comprado);
+    EXPECT_FALSE(t.vendido);
+    EXPECT_EQ(preco, 20.8);
+    EXPECT_TRUE(t.e.sinais.empty());
+    EXPECT_TRUE(t.e.CompraTratada);
+  }
+  {
+    SCOPED_TRACE("lista com compra: sai na abertura pela execução");
+    Passe t = DayTrade();
+    t.Le("CCC");
+    EXPECT_EQ(t.Lista(), "Comp-05/03/12 10:15-2050_Vend-05/03/12 10:45-2080_");
+    EXPECT_TRUE(t.vendido);  // as the exit leaves the study
+  }
+  {
+    SCOPED_TRACE("nada abre na barra do fechamento");
+    Passe t = DayTrade();
+    t.Le("ZZCC");
+    EXPECT_EQ(t.Lista(), "") << "the close bar does not open; the next day's bar continues the run";
+  }
+  {
+    SCOPED_TRACE("barras diárias nunca fecham o day trade");
+    Passe t(Diarias(3));
+    t.cfg.booDayTrade = true;
+    t.sessao.hDayTrade = 1100;
+    t.Le("CCC");
+    EXPECT_EQ(t.Lista(), "Comp-05/03/12-2000_");
+  }
+}
+
+TEST(PasseSinais, LimiteDiarioDeEntradas) {
+  Passe t(Serie({{"05/03/12 10:00", 20, 21, 19, 20},
+                 {"05/03/12 10:15", 20, 21, 19, 20.1},
+                 {"05/03/12 10:30", 20, 21, 19, 20.2},
+                 {"05/03/12 10:45", 20, 21, 19, 20.3},
+                 {"06/03/12 10:00", 20, 21, 19, 20.4}}));
+  t.cfg.OperDia = true;
+  t.cfg.OperDiaN = 1;
+  t.Le("CVCVC");
+  // The second entry of the day is refused and leaves the study flat, so
+  // the exit after it has nothing to close; the next day opens again.
+  EXPECT_EQ(t.Lista(), "Comp-05/03/12 10:00-2000_Vend-05/03/12 10:15-2010_Comp-06/03/12 10:00-2040_");
+  EXPECT_EQ(t.e.ContaOperDia, (std::vector<int>{1, 1}));
+  EXPECT_TRUE(t.comprado);
+}
+
+TEST(PasseSinais, ExecucaoGuardaPrecosResultadoDoDiaEBarraDeEntrada) {
+  Passe t(Serie({{"05/03/12", 20, 21, 19, 20}, {"05/03/12 10:00", 20, 21, 19, 20}}));
+  t.serie = Serie({{"05/03/12 10:00", 20, 21, 19, 20}, {"05/03/12 10:15", 20, 23, 19, 22.5},
+                   {"05/03/12 10:30", 22, 23, 19, 21}});
+  t.Le("CZV");
+  EXPECT_EQ(t.e.BarraEntrada, 1);
+  EXPECT_EQ(t.e.UltPrecoVenda, 21);
+  EXPECT_EQ(t.e.UltPrecoCompra, 0);
+  EXPECT_DOUBLE_EQ(t.e.ResultadoDia[0], 21.0 - 20.0);
+  EXPECT_EQ(t.e.PrecoEntradaPainel[3], 0);
+}
+
+TEST(PasseSinais, NeutraLogoAposACompraFechaComSaiCV) {
+  for (bool saiCV : {false, true}) {
+    Passe t(Diarias(4));
+    t.cfg.SaiCV = saiCV;
+    t.Le("CZZC");
+    EXPECT_EQ(t.Lista(), saiCV ? "Comp-05/03/12-2000_Vend-06/03/12-2000_Comp-08/03/12-2000_" : "Comp-05/03/12-2000_");
+  }
+}
+
+// The stops measure from the executed entry price: an opening at a study's
+// own price of 21 over a close of 20 stops 0.50 under 21.
+TEST(PasseSinais, StopMedeDoPrecoExecutado) {
+  Passe t(Serie({{"05/03/12", 20, 21, 19, 20}, {"06/03/12", 20.8, 21, 20.45, 20.6}}));
+  t.cfg.stops.booStop = t.cfg.stops.booStopL = true;
+  t.cfg.stops.Stop1 = 0.5;
+  PasseSinais& p = t.Inicia();
+  double preco = 21;
+  p.MarcaSinalCompra(1, 3, t.comprado, t.vendido, t.stop, preco);
+  EXPECT_EQ(t.e.PrecoEntradaPainel[3], 21);
+  preco = 0;
+  p.MarcaSinalCompra(2, 3, t.comprado, t.vendido, t.stop, preco);
+  EXPECT_EQ(t.Lista(), "Comp-05/03/12-2100_Vend-06/03/12-2050_");
+  EXPECT_FALSE(t.comprado);
+  EXPECT_FALSE(t.stop) << "handed to the execution and cleared";
+}
+
+TEST(PasseSinais, SinalDaBarraNovaEsperaAProxima) {
+  for (bool alarme : {false, true}) {
+    Passe t(Diarias(3));
+    t.cfg.AlarmeNewBar = alarme;
+    t.Le("ZZC");
+    EXPECT_EQ(t.Lista(), alarme ? "" : "Comp-07/03/12-2000_");
+    EXPECT_TRUE(t.comprado) << "the study holds its reading";
+  }
+}
+
+TEST(PasseSinais, CadaPasseRecomecaDoNada) {
+  Passe t(Diarias(12));
+  t.cfg.SaiCV = true;
+  t.cfg.stops.booStop = t.cfg.stops.booStopDiarioL = true;
+  t.cfg.stops.StopDiario1 = 0.1;
+  t.Le("CCVZCVVCZCCV");
+  const std::string primeira = teste::DescrevePasse(t.e);
+  EXPECT_FALSE(t.e.sinais.empty());
+  // Another pass over the same state object, with the study's flags afresh.
+  t.comprado = t.vendido = t.stop = false;
+  t.p.reset();
+  t.Le("CCVZCVVCZCCV");
+  EXPECT_EQ(teste::DescrevePasse(t.e), primeira);
+}
+
+// --- Executed price ----------------------------------------------------------
+
+TEST(PasseSinais, PrecoNoTickDoContrato) {
+  struct Caso {
+    const char* simbolo;
+    const char* titulo;
+    double preco, fech, esperado;
+  } casos[] = {
+      {"PETR4", "PETR4 (D) - PETROBRAS PN", 0, 12.345, 12.34},  // the close, halves to even
+      {"PETR4", "PETR4 (D) - PETROBRAS PN", 12.355, 0, 12.36},
+      {"WINJ12", "WINJ12 (D) - MINI INDICE 18/04/12 (BMF)", 112.4, 0, 110},
+      {"WINJ12", "WINJ12 (D) - MINI INDICE 18/04/12 (BMF)", 112.5, 0, 115},
+      {"WINJ12", "WINJ12 (D) - MINI INDICE", 112.4, 0, 112.4},
+      {"DOLJ12", "DOLJ12 (D) - DOLAR 02/04/12 (BMF)", 5123.3, 0, 5123.5},
+      {"DOLJ12", "DOLJ12 (D) - DOLAR 02/04/12 (BMF)", 5123.2, 0, 5123.0},
+      {"INDJ12", "INDJ12 (D) - INDICE (BMF)", 0, 64212.5, 64215},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.titulo) + " " + std::to_string(k.preco));
+    Passe t(Serie({{"05/03/12", k.fech, k.fech, k.fech, k.fech}}));
+    t.cfg.simbolo = k.simbolo;
+    t.cfg.titulo = k.titulo;
+    EXPECT_DOUBLE_EQ(t.Inicia().PrecoExecucao(1, k.preco), k.esperado);
+  }
+}
+
+// --- Masks -------------------------------------------------------------------
+
+TEST(MascarasEstrategia, MCompVendEMCV) {
+  using M = Marca3;
+  constexpr M V = M::Verdadeiro, F = M::Falso, O = M::Outro;
+  struct Caso {
+    const char* nome;
+    std::array<M, 4> cm, vm, ce, ve;
+    int resultado;
+    const char* mcv;
+    int compra, venda;
+  } casos[] = {
+      {"um de cada lado", {V, F, F, F}, {V, F, F, F}, {V, V, F, F}, {V, V, F, F}, 11, "1-0-2-2-1-0-2-2-", 1, 1},
+      {"dois de compra, nenhum de venda", {V, V, F, F}, {F, F, F, F}, {V, V, F, F}, {V, V, F, F}, 20,
+       "1-1-2-2-0-0-2-2-", 2, 0},
+      {"só venda", {F, F, F, F}, {F, V, F, F}, {V, V, F, F}, {V, V, F, F}, 1, "0-0-2-2-0-1-2-2-", 0, 1},
+      {"três e dois", {V, V, V, F}, {V, V, F, F}, {V, V, V, V}, {V, V, V, V}, 32, "1-1-1-0-1-1-0-0-", 3, 2},
+      {"nenhum estudo", {F, F, F, F}, {F, F, F, F}, {F, F, F, F}, {F, F, F, F}, 0, "2-2-2-2-2-2-2-2-", 0, 0},
+      // Slot 0 was 1: a checked box that is not enabled keeps it, uncounted;
+      // a value that is neither True nor False leaves slot 1's code.
+      {"marcada sem habilitar mantém", {V, O, F, F}, {F, F, F, F}, {F, V, F, F}, {F, F, F, F}, 0, "1-1-2-2-2-2-2-2-", 2, 0},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    MascarasEstrategia m;
+    m.MascaraCompra = {1, 1, 2, 2};
+    EXPECT_EQ(MCompVend(m, k.cm, k.vm, k.ce, k.ve), k.resultado);
+    EXPECT_EQ(MCV(m), k.mcv);
+    EXPECT_EQ(MCV(m).size(), 16u);
+    EXPECT_EQ(m.NumEstratCompra * 10 + m.NumEstratVenda, k.resultado);
+    int umCompra = 0;
+    for (int c : m.MascaraCompra) umCompra += c == 1;
+    EXPECT_EQ(umCompra, k.compra);
+    (void)k.venda;
+  }
+}
+
+// --- New-bar rule --------------------------------------------------------------
+
+TEST(RegraNovaBarra, ComoOUltimoSinalDecide) {
+  struct Caso {
+    bool entrada, naBarraNova, soEntrada, esperado;
+  } casos[] = {
+      {true, true, true, true},   {true, false, true, false}, {true, true, false, false},
+      {true, false, false, true}, {false, true, false, false}, {false, false, false, true},
+      {false, true, true, false}, {false, false, true, true},
+  };
+  for (const Caso& k : casos)
+    EXPECT_EQ(RegraNovaBarra(k.entrada, k.naBarraNova, k.soEntrada), k.esperado)
+        << k.entrada << k.naBarraNova << k.soEntrada;
+}
+
+TEST(RegraNovaBarra, ListaIlegivelDaFalso) {
+  const SerieBarras s = Diarias(5);
+  ValoresEstrategia e;
+  e.AlarmeNewBar = true;
+  for (const char* lista : {"_", "CompSemTraco_"}) {
+    e.ListaSinais = lista;
+    int barra = 0;
+    EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, s, e)) << lista;
+    EXPECT_EQ(barra, 5);
+  }
+  e.ListaSinais.clear();
+  int barra = 2;
+  EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, s, e)) << "n - 3";
+  barra = 3;
+  EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, s, e)) << "n - 2";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(DescreveEstrategia, LinhasDosLadosEDasRegras) {
+  const std::array<std::string, 4> estudos{"MACD (12, 26, 9)", "IFR (14)", "", "Parabólico SAR"};
+  struct Caso {
+    const char* nome;
+    void (*ajusta)(ConfiguracaoPasse&);
+    const char* texto;
+  } casos[] = {
+      {"um estudo nos dois lados, sem regras",
+       [](ConfiguracaoPasse& c) { MCompVend(c.mascaras, {true, false, false, false}, {true, false, false, false},
+                                            {true, true, false, true}, {true, true, false, true}); },
+       "Comprados: MACD (12, 26, 9)|Vendidos: MACD (12, 26, 9)|"},
+      {"lados diferentes e o stop sem regra própria",
+       [](ConfiguracaoPasse& c) {
+         MCompVend(c.mascaras, {true, false, false, true}, {false, true, false, false}, {true, true, false, true},
+                   {true, true, false, true});
+         c.stops.booStop = true;
+       },
+       "Comprados: MACD (12, 26, 9) / Parabólico SAR|Vendidos: IFR (14)|Stop: LIGADO|"},
+      {"gain, loss, barras e limite de operações",
+       [](ConfiguracaoPasse& c) {
+         c.stops.booStop = c.stops.booStopG = c.stops.booStopL = c.stops.StopBarras = true;
+         c.stops.Stop0 = 1.5, c.stops.Stop1 = 0.5, c.stops.StopBarrasN = 3;
+         c.OperDia = true, c.OperDiaN = 2;
+       },
+       "Comprados: |Vendidos: |Stop Gain: LIGADO (1,5)|Stop Loss: LIGADO (0,5)|Stop em Barras: LIGADO (3)|"
+       "Limite de Operações: LIGADO (2)|"},
+      {"regras desligadas pelo interruptor geral",
+       [](ConfiguracaoPasse& c) { c.stops.booStopG = true, c.stops.Stop0 = 1; }, "Comprados: |Vendidos: |"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ConfiguracaoPasse cfg;
+    k.ajusta(cfg);
+    EXPECT_EQ(DescreveEstrategia(cfg, estudos), k.texto);
+  }
+}
+
+}  // namespace
+}  // namespace qv
