@@ -172,3 +172,31 @@ TEST(Listas, ArquivoDeContratosSempreInteiro) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(Contratos, RespostaDaPaginaDeContratos) {
+  using V = std::vector<std::string>;
+  struct Caso {
+    std::string resposta;
+    std::optional<V> codigos;
+  } casos[] = {
+      {"WINJ24\r\nWINM24\r\n", V{"WINJ24", "WINM24"}},
+      {"WINJ24\r\nWINM24\r\nresto", V{"WINJ24", "WINM24"}},
+      {"", std::nullopt},                      // empty
+      {"DOLJ24\r\nDOLK24\r\n", std::nullopt},  // without the code asked for
+      {"WINJ24 WINM24", std::nullopt},         // no CR LF
+      {"WINJ24\r\n<html>\r\n", std::nullopt},  // a line that is no code
+      {"WINJ24\r\n\r\n", V{"WINJ24"}},        // an empty last line adds nothing
+  };
+  for (const Caso& c : casos) EXPECT_EQ(LeRespostaContratos(c.resposta, "WIN"), c.codigos) << c.resposta;
+  std::string muitos;
+  for (int i = 0; i < 501; ++i) muitos += "WIN" + std::to_string(i) + "\r\n";
+  EXPECT_FALSE(LeRespostaContratos(muitos, "WIN").has_value());
+  for (const char* bom : {"WIN", "DOL", "PETR4"}) EXPECT_TRUE(CodigoContratoValido(bom)) << bom;
+  for (const char* ruim : {"", "WIN&X=1", "wi n", "A/B", "ABCDEFGHIJK"}) EXPECT_FALSE(CodigoContratoValido(ruim)) << ruim;
+}
+
+}  // namespace
+}  // namespace qv

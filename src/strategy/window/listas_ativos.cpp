@@ -122,6 +122,28 @@ std::string EscreveLista(const std::vector<std::string>& entradas) {
   return r;
 }
 
+bool CodigoContratoValido(std::string_view codigo) {
+  return !codigo.empty() && codigo.size() <= 10 && std::all_of(codigo.begin(), codigo.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+std::optional<std::vector<std::string>> LeRespostaContratos(std::string_view r, std::string_view codigo) {
+  if (r.empty() || codigo.empty() || r.find(codigo) == std::string_view::npos) return std::nullopt;
+  const size_t ultimo = r.rfind("\r\n");
+  if (ultimo == std::string_view::npos) return std::nullopt;
+  std::vector<std::string> codigos;
+  for (size_t ini = 0; ini < ultimo;) {
+    const size_t fim = r.find("\r\n", ini);
+    const std::string_view linha = r.substr(ini, fim - ini);
+    if (!CodigoContratoValido(linha) || codigos.size() >= 500) return std::nullopt;
+    codigos.emplace_back(linha);
+    ini = fim + 2;
+  }
+  if (codigos.empty()) return std::nullopt;
+  return codigos;
+}
+
 bool GravaArquivoContratos(const std::string& caminho, std::string_view texto) {
   return GravaArquivoBytes(caminho, texto);
 }

@@ -48,6 +48,15 @@ LeituraLista LeLista(std::string_view bytes);
 // The text that LeLista reads back as `entradas`.
 std::string EscreveLista(const std::vector<std::string>& entradas);
 
+// The contract page's reply (lista.asp?A=<code>): accepted when not empty,
+// holding the code and at least one CR LF; the contract codes are the lines
+// before the last CR LF (text after it ignored). A line that is no symbol
+// code, or more than 500 lines, refuses the whole reply. Nothing for a
+// refused reply.
+std::optional<std::vector<std::string>> LeRespostaContratos(std::string_view resposta, std::string_view codigo);
+// A base code that may go into the page's query: 1 to 10 of A-Z and 0-9.
+bool CodigoContratoValido(std::string_view codigo);
+
 // The contract file of a window: the codes each ended by CR LF, the symbol
 // alone without a line break, or one blank for none; always written whole,
 // an empty list included.
