@@ -869,3 +869,96 @@ TEST(Robo, FechamentoComRoboNaTelaAvancada) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+class FonteFixa : public FonteContratos {
+ public:
+  explicit FonteFixa(std::string resposta) : resposta_(std::move(resposta)) {}
+  std::string Pagina(const std::string& codigo) override {
+    pedidos.push_back(codigo);
+    return resposta_;
+  }
+  std::vector<std::string> pedidos;
+
+ private:
+  std::string resposta_;
+};
+
+TEST(ContratosMLP, ListaQuantidadeEArquivo) {
+  struct Caso {
+    const char* simbolo;
+    const char* titulo;
+    const char* periodo;
+    std::string resposta;
+    const char* pedido;  // "" none
+    std::vector<std::string> lista;
+    const char* arquivo;
+    const char* lote;
+    int erros;
+  } casos[] = {
+      {"WINJ24", "WINJ24 (BMF)", "Intraday", "WINJ24\r\nWINM24\r\n", "WIN", {"WINJ24", "WINM24"}, "WINJ24\r\n", "5", 0},
+      {"WINFUT", "WINFUT (BMF)", "Diário", "", "", {"WINFUT"}, "WINFUT", "5", 0},
+      {"DOLJ24", "DOLJ24 (BMF)", "Diário", "", "DOL", {"DOLJ24"}, "DOLJ24", "20", 1},
+      {"DOLJ24", "DOLJ24 (BMF)", "Diário", "WINJ24\r\n", "DOL", {"DOLJ24"}, "DOLJ24", "20", 1},
+      {"PETR4", "PETR4 - PETROBRAS", "Diário", "", "", {"PETR4"}, "PETR4", "100", 0},
+  };
+  for (const Caso& c : casos) {
+    Janela j;
+    j.g.simbolo = c.simbolo;
+    j.g.titulo = c.titulo;
+    j.g.periodo = c.periodo;
+    // A contract unticked earlier stays unticked wherever it is listed.
+    GravaConfig(kAplicacao, "ListaContratos", "WINM24", "1");
+    FonteFixa fonte(c.resposta);
+    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    m.DefineFonteContratos(&fonte);
+    double fator = 0;
+    FatorELoteDoTitulo(c.titulo, fator, m.LoteMin);  // as the activation leaves it
+    for (int i = 0; i < c.erros; ++i) j.roteiro.RespondeMensagem(RespostaMsg::Ok);
+    m.Marca(m.chkMLP, true);
+    EXPECT_TRUE(m.fraDMAVisivel);
+    EXPECT_TRUE(m.chkBuscarHMax.marcado);
+    EXPECT_EQ(fonte.pedidos, std::string(c.pedido).empty() ? std::vector<std::string>{}
+                                                           : std::vector<std::string>{c.pedido})
+        << c.simbolo;
+    std::vector<std::string> lista;
+    for (const ContratoMLP& x : m.lvwMLP) lista.push_back(x.codigo);
+    EXPECT_EQ(lista, c.lista) << c.simbolo;
+    EXPECT_EQ(teste::LeArquivo(m.ArquivoContratos()), c.arquivo) << c.simbolo;
+    EXPECT_EQ(m.txtLote.texto, c.lote) << c.simbolo;
+    ASSERT_EQ(static_cast<int>(j.roteiro.Mostrados().size()), c.erros) << c.simbolo;
+    if (c.erros) {
+      EXPECT_EQ(j.roteiro.Mostrados()[0].texto,
+                "Erro ao carregar lista, usando ativo do gráfico.\r\n\r\nTente novamente em alguns instantes.");
+    }
+    m.Marca(m.chkMLP, false);
+    EXPECT_FALSE(m.fraDMAVisivel);
+  }
+}
+
+TEST(ContratosMLP, MarcarEDesmarcar) {
+  Janela j;
+  j.g.simbolo = "WINJ24";
+  j.g.titulo = "WINJ24 (BMF)";
+  FonteFixa fonte("WINJ24\r\nWINM24\r\nWINQ24\r\n");
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  m.DefineFonteContratos(&fonte);
+  m.Marca(m.chkMLP, true);
+  m.lvwMLP_ItemCheck(1, false);
+  EXPECT_EQ(LeConfig(kAplicacao, "ListaContratos", "WINM24"), "1");
+  EXPECT_EQ(teste::LeArquivo(m.ArquivoContratos()), "WINJ24\r\nWINQ24\r\n");
+  m.mnuM_Click(1);
+  EXPECT_EQ(teste::LeArquivo(m.ArquivoContratos()), " ");
+  m.mnuM_Click(0);
+  EXPECT_EQ(teste::LeArquivo(m.ArquivoContratos()), "WINJ24\r\nWINM24\r\nWINQ24\r\n");
+  EXPECT_EQ(LeConfig(kAplicacao, "ListaContratos", "WINM24"), "");
+  // Switching tabs unticks the box and closes the frame.
+  m.lblForm_Click(2);
+  EXPECT_FALSE(m.chkMLP.marcado);
+  EXPECT_FALSE(m.fraDMAVisivel);
+}
+
+}  // namespace
+}  // namespace qv

@@ -4,6 +4,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/sessao.h"
+#include "data/pega_url.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/relatorio_janela.h"
 
@@ -104,6 +105,27 @@ class frmEstrategia1::DialogosDaJanela : public Dialogos {
   bool& mostrou_;
 };
 
+namespace {
+
+// The quote host's contract page. The request runs inside the click of the
+// MLP box; the box is held disabled meanwhile, so a second click cannot
+// start another.
+class FonteContratosWeb : public FonteContratos {
+ public:
+  std::string Pagina(const std::string& codigo) override {
+    if (ocupada_) return {};
+    ocupada_ = true;
+    std::string r = PegaURL(SiteServicoPadrao() + "/lista.asp?A=" + codigo, "1", false);
+    ocupada_ = false;
+    return r;
+  }
+
+ private:
+  bool ocupada_ = false;
+};
+
+}  // namespace
+
 struct frmEstrategia1::Ligacoes {
   struct Texto {
     QLineEdit* w;
@@ -124,6 +146,8 @@ struct frmEstrategia1::Ligacoes {
   QPlainTextEdit* rtbS = nullptr;
   std::array<QFrame*, 5> paineis{};
   std::array<QPushButton*, 5> botoesFiltro{};
+  FonteContratosWeb contratos;
+  QListWidget* lvwMLP = nullptr;
 };
 
 frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos)
@@ -140,6 +164,7 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;
   if (conjunto) m.Tag = "Abre";
+  m.DefineFonteContratos(&ligacoes_->contratos);
   // The pickers are bounded by this opening's bars, not the previous one's.
   const SerieBarras& s = grafico_.Serie();
   if (s.n() > 0) {
@@ -628,6 +653,13 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* cmdSR = botao("cmdSR", "", &ModeloEstrategia::cmdSR_Click);
   auto* lstApaga = botao("lstApaga", "Apagar", &ModeloEstrategia::lstApaga_Click);
   botao("cmdGera", "Gerar Lista Mensal para o Ativo atual", &ModeloEstrategia::cmdGera_Click);
+  // The list search comes with the strategy runs.
+  auto* cmdBusca = new QPushButton;
+  cmdBusca->setObjectName("cmdBusca");
+  connect(cmdBusca, &QPushButton::clicked, this,
+          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  linha->addWidget(cmdBusca);
+  L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Legenda(modelo_->cmdBuscaLegenda)); });
   L.depois.push_back([this, cmdSR, lstApaga] {
     cmdSR->setText(Legenda(modelo_->cmdSRLegenda));
     lstApaga->setVisible(modelo_->lstApagaVisivel);
@@ -674,7 +706,65 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkAcumula", m.chkAcumula), 5, 0, 1, 3);
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkExcel", m.chkExcel), 6, 0, 1, 3);
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkMLP", m.chkMLP), 7, 0, 1, 3);
-  esquerda->setRowStretch(8, 1);
+  // The MLP contracts' frame.
+  auto* fraDMA = new QGroupBox;
+  fraDMA->setObjectName("fraDMA");
+  auto* fd = new QVBoxLayout(fraDMA);
+  fd->addWidget(new QLabel("Marque os contratos da pesquisa (botão direito: todos):"));
+  auto* lvw = new QListWidget;
+  lvw->setObjectName("lvwMLP");
+  lvw->setContextMenuPolicy(Qt::CustomContextMenu);
+  L.lvwMLP = lvw;
+  fd->addWidget(lvw, 1);
+  fd->addWidget(new QLabel("O relatório é mostrado sem ajustes de Lote"));
+  auto* cmdBuscaMLP = new QPushButton("&Procurar");
+  cmdBuscaMLP->setObjectName("cmdBuscaMLP");
+  auto* cmdAbrirMLP = new QPushButton("Abrir MLP Anterior");
+  cmdAbrirMLP->setObjectName("cmdAbrirMLP");
+  for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) {
+    // The search and the strategy packages come with the strategy runs.
+    connect(b, &QPushButton::clicked, this,
+            [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+    fd->addWidget(b);
+  }
+  connect(lvw, &QListWidget::itemChanged, this, [this, lvw](QListWidgetItem* item) {
+    if (sincronizando_) return;
+    modelo_->lvwMLP_ItemCheck(lvw->row(item), item->checkState() == Qt::Checked);
+    DepoisDaRegra();
+  });
+  connect(lvw, &QListWidget::customContextMenuRequested, this, [this, lvw](const QPoint& onde) {
+    if (modelo_->lvwMLPTag == "0") return;
+    QMenu menu(this);
+    QAction* todos = menu.addAction("Marcar Todos");
+    todos->setObjectName("mnuM0");
+    QAction* nenhum = menu.addAction("Desmarcar Todos");
+    nenhum->setObjectName("mnuM1");
+    QAction* escolhido = menu.exec(lvw->viewport()->mapToGlobal(onde));
+    if (escolhido) {
+      modelo_->mnuM_Click(escolhido == todos ? 0 : 1);
+      DepoisDaRegra();
+    }
+  });
+  L.depois.push_back([this, fraDMA, lvw] {
+    fraDMA->setVisible(modelo_->fraDMAVisivel);
+    const auto& l = modelo_->lvwMLP;
+    if (lvw->count() != static_cast<int>(l.size())) {
+      lvw->clear();
+      for (const ContratoMLP& c : l) {
+        auto* item = new QListWidgetItem(Q(c.codigo), lvw);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      }
+    }
+    for (int i = 0; i < lvw->count(); ++i) {
+      const ContratoMLP& c = l[static_cast<size_t>(i)];
+      lvw->item(i)->setText(Q(c.codigo));
+      lvw->item(i)->setCheckState(c.marcado ? Qt::Checked : Qt::Unchecked);
+      lvw->item(i)->setForeground(c.marcado ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
+  });
+  fraDMA->setVisible(false);
+  esquerda->addWidget(fraDMA, 8, 0, 1, 3);
+  esquerda->setRowStretch(9, 1);
   h->addLayout(esquerda, 1);
 
   // The five filters: a button, and its panel with the list and "OK".

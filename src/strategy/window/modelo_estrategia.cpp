@@ -270,6 +270,7 @@ void ModeloEstrategia::RegraDaCaixa(Caixa& c) {
     return;
   }
   if (&c == &chkAlarme) return chkAlarme_Click();
+  if (&c == &chkMLP) return chkMLP_Click(fonte_);
   if (&c == &chkOrd) return chkOrd_Click();
   if (&c == &chkEmail) return chkEmail_Click();
   if (&c == &chkCEmail) return chkEmailLado_Click(true);
@@ -1130,6 +1131,111 @@ void ModeloEstrategia::cmdProc_Click(int k) {
   txtSom[static_cast<size_t>(k)].texto = escolhido;
   GravaConfig(kAplicacao, "Pref",
               std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1), escolhido);
+}
+
+// ---------------------------------------------------------------------------
+// MLP contracts.
+
+std::string ModeloEstrategia::ArquivoContratos() const {
+  return PastaPrograma() + "/mlp_" + std::to_string(g_.NumJanela) + ".dat";
+}
+
+namespace {
+
+std::string TextoDosMarcados(const std::vector<ContratoMLP>& l) {
+  std::string t;
+  for (const ContratoMLP& c : l)
+    if (c.marcado) t += c.codigo + "\r\n";
+  return t;
+}
+
+bool Excluido(const std::string& codigo) { return !LeConfig(kAplicacao, "ListaContratos", codigo).empty(); }
+
+}  // namespace
+
+void ModeloEstrategia::MontaListaContratos(const std::string& codigo, FonteContratos* fonte) {
+  lvwMLP.clear();
+  const std::string simbolo = ChaveSimbolo();
+  if (codigo == "0" || !fonte || !CodigoContratoValido(codigo)) {
+    lvwMLPTag = "0";
+    lvwMLP.push_back({simbolo, true});
+    GravaArquivoContratos(ArquivoContratos(), simbolo);
+    return;
+  }
+  lvwMLPTag = "1";
+  const std::string resposta = fonte->Pagina(codigo);
+  if (!resposta.empty() || codigo.size() <= 3) {
+    const auto codigos = LeRespostaContratos(resposta, codigo);
+    if (!codigos) {
+      dlg_.Mensagem("Erro ao carregar lista, usando ativo do gráfico.\r\n\r\nTente novamente em alguns instantes.",
+                    "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+      MontaListaContratos("0", nullptr);
+      return;
+    }
+    for (const std::string& c : *codigos) lvwMLP.push_back({c, !Excluido(c)});
+  } else {
+    const DataHora h = RelogioAtual().Agora();
+    const LeituraLista mensal = LeLista(ListaMensal(codigo, h.ano, h.mes));
+    for (const std::string& c : mensal.entradas) lvwMLP.push_back({c, !Excluido(c)});
+  }
+  GravaArquivoContratos(ArquivoContratos(), TextoDosMarcados(lvwMLP));
+}
+
+void ModeloEstrategia::chkMLP_Click(FonteContratos* fonte) {
+  if (!chkMLP.marcado) {
+    fraDMAVisivel = false;
+    return;
+  }
+  fraDMAVisivel = true;
+  if (!chkBuscarHMax.marcado) Marca(chkBuscarHMax, true);
+  const std::string s = ChaveSimbolo();
+  const bool futuro = g_.titulo.find("(BMF)") != std::string::npos;
+  MontaListaContratos("0", nullptr);
+  const std::string tres = s.substr(0, 3);
+  if ((tres == "IND" || tres == "WIN") && futuro && s != "WINFUT") {
+    txtLote.texto = "5";
+    MontaListaContratos(tres, fonte);
+  } else if (tres == "WDO" && futuro && s != "WDOFUT") {
+    txtLote.texto = "1";
+    MontaListaContratos("WDO", fonte);
+  } else if (tres == "DOL" && futuro && s != "DOLARFUT") {
+    txtLote.texto = "20";
+    MontaListaContratos("DOL", fonte);
+  } else {
+    if (!futuro && s != "IBOV") Marca(chkLote, false);
+    if (s == "IBOV") {
+      txtLote.texto = "1";
+    } else if (s == "WINFUT") {
+      txtLote.texto = "5";
+    } else if (s == "DOLARFUT") {
+      txtLote.texto = "20";
+    } else {
+      txtLote.texto = std::to_string(LoteMin);
+      if (g_.periodo.rfind("I", 0) == 0) MontaListaContratos(s, fonte);
+    }
+  }
+  txtLote_LostFocus();
+}
+
+void ModeloEstrategia::lvwMLP_ItemCheck(int indice, bool marcado) {
+  if (indice < 0 || indice >= static_cast<int>(lvwMLP.size())) return;
+  ContratoMLP& c = lvwMLP[static_cast<size_t>(indice)];
+  if (lvwMLPTag == "0") {
+    c.marcado = true;
+    return;
+  }
+  c.marcado = marcado;
+  GravaConfig(kAplicacao, "ListaContratos", c.codigo, marcado ? "" : "1");
+  GravaArquivoContratos(ArquivoContratos(), TextoDosMarcados(lvwMLP));
+}
+
+void ModeloEstrategia::mnuM_Click(int indice) {
+  if (lvwMLPTag == "0") return;
+  for (ContratoMLP& c : lvwMLP) {
+    c.marcado = indice == 0;
+    GravaConfig(kAplicacao, "ListaContratos", c.codigo, indice == 0 ? "" : "1");
+  }
+  GravaArquivoContratos(ArquivoContratos(), indice == 0 ? TextoDosMarcados(lvwMLP) : std::string(" "));
 }
 
 // ---------------------------------------------------------------------------

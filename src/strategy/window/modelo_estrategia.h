@@ -52,6 +52,20 @@ struct PedidosAoGrafico {
   bool listasMudaram = false;    // the chart windows' list menus are rebuilt
 };
 
+// Where the contract list of a futures base code comes from (the quote
+// host's contract page); the reply body, empty when the request failed.
+class FonteContratos {
+ public:
+  virtual ~FonteContratos() = default;
+  virtual std::string Pagina(const std::string& codigo) = 0;
+};
+
+// One entry of the contract list: its code and whether it takes part.
+struct ContratoMLP {
+  std::string codigo;
+  bool marcado = true;
+};
+
 class ModeloEstrategia {
  public:
   ModeloEstrategia(const DefinicaoEstrategia& definicao, const GraficoDaEstrategia& grafico, Dialogos& dialogos);
@@ -114,6 +128,11 @@ class ModeloEstrategia {
   std::string lblFator, lblLote;
   ListaMarcada lstSemana, lstHrF, lstHoraMin, lstMinuto, lstDia;
   CaixaTexto txtHoraMin;
+  // MLP contracts: the frame, the list and its mode ("0" the chart's
+  // symbol alone, "1" a contract list or monthly items).
+  bool fraDMAVisivel = false;
+  std::vector<ContratoMLP> lvwMLP;
+  std::string lvwMLPTag = "0";
   std::array<bool, 5> filtroAtivo{};  // the active-filter picture: dia, semana, hora, horaMin, minuto
   std::array<bool, 5> painelFiltro{};
   std::string escopoLimpar = "ALL";
@@ -187,6 +206,14 @@ class ModeloEstrategia {
   void cmdGera_Click();
   void cmdAbre_Click();
   void cmdProc_Click(int k);
+  // MLP: ticking the box builds the contract list from the source.
+  void chkMLP_Click(FonteContratos* fonte);
+  // The source the box's rule asks (not owned; none: the chart's symbol alone).
+  void DefineFonteContratos(FonteContratos* fonte) { fonte_ = fonte; }
+  void MontaListaContratos(const std::string& codigo, FonteContratos* fonte);
+  void lvwMLP_ItemCheck(int indice, bool marcado);
+  void mnuM_Click(int indice);  // 0 "Marcar Todos", 1 "Desmarcar Todos"
+  std::string ArquivoContratos() const;
 
   // The apply command's completion of the definition (the steps that read
   // the window); false when the user cancelled.
@@ -232,7 +259,8 @@ class ModeloEstrategia {
   Dialogos& dlg_;
   PedidosAoGrafico pedidos_;
   int tab_ = 0;
-  bool m4NaoIntraday_ = false;  // Yes to M4 on a chart that is not intraday
+  bool m4NaoIntraday_ = false;
+  FonteContratos* fonte_ = nullptr;  // Yes to M4 on a chart that is not intraday
 };
 
 // The address test of the opening and of the address boxes: false for an
