@@ -3,7 +3,9 @@
 #include "app/programas_auxiliares.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "common/enderecos.h"
 #include "common/sessao.h"
+#include "common/shell.h"
 #include "data/pega_url.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/relatorio_janela.h"
@@ -218,6 +220,14 @@ void frmEstrategia1::MontaPaginas() {
     abas->addWidget(l);
     lblForm_.push_back(l);
   }
+  // The help link of the window.
+  auto* lblInt = new QPushButton("?", this);
+  lblInt->setObjectName("lblInt");
+  lblInt->setFlat(true);
+  lblInt->setFixedWidth(24);
+  connect(lblInt, &QPushButton::clicked, this,
+          [] { ExecutaShell(SitePrincipal() + "/ajuda/ajuda.asp?id=6", "Open", "0", 1); });
+  abas->addWidget(lblInt);
   raiz->addLayout(abas);
   paginas_ = new QStackedWidget(this);
   paginas_->addWidget(PaginaEstudos());
