@@ -360,7 +360,7 @@ QWidget* frmEstrategia1::PaginaEstudos() {
   fraDISP->setObjectName("fraDISP");
   auto* ld = new QVBoxLayout(fraDISP);
   grupo(ld, "optDisparo", m.optDisparo);
-  auto* picCad = new QLabel("🔒");
+  auto* picCad = new QLabel("Disparo definido pelo estudo");
   picCad->setObjectName("picCad");
   ld->addWidget(picCad);
   g->addWidget(fraDISP, 8, 0, 1, 2);
