@@ -962,3 +962,33 @@ TEST(ContratosMLP, MarcarEDesmarcar) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SomDoAlarme, EscolhaGuardadaPorJanela) {
+  Janela j;
+  j.g.NumJanela = 2;
+  teste::GravaArquivo(j.pasta.Arquivo("alarme.mp3"), "x");
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  m.chkCEst[0].legenda = ". Varelux Plus";
+  j.roteiro.RespondeMensagem(RespostaMsg::Ok);                 // the Varelux notice
+  j.roteiro.RespondeArquivo(j.pasta.Arquivo("nao_existe.wav"));  // asked again
+  j.roteiro.RespondeArquivo(j.pasta.Arquivo("alarme.mp3"));
+  m.cmdProc_Click(1);
+  EXPECT_EQ(j.Titulos().front(), "Informação: Varelux");
+  EXPECT_EQ(m.txtSom[1].texto, j.pasta.Arquivo("alarme.mp3"));
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "2-SomEstrat11"), j.pasta.Arquivo("alarme.mp3"));
+  EXPECT_FALSE(j.roteiro.HouveInesperado());
+  // An address is taken without a presence test; cancelling keeps the choice.
+  m.chkCEst[0].legenda = "Estudo";
+  j.roteiro.RespondeArquivo("HTTP://exemplo.com/som.wav");
+  m.cmdProc_Click(0);
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "2-SomEstrat01"), "HTTP://exemplo.com/som.wav");
+  j.roteiro.RespondeArquivo("");
+  m.cmdProc_Click(0);
+  EXPECT_EQ(m.txtSom[0].texto, "HTTP://exemplo.com/som.wav");
+}
+
+}  // namespace
+}  // namespace qv

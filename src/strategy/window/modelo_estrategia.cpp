@@ -1125,9 +1125,23 @@ std::optional<std::string> ModeloEstrategia::LinhaTesteEmail(bool compra, const 
 }
 
 void ModeloEstrategia::cmdProc_Click(int k) {
-  const std::string escolhido =
-      dlg_.AbreArquivo("", "Arquivos de Som (*.wav)|*.wav|Todos os arquivos (*.*)|*.*", "");
-  if (escolhido.empty()) return;
+  bool varelux = ComecaCom(cboCEst.Texto(), ". Varelux");
+  for (size_t i = 0; i < 3; ++i) varelux = varelux || ComecaCom(chkCEst[i].legenda, ". Varelux");
+  if (varelux)
+    dlg_.Mensagem("Apenas sons (*.wav) podem ser alarmes para o estudo Varelux.", "Informação: Varelux", BotoesMsg::Ok,
+                  IconeMsg::Informacao);
+  // The system's media folders of the other platform do not exist here: the
+  // dialog starts in the program's own "Sons".
+  const std::string pasta = PastaPrograma() + "/Sons";
+  std::string escolhido;
+  for (;;) {
+    escolhido = dlg_.AbreArquivo("", "Arquivos de Som (*.wav)|*.wav|Todos os arquivos (*.*)|*.*", pasta);
+    if (escolhido.empty()) return;  // cancelled: box and setting keep their text
+    const std::string minusculo = Minusculas(escolhido.substr(escolhido.find_last_of("/\\") + 1));
+    if (ComecaCom(Minusculas(escolhido), "http://") || ComecaCom(Minusculas(escolhido), "https://") ||
+        ComecaCom(minusculo, "http://") || ComecaCom(minusculo, "https://") || ExisteArquivo(escolhido))
+      break;
+  }
   txtSom[static_cast<size_t>(k)].texto = escolhido;
   GravaConfig(kAplicacao, "Pref",
               std::to_string(g_.NumJanela) + "-SomEstrat" + std::to_string(k) + std::to_string(Tag1), escolhido);
