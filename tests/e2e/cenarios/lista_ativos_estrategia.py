@@ -52,3 +52,12 @@ def cenario(s):
         s.captura("menu_listas")
         s.tecla("Escape")
         s.tecla("Escape")
+        espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
+    with s.passo("o botão da barra abre a janela para um conjunto de ativos: a lista escolhida volta"):
+        s.clica(nome="btn_strat")
+        s.espera_janela("^Advertência$", 15)
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.espera_controle(nome="cboPadrao", titulo=TITULO, texto="^Pessoal - Teste$")
+        s.espera_controle(nome="rtbS", titulo=TITULO, texto="^PETR4 VALE3$")
