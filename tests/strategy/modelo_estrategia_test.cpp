@@ -992,3 +992,19 @@ TEST(SomDoAlarme, EscolhaGuardadaPorJanela) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(Quantidade, LoteGrandeChegaAoRelatorio) {
+  Janela j;
+  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  m.LoteMin = 100;
+  m.txtLote.texto = "50000";
+  m.txtLote_LostFocus();
+  EXPECT_EQ(m.Definicao().LoteMeu, 50000);
+  EXPECT_EQ(LeConfig(kAplicacao, "LastLote", "PETR4"), "50000");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1061,6 +1061,9 @@ bool frmEstrategia1::Aplica() {
   }
   JanelaPintura& j = grafico_.Pintura();
   AplicaDefinicao(modelo_->Definicao(), j);
+  // With "Escolher data inicial" clear the range has no start, whatever
+  // start date the record keeps for the next time the box is ticked.
+  if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
   grafico_.MaxMin(0, 0);
   return true;
 }

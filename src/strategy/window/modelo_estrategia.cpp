@@ -938,8 +938,10 @@ void ModeloEstrategia::txtLote_LostFocus() {
   }
   const double valor = Numero(txtLote.texto).value_or(0);
   if (const std::string s = ChaveSimbolo(); !s.empty()) GravaConfig(kAplicacao, "LastLote", s, TextoNumero(valor));
-  // A 16-bit quantity: one beyond it leaves the one before.
-  if (std::abs(Par(valor)) <= 32767) d_.LoteMeu = static_cast<int>(Par(valor));
+  // The quantity the box shows is the one the reports use, however large
+  // (a 16-bit field kept the previous one above 32.767 and the report then
+  // disagreed with the box).
+  if (std::abs(Par(valor)) <= 2e9) d_.LoteMeu = static_cast<int>(Par(valor));
   if (ajustado && !MudaW)
     dlg_.Mensagem("Lote ajustado para: " + std::to_string(d_.LoteMeu), "Lote Ajustado", BotoesMsg::Ok,
                   IconeMsg::Informacao);

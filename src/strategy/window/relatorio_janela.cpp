@@ -90,7 +90,7 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const Defini
   const ListaSinaisExecutados sinais = passe ? passe->sinais : SinaisDoTexto(j.estrategia.ListaSinais, serie);
   const ResultadoBacktest r = Estrategia(e, sinais, barras.barras);
   GraficoRelatorio g;
-  g.DataEst = d.booData ? d.DataEst : std::string();
+  g.DataEst = d.booData && j.parametros.DataEst > 0 ? d.DataEst : std::string();
   g.booData = d.booData;
   g.D0 = j.grafico.d0;
   g.CV = d.CV;
