@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,8 +55,13 @@ void Pinta(QWidget* w, Cor fundo, Cor texto) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A caption's "&&" shows as one "&".
-QString Legenda(const std::string& s) {
+// A button's caption as stored: Qt shows "&&" as one "&" and takes a single
+// "&" for the access key, as the stored captions mean them.
+QString Legenda(const std::string& s) { return Q(s); }
+
+// A label's caption: a label shows every "&", so "&&" is made one and an
+// access-key "&" dropped.
+QString LegendaRotulo(const std::string& s) {
   QString t = Q(s);
   t.replace("&&", "\x01");
   t.remove('&');
@@ -210,7 +216,7 @@ void frmEstrategia1::MontaPaginas() {
   auto* raiz = new QVBoxLayout(this);
   auto* abas = new QHBoxLayout;
   for (int i = 0; i < 6; ++i) {
-    auto* l = new QLabel(Legenda(kAbas[i]), this);
+    auto* l = new QLabel(LegendaRotulo(kAbas[i]), this);
     l->setObjectName(QString("lblForm%1").arg(i));
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
@@ -327,6 +333,8 @@ QWidget* frmEstrategia1::PaginaEstudos() {
   g->addWidget(lista("cboCEst", m.cboCEst, true), 6, 0);
   g->addWidget(lblVenda, 5, 1);
   auto* cboVEst = lista("cboVEst", m.cboVEst, false);
+  // The drop-down lists are wider than their boxes, so long study names show.
+  for (QComboBox* c : {L.listas[0].first, cboVEst}) c->view()->setMinimumWidth(200);
   cboVEst->setEnabled(false);
   g->addWidget(cboVEst, 6, 1);
   L.depois.push_back([this, lblCompra, lblVenda] {
@@ -636,6 +644,8 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* v = new QVBoxLayout(pagina);
   auto* cbo = new QComboBox;
   cbo->setObjectName("cboPadrao");
+  cbo->view()->setMinimumWidth(300);
+  cbo->setMaxVisibleItems(15);
   L.listas.push_back({cbo, &m.cboPadrao});
   connect(cbo, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (sincronizando_) return;

@@ -5,6 +5,7 @@
 the line the key stands for (token, address, "TC", the symbol, "TESTE", the
 text) in the settings store; "E-mail enviado com sucesso." follows."""
 import os
+import shutil
 import stat
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
@@ -55,6 +56,11 @@ def cenario(s):
         s.digita("Ana@Corretora.com.br")
         s.tecla("Tab")
         s.espera_controle(nome="txtCEmail", texto="^ana@corretora.com.br$")
+        ids = [c.janela for c in s.procura(titulo=TITULO)]
+        png = s.captura_janela(int(ids[0]), "alarme_robo")
+        capturas = os.path.join(s.fonte, "docs", "capturas")
+        if os.path.isdir(capturas):
+            shutil.copy(png, os.path.join(capturas, "estrategia_alarme_robo.png"))
     with s.passo("Testar: o remetente recebe só a chave"):
         s.clica(nome="cmdCEmailTeste", titulo=TITULO)
         s.espera_controle(titulo="^Sucesso$", texto="^E-mail enviado com sucesso. Verifique sua caixa de entrada.$")
