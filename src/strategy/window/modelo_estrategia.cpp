@@ -84,6 +84,16 @@ MascarasEstrategia MascarasDe(const DefinicaoEstrategia& d) {
   return m;
 }
 
+// The check of a value box: a disabled box is left alone; a text that is not
+// a number becomes "0"; the box shows the number with its decimals and the
+// field takes what that text reads.
+void LeCaixaValor(CaixaTexto& t, int casas, double& campo) {
+  if (!t.habilitado) return;
+  if (!LeNumero(t.texto)) t.texto = "0";
+  t.texto = FormataNumero(*LeNumero(t.texto), casas, true);
+  campo = *LeNumero(t.texto);
+}
+
 // Rounding to a whole number with a half to the even neighbour.
 double Par(double x) { return std::nearbyint(x); }
 
@@ -607,11 +617,7 @@ void ModeloEstrategia::chkLG_Click() {
 }
 
 void ModeloEstrategia::txtStop_LostFocus(int k) {
-  CaixaTexto& t = k == 0 ? txtStop0 : k == 1 ? txtStop1 : txtStop2;
-  if (!t.habilitado) return;
-  if (!Numero(t.texto)) t.texto = "0";
-  t.texto = N2(*Numero(t.texto));
-  (k == 0 ? d_.Stop0 : k == 1 ? d_.Stop1 : d_.Stop2) = *Numero(t.texto);
+  LeCaixaValor(k == 0 ? txtStop0 : k == 1 ? txtStop1 : txtStop2, 2, k == 0 ? d_.Stop0 : k == 1 ? d_.Stop1 : d_.Stop2);
 }
 
 void ModeloEstrategia::chkStopBarras_Click() {
@@ -755,11 +761,7 @@ void ModeloEstrategia::chkSLGDiario_Click() {
 }
 
 void ModeloEstrategia::txtStopDiario_LostFocus(int k) {
-  CaixaTexto& t = k == 0 ? txtStopDiario0 : txtStopDiario1;
-  if (!t.habilitado) return;
-  if (!Numero(t.texto)) t.texto = "0";
-  t.texto = N2(*Numero(t.texto));
-  (k == 0 ? d_.StopDiario0 : d_.StopDiario1) = *Numero(t.texto);
+  LeCaixaValor(k == 0 ? txtStopDiario0 : txtStopDiario1, 2, k == 0 ? d_.StopDiario0 : d_.StopDiario1);
 }
 
 void ModeloEstrategia::chkOperDia_Click() {
@@ -797,19 +799,9 @@ void ModeloEstrategia::chkCorret_Click() {
   txtPercent.texto = FormataNumero(chkCorret.marcado ? d_.CorretP : 0, 3, true);
 }
 
-void ModeloEstrategia::txtFixo_LostFocus() {
-  if (!txtFixo.habilitado) return;
-  if (!Numero(txtFixo.texto)) txtFixo.texto = "0";
-  txtFixo.texto = FormataNumero(*Numero(txtFixo.texto), 2, true);
-  d_.CorretF = *Numero(txtFixo.texto);
-}
+void ModeloEstrategia::txtFixo_LostFocus() { LeCaixaValor(txtFixo, 2, d_.CorretF); }
 
-void ModeloEstrategia::txtPercent_LostFocus() {
-  if (!txtPercent.habilitado) return;
-  if (!Numero(txtPercent.texto)) txtPercent.texto = "0";
-  txtPercent.texto = FormataNumero(*Numero(txtPercent.texto), 3, true);
-  d_.CorretP = *Numero(txtPercent.texto);
-}
+void ModeloEstrategia::txtPercent_LostFocus() { LeCaixaValor(txtPercent, 3, d_.CorretP); }
 
 void ModeloEstrategia::SelecionaData(SeletorData& s, const std::string& amd) {
   // A date part that cannot be set leaves the picker as it was.
@@ -844,43 +836,39 @@ void ModeloEstrategia::chkDataF_Click() {
   SelecionaData(dtpDataF, d_.DataEstF);
 }
 
-void ModeloEstrategia::dtpData_Change() {
-  if (!dtpData.habilitado) return;
+// A picked date kept inside the loaded bars: one before the first bar moves
+// there (with a warning on daily, weekly and monthly charts, by the bars in
+// view), one after the last moves there silently. `lado` is "inicial" or
+// "final"; with `livre` (the start date while MLP is on) it stays as picked.
+void ModeloEstrategia::ChecaDataEscolhida(SeletorData& s, const char* lado, bool livre) {
+  if (livre) return;
   const std::string lo = AMD(DataIni), hi = AMD(DataFinal);
-  if (!lo.empty() && dtpData.amd < lo && !chkMLP.marcado) {
+  if (!lo.empty() && s.amd < lo) {
     if (g_.periodo.rfind("I", 0) != 0) {
+      const std::string l = lado;
       if (g_.diasVisiveis >= 750)
-        dlg_.Mensagem("Data inicial menor que a data mais antiga do gráfico.", "Advertência", BotoesMsg::Ok,
+        dlg_.Mensagem("Data " + l + " menor que a data mais antiga do gráfico.", "Advertência", BotoesMsg::Ok,
                       IconeMsg::Exclamacao);
       else
-        dlg_.Mensagem("Data inicial menor que a data mais antiga carregada,\r\nvolte o ZOOM para mais de 750 barras "
-                      "no gráfico e\r\ntente novamente.\r\n\r\nNo momento utilizando data inicial em " +
+        dlg_.Mensagem("Data " + l + " menor que a data mais antiga carregada,\r\nvolte o ZOOM para mais de 750 barras "
+                      "no gráfico e\r\ntente novamente.\r\n\r\nNo momento utilizando data " + l + " em " +
                           DataIni + ".",
                       "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     }
-    dtpData.amd = lo;
+    s.amd = lo;
   }
-  if (!hi.empty() && dtpData.amd > hi && !chkMLP.marcado) dtpData.amd = hi;
+  if (!hi.empty() && s.amd > hi) s.amd = hi;
+}
+
+void ModeloEstrategia::dtpData_Change() {
+  if (!dtpData.habilitado) return;
+  ChecaDataEscolhida(dtpData, "inicial", chkMLP.marcado);
   d_.DataEst = dtpData.amd;
 }
 
 void ModeloEstrategia::dtpDataF_Change() {
   if (!dtpDataF.habilitado) return;
-  const std::string lo = AMD(DataIni), hi = AMD(DataFinal);
-  if (!lo.empty() && dtpDataF.amd < lo) {
-    if (g_.periodo.rfind("I", 0) != 0) {
-      if (g_.diasVisiveis >= 750)
-        dlg_.Mensagem("Data final menor que a data mais antiga do gráfico.", "Advertência", BotoesMsg::Ok,
-                      IconeMsg::Exclamacao);
-      else
-        dlg_.Mensagem("Data final menor que a data mais antiga carregada,\r\nvolte o ZOOM para mais de 750 barras "
-                      "no gráfico e\r\ntente novamente.\r\n\r\nNo momento utilizando data final em " +
-                          DataIni + ".",
-                      "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
-    }
-    dtpDataF.amd = lo;
-  }
-  if (!hi.empty() && dtpDataF.amd > hi) dtpDataF.amd = hi;
+  ChecaDataEscolhida(dtpDataF, "final", false);
   if (chkDataF.marcado) d_.DataEstF = dtpDataF.amd;
 }
 

@@ -250,6 +250,7 @@ class ModeloEstrategia {
   void PosicaoDoEstudo(int k, const std::string& texto);
   void EstudosAutoSinalizados();
   void SelecionaData(SeletorData& s, const std::string& amd);
+  void ChecaDataEscolhida(SeletorData& s, const char* lado, bool livre);
   bool Intraday() const;
   std::string ChaveSimbolo() const;
   std::string ArquivoLista(const std::string& entrada) const;
