@@ -33,6 +33,8 @@ class JanelaMedida : public JanelaLayout {
   std::string TagMenu(const std::string&, int) override { return {}; }
   void DefineTagMenu(const std::string&, int, const std::string&) override {}
   int& EstadoSinal() override { return estadoSinal; }
+  DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return definicao; }
+  void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { definicao = d; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
   void Conclui() override {}
@@ -45,6 +47,7 @@ class JanelaMedida : public JanelaLayout {
   EstadoEstudosVolume volume;
   DadosLegendasEstudos dados;
   int estadoSinal = 0;
+  DefinicaoEstrategia definicao;
 };
 
 std::string TextoDeExemplo() {

@@ -1,5 +1,7 @@
 #include "layout/conteudo_layout.h"
 
+#include "layout/chaves_estrategia.h"
+
 #include "layout/osciladores_antigos.h"
 
 #include <unordered_set>
@@ -66,6 +68,9 @@ LeituraConteudo LeConteudoLayout(std::string_view texto) {
       }
       (ChaveDeEstudoPers(k) ? c.estudosPers : c.anteriores).emplace_back(k, v);
     }
+    // The strategy keys are checked here, so that applying them cannot fail.
+    DefinicaoEstrategia verificada;
+    LeEstrategia(c.anteriores, verificada);
     r.conteudo = std::move(c);
   } catch (const ValorLayoutInvalido& e) {
     r.recusa = {MotivoRecusa::ValorInvalido, e.Chave()};

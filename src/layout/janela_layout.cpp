@@ -1,5 +1,7 @@
 #include "layout/janela_layout.h"
 
+#include "layout/chaves_estrategia.h"
+
 #include "chart/carga/chaves_grafico.h"
 #include "chart/visao/controles_paineis.h"
 #include "chart/carga/estado_grafico.h"
@@ -179,6 +181,9 @@ ConteudoLayout ConteudoDaJanela(JanelaLayout& j, const ConteudoLayout& guardado)
       temN = true;
     }
   if (!temN) c.anteriores.emplace_back("N=", std::to_string(e.serie.n()));
+  // The strategy keys come from the chart's record, not from the last
+  // opening.
+  EscreveEstrategia(c.anteriores, j.DefinicaoEstrategiaDaJanela());
   return c;
 }
 
@@ -186,6 +191,14 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   EstadoJanelaGrafico& e = j.Estado();
   MenusPintura& m = j.Menus();
   e.abre = true;
+
+  // The strategy group first, into the chart's record and its readers'
+  // copies (its values were checked when the text was read).
+  {
+    DefinicaoEstrategia d = j.DefinicaoEstrategiaDaJanela();
+    LeEstrategia(c.anteriores, d);
+    j.AplicaDefinicaoEstrategia(d);
+  }
 
   // The scale values are computed again by the rescale at the end. The
   // background follows the layout from the next paint on; the background

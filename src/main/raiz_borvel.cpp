@@ -58,6 +58,7 @@
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/liga_strategy.h"
+#include "strategy/window/frm_estrategia1.h"
 #include "studies/auto_figuras_janela.h"
 #include "studies/estudos_janela.h"
 #include "studies/estudos_do_painel.h"
@@ -125,7 +126,10 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos) : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos)
+      : RecursosEstudosComOpcoes(dialogos), alvo_(alvo), dialogos_(dialogos) {}
+  void AplicarEstrategia() override { AbreJanelaEstrategia(false, dialogos_); }
+  void EstrategiaConjunto() override { AbreJanelaEstrategia(true, dialogos_); }
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -152,6 +156,7 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 
  private:
   DialogoPainelAlvo& alvo_;
+  Dialogos& dialogos_;
 };
 
 // The program's own registrations: what joins folders that know nothing of
@@ -160,8 +165,8 @@ class RecursosEstudosPers : public RecursosEstudosComOpcoes {
 void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoAtualizador, AtualizadorDoPrograma>();
   r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
-  // The strategy and custom-study windows the study commands open wait for
-  // their subsystems; the automatic analysis' options dialog is built.
+  // The study commands open the strategy window and the automatic
+  // analysis' options dialog; the other windows wait for their subsystems.
   r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
 }
 

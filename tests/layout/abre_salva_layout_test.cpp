@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/chaves_estrategia.h"
+
 #include <filesystem>
 #include <map>
 
@@ -64,6 +66,8 @@ class JanelaFalsa : public JanelaLayout {
   // The window's layout file as "Enviar Análise Gráfica" remembers it.
   std::string Caminho() { return tags[{"mnuArquivo", 15}]; }
   int& EstadoSinal() override { return estadoSinal; }
+  DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return definicao; }
+  void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { definicao = d; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
   void CarregaPapel() override {
     ++cargas;
@@ -103,6 +107,7 @@ class JanelaFalsa : public JanelaLayout {
   std::vector<bool> retomadasComCarga;
   int barrasDaCarga = 0;
   int estadoSinal = 0;
+  DefinicaoEstrategia definicao;
   std::string zoomNaCarga;  // the zoom box when the bars were loaded
   int barrasAntesDaCarga = -1;
 };
@@ -596,6 +601,93 @@ TEST(AbreSalvaLayout, CancelarEFalhaAoGravar) {
   ASSERT_EQ(roteiro.Mostrados().size(), 2u);
   EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Erro");
   EXPECT_EQ(j.Caminho(), "");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Every field of the strategy record comes back from a layout saved after
+// the strategy was applied; the robot never comes back on.
+TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  LayoutTemporario servico{SemAviso(), roteiro};
+  JanelaFalsa origem(2);
+  Prepara(origem);
+  DefinicaoEstrategia& d = origem.definicao;
+  d.CV = 1;
+  d.AlarmeNewBar = d.AlarmeNewBarEntr = true;
+  d.MCompVendParab = true;
+  d.MComp = {0, 1, 2, 1};
+  d.MVend = {1, 0, 2, 2};
+  d.MCompX = 2;
+  d.MVendX = 1;
+  d.Atenue = -7;
+  d.booStop = d.booStopPR = d.booStopG = d.booStopL = true;
+  d.Stop0 = 2.5;
+  d.Stop1 = 1.5;
+  d.Stop2 = 0.25;
+  d.opStop = 1;
+  d.Unico = true;
+  d.StopBarras = true;
+  d.StopBarrasN = 12;
+  d.booDayTrade = true;
+  d.hDayTrade = 1431;
+  d.booStopDiarioG = d.booStopDiarioL = true;
+  d.StopDiario0 = 300;
+  d.StopDiario1 = 150.75;
+  d.OperDia = true;
+  d.OperDiaN = 3;
+  d.booCorret = true;
+  d.CorretF = 12.5;
+  d.CorretP = 0.125;
+  d.booData = true;
+  d.DataEst = "20230301";
+  d.DataEstF = "99999999";
+  d.LoteMeu = 400;
+  d.HorasFiltradas = "09-13-";
+  d.SemanasFiltradas = "2-6-";
+  d.DiasFiltradas = "05-20-";
+  d.HoraMinsFiltradas = "0930-1205-";
+  d.MinutosFiltradas = "00-30-";
+  d.Alarme = d.AlarmeC = d.AlarmeV = true;
+  d.chkCEmail = d.chkVEmail = true;
+  d.CEmail = "ana@corretora.com.br";
+  d.VEmail = "bia@exemplo.com";
+  d.CEmailTxt = "compra|agora";
+  d.VEmailTxt = "venda, ja";
+  d.Strat = true;
+  d.RbtOK = d.RbtZQOP = true;
+
+  const std::string caminho = pasta.PastaPrograma() + "/Arquivos/Layout/estrategia";
+  roteiro.RespondeArquivo(caminho);
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  servico.mnuAbrirSalvar_Click(origem, 1);
+  JanelaFalsa destino(5);
+  roteiro.RespondeArquivo(caminho + ".zbl");
+  servico.mnuAbrirSalvar_Click(destino, 0);
+  ASSERT_FALSE(roteiro.HouveInesperado());
+
+  DefinicaoEstrategia esperada = d;
+  esperada.RbtOK = esperada.RbtZQOP = false;
+  EXPECT_TRUE(destino.definicao == esperada);
+  EXPECT_EQ(destino.definicao.Stop1, 1.5);
+  EXPECT_EQ(destino.definicao.MComp, d.MComp);
+  EXPECT_EQ(destino.definicao.HoraMinsFiltradas, "0930-1205-");
+  EXPECT_EQ(destino.definicao.CEmailTxt, "compra|agora");
+  EXPECT_FALSE(destino.definicao.RbtOK);
+  // A value that does not convert is refused, naming its key; an absent
+  // attenuator reads 0, not off.
+  DefinicaoEstrategia lida;
+  EXPECT_THROW(LeEstrategia({{"Stop1=", "abc"}}, lida), ValorLayoutInvalido);
+  EXPECT_THROW(LeEstrategia({{"OperDiaN=", "70000"}}, lida), ValorLayoutInvalido);
+  LeEstrategia({{"Stop1=", "1,5"}, {"RbtOK=", "True"}}, lida);
+  EXPECT_EQ(lida.Stop1, 1.5);
+  EXPECT_EQ(lida.Atenue, 0);
+  EXPECT_FALSE(lida.RbtOK);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The layout service of the chart windows (layout files and the window's
 // autosave `TempLayout\<n>`): implemented by the layout folder above this one
 // and handed to the chart windows by the program's composition root.
+#include "chart/pintura/definicao_estrategia.h"
 #include <string>
 
 namespace qv {
@@ -40,6 +41,10 @@ class JanelaLayout {
   // strategy has closed the position at the bar being evaluated; the next
   // signal registration hands it on and clears it.
   virtual int& EstadoSinal() = 0;
+  // The chart's strategy record (with its readers' copies), and the record
+  // set together with every copy.
+  virtual DefinicaoEstrategia DefinicaoEstrategiaDaJanela() = 0;
+  virtual void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) = 0;
   virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
   virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
   // While a layout opens the window's timers stand still. Resuming restarts

@@ -1,0 +1,156 @@
+#include "chart/janela/definicao_janela.h"
+
+#include "chart/legendas/legendas_estudos.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+int Data8(const std::string& amd) {
+  if (amd.size() != 8) return 0;
+  try {
+    return std::stoi(amd);
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
+  DefinicaoEstrategia d = j.definicao;
+  const ValoresEstrategia& e = j.estrategia;
+  d.CV = e.CV;
+  d.AlarmeNewBar = e.AlarmeNewBar;
+  d.AlarmeNewBarEntr = e.AlarmeNewBarEntr;
+  d.AlarmeC = e.AlarmeC;
+  d.AlarmeV = e.AlarmeV;
+  d.chkCEmail = e.chkCEmail;
+  d.chkVEmail = e.chkVEmail;
+  d.CEmail = e.CEmail;
+  d.VEmail = e.VEmail;
+  d.CEmailTxt = e.CEmailTxt;
+  d.VEmailTxt = e.VEmailTxt;
+  d.Strat = e.Strat || j.Strat;
+  const ParametrosEstrategia& p = j.parametros;
+  d.MCompVendDidi = p.MCompVendDidi;
+  d.MCompVendLT = p.MCompVendLT;
+  d.MCompVendTRI = p.MCompVendTRI;
+  d.MCompVendTopFund = p.MCompVendTopFund;
+  d.MCompVendParab = p.MCompVendParab;
+  d.MCompVendHiLo = p.MCompVendHiLo;
+  d.fVar4 = {p.fVar1_4, p.fVar2_4, p.fVar3_4, p.fVar4_4};
+  if (j.sinaisGrafico) {
+    const MascarasEstrategia& m = j.sinaisGrafico->registro.mascaras;
+    // A chart whose masks were never set shows the start's.
+    if (m.MascaraCompra != std::array<int, 4>{2, 2, 2, 2} || m.MascaraVenda != std::array<int, 4>{2, 2, 2, 2}) {
+      d.MComp = m.MascaraCompra;
+      d.MVend = m.MascaraVenda;
+      d.MCompX = m.NumEstratCompra;
+      d.MVendX = m.NumEstratVenda;
+    }
+    d.Unico = j.sinaisGrafico->registro.Unico;
+    const RegrasStop& s = j.sinaisGrafico->registro.stops;
+    d.booStop = s.booStop;
+    d.StopBarras = s.StopBarras;
+    d.StopBarrasN = s.StopBarrasN;
+    d.booStopPR = s.booStopPR;
+    d.booStopG = s.booStopG;
+    d.Stop0 = s.Stop0;
+    d.booStopL = s.booStopL;
+    d.Stop1 = s.Stop1;
+    d.opStop = s.opStop;
+    d.Stop2 = s.Stop2;
+    d.booStopDiarioL = s.booStopDiarioL;
+    d.StopDiario1 = s.StopDiario1;
+    d.booStopDiarioG = s.booStopDiarioG;
+    d.StopDiario0 = s.StopDiario0;
+  }
+  if (const DadosLegendasEstudos* l = j.legendasEstudos) {
+    d.DiasFiltradas = l->DiasFiltradas;
+    d.SemanasFiltradas = l->SemanasFiltradas;
+    d.HorasFiltradas = l->HorasFiltradas;
+    d.HoraMinsFiltradas = l->HoraMinsFiltradas;
+    d.MinutosFiltradas = l->MinutosFiltradas;
+    d.booDayTrade = l->booDayTrade;
+    d.hDayTrade = l->hDayTrade;
+    d.OperDia = l->OperDia;
+    d.OperDiaN = l->OperDiaN;
+  }
+  return d;
+}
+
+void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
+  j.definicao = d;
+  ValoresEstrategia& e = j.estrategia;
+  e.CV = d.CV;
+  e.AlarmeNewBar = d.AlarmeNewBar;
+  e.AlarmeNewBarEntr = d.AlarmeNewBarEntr;
+  e.AlarmeC = d.Alarme && d.AlarmeC;
+  e.AlarmeV = d.Alarme && d.AlarmeV;
+  e.chkCEmail = d.chkCEmail;
+  e.chkVEmail = d.chkVEmail;
+  e.CEmail = d.CEmail;
+  e.VEmail = d.VEmail;
+  e.CEmailTxt = d.CEmailTxt;
+  e.VEmailTxt = d.VEmailTxt;
+  e.Strat = d.Strat;
+  j.Strat = d.Strat;
+  ParametrosEstrategia& p = j.parametros;
+  p.MCompVendDidi = d.MCompVendDidi;
+  p.MCompVendLT = d.MCompVendLT;
+  p.MCompVendTRI = d.MCompVendTRI;
+  p.MCompVendTopFund = d.MCompVendTopFund;
+  p.MCompVendParab = d.MCompVendParab;
+  p.MCompVendHiLo = d.MCompVendHiLo;
+  p.fVar1_4 = d.fVar4[0];
+  p.fVar2_4 = d.fVar4[1];
+  p.fVar3_4 = d.fVar4[2];
+  p.fVar4_4 = d.fVar4[3];
+  p.MCompX = d.MCompX;
+  p.MVendX = d.MVendX;
+  p.Atenue = d.Atenue;
+  p.booData = d.booData;
+  p.DataEst = Data8(d.DataEst);
+  p.DataEstF = d.DataEstF == "99999999" ? 99999999 : Data8(d.DataEstF);
+  if (j.sinaisGrafico) {
+    RegistroSinais& r = j.sinaisGrafico->registro;
+    r.mascaras.MascaraCompra = d.MComp;
+    r.mascaras.MascaraVenda = d.MVend;
+    r.mascaras.NumEstratCompra = d.MCompX;
+    r.mascaras.NumEstratVenda = d.MVendX;
+    r.Unico = d.Unico;
+    RegrasStop& s = r.stops;
+    s.booStop = d.booStop;
+    s.StopBarras = d.StopBarras;
+    s.StopBarrasN = d.StopBarrasN;
+    s.booStopPR = d.booStopPR;
+    s.booStopG = d.booStopG;
+    s.Stop0 = d.Stop0;
+    s.booStopL = d.booStopL;
+    s.Stop1 = d.Stop1;
+    s.opStop = d.opStop;
+    s.Stop2 = d.Stop2;
+    s.booStopDiarioL = d.booStopDiarioL;
+    s.StopDiario1 = d.StopDiario1;
+    s.booStopDiarioG = d.booStopDiarioG;
+    s.StopDiario0 = d.StopDiario0;
+  }
+  if (DadosLegendasEstudos* l = j.legendasEstudos) {
+    l->DiasFiltradas = d.DiasFiltradas;
+    l->SemanasFiltradas = d.SemanasFiltradas;
+    l->HorasFiltradas = d.HorasFiltradas;
+    l->HoraMinsFiltradas = d.HoraMinsFiltradas;
+    l->MinutosFiltradas = d.MinutosFiltradas;
+    l->booDayTrade = d.booDayTrade;
+    l->hDayTrade = d.hDayTrade;
+    l->OperDia = d.OperDia;
+    l->OperDiaN = d.OperDiaN;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#pragma once
+// The chart window's strategy record and the copies its readers keep (the
+// alarm values, the registration's masks and stop rules, the legends'
+// filters and day-trade values): read together, and written together, by
+// the strategy window's apply and by the layout files.
+#include "chart/pintura/definicao_estrategia.h"
+
+namespace qv {
+
+struct JanelaPintura;
+
+// The record with what the readers hold laid over it.
+DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j);
+// The record, and every reader's copy, set from the definition.
+void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j);
+
+}  // namespace qv

@@ -1,0 +1,64 @@
+#pragma once
+// The strategy definition of a chart window as one record: which studies
+// mark buys and sells, how the signals trigger, the stops and exits, the
+// day-trade limits, the costs, the test period, the quantity of the reports,
+// the entry filters and the alarm, e-mail and robot switches. The strategy
+// window edits a copy of it and hands the copy back whole when the user puts
+// the strategy on the chart.
+//
+// Booleans keep their plain C++ form here; the chart's readers only ever
+// asked "true or not".
+#include <array>
+#include <string>
+
+namespace qv {
+
+struct DefinicaoEstrategia {
+  int CV = 0;  // 0 bought, every other value sold
+  bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
+  // The study chosen in the price-pane list.
+  bool MCompVendDidi = false, MCompVendLT = false, MCompVendTRI = false, MCompVendTopFund = false,
+       MCompVendParab = false, MCompVendHiLo = false;
+  std::array<int, 4> MComp{1, 2, 2, 2}, MVend{1, 2, 2, 2};
+  int MCompX = 1, MVendX = 1;
+  // The parameters of the price-pane study (position 3).
+  std::array<double, 4> fVar4{};
+  double Atenue = -20;  // -10 to 10 in use, -20 off
+
+  bool booStop = false, booStopPR = false;
+  bool booStopG = false, booStopL = false;
+  double Stop0 = 0, Stop1 = 0, Stop2 = 0;
+  int opStop = 0;
+  bool Unico = false;
+  bool StopBarras = false;
+  int StopBarrasN = 0;
+
+  bool booDayTrade = false;
+  int hDayTrade = 0;  // 9999 last bar of the day, else hhmm + 1; 0 not set
+  bool booStopDiarioG = false, booStopDiarioL = false;
+  double StopDiario0 = 0, StopDiario1 = 0;
+  bool OperDia = false;
+  int OperDiaN = 0;
+
+  bool booCorret = false;
+  double CorretF = 0, CorretP = 0;
+  bool booData = false;
+  std::string DataEst, DataEstF;  // yyyymmdd; DataEstF "99999999" = no end
+
+  int LoteMeu = 0;  // 0 sizes each operation from the capital
+
+  // Entry filters: items each followed by "-"; empty = off.
+  std::string HorasFiltradas, SemanasFiltradas, DiasFiltradas, HoraMinsFiltradas, MinutosFiltradas;
+
+  bool Alarme = false, AlarmeC = false, AlarmeV = false;
+  bool chkCEmail = false, chkVEmail = false;
+  std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
+  bool RbtOK = false, RbtZQOP = false;
+  std::string RbtNome;
+
+  bool Strat = false;  // a strategy is applied to the chart
+
+  bool operator==(const DefinicaoEstrategia&) const = default;
+};
+
+}  // namespace qv

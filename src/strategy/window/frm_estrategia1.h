@@ -1,0 +1,92 @@
+#pragma once
+// The strategy and robot window of a chart-window process ("Aplicar
+// Estratégia / Robô"), serving chart window 1. It shows the model's
+// controls and hands the user's input to the model's rules; the apply,
+// clear and report buttons give the staged definition back to the chart.
+#include "platform/dialogos.h"
+#include "strategy/window/modelo_estrategia.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTimer;
+
+namespace qv {
+
+class frmGraphic1;
+class frmRel1;
+
+class frmEstrategia1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // conjunto: opened for a search over a set of assets (its Tag "Abre").
+  frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& dialogos);
+  ~frmEstrategia1() override;
+
+  ModeloEstrategia& Modelo() { return *modelo_; }
+  // Shows the model's state in the controls.
+  void Sincroniza();
+
+  void cmdGraf_Click();
+  void cmdLimpar_Click();
+  void cmdRel_Click();
+  // The chart requests a rule left, then the controls.
+  void DepoisDaRegraPublica() { DepoisDaRegra(); }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
+
+ private:
+  struct Ligacoes;
+  void MontaPaginas();
+  QWidget* PaginaEstudos();
+  QWidget* PaginaParametros();
+  QWidget* PaginaAlarmes();
+  QWidget* PaginaListas();
+  QWidget* PaginaRelatorios();
+  // After a rule: the chart requests it left, then the controls.
+  void DepoisDaRegra();
+  bool Aplica();
+  void Posiciona();
+  void EmailTeste(bool compra);
+
+  class DialogosDaJanela;
+  frmGraphic1& grafico_;
+  // The window's message boxes: the ones in use, marking that one was shown
+  // (the activation it gives back on closing is not the user's return).
+  std::unique_ptr<DialogosDaJanela> dialogosJanela_;
+  Dialogos& dialogos_;
+  bool depoisDeDialogo_ = false;
+  std::unique_ptr<ModeloEstrategia> modelo_;
+  std::unique_ptr<Ligacoes> ligacoes_;
+  std::vector<QLabel*> lblForm_;
+  QStackedWidget* paginas_ = nullptr;
+  QTimer* TimerPeriodo = nullptr;
+  bool sincronizando_ = false;
+  bool fechando_ = false;
+};
+
+// Opens the window of this process over chart window 1, as the chart's
+// strategy commands do: an earlier window is closed first (unless a robot
+// on the advanced screen keeps it, then it is only shown again).
+void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
+// The process's window, null when none is open.
+frmEstrategia1* JanelaEstrategiaAberta();
+
+}  // namespace qv

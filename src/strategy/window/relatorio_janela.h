@@ -1,0 +1,52 @@
+#pragma once
+// The strategy window's report: the back-test of the chart's applied
+// strategy over its loaded bars, with the window's capital, quantity,
+// factor and accumulation.
+#include "platform/dialogos.h"
+#include "strategy/backtest/backtest.h"
+#include "chart/pintura/definicao_estrategia.h"
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qv {
+
+class SerieBarras;
+struct JanelaPintura;
+
+// The chart's signal list in its text form ("Comp-05/03/12-2345_...", the
+// price in hundredths) as typed signals; an item that does not read is
+// skipped. The bar of each is the first bar of that date text.
+ListaSinaisExecutados SinaisDoTexto(const std::string& ListaSinais, const SerieBarras& serie);
+
+struct PedidoRelatorio {
+  double capital = 10000;
+  std::string txtAplica;
+  long lote = 0;
+  double fator = 1;
+  int acumula = 0;
+  bool excel = false;
+};
+
+EntradaBacktest EntradaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintura& j, const PedidoRelatorio& p);
+
+// The bars as the back-test reads them: the date texts kept alongside.
+// Moved, never copied: the spans point into the texts.
+struct BarrasDoGrafico {
+  std::vector<std::string> datas;
+  BarrasBacktest barras;
+  BarrasDoGrafico() = default;
+  BarrasDoGrafico(BarrasDoGrafico&&) = default;
+  BarrasDoGrafico(const BarrasDoGrafico&) = delete;
+};
+BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie);
+
+// The back-test of the applied strategy in report mode, shown in the
+// process's report window (owned by `dono`); false when no trade was closed
+// (nothing shown then).
+bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
+                                 const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker);
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+"""The strategy applied from the strategy window on the demo chart of IBOV
+with the Parabolic SAR switched on: the window offers "Parabólico SAR" in its
+list, the SAR marks buys and sells on both sides, its trigger is chosen as
+immediate and locked, and "Ver Relatório" applies the strategy and opens the
+back-test report of the chart's signals."""
+import os
+import shutil
+
+from quorvex_e2e import abre_offline, escolhe_menu, espera
+
+TITULO = "^Aplicar Estratégia / Robô$"
+
+
+def pergunta(s):
+    return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
+
+
+def marca(s, nome):
+    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
+               f"{nome} habilitado")[0]
+    s.aponta(c.x + 8, c.y + c.altura // 2)
+    s.xdotool("click", 1)
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV com o Parabólico SAR"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        antes = s.captura_janela(janela, "antes")
+        escolhe_menu(s, janela, 4, "mnuEstudos9")
+
+        def no_grafico():
+            if pergunta(s):
+                s.tecla("Return")
+                return False
+            return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
+        espera(no_grafico, 30, "o SAR no gráfico")
+    with s.passo("a janela de estratégia oferece o SAR"):
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.espera_controle(nome="cboCEst", titulo=TITULO, texto="^Parabólico SAR$")
+    with s.passo("o SAR marca compras e vendas: disparo imediato, travado"):
+        marca(s, "chkCEst3")
+        s.espera_controle(nome="chkCEst3", marcado=True)
+        marca(s, "chkVEst3")
+        s.espera_controle(nome="chkVEst3", marcado=True)
+        s.espera_controle(nome="optDisparo0", titulo=TITULO, marcado=True)
+        s.espera_controle(nome="picCad", titulo=TITULO)
+        s.captura("estudos")
+    with s.passo("Ver Relatório: o relatório do backtest"):
+        s.clica(nome="cmdRel", titulo=TITULO)
+        s.espera_janela("^Quorvex Estratégia - ", 30)
+        s.espera_sem_janela(TITULO)
+        rel = s.procura(titulo="^Quorvex Estratégia - ", nome="frmRel1")
+        png = s.captura("relatorio")
+        s.nao_vazia(png)
+        capturas = os.path.join(s.fonte, "docs", "capturas")
+        if os.path.isdir(capturas):
+            shutil.copy(png, os.path.join(capturas, "estrategia_relatorio_sar.png"))
+        assert rel, "a janela do relatório"
