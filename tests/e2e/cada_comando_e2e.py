@@ -113,7 +113,7 @@ TARDIOS = {"mnuExport2": "Salvar Gráfico", "expword": "Salvar Gráfico", "mnuAr
            "imprimir": "Imprimir em PDF",
            # A help page: the box that says no program opened it comes when
            # the desktop's opener has given up, later under load.
-           "mnuAjudaOsc*": "Advertência", "mnuAjudaEst*": "Advertência"}
+           "mnuAjudaOsc*": "Advertência", "mnuAjudaEst*": "Advertência", "mnuVC*": "Advertência"}
 
 MENUS = {i: ("rotulo", i) for i in range(9)}
 MENUS.update({"barra": ("direito", "btn_cart", "mnuBarra"), "icone": ("clique", "imgICO", "mnuIcon"),

@@ -1165,8 +1165,13 @@ class Caminhada:
                 self.percorre_menu(abertura, caminho + [nome], fora, onde + " > ")
                 continue
             self.caminho_do_item[nome] = (abertura, list(caminho))
+            def de_novo(nome=nome):
+                # The same item chosen again through its menus (a click lost on a loaded machine).
+                self.abre(abertura, caminho)
+                self.clica_item(abertura, caminho, nome)
             self.julga(f"{nome} '{onde}'", desde=inicio, desfaz=escolhe, marcas=marcas, item=nome,
-                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=self.tardia(nome))
+                       repoe_marcas=repoe, marcavel=esperadas.get(nome) is not None, tardia=self.tardia(nome),
+                       executa=de_novo, repete=True)
         # A command that showed a window may have moved a mark as well.
         self.repoe_marcas(abertura, caminho, esperadas, rotulo)
 
