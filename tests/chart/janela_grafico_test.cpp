@@ -258,6 +258,39 @@ TEST_F(JanelaGrafico, MaximizaERestaura) {
   EXPECT_EQ(r, (RetanguloPixels{104, 0, 2016, 1040}));  // 60 twips in on each side
 }
 
+// A program folder without any quotes: the first load finds nothing, and
+// the window is still laid out as always, the price pane filling the chart
+// area, with the status line saying why it is empty; a symbol typed then
+// and a resize keep it so.
+TEST(JanelaGraficoSemCotacoes, PainelDePrecoOcupaAAreaDoGrafico) {
+  AmbienteCarga amb;
+  SessaoAtual().ModoTeste = "Teste";
+  DialogosRoteiro dialogos;
+  teste::ServicosMinimos servicos{dialogos};
+  auto j = std::make_unique<frmGraphic1>(5, servicos.Completo());
+  j->resize(1000, 600);
+  j->show();
+  QApplication::processEvents();
+  QWidget* area = j->findChild<QWidget*>("areaPaineis");
+  QWidget* p = j->findChild<QWidget*>("P");
+  QLabel* status = j->findChild<QLabel*>("lblStatus");
+  ASSERT_EQ(j->Serie().n(), 0);
+  EXPECT_EQ(status->text(), "IBOV: sem cotações");
+  ASSERT_GT(area->height(), 300);
+  auto ocupa = [&] { return p->isVisible() && p->geometry() == QRect(QPoint(0, 0), area->size()); };
+  EXPECT_TRUE(ocupa()) << p->geometry().width() << "x" << p->geometry().height() << " in " << area->width() << "x"
+                       << area->height();
+
+  ASSERT_NE(Foca(j.get(), j->findChild<QComboBox*>("txtTicker")), nullptr);
+  DigitaEEnter("petr4");
+  EXPECT_EQ(j->Serie().n(), 0);
+  EXPECT_NE(status->text().indexOf("PETR4"), -1) << status->text().toStdString();
+  j->resize(800, 500);
+  QApplication::processEvents();
+  EXPECT_TRUE(ocupa()) << p->geometry().width() << "x" << p->geometry().height() << " in " << area->width() << "x"
+                       << area->height();
+}
+
 // A chart window is built only with every service it calls: a missing one
 // is named at once, not skipped at each call.
 TEST(ServicosDaJanela, UmServicoAusenteENomeadoAoCriarAJanela) {

@@ -642,6 +642,11 @@ void frmGraphic1::DepoisDaCarga() {
 
 void frmGraphic1::CarregaPapel() {
   qv::CarregaPapel(estado_, carga_);
+  // The window lays its panes out only once a rescale has run. A first load
+  // that ended before its own (no quotes at all, or a load that failed)
+  // rescales what it left, so the window starts laid out as always; an
+  // empty series paints nothing and the status line says why.
+  if (estado_.visao.InicioEmCurso && estado_.pronta) MaxMin(0, 0);
   DepoisDaCarga();
 }
 
