@@ -56,6 +56,7 @@
 #include "platform/dialogos.h"
 #include "platform/liga_platform.h"
 #include "settings/frm_auto.h"
+#include "settings/liga_settings.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/liga_strategy.h"
@@ -187,6 +188,7 @@ void LigaBorvel(Registro& r, Dialogos* caixas) {
   LigaSimulator(r);
   LigaPortfolio(r);
   LigaMarket(r);
+  LigaSettings(r);
   LigaRaiz(r);
 }
 
