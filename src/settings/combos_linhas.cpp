@@ -23,8 +23,9 @@ void CarregaEspessura(QComboBox* cbo) {
 
 void MostraCor(QComboBox* cbo, const std::string& nome) {
   const QString texto = QString::fromStdString(nome);
-  cbo->setCurrentIndex(cbo->findData(texto));
+  // The placeholder first: emptying it with no item chosen chooses the first.
   cbo->setPlaceholderText(texto);
+  cbo->setCurrentIndex(texto.isEmpty() ? -1 : cbo->findData(texto));
 }
 
 std::string CorMostrada(const QComboBox* cbo) {
