@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -44,7 +46,8 @@ void Negrito12(QWidget* w) {
 }  // namespace
 
 frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* dono)
-    : QDialog(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint),
       dialogos_(dialogos),
       grafico_(grafico) {
   setObjectName("frmCorFibo");
@@ -134,7 +137,9 @@ frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* do
   connect(cmdSalvar, &QPushButton::clicked, this, [this] { Salva(); });
   connect(cmdReset, &QPushButton::clicked, this, [this] { Restaura(); });
   MostraSelecionado();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A fixed size, wide enough for the whole caption in the title bar.
+  adjustSize();
+  setFixedSize(std::max(width(), 420), height());
   CentraSobre(*this, dono);
 }
 

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 void AplicaRegraEstilo(QComboBox* cboEstilo, QComboBox* cboEspessura) {
@@ -24,7 +26,8 @@ void AplicaRegraEstilo(QComboBox* cboEstilo, QComboBox* cboEspessura) {
 }
 
 frmCorMM::frmCorMM(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* dono)
-    : QDialog(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(dono, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint),
       dialogos_(dialogos),
       grafico_(grafico) {
   setObjectName("frmCorMM");
@@ -82,7 +85,9 @@ frmCorMM::frmCorMM(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* dono)
   connect(cboEstilo_, &QComboBox::activated, this, [this] { AplicaRegraEstilo(cboEstilo_, cboEspessura_); });
   connect(cmdSalvar_, &QPushButton::clicked, this, [this] { Salva(); });
   MostraSelecionada();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A fixed size, wide enough for the whole caption in the title bar.
+  adjustSize();
+  setFixedSize(std::max(width(), 420), height());
   CentraSobre(*this, dono);
 }
 
