@@ -127,7 +127,8 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos) : RecursosEstudosComOpcoes(dialogos), alvo_(alvo) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos, GraficoConsultado& janela1)
+      : RecursosEstudosComOpcoes(dialogos, janela1), alvo_(alvo) {}
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
                                               bool Reload3) override {
     PedidoGenerico pedido;
@@ -164,7 +165,8 @@ void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
   // The strategy and custom-study windows the study commands open wait for
   // their subsystems; the automatic analysis' options dialog is built.
-  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),
+                                               r.Servico<GraficoConsultado>());
 }
 
 }  // namespace

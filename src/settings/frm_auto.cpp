@@ -5,7 +5,9 @@
 #include "common/shell.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "settings/frm_alarme.h"
 #include "settings/frm_estudos.h"
+#include "chart/janela/frm_graphic1.h"
 #include "settings/opcoes_analise.h"
 
 #include <QApplication>
@@ -160,6 +162,13 @@ std::optional<std::string> MostraOpcoesAnalise(QWidget* dono, std::string_view C
 
 void RecursosEstudosComOpcoes::Mostra(std::string& ConfigAnal) {
   if (std::optional<std::string> r = MostraOpcoesAnalise(QApplication::activeWindow(), ConfigAnal)) ConfigAnal = *r;
+}
+
+void RecursosEstudosComOpcoes::AlarmeMM() {
+  if (!alarme_) alarme_ = new frmAlarme(dialogos_, janela1_, JanGrafSeExiste(1));
+  alarme_->show();
+  alarme_->raise();
+  alarme_->activateWindow();
 }
 
 void RecursosEstudosComOpcoes::EscolherEstudos() { MostraFrmEstudos(dialogos_, QApplication::activeWindow()); }

@@ -8,11 +8,18 @@
 // way writes nothing.
 #include "studies/menu_estudos.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 class QWidget;
+
+namespace qv {
+class GraficoConsultado;
+}
 
 namespace qv {
 
@@ -26,10 +33,19 @@ std::optional<std::string> MostraOpcoesAnalise(QWidget* dono, std::string_view C
 // subsystems.
 class RecursosEstudosComOpcoes : public RecursosEstudosPendentes {
  public:
-  using RecursosEstudosPendentes::RecursosEstudosPendentes;
+  // `janela1`: chart window 1 of the process, whose alarm sounds are tested.
+  RecursosEstudosComOpcoes(Dialogos& dialogos, GraficoConsultado& janela1)
+      : RecursosEstudosPendentes(dialogos), janela1_(janela1) {}
   // Leaves the text as it was when the window is closed without OK.
   void Mostra(std::string& ConfigAnal) override;
   void EscolherEstudos() override;
+  // The alarm window, modeless over chart window 1; asked again while it
+  // is open, it comes forward as it is.
+  void AlarmeMM() override;
+
+ private:
+  GraficoConsultado& janela1_;
+  QPointer<QDialog> alarme_;
 };
 
 }  // namespace qv
