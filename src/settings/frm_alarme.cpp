@@ -73,15 +73,18 @@ frmAlarme::frmAlarme(Dialogos& dialogos, GraficoConsultado& janela1, QWidget* do
   g->addWidget(cboPapel_, 1, 1);
   g->addWidget(lblPreco_, 1, 2);
   g->addWidget(txtPreco_, 1, 3);
-  g->addWidget(new QLabel("Som:", this), 2, 0);
+  v->addLayout(g);
+  auto* linhaSom = new QHBoxLayout;
+  linhaSom->addWidget(new QLabel("Som:", this));
   txtSom_ = new QLineEdit(this);
   txtSom_->setObjectName("txtSom");
   txtSom_->setReadOnly(true);
-  g->addWidget(txtSom_, 2, 1, 1, 2);
+  linhaSom->addWidget(txtSom_, 1);
   auto* cmdProc = new QPushButton("...", this);
   cmdProc->setObjectName("cmdProc");
-  g->addWidget(cmdProc, 2, 3);
-  v->addLayout(g);
+  cmdProc->setFixedWidth(32);
+  linhaSom->addWidget(cmdProc);
+  v->addLayout(linhaSom);
 
   auto* baixo = new QHBoxLayout;
   shpStatus_ = new QLabel(this);
