@@ -5,6 +5,7 @@
 #include "platform/registro.h"
 #include "settings/frm_cor_fibo.h"
 #include "settings/frm_cor_mm.h"
+#include "settings/frm_fzq.h"
 
 #include <QPointer>
 
@@ -36,6 +37,10 @@ class JanelasEstilosQt : public JanelasEstilos {
 
 }  // namespace
 
-void LigaSettings(Registro& r) { r.Cria<JanelasEstilos, JanelasEstilosQt>(r.Servico<Dialogos>()); }
+void LigaSettings(Registro& r) {
+  r.Cria<JanelasEstilos, JanelasEstilosQt>(r.Servico<Dialogos>());
+  // Chart window 1's exit shows it while the windows save their layouts.
+  r.CriaExtensao<TelaFechamento, TelaFechamentoFZQ>(kTelaFechamento, 0);
+}
 
 }  // namespace qv
