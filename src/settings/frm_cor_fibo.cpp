@@ -82,7 +82,7 @@ frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* do
   chkInvisivel_->setObjectName("chkInvisivel");
   Negrito12(chkInvisivel_);
   Cores(chkInvisivel_, QColor(255, 0, 0), Qt::white);
-  v->addWidget(chkInvisivel_);
+  v->addWidget(chkInvisivel_, 0, Qt::AlignLeft);
 
   auto* g = new QGridLayout;
   cboCor_ = new QComboBox(this);
