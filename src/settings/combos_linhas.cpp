@@ -3,9 +3,41 @@
 #include "common/formularios.h"
 #include "customstudy/editor/figuras_editor.h"
 
+#include "common/preenche_cores.h"
+
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
 
 namespace qv {
+
+CaixasLinha CriaCaixasLinha(QWidget* dono, QGridLayout* g, bool semBrancoEPreto) {
+  CaixasLinha c{new QComboBox(dono), new QComboBox(dono), new QComboBox(dono), {}};
+  c.cor->setObjectName("cboCor");
+  c.estilo->setObjectName("cboEstilo");
+  c.espessura->setObjectName("cboEspessura");
+  const std::pair<const char*, const char*> rotulos[] = {
+      {"Label11", "Cor da Linha:"}, {"Label12", "Estilo da Linha:"}, {"Label13", "Espessura da Linha:"}};
+  QComboBox* caixas[] = {c.cor, c.estilo, c.espessura};
+  for (int k = 0; k < 3; ++k) {
+    c.rotulos[static_cast<size_t>(k)] = new QLabel(rotulos[k].second, dono);
+    c.rotulos[static_cast<size_t>(k)]->setObjectName(rotulos[k].first);
+    g->addWidget(c.rotulos[static_cast<size_t>(k)], k, 0);
+    g->addWidget(caixas[k], k, 1);
+  }
+  // Filling the lists is not a choice of the user's.
+  const QSignalBlocker b1(c.cor), b2(c.estilo), b3(c.espessura);
+  PreencheCores(c.cor);
+  if (semBrancoEPreto) {
+    // "Branco" and "Preto": the third item, twice.
+    c.cor->removeItem(2);
+    c.cor->removeItem(2);
+  }
+  CarregaEstilo(c.estilo);
+  CarregaEspessura(c.espessura);
+  return c;
+}
 
 void CarregaEstilo(QComboBox* cbo) {
   AjustaLarguraCombo(cbo, 102);

@@ -1,11 +1,26 @@
 #pragma once
 // The three picture lists of the line-style dialogs: colour, line style and
 // width. The style and width items carry keys "A0".."A4" and "A1".."A4".
+#include <array>
 #include <string>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
 
 namespace qv {
+
+struct CaixasLinha {
+  QComboBox* cor;
+  QComboBox* estilo;
+  QComboBox* espessura;
+  std::array<QLabel*, 3> rotulos;  // Label11 to Label13
+};
+// The rows "Cor da Linha:", "Estilo da Linha:" and "Espessura da Linha:"
+// in rows 0 to 2 of `g`, their lists filled; `semBrancoEPreto` leaves white
+// and black out of the colours.
+CaixasLinha CriaCaixasLinha(QWidget* dono, QGridLayout* g, bool semBrancoEPreto);
 
 void CarregaEstilo(QComboBox* cbo);
 void CarregaEspessura(QComboBox* cbo);

@@ -85,21 +85,11 @@ frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* do
   v->addWidget(chkInvisivel_, 0, Qt::AlignLeft);
 
   auto* g = new QGridLayout;
-  cboCor_ = new QComboBox(this);
-  cboCor_->setObjectName("cboCor");
-  cboEstilo_ = new QComboBox(this);
-  cboEstilo_->setObjectName("cboEstilo");
-  cboEspessura_ = new QComboBox(this);
-  cboEspessura_->setObjectName("cboEspessura");
-  const std::pair<const char*, const char*> nomes[] = {
-      {"Label11", "Cor da Linha:"}, {"Label12", "Estilo da Linha:"}, {"Label13", "Espessura da Linha:"}};
-  QComboBox* caixas[] = {cboCor_, cboEstilo_, cboEspessura_};
-  for (int k = 0; k < 3; ++k) {
-    rotulos_[k] = new QLabel(nomes[k].second, this);
-    rotulos_[k]->setObjectName(nomes[k].first);
-    g->addWidget(rotulos_[k], k, 0);
-    g->addWidget(caixas[k], k, 1);
-  }
+  const CaixasLinha caixas = CriaCaixasLinha(this, g, false);
+  cboCor_ = caixas.cor;
+  cboEstilo_ = caixas.estilo;
+  cboEspessura_ = caixas.espessura;
+  for (int k = 0; k < 3; ++k) rotulos_[k] = caixas.rotulos[static_cast<size_t>(k)];
   auto* label2 = new QLabel("Percentual da Linha:", this);
   label2->setObjectName("Label2");
   txtPerc_ = new QLineEdit("0", this);
@@ -113,12 +103,6 @@ frmCorFibo::frmCorFibo(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* do
   g->addWidget(label2, 3, 0);
   g->addLayout(perc, 3, 1);
   v->addLayout(g);
-  {
-    const QSignalBlocker b1(cboCor_), b2(cboEstilo_), b3(cboEspessura_);
-    PreencheCores(cboCor_);
-    CarregaEstilo(cboEstilo_);
-    CarregaEspessura(cboEspessura_);
-  }
 
   auto* botoes = new QHBoxLayout;
   auto* cmdSalvar = new QPushButton("&Salvar", this);

@@ -48,31 +48,12 @@ frmCorMM::frmCorMM(Dialogos& dialogos, ComandosGrafico* grafico, QWidget* dono)
   v->addWidget(cmdEstudos_);
 
   auto* g = new QGridLayout;
-  cboCor_ = new QComboBox(this);
-  cboCor_->setObjectName("cboCor");
-  cboEstilo_ = new QComboBox(this);
-  cboEstilo_->setObjectName("cboEstilo");
-  cboEspessura_ = new QComboBox(this);
-  cboEspessura_->setObjectName("cboEspessura");
-  const std::pair<const char*, const char*> rotulos[] = {
-      {"Label11", "Cor da Linha:"}, {"Label12", "Estilo da Linha:"}, {"Label13", "Espessura da Linha:"}};
-  QComboBox* caixas[] = {cboCor_, cboEstilo_, cboEspessura_};
-  for (int k = 0; k < 3; ++k) {
-    auto* l = new QLabel(rotulos[k].second, this);
-    l->setObjectName(rotulos[k].first);
-    g->addWidget(l, k, 0);
-    g->addWidget(caixas[k], k, 1);
-  }
+  // No average is drawn white or black.
+  const CaixasLinha caixas = CriaCaixasLinha(this, g, true);
+  cboCor_ = caixas.cor;
+  cboEstilo_ = caixas.estilo;
+  cboEspessura_ = caixas.espessura;
   v->addLayout(g);
-  {
-    const QSignalBlocker b1(cboCor_), b2(cboEstilo_), b3(cboEspessura_);
-    PreencheCores(cboCor_);
-    // No average is drawn white or black: the third item, twice.
-    cboCor_->removeItem(2);
-    cboCor_->removeItem(2);
-    CarregaEstilo(cboEstilo_);
-    CarregaEspessura(cboEspessura_);
-  }
 
   cmdSalvar_ = new QPushButton("&Salvar", this);
   cmdSalvar_->setObjectName("cmdSalvar");
