@@ -2,7 +2,6 @@
 
 #include "chart/janela/comandos_grafico.h"
 #include "common/formularios.h"
-#include "common/preenche_cores.h"
 #include "platform/dialogos.h"
 #include "settings/combos_linhas.h"
 #include "settings/estilos_linhas.h"
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>

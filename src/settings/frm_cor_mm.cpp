@@ -2,7 +2,6 @@
 
 #include "chart/janela/comandos_grafico.h"
 #include "common/formularios.h"
-#include "common/preenche_cores.h"
 #include "platform/dialogos.h"
 #include "settings/combos_linhas.h"
 #include "settings/estilos_linhas.h"
@@ -12,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>

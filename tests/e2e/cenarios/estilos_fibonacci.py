@@ -2,7 +2,7 @@
 Configs do Fibonacci": the window opens on the black background's 0 % and
 100 % line (white, fixed at 100 %); the 38,2 % level hidden and saved under
 the black background only; the reset, confirmed, brings both backgrounds
-back."""
+back; closed, the colour settings' item of Manutenção opens it afresh."""
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
 
 TITULO = "^Cores e Configs do Fibonacci$"
@@ -47,6 +47,13 @@ def cenario(s):
         s.espera_sem_janela("^Sucesso$")
         assert s.config("CorFibos-1", NIVEL) == "Azul-petróleo"
         s.espera_controle(nome="chkInvisivel", marcado=False)
+    with s.passo("fechada, Manutenção > Cores a abre de novo, lida da configuração"):
+        s.fecha_pelo_x(s.espera_janela(TITULO))
+        s.espera_sem_janela(TITULO)
+        escolhe_menu(s, janela, 7, "mnuCores", "mnuCoresMFN1")
+        s.espera_janela(TITULO, 15)
+        s.espera_controle(nome="cmdEstudos", texto="^Fibo   0%   e   100%$")
+        s.espera_controle(nome="optFundo1", marcado=True)
     with s.passo("fechar"):
         s.fecha_pelo_x(s.espera_janela(TITULO))
         s.espera_sem_janela(TITULO)
