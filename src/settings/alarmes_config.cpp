@@ -24,11 +24,6 @@ AlarmeGuardado Le(std::string_view secao, const std::string& prefixo) {
   return a;
 }
 
-void Liga(std::string_view secao, const std::string& prefixo, std::string_view operador, std::string_view som) {
-  GravaConfig(kAplicacao, secao, prefixo + "Operador", operador);
-  GravaConfig(kAplicacao, secao, prefixo + "Som", som);
-}
-
 }  // namespace
 
 AlarmeGuardado LeAlarmeMM(std::string_view secao) { return Le(secao, ""); }
@@ -76,8 +71,8 @@ std::string NormalizaPrecoAlarme(std::string_view texto) {
 }
 
 void LigaAlarmeMM(std::string_view secao, std::string_view operador, std::string_view som) {
-  Liga(secao, "", operador, som);
-  GravaConfig(kAplicacao, secao, "Status", "ON");
+  const std::string s(secao);
+  GravaConfigLote(kAplicacao, {{s, "Operador", std::string(operador)}, {s, "Som", std::string(som)}, {s, "Status", "ON"}});
 }
 
 void DesligaAlarmeMM(std::string_view secao) { GravaConfig(kAplicacao, secao, "Status", "OFF"); }
@@ -85,15 +80,17 @@ void DesligaAlarmeMM(std::string_view secao) { GravaConfig(kAplicacao, secao, "S
 void LigaAlarmePreco(const std::string& simbolo, std::string_view operador, std::string_view som,
                      std::string_view preco) {
   const std::string prefixo = simbolo + "-";
-  GravaConfig(kAplicacao, kSecaoPapeis, simbolo, "");
-  Liga(kSecaoPreco, prefixo, operador, som);
-  GravaConfig(kAplicacao, kSecaoPreco, prefixo + "Preco", preco);
-  GravaConfig(kAplicacao, kSecaoPreco, prefixo + "Status", "ON");
+  const std::string s(kSecaoPreco);
+  GravaConfigLote(kAplicacao, {{std::string(kSecaoPapeis), simbolo, ""},
+                               {s, prefixo + "Operador", std::string(operador)},
+                               {s, prefixo + "Som", std::string(som)},
+                               {s, prefixo + "Preco", std::string(preco)},
+                               {s, prefixo + "Status", "ON"}});
 }
 
 void DesligaAlarmePreco(const std::string& simbolo) {
-  GravaConfig(kAplicacao, kSecaoPapeis, simbolo, "");
-  GravaConfig(kAplicacao, kSecaoPreco, simbolo + "-Status", "OFF");
+  GravaConfigLote(kAplicacao,
+                  {{std::string(kSecaoPapeis), simbolo, ""}, {std::string(kSecaoPreco), simbolo + "-Status", "OFF"}});
 }
 
 }  // namespace qv

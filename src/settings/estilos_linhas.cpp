@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
@@ -61,9 +62,10 @@ EstiloLinha LeEstiloMedia(int posicao) {
 
 void GravaEstiloMedia(int posicao, const EstiloLinha& e) {
   const std::string chave = LegendaMedia(posicao);
-  GravaConfig(kAplicacao, kSecaoCorMMs, chave, e.cor);
-  GravaConfig(kAplicacao, kSecaoEstiloMMs, chave, std::to_string(e.estilo));
-  GravaConfig(kAplicacao, kSecaoEspessuraMMs, chave, std::to_string(EspessuraPelaRegra(e.estilo, e.espessura)));
+  GravaConfigLote(kAplicacao, {{std::string(kSecaoCorMMs), chave, e.cor},
+                               {std::string(kSecaoEstiloMMs), chave, std::to_string(e.estilo)},
+                               {std::string(kSecaoEspessuraMMs), chave,
+                                std::to_string(EspessuraPelaRegra(e.estilo, e.espessura))}});
 }
 
 std::string_view LegendaNivelFibo(int nivel) { return TabelaPadraoFibos()[static_cast<size_t>(nivel)].nome; }
@@ -98,13 +100,14 @@ std::optional<std::string> PercentualEmDecimos(std::string_view texto) {
 }
 
 bool GravaNivelFibo(int nivel, int fundo, const EstiloLinha& e, std::string_view textoPercentual) {
-  const std::string_view chave = LegendaNivelFibo(nivel);
-  GravaConfig(kAplicacao, Secao(kSecoesFibo[0], fundo), chave, e.invisivel ? std::string("INV") : e.cor);
-  GravaConfig(kAplicacao, Secao(kSecoesFibo[1], fundo), chave, std::to_string(e.estilo));
-  GravaConfig(kAplicacao, Secao(kSecoesFibo[2], fundo), chave,
-              std::to_string(EspessuraPelaRegra(e.estilo, e.espessura)));
+  const std::string chave(LegendaNivelFibo(nivel));
+  std::vector<ValorConfig> lote{
+      {Secao(kSecoesFibo[0], fundo), chave, e.invisivel ? std::string("INV") : e.cor},
+      {Secao(kSecoesFibo[1], fundo), chave, std::to_string(e.estilo)},
+      {Secao(kSecoesFibo[2], fundo), chave, std::to_string(EspessuraPelaRegra(e.estilo, e.espessura))}};
   const std::optional<std::string> decimos = PercentualEmDecimos(textoPercentual);
-  if (decimos) GravaConfig(kAplicacao, Secao(kSecoesFibo[3], fundo), chave, *decimos);
+  if (decimos) lote.push_back({Secao(kSecoesFibo[3], fundo), chave, *decimos});
+  GravaConfigLote(kAplicacao, lote);
   return decimos.has_value();
 }
 
