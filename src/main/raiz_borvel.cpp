@@ -55,6 +55,7 @@
 #include "platform/dialogos.h"
 #include "platform/liga_platform.h"
 #include "settings/frm_auto.h"
+#include "settings/liga_settings.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
 #include "strategy/liga_strategy.h"
@@ -126,8 +127,8 @@ class SinalDoPrograma : public ProgramaDoSinal {
 // its questions (the pane, the variables and the levels).
 class RecursosEstudosPers : public RecursosEstudosComOpcoes {
  public:
-  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos)
-      : RecursosEstudosComOpcoes(dialogos), alvo_(alvo), dialogos_(dialogos) {}
+  RecursosEstudosPers(DialogoPainelAlvo& alvo, Dialogos& dialogos, GraficoConsultado& janela1)
+      : RecursosEstudosComOpcoes(dialogos, janela1), alvo_(alvo), dialogos_(dialogos) {}
   void AplicarEstrategia() override { AbreJanelaEstrategia(false, dialogos_); }
   void EstrategiaConjunto() override { AbreJanelaEstrategia(true, dialogos_); }
   std::optional<EstudoPersCarregado> Generico(JanelaEstudos& j, const std::string& nome, int GIndex,
@@ -167,7 +168,8 @@ void LigaRaiz(Registro& r) {
   r.Cria<ProgramaDoSinal, SinalDoPrograma>(r.Servico<GraficoConsultado>(), r.Servico<Dialogos>());
   // The study commands open the strategy window and the automatic
   // analysis' options dialog; the other windows wait for their subsystems.
-  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>());
+  r.Cria<RecursosEstudos, RecursosEstudosPers>(r.Servico<DialogoPainelAlvo>(), r.Servico<Dialogos>(),
+                                               r.Servico<GraficoConsultado>());
 }
 
 }  // namespace
@@ -191,6 +193,7 @@ void LigaBorvel(Registro& r, Dialogos* caixas) {
   LigaSimulator(r);
   LigaPortfolio(r);
   LigaMarket(r);
+  LigaSettings(r);
   LigaRaiz(r);
 }
 

@@ -6,6 +6,7 @@
 #include "common/chaves_config.h"
 #include "menus/comandos_manutencao.h"
 #include "menus/despacho_menus.h"
+#include "menus/janelas_estilos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -99,12 +100,18 @@ void mnuDias_Click() {
   Janela1()->AplicaDias(texto);
 }
 
-void mnuCoresMFN_Click(int Index) {
-  Janela1()->DesligaCursor();
+void mnuCoresMFN_Click(JanelasEstilos* estilos, int Index) {
+  frmGraphic1* j = Janela1();
+  j->DesligaCursor();
   switch (Index) {
     case 0:  // the moving averages' colours and widths
     case 1:  // the Fibonacci colours and settings
-      RecursoIndisponivel();
+      if (!estilos)
+        RecursoIndisponivel();
+      else if (Index == 0)
+        estilos->CoresMedias(j, j);
+      else
+        estilos->CoresFibo(j, j);
       break;
     case 3:
       TrocaOpcaoDoItem("mnuCoresMFN", 3);
@@ -167,7 +174,7 @@ bool ArquivoDeCacheDeGrafico(std::string_view nome) {
   return true;
 }
 
-void LigaComandosPreferencias() {
+void LigaComandosPreferencias(JanelasEstilos* estilos) {
   LigaJanela1("mnuAtFech_Click", [](int) { TrocaOpcaoDoItem("mnuAtFech"); });
   LigaJanela1("mnuComprVend_Click", [](int) { mnuComprVend_Click(); });
   LigaJanela1("mnuCorNews_Click", mnuCorNews_Click);
@@ -188,7 +195,7 @@ void LigaComandosPreferencias() {
     Repinta();
   });
   LigaJanela1("mnuFundoLO_Click", [](int) { TrocaOpcaoDoItem("mnuFundoLO"); });
-  LigaJanela1("mnuCoresMFN_Click", mnuCoresMFN_Click);
+  LigaJanela1("mnuCoresMFN_Click", [estilos](int Index) { mnuCoresMFN_Click(estilos, Index); });
   LigaJanela1("mnuRecarregGraf_Click", [](int) { mnuRecarregGraf_Click(); });
   // Kept for the key that names it; it has nothing left to do.
   LigaJanela1("mnuCotAgain_Click", [](int) {});

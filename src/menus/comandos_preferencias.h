@@ -9,7 +9,9 @@
 
 namespace qv {
 
-void LigaComandosPreferencias();
+class JanelasEstilos;
+// `estilos`: the line-style dialogs, when a folder built them.
+void LigaComandosPreferencias(JanelasEstilos* estilos);
 
 // The default number of bars typed by the user as a 16-bit whole number (a
 // fraction rounded as the forms run time rounds, half to even); no value

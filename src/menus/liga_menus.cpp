@@ -18,6 +18,7 @@
 #include "menus/frm_abrindo.h"
 #include "menus/frm_botao1.h"
 #include "menus/frm_menus.h"
+#include "menus/janelas_estilos.h"
 #include "menus/menus_janela.h"
 #include "menus/recursos_menus.h"
 #include "app/janelas_grafico.h"
@@ -58,11 +59,11 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
   LigaComandosEstudos();
-  LigaComandosDesenhar();
+  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>());
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();
-  LigaComandosPreferencias();
+  LigaComandosPreferencias(servicos.Procura<JanelasEstilos>());
   LigaComandosWeb(servicos);
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/ferramenta_ativa.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
+#include "menus/janelas_estilos.h"
 #include "menus/liga_comandos_paginas.h"
 #include "menus/ordem_click.h"
 #include "menus/recursos_menus.h"
@@ -77,7 +78,7 @@ void PreparaMenuDesenhar() {
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
 
-void LigaComandosDesenhar() {
+void LigaComandosDesenhar(JanelasEstilos* estilos) {
   LigaJanela1("mnuDesenhar_Click", [](int i) {
     // The market windows and the background colours are not in the program yet.
     if (i >= 1 && i <= 4) {
@@ -87,9 +88,16 @@ void LigaComandosDesenhar() {
     NaJanela1([i](JanelaDesenho& j) { mnuDesenhar_Click(j, i); });
     MostraMarcasDesenhar();
   });
-  LigaMenu("mnuTracarFibo", [](int k) {
-    if (k == 13) {  // the Fibonacci colour dialog
-      RecursoIndisponivel();
+  LigaMenu("mnuTracarFibo", [estilos](int k) {
+    if (k == 13) {  // the Fibonacci colour dialog, as the colour settings' item 1 opens it
+      if (!estilos) {
+        RecursoIndisponivel();
+        return;
+      }
+      if (frmGraphic1* j = JanGraf(1)) {
+        j->DesligaCursor();
+        estilos->CoresFibo(j, j);
+      }
       return;
     }
     NaJanela1([k](JanelaDesenho& j) { mnuTracarFibo_Click(j, k); });

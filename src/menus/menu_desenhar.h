@@ -10,7 +10,9 @@
 namespace qv {
 
 // Connects the Draw and Fibonacci items.
-void LigaComandosDesenhar();
+class JanelasEstilos;
+// `estilos`: the line-style dialogs (the Fibonacci sub-menu's last item).
+void LigaComandosDesenhar(JanelasEstilos* estilos);
 // Reads the stored options into the items' marks, which follow the
 // process's marks whenever the menus open; once, when the container is built.
 void PreparaMenuDesenhar();

@@ -432,6 +432,38 @@ bool ArmazemConfig::GravaConfig(std::string_view aplicacao, std::string_view sec
   return rc == SQLITE_DONE;
 }
 
+bool ArmazemConfig::GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {
+  if (aplicacao.empty()) return false;
+  for (const ValorConfig& v : valores)
+    if (v.secao.empty() || v.chave.empty()) return false;
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return false;
+  // The write lock first, so no statement inside finds the store busy.
+  if (Repete([&] { return conexao_->Exec("BEGIN IMMEDIATE"); }) != SQLITE_OK) return false;
+  sqlite3_stmt* st = conexao_->grava;
+  for (const ValorConfig& v : valores) {
+    const Nomes n(aplicacao, v.secao, v.chave);
+    Liga(st, 1, aplicacao);
+    Liga(st, 2, v.secao);
+    Liga(st, 3, v.chave);
+    Liga(st, 4, v.valor);
+    Liga(st, 5, n.aplicacao);
+    Liga(st, 6, n.secao);
+    Liga(st, 7, n.chave);
+    const int rc = Passa(st, [](sqlite3_stmt*) {});
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+      conexao_->Exec("ROLLBACK");
+      return false;
+    }
+  }
+  if (Repete([&] { return conexao_->Exec("COMMIT"); }) != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(conexao_->db)) conexao_->Exec("ROLLBACK");
+    return false;
+  }
+  return true;
+}
+
 bool ArmazemConfig::ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
   if (aplicacao.empty() || (secao.empty() && !chave.empty())) return false;
   const Nomes n(aplicacao, secao, chave);
@@ -569,6 +601,10 @@ std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::st
 bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                  std::string_view valor) {
   return ComArmazem([&](ArmazemConfig& a) { return a.GravaConfig(aplicacao, secao, chave, valor); });
+}
+
+bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.GravaConfigLote(aplicacao, valores); });
 }
 
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave) {

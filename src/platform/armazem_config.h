@@ -36,6 +36,11 @@
 
 namespace qv {
 
+// One value of a batch written in one transaction.
+struct ValorConfig {
+  std::string secao, chave, valor;
+};
+
 class ArmazemConfig {
  public:
   // Opens (creating if needed) the store at that path on first use.
@@ -59,6 +64,11 @@ class ArmazemConfig {
   // An empty name writes nothing and gives false.
   bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                    std::string_view valor);
+
+  // Every value of `valores` in one transaction: all stored, or none (a
+  // reader in another process sees either the old values or the new ones).
+  // An empty name anywhere writes nothing and gives false.
+  bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores);
 
   // Deletes a key; without a key, the whole section; without a section, the
   // whole application. Deleting what is absent succeeds. A key without a
@@ -91,6 +101,7 @@ std::string LeConfig(std::string_view aplicacao, std::string_view secao, std::st
                      std::string_view padrao = {});
 bool GravaConfig(std::string_view aplicacao, std::string_view secao, std::string_view chave,
                  std::string_view valor);
+bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>& valores);
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao);

@@ -238,6 +238,55 @@ TEST_F(Descarga, Janela1ColetaGravaOConjuntoEEncerraAsOutras) {
   EXPECT_EQ(::access(CaminhoPrograma("meu.zip").c_str(), F_OK), 0) << "the user's own files stay";
 }
 
+// The closing screen's collection: windows 2 and 3 answer "OK" from their
+// own processes, window 5's heartbeat is stale and window 1 answers from
+// this process's tick; the collection ends at the tick that sees the last
+// "OK", long before its limit, showing that answer last.
+TEST_F(Descarga, ColetaTerminaNoUltimoOKEIgnoraBatimentoVelho) {
+  GravaBatimento(1);
+  const pid_t dois = teste::IniciaFilho("janela_apoio", {"2,sem-chave"});
+  const pid_t tres = teste::IniciaFilho("janela_apoio", {"3,sem-chave"});
+  filhos = {dois, tres};
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
+  Grava("GrafAbert", "5", std::to_string((CarimboAgora() + kCentesimosDia - 2000) % kCentesimosDia));
+  Grava("Pref", "MsColetaLayouts", "8000");
+  int encerrou = 0;
+  teste::DescargaFalsa g = Janela1(encerrou);
+  std::vector<std::pair<std::string, int>> mostrados;
+  int total = -1;
+  g.f.mostraFechamento = [&](const std::string& desc, int pronto, int t) {
+    if (!desc.empty()) mostrados.emplace_back(desc, pronto);
+    total = t;
+  };
+  const auto inicio = std::chrono::steady_clock::now();
+  const std::vector<RespostaColeta> r = ColetaLayoutsTemporarios(g);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_EQ(r, (std::vector<RespostaColeta>{{1, true}, {2, true}, {3, true}}));
+  EXPECT_EQ(total, 3);
+  EXPECT_LT(segundos, 5.0);
+  EXPECT_EQ(Le("SalvaTempLayout", "5"), "") << "a stale heartbeat is not asked";
+  ASSERT_FALSE(mostrados.empty());
+  EXPECT_EQ(mostrados.back().second, 3);
+  EXPECT_EQ(mostrados.back().first.substr(0, 8), "Gráfico");
+  EXPECT_EQ(mostrados.back().first.substr(mostrados.back().first.size() - 8), " pronto.");
+}
+
+// A window that never answers holds the collection until its limit.
+TEST_F(Descarga, ColetaComJanelaMudaVaiAteOLimite) {
+  GravaBatimento(1);
+  const pid_t doze = teste::IniciaFilho("janela_muda", {"12"});
+  filhos = {doze};
+  ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(12); }));
+  Grava("Pref", "MsColetaLayouts", "1500");
+  int encerrou = 0;
+  teste::DescargaFalsa g = Janela1(encerrou);
+  const auto inicio = std::chrono::steady_clock::now();
+  const std::vector<RespostaColeta> r = ColetaLayoutsTemporarios(g);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_EQ(r, (std::vector<RespostaColeta>{{1, true}, {12, false}}));
+  EXPECT_GE(segundos, 1.4);
+}
+
 // The session from start to end: window 1 (this process) opens window 2 by
 // the new-window command and window 3 by tiling's start; each beats every
 // 2 s; window 3 killed frees its number; closing window 1 collects, saves

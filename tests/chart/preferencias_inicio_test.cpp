@@ -1,6 +1,9 @@
 #include "chart/janela/preferencias_inicio.h"
 #include "janelas_teste.h"
 #include "platform/armazem_config.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/menus_pintura.h"
+#include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,27 @@ TEST(PreferenciasInicio, MinutosIntradayDaSessaoOffline) {
   EXPECT_TRUE(p.minutosIntraday.empty());
   GravaPreferenciasInicio(1, p);
   EXPECT_TRUE(ListaConfig("Quorvex", "Graficos").empty());
+}
+
+TEST(PreferenciasInicio, MediasDoInicioLigamOsEstudosDaJanela) {
+  teste::PastaTemporaria pasta;
+  GravaConfig("Quorvex", "Pref", "MMS1", "9");
+  GravaConfig("Quorvex", "Pref", "MME2", "0");  // a period below 1 keeps the table's
+  GravaConfig("Quorvex", "Pref", "MMVol", "21");
+  GravaConfig("Quorvex", "Pref", "EnvMMS", "5-30");
+  const PreferenciasInicio p = LePreferenciasInicio(1, true);
+  MenusPintura m;
+  EstadoEstudosTendencia t;
+  const int tabelaMME2 = t.PMME[2];
+  AplicaMediasInicio(p, m, t);
+  EXPECT_TRUE(m.mnuMA[1]);
+  EXPECT_TRUE(m.mnuEnvMM[1]);
+  EXPECT_EQ(t.Envelopes, 5);
+  EXPECT_TRUE(m.mnuME[2]);
+  EXPECT_EQ(t.PMME[2], tabelaMME2);
+  EXPECT_FALSE(m.mnuMA[2]);
+  EXPECT_TRUE(m.mnuMMVol);
+  EXPECT_EQ(m.TagMMVol, "21");
 }
 
 }  // namespace

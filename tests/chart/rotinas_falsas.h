@@ -181,7 +181,7 @@ class DescargaFalsa : public ServicosDescarga {
     std::function<RetanguloTwips()> retangulo;
     std::function<bool(const std::string&, const std::string&)> pergunta;
     std::function<void(int)> processaEventos;
-    std::function<void(const std::vector<std::string>&, int, int)> mostraFechamento;
+    std::function<void(const std::string&, int, int)> mostraFechamento;
     std::function<void()> limpaTagEnvioAnalise, salvaLayoutTemp, reabreJanelasAuxiliares, paraTimersEOculta,
         gravaPosicoesAuxiliares, encerraProcesso;
   } f;
@@ -199,7 +199,7 @@ class DescargaFalsa : public ServicosDescarga {
     else
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
-  void mostraFechamento(const std::vector<std::string>& l, int p, int t) const override {
+  void mostraFechamento(const std::string& l, int p, int t) const override {
     if (f.mostraFechamento) f.mostraFechamento(l, p, t);
   }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }

@@ -85,6 +85,32 @@ TEST(ArmazemConfig, LeGravaEPadrao) {
   EXPECT_EQ(outro.LeConfig("QUORVEX", "geral", "tema"), "claro");
 }
 
+TEST(ArmazemConfig, LoteGravaTudoOuNada) {
+  PastaTemporaria pasta;
+  GravaConfig("Quorvex", "CorMMs", "Média Móvel Simples 1", "Azul");
+  EXPECT_TRUE(GravaConfigLote("Quorvex", {{"cormms", "MÉDIA MÓVEL SIMPLES 1", "Roxo"},
+                                          {"EstiloMMs", "Média Móvel Simples 1", "2"},
+                                          {"EstiloMMs", "Média Móvel Simples 1", "3"},  // the last one stays
+                                          {"EspessuraMMs", "Média Móvel Simples 1", ""}}));
+  ArmazemConfig outro(pasta.ArquivoConfig());
+  EXPECT_EQ(outro.ListaConfig("Quorvex", "CorMMs"), (Pares{{"Média Móvel Simples 1", "Roxo"}}));
+  EXPECT_EQ(outro.LeConfig("Quorvex", "EstiloMMs", "Média Móvel Simples 1"), "3");
+  EXPECT_EQ(outro.LeConfig("Quorvex", "EspessuraMMs", "Média Móvel Simples 1", "x"), "");
+  EXPECT_TRUE(GravaConfigLote("Quorvex", {}));
+
+  // A value with an empty name spoils the batch: nothing of it is written.
+  const std::vector<ValorConfig> ruins[] = {
+      {{"A", "k", "1"}, {"", "k", "2"}},
+      {{"A", "k", "1"}, {"B", "", "2"}},
+  };
+  for (const auto& lote : ruins) EXPECT_FALSE(GravaConfigLote("Quorvex", lote));
+  EXPECT_FALSE(GravaConfigLote("", {{"A", "k", "1"}}));
+  EXPECT_TRUE(ListaConfig("Quorvex", "A").empty());
+  // The store goes on as before.
+  EXPECT_TRUE(GravaConfig("Quorvex", "A", "k", "3"));
+  EXPECT_EQ(LeConfig("Quorvex", "A", "k"), "3");
+}
+
 TEST(ArmazemConfig, NomesSemDistincaoDeCaixa) {
   PastaTemporaria pasta;
   struct Caso {

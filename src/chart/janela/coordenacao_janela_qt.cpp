@@ -112,12 +112,20 @@ void DescargaDaCoordenacao::gravaPosicoesAuxiliares() const {
 // The support timer keeps running meanwhile: it answers this window's own
 // save request.
 void DescargaDaCoordenacao::processaEventos(int ms) const { EsperaComEventos(ms); }
-void DescargaDaCoordenacao::mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const {
-  c_.MostraFechamento(linhas, pronto, total);
+void DescargaDaCoordenacao::mostraFechamento(const std::string& desc, int pronto, int total) const {
+  c_.MostraFechamento(desc, pronto, total);
 }
+void DescargaDaCoordenacao::fechaFechamento() const { c_.FechaFechamento(); }
 void DescargaDaCoordenacao::encerraProcesso() const { c_.j_.EncerraProcesso(); }
 
-void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) {
+void CoordenacaoJanela::MostraFechamento(const std::string& desc, int pronto, int total) {
+  if (!tela_) {
+    if ((tela_ = servicos_.extensoes.Extensao<TelaFechamento>(kTelaFechamento))) tela_->Abre(janela_, total);
+  }
+  if (tela_) {
+    tela_->Atualiza(desc, pronto);
+    return;
+  }
   if (!telaFechamento_) {
     telaFechamento_ = new QLabel;
     telaFechamento_->setAttribute(Qt::WA_DeleteOnClose);
@@ -126,9 +134,14 @@ void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas,
     connect(this, &QObject::destroyed, telaFechamento_.data(), &QWidget::close);
   }
   QString texto = QStringLiteral("Fechando os gráficos (%1 de %2)\n").arg(pronto).arg(total);
-  for (const std::string& l : linhas) texto += QString::fromStdString(l) + '\n';
+  if (!desc.empty()) texto += QString::fromStdString(desc);
   telaFechamento_->setText(texto);
   telaFechamento_->show();
+}
+
+void CoordenacaoJanela::FechaFechamento() {
+  if (tela_) tela_->Fecha();
+  tela_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "chart/janela/descarga_janela.h"
 #include "chart/janela/inicio_janela.h"
 #include "chart/janela/servicos_janela.h"
+#include "chart/janela/tela_fechamento.h"
 #include "chart/janela/suporte_janela.h"
 
 class QLabel;
@@ -120,7 +121,8 @@ class DescargaDaCoordenacao : public ServicosDescarga {
   void paraTimersEOculta() const override;
   void gravaPosicoesAuxiliares() const override;
   void processaEventos(int ms) const override;
-  void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const override;
+  void mostraFechamento(const std::string& desc, int pronto, int total) const override;
+  void fechaFechamento() const override;
   void encerraProcesso() const override;
   Dialogos& caixas() const override;
 
@@ -161,13 +163,15 @@ class CoordenacaoJanela : public QObject {
   friend class ApoioDaCoordenacao;
   friend class DescargaDaCoordenacao;
   RetanguloTwips Retangulo() const;
-  void MostraFechamento(const std::vector<std::string>& linhas, int pronto, int total);
+  void MostraFechamento(const std::string& desc, int pronto, int total);
+  void FechaFechamento();
   void Coloca(const RetanguloTwips& r);
 
   QWidget* janela_;
   JanelaCoordenada& j_;
   ServicosJanelaGrafico servicos_;
-  QPointer<QLabel> telaFechamento_;  // the closing screen of window 1's exit
+  QPointer<QLabel> telaFechamento_;  // the closing label of window 1's exit, without a closing screen
+  TelaFechamento* tela_ = nullptr;     // the registered closing screen, once opened
   EstadoApoio apoio_;
   EstadoInicio inicio_;
   bool descarregando_ = false;

@@ -82,13 +82,19 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& g) 
   const uint64_t inicio = RelogioAtual().Tique();
   for (int passo = 0;; ++passo) {
     int prontas = 0;
-    std::vector<std::string> linhas;
+    // The latest answer in the windows' order: one that is done, or one
+    // that is saving now.
+    std::string desc;
     for (RespostaColeta& r : respostas) {
-      if (!r.pronta) r.pronta = LeConfig(kAplicacao, kSecaoSalvaTempLayout, std::to_string(r.janela)) == "OK";
+      if (!r.pronta) {
+        const std::string v = LeConfig(kAplicacao, kSecaoSalvaTempLayout, std::to_string(r.janela));
+        r.pronta = v == "OK";
+        if (r.pronta) desc = "Gráfico " + std::to_string(r.janela) + " pronto.";
+        else if (v == "Gravando") desc = "Gráfico " + std::to_string(r.janela) + " encerrando.";
+      }
       prontas += r.pronta;
-      linhas.push_back("Gráfico " + std::to_string(r.janela) + (r.pronta ? " pronto." : " encerrando."));
     }
-    g.mostraFechamento(linhas, prontas, static_cast<int>(respostas.size()));
+    g.mostraFechamento(desc, prontas, static_cast<int>(respostas.size()));
     if (prontas == static_cast<int>(respostas.size())) break;
     // Bounded by the clock and by the steps taken, so a clock that does not
     // move (or moves back) cannot hold the exit.
@@ -96,6 +102,7 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& g) 
     if (decorrido >= limite) break;
     g.processaEventos(kPassoColetaMs);
   }
+  g.fechaFechamento();
   return respostas;
 }
 

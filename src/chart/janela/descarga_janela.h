@@ -34,9 +34,12 @@ class ServicosDescarga {
   virtual void paraTimersEOculta() const = 0;     // TimerTi, TimerTi15 and TimerQM off; hide
   virtual void gravaPosicoesAuxiliares() const = 0;  // index and news window positions to Pref
   // The closing screen: lets this process's events (its own support timer
-  // among them) run for up to `ms`, and shows one line per window asked.
+  // among them) run for up to `ms`; shows the latest answer (`desc`, empty
+  // to keep the one shown) and how many of the windows asked are done;
+  // closes when the collection ends.
   virtual void processaEventos(int ms) const = 0;
-  virtual void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const = 0;
+  virtual void mostraFechamento(const std::string& desc, int pronto, int total) const = 0;
+  virtual void fechaFechamento() const {}
   virtual void encerraProcesso() const = 0;       // ends at once
   // The window's boxes (the agent's answer while it installs quote files).
   virtual Dialogos& caixas() const = 0;

@@ -104,6 +104,7 @@ void frmGraphic1::AplicaPreferenciasInicio() {
   const PreferenciasInicio p = LePreferenciasInicio(n, offline);
   GravaPreferenciasInicio(n, p);
   servicos_.menus.AplicaMarcasInicio(p);
+  AplicaMediasInicio(p, pintura_.menus, estudosTendencia_);
   preencheSugestoes_ = p.PreencheSugestoes;
   estado_.valores.ticker = p.txtTicker;
   estado_.zoom = p.txtDias;

@@ -1,5 +1,8 @@
 #include "chart/janela/preferencias_inicio.h"
 
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura/menus_pintura.h"
+
 #include "chart/carga/chaves_grafico.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
@@ -367,6 +370,28 @@ int EscolheIndiceTicker(std::string_view indice, const std::vector<std::string>&
   for (size_t i = 0; i < legendas.size(); ++i)
     if (Maiusculas(legendas[i]) == procurado) return static_cast<int>(i);
   return -1;
+}
+
+void AplicaMediasInicio(const PreferenciasInicio& p, MenusPintura& m, EstadoEstudosTendencia& t) {
+  for (size_t i = 1; i < p.mnuMA.size(); ++i) {
+    if (p.mnuMA[i]) {
+      m.mnuMA[i] = true;
+      if (p.PMM[i] >= 1) t.PMM[i] = p.PMM[i];
+    }
+    if (p.mnuME[i]) {
+      m.mnuME[i] = true;
+      if (p.PMME[i] >= 1) t.PMME[i] = p.PMME[i];
+    }
+  }
+  for (size_t k = 0; k < 2; ++k) {
+    m.mnuDidi[k] = m.mnuDidi[k] || p.mnuDidi[k];
+    m.mnuEnvMM[k] = m.mnuEnvMM[k] || p.mnuEnvMM[k];
+  }
+  if (p.Envelopes >= 1) t.Envelopes = p.Envelopes;
+  if (p.mnuMMVol) {
+    m.mnuMMVol = true;
+    m.TagMMVol = p.mnuMMVolTag;
+  }
 }
 
 }  // namespace qv

@@ -22,6 +22,9 @@
 
 namespace qv {
 
+struct MenusPintura;
+struct EstadoEstudosTendencia;
+
 // The study of the first auxiliary pane written on the first start of a
 // window number.
 inline constexpr std::string_view kEstudoPainelInicial = ". Acumulação Estatística{[21_0_0_0_0_0_0]}";
@@ -105,6 +108,12 @@ PreferenciasInicio LePreferenciasInicio(int n, bool sessaoOffline, PreferenciasI
 // conversion of the outdated Didi Index key, the deletion of an overfull
 // Graficos section.
 void GravaPreferenciasInicio(int n, const PreferenciasInicio& p);
+
+// The averages the preferences switch on (simple and exponential 1 to 10,
+// the Didi Index and envelope variants they belong to, the volume average)
+// put on the window's study switches with their periods; a period below 1
+// keeps the table's own.
+void AplicaMediasInicio(const PreferenciasInicio& p, MenusPintura& m, EstadoEstudosTendencia& t);
 
 // Position of the index item whose caption equals `indice` ignoring case
 // (captions in item order); 0 for an empty `indice`; -1 when none matches.

@@ -1,7 +1,8 @@
 """The automatic analysis switched on from the Estudos menu on the demo
 chart: the warning is confirmed, the options dialog keeps its proposed
-options (automatic term, Fibonacci with its mirror, triangles and
-head-and-shoulders of every term) and the chart shows the analysis' own
+design options (automatic term, Fibonacci with its mirror and fan,
+triangles and head-and-shoulders of term 0), which are the chart's own and
+not a preference for the next start, and the chart shows the analysis' own
 Fibonacci; the drawings an earlier session left for IBOV stay as they were,
 in the store and on the chart."""
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
@@ -27,10 +28,13 @@ def cenario(s):
         s.clica(texto="^Sim$", titulo="^ATENÇÃO - Auto Análise$")
     with s.passo("as opções propostas são confirmadas"):
         s.espera_janela("^Auto Análise - Funções$", 15)
-        s.espera_controle(nome="chkFibo", marcado=True)
+        s.espera_controle(nome="chkFunc0", marcado=True)
+        s.espera_controle(nome="optTri1", marcado=True)
+        s.captura("opcoes-auto-analise")
         s.clica(nome="cmdOK")
         s.espera_sem_janela("^Auto Análise - Funções$")
-        espera(lambda: s.config("Pref", "AutoAnal") == "A110TT", 10, "as opções lembradas")
+        espera(lambda: s.config("AutoAnal_TRI", "1") == "0", 10, "o estilo dos triângulos")
+        assert s.config("Pref", "AutoAnal") is None
     with s.passo("o gráfico mostra a análise automática"):
         def diferente():
             depois = s.captura_janela(janela, "analise")
