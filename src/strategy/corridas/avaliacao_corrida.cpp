@@ -1,0 +1,73 @@
+#include "strategy/corridas/avaliacao_corrida.h"
+
+namespace qv {
+
+std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
+  const int painel = e.slots[slot].painel;
+  if (painel < 0 || painel > 3) return {};
+  return c[static_cast<size_t>(painel)];
+}
+
+SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
+                                   const std::vector<ConjuntoParametros>& conjuntos)
+    : s_(s), passe_(PreparaSeriePasse(s.serie, s.sessao)), leituras_(e.slots.size()) {
+  for (size_t k = 0; k < e.slots.size(); ++k) {
+    if (!e.slots[k].fonte) continue;
+    for (const ConjuntoParametros& c : conjuntos) {
+      const std::array<int16_t, 4> p = ParametrosDoSlot(e, k, c);
+      auto [it, novo] = leituras_[k].try_emplace(p);
+      if (novo) e.slots[k].fonte->Leituras(s.serie, p, it->second);
+    }
+  }
+}
+
+BarrasBacktest SimboloPreparado::Barras() const {
+  const auto n = static_cast<size_t>(passe_.n);
+  return {std::span<const std::string>(passe_.Data).first(n + 1), s_.serie.Aberts(), s_.serie.Fechs()};
+}
+
+const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const std::array<int16_t, 4>& p) const {
+  if (slot >= leituras_.size()) return nullptr;
+  auto it = leituras_[slot].find(p);
+  return it == leituras_[slot].end() ? nullptr : &it->second;
+}
+
+ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
+                                 const ConjuntoParametros& conjunto, double aplicMarcador) {
+  const SimboloCorrida& simbolo = s.Simbolo();
+  ConfiguracaoPasse cfg = e.passe;
+  cfg.simbolo = simbolo.simbolo;
+  cfg.titulo = simbolo.titulo;
+  ServicoPasseSinais nada;
+  EstadoPasseSinais estado;
+  PasseSinais passe(s.Serie(), cfg, nada, estado);
+  const int n = s.Serie().n;
+  // The stop-exit flag is the window's, shared by every study; each study
+  // keeps its own position flags.
+  bool saidaStop = false;
+  for (size_t k = 0; k < e.slots.size(); ++k) {
+    const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto));
+    if (!l) continue;
+    const int painel = e.slots[k].painel;
+    bool comprado = false, vendido = false;
+    for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
+      const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
+      if (!x.marca) continue;
+      double preco = x.preco;
+      passe.Marca(x.tipo, b, painel, comprado, vendido, saidaStop, preco);
+    }
+  }
+  EntradaBacktest b = e.backtest;
+  b.Aplic = aplicMarcador;
+  b.simbolo = simbolo.simbolo;
+  b.lblTit = simbolo.titulo;
+  b.cboPeriodo = simbolo.cboPeriodo;
+  b.cboIntra = simbolo.cboIntra;
+  b.MeuLote = simbolo.lote;
+  b.CV = cfg.CV;
+  for (size_t sl = 0; sl < 4; ++sl)
+    for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
+  return Estrategia(b, estado.sinais, s.Barras());
+}
+
+}  // namespace qv
