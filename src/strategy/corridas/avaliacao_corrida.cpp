@@ -3,20 +3,20 @@
 namespace qv {
 
 std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
-  const int painel = e.slots[slot].painel;
+  const int painel = e.estudos[slot].painel;
   if (painel < 0 || painel > 3) return {};
   return c[static_cast<size_t>(painel)];
 }
 
 SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
                                    const std::vector<ConjuntoParametros>& conjuntos)
-    : s_(s), passe_(PreparaSeriePasse(s.serie, s.sessao)), leituras_(e.slots.size()) {
-  for (size_t k = 0; k < e.slots.size(); ++k) {
-    if (!e.slots[k].fonte) continue;
+    : s_(s), passe_(PreparaSeriePasse(s.serie, s.sessao)), leituras_(e.estudos.size()) {
+  for (size_t k = 0; k < e.estudos.size(); ++k) {
+    if (!e.estudos[k].fonte) continue;
     for (const ConjuntoParametros& c : conjuntos) {
       const std::array<int16_t, 4> p = ParametrosDoSlot(e, k, c);
       auto [it, novo] = leituras_[k].try_emplace(p);
-      if (novo) e.slots[k].fonte->Leituras(s.serie, p, it->second);
+      if (novo) e.estudos[k].fonte->Leituras(s.serie, p, it->second);
     }
   }
 }
@@ -45,10 +45,10 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // The stop-exit flag is the window's, shared by every study; each study
   // keeps its own position flags.
   bool saidaStop = false;
-  for (size_t k = 0; k < e.slots.size(); ++k) {
+  for (size_t k = 0; k < e.estudos.size(); ++k) {
     const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto));
     if (!l) continue;
-    const int painel = e.slots[k].painel;
+    const int painel = e.estudos[k].painel;
     bool comprado = false, vendido = false;
     for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
       const LeituraBarra& x = (*l)[static_cast<size_t>(b)];

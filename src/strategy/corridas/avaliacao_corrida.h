@@ -29,13 +29,13 @@ struct SlotCorrida {
 
 // The strategy as the run applies it to every symbol: the pass's rules
 // and the back-test's inputs; what changes per symbol (symbol, title,
-// period, lot, session) comes with the symbol. The slots are listed in the
+// period, lot, session) comes with the symbol. The estudos are listed in the
 // order the chart paints them, which is the order their readings reach the
 // pass.
 struct EstrategiaCorrida {
   ConfiguracaoPasse passe;
   EntradaBacktest backtest;
-  std::vector<SlotCorrida> slots;
+  std::vector<SlotCorrida> estudos;
   // The strategy's own parameters ([slot][variable], slot = pane index as
   // the back-test numbers them): the one set of a list search.
   ConjuntoParametros parametros{};
@@ -63,7 +63,7 @@ class SimboloPreparado {
   const SimboloCorrida& Simbolo() const { return s_; }
   const SeriePasse& Serie() const { return passe_; }
   BarrasBacktest Barras() const;
-  // The readings of slot `slot` (index into EstrategiaCorrida::slots) for
+  // The readings of slot `slot` (index into EstrategiaCorrida::estudos) for
   // those parameters; null when they were not prepared.
   const std::vector<LeituraBarra>* Leituras(size_t slot, const std::array<int16_t, 4>& p) const;
 

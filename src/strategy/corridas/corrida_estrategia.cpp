@@ -133,9 +133,12 @@ PassoCanal CorridaEstrategia::PassoAtual() const {
   p.NiPap = std::to_string(s + 1);
   if (tipo_ == TipoCorrida::BuscaLista) {
     p.Ni = std::to_string(sim.linha);
-    // The title up to the period's bracket, looked for from its tenth
-    // character on (a symbol may hold a bracket of its own).
-    const size_t par = sim.titulo.size() > 9 ? sim.titulo.find('(', 9) : std::string::npos;
+    // The title up to a bracket looked for from its tenth character on (a
+    // long name may hold a bracket of its own); a short symbol's period
+    // bracket comes sooner, and then that one ends it. A title without any
+    // names the step whole: it never ends the run.
+    size_t par = sim.titulo.size() > 9 ? sim.titulo.find('(', 9) : std::string::npos;
+    if (par == std::string::npos) par = sim.titulo.find('(');
     p.Tarimba = par == std::string::npos ? sim.titulo : sim.titulo.substr(0, par);
   } else {
     p.Ni = std::to_string(k + 1);
