@@ -71,6 +71,7 @@ class CorridaEstrategia {
   void ExecutaAteOFim();
 
   const ResultadoCorrida& Resultado() const { return r_; }
+  const OpcoesCorrida& Opcoes() const { return op_; }
   size_t TotalTrabalhos() const { return conjuntos_.size() * simbolos_.size(); }
   // The step keys the channel would get now.
   PassoCanal PassoAtual() const;

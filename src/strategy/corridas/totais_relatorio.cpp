@@ -15,6 +15,33 @@ std::string ChaveOrdem(double x) {
   return ZerosValor(std::to_string(v));
 }
 
+LinhaTotal CelulasDaLinha(const ResultadoBacktest& r) {
+  LinhaTotal t;
+  const double resultado = r.Aplic - r.AplicInicial;
+  const int perdas = r.NumSaidas - r.NumGanhos;
+  const double acerto = r.NumEntradas > 0 ? 100.0 * r.NumGanhos / r.NumEntradas : 0;
+  t.sub[1] = r.Papel;
+  t.sub[2] = std::to_string(r.NumEntradas);
+  const bool aberta = !r.operacoes.empty() && r.operacoes.back().aberta;
+  t.sub[3] = aberta ? "Sim - " + r.operacoes.back().DataEntrada : "Não";
+  const double figuras[] = {static_cast<double>(r.NumSaidas), static_cast<double>(r.NumGanhos),
+                            static_cast<double>(perdas), acerto, r.MaiorGanho, static_cast<double>(r.MaxGanhoX),
+                            r.MaiorPerda, static_cast<double>(r.MaxPerdaX)};
+  for (int k = 0; k < 8; ++k) {
+    const double x = figuras[k];
+    t.sub[static_cast<size_t>(4 + k)] = k == 3 ? FormataNumero(x, 2) + " %"
+                                        : (k == 4 || k == 6) ? TextoReais(x)
+                                                             : std::to_string(static_cast<long long>(x));
+    t.sub[static_cast<size_t>(16 + k)] = ChaveOrdem(x);
+  }
+  t.sub[15] = ChaveOrdem(r.NumEntradas);
+  t.sub[12] = resultado > 0 ? TextoReais(resultado) : "(" + TextoReais(std::fabs(resultado)) + ") ";
+  if (r.AplicInicial != 0) t.sub[13] = FormataNumero(100 * resultado / r.AplicInicial, 2) + " %";
+  t.sub[14] = TextoReais(r.Aplic);
+  t.sub[24] = t.sub[25] = t.sub[26] = ChaveOrdem(r.Aplic);
+  return t;
+}
+
 FiguraLinha FiguraDoResultado(const ResultadoBacktest& r) {
   return {r.NumEntradas, r.Aplic - r.AplicInicial, r.Aplic};
 }

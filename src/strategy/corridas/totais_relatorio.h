@@ -27,6 +27,14 @@ std::string TextoReais(double x);
 // 999999999.
 std::string ChaveOrdem(double x);
 
+// The cells of one job's row: 1 the symbol (and set), 2 the operations, 3
+// "Não" or "Sim - " and the open trade's entry, 4 to 11 exits, gains,
+// losses, hit rate, largest gain, gains in a row, largest loss, losses in a
+// row; 12 the result ("(R$ x) " when not positive), 13 the result in %, 14
+// the final capital; 15 to 23 the sort keys of 2 and 4 to 11, 24 to 26 of
+// the final capital.
+LinhaTotal CelulasDaLinha(const ResultadoBacktest& r);
+
 // What the total of a list search reads of a symbol's row.
 struct FiguraLinha {
   long long operacoes = 0;  // sub-item 2
