@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <latch>
@@ -372,6 +373,42 @@ TEST(CorridaEstrategia, ParadaDaFerramentaEntreTrabalhos) {
   canal.Encerra();
   EXPECT_TRUE(SecaoTarimbaConfig(id).Le().sAPN.empty());
   EXPECT_TRUE(ListaConfig(kAplicacaoCanal, id).empty());
+}
+
+// Counts the sets of parameters it was asked for.
+class FonteContada : public FonteLeituras {
+ public:
+  mutable std::atomic<int> chamadas{0};
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l) const override {
+    ++chamadas;
+    CruzamentoMedias().Leituras(s, p, l);
+  }
+};
+
+TEST(CorridaEstrategia, LeiturasPartilhadasUmaVezPorSimbolo) {
+  // Slot 1's study keeps its parameters while slot 4's vary: its readings
+  // are made once per symbol, slot 4's once per set.
+  FonteContada fixa, variada;
+  EstrategiaCorrida e = EstrategiaMedias(CruzamentoMedias());
+  e.estudos = {{0, &fixa}, {3, &variada}};
+  std::vector<ConjuntoParametros> grade;
+  for (int p1 : {3, 4, 5, 6, 7, 8}) {
+    ConjuntoParametros c = Conjunto(p1, 30);
+    c[0] = {7, 14, 0, 0};
+    grade.push_back(c);
+  }
+  std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 300, 0.0), SimboloOnda("BBBB4", 300, 1.0)};
+  for (unsigned threads : {1u, 4u}) {
+    fixa.chamadas = 0;
+    variada.chamadas = 0;
+    OpcoesCorrida op;
+    op.threads = threads;
+    CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, grade, op);
+    corrida.ExecutaAteOFim();
+    EXPECT_EQ(corrida.Resultado().mesclados, 12u);
+    EXPECT_EQ(fixa.chamadas.load(), 2);
+    EXPECT_EQ(variada.chamadas.load(), 12);
+  }
 }
 
 TEST(CorridaEstrategia, SimboloQueNaoAbreEncerraNele) {

@@ -10,14 +10,13 @@ std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot,
 
 SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
                                    const std::vector<ConjuntoParametros>& conjuntos)
-    : s_(s), passe_(PreparaSeriePasse(s.serie, s.sessao)), leituras_(e.estudos.size()) {
+    : s_(s), e_(e), passe_(PreparaSeriePasse(s.serie, s.sessao)), partilhadas_(e.estudos.size()) {
   for (size_t k = 0; k < e.estudos.size(); ++k) {
     if (!e.estudos[k].fonte) continue;
-    for (const ConjuntoParametros& c : conjuntos) {
-      const std::array<int16_t, 4> p = ParametrosDoSlot(e, k, c);
-      auto [it, novo] = leituras_[k].try_emplace(p);
-      if (novo) e.estudos[k].fonte->Leituras(s.serie, p, it->second);
-    }
+    std::map<std::array<int16_t, 4>, int> usos;
+    for (const ConjuntoParametros& c : conjuntos) ++usos[ParametrosDoSlot(e, k, c)];
+    for (const auto& [p, n] : usos)
+      if (n > 1) partilhadas_[k].emplace(p, std::make_unique<Guardada>());
   }
 }
 
@@ -26,10 +25,18 @@ BarrasBacktest SimboloPreparado::Barras() const {
   return {std::span<const std::string>(passe_.Data).first(n + 1), s_.serie.Aberts(), s_.serie.Fechs()};
 }
 
-const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const std::array<int16_t, 4>& p) const {
-  if (slot >= leituras_.size()) return nullptr;
-  auto it = leituras_[slot].find(p);
-  return it == leituras_[slot].end() ? nullptr : &it->second;
+const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const std::array<int16_t, 4>& p,
+                                                            std::vector<LeituraBarra>& local) const {
+  if (slot >= e_.estudos.size() || !e_.estudos[slot].fonte) return nullptr;
+  const FonteLeituras& fonte = *e_.estudos[slot].fonte;
+  auto it = partilhadas_[slot].find(p);
+  if (it == partilhadas_[slot].end()) {
+    fonte.Leituras(s_.serie, p, local);
+    return &local;
+  }
+  Guardada& g = *it->second;
+  std::call_once(g.feito, [&] { fonte.Leituras(s_.serie, p, g.l); });
+  return &g.l;
 }
 
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
@@ -45,8 +52,11 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // The stop-exit flag is the window's, shared by every study; each study
   // keeps its own position flags.
   bool saidaStop = false;
+  // The readings of a set no other set shares, kept per thread so that a
+  // job allocates nothing once its thread has run one.
+  thread_local std::vector<LeituraBarra> local;
   for (size_t k = 0; k < e.estudos.size(); ++k) {
-    const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto));
+    const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto), local);
     if (!l) continue;
     const int painel = e.estudos[k].painel;
     bool comprado = false, vendido = false;

@@ -7,6 +7,7 @@
 // jobs of one symbol run side by side.
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,24 +54,35 @@ struct SimboloCorrida {
   SessaoPregao sessao;
 };
 
-// What the jobs of one symbol share.
+// What the jobs of one symbol share: the pass's series, and each slot's
+// readings for a set of its parameters that several sets of the grid share
+// (another slot varies), computed by the first job that needs them. A
+// slot's parameters that only one set uses are computed by that job alone,
+// so a grid of one slot keeps no readings and its jobs run side by side.
 class SimboloPreparado {
  public:
-  // Prepares the series and every slot's readings for each distinct set of
-  // its parameters among `conjuntos`.
   SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
                    const std::vector<ConjuntoParametros>& conjuntos);
   const SimboloCorrida& Simbolo() const { return s_; }
   const SeriePasse& Serie() const { return passe_; }
   BarrasBacktest Barras() const;
   // The readings of slot `slot` (index into EstrategiaCorrida::estudos) for
-  // those parameters; null when they were not prepared.
-  const std::vector<LeituraBarra>* Leituras(size_t slot, const std::array<int16_t, 4>& p) const;
+  // those parameters: the shared ones, or computed into `local`. Null for a
+  // slot without a source. Safe from several threads at once.
+  const std::vector<LeituraBarra>* Leituras(size_t slot, const std::array<int16_t, 4>& p,
+                                            std::vector<LeituraBarra>& local) const;
 
  private:
+  struct Guardada {
+    std::once_flag feito;
+    std::vector<LeituraBarra> l;
+  };
   const SimboloCorrida& s_;
+  const EstrategiaCorrida& e_;
   SeriePasse passe_;
-  std::vector<std::map<std::array<int16_t, 4>, std::vector<LeituraBarra>>> leituras_;
+  // Per slot: the shared parameter sets (their keys made here, their
+  // readings filled on first use).
+  std::vector<std::map<std::array<int16_t, 4>, std::unique_ptr<Guardada>>> partilhadas_;
 };
 
 // The job: the pass over the prepared readings with the set's parameters,

@@ -12,7 +12,10 @@ void CruzamentoMedias::Leituras(const SerieBarras& serie, const std::array<int16
   saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
   const int p1 = parametros[0], p2 = parametros[1];
   if (p1 < 1 || p2 < 1 || n < 1) return;
-  std::vector<double> m1(static_cast<size_t>(n) + 1), m2(static_cast<size_t>(n) + 1);
+  // Per thread, so that the jobs of a run allocate nothing here.
+  thread_local std::vector<double> m1, m2;
+  m1.resize(static_cast<size_t>(n) + 1);
+  m2.resize(static_cast<size_t>(n) + 1);
   if (!MediaSimples(serie.Fechs(), p1, 1, n, 1, m1) || !MediaSimples(serie.Fechs(), p2, 1, n, 1, m2)) return;
   // An average counts bars before the first as copies of the first close:
   // a reading starts once both periods are filled with real bars.
