@@ -47,6 +47,9 @@ void FrmRelConj::Preenche(const std::vector<LinhaTotal>& linhas, const std::vect
   for (const LinhaTotal* l : ordem) AdicionaLinha(*l, false);
   for (const LinhaTotal& t : totais) AdicionaLinha(t, true);
   for (int c = 0; c < kColunasVisiveis; ++c) lvwConj_->resizeColumnToContents(c);
+  // Wide enough for every column, as far as a screen allows.
+  const int largura = lvwConj_->header()->length() + 2 * lvwConj_->frameWidth() + 24;
+  resize(std::min(largura, 1800), height());
 }
 
 void FrmRelConj::AdicionaLinha(const LinhaTotal& l, bool total) {

@@ -18,7 +18,10 @@ std::string ChaveOrdem(double x) {
 LinhaTotal CelulasDaLinha(const ResultadoBacktest& r) {
   LinhaTotal t;
   const double resultado = r.Aplic - r.AplicInicial;
-  const int perdas = r.NumSaidas - r.NumGanhos;
+  // Losses counted from the trades' own results: an open trade may gain or
+  // lose, so the exits less the gains may miscount.
+  int perdas = 0;
+  for (double x : r.resultados) perdas += x < 0;
   const double acerto = r.NumEntradas > 0 ? 100.0 * r.NumGanhos / r.NumEntradas : 0;
   t.sub[1] = r.Papel;
   t.sub[2] = std::to_string(r.NumEntradas);
