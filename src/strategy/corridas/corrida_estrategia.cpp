@@ -79,6 +79,11 @@ void CorridaEstrategia::Mescla() {
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
+    // What the report reads of a job is kept; its trades went to the table
+    // and the sums already, and a long run would otherwise hold them all.
+    if (res.operacoes.size() > 1) res.operacoes.erase(res.operacoes.begin(), res.operacoes.end() - 1);
+    res.operacoes.shrink_to_fit();
+    res.horasEntrada = {};
     r_.resultados.push_back(std::move(res));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.

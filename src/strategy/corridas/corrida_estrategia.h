@@ -41,7 +41,9 @@ struct OpcoesCorrida {
 
 struct ResultadoCorrida {
   RelatorioConjunto relatorio;        // one line per merged job that had signals
-  std::vector<ResultadoBacktest> resultados;  // every merged job's back-test, in job order
+  // Every merged job's back-test, in job order, with only its last trade
+  // (whether one is still open) of its trade list.
+  std::vector<ResultadoBacktest> resultados;
   CacheParametros cache;              // optimisation: the sums per parameter set
   TabelaOperMLP tabela;               // list search with MeExcel: the trades
   bool abortada = false;              // the user's STOP

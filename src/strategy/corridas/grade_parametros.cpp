@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <new>
 
 #include "platform/numeros.h"
 #include "strategy/backtest/legenda_estrategia.h"
@@ -133,8 +134,14 @@ LeituraGrade LeGrade(const FaixasOtimizacao& faixas) {
     r.erro = "A grade de parâmetros não tem nenhum conjunto a testar.";
     return r;
   }
-  percurso.conjuntos_.reserve(static_cast<size_t>(percurso.total_));
-  percurso.Percorre(true);
+  try {
+    percurso.conjuntos_.reserve(static_cast<size_t>(percurso.total_));
+    percurso.Percorre(true);
+  } catch (const std::bad_alloc&) {
+    // A grid the memory cannot hold is refused like one too large to count.
+    r.erro = "A grade de parâmetros tem conjuntos demais.";
+    return r;
+  }
   r.grade = GradeParametros{std::move(percurso.conjuntos_)};
   return r;
 }
