@@ -7,39 +7,18 @@
 
 #include <QEventLoop>
 #include <QTimer>
-#include <cmath>
 
 #include "progress_tool/secao_tarimba.h"
-#include "strategy/signals/mascaras_estrategia.h"
+#include "strategy/corridas_teste.h"
 #include "support/pasta_temporaria.h"
 
 namespace qv {
 namespace {
 
 std::unique_ptr<CorridaEstrategia> CorridaDoTimer(const CruzamentoMedias& fonte, unsigned threads) {
-  EstrategiaCorrida e;
-  e.passe.Strat = true;
-  MCompVend(e.passe.mascaras, {false, false, false, true}, {false, false, false, true},
-            {false, false, false, true}, {false, false, false, true});
-  e.backtest.txtAplica = "10000";
-  e.estudos = {{3, &fonte}};
-  std::vector<SimboloCorrida> simbolos;
-  for (int k = 0; k < 2; ++k) {
-    SimboloCorrida s;
-    s.simbolo = k == 0 ? "PETR4" : "VALE3";
-    s.titulo = s.simbolo + " (D) - TESTE";
-    const int64_t base = DiasDesdeEpoca(2020, 6, 1);
-    for (int i = 1; i <= 1500; ++i) {
-      int a, m, d;
-      DataDosDias(base + i - 1, a, m, d);
-      Barra b;
-      b.data = DataBarra{a * 10000 + m * 100 + d, 0, FormaData::Dia};
-      b.fech = std::round((25 + 4 * std::sin(i * 0.06 + k) + std::sin(i * 0.4)) * 100) / 100;
-      b.abert = b.fech, b.max = b.fech + 0.2, b.min = b.fech - 0.2;
-      s.serie.Acrescenta(b);
-    }
-    simbolos.push_back(std::move(s));
-  }
+  const EstrategiaCorrida e = teste::EstrategiaMedias(fonte);
+  std::vector<SimboloCorrida> simbolos = {teste::SimboloOnda("PETR4", 1500, 0.0),
+                                          teste::SimboloOnda("VALE3", 1500, 1.0)};
   std::vector<ConjuntoParametros> grade;
   for (int p1 = 2; p1 < 12; ++p1)
     for (int p2 = 20; p2 < 25; ++p2) {

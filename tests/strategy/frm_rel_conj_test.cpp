@@ -8,46 +8,18 @@
 #include <cmath>
 
 #include "platform/numeros.h"
-#include "strategy/signals/mascaras_estrategia.h"
+#include "strategy/corridas_teste.h"
 
 namespace qv {
 namespace {
 
-SerieBarras SerieRelConj(int n, double fase) {
-  SerieBarras s;
-  const int64_t base = DiasDesdeEpoca(2022, 3, 1);
-  for (int k = 1; k <= n; ++k) {
-    int a, m, d;
-    DataDosDias(base + k - 1, a, m, d);
-    Barra b;
-    b.data = DataBarra{a * 10000 + m * 100 + d, 0, FormaData::Dia};
-    b.fech = std::round((30 + 5 * std::sin(k * 0.08 + fase) + std::sin(k * 0.45)) * 100) / 100;
-    b.abert = b.fech;
-    b.max = b.fech + 0.3;
-    b.min = b.fech - 0.3;
-    s.Acrescenta(b);
-  }
-  return s;
-}
-
 std::unique_ptr<CorridaEstrategia> CorridaRelConj(TipoCorrida tipo, const CruzamentoMedias& fonte,
                                                   const std::vector<ConjuntoParametros>& grade, bool conjunto) {
-  EstrategiaCorrida e;
-  e.passe.Strat = true;
-  MCompVend(e.passe.mascaras, {false, false, false, true}, {false, false, false, true},
-            {false, false, false, true}, {false, false, false, true});
-  e.backtest.txtAplica = "10000";
-  e.estudos = {{3, &fonte}};
+  EstrategiaCorrida e = teste::EstrategiaMedias(fonte);
   e.parametros[3] = {5, 17, 0, 0};
   std::vector<SimboloCorrida> simbolos;
-  for (int k = 0; k < 3; ++k) {
-    SimboloCorrida s;
-    s.simbolo = std::string("SIMB") + char('A' + k) + "3";
-    s.titulo = s.simbolo + " (D) - TESTE";
-    s.linha = k + 1;
-    s.serie = SerieRelConj(350, k * 0.9);
-    simbolos.push_back(std::move(s));
-  }
+  for (int k = 0; k < 3; ++k)
+    simbolos.push_back(teste::SimboloOnda(std::string("SIMB") + char('A' + k) + "3", 350, k * 0.9, k + 1));
   OpcoesCorrida op;
   op.conjunto = conjunto;
   op.prefixo = "P";

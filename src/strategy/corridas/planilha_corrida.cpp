@@ -5,6 +5,7 @@
 
 #include "common/excel_file.h"
 #include "platform/numeros.h"
+#include "strategy/backtest/planilha_backtest.h"
 
 namespace qv {
 
@@ -45,18 +46,7 @@ ResultadoPlanilhaCorrida ExportaOperacoesExcel(const std::string& arquivo, const
     if (e != 0 && erro == 0) erro = e;
   };
   guarda(x.CreateFile(arquivo));
-  guarda(x.SetMargin(ExcelFile::MargemSuperior, 1.0));
-  guarda(x.SetMargin(ExcelFile::MargemEsquerda, 0.3));
-  guarda(x.SetMargin(ExcelFile::MargemDireita, 0.3));
-  guarda(x.SetMargin(ExcelFile::MargemInferior, 0.3));
-  guarda(x.SetFont("Arial", 10, 0));
-  guarda(x.SetFont("Arial", 10, ExcelFile::FonteNegrito));
-  guarda(x.SetFont("Arial", 10, ExcelFile::FonteNegrito | ExcelFile::FonteSublinhado));
-  guarda(x.SetFont("Verdana", 12, ExcelFile::FonteNegrito));
-  for (int c = 1; c <= 7; ++c) guarda(x.SetColumnWidth(c, c, 15));
-  guarda(x.SetColumnWidth(9, 9, 70));
-  guarda(x.SetHeader("Detalhes de Estratégia - Compilação de Códigos"));
-  guarda(x.SetFooter("Quorvex"));
+  guarda(PaginaEstrategia(x, "Detalhes de Estratégia - Compilação de Códigos"));
   for (size_t k = 0; k < resumo.size(); ++k)
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte4, kEsquerdaBordas, 0, static_cast<int>(k) + 1, 9,
                         resumo[k]));
