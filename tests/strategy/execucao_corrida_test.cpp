@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "progress_tool/secao_tarimba.h"
+#include "progress_tool/tique_tarimba.h"
 #include "strategy/corridas_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -72,6 +73,19 @@ TEST(ExecucaoCorrida, AteOFimPeloTimer) {
   EXPECT_EQ(v.Tarimba, "VALE3.D - 4(11, 24) ");
   EXPECT_EQ(v.TiT, "1500");
   EXPECT_EQ(v.sAPN, "1");
+
+  // The tool's own tick over what the run left: the second symbol's last
+  // set is step 100 of 100, and the close request ends it.
+  InstanteTarimba agora{RelogioAtual().Agora(), static_cast<int64_t>(RelogioAtual().Tique())};
+  ProgressoTarimba ferramenta(v, agora);
+  EXPECT_EQ(ferramenta.Tique(v, agora), FimTique::Continua);
+  EXPECT_EQ(ferramenta.ContaPapel(), 2);
+  EXPECT_EQ(ferramenta.PassoGeral(), 100);
+  EXPECT_EQ(ferramenta.Total(), 100);
+  EXPECT_EQ(ferramenta.Visor().lblX[8], "100,0 %");
+  x.Canal().PedeFechamento();
+  agora.tique += 100;
+  EXPECT_EQ(ferramenta.Tique(SecaoTarimbaConfig(x.Canal().Id()).Le(), agora), FimTique::Encerra);
 }
 
 TEST(ExecucaoCorrida, ParadaDaFerramenta) {
