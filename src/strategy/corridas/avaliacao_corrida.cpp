@@ -46,7 +46,9 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   cfg.simbolo = simbolo.simbolo;
   cfg.titulo = simbolo.titulo;
   ServicoPasseSinais nada;
-  EstadoPasseSinais estado;
+  // Started afresh by the pass; kept per thread so that its tables are
+  // allocated once per thread, not once per job.
+  thread_local EstadoPasseSinais estado;
   PasseSinais passe(s.Serie(), cfg, nada, estado);
   const int n = s.Serie().n;
   // The stop-exit flag is the window's, shared by every study; each study
