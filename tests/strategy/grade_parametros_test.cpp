@@ -91,6 +91,9 @@ TEST(GradeParametros, TextosRecusados) {
       {{{1, 3, ">Var1", "9", "1"}}, "A variável 3 do estudo 1 está com valor inválido."},
       {{{1, 1, "32760", "32767", "5"}}, "A variável 1 do estudo 1 passa de 32767."},
       {{{1, 1, "10", "5", "1"}}, "A grade de parâmetros não tem nenhum conjunto a testar."},
+      // 1,000 x 1,000 x 11 sets: more than a run can hold.
+      {{{1, 1, "1", "1000", "1"}, {1, 2, "1", "1000", "1"}, {2, 1, "1", "11", "1"}},
+       "A grade de parâmetros tem conjuntos demais."},
       {{}, nullptr},  // all "0": one set of zeros, a run of the strategy as it is
   };
   for (const Caso& c : casos) {

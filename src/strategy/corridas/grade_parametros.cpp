@@ -1,6 +1,5 @@
 #include "strategy/corridas/grade_parametros.h"
 
-#include <climits>
 #include <cmath>
 #include <new>
 
@@ -44,7 +43,7 @@ class Percurso {
  private:
   bool Nivel(int p) {
     if (p == 16) {
-      if (++total_ > INT32_MAX) {
+      if (++total_ > kMaiorGrade) {
         erro_ = "A grade de parâmetros tem conjuntos demais.";
         return false;
       }

@@ -31,6 +31,10 @@ using ConjuntoParametros = std::array<std::array<int16_t, 4>, 4>;
 
 // The largest value a parameter may take (16-bit parameters).
 inline constexpr int kMaiorParametro = 32767;
+// The most sets a grid may hold: each set becomes a job whose result the
+// run keeps until its report is made, so a larger grid would exhaust the
+// memory (and its counting hold the window) before it ran.
+inline constexpr long long kMaiorGrade = 10000000;
 
 struct GradeParametros {
   std::vector<ConjuntoParametros> conjuntos;  // in the order the nested loops give
@@ -46,8 +50,8 @@ struct LeituraGrade {
 // Checks every text, then walks the loops. Refused: a text that is not a
 // number (or a link in a "from" where the link names no earlier variable),
 // a value or step below 1 where the variable is not "0"/"0"/"0", a value
-// walked past 32767, more sets than a 32-bit counter holds, and a grid
-// without any set.
+// walked past 32767, more than kMaiorGrade sets, and a grid without any
+// set.
 LeituraGrade LeGrade(const FaixasOtimizacao& faixas);
 
 // The set's label: per slot with a value above 0, the slot's number and its
