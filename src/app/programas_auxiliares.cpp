@@ -182,12 +182,6 @@ std::string ArgumentoExec(const std::string& caminho) {
   return ValorEntrada(citado);
 }
 
-std::string PastaExecutavel() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
 bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo, mode_t modo) {
   std::error_code ec;
   fs::create_directories(fs::path(caminho).parent_path(), ec);

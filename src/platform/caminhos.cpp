@@ -70,6 +70,12 @@ std::string MotivoPastaConfigInsegura(const std::string& arquivoConfig) {
   return {};
 }
 
+std::string PastaExecutavel() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 std::string PastaPrograma() {
   std::string p = Ambiente("QUORVEX_HOME");
   if (p.empty()) p = Home() + "/.local/share/Quorvex";

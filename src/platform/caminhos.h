@@ -13,6 +13,9 @@ namespace qv {
 std::string PastaPrograma();
 std::string ArquivoConfig();
 std::string PastaExecucao();
+// The folder of the running executable, where our other programs are
+// installed beside it; empty when it cannot be read.
+std::string PastaExecutavel();
 
 // A path under the program folder from the program's own relative name,
 // "\" or "/" separated ("dados\pap.dat" -> "<home>/dados/pap.dat").

@@ -49,13 +49,10 @@ std::string NomeSugeridoPlanilha(const std::string& titulo, const std::string& s
   return "Estratégia - " + Substitui(titulo, sufixoProduto, "");
 }
 
-int ExportaPlanilha(const std::string& arquivo, const ResultadoBacktest& r, const EntradaBacktest& e,
-                    const ResumoEstrategia& resumo, const std::string& textoTicker) {
-  ExcelFile x;
-  int erro = x.CreateFile(arquivo);
-  if (erro) return erro;
-  auto guarda = [&](int e2) {
-    if (e2 && !erro) erro = e2;
+int PaginaEstrategia(ExcelFile& x, const std::string& cabecalho) {
+  int erro = 0;
+  auto guarda = [&](int e) {
+    if (e && !erro) erro = e;
   };
   guarda(x.SetMargin(ExcelFile::MargemSuperior, 1.0));
   guarda(x.SetMargin(ExcelFile::MargemEsquerda, 0.3));
@@ -67,8 +64,20 @@ int ExportaPlanilha(const std::string& arquivo, const ResultadoBacktest& r, cons
   guarda(x.SetFont("Verdana", 12, ExcelFile::FonteNegrito));
   for (int c = 1; c <= 7; ++c) guarda(x.SetColumnWidth(c, c, 15));
   guarda(x.SetColumnWidth(9, 9, 70));
-  guarda(x.SetHeader("Detalhes de Estratégia - " + textoTicker));
+  guarda(x.SetHeader(cabecalho));
   guarda(x.SetFooter("Quorvex"));
+  return erro;
+}
+
+int ExportaPlanilha(const std::string& arquivo, const ResultadoBacktest& r, const EntradaBacktest& e,
+                    const ResumoEstrategia& resumo, const std::string& textoTicker) {
+  ExcelFile x;
+  int erro = x.CreateFile(arquivo);
+  if (erro) return erro;
+  auto guarda = [&](int e2) {
+    if (e2 && !erro) erro = e2;
+  };
+  guarda(PaginaEstrategia(x, "Detalhes de Estratégia - " + textoTicker));
 
   const std::vector<std::string> linhas = LinhasResumo(resumo, false);
   size_t pedacos = 1;

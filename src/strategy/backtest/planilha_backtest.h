@@ -32,6 +32,13 @@ std::vector<std::string> LinhasResumo(const ResumoEstrategia& r, bool rotulosDoL
 // "Estratégia - " and the chart title without the product's suffix.
 std::string NomeSugeridoPlanilha(const std::string& titulo, const std::string& sufixoProduto);
 
+class ExcelFile;
+
+// The page of a strategy's spreadsheets: margins, the four fonts, the
+// column widths (1 to 7 and the summary's 9), the header given and the
+// footer. 0, or the writer's first error number.
+int PaginaEstrategia(ExcelFile& x, const std::string& cabecalho);
+
 // Writes the spreadsheet whole (the writer renames over an older file only
 // when done). 0, or the writer's error number.
 int ExportaPlanilha(const std::string& arquivo, const ResultadoBacktest& r, const EntradaBacktest& e,

@@ -1,0 +1,134 @@
+// A parameter optimisation of a two-moving-average crossing run as the
+// program runs it (every job: the readings replayed into the signal pass,
+// then the back-test; merged in job order), on one thread and on every
+// core, beside the bare C++ loop of the same rule over the same arrays:
+// per set, the two averages by running sums and the trades of the crossing.
+//   1,000 sets x 10,000 bars of one symbol;  50 symbols x 100 sets.
+#include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/signals/mascaras_estrategia.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace qv {
+namespace {
+
+SerieBarras SerieBench(int n, double fase) {
+  SerieBarras s;
+  s.Reserva(n);
+  const int64_t base = DiasDesdeEpoca(1990, 1, 2);
+  for (int k = 1; k <= n; ++k) {
+    int a, m, d;
+    DataDosDias(base + k - 1, a, m, d);
+    Barra b;
+    b.data = DataBarra{a * 10000 + m * 100 + d, 0, FormaData::Dia};
+    b.fech = std::round((20 + 5 * std::sin(k * 0.05 + fase) + 2 * std::sin(k * 0.013) + (k % 3) * 0.1) * 100) / 100;
+    b.abert = b.fech - 0.05;
+    b.max = b.fech + 0.2;
+    b.min = b.fech - 0.2;
+    s.Acrescenta(b);
+  }
+  return s;
+}
+
+std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
+  std::vector<ConjuntoParametros> g;
+  for (int a = 0; a < curtas; ++a)
+    for (int b = 0; b < longas; ++b) {
+      ConjuntoParametros c{};
+      c[3] = {static_cast<int16_t>(2 + a), static_cast<int16_t>(50 + b), 0, 0};
+      g.push_back(c);
+    }
+  return g;
+}
+
+EstrategiaCorrida Estrategia(const CruzamentoMedias& fonte) {
+  EstrategiaCorrida e;
+  e.passe.Strat = true;
+  MCompVend(e.passe.mascaras, {false, false, false, true}, {false, false, false, true},
+            {false, false, false, true}, {false, false, false, true});
+  e.backtest.txtAplica = "10000";
+  e.estudos = {{3, &fonte}};
+  return e;
+}
+
+std::vector<SimboloCorrida> Simbolos(int quantos, int barras) {
+  std::vector<SimboloCorrida> v;
+  for (int k = 0; k < quantos; ++k) {
+    SimboloCorrida s;
+    s.simbolo = "SIM" + std::to_string(k);
+    s.titulo = s.simbolo + " (D) - BENCH";
+    s.serie = SerieBench(barras, k * 0.37);
+    v.push_back(std::move(s));
+  }
+  return v;
+}
+
+void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = Estrategia(fonte);
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  OpcoesCorrida op;
+  op.threads = static_cast<unsigned>(state.range(0));
+  size_t linhas = 0;
+  for (auto _ : state) {
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    c.ExecutaAteOFim();
+    linhas = c.Resultado().relatorio.linhas.size();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
+  state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
+  state.counters["linhas"] = static_cast<double>(linhas);
+}
+
+void BM_OtimizacaoMil10000(benchmark::State& s) { Corrida(s, 1, 10000, 40, 25); }
+void BM_Otimizacao50Simbolos(benchmark::State& s) { Corrida(s, 50, 2000, 10, 10); }
+BENCHMARK(BM_OtimizacaoMil10000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Otimizacao50Simbolos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the same rule as a bare loop over the closes, per set.
+void BM_LacoNuMil10000(benchmark::State& state) {
+  const SerieBarras s = SerieBench(10000, 0);
+  const std::span<const double> f = s.Fechs();
+  const int n = s.n();
+  const std::vector<ConjuntoParametros> grade = Grade(40, 25);
+  std::vector<double> m1(static_cast<size_t>(n) + 1), m2(static_cast<size_t>(n) + 1);
+  for (auto _ : state) {
+    double total = 0;
+    for (const ConjuntoParametros& c : grade) {
+      const int p1 = c[3][0], p2 = c[3][1];
+      double a = 0, b = 0;
+      for (int k = 1; k <= n; ++k) {
+        a += f[k];
+        b += f[k];
+        if (k > p1) a -= f[k - p1];
+        if (k > p2) b -= f[k - p2];
+        m1[k] = a / p1;
+        m2[k] = b / p2;
+      }
+      bool comprado = false;
+      double entrada = 0, capital = 10000;
+      for (int k = std::max(p1, p2); k <= n; ++k) {
+        const bool acima = m1[k] > m2[k];
+        if (acima && !comprado) {
+          comprado = true;
+          entrada = f[k];
+        } else if (!acima && comprado) {
+          comprado = false;
+          capital += (f[k] - entrada) * 100;
+        }
+      }
+      total += capital;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grade.size()));
+}
+BENCHMARK(BM_LacoNuMil10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qv

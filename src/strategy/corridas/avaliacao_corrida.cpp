@@ -1,0 +1,85 @@
+#include "strategy/corridas/avaliacao_corrida.h"
+
+namespace qv {
+
+std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
+  const int painel = e.estudos[slot].painel;
+  if (painel < 0 || painel > 3) return {};
+  return c[static_cast<size_t>(painel)];
+}
+
+SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
+                                   const std::vector<ConjuntoParametros>& conjuntos)
+    : s_(s), e_(e), passe_(PreparaSeriePasse(s.serie, s.sessao)), partilhadas_(e.estudos.size()) {
+  for (size_t k = 0; k < e.estudos.size(); ++k) {
+    if (!e.estudos[k].fonte) continue;
+    std::map<std::array<int16_t, 4>, int> usos;
+    for (const ConjuntoParametros& c : conjuntos) ++usos[ParametrosDoSlot(e, k, c)];
+    for (const auto& [p, n] : usos)
+      if (n > 1) partilhadas_[k].emplace(p, std::make_unique<Guardada>());
+  }
+}
+
+BarrasBacktest SimboloPreparado::Barras() const {
+  const auto n = static_cast<size_t>(passe_.n);
+  return {std::span<const std::string>(passe_.Data).first(n + 1), s_.serie.Aberts(), s_.serie.Fechs()};
+}
+
+const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const std::array<int16_t, 4>& p,
+                                                            std::vector<LeituraBarra>& local) const {
+  if (slot >= e_.estudos.size() || !e_.estudos[slot].fonte) return nullptr;
+  const FonteLeituras& fonte = *e_.estudos[slot].fonte;
+  auto it = partilhadas_[slot].find(p);
+  if (it == partilhadas_[slot].end()) {
+    fonte.Leituras(s_.serie, p, local);
+    return &local;
+  }
+  Guardada& g = *it->second;
+  std::call_once(g.feito, [&] { fonte.Leituras(s_.serie, p, g.l); });
+  return &g.l;
+}
+
+ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
+                                 const ConjuntoParametros& conjunto, double aplicMarcador) {
+  const SimboloCorrida& simbolo = s.Simbolo();
+  ConfiguracaoPasse cfg = e.passe;
+  cfg.simbolo = simbolo.simbolo;
+  cfg.titulo = simbolo.titulo;
+  ServicoPasseSinais nada;
+  // Started afresh by the pass; kept per thread so that its tables are
+  // allocated once per thread, not once per job.
+  thread_local EstadoPasseSinais estado;
+  PasseSinais passe(s.Serie(), cfg, nada, estado);
+  const int n = s.Serie().n;
+  // The stop-exit flag is the window's, shared by every study; each study
+  // keeps its own position flags.
+  bool saidaStop = false;
+  // The readings of a set no other set shares, kept per thread so that a
+  // job allocates nothing once its thread has run one.
+  thread_local std::vector<LeituraBarra> local;
+  for (size_t k = 0; k < e.estudos.size(); ++k) {
+    const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto), local);
+    if (!l) continue;
+    const int painel = e.estudos[k].painel;
+    bool comprado = false, vendido = false;
+    for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
+      const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
+      if (!x.marca) continue;
+      double preco = x.preco;
+      passe.Marca(x.tipo, b, painel, comprado, vendido, saidaStop, preco);
+    }
+  }
+  EntradaBacktest b = e.backtest;
+  b.Aplic = aplicMarcador;
+  b.simbolo = simbolo.simbolo;
+  b.lblTit = simbolo.titulo;
+  b.cboPeriodo = simbolo.cboPeriodo;
+  b.cboIntra = simbolo.cboIntra;
+  b.MeuLote = simbolo.lote;
+  b.CV = cfg.CV;
+  for (size_t sl = 0; sl < 4; ++sl)
+    for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
+  return Estrategia(b, estado.sinais, s.Barras());
+}
+
+}  // namespace qv

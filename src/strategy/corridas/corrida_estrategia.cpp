@@ -1,0 +1,199 @@
+#include "strategy/corridas/corrida_estrategia.h"
+
+#include "common/conversoes.h"
+#include "strategy/backtest/legenda_estrategia.h"
+
+namespace qv {
+
+class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
+ public:
+  explicit Tarefa(CorridaEstrategia& c) : c_(c) {}
+  void Executa(size_t j) override {
+    const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
+    if (!c_.simbolos_[s].aberto) return;
+    const double marcador = c_.tipo_ == TipoCorrida::BuscaLista ? kAplicBuscaLista : kAplicOtimizacao;
+    c_.porTrabalho_[j] = AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], marcador);
+  }
+
+ private:
+  CorridaEstrategia& c_;
+};
+
+CorridaEstrategia::CorridaEstrategia(TipoCorrida tipo, EstrategiaCorrida estrategia,
+                                     std::vector<SimboloCorrida> simbolos, std::vector<ConjuntoParametros> conjuntos,
+                                     OpcoesCorrida opcoes)
+    : tipo_(tipo),
+      e_(std::move(estrategia)),
+      simbolos_(std::move(simbolos)),
+      conjuntos_(std::move(conjuntos)),
+      op_(std::move(opcoes)) {
+  if (tipo_ == TipoCorrida::BuscaLista) {
+    conjuntos_ = {e_.parametros};
+    e_.backtest.MeExcel = op_.MeExcel;
+  } else {
+    // An optimisation's lines are parameter lines, never table rows.
+    e_.backtest.MeExcel = 0;
+  }
+}
+
+CorridaEstrategia::~CorridaEstrategia() {
+  trabalhos_.Para();
+  trabalhos_.Espera();
+}
+
+const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
+  std::call_once(preparo_[s], [&] {
+    preparados_[s] = std::make_unique<SimboloPreparado>(simbolos_[s], e_, conjuntos_);
+  });
+  return *preparados_[s];
+}
+
+void CorridaEstrategia::Inicia() {
+  if (iniciada_) return;
+  iniciada_ = true;
+  r_ = ResultadoCorrida{};
+  porTrabalho_.assign(TotalTrabalhos(), ResultadoBacktest{});
+  preparados_.clear();
+  preparados_.resize(simbolos_.size());
+  preparo_ = std::make_unique<std::once_flag[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
+  tarefa_ = std::make_unique<Tarefa>(*this);
+  trabalhos_.Inicia(*tarefa_, TotalTrabalhos(), op_.threads);
+}
+
+void CorridaEstrategia::Para() { trabalhos_.Para(); }
+
+void CorridaEstrategia::Mescla() {
+  const size_t total = TotalTrabalhos();
+  const size_t porSimbolo = conjuntos_.size();
+  while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados)) {
+    const size_t j = r_.mesclados;
+    const size_t s = j / porSimbolo;
+    if (!simbolos_[s].aberto) {
+      // The symbol did not open: the run ends here, with what came before.
+      r_.simboloFalho = static_cast<int>(s);
+      trabalhos_.Para();
+      break;
+    }
+    ResultadoBacktest& res = porTrabalho_[j];
+    if (tipo_ == TipoCorrida::BuscaLista)
+      EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
+    else
+      EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
+    // What the report reads of a job is kept; its trades went to the table
+    // and the sums already, and a long run would otherwise hold them all.
+    if (res.operacoes.size() > 1) res.operacoes.erase(res.operacoes.begin(), res.operacoes.end() - 1);
+    res.operacoes.shrink_to_fit();
+    res.horasEntrada = {};
+    r_.resultados.push_back(std::move(res));
+    ++r_.mesclados;
+    // The last set of a symbol merged: no job reads its shared state again.
+    if (r_.mesclados % porSimbolo == 0) preparados_[s].reset();
+  }
+}
+
+bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
+  if (!iniciada_) Inicia();
+  if (acabou_) return false;
+  if (canal && !trabalhos_.Parado() && canal->PedidaParada()) {
+    r_.abortada = true;
+    trabalhos_.Para();
+  }
+  // Read before merging: a run is over only when what was done when the
+  // threads had ended is merged.
+  const bool terminou = trabalhos_.Terminou();
+  Mescla();
+  const bool fim = terminou && (r_.mesclados == TotalTrabalhos() || trabalhos_.Parado() || r_.simboloFalho >= 0);
+  if (canal) canal->Publica(PassoAtual(), tique, fim);
+  if (fim) {
+    trabalhos_.Espera();
+    acabou_ = true;
+  }
+  return !fim;
+}
+
+void CorridaEstrategia::ExecutaAteOFim() {
+  Inicia();
+  trabalhos_.Espera();
+  while (Tique(nullptr, 0)) {
+  }
+}
+
+PassoCanal CorridaEstrategia::PassoAtual() const {
+  PassoCanal p;
+  const size_t total = TotalTrabalhos();
+  const size_t porSimbolo = conjuntos_.size();
+  if (tipo_ == TipoCorrida::BuscaLista) {
+    p.Conj = "False";
+    p.NiT = std::to_string(op_.linhasLista);
+    p.NroPap = std::to_string(op_.linhasLista);
+  } else {
+    p.Conj = op_.conjunto ? "True" : "False";
+    p.NiT = std::to_string(porSimbolo);
+    p.NroPap = std::to_string(op_.nroPapeis);
+  }
+  if (total == 0) return p;
+  const size_t j = r_.mesclados < total ? r_.mesclados : total - 1;
+  const size_t s = j / porSimbolo, k = j % porSimbolo;
+  const SimboloCorrida& sim = simbolos_[s];
+  p.NiPap = std::to_string(s + 1);
+  if (tipo_ == TipoCorrida::BuscaLista) {
+    p.Ni = std::to_string(sim.linha);
+    // The title up to a bracket looked for from its tenth character on (a
+    // long name may hold a bracket of its own); a short symbol's period
+    // bracket comes sooner, and then that one ends it. A title without any
+    // names the step whole: it never ends the run.
+    size_t par = sim.titulo.size() > 9 ? sim.titulo.find('(', 9) : std::string::npos;
+    if (par == std::string::npos) par = sim.titulo.find('(');
+    p.Tarimba = par == std::string::npos ? sim.titulo : sim.titulo.substr(0, par);
+  } else {
+    p.Ni = std::to_string(k + 1);
+    p.Tarimba = CodigoPosicao(sim) + " - " + RotuloConjunto(conjuntos_[k]);
+  }
+  // A job walks its bars in one go: the step in hand is either all to do
+  // or done.
+  p.TiT = std::to_string(sim.serie.n());
+  p.Ti = trabalhos_.Concluido(j) ? p.TiT : "0";
+  return p;
+}
+
+int CorridaEstrategia::MelhorLinha(const RelatorioConjunto& r) {
+  int melhor = -1;
+  for (size_t k = 0; k < r.linhas.size(); ++k)
+    if (melhor < 0 || r.linhas[k].Aplic > r.linhas[static_cast<size_t>(melhor)].Aplic) melhor = static_cast<int>(k);
+  return melhor;
+}
+
+std::vector<LinhaLista> LinhasDaLista(const std::string& texto, int* totalLinhas) {
+  std::vector<LinhaLista> r;
+  int linha = 0;
+  size_t inicio = 0;
+  if (texto.empty()) {
+    if (totalLinhas) *totalLinhas = 0;
+    return r;
+  }
+  for (;;) {
+    const size_t fim = texto.find('\n', inicio);
+    std::string l = texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+    ++linha;
+    std::string simbolo;
+    for (char ch : l)
+      if (ch != ' ' && ch != '\r' && ch != '\t') simbolo += ch;
+    simbolo = Maiusculas(simbolo);
+    if (!simbolo.empty()) r.push_back({linha, simbolo});
+    // The line break after the last line opens no line of its own.
+    if (fim == std::string::npos || fim + 1 == texto.size()) break;
+    inicio = fim + 1;
+  }
+  if (totalLinhas) *totalLinhas = linha;
+  return r;
+}
+
+std::string CodigoPosicao(const SimboloCorrida& s) {
+  EntradaBacktest e;
+  e.simbolo = s.simbolo;
+  e.cboPeriodo = s.cboPeriodo;
+  e.cboIntra = s.cboIntra;
+  return PapelDoGrafico(e);
+}
+
+}  // namespace qv

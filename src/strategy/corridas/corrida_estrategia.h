@@ -1,0 +1,116 @@
+#pragma once
+// A list search or an optimisation as one list of jobs (symbol x parameter
+// set, symbols in list order, each symbol's sets in grid order), run on the
+// worker threads and merged on the owner's thread in job order: the report
+// lines, the parameter sums, the simulator's trade table and where the run
+// stops all equal a serial run's, whatever the number of threads.
+//
+// The owner (the strategy window, on the user-interface thread) calls Tique
+// from a timer: it merges what has finished, writes the progress channel at
+// most every 100 ms and reads the tool's STOP there. A stop lets the jobs in
+// hand finish and starts no other.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "strategy/backtest/planilha_backtest.h"
+#include "strategy/backtest/relatorio_conjunto.h"
+#include "strategy/backtest/tabela_oper_mlp.h"
+#include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/corridas/canal_corrida.h"
+#include "strategy/corridas/trabalhos_paralelos.h"
+
+namespace qv {
+
+enum class TipoCorrida {
+  BuscaLista,   // one job per symbol with the strategy's own parameters
+  Otimizacao,   // one job per symbol and parameter set of the grid
+};
+
+struct OpcoesCorrida {
+  unsigned threads = 0;       // 0 = one per core
+  int MeExcel = 0;            // list search: 1 or 2 collect the trades in the table
+  std::string prefixo;        // the run's cache prefix (PrefixoCache)
+  ResumoEstrategia resumo;    // the table's header
+  int linhasLista = 0;        // list search: lines of the list, blank ones included (NiT)
+  int nroPapeis = 1;          // NroPap: symbols of the run (NroPapeisLista)
+  bool conjunto = false;      // an optimisation over a symbol list (Conj "True")
+};
+
+struct ResultadoCorrida {
+  RelatorioConjunto relatorio;        // one line per merged job that had signals
+  // Every merged job's back-test, in job order, with only its last trade
+  // (whether one is still open) of its trade list.
+  std::vector<ResultadoBacktest> resultados;
+  CacheParametros cache;              // optimisation: the sums per parameter set
+  TabelaOperMLP tabela;               // list search with MeExcel: the trades
+  bool abortada = false;              // the user's STOP
+  int simboloFalho = -1;              // the symbol that did not open (the run stops there)
+  size_t mesclados = 0;               // jobs merged
+};
+
+class CorridaEstrategia {
+ public:
+  // For a list search `conjuntos` is ignored (the strategy's own set is
+  // used); an optimisation with no set runs nothing.
+  CorridaEstrategia(TipoCorrida tipo, EstrategiaCorrida estrategia, std::vector<SimboloCorrida> simbolos,
+                    std::vector<ConjuntoParametros> conjuntos, OpcoesCorrida opcoes);
+  ~CorridaEstrategia();
+  CorridaEstrategia(const CorridaEstrategia&) = delete;
+  CorridaEstrategia& operator=(const CorridaEstrategia&) = delete;
+
+  void Inicia();
+  // One tick of the owner's timer. `canal` may be null (no tool). False once
+  // the run is over: every job merged, or stopped and its threads ended;
+  // the last call wrote the channel whatever the interval.
+  bool Tique(CanalCorrida* canal, uint64_t tique);
+  // Stops between jobs (closing the chart, the user's STOP).
+  void Para();
+  // Runs to the end on the calling thread's watch: Tique until over, with
+  // no channel (tests, the grid runner).
+  void ExecutaAteOFim();
+
+  const ResultadoCorrida& Resultado() const { return r_; }
+  const OpcoesCorrida& Opcoes() const { return op_; }
+  size_t TotalTrabalhos() const { return conjuntos_.size() * simbolos_.size(); }
+  // The step keys the channel would get now.
+  PassoCanal PassoAtual() const;
+
+  // The index of the line with the best final capital (the first of equal
+  // ones); -1 for an empty report.
+  static int MelhorLinha(const RelatorioConjunto& r);
+
+ private:
+  class Tarefa;
+  void Mescla();
+  const SimboloPreparado& Preparado(size_t simbolo);
+
+  TipoCorrida tipo_;
+  EstrategiaCorrida e_;
+  std::vector<SimboloCorrida> simbolos_;
+  std::vector<ConjuntoParametros> conjuntos_;
+  OpcoesCorrida op_;
+  ResultadoCorrida r_;
+  std::vector<ResultadoBacktest> porTrabalho_;
+  std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
+  std::unique_ptr<std::once_flag[]> preparo_;
+  std::unique_ptr<Tarefa> tarefa_;
+  TrabalhosParalelos trabalhos_;
+  bool iniciada_ = false, acabou_ = false;
+};
+
+// The symbol lines of a list: each line upper-cased with its blanks
+// removed; blank lines count (their number is kept) but give no symbol.
+struct LinhaLista {
+  int linha = 0;
+  std::string simbolo;  // "PETR4" or "PETR4.15"
+};
+std::vector<LinhaLista> LinhasDaLista(const std::string& texto, int* totalLinhas);
+
+// The position code of a symbol: symbol, ".", the interval on an intraday
+// period, else the period's first letter.
+std::string CodigoPosicao(const SimboloCorrida& s);
+
+}  // namespace qv

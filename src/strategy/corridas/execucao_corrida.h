@@ -1,0 +1,58 @@
+#pragma once
+// A run driven from the user-interface thread: its jobs go to the worker
+// threads, and a 100 ms timer merges what finished, writes the progress
+// channel and reads the tool's STOP, so the window stays responsive. The
+// strategy window builds the run, opens the channel through Abre (which
+// starts tarimba55, installed beside borvel, with the run id) and reacts to
+// `terminou`; closing the chart calls Para.
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+#include "strategy/corridas/canal_corrida.h"
+#include "strategy/corridas/corrida_estrategia.h"
+
+namespace qv {
+
+class ExecucaoCorrida : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, QObject* pai = nullptr);
+  ~ExecucaoCorrida() override;
+
+  // Opens the run's section (the tool's place in twips, the window number)
+  // and starts the progress tool with the run id when its program is
+  // there. True when the tool was started (the strategy window then hides
+  // itself); the run goes on without the tool otherwise.
+  bool Abre(const PosicaoTarimba& posicao, int numJanela);
+  // Takes over the channel a list run opened for its first symbol.
+  void AssumeCanal(const std::string& id) { canal_.Assume(id); }
+
+  // Starts the jobs and the timer.
+  void Inicia();
+  // Stops between jobs; `terminou` follows once the jobs in hand ended.
+  void Para();
+  bool EmCurso() const { return timer_.isActive(); }
+
+  const CorridaEstrategia& Corrida() const { return *corrida_; }
+  CanalCorrida& Canal() { return canal_; }
+
+  // The program file of the progress tool beside ours.
+  static std::string ProgramaTarimba();
+
+ signals:
+  // The run is over: every job merged, or stopped (Resultado().abortada for
+  // the user's STOP), or ended at a symbol that did not open.
+  void terminou();
+
+ private:
+  void Tique();
+
+  std::unique_ptr<CorridaEstrategia> corrida_;
+  CanalCorrida canal_;
+  QTimer timer_;
+};
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#include "strategy/corridas/trabalhos_paralelos.h"
+
+#include <algorithm>
+
+namespace qv {
+
+unsigned TrabalhosParalelos::ThreadsPadrao() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n;
+}
+
+TrabalhosParalelos::~TrabalhosParalelos() {
+  Para();
+  Espera();
+}
+
+void TrabalhosParalelos::Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads) {
+  Espera();
+  tarefa_ = &tarefa;
+  total_ = total;
+  proximo_.store(0);
+  parar_.store(false);
+  feitos_ = std::make_unique<std::atomic<uint8_t>[]>(total == 0 ? 1 : total);
+  for (size_t k = 0; k < total; ++k) feitos_[k].store(0, std::memory_order_relaxed);
+  if (threads == 0) threads = ThreadsPadrao();
+  const auto n = static_cast<unsigned>(std::min<size_t>(threads, total));
+  ativos_.store(n, std::memory_order_release);
+  threads_.reserve(n);
+  for (unsigned k = 0; k < n; ++k) threads_.emplace_back([this] { Trabalha(); });
+}
+
+void TrabalhosParalelos::Trabalha() {
+  for (;;) {
+    if (parar_.load(std::memory_order_relaxed)) break;
+    const size_t j = proximo_.fetch_add(1, std::memory_order_relaxed);
+    if (j >= total_) break;
+    tarefa_->Executa(j);
+    feitos_[j].store(1, std::memory_order_release);
+  }
+  ativos_.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+void TrabalhosParalelos::Espera() {
+  for (std::thread& t : threads_)
+    if (t.joinable()) t.join();
+  threads_.clear();
+}
+
+size_t TrabalhosParalelos::MenorEmCurso(size_t desde) const {
+  const size_t iniciados = std::min(proximo_.load(std::memory_order_relaxed), total_);
+  for (size_t k = desde; k < iniciados; ++k)
+    if (!Concluido(k)) return k;
+  return total_;
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#pragma once
+// A list of independent jobs run on several threads: each thread takes the
+// next job by an atomic index, so the jobs start in order; the owner reads
+// which ones have finished and merges them in job order, so what it builds
+// equals a serial run's. A stop request lets the jobs in hand finish and
+// starts no other.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace qv {
+
+// The work of one job; called from the worker threads, so it must touch
+// only the job's own state and what no job writes.
+class TarefaTrabalhos {
+ public:
+  virtual ~TarefaTrabalhos() = default;
+  virtual void Executa(size_t trabalho) = 0;
+};
+
+class TrabalhosParalelos {
+ public:
+  TrabalhosParalelos() = default;
+  ~TrabalhosParalelos();
+  TrabalhosParalelos(const TrabalhosParalelos&) = delete;
+  TrabalhosParalelos& operator=(const TrabalhosParalelos&) = delete;
+
+  // Starts `total` jobs on `threads` threads (0 = one per core; never more
+  // threads than jobs). The task must outlive the run.
+  void Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads = 0);
+  // No further job is taken.
+  void Para() { parar_.store(true, std::memory_order_relaxed); }
+  bool Parado() const { return parar_.load(std::memory_order_relaxed); }
+  bool Concluido(size_t trabalho) const { return feitos_[trabalho].load(std::memory_order_acquire) != 0; }
+  // Every thread has ended (all jobs done, or stopped).
+  bool Terminou() const { return ativos_.load(std::memory_order_acquire) == 0; }
+  // Waits for the threads to end.
+  void Espera();
+  size_t Total() const { return total_; }
+  // The lowest job from `desde` on that is started and not finished;
+  // Total() when none.
+  size_t MenorEmCurso(size_t desde = 0) const;
+
+  static unsigned ThreadsPadrao();
+
+ private:
+  void Trabalha();
+
+  TarefaTrabalhos* tarefa_ = nullptr;
+  size_t total_ = 0;
+  std::atomic<size_t> proximo_{0};
+  std::atomic<bool> parar_{false};
+  std::atomic<unsigned> ativos_{0};
+  std::unique_ptr<std::atomic<uint8_t>[]> feitos_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace qv

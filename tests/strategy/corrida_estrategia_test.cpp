@@ -1,0 +1,399 @@
+// The strategy runs with no window: a job's figures against the report's
+// back-test of the same signals, the same lines and sums on any number of
+// threads, the list search's lines and table, the progress channel as
+// tarimba55 reads it, its STOP, and a symbol that does not open.
+#include "strategy/corridas/corrida_estrategia.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <latch>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/armazem_config.h"
+#include "platform/numeros.h"
+#include "platform/relogio.h"
+#include "progress_tool/secao_tarimba.h"
+#include "strategy/signals/mascaras_estrategia.h"
+#include "support/pasta_temporaria.h"
+#include "strategy/corridas_teste.h"
+
+namespace qv {
+namespace {
+
+using teste::EstrategiaMedias;
+using teste::RegrasTeste;
+using teste::SerieOnda;
+using teste::SimboloOnda;
+
+// The averages as the plain sums of their closes, and the crossing read
+// from them: the independent reading of the slot.
+std::vector<LeituraBarra> LeiturasPorSomas(const SerieBarras& s, int p1, int p2) {
+  std::vector<LeituraBarra> r(static_cast<size_t>(s.n()) + 1);
+  for (int k = std::max(p1, p2); k <= s.n(); ++k) {
+    double a = 0, b = 0;
+    for (int j = k - p1 + 1; j <= k; ++j) a += s.Fech(j);
+    for (int j = k - p2 + 1; j <= k; ++j) b += s.Fech(j);
+    a /= p1, b /= p2;
+    LeituraBarra& l = r[static_cast<size_t>(k)];
+    l.marca = true;
+    l.tipo = a > b ? TipoSinalBarra::Compra : a < b ? TipoSinalBarra::Venda : TipoSinalBarra::Zera;
+  }
+  return r;
+}
+
+// The chart's report of the same strategy and set: the independent
+// readings through a pass of its own and the back-test with the capital
+// typed (report mode).
+ResultadoBacktest RelatorioDoGrafico(const EstrategiaCorrida& e, const SimboloCorrida& s, int p1, int p2) {
+  const SeriePasse serie = PreparaSeriePasse(s.serie, s.sessao);
+  ConfiguracaoPasse cfg = e.passe;
+  cfg.simbolo = s.simbolo;
+  cfg.titulo = s.titulo;
+  ServicoPasseSinais nada;
+  EstadoPasseSinais estado;
+  PasseSinais passe(serie, cfg, nada, estado);
+  bool comprado = false, vendido = false, stop = false;
+  const std::vector<LeituraBarra> l = LeiturasPorSomas(s.serie, p1, p2);
+  for (int k = 1; k <= s.serie.n(); ++k) {
+    if (!l[static_cast<size_t>(k)].marca) continue;
+    double preco = 0;
+    passe.Marca(l[static_cast<size_t>(k)].tipo, k, 3, comprado, vendido, stop, preco);
+  }
+  EntradaBacktest b = e.backtest;
+  b.Aplic = 10000;
+  b.simbolo = s.simbolo;
+  b.lblTit = s.titulo;
+  b.fVar[0][3] = p1;
+  b.fVar[1][3] = p2;
+  std::vector<std::string> datas(serie.Data.begin(), serie.Data.begin() + s.serie.n() + 1);
+  return Estrategia(b, estado.sinais, {datas, s.serie.Aberts(), s.serie.Fechs()});
+}
+
+ConjuntoParametros Conjunto(int p1, int p2) {
+  ConjuntoParametros c{};
+  c[3] = {static_cast<int16_t>(p1), static_cast<int16_t>(p2), 0, 0};
+  return c;
+}
+
+TEST(CruzamentoMedias, LeiturasIguaisAsSomasDiretas) {
+  const SerieBarras s = SerieOnda(300, 0.3);
+  const CruzamentoMedias fonte;
+  for (auto [p1, p2] : {std::pair{1, 2}, {5, 20}, {9, 21}, {21, 9}, {40, 40}, {299, 300}, {300, 301}}) {
+    SCOPED_TRACE(std::to_string(p1) + "/" + std::to_string(p2));
+    std::vector<LeituraBarra> l;
+    fonte.Leituras(s, {static_cast<int16_t>(p1), static_cast<int16_t>(p2), 0, 0}, l);
+    const std::vector<LeituraBarra> esperadas = LeiturasPorSomas(s, p1, p2);
+    ASSERT_EQ(l.size(), esperadas.size());
+    int marcadas = 0;
+    for (size_t k = 0; k < l.size(); ++k) {
+      EXPECT_EQ(l[k].marca, esperadas[k].marca) << "bar " << k;
+      if (l[k].marca && esperadas[k].marca) {
+        EXPECT_EQ(l[k].tipo, esperadas[k].tipo) << "bar " << k;
+      }
+      marcadas += l[k].marca;
+    }
+    EXPECT_EQ(marcadas, std::max(0, 300 - std::max(p1, p2) + 1));
+  }
+  // A period below 1 hands nothing.
+  std::vector<LeituraBarra> l;
+  fonte.Leituras(s, {0, 5, 0, 0}, l);
+  for (const LeituraBarra& x : l) EXPECT_FALSE(x.marca);
+}
+
+TEST(CorridaEstrategia, TrabalhoIgualAoRelatorioDoGrafico) {
+  const CruzamentoMedias fonte;
+  const RegrasTeste regras[] = {{0, 0, false, false}, {1, 0, false, false}, {0, 1, false, false},
+                                {0, 0, true, false},  {1, 1, true, false},  {0, 0, false, true}};
+  std::vector<SimboloCorrida> simbolos;
+  simbolos.push_back(SimboloOnda("DEMO3", 400, 0.0));
+  const std::vector<ConjuntoParametros> conjuntos = {Conjunto(5, 20), Conjunto(9, 21), Conjunto(3, 40)};
+  for (const RegrasTeste& r : regras) {
+    SCOPED_TRACE("CV " + std::to_string(r.CV) + " acumula " + std::to_string(r.Acumula) + " corretagem " +
+                 std::to_string(r.corretagem) + " stop " + std::to_string(r.stopLoss));
+    const EstrategiaCorrida e = EstrategiaMedias(fonte, r);
+    OpcoesCorrida op;
+    op.threads = 2;
+    CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, conjuntos, op);
+    corrida.ExecutaAteOFim();
+    const ResultadoCorrida& res = corrida.Resultado();
+    ASSERT_EQ(res.resultados.size(), conjuntos.size());
+    for (size_t k = 0; k < conjuntos.size(); ++k) {
+      const int p1 = conjuntos[k][3][0], p2 = conjuntos[k][3][1];
+      const ResultadoBacktest grafico = RelatorioDoGrafico(e, simbolos[0], p1, p2);
+      const ResultadoBacktest& job = res.resultados[k];
+      ASSERT_GT(grafico.NumEntradas, 2) << "the series must trade for the comparison to mean something";
+      EXPECT_EQ(job.NumEntradas, grafico.NumEntradas);
+      EXPECT_EQ(job.NumSaidas, grafico.NumSaidas);
+      EXPECT_EQ(job.NumGanhos, grafico.NumGanhos);
+      EXPECT_DOUBLE_EQ(job.Aplic, grafico.Aplic);
+      EXPECT_DOUBLE_EQ(job.Custos, grafico.Custos);
+      EXPECT_DOUBLE_EQ(job.MaiorGanho, grafico.MaiorGanho);
+      EXPECT_DOUBLE_EQ(job.MaiorPerda, grafico.MaiorPerda);
+      EXPECT_EQ(job.MaxGanhoX, grafico.MaxGanhoX);
+      EXPECT_EQ(job.MaxPerdaX, grafico.MaxPerdaX);
+      EXPECT_EQ(job.Papel, "DEMO3.D - 4(" + std::to_string(p1) + ", " + std::to_string(p2) + ") ");
+    }
+    EXPECT_EQ(res.relatorio.linhas.size(), conjuntos.size());
+  }
+}
+
+std::string DescreveLinhas(const RelatorioConjunto& r) {
+  std::string t;
+  for (const LinhaRelatorioConjunto& l : r.linhas)
+    t += l.Papel + "|" + std::to_string(l.OperEntr) + "|" + std::to_string(l.OperSaida) + "|" +
+         std::to_string(l.OperGanha) + "|" + TextoNumero(l.Aplic) + "|" + TextoNumero(l.CorrEmo) + "\n";
+  return t;
+}
+
+TEST(CorridaEstrategia, MesmasLinhasSomasEMelhorEmQualquerNumeroDeThreads) {
+  const CruzamentoMedias fonte;
+  RegrasTeste regras;
+  regras.corretagem = true;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte, regras);
+  std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 500, 0.0), SimboloOnda("BBBB4", 450, 1.1),
+                                          SimboloOnda("CCCC3", 520, 2.3)};
+  // 20 x 15 = 300 sets.
+  FaixasOtimizacao f;
+  f[3][0] = {"3", "22", "1"};
+  f[3][1] = {"30", "44", "1"};
+  const LeituraGrade g = LeGrade(f);
+  ASSERT_TRUE(g.grade) << g.erro;
+  ASSERT_EQ(g.grade->conjuntos.size(), 300u);
+
+  std::map<unsigned, ResultadoCorrida> porThreads;
+  for (unsigned threads : {1u, 2u, 0u}) {
+    OpcoesCorrida op;
+    op.threads = threads;
+    op.prefixo = "P";
+    op.conjunto = true;
+    op.nroPapeis = 3;
+    CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, g.grade->conjuntos, op);
+    corrida.ExecutaAteOFim();
+    porThreads[threads] = corrida.Resultado();
+  }
+  const ResultadoCorrida& serial = porThreads[1];
+  ASSERT_EQ(serial.relatorio.linhas.size(), 900u);
+  EXPECT_EQ(serial.relatorio.linhas[0].Papel, "AAAA3.D - 4(3, 30) ");
+  EXPECT_EQ(serial.relatorio.linhas[300].Papel, "BBBB4.D - 4(3, 30) ");
+  EXPECT_EQ(serial.relatorio.linhas[899].Papel, "CCCC3.D - 4(22, 44) ");
+  for (unsigned threads : {2u, 0u}) {
+    SCOPED_TRACE(threads);
+    const ResultadoCorrida& r = porThreads[threads];
+    EXPECT_EQ(DescreveLinhas(r.relatorio), DescreveLinhas(serial.relatorio));
+    ASSERT_EQ(r.cache.Todas().size(), serial.cache.Todas().size());
+    for (const auto& [nome, somas] : serial.cache.Todas()) EXPECT_EQ(r.cache.Somas(nome)->Texto(), somas.Texto());
+    EXPECT_EQ(CorridaEstrategia::MelhorLinha(r.relatorio), CorridaEstrategia::MelhorLinha(serial.relatorio));
+  }
+
+  // The sums of each set over the three symbols, added up here from the
+  // lines themselves.
+  ASSERT_EQ(serial.cache.Todas().size(), 300u);
+  for (size_t k = 0; k < 300; ++k) {
+    long long entradas = 0;
+    double capital = 0;
+    for (size_t s = 0; s < 3; ++s) {
+      entradas += serial.relatorio.linhas[s * 300 + k].OperEntr;
+      capital += serial.relatorio.linhas[s * 300 + k].Aplic;
+    }
+    const SomasParametros* somas =
+        serial.cache.Somas(CacheParametros::NomeCache(RotuloConjunto(g.grade->conjuntos[k]), "P"));
+    ASSERT_NE(somas, nullptr);
+    EXPECT_EQ(somas->testes, 3);
+    EXPECT_EQ(somas->entradas, entradas);
+    EXPECT_NEAR(somas->capital, capital, 1e-6);
+    EXPECT_NEAR(somas->resultado, capital - 30000, 1e-6);
+  }
+  // The best line is the highest final capital, found here by a scan of
+  // our own.
+  size_t melhor = 0;
+  for (size_t k = 1; k < serial.relatorio.linhas.size(); ++k)
+    if (serial.relatorio.linhas[k].Aplic > serial.relatorio.linhas[melhor].Aplic) melhor = k;
+  EXPECT_EQ(CorridaEstrategia::MelhorLinha(serial.relatorio), static_cast<int>(melhor));
+}
+
+TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
+  teste::PastaTemporaria pasta;
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte);
+  int linhas = 0;
+  const std::vector<LinhaLista> lista = LinhasDaLista("aaaa3 \r\n\r\nBB BB4\r\ncccc3\r\n", &linhas);
+  ASSERT_EQ(linhas, 4);
+  ASSERT_EQ(lista.size(), 3u);
+  std::vector<SimboloCorrida> simbolos;
+  const double fases[] = {0.0, 1.1, 2.3};
+  for (size_t k = 0; k < lista.size(); ++k)
+    simbolos.push_back(SimboloOnda(lista[k].simbolo, 400, fases[k], lista[k].linha));
+
+  CanalCorrida canal;
+  ASSERT_TRUE(canal.Abre(RelogioAtual().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
+  OpcoesCorrida op;
+  op.MeExcel = 2;
+  op.linhasLista = linhas;
+  CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+  corrida.Inicia();
+  uint64_t tique = 0;
+  while (corrida.Tique(&canal, tique)) tique += 1;
+  const ResultadoCorrida& r = corrida.Resultado();
+  ASSERT_EQ(r.relatorio.linhas.size(), 3u);
+  EXPECT_EQ(r.relatorio.linhas[0].Papel, "AAAA3.D");
+  EXPECT_EQ(r.relatorio.linhas[1].Papel, "BBBB4.D");
+  EXPECT_EQ(r.relatorio.linhas[2].Papel, "CCCC3.D");
+  // Each symbol's line is the report's back-test of the strategy's own set.
+  for (size_t k = 0; k < 3; ++k) {
+    const ResultadoBacktest grafico = RelatorioDoGrafico(e, simbolos[k], 9, 21);
+    EXPECT_EQ(r.relatorio.linhas[k].OperEntr, grafico.NumEntradas);
+    EXPECT_DOUBLE_EQ(r.relatorio.linhas[k].Aplic, grafico.Aplic);
+  }
+  // The simulator's table holds the symbols' trades, each row's symbol in
+  // its last column.
+  EXPECT_GT(r.tabela.NumOperMLP(), 0u);
+  for (const auto& linha : r.tabela.TabOperMLP) EXPECT_TRUE(linha[8] == "AAAA3" || linha[8] == "BBBB4" || linha[8] == "CCCC3");
+  EXPECT_FALSE(r.abortada);
+
+  // The last write, whatever the interval: the last symbol's line (blank
+  // lines counted) and number, the title up to its bracket.
+  const ValoresSecao v = SecaoTarimbaConfig(canal.Id()).Le();
+  EXPECT_EQ(v.Conj, "False");
+  EXPECT_EQ(v.NiT, "4");
+  EXPECT_EQ(v.NroPap, "4");
+  EXPECT_EQ(v.Ni, "4");
+  EXPECT_EQ(v.NiPap, "3");
+  EXPECT_EQ(v.Tarimba, "CCCC3 ");
+  EXPECT_EQ(v.TiT, "400");
+  EXPECT_EQ(v.Ti, "400");
+}
+
+// Readings that wait, at their first call, until the test lets them go.
+class FonteRetida : public FonteLeituras {
+ public:
+  std::latch entrou{1};
+  std::latch solta{1};
+  mutable std::once_flag uma;
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l) const override {
+    std::call_once(uma, [&] {
+      const_cast<std::latch&>(entrou).count_down();
+      const_cast<std::latch&>(solta).wait();
+    });
+    CruzamentoMedias().Leituras(s, p, l);
+  }
+};
+
+TEST(CorridaEstrategia, ParadaDaFerramentaEntreTrabalhos) {
+  teste::PastaTemporaria pasta;
+  FonteRetida fonte;
+  EstrategiaCorrida e = EstrategiaMedias(CruzamentoMedias());
+  e.estudos = {{3, &fonte}};
+  std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 300, 0.0), SimboloOnda("BBBB4", 300, 1.0)};
+  const std::vector<ConjuntoParametros> conjuntos = {Conjunto(5, 20), Conjunto(6, 20), Conjunto(7, 20)};
+  CanalCorrida canal;
+  ASSERT_TRUE(canal.Abre(RelogioAtual().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
+  OpcoesCorrida op;
+  op.threads = 1;
+  CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, conjuntos, op);
+  corrida.Inicia();
+  fonte.entrou.wait();  // job 1 is in hand
+  ASSERT_TRUE(SecaoTarimbaConfig(canal.Id()).PedeParada());
+  EXPECT_TRUE(corrida.Tique(&canal, 0));  // the job in hand still runs
+  fonte.solta.count_down();
+  uint64_t tique = 0;
+  while (corrida.Tique(&canal, ++tique)) {
+  }
+  const ResultadoCorrida& r = corrida.Resultado();
+  EXPECT_TRUE(r.abortada);
+  EXPECT_EQ(r.mesclados, 1u);
+  EXPECT_EQ(r.relatorio.linhas.size(), 1u);
+  // The abort's end: the section goes, and the tool's reader sees nothing.
+  const std::string id = canal.Id();
+  EXPECT_EQ(SecaoTarimbaConfig(id).Le().sAPN, "1");
+  canal.Encerra();
+  EXPECT_TRUE(SecaoTarimbaConfig(id).Le().sAPN.empty());
+  EXPECT_TRUE(ListaConfig(kAplicacaoCanal, id).empty());
+}
+
+// Counts the sets of parameters it was asked for.
+class FonteContada : public FonteLeituras {
+ public:
+  mutable std::atomic<int> chamadas{0};
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l) const override {
+    ++chamadas;
+    CruzamentoMedias().Leituras(s, p, l);
+  }
+};
+
+TEST(CorridaEstrategia, LeiturasPartilhadasUmaVezPorSimbolo) {
+  // Slot 1's study keeps its parameters while slot 4's vary: its readings
+  // are made once per symbol, slot 4's once per set.
+  FonteContada fixa, variada;
+  EstrategiaCorrida e = EstrategiaMedias(CruzamentoMedias());
+  e.estudos = {{0, &fixa}, {3, &variada}};
+  std::vector<ConjuntoParametros> grade;
+  for (int p1 : {3, 4, 5, 6, 7, 8}) {
+    ConjuntoParametros c = Conjunto(p1, 30);
+    c[0] = {7, 14, 0, 0};
+    grade.push_back(c);
+  }
+  std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 300, 0.0), SimboloOnda("BBBB4", 300, 1.0)};
+  for (unsigned threads : {1u, 4u}) {
+    fixa.chamadas = 0;
+    variada.chamadas = 0;
+    OpcoesCorrida op;
+    op.threads = threads;
+    CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, grade, op);
+    corrida.ExecutaAteOFim();
+    EXPECT_EQ(corrida.Resultado().mesclados, 12u);
+    EXPECT_EQ(fixa.chamadas.load(), 2);
+    EXPECT_EQ(variada.chamadas.load(), 12);
+  }
+}
+
+TEST(CorridaEstrategia, SimboloQueNaoAbreEncerraNele) {
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte);
+  std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 300, 0.0), SimboloOnda("XXXX9", 300, 1.0),
+                                          SimboloOnda("CCCC3", 300, 2.0)};
+  simbolos[1].aberto = false;
+  for (TipoCorrida tipo : {TipoCorrida::BuscaLista, TipoCorrida::Otimizacao}) {
+    for (unsigned threads : {1u, 3u}) {
+      OpcoesCorrida op;
+      op.threads = threads;
+      CorridaEstrategia corrida(tipo, e, simbolos, {Conjunto(5, 20), Conjunto(6, 21)}, op);
+      corrida.ExecutaAteOFim();
+      const ResultadoCorrida& r = corrida.Resultado();
+      EXPECT_EQ(r.simboloFalho, 1);
+      const size_t porSimbolo = tipo == TipoCorrida::BuscaLista ? 1 : 2;
+      EXPECT_EQ(r.mesclados, porSimbolo);
+      for (const LinhaRelatorioConjunto& l : r.relatorio.linhas) EXPECT_EQ(l.Papel.substr(0, 5), "AAAA3");
+    }
+  }
+}
+
+TEST(CorridaEstrategia, LinhasDaLista) {
+  struct Caso {
+    const char* texto;
+    int total;
+    std::vector<std::pair<int, std::string>> simbolos;
+  };
+  const Caso casos[] = {
+      {"", 0, {}},
+      {"petr4 ", 1, {{1, "PETR4"}}},
+      {"PETR4\r\n\r\nvale3.15\r\n", 3, {{1, "PETR4"}, {3, "VALE3.15"}}},
+      {"\r\n\r\n", 2, {}},
+      {"A\nB", 2, {{1, "A"}, {2, "B"}}},
+  };
+  for (const Caso& c : casos) {
+    int total = -1;
+    const std::vector<LinhaLista> l = LinhasDaLista(c.texto, &total);
+    EXPECT_EQ(total, c.total) << c.texto;
+    std::vector<std::pair<int, std::string>> obtidos;
+    for (const LinhaLista& x : l) obtidos.push_back({x.linha, x.simbolo});
+    EXPECT_EQ(obtidos, c.simbolos) << c.texto;
+  }
+}
+
+}  // namespace
+}  // namespace qv
