@@ -86,6 +86,7 @@ void MenusDaJanela::LeMarcasPintura(MenusPintura& m) {
   m.mnuCorSombra = Marcado("mnuCorSombra");
   m.mnuCorVolume = Marcado("mnuCorVolume");
   m.mnuFundoPreto = Marcado("mnuFundoPreto");
+  m.mnuFundoVerdeVermelho = Marcado("mnuFundoVerdeVermelho");
   // The custom-study items' captions, which the painter matches against the
   // panes' studies; the painter sets their marks itself on each paint.
   for (int k = 3; k <= 9; ++k) {

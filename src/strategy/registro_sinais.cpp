@@ -125,6 +125,41 @@ void DiasDaLegenda(ContextoPintura& c, const PassePintado& p, int barra) {
   d->OperacoesDia[*indice] = p.estado.ContaOperDia[static_cast<size_t>(dia)];
 }
 
+// Buy and sell colours of the band behind a reading, by scheme.
+constexpr Cor kFaixaCompraEscura = 0x006600, kFaixaCompraClara = 0x99FF99;  // RGB(0, 102, 0), RGB(153, 255, 153)
+constexpr Cor kFaixaVendaEscura = 0x000066, kFaixaVendaClara = 0xCCCCFF;    // RGB(102, 0, 0), RGB(255, 204, 204)
+
+// The band behind a buy or sell reading of an auxiliary pane, while the
+// menu's switch is on and the bar is in view: hatched so the study's lines
+// stay readable over it, solid on a reduced pane, with no outline. The
+// pane's pen and fill are given back as the painter left them.
+void DesenhaFaixa(ContextoPintura& c, bool venda, int painel, int barra, double larguraBarra) {
+  if (painel < 0 || painel > 2 || !c.j.menus.mnuFundoVerdeVermelho) return;
+  Canvas* P2 = c.j.P2[static_cast<size_t>(painel)];
+  if (!P2 || barra <= c.visao.Co || barra > c.visao.Cf || !std::isfinite(larguraBarra)) return;
+  const bool escuro = c.zqBlack() != 0;
+  const Cor cor = venda ? (escuro ? kFaixaVendaEscura : kFaixaVendaClara)
+                        : (escuro ? kFaixaCompraEscura : kFaixaCompraClara);
+  const EstiloPreenchimento estilo = c.j.grafico.paineisReduzidos[static_cast<size_t>(painel)]
+                                         ? EstiloPreenchimento::Solido
+                                     : escuro ? EstiloPreenchimento::DiagonalAscendente
+                                              : EstiloPreenchimento::CruzDiagonal;
+  const EstiloLinha traco = P2->EstiloTraco();
+  const Cor preenchimento = P2->CorPreenchimento();
+  const EstiloPreenchimento estiloAntes = P2->EstiloPreench();
+  const double x0 = P2->PontoAtualX(), y0 = P2->PontoAtualY();
+  P2->DefineEstiloTraco(EstiloLinha::Invisivel);
+  P2->DefineCorPreenchimento(cor);
+  P2->DefineEstiloPreench(estilo);
+  const double x = (barra - c.visao.Co - 1) * larguraBarra;
+  P2->Caixa(x, 0, x + larguraBarra, 95, P2->CorCaneta(), false);
+  P2->DefineEstiloTraco(traco);
+  P2->DefineCorPreenchimento(preenchimento);
+  P2->DefineEstiloPreench(estiloAntes);
+  P2->DefinePontoAtualX(x0);
+  P2->DefinePontoAtualY(y0);
+}
+
 const RegistroSinais& RegistroOuVazio(ContextoPintura& c) {
   static const RegistroSinais vazio;
   const RegistroSinais* r = RegistroDaJanela(c);
@@ -207,13 +242,17 @@ TipoSinalBarra TipoDoSinal(const ContextoPintura& c, int painel, int k) {
 }
 
 void MarcacaoDaEstrategia::Marca(ContextoPintura& c, TipoSinalBarra tipo, int barra, int painel, bool& comprado,
-                                 bool& vendido, int& saidaStop, double /*larguraBarra*/, double& preco) const {
+                                 bool& vendido, int& saidaStop, double larguraBarra, double& preco) const {
   if (!PainelValido(painel)) return;
   PassePintado& p = PasseDaPintura(c);
   bool stop = saidaStop != 0;
   const size_t marcadoresAntes = p.estado.marcadores.size();
+  int& faixa = p.estado.barraFaixa[static_cast<size_t>(painel)];
+  faixa = 0;
   p.passe.Marca(tipo, barra, painel, comprado, vendido, stop, preco);
   saidaStop = stop ? 1 : 0;
+  if (tipo != TipoSinalBarra::Zera && faixa == barra)
+    DesenhaFaixa(c, tipo == TipoSinalBarra::Venda, painel, barra, larguraBarra);
   if (barra >= 1 && barra <= p.serie.n)
     GravaTipo(c, painel, barra, p.estado.TipoSinal[static_cast<size_t>(painel)][static_cast<size_t>(barra)]);
   if (p.estado.marcadores.size() != marcadoresAntes) DiasDaLegenda(c, p, barra);

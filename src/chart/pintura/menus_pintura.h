@@ -33,6 +33,7 @@ struct MenusPintura {
   bool mnuCorSombra = false;       // shadows and outlines in the body colour
   bool mnuCorVolume = false;       // volume bars by the direction of the close
   bool mnuFundoPreto = false;      // dark theme
+  bool mnuFundoVerdeVermelho = false;  // the panes' buy and sell readings shade the bar's band
   bool mnuRemoverLG = false;       // grid lines in the background colour
   bool gravar = false;             // batch-analysis switch
 

@@ -76,6 +76,7 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   ContaOperDia.assign(dias, 0);
   corAnterior.fill(CorPainel::Nenhuma);
   PrecoEntradaPainel.fill(0);
+  barraFaixa.fill(0);
   posicaoExecutada.fill(false);
   precoPosicao.fill(0);
   UltPrecoCompra = UltPrecoVenda = 0;
@@ -265,6 +266,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   }();
 
   e_.corAnterior[p] = minhaCor;
+  e_.barraFaixa[p] = barra;
 }
 
 void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,

@@ -78,6 +78,10 @@ struct EstadoPasseSinais {
   std::array<CorPainel, 4> corAnterior{CorPainel::Nenhuma, CorPainel::Nenhuma, CorPainel::Nenhuma,
                                        CorPainel::Nenhuma};
   std::array<double, 4> PrecoEntradaPainel{};  // executed entry price of the pane's open position
+  // Per pane: the bar of the last buy or sell reading that reached the
+  // colour tail (every path but the day lock), where a painted chart shades
+  // the pane behind the bar; 0 none.
+  std::array<int, 4> barraFaixa{};
   // The open position each pane executed (for the day's result).
   std::array<bool, 4> posicaoExecutada{};
   std::array<double, 4> precoPosicao{};
