@@ -284,12 +284,12 @@ void PonteiroQt::Tolerancia() {
     ponteiro_.DefineTolerancia(std::abs(x1 - x0), std::abs(y1 - y0));
 }
 
-void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada, bool larguraMinima) {
-  if (!l) return;
+bool PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada, bool larguraMinima) {
+  if (!l) return false;
   double px, py;
   if (!c.visivel || !j_.PixelDoPonto(c.x, c.y, px, py)) {
     l->hide();
-    return;
+    return false;
   }
   l->setText(Q(c.texto).replace("\r\n", "\n"));
   QFont fonte = l->font();
@@ -309,24 +309,57 @@ void PonteiroQt::MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada,
   x = std::clamp(x, 0, std::max(0, painel_->width() - l->width()));
   y = std::clamp(y, 0, std::max(0, painel_->height() - l->height()));
   l->move(x, y);
-  l->raise();
   l->show();
+  return true;
 }
+
+namespace {
+
+// Raises the widgets, children of one parent, in this order (the last on
+// top), unless they already are the top of its stack in this order. A
+// raise that changes the order repaints the raised widget's whole area and
+// everything under it, and the crosshair's overlay covers the whole pane:
+// raised at every move behind the boxes, it would repaint the whole chart
+// at every move.
+void Empilha(QWidget* pai, std::initializer_list<QWidget*> ordem) {
+  QWidget* lista[8];
+  size_t n = 0;
+  for (QWidget* w : ordem)
+    if (w && n < std::size(lista)) lista[n++] = w;
+  const QObjectList& filhos = pai->children();
+  bool emOrdem = static_cast<size_t>(filhos.size()) >= n;
+  for (size_t i = 0; emOrdem && i < n; ++i)
+    emOrdem = filhos[static_cast<qsizetype>(filhos.size() - n + i)] == lista[i];
+  if (emOrdem) return;
+  for (size_t i = 0; i < n; ++i) lista[i]->raise();
+}
+
+// Sets the pointer's shape, unless the widget has it already (setting it
+// again reaches the window system at every move).
+void DefineCursor(QWidget* w, Qt::CursorShape forma) {
+  if (!w->testAttribute(Qt::WA_SetCursor) || w->cursor().shape() != forma) w->setCursor(forma);
+}
+
+}  // namespace
 
 void PonteiroQt::Mostra() {
   Tolerancia();
   const SobreposicaoPreco& s = ponteiro_.Sobreposicao();
-  MostraCaixa(txtValor_, s.txtValor);
-  MostraCaixa(txtData_, s.txtData, true);
-  MostraCaixa(lblLine2_, s.lblLine2);
-  MostraCaixa(lblToolTip_, s.lblToolTip);
-  MostraCaixa(txtVariacao_, s.txtVariacao, false, true);
+  // The boxes, the header box and the overlay stay stacked in this order
+  // over the price pane.
+  const auto visivel = [](QLabel* l, bool mostrada) -> QWidget* { return mostrada ? l : nullptr; };
+  QWidget* const valor = visivel(txtValor_, MostraCaixa(txtValor_, s.txtValor));
+  QWidget* const data = visivel(txtData_, MostraCaixa(txtData_, s.txtData, true));
+  QWidget* const linha2 = visivel(lblLine2_, MostraCaixa(lblLine2_, s.lblLine2));
+  QWidget* const dica = visivel(lblToolTip_, MostraCaixa(lblToolTip_, s.lblToolTip));
+  QWidget* const variacao = visivel(txtVariacao_, MostraCaixa(txtVariacao_, s.txtVariacao, false, true));
   // The study's value box stands on the pane under the pointer.
+  QWidget* painelDadoV = nullptr;
   if (txtDadoV_) {
     double px, py;
     QWidget* painel = s.painel >= 0 ? paineis_[static_cast<size_t>(s.painel)] : nullptr;
     if (painel && s.txtDadoV.visivel && PixelDoPainel(s.painel, s.txtDadoV.x, s.txtDadoV.y, px, py)) {
-      txtDadoV_->setParent(painel);
+      if (txtDadoV_->parentWidget() != painel) txtDadoV_->setParent(painel);
       txtDadoV_->setText(Q(s.txtDadoV.texto));
       QPalette pal = txtDadoV_->palette();
       pal.setColor(QPalette::Window, Rgb(s.txtDadoV.fundo));
@@ -336,28 +369,28 @@ void PonteiroQt::Mostra() {
       txtDadoV_->move(std::clamp(static_cast<int>(px), 0, std::max(0, painel->width() - txtDadoV_->width())),
                       std::clamp(static_cast<int>(py), 0, std::max(0, painel->height() - txtDadoV_->height())));
       txtDadoV_->show();
-      txtDadoV_->raise();
+      painelDadoV = painel;
     } else {
       txtDadoV_->hide();
     }
   }
-  for (auto& o : sobreposicoesP2_)
-    if (o) {
-      o->raise();
+  // On each auxiliary pane its overlay on top, over the study's value box
+  // when the box stands there.
+  for (size_t k = 0; k < sobreposicoesP2_.size(); ++k)
+    if (auto& o = sobreposicoesP2_[k]) {
+      Empilha(paineis_[k], {paineis_[k] == painelDadoV ? txtDadoV_.data() : nullptr, o.data()});
       Renova(*o);
     }
-  MostraCabecalho(ponteiro_.txtDados);
-  painel_->setCursor(s.cursorTexto ? Qt::IBeamCursor : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty()
-                                                        ? Qt::CrossCursor
-                                                        : Qt::ArrowCursor);
+  EscreveCabecalho(ponteiro_.txtDados);
+  DefineCursor(painel_, s.cursorTexto ? Qt::IBeamCursor
+                        : !FerramentasDaJanela(j_.Pintura().grafico.valores.janela).Reto.empty() ? Qt::CrossCursor
+                                                                                                   : Qt::ArrowCursor);
   // The text tool's I-beam over the pane it would write on.
   for (int k = 0; k < 3; ++k)
     if (QWidget* painel = paineis_[static_cast<size_t>(k)])
-      painel->setCursor(s.painelTexto == k ? Qt::IBeamCursor : Qt::ArrowCursor);
-  if (sobreposicao_) {
-    sobreposicao_->raise();
-    Renova(*sobreposicao_);
-  }
+      DefineCursor(painel, s.painelTexto == k ? Qt::IBeamCursor : Qt::ArrowCursor);
+  Empilha(painel_, {valor, data, linha2, dica, variacao, txtDados_.data(), sobreposicao_.data()});
+  if (sobreposicao_) Renova(*sobreposicao_);
 }
 
 void PonteiroQt::EscondeCursor() {
@@ -375,13 +408,17 @@ void PonteiroQt::MostraLeituraUltimaBarra() {
 
 // Only the header box changes: a paint leaves the crosshair where it was.
 void PonteiroQt::MostraCabecalho(const std::string& linha) {
+  EscreveCabecalho(linha);
+  if (txtDados_) Empilha(painel_, {txtDados_.data()});
+}
+
+void PonteiroQt::EscreveCabecalho(const std::string& linha) {
   if (&linha != &ponteiro_.txtDados) ponteiro_.txtDados = linha;
   if (!txtDados_) return;
   txtDados_->setText(Q(linha));
   txtDados_->adjustSize();
   txtDados_->move(2, 2);
   txtDados_->setVisible(!linha.empty());
-  txtDados_->raise();
 }
 
 // ---------------------------------------------------------------------------

@@ -52,7 +52,11 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void Tolerancia();
   QLabel* Caixa(const char* nome);
   // `larguraMinima`: the box is at least its `largura` (pane units) wide.
-  void MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
+  // True when the box is shown.
+  bool MostraCaixa(QLabel* l, const CaixaSobreposta& c, bool centrada = false, bool larguraMinima = false);
+  // The header box's text, size and visibility (MostraCabecalho, without
+  // raising it).
+  void EscreveCabecalho(const std::string& linha);
 
   // Auxiliary pane k's pixel as the pane's units (the scale its study
   // frame gives it: x -1 to 100 + xMax, y 110 down to -yMax).

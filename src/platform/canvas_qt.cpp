@@ -369,36 +369,41 @@ void CanvasQt::Polilinha(std::span<const double> x, std::span<const double> y) {
     }
   }
   // A line that goes on from the last point has its first pixel.
-  if (temA) {
-    fimValido_ = true;
-    fimGeracao_ = GeracaoEscala();
-    fimX_ = x[pontos - 1];
-    fimY_ = y[pontos - 1];
-    fimPixel_ = a;
+  if (temA) GuardaFim(x[pontos - 1], y[pontos - 1], a);
+}
+
+bool CanvasQt::ProcuraFim(double x, double y, QPoint& pixel) const {
+  for (const FimLinha& f : fins_) {
+    if (f.valido && f.x == x && f.y == y && f.geracao == GeracaoEscala()) {
+      pixel = f.pixel;
+      return true;
+    }
   }
+  return false;
+}
+
+void CanvasQt::GuardaFim(double x, double y, QPoint pixel) {
+  fins_[proximoFim_] = FimLinha{x, y, pixel, GeracaoEscala(), true};
+  proximoFim_ = (proximoFim_ + 1) % fins_.size();
 }
 
 void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor) {
   if (EstiloTraco() == EstiloLinha::Invisivel) return;
   QPoint a, b;
-  // A line that starts where the last one ended (a study's next segment)
+  // A line that starts where a recent one ended (a study's next segment)
   // has its first pixel already.
-  const bool continua = fimValido_ && fimGeracao_ == GeracaoEscala() && x1 == fimX_ && y1 == fimY_;
-  fimValido_ = false;
+  bool perto = false;
   int c1, l1, c2, l2;
-  if (continua ? (c1 = fimPixel_.x(), l1 = fimPixel_.y(), true) : ColunaRapida(x1, c1) && LinhaRapida(y1, l1)) {
+  if (ProcuraFim(x1, y1, a) ? (c1 = a.x(), l1 = a.y(), true) : ColunaRapida(x1, c1) && LinhaRapida(y1, l1)) {
     if (ColunaRapida(x2, c2) && LinhaRapida(y2, l2)) {
       // Near the surface: nothing to cut.
       a = QPoint(c1, l1);
       b = QPoint(c2, l2);
-      fimValido_ = true;
-      fimGeracao_ = GeracaoEscala();
-      fimX_ = x2;
-      fimY_ = y2;
-      fimPixel_ = b;
+      perto = true;
+      GuardaFim(x2, y2, b);
     }
   }
-  if (!fimValido_) {
+  if (!perto) {
     double px1 = PixelXRapido(x1), py1 = PixelYRapido(y1), px2 = PixelXRapido(x2), py2 = PixelYRapido(y2);
     if (Longe(px1) || Longe(py1) || Longe(px2) || Longe(py2)) {
       const double m = 64.0 + LarguraTraco();

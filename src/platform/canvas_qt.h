@@ -38,6 +38,7 @@
 #include <QPen>
 #include <QImage>
 #include <QLine>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -175,11 +176,20 @@ class CanvasQt : public CanvasEstado {
   // Solid one-pixel lines in corLinhas_ not drawn yet.
   std::vector<QLine> linhas_;
   Cor corLinhas_ = 0;
-  // The end point of the last line drawn near the surface and its pixel.
-  bool fimValido_ = false;
-  unsigned fimGeracao_ = 0;
-  double fimX_ = 0, fimY_ = 0;
-  QPoint fimPixel_;
+  // End points of the last lines drawn near the surface, with their pixels:
+  // a study draws its lines bar by bar, each segment of each line starting
+  // where that line's last one ended, so a few are kept. A pixel depends on
+  // the point and the scale alone, so an entry holds while its scale does.
+  struct FimLinha {
+    double x = 0, y = 0;
+    QPoint pixel;
+    unsigned geracao = 0;
+    bool valido = false;
+  };
+  std::array<FimLinha, 4> fins_{};
+  size_t proximoFim_ = 0;
+  bool ProcuraFim(double x, double y, QPoint& pixel) const;
+  void GuardaFim(double x, double y, QPoint pixel);
   // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
   int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
   QRgb colunaCor_ = 0;

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
-                     double maxY) {
+bool RecortaSegmentoFora(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
+                         double maxY) {
   const double dx = x2 - x1, dy = y2 - y1;
   double t0 = 0, t1 = 1;
   const double p[4] = {-dx, dx, -dy, dy};

@@ -5,9 +5,32 @@
 
 namespace qv {
 
+// The cut of a segment that may leave the rectangle (RecortaSegmento).
+bool RecortaSegmentoFora(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
+                         double maxY);
+
 // Clips the segment to [minX, maxX] x [minY, maxY] in place (Liang-Barsky);
 // false, leaving the ends as they were, when nothing of it is inside.
-bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
-                     double maxY);
+//
+// A study line calls this at every bar and nearly every segment lies
+// inside. Then the cut keeps the whole segment (its parameters stay 0 and
+// 1, as every division of the full cut comes out at or beyond them), so the
+// ends are worked out here with the same sums the full cut makes, to the
+// last bit, and without its four divisions.
+inline bool RecortaSegmento(double& x1, double& y1, double& x2, double& y2, double minX, double minY, double maxX,
+                            double maxY) {
+  constexpr double kMaior = 1.7976931348623157e308;
+  const bool dentro = x1 >= minX && x1 <= maxX && x2 >= minX && x2 <= maxX && y1 >= minY && y1 <= maxY &&
+                      y2 >= minY && y2 <= maxY && minX >= -kMaior && maxX <= kMaior && minY >= -kMaior &&
+                      maxY <= kMaior;
+  if (!dentro) return RecortaSegmentoFora(x1, y1, x2, y2, minX, minY, maxX, maxY);
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double t0 = 0, t1 = 1;
+  x2 = x1 + t1 * dx;
+  y2 = y1 + t1 * dy;
+  x1 = x1 + t0 * dx;
+  y1 = y1 + t0 * dy;
+  return true;
+}
 
 }  // namespace qv

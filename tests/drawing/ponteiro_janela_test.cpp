@@ -24,12 +24,14 @@
 #include "platform/numeros.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@
 
 #include <set>
 
+#include <QPaintEvent>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -235,13 +238,39 @@ TEST_F(PonteiroJanela, TrendLineHorizontalAndFibonacciAreDrawnStoredDraggedAndDe
   EXPECT_EQ(Guardados("Objetos-Retas").size(), 2u);
 }
 
+// The largest area a widget was asked to repaint, in pixels (the sum of
+// its region's rectangles), and how many paints it had.
+struct AreasPintadas : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    long area = 0;
+    for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area += static_cast<long>(r.width()) * r.height();
+    maior = std::max(maior, area);
+    ++vezes;
+    return false;
+  }
+  long maior = 0;
+  int vezes = 0;
+};
+
 TEST_F(PonteiroJanela, TheCrosshairFollowsThePointerWithItsReadoutAndNeverRepaintsTheChart) {
   frmGraphic1& j = Abre(5);
   j.Estado().cursor = true;
   Move(j, 50, 50);
+  Move(j, 52, 51);
   const int pinturas = j.PinturasP();
+  // The screen shows the kept picture again only where the crosshair and
+  // its boxes were or are now: thin lines and small boxes, not the pane.
+  QWidget* P = j.findChild<QWidget*>("P");
+  ASSERT_NE(P, nullptr);
+  AreasPintadas areas;
+  P->installEventFilter(&areas);
   for (int i = 0; i < 40; ++i) Move(j, 5 + i * 2, 20 + i);
+  P->removeEventFilter(&areas);
   EXPECT_EQ(j.PinturasP(), pinturas) << "a pointer move repainted the chart";
+  EXPECT_GT(areas.vezes, 0);
+  EXPECT_LT(areas.maior, static_cast<long>(P->width()) * P->height() / 4)
+      << "a pointer move repainted the whole pane on the screen";
   const SobreposicaoPreco& s = desenhos_.Da(j).Ponteiro().Sobreposicao();
   EXPECT_TRUE(s.lineH.visivel && s.lineV.visivel && s.txtValor.visivel && s.txtData.visivel);
   auto* dados = j.findChild<QWidget*>("P")->findChild<QLabel*>("txtDados");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 namespace qv {
 namespace {
 
@@ -31,6 +34,40 @@ TEST(RecortaSegmento, PedacoDentroDoRetangulo) {
     EXPECT_NEAR(x2, c.ex2, 1e-9);
     EXPECT_NEAR(y2, c.ey2, 1e-9);
   }
+}
+
+
+// A segment inside the rectangle takes the quick way; its ends must come out
+// as the full cut gives them, to the last bit (pixels are rounded from them).
+TEST(RecortaSegmento, DentroOsMesmosBitsQueOCorteCompleto) {
+  std::mt19937_64 g(11);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  struct Retangulo {
+    double minX, minY, maxX, maxY;
+  } retangulos[] = {{0, 0, 100, 100}, {-1e300, 10, 1e300, 1e300}, {-66, -66, 1666, 966}};
+  const auto bits = [](double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  int dentro = 0;
+  for (const Retangulo& r : retangulos) {
+    for (int k = 0; k < 20000; ++k) {
+      // Ends anywhere in a band around the rectangle's useful part, with
+      // thirds of units that do not add up exactly.
+      const double escala = 140;
+      double p[4] = {50 + escala * u(g) / 3, 50 + escala * u(g) / 3, 50 + escala * u(g) / 3, 50 + escala * u(g) / 3};
+      if (k % 7 == 0) p[1] = r.minY;  // on the edge
+      double a[4] = {p[0], p[1], p[2], p[3]}, b[4] = {p[0], p[1], p[2], p[3]};
+      const bool ra = RecortaSegmento(a[0], a[1], a[2], a[3], r.minX, r.minY, r.maxX, r.maxY);
+      const bool rb = RecortaSegmentoFora(b[0], b[1], b[2], b[3], r.minX, r.minY, r.maxX, r.maxY);
+      ASSERT_EQ(ra, rb) << k;
+      for (int i = 0; i < 4; ++i) ASSERT_EQ(bits(a[i]), bits(b[i])) << k << " " << i;
+      dentro += p[0] >= r.minX && p[0] <= r.maxX && p[2] >= r.minX && p[2] <= r.maxX && p[1] >= r.minY &&
+                p[1] <= r.maxY && p[3] >= r.minY && p[3] <= r.maxY;
+    }
+  }
+  EXPECT_GT(dentro, 10000);  // the quick way was taken often
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ class PainelGrafico : public QWidget {
     setMinimumSize(120, 80);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAutoFillBackground(true);
+    // The pane paints every pixel itself: the picture, and white where the
+    // picture does not reach (before the first paint, while it is resized).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -151,10 +153,23 @@ class PainelGrafico : public QWidget {
     if (ascii) j_.P_KeyPress(ascii);
   }
 
-  void paintEvent(QPaintEvent*) override {
-    if (j_.ImagemP().isNull()) return;
+  // A pointer move repaints only what the crosshair and its boxes covered:
+  // a region of thin rectangles (a line the pane's height is hundreds of
+  // rows). Each rectangle is copied from the picture on its own, clipped to
+  // that rectangle: Qt then copies its rows straight across, where the
+  // whole region as one clip goes row by row through its span fillers and
+  // hands tall regions to its thread pool, which costs more than the copy.
+  void paintEvent(QPaintEvent* e) override {
     QPainter g(this);
-    g.drawImage(0, 0, j_.ImagemP());
+    const QImage& imagem = j_.ImagemP();
+    const QColor fundo = palette().color(QPalette::Window);
+    for (const QRect& r : e->region()) {
+      g.setClipRect(r);
+      const QRect dentro = r & imagem.rect();
+      if (!dentro.isEmpty()) g.drawImage(dentro.topLeft(), imagem, dentro);
+      if (dentro != r)
+        for (const QRect& fora : QRegion(r).subtracted(QRegion(dentro))) g.fillRect(fora, fundo);
+    }
   }
 
   // The pointer goes to the drawing tools in the pane's units; no event

@@ -1,0 +1,107 @@
+// A full paint of a chart window with three oscillator panes (RSI 14, MACD
+// 12/26/9, slow stochastic 9) under the price pane with every price study,
+// through the program's paint road: 1,000 or all 10,000 bars in view
+// (arguments: bars in view, price-pane height, pane height, all 1600 wide).
+// A 1600x900 window splits into a 540-pixel price pane and three 120-pixel
+// panes; the 900 + 3 x 180 case keeps the price pane of the paint without
+// panes (bench/chart/pintura_bench.cpp) and adds the panes to it. The goals:
+// the whole series in 12 ms (three quarters of a 60 Hz frame), 1,000 bars in
+// 4 ms.
+#include "support/janela_pintura_bench.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_qt.h"
+#include "platform/registro.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace qv;
+
+struct JanelaComPaineis {
+  ExecucaoBusca busca;
+  JanelaPintura j;
+  EstadoSinaisGrafico sinais;
+  Registro estudos;
+  std::map<std::string, std::string, std::less<>> config;
+  std::array<QImage, 3> imagem;
+  std::array<std::unique_ptr<CanvasQt>, 3> canvas;
+
+  JanelaComPaineis(int visiveis, int largura, int alturaPainel) {
+    bench::MontaJanelaPintura(j, busca, visiveis, true);
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
+    j.sinaisGrafico = &sinais;
+    j.passos = estudos.Extensoes<PassoPintura>();  // the panes' dispatch
+    const std::array<std::pair<const char*, std::array<double, 4>>, 3> paineis{{
+        {"Índice de Força Relativa - IFR", {14, 0, 0, 0}},
+        {"MACD", {12, 26, 9, 0}},
+        {"Estocástico Lento", {9, 1, 0, 0}},
+    }};
+    for (int k = 0; k < 3; ++k) {
+      EstudoPainel e;
+      e.nome = paineis[static_cast<size_t>(k)].first;
+      e.var = paineis[static_cast<size_t>(k)].second;
+      e.nivelSV = 30, e.nivelSC = 70;
+      config[Chave(kAplicacao, SecaoEstudoPainel(k), ChaveEstudoPainel(j.grafico.valores.janela))] =
+          EscreveEstudoPainel(e);
+      j.controles.p2Mostrado[static_cast<size_t>(k)] = true;
+      imagem[static_cast<size_t>(k)] = QImage(largura, alturaPainel, QImage::Format_RGB32);
+      canvas[static_cast<size_t>(k)] = std::make_unique<CanvasQt>(&imagem[static_cast<size_t>(k)]);
+      j.P2[static_cast<size_t>(k)] = canvas[static_cast<size_t>(k)].get();
+    }
+    j.config.le = [this](std::string_view a, std::string_view s, std::string_view k) {
+      auto it = config.find(Chave(a, s, k));
+      return it == config.end() ? std::string() : it->second;
+    };
+    j.config.grava = [this](std::string_view a, std::string_view s, std::string_view k, std::string_view v) {
+      config[Chave(a, s, k)] = std::string(v);
+      return true;
+    };
+  }
+  static std::string Chave(std::string_view a, std::string_view s, std::string_view k) {
+    std::string r(a);
+    r += '\x1f';
+    r += s;
+    r += '\x1f';
+    r += k;
+    return r;
+  }
+};
+
+void BM_PinturaComPaineis(benchmark::State& state) {
+  bench::GaranteAplicacao();
+  const int largura = 1600;
+  JanelaComPaineis w(static_cast<int>(state.range(0)), largura, static_cast<int>(state.range(2)));
+  const VisaoGrafico visao = w.j.grafico.visao;
+  QImage img(largura, static_cast<int>(state.range(1)), QImage::Format_RGB32);
+  CanvasQt c(&img);
+  for (auto _ : state) {
+    w.j.grafico.visao = visao;  // the rescale's values, as each repaint gets them
+    if (!DisplayGrap(w.j, c).pintou) state.SkipWithError("not painted");
+    c.Conclui();
+    for (auto& p : w.canvas) p->Conclui();
+    benchmark::ClobberMemory();
+  }
+  if (w.j.controles.tagP2[2].empty()) state.SkipWithError("panes not painted");
+}
+BENCHMARK(BM_PinturaComPaineis)
+    ->ArgNames({"barras", "alturaPreco", "alturaPainel"})
+    ->Args({1000, 540, 120})
+    ->Args({10000, 540, 120})
+    ->Args({1000, 900, 180})
+    ->Args({10000, 900, 180})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
