@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "support/relogio_bancada.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   EstadoAtualizacao e;
   ServicoAcoes acoes;
   SerieBarras serie;
-  JanelaAtualizacao j;
+  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina()};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;

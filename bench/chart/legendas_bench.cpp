@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "support/relogio_bancada.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ qv::Sessao& SessaoLegendas() {
 
 struct JanelaBench {
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::bancada::RelogioDaMaquina()};
   qv::EstadoLegendas e;
 
   explicit JanelaBench(int numero) {

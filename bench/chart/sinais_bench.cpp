@@ -10,12 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "support/relogio_bancada.h"
 
 namespace qv {
 namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
-  JanelaPintura janela;
+  JanelaPintura janela{qv::bancada::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;

@@ -6,6 +6,7 @@
 #include "drawing/ponteiro_preco.h"
 
 #include <benchmark/benchmark.h>
+#include "support/relogio_bancada.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using namespace qv;
 
 class JanelaMedida : public JanelaDoPonteiro {
  public:
-  JanelaPintura j;
+  JanelaPintura j{qv::bancada::RelogioDaMaquina()};
   int repinturas = 0;
   JanelaPintura& Pintura() override { return j; }
   void MaxMin() override { ++repinturas; }

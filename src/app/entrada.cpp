@@ -21,6 +21,7 @@
 #include "platform/dialogos.h"
 #include "platform/temporarios.h"
 #include "platform/processos.h"
+#include "platform/relogio.h"
 
 #include <array>
 #include <cstdint>
@@ -83,13 +84,13 @@ void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
 
 // A second start of the program file. The next number above the
 // running windows, claimed so that two starts at once never share it.
-int NumeroSegundaPartida() {
+int NumeroSegundaPartida(const Relogio& relogio) {
   const std::vector<int> vivas = JanelasVivas();
   if (vivas.empty()) {
     ApagaSecoes({kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, "execEstPers"});
     ApagaEep();
     ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
-    if (ReservaJanela(1)) return 1;
+    if (ReservaJanela(relogio, 1)) return 1;
   }
   // The heartbeats compared as four-digit texts, as the numbers were kept.
   std::vector<std::string> chaves;
@@ -97,7 +98,7 @@ int NumeroSegundaPartida() {
   int proximo = 2;
   if (auto ordenadas = OrdenaColecao(chaves, true, 0))
     if (auto maior = LeInteiro(ordenadas->back())) proximo = static_cast<int>(*maior) + 1;
-  const int n = ReservaNumeroJanela(std::min(proximo, 99));
+  const int n = ReservaNumeroJanela(relogio, std::min(proximo, 99));
   return n > 0 ? n : std::min(proximo, 99);
 }
 
@@ -228,7 +229,7 @@ int NumeroDasInstancias(AmbienteEntrada& ambiente, bool ehJanelaNomeada) {
   const int r = ambiente.LeMaiorInstancia();
   const int numJanela = r < 2 ? 0 : r + 1;
   if (numJanela > 0 && !ehJanelaNomeada) {
-    const int reservado = ReservaNumeroJanela(std::min(numJanela, 99));
+    const int reservado = ReservaNumeroJanela(ambiente.RelogioDoProcesso(), std::min(numJanela, 99));
     if (reservado > 0) return reservado;
   }
   return numJanela;
@@ -242,11 +243,12 @@ int NumeroPeloNome(const std::string& nome, int numJanela, AmbienteEntrada& ambi
     if (!ambiente.InstanciaAnterior()) {
       // A fresh start; a start at the very same moment as another one
       // finds number 1 claimed and becomes the next window instead.
-      numJanela = ReservaJanela(1) ? 1 : ReservaNumeroJanela(2);
+      const Relogio& relogio = ambiente.RelogioDoProcesso();
+      numJanela = ReservaJanela(relogio, 1) ? 1 : ReservaNumeroJanela(relogio, 2);
       if (numJanela == 1) LimpaUltimaExecucao();
       return numJanela;
     }
-    return NumeroSegundaPartida();
+    return NumeroSegundaPartida(ambiente.RelogioDoProcesso());
   }
   if (nome.find("borvel_") != std::string::npos) {
     std::string resto = nome;
@@ -324,18 +326,18 @@ ResultadoEntrada AbreLancador(Sessao& s, AmbienteEntrada& ambiente, int numJanel
     ambiente.LancadorOcupado(false);
   }
   if (s.ArgJanela.empty()) s.ArgJanela = std::to_string(numJanela);
-  ProgressoAbertura(s.ArgJanela, "10");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "10");
   ambiente.MostraLancador();
-  ProgressoAbertura(s.ArgJanela, "20");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "20");
   return {DestinoEntrada::Lancador, numJanela};
 }
 
 // A session or the off-line mode was handed over: the main database and
 // chart window 1 open at once.
-ResultadoEntrada AbreGrafico(Sessao& s, JanelasDoPrograma& janelas, int numJanela) {
-  ProgressoAbertura(s.ArgJanela, "10");
+ResultadoEntrada AbreGrafico(Sessao& s, const Relogio& relogio, JanelasDoPrograma& janelas, int numJanela) {
+  ProgressoAbertura(relogio, s.ArgJanela, "10");
   ConDB("");
-  ProgressoAbertura(s.ArgJanela, "20");
+  ProgressoAbertura(relogio, s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
   janelas.CriaJanela1();
   janelas.MostraJanela1("1");
@@ -381,7 +383,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   CriaPastaDados(s);
   DescartaBancoApoioGrande();
   ZeraCotacoesUmaVez();
-  DefineMarcaPassoAbertura(MilissegundosDoDia());
+  DefineMarcaPassoAbertura(MilissegundosDoDia(ambiente.RelogioDoProcesso()));
   RenovaBancoLento();
   FormatosBrasileiros(s);
   ApagaProgramasObsoletos();
@@ -407,13 +409,13 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   s.NumJanela = numJanela;
   LimpaRestosDaJanela(numJanela);
   GravaCoresPadraoMedias();
-  GravaBatimento(numJanela);
+  GravaBatimento(ambiente.RelogioDoProcesso(), numJanela);
   LeRetanguloGuardado(s, numJanela);
   LimpaDisparosERestos(numJanela);
   VersaoNovaPedeLancador(s);
 
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) return AbreLancador(s, ambiente, numJanela);
-  return AbreGrafico(s, janelas, numJanela);
+  return AbreGrafico(s, ambiente.RelogioDoProcesso(), janelas, numJanela);
 }
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 namespace qv {
 
 class JanelasDoPrograma;
+class Relogio;
 
 // What the routine asks of the process around it. The program's own is
 // AmbienteEntradaDoProcesso, which the composition root owns and `main`
@@ -38,18 +39,26 @@ class AmbienteEntrada {
   // During that pause the launcher is already shown, busy: greyed, under a
   // wait cursor, taking no input; false makes it usable.
   virtual void LancadorOcupado(bool ocupado) = 0;
+  // The program's clock: the window number claims, the heartbeat and the
+  // opening progress are stamped with it.
+  virtual const Relogio& RelogioDoProcesso() const = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
 // AbreInstancia, the local wait and MostraCadastro.
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
+  explicit AmbienteEntradaDoProcesso(const Relogio& relogio) : relogio_(relogio) {}
   bool InstanciaAnterior() override;
   int LeMaiorInstancia() override;
   pid_t AbreInstancia(const std::string& argumento, int n) override;
   void Espera(int milissegundos) override;
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
+  const Relogio& RelogioDoProcesso() const override { return relogio_; }
+
+ private:
+  const Relogio& relogio_;
 };
 
 enum class DestinoEntrada {

@@ -4,11 +4,12 @@
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/servico_login.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
 void LigaApp(Registro& r) {
-  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>();
+  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r.Servico<Relogio>());
   // The service login waits for its subsystem.
   r.Cria<ServicoLogin, LoginPendente>();
   r.Requer<ServicoLogin>("app");

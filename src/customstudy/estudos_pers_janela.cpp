@@ -7,7 +7,7 @@ namespace qv {
 JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
   if (!j) {
-    j = std::make_unique<JanelaEstudosPers>();
+    j = std::make_unique<JanelaEstudosPers>(relogio_);
     j->motor.DefineDialogos(&dialogos_);
   }
   return *j;

@@ -14,10 +14,12 @@ namespace qv {
 
 class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
-  // Without stages of its own it runs with the least ones. `dialogos`:
-  // where the formulas' message boxes show.
-  explicit EstudosPersDaJanela(EtapasEstudoPers* etapas = nullptr, Dialogos& dialogos = DialogosEmUso())
-      : etapas_(etapas), dialogos_(dialogos) {}
+  // Without stages of its own it runs with the least ones. `relogio`: what
+  // the formulas' dates and times read; `dialogos`: where their message
+  // boxes show.
+  explicit EstudosPersDaJanela(const Relogio& relogio, EtapasEstudoPers* etapas = nullptr,
+                               Dialogos& dialogos = DialogosEmUso())
+      : relogio_(relogio), etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -30,6 +32,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   size_t Janelas() const { return janelas_.size(); }
 
  private:
+  const Relogio& relogio_;
   EtapasEstudoPers* etapas_;
   Dialogos& dialogos_;
   EtapasMinimas minimas_;

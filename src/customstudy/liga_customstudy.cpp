@@ -3,13 +3,14 @@
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "layout/servico_menus_est_pers.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
 void LigaCustomstudy(Registro& r) {
   // The custom-study runner and the program's stages of a run.
   EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
-  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(&etapas);
+  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(r.Servico<Relogio>(), &etapas);
   // The panes run their custom studies through it.
   LigaEstudosPersDoPainel(r, estudos);
   r.Requer<ServicoMenusEstPers>("customstudy");

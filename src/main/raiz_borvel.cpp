@@ -10,6 +10,7 @@
 #include "layout/liga_layout.h"
 #include "market/liga_market.h"
 #include "menus/liga_menus.h"
+#include "platform/liga_platform.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
 #include "trading/liga_trading.h"
@@ -165,6 +166,7 @@ void LigaRaiz(Registro& r) {
 }  // namespace
 
 void LigaBorvel(Registro& r) {
+  LigaPlatform(r);
   LigaCommon(r);
   LigaData(r);
   LigaApp(r);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 namespace {
@@ -57,6 +58,7 @@ class AmbienteRegistrado : public AmbienteEntrada {
     return pid_t(0);
   }
   void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
+  const Relogio& RelogioDoProcesso() const override { return teste::RelogioDaMaquina(); }
   void MostraLancador() override { passos_.push_back("lancador"); }
   void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
 
@@ -376,7 +378,7 @@ TEST_F(Entrada, SegundaPartidaPassaParaAJanelaSeguinteEEncerra) {
   };
   for (const Caso& c : {Caso{{1}, 2}, Caso{{1, 10}, 11}}) {
     ApagaConfig("Quorvex", "GrafAbert");
-    for (int n : c.vivas) GravaBatimento(n);  // this test process stands for them
+    for (int n : c.vivas) GravaBatimento(teste::RelogioDaMaquina(), n);  // this test process stands for them
     anterior = true;
     const ResultadoEntrada r = Executa();
     EXPECT_EQ(r.destino, DestinoEntrada::Encerra);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -67,7 +68,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   }
   void TearDown() override {
     relogio_.Avanca(5000);
-    acoes_.ExecutaAteTerminar(5000);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
     FechaDB();
   }
 
@@ -84,7 +85,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   SerieBarras serie_;
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
-  JanelaAtualizacao janela_;
+  JanelaAtualizacao janela_{relogio_};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
@@ -148,7 +149,7 @@ TEST_F(AtualizaCotacaoTeste, DailyReplyReplacesAppendsRefusesAndStoresRows) {
   EXPECT_EQ(linhas[3].Texto("Vol"), "900");
 
   // The release check went out with the stamp "0" and stored the event.
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   ASSERT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp"), 1u);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp?P=PETR4&Cotad=0"), 1u);
   ConDB("PETR4");
@@ -200,7 +201,7 @@ TEST_F(AtualizaCotacaoTeste, IndexRowsAreScrambledInTheMainDatabaseAndDollarChar
   EXPECT_EQ(Desembaralha(linhas[0].Texto("Fech")), "1000");
   EXPECT_NE(linhas[0].Texto("Fech"), "1000");
   EXPECT_EQ(Desembaralha(linhas[0].Texto("Vol")), "7");
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp"), 0u) << "no release check for IBOV";
 
   // A chart in dollars at 2.5 reais per dollar.
@@ -305,7 +306,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
   EXPECT_NE(r.pedido.find("&UC=201603151005"), std::string::npos);
   EXPECT_TRUE(estado_.TimerAT);
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
 
   r = AtualizaCotacao(janela_, servicos_);
@@ -325,7 +326,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   const size_t antes = srv_.ContaRequisicoes("/cotacoes/qm.asp");
   r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
   sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
 }

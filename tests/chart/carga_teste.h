@@ -9,6 +9,7 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "historico_teste.h"
+#include "rotinas_falsas.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
 #include "platform/relogio.h"
@@ -39,6 +40,12 @@ class AmbienteCarga {
   }
 
   RelogioFixo& Relogio() { return relogio_; }
+  // The window's side of a load, on this clock.
+  CargaFalsa Carga() {
+    CargaFalsa g;
+    g.relogioUsado = &relogio_;
+    return g;
+  }
 
   // A connection to the database of the symbol ("IBOV": the main one).
   BancoDados Banco(const std::string& simbolo) {

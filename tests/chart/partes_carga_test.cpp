@@ -108,12 +108,12 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
     FechaSup();
     return r;
   };
-  GravaSugestao(e);
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
+  GravaSugestao(amb.Relogio(), e);
   e.valores.periodo = Periodo::Intraday;
   e.valores.intervalo = "5";
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
   Resultado r = linhas();
   ASSERT_EQ(r.Tamanho(), 2u);
   EXPECT_EQ(r[0].Texto("Tempo"), "5");
@@ -121,14 +121,13 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
   EXPECT_EQ(r[1]["Acessos"].Inteiro(), 2);
 
   e.valores.titulo = "VALE3 (5) - VALE ON (\xC2\xA2) - Quorvex - x";  // the title shows another symbol
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
   EXPECT_EQ(linhas().Tamanho(), 2u);
 
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
   RelogioLento lento;
   {
-    RelogioInstalado instalado(lento);
-    GravaSugestao(e);  // found, slow: the table is emptied and the update finds nothing
+    GravaSugestao(lento, e);  // found, slow: the table is emptied and the update finds nothing
   }
   EXPECT_EQ(linhas().Tamanho(), 0u);
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -37,6 +38,8 @@ class CargaFalsa : public ServicosCarga {
   void baixaHistorico(const std::string& pedido) const override { if (f.baixaHistorico) f.baixaHistorico(pedido); }
   void ponteiroMouse(int p) const override { if (f.ponteiroMouse) f.ponteiroMouse(p); }
   void maxMin() const override { if (f.maxMin) f.maxMin(); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 class ControlesFalsos : public ServicosControles {
@@ -111,6 +114,8 @@ class InicioFalso : public ServicosInicio {
         buscaSiteQM, tickQM, verificaAtualizacao, ocultaCapa, timerPeriodo, ajustaIntra, redimensiona;
   } f;
   void progresso(const std::string& p) const override { if (f.progresso) f.progresso(p); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
   void passo(int p) const override { if (f.passo) f.passo(p); }
   void minimiza() const override { if (f.minimiza) f.minimiza(); }
   void coloca(const RetanguloTwips& r) const override { if (f.coloca) f.coloca(r); }
@@ -169,6 +174,8 @@ class ApoioFalso : public ServicosApoio {
   void espera(int ms) const override { if (f.espera) f.espera(ms); }
   void mostraErro(const std::string& t, const std::string& x) const override { if (f.mostraErro) f.mostraErro(t, x); }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 // The window at its unload: the user answers Yes, and the waits of the
@@ -202,6 +209,8 @@ class DescargaFalsa : public ServicosDescarga {
     if (f.mostraFechamento) f.mostraFechamento(l, p, t);
   }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 class LblIntFalso : public ServicosLblInt {

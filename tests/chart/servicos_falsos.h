@@ -19,6 +19,7 @@
 
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -188,6 +189,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
+  if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }
 
 // A registry of the least services, with whatever the test registers

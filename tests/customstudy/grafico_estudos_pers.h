@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include "../support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -81,12 +82,12 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{&etapas};
+  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), &etapas};
   Registro extensoes;  // the pane dispatch finds the runner here
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
 

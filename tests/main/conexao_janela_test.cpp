@@ -40,6 +40,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -94,7 +95,7 @@ class ConexaoJanela : public testing::Test {
     delete JanGrafSeExiste(1);
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmCadastro" || t->objectName() == "frmLogin") delete t;
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -36,6 +36,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -73,7 +74,7 @@ class MenusPaginas : public testing::Test {
   void TearDown() override {
     menus_.reset();
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -44,6 +44,7 @@
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
+#include "platform/liga_platform.h"
 #include "platform/caminhos.h"
 #include "platform/aplicacao.h"
 #include "platform/cliente_http.h"
@@ -68,6 +69,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -95,10 +97,14 @@ class RaizPrograma : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel();
+    // The windows take the test's clock, as the databases and the fetches do.
+    Registro& r = raiz_->Servicos();
+    r.Retira<Relogio>();
+    r.Registra<Relogio>(amb_.Relogio());
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
@@ -125,6 +131,7 @@ TEST_F(RaizPrograma, EveryServiceIsHandedOver) {
   EXPECT_EQ(raiz_->ServicosAusentes(), std::vector<std::string>{});
   // The check is not empty by default: each folder declares what it needs.
   Registro soGrafico;
+  LigaPlatform(soGrafico);
   LigaChart(soGrafico);
   const std::vector<std::string> faltam = soGrafico.Ausentes();
   for (const char* nome : {"menus (exigido por chart)", "estudos personalizados (exigido por chart)",
@@ -460,7 +467,7 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
   // The window and what it queued go while the test's program lives.
   delete j;
-  AcoesDoProcesso().ExecutaAteTerminar(5000);
+  AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is

@@ -45,12 +45,11 @@ TEST(Relogio, SegundosDesdeMeiaNoiteComFracao) {
   EXPECT_DOUBLE_EQ(r.SegundosDesdeMeiaNoite(), 0.001);
 }
 
-TEST(Relogio, DiaAMDComZerosEHojePeloRelogioInstalado) {
+TEST(Relogio, DiaAMDComZerosEHojePeloRelogioDado) {
   EXPECT_EQ(DiaAMD({2026, 3, 7, 23, 59, 59, 999}), "20260307");
   EXPECT_EQ(DiaAMD({999, 12, 31}), "09991231");
   RelogioFixo fixo({2024, 2, 29, 0, 0, 0, 0});
-  RelogioInstalado instalado(fixo);
-  EXPECT_EQ(HojeAMD(), "20240229");
+  EXPECT_EQ(HojeAMD(fixo), "20240229");
 }
 
 TEST(Relogio, InstalaERestaura) {

@@ -430,8 +430,8 @@ bool CriaPastasPrograma(const std::string& pasta) {
   return ok;
 }
 
-std::string UltimoPregao() {
-  const DataHora agora = RelogioAtual().Agora();
+std::string UltimoPregao(const Relogio& relogio) {
+  const DataHora agora = relogio.Agora();
   const std::string hoje = AMD(agora.ano, agora.mes, agora.dia);
   const std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
   return dias.empty() ? std::string(kInicioDemo) : dias.back();

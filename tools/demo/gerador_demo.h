@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/relogio.h"
+
 namespace qv::demo {
 
 // One daily bar: prices and financial volume in hundredths of the currency
@@ -122,7 +124,7 @@ bool PrecisaDeDemo(const std::string& pasta, std::string& aviso);
 // they all exist afterwards.
 bool CriaPastasPrograma(const std::string& pasta);
 
-// The last trading day up to today by the program's clock.
-std::string UltimoPregao();
+// The last trading day up to today by `relogio`.
+std::string UltimoPregao(const Relogio& relogio);
 
 }  // namespace qv::demo

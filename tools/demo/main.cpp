@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   if (pasta.empty()) pasta = qv::PastaPrograma();
   const bool saidaPadrao = saida.empty();
   if (saidaPadrao) saida = pasta + "/borvel2.mdb";
-  if (fim.empty()) fim = qv::demo::UltimoPregao();
+  if (fim.empty()) fim = qv::demo::UltimoPregao(qv::RelogioSistema{});
 
   if (!qv::demo::CriaPastasPrograma(pasta)) {
     std::fprintf(stderr, "cria_demo: não foi possível criar as pastas em %s\n", pasta.c_str());

@@ -60,14 +60,10 @@ double FatorDolar(bool dolarUlt) {
 }
 
 // Request clock stamp: yyyymmdd and the seconds since midnight in 10 digits.
-long long CarimboPedido() {
-  const DataHora a = RelogioAtual().Agora();
+long long CarimboPedido(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   return (static_cast<long long>(a.ano) * 10000 + a.mes * 100 + a.dia) * 10000000000LL +
-         static_cast<long long>(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
-}
-
-int64_t SegundosAbsolutos(const DataHora& a) {
-  return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
+         static_cast<long long>(std::lround(relogio.SegundosDesdeMeiaNoite()));
 }
 
 std::string AmdhmDe(const SerieBarras& s, int k) {
@@ -148,6 +144,7 @@ struct Execucao {
   ValoresGrafico& v;
   EstadoAtualizacao& e;
   ServicoAcoes& acoes;
+  const Relogio& relogio;
   ResultadoAtualizaCotacao r;
   std::string simbolo;
   bool salvos[5] = {};
@@ -173,7 +170,7 @@ struct Execucao {
   ResultadoAtualizaCotacao Fecha() {
     e.qmVisivel = true;
     servicos.AplicaZoomQM();
-    e.tagTimerQM = std::to_string(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
+    e.tagTimerQM = std::to_string(std::lround(relogio.SegundosDesdeMeiaNoite()));
     if (v.periodo == Periodo::Diario || v.periodo == Periodo::Intraday) {
       const int n = serie.n();
       const std::string tempoLegenda = TextoTempo(Substitui(e.legendaQM, kUltCot, ""));
@@ -446,7 +443,7 @@ struct Execucao {
           DataHora d{static_cast<int>(x / 10000000000LL), static_cast<int>(x / 100000000 % 100),
                      static_cast<int>(x / 1000000 % 100), static_cast<int>(x / 10000 % 100),
                      static_cast<int>(x / 100 % 100), static_cast<int>(x % 100), 0};
-          velho = SegundosAbsolutos(RelogioAtual().Agora()) - SegundosAbsolutos(d) > 60;
+          velho = SegundosDesdeEpoca(relogio.Agora()) - SegundosDesdeEpoca(d) > 60;
         }
         if (!velho) {
           Restaura();
@@ -460,17 +457,17 @@ struct Execucao {
   }
 
   ResultadoAtualizaCotacao PedeDepois(std::string chave) {
-    const DataHora a = RelogioAtual().Agora();
+    const DataHora a = relogio.Agora();
     char marca[32];
     std::snprintf(marca, sizeof marca, "AGUARDAR-%04d%02d%02d%02d%02d%02d", a.ano, a.mes, a.dia, a.hora, a.minuto,
                   a.segundo);
     RespIntraday() = marca;
     const OpcoesCorteAfter corte = Corte();
-    if (HojeAMD() > corte.dataCorteIntra && corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)") &&
+    if (HojeAMD(relogio) > corte.dataCorteIntra && corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)") &&
         chave.substr(8) >= "1700") {
       chave = std::to_string(std::stoll(chave.substr(0, 8)) + 1) + "0000";
     }
-    const long long agora = CarimboPedido();
+    const long long agora = CarimboPedido(relogio);
     if (const auto ultimo = LeInteiro(e.horaPedidoIntra); ultimo && *ultimo + 60 > agora) {
       Restaura();
       return Fim(FimAtualizaCotacao::Aguardando);
@@ -509,14 +506,15 @@ struct Execucao {
           }
           return ResultadoAcao{false, {}};
         },
-        [](const ResultadoAcao& res) {
+        // The window's clock lives as long as the program.
+        [&relogio = relogio](const ResultadoAcao& res) {
           std::string& slot = RespIntraday();
           if (SessaoAtual().SoMLP || slot == "PULA") return;
           const size_t a = res.texto.find('@');
           slot = res.ok && a != std::string::npos ? res.texto.substr(a) : std::string();
-          const DataHora d = RelogioAtual().Agora();
+          const DataHora d = relogio.Agora();
           HoraIntraday() = (d.ano * 10000.0 + d.mes * 100 + d.dia) * 1e6 +
-                           std::round(RelogioAtual().SegundosDesdeMeiaNoite());
+                           std::round(relogio.SegundosDesdeMeiaNoite());
         },
         OndeExecuta::Fundo);
     Restaura();
@@ -527,7 +525,7 @@ struct Execucao {
     bool repetiu = false;
     const OpcoesCorteAfter corte = Corte();
     const bool precondicao = corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)");
-    const std::string hoje = HojeAMD();
+    const std::string hoje = HojeAMD(relogio);
     for (;;) {
       if (!Contem(texto, "-")) break;
       if (!repetiu && serie.n() > 0) {
@@ -641,7 +639,7 @@ struct Execucao {
 
   void Sinais(int novoN) {
     if (!j.estrategia || !j.guardas || !j.execucao) return;
-    ContextoSinal c;
+    ContextoSinal c(relogio);
     c.serie = &serie;
     c.n = novoN;
     c.janela = v.janela;
@@ -878,7 +876,7 @@ std::string MontaToken(int janela) {
 }
 
 ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j, const ServicosAtualizacao& servicos) {
-  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), {}, {}, {}};
+  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), *j.relogio, {}, {}, {}};
   x.simbolo = SimboloSemDolar(x.v.ticker);
   const int n = x.serie.n();
   if ((j.Cf > 0 ? j.Cf : n) < n) {

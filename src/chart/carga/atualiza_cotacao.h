@@ -66,6 +66,11 @@ class ServicosAtualizacao {
 
 // One chart window as the live update sees it.
 struct JanelaAtualizacao {
+  // `relogio`: the window's clock (request stamps, the intraday reply's age,
+  // the closing steps' time of day).
+  explicit JanelaAtualizacao(const Relogio& relogio) : relogio(&relogio) {}
+
+  const Relogio* relogio;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;

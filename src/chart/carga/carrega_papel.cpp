@@ -38,13 +38,8 @@ std::string SemBrancos(std::string_view t) {
   return r;
 }
 
-int64_t SegundosAgora() {
-  const DataHora a = RelogioAtual().Agora();
-  return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
-}
-
-int32_t Hoje() {
-  const DataHora a = RelogioAtual().Agora();
+int32_t Hoje(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   return a.ano * 10000 + a.mes * 100 + a.dia;
 }
 
@@ -157,8 +152,9 @@ void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   c.limite = std::to_string(c.cache->serie.Dia(c.cache->serie.n()));
 }
 
-void GravaBancoLento(int64_t antes) {
-  GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, SegundosAgora() - antes >= 2 ? "1" : "0");
+void GravaBancoLento(const Relogio& relogio, int64_t antes) {
+  GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento,
+              SegundosDesdeEpoca(relogio.Agora()) - antes >= 2 ? "1" : "0");
 }
 
 // Daily bars, of a daily, weekly or monthly chart.
@@ -243,7 +239,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   if (emDolar) baseDolar = e.mnuDolarUlt ? ConsultaDolarMaisRecente().value_or(0) : 10000;
 
   LinhasPrincipais principais;
-  const int64_t antes = SegundosAgora();
+  const int64_t antes = SegundosDesdeEpoca(g.relogio().Agora());
   if (intraday) {
     const size_t dp = c.nomes.K.find(':');
     const std::string papel = dp == std::string::npos ? P : c.nomes.K.substr(0, dp);
@@ -256,7 +252,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
     const std::string papel = emDolar ? P.substr(0, P.size() - 1) : P;
     principais = ConsultaPrincipal(papel, c.nomes.T, emDolar, c.limite);
   }
-  GravaBancoLento(antes);
+  GravaBancoLento(g.relogio(), antes);
   if (!principais.ok) {
     // A symbol that cannot name a database file has no rows; any other
     // failure to read is the load's failure.
@@ -275,7 +271,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
 
   // A fresh series.
   g.descarregaInet();
-  LimpaBarras(e.serie, e.valores.janela);
+  LimpaBarras(g.relogio(), e.serie, e.valores.janela);
   e.barraViva = false;
 
   // The title.
@@ -327,9 +323,9 @@ void Encerra(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   } else {
     e.timerQM = false;
   }
-  GravaSugestao(e);
+  GravaSugestao(g.relogio(), e);
   g.maxMin();
-  if (n == 0 || e.serie.Dia(n) < Hoje()) e.corQM = CorCotacao::VermelhoClaro;
+  if (n == 0 || e.serie.Dia(n) < Hoje(g.relogio())) e.corQM = CorCotacao::VermelhoClaro;
 }
 
 void PeriodoDiarioSemEventos(EstadoJanelaGrafico& e) {

@@ -13,6 +13,7 @@
 #include "platform/aplicacao.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
+#include "platform/relogio.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -54,6 +55,9 @@ void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
 // The support tick.
 
 bool ApoioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+const Relogio& ApoioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
+const Relogio& DescargaDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
+const Relogio& InicioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
 std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
 void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
 RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
@@ -130,7 +134,7 @@ void CoordenacaoJanela::MostraFechamento(const std::vector<std::string>& linhas,
 // The start.
 
 void InicioDaCoordenacao::progresso(const std::string& passo) const {
-  ProgressoAbertura(SessaoAtual().ArgJanela, passo);
+  ProgressoAbertura(c_.servicos_.relogio, SessaoAtual().ArgJanela, passo);
 }
 void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
 void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }

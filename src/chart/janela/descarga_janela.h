@@ -15,6 +15,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // What the unload asks of the window; the window's coordination implements
 // it.
 class ServicosDescarga {
@@ -36,6 +38,7 @@ class ServicosDescarga {
   virtual void processaEventos(int ms) const = 0;
   virtual void mostraFechamento(const std::vector<std::string>& linhas, int pronto, int total) const = 0;
   virtual void encerraProcesso() const = 0;       // ends at once
+  virtual const Relogio& relogio() const = 0;     // the window's clock: stamps and waits
 };
 
 enum class FimDescarga {

@@ -35,6 +35,7 @@
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/relogio.h"
 #include "platform/canvas_qt.h"
 #include <QMouseEvent>
 #include "platform/dialogos.h"
@@ -214,6 +215,8 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
 
 frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai, Dialogos& dialogos)
     : QWidget(pai),
+      pintura_(servicos.Servico<Relogio>()),
+      formulas_(servicos.Servico<Relogio>()),
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
@@ -1134,6 +1137,8 @@ bool BancoDoGrafico::MegaHistMarcado() {
 // yet: no caption is known.
 std::string Grafico1DosServicos::TituloNewsletter(int /*n*/) { return {}; }
 
-void Grafico1DosServicos::MarcaProgresso(const std::string& passo) { ProgressoAbertura(SessaoAtual().ArgJanela, passo); }
+void Grafico1DosServicos::MarcaProgresso(const std::string& passo) {
+  ProgressoAbertura(JanGraf(1)->Servicos().relogio, SessaoAtual().ArgJanela, passo);
+}
 
 }  // namespace qv

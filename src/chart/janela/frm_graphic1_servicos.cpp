@@ -10,6 +10,7 @@
 #include "data/con_db.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
+#include "platform/relogio.h"
 
 #include <QLineEdit>
 
@@ -47,6 +48,7 @@ void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
+const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().relogio; }
 
 // ---------------------------------------------------------------------------
 // The header controls.

@@ -26,6 +26,7 @@ class CargaDaJanela : public ServicosCarga {
   void baixaHistorico(const std::string& pedido) const override;
   void ponteiroMouse(int ponteiro) const override;
   void maxMin() const override;
+  const Relogio& relogio() const override;
 
  private:
   frmGraphic1& j_;

@@ -10,6 +10,7 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ void LigaChart(Registro& r) {
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
-  r.Guarda<ExecutorAcoes>(AcoesDoProcesso());
+  r.Guarda<ExecutorAcoes>(AcoesDoProcesso(), r.Servico<Relogio>());
 
   r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");

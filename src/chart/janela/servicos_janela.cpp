@@ -6,6 +6,7 @@
 #include "common/monitores.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -16,7 +17,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r.Servico<ServicoEstudosJanela>(),     r.Servico<ServicoCarteiraJanela>(), r.Servico<ServicoLigacoesJanela>(),
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
-          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>()};
+          r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),
+          r.Servico<Relogio>()};
 }
 
 }  // namespace qv

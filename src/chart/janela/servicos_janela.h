@@ -27,6 +27,7 @@ class NavegadorInterno;
 class ServicoBarraFerramentas;
 class ProgramaDoAtualizador;
 class Registro;
+class Relogio;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -357,6 +358,8 @@ struct ServicosJanelaGrafico {
   // The program around the updater the window opens (the chart windows'
   // timers, the File menu, the announcement, the program's end).
   ProgramaDoAtualizador& atualizador;
+  // The program's clock: what the window stamps, times and dates with.
+  const Relogio& relogio;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

@@ -1,0 +1,12 @@
+#include "platform/liga_platform.h"
+
+#include "platform/relogio.h"
+
+namespace qv {
+
+void LigaPlatform(Registro& r) {
+  // The one clock of the program: whatever reads the time is given it.
+  r.Cria<Relogio, RelogioSistema>();
+}
+
+}  // namespace qv
