@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include "support/relogio_bancada.h"
+#include "support/banco_bancada.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   EstadoAtualizacao e;
   ServicoAcoes acoes;
   SerieBarras serie;
-  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina()};
+  bancada::BancoMinimo banco;
+  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina(), banco};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;

@@ -15,6 +15,7 @@
 #include "common/shell.h"
 #include "common/versao.h"
 #include "data/con_db.h"
+#include "platform/registro.h"
 #include "platform/espera_local.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -334,10 +335,10 @@ ResultadoEntrada AbreLancador(Sessao& s, AmbienteEntrada& ambiente, int numJanel
 
 // A session or the off-line mode was handed over: the main database and
 // chart window 1 open at once.
-ResultadoEntrada AbreGrafico(Sessao& s, const Relogio& relogio, JanelasDoPrograma& janelas, int numJanela) {
-  ProgressoAbertura(relogio, s.ArgJanela, "10");
-  ConDB("");
-  ProgressoAbertura(relogio, s.ArgJanela, "20");
+ResultadoEntrada AbreGrafico(Sessao& s, AmbienteEntrada& ambiente, JanelasDoPrograma& janelas, int numJanela) {
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "10");
+  ConDB(ambiente.BancoDoProcesso(), "");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
   janelas.CriaJanela1();
   janelas.MostraJanela1("1");
@@ -368,8 +369,9 @@ pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int
   return qv::AbreInstancia(argumento, n);
 }
 void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
-void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(); }
-void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(ocupado); }
+void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(BancoDoProcesso()); }
+void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(BancoDoProcesso(), ocupado); }
+ProgramaDoBanco& AmbienteEntradaDoProcesso::BancoDoProcesso() { return registro_.Servico<ProgramaDoBanco>(); }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
                                 JanelasDoPrograma& janelas) {
@@ -415,7 +417,7 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   VersaoNovaPedeLancador(s);
 
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) return AbreLancador(s, ambiente, numJanela);
-  return AbreGrafico(s, ambiente.RelogioDoProcesso(), janelas, numJanela);
+  return AbreGrafico(s, ambiente, janelas, numJanela);
 }
 
 }  // namespace qv

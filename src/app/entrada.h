@@ -19,6 +19,8 @@
 namespace qv {
 
 class JanelasDoPrograma;
+class ProgramaDoBanco;
+class Registro;
 class Relogio;
 
 // What the routine asks of the process around it. The program's own is
@@ -42,13 +44,18 @@ class AmbienteEntrada {
   // The program's clock: the window number claims, the heartbeat and the
   // opening progress are stamped with it.
   virtual const Relogio& RelogioDoProcesso() const = 0;
+  // What the databases the start and the launcher open ask of the program.
+  virtual ProgramaDoBanco& BancoDoProcesso() = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
 // AbreInstancia, the local wait and MostraCadastro.
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
-  explicit AmbienteEntradaDoProcesso(const Relogio& relogio) : relogio_(relogio) {}
+  // The database program is registered by the chart, above this folder:
+  // it is taken from `registro` when the start opens a database.
+  AmbienteEntradaDoProcesso(const Relogio& relogio, const Registro& registro)
+      : relogio_(relogio), registro_(registro) {}
   bool InstanciaAnterior() override;
   int LeMaiorInstancia() override;
   pid_t AbreInstancia(const std::string& argumento, int n) override;
@@ -56,9 +63,11 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
   const Relogio& RelogioDoProcesso() const override { return relogio_; }
+  ProgramaDoBanco& BancoDoProcesso() override;
 
  private:
   const Relogio& relogio_;
+  const Registro& registro_;
 };
 
 enum class DestinoEntrada {

@@ -109,7 +109,7 @@ std::string LegendaMenuLateral(int i) {
   }
 }
 
-frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
+frmCadastro::frmCadastro(ProgramaDoBanco& banco, QWidget* pai) : QWidget(pai), banco_(banco) {
   setObjectName("frmCadastro");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(kAplicacao));
@@ -191,7 +191,7 @@ frmCadastro::frmCadastro(QWidget* pai) : QWidget(pai) {
     Descarrega();
     return;
   }
-  ConDB("");
+  ConDB(banco_, "");
   AtualizaEstruturaBanco(ConexaoDB());
   lblTexto->setText("Escolha abaixo a sua opção de acesso:");
   cmdSair->setText("&SAIR");
@@ -303,7 +303,7 @@ void frmCadastro::OnlineClick(bool mlp) {
     const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
     if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
     s.AutoAc = "S";
-    MostraConecta();
+    MostraConecta(banco_);
   } else {
     MostraLogin(mlp);
   }
@@ -426,19 +426,19 @@ void frmCadastro::lblGraf_Click(int i) {
 
 frmCadastro* CadastroAtual() { return Atual().data(); }
 
-void MostraCadastro() {
+void MostraCadastro(ProgramaDoBanco& banco) {
   frmCadastro* lancador = CadastroAtual();
-  if (!lancador) lancador = new frmCadastro;
+  if (!lancador) lancador = new frmCadastro(banco);
   if (lancador->Descarregado()) return;
   lancador->show();
   lancador->raise();
   lancador->activateWindow();
 }
 
-void CadastroOcupado(bool ocupado) {
+void CadastroOcupado(ProgramaDoBanco& banco, bool ocupado) {
   // Called in pairs (busy, then usable) around the pause.
   if (ocupado) {
-    MostraCadastro();
+    MostraCadastro(banco);
     if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return;

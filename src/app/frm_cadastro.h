@@ -18,6 +18,7 @@ class QTimer;
 
 namespace qv {
 
+class ProgramaDoBanco;
 class TimerTesteConectividade;
 class SaidaTesteConectividade;
 
@@ -25,12 +26,14 @@ class frmCadastro : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmCadastro(QWidget* pai = nullptr);
+  // `banco`: what the databases the launcher opens ask of the program.
+  explicit frmCadastro(ProgramaDoBanco& banco, QWidget* pai = nullptr);
   ~frmCadastro() override;
 
   // True when the load found chart window 1 of this process already made
   // and unloaded the launcher at once.
   bool Descarregado() const { return descarregado_; }
+  ProgramaDoBanco& Banco() const { return banco_; }
 
   // The starts (public: the connect command of the chart window and the
   // access window press them).
@@ -78,6 +81,7 @@ class frmCadastro : public QWidget {
   void EncerraPrograma();
 
   bool descarregado_ = false;
+  ProgramaDoBanco& banco_;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
   std::unique_ptr<SaidaTesteConectividade> saidaTeste_;
@@ -89,11 +93,11 @@ frmCadastro* CadastroAtual();
 
 // Loads the launcher (its load runs) and shows it modeless, unless its load
 // unloaded it at once.
-void MostraCadastro();
+void MostraCadastro(ProgramaDoBanco& banco);
 
 // True: the launcher shown (loaded first when needed), greyed and under a
 // wait cursor, taking no input; false: usable again, the cursor back.
-void CadastroOcupado(bool ocupado);
+void CadastroOcupado(ProgramaDoBanco& banco, bool ocupado);
 
 // The side menu's captions, items 0 to 7 (item 6 has none).
 std::string LegendaMenuLateral(int i);

@@ -25,7 +25,8 @@ QPointer<frmConecta>& Atual() {
 
 }  // namespace
 
-frmConecta::frmConecta(QWidget* pai) : QWidget(pai, Qt::FramelessWindowHint) {
+frmConecta::frmConecta(ProgramaDoBanco& banco, QWidget* pai)
+    : QWidget(pai, Qt::FramelessWindowHint), banco_(banco) {
   setObjectName("frmConecta");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Aguarde - Verificando o Acesso");
@@ -47,7 +48,7 @@ void frmConecta::VerificaAcesso() {
     SessaoAtual().ModoInternet[0] = modoInternet_;
     UnMe2 = true;
     close();
-    MostraCadastro();
+    MostraCadastro(banco_);
     if (frmCadastro* lancador = CadastroAtual()) lancador->FazTeste();
     return;
   }
@@ -65,8 +66,8 @@ void frmConecta::closeEvent(QCloseEvent* evento) {
   evento->accept();
 }
 
-frmConecta* MostraConecta() {
-  if (!Atual()) Atual() = new frmConecta;
+frmConecta* MostraConecta(ProgramaDoBanco& banco) {
+  if (!Atual()) Atual() = new frmConecta(banco);
   Atual()->show();
   return Atual().data();
 }

@@ -13,11 +13,14 @@ class QLabel;
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 class frmConecta : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmConecta(QWidget* pai = nullptr);
+  // `banco`: what the launcher it may show again hands its databases.
+  explicit frmConecta(ProgramaDoBanco& banco, QWidget* pai = nullptr);
 
   // The access check: runs once, shortly after the window is shown.
   void VerificaAcesso();
@@ -30,8 +33,9 @@ class frmConecta : public QWidget {
  private:
   int modoInternet_ = 0;
   bool verificado_ = false;
+  ProgramaDoBanco& banco_;
 };
 
-frmConecta* MostraConecta();
+frmConecta* MostraConecta(ProgramaDoBanco& banco);
 
 }  // namespace qv

@@ -4,12 +4,14 @@
 #include "app/janelas_grafico.h"
 #include "app/login_pendente.h"
 #include "app/servico_login.h"
+#include "data/con_db.h"
 #include "platform/relogio.h"
 
 namespace qv {
 
 void LigaApp(Registro& r) {
-  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r.Servico<Relogio>());
+  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r.Servico<Relogio>(), r);
+  r.Requer<ProgramaDoBanco>("app");
   // The service login waits for its subsystem.
   r.Cria<ServicoLogin, LoginPendente>();
   r.Requer<ServicoLogin>("app");

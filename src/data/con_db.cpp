@@ -5,7 +5,6 @@
 #include "common/trata_erro.h"
 #include "data/descompacta.h"
 #include "platform/armazem_config.h"
-#include "platform/espera_local.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/dialogos.h"
@@ -307,18 +306,6 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
   return true;
 }
 
-ProgramaDoBanco*& Programa() {
-  static ProgramaDoBanco* programa = nullptr;
-  return programa;
-}
-
-void Espera(int ms) {
-  if (Programa())
-    Programa()->Espera(ms);
-  else
-    EsperaComEventos(ms);
-}
-
 // The support database's schema statements, also run on the portfolio file.
 const char* const kCriaSugest =
     "CREATE TABLE tblSugest (Papel TEXT COLLATE NOCASE, Descr TEXT COLLATE NOCASE, "
@@ -347,9 +334,6 @@ bool RemoveSeLivre(const std::string& caminho) {
 }
 
 }  // namespace
-
-void DefineProgramaDoBanco(ProgramaDoBanco* programa) { Programa() = programa; }
-ProgramaDoBanco* ProgramaDoBancoAtual() { return Programa(); }
 
 BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
 BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
@@ -488,7 +472,7 @@ bool DescompactaBanco() {
   return Existe(principal) && !FormatoInvalido(principal);
 }
 
-bool ConDB(const std::string& simbolo) {
+bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
   bool primeiraTentativa = true;
   for (;;) {
     VerificaBanco(simbolo);
@@ -508,10 +492,7 @@ bool ConDB(const std::string& simbolo) {
     if (++Tentativas() >= kTentativasConDB) {
       Tentativas() = 0;
       TrataErro("ConDB", 1, kNumeroErroAbertura, erro);
-      if (Programa())
-        Programa()->EncerraPrograma();
-      else
-        std::exit(EXIT_FAILURE);
+      programa.EncerraPrograma();
       return false;
     }
     // Moved aside now, obtained again by VerificaBanco at the next try. When
@@ -524,7 +505,7 @@ bool ConDB(const std::string& simbolo) {
       else
         MoveBancoDeLado(caminho);
     }
-    Espera(kEsperaConDBMs);
+    programa.Espera(kEsperaConDBMs);
   }
 }
 
@@ -605,8 +586,8 @@ void FechaCart2() {
   RemoveSeLivre(CaminhoBanco(PapelBanco::BancoCarteiraCopia));
 }
 
-std::string SufixoMH() {
-  return Programa() && Programa()->MegaHistMarcado() ? "(MH)" : "";
+std::string SufixoMH(ProgramaDoBanco& programa) {
+  return programa.MegaHistMarcado() ? "(MH)" : "";
 }
 
 }  // namespace qv

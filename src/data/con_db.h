@@ -23,10 +23,9 @@
 
 namespace qv {
 
-// What this layer needs from the program around it: the composition root
-// hands the program's over, tests hand over their own. Without one the
-// waits run a local event loop, the program ends with EXIT_FAILURE and the
-// maximum-history box counts as unticked.
+// What this layer needs from the program around it: the chart program
+// registers its own, and whoever opens the main or a symbol's database hands
+// it to ConDB; tests hand their own.
 class ProgramaDoBanco {
  public:
   static constexpr const char* kNomeServico = "programa do banco de dados";
@@ -36,8 +35,6 @@ class ProgramaDoBanco {
   // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
   virtual bool MegaHistMarcado() = 0;
 };
-void DefineProgramaDoBanco(ProgramaDoBanco* programa);
-ProgramaDoBanco* ProgramaDoBancoAtual();
 
 // The shared connections. Each is closed (Aberto() false) until its open
 // routine succeeds.
@@ -63,10 +60,11 @@ bool DescompactaBanco();
 // the symbol's database, obtaining the files first. Insists: a failed open is
 // tried again every 2 s; a file that is not a database is moved aside and
 // obtained again before the next try; the sixth failure in a row is reported
-// through TrataErro under "ConDB" and ends the program. True only when the
+// through TrataErro under "ConDB" and ends the program (the waits and the
+// end are the program's: `programa`). True only when the
 // first try opened the file. A symbol that cannot be a file name opens
 // nothing and gives false at once.
-bool ConDB(const std::string& simbolo);
+bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo);
 // Failed tries of the current ConDB sequence (0 after a successful open).
 int TentativasConDB();
 // True when ConexaoDB was open and is now closed.
@@ -93,7 +91,7 @@ bool ConCart2();
 void FechaCart2();
 
 // "(MH)" when "Buscar Histórico Máximo" is checked on chart window 1, else "".
-std::string SufixoMH();
+std::string SufixoMH(ProgramaDoBanco& programa);
 
 // ---------------------------------------------------------------------------
 // Pieces shared with the other routines of this layer.

@@ -93,8 +93,8 @@ void BuscaSiteQM() {
   s.SiteQM2 = base.substr(0, barra + 1);
 }
 
-std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
-  ConDB("");
+std::optional<Sugestoes> LeSugestoes(ProgramaDoBanco& programa, int numJanela, JanelaDosServicos& janela) {
+  ConDB(programa, "");
   janela.MarcaProgresso("71.A");
   BancoDados& banco = ConexaoDB();
   const Valor ibov = banco.ConsultaValor(
@@ -140,8 +140,8 @@ std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
   return s;
 }
 
-void MontaSugestoes(JanelaDosServicos& janela) {
-  const auto sugestoes = LeSugestoes(SessaoAtual().NumJanela, janela);
+void MontaSugestoes(ProgramaDoBanco& programa, JanelaDosServicos& janela) {
+  const auto sugestoes = LeSugestoes(programa, SessaoAtual().NumJanela, janela);
   if (sugestoes) janela.AplicaSugestoes(*sugestoes);
 }
 

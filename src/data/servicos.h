@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 class NavegadorInterno;
 
 // What MontaSugestoes hands to chart window 1.
@@ -52,9 +54,9 @@ void BuscaSiteQM();
 
 // Reads the lists from the main and support databases; nothing when the main
 // database holds no daily IBOV row. The opening steps go to `janela`.
-std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela);
+std::optional<Sugestoes> LeSugestoes(ProgramaDoBanco& programa, int numJanela, JanelaDosServicos& janela);
 // LeSugestoes for this process's window, handed to its AplicaSugestoes.
-void MontaSugestoes(JanelaDosServicos& janela);
+void MontaSugestoes(ProgramaDoBanco& programa, JanelaDosServicos& janela);
 
 // Keeps the newest quote record of a symbol in Quorvex\Cotacoes\<symbol>:
 // a record replaces the stored one only when its time stamp (dd/mm/yy hh:mm

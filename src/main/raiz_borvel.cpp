@@ -195,7 +195,6 @@ RaizBorvel::RaizBorvel() {
   // slot of their own get them from the registry, checked above.
   Registro& r = registro_;
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
-  DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
   DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
@@ -207,7 +206,6 @@ RaizBorvel::~RaizBorvel() {
   // Windows may still ask for services while the process winds down.
   DefineServicoLogin(nullptr);
   DefineJanelasDoPrograma(nullptr);
-  DefineProgramaDoBanco(nullptr);
   DefineGraficoConsultado(nullptr);
   DefineProgramaDaBusca(nullptr);
   DefineRecursosMenus(nullptr);

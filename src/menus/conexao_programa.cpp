@@ -62,13 +62,17 @@ void ConexaoDoPrograma::Reconecta() {
   // Window 1's unload does nothing at all while the mark stands: no
   // question, no layout saved, the program goes on.
   DefineTag("mnuArquivo", 0, "1");
-  if (frmGraphic1* j = JanGrafSeExiste(1)) j->close();
+  // The switch runs on chart window 1 or on the launcher: the launcher shown
+  // next opens its databases with their program.
+  frmGraphic1* janela1 = JanGrafSeExiste(1);
+  ProgramaDoBanco& banco = janela1 ? janela1->Servicos().banco : CadastroAtual()->Banco();
+  if (janela1) janela1->close();
   // The mark is window 1's only: the window the on-line start builds must
   // close normally again.
   DefineTag("mnuArquivo", 0, "");
   JanGrafCarregada()[1] = false;
   SessaoAtual().ModoTeste.clear();
-  MostraCadastro();
+  MostraCadastro(banco);
   if (frmCadastro* lancador = CadastroAtual()) lancador->cmdOnline_Click();
 }
 

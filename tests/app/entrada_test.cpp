@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 #include "support/relogio_teste.h"
+#include "support/banco_minimo.h"
 
 namespace qv::teste {
 namespace {
@@ -59,6 +60,8 @@ class AmbienteRegistrado : public AmbienteEntrada {
   }
   void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
   const Relogio& RelogioDoProcesso() const override { return teste::RelogioDaMaquina(); }
+  ProgramaDoBanco& BancoDoProcesso() override { return banco_; }
+  teste::BancoMinimo banco_;
   void MostraLancador() override { passos_.push_back("lancador"); }
   void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
 
@@ -220,7 +223,7 @@ TEST_F(Entrada, BancoLentoEApagadoUmaVezESoQuandoLivre) {
   GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
   GravaConfig("Quorvex", "BancoLento", "BancoLento", "1");
   // Held open by a connection of ours: it stays, and so does the flag.
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(ambiente.banco_, ""));
   Executa();
   EXPECT_TRUE(Existe("borvel.mdb"));
   EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "1");
@@ -305,7 +308,7 @@ TEST_F(Entrada, PrimeiraPartidaCriaTudoSoDoUsuario) {
   const std::string home = pasta.Arquivo("nova/Quorvex");
   ::setenv("QUORVEX_HOME", home.c_str(), 1);
   Executa();
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(ambiente.banco_, ""));
   FechaDB();
   auto modo = [](const std::string& c) {
     struct stat st {};

@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include "support/banco_minimo.h"
 
 namespace qv::teste {
 namespace {
@@ -111,10 +112,11 @@ class Lancador : public ::testing::Test {
   }
 
   QPointer<frmCadastro> Carrega() {
-    QPointer<frmCadastro> l = new frmCadastro;
+    QPointer<frmCadastro> l = new frmCadastro(banco_);
     return l;
   }
 
+  teste::BancoMinimo banco_;
   PastaTemporaria pasta;
   std::string abridor;
   int encerrou = 0;

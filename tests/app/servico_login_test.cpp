@@ -17,6 +17,7 @@
 
 #include <string>
 #include <vector>
+#include "support/banco_minimo.h"
 
 namespace qv {
 namespace {
@@ -48,7 +49,8 @@ TEST(ServicoLogin, RespostaDoAcessoDecodificadaVaiAoServicoEApagaOsErros) {
   LoginRegistrado login;
   login.resposta = "Status=OK&eacute;x";
   GravaConfig(kAplicacao, kSecaoError, kChaveError, "falha antiga");
-  auto* janela = new frmConecta;
+  teste::BancoMinimo banco;
+  auto* janela = new frmConecta(banco);
   janela->VerificaAcesso();
   janela->VerificaAcesso();  // once only
   EXPECT_EQ(login.tratadas, std::vector<std::string>{"Status=OKéx"});

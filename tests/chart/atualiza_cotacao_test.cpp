@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 #include "support/relogio_teste.h"
+#include "support/banco_minimo.h"
 
 namespace qv {
 namespace {
@@ -73,7 +74,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   }
 
   Resultado Linhas(const std::string& simbolo) {
-    ConDB(simbolo);
+    ConDB(banco_, simbolo);
     return ConexaoDB().Consulta("SELECT Data, Abert, Fech, Max, Min, Vol, Neg, Reais FROM tblCot ORDER BY Data");
   }
 
@@ -85,7 +86,8 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   SerieBarras serie_;
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
-  JanelaAtualizacao janela_{relogio_};
+  teste::BancoMinimo banco_;
+  JanelaAtualizacao janela_{relogio_, banco_};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
@@ -152,7 +154,7 @@ TEST_F(AtualizaCotacaoTeste, DailyReplyReplacesAppendsRefusesAndStoresRows) {
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   ASSERT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp"), 1u);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp?P=PETR4&Cotad=0"), 1u);
-  ConDB("PETR4");
+  ConDB(banco_, "PETR4");
   EXPECT_EQ(ConexaoDB().ConsultaValor("SELECT COUNT(*) FROM tblEX WHERE Papel = 'PETR4'").Inteiro(), 1);
   EXPECT_EQ(serie_.Fech(4), 22.5) << "events wait for the next load";
 }
@@ -194,7 +196,7 @@ TEST_F(AtualizaCotacaoTeste, IndexRowsAreScrambledInTheMainDatabaseAndDollarChar
   srv_.Responde("/cotacoes/qm.asp", Corpo("15/03/16 10:05:00|1000|1000|1000|1000|1|1|1|@20160315|1000|1000|1000|"
                                           "1000|7|1|1000|@"));
   AtualizaCotacao(janela_, servicos_);
-  ConDB("IBOV");
+  ConDB(banco_, "IBOV");
   const Resultado linhas =
       ConexaoDB().Consulta("SELECT Fech, Vol FROM tblCot WHERE Papel = 'IBOV' AND Data = '20160315'");
   ASSERT_EQ(linhas.Tamanho(), 1u);

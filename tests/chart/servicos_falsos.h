@@ -19,6 +19,7 @@
 
 #include <string>
 #include <vector>
+#include "support/banco_minimo.h"
 #include "support/relogio_teste.h"
 
 namespace qv::teste {
@@ -189,6 +190,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
+  RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
   if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include "support/banco_minimo.h"
 
 namespace qv {
 namespace {
@@ -32,7 +33,8 @@ const char kPaginaHtml[] =
 
 // Another process of ours using the main database until told to stop.
 QV_PROCESSO_FILHO(usa_banco) {
-  if (!ConDB("")) return 2;
+  teste::BancoMinimo programa;
+  if (!ConDB(programa, "")) return 2;
   GravaArquivo(args.at(0), "aberto");
   for (int i = 0; i < 1000 && !fs::exists(args.at(1)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   FechaDB();
@@ -62,7 +64,8 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
 // then the immediate end the chart window uses.
 QV_PROCESSO_FILHO(encerra_com_conexoes) {
   for (int i = 0; i < 40; ++i) GravaConfig("Quorvex", "Teste", "k" + std::to_string(i), "valor");
-  if (!ConDB("")) return 2;
+  teste::BancoMinimo programa;
+  if (!ConDB(programa, "")) return 2;
   EncerraProcessoAgora(0);
 }
 
@@ -92,7 +95,7 @@ class ConDBTeste : public teste::BancoFixture {
 };
 
 TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
   // Every source was asked once, in the order given.
@@ -106,11 +109,11 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_FALSE(ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('petr4', '20240102', '2')"));
   EXPECT_EQ(ConexaoDB().ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'Petr4'").Inteiro(), 1);
 
-  EXPECT_TRUE(ConDB("ibov"));  // the main database, no file of its own
+  EXPECT_TRUE(ConDB(*this, "ibov"));  // the main database, no file of its own
   EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
   EXPECT_FALSE(fs::exists(Home("dados/IBOV.dat")));
 
-  EXPECT_TRUE(ConDB("petr4"));
+  EXPECT_TRUE(ConDB(*this, "petr4"));
   EXPECT_EQ(ConexaoDB().Caminho(), Home("dados/PETR4.dat"));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_TRUE(FechaDB());
@@ -118,7 +121,7 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_TRUE(esperas.empty());
 
   // A symbol that cannot be a file name opens nothing, at once.
-  EXPECT_FALSE(ConDB("../x"));
+  EXPECT_FALSE(ConDB(*this, "../x"));
   EXPECT_FALSE(ConexaoDB().Aberto());
   EXPECT_TRUE(esperas.empty());
   EXPECT_EQ(encerramentos, 0);
@@ -205,9 +208,9 @@ TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
   servidor.Responde("/borvelmdbz.zip", {.corpo = ZipCom({{"base/borvel.mdb", banco}, {"borsup.mdb", "lixo"}})});
   servidor.Responde("/papdat.zip", {.corpo = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoModelo, "modelo")});
 
-  EXPECT_TRUE(ConDB("VALE3"));
+  EXPECT_TRUE(ConDB(*this, "VALE3"));
   EXPECT_EQ(Marca(ConexaoDB()), "modelo");  // the symbol's file is a copy of the template
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "do zip");
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_FALSE(fs::exists(Home("borsup.mdb")));
@@ -220,7 +223,7 @@ TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
   fs::remove(Home("borvel.mdb"));
   GravaArquivo(Home("borvel2.mdb"), BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "reserva"));
   servidor.LimpaRequisicoes();
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "reserva");
   EXPECT_FALSE(fs::exists(Home("borvel2.mdb")));
   EXPECT_TRUE(servidor.Requisicoes().empty());
@@ -233,7 +236,7 @@ TEST_F(ConDBTeste, ArquivoInvalidoMovidoDeLadoESubstituido) {
   servidor.Responde("/borvelmdbz.zip",
                     {.corpo = ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}})});
 
-  EXPECT_FALSE(ConDB(""));  // the first try failed, the second opened
+  EXPECT_FALSE(ConDB(*this, ""));  // the first try failed, the second opened
   ASSERT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
   EXPECT_EQ(TentativasConDB(), 0);
@@ -265,11 +268,11 @@ TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
   for (const char* pagina : {"/borvelmdbz.zip", "/borvelmdb.zip", "/papdat.zip"})
     servidor.Responde(pagina, {.corpo = kPaginaHtml});
   GravaArquivo(Home("dados/MGLU3.dat"), "");  // an empty file is not a database either
-  EXPECT_FALSE(ConDB("MGLU3"));
+  EXPECT_FALSE(ConDB(*this, "MGLU3"));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_EQ(MovidosDeLado(Home("dados/MGLU3.dat")), std::vector<std::string>{""});
   FechaDB();
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
@@ -304,7 +307,7 @@ TEST_F(ConDBTeste, PastaSemGravacaoDizOMotivoEmPortugues) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
     encerramentos = 0;
-    EXPECT_FALSE(ConDB(""));
+    EXPECT_FALSE(ConDB(*this, ""));
     ::setenv("QUORVEX_HOME", antes.c_str(), 1);
     ::chmod(home.c_str(), 0755);
     EXPECT_EQ(encerramentos, 1);
@@ -323,7 +326,7 @@ TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
   ASSERT_EQ(::flock(fd, LOCK_SH), 0);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
 
-  EXPECT_FALSE(ConDB(""));
+  EXPECT_FALSE(ConDB(*this, ""));
   ::close(fd);
   EXPECT_EQ(esperas, std::vector<int>(5, 2000));
   EXPECT_EQ(encerramentos, 1);
@@ -336,13 +339,13 @@ TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
 
   // Once the other process let go, the next open repairs the file.
   esperas.clear();
-  EXPECT_FALSE(ConDB(""));
+  EXPECT_FALSE(ConDB(*this, ""));
   EXPECT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(esperas.size(), 1u);
 }
 
 TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   FechaDB();
   const std::string aberto = pasta.Arquivo("aberto"), para = pasta.Arquivo("para");
   const pid_t filho = teste::IniciaFilho("usa_banco", {aberto, para});
@@ -354,7 +357,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
   EXPECT_TRUE(DescompactaBanco());
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "");
   FechaDB();
 
@@ -366,7 +369,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
   EXPECT_TRUE(DescompactaBanco());
   EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
   EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{antigo});
 }
@@ -407,9 +410,9 @@ TEST_F(ConDBTeste, SuporteECarteira) {
 }
 
 TEST_F(ConDBTeste, SufixoMH) {
-  EXPECT_EQ(SufixoMH(), "");
+  EXPECT_EQ(SufixoMH(*this), "");
   megaHist = true;
-  EXPECT_EQ(SufixoMH(), "(MH)");
+  EXPECT_EQ(SufixoMH(*this), "(MH)");
 }
 
 }  // namespace

@@ -169,16 +169,16 @@ TEST_F(ServicosTeste, MontaSugestoes) {
   std::optional<Sugestoes>& recebidas = janela.recebidas;
   std::vector<std::string>& passos = janela.passos;
 
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   BancoDados& banco = ConexaoDB();
   banco.Executa("INSERT INTO tblPapel (Papel, Descricao) VALUES ('IBOV', 'IBOVESPA (INDICE)'), "
                 "('PETR4', 'PETROBRAS PN (LOTE PADRAO)'), ('PETRA30', 'PETR (OPCOES COMPRA) (LOTE PADRAO)'), "
                 "('DI1:F25', 'DI (BMF)'), ('XPTO3', 'OUTRA')");
   FechaDB();
-  MontaSugestoes(janela);  // no daily IBOV row: nothing filled
+  MontaSugestoes(*this, janela);  // no daily IBOV row: nothing filled
   EXPECT_FALSE(recebidas);
 
-  ConDB("");
+  ConDB(*this, "");
   ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data) VALUES ('IBOV', '20240315')");
   FechaDB();
   ASSERT_TRUE(ConSup());
@@ -186,7 +186,7 @@ TEST_F(ServicosTeste, MontaSugestoes) {
     ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, 'd', 'D', ?, ?, ?)",
                          {"S" + std::to_string(i), i % 2 ? 1 : 2, i, "2024031" + std::to_string(i % 3)});
   FechaSup();
-  MontaSugestoes(janela);
+  MontaSugestoes(*this, janela);
   ASSERT_TRUE(recebidas);
   EXPECT_EQ(recebidas->simbolos, (std::vector<std::string>{"PETRA30", "PETR4", "IBOV"}));
   EXPECT_EQ(recebidas->indicesEFuturos,

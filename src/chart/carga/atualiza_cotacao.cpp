@@ -267,12 +267,12 @@ struct Execucao {
           ++r.recusados;  // older than the newest day and not in the series
       }
     }
-    if (!validos.empty()) r.gravadas += GravaRegistrosDiarios(simbolo, validos);
+    if (!validos.empty()) r.gravadas += GravaRegistrosDiarios(*j.banco, simbolo, validos);
     return !validos.empty();
   }
 
   void ChecaEventos() {
-    const std::string url = PedidoLiberacao(simbolo);
+    const std::string url = PedidoLiberacao(*j.banco, simbolo);
     const std::string papel = simbolo;
     const OpcoesHttp opcoes = OpcoesPegaURL();
     acoes.Enfileira(
@@ -281,8 +281,9 @@ struct Execucao {
           const RespostaHttp resp = BuscaUrl(TextoParaAnsi(url), opcoes);
           return ResultadoAcao{resp.ok, resp.ok ? AnsiParaTexto(resp.corpo) : std::string()};
         },
-        [papel](const ResultadoAcao& res) {
-          if (res.ok) GravaEventos(res.texto, papel);
+        // The program's database service lives as long as the program.
+        [papel, banco = j.banco](const ResultadoAcao& res) {
+          if (res.ok) GravaEventos(*banco, res.texto, papel);
         },
         OndeExecuta::Fundo);
   }
@@ -572,7 +573,7 @@ struct Execucao {
       const std::string k = "@" + texto.substr(0, barra + 1);
       const std::string arquivoSimbolo = SimboloParaArquivo(simbolo);
       if (!arquivoSimbolo.empty() && LeInteiro(v.intervalo)) {
-        const std::string arquivo = CaminhoPrograma("dados/" + SufixoMH() + arquivoSimbolo + "_" + v.intervalo);
+        const std::string arquivo = CaminhoPrograma("dados/" + SufixoMH(*j.banco) + arquivoSimbolo + "_" + v.intervalo);
         const std::string cache = LeTexto(arquivo);
         if (const size_t p = cache.find(k); p != std::string::npos) {
           const std::string novo = cache.substr(0, p + 1) + texto;
@@ -808,9 +809,10 @@ std::optional<PaginaCotacao> LePaginaCotacao(std::string_view pagina, std::strin
   return pag;
 }
 
-int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<RegistroCotacao>& registros) {
+int GravaRegistrosDiarios(ProgramaDoBanco& programa, const std::string& simbolo,
+                          const std::vector<RegistroCotacao>& registros) {
   const bool principal = simbolo == "IBOV";
-  if (!ConDB(principal ? "IBOV" : simbolo)) return 0;
+  if (!ConDB(programa, principal ? "IBOV" : simbolo)) return 0;
   BancoDados& banco = ConexaoDB();
   Transacao t(banco);
   if (!t.Iniciada()) return 0;
@@ -830,9 +832,9 @@ int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<Registro
   return t.Confirma() ? gravadas : 0;
 }
 
-std::string PedidoLiberacao(const std::string& simbolo) {
+std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbolo) {
   std::string libera = "0";
-  if (ConDB(simbolo)) {
+  if (ConDB(programa, simbolo)) {
     const Valor v = ConexaoDB().ConsultaValor(
         "SELECT Libera FROM tblEX WHERE Papel = ? ORDER BY Libera DESC LIMIT 1", {simbolo});
     if (!v.EhNulo()) libera = v.Texto();

@@ -36,6 +36,8 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
 inline constexpr uint32_t kCorCinzaClaro = 0xE0E0E0, kCorBranca = 0xFFFFFF, kCorAmarela = 0xFFFF00,
@@ -67,10 +69,12 @@ class ServicosAtualizacao {
 // One chart window as the live update sees it.
 struct JanelaAtualizacao {
   // `relogio`: the window's clock (request stamps, the intraday reply's age,
-  // the closing steps' time of day).
-  explicit JanelaAtualizacao(const Relogio& relogio) : relogio(&relogio) {}
+  // the closing steps' time of day); `banco`: what the databases the update
+  // writes ask of the program.
+  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco) : relogio(&relogio), banco(&banco) {}
 
   const Relogio* relogio;
+  ProgramaDoBanco* banco;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;
@@ -147,11 +151,12 @@ std::optional<PaginaCotacao> LePaginaCotacao(std::string_view pagina, std::strin
 // (Papel, Data) in one transaction: the main database, scrambled, for IBOV;
 // the symbol's own, plain, otherwise. The rows written; 0 when the
 // transaction failed (nothing is written then).
-int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<RegistroCotacao>& registros);
+int GravaRegistrosDiarios(ProgramaDoBanco& programa, const std::string& simbolo,
+                          const std::vector<RegistroCotacao>& registros);
 
 // The corporate-event release request of the symbol, from the greatest
 // Libera of its tblEX rows ("0" when none).
-std::string PedidoLiberacao(const std::string& simbolo);
+std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbolo);
 
 // The process's intraday reply slot and the arrival stamp of the last reply.
 std::string& RespIntraday();

@@ -1048,7 +1048,7 @@ void frmGraphic1::SegundaEtapa() {
   // this window only once its construction is over.
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_) {
     Grafico1DosServicos janela1;
-    MontaSugestoes(janela1);
+    MontaSugestoes(servicos_.banco, janela1);
   }
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the

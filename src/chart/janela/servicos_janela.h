@@ -28,6 +28,7 @@ class ServicoBarraFerramentas;
 class ProgramaDoAtualizador;
 class Registro;
 class Relogio;
+class ProgramaDoBanco;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -360,6 +361,8 @@ struct ServicosJanelaGrafico {
   ProgramaDoAtualizador& atualizador;
   // The program's clock: what the window stamps, times and dates with.
   const Relogio& relogio;
+  // What the databases the window opens ask of the program (ConDB).
+  ProgramaDoBanco& banco;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

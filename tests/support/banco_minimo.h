@@ -1,0 +1,19 @@
+#pragma once
+// The database program of a test that does not watch ConDB's waits: the
+// waits run the events, the sixth failure ends the process, and the
+// maximum-history box is unticked.
+#include <cstdlib>
+
+#include "data/con_db.h"
+#include "platform/espera_local.h"
+
+namespace qv::teste {
+
+class BancoMinimo : public ProgramaDoBanco {
+ public:
+  void Espera(int milissegundos) override { EsperaComEventos(milissegundos); }
+  void EncerraPrograma() override { std::exit(EXIT_FAILURE); }
+  bool MegaHistMarcado() override { return false; }
+};
+
+}  // namespace qv::teste
