@@ -15,6 +15,7 @@
 #include <string>
 #include "support/relogio_bancada.h"
 #include "support/banco_bancada.h"
+#include "support/busca_bancada.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   ServicoAcoes acoes;
   SerieBarras serie;
   bancada::BancoMinimo banco;
-  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina(), banco};
+  bancada::BuscaMinima busca;
+  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina(), banco, busca};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;

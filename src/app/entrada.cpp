@@ -369,8 +369,11 @@ pid_t AmbienteEntradaDoProcesso::AbreInstancia(const std::string& argumento, int
   return qv::AbreInstancia(argumento, n);
 }
 void AmbienteEntradaDoProcesso::Espera(int milissegundos) { EsperaComEventos(milissegundos); }
-void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(BancoDoProcesso()); }
-void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(BancoDoProcesso(), ocupado); }
+void AmbienteEntradaDoProcesso::MostraLancador() { MostraCadastro(DadosDoLancador()); }
+void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) { CadastroOcupado(DadosDoLancador(), ocupado); }
+ServicosDadosLancador AmbienteEntradaDoProcesso::DadosDoLancador() const {
+  return {registro_.Servico<ProgramaDoBanco>(), {registro_.Servico<ProgramaDaBusca>(), relogio_}};
+}
 ProgramaDoBanco& AmbienteEntradaDoProcesso::BancoDoProcesso() { return registro_.Servico<ProgramaDoBanco>(); }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,

@@ -20,6 +20,7 @@ namespace qv {
 
 class JanelasDoPrograma;
 class ProgramaDoBanco;
+struct ServicosDadosLancador;
 class Registro;
 class Relogio;
 
@@ -44,7 +45,7 @@ class AmbienteEntrada {
   // The program's clock: the window number claims, the heartbeat and the
   // opening progress are stamped with it.
   virtual const Relogio& RelogioDoProcesso() const = 0;
-  // What the databases the start and the launcher open ask of the program.
+  // What the databases the start opens ask of the program.
   virtual ProgramaDoBanco& BancoDoProcesso() = 0;
 };
 
@@ -52,8 +53,8 @@ class AmbienteEntrada {
 // AbreInstancia, the local wait and MostraCadastro.
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
-  // The database program is registered by the chart, above this folder:
-  // it is taken from `registro` when the start opens a database.
+  // The database and lost-session programs are registered by folders above
+  // this one: they are taken from `registro` when the start needs them.
   AmbienteEntradaDoProcesso(const Relogio& relogio, const Registro& registro)
       : relogio_(relogio), registro_(registro) {}
   bool InstanciaAnterior() override;
@@ -64,6 +65,8 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   void LancadorOcupado(bool ocupado) override;
   const Relogio& RelogioDoProcesso() const override { return relogio_; }
   ProgramaDoBanco& BancoDoProcesso() override;
+  // What the launcher is built with.
+  ServicosDadosLancador DadosDoLancador() const;
 
  private:
   const Relogio& relogio_;

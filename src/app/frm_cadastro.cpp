@@ -109,7 +109,7 @@ std::string LegendaMenuLateral(int i) {
   }
 }
 
-frmCadastro::frmCadastro(ProgramaDoBanco& banco, QWidget* pai) : QWidget(pai), banco_(banco) {
+frmCadastro::frmCadastro(const ServicosDadosLancador& dados, QWidget* pai) : QWidget(pai), dados_(dados) {
   setObjectName("frmCadastro");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(kAplicacao));
@@ -171,7 +171,7 @@ frmCadastro::frmCadastro(ProgramaDoBanco& banco, QWidget* pai) : QWidget(pai), b
   txtTeste->setReadOnly(true);
   txtTeste->setVisible(false);
   saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>(*txtTeste);
-  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_);
+  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_, dados_.busca);
   Timer1 = &teste_->Timer1();
   txtZip = new QLineEdit(this);
   txtZip->setVisible(false);
@@ -191,7 +191,7 @@ frmCadastro::frmCadastro(ProgramaDoBanco& banco, QWidget* pai) : QWidget(pai), b
     Descarrega();
     return;
   }
-  ConDB(banco_, "");
+  ConDB(dados_.banco, "");
   AtualizaEstruturaBanco(ConexaoDB());
   lblTexto->setText("Escolha abaixo a sua opção de acesso:");
   cmdSair->setText("&SAIR");
@@ -300,10 +300,10 @@ void frmCadastro::OnlineClick(bool mlp) {
   if (!mlp && !feeder.empty() && ProcuraProcesso("zqfeeder.exe") != 0) {
     s.TextoTemp = feeder;
     LeSessaoFeeder(s.TextoTemp);
-    const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
+    const std::string corretoras = PegaURL(dados_.busca, s.SiteServico + "/corret.asp", "1", false);
     if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
     s.AutoAc = "S";
-    MostraConecta(banco_);
+    MostraConecta(dados_);
   } else {
     MostraLogin(mlp);
   }
@@ -426,19 +426,19 @@ void frmCadastro::lblGraf_Click(int i) {
 
 frmCadastro* CadastroAtual() { return Atual().data(); }
 
-void MostraCadastro(ProgramaDoBanco& banco) {
+void MostraCadastro(const ServicosDadosLancador& dados) {
   frmCadastro* lancador = CadastroAtual();
-  if (!lancador) lancador = new frmCadastro(banco);
+  if (!lancador) lancador = new frmCadastro(dados);
   if (lancador->Descarregado()) return;
   lancador->show();
   lancador->raise();
   lancador->activateWindow();
 }
 
-void CadastroOcupado(ProgramaDoBanco& banco, bool ocupado) {
+void CadastroOcupado(const ServicosDadosLancador& dados, bool ocupado) {
   // Called in pairs (busy, then usable) around the pause.
   if (ocupado) {
-    MostraCadastro(banco);
+    MostraCadastro(dados);
     if (frmCadastro* lancador = CadastroAtual()) lancador->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return;

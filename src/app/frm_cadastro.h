@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include "data/con_db.h"
+#include "data/pega_url.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,22 +20,26 @@ class QTimer;
 
 namespace qv {
 
-class ProgramaDoBanco;
 class TimerTesteConectividade;
 class SaidaTesteConectividade;
+
+// What the launcher's databases and fetches ask of the program.
+struct ServicosDadosLancador {
+  ProgramaDoBanco& banco;
+  ServicosBusca busca;
+};
 
 class frmCadastro : public QWidget {
   Q_OBJECT
 
  public:
-  // `banco`: what the databases the launcher opens ask of the program.
-  explicit frmCadastro(ProgramaDoBanco& banco, QWidget* pai = nullptr);
+  explicit frmCadastro(const ServicosDadosLancador& dados, QWidget* pai = nullptr);
   ~frmCadastro() override;
 
   // True when the load found chart window 1 of this process already made
   // and unloaded the launcher at once.
   bool Descarregado() const { return descarregado_; }
-  ProgramaDoBanco& Banco() const { return banco_; }
+  const ServicosDadosLancador& Dados() const { return dados_; }
 
   // The starts (public: the connect command of the chart window and the
   // access window press them).
@@ -81,7 +87,7 @@ class frmCadastro : public QWidget {
   void EncerraPrograma();
 
   bool descarregado_ = false;
-  ProgramaDoBanco& banco_;
+  ServicosDadosLancador dados_;
   // The connectivity self-test that FazTeste starts; it writes its whole
   // report into txtTeste at each change.
   std::unique_ptr<SaidaTesteConectividade> saidaTeste_;
@@ -93,11 +99,11 @@ frmCadastro* CadastroAtual();
 
 // Loads the launcher (its load runs) and shows it modeless, unless its load
 // unloaded it at once.
-void MostraCadastro(ProgramaDoBanco& banco);
+void MostraCadastro(const ServicosDadosLancador& dados);
 
 // True: the launcher shown (loaded first when needed), greyed and under a
 // wait cursor, taking no input; false: usable again, the cursor back.
-void CadastroOcupado(ProgramaDoBanco& banco, bool ocupado);
+void CadastroOcupado(const ServicosDadosLancador& dados, bool ocupado);
 
 // The side menu's captions, items 0 to 7 (item 6 has none).
 std::string LegendaMenuLateral(int i);

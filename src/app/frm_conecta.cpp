@@ -25,8 +25,8 @@ QPointer<frmConecta>& Atual() {
 
 }  // namespace
 
-frmConecta::frmConecta(ProgramaDoBanco& banco, QWidget* pai)
-    : QWidget(pai, Qt::FramelessWindowHint), banco_(banco) {
+frmConecta::frmConecta(const ServicosDadosLancador& dados, QWidget* pai)
+    : QWidget(pai, Qt::FramelessWindowHint), dados_(dados) {
   setObjectName("frmConecta");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Aguarde - Verificando o Acesso");
@@ -48,7 +48,7 @@ void frmConecta::VerificaAcesso() {
     SessaoAtual().ModoInternet[0] = modoInternet_;
     UnMe2 = true;
     close();
-    MostraCadastro(banco_);
+    MostraCadastro(dados_);
     if (frmCadastro* lancador = CadastroAtual()) lancador->FazTeste();
     return;
   }
@@ -66,8 +66,8 @@ void frmConecta::closeEvent(QCloseEvent* evento) {
   evento->accept();
 }
 
-frmConecta* MostraConecta(ProgramaDoBanco& banco) {
-  if (!Atual()) Atual() = new frmConecta(banco);
+frmConecta* MostraConecta(const ServicosDadosLancador& dados) {
+  if (!Atual()) Atual() = new frmConecta(dados);
   Atual()->show();
   return Atual().data();
 }

@@ -8,19 +8,18 @@
 #include <QWidget>
 
 #include <string>
+#include "app/frm_cadastro.h"
 
 class QLabel;
 
 namespace qv {
 
-class ProgramaDoBanco;
-
 class frmConecta : public QWidget {
   Q_OBJECT
 
  public:
-  // `banco`: what the launcher it may show again hands its databases.
-  explicit frmConecta(ProgramaDoBanco& banco, QWidget* pai = nullptr);
+  // `dados`: what the launcher it may show again is built with.
+  explicit frmConecta(const ServicosDadosLancador& dados, QWidget* pai = nullptr);
 
   // The access check: runs once, shortly after the window is shown.
   void VerificaAcesso();
@@ -33,9 +32,9 @@ class frmConecta : public QWidget {
  private:
   int modoInternet_ = 0;
   bool verificado_ = false;
-  ProgramaDoBanco& banco_;
+  ServicosDadosLancador dados_;
 };
 
-frmConecta* MostraConecta(ProgramaDoBanco& banco);
+frmConecta* MostraConecta(const ServicosDadosLancador& dados);
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "customstudy/estudos_pers_janela.h"
 
+#include "data/busca_solvane.h"
+#include "data/pega_url.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -9,6 +11,10 @@ JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   if (!j) {
     j = std::make_unique<JanelaEstudosPers>(relogio_);
     j->motor.DefineDialogos(&dialogos_);
+    j->grafico.BuscaSolvane = [busca = ServicosBusca{registro_.Servico<ProgramaDaBusca>(), relogio_}](
+                                  int16_t intervalo, std::string_view item, std::string_view estampa) {
+      return BuscaSolvane(busca, intervalo, item, estampa);
+    };
   }
   return *j;
 }

@@ -17,9 +17,11 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   // Without stages of its own it runs with the least ones. `relogio`: what
   // the formulas' dates and times read; `dialogos`: where their message
   // boxes show.
-  explicit EstudosPersDaJanela(const Relogio& relogio, EtapasEstudoPers* etapas = nullptr,
-                               Dialogos& dialogos = DialogosEmUso())
-      : relogio_(relogio), etapas_(etapas), dialogos_(dialogos) {}
+  // The add-on's lost-session program is registered by a folder above this
+  // one: it is taken from `registro` when a window's working set is made.
+  EstudosPersDaJanela(const Relogio& relogio, const Registro& registro, EtapasEstudoPers* etapas = nullptr,
+                      Dialogos& dialogos = DialogosEmUso())
+      : relogio_(relogio), registro_(registro), etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -33,6 +35,7 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
 
  private:
   const Relogio& relogio_;
+  const Registro& registro_;
   EtapasEstudoPers* etapas_;
   Dialogos& dialogos_;
   EtapasMinimas minimas_;

@@ -55,11 +55,9 @@ struct GraficoEstudoPers {
   // reads silently empty definitions; tests put their own.
   std::function<std::string(std::string_view secao, std::string_view chave)> LeConfig =
       [](std::string_view secao, std::string_view chave) { return ::qv::LeConfig(kAplicacao, secao, chave, ""); };
-  // The add-on look-up (interval, selector, yyyymmddhhmm).
-  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane =
-      [](int16_t intervalo, std::string_view item, std::string_view estampa) {
-        return ::qv::BuscaSolvane(intervalo, item, estampa);
-      };
+  // The add-on look-up (interval, selector, yyyymmddhhmm); the runner's
+  // side of the windows sets the process's add-on. Unset: no add-on.
+  std::function<std::string(int16_t, std::string_view, std::string_view)> BuscaSolvane;
 
   // ---- written ----
   std::array<std::vector<std::string>, 4> ValoresL;  // line values as text, "" = empty

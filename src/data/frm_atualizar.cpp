@@ -75,8 +75,9 @@ class OuvinteDL2 : public OuvinteDownload {
 
 }  // namespace
 
-frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, bool forca, QWidget* dono, std::string executavel)
-    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca), programa_(programa) {
+frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, const ServicosBusca& busca, bool forca, QWidget* dono,
+                           std::string executavel)
+    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool), Forca(forca), programa_(programa), busca_(busca) {
   setWindowTitle("Aguarde");
   setModal(true);
   QPalette paleta = palette();
@@ -119,6 +120,7 @@ frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, bool forca, QWidget*
   opcoes.Forca = Forca;
   opcoes.versaoServidor = s.VersaoServidor;
   opcoes.executavel = std::move(executavel);
+  opcoes.BuscaVersao = [this](const std::string& url) { return PegaURL(busca_, url, "1"); };
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.

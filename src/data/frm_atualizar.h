@@ -22,6 +22,7 @@
 
 #include "data/atualizador.h"
 #include "data/download.h"
+#include "data/pega_url.h"
 
 class QLabel;
 class QProgressBar;
@@ -67,7 +68,8 @@ class frmAtualizar : public QDialog {
   // file the new build replaces (empty: the running one). `programa`: the
   // program around the updater, which the caller (a chart window, from its
   // services) hands over and which outlives the window.
-  explicit frmAtualizar(ProgramaDoAtualizador& programa, bool Forca = false, QWidget* dono = nullptr,
+  // `busca`: what the version page's fetch needs of the program.
+  frmAtualizar(ProgramaDoAtualizador& programa, const ServicosBusca& busca, bool Forca = false, QWidget* dono = nullptr,
                         std::string executavel = {});
   ~frmAtualizar() override;
 
@@ -118,6 +120,7 @@ class frmAtualizar : public QDialog {
   void Posiciona();
 
   ProgramaDoAtualizador& programa_;
+  ServicosBusca busca_;
   bool podeFechar_ = false;
   bool descarregado_ = false;
   bool completo_ = false, falhou_ = false;

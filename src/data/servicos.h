@@ -12,6 +12,7 @@
 namespace qv {
 
 class ProgramaDoBanco;
+struct ServicosBusca;
 
 class NavegadorInterno;
 
@@ -45,12 +46,12 @@ std::string& TextoNoticias();
 // second one for that source alone) and keeps the reply in TextoNoticias();
 // the second reply's records follow the first's. False when the reply is
 // exactly "0". Every value is percent-encoded in the URL.
-bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const std::string& data,
+bool BuscaNoticias(const ServicosBusca& busca, const std::string& fontes, const std::string& linhas, const std::string& data,
                    const std::string& filtro, const std::array<std::string, 30>& colunas);
 
 // Fetches SiteServico + "/qmv6.asp" into SessaoAtual().SiteQM and derives
 // SiteQM2 (scheme, host and folders of the template page, ending in "/").
-void BuscaSiteQM();
+void BuscaSiteQM(const ServicosBusca& busca);
 
 // Reads the lists from the main and support databases; nothing when the main
 // database holds no daily IBOV row. The opening steps go to `janela`.
@@ -70,6 +71,6 @@ void AbreNewsletter(NavegadorInterno& navegador, int indice, JanelaDosServicos& 
 // The current contract of a futures base (WIN, IND, WDO, DOL) for a 6-letter
 // code other than WINFUT and WDOFUT, from the service's list; otherwise, or
 // when the list gives nothing of that base, the symbol. Upper case.
-std::string BuscaContratos(const std::string& simbolo);
+std::string BuscaContratos(const ServicosBusca& busca, const std::string& simbolo);
 
 }  // namespace qv

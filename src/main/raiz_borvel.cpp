@@ -196,7 +196,6 @@ RaizBorvel::RaizBorvel() {
   Registro& r = registro_;
   DefineJanelasDoPrograma(&r.Servico<JanelasDoPrograma>());
   DefineGraficoConsultado(&r.Servico<GraficoConsultado>());
-  DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   DefineServicoLogin(&r.Servico<ServicoLogin>());
   DefineRecursosMenus(&r.Servico<RecursosMenus>());
   LigaCoordenacaoJanelas();
@@ -207,7 +206,6 @@ RaizBorvel::~RaizBorvel() {
   DefineServicoLogin(nullptr);
   DefineJanelasDoPrograma(nullptr);
   DefineGraficoConsultado(nullptr);
-  DefineProgramaDaBusca(nullptr);
   DefineRecursosMenus(nullptr);
 }
 

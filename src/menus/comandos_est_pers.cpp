@@ -47,7 +47,7 @@ void mnuEstPers_Click(int Index) {
     {
       // A study saved or imported in the editor shows in these menus at once.
       static MenusEstPersDoPrograma menus;
-      MostraFrmEstPers(&Menus(), menus);
+      MostraFrmEstPers(&Menus(), menus, JanGraf(1)->Servicos().Busca());
       break;
     }
     case 1:

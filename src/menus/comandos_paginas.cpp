@@ -98,7 +98,7 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono) {
       // update.
       frmGraphic1* janela1 = JanGrafSeExiste(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, true, dono);
+      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().Busca(), true, dono);
       atualizador.exec();
       return;
     }

@@ -65,14 +65,15 @@ void ConexaoDoPrograma::Reconecta() {
   // The switch runs on chart window 1 or on the launcher: the launcher shown
   // next opens its databases with their program.
   frmGraphic1* janela1 = JanGrafSeExiste(1);
-  ProgramaDoBanco& banco = janela1 ? janela1->Servicos().banco : CadastroAtual()->Banco();
+  const ServicosDadosLancador dados =
+      janela1 ? ServicosDadosLancador{janela1->Servicos().banco, janela1->Servicos().Busca()} : CadastroAtual()->Dados();
   if (janela1) janela1->close();
   // The mark is window 1's only: the window the on-line start builds must
   // close normally again.
   DefineTag("mnuArquivo", 0, "");
   JanGrafCarregada()[1] = false;
   SessaoAtual().ModoTeste.clear();
-  MostraCadastro(banco);
+  MostraCadastro(dados);
   if (frmCadastro* lancador = CadastroAtual()) lancador->cmdOnline_Click();
 }
 

@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <thread>
 #include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 
 namespace qv::teste {
 namespace {
@@ -112,7 +113,7 @@ class Lancador : public ::testing::Test {
   }
 
   QPointer<frmCadastro> Carrega() {
-    QPointer<frmCadastro> l = new frmCadastro(banco_);
+    QPointer<frmCadastro> l = new frmCadastro(ServicosDadosLancador{banco_, teste::BuscaDaMaquina()});
     return l;
   }
 

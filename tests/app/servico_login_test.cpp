@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 #include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -50,7 +51,7 @@ TEST(ServicoLogin, RespostaDoAcessoDecodificadaVaiAoServicoEApagaOsErros) {
   login.resposta = "Status=OK&eacute;x";
   GravaConfig(kAplicacao, kSecaoError, kChaveError, "falha antiga");
   teste::BancoMinimo banco;
-  auto* janela = new frmConecta(banco);
+  auto* janela = new frmConecta(ServicosDadosLancador{banco, teste::BuscaDaMaquina()});
   janela->VerificaAcesso();
   janela->VerificaAcesso();  // once only
   EXPECT_EQ(login.tratadas, std::vector<std::string>{"Status=OKéx"});

@@ -13,6 +13,7 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -74,7 +75,7 @@ class TesteConectividadeTeste : public ::testing::Test {
 };
 
 TEST_F(TesteConectividadeTeste, TudoPassandoSemProxy) {
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   const std::string& visto = saida.visto;
   const int& mostrado = saida.mostrado;
   EXPECT_EQ(Executa(teste), 24);
@@ -98,7 +99,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
   // Test 1 through the named proxy gets "01", its retry "1"; test 4 "OK".
   servidor.RespondeSequencia("/teste.asp?T=T-Teste1", {Corpo("01"), Corpo("1"), Corpo("1"), Corpo("0")});
   servidor.Responde("/teste.asp?T=T-Teste4", Corpo("OK"));
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   Executa(teste);
   const std::string primeira = "Testando Porta 80:\r\n"
                                "Teste 1 ... Falhou\r\n"
@@ -120,7 +121,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
 
 TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
   servidor.Para();
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   EXPECT_EQ(Executa(teste), 24);
   const std::vector<std::string> falhas(6, "Falhou");
   EXPECT_EQ(teste.Texto(),
@@ -128,7 +129,7 @@ TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
 }
 
 TEST_F(TesteConectividadeTeste, RecomecoEParada) {
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   teste.FazTeste();
   for (int i = 0; i < 5; ++i) teste.Passo();
   EXPECT_EQ(teste.Etapa(), "T3");
@@ -149,7 +150,7 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
   RespostaRoteiro lenta = Corpo("1");
   lenta.atrasoMs = 300;
   servidor.Responde("/teste.asp?T=T-Teste4", lenta);
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   int chamadas = 0;
   QTimer batida;
   QObject::connect(&batida, &QTimer::timeout, [&] {
@@ -168,7 +169,7 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
 }
 
 TEST_F(TesteConectividadeTeste, TimerDaUmPassoPorTick) {
-  TimerTesteConectividade timer(saida, 1);
+  TimerTesteConectividade timer(saida, teste::BuscaDaMaquina(), 1);
   const std::string& visto = saida.visto;
   timer.FazTeste();
   EXPECT_TRUE(timer.Timer1().isActive());

@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include "support/relogio_teste.h"
 #include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -87,7 +88,8 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
   teste::BancoMinimo banco_;
-  JanelaAtualizacao janela_{relogio_, banco_};
+  teste::BuscaMinima busca_;
+  JanelaAtualizacao janela_{relogio_, banco_, busca_};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;

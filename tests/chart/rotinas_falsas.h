@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/busca_minima.h"
 #include "support/relogio_teste.h"
 
 namespace qv::teste {
@@ -56,6 +57,7 @@ class ControlesFalsos : public ServicosControles {
     std::function<void(const std::string&, const std::string&)> avisa;
   } f;
   const ServicosCarga& carga() const override { return cargaFalsa; }
+  ServicosBusca busca() const override { return BuscaDaMaquina(); }
   void focoP() const override { if (f.focoP) f.focoP(); }
   void organizaPaineis() const override { if (f.organizaPaineis) f.organizaPaineis(); }
   void zoomEnter() const override { if (f.zoomEnter) f.zoomEnter(); }

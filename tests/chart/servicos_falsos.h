@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 #include "support/relogio_teste.h"
 
 namespace qv::teste {
@@ -191,6 +192,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
+  RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
   if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }
 

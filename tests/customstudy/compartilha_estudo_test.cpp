@@ -18,9 +18,14 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
+
+// The upload fetched as the program fetches it.
+std::string BuscaPelaRede(const std::string& url) { return PegaURL(teste::BuscaDaMaquina(), url, "1", false); }
+
 
 using teste::ComunidadeEnvia;
 using teste::RespostaRoteiro;
@@ -72,7 +77,7 @@ TEST_F(Compartilha, EnviaOArquivoGravadoEOServicoResponde) {
   GravaEstudo(nome);
   dialogo.resposta.Desc = "a&b+c/d é";
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo(nome, dialogo);
+  CompartilhaEstudo(nome, dialogo, BuscaPelaRede);
 
   ASSERT_EQ(comunidade.Aceitos().size(), 1u) << comunidade.UltimaRecusa();
   const auto e = comunidade.Aceitos()[0];
@@ -97,7 +102,7 @@ TEST_F(Compartilha, EnviaOArquivoGravadoEOServicoResponde) {
   GravaEstudo(nome, "T3V0cm8=\r\n");
   dialogo.resposta.Desc.clear();
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo(nome, dialogo);
+  CompartilhaEstudo(nome, dialogo, BuscaPelaRede);
   ASSERT_EQ(comunidade.Aceitos().size(), 2u) << comunidade.UltimaRecusa();
   EXPECT_EQ(comunidade.Aceitos()[1].arquivo, "T3V0cm8=\r\n");
   EXPECT_EQ(comunidade.Aceitos()[1].descricao, "");
@@ -120,7 +125,7 @@ TEST_F(Compartilha, QualquerOutraRespostaEFalha) {
     servidor.Responde("/comunidade/envia.asp", r);
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo("Teste", dialogo);
+    CompartilhaEstudo("Teste", dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u) << c.corpo;
     EXPECT_EQ(roteiro.Mostrados()[0].texto, "Falha no envio, tente novamente mais tarde.") << c.corpo;
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Falha");
@@ -132,7 +137,7 @@ TEST_F(Compartilha, QualquerOutraRespostaEFalha) {
   servidor.Para();
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo("Teste", dialogo);
+  CompartilhaEstudo("Teste", dialogo, BuscaPelaRede);
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto, "Falha no envio, tente novamente mais tarde.");
 }
@@ -144,7 +149,7 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
   for (const char* nome : {"Existe", "Não existe"}) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo(nome, dialogo);
+    CompartilhaEstudo(nome, dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u);
     EXPECT_EQ(roteiro.Mostrados()[0].texto, "Função não disponível off-line.");
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Programa Off-line");
@@ -157,7 +162,7 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
   for (const char* nome : {"Outro", "../fora", "..", "a/b"}) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo(nome, dialogo);
+    CompartilhaEstudo(nome, dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u) << nome;
     EXPECT_EQ(roteiro.Mostrados()[0].texto, std::string("Estudo \"") + nome + "\" não encontrado.");
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Advertência");
@@ -167,9 +172,9 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
 
   // An empty name does nothing; a cancelled dialog sends nothing.
   roteiro.Limpa();
-  CompartilhaEstudo("", dialogo);
+  CompartilhaEstudo("", dialogo, BuscaPelaRede);
   dialogo.resposta.Cancelar = true;
-  CompartilhaEstudo("Existe", dialogo);
+  CompartilhaEstudo("Existe", dialogo, BuscaPelaRede);
   EXPECT_EQ(dialogo.vezes, 1);
   EXPECT_TRUE(roteiro.Mostrados().empty());
   EXPECT_TRUE(servidor.Requisicoes().empty());

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include "../support/busca_minima.h"
 #include "../support/relogio_teste.h"
 
 namespace qv::teste {
@@ -82,8 +83,9 @@ inline std::array<EstudoDoGrafico, 4> QuatroEstudos() {
 
 struct GraficoEstudosPers {
   EtapasPrograma etapas;
-  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), &etapas};
+  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), extensoes, &etapas};
   Registro extensoes;  // the pane dispatch finds the runner here
+  BuscaMinima busca;   // the add-on's lost session
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
@@ -94,6 +96,7 @@ struct GraficoEstudosPers {
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
     j.marcacao = &marcacao;
+    extensoes.Registra<ProgramaDaBusca>(busca);
     LigaEstudosPersDoPainel(extensoes, estudosPers);
     LigaPaineisAuxiliares(extensoes);
     sinaisGrafico.extensoes = &extensoes;

@@ -163,9 +163,9 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
 // question, once the event that saw it has returned.
 TEST_F(ConexaoJanela, LostSessionGoesOfflineWithoutAsking) {
   Abre("");
-  ASSERT_TRUE(ProgramaDaBuscaAtual());
+  ProgramaDaBusca& busca = raiz_->Servicos().Servico<ProgramaDaBusca>();
   SessaoAtual().Descon[0] = true;
-  ProgramaDaBuscaAtual()->ConectarJanela1();
+  busca.ConectarJanela1();
   EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar) << "nothing inside the event";
   ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
   for (const DialogoMostrado& d : dialogos_.Mostrados())

@@ -200,7 +200,7 @@ struct Execucao {
   ResultadoAtualizaCotacao RodaDiario() {
     r.pedido = PedidoCotacao(serie, v);
     std::string texto;
-    if (!r.pedido.empty() && EsquemaDoServico(r.pedido)) texto = PegaURL(r.pedido, "1", false);
+    if (!r.pedido.empty() && EsquemaDoServico(r.pedido)) texto = PegaURL(ServicosBusca{*j.busca, relogio}, r.pedido, "1", false);
     if (!serie.TemHora(serie.n())) {
       // The reply's first quote of the plain newest bar's day adds nothing.
       const size_t fimData = texto.find_first_of(" |@");
@@ -411,7 +411,7 @@ struct Execucao {
     e.horaPedidoIntra.clear();
     r.pedido = PedidoIntra(AmdhmDe(serie, serie.n()), false);
     if (!EsquemaDoServico(r.pedido)) return {};
-    return PegaURL(r.pedido, "1", false);
+    return PegaURL(ServicosBusca{*j.busca, relogio}, r.pedido, "1", false);
   }
 
   ResultadoAtualizaCotacao RodaIntraday() {

@@ -37,6 +37,7 @@
 namespace qv {
 
 class ProgramaDoBanco;
+class ProgramaDaBusca;
 
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
@@ -70,11 +71,14 @@ class ServicosAtualizacao {
 struct JanelaAtualizacao {
   // `relogio`: the window's clock (request stamps, the intraday reply's age,
   // the closing steps' time of day); `banco`: what the databases the update
-  // writes ask of the program.
-  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco) : relogio(&relogio), banco(&banco) {}
+  // writes ask of the program; `busca`: who acts on a session the service
+  // ended while the update fetched.
+  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca)
+      : relogio(&relogio), banco(&banco), busca(&busca) {}
 
   const Relogio* relogio;
   ProgramaDoBanco* banco;
+  ProgramaDaBusca* busca;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;

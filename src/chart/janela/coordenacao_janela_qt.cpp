@@ -154,10 +154,10 @@ void InicioDaCoordenacao::desabilitaNoticias() const {
 void InicioDaCoordenacao::abreIndice() const {
   c_.servicos_.mercado.AbreIndice();
 }
-void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
+void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(c_.servicos_.Busca()); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.Busca(), false, c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {

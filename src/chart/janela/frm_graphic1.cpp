@@ -662,7 +662,7 @@ void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
   if (KeyAscii == kTeclaEnter) {
     txtSugest->hide();
     estado_.valores.ticker = S(txtTicker->currentText());
-    const LeituraTicker l = LeTicker(estado_.valores.ticker);
+    const LeituraTicker l = LeTicker(servicos_.Busca(), estado_.valores.ticker);
     // A period letter or an interval asks for that period of the symbol
     // shown; a symbol, for its bars in the period shown.
     const bool mudaPeriodo = l.pedido == PedidoTicker::Periodo || l.pedido == PedidoTicker::Intervalo;

@@ -49,6 +49,7 @@ void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
 const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().relogio; }
+ServicosBusca ControlesDaJanela::busca() const { return j_.Servicos().Busca(); }
 
 // ---------------------------------------------------------------------------
 // The header controls.

@@ -61,7 +61,7 @@ void frmGraphic1::TimerQM_Timer() {
 void frmGraphic1::AtualizaCotacaoJanela() {
   if (Serie().n() == 0 || atualizando_) return;
   atualizando_ = true;
-  JanelaAtualizacao j(servicos_.relogio, servicos_.banco);
+  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca);
   j.serie = &estado_.serie;
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();

@@ -19,7 +19,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
           r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),
-          r.Servico<Relogio>(),                 r.Servico<ProgramaDoBanco>()};
+          r.Servico<Relogio>(),                 r.Servico<ProgramaDoBanco>(),
+          r.Servico<ProgramaDaBusca>()};
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
+#include "data/pega_url.h"
 #include "platform/registro.h"
 
 class QWidget;
@@ -363,6 +364,11 @@ struct ServicosJanelaGrafico {
   const Relogio& relogio;
   // What the databases the window opens ask of the program (ConDB).
   ProgramaDoBanco& banco;
+  // Who acts on a session the service ended (PegaURL).
+  ProgramaDaBusca& busca;
+
+  // What the window's fetches are handed (PegaURL).
+  ServicosBusca Busca() const { return {busca, relogio}; }
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

@@ -9,10 +9,13 @@
 
 namespace qv {
 
+struct ServicosBusca;
+
 // Upper case, blanks removed, an index or dollar futures code replaced by
 // its current contract, the foreign-index aliases applied ("DJI" ".DJI",
-// "NASDAQ" ".IXIC", "SP500" ".INX").
-std::string NormalizaTicker(std::string_view texto);
+// "NASDAQ" ".IXIC", "SP500" ".INX"). `busca`: what the contract look-up
+// hands PegaURL.
+std::string NormalizaTicker(const ServicosBusca& busca, std::string_view texto);
 
 // What a ticker text asks for.
 enum class PedidoTicker {
@@ -27,7 +30,7 @@ struct LeituraTicker {
   Periodo periodo = Periodo::Diario;  // of Periodo and Intervalo
   std::string intervalo;  // of Intervalo
 };
-LeituraTicker LeTicker(std::string_view texto);
+LeituraTicker LeTicker(const ServicosBusca& busca, std::string_view texto);
 
 // How Enter in the ticker box ended.
 enum class FimTicker {

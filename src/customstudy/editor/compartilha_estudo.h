@@ -48,6 +48,6 @@ using BuscaEnvio = std::function<std::string(const std::string& endereco)>;
 // session, missing file, dialog, upload and the outcome, each told to the
 // user through the installed dialogs. `busca` defaults to the program's
 // web fetch on behalf of chart window 1 without the reply cache.
-void CompartilhaEstudo(std::string_view nome, DialogoEnvia& dialogo, const BuscaEnvio& busca = {});
+void CompartilhaEstudo(std::string_view nome, DialogoEnvia& dialogo, const BuscaEnvio& busca);
 
 }  // namespace qv
