@@ -184,20 +184,20 @@ void DescartaBancoApoioGrande() {
 // cannot be read is moved aside and the user told where it is. (The old
 // connection helpers "zqcon*.exe" are not deleted: on this platform the
 // program never installs them, so the files would not be ours.)
-void ZeraCotacoesUmaVez() {
+void ZeraCotacoesUmaVez(const Relogio& relogio) {
   if (!LeConfig(kAplicacao, "NV", "SB").empty()) return;
   GravaConfig(kAplicacao, "NV", "SB", "1");
   const std::string principal = CaminhoPrograma("borvel.mdb");
   if (Existe(principal) && !EhBancoValido(principal))
-    GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+    GuardaBancoPrincipal(relogio, "não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
   ApagaDados(QualquerArquivo);
 }
 
 // A main database that answered slowly is obtained again; the old one is
 // kept aside, not deleted.
-void RenovaBancoLento() {
+void RenovaBancoLento(const Relogio& relogio) {
   if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) != "1") return;
-  if (GuardaBancoPrincipal("respondeu lentamente e será obtido de novo"))
+  if (GuardaBancoPrincipal(relogio, "respondeu lentamente e será obtido de novo"))
     GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
 }
 
@@ -387,9 +387,9 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
   CriaPastaDados(s);
   DescartaBancoApoioGrande();
-  ZeraCotacoesUmaVez();
+  ZeraCotacoesUmaVez(ambiente.RelogioDoProcesso());
   DefineMarcaPassoAbertura(MilissegundosDoDia(ambiente.RelogioDoProcesso()));
-  RenovaBancoLento();
+  RenovaBancoLento(ambiente.RelogioDoProcesso());
   FormatosBrasileiros(s);
   ApagaProgramasObsoletos();
   janelas.CarregaMenus();

@@ -373,11 +373,11 @@ bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel) {
   return ok;
 }
 
-bool MoveBancoDeLado(const std::string& caminho, std::string* movidoPara) {
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* movidoPara) {
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return false;
   if (!Existe(caminho)) return true;
-  const DataHora t = RelogioAtual().Agora();
+  const DataHora t = relogio.Agora();
   char carimbo[32];
   std::snprintf(carimbo, sizeof carimbo, "%04d%02d%02d%02d%02d%02d", t.ano, t.mes, t.dia, t.hora, t.minuto,
                 t.segundo);
@@ -392,11 +392,11 @@ bool MoveBancoDeLado(const std::string& caminho, std::string* movidoPara) {
   return true;
 }
 
-bool GuardaBancoPrincipal(const std::string& motivo) {
+bool GuardaBancoPrincipal(const Relogio& relogio, const std::string& motivo) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
   if (!Existe(caminho)) return true;
   std::string destino;
-  if (!MoveBancoDeLado(caminho, &destino)) return false;
+  if (!MoveBancoDeLado(relogio, caminho, &destino)) return false;
   const std::string nl = "\r\n";
   DialogosAtuais().Mensagem(
       "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl + "Ele não foi apagado: foi guardado como " +
@@ -420,7 +420,7 @@ void EncerraProcessoAgora(int codigo) {
   ::_exit(codigo);
 }
 
-void VerificaBanco(const std::string& simbolo) {
+void VerificaBanco(const Relogio& relogio, const std::string& simbolo) {
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   if (!Existe(principal)) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
@@ -430,7 +430,7 @@ void VerificaBanco(const std::string& simbolo) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
     const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
     if (!r.ok) Remove(zip);
-    DescompactaBanco();
+    DescompactaBanco(relogio);
   }
   if (!Existe(principal)) CriaBancoVazio(principal, PapelBanco::BancoPrincipal);
 
@@ -445,7 +445,7 @@ void VerificaBanco(const std::string& simbolo) {
   }
 }
 
-bool DescompactaBanco() {
+bool DescompactaBanco(const Relogio& relogio) {
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string zip = CaminhoPrograma("borvelmdbz.zip");
   if (Existe(zip)) {
@@ -462,7 +462,7 @@ bool DescompactaBanco() {
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
     if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
-      if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
+      if (!Existe(principal) || MoveBancoDeLado(relogio, principal)) InstalaSemSubstituir(novo, principal);
     }
     fs::remove_all(pasta, ec);
     if (trava >= 0) ::close(trava);
@@ -473,9 +473,10 @@ bool DescompactaBanco() {
 }
 
 bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
+  const Relogio& relogio = programa.RelogioDoPrograma();
   bool primeiraTentativa = true;
   for (;;) {
-    VerificaBanco(simbolo);
+    VerificaBanco(relogio, simbolo);
     Conexao& c = ConDBGlobal();
     c.Fecha();
     const std::string caminho = CaminhoDoSimbolo(simbolo);
@@ -501,9 +502,9 @@ bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
     // database is only a copy of its rows.
     if (formato) {
       if (EhPrincipal(simbolo))
-        GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+        GuardaBancoPrincipal(relogio, "não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
       else
-        MoveBancoDeLado(caminho);
+        MoveBancoDeLado(relogio, caminho);
     }
     programa.Espera(kEsperaConDBMs);
   }
@@ -524,14 +525,14 @@ bool FechaDB() {
   return true;
 }
 
-bool ConSup() {
+bool ConSup(const Relogio& relogio) {
   ObtemSuporte();
   Conexao& c = ConSupGlobal();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
   std::string erro;
   bool formato = false;
   if (!AbreComTrava(c, caminho, erro, formato)) {
-    if (formato && MoveBancoDeLado(caminho)) ObtemSuporte();
+    if (formato && MoveBancoDeLado(relogio, caminho)) ObtemSuporte();
     return false;
   }
   ExecutaEsquemaSuporte(c.banco);

@@ -23,6 +23,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // What this layer needs from the program around it: the chart program
 // registers its own, and whoever opens the main or a symbol's database hands
 // it to ConDB; tests hand their own.
@@ -34,6 +36,8 @@ class ProgramaDoBanco {
   virtual void EncerraPrograma() = 0;          // after ConDB's sixth failure
   // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
   virtual bool MegaHistMarcado() = 0;
+  // The program's clock: what a file moved aside is stamped with.
+  virtual const Relogio& RelogioDoPrograma() const = 0;
 };
 
 // The shared connections. Each is closed (Aberto() false) until its open
@@ -46,7 +50,7 @@ BancoDados& ConexaoCart2();
 // Obtains the main database and the template when missing; for a symbol
 // other than "" and "IBOV", creates its database from the template when
 // missing. Never reports.
-void VerificaBanco(const std::string& simbolo);
+void VerificaBanco(const Relogio& relogio, const std::string& simbolo);
 
 // Unpacks borvelmdbz.zip of the program folder and installs the borvel.mdb
 // it holds (moving an existing one aside; nothing else of the archive is
@@ -54,7 +58,7 @@ void VerificaBanco(const std::string& simbolo);
 // borvel.mdb is still missing. True when borvel.mdb is a database afterwards.
 // An outdated borvel.mdb is replaced only when no connection of ours holds
 // it: close ConexaoDB (FechaDB) first.
-bool DescompactaBanco();
+bool DescompactaBanco(const Relogio& relogio);
 
 // Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on
 // the symbol's database, obtaining the files first. Insists: a failed open is
@@ -74,7 +78,7 @@ bool FechaDB();
 // not a database moves it aside, obtains it again and gives false (the next
 // call opens the new file). Then the support schema statements, errors
 // ignored.
-bool ConSup();
+bool ConSup(const Relogio& relogio);
 void FechaSup();
 
 // borcart.mdb: when the open fails and the file is missing it is obtained
@@ -110,14 +114,14 @@ bool ApagaBanco(const std::string& caminho);
 // Moves a file that is not a database aside (see above). False when another
 // process of ours holds it or the rename fails; the file then stays. The
 // new name goes to `destino` when given.
-bool MoveBancoDeLado(const std::string& caminho, std::string* destino = nullptr);
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* destino = nullptr);
 
 // The main quote database is never deleted: it may hold years of history
 // that cannot be downloaded again off-line. Moves it aside (as above) and
 // tells the user in a message box what happened to it (`motivo`, in the
 // program's words: "não é um banco de dados válido"...) and where it is
 // kept. False when it stays (another process of ours uses it).
-bool GuardaBancoPrincipal(const std::string& motivo);
+bool GuardaBancoPrincipal(const Relogio& relogio, const std::string& motivo);
 
 // Closes every connection of the process: the databases above and the
 // settings store, each with its log written back into the file, so that

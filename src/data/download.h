@@ -27,6 +27,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // Connection test result: the flag word (1 modem, 2 LAN, 4 proxy) and
 // whether the machine is connected.
 struct EstadoConexao {
@@ -74,7 +76,8 @@ enum CodigoDownload : long {
 
 class ControleDownload {
  public:
-  explicit ControleDownload(OuvinteDownload& ouvinte);
+  // `relogio`: what the transfer rate is timed with.
+  ControleDownload(OuvinteDownload& ouvinte, const Relogio& relogio);
   ~ControleDownload();  // cancels an open request and waits for its worker
   ControleDownload(const ControleDownload&) = delete;
   ControleDownload& operator=(const ControleDownload&) = delete;
@@ -147,7 +150,7 @@ class ControleDownload {
   void InformaProgresso(long corrida, long recebidos, const std::string& texto);
   bool CaminhoParaGravar(std::string& caminho);
   void MudouPropriedade(const char* nome);
-  double Relogio() const;
+  double Segundos() const;  // the clock's ticks in seconds
 
   bool resume_ = false, cancela_ = false, pausa_ = false;
   std::string url_;
@@ -162,6 +165,7 @@ class ControleDownload {
   double startTime_ = 0, secondsLeft_ = 0, transferRate_ = 0;
   std::unique_ptr<Pedido> pedido_;
   OuvinteDownload& ouvinte_;
+  const Relogio& relogio_;
 };
 
 // Defaults of a newly placed control.

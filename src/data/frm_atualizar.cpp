@@ -112,8 +112,8 @@ frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, const ServicosBusca&
   // stay alive.
   ouvinteDL1_ = std::make_unique<OuvinteDL1>(*this);
   ouvinteDL2_ = std::make_unique<OuvinteDL2>(*this);
-  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_);
-  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_);
+  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_, busca_.relogio);
+  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_, busca_.relogio);
 
   const Sessao& s = SessaoAtual();
   OpcoesAtualizador opcoes;

@@ -9,9 +9,12 @@ class QListWidgetItem;
 
 namespace qv {
 
+class Relogio;
+
 class frmTBR : public QDialog {
  public:
-  explicit frmTBR(QWidget* dono);
+  // `relogio`: what a support database moved aside is stamped with.
+  frmTBR(const Relogio& relogio, QWidget* dono);
   ~frmTBR() override;
 
   void Preenche();             // the rows as the table holds them now
@@ -21,6 +24,7 @@ class frmTBR : public QDialog {
   QListWidget* lstLinhas = nullptr;
 
  private:
+  const Relogio& relogio_;
   bool ocupado_ = false;  // the list is being filled: its marks are not the user's
 };
 

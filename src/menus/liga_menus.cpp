@@ -33,7 +33,7 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
-  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>();  // the chart windows' toolbar
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<Relogio>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>();  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);

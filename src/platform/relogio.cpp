@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -63,29 +62,6 @@ double Relogio::SegundosDesdeMeiaNoite() const {
 int64_t SegundosDesdeEpoca(const DataHora& d) {
   return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
 }
-
-namespace {
-
-std::atomic<Relogio*> instalado{nullptr};
-
-Relogio& Sistema() {
-  static RelogioSistema sistema;
-  return sistema;
-}
-
-}  // namespace
-
-Relogio& RelogioAtual() {
-  Relogio* r = instalado.load(std::memory_order_acquire);
-  return r ? *r : Sistema();
-}
-
-void DefineRelogio(Relogio* relogio) { instalado.store(relogio, std::memory_order_release); }
-
-RelogioInstalado::RelogioInstalado(Relogio& relogio)
-    : anterior_(instalado.exchange(&relogio, std::memory_order_acq_rel)) {}
-
-RelogioInstalado::~RelogioInstalado() { DefineRelogio(anterior_); }
 
 RelogioFixo::RelogioFixo() : RelogioFixo(DataHora{2023, 1, 2, 10, 0, 0, 0}) {}
 

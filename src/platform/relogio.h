@@ -49,24 +49,6 @@ class RelogioSistema : public Relogio {
   uint64_t Tique() const override;
 };
 
-// The clock the data layer's fetches and files still read instead of being
-// given one: the system clock unless a test installed another.
-Relogio& RelogioAtual();
-void DefineRelogio(Relogio* relogio);
-
-// Installs a clock for the life of the object and puts back the one that was
-// in use before.
-class RelogioInstalado {
- public:
-  explicit RelogioInstalado(Relogio& relogio);
-  ~RelogioInstalado();
-  RelogioInstalado(const RelogioInstalado&) = delete;
-  RelogioInstalado& operator=(const RelogioInstalado&) = delete;
-
- private:
-  Relogio* anterior_;
-};
-
 // A clock that only moves when told to.
 class RelogioFixo : public Relogio {
  public:

@@ -81,7 +81,6 @@ class AtualizaCotacaoTeste : public ::testing::Test {
 
   PastaTemporaria pasta_;
   RelogioFixo relogio_{DataHora{2016, 3, 15, 11, 0, 0, 0}};
-  RelogioInstalado instalado_{relogio_};
   ServidorWebTeste srv_;
   ServicoAcoes acoes_;
   SerieBarras serie_;

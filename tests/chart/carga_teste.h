@@ -20,12 +20,13 @@
 
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
 class AmbienteCarga {
  public:
-  AmbienteCarga() : relogio_(DataHora{2024, 3, 15, 10, 0, 0, 0}), instalado_(relogio_) {
+  AmbienteCarga() : relogio_(DataHora{2024, 3, 15, 10, 0, 0, 0}) {
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor_.Base());
     SessaoAtual() = Sessao{};
     SessaoAtual().SiteServico = "http://127.0.0.1";
@@ -51,7 +52,7 @@ class AmbienteCarga {
   BancoDados Banco(const std::string& simbolo) {
     BancoDados b;
     const bool principal = simbolo == "IBOV";
-    if (!principal) VerificaBanco(simbolo);
+    if (!principal) VerificaBanco(teste::RelogioDaMaquina(), simbolo);
     EXPECT_TRUE(b.Abre(principal ? CaminhoBanco(PapelBanco::BancoPrincipal)
                                  : CaminhoBanco(PapelBanco::BancoPapel, simbolo)));
     return b;
@@ -111,7 +112,6 @@ class AmbienteCarga {
   PastaTemporaria pasta_;
   ServidorWebTeste servidor_;
   RelogioFixo relogio_;
-  RelogioInstalado instalado_;
 };
 
 }  // namespace qv::teste

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -470,7 +471,7 @@ TEST(CarregaPapel, SugestaoDaCargaEmTblSugest) {
     ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
     EXPECT_EQ(e.valores.titulo, "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - http://127.0.0.1");
   }
-  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
   const Resultado r = ConexaoSup().Consulta("SELECT Papel, Descr, Tempo, Graf, Acessos, Data FROM tblSugest");
   FechaSup();
   ASSERT_EQ(r.Tamanho(), 1u);

@@ -66,7 +66,7 @@ class ControlesFalsos : public ServicosControles {
   void removeGrade() const override { if (f.removeGrade) f.removeGrade(); }
   void carregaCART() const override { if (f.carregaCART) f.carregaCART(); }
   bool temHistorico(const std::string& simbolo, Periodo periodo) const override {
-    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(simbolo, periodo);
+    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo);
   }
   // No download window: the service has nothing to give.
   RespostaDownload baixaHistorico(const std::string& pedido) const override {

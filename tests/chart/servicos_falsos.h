@@ -130,7 +130,7 @@ class DownloadMinimo : public ServicoDownloadJanela {
 };
 class ConsultaMinima : public ServicoConsultaJanela {
  public:
-  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(simbolo, periodo); }
+  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo); }
 };
 class EstudosMinimos : public ServicoEstudosJanela {
  public:
@@ -189,7 +189,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r);
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
-  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, RelogioDaMaquina());
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
   RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);

@@ -58,7 +58,7 @@ ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes, OuvinteAtualizaca
     OuvinteAtualizacao& ouvinte = visto ? *visto : proprio;
     std::string url;
     {
-      ControleDownload dl(ouvinte);
+      ControleDownload dl(ouvinte, teste::RelogioDaMaquina());
       etapas.PreparaDownload(dl);
       url = dl.Url();
       dl.GetFileInformation();

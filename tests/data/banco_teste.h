@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 #include <zip.h>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -67,6 +68,7 @@ class BancoFixture : public ::testing::Test, public ProgramaDoBanco {
   void Espera(int ms) override { esperas.push_back(ms); }
   void EncerraPrograma() override { ++encerramentos; }
   bool MegaHistMarcado() override { return megaHist; }
+  const Relogio& RelogioDoPrograma() const override { return RelogioDaMaquina(); }
   void TearDown() override {
     FechaDB();
     FechaSup();

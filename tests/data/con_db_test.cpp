@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include "support/banco_minimo.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -51,7 +52,7 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
   (void)SitePrincipal();  // the settings store is read before the cap
   rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
   ::setrlimit(RLIMIT_FSIZE, &limite);
-  VerificaBanco("");
+  VerificaBanco(teste::RelogioDaMaquina(), "");
   limite.rlim_cur = RLIM_INFINITY;
   ::setrlimit(RLIMIT_FSIZE, &limite);
   std::string mostrados;
@@ -353,10 +354,10 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   ASSERT_TRUE(fs::exists(aberto));
 
   // Neither moving aside nor an update from the archive touches it now.
-  EXPECT_FALSE(MoveBancoDeLado(Home("borvel.mdb")));
+  EXPECT_FALSE(MoveBancoDeLado(teste::RelogioDaMaquina(), Home("borvel.mdb")));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco());
+  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
   ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "");
   FechaDB();
@@ -367,7 +368,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   const std::string antigo = LeArquivo(Home("borvel.mdb"));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco());
+  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
   EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
   ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
@@ -375,7 +376,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
 }
 
 TEST_F(ConDBTeste, SuporteECarteira) {
-  EXPECT_TRUE(ConSup());
+  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
   EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 0);
   FechaSup();
   EXPECT_FALSE(ConexaoSup().Aberto());
@@ -384,9 +385,9 @@ TEST_F(ConDBTeste, SuporteECarteira) {
   FechaSup();
   fs::remove(Home("borsup.mdb"));
   GravaArquivo(Home("borsup.mdb"), kPaginaHtml);
-  EXPECT_FALSE(ConSup());
+  EXPECT_FALSE(ConSup(teste::RelogioDaMaquina()));
   EXPECT_EQ(MovidosDeLado(Home("borsup.mdb")), std::vector<std::string>{kPaginaHtml});
-  EXPECT_TRUE(ConSup());
+  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
 
   // The portfolio: the first call obtains the file and gives false.
   EXPECT_FALSE(ConCart2());  // nothing to copy yet

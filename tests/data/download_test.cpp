@@ -16,6 +16,7 @@
 #include "servidor_web/servidor_web_teste.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -85,7 +86,7 @@ class DownloadTeste : public ::testing::Test {
   teste::PastaTemporaria pasta;
   ServidorWebTeste servidor;
   Registro reg;
-  ControleDownload dl{reg};
+  ControleDownload dl{reg, teste::RelogioDaMaquina()};
   std::string servido = pasta.Arquivo("servido.bin");
   std::string destino = pasta.Arquivo("baixado.bin");
 
@@ -422,7 +423,7 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   teste::PastaTemporaria pasta;
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "http://127.0.0.1:9/");
   Registro ra;
-  ControleDownload a(ra);
+  ControleDownload a(ra, teste::RelogioDaMaquina());
   EXPECT_EQ(a.Url(), "http://127.0.0.1:9");  // the service site's normal address
   EXPECT_EQ(a.CHUNK(), 1024);
   EXPECT_FALSE(a.KeepType() || a.OnlineCheck() || a.PromptOverwrite() || a.Connected());
@@ -433,7 +434,7 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   a.ROLLBACK(10);
   EXPECT_EQ(ra.propriedades, (std::vector<std::string>{"Url", "CHUNK", "KeepType", "ROLLBACK"}));
   Registro rb;
-  ControleDownload b(rb);
+  ControleDownload b(rb, teste::RelogioDaMaquina());
   b.LePropriedades(a.GravaPropriedades());
   EXPECT_EQ(b.Url(), "http://127.0.0.1/x.zip");
   EXPECT_EQ(b.CHUNK(), 4096);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "support/busca_minima.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(ServicosTeste, MontaSugestoes) {
   ConDB(*this, "");
   ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data) VALUES ('IBOV', '20240315')");
   FechaDB();
-  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
   for (int i = 1; i <= 7; ++i)
     ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, 'd', 'D', ?, ?, ?)",
                          {"S" + std::to_string(i), i % 2 ? 1 : 2, i, "2024031" + std::to_string(i % 3)});

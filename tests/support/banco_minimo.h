@@ -1,11 +1,12 @@
 #pragma once
 // The database program of a test that does not watch ConDB's waits: the
 // waits run the events, the sixth failure ends the process, and the
-// maximum-history box is unticked.
+// maximum-history box is unticked; the clock is the machine's.
 #include <cstdlib>
 
 #include "data/con_db.h"
 #include "platform/espera_local.h"
+#include "relogio_teste.h"
 
 namespace qv::teste {
 
@@ -14,6 +15,7 @@ class BancoMinimo : public ProgramaDoBanco {
   void Espera(int milissegundos) override { EsperaComEventos(milissegundos); }
   void EncerraPrograma() override { std::exit(EXIT_FAILURE); }
   bool MegaHistMarcado() override { return false; }
+  const Relogio& RelogioDoPrograma() const override { return RelogioDaMaquina(); }
 };
 
 }  // namespace qv::teste

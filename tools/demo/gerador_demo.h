@@ -118,7 +118,7 @@ int GravaIntradayDemo(const std::string& fim);
 // moves it aside, tells the user and takes the spare. An empty borvel.mdb
 // (created by the program when it had to move a bad one aside off-line) is
 // moved aside here, so the spare replaces it; `aviso` then says where it went.
-bool PrecisaDeDemo(const std::string& pasta, std::string& aviso);
+bool PrecisaDeDemo(const Relogio& relogio, const std::string& pasta, std::string& aviso);
 
 // Creates the program folder's sub-folders (existing ones stay). True when
 // they all exist afterwards.

@@ -25,9 +25,9 @@ void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado) {
   const int janela = estado.valores.janela;
   const auto descricao = DescricaoSugestao(titulo);
 
-  ConSup();
+  ConSup(relogio);
   const int64_t antes = SegundosDesdeEpoca(relogio.Agora());
-  const Resultado achado = AbreConsulta("SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
+  const Resultado achado = AbreConsulta(relogio, "SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
                                         2, "", {papel, tempo, janela});
   const bool lento = SegundosDesdeEpoca(relogio.Agora()) - antes >= 2;
   BancoDados& sup = ConexaoSup();

@@ -476,9 +476,14 @@ class Grafico1Consultado : public GraficoConsultado {
 // chart window 1's maximum-history box.
 class BancoDoGrafico : public ProgramaDoBanco {
  public:
+  explicit BancoDoGrafico(const Relogio& relogio) : relogio_(relogio) {}
   void Espera(int milissegundos) override;
   void EncerraPrograma() override;
   bool MegaHistMarcado() override;
+  const Relogio& RelogioDoPrograma() const override { return relogio_; }
+
+ private:
+  const Relogio& relogio_;
 };
 
 

@@ -125,7 +125,7 @@ void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
 }
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
-void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
+void PinturaDaJanela::ConSup(ContextoPintura& c) const { qv::ConSup(c.relogio); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
   j_.servicos_.estudos.AnaliseAutomatica(c);

@@ -19,7 +19,7 @@ void LigaChart(Registro& r) {
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
-  r.Cria<ProgramaDoBanco, BancoDoGrafico>();
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.

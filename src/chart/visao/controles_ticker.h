@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class Relogio;
 struct ServicosBusca;
 
 // Upper case, blanks removed, an index or dollar futures code replaced by
@@ -68,6 +69,6 @@ std::string SimboloDaSugestao(std::string_view linha);
 
 
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).
-bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo);
+bool TemHistoricoLocal(const Relogio& relogio, const std::string& simbolo, Periodo periodo);
 
 }  // namespace qv
