@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include "support/relogio_bancada.h"
-#include "support/banco_bancada.h"
-#include "support/busca_bancada.h"
+#include "../../tests/support/relogio_teste.h"
+#include "../../tests/support/banco_minimo.h"
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -80,9 +80,9 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   EstadoAtualizacao e;
   ServicoAcoes acoes;
   SerieBarras serie;
-  bancada::BancoMinimo banco;
-  bancada::BuscaMinima busca;
-  JanelaAtualizacao j{qv::bancada::RelogioDaMaquina(), banco, busca};
+  teste::BancoMinimo banco;
+  teste::BuscaMinima busca;
+  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include "support/relogio_bancada.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class CargaSemJanela : public qv::ServicosCarga {
   void baixaHistorico(const std::string&) const override {}
   void ponteiroMouse(int) const override {}
   void maxMin() const override {}
-  const qv::Relogio& relogio() const override { return qv::bancada::RelogioDaMaquina(); }
+  const qv::Relogio& relogio() const override { return qv::teste::RelogioDaMaquina(); }
 };
 const CargaSemJanela kSemJanela{};
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include "support/relogio_bancada.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ qv::Sessao& SessaoLegendas() {
 
 struct JanelaBench {
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j{qv::bancada::RelogioDaMaquina()};
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
 
   explicit JanelaBench(int numero) {

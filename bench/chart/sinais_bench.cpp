@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include "support/relogio_bancada.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace qv {
 namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
-  JanelaPintura janela{qv::bancada::RelogioDaMaquina()};
+  JanelaPintura janela{qv::teste::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;

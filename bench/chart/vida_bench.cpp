@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include "support/relogio_bancada.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class JanelaDaBancada : public qv::ServicosApoio {
   void espera(int) const override {}
   void mostraErro(const std::string&, const std::string&) const override {}
   void encerraProcesso() const override {}
-  const qv::Relogio& relogio() const override { return qv::bancada::RelogioDaMaquina(); }
+  const qv::Relogio& relogio() const override { return qv::teste::RelogioDaMaquina(); }
 };
 
 void PreparaArmazem() {

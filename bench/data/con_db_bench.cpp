@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-#include "support/banco_bancada.h"
+#include "../../tests/support/banco_minimo.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ Ambiente& Amb() {
 
 void LeCamada(benchmark::State& state, const char* simbolo, const char* consulta, const char* chave) {
   Amb();
-  bancada::BancoMinimo programa;
+  teste::BancoMinimo programa;
   Barras b;
   for (auto _ : state) {
     b.Limpa();
@@ -107,7 +107,7 @@ void LeCamada(benchmark::State& state, const char* simbolo, const char* consulta
 
 void LeSqlite(benchmark::State& state, const std::string& caminho, const char* consulta, const char* chave) {
   Amb();
-  bancada::BancoMinimo programa;
+  teste::BancoMinimo programa;
   Barras b;
   for (auto _ : state) {
     b.Limpa();

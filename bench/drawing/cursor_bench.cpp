@@ -6,7 +6,7 @@
 #include "drawing/ponteiro_preco.h"
 
 #include <benchmark/benchmark.h>
-#include "support/relogio_bancada.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using namespace qv;
 
 class JanelaMedida : public JanelaDoPonteiro {
  public:
-  JanelaPintura j{qv::bancada::RelogioDaMaquina()};
+  JanelaPintura j{qv::teste::RelogioDaMaquina()};
   int repinturas = 0;
   JanelaPintura& Pintura() override { return j; }
   void MaxMin() override { ++repinturas; }

@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include "support/busca_bancada.h"
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class JanelaMedida : public JanelaLayout {
   int& EstadoSinal() override { return estadoSinal; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
-  qv::ServicosBusca Busca() const override { return qv::bancada::BuscaDaMaquina(); }
+  qv::ServicosBusca Busca() const override { return qv::teste::BuscaDaMaquina(); }
   void Conclui() override {}
   void PausaTimers() override {}
   void RetomaTimers(bool) override {}
