@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void MontaJanela(qv::JanelaPintura& j, qv::ExecucaoBusca& busca, int visiveis, b
 void BM_PinturaQImage(benchmark::State& state) {
   GaranteAplicacao();
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   MontaJanela(j, busca, static_cast<int>(state.range(0)), state.range(1) != 0);
   const qv::VisaoGrafico visao = j.grafico.visao;
   QImage img(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), QImage::Format_RGB32);
@@ -120,7 +121,7 @@ BENCHMARK(BM_PinturaQImage)
 
 void BM_PinturaSemTela1000Barras(benchmark::State& state) {
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   MontaJanela(j, busca, 1000, true);
   const qv::VisaoGrafico visao = j.grafico.visao;
   for (auto _ : state) {

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class JanelaMedida : public JanelaLayout {
   int& EstadoSinal() override { return estadoSinal; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
+  qv::ServicosBusca Busca() const override { return qv::teste::BuscaDaMaquina(); }
   void Conclui() override {}
   void PausaTimers() override {}
   void RetomaTimers(bool) override {}

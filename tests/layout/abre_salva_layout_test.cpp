@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <map>
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -65,6 +66,7 @@ class JanelaFalsa : public JanelaLayout {
   std::string Caminho() { return tags[{"mnuArquivo", 15}]; }
   int& EstadoSinal() override { return estadoSinal; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
+  ServicosBusca Busca() const override { return teste::BuscaDaMaquina(); }
   void CarregaPapel() override {
     ++cargas;
     zoomNaCarga = e.zoom;

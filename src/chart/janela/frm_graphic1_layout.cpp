@@ -35,6 +35,7 @@ class LayoutDoGrafico : public JanelaLayout {
   int& EstadoSinal() override { return j_.pintura_.sinais.SaidaStop; }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
+  ServicosBusca Busca() const override { return j_.Servicos().Busca(); }
   void PausaTimers() override {
     pausados_.clear();
     for (QTimer* t : {j_.Timer1, j_.TimerAT, j_.TimerTi, j_.TimerQM, Apoio()})
