@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "../../tests/support/relogio_teste.h"
+#include "../../tests/support/banco_minimo.h"
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -77,7 +80,9 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   EstadoAtualizacao e;
   ServicoAcoes acoes;
   SerieBarras serie;
-  JanelaAtualizacao j;
+  teste::BancoMinimo banco;
+  teste::BuscaMinima busca;
+  JanelaAtualizacao j{qv::teste::RelogioDaMaquina(), banco, busca};
   j.serie = &serie;
   j.valores = &v;
   j.estado = &e;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class CargaSemJanela : public qv::ServicosCarga {
   void baixaHistorico(const std::string&) const override {}
   void ponteiroMouse(int) const override {}
   void maxMin() const override {}
+  const qv::Relogio& relogio() const override { return qv::teste::RelogioDaMaquina(); }
 };
 const CargaSemJanela kSemJanela{};
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/numeros.h"
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::vector<std::string> TextosPorBarra(const std::string& linha) {
 
 void Executa(benchmark::State& state, const std::string& linha) {
   const std::vector<std::string> textos = TextosPorBarra(linha);
-  MotorFormulas motor;
+  MotorFormulas motor{qv::teste::RelogioDaMaquina()};
   for (auto _ : state) {
     double soma = 0;
     for (const std::string& t : textos) soma += ExecutaFormula(motor, t, 0);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ struct JanelaBench {
   qv::Sessao sessao;
   qv::ExecucaoBusca busca;
   qv::ServicoAcoes acoes;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoEstudosTendencia tendencia;
   qv::DadosLegendasEstudos dados;
   qv::EstadoLegendas e;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ qv::Sessao& SessaoLegendas() {
 
 struct JanelaBench {
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::EstadoLegendas e;
 
   explicit JanelaBench(int numero) {

@@ -20,7 +20,7 @@ using qv::bench::GaranteAplicacao;
 void BM_PinturaQImage(benchmark::State& state) {
   GaranteAplicacao();
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::bench::MontaJanelaPintura(j, busca, static_cast<int>(state.range(0)), state.range(1) != 0);
   const qv::VisaoGrafico visao = j.grafico.visao;
   QImage img(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), QImage::Format_RGB32);
@@ -40,7 +40,7 @@ BENCHMARK(BM_PinturaQImage)
 
 void BM_PinturaSemTela1000Barras(benchmark::State& state) {
   qv::ExecucaoBusca busca;
-  qv::JanelaPintura j;
+  qv::JanelaPintura j{qv::teste::RelogioDaMaquina()};
   qv::bench::MontaJanelaPintura(j, busca, 1000, true);
   const qv::VisaoGrafico visao = j.grafico.visao;
   for (auto _ : state) {

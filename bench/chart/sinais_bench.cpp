@@ -11,12 +11,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "../../tests/support/relogio_teste.h"
 
 namespace qv {
 namespace {
 
 void Registro10000Barras(benchmark::State& estado) {
-  JanelaPintura janela;
+  JanelaPintura janela{qv::teste::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   janela.marcacao = &marcacao;
   EstadoSinaisGrafico sinais;

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ class JanelaDaBancada : public qv::ServicosApoio {
   void espera(int) const override {}
   void mostraErro(const std::string&, const std::string&) const override {}
   void encerraProcesso() const override {}
+  const qv::Relogio& relogio() const override { return qv::teste::RelogioDaMaquina(); }
 };
 
 void PreparaArmazem() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "../../tests/support/banco_minimo.h"
 
 namespace {
 
@@ -87,10 +88,11 @@ Ambiente& Amb() {
 
 void LeCamada(benchmark::State& state, const char* simbolo, const char* consulta, const char* chave) {
   Amb();
+  teste::BancoMinimo programa;
   Barras b;
   for (auto _ : state) {
     b.Limpa();
-    ConDB(simbolo);
+    ConDB(programa, simbolo);
     ConexaoDB().ParaCadaLinha(consulta, {chave}, [&](const Linha& l) {
       b.Acrescenta(l[1].VisaoTexto().data(), l[2].VisaoTexto().data(), l[3].VisaoTexto().data(),
                    l[4].VisaoTexto().data(), l[5].VisaoTexto().data());
@@ -105,6 +107,7 @@ void LeCamada(benchmark::State& state, const char* simbolo, const char* consulta
 
 void LeSqlite(benchmark::State& state, const std::string& caminho, const char* consulta, const char* chave) {
   Amb();
+  teste::BancoMinimo programa;
   Barras b;
   for (auto _ : state) {
     b.Limpa();

@@ -14,6 +14,7 @@
 #include "data/busca_solvane.h"
 #include "feeds/cache_respostas.h"
 #include "platform/armazem_config.h"
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ void BM_PegaURLDoCache(benchmark::State& state) {
   std::string url = cabeca + "&uc=1";
   qv::GravaConfig("Quorvex", "G1", "W2", qv::Embaralha(cabeca));
   std::string resposta(20000, 'x');
-  qv::GravaRespostaCache(url, resposta);
+  const qv::ServicosBusca busca = qv::teste::BuscaDaMaquina();
+  qv::GravaRespostaCache(url, resposta, busca.relogio);
   for (auto _ : state) {
-    std::string r = qv::PegaURL(url);
+    std::string r = qv::PegaURL(busca, url);
     if (r.size() != resposta.size()) state.SkipWithError("not answered from the cache");
     benchmark::DoNotOptimize(r);
   }
@@ -86,7 +88,7 @@ void BM_BuscaSolvanePorBarra(benchmark::State& state) {
     char estampa[16];
     std::snprintf(estampa, sizeof estampa, "202301%02d%02d%02d", 1 + barra % 28, 9 + barra % 9, 55);
     ++barra;
-    benchmark::DoNotOptimize(solvane.BuscaSolvane(5, "V; PRECO", estampa, grafico));
+    benchmark::DoNotOptimize(solvane.BuscaSolvane(qv::teste::BuscaDaMaquina(), 5, "V; PRECO", estampa, grafico));
   }
 }
 BENCHMARK(BM_BuscaSolvanePorBarra);

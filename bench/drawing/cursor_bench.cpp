@@ -6,6 +6,7 @@
 #include "drawing/ponteiro_preco.h"
 
 #include <benchmark/benchmark.h>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using namespace qv;
 
 class JanelaMedida : public JanelaDoPonteiro {
  public:
-  JanelaPintura j;
+  JanelaPintura j{qv::teste::RelogioDaMaquina()};
   int repinturas = 0;
   JanelaPintura& Pintura() override { return j; }
   void MaxMin() override { ++repinturas; }

@@ -8,6 +8,7 @@
 #include "platform/canvas_nulo.h"
 
 #include <benchmark/benchmark.h>
+#include "../../tests/support/relogio_teste.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ ListasObjetos DuzentosObjetos() {
 }
 
 void BM_PinturaObjetos200(benchmark::State& state) {
-  JanelaPintura j;
+  JanelaPintura j{qv::teste::RelogioDaMaquina()};
   j.config.le = [](std::string_view, std::string_view, std::string_view) { return std::string(); };
   VisaoGrafico& v = j.grafico.visao;
   v.Co = 0;

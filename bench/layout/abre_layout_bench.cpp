@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include "../../tests/support/busca_minima.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class JanelaMedida : public JanelaLayout {
   void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { definicao = d; }
   void DefineArranjo(int) override {}
   void CarregaPapel() override {}
+  qv::ServicosBusca Busca() const override { return qv::teste::BuscaDaMaquina(); }
   void Conclui() override {}
   void PausaTimers() override {}
   void RetomaTimers(bool) override {}

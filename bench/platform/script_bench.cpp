@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/relogio.h"
 #include "platform/script/contexto_script.h"
 #include "platform/script/formula_script.h"
 #include "platform/script/valor_script.h"
@@ -72,7 +73,8 @@ void BM_ExecutaFormulaTextosPorBarra(benchmark::State& state) {
     s = Substitui(s, "Mi_A", b.mi[static_cast<size_t>(i)]);
     textos.push_back(std::move(s));
   }
-  ContextoScript ctx;
+  const RelogioSistema relogio;
+  ContextoScript ctx(relogio);
   size_t i = 0;
   double soma = 0;
   for (auto _ : state) {
@@ -87,7 +89,8 @@ BENCHMARK(BM_ExecutaFormulaTextosPorBarra)->Iterations(kBarras);
 void BM_FormulaCompiladaSlots(benchmark::State& state) {
   const Barras& b = DadosBarras();
   auto f = FormulaScript::Compila(kLinha, {"Fe_A", "Fe_B", "Ma_A", "Mi_A"});
-  ContextoScript ctx;
+  const RelogioSistema relogio;
+  ContextoScript ctx(relogio);
   size_t i = 0;
   double soma = 0;
   for (auto _ : state) {
@@ -106,7 +109,8 @@ BENCHMARK(BM_FormulaCompiladaSlots)->Iterations(1'000'000);
 void BM_FormulaCompiladaInterpretada(benchmark::State& state) {
   const Barras& b = DadosBarras();
   auto f = FormulaScript::Compila(kLinha, {"Fe_A", "Fe_B", "Ma_A", "Mi_A"});
-  ContextoScript ctx;
+  const RelogioSistema relogio;
+  ContextoScript ctx(relogio);
   size_t i = 0;
   double soma = 0;
   std::vector<ValorScript> v(4);

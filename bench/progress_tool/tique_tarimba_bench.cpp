@@ -49,7 +49,7 @@ void BM_TiqueSobreSecaoViva(benchmark::State& state) {
   const pid_t escritor = fork();
   if (escritor == 0) Escritor();
   qv::SecaoTarimbaConfig secao(kId);
-  qv::Relogio& relogio = qv::RelogioAtual();
+  qv::RelogioSistema relogio;
   qv::ProgressoTarimba progresso(secao.Le(), {relogio.Agora(), static_cast<int64_t>(relogio.Tique())});
   const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) {

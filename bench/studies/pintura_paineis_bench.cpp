@@ -30,7 +30,7 @@ using namespace qv;
 
 struct JanelaComPaineis {
   ExecucaoBusca busca;
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoSinaisGrafico sinais;
   Registro estudos;
   std::map<std::string, std::string, std::less<>> config;

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include "../../tests/support/relogio_teste.h"
 
 namespace qv::bench {
 
@@ -49,7 +50,7 @@ inline SerieBarras SerieDiaria(bool volume = false) {
 // The window over SerieDiaria, its view from bar `Co` to the last; the
 // study values the menus set in `d`.
 struct GraficoDiario {
-  JanelaPintura j;
+  JanelaPintura j{qv::teste::RelogioDaMaquina()};
   CanvasNulo P;
   DadosLegendasEstudos d;
   MarcacaoDaEstrategia marcacao;

@@ -7,6 +7,7 @@
 // average. Settings read empty and writes are dropped.
 #include "chart/pintura/contexto_pintura.h"
 #include "platform/relogio.h"
+#include "../../tests/support/relogio_teste.h"
 #include "strategy/registro_sinais.h"
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos.h"
+#include "platform/registro.h"
 #include "platform/relogio.h"
 #include "platform/textos.h"
 
@@ -53,12 +54,12 @@ std::string UrlAcesso(const std::string& site, const std::string& carimbo, const
 PedidoAcesso AcessoDoServico::PreparaAcesso() {
   Sessao& s = SessaoAtual();
   PedidoAcesso p;
-  const std::string hora = BuscaURL(s.SiteServico + "/cotacoes/hora2.asp");
+  const std::string hora = BuscaURL({registro_.Servico<ProgramaDaBusca>(), relogio_}, s.SiteServico + "/cotacoes/hora2.asp");
   s.Data_Tag = hora.substr(0, 8) + "00";
   std::string liberacao, arquivoZ;
   const bool agente = LeConfig(kAplicacao, "Pref", "Agente") == "OK";
   if (!agente) {
-    ConDB("");
+    ConDB(registro_.Servico<ProgramaDoBanco>(), "");
     liberacao = ConexaoDB()
                     .ConsultaValor("SELECT Libera FROM tblEX WHERE Libera IS NOT NULL AND Libera<>'' "
                                    "ORDER BY Libera DESC LIMIT 1")
@@ -79,7 +80,7 @@ PedidoAcesso AcessoDoServico::PreparaAcesso() {
     if (MinusculasAscii(s.Log_CPF).find("http") == std::string::npos) break;
     if (vez == 0) s.Log_CPF.clear();
   }
-  p.relatorio = MontaRelatorioSistema(false);
+  p.relatorio = MontaRelatorioSistema(relogio_, false);
   p.url = UrlAcesso(s.SiteServico, p.carimbo, s.Log_CPF, p.relatorio);
   return p;
 }

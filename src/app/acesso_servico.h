@@ -10,14 +10,23 @@
 
 namespace qv {
 
+class Registro;
+class Relogio;
+
 class AcessoDoServico : public ServicoLogin {
  public:
-  // dialogos: where the CPF is asked for when the session has none.
-  explicit AcessoDoServico(Dialogos& dialogos) : dialogos_(dialogos) {}
+  // dialogos: where the CPF is asked for when the session has none;
+  // relogio: the today of the system report. The database and lost-session
+  // programs are registered by folders above this one: they are taken from
+  // `registro` when an access is prepared.
+  AcessoDoServico(Dialogos& dialogos, const Relogio& relogio, const Registro& registro)
+      : dialogos_(dialogos), relogio_(relogio), registro_(registro) {}
   PedidoAcesso PreparaAcesso() override;
 
  private:
   Dialogos& dialogos_;
+  const Relogio& relogio_;
+  const Registro& registro_;
 };
 
 // The stamp's age against today (days since 1970): a stamp whose first

@@ -15,12 +15,14 @@
 #include "common/shell.h"
 #include "common/versao.h"
 #include "data/con_db.h"
+#include "platform/registro.h"
 #include "platform/espera_local.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/temporarios.h"
 #include "platform/processos.h"
+#include "platform/relogio.h"
 
 #include <array>
 #include <cstdint>
@@ -83,13 +85,13 @@ void ApagaSecoes(std::initializer_list<std::string_view> secoes) {
 
 // A second start of the program file. The next number above the
 // running windows, claimed so that two starts at once never share it.
-int NumeroSegundaPartida() {
+int NumeroSegundaPartida(const Relogio& relogio) {
   const std::vector<int> vivas = JanelasVivas();
   if (vivas.empty()) {
     ApagaSecoes({kSecaoGrafAbert, kSecaoGrafAbertPapel, kSecaoFeeder, "execEstPers"});
     ApagaEep();
     ApagaSecoes({"execEstPers-Param", "execEstPers-Results"});
-    if (ReservaJanela(1)) return 1;
+    if (ReservaJanela(relogio, 1)) return 1;
   }
   // The heartbeats compared as four-digit texts, as the numbers were kept.
   std::vector<std::string> chaves;
@@ -97,7 +99,7 @@ int NumeroSegundaPartida() {
   int proximo = 2;
   if (auto ordenadas = OrdenaColecao(chaves, true, 0))
     if (auto maior = LeInteiro(ordenadas->back())) proximo = static_cast<int>(*maior) + 1;
-  const int n = ReservaNumeroJanela(std::min(proximo, 99));
+  const int n = ReservaNumeroJanela(relogio, std::min(proximo, 99));
   return n > 0 ? n : std::min(proximo, 99);
 }
 
@@ -182,20 +184,20 @@ void DescartaBancoApoioGrande() {
 // cannot be read is moved aside and the user told where it is. (The old
 // connection helpers "zqcon*.exe" are not deleted: on this platform the
 // program never installs them, so the files would not be ours.)
-void ZeraCotacoesUmaVez() {
+void ZeraCotacoesUmaVez(Dialogos& caixas, const Relogio& relogio) {
   if (!LeConfig(kAplicacao, "NV", "SB").empty()) return;
   GravaConfig(kAplicacao, "NV", "SB", "1");
   const std::string principal = CaminhoPrograma("borvel.mdb");
   if (Existe(principal) && !EhBancoValido(principal))
-    GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+    GuardaBancoPrincipal(caixas, relogio, "não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
   ApagaDados(QualquerArquivo);
 }
 
 // A main database that answered slowly is obtained again; the old one is
 // kept aside, not deleted.
-void RenovaBancoLento() {
+void RenovaBancoLento(Dialogos& caixas, const Relogio& relogio) {
   if (LeConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento) != "1") return;
-  if (GuardaBancoPrincipal("respondeu lentamente e será obtido de novo"))
+  if (GuardaBancoPrincipal(caixas, relogio, "respondeu lentamente e será obtido de novo"))
     GravaConfig(kAplicacao, kSecaoBancoLento, kChaveBancoLento, "0");
 }
 
@@ -228,7 +230,7 @@ int NumeroDasInstancias(AmbienteEntrada& ambiente, bool ehJanelaNomeada) {
   const int r = ambiente.LeMaiorInstancia();
   const int numJanela = r < 2 ? 0 : r + 1;
   if (numJanela > 0 && !ehJanelaNomeada) {
-    const int reservado = ReservaNumeroJanela(std::min(numJanela, 99));
+    const int reservado = ReservaNumeroJanela(ambiente.RelogioDoProcesso(), std::min(numJanela, 99));
     if (reservado > 0) return reservado;
   }
   return numJanela;
@@ -242,11 +244,12 @@ int NumeroPeloNome(const std::string& nome, int numJanela, AmbienteEntrada& ambi
     if (!ambiente.InstanciaAnterior()) {
       // A fresh start; a start at the very same moment as another one
       // finds number 1 claimed and becomes the next window instead.
-      numJanela = ReservaJanela(1) ? 1 : ReservaNumeroJanela(2);
+      const Relogio& relogio = ambiente.RelogioDoProcesso();
+      numJanela = ReservaJanela(relogio, 1) ? 1 : ReservaNumeroJanela(relogio, 2);
       if (numJanela == 1) LimpaUltimaExecucao();
       return numJanela;
     }
-    return NumeroSegundaPartida();
+    return NumeroSegundaPartida(ambiente.RelogioDoProcesso());
   }
   if (nome.find("borvel_") != std::string::npos) {
     std::string resto = nome;
@@ -324,18 +327,18 @@ ResultadoEntrada AbreLancador(Sessao& s, AmbienteEntrada& ambiente, int numJanel
     ambiente.LancadorOcupado(false);
   }
   if (s.ArgJanela.empty()) s.ArgJanela = std::to_string(numJanela);
-  ProgressoAbertura(s.ArgJanela, "10");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "10");
   ambiente.MostraLancador();
-  ProgressoAbertura(s.ArgJanela, "20");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "20");
   return {DestinoEntrada::Lancador, numJanela};
 }
 
 // A session or the off-line mode was handed over: the main database and
 // chart window 1 open at once.
-ResultadoEntrada AbreGrafico(Sessao& s, JanelasDoPrograma& janelas, int numJanela) {
-  ProgressoAbertura(s.ArgJanela, "10");
-  ConDB("");
-  ProgressoAbertura(s.ArgJanela, "20");
+ResultadoEntrada AbreGrafico(Sessao& s, AmbienteEntrada& ambiente, JanelasDoPrograma& janelas, int numJanela) {
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "10");
+  ConDB(ambiente.BancoDoProcesso(), "");
+  ProgressoAbertura(ambiente.RelogioDoProcesso(), s.ArgJanela, "20");
   JanGrafCarregada()[1] = true;
   janelas.CriaJanela1();
   janelas.MostraJanela1("1");
@@ -371,6 +374,7 @@ void AmbienteEntradaDoProcesso::LancadorOcupado(bool ocupado) {
   CadastroOcupado(ServicosLancador::Do(registro_), ocupado);
 }
 Dialogos& AmbienteEntradaDoProcesso::Caixas() { return registro_.Servico<Dialogos>(); }
+ProgramaDoBanco& AmbienteEntradaDoProcesso::BancoDoProcesso() { return registro_.Servico<ProgramaDoBanco>(); }
 
 ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, AmbienteEntrada& ambiente,
                                 JanelasDoPrograma& janelas) {
@@ -383,9 +387,9 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   const std::string nome = NomeArquivoPrograma(argumentos.empty() ? std::string() : argumentos[0]);
   CriaPastaDados(s);
   DescartaBancoApoioGrande();
-  ZeraCotacoesUmaVez();
-  DefineMarcaPassoAbertura(MilissegundosDoDia());
-  RenovaBancoLento();
+  ZeraCotacoesUmaVez(ambiente.Caixas(), ambiente.RelogioDoProcesso());
+  DefineMarcaPassoAbertura(MilissegundosDoDia(ambiente.RelogioDoProcesso()));
+  RenovaBancoLento(ambiente.Caixas(), ambiente.RelogioDoProcesso());
   FormatosBrasileiros(s);
   ApagaProgramasObsoletos();
   janelas.CarregaMenus();
@@ -410,13 +414,13 @@ ResultadoEntrada ExecutaEntrada(const std::vector<std::string>& argumentos, Ambi
   s.NumJanela = numJanela;
   LimpaRestosDaJanela(numJanela);
   GravaCoresPadraoMedias();
-  GravaBatimento(numJanela);
+  GravaBatimento(ambiente.RelogioDoProcesso(), numJanela);
   LeRetanguloGuardado(s, numJanela);
   LimpaDisparosERestos(numJanela);
   VersaoNovaPedeLancador(s);
 
   if (s.ModoTeste != "Teste" && s.Log_Codigo.empty()) return AbreLancador(s, ambiente, numJanela);
-  return AbreGrafico(s, janelas, numJanela);
+  return AbreGrafico(s, ambiente, janelas, numJanela);
 }
 
 }  // namespace qv

@@ -19,7 +19,9 @@
 namespace qv {
 
 class JanelasDoPrograma;
+class ProgramaDoBanco;
 class Registro;
+class Relogio;
 class Dialogos;
 
 // What the routine asks of the process around it. The program's own is
@@ -42,6 +44,11 @@ class AmbienteEntrada {
   virtual void LancadorOcupado(bool ocupado) = 0;
   // The boxes the routine shows (a settings store it will not use).
   virtual Dialogos& Caixas() = 0;
+  // The program's clock: the window number claims, the heartbeat and the
+  // opening progress are stamped with it.
+  virtual const Relogio& RelogioDoProcesso() const = 0;
+  // What the databases the start opens ask of the program.
+  virtual ProgramaDoBanco& BancoDoProcesso() = 0;
 };
 
 // The process list (this process left out), LeMaiorInstancia,
@@ -49,7 +56,10 @@ class AmbienteEntrada {
 // the services of `registro` (complete once the root has checked it).
 class AmbienteEntradaDoProcesso : public AmbienteEntrada {
  public:
-  explicit AmbienteEntradaDoProcesso(const Registro& registro) : registro_(registro) {}
+  // The database and lost-session programs are registered by folders above
+  // this one: they are taken from `registro` when the start needs them.
+  AmbienteEntradaDoProcesso(const Relogio& relogio, const Registro& registro)
+      : relogio_(relogio), registro_(registro) {}
   bool InstanciaAnterior() override;
   int LeMaiorInstancia() override;
   pid_t AbreInstancia(const std::string& argumento, int n) override;
@@ -57,8 +67,11 @@ class AmbienteEntradaDoProcesso : public AmbienteEntrada {
   void MostraLancador() override;
   void LancadorOcupado(bool ocupado) override;
   Dialogos& Caixas() override;
+  const Relogio& RelogioDoProcesso() const override { return relogio_; }
+  ProgramaDoBanco& BancoDoProcesso() override;
 
  private:
+  const Relogio& relogio_;
   const Registro& registro_;
 };
 

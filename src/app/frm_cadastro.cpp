@@ -171,7 +171,7 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidg
   txtTeste->setReadOnly(true);
   txtTeste->setVisible(false);
   saidaTeste_ = std::make_unique<SaidaTesteNaCaixa>(*txtTeste);
-  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_);
+  teste_ = std::make_unique<TimerTesteConectividade>(*saidaTeste_, servicos_.busca);
   Timer1 = &teste_->Timer1();
   txtZip = new QLineEdit(this);
   txtZip->setVisible(false);
@@ -191,7 +191,7 @@ frmCadastro::frmCadastro(const ServicosLancador& servicos, QWidget* pai) : QWidg
     Descarrega();
     return;
   }
-  ConDB("");
+  ConDB(servicos_.banco, "");
   AtualizaEstruturaBanco(ConexaoDB());
   lblTexto->setText("Escolha abaixo a sua opção de acesso:");
   cmdSair->setText("&SAIR");
@@ -300,7 +300,7 @@ void frmCadastro::OnlineClick(bool mlp) {
   if (!mlp && !feeder.empty() && ProcuraProcesso("zqfeeder.exe") != 0) {
     s.TextoTemp = feeder;
     LeSessaoFeeder(s.TextoTemp);
-    const std::string corretoras = PegaURL(s.SiteServico + "/corret.asp", "1", false);
+    const std::string corretoras = PegaURL(servicos_.busca, s.SiteServico + "/corret.asp", "1", false);
     if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
     s.AutoAc = "S";
     MostraConecta(servicos_);

@@ -68,7 +68,7 @@ frmConecta::frmConecta(const ServicosLancador& servicos, QWidget* pai)
     pgrStatus->setStyleSheet(pgrStatus->property("borda").toBool() ? "border: 1px solid gray;" : "");
   });
   pisca->start(1000);
-  ConDB("");
+  ConDB(servicos_.banco, "");
   QTimer::singleShot(100, this, [this] { VerificaAcesso(); });
 }
 
@@ -114,7 +114,7 @@ void frmConecta::VerificaAcesso() {
 
 void frmConecta::Fechou(const std::string& recebido) { ProcessaAcesso(recebido); }
 
-void frmConecta::Falhou(const std::string&) { ProcessaAcesso(PegaURL(url_, "1")); }
+void frmConecta::Falhou(const std::string&) { ProcessaAcesso(PegaURL(servicos_.busca, url_, "1")); }
 
 void frmConecta::ProcessaAcesso(const std::string& recebido) {
   Sessao& s = SessaoAtual();

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <string>
+#include "app/frm_cadastro.h"
 
 class QLabel;
 class QProgressBar;

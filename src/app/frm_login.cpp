@@ -48,9 +48,6 @@ QPointer<frmLogin>& Atual() {
   return atual;
 }
 
-// The one place the window asks for the clock.
-const Relogio& Hora() { return RelogioAtual(); }
-
 constexpr int kLarguraTwips = 3390;
 constexpr int kAlturaNormal = 1950;
 constexpr int kAlturaTroca = 2865;
@@ -348,7 +345,7 @@ void frmLogin::cmdOK_Click() {
       }
     }
     FechaFeeder();
-    s.HashLogin = CodificaBase64(CargaLogin(login, marcaPedido_, Hora().SegundosDesdeMeiaNoite(), senhaEnviada_));
+    s.HashLogin = CodificaBase64(CargaLogin(login, marcaPedido_, servicos_.busca.relogio.SegundosDesdeMeiaNoite(), senhaEnviada_));
     s.TokenSessao = MLPlog ? "nnn=n&" : "";
     BuscaURLLogin(PedidoLogin({PrefixoLogin, s.TokenSessao, s.HashLogin, VersaoTexto(), s.Log_CPF,
                                LeConfig(kAplicacao, "fm-x", "1-2")}));
@@ -432,7 +429,7 @@ void frmLogin::Fechou(const std::string& recebido) {
 
 void frmLogin::Falhou(const std::string&) {
   ApagaLuz();
-  ProcessaRespostaLogin(PegaURL(URLLogin, "1", false));
+  ProcessaRespostaLogin(PegaURL(servicos_.busca, URLLogin, "1", false));
 }
 
 void frmLogin::ProcessaRespostaLogin(std::string resposta) {
@@ -527,9 +524,9 @@ void frmLogin::Sucesso(const RespostaLogin& r) {
     s.SoMLP = true;
   }
   GravaConfig(kAplicacao, "LOGIN", "LOGIN", S(txtLogin->text()));
-  const int hora = Hora().Agora().hora;
+  const int hora = servicos_.busca.relogio.Agora().hora;
   if (LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras).empty() || hora < 10 || hora > 18) {
-    const std::string corretoras = PegaURL(SiteServicoPadrao() + "/corret.asp", "1", false);
+    const std::string corretoras = PegaURL(servicos_.busca, SiteServicoPadrao() + "/corret.asp", "1", false);
     if (!corretoras.empty()) GravaConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras, corretoras);
   }
   s.AutoAc = "S";

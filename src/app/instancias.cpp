@@ -34,11 +34,6 @@ double& Marca() {
   return marca;
 }
 
-int64_t SegundosAgora() {
-  const DataHora d = RelogioAtual().Agora();
-  return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
-}
-
 std::optional<int> NumeroJanela(std::string_view texto) {
   auto n = LeInteiro(texto);
   if (!n || *n < 1 || *n > kMaiorJanela) return std::nullopt;
@@ -75,10 +70,10 @@ class TravaJanelas {
 };
 
 // Numbers in use: live heartbeats and claims still within their time.
-std::set<int> NumerosEmUso() {
+std::set<int> NumerosEmUso(const Relogio& relogio) {
   std::set<int> uso;
   for (int n : JanelasVivas()) uso.insert(n);
-  const int64_t agora = SegundosAgora();
+  const int64_t agora = SegundosDesdeEpoca(relogio.Agora());
   for (const auto& [chave, valor] : ListaConfig(kAplicacao, kSecaoJanelaReserva)) {
     auto n = NumeroJanela(chave);
     auto quando = LeInteiro(valor);
@@ -89,8 +84,9 @@ std::set<int> NumerosEmUso() {
   return uso;
 }
 
-bool GravaReserva(int n) {
-  return GravaConfig(kAplicacao, kSecaoJanelaReserva, std::to_string(n), std::to_string(SegundosAgora()));
+bool GravaReserva(const Relogio& relogio, int n) {
+  return GravaConfig(kAplicacao, kSecaoJanelaReserva, std::to_string(n),
+                     std::to_string(SegundosDesdeEpoca(relogio.Agora())));
 }
 
 }  // namespace
@@ -131,10 +127,10 @@ pid_t AbreInstancia(const std::string& argumento, int n) {
 double MarcaPassoAbertura() { return Marca(); }
 void DefineMarcaPassoAbertura(double milissegundos) { Marca() = milissegundos; }
 
-double MilissegundosDoDia() { return std::round(RelogioAtual().SegundosDesdeMeiaNoite() * 1000.0); }
+double MilissegundosDoDia(const Relogio& relogio) { return std::round(relogio.SegundosDesdeMeiaNoite() * 1000.0); }
 
-void ProgressoAbertura(const std::string& chave, const std::string& passo) {
-  const double agora = MilissegundosDoDia();
+void ProgressoAbertura(const Relogio& relogio, const std::string& chave, const std::string& passo) {
+  const double agora = MilissegundosDoDia(relogio);
   const std::string decorrido = std::to_string(static_cast<long long>(std::llround(agora - Marca())));
   if (passo.find('.') != std::string::npos) {
     GravaConfig(kAplicacao, kSecaoTelaAbreStep, chave + "-0" + passo + "%", decorrido);
@@ -147,8 +143,8 @@ void ProgressoAbertura(const std::string& chave, const std::string& passo) {
   Marca() = agora;
 }
 
-long long CarimboAgora() {
-  return std::llround(RelogioAtual().SegundosDesdeMeiaNoite() * 100.0) % kCentesimosDia;
+long long CarimboAgora(const Relogio& relogio) {
+  return std::llround(relogio.SegundosDesdeMeiaNoite() * 100.0) % kCentesimosDia;
 }
 
 std::optional<long long> LeCarimbo(std::string_view texto) {
@@ -162,8 +158,8 @@ std::optional<long long> LeCarimbo(std::string_view texto) {
   return v;
 }
 
-double IdadeCarimbo(long long carimbo) {
-  long long d = (CarimboAgora() - carimbo) % kCentesimosDia;
+double IdadeCarimbo(const Relogio& relogio, long long carimbo) {
+  long long d = (CarimboAgora(relogio) - carimbo) % kCentesimosDia;
   if (d < 0) d += kCentesimosDia;
   // A stamp up to a minute ahead of this clock (another process rounding a
   // moment later, a clock nudged back) is taken as just written.
@@ -171,14 +167,14 @@ double IdadeCarimbo(long long carimbo) {
   return static_cast<double>(d) / 100.0;
 }
 
-std::optional<double> IdadeBatimento(int n) {
+std::optional<double> IdadeBatimento(const Relogio& relogio, int n) {
   auto c = LeCarimbo(LeConfig(kAplicacao, kSecaoGrafAbert, std::to_string(n)));
   if (!c) return std::nullopt;
-  return IdadeCarimbo(*c);
+  return IdadeCarimbo(relogio, *c);
 }
 
-void GravaBatimento(int n) {
-  const long long centesimos = CarimboAgora();
+void GravaBatimento(const Relogio& relogio, int n) {
+  const long long centesimos = CarimboAgora(relogio);
   const std::string chave = std::to_string(n);
   GravaConfig(kAplicacao, kSecaoGrafAbertPid, chave, MarcaProcesso(::getpid()));
   GravaConfig(kAplicacao, kSecaoGrafAbert, chave, std::to_string(centesimos));
@@ -213,11 +209,11 @@ std::vector<int> JanelasVivas() {
   return {vivas.begin(), vivas.end()};
 }
 
-int ReservaNumeroJanela(int minimo) {
+int ReservaNumeroJanela(const Relogio& relogio, int minimo) {
   minimo = std::clamp(minimo, 1, kMaiorJanela);
   TravaJanelas trava;
   if (!trava.Obtida()) return 0;
-  const std::set<int> uso = NumerosEmUso();
+  const std::set<int> uso = NumerosEmUso(relogio);
   int n = uso.empty() ? minimo : std::max(*uso.rbegin() + 1, minimo);
   if (n > kMaiorJanela) {
     n = 0;
@@ -228,15 +224,15 @@ int ReservaNumeroJanela(int minimo) {
       }
     if (n == 0) return 0;
   }
-  return GravaReserva(n) ? n : 0;
+  return GravaReserva(relogio, n) ? n : 0;
 }
 
-bool ReservaJanela(int n) {
+bool ReservaJanela(const Relogio& relogio, int n) {
   if (n < 1 || n > kMaiorJanela) return false;
   TravaJanelas trava;
   if (!trava.Obtida()) return false;
-  if (NumerosEmUso().count(n)) return false;
-  return GravaReserva(n);
+  if (NumerosEmUso(relogio).count(n)) return false;
+  return GravaReserva(relogio, n);
 }
 
 }  // namespace qv

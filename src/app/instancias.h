@@ -19,6 +19,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // The highest n from 2 to 99 for which a process named "borvel_<n>" runs
 // (one look at the process list, names matched as ProcessoCasaNome does);
 // 1 when none runs.
@@ -41,33 +43,33 @@ pid_t AbreInstancia(const std::string& argumento, int n);
 // previous step (set first by the entry routine).
 double MarcaPassoAbertura();
 void DefineMarcaPassoAbertura(double milissegundos);
-// The time of day in milliseconds, rounded, by the program's clock.
-double MilissegundosDoDia();
+// The time of day in milliseconds, rounded, by `relogio`.
+double MilissegundosDoDia(const Relogio& relogio);
 
 // Publishes step `passo` of the process with progress key `chave`:
 // `TelaAbrePerc\<chave>` = the step (unless it holds "."), and under
 // `TelaAbreStep` the milliseconds since the previous step, keyed
 // "<chave>-<step padded to three>%" ("<chave>-0<step>%" for a sub-step such
 // as "71.A"). Then the mark moves to now.
-void ProgressoAbertura(const std::string& chave, const std::string& passo);
+void ProgressoAbertura(const Relogio& relogio, const std::string& chave, const std::string& passo);
 
 // Stamps exchanged between the window processes (heartbeats, save and
 // close requests): centiseconds since local midnight, rounded, as plain
 // digits. Ages are taken modulo one day, so a stamp written just before
 // midnight and read just after it is seconds old, not a day.
 constexpr long long kCentesimosDia = 8640000;
-long long CarimboAgora();
+long long CarimboAgora(const Relogio& relogio);
 // A stamp as stored: digits only (no sign, no grouping) and below one day.
 std::optional<long long> LeCarimbo(std::string_view texto);
 // Seconds from the stamp to now, 0 up to (not including) one day; a stamp up
 // to a minute ahead of now counts as 0.
-double IdadeCarimbo(long long carimbo);
+double IdadeCarimbo(const Relogio& relogio, long long carimbo);
 // Age of window n's heartbeat; nothing when it has none or it is not a stamp.
-std::optional<double> IdadeBatimento(int n);
+std::optional<double> IdadeBatimento(const Relogio& relogio, int n);
 
 // Heartbeat of window n written by this process: its stamp and this process's
 // mark. Also ends the claim on n.
-void GravaBatimento(int n);
+void GravaBatimento(const Relogio& relogio, int n);
 // Removes the heartbeat of window n (a window that closes).
 void ApagaBatimento(int n);
 // True when window n has a heartbeat and the process that wrote it runs.
@@ -86,8 +88,8 @@ constexpr int kSegundosReserva = 60;
 // heartbeat or a claim younger than kSegundosReserva), at least `minimo`; when
 // that passes 99, the lowest free number from `minimo` on. 0 when no number
 // is free or the claim could not be written.
-int ReservaNumeroJanela(int minimo = 2);
+int ReservaNumeroJanela(const Relogio& relogio, int minimo = 2);
 // Claims exactly n (1 to 99) when it is not in use; false otherwise.
-bool ReservaJanela(int n);
+bool ReservaJanela(const Relogio& relogio, int n);
 
 }  // namespace qv

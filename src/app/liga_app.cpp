@@ -6,14 +6,19 @@
 #include "app/acesso_servico.h"
 #include "app/partidas.h"
 #include "app/servico_login.h"
+#include "data/con_db.h"
+#include "data/pega_url.h"
 #include "platform/dialogos.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
 void LigaApp(Registro& r) {
-  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r);
+  r.Cria<AmbienteEntrada, AmbienteEntradaDoProcesso>(r.Servico<Relogio>(), r);
   r.Cria<ProgramaDoLancador, ProgramaDoLancador>(r.Servico<Dialogos>());
-  r.Cria<ServicoLogin, AcessoDoServico>(r.Servico<Dialogos>());
+  r.Cria<ServicoLogin, AcessoDoServico>(r.Servico<Dialogos>(), r.Servico<Relogio>(), r);
+  r.Requer<ProgramaDoBanco>("app");
+  r.Requer<ProgramaDaBusca>("app");
   r.Requer<ServicoLogin>("app");
   r.Requer<ProgramaDoLancador>("app");
   r.Requer<GuardaEstudosComunidade>("app");

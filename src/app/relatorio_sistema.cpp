@@ -115,7 +115,7 @@ std::string TextoRelatorioSistema(const DadosSistema& d, bool atualiza) {
   return Substitui(t, "\\", "\\\\");
 }
 
-DadosSistema ColetaDadosSistema() {
+DadosSistema ColetaDadosSistema(const Relogio& relogio) {
   DadosSistema d;
   struct sysinfo info {};
   utsname u{};
@@ -145,7 +145,7 @@ DadosSistema ColetaDadosSistema() {
     if (e.path().extension() == ".log") algum = true;
   if (algum) {
     int n = 0;
-    const DataHora hoje = RelogioAtual().Agora();
+    const DataHora hoje = relogio.Agora();
     const int64_t dia = DiasDesdeEpoca(hoje.ano, hoje.mes, hoje.dia);
     for (int k = 0; k <= 30; ++k) {
       int a = 0, m = 0, di = 0;
@@ -159,8 +159,8 @@ DadosSistema ColetaDadosSistema() {
   return d;
 }
 
-std::string MontaRelatorioSistema(bool atualiza) {
-  return CodificaBase64(TextoRelatorioSistema(ColetaDadosSistema(), atualiza));
+std::string MontaRelatorioSistema(const Relogio& relogio, bool atualiza) {
+  return CodificaBase64(TextoRelatorioSistema(ColetaDadosSistema(relogio), atualiza));
 }
 
 }  // namespace qv

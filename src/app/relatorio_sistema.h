@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // What the report says of the machine and the installation, gathered apart
 // so that the text is plain computation.
 struct DadosSistema {
@@ -39,10 +41,11 @@ std::string TextoProcessador(const std::string& maquina, int quantos);
 // "Login Aceito" counted in `texto` (each occurrence, overlapping ones too).
 int ContaLoginsAceitos(const std::string& texto);
 
-// The machine and the installation as they are now.
-DadosSistema ColetaDadosSistema();
+// The machine and the installation as they are now; the order logs of the
+// last days are counted back from `relogio`'s today.
+DadosSistema ColetaDadosSistema(const Relogio& relogio);
 
 // CodificaBase64 of the text of the data gathered now.
-std::string MontaRelatorioSistema(bool atualiza);
+std::string MontaRelatorioSistema(const Relogio& relogio, bool atualiza);
 
 }  // namespace qv

@@ -11,7 +11,8 @@ constexpr const char* kCrLf = "\r\n";
 
 }  // namespace
 
-TesteConectividade::TesteConectividade(SaidaTesteConectividade& saida) : saida_(saida) {}
+TesteConectividade::TesteConectividade(SaidaTesteConectividade& saida, const ServicosBusca& busca)
+    : saida_(saida), busca_(busca) {}
 
 std::string TesteConectividade::Endereco(int k) {
   return SitePrincipal() + "/teste.asp?T=T-Teste" + std::to_string(k);
@@ -60,7 +61,7 @@ bool TesteConectividade::Executa(int k) {
         resposta = inet_.OpenURL(url);
         break;
       default:
-        resposta = PegaURL(url, "1", false);
+        resposta = PegaURL(busca_, url, "1", false);
         break;
     }
   } catch (...) {
@@ -74,7 +75,7 @@ bool TesteConectividade::Executa(int k) {
     Acrescenta("Teste 1b... ");
     std::string retentativa;
     try {
-      retentativa = PegaURL(url, "1", false);
+      retentativa = PegaURL(busca_, url, "1", false);
     } catch (...) {
       retentativa.clear();
     }

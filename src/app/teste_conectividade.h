@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/controle_inet.h"
+#include "data/pega_url.h"
 
 namespace qv {
 
@@ -28,7 +29,8 @@ class SaidaTesteConectividade {
 
 class TesteConectividade {
  public:
-  explicit TesteConectividade(SaidaTesteConectividade& saida);
+  // `busca`: what the request routine's tests hand PegaURL.
+  TesteConectividade(SaidaTesteConectividade& saida, const ServicosBusca& busca);
 
   // Starts or restarts the test: the text becomes "Testando Porta 80:" CR LF
   // and the next tick runs the first step.
@@ -58,6 +60,7 @@ class TesteConectividade {
   bool Executa(int k);
 
   SaidaTesteConectividade& saida_;
+  ServicosBusca busca_;
   ControleInet inet_;
   std::string texto_;
   std::string etapa_;

@@ -2,8 +2,9 @@
 
 namespace qv {
 
-TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade& saida, int intervaloMs)
-    : teste_(saida) {
+TimerTesteConectividade::TimerTesteConectividade(SaidaTesteConectividade& saida, const ServicosBusca& busca,
+                                                 int intervaloMs)
+    : teste_(saida, busca) {
   timer_.setInterval(intervaloMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
     teste_.Passo();

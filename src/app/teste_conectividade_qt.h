@@ -9,7 +9,7 @@ namespace qv {
 
 class TimerTesteConectividade {
  public:
-  explicit TimerTesteConectividade(SaidaTesteConectividade& saida, int intervaloMs = 1000);
+  TimerTesteConectividade(SaidaTesteConectividade& saida, const ServicosBusca& busca, int intervaloMs = 1000);
 
   void FazTeste();  // starts or restarts the test and the timer
   void Para();      // an on-line start: the timer stops, the text stays

@@ -34,7 +34,9 @@ struct ServicoAcoes::Impl {
     Trabalho trabalho;
     Conclusao conclusao;
     OndeExecuta onde = OndeExecuta::Janela;
-    uint64_t aPartirDe = 0;  // program-clock tick
+    int atrasoMs = 0;
+    bool visto = false;      // a tick has set aPartirDe
+    uint64_t aPartirDe = 0;  // tick of the clock that ticks the service
   };
   struct EmCurso {
     Item item;
@@ -80,14 +82,14 @@ uint64_t ServicoAcoes::Enfileira(std::string tipo, std::string descricao, Trabal
   item.trabalho = std::move(trabalho);
   item.conclusao = std::move(conclusao);
   item.onde = onde;
-  item.aPartirDe = RelogioAtual().Tique() + static_cast<uint64_t>(atrasoMs > 0 ? atrasoMs : 0);
+  item.atrasoMs = atrasoMs > 0 ? atrasoMs : 0;
   const uint64_t id = item.id;
   impl_->fila.push_back(std::move(item));
   if (impl_->aviso) impl_->aviso->AcoesPendentes();
   return id;
 }
 
-int ServicoAcoes::Executa() {
+int ServicoAcoes::Executa(const Relogio& relogio) {
   Impl& d = *impl_;
   if (d.executando) return 0;
   d.executando = true;
@@ -108,10 +110,16 @@ int ServicoAcoes::Executa() {
 
   // Due actions, in queue order. Actions queued while these run wait for
   // the next tick, so one tick never loops.
-  const uint64_t agora = RelogioAtual().Tique();
+  const uint64_t agora = relogio.Tique();
   std::deque<Impl::Item> restantes;
   std::deque<Impl::Item> devidos;
-  for (auto& item : d.fila) (item.aPartirDe <= agora ? devidos : restantes).push_back(std::move(item));
+  for (auto& item : d.fila) {
+    if (!item.visto) {
+      item.visto = true;
+      item.aPartirDe = agora + static_cast<uint64_t>(item.atrasoMs);
+    }
+    (item.aPartirDe <= agora ? devidos : restantes).push_back(std::move(item));
+  }
   d.fila = std::move(restantes);
   for (auto& item : devidos) {
     if (item.onde == OndeExecuta::Janela) {
@@ -146,10 +154,10 @@ void ServicoAcoes::DefineAviso(AvisoAcoes* aviso) { impl_->aviso = aviso; }
 
 size_t ServicoAcoes::Pendentes() const { return impl_->fila.size() + impl_->emCurso.size(); }
 
-bool ServicoAcoes::ExecutaAteTerminar(int msMaximo) {
+bool ServicoAcoes::ExecutaAteTerminar(const Relogio& relogio, int msMaximo) {
   const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(msMaximo);
   for (;;) {
-    Executa();
+    Executa(relogio);
     if (Pendentes() == 0) return true;
     if (std::chrono::steady_clock::now() >= fim) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

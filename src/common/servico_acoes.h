@@ -11,8 +11,9 @@
 // program starts: they return at once) or on a worker thread of its own
 // (web requests: they wait on the network); its conclusion always runs on
 // the window's thread, in a later Executa(). An action may be given a delay:
-// it is not started before that many milliseconds of the program clock
-// (RelogioAtual().Tique()) have passed.
+// it is not started before that many milliseconds of the clock that ticks the
+// service have passed since the first tick that saw it queued (the ticks
+// come every few tens of milliseconds).
 //
 // The work of a background action must not touch window state or the
 // settings store: it gets its inputs by value and hands its result back.
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace qv {
+
+class Relogio;
 
 struct ResultadoAcao {
   bool ok = false;
@@ -63,18 +66,18 @@ class ServicoAcoes {
   uint64_t Enfileira(std::string tipo, std::string descricao, Trabalho trabalho, Conclusao conclusao = {},
                      OndeExecuta onde = OndeExecuta::Janela, int atrasoMs = 0);
 
-  // One tick: reports the background actions that finished, runs the due
-  // window actions and starts the due background ones. A call made while
-  // another runs (from inside an action) does nothing. The number of
-  // actions reported.
-  int Executa();
+  // One tick at `relogio`'s moment: reports the background actions that
+  // finished, runs the due window actions and starts the due background
+  // ones. A call made while another runs (from inside an action) does
+  // nothing. The number of actions reported.
+  int Executa(const Relogio& relogio);
 
   // Actions queued, running or waiting to be reported.
   size_t Pendentes() const;
 
-  // Calls Executa() until nothing is pending or the wall time passes (for
-  // tests and shut-down; delayed actions need the program clock to move).
-  bool ExecutaAteTerminar(int msMaximo);
+  // Calls Executa(relogio) until nothing is pending or the wall time passes
+  // (for tests and shut-down; delayed actions need that clock to move).
+  bool ExecutaAteTerminar(const Relogio& relogio, int msMaximo);
 
   // The one told of newly queued actions; null: nobody.
   void DefineAviso(AvisoAcoes* aviso);

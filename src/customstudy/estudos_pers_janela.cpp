@@ -1,6 +1,7 @@
 #include "customstudy/estudos_pers_janela.h"
 
 #include "data/busca_solvane.h"
+#include "data/pega_url.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -8,11 +9,11 @@ namespace qv {
 JanelaEstudosPers& EstudosPersDaJanela::Janela(int janela) {
   std::unique_ptr<JanelaEstudosPers>& j = janelas_[janela];
   if (!j) {
-    j = std::make_unique<JanelaEstudosPers>();
+    j = std::make_unique<JanelaEstudosPers>(relogio_);
     j->motor.UsaDialogos(dialogos_);
-    j->grafico.BuscaSolvane = [&janela1 = janela1_](int16_t intervalo, std::string_view item,
-                                                     std::string_view estampa) {
-      return BuscaSolvane(intervalo, item, estampa, janela1);
+    j->grafico.BuscaSolvane = [busca = ServicosBusca{registro_.Servico<ProgramaDaBusca>(), relogio_},
+                               &janela1 = janela1_](int16_t intervalo, std::string_view item, std::string_view estampa) {
+      return BuscaSolvane(busca, intervalo, item, estampa, janela1);
     };
   }
   return *j;

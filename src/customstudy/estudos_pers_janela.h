@@ -15,11 +15,15 @@ namespace qv {
 
 class EstudosPersDaJanela : public ServicoEstudosPersJanela {
  public:
-  // Without stages of its own it runs with the least ones. `janela1`: the
-  // chart window whose contract the add-on data follow; `dialogos`: where
-  // the formulas' message boxes show.
-  EstudosPersDaJanela(GraficoConsultado& janela1, EtapasEstudoPers* etapas, Dialogos& dialogos)
-      : janela1_(janela1), etapas_(etapas), dialogos_(dialogos) {}
+  // Without stages of its own it runs with the least ones. `relogio`: what
+  // the formulas' dates and times read; `janela1`: the chart window whose
+  // contract the add-on data follow; `dialogos`: where the formulas' message
+  // boxes show.
+  // The add-on's lost-session program is registered by a folder above this
+  // one: it is taken from `registro` when a window's working set is made.
+  EstudosPersDaJanela(const Relogio& relogio, const Registro& registro, GraficoConsultado& janela1,
+                      EtapasEstudoPers* etapas, Dialogos& dialogos)
+      : relogio_(relogio), registro_(registro), janela1_(janela1), etapas_(etapas), dialogos_(dialogos) {}
   // The program's stages, once the subsystems that give them are wired.
   void DefineEtapas(EtapasEstudoPers* etapas) { etapas_ = etapas; }
 
@@ -32,6 +36,8 @@ class EstudosPersDaJanela : public ServicoEstudosPersJanela {
   size_t Janelas() const { return janelas_.size(); }
 
  private:
+  const Relogio& relogio_;
+  const Registro& registro_;
   GraficoConsultado& janela1_;
   EtapasEstudoPers* etapas_;
   Dialogos& dialogos_;

@@ -4,17 +4,21 @@
 #include "customstudy/estudos_pers_janela.h"
 #include "customstudy/runner/etapas_programa.h"
 #include "layout/servico_menus_est_pers.h"
+#include "data/pega_url.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
 void LigaCustomstudy(Registro& r) {
   // The custom-study runner and the program's stages of a run.
   EtapasPrograma& etapas = r.Guarda<EtapasPrograma>();
-  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(r.Servico<GraficoConsultado>(), &etapas,
+  auto& estudos = r.Cria<ServicoEstudosPersJanela, EstudosPersDaJanela>(r.Servico<Relogio>(), r,
+                                                                          r.Servico<GraficoConsultado>(), &etapas,
                                                                           r.Servico<Dialogos>());
   // The panes run their custom studies through it.
   LigaEstudosPersDoPainel(r, estudos);
   r.Requer<ServicoMenusEstPers>("customstudy");
+  r.Requer<ProgramaDaBusca>("customstudy");
   // The access stores the community's studies through it.
   r.Cria<GuardaEstudosComunidade, EstudosComunidadeNoDisco>();
 }

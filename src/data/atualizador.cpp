@@ -156,7 +156,7 @@ bool EtapasAtualizacao::Verifica() {
   if (opcoes_.Forca) {
     try {
       const std::string url = UrlVersao();
-      r_.versao = opcoes_.BuscaVersao ? opcoes_.BuscaVersao(url) : PegaURL(url, "1");
+      r_.versao = opcoes_.BuscaVersao ? opcoes_.BuscaVersao(url) : std::string();
     } catch (...) {
       r_.versao.clear();
     }

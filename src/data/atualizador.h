@@ -47,8 +47,8 @@ struct OpcoesAtualizador {
   VersaoPrograma versaoAtual = Versao();
   // The running program file; its folder receives the new build.
   std::string executavel;               // empty: /proc/self/exe
-  // Fetches the version page when Forca is set ("" when it failed).
-  // Unset: PegaURL on behalf of chart window 1.
+  // Fetches the version page when Forca is set ("" when it failed); the
+  // updater window fetches it with PegaURL. Unset: no page.
   std::function<std::string(const std::string& url)> BuscaVersao;
 };
 

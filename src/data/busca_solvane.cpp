@@ -22,8 +22,8 @@ namespace {
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 
 // yyyymmdd followed by the seconds since midnight in `digitos` digits.
-int64_t Estampa(int digitos) {
-  DataHora d = RelogioAtual().Agora();
+int64_t Estampa(const Relogio& relogio, int digitos) {
+  DataHora d = relogio.Agora();
   int64_t segundos = d.hora * 3600 + d.minuto * 60 + d.segundo;
   int64_t escala = 1;
   for (int i = 0; i < digitos; ++i) escala *= 10;
@@ -65,9 +65,9 @@ void Solvane::Mescla() {
   MudaTexto(std::move(texto));
 }
 
-void Solvane::BuscaContrato() {
+void Solvane::BuscaContrato(const ServicosBusca& busca) {
   std::string sufixo = ultSufixo_;
-  std::string resposta = PegaURL(SiteServicoPadrao() + "/slv/?S=" + CodificaURL(sufixo, true), "1", false);
+  std::string resposta = PegaURL(busca, SiteServicoPadrao() + "/slv/?S=" + CodificaURL(sufixo, true), "1", false);
   if (sufixo != ultSufixo_) return;  // chart window 1 moved on while the page came
   contratoCarregado_ = true;
   // Kept even when empty: the page is not asked again before the next start.
@@ -78,13 +78,13 @@ void Solvane::BuscaContrato() {
   Mescla();
 }
 
-void Solvane::BuscaDia(int64_t agora) {
+void Solvane::BuscaDia(const ServicosBusca& busca, int64_t agora) {
   ultPedido_ = agora;
   VersaoPrograma v = Versao();
   std::string url = SiteServicoPadrao() + "/login/solvane.asp?T=" + CodificaURL(SessaoAtual().TokenSessao, true) +
                     "&V=" + std::to_string(v.maior) + "." + std::to_string(v.menor) + "." +
                     std::to_string(v.revisao) + "&G=1";
-  std::string resposta = PegaURL(url, "1", false);
+  std::string resposta = PegaURL(busca, url, "1", false);
   size_t marca = resposta.find(kMarcaSolvane);
   if (marca == std::string::npos) return;
   dados_ = TrocaCaractere(TrocaCaractere(resposta.substr(marca + kMarcaSolvane.size()), '_', '|'), '-', '_');
@@ -94,15 +94,15 @@ void Solvane::BuscaDia(int64_t agora) {
   if (texto_ != antes) GravaTexto(ArquivoContrato(ultSufixo_), texto_);
 }
 
-std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
-                                  GraficoConsultado& janela1) {
+std::string Solvane::BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
+                                  std::string_view estampa, GraficoConsultado& janela1) {
   timerAtivo_ = true;
-  DataHora d = RelogioAtual().Agora();
+  DataHora d = busca.relogio.Agora();
   char tag[40];
   std::snprintf(tag, sizeof tag, "%04d%02d%02d%012d", d.ano, d.mes, d.dia,
                 d.hora * 3600 + d.minuto * 60 + d.segundo);
   tagTimer_ = tag;
-  tagSegundos_ = SegundosAgora();
+  tagSegundos_ = SegundosDesdeEpoca(d);
 
   std::string simbolo = janela1.SimboloGrafico();
   sufixo_ = simbolo.size() >= 3 ? simbolo.substr(simbolo.size() - 3) : simbolo;
@@ -158,17 +158,17 @@ std::string Solvane::BuscaSolvane(int16_t intervalo, std::string_view item, std:
   return "0";
 }
 
-void Solvane::Tick() {
+void Solvane::Tick(const ServicosBusca& busca) {
   if (!timerAtivo_) return;
-  if (SegundosAgora() > tagSegundos_ + 600) {
+  if (SegundosDesdeEpoca(busca.relogio.Agora()) > tagSegundos_ + 600) {
     timerAtivo_ = false;
     return;
   }
   // Nothing to fetch while chart window 1 shows no contract of the index.
   if (!aplica_) return;
-  if (!contratoCarregado_) BuscaContrato();
-  int64_t agora = Estampa(10);
-  if (!dados_.empty() || ultPedido_ + 60 <= agora) BuscaDia(agora);
+  if (!contratoCarregado_) BuscaContrato(busca);
+  int64_t agora = Estampa(busca.relogio, 10);
+  if (!dados_.empty() || ultPedido_ + 60 <= agora) BuscaDia(busca, agora);
 }
 
 Solvane& SolvaneDoProcesso() {
@@ -176,9 +176,9 @@ Solvane& SolvaneDoProcesso() {
   return solvane;
 }
 
-std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
-                         GraficoConsultado& janela1) {
-  return SolvaneDoProcesso().BuscaSolvane(intervalo, item, estampa, janela1);
+std::string BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
+                         std::string_view estampa, GraficoConsultado& janela1) {
+  return SolvaneDoProcesso().BuscaSolvane(busca, intervalo, item, estampa, janela1);
 }
 
 }  // namespace qv

@@ -18,6 +18,8 @@
 
 namespace qv {
 
+struct ServicosBusca;
+
 // The five characters shared with the add-on service that separate a day
 // page's header from its data, and the contract data from the day's data.
 inline constexpr std::string_view kMarcaSolvane = "#SLV#";
@@ -29,14 +31,15 @@ class Solvane {
   // five characters of a price (item with "PRECO"), "0" when nothing is
   // found or the item asks for neither, and "" when the add-on does not
   // apply (chart window 1 shows no WIN/IND contract, or intervalo < 1).
-  std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
-                          GraficoConsultado& janela1);
+  // `busca`: what its fetches need, and the clock the call is stamped with.
+  std::string BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
+                           std::string_view estampa, GraficoConsultado& janela1);
 
   // The tick of TimerSlv (every 1000 ms on the hidden window): while the
   // last BuscaSolvane is at most 600 s old, fetches what is pending and asks
   // the day page again; afterwards it switches itself off. A day page that
   // gave nothing is asked again only after 60 s.
-  void Tick();
+  void Tick(const ServicosBusca& busca);
 
   bool TimerSlvAtivo() const { return timerAtivo_; }
   // Stamp of the last BuscaSolvane: yyyymmdd and the seconds since
@@ -53,8 +56,8 @@ class Solvane {
  private:
   void MudaTexto(std::string texto);
   void Mescla();
-  void BuscaContrato();
-  void BuscaDia(int64_t agora);
+  void BuscaContrato(const ServicosBusca& busca);
+  void BuscaDia(const ServicosBusca& busca, int64_t agora);
 
   bool timerAtivo_ = false;
   std::string tagTimer_;
@@ -71,7 +74,7 @@ class Solvane {
 Solvane& SolvaneDoProcesso();
 
 // SolvaneDoProcesso().BuscaSolvane(...).
-std::string BuscaSolvane(int16_t intervalo, std::string_view item, std::string_view estampa,
-                         GraficoConsultado& janela1);
+std::string BuscaSolvane(const ServicosBusca& busca, int16_t intervalo, std::string_view item,
+                         std::string_view estampa, GraficoConsultado& janela1);
 
 }  // namespace qv

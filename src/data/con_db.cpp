@@ -5,7 +5,6 @@
 #include "common/trata_erro.h"
 #include "data/descompacta.h"
 #include "platform/armazem_config.h"
-#include "platform/espera_local.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
 #include "platform/dialogos.h"
@@ -170,7 +169,13 @@ OpcoesHttp OpcoesDownload() {
   return op;
 }
 
-ProgramaDoBanco*& Programa();
+// Where a full disk met while obtaining any database is told: the boxes of
+// the program that opened the main or a symbol's database (ConDB), which
+// every start does first. Before that no box shows.
+Dialogos*& CaixasDoDisco() {
+  static Dialogos* caixas = nullptr;
+  return caixas;
+}
 
 // Tells the user, once per process, that a database could not be written
 // for want of room: the program goes on without it and the next try would
@@ -185,8 +190,8 @@ void AvisaDiscoCheio(const std::string& caminho, int erro) {
   const std::string nl = "\r\n";
   const std::string motivo =
       erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
-  if (!Programa()) return;
-  Programa()->Caixas().Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
+  if (!CaixasDoDisco()) return;
+  CaixasDoDisco()->Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
                                     " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
                                     "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
                                 "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
@@ -310,18 +315,6 @@ bool AbreComTrava(Conexao& c, const std::string& caminho, std::string& erro, boo
   return true;
 }
 
-ProgramaDoBanco*& Programa() {
-  static ProgramaDoBanco* programa = nullptr;
-  return programa;
-}
-
-void Espera(int ms) {
-  if (Programa())
-    Programa()->Espera(ms);
-  else
-    EsperaComEventos(ms);
-}
-
 // The support database's schema statements, also run on the portfolio file.
 const char* const kCriaSugest =
     "CREATE TABLE tblSugest (Papel TEXT COLLATE NOCASE, Descr TEXT COLLATE NOCASE, "
@@ -350,9 +343,6 @@ bool RemoveSeLivre(const std::string& caminho) {
 }
 
 }  // namespace
-
-void DefineProgramaDoBanco(ProgramaDoBanco* programa) { Programa() = programa; }
-ProgramaDoBanco* ProgramaDoBancoAtual() { return Programa(); }
 
 BancoDados& ConexaoDB() { return ConDBGlobal().banco; }
 BancoDados& ConexaoSup() { return ConSupGlobal().banco; }
@@ -392,11 +382,11 @@ bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel) {
   return ok;
 }
 
-bool MoveBancoDeLado(const std::string& caminho, std::string* movidoPara) {
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* movidoPara) {
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return false;
   if (!Existe(caminho)) return true;
-  const DataHora t = RelogioAtual().Agora();
+  const DataHora t = relogio.Agora();
   char carimbo[32];
   std::snprintf(carimbo, sizeof carimbo, "%04d%02d%02d%02d%02d%02d", t.ano, t.mes, t.dia, t.hora, t.minuto,
                 t.segundo);
@@ -411,14 +401,13 @@ bool MoveBancoDeLado(const std::string& caminho, std::string* movidoPara) {
   return true;
 }
 
-bool GuardaBancoPrincipal(const std::string& motivo) {
+bool GuardaBancoPrincipal(Dialogos& caixas, const Relogio& relogio, const std::string& motivo) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
   if (!Existe(caminho)) return true;
   std::string destino;
-  if (!MoveBancoDeLado(caminho, &destino)) return false;
+  if (!MoveBancoDeLado(relogio, caminho, &destino)) return false;
   const std::string nl = "\r\n";
-  if (Programa())
-    Programa()->Caixas().Mensagem(
+  caixas.Mensagem(
         "O banco de dados de cotações (borvel.mdb) " + motivo + "." + nl + nl +
             "Ele não foi apagado: foi guardado como " + fs::path(destino).filename().string() + " na pasta " +
             fs::path(destino).parent_path().string() + "." + nl + nl +
@@ -441,7 +430,7 @@ void EncerraProcessoAgora(int codigo) {
   ::_exit(codigo);
 }
 
-void VerificaBanco(const std::string& simbolo) {
+void VerificaBanco(const Relogio& relogio, const std::string& simbolo) {
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   if (!Existe(principal)) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
@@ -451,7 +440,7 @@ void VerificaBanco(const std::string& simbolo) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
     const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
     if (!r.ok) Remove(zip);
-    DescompactaBanco();
+    DescompactaBanco(relogio);
   }
   if (!Existe(principal)) CriaBancoVazio(principal, PapelBanco::BancoPrincipal);
 
@@ -466,7 +455,7 @@ void VerificaBanco(const std::string& simbolo) {
   }
 }
 
-bool DescompactaBanco() {
+bool DescompactaBanco(const Relogio& relogio) {
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string zip = CaminhoPrograma("borvelmdbz.zip");
   if (Existe(zip)) {
@@ -483,7 +472,7 @@ bool DescompactaBanco() {
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
     if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
-      if (!Existe(principal) || MoveBancoDeLado(principal)) InstalaSemSubstituir(novo, principal);
+      if (!Existe(principal) || MoveBancoDeLado(relogio, principal)) InstalaSemSubstituir(novo, principal);
     }
     fs::remove_all(pasta, ec);
     if (trava >= 0) ::close(trava);
@@ -493,10 +482,12 @@ bool DescompactaBanco() {
   return Existe(principal) && !FormatoInvalido(principal);
 }
 
-bool ConDB(const std::string& simbolo) {
+bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
+  const Relogio& relogio = programa.RelogioDoPrograma();
+  CaixasDoDisco() = &programa.Caixas();
   bool primeiraTentativa = true;
   for (;;) {
-    VerificaBanco(simbolo);
+    VerificaBanco(relogio, simbolo);
     Conexao& c = ConDBGlobal();
     c.Fecha();
     const std::string caminho = CaminhoDoSimbolo(simbolo);
@@ -512,12 +503,8 @@ bool ConDB(const std::string& simbolo) {
     ErroAtual().ErroDescricao = erro;
     if (++Tentativas() >= kTentativasConDB) {
       Tentativas() = 0;
-      if (Programa()) {
-        TrataErro(Programa()->Caixas(), "ConDB", 1, kNumeroErroAbertura, erro);
-        Programa()->EncerraPrograma();
-      } else {
-        std::exit(EXIT_FAILURE);
-      }
+      TrataErro(programa.Caixas(), "ConDB", 1, kNumeroErroAbertura, erro);
+      programa.EncerraPrograma();
       return false;
     }
     // Moved aside now, obtained again by VerificaBanco at the next try. When
@@ -526,11 +513,11 @@ bool ConDB(const std::string& simbolo) {
     // database is only a copy of its rows.
     if (formato) {
       if (EhPrincipal(simbolo))
-        GuardaBancoPrincipal("não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
+        GuardaBancoPrincipal(programa.Caixas(), relogio, "não é um banco de dados válido (o arquivo está vazio, danificado ou é de outro tipo)");
       else
-        MoveBancoDeLado(caminho);
+        MoveBancoDeLado(relogio, caminho);
     }
-    Espera(kEsperaConDBMs);
+    programa.Espera(kEsperaConDBMs);
   }
 }
 
@@ -549,14 +536,14 @@ bool FechaDB() {
   return true;
 }
 
-bool ConSup() {
+bool ConSup(const Relogio& relogio) {
   ObtemSuporte();
   Conexao& c = ConSupGlobal();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
   std::string erro;
   bool formato = false;
   if (!AbreComTrava(c, caminho, erro, formato)) {
-    if (formato && MoveBancoDeLado(caminho)) ObtemSuporte();
+    if (formato && MoveBancoDeLado(relogio, caminho)) ObtemSuporte();
     return false;
   }
   ExecutaEsquemaSuporte(c.banco);
@@ -611,8 +598,8 @@ void FechaCart2() {
   RemoveSeLivre(CaminhoBanco(PapelBanco::BancoCarteiraCopia));
 }
 
-std::string SufixoMH() {
-  return Programa() && Programa()->MegaHistMarcado() ? "(MH)" : "";
+std::string SufixoMH(ProgramaDoBanco& programa) {
+  return programa.MegaHistMarcado() ? "(MH)" : "";
 }
 
 }  // namespace qv

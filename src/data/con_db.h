@@ -23,12 +23,12 @@
 
 namespace qv {
 
-// What this layer needs from the program around it: the composition root
-// hands the program's over, tests hand over their own. Without one the
-// waits run a local event loop, the program ends with EXIT_FAILURE and the
-// maximum-history box counts as unticked.
 class Dialogos;
+class Relogio;
 
+// What this layer needs from the program around it: the chart program
+// registers its own, and whoever opens the main or a symbol's database hands
+// it to ConDB; tests hand their own.
 class ProgramaDoBanco {
  public:
   static constexpr const char* kNomeServico = "programa do banco de dados";
@@ -40,9 +40,9 @@ class ProgramaDoBanco {
   // Where what went wrong with a database is told (a full disk, a damaged
   // file put aside, a database that would not open).
   virtual Dialogos& Caixas() = 0;
+  // The program's clock: what a file moved aside is stamped with.
+  virtual const Relogio& RelogioDoPrograma() const = 0;
 };
-void DefineProgramaDoBanco(ProgramaDoBanco* programa);
-ProgramaDoBanco* ProgramaDoBancoAtual();
 
 // The shared connections. Each is closed (Aberto() false) until its open
 // routine succeeds.
@@ -54,7 +54,7 @@ BancoDados& ConexaoCart2();
 // Obtains the main database and the template when missing; for a symbol
 // other than "" and "IBOV", creates its database from the template when
 // missing. Never reports.
-void VerificaBanco(const std::string& simbolo);
+void VerificaBanco(const Relogio& relogio, const std::string& simbolo);
 
 // Unpacks borvelmdbz.zip of the program folder and installs the borvel.mdb
 // it holds (moving an existing one aside; nothing else of the archive is
@@ -62,16 +62,17 @@ void VerificaBanco(const std::string& simbolo);
 // borvel.mdb is still missing. True when borvel.mdb is a database afterwards.
 // An outdated borvel.mdb is replaced only when no connection of ours holds
 // it: close ConexaoDB (FechaDB) first.
-bool DescompactaBanco();
+bool DescompactaBanco(const Relogio& relogio);
 
 // Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on
 // the symbol's database, obtaining the files first. Insists: a failed open is
 // tried again every 2 s; a file that is not a database is moved aside and
 // obtained again before the next try; the sixth failure in a row is reported
-// through TrataErro under "ConDB" and ends the program. True only when the
+// through TrataErro under "ConDB" and ends the program (the waits and the
+// end are the program's: `programa`). True only when the
 // first try opened the file. A symbol that cannot be a file name opens
 // nothing and gives false at once.
-bool ConDB(const std::string& simbolo);
+bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo);
 // Failed tries of the current ConDB sequence (0 after a successful open).
 int TentativasConDB();
 // True when ConexaoDB was open and is now closed.
@@ -81,7 +82,7 @@ bool FechaDB();
 // not a database moves it aside, obtains it again and gives false (the next
 // call opens the new file). Then the support schema statements, errors
 // ignored.
-bool ConSup();
+bool ConSup(const Relogio& relogio);
 void FechaSup();
 
 // borcart.mdb: when the open fails and the file is missing it is obtained
@@ -98,7 +99,7 @@ bool ConCart2();
 void FechaCart2();
 
 // "(MH)" when "Buscar Histórico Máximo" is checked on chart window 1, else "".
-std::string SufixoMH();
+std::string SufixoMH(ProgramaDoBanco& programa);
 
 // ---------------------------------------------------------------------------
 // Pieces shared with the other routines of this layer.
@@ -117,14 +118,14 @@ bool ApagaBanco(const std::string& caminho);
 // Moves a file that is not a database aside (see above). False when another
 // process of ours holds it or the rename fails; the file then stays. The
 // new name goes to `destino` when given.
-bool MoveBancoDeLado(const std::string& caminho, std::string* destino = nullptr);
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* destino = nullptr);
 
 // The main quote database is never deleted: it may hold years of history
 // that cannot be downloaded again off-line. Moves it aside (as above) and
 // tells the user in a message box what happened to it (`motivo`, in the
 // program's words: "não é um banco de dados válido"...) and where it is
-// kept. False when it stays (another process of ours uses it).
-bool GuardaBancoPrincipal(const std::string& motivo);
+// kept, in `caixas`. False when it stays (another process of ours uses it).
+bool GuardaBancoPrincipal(Dialogos& caixas, const Relogio& relogio, const std::string& motivo);
 
 // Closes every connection of the process: the databases above and the
 // settings store, each with its log written back into the file, so that

@@ -75,8 +75,12 @@ struct ControleDownload::Pedido {
 
 void OuvinteDownload::Cede() { EsperaComEventos(10); }
 
-ControleDownload::ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos)
-    : url_(UrlPadraoDownload()), saveLocation_(SaveLocationPadrao()), ouvinte_(ouvinte), dialogos_(dialogos) {}
+ControleDownload::ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos, const Relogio& relogio)
+    : url_(UrlPadraoDownload()),
+      saveLocation_(SaveLocationPadrao()),
+      ouvinte_(ouvinte),
+      dialogos_(dialogos),
+      relogio_(relogio) {}
 
 ControleDownload::~ControleDownload() { FechaPedido(); }
 
@@ -194,7 +198,7 @@ std::string ControleDownload::KeepTypeName(const std::string& url, const std::st
 
 // ---- the request ----------------------------------------------------------
 
-double ControleDownload::Relogio() const { return static_cast<double>(RelogioAtual().Tique()) / 1000.0; }
+double ControleDownload::Segundos() const { return static_cast<double>(relogio_.Tique()) / 1000.0; }
 
 void ControleDownload::FechaPedido() { pedido_.reset(); }
 
@@ -399,7 +403,7 @@ void ControleDownload::GetFileInformation() {
         if (cab.status == 0) throw FalhaDownload{};
         resume_ = Meio(cab.linhaStatus, 6, 3) == "1.1";
         existe_ = true;
-        startTime_ = Relogio() - 1;
+        startTime_ = Segundos() - 1;
         // A server that sends no length still serves the file; its size is
         // then unknown (0). A length that is not a number is a broken header.
         if (cab.Cabecalho("Content-Length").empty()) {
@@ -472,7 +476,7 @@ struct ArquivoAberto {
 // percentage count the whole file, including a resumed file's first part.
 // While paused the transfer waits here, yielding to the window.
 void ControleDownload::InformaProgresso(long corrida, long recebidos, const std::string& texto) {
-  transferRate_ = corrida / (Relogio() - startTime_);
+  transferRate_ = corrida / (Segundos() - startTime_);
   secondsLeft_ = transferRate_ > 0 ? (fileSize_ - recebidos) / transferRate_ : 0;
   ouvinte_.Rate(RateText(transferRate_));
   if (fileSize_ > 0) ouvinte_.TimeLeft(TimeLeftText(secondsLeft_));

@@ -28,6 +28,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // Connection test result: the flag word (1 modem, 2 LAN, 4 proxy) and
 // whether the machine is connected.
 struct EstadoConexao {
@@ -75,8 +77,9 @@ enum CodigoDownload : long {
 
 class ControleDownload {
  public:
-  // `dialogos`: the missing connection and the overwrite questions.
-  ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos);
+  // `dialogos`: the missing connection and the overwrite questions;
+  // `relogio`: what the transfer rate is timed with.
+  ControleDownload(OuvinteDownload& ouvinte, Dialogos& dialogos, const Relogio& relogio);
   ~ControleDownload();  // cancels an open request and waits for its worker
   ControleDownload(const ControleDownload&) = delete;
   ControleDownload& operator=(const ControleDownload&) = delete;
@@ -149,7 +152,7 @@ class ControleDownload {
   void InformaProgresso(long corrida, long recebidos, const std::string& texto);
   bool CaminhoParaGravar(std::string& caminho);
   void MudouPropriedade(const char* nome);
-  double Relogio() const;
+  double Segundos() const;  // the clock's ticks in seconds
 
   bool resume_ = false, cancela_ = false, pausa_ = false;
   std::string url_;
@@ -165,6 +168,7 @@ class ControleDownload {
   std::unique_ptr<Pedido> pedido_;
   OuvinteDownload& ouvinte_;
   Dialogos& dialogos_;
+  const Relogio& relogio_;
 };
 
 // Defaults of a newly placed control.

@@ -73,12 +73,13 @@ class OuvinteDL2 : public OuvinteDownload {
 
 }  // namespace
 
-frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, bool forca, QWidget* dono,
-                           std::string executavel)
+frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, const ServicosBusca& busca, bool forca,
+                           QWidget* dono, std::string executavel)
     : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool),
       Forca(forca),
       programa_(programa),
-      dialogos_(dialogos) {
+      dialogos_(dialogos),
+      busca_(busca) {
   setWindowTitle("Aguarde");
   setModal(true);
   QPalette paleta = palette();
@@ -113,14 +114,15 @@ frmAtualizar::frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, 
   // stay alive.
   ouvinteDL1_ = std::make_unique<OuvinteDL1>(*this);
   ouvinteDL2_ = std::make_unique<OuvinteDL2>(*this);
-  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_, dialogos_);
-  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_, dialogos_);
+  DL1 = std::make_unique<ControleDownload>(*ouvinteDL1_, dialogos_, busca_.relogio);
+  DL2 = std::make_unique<ControleDownload>(*ouvinteDL2_, dialogos_, busca_.relogio);
 
   const Sessao& s = SessaoAtual();
   OpcoesAtualizador opcoes;
   opcoes.Forca = Forca;
   opcoes.versaoServidor = s.VersaoServidor;
   opcoes.executavel = std::move(executavel);
+  opcoes.BuscaVersao = [this](const std::string& url) { return PegaURL(busca_, url, "1"); };
   etapas_ = std::make_unique<EtapasAtualizacao>(std::move(opcoes));
 
   // Loading: the chart windows stay quiet while the updater runs.

@@ -22,6 +22,7 @@
 
 #include "data/atualizador.h"
 #include "data/download.h"
+#include "data/pega_url.h"
 
 class QLabel;
 class QProgressBar;
@@ -67,9 +68,10 @@ class frmAtualizar : public QDialog {
   // file the new build replaces (empty: the running one). `programa`: the
   // program around the updater, which the caller (a chart window, from its
   // services) hands over and which outlives the window; `dialogos`: the
-  // window's boxes, from the same services.
-  frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, bool Forca = false, QWidget* dono = nullptr,
-               std::string executavel = {});
+  // window's boxes, from the same services; `busca`: what the version page's
+  // fetch needs of the program.
+  frmAtualizar(ProgramaDoAtualizador& programa, Dialogos& dialogos, const ServicosBusca& busca, bool Forca = false,
+               QWidget* dono = nullptr, std::string executavel = {});
   ~frmAtualizar() override;
 
   bool Forca;
@@ -120,6 +122,7 @@ class frmAtualizar : public QDialog {
 
   ProgramaDoAtualizador& programa_;
   Dialogos& dialogos_;
+  ServicosBusca busca_;
   bool podeFechar_ = false;
   bool descarregado_ = false;
   bool completo_ = false, falhou_ = false;

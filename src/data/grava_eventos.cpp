@@ -62,10 +62,10 @@ LeituraEventos LeEventos(std::string_view texto) {
   return r;
 }
 
-void GravaEventos(const std::string& textoEventos, const std::string& papel) {
+void GravaEventos(ProgramaDoBanco& programa, const std::string& textoEventos, const std::string& papel) {
   if (textoEventos.find('#') == std::string::npos) return;
   const LeituraEventos leitura = LeEventos(textoEventos);
-  ConDB(papel);
+  ConDB(programa, papel);
   BancoDados& banco = ConexaoDB();
   if (!banco.Aberto() || leitura.eventos.empty()) return;
 

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 struct EventoCorporativo {
   std::string Papel, Data, Tipo, RazaoVol, Perc, PrecoNovo, Libera;
 };
@@ -38,7 +40,7 @@ LeituraEventos LeEventos(std::string_view textoEventos);
 // nothing new, and a refused record costs nothing of the others. A reply
 // without "#" touches no database. The shared main connection is left on
 // the symbol's database.
-void GravaEventos(const std::string& textoEventos, const std::string& papel);
+void GravaEventos(ProgramaDoBanco& programa, const std::string& textoEventos, const std::string& papel);
 
 // The scrambled description that one tblPapel row of an older main database
 // holds: the scrambled "IBOVESPA (INDICE)".

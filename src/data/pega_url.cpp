@@ -18,11 +18,6 @@
 namespace qv {
 namespace {
 
-ProgramaDaBusca*& Programa() {
-  static ProgramaDaBusca* programa = nullptr;
-  return programa;
-}
-
 TemposPegaURL& Tempos() {
   static TemposPegaURL tempos;
   return tempos;
@@ -48,30 +43,25 @@ std::string Busca(const std::string& url, std::optional<ProxyHttp> proxy = std::
 }
 
 // The service answered "Desconecta" to a quote request: the session ends.
-void TrataDesconecta() {
+void TrataDesconecta(ProgramaDaBusca& programa) {
   Sessao& s = SessaoAtual();
   s.Descon[0] = true;
-  if (Programa())
-    Programa()->ConectarJanela1();
-  else
-    PassaParaOffline();
+  programa.ConectarJanela1();
   if (s.NumJanela == 1) {
-    if (Programa()) {
-      Programa()->FechaFeeder();
-      Programa()->Caixas().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
-                                    IconeMsg::Exclamacao);
-    }
+    programa.FechaFeeder();
+    programa.Caixas().Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
+                               IconeMsg::Exclamacao);
   }
 }
 
 // The request object of the old program: system settings, the "Desconecta"
 // reply, the service's own redirects and the cache.
-std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
+std::string BuscaXmlHttp(const ServicosBusca& servicos, const std::string& url, bool gravaCache) {
   std::string resposta = Busca(url);
   const Sessao& s = SessaoAtual();
   std::string modelo = Substitui(s.SiteQM, "[QM]", "");
   if (resposta == "Desconecta" && (Contem(url, "cotacaoV6.asp") || Contem(url, modelo))) {
-    TrataDesconecta();
+    TrataDesconecta(servicos.programa);
   }
   // The service redirects by answering with the URL of the page to fetch.
   if (Contem(resposta, "intraday.asp")) {
@@ -93,19 +83,19 @@ std::string BuscaXmlHttp(const std::string& url, bool gravaCache) {
   }
   if (Contem(resposta, "intraday.asp")) resposta = TiraCrLf(Busca(TiraCrLf(resposta)));
   if (Contem(resposta, "intraday.asp")) resposta.clear();
-  if (gravaCache && !resposta.empty()) GravaRespostaCache(url, resposta);
+  if (gravaCache && !resposta.empty()) GravaRespostaCache(url, resposta, servicos.relogio);
   return resposta;
 }
 
-std::string BuscaSincrona(const std::string& url, bool gravaCache) {
+std::string BuscaSincrona(const ServicosBusca& servicos, const std::string& url, bool gravaCache) {
   Sessao& s = SessaoAtual();
-  if (s.URLCot[0]) return BuscaXmlHttp(url, gravaCache);
+  if (s.URLCot[0]) return BuscaXmlHttp(servicos, url, gravaCache);
   int modo = s.ModoInternet[0];
   if (modo == 0) {
     if (!s.AvisouSemConexao) {
       s.AvisouSemConexao = true;
-      if (s.ModoTeste != "Teste" && Programa())
-        Programa()->Caixas().Mensagem("Sem conexão com a internet!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+      if (s.ModoTeste != "Teste")
+        servicos.programa.Caixas().Mensagem("Sem conexão com a internet!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     }
     return {};
   }
@@ -118,8 +108,6 @@ std::string BuscaSincrona(const std::string& url, bool gravaCache) {
 
 }  // namespace
 
-void DefineProgramaDaBusca(ProgramaDaBusca* programa) { Programa() = programa; }
-ProgramaDaBusca* ProgramaDaBuscaAtual() { return Programa(); }
 void DefineTemposPegaURL(const TemposPegaURL& tempos) { Tempos() = tempos; }
 TemposPegaURL TemposPegaURLAtuais() { return Tempos(); }
 
@@ -145,7 +133,8 @@ void PassaParaOffline() {
   s.SiteServico = SiteServicoPadrao();
 }
 
-std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gravaCache) {
+std::string PegaURL(const ServicosBusca& servicos, std::string_view urlPedida, std::string_view janela,
+                    bool gravaCache) {
   Sessao& s = SessaoAtual();
   std::string url = TiraAcentos(urlPedida);
 
@@ -168,7 +157,7 @@ std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gr
 
   bool periodica = Contem(url, "cotacaoV6.asp") || Contem(url, "ticker.asp");
   if (!LeConfig(kAplicacao, kSecaoPref, kChaveNetAntiga5).empty() || !periodica)
-    return BuscaSincrona(url, gravaCache);
+    return BuscaSincrona(servicos, url, gravaCache);
 
   url = Minusculas(url);
   size_t uc = url.find("&uc=");
@@ -181,19 +170,19 @@ std::string PegaURL(std::string_view urlPedida, std::string_view janela, bool gr
   // Either host counts as the same request.
   std::string padraoMin = Minusculas(padrao), segundoMin = Minusculas(segundo);
   if (Substitui(anterior, segundoMin, padraoMin) != Substitui(cabeca, segundoMin, padraoMin))
-    return BuscaSincrona(url, gravaCache);
+    return BuscaSincrona(servicos, url, gravaCache);
 
   if (Contem(url, "ticker.asp") || (Contem(url, "cotacaov6.asp") && !gravaCache)) {
-    std::string resposta = LeRespostaCache(url);
-    FilaDoProcesso().FazFila(url);
+    std::string resposta = LeRespostaCache(url, servicos.relogio);
+    FilaDoProcesso().FazFila(url, servicos.relogio);
     return resposta;
   }
-  return BuscaSincrona(url, gravaCache);
+  return BuscaSincrona(servicos, url, gravaCache);
 }
 
-std::string BuscaURL(std::string_view url) {
+std::string BuscaURL(const ServicosBusca& servicos, std::string_view url) {
   if (url.empty() || !Contem(url, "http")) return {};
-  return PegaURL(url, "1", false);
+  return PegaURL(servicos, url, "1", false);
 }
 
 bool LeProxyIE() {

@@ -19,11 +19,11 @@
 
 namespace qv {
 
-// What the service's "Desconecta" reply asks of the windows above this
-// layer; the composition root hands the chart program's over. Without one
-// the session goes off-line (PassaParaOffline) and no feeder is closed.
 class Dialogos;
+class Relogio;
 
+// What the service's "Desconecta" reply asks of the windows above this
+// layer (the menus register the program's).
 class ProgramaDaBusca {
  public:
   static constexpr const char* kNomeServico = "desconexão das buscas na web";
@@ -36,8 +36,14 @@ class ProgramaDaBusca {
   // Where the lost session and the missing connection are told.
   virtual Dialogos& Caixas() = 0;
 };
-void DefineProgramaDaBusca(ProgramaDaBusca* programa);
-ProgramaDaBusca* ProgramaDaBuscaAtual();
+
+// What a fetch needs from the program around it: who acts on a lost
+// session, and the clock the reply cache's ages and the request queue's
+// stamps are taken at. Whoever fetches is given it when built.
+struct ServicosBusca {
+  ProgramaDaBusca& programa;
+  const Relogio& relogio;
+};
 
 struct TemposPegaURL {
   int msConexao = 10000;  // to reach the host
@@ -62,10 +68,12 @@ std::string SiteServico2();
 // window shares the one client here). gravaCache: a repeated quote-history
 // request is fetched at once rather than answered from the cache, and with
 // URLCot[0] every non-empty reply is stored in the cache.
-std::string PegaURL(std::string_view url, std::string_view janela = "1", bool gravaCache = false);
+std::string PegaURL(const ServicosBusca& servicos, std::string_view url, std::string_view janela = "1",
+                    bool gravaCache = false);
 
-// PegaURL(url, "1", false) for a non-empty URL containing "http"; else "".
-std::string BuscaURL(std::string_view url);
+// PegaURL(servicos, url, "1", false) for a non-empty URL containing "http";
+// else "".
+std::string BuscaURL(const ServicosBusca& servicos, std::string_view url);
 
 // The proxy of the settings Quorvex\Proxy\ProxyEnable ("1" = on) and
 // Quorvex\Proxy\ProxyServer ("host:port"). True when it is on and a host was

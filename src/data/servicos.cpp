@@ -53,7 +53,7 @@ std::string& TextoNoticias() {
   return texto;
 }
 
-bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const std::string& data,
+bool BuscaNoticias(const ServicosBusca& busca, const std::string& fontes, const std::string& linhas, const std::string& data,
                    const std::string& filtro, const std::array<std::string, 30>& colunas) {
   static const std::string kBovespa = "Ag. Bovespa|";
   std::string outras = fontes;
@@ -63,13 +63,13 @@ bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const s
     for (size_t p; (p = outras.find(kBovespa)) != std::string::npos;) outras.erase(p, kBovespa.size());
   }
   std::string& texto = TextoNoticias();
-  texto = PegaURL(ConsultaNoticias(outras, linhas, data, filtro, colunas), "1", false);
+  texto = PegaURL(busca, ConsultaNoticias(outras, linhas, data, filtro, colunas), "1", false);
 
   if (bovespa) {
     std::array<std::string, 30> fixas = colunas;
     const char* proprias[] = {"Data", "Hora", "Bovespa", "Agencia", "Titulo"};
     std::copy(std::begin(proprias), std::end(proprias), fixas.begin());
-    const std::string segunda = PegaURL(ConsultaNoticias(kBovespa, linhas, data, filtro, fixas), "1", false);
+    const std::string segunda = PegaURL(busca, ConsultaNoticias(kBovespa, linhas, data, filtro, fixas), "1", false);
     // Both replies are runs of "*"-ended records ("0" for none): the news
     // window gets all of them in one text.
     if (texto.empty() || texto == "0")
@@ -80,9 +80,9 @@ bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const s
   return texto != "0";
 }
 
-void BuscaSiteQM() {
+void BuscaSiteQM(const ServicosBusca& busca) {
   Sessao& s = SessaoAtual();
-  const std::string resposta = PegaURL(s.SiteServico + "/qmv6.asp", "1", false);
+  const std::string resposta = PegaURL(busca, s.SiteServico + "/qmv6.asp", "1", false);
   s.SiteQM = resposta;
   if (resposta.empty()) return;
   const size_t asp = resposta.find(".asp");
@@ -93,8 +93,8 @@ void BuscaSiteQM() {
   s.SiteQM2 = base.substr(0, barra + 1);
 }
 
-std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
-  ConDB("");
+std::optional<Sugestoes> LeSugestoes(ProgramaDoBanco& programa, int numJanela, JanelaDosServicos& janela) {
+  ConDB(programa, "");
   janela.MarcaProgresso("71.A");
   BancoDados& banco = ConexaoDB();
   const Valor ibov = banco.ConsultaValor(
@@ -119,7 +119,7 @@ std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
   FechaDB();
   janela.MarcaProgresso("71.C");
 
-  if (ConSup() || ConSup()) {
+  if (ConSup(programa.RelogioDoPrograma()) || ConSup(programa.RelogioDoPrograma())) {
     std::string recentes;
     bool ok = true;
     auto Acrescenta = [&](const char* condicao) {
@@ -140,8 +140,8 @@ std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela) {
   return s;
 }
 
-void MontaSugestoes(JanelaDosServicos& janela) {
-  const auto sugestoes = LeSugestoes(SessaoAtual().NumJanela, janela);
+void MontaSugestoes(ProgramaDoBanco& programa, JanelaDosServicos& janela) {
+  const auto sugestoes = LeSugestoes(programa, SessaoAtual().NumJanela, janela);
   if (sugestoes) janela.AplicaSugestoes(*sugestoes);
 }
 
@@ -163,12 +163,12 @@ void AbreNewsletter(NavegadorInterno& navegador, int indice, JanelaDosServicos& 
                             "&Email=" + Codifica(SessaoAtual().Log_Email));
 }
 
-std::string BuscaContratos(const std::string& simbolo) {
+std::string BuscaContratos(const ServicosBusca& busca, const std::string& simbolo) {
   const std::string maiusculo = MaiusculasAscii(simbolo);
   const std::string base = maiusculo.substr(0, 3);
   const bool futuro = base == "WIN" || base == "IND" || base == "WDO" || base == "DOL";
   if (maiusculo.size() != 6 || !futuro || maiusculo == "WINFUT" || maiusculo == "WDOFUT") return maiusculo;
-  std::string lista = PegaURL(SiteServicoPadrao() + "/lista.asp?A=" + base, "1", false);
+  std::string lista = PegaURL(busca, SiteServicoPadrao() + "/lista.asp?A=" + base, "1", false);
   for (size_t p; (p = lista.find("\r\n")) != std::string::npos;) lista.erase(p, 2);
   if (lista.size() < 6) return maiusculo;
   const std::string contrato = MaiusculasAscii(lista.substr(lista.size() - 6));

@@ -11,6 +11,9 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+struct ServicosBusca;
+
 class NavegadorInterno;
 
 // What MontaSugestoes hands to chart window 1.
@@ -43,18 +46,18 @@ std::string& TextoNoticias();
 // second one for that source alone) and keeps the reply in TextoNoticias();
 // the second reply's records follow the first's. False when the reply is
 // exactly "0". Every value is percent-encoded in the URL.
-bool BuscaNoticias(const std::string& fontes, const std::string& linhas, const std::string& data,
+bool BuscaNoticias(const ServicosBusca& busca, const std::string& fontes, const std::string& linhas, const std::string& data,
                    const std::string& filtro, const std::array<std::string, 30>& colunas);
 
 // Fetches SiteServico + "/qmv6.asp" into SessaoAtual().SiteQM and derives
 // SiteQM2 (scheme, host and folders of the template page, ending in "/").
-void BuscaSiteQM();
+void BuscaSiteQM(const ServicosBusca& busca);
 
 // Reads the lists from the main and support databases; nothing when the main
 // database holds no daily IBOV row. The opening steps go to `janela`.
-std::optional<Sugestoes> LeSugestoes(int numJanela, JanelaDosServicos& janela);
+std::optional<Sugestoes> LeSugestoes(ProgramaDoBanco& programa, int numJanela, JanelaDosServicos& janela);
 // LeSugestoes for this process's window, handed to its AplicaSugestoes.
-void MontaSugestoes(JanelaDosServicos& janela);
+void MontaSugestoes(ProgramaDoBanco& programa, JanelaDosServicos& janela);
 
 // Keeps the newest quote record of a symbol in Quorvex\Cotacoes\<symbol>:
 // a record replaces the stored one only when its time stamp (dd/mm/yy hh:mm
@@ -68,6 +71,6 @@ void AbreNewsletter(NavegadorInterno& navegador, int indice, JanelaDosServicos& 
 // The current contract of a futures base (WIN, IND, WDO, DOL) for a 6-letter
 // code other than WINFUT and WDOFUT, from the service's list; otherwise, or
 // when the list gives nothing of that base, the symbol. Upper case.
-std::string BuscaContratos(const std::string& simbolo);
+std::string BuscaContratos(const ServicosBusca& busca, const std::string& simbolo);
 
 }  // namespace qv

@@ -61,26 +61,21 @@ void PodaCache(int64_t agora) {
 
 }  // namespace
 
-int64_t SegundosAgora() {
-  DataHora d = RelogioAtual().Agora();
-  return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
-}
-
 std::string ChaveCache(std::string_view url) { return CalculaMD5(Minusculas(url)); }
 
-std::string LeRespostaCache(std::string_view url) {
+std::string LeRespostaCache(std::string_view url, const Relogio& relogio) {
   std::string chave = ChaveCache(url);
   Idade idade;
   if (!LeIdade(LeConfig(kAplicacao, kSecaoIdade, chave), idade)) return {};
-  int64_t decorrido = SegundosAgora() - idade.segundos;
+  int64_t decorrido = SegundosDesdeEpoca(relogio.Agora()) - idade.segundos;
   if (decorrido > kIdadeMaximaCacheSeg || decorrido < -kIdadeMaximaCacheSeg) return {};
   return LeConfig(kAplicacao, kSecao, chave);
 }
 
-bool GravaRespostaCache(std::string_view url, std::string_view resposta) {
+bool GravaRespostaCache(std::string_view url, std::string_view resposta, const Relogio& relogio) {
   if (resposta.empty() || static_cast<int64_t>(resposta.size()) > kBytesMaximosResposta) return false;
   std::string chave = ChaveCache(url);
-  int64_t agora = SegundosAgora();
+  int64_t agora = SegundosDesdeEpoca(relogio.Agora());
   // The stamp goes first: a reader between the two writes sees the old
   // reply as new for a moment, never a reply without a stamp.
   std::string idade = std::to_string(agora) + " " + std::to_string(resposta.size());

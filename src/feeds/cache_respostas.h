@@ -19,6 +19,8 @@
 
 namespace qv {
 
+class Relogio;
+
 inline constexpr int64_t kIdadeMaximaCacheSeg = 600;
 inline constexpr int64_t kEntradasMaximasCache = 200;
 inline constexpr int64_t kBytesMaximosResposta = 4LL << 20;
@@ -27,14 +29,13 @@ inline constexpr int64_t kBytesMaximosCache = 32LL << 20;
 // The key of a URL: lower-case hexadecimal MD5 of the URL in lower case.
 std::string ChaveCache(std::string_view url);
 
-// The cached reply of the URL; empty when absent, too old or unreadable.
-std::string LeRespostaCache(std::string_view url);
+// The cached reply of the URL; empty when absent, too old or unreadable at
+// `relogio`'s moment.
+std::string LeRespostaCache(std::string_view url, const Relogio& relogio);
 
-// Stores a reply (not an empty one) for the URL, replacing the earlier one,
-// and keeps the cache within its bounds. False when nothing was stored.
-bool GravaRespostaCache(std::string_view url, std::string_view resposta);
-
-// Seconds since 01/01/1970 of the clock in use (RelogioAtual, local time).
-int64_t SegundosAgora();
+// Stores a reply (not an empty one) for the URL, stamped with `relogio`'s
+// moment, replacing the earlier one, and keeps the cache within its bounds.
+// False when nothing was stored.
+bool GravaRespostaCache(std::string_view url, std::string_view resposta, const Relogio& relogio);
 
 }  // namespace qv

@@ -26,16 +26,16 @@ RespostaHttp BuscaDireta(const std::string& url) {
 
 }  // namespace
 
-std::string DataHoraTexto() {
-  DataHora d = RelogioAtual().Agora();
+std::string DataHoraTexto(const DataHora& d) {
   char texto[32];
   std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", d.dia, d.mes, d.ano, d.hora,
                 d.minuto, d.segundo);
   return texto;
 }
 
-void FilaPedidos::FazFila(const std::string& url) {
+void FilaPedidos::FazFila(const std::string& url, const Relogio& relogio) {
   if (!TemHttp(url)) return;
+  relogio_ = &relogio;
   std::string aplicacao = AplicacaoFila();
   // Entries 1 to 1001 make one cycle: the append that finds 1000 still
   // writes 1001, the next one starts over.
@@ -46,7 +46,7 @@ void FilaPedidos::FazFila(const std::string& url) {
   }
   ++gravados_;
   GravaConfig(aplicacao, "Fila", std::to_string(gravados_), url);
-  GravaConfig(aplicacao, "Fila", "0", DataHoraTexto());
+  GravaConfig(aplicacao, "Fila", "0", DataHoraTexto(relogio.Agora()));
 }
 
 void FilaPedidos::Tick() {
@@ -70,12 +70,12 @@ void FilaPedidos::Busca(const std::string& url) {
     std::string texto = AnsiParaTexto(resposta.corpo);
     if (resposta.status == 404 || (resposta.ok && texto.find("Not Found") != std::string::npos)) {
       std::string registro = resposta.ok ? texto : resposta.linhaStatus + "\r\n" + texto;
-      GravaConfig(AplicacaoFila(), "Resp", "Erro", DataHoraTexto() + " " + registro);
+      GravaConfig(AplicacaoFila(), "Resp", "Erro", DataHoraTexto(relogio_->Agora()) + " " + registro);
       return;
     }
     if (!resposta.ok || texto.empty()) return;
     if (texto.find("intraday.asp") == std::string::npos) {
-      GravaRespostaCache(url, texto);
+      GravaRespostaCache(url, texto, *relogio_);
       return;
     }
     // The service redirects by answering with the URL to fetch next.

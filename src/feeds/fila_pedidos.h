@@ -18,12 +18,17 @@
 
 namespace qv {
 
+class Relogio;
+struct DataHora;
+
 class FilaPedidos {
  public:
-  // Appends the URL to the queue; a text without "http" (any case) writes
-  // nothing. The append after entry 1001 empties the queue (pending entries
-  // are dropped) and starts again at 1.
-  void FazFila(const std::string& url);
+  // Appends the URL to the queue, stamped with `relogio`'s moment; a text
+  // without "http" (any case) writes nothing. The append after entry 1001
+  // empties the queue (pending entries are dropped) and starts again at 1.
+  // The pump stamps what it stores with the clock of the latest append
+  // (there is nothing to pump before one).
+  void FazFila(const std::string& url, const Relogio& relogio);
 
   // The pump: takes the next entry, when there is one and no fetch is in
   // flight, and fetches it directly, with a connect time-out of 5 s and a
@@ -47,12 +52,13 @@ class FilaPedidos {
 
   int64_t gravados_ = 0, lidos_ = 0;
   bool ocupada_ = false;
+  const Relogio* relogio_ = nullptr;  // the latest append's
 };
 
 // The queue of this process (the hidden window's), created on first use.
 FilaPedidos& FilaDoProcesso();
 
-// "dd/mm/yyyy hh:mm:ss" of the clock in use.
-std::string DataHoraTexto();
+// "dd/mm/yyyy hh:mm:ss" of a moment.
+std::string DataHoraTexto(const DataHora& d);
 
 }  // namespace qv

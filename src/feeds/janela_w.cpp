@@ -20,7 +20,6 @@ frmW::frmW(QWidget* pai) : QWidget(pai) {
   TimerAbre->setInterval(5000);
 }
 
-void frmW::FazFila(const std::string& url) { FilaDoProcesso().FazFila(url); }
 
 frmW& w() {
   static frmW* janela = new frmW;  // hidden, for the life of the process

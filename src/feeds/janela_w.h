@@ -1,7 +1,7 @@
 #pragma once
 // The hidden communications window `w` of the process: the sender of the
 // program's window messages, the owner of what the shell opens, and the
-// home of the request queue's pump (FazFila; one queued URL per second).
+// home of the request queue's pump (one queued URL per second).
 // A reference loads it, hidden.
 #include <QWidget>
 
@@ -17,9 +17,6 @@ class frmW : public QWidget {
 
  public:
   explicit frmW(QWidget* pai = nullptr);
-
-  // Appends a URL to this process's request queue.
-  void FazFila(const std::string& url);
 
   QLineEdit* txtZip = nullptr;
   QTimer* TimerFila = nullptr;

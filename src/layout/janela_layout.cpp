@@ -254,7 +254,7 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   // An index or dollar futures code opens on the contract now current.
   // (While a strategy package opens, the symbol would stay as read; the
   // package opening does not exist yet.)
-  if (!s.ticker.empty()) e.valores.ticker = BuscaContratos(s.ticker);
+  if (!s.ticker.empty()) e.valores.ticker = BuscaContratos(j.Busca(), s.ticker);
   e.zoom = s.dias;
   e.optGraf = s.optGraf;
   e.corAlta = NomeCor(s.cboAlta);

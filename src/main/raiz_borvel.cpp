@@ -10,6 +10,7 @@
 #include "layout/liga_layout.h"
 #include "market/liga_market.h"
 #include "menus/liga_menus.h"
+#include "platform/liga_platform.h"
 #include "simulator/liga_simulator.h"
 #include "studies/liga_studies.h"
 #include "trading/liga_trading.h"
@@ -175,10 +176,12 @@ void LigaRaiz(Registro& r) {
 }  // namespace
 
 void LigaBorvel(Registro& r, Dialogos* caixas) {
-  if (caixas)
+  LigaPlatform(r);
+  // A caller's own boxes stand in for the ones on screen.
+  if (caixas) {
+    r.Retira<Dialogos>();
     r.Registra<Dialogos>(*caixas);
-  else
-    LigaPlatform(r);
+  }
   LigaCommon(r);
   LigaData(r);
   LigaApp(r);
@@ -204,22 +207,14 @@ void VerificaServicos(const Registro& r) {
 RaizBorvel::RaizBorvel(Dialogos* caixas) {
   LigaBorvel(registro_, caixas);
   VerificaServicos(registro_);
-  // The services the lower folders' free routines still find through a
-  // slot of their own get them from the registry, checked above.
-  Registro& r = registro_;
-  DefineProgramaDoBanco(&r.Servico<ProgramaDoBanco>());
-  DefineProgramaDaBusca(&r.Servico<ProgramaDaBusca>());
   LigaCoordenacaoJanelas();
   // The menus' commands take what they use of the whole registry.
-  LigaComandosMenus(r);
+  LigaComandosMenus(registro_);
 }
 
 RaizBorvel::~RaizBorvel() {
   // The commands hold services of this registry: none may run after it.
   DesligaComandosMenus();
-  // Windows may still ask for services while the process winds down.
-  DefineProgramaDoBanco(nullptr);
-  DefineProgramaDaBusca(nullptr);
 }
 
 AmbienteEntrada& RaizBorvel::Entrada() { return registro_.Servico<AmbienteEntrada>(); }

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
   qv::SecaoTarimbaConfig secao(id);
-  qv::frmTarimba janela(secao, processo, qv::RelogioAtual(), raiz->Servico<qv::Dialogos>());
+  qv::frmTarimba janela(secao, processo, raiz->Servico<qv::Relogio>(), raiz->Servico<qv::Dialogos>());
   janela.Form_Load();
   janela.show();
   return app.exec();

@@ -15,12 +15,18 @@ namespace qv {
 // trailing "$" (a dollar chart of the same rows).
 std::string SimboloDoPedido(const std::string& pedido);
 
-RespostaDownload BaixaHistoricoConsulta(const std::string& pedido);
+RespostaDownload BaixaHistoricoConsulta(const Relogio& relogio, const std::string& pedido);
 
 // BaixaHistoricoConsulta as the chart windows' history download.
 class DownloadDaConsulta : public ServicoDownloadJanela {
  public:
-  RespostaDownload BaixaHistorico(const std::string& pedido) override { return BaixaHistoricoConsulta(pedido); }
+  explicit DownloadDaConsulta(const Relogio& relogio) : relogio_(relogio) {}
+  RespostaDownload BaixaHistorico(const std::string& pedido) override {
+    return BaixaHistoricoConsulta(relogio_, pedido);
+  }
+
+ private:
+  const Relogio& relogio_;
 };
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 namespace qv {
 
 bool ConsultaDaJanela::TemHistorico(const std::string& simbolo, Periodo periodo) {
-  return TemHistoricoLocal(simbolo, periodo);
+  return TemHistoricoLocal(relogio_, simbolo, periodo);
 }
 
 }  // namespace qv

@@ -8,7 +8,12 @@ namespace qv {
 
 class ConsultaDaJanela : public ServicoConsultaJanela {
  public:
+  // `relogio`: what a database moved aside while obtained is stamped with.
+  explicit ConsultaDaJanela(const Relogio& relogio) : relogio_(relogio) {}
   bool TemHistorico(const std::string& simbolo, Periodo periodo) override;
+
+ private:
+  const Relogio& relogio_;
 };
 
 }  // namespace qv

@@ -21,7 +21,7 @@ bool LinhaDeSalto(const std::vector<std::string>& v) {
 
 }  // namespace
 
-CopiaHistorico CopiaHistoricoPrincipal(const std::string& simbolo) {
+CopiaHistorico CopiaHistoricoPrincipal(const Relogio& relogio, const std::string& simbolo) {
   CopiaHistorico r;
   const std::string destino = CaminhoBanco(PapelBanco::BancoPapel, simbolo);
   if (destino.empty()) {
@@ -32,7 +32,7 @@ CopiaHistorico CopiaHistoricoPrincipal(const std::string& simbolo) {
     r.ok = true;
     return r;
   }
-  VerificaBanco(simbolo);
+  VerificaBanco(relogio, simbolo);
   const std::string papel = SimboloParaArquivo(simbolo);
 
   BancoDados principal;

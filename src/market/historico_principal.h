@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class Relogio;
+
 struct CopiaHistorico {
   bool ok = false;      // the symbol's database holds the copy
   int linhas = 0;       // daily rows copied (0: the main database has none)
@@ -20,6 +22,6 @@ struct CopiaHistorico {
 // Copies `simbolo`'s daily history from the main database into its own
 // database, replacing the daily rows there, in one transaction. The main
 // database itself (IBOV's) is never a target: ok with 0 rows.
-CopiaHistorico CopiaHistoricoPrincipal(const std::string& simbolo);
+CopiaHistorico CopiaHistoricoPrincipal(const Relogio& relogio, const std::string& simbolo);
 
 }  // namespace qv

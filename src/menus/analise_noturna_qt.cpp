@@ -6,6 +6,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/recursos_menus.h"
 #include "platform/armazem_config.h"
+#include "platform/relogio.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -55,7 +56,7 @@ void gravar_Click(RecursosMenus& recursos) {
 
 void TimerAnal_Timer(RecursosMenus& recursos) {
   AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
-  const DataHora dh = RelogioAtual().Agora();
+  const DataHora dh = JanGraf(1)->Servicos().relogio.Agora();
   const std::string concluida = LeConfig("Analises", "OK", "Data");
   if (TickAnalise(dh, a.DataAnal, concluida, AbreIbov) != PassoAnalise::IniciaCiclo) return;
   a.TimerAnal->stop();

@@ -41,8 +41,8 @@ void AbreServidorDDE() {
   RecursoIndisponivel();
 }
 
-std::string NomeArquivoJanelas() {
-  const DataHora a = RelogioAtual().Agora();
+std::string NomeArquivoJanelas(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   char nome[40];
   // The date and time as the program writes them: yyyymmdd and the minutes
   // and seconds.
@@ -58,9 +58,9 @@ std::string SalvarConfigJan(int Index) {
   const std::string anterior = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   const std::string texto = SalvarConfigJan(JanelasDaSessao());
   GravaConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas, anterior);
-  const std::string arquivo =
-      CaixasDosMenus().SalvaArquivo("Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan",
-                                    CaminhoPrograma("Arquivos"), NomeArquivoJanelas());
+  const std::string arquivo = CaixasDosMenus().SalvaArquivo(
+      "Salvar Config de Janelas", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos"),
+      NomeArquivoJanelas(JanGraf(1)->Servicos().relogio));
   if (arquivo.empty()) return texto;
   GravaArquivoTexto(texto, arquivo);
   Informa("Arquivo salvo com sucesso.", "Sucesso");

@@ -9,6 +9,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "menus/menu_est_pers.h"
+#include "platform/relogio.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,8 +28,9 @@ std::string ArrayEstudos(int k) { return "mnuEstPers" + std::to_string(k); }
 void ConstroiSobPedido() {
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   DefineLegenda("mnuEstPers", 2, "-");
-  const std::string indice = MontaMenuEstPers();
-  JanGraf(1)->BDEstudos[1] = indice;
+  frmGraphic1* janela1 = JanGraf(1);
+  const std::string indice = MontaMenuEstPers(janela1->Servicos().relogio);
+  janela1->BDEstudos[1] = indice;
   // The items this session keeps hidden once the menus are built.
   DefineVisivel("mnuEstudos", 5, false);
   const bool offline = SessaoAtual().ModoTeste == "Teste";
@@ -45,7 +47,7 @@ void mnuEstPers_Click(int Index) {
     {
       // A study saved or imported in the editor shows in these menus at once.
       static MenusEstPersDoPrograma menus;
-      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus());
+      MostraFrmEstPers(&Menus(), menus, CaixasDosMenus(), JanGraf(1)->Servicos().Busca());
       break;
     }
     case 1:
@@ -69,9 +71,9 @@ void mnuEstPersN_Click(int k, int Index) {
 
 }  // namespace
 
-std::string MontaMenuEstPers() {
+std::string MontaMenuEstPers(const Relogio& relogio) {
   DefineLegenda("mnuEstPers", 2, "-");
-  const MenuEstPers menu = MontaMenuEstPersDados(PastaEstudosPers(), SessaoAtual().ArgJanela);
+  const MenuEstPers menu = MontaMenuEstPersDados(relogio, PastaEstudosPers(), SessaoAtual().ArgJanela);
   for (int k = 3; k <= 9; ++k) {
     DefineVisivel("mnuEstPers", k, false);
     // Items once created stay; those this build does not reuse are emptied
@@ -112,8 +114,8 @@ void MenusEstPersDoPrograma::RepintaGraficos() {
     if (frmGraphic1* j = JanGrafSeExiste(i)) j->MaxMin(0, 0);
 }
 
-std::string MenusEstPersInicio(int janela) {
-  if (janela == 1) return MontaMenuEstPers();
+std::string MenusEstPersInicio(const Relogio& relogio, int janela) {
+  if (janela == 1) return MontaMenuEstPers(relogio);
   DefineLegenda("mnuEstPers", 2, kMostrar);
   return {};
 }

@@ -8,14 +8,16 @@
 
 namespace qv {
 
+class Relogio;
+
 // Rebuilds the category sub-menus and items from the study files and the
 // ".ESP" cache; returns the custom half of the feature-search index.
-std::string MontaMenuEstPers();
+std::string MontaMenuEstPers(const Relogio& relogio);
 
 // Chart window 1's start: the process of window 1 builds the menus (the
 // index is returned for the window, which is still being built); a further
 // window's process offers "Mostrar Estudos Personalizados" and returns "".
-std::string MenusEstPersInicio(int janela);
+std::string MenusEstPersInicio(const Relogio& relogio, int janela);
 
 // The study search's key: builds them first when they are still only
 // offered.

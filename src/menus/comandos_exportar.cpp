@@ -163,8 +163,8 @@ Resultado Imprime(frmGraphic1& j, const QImage& imagem, std::string& pdf) {
   return DesenhaPagina(impressora, imagem) ? Resultado::Feito : Resultado::Falhou;
 }
 
-std::string AgoraComoTexto() {
-  const DataHora a = RelogioAtual().Agora();
+std::string AgoraComoTexto(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   char t[96];
   std::snprintf(t, sizeof t, "%02d/%02d/%04d %02d:%02d:%02d", a.dia, a.mes, a.ano, a.hora, a.minuto, a.segundo);
   return t;
@@ -200,7 +200,7 @@ Entrega EntregaImagem(frmGraphic1& j, Captura& c, const QImage& imagem) {
     return {};
   }
   if (!c.rtf && Marcado("mnuExport", kItemWeb)) {
-    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto());
+    const std::string arquivo = ArquivoImagemWeb(PastaPrograma(), j.TagTicker, AgoraComoTexto(j.Servicos().relogio));
     if (SalvaJPG(imagem, arquivo, 100) == 0) ExecutaShell(arquivo, "Open", "0", 1);
     return {};
   }

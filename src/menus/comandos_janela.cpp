@@ -11,6 +11,7 @@
 #include "menus/filtra_sugestoes.h"
 #include "menus/indice_funcoes.h"
 #include "menus/padrao_fibos.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -71,6 +72,6 @@ void ComandosDaJanela::MontaMenuListas() { qv::MontaMenuListas(); }
 
 // Runs while chart window 1 is still being built: the window takes the
 // index itself.
-std::string ComandosDaJanela::MenusEstPersInicio(int janela) { return qv::MenusEstPersInicio(janela); }
+std::string ComandosDaJanela::MenusEstPersInicio(int janela) { return qv::MenusEstPersInicio(relogio_, janela); }
 
 }  // namespace qv

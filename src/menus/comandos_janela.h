@@ -8,6 +8,8 @@ namespace qv {
 
 class ComandosDaJanela : public ServicoComandosJanela {
  public:
+  // `relogio`: what the start's menus stamp their progress with.
+  explicit ComandosDaJanela(const Relogio& relogio) : relogio_(relogio) {}
   void FiltraSugestoes(int janela, const std::string& prefixo) override;
   void TeclaFuncao(int janela, int keyCode, bool shift, bool alt, bool ctrl) override;
   std::vector<std::pair<int, int>> TeclasDeAtalho() override;
@@ -19,6 +21,9 @@ class ComandosDaJanela : public ServicoComandosJanela {
   std::string MenusEstPersInicio(int janela) override;
   void BotaoFerr(int slot, const std::string& chave) override;
   std::vector<std::string> BotoesMarcados() override;
+
+ private:
+  const Relogio& relogio_;
 };
 
 }  // namespace qv

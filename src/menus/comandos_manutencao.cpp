@@ -111,7 +111,7 @@ void mnuAbreSugest_Click() {
   DefineMarcado("mnuAbreSugest", kSemIndice, true);
   GravaConfig(kAplicacao, o.secao, o.chave, "");
   Grafico1DosServicos janela1;
-  MontaSugestoes(janela1);
+  MontaSugestoes(JanGraf(1)->Servicos().banco, janela1);
   QApplication::restoreOverrideCursor();
   Informa("Sugestão de gráficos habilitada com sucesso.");
 }

@@ -97,7 +97,8 @@ void mnuAjuda_Click(const std::string& legenda, QWidget* dono, RecursosMenus& re
       // update.
       frmGraphic1* janela1 = JanGrafSeExiste(1);
       if (!janela1) return;
-      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, true, dono);
+      frmAtualizar atualizador(janela1->Servicos().atualizador, janela1->Servicos().dialogos, janela1->Servicos().Busca(),
+                               true, dono);
       atualizador.exec();
       return;
     }

@@ -10,11 +10,13 @@ class QListWidgetItem;
 namespace qv {
 
 class Dialogos;
+class Relogio;
 
 class frmTBR : public QDialog {
  public:
+  // `relogio`: what a support database moved aside is stamped with;
   // `dialogos`: the boxes of the window that opens it.
-  frmTBR(QWidget* dono, Dialogos& dialogos);
+  frmTBR(const Relogio& relogio, QWidget* dono, Dialogos& dialogos);
   ~frmTBR() override;
 
   void Preenche();             // the rows as the table holds them now
@@ -24,6 +26,7 @@ class frmTBR : public QDialog {
   QListWidget* lstLinhas = nullptr;
 
  private:
+  const Relogio& relogio_;
   bool ocupado_ = false;  // the list is being filled: its marks are not the user's
   Dialogos& dialogos_;
 };

@@ -30,13 +30,14 @@
 #include "drawing/servico_menu_desenhar.h"
 #include "layout/servico_menus_est_pers.h"
 #include "studies/carrega_estudo.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
-  r.Cria<ServicoComandosJanela, ComandosDaJanela>();
-  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>();  // the chart windows' toolbar
+  r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<Relogio>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);

@@ -9,6 +9,7 @@
 #include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
 #include "platform/textos.h"
+#include "platform/relogio.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,7 +51,8 @@ void ApagaCacheEstPers() {
   ApagaConfig(kAplicacao, "execEstPers");
 }
 
-MenuEstPers MontaMenuEstPersDados(const std::string& pastaLayout, const std::string& chaveProgresso) {
+MenuEstPers MontaMenuEstPersDados(const Relogio& relogio, const std::string& pastaLayout,
+                                  const std::string& chaveProgresso) {
   ApagaCacheEstPers();
   std::vector<std::string> lista;
   for (const std::string& arquivo : ArquivosDaPasta(pastaLayout)) {
@@ -61,10 +63,10 @@ MenuEstPers MontaMenuEstPersDados(const std::string& pastaLayout, const std::str
     if (categoria.empty()) categoria = "Pessoais";
     lista.push_back(categoria + ":" + nome);
   }
-  ProgressoAbertura(chaveProgresso, "43");
+  ProgressoAbertura(relogio, chaveProgresso, "43");
   // Whole entries decide the order, letters compared without case.
   lista = OrdenaColecao(lista, true, 1).value_or(std::vector<std::string>{});
-  ProgressoAbertura(chaveProgresso, "44");
+  ProgressoAbertura(relogio, chaveProgresso, "44");
 
   MenuEstPers menu;
   std::string anterior;
@@ -98,7 +100,7 @@ MenuEstPers MontaMenuEstPersDados(const std::string& pastaLayout, const std::str
       GravaConfig(kAplicacao, ".ESP", nome, DecodificaBase64(AnsiParaTexto(*bytes)));
   }
   if (menu.categorias.size() > 7) menu.categorias.resize(7);
-  ProgressoAbertura(chaveProgresso, "44.B");
+  ProgressoAbertura(relogio, chaveProgresso, "44.B");
   return menu;
 }
 

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class Relogio;
+
 struct CategoriaEstPers {
   std::string legenda;               // "Categoria: " + the category trimmed, without "."
   std::vector<std::string> estudos;  // study names in menu order
@@ -27,7 +29,8 @@ void ApagaCacheEstPers();
 // ".ESP", those of an eighth and later category included, though these get
 // no sub-menu and no index entry. Publishes the opening progress steps 43,
 // 44 and 44.B under `chaveProgresso`.
-MenuEstPers MontaMenuEstPersDados(const std::string& pastaLayout, const std::string& chaveProgresso);
+MenuEstPers MontaMenuEstPersDados(const Relogio& relogio, const std::string& pastaLayout,
+                                  const std::string& chaveProgresso);
 
 // The folder the study files live in.
 std::string PastaEstudosPers();

@@ -4,7 +4,7 @@
 namespace qv {
 
 // Registers what the platform implements for the folders above it: the
-// dialogs on screen (Qt's).
+// program's one clock and the dialogs on screen (Qt's).
 void LigaPlatform(Registro& r);
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -32,38 +31,23 @@ void DataDosDias(int64_t z, int& a, int& m, int& d) {
   a = static_cast<int>(static_cast<int64_t>(ano) + era * 400 + (m <= 2));
 }
 
-namespace {
-
-class RelogioSistema : public Relogio {
- public:
-  DataHora Agora() const override {
-    using namespace std::chrono;
-    const auto agora = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(agora);
-    std::tm local{};
-    localtime_r(&t, &local);
-    // to_time_t may round; take the milliseconds from the same instant as t.
-    int64_t ms = duration_cast<milliseconds>(agora.time_since_epoch()).count() -
-                 static_cast<int64_t>(t) * 1000;
-    if (ms < 0 || ms > 999) ms = 0;
-    return DataHora{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                    local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
-  }
-  uint64_t Tique() const override {
-    using namespace std::chrono;
-    return static_cast<uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-  }
-};
-
-RelogioSistema& Sistema() {
-  static RelogioSistema sistema;
-  return sistema;
+DataHora RelogioSistema::Agora() const {
+  using namespace std::chrono;
+  const auto agora = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(agora);
+  std::tm local{};
+  localtime_r(&t, &local);
+  // to_time_t may round; take the milliseconds from the same instant as t.
+  int64_t ms = duration_cast<milliseconds>(agora.time_since_epoch()).count() - static_cast<int64_t>(t) * 1000;
+  if (ms < 0 || ms > 999) ms = 0;
+  return DataHora{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
 }
 
-std::atomic<Relogio*> instalado{nullptr};
-
-}  // namespace
+uint64_t RelogioSistema::Tique() const {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 bool operator==(const DataHora& a, const DataHora& b) {
   return a.ano == b.ano && a.mes == b.mes && a.dia == b.dia && a.hora == b.hora &&
@@ -75,12 +59,9 @@ double Relogio::SegundosDesdeMeiaNoite() const {
   return d.hora * 3600.0 + d.minuto * 60.0 + d.segundo + d.milissegundo / 1000.0;
 }
 
-Relogio& RelogioAtual() {
-  Relogio* r = instalado.load(std::memory_order_acquire);
-  return r ? *r : Sistema();
+int64_t SegundosDesdeEpoca(const DataHora& d) {
+  return DiasDesdeEpoca(d.ano, d.mes, d.dia) * 86400 + d.hora * 3600 + d.minuto * 60 + d.segundo;
 }
-
-void DefineRelogio(Relogio* relogio) { instalado.store(relogio, std::memory_order_release); }
 
 RelogioFixo::RelogioFixo() : RelogioFixo(DataHora{2023, 1, 2, 10, 0, 0, 0}) {}
 
@@ -104,11 +85,6 @@ void RelogioFixo::Avanca(int64_t ms) {
   agora_.hora = static_cast<int>(resto / 60);
 }
 
-RelogioInstalado::RelogioInstalado(Relogio& relogio)
-    : anterior_(instalado.exchange(&relogio, std::memory_order_acq_rel)) {}
-
-RelogioInstalado::~RelogioInstalado() { DefineRelogio(anterior_); }
-
 int DiaDaSemana(const DataHora& data) {
   // 1970-01-01 was a Thursday (5 counting Sunday as 1).
   const int64_t dias = DiasDesdeEpoca(data.ano, data.mes, data.dia);
@@ -123,6 +99,6 @@ std::string DiaAMD(const DataHora& data) {
   return b;
 }
 
-std::string HojeAMD() { return DiaAMD(RelogioAtual().Agora()); }
+std::string HojeAMD(const Relogio& relogio) { return DiaAMD(relogio.Agora()); }
 
 }  // namespace qv

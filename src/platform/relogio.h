@@ -1,12 +1,13 @@
 #pragma once
-// "Now" comes from one replaceable clock, so code that stamps, times out or
-// waits can be tested with a clock the test sets and advances.
+// "Now" comes from a clock the code is given, so code that stamps, times out
+// or waits can be tested with a clock the test sets and advances.
 //
-//   RelogioAtual().Agora()        local date and time
-//   RelogioAtual().Tique()        monotonic milliseconds (the old tick count)
+//   relogio.Agora()        local date and time
+//   relogio.Tique()        monotonic milliseconds (the old tick count)
 //
-// Tests install a RelogioFixo with DefineRelogio (or the RelogioInstalado
-// guard); DefineRelogio(nullptr) goes back to the system clock.
+// The program registers one RelogioSistema (LigaPlatform); each object that
+// reads the time receives it when built, or as an argument of the routine.
+// Tests hand a RelogioFixo instead.
 #include <cstdint>
 #include <string>
 
@@ -36,11 +37,17 @@ class Relogio {
 int64_t DiasDesdeEpoca(int64_t ano, int mes, int dia);
 void DataDosDias(int64_t dias, int& ano, int& mes, int& dia);
 
-// The clock in use: the system clock unless a test installed another.
-Relogio& RelogioAtual();
-// Installs a clock (not owned; it must outlive its use); nullptr restores the
-// system clock.
-void DefineRelogio(Relogio* relogio);
+// Seconds since 01/01/1970 00:00 of a local date and time, the
+// milliseconds left out (the stamps the settings keep).
+int64_t SegundosDesdeEpoca(const DataHora& d);
+
+// The machine's clock: local time and the steady clock's milliseconds.
+class RelogioSistema : public Relogio {
+ public:
+  static constexpr const char* kNomeServico = "relógio";
+  DataHora Agora() const override;
+  uint64_t Tique() const override;
+};
 
 // A clock that only moves when told to.
 class RelogioFixo : public Relogio {
@@ -65,24 +72,11 @@ class RelogioFixo : public Relogio {
   uint64_t tique_;
 };
 
-// Installs a clock for the life of the object and puts back the one that was
-// in use before.
-class RelogioInstalado {
- public:
-  explicit RelogioInstalado(Relogio& relogio);
-  ~RelogioInstalado();
-  RelogioInstalado(const RelogioInstalado&) = delete;
-  RelogioInstalado& operator=(const RelogioInstalado&) = delete;
-
- private:
-  Relogio* anterior_;
-};
-
 // Day of the week, 1 = Sunday to 7 = Saturday (as the old Weekday function).
 int DiaDaSemana(const DataHora& data);
 
 // The day as "yyyymmdd", the form the stored day keys and folders use.
 std::string DiaAMD(const DataHora& data);
-std::string HojeAMD();  // DiaAMD(RelogioAtual().Agora())
+std::string HojeAMD(const Relogio& relogio);  // DiaAMD(relogio.Agora())
 
 }  // namespace qv

@@ -102,11 +102,12 @@ struct PedidoAluguel {
   EstadoAluguel* aluguel = nullptr;
   ServicoAcoes* acoes = nullptr;
   ProgramaDoSinal* programa = nullptr;
+  const Relogio* relogio = nullptr;
   OpcoesHttp opcoes;
 };
 
 void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& resposta, std::string& caminho) {
-  const DataHora agora = RelogioAtual().Agora();
+  const DataHora agora = p.relogio->Agora();
   std::string hora = DataHoraRegional(agora);
   std::string nomeHora = hora;
   for (char& c : nomeHora) {
@@ -117,7 +118,7 @@ void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& respost
   caminho = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora) + "/" +
             (ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G") + janela + ") Dadu Dudidor . " +
             ParteDeNome(p.codigo) + "  " + nomeHora + " " +
-            ParteDeNome(TextoNumero(RelogioAtual().SegundosDesdeMeiaNoite())) + ".txt";
+            ParteDeNome(TextoNumero(p.relogio->SegundosDesdeMeiaNoite())) + ".txt";
   const std::string lado = p.compra ? "COMPRA" : "VENDA";
   std::string texto = ok ? "SINAL ALUGUEL OK - " + lado + " - Gráfico: " + janela + " - Enviado aos Servidores "
                          : "ERRO SINAL ALUGUEL - " + lado + " - Gráfico: " + janela +
@@ -237,6 +238,7 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
   pedido->aluguel = &aluguel;
   pedido->acoes = &acoes;
   pedido->programa = &ProgramaDoSinalOuSimples(c.programa);
+  pedido->relogio = c.relogio;
   pedido->url = pedido->site1 + "/alugaupload/?T=" + CodificaURL(s.TokenSessao, true) +
                 "&A=" + MontaSinalAluguel(aluguel.AlugaCod, pedido->simbolo, lado, pedido->preco);
   pedido->opcoes = OpcoesPegaURL();

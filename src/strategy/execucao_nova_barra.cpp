@@ -39,7 +39,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   }
   if (!alarme) return;
 
-  ContextoSinal cs;
+  ContextoSinal cs(c.relogio);
   cs.serie = &c.serie;
   cs.n = c.n();
   cs.janela = c.j.grafico.valores.janela;
@@ -56,7 +56,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
     const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
     if (std::find(equipe.begin(), equipe.end(), c.sessao.Log_Codigo) == equipe.end()) return;
     c.j.config.Grava(kAplicacao, "SinalVX" + VarianteSinal(legenda),
-                     c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(), TextoNumero(c.serie.Fech(s)));
+                     c.j.grafico.tagTicker + (compra ? ".C." : ".V.") + HojeAMD(c.relogio), TextoNumero(c.serie.Fech(s)));
   };
   AcoesSinalPintura(cs, registroEquipe);
 }

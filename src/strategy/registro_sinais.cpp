@@ -56,7 +56,7 @@ class ServicoDaPintura : public ServicoPasseSinais {
     (*pendentes_)[chave] = registro;
     if (!nova) return;
     c->acoes.Enfileira("config", "registro do robô mestre",
-                       [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD()] {
+                       [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD(c->relogio)] {
                          const std::string novo = (*pendentes)[chave];
                          const std::string antigo = config.Le(kAplicacaoMaster, secao, chave);
                          if (!antigo.empty() && antigo != novo)

@@ -235,11 +235,11 @@ std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, 
   return base;
 }
 
-std::string SecaoNiveisHoje() { return HojeAMD(); }
+std::string SecaoNiveisHoje(const Relogio& relogio) { return HojeAMD(relogio); }
 
-std::string AnaliseIA(const SerieBarras& serie, std::string_view simbolo, int janela,
+std::string AnaliseIA(const Relogio& relogio, const SerieBarras& serie, std::string_view simbolo, int janela,
                       const std::function<bool(const std::string& caminhoJpg)>& salvaImagem) {
-  return GravaComentario(serie, simbolo, janela, ListaConfig("DeZoz", SecaoNiveisHoje()), salvaImagem);
+  return GravaComentario(serie, simbolo, janela, ListaConfig("DeZoz", SecaoNiveisHoje(relogio)), salvaImagem);
 }
 
 }  // namespace qv

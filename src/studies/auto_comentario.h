@@ -59,6 +59,7 @@ std::string BaseArquivoComentario(std::string_view simbolo, std::string_view dat
 
 namespace qv {
 
+class Relogio;
 class SerieBarras;
 
 // AnaliseIA: the text of today's levels (section `secao` of "DeZoz") for the
@@ -70,11 +71,11 @@ class SerieBarras;
 std::string GravaComentario(const SerieBarras& serie, std::string_view simbolo, int janela, const EntradasNivel& secao,
                             const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
 
-// The level store's section of today (the program's clock): yyyymmdd.
-std::string SecaoNiveisHoje();
+// The level store's section of today by `relogio`: yyyymmdd.
+std::string SecaoNiveisHoje(const Relogio& relogio);
 
 // AnaliseIA: GravaComentario over today's section of the level store.
-std::string AnaliseIA(const SerieBarras& serie, std::string_view simbolo, int janela,
+std::string AnaliseIA(const Relogio& relogio, const SerieBarras& serie, std::string_view simbolo, int janela,
                       const std::function<bool(const std::string& caminhoJpg)>& salvaImagem);
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "studies/auto_comentario.h"
+#include "platform/relogio.h"
 
 
 namespace qv {
@@ -166,7 +167,7 @@ void FigurasDaJanela::TracaTriangulo(ContextoPintura& c, const std::string& seq,
   const std::vector<std::string> equipe = CodigosEquipe(c.j.config);
   if (!equipe.empty() && c.sessao.Log_Codigo == equipe.front()) {
     for (const NivelTriangulo& n : niveis)
-      gravacoes_.emplace_back("DeZoz", SecaoNiveisHoje(), n.chave,
+      gravacoes_.emplace_back("DeZoz", SecaoNiveisHoje(c.relogio), n.chave,
                               c.j.grafico.tagTicker + ":" + std::to_string(c.sessao.NumJanela) + "-" + n.rotulo);
   }
 }

@@ -6,6 +6,7 @@
 #include "studies/auto_linhas_tendencia.h"
 #include "studies/auto_topos_fundos.h"
 #include "studies/botoes_paineis.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -70,7 +71,7 @@ void EstudosDaJanela::TracaLinhasTendencia(ContextoPintura& c) {
 
 std::string EstudosDaJanela::AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
                                        const std::function<bool(const std::string&)>& salvaImagem) {
-  return qv::AnaliseIA(serie, simbolo, janela, salvaImagem);
+  return qv::AnaliseIA(registro_.Servico<Relogio>(), serie, simbolo, janela, salvaImagem);
 }
 
 }  // namespace qv

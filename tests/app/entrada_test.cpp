@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 namespace {
@@ -50,8 +51,8 @@ class JanelasRegistradas : public JanelasDoPrograma {
 class AmbienteRegistrado : public AmbienteEntrada {
  public:
   AmbienteRegistrado(std::vector<std::string>& passos, const bool& anterior, const int& maiorInstancia,
-                     Dialogos& dialogos)
-      : passos_(passos), anterior_(anterior), maiorInstancia_(maiorInstancia), dialogos_(dialogos) {}
+                     Dialogos& dialogos, ProgramaDoBanco& banco)
+      : passos_(passos), anterior_(anterior), maiorInstancia_(maiorInstancia), dialogos_(dialogos), banco_(banco) {}
   bool InstanciaAnterior() override { return anterior_; }
   int LeMaiorInstancia() override { return maiorInstancia_; }
   pid_t AbreInstancia(const std::string& arg, int n) override {
@@ -59,6 +60,8 @@ class AmbienteRegistrado : public AmbienteEntrada {
     return pid_t(0);
   }
   void Espera(int ms) override { passos_.push_back("espera " + std::to_string(ms)); }
+  const Relogio& RelogioDoProcesso() const override { return teste::RelogioDaMaquina(); }
+  ProgramaDoBanco& BancoDoProcesso() override { return banco_; }
   void MostraLancador() override { passos_.push_back("lancador"); }
   void LancadorOcupado(bool ocupado) override { passos_.push_back(ocupado ? "lancador ocupado" : "lancador livre"); }
   Dialogos& Caixas() override { return dialogos_; }
@@ -68,6 +71,7 @@ class AmbienteRegistrado : public AmbienteEntrada {
   const bool& anterior_;
   const int& maiorInstancia_;
   Dialogos& dialogos_;
+  ProgramaDoBanco& banco_;
 };
 
 // The program around the databases as the chart program has it, its
@@ -79,6 +83,7 @@ class BancoDaEntrada : public ProgramaDoBanco {
   void EncerraPrograma() override { std::exit(EXIT_FAILURE); }
   bool MegaHistMarcado() override { return false; }
   Dialogos& Caixas() override { return dialogos_; }
+  const Relogio& RelogioDoPrograma() const override { return teste::RelogioDaMaquina(); }
 
  private:
   Dialogos& dialogos_;
@@ -87,7 +92,6 @@ class BancoDaEntrada : public ProgramaDoBanco {
 class Entrada : public ::testing::Test {
  protected:
   void SetUp() override {
-    DefineProgramaDoBanco(&banco);
     SessaoAtual() = Sessao{};
     JanGrafCarregada().fill(false);
     // No test reaches a real server: the database downloads fail at once.
@@ -96,7 +100,6 @@ class Entrada : public ::testing::Test {
   }
   void TearDown() override {
     FechaDB();
-    DefineProgramaDoBanco(nullptr);
   }
 
   ResultadoEntrada Executa(std::vector<std::string> args = {"/opt/quorvex/borvel"}) {
@@ -138,7 +141,7 @@ class Entrada : public ::testing::Test {
   JanelasRegistradas janelas{passos};
   bool anterior = false;
   int maiorInstancia = 1;
-  AmbienteRegistrado ambiente{passos, anterior, maiorInstancia, roteiro};
+  AmbienteRegistrado ambiente{passos, anterior, maiorInstancia, roteiro, banco};
 };
 
 TEST_F(Entrada, PrimeiraPartidaLimpaAExecucaoAnteriorEMostraOLancadorAposAPausa) {
@@ -240,7 +243,7 @@ TEST_F(Entrada, BancoLentoEApagadoUmaVezESoQuandoLivre) {
   GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
   GravaConfig("Quorvex", "BancoLento", "BancoLento", "1");
   // Held open by a connection of ours: it stays, and so does the flag.
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(banco, ""));
   Executa();
   EXPECT_TRUE(Existe("borvel.mdb"));
   EXPECT_EQ(LeConfig("Quorvex", "BancoLento", "BancoLento"), "1");
@@ -325,7 +328,7 @@ TEST_F(Entrada, PrimeiraPartidaCriaTudoSoDoUsuario) {
   const std::string home = pasta.Arquivo("nova/Quorvex");
   ::setenv("QUORVEX_HOME", home.c_str(), 1);
   Executa();
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(banco, ""));
   FechaDB();
   auto modo = [](const std::string& c) {
     struct stat st {};
@@ -398,7 +401,7 @@ TEST_F(Entrada, SegundaPartidaPassaParaAJanelaSeguinteEEncerra) {
   };
   for (const Caso& c : {Caso{{1}, 2}, Caso{{1, 10}, 11}}) {
     ApagaConfig("Quorvex", "GrafAbert");
-    for (int n : c.vivas) GravaBatimento(n);  // this test process stands for them
+    for (int n : c.vivas) GravaBatimento(teste::RelogioDaMaquina(), n);  // this test process stands for them
     anterior = true;
     const ResultadoEntrada r = Executa();
     EXPECT_EQ(r.destino, DestinoEntrada::Encerra);

@@ -24,6 +24,8 @@
 #include "platform/codec_ansi.h"
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 #include "support/espera_eventos.h"
 #include "support/pasta_temporaria.h"
 
@@ -82,12 +84,13 @@ class JanelaAcesso : public ::testing::Test {
     JanGrafCarregada().fill(false);
     SessaoAtual() = Sessao{};
   }
-  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade}); }
+  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade, banco, teste::BuscaDaMaquina()}); }
   bool Fechada(const QPointer<frmConecta>& j) { return AguardaEventos([&] { return j.isNull(); }); }
 
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro dialogos;
+  teste::BancoMinimo banco;
   AcessoAoSubstituto acesso;
   ProgramaParado programa{dialogos};
   JanelasNotadas janelas;

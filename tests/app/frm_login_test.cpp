@@ -21,6 +21,8 @@
 #include "platform/relogio.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
 #include "support/pasta_temporaria.h"
@@ -81,7 +83,7 @@ class JanelaLogin : public ::testing::Test {
   }
 
   frmLogin& Abre(ClienteHttpBruto::Limites limites = {}) {
-    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade}, nullptr, limites);
+    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade, banco, {busca, relogio}}, nullptr, limites);
     janela->show();
     janela->activateWindow();
     QApplication::setActiveWindow(janela);
@@ -119,7 +121,8 @@ class JanelaLogin : public ::testing::Test {
   LoginServico servico;
   DialogosRoteiro dialogos;
   RelogioFixo relogio{DataHora{2024, 6, 28, 12, 30, 5, 530}};
-  RelogioInstalado relogioInstalado{relogio};
+  teste::BancoMinimo banco;
+  teste::BuscaMinima busca;
   AcessoNotado acesso;
   ProgramaNotado programa{dialogos};
   JanelasNotadas janelas;

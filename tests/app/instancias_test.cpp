@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -124,8 +125,7 @@ TEST(Instancias, AbreInstanciaIniciaOProgramaComONomeDaJanelaSemCopia) {
 TEST(Instancias, ProgressoAbertura) {
   PastaTemporaria pasta;
   RelogioFixo relogio;
-  RelogioInstalado uso(relogio);
-  DefineMarcaPassoAbertura(MilissegundosDoDia());
+  DefineMarcaPassoAbertura(MilissegundosDoDia(relogio));
 
   struct Caso {
     std::string passo, chaveTempo, percentual;
@@ -136,22 +136,22 @@ TEST(Instancias, ProgressoAbertura) {
                                           {"100", "1234567-100%", "100", 1500},
                                           {"5", "1234567-005%", "5", 0}}) {
     relogio.Avanca(c.avanco);
-    ProgressoAbertura("1234567", c.passo);
+    ProgressoAbertura(relogio, "1234567", c.passo);
     EXPECT_EQ(LeConfig("Quorvex", "TelaAbreStep", c.chaveTempo), std::to_string(c.avanco)) << c.passo;
     EXPECT_EQ(LeConfig("Quorvex", "TelaAbrePerc", "1234567"), c.percentual) << c.passo;
   }
   EXPECT_EQ(ListaConfig("Quorvex", "TelaAbreStep").size(), 4u);
-  EXPECT_EQ(MarcaPassoAbertura(), MilissegundosDoDia());
+  EXPECT_EQ(MarcaPassoAbertura(), MilissegundosDoDia(relogio));
 }
 
 QV_PROCESSO_FILHO(grava_batimento) {
-  GravaBatimento(std::stoi(args.at(0)));
+  GravaBatimento(teste::RelogioDaMaquina(), std::stoi(args.at(0)));
   return 0;
 }
 
 TEST(Instancias, BatimentoSoContaEnquantoOProcessoVive) {
   PastaTemporaria pasta;
-  GravaBatimento(3);
+  GravaBatimento(teste::RelogioDaMaquina(), 3);
   EXPECT_TRUE(JanelaViva(3));
   EXPECT_FALSE(LeConfig("Quorvex", "GrafAbert", "3").empty());
 
@@ -178,31 +178,30 @@ TEST(Instancias, BatimentoSoContaEnquantoOProcessoVive) {
 TEST(Instancias, ReservaDeNumeros) {
   PastaTemporaria pasta;
   RelogioFixo relogio;
-  RelogioInstalado uso(relogio);
-  EXPECT_EQ(ReservaNumeroJanela(1), 1);
-  EXPECT_EQ(ReservaNumeroJanela(2), 2);
-  EXPECT_EQ(ReservaNumeroJanela(2), 3);
-  EXPECT_FALSE(ReservaJanela(2));
-  EXPECT_TRUE(ReservaJanela(10));
-  EXPECT_EQ(ReservaNumeroJanela(2), 11);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 1), 1);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 2);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 3);
+  EXPECT_FALSE(ReservaJanela(relogio, 2));
+  EXPECT_TRUE(ReservaJanela(relogio, 10));
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 11);
 
   // Claims lapse; a dead window's heartbeat never held a number.
   relogio.Avanca((kSegundosReserva + 1) * 1000);
   ASSERT_EQ(EsperaFilho(IniciaFilho("grava_batimento", {"40"})), 0);
-  EXPECT_EQ(ReservaNumeroJanela(2), 2);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 2);
 
   // A live window holds its number, and the next claim goes above it; its
   // heartbeat ends the claim it started with.
-  EXPECT_TRUE(ReservaJanela(5));
-  GravaBatimento(5);
+  EXPECT_TRUE(ReservaJanela(relogio, 5));
+  GravaBatimento(relogio, 5);
   EXPECT_EQ(LeConfig("Quorvex", "JanelaReserva", "5"), "");
-  EXPECT_EQ(ReservaNumeroJanela(2), 6);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 6);
 
   // Past 99, the lowest free number.
-  GravaBatimento(99);
-  EXPECT_EQ(ReservaNumeroJanela(2), 3);
-  EXPECT_FALSE(ReservaJanela(0));
-  EXPECT_FALSE(ReservaJanela(100));
+  GravaBatimento(relogio, 99);
+  EXPECT_EQ(ReservaNumeroJanela(relogio, 2), 3);
+  EXPECT_FALSE(ReservaJanela(relogio, 0));
+  EXPECT_FALSE(ReservaJanela(relogio, 100));
 }
 
 QV_PROCESSO_FILHO(reserva_janela) {
@@ -210,7 +209,7 @@ QV_PROCESSO_FILHO(reserva_janela) {
   const std::string sinal = args.at(0);
   for (int i = 0; i < 2000 && !std::filesystem::exists(sinal); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  return ReservaNumeroJanela(2);
+  return ReservaNumeroJanela(teste::RelogioDaMaquina(), 2);
 }
 
 TEST(Instancias, JanelasQueAbremJuntasRecebemNumerosDistintos) {

@@ -14,6 +14,7 @@
 #include "platform/caminhos.h"
 #include "platform/processos.h"
 #include "support/pasta_temporaria.h"
+#include "platform/relogio.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(JanelasProcessos, SessaoOnlineComTresJanelas) {
   if (!fs::exists(programa)) GTEST_SKIP() << "borvel not built";
   PastaTemporaria pasta;
   ASSERT_TRUE(demo::CriaPastasPrograma(PastaPrograma()));
-  ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), demo::UltimoPregao()).ok);
+  ASSERT_TRUE(demo::CriaBancoDemo(CaminhoPrograma("borvel.mdb"), demo::UltimoPregao(RelogioSistema{})).ok);
   // A settings store of an earlier run of this version, no service anywhere.
   GravaConfig("Quorvex", "NV", "SB", "1");
   GravaConfig("Quorvex", "Pref", "Versao", VersaoTexto());
@@ -77,7 +78,7 @@ TEST_F(JanelasProcessos, SessaoOnlineComTresJanelas) {
   // numbers first, as the program does.
   std::vector<int> numeros;
   for (int i = 0; i < 3; ++i) {
-    const int n = i == 0 ? (ReservaJanela(1) ? 1 : 0) : ReservaNumeroJanela();
+    const int n = i == 0 ? (ReservaJanela(RelogioSistema{}, 1) ? 1 : 0) : ReservaNumeroJanela(RelogioSistema{});
     ASSERT_GT(n, 0);
     const std::string chave = GravaEntrega(MontaTextoSessao(s));
     // The opener's placeholder, which a further window removes once its

@@ -43,6 +43,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 
 namespace qv::teste {
 namespace {
@@ -113,12 +115,13 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade, banco_, teste::BuscaDaMaquina()}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
   }
 
+  teste::BancoMinimo banco_;
   PastaTemporaria pasta;
   std::string abridor;
   int encerrou = 0;

@@ -86,26 +86,25 @@ TEST(RelatorioSistema, PartesDoTexto) {
 TEST(RelatorioSistema, LoginsDosUltimos31Dias) {
   teste::PastaTemporaria pasta;
   RelogioFixo relogio{DataHora{2024, 3, 31, 12, 0, 0, 0}};
-  RelogioInstalado instalado{relogio};
   namespace fs = std::filesystem;
-  EXPECT_FALSE(ColetaDadosSistema().loginsAceitos) << "no order log: no count";
+  EXPECT_FALSE(ColetaDadosSistema(relogio).loginsAceitos) << "no order log: no count";
   fs::create_directories(CaminhoPrograma("Ordens"));
   const auto grava = [](const char* nome, const std::string& texto) {
     std::ofstream(CaminhoPrograma(std::string("Ordens/") + nome)) << texto;
   };
   grava("20230101.log", "");
-  EXPECT_EQ(ColetaDadosSistema().loginsAceitos, 0) << "logs, none of the last 31 days";
+  EXPECT_EQ(ColetaDadosSistema(relogio).loginsAceitos, 0) << "logs, none of the last 31 days";
   grava("20240331.log", "Login Aceito\nLogin Aceito\nLogin Aceito\n");
   grava("20240301.log", "Login Aceito Login Aceito");  // 30 days back
   grava("20240229.log", "Login Aceito");               // 31 days back
-  EXPECT_EQ(ColetaDadosSistema().loginsAceitos, 5);
-  const DadosSistema d = ColetaDadosSistema();
+  EXPECT_EQ(ColetaDadosSistema(relogio).loginsAceitos, 5);
+  const DadosSistema d = ColetaDadosSistema(relogio);
   ASSERT_TRUE(d.memoriaBytes);
   EXPECT_GT(*d.memoriaBytes, 0u);
   EXPECT_NE(d.sistema.find(" - Linux _ "), std::string::npos);
   EXPECT_FALSE(d.host.empty());
   // The encoded report: Base64 with a CR LF after every 64 characters.
-  const std::string b64 = MontaRelatorioSistema(false);
+  const std::string b64 = MontaRelatorioSistema(relogio, false);
   EXPECT_EQ(b64.substr(64, 2), "\r\n");
   EXPECT_TRUE(DecodificaBase64(b64).starts_with("&AcaoD=Login&Acao="));
 }

@@ -12,6 +12,7 @@
 #include "platform/armazem_config.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -71,7 +72,7 @@ class TesteConectividadeTeste : public ::testing::Test {
 };
 
 TEST_F(TesteConectividadeTeste, TudoPassandoSemProxy) {
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   const std::string& visto = saida.visto;
   const int& mostrado = saida.mostrado;
   EXPECT_EQ(Executa(teste), 24);
@@ -94,7 +95,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
   // Test 1 through the named proxy gets "01", its retry "1"; test 4 "OK".
   servidor.RespondeSequencia("/teste.asp?T=T-Teste1", {CorpoTeste("01"), CorpoTeste("1"), CorpoTeste("1"), CorpoTeste("0")});
   servidor.Responde("/teste.asp?T=T-Teste4", CorpoTeste("OK"));
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   Executa(teste);
   const std::string primeira = "Testando Porta 80:\r\n"
                                "Teste 1 ... Falhou\r\n"
@@ -116,7 +117,7 @@ TEST_F(TesteConectividadeTeste, ComProxyTeste1FalhaERepetePelaRotinaDePedidos) {
 
 TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
   servidor.Para();
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   EXPECT_EQ(Executa(teste), 24);
   const std::vector<std::string> falhas(6, "Falhou");
   EXPECT_EQ(teste.Texto(),
@@ -124,7 +125,7 @@ TEST_F(TesteConectividadeTeste, SemServidorTudoFalhaEAsEtapasContinuam) {
 }
 
 TEST_F(TesteConectividadeTeste, RecomecoEParada) {
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   teste.FazTeste();
   for (int i = 0; i < 5; ++i) teste.Passo();
   EXPECT_EQ(teste.Etapa(), "T3");
@@ -145,7 +146,7 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
   RespostaRoteiro lenta = CorpoTeste("1");
   lenta.atrasoMs = 300;
   servidor.Responde("/teste.asp?T=T-Teste4", lenta);
-  TesteConectividade teste(saida);
+  TesteConectividade teste(saida, teste::BuscaDaMaquina());
   int chamadas = 0;
   QTimer batida;
   QObject::connect(&batida, &QTimer::timeout, [&] {
@@ -164,7 +165,7 @@ TEST_F(TesteConectividadeTeste, TickOuRecomecoDuranteUmPedidoNaoMisturaResultado
 }
 
 TEST_F(TesteConectividadeTeste, TimerDaUmPassoPorTick) {
-  TimerTesteConectividade timer(saida, 1);
+  TimerTesteConectividade timer(saida, teste::BuscaDaMaquina(), 1);
   const std::string& visto = saida.visto;
   timer.FazTeste();
   EXPECT_TRUE(timer.Timer1().isActive());

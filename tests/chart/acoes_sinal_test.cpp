@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -70,11 +71,11 @@ class AcoesSinal : public ::testing::Test {
   }
   void TearDown() override {
     relogio_.Avanca(5000);
-    acoes_.ExecutaAteTerminar(5000);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
       }
 
   ContextoSinal Contexto() {
-    ContextoSinal c;
+    ContextoSinal c{relogio_};
     c.serie = &serie_;
     c.n = serie_.n() + 1;
     c.janela = 3;
@@ -89,7 +90,6 @@ class AcoesSinal : public ::testing::Test {
 
   PastaTemporaria pasta_;
   RelogioFixo relogio_{DataHora{2016, 3, 15, 10, 10, 0, 0}};
-  RelogioInstalado instalado_{relogio_};
   ServidorWebTeste servico_, segundo_;
   ServicoAcoes acoes_;
   SerieBarras serie_;
@@ -117,7 +117,7 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   EXPECT_EQ(guardas_->EmailDispV, 4);
   EXPECT_TRUE(sons_.empty() && emails_.empty()) << "outward work waits for the tick";
 
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(sons_, std::vector<std::string>{"compra.wav"});
   ASSERT_EQ(emails_.size(), 2u);
   EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc>");
@@ -126,7 +126,7 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   // A second pass over the same bar (the paint road) finds the buy handled
   // and acts on the sell; the e-mails are not sent again.
   AcoesNovaBarraIntraday(Contexto());
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(ordens_, (std::vector<std::string>{"C2", "V2"}));
   EXPECT_EQ(emails_.size(), 2u);
 }
@@ -157,7 +157,7 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
     emails_.clear();
     caso.prepara(*this);
     AcoesNovaBarraIntraday(Contexto());
-    acoes_.ExecutaAteTerminar(5000);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
     EXPECT_EQ(ordens_.size(), caso.ordens);
     EXPECT_EQ(emails_.size(), caso.emails);
   }
@@ -193,7 +193,7 @@ TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
   AcoesNovaBarraIntraday(Contexto());
   EXPECT_EQ(aluguel_.LastAluguel, "C");
   EXPECT_EQ(aluguel_.UltBarraAluguel, 0) << "set when the result comes back";
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   EXPECT_EQ(aluguel_.UltBarraAluguel, 3);
   EXPECT_EQ(guardas_->SentidoEnviado(3), 'C');
   ASSERT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 1u);
@@ -217,7 +217,7 @@ TEST_F(AcoesSinal, RentalBroadcastSucceedsOnTheFirstHost) {
   // A second buy signal: no request, only the guard moves.
   serie_.Acrescenta(BarraIntra(20160315, 101000, 11));
   TransmiteSinalAluguel(Contexto(), true);
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(aluguel_.UltBarraAluguel, 4);
   EXPECT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 1u);
 }
@@ -233,10 +233,10 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   e_.ListaSinais = "Vend-15/03/16 10:05-1050_";
 
   AcoesNovaBarraIntraday(Contexto());
-  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(), usleep(5000);
+  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u) << "the retry waits a second";
   relogio_.Avanca(1000);
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 1u);
   EXPECT_EQ(aluguel_.LastAluguel, "V");
   EXPECT_EQ(aluguel_.UltBarraAluguel2, 0) << "guard unchanged after two failures";
@@ -259,9 +259,9 @@ TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
   aluguel_.AluguelAtivo = true;
   e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
   AcoesNovaBarraIntraday(Contexto());
-  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(), usleep(5000);
+  for (int i = 0; i < 400 && mostrados_.empty(); ++i) acoes_.Executa(relogio_), usleep(5000);
   relogio_.Avanca(1000);
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(servico_.ContaRequisicoes("/alugaupload/"), 0u);
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 0u);
   EXPECT_EQ(mostrados_.size(), 2u) << "counted and reported as failed attempts";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -76,7 +77,7 @@ class ReabreJanelasTeste : public ::testing::Test {
  protected:
   void SetUp() override {
     DefineProgramaJanelas(teste::ProgramaQueSai());
-    GravaBatimento(1);  // this process stands in for window 1
+    GravaBatimento(teste::RelogioDaMaquina(), 1);  // this process stands in for window 1
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -91,9 +92,9 @@ class ReabreJanelasTeste : public ::testing::Test {
 };
 
 TEST_F(ReabreJanelasTeste, MoveAsQueRodamEAbreAsOutras) {
-  GravaBatimento(2);  // window 2 runs but is not in the set
+  GravaBatimento(teste::RelogioDaMaquina(), 2);  // window 2 runs but is not in the set
   GravaConfig("Quorvex", "TempJanLayout", "Janelas", dois + "GrafAbertConfig=4=;=|;|");
-  const auto r = ReabreUltimaConfigJanelas();
+  const auto r = ReabreUltimaConfigJanelas(teste::RelogioDaMaquina());
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->max1ok);
   EXPECT_EQ(Redim(1), "0_0_9000_12000");
@@ -105,16 +106,16 @@ TEST_F(ReabreJanelasTeste, MoveAsQueRodamEAbreAsOutras) {
   EXPECT_EQ(Redim(4) + Inicio(4), "") << "no rectangle: neither moved nor started";
 
   // Window 3 running now: it is asked to move instead.
-  GravaBatimento(3);
+  GravaBatimento(teste::RelogioDaMaquina(), 3);
   ApagaConfig("Quorvex", "REDIM");
-  ReabreUltimaConfigJanelas();
+  ReabreUltimaConfigJanelas(teste::RelogioDaMaquina());
   EXPECT_EQ(Redim(3), "0_12000_9000_12000");
 }
 
 TEST_F(ReabreJanelasTeste, SoAJanela1MarcaMax1OK) {
   const std::string arquivo = pasta.Arquivo("Janelas 1.jan");
   teste::GravaArquivo(arquivo, TextoParaAnsi("GrafAbertConfig=1=;=15_30_9000_12000|;|"));
-  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(arquivo);
+  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), arquivo);
   EXPECT_TRUE(r.max1ok);
   EXPECT_EQ(Redim(1), "15_30_9000_12000");
 }
@@ -124,16 +125,16 @@ TEST_F(ReabreJanelasTeste, ArquivoMalFormadoOuCanceladoNaoReabreNada) {
   ASSERT_EQ(ListaConfig("Quorvex", "GrafAbertConfig").size(), 2u);
   const std::string arquivo = pasta.Arquivo("ruim.jan");
   teste::GravaArquivo(arquivo, dois + "GrafAbertConfig=3;rm=;=1_2_3_4|;|");
-  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(arquivo);
+  const ReaberturaJanelas r = ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), arquivo);
   EXPECT_FALSE(r.config.Valida());
   EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbertConfig").empty()) << "the earlier set is gone";
   EXPECT_TRUE(ListaConfig("Quorvex", "REDIM").empty());
   EXPECT_TRUE(ListaConfig("Quorvex", "JN_Janela").empty());
 
   LeConfigJanelas(dois);
-  ReabreArquivoConfigJanelas("");  // the dialog was cancelled
+  ReabreArquivoConfigJanelas(teste::RelogioDaMaquina(), "");  // the dialog was cancelled
   EXPECT_TRUE(ListaConfig("Quorvex", "GrafAbertConfig").empty());
-  EXPECT_FALSE(ReabreUltimaConfigJanelas()) << "no last configuration stored";
+  EXPECT_FALSE(ReabreUltimaConfigJanelas(teste::RelogioDaMaquina())) << "no last configuration stored";
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include "support/relogio_teste.h"
+#include "support/banco_minimo.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -67,24 +70,25 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   }
   void TearDown() override {
     relogio_.Avanca(5000);
-    acoes_.ExecutaAteTerminar(5000);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
     FechaDB();
   }
 
   Resultado Linhas(const std::string& simbolo) {
-    ConDB(simbolo);
+    ConDB(banco_, simbolo);
     return ConexaoDB().Consulta("SELECT Data, Abert, Fech, Max, Min, Vol, Neg, Reais FROM tblCot ORDER BY Data");
   }
 
   PastaTemporaria pasta_;
   RelogioFixo relogio_{DataHora{2016, 3, 15, 11, 0, 0, 0}};
-  RelogioInstalado instalado_{relogio_};
   ServidorWebTeste srv_;
   ServicoAcoes acoes_;
   SerieBarras serie_;
   ValoresGrafico valores_;
   EstadoAtualizacao estado_;
-  JanelaAtualizacao janela_;
+  teste::BancoMinimo banco_;
+  teste::BuscaMinima busca_;
+  JanelaAtualizacao janela_{relogio_, banco_, busca_};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
@@ -148,10 +152,10 @@ TEST_F(AtualizaCotacaoTeste, DailyReplyReplacesAppendsRefusesAndStoresRows) {
   EXPECT_EQ(linhas[3].Texto("Vol"), "900");
 
   // The release check went out with the stamp "0" and stored the event.
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   ASSERT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp"), 1u);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp?P=PETR4&Cotad=0"), 1u);
-  ConDB("PETR4");
+  ConDB(banco_, "PETR4");
   EXPECT_EQ(ConexaoDB().ConsultaValor("SELECT COUNT(*) FROM tblEX WHERE Papel = 'PETR4'").Inteiro(), 1);
   EXPECT_EQ(serie_.Fech(4), 22.5) << "events wait for the next load";
 }
@@ -193,14 +197,14 @@ TEST_F(AtualizaCotacaoTeste, IndexRowsAreScrambledInTheMainDatabaseAndDollarChar
   srv_.Responde("/cotacoes/qm.asp", Corpo("15/03/16 10:05:00|1000|1000|1000|1000|1|1|1|@20160315|1000|1000|1000|"
                                           "1000|7|1|1000|@"));
   AtualizaCotacao(janela_, servicos_);
-  ConDB("IBOV");
+  ConDB(banco_, "IBOV");
   const Resultado linhas =
       ConexaoDB().Consulta("SELECT Fech, Vol FROM tblCot WHERE Papel = 'IBOV' AND Data = '20160315'");
   ASSERT_EQ(linhas.Tamanho(), 1u);
   EXPECT_EQ(Desembaralha(linhas[0].Texto("Fech")), "1000");
   EXPECT_NE(linhas[0].Texto("Fech"), "1000");
   EXPECT_EQ(Desembaralha(linhas[0].Texto("Vol")), "7");
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/libera.asp"), 0u) << "no release check for IBOV";
 
   // A chart in dollars at 2.5 reais per dollar.
@@ -305,7 +309,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
   EXPECT_NE(r.pedido.find("&UC=201603151005"), std::string::npos);
   EXPECT_TRUE(estado_.TimerAT);
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
 
   r = AtualizaCotacao(janela_, servicos_);
@@ -325,7 +329,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   const size_t antes = srv_.ContaRequisicoes("/cotacoes/qm.asp");
   r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
-  acoes_.ExecutaAteTerminar(5000);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
   sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
 }

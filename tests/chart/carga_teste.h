@@ -9,6 +9,7 @@
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "historico_teste.h"
+#include "rotinas_falsas.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
 #include "platform/relogio.h"
@@ -19,12 +20,13 @@
 
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
 class AmbienteCarga {
  public:
-  AmbienteCarga() : relogio_(DataHora{2024, 3, 15, 10, 0, 0, 0}), instalado_(relogio_) {
+  AmbienteCarga() : relogio_(DataHora{2024, 3, 15, 10, 0, 0, 0}) {
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor_.Base());
     SessaoAtual() = Sessao{};
     SessaoAtual().SiteServico = "http://127.0.0.1";
@@ -39,12 +41,18 @@ class AmbienteCarga {
   }
 
   RelogioFixo& Relogio() { return relogio_; }
+  // The window's side of a load, on this clock.
+  CargaFalsa Carga() {
+    CargaFalsa g;
+    g.relogioUsado = &relogio_;
+    return g;
+  }
 
   // A connection to the database of the symbol ("IBOV": the main one).
   BancoDados Banco(const std::string& simbolo) {
     BancoDados b;
     const bool principal = simbolo == "IBOV";
-    if (!principal) VerificaBanco(simbolo);
+    if (!principal) VerificaBanco(teste::RelogioDaMaquina(), simbolo);
     EXPECT_TRUE(b.Abre(principal ? CaminhoBanco(PapelBanco::BancoPrincipal)
                                  : CaminhoBanco(PapelBanco::BancoPapel, simbolo)));
     return b;
@@ -104,7 +112,6 @@ class AmbienteCarga {
   PastaTemporaria pasta_;
   ServidorWebTeste servidor_;
   RelogioFixo relogio_;
-  RelogioInstalado instalado_;
 };
 
 }  // namespace qv::teste

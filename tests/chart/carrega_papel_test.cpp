@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,7 @@ TEST(CarregaPapel, DiariaDoBancoDoPapel) {
 
   auto e = AmbienteCarga::Janela("PETR4");
   int repinturas = 0;
-  teste::CargaFalsa g;
+  teste::CargaFalsa g = amb.Carga();
   g.f.maxMin = [&] { ++repinturas; };
   ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
   teste::ConfereSerie(e.serie, teste::Esperadas(dias));
@@ -78,7 +79,7 @@ TEST_P(PeriodosEOpcoes, BarrasComoOsDiasDao) {
   auto e = AmbienteCarga::Janela(c.dolar ? "PETR4$" : "PETR4", c.periodo);
   e.mnuCotad = c.correcoes;
   e.mnuDolarUlt = c.dolarUlt;
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
 
   auto esperadas = teste::Esperadas(dias, c.dolar ? (c.dolarUlt ? double(ultimaTaxa) : 10000.0) : 0.0);
   if (c.correcoes) teste::AjustaEsperadas(esperadas, eventos);
@@ -116,7 +117,7 @@ TEST(CarregaPapel, IbovEmbaralhadoComLinhasSemNegocio) {
                           "VALUES ('IBOV', '20101231', 'V', 'V', 'V', 'V', 'V', 'V', 'V')"));
   }
   auto e = AmbienteCarga::Janela("IBOV");
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
   teste::ConfereSerie(e.serie, teste::Esperadas(dias));
 }
 
@@ -158,7 +159,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
         return e;
       };
       auto primeira = janela();
-      ASSERT_EQ(CarregaPapel(primeira, teste::CargaFalsa{}), FimCarga::Carregada) << primeira.avisoCarga;
+      ASSERT_EQ(CarregaPapel(primeira, amb.Carga()), FimCarga::Carregada) << primeira.avisoCarga;
       const bool r753 = ChaveCache753(caso.periodo, caso.megaHist, caso.ticker);
       const std::string cot = LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "COT2"));
       const std::string corr = LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "CORR2"));
@@ -175,7 +176,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
       ApagaCacheSimbolo(caso.ticker);
       auto fria = janela();
       fria.megaHist = true;  // all the rows the database holds now
-      ASSERT_EQ(CarregaPapel(fria, teste::CargaFalsa{}), FimCarga::Carregada) << fria.avisoCarga;
+      ASSERT_EQ(CarregaPapel(fria, amb.Carga()), FimCarga::Carregada) << fria.avisoCarga;
 
       // Back to the first load's cache; an old row changed in the database
       // afterwards shows that the restore did not read it again.
@@ -187,7 +188,7 @@ TEST(CarregaPapel, CacheRestauradoMaisLinhasNovasIgualACargaFria) {
                               {std::to_string(primeira.serie.Dia(1))}));
       }
       auto quente = janela();
-      ASSERT_EQ(CarregaPapel(quente, teste::CargaFalsa{}), FimCarga::Carregada) << quente.avisoCarga;
+      ASSERT_EQ(CarregaPapel(quente, amb.Carga()), FimCarga::Carregada) << quente.avisoCarga;
       EXPECT_TRUE(quente.serie == fria.serie);
       EXPECT_EQ(quente.valores.chkLogTag, fria.valores.chkLogTag);
       EXPECT_NE(LeConfig("Quorvex", "Graficos", ChaveCache(caso.ticker, r753, "COT2")), cot);  // extended
@@ -212,7 +213,7 @@ TEST(CarregaPapel, IntradayDoTextoGuardado) {
               "202403151015|2860|2860|2875|2855|1|1|1|");
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Intraday);
   std::vector<std::string> pedidos;
-  teste::CargaFalsa g;
+  teste::CargaFalsa g = amb.Carga();
   g.f.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
   ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
   ASSERT_EQ(e.serie.n(), 2);
@@ -238,7 +239,7 @@ TEST(CarregaPapel, IntradayCorrigidoPeloFechamentoOficial) {
               "202403191755|2400|2440|2460|2390|100|5|1000|@202403201000|1200|1210|1220|1190|100|5|1000|@");
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Intraday);
   e.mnuCotad = true;
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
   ASSERT_EQ(e.serie.n(), 2);
   // The day's official close 24.50 replaces the last bar's 24.40; factor 0.5.
   EXPECT_DOUBLE_EQ(e.serie.Fech(1), 12.25);
@@ -254,16 +255,16 @@ TEST(CarregaPapel, SemLinhasVoltaAoPapelAnteriorOuAoIbov) {
   amb.GravaDias("IBOV", ibov);
 
   auto e = AmbienteCarga::Janela("PETR4", Periodo::Semanal);
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada);
   const SerieBarras petr4 = e.serie;
   e.valores.ticker = "XPTO3";
-  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
+  EXPECT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada);
   EXPECT_EQ(e.valores.ticker, "PETR4");
   EXPECT_EQ(e.valores.periodo, Periodo::Semanal);
   EXPECT_TRUE(e.serie == petr4);
 
   auto nova = AmbienteCarga::Janela("XPTO3", Periodo::Intraday);
-  EXPECT_EQ(CarregaPapel(nova, teste::CargaFalsa{}), FimCarga::Carregada);
+  EXPECT_EQ(CarregaPapel(nova, amb.Carga()), FimCarga::Carregada);
   EXPECT_EQ(nova.valores.ticker, "IBOV");
   EXPECT_EQ(nova.valores.periodo, Periodo::Diario);
   EXPECT_FALSE(nova.intraHabilitado);
@@ -276,7 +277,7 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
     AmbienteCarga amb;
     auto e = AmbienteCarga::Janela("IBOV", Periodo::Semanal);
     int ponteiroPadrao = 0;
-    teste::CargaFalsa g;
+    teste::CargaFalsa g = amb.Carga();
     g.f.ponteiroMouse = [&](int p) { ponteiroPadrao += p == 0; };
     EXPECT_EQ(CarregaPapel(e, g), FimCarga::Desistiu);
     EXPECT_EQ(e.serie.n(), 0);
@@ -289,7 +290,7 @@ TEST(CarregaPapel, IbovSemLinhasDesisteEAmostraSegueEmDiario) {
     amb.GravaDias("IBOV", {DiaHistorico{20041229, 100, 110, 90, 105, 1, 1, 1},
                            DiaHistorico{20041230, 105, 115, 95, 110, 1, 1, 1}});
     auto e = AmbienteCarga::Janela("IBOV", Periodo::Mensal);
-    EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
+    EXPECT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada);
     EXPECT_EQ(e.valores.periodo, Periodo::Diario);
     EXPECT_EQ(e.serie.n(), 2);
   }
@@ -305,7 +306,7 @@ TEST(CarregaPapel, FalhaApagaSoOCacheDoPapel) {
 
   auto e = AmbienteCarga::Janela("PETR4$");
   e.mnuDolarUlt = true;
-  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Falhou);
+  EXPECT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Falhou);
   EXPECT_EQ(e.avisoCarga, "Base do dólar inválida");
   EXPECT_EQ(e.serie.n(), 40);  // the bars built stay
   EXPECT_EQ(LeConfig("Quorvex", "Graficos", "PETR4$-COT2"), "");
@@ -340,7 +341,7 @@ TEST(CarregaPapel, LinhaEEventoIlegiveisSaoPuladosEAvisados) {
 
   auto e = AmbienteCarga::Janela("PETR4");
   e.mnuCotad = true;
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada);
   ASSERT_EQ(e.serie.n(), 39);
   EXPECT_EQ(e.serie.Dia(39), dias.back().dia);  // the newer history is all there
   EXPECT_EQ(e.serie.Dia(26), dias[26].dia);
@@ -381,7 +382,7 @@ TEST(CarregaPapel, DecisaoDoDownloadDeHistorico) {
     e.mnuCotad = c.janela753;
     e.megaHist = !c.janela753;
     std::vector<std::string> pedidos;
-    teste::CargaFalsa g;
+    teste::CargaFalsa g = amb.Carga();
     g.f.baixaHistorico = [&](const std::string& p) { pedidos.push_back(p); };
     EXPECT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
     if (c.pedido) {
@@ -410,7 +411,7 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
     auto e = AmbienteCarga::Janela("PETR4", periodo);
     e.mnuComprVend = true;
     e.marcasCarteira = &carteira;
-    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+    ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
     for (int k = 1; k <= e.serie.n(); ++k) {
       const bool diario = periodo == Periodo::Diario;
       EXPECT_EQ(e.serie.MarcaCompra(k), diario && (k == 6 || k == 21)) << k;
@@ -420,7 +421,7 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
   // A program without a portfolio marks nothing.
   auto e = AmbienteCarga::Janela("PETR4");
   e.mnuComprVend = true;
-  ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+  ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
   for (int k = 1; k <= e.serie.n(); ++k) EXPECT_FALSE(e.serie.MarcaCompra(k) || e.serie.MarcaVenda(k)) << k;
 }
 
@@ -431,7 +432,7 @@ TEST(CarregaPapel, BarraVivaDaCabecaGuardadaForaDeLinha) {
   for (const char* modo : {"Teste", ""}) {
     SessaoAtual().ModoTeste = modo;
     auto e = AmbienteCarga::Janela("PETR4");
-    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada);
+    ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada);
     if (*modo) {
       ASSERT_EQ(e.serie.n(), 2);
       EXPECT_EQ(e.serie.Data(2), "15/03/24 17:05");
@@ -455,7 +456,7 @@ TEST(CarregaPapel, AntesDaJanelaProntaSoAjustaOZoom) {
   auto e = AmbienteCarga::Janela("PETR4");
   e.pronta = false;
   e.zoom = "1";
-  EXPECT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::NaoPronta);
+  EXPECT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::NaoPronta);
   EXPECT_EQ(e.zoom, "120");
   EXPECT_EQ(e.visao.Dias, 120);
   EXPECT_EQ(e.tagTicker, "");
@@ -468,10 +469,10 @@ TEST(CarregaPapel, SugestaoDaCargaEmTblSugest) {
   for (int vez = 1; vez <= 2; ++vez) {
     auto e = AmbienteCarga::Janela("PETR4");
     e.mnuCotad = true;
-    ASSERT_EQ(CarregaPapel(e, teste::CargaFalsa{}), FimCarga::Carregada) << e.avisoCarga;
+    ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
     EXPECT_EQ(e.valores.titulo, "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - http://127.0.0.1");
   }
-  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
   const Resultado r = ConexaoSup().Consulta("SELECT Papel, Descr, Tempo, Graf, Acessos, Data FROM tblSugest");
   FechaSup();
   ASSERT_EQ(r.Tamanho(), 1u);

@@ -4,6 +4,7 @@
 #include "carga_teste.h"
 
 #include <gtest/gtest.h>
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -39,7 +40,7 @@ TEST(LeTicker, TextosEPedidos) {
       {"sp500", PedidoTicker::Simbolo, ".INX", Periodo::Diario, ""},
   };
   for (const auto& c : casos) {
-    const LeituraTicker l = LeTicker(c.texto);
+    const LeituraTicker l = LeTicker(teste::BuscaDaMaquina(), c.texto);
     EXPECT_EQ(l.pedido, c.pedido) << c.texto;
     EXPECT_EQ(l.texto, c.normal) << c.texto;
     if (c.pedido == PedidoTicker::Periodo || c.pedido == PedidoTicker::Intervalo) {

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -70,7 +71,7 @@ QV_PROCESSO_FILHO(janela_apoio) {
 QV_PROCESSO_FILHO(janela_muda) {
   if (args.empty()) return 2;
   std::signal(SIGTERM, SIG_IGN);
-  GravaBatimento(std::stoi(args[0]));
+  GravaBatimento(teste::RelogioDaMaquina(), std::stoi(args[0]));
   std::this_thread::sleep_for(std::chrono::seconds(60));
   return 0;
 }
@@ -135,7 +136,7 @@ TEST(TemposDescarga, PadroesOuOsDaConfiguracao) {
 }
 
 TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
-  GravaBatimento(3);
+  GravaBatimento(teste::RelogioDaMaquina(), 3);
   for (auto [chave, valor] : {std::pair{"3", "PETR4"}, {"F3-PETR4", "PETR4"}, {"2", "VALE3"}})
     Grava("GrafAbertPapel", chave, valor);
   int salvou = 0, encerrou = 0;
@@ -174,7 +175,7 @@ TEST_F(Descarga, JanelaFilhaPerguntaEDeixaSoASuaCoordenacao) {
 }
 
 TEST_F(Descarga, Janela1NaoSaiQuandoOUsuarioDizNao) {
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   int reabriu = 0;
   teste::DescargaFalsa g;
   g.f.pergunta = [](const std::string&, const std::string& texto) {
@@ -200,7 +201,7 @@ TEST_F(Descarga, Janela1ColetaGravaOConjuntoEEncerraAsOutras) {
   teste::GravaArquivo(CaminhoPrograma("rzqd.zip"), "baixado");
   teste::GravaArquivo(CaminhoPrograma("update.ini"), "[x]");
   teste::GravaArquivo(CaminhoPrograma("meu.zip"), "do usuario");
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   const pid_t dois = teste::IniciaFilho("janela_apoio", {"2,sem-chave"});
   const pid_t doze = teste::IniciaFilho("janela_muda", {"12"});
   filhos = {dois, doze};
@@ -243,12 +244,12 @@ TEST_F(Descarga, Janela1ColetaGravaOConjuntoEEncerraAsOutras) {
 // this process's tick; the collection ends at the tick that sees the last
 // "OK", long before its limit, showing that answer last.
 TEST_F(Descarga, ColetaTerminaNoUltimoOKEIgnoraBatimentoVelho) {
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   const pid_t dois = teste::IniciaFilho("janela_apoio", {"2,sem-chave"});
   const pid_t tres = teste::IniciaFilho("janela_apoio", {"3,sem-chave"});
   filhos = {dois, tres};
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
-  Grava("GrafAbert", "5", std::to_string((CarimboAgora() + kCentesimosDia - 2000) % kCentesimosDia));
+  Grava("GrafAbert", "5", std::to_string((CarimboAgora(teste::RelogioDaMaquina()) + kCentesimosDia - 2000) % kCentesimosDia));
   Grava("Pref", "MsColetaLayouts", "8000");
   int encerrou = 0;
   teste::DescargaFalsa g = Janela1(encerrou);
@@ -273,7 +274,7 @@ TEST_F(Descarga, ColetaTerminaNoUltimoOKEIgnoraBatimentoVelho) {
 
 // A window that never answers holds the collection until its limit.
 TEST_F(Descarga, ColetaComJanelaMudaVaiAteOLimite) {
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   const pid_t doze = teste::IniciaFilho("janela_muda", {"12"});
   filhos = {doze};
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(12); }));
@@ -293,10 +294,10 @@ TEST_F(Descarga, ColetaComJanelaMudaVaiAteOLimite) {
 // the set and ends the others; the next start of window 1 reopens them.
 TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   DefineProgramaJanelas(teste::ProgramaFilho(pasta, "janela_apoio"));
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   Grava("JN_Janela", "1", "0_0_8000_12000");
-  ASSERT_EQ(NovaJanelaGrafico(std::nullopt), 2);
-  ASSERT_GT(AbreNovaJanela(3, 3000, 6000, 6000, 9000, true), 0);
+  ASSERT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), std::nullopt), 2);
+  ASSERT_GT(AbreNovaJanela(teste::RelogioDaMaquina(), 3, 3000, 6000, 6000, 9000, true), 0);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
   ASSERT_TRUE(teste::Aguarda([] { return !Le("JN_Janela", "3").empty(); }));
 
@@ -307,7 +308,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   ASSERT_EQ(::kill(tres, SIGKILL), 0);
   ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(tres); }));
   EXPECT_FALSE(JanelaViva(3));
-  EXPECT_EQ(NovaJanelaGrafico(std::nullopt), 3) << "the number of a killed window is free";
+  EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), std::nullopt), 3) << "the number of a killed window is free";
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(3); }));
   const pid_t dois = teste::PidDaJanela(2), tres2 = teste::PidDaJanela(3);
 
@@ -325,7 +326,7 @@ TEST_F(Descarga, SessaoDeTresJanelasFechaEReabre) {
   // The next start: window 1's second stage with the window set preference.
   ApagaConfig("Quorvex", "JN_Janela");
   Grava("Pref", "JanelasConfig", "on");
-  GravaBatimento(1);
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
   EstadoInicio e{.numJanela = 1};
   Timer4_Timer(e, teste::InicioFalso{});
   EXPECT_TRUE(e.InicioConcluido);

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -49,7 +50,7 @@ Chamadas Filtra(const Chamadas& todas, std::initializer_list<const char*> prefix
 // A window with a series and a view, a settings map in place of the store,
 // and the paint values the frame would have computed.
 struct Bancada {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   EstadoEstudosVolume estado;
   Sessao sessao;
   std::map<std::string, std::string> config;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -34,7 +35,7 @@ std::string Caneta(Cor cor) { return "DefineCorCaneta(" + CorGravada(cor) + ")";
 // One chart window with bars (open, high, low, close) and the view the study
 // steps see, the scale fixed by hand: y = 10 + (price - minimo) * fator.
 struct Pintura {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P{1000, 600};
   EstadoEstudosTendencia estado;
   EstadoSinaisGrafico sinaisGrafico;

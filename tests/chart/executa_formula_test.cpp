@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -62,7 +63,7 @@ TEST(ExecutaFormula, TextosEValores) {
       {"CreateObject(\"WScript.Shell\")", 0, 0},
   };
   for (const CasoFormula& c : casos) {
-    MotorFormulas motor;
+    MotorFormulas motor{teste::RelogioDaMaquina()};
     EXPECT_DOUBLE_EQ(ExecutaFormula(motor, c.formula, c.tipo), c.esperado)
         << c.formula << " (tipo " << c.tipo << ")";
   }
@@ -72,7 +73,7 @@ TEST(ExecutaFormula, TextosEValores) {
 // own name is assigned, whatever the other kinds left in the module.
 TEST(ExecutaFormula, MesmoTextoPorNome) {
   const std::string texto = "GLOB1 = 4\r\nGLOB2 = 2,5\r\nFlecha = 1\r\nPastaIntegra = \"Dados\"\r\nFunc = 3";
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, texto, 1), 4);
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, texto, 2), 2.5);
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, texto, 6), 0);
@@ -84,7 +85,7 @@ TEST(ExecutaFormula, MesmoTextoPorNome) {
 }
 
 TEST(ExecutaFormula, PastaIntegraSoMudaQuandoHaTexto) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   motor.PastaIntegra = "antes";
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "PastaIntegra = 1,5", 10), 0);
   EXPECT_EQ(motor.PastaIntegra, "1,5");  // a number as the Brazilian text
@@ -96,7 +97,7 @@ TEST(ExecutaFormula, PastaIntegraSoMudaQuandoHaTexto) {
 }
 
 TEST(ExecutaFormula, PulaScriptNaoTocaOModulo) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   motor.PulaScript = true;
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "Dim marca\r\nFunction Func()\r\nFunc = 9\r\nEnd Function", 0), 0);
   motor.PulaScript = false;
@@ -107,7 +108,7 @@ TEST(ExecutaFormula, PulaScriptNaoTocaOModulo) {
 // A text that does not compile answers 0, never the value of the Func an
 // earlier formula left in the module.
 TEST(ExecutaFormula, ErroDeSintaxeNaoDevolveValorAnterior) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "5", 0), 5);
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "5 +", 0), 0);
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "GLOB1 = 5", 1), 5);
@@ -117,7 +118,7 @@ TEST(ExecutaFormula, ErroDeSintaxeNaoDevolveValorAnterior) {
 // Func is run, then evaluated: its body runs twice per call; the module keeps
 // its globals between calls.
 TEST(ExecutaFormula, FuncRodaDuasVezes) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   EXPECT_DOUBLE_EQ(ExecutaFormula(motor,
                                   "Dim contagem\r\nFunction Func()\r\ncontagem = contagem + 1\r\n"
                                   "Func = contagem\r\nEnd Function",
@@ -131,7 +132,7 @@ TEST(ExecutaFormula, FuncRodaDuasVezes) {
 // Identical texts come from the cache of compiled code; each still redefines
 // its functions and runs its module-level statements again.
 TEST(ExecutaFormula, TextosRepetidosRedefinem) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   for (int volta = 0; volta < 4; ++volta) {
     EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "7", 0), 7) << volta;
     EXPECT_DOUBLE_EQ(ExecutaFormula(motor, "8", 0), 8) << volta;
@@ -145,7 +146,7 @@ TEST(ExecutaFormula, TextosRepetidosRedefinem) {
 // A runaway formula ends on the step budget or the call depth, even under
 // the error line, with the failure value; the module stays usable.
 TEST(ExecutaFormula, LacoSemFimTerminaComZero) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   const CasoFormula casos[] = {
       {"Do\r\nLoop\r\nFunc = 1", 0, 0},
       {"While True\r\nWend\r\nGLOB1 = 5", 1, 0},
@@ -161,7 +162,7 @@ TEST(ExecutaFormula, LacoSemFimTerminaComZero) {
 }
 
 TEST(ExecutaFormula, ValorFormulaComposta) {
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   using Componentes = std::vector<std::pair<std::string, std::string>>;
   struct Caso {
     const char* formula;
@@ -218,7 +219,7 @@ TEST(ExecutaFormula, MsgBoxMostraACaixaDosDialogos) {
     SCOPED_TRACE(c.formula);
     DialogosRoteiro d;
     d.RespondeMensagem(c.resposta);
-    MotorFormulas motor;
+    MotorFormulas motor{teste::RelogioDaMaquina()};
     motor.UsaDialogos(d);
     // A named kind runs its body once (Func runs it twice, as it always has).
     EXPECT_EQ(ExecutaFormula(motor, c.formula, 1), c.valor);
@@ -232,7 +233,7 @@ TEST(ExecutaFormula, MsgBoxMostraACaixaDosDialogos) {
   // Dialogs given after the module was made still reach it.
   DialogosRoteiro d;
   d.RespondeMensagem(RespostaMsg::Ok);
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   EXPECT_EQ(ExecutaFormula(motor, "GLOB1 = MsgBox(\"a\")", 1), 1);
   EXPECT_TRUE(d.Mostrados().empty());
   motor.UsaDialogos(d);

@@ -24,6 +24,7 @@
 
 #include <tuple>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -150,7 +151,7 @@ QImage Figura(const QIcon& i) {
 // button the user can see.
 TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   j_->CriaTabelaFerr();
-  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
   ASSERT_TRUE(ConexaoSup().Executa("Update tblTBR Set tImage=99 Where tKey='ticker'"));
   FechaSup();
   j_->CarregaFerr();
@@ -160,14 +161,14 @@ TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   ASSERT_FALSE(semFigura.isNull());
   EXPECT_NE(semFigura.pixel(10, 10), 0u);
 
-  frmTBR janela(j_.get(), dialogos_);
+  frmTBR janela(teste::RelogioDaMaquina(), j_.get(), dialogos_);
   EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
   EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
 
 std::vector<BotaoFerr> Tabela() {
   std::vector<BotaoFerr> r;
-  if (ConSup()) r = LeTabelaFerr(ConexaoSup());
+  if (ConSup(teste::RelogioDaMaquina())) r = LeTabelaFerr(ConexaoSup());
   FechaSup();
   return r;
 }
@@ -178,7 +179,7 @@ std::vector<BotaoFerr> Tabela() {
 TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->CriaTabelaFerr();
   {
-    frmTBR janela(j_.get(), dialogos_);
+    frmTBR janela(teste::RelogioDaMaquina(), j_.get(), dialogos_);
     ASSERT_EQ(janela.lstLinhas->count(), 73);
     EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
     janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ QV_PROCESSO_FILHO(janela_falsa) {
   const ArgumentosJanela a = CmdArgv_Main({"borvel", args[0]});
   if (a.NumJanela < 2) return 3;
   GravaConfig("Quorvex", "SessaoVista", std::to_string(a.NumJanela), SessaoAtual().TokenSessao);
-  GravaBatimento(a.NumJanela);
+  GravaBatimento(teste::RelogioDaMaquina(), a.NumJanela);
   std::this_thread::sleep_for(std::chrono::seconds(60));
   return 0;
 }
@@ -45,7 +46,7 @@ class NovaJanela : public ::testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual().TokenSessao = "token-QV-segredo-4471";
-    GravaBatimento(1);  // this process is window 1
+    GravaBatimento(teste::RelogioDaMaquina(), 1);  // this process is window 1
   }
   void TearDown() override {
     for (int n = 2; n <= 5; ++n)
@@ -63,8 +64,8 @@ class NovaJanela : public ::testing::Test {
 TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
   DefineProgramaJanelas(teste::ProgramaFilho(pasta, "janela_falsa"));
   // Two commands before either window has written its heartbeat.
-  EXPECT_EQ(NovaJanelaGrafico(janela1_), 2);
-  EXPECT_EQ(NovaJanelaGrafico(janela1_), 3);
+  EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), janela1_), 2);
+  EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), janela1_), 3);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(2) && JanelaViva(3); }));
 
   for (int n : {2, 3}) {
@@ -77,7 +78,7 @@ TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
     EXPECT_EQ(linha.find("token-QV"), std::string::npos) << "no session on the command line";
   }
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty()) << "each window took its session";
-  EXPECT_EQ(AbreNovaJanela(2, 0, 0, 0, 0, false), 0) << "a running window is not started twice";
+  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), 2, 0, 0, 0, 0, false), 0) << "a running window is not started twice";
 
   // Window 3 dies without cleaning up: its number is free again, window 2's
   // is not.
@@ -85,16 +86,16 @@ TEST_F(NovaJanela, ComandoIniciaProcessoComONumeroSeguinte) {
   ASSERT_EQ(::kill(p3, SIGKILL), 0);
   ASSERT_TRUE(teste::Aguarda([&] { return !ProcessoExiste(p3); }));
   EXPECT_FALSE(JanelaViva(3));
-  EXPECT_EQ(NovaJanelaGrafico(janela1_), 3);
+  EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), janela1_), 3);
   ASSERT_TRUE(teste::Aguarda([] { return JanelaViva(3); }));
 }
 
 TEST_F(NovaJanela, FalhaAoIniciarNaoDeixaASessaoNaLoja) {
   DefineProgramaJanelas(pasta.Arquivo("nao_existe"));
-  EXPECT_EQ(AbreNovaJanela(4, 0, 0, 9000, 12000, true), 0);
+  EXPECT_EQ(AbreNovaJanela(teste::RelogioDaMaquina(), 4, 0, 0, 9000, 12000, true), 0);
   EXPECT_TRUE(ListaConfig("Quorvex", "Entrega").empty());
   EXPECT_TRUE(ListaConfig("Quorvex", "TelaAbre").empty()) << "the placeholder closes at once";
-  EXPECT_EQ(NovaJanelaGrafico(janela1_), 0);
+  EXPECT_EQ(NovaJanelaGrafico(teste::RelogioDaMaquina(), janela1_), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,7 @@ QImage DesenhaLegendas() {
   // The price pane's scale: x -1..110, y up to 111 at the top.
   canvas.DefineEscala(-1, 111, 111, -30);
   canvas.DefineNegrito(true);
-  JanelaPintura janela;
+  JanelaPintura janela{teste::RelogioDaMaquina()};
   std::map<std::string, std::string> config = {
       {"AlarmePreco|PETR4-Status", "ON"},
       {"AlarmePreco|PETR4-Operador", ">= (Maior ou Igual)"},

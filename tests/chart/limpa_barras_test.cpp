@@ -12,14 +12,13 @@ namespace {
 TEST(LimpaBarras, ApagaSoAsChavesDeHojeDaJanela) {
   teste::PastaTemporaria pasta;
   RelogioFixo relogio(DataHora{2024, 3, 15, 10, 0, 0, 0});
-  RelogioInstalado instalado(relogio);
   for (const char* secao : {"20240315", "20240314"})
     for (int janela : {7, 1})
       for (const auto& chave : ChavesSinaisRobo(janela)) ASSERT_TRUE(GravaConfig("ZivovoVeduv", secao, chave, "x"));
 
   SerieBarras s;
   ASSERT_TRUE(s.Acrescenta({.data = {20240315, 0, FormaData::Dia}, .fech = 1}));
-  LimpaBarras(s, 7);
+  LimpaBarras(relogio, s, 7);
   EXPECT_EQ(s.n(), 0);
   EXPECT_EQ(ChavesSinaisRobo(7).front(), "G007_0_A");
   EXPECT_EQ(ChavesSinaisRobo(7).back(), "G007_3_B");

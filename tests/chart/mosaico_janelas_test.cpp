@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QWidget>
 #include <set>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -258,15 +259,15 @@ TEST(MosaicoJanelas, IndicesDosMenus) {
 TEST(MosaicoJanelas, AbreGrafsNaTelaQt) {
   PastaTemporaria pasta;
   DefineProgramaJanelas(teste::ProgramaQueSai());
-  GravaBatimento(1);
-  GravaBatimento(3);  // this process stands in for windows 1 and 3
+  GravaBatimento(teste::RelogioDaMaquina(), 1);
+  GravaBatimento(teste::RelogioDaMaquina(), 3);  // this process stands in for windows 1 and 3
 
   QWidget janela;
   janela.show();
   TabelaMonitores tabela;
   int num = 4;
   const MonitoresQt qt;
-  const Mosaico m = AbreGrafsQt(&janela, tabela, num, false, 1, qt);
+  const Mosaico m = AbreGrafsQt(teste::RelogioDaMaquina(), &janela, tabela, num, false, 1, qt);
   ASSERT_TRUE(m.chamadora);
   EXPECT_EQ(num, 4);
   const QRect quadro = janela.frameGeometry();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -103,17 +104,17 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
   e.tagTicker = "PETR4";
   e.valores.titulo = "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
   auto linhas = [] {
-    ConSup();
+    ConSup(teste::RelogioDaMaquina());
     Resultado r = ConexaoSup().Consulta("SELECT Papel, Tempo, Graf, Acessos FROM tblSugest ORDER BY Tempo");
     FechaSup();
     return r;
   };
-  GravaSugestao(e);
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
+  GravaSugestao(amb.Relogio(), e);
   e.valores.periodo = Periodo::Intraday;
   e.valores.intervalo = "5";
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
   Resultado r = linhas();
   ASSERT_EQ(r.Tamanho(), 2u);
   EXPECT_EQ(r[0].Texto("Tempo"), "5");
@@ -121,14 +122,13 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
   EXPECT_EQ(r[1]["Acessos"].Inteiro(), 2);
 
   e.valores.titulo = "VALE3 (5) - VALE ON (\xC2\xA2) - Quorvex - x";  // the title shows another symbol
-  GravaSugestao(e);
+  GravaSugestao(amb.Relogio(), e);
   EXPECT_EQ(linhas().Tamanho(), 2u);
 
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
   RelogioLento lento;
   {
-    RelogioInstalado instalado(lento);
-    GravaSugestao(e);  // found, slow: the table is emptied and the update finds nothing
+    GravaSugestao(lento, e);  // found, slow: the table is emptied and the update finds nothing
   }
   EXPECT_EQ(linhas().Tamanho(), 0u);
 }
@@ -142,19 +142,19 @@ TEST(AbreConsulta, BancoPorModoESimbolo) {
   EXPECT_EQ(ArquivoConsulta(1, "PETR4$"), "");
 
   ASSERT_FALSE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "VALE3")));
-  const Resultado r = AbreConsulta("SELECT COUNT(*) AS n FROM tblCot WHERE Papel = ?", 1, "VALE3", {"VALE3"});
+  const Resultado r = AbreConsulta(teste::RelogioDaMaquina(), "SELECT COUNT(*) AS n FROM tblCot WHERE Papel = ?", 1, "VALE3", {"VALE3"});
   EXPECT_TRUE(r.ok);  // made from the template first
   EXPECT_TRUE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "VALE3")));
-  EXPECT_FALSE(AbreConsulta("SELECT 1", 1, "../x").ok);
+  EXPECT_FALSE(AbreConsulta(teste::RelogioDaMaquina(), "SELECT 1", 1, "../x").ok);
   // A value holding SQL stays a value.
-  EXPECT_TRUE(AbreConsulta("SELECT Papel FROM tblCot WHERE Papel = ?", 1, "VALE3", {"x' OR '1'='1"}).Vazio());
+  EXPECT_TRUE(AbreConsulta(teste::RelogioDaMaquina(), "SELECT Papel FROM tblCot WHERE Papel = ?", 1, "VALE3", {"x' OR '1'='1"}).Vazio());
 
   amb.GravaDias("PETR4", {DiaHistorico{20240102, 100, 110, 90, 105, 1, 1, 1},
                           DiaHistorico{20240103, 100, 110, 90, 106, 1, 1, 1}});
-  EXPECT_EQ(ConsultaJanela753("PETR4"), "20240102");
-  EXPECT_FALSE(ConsultaJanela753("VALE3"));
-  EXPECT_EQ(ConsultaFechamentoDiario("PETR4", 20240103), 1.06);
-  EXPECT_EQ(ConsultaPrincipal("PETR4", "PETR4", false, "20240103").linhas.size(), 1u);
+  EXPECT_EQ(ConsultaJanela753(teste::RelogioDaMaquina(), "PETR4"), "20240102");
+  EXPECT_FALSE(ConsultaJanela753(teste::RelogioDaMaquina(), "VALE3"));
+  EXPECT_EQ(ConsultaFechamentoDiario(teste::RelogioDaMaquina(), "PETR4", 20240103), 1.06);
+  EXPECT_EQ(ConsultaPrincipal(teste::RelogioDaMaquina(), "PETR4", "PETR4", false, "20240103").linhas.size(), 1u);
 }
 
 // Queries of one file share a kept connection: it still sees other
@@ -162,13 +162,13 @@ TEST(AbreConsulta, BancoPorModoESimbolo) {
 TEST(AbreConsulta, ConexaoGuardadaVeOArquivoComoEsta) {
   AmbienteCarga amb;
   amb.GravaPapel("PETR4", "UM");
-  EXPECT_EQ(ConsultaDescricao("PETR4"), "UM");
+  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "UM");
   amb.GravaPapel("PETR4", "DOIS");
-  EXPECT_EQ(ConsultaDescricao("PETR4"), "DOIS");
-  ASSERT_TRUE(MoveBancoDeLado(CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
-  EXPECT_FALSE(ConsultaDescricao("PETR4"));  // made again from the template
+  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "DOIS");
+  ASSERT_TRUE(MoveBancoDeLado(teste::RelogioDaMaquina(), CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
+  EXPECT_FALSE(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"));  // made again from the template
   amb.GravaPapel("PETR4", "TRES");
-  EXPECT_EQ(ConsultaDescricao("PETR4"), "TRES");
+  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "TRES");
 }
 
 TEST(BarraVivaCarga, DiaDaCabecaContraAUltimaBarra) {

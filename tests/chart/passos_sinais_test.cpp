@@ -28,6 +28,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -58,7 +59,7 @@ struct Janela {
   std::vector<std::string> gravacoes;  // "app|secao|chave=valor"
   std::vector<std::string> chamadas;   // services called
 
-  Janela() {
+  explicit Janela(const Relogio& relogio = teste::RelogioDaMaquina()) : janela(relogio) {
     janela.marcacao = &marcacao;
     janela.grafico.valores.janela = 2;
     janela.grafico.tagTicker = "PETR4";
@@ -364,7 +365,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
   std::string Pinta() {
     PassoCompostos(j_.c);
     ExecutaSinaisNovaBarra(j_.c);
-    j_.acoes.ExecutaAteTerminar(2000);
+    j_.acoes.ExecutaAteTerminar(relogio_, 2000);
     std::string r = Junta(saidas_);
     saidas_.clear();
     return r;
@@ -372,8 +373,7 @@ class ExecucaoNovaBarra : public ::testing::Test {
 
   teste::PastaTemporaria pasta_;
   RelogioFixo relogio_;
-  RelogioInstalado instalado_{relogio_};
-  Janela j_;
+  Janela j_{relogio_};
   std::vector<std::string> saidas_;
 };
 
@@ -471,7 +471,7 @@ class AlarmePreco : public ::testing::Test {
   std::string Disparo() { return j_.config["Quorvex|AlarmePreco|PETR4-Disparo"]; }
   void Verifica(double preco, std::string_view legenda = "Alarme ") {
     VerificaAlarme(j_.c, "PETR4", 25.30, preco, legenda, 1);
-    j_.acoes.ExecutaAteTerminar(2000);
+    j_.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 2000);
   }
 
   Janela j_;
@@ -543,7 +543,7 @@ TEST_F(AlarmePreco, AlarmeDeEstudoNaSecaoDaMedia) {
   c["Quorvex|Média Móvel Simples 1|Operador"] = "< (Menor)";
   c["Quorvex|Média Móvel Simples 1|Som"] = "mm.wav";
   VerificaAlarme(j_.c, "Média Móvel Simples 1", 30.0, 29.0, "MMS 1 (21)", 2);
-  j_.acoes.ExecutaAteTerminar(2000);
+  j_.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 2000);
   EXPECT_EQ(c["Quorvex|Média Móvel Simples 1|Disparo"], "ON");
   EXPECT_EQ(Junta(sons_), "mm.wav");
   EXPECT_NE(j_.canvas.Texto().find("Imprime(\"<\")"), std::string::npos);
@@ -643,7 +643,7 @@ namespace {
 // register the same signals ---------------------------------------------------
 
 struct JanelaCompleta {
-  JanelaPintura janela;
+  JanelaPintura janela{teste::RelogioDaMaquina()};
   teste::PaineisFalsos servicos;
   Registro passos;  // the auxiliary panes' dispatch
   EstadoSinaisGrafico estado;

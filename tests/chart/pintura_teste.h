@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -123,7 +124,7 @@ class JanelaTeste {
   int gravacoes = 0;
   PinturaFalsa servicos;  // the window's services, none set
   MarcacaoDaEstrategia marcacao;  // the strategy's registration of the signals
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
 };
 
 }  // namespace qv::teste

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/busca_minima.h"
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -38,6 +40,8 @@ class CargaFalsa : public ServicosCarga {
   void baixaHistorico(const std::string& pedido) const override { if (f.baixaHistorico) f.baixaHistorico(pedido); }
   void ponteiroMouse(int p) const override { if (f.ponteiroMouse) f.ponteiroMouse(p); }
   void maxMin() const override { if (f.maxMin) f.maxMin(); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 class ControlesFalsos : public ServicosControles {
@@ -54,6 +58,7 @@ class ControlesFalsos : public ServicosControles {
     std::function<void(const std::string&, const std::string&)> avisa;
   } f;
   const ServicosCarga& carga() const override { return cargaFalsa; }
+  ServicosBusca busca() const override { return BuscaDaMaquina(); }
   void focoP() const override { if (f.focoP) f.focoP(); }
   void organizaPaineis() const override { if (f.organizaPaineis) f.organizaPaineis(); }
   void zoomEnter() const override { if (f.zoomEnter) f.zoomEnter(); }
@@ -62,7 +67,7 @@ class ControlesFalsos : public ServicosControles {
   void removeGrade() const override { if (f.removeGrade) f.removeGrade(); }
   void carregaCART() const override { if (f.carregaCART) f.carregaCART(); }
   bool temHistorico(const std::string& simbolo, Periodo periodo) const override {
-    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(simbolo, periodo);
+    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo);
   }
   // No download window: the service has nothing to give.
   RespostaDownload baixaHistorico(const std::string& pedido) const override {
@@ -112,6 +117,8 @@ class InicioFalso : public ServicosInicio {
         buscaSiteQM, tickQM, verificaAtualizacao, ocultaCapa, timerPeriodo, ajustaIntra, redimensiona;
   } f;
   void progresso(const std::string& p) const override { if (f.progresso) f.progresso(p); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
   void passo(int p) const override { if (f.passo) f.passo(p); }
   void minimiza() const override { if (f.minimiza) f.minimiza(); }
   void coloca(const RetanguloTwips& r) const override { if (f.coloca) f.coloca(r); }
@@ -170,6 +177,8 @@ class ApoioFalso : public ServicosApoio {
   void espera(int ms) const override { if (f.espera) f.espera(ms); }
   void mostraErro(const std::string& t, const std::string& x) const override { if (f.mostraErro) f.mostraErro(t, x); }
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 // The window at its unload: the user answers Yes, and the waits of the
@@ -205,6 +214,8 @@ class DescargaFalsa : public ServicosDescarga {
   void encerraProcesso() const override { if (f.encerraProcesso) f.encerraProcesso(); }
   Dialogos& caixas() const override { return dialogos; }
   mutable DialogosRoteiro dialogos;
+  const Relogio& relogio() const override { return *relogioUsado; }
+  const Relogio* relogioUsado = &RelogioDaMaquina();
 };
 
 class LblIntFalso : public ServicosLblInt {

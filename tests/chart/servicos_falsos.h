@@ -21,6 +21,9 @@
 
 #include <string>
 #include <vector>
+#include "support/banco_minimo.h"
+#include "support/busca_minima.h"
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -129,7 +132,7 @@ class DownloadMinimo : public ServicoDownloadJanela {
 };
 class ConsultaMinima : public ServicoConsultaJanela {
  public:
-  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(simbolo, periodo); }
+  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo); }
 };
 class EstudosMinimos : public ServicoEstudosJanela {
  public:
@@ -191,8 +194,11 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
-  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, RelogioDaMaquina());
   RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
+  RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
+  RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
+  if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }
 
 // A registry of the least services, with whatever the test registers

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -53,7 +54,7 @@ void NovaPintura(ContextoPintura& c) {
 }
 
 struct Cenario {
-  JanelaPintura janela;
+  JanelaPintura janela{teste::RelogioDaMaquina()};
   MarcacaoDaEstrategia marcacao;
   EstadoSinaisGrafico estado;
   CanvasNulo nulo;

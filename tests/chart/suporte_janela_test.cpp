@@ -11,6 +11,7 @@
 
 #include <string>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -33,6 +34,7 @@ struct JanelaFalsa {
   std::vector<RetanguloTwips> lugares;
   bool vinculo[2] = {false, false};
 
+  const Relogio* relogio = &teste::RelogioDaMaquina();
   teste::ApoioFalso Servicos() {
     teste::ApoioFalso g;
     g.f.dataUltimaBarra = [this] { return data; };
@@ -49,6 +51,7 @@ struct JanelaFalsa {
     };
     g.f.aplicaLugar = [this](const RetanguloTwips& r) { lugares.push_back(r); };
     g.f.fechaSemPerguntar = [this] { ++fechamentos; };
+    g.relogioUsado = relogio;
     return g;
   }
 };
@@ -58,11 +61,11 @@ class Apoio : public ::testing::Test {
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().ModoTeste = "Teste";
+    janela.relogio = &relogio;
   }
   void TearDown() override { SessaoAtual() = Sessao{}; }
   PastaTemporaria pasta;
   RelogioFixo relogio{DataHora{2023, 1, 2, 10, 0, 0, 0}};
-  RelogioInstalado instalado{relogio};
   JanelaFalsa janela;
 };
 
@@ -75,9 +78,9 @@ TEST_F(Apoio, BatimentoERetanguloACadaTique) {
   relogio.Avanca(2000);
   TimerApoio_Timer(e, janela.Servicos());
   EXPECT_EQ(Le("GrafAbert", "4"), "3600200");
-  EXPECT_EQ(IdadeBatimento(4), 0.0);
+  EXPECT_EQ(IdadeBatimento(relogio, 4), 0.0);
   relogio.Avanca(3500);
-  EXPECT_EQ(IdadeBatimento(4), 3.5);
+  EXPECT_EQ(IdadeBatimento(relogio, 4), 3.5);
 }
 
 TEST_F(Apoio, GraficoIntradayVelhoAtualizaEmVezDeBater) {
@@ -215,8 +218,8 @@ TEST_F(Apoio, PedidoDeLugarEMax1OK) {
 }
 
 TEST_F(Apoio, PedidoDeFechamentoDaSessao) {
-  PedeFechamento(1);
-  PedeFechamento(5);
+  PedeFechamento(relogio, 1);
+  PedeFechamento(relogio, 5);
   EstadoApoio um{.numJanela = 1};
   TimerApoio_Timer(um, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 0) << "window 1 ends the session; it is never asked";
@@ -226,7 +229,7 @@ TEST_F(Apoio, PedidoDeFechamentoDaSessao) {
   TimerApoio_Timer(velho, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 0) << "a request of an earlier exit is stale";
 
-  PedeFechamento(5);
+  PedeFechamento(relogio, 5);
   EstadoApoio cinco{.numJanela = 5};
   TimerApoio_Timer(cinco, janela.Servicos());
   EXPECT_EQ(janela.fechamentos, 1);

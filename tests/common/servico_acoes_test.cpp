@@ -13,7 +13,6 @@ namespace {
 
 TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
   RelogioFixo relogio;
-  RelogioInstalado instalado(relogio);
   ServicoAcoes acoes;
   std::vector<std::string> ordem;
 
@@ -23,7 +22,7 @@ TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
   EXPECT_TRUE(ordem.empty()) << "queuing carries nothing out";
   EXPECT_EQ(acoes.Pendentes(), 2u);
 
-  EXPECT_EQ(acoes.Executa(), 2);
+  EXPECT_EQ(acoes.Executa(relogio), 2);
   EXPECT_EQ(ordem, (std::vector<std::string>{"a", "conclui a 1", "b"}));
   std::vector<std::string> registradas;
   for (const RegistroAcao& r : acoes.Historico()) registradas.push_back(r.tipo + ":" + r.resultado.texto);
@@ -35,20 +34,20 @@ TEST(ServicoAcoes, WindowActionsRunAtTheTickInOrderAndReportBack) {
 
 TEST(ServicoAcoes, DelayedActionWaitsForTheProgramClock) {
   RelogioFixo relogio;
-  RelogioInstalado instalado(relogio);
   ServicoAcoes acoes;
   int vezes = 0;
   acoes.Enfileira("aluguel", "retry", [&] { ++vezes; return ResultadoAcao{true, {}}; }, {}, OndeExecuta::Janela,
                   1000);
-  EXPECT_EQ(acoes.Executa(), 0);
+  EXPECT_EQ(acoes.Executa(relogio), 0);
   relogio.Avanca(999);
-  EXPECT_EQ(acoes.Executa(), 0);
+  EXPECT_EQ(acoes.Executa(relogio), 0);
   relogio.Avanca(1);
-  EXPECT_EQ(acoes.Executa(), 1);
+  EXPECT_EQ(acoes.Executa(relogio), 1);
   EXPECT_EQ(vezes, 1);
 }
 
 TEST(ServicoAcoes, BackgroundWorkReportsOnTheCallingThreadAtALaterTick) {
+  const RelogioFixo relogio;
   ServicoAcoes acoes;
   const auto principal = std::this_thread::get_id();
   std::thread::id trabalhou, concluiu;
@@ -63,29 +62,30 @@ TEST(ServicoAcoes, BackgroundWorkReportsOnTheCallingThreadAtALaterTick) {
         EXPECT_EQ(r.texto, "resposta");
       },
       OndeExecuta::Fundo);
-  ASSERT_TRUE(acoes.ExecutaAteTerminar(5000));
+  ASSERT_TRUE(acoes.ExecutaAteTerminar(relogio, 5000));
   EXPECT_NE(trabalhou, principal);
   EXPECT_EQ(concluiu, principal);
 }
 
 TEST(ServicoAcoes, FailuresAreResultsAndNestedTicksDoNothing) {
+  const RelogioFixo relogio;
   ServicoAcoes acoes;
   ResultadoAcao visto{true, {}};
   int aninhado = -1;
   acoes.Enfileira("ordem", "x", []() -> ResultadoAcao { throw std::runtime_error("quebrou"); },
                   [&](const ResultadoAcao& r) { visto = r; });
   acoes.Enfileira("som", "y", [&] {
-    aninhado = acoes.Executa();
+    aninhado = acoes.Executa(relogio);
     // Queued from inside an action: carried out at the next tick.
     acoes.Enfileira("som", "z", [] { return ResultadoAcao{true, "z"}; });
     return ResultadoAcao{true, {}};
   });
-  EXPECT_EQ(acoes.Executa(), 2);
+  EXPECT_EQ(acoes.Executa(relogio), 2);
   EXPECT_FALSE(visto.ok);
   EXPECT_EQ(visto.texto, "quebrou");
   EXPECT_EQ(aninhado, 0);
   EXPECT_EQ(acoes.Pendentes(), 1u);
-  EXPECT_EQ(acoes.Executa(), 1);
+  EXPECT_EQ(acoes.Executa(relogio), 1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -605,7 +606,7 @@ TEST_F(Biblioteca, ImportaPerguntaAntesDeSubstituirERecusaArquivoRuim) {
 class BibliotecaNaJanela : public testing::Test {
  protected:
   void SetUp() override {
-    acoes_ = CriaBibliotecaDoPrograma(menus_);
+    acoes_ = CriaBibliotecaDoPrograma(menus_, teste::BuscaDaMaquina());
     j_ = std::make_unique<frmEstPers>(*acoes_, dialogos_);
     j_->show();
     j_->activateWindow();

@@ -18,9 +18,14 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
+
+// The upload fetched as the program fetches it.
+std::string BuscaPelaRede(const std::string& url) { return PegaURL(teste::BuscaDaMaquina(), url, "1", false); }
+
 
 using teste::ComunidadeEnvia;
 using teste::RespostaRoteiro;
@@ -71,7 +76,7 @@ TEST_F(Compartilha, EnviaOArquivoGravadoEOServicoResponde) {
   GravaEstudo(nome);
   dialogo.resposta.Desc = "a&b+c/d é";
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo(nome, roteiro, dialogo);
+  CompartilhaEstudo(nome, roteiro, dialogo, BuscaPelaRede);
 
   ASSERT_EQ(comunidade.Aceitos().size(), 1u) << comunidade.UltimaRecusa();
   const auto e = comunidade.Aceitos()[0];
@@ -96,7 +101,7 @@ TEST_F(Compartilha, EnviaOArquivoGravadoEOServicoResponde) {
   GravaEstudo(nome, "T3V0cm8=\r\n");
   dialogo.resposta.Desc.clear();
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo(nome, roteiro, dialogo);
+  CompartilhaEstudo(nome, roteiro, dialogo, BuscaPelaRede);
   ASSERT_EQ(comunidade.Aceitos().size(), 2u) << comunidade.UltimaRecusa();
   EXPECT_EQ(comunidade.Aceitos()[1].arquivo, "T3V0cm8=\r\n");
   EXPECT_EQ(comunidade.Aceitos()[1].descricao, "");
@@ -119,7 +124,7 @@ TEST_F(Compartilha, QualquerOutraRespostaEFalha) {
     servidor.Responde("/comunidade/envia.asp", r);
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo("Teste", roteiro, dialogo);
+    CompartilhaEstudo("Teste", roteiro, dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u) << c.corpo;
     EXPECT_EQ(roteiro.Mostrados()[0].texto, "Falha no envio, tente novamente mais tarde.") << c.corpo;
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Falha");
@@ -131,7 +136,7 @@ TEST_F(Compartilha, QualquerOutraRespostaEFalha) {
   servidor.Para();
   roteiro.Limpa();
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  CompartilhaEstudo("Teste", roteiro, dialogo);
+  CompartilhaEstudo("Teste", roteiro, dialogo, BuscaPelaRede);
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_EQ(roteiro.Mostrados()[0].texto, "Falha no envio, tente novamente mais tarde.");
 }
@@ -143,7 +148,7 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
   for (const char* nome : {"Existe", "Não existe"}) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo(nome, roteiro, dialogo);
+    CompartilhaEstudo(nome, roteiro, dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u);
     EXPECT_EQ(roteiro.Mostrados()[0].texto, "Função não disponível off-line.");
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Programa Off-line");
@@ -156,7 +161,7 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
   for (const char* nome : {"Outro", "../fora", "..", "a/b"}) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
-    CompartilhaEstudo(nome, roteiro, dialogo);
+    CompartilhaEstudo(nome, roteiro, dialogo, BuscaPelaRede);
     ASSERT_EQ(roteiro.Mostrados().size(), 1u) << nome;
     EXPECT_EQ(roteiro.Mostrados()[0].texto, std::string("Estudo \"") + nome + "\" não encontrado.");
     EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Advertência");
@@ -166,9 +171,9 @@ TEST_F(Compartilha, NadaSaiSemSessaoEstudoOuConfirmacao) {
 
   // An empty name does nothing; a cancelled dialog sends nothing.
   roteiro.Limpa();
-  CompartilhaEstudo("", roteiro, dialogo);
+  CompartilhaEstudo("", roteiro, dialogo, BuscaPelaRede);
   dialogo.resposta.Cancelar = true;
-  CompartilhaEstudo("Existe", roteiro, dialogo);
+  CompartilhaEstudo("Existe", roteiro, dialogo, BuscaPelaRede);
   EXPECT_EQ(dialogo.vezes, 1);
   EXPECT_TRUE(roteiro.Mostrados().empty());
   EXPECT_TRUE(servidor.Requisicoes().empty());

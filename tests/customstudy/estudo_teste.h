@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include "../support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -68,7 +69,7 @@ struct EstudoTeste {
   SerieBarras serie;
   AgregadosDia dias;
   std::string ultDataPivot = "0";
-  MotorFormulas motor;
+  MotorFormulas motor{teste::RelogioDaMaquina()};
   std::map<std::string, std::string> config;
   GraficoEstudoPers g;
 

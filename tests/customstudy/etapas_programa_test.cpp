@@ -26,7 +26,7 @@ struct Cena : teste::PinturaAuto {
   teste::PastaTemporaria pasta;
   CanvasGravador painel{1000, 300};
   EtapasPrograma etapas;
-  JanelaEstudosPers janela;
+  JanelaEstudosPers janela{teste::RelogioDaMaquina()};
 
   explicit Cena(const std::string& codigo) : PinturaAuto(teste::SerieCaminhada(60, 5), 30, 60) {
     j.P2[0] = &painel;

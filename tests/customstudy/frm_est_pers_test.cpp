@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -513,18 +514,18 @@ TEST(EditorEstudosAbertura, AbreUmaVezEVoltaComoFoiDeixado) {
   } menus;
   DialogosRoteiro dialogos;
   QWidget dono;
-  frmEstPers& a = MostraFrmEstPers(&dono, menus, dialogos);
+  frmEstPers& a = MostraFrmEstPers(&dono, menus, dialogos, teste::BuscaDaMaquina());
   EXPECT_EQ(a.windowTitle(), "Estudos Personalizados: ZQ-Script");
   EXPECT_TRUE(a.isVisible());
   EXPECT_FALSE(a.isModal());
   a.findChild<QCheckBox*>("chkLinha1")->setChecked(true);
   a.hide();
-  frmEstPers& b = MostraFrmEstPers(&dono, menus, dialogos);
+  frmEstPers& b = MostraFrmEstPers(&dono, menus, dialogos, teste::BuscaDaMaquina());
   EXPECT_EQ(&a, &b);
   EXPECT_TRUE(b.Conteudo().linhas[1].marcada);
   b.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  frmEstPers& c = MostraFrmEstPers(&dono, menus, dialogos);
+  frmEstPers& c = MostraFrmEstPers(&dono, menus, dialogos, teste::BuscaDaMaquina());
   EXPECT_FALSE(c.Conteudo().linhas[1].marcada);
   c.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include "../support/busca_minima.h"
+#include "../support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -90,18 +92,20 @@ struct GraficoEstudosPers {
   EtapasPrograma etapas;
   Janela1Vazia janela1;
   DialogosRoteiro dialogos;  // a formula's MsgBox shows here
-  EstudosPersDaJanela estudosPers{janela1, &etapas, dialogos};
+  EstudosPersDaJanela estudosPers{teste::RelogioDaMaquina(), extensoes, janela1, &etapas, dialogos};
   Registro extensoes;  // the pane dispatch finds the runner here
+  BuscaMinima busca;   // the add-on's lost session
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;
   DadosLegendasEstudos legendas;
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasNulo P{1600, 700};
   std::array<CanvasNulo, 3> P2{CanvasNulo(1600, 150), CanvasNulo(1600, 150), CanvasNulo(1600, 150)};
 
   // `barras` daily bars, the last `visiveis` of them in view.
   GraficoEstudosPers(int barras, int visiveis) {
     j.marcacao = &marcacao;
+    extensoes.Registra<ProgramaDaBusca>(busca);
     LigaEstudosPersDoPainel(extensoes, estudosPers);
     LigaPaineisAuxiliares(extensoes);
     sinaisGrafico.extensoes = &extensoes;

@@ -81,7 +81,7 @@ class EtapasGravadas : public EtapasMinimas {
 
 struct Cena : teste::PinturaAuto {
   EtapasGravadas etapas;
-  JanelaEstudosPers janela;
+  JanelaEstudosPers janela{teste::RelogioDaMaquina()};
   Cena(int n = 60, int Co = 30, int Cf = 60) : PinturaAuto(teste::SerieCaminhada(n, 5), Co, Cf) {}
   void Roda(const std::string& estudo, int& Index) { z2_Generico(*c, c->W, estudo, Index, etapas, janela); }
 };

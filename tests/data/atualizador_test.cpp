@@ -18,6 +18,7 @@
 #include "platform/cliente_http.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -60,7 +61,7 @@ ResultadoAtualizacao Atualiza(const OpcoesAtualizador& opcoes, OuvinteAtualizaca
     DialogosRoteiro dialogos;  // the download is never checked on-line here: nothing shows
     std::string url;
     {
-      ControleDownload dl(ouvinte, dialogos);
+      ControleDownload dl(ouvinte, dialogos, teste::RelogioDaMaquina());
       etapas.PreparaDownload(dl);
       url = dl.Url();
       dl.GetFileInformation();
@@ -185,6 +186,7 @@ TEST_F(AtualizadorTeste, ForcadoPedeAVersaoEBaixaPeloProxy) {
   s.ModoInternet[0] = 1;
   OpcoesAtualizador o = Opcoes("");
   o.Forca = true;
+  o.BuscaVersao = [](const std::string& url) { return PegaURL(teste::BuscaDaMaquina(), url, "1"); };
   const ResultadoAtualizacao r = Atualiza(o);
   s.ModoInternet[0] = modoAntes;
   EXPECT_EQ(r.versao, "5.5.662");

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 #include <zip.h>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
@@ -57,31 +58,29 @@ inline std::string ZipCom(const std::vector<std::pair<std::string, std::string>>
 
 // A program folder and settings in a temporary folder, SitePrincipal pointed
 // at a local stand-in that answers 404 unless scripted, and the waits and the
-// program end of ConDB recorded instead of done.
+// program end of ConDB recorded instead of done (the fixture is the program
+// its ConDB calls are handed).
 class BancoFixture : public ::testing::Test, public ProgramaDoBanco {
  protected:
   void SetUp() override {
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
-    anterior = ProgramaDoBancoAtual();
-    DefineProgramaDoBanco(this);
   }
   void Espera(int ms) override { esperas.push_back(ms); }
   void EncerraPrograma() override { ++encerramentos; }
   bool MegaHistMarcado() override { return megaHist; }
   Dialogos& Caixas() override { return roteiro; }
+  const Relogio& RelogioDoPrograma() const override { return RelogioDaMaquina(); }
   void TearDown() override {
     FechaDB();
     FechaSup();
     FechaCart();
     FechaCart2();
-    DefineProgramaDoBanco(anterior);
   }
   std::string Home(const std::string& rel) const { return pasta.PastaPrograma() + "/" + rel; }
 
   PastaTemporaria pasta;
   ServidorWebTeste servidor;
   DialogosRoteiro roteiro;
-  ProgramaDoBanco* anterior = nullptr;
   bool megaHist = false;
   std::vector<int> esperas;
   int encerramentos = 0;

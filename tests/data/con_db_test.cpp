@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include "support/banco_minimo.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -32,7 +34,8 @@ const char kPaginaHtml[] =
 
 // Another process of ours using the main database until told to stop.
 QV_PROCESSO_FILHO(usa_banco) {
-  if (!ConDB("")) return 2;
+  teste::BancoMinimo programa;
+  if (!ConDB(programa, "")) return 2;
   GravaArquivo(args.at(0), "aberto");
   for (int i = 0; i < 1000 && !fs::exists(args.at(1)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   FechaDB();
@@ -40,7 +43,8 @@ QV_PROCESSO_FILHO(usa_banco) {
 }
 
 // VerificaBanco with every file capped at a size, as a disk that fills up
-// at that point: each write past it fails. What the user was shown goes to
+// at that point: each write past it fails. It runs as ConDB's first step, for
+// a symbol that names no file, so that the boxes are the program's. What the user was shown goes to
 // the file named by the second argument.
 QV_PROCESSO_FILHO(verifica_com_limite) {
   ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of ending the process
@@ -50,20 +54,19 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
     void EncerraPrograma() override {}
     bool MegaHistMarcado() override { return false; }
     Dialogos& Caixas() override { return roteiro; }
+    const Relogio& RelogioDoPrograma() const override { return teste::RelogioDaMaquina(); }
     DialogosRoteiro roteiro;
   } programa;
   DialogosRoteiro& roteiro = programa.roteiro;
-  DefineProgramaDoBanco(&programa);
   (void)SitePrincipal();  // the settings store is read before the cap
   rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
   ::setrlimit(RLIMIT_FSIZE, &limite);
-  VerificaBanco("");
+  ConDB(programa, "?");
   limite.rlim_cur = RLIM_INFINITY;
   ::setrlimit(RLIMIT_FSIZE, &limite);
   std::string mostrados;
   for (const auto& m : roteiro.Mostrados()) mostrados += m.titulo + "|" + m.texto + "\x1e";
   GravaArquivo(args.at(1), mostrados);
-  DefineProgramaDoBanco(nullptr);
   return 0;
 }
 
@@ -71,7 +74,8 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
 // then the immediate end the chart window uses.
 QV_PROCESSO_FILHO(encerra_com_conexoes) {
   for (int i = 0; i < 40; ++i) GravaConfig("Quorvex", "Teste", "k" + std::to_string(i), "valor");
-  if (!ConDB("")) return 2;
+  teste::BancoMinimo programa;
+  if (!ConDB(programa, "")) return 2;
   EncerraProcessoAgora(0);
 }
 
@@ -101,7 +105,7 @@ class ConDBTeste : public teste::BancoFixture {
 };
 
 TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
   // Every source was asked once, in the order given.
@@ -115,11 +119,11 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_FALSE(ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('petr4', '20240102', '2')"));
   EXPECT_EQ(ConexaoDB().ConsultaValor("SELECT COUNT(*) FROM tblCot WHERE Papel = 'Petr4'").Inteiro(), 1);
 
-  EXPECT_TRUE(ConDB("ibov"));  // the main database, no file of its own
+  EXPECT_TRUE(ConDB(*this, "ibov"));  // the main database, no file of its own
   EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
   EXPECT_FALSE(fs::exists(Home("dados/IBOV.dat")));
 
-  EXPECT_TRUE(ConDB("petr4"));
+  EXPECT_TRUE(ConDB(*this, "petr4"));
   EXPECT_EQ(ConexaoDB().Caminho(), Home("dados/PETR4.dat"));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_TRUE(FechaDB());
@@ -127,7 +131,7 @@ TEST_F(ConDBTeste, ForaDoArCriaBancosVaziosComAsTabelas) {
   EXPECT_TRUE(esperas.empty());
 
   // A symbol that cannot be a file name opens nothing, at once.
-  EXPECT_FALSE(ConDB("../x"));
+  EXPECT_FALSE(ConDB(*this, "../x"));
   EXPECT_FALSE(ConexaoDB().Aberto());
   EXPECT_TRUE(esperas.empty());
   EXPECT_EQ(encerramentos, 0);
@@ -214,9 +218,9 @@ TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
   servidor.Responde("/borvelmdbz.zip", {.corpo = ZipCom({{"base/borvel.mdb", banco}, {"borsup.mdb", "lixo"}})});
   servidor.Responde("/papdat.zip", {.corpo = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoModelo, "modelo")});
 
-  EXPECT_TRUE(ConDB("VALE3"));
+  EXPECT_TRUE(ConDB(*this, "VALE3"));
   EXPECT_EQ(Marca(ConexaoDB()), "modelo");  // the symbol's file is a copy of the template
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "do zip");
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_FALSE(fs::exists(Home("borsup.mdb")));
@@ -229,7 +233,7 @@ TEST_F(ConDBTeste, ObtemDoSiteEDaReserva) {
   fs::remove(Home("borvel.mdb"));
   GravaArquivo(Home("borvel2.mdb"), BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "reserva"));
   servidor.LimpaRequisicoes();
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "reserva");
   EXPECT_FALSE(fs::exists(Home("borvel2.mdb")));
   EXPECT_TRUE(servidor.Requisicoes().empty());
@@ -242,7 +246,7 @@ TEST_F(ConDBTeste, ArquivoInvalidoMovidoDeLadoESubstituido) {
   servidor.Responde("/borvelmdbz.zip",
                     {.corpo = ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}})});
 
-  EXPECT_FALSE(ConDB(""));  // the first try failed, the second opened
+  EXPECT_FALSE(ConDB(*this, ""));  // the first try failed, the second opened
   ASSERT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
   EXPECT_EQ(TentativasConDB(), 0);
@@ -274,11 +278,11 @@ TEST_F(ConDBTeste, ServicoQueSoDaPaginasDeErroAindaAbre) {
   for (const char* pagina : {"/borvelmdbz.zip", "/borvelmdb.zip", "/papdat.zip"})
     servidor.Responde(pagina, {.corpo = kPaginaHtml});
   GravaArquivo(Home("dados/MGLU3.dat"), "");  // an empty file is not a database either
-  EXPECT_FALSE(ConDB("MGLU3"));
+  EXPECT_FALSE(ConDB(*this, "MGLU3"));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   EXPECT_EQ(MovidosDeLado(Home("dados/MGLU3.dat")), std::vector<std::string>{""});
   FechaDB();
-  EXPECT_TRUE(ConDB(""));
+  EXPECT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Tabelas(ConexaoDB()), kTabelasCot);
   for (const auto& e : fs::directory_iterator(pasta.PastaPrograma()))
     EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
@@ -313,7 +317,7 @@ TEST_F(ConDBTeste, PastaSemGravacaoDizOMotivoEmPortugues) {
     roteiro.Limpa();
     roteiro.RespondeMensagem(RespostaMsg::Ok);
     encerramentos = 0;
-    EXPECT_FALSE(ConDB(""));
+    EXPECT_FALSE(ConDB(*this, ""));
     ::setenv("QUORVEX_HOME", antes.c_str(), 1);
     ::chmod(home.c_str(), 0755);
     EXPECT_EQ(encerramentos, 1);
@@ -332,7 +336,7 @@ TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
   ASSERT_EQ(::flock(fd, LOCK_SH), 0);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
 
-  EXPECT_FALSE(ConDB(""));
+  EXPECT_FALSE(ConDB(*this, ""));
   ::close(fd);
   EXPECT_EQ(esperas, std::vector<int>(5, 2000));
   EXPECT_EQ(encerramentos, 1);
@@ -345,13 +349,13 @@ TEST_F(ConDBTeste, ArquivoEmUsoNaoEMovidoESextaFalhaEncerra) {
 
   // Once the other process let go, the next open repairs the file.
   esperas.clear();
-  EXPECT_FALSE(ConDB(""));
+  EXPECT_FALSE(ConDB(*this, ""));
   EXPECT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(esperas.size(), 1u);
 }
 
 TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   FechaDB();
   const std::string aberto = pasta.Arquivo("aberto"), para = pasta.Arquivo("para");
   const pid_t filho = teste::IniciaFilho("usa_banco", {aberto, para});
@@ -359,11 +363,11 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   ASSERT_TRUE(fs::exists(aberto));
 
   // Neither moving aside nor an update from the archive touches it now.
-  EXPECT_FALSE(MoveBancoDeLado(Home("borvel.mdb")));
+  EXPECT_FALSE(MoveBancoDeLado(teste::RelogioDaMaquina(), Home("borvel.mdb")));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco());
-  ASSERT_TRUE(ConDB(""));
+  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
+  ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "");
   FechaDB();
 
@@ -373,15 +377,15 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   const std::string antigo = LeArquivo(Home("borvel.mdb"));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco());
+  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
   EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
   EXPECT_EQ(MovidosDeLado(Home("borvel.mdb")), std::vector<std::string>{antigo});
 }
 
 TEST_F(ConDBTeste, SuporteECarteira) {
-  EXPECT_TRUE(ConSup());
+  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
   EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 0);
   FechaSup();
   EXPECT_FALSE(ConexaoSup().Aberto());
@@ -390,9 +394,9 @@ TEST_F(ConDBTeste, SuporteECarteira) {
   FechaSup();
   fs::remove(Home("borsup.mdb"));
   GravaArquivo(Home("borsup.mdb"), kPaginaHtml);
-  EXPECT_FALSE(ConSup());
+  EXPECT_FALSE(ConSup(teste::RelogioDaMaquina()));
   EXPECT_EQ(MovidosDeLado(Home("borsup.mdb")), std::vector<std::string>{kPaginaHtml});
-  EXPECT_TRUE(ConSup());
+  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
 
   // The portfolio: the first call obtains the file and gives false.
   EXPECT_FALSE(ConCart2());  // nothing to copy yet
@@ -416,9 +420,9 @@ TEST_F(ConDBTeste, SuporteECarteira) {
 }
 
 TEST_F(ConDBTeste, SufixoMH) {
-  EXPECT_EQ(SufixoMH(), "");
+  EXPECT_EQ(SufixoMH(*this), "");
   megaHist = true;
-  EXPECT_EQ(SufixoMH(), "(MH)");
+  EXPECT_EQ(SufixoMH(*this), "(MH)");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "servidor_web/servidor_web_teste.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -86,7 +87,7 @@ class DownloadTeste : public ::testing::Test {
   ServidorWebTeste servidor;
   Registro reg;
   DialogosRoteiro dialogos;
-  ControleDownload dl{reg, dialogos};
+  ControleDownload dl{reg, dialogos, teste::RelogioDaMaquina()};
   std::string servido = pasta.Arquivo("servido.bin");
   std::string destino = pasta.Arquivo("baixado.bin");
 
@@ -420,7 +421,7 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", "http://127.0.0.1:9/");
   Registro ra;
   DialogosRoteiro dialogos;
-  ControleDownload a(ra, dialogos);
+  ControleDownload a(ra, dialogos, teste::RelogioDaMaquina());
   EXPECT_EQ(a.Url(), "http://127.0.0.1:9");  // the service site's normal address
   EXPECT_EQ(a.CHUNK(), 1024);
   EXPECT_FALSE(a.KeepType() || a.OnlineCheck() || a.PromptOverwrite() || a.Connected());
@@ -431,7 +432,7 @@ TEST(DownloadPropriedades, PadroesEGravacao) {
   a.ROLLBACK(10);
   EXPECT_EQ(ra.propriedades, (std::vector<std::string>{"Url", "CHUNK", "KeepType", "ROLLBACK"}));
   Registro rb;
-  ControleDownload b(rb, dialogos);
+  ControleDownload b(rb, dialogos, teste::RelogioDaMaquina());
   b.LePropriedades(a.GravaPropriedades());
   EXPECT_EQ(b.Url(), "http://127.0.0.1/x.zip");
   EXPECT_EQ(b.CHUNK(), 4096);

@@ -22,6 +22,7 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -131,7 +132,7 @@ class FrmAtualizarTeste : public ::testing::Test, public ProgramaDoAtualizador {
 
 TEST_F(FrmAtualizarTeste, SemVersaoNovaFechaEMostraOAnuncioEmDuasLinhas) {
   SessaoAtual().MsgServidor = "Novidade um|Veja http://exemplo.com.br/x";
-  frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   EXPECT_EQ(chamadas.paradas, 1) << "loading stops the chart timers";
   EXPECT_TRUE(janela.Timer1->isActive());
   EXPECT_EQ(janela.Timer1->interval(), 100);
@@ -151,7 +152,7 @@ TEST_F(FrmAtualizarTeste, ForcadoSemVersaoNovaSoAvisaQueEhAMaisRecente) {
   RespostaRoteiro v;
   v.corpo = VersaoTexto() + "\r\n";
   servidor.Responde("/v.asp", v);
-  frmAtualizar janela(*this, roteiro, true, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), true, nullptr, exe);
   janela.Timer1_Timer();
   EsperaFechadoSemFim(janela);
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
@@ -167,7 +168,7 @@ TEST_F(FrmAtualizarTeste, ForcadoSemVersaoNovaSoAvisaQueEhAMaisRecente) {
   erro.status = 500;
   servidor.Responde("/v.asp", erro);
   roteiro.Limpa();
-  frmAtualizar outra(*this, roteiro, true, nullptr, exe);
+  frmAtualizar outra(*this, roteiro, teste::BuscaDaMaquina(), true, nullptr, exe);
   outra.Timer1_Timer();
   EXPECT_TRUE(outra.Descarregado());
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
@@ -177,7 +178,7 @@ TEST_F(FrmAtualizarTeste, ForcadoSemVersaoNovaSoAvisaQueEhAMaisRecente) {
 }
 
 TEST_F(FrmAtualizarTeste, FecharDeForaEhRecusadoAteOBotao) {
-  frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   janela.Timer1->stop();
   QCloseEvent fechar;
   QCoreApplication::sendEvent(&janela, &fechar);
@@ -194,7 +195,7 @@ TEST_F(FrmAtualizarTeste, FecharDeForaEhRecusadoAteOBotao) {
 }
 
 TEST_F(FrmAtualizarTeste, TextosDeProgressoTaxaETempo) {
-  frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   janela.Timer1->stop();
   struct Caso {
     const char* taxa;
@@ -229,7 +230,7 @@ TEST_F(FrmAtualizarTeste, BaixaInstalaAvisaEEncerra) {
   SessaoAtual().VersaoServidor = VersaoMaisNova();
   SessaoAtual().MsgServidor = "não mostrado";
 
-  frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   // Served in parts, the transfer waits and lets the window's events run: a
   // timer samples the label meanwhile.
   RespostaRoteiro emPartes;
@@ -290,7 +291,7 @@ TEST_F(FrmAtualizarTeste, ErroDeDownloadAvisaAbreOManualENaoEncerra) {
   servidor.Responde("/cotacoes/borvel.zip", nao);
   SessaoAtual().VersaoServidor = VersaoMaisNova();
   {
-    frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+    frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
     janela.Timer1_Timer();
     EsperaFechadoSemFim(janela);
     EXPECT_EQ(janela.Resultado().fim, FimAtualizacao::FalhaDownload);
@@ -303,7 +304,7 @@ TEST_F(FrmAtualizarTeste, ErroDeDownloadAvisaAbreOManualENaoEncerra) {
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/borvel.zip"), 1u);
 
   // The next start does not fetch the failed version again.
-  frmAtualizar outra(*this, roteiro, false, nullptr, exe);
+  frmAtualizar outra(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   outra.Timer1_Timer();
   EXPECT_TRUE(outra.Descarregado());
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/borvel.zip"), 1u);
@@ -313,7 +314,7 @@ TEST_F(FrmAtualizarTeste, ErroDeDownloadAvisaAbreOManualENaoEncerra) {
 TEST_F(FrmAtualizarTeste, DigestErradoNaoInstalaNemEncerra) {
   ServeArquivo({{"borvel2", CabecalhoDesteSistema() + "adulterada"}}, std::string(64, 'b'));
   SessaoAtual().VersaoServidor = VersaoMaisNova();
-  frmAtualizar janela(*this, roteiro, false, nullptr, exe);
+  frmAtualizar janela(*this, roteiro, teste::BuscaDaMaquina(), false, nullptr, exe);
   janela.Timer1_Timer();
   EXPECT_EQ(Texto(janela.Label1), "Erro no Download!");
   EXPECT_FALSE(janela.Timer1->isActive());

@@ -86,7 +86,7 @@ TEST_F(GravaEventosTeste, GravaUmaVezNoBancoDoPapel) {
       "PETR4_20240401_20_500000000_0_2750_20240316_lote_X#"
       "PETR4_xx_20_malformado#"
       "_20240501_30_1_0_1_20240502#";
-  GravaEventos(resposta, "petr4");
+  GravaEventos(*this, resposta, "petr4");
   ASSERT_TRUE(ConexaoDB().Aberto());
   EXPECT_EQ(ConexaoDB().Caminho(), Home("dados/PETR4.dat"));  // left on the symbol's database
   const std::vector<std::string> eventos{
@@ -100,27 +100,27 @@ TEST_F(GravaEventosTeste, GravaUmaVezNoBancoDoPapel) {
   EXPECT_EQ(Datas(), datas);
 
   // The same reply again, and the same event delivered as "1234": nothing new.
-  GravaEventos(resposta, "PETR4");
-  GravaEventos("PETR4_20240315_10_1000000000_12,50_1234_20240316_lote#", "PETR4");
+  GravaEventos(*this, resposta, "PETR4");
+  GravaEventos(*this, "PETR4_20240315_10_1000000000_12,50_1234_20240316_lote#", "PETR4");
   EXPECT_EQ(Eventos(), eventos);
   EXPECT_EQ(Datas(), datas);
 
   // IBOV's events go to the main database.
-  GravaEventos("IBOV_20240315_1_1000000000_1_100_20240316#", "IBOV");
+  GravaEventos(*this, "IBOV_20240315_1_1000000000_1_100_20240316#", "IBOV");
   EXPECT_EQ(ConexaoDB().Caminho(), Home("borvel.mdb"));
   EXPECT_EQ(Eventos(), std::vector<std::string>{"IBOV|20240315|1|1000000000|1|100|20240316"});
 }
 
 TEST_F(GravaEventosTeste, RespostaSemCerquilhaNaoTocaBanco) {
-  GravaEventos("Acesso invalido", "PETR4");
-  GravaEventos("", "PETR4");
+  GravaEventos(*this, "Acesso invalido", "PETR4");
+  GravaEventos(*this, "", "PETR4");
   EXPECT_FALSE(ConexaoDB().Aberto());
   EXPECT_FALSE(fs::exists(Home("borvel.mdb")));
   EXPECT_TRUE(servidor.Requisicoes().empty());
 }
 
 TEST_F(GravaEventosTeste, DesembaralhaDescricoesUmaVez) {
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   BancoDados& banco = ConexaoDB();
   SessaoAtual().UmOito = false;
   // A database in plain form (no marker row) is left alone.

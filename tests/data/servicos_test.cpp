@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include "support/busca_minima.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -69,7 +71,7 @@ TEST_F(ServicosTeste, BuscaNoticiasComAgBovespaFazDuasConsultas) {
   servidor.RespondeSequencia("/cotacoes/news4.asp", {{.corpo = "a\xa6" "b*"}, {.corpo = "c\xa6" "d*"}});
   std::array<std::string, 30> colunas;
   for (size_t i = 0; i < colunas.size(); ++i) colunas[i] = "c" + std::to_string(i + 1);
-  EXPECT_TRUE(BuscaNoticias("Ag. Brasil|Ag. Bovespa|", "", "", "", colunas));
+  EXPECT_TRUE(BuscaNoticias(teste::BuscaDaMaquina(), "Ag. Brasil|Ag. Bovespa|", "", "", "", colunas));
   EXPECT_EQ(TextoNoticias(), "a\xC2\xA6" "b*c\xC2\xA6" "d*");  // both replies' records
   const auto pedidos = servidor.Requisicoes();
   ASSERT_EQ(pedidos.size(), 2u);
@@ -95,7 +97,7 @@ TEST_F(ServicosTeste, BuscaNoticiasFiltroEZero) {
   servidor.Responde("/cotacoes/news4.asp", {.corpo = "0"});
   std::array<std::string, 30> colunas;
   colunas.fill("A");
-  EXPECT_FALSE(BuscaNoticias("Valor Online|", "10 ", "2024/03/15", "juros£selic&x=1", colunas));
+  EXPECT_FALSE(BuscaNoticias(teste::BuscaDaMaquina(), "Valor Online|", "10 ", "2024/03/15", "juros£selic&x=1", colunas));
   EXPECT_EQ(TextoNoticias(), "0");
   const auto pedidos = servidor.Requisicoes();
   ASSERT_EQ(pedidos.size(), 1u);
@@ -108,7 +110,7 @@ TEST_F(ServicosTeste, BuscaNoticiasFiltroEZero) {
 
   // No reply at all: empty text, true.
   servidor.Responde("/cotacoes/news4.asp", {.status = 500, .corpo = "erro"});
-  EXPECT_TRUE(BuscaNoticias("Valor Online|", "", "", "", colunas));
+  EXPECT_TRUE(BuscaNoticias(teste::BuscaDaMaquina(), "Valor Online|", "", "", "", colunas));
   EXPECT_EQ(TextoNoticias(), "");
 }
 
@@ -116,13 +118,13 @@ TEST_F(ServicosTeste, BuscaSiteQM) {
   servidor.RespondeSequencia("/qmv6.asp", {{.corpo = "http://cot.example:8080/a/b/page.asp?s=[QM]"},
                                            {.status = 404},
                                            {.corpo = "sem pagina"}});
-  BuscaSiteQM();
+  BuscaSiteQM(teste::BuscaDaMaquina());
   EXPECT_EQ(SessaoAtual().SiteQM, "http://cot.example:8080/a/b/page.asp?s=[QM]");
   EXPECT_EQ(SessaoAtual().SiteQM2, "http://cot.example:8080/a/b/");
-  BuscaSiteQM();  // no reply: SiteQM2 keeps its value
+  BuscaSiteQM(teste::BuscaDaMaquina());  // no reply: SiteQM2 keeps its value
   EXPECT_EQ(SessaoAtual().SiteQM, "");
   EXPECT_EQ(SessaoAtual().SiteQM2, "http://cot.example:8080/a/b/");
-  BuscaSiteQM();  // no ".asp"
+  BuscaSiteQM(teste::BuscaDaMaquina());  // no ".asp"
   EXPECT_EQ(SessaoAtual().SiteQM2, "http://cot.example:8080/a/b/");
 }
 
@@ -155,13 +157,13 @@ TEST_F(ServicosTeste, GravaCotacaoCache) {
 TEST_F(ServicosTeste, BuscaContratos) {
   servidor.Responde("/lista.asp?A=WIN", {.corpo = "WINJ13\r\nwinm13\r\n"});
   servidor.Responde("/lista.asp?A=IND", {.corpo = "mensagem de erro"});
-  EXPECT_EQ(BuscaContratos("winj13"), "WINM13");
-  EXPECT_EQ(BuscaContratos("INDFUT"), "INDFUT");  // asked, but the reply names no contract
+  EXPECT_EQ(BuscaContratos(teste::BuscaDaMaquina(), "winj13"), "WINM13");
+  EXPECT_EQ(BuscaContratos(teste::BuscaDaMaquina(), "INDFUT"), "INDFUT");  // asked, but the reply names no contract
   EXPECT_EQ(servidor.ContaRequisicoes("/lista.asp?A=IND"), 1u);
   servidor.LimpaRequisicoes();
-  EXPECT_EQ(BuscaContratos("WINFUT"), "WINFUT");
-  EXPECT_EQ(BuscaContratos("petr4"), "PETR4");
-  EXPECT_EQ(BuscaContratos("WDOJ130"), "WDOJ130");
+  EXPECT_EQ(BuscaContratos(teste::BuscaDaMaquina(), "WINFUT"), "WINFUT");
+  EXPECT_EQ(BuscaContratos(teste::BuscaDaMaquina(), "petr4"), "PETR4");
+  EXPECT_EQ(BuscaContratos(teste::BuscaDaMaquina(), "WDOJ130"), "WDOJ130");
   EXPECT_TRUE(servidor.Requisicoes().empty());
 }
 
@@ -169,24 +171,24 @@ TEST_F(ServicosTeste, MontaSugestoes) {
   std::optional<Sugestoes>& recebidas = janela.recebidas;
   std::vector<std::string>& passos = janela.passos;
 
-  ASSERT_TRUE(ConDB(""));
+  ASSERT_TRUE(ConDB(*this, ""));
   BancoDados& banco = ConexaoDB();
   banco.Executa("INSERT INTO tblPapel (Papel, Descricao) VALUES ('IBOV', 'IBOVESPA (INDICE)'), "
                 "('PETR4', 'PETROBRAS PN (LOTE PADRAO)'), ('PETRA30', 'PETR (OPCOES COMPRA) (LOTE PADRAO)'), "
                 "('DI1:F25', 'DI (BMF)'), ('XPTO3', 'OUTRA')");
   FechaDB();
-  MontaSugestoes(janela);  // no daily IBOV row: nothing filled
+  MontaSugestoes(*this, janela);  // no daily IBOV row: nothing filled
   EXPECT_FALSE(recebidas);
 
-  ConDB("");
+  ConDB(*this, "");
   ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data) VALUES ('IBOV', '20240315')");
   FechaDB();
-  ASSERT_TRUE(ConSup());
+  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
   for (int i = 1; i <= 7; ++i)
     ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, 'd', 'D', ?, ?, ?)",
                          {"S" + std::to_string(i), i % 2 ? 1 : 2, i, "2024031" + std::to_string(i % 3)});
   FechaSup();
-  MontaSugestoes(janela);
+  MontaSugestoes(*this, janela);
   ASSERT_TRUE(recebidas);
   EXPECT_EQ(recebidas->simbolos, (std::vector<std::string>{"PETRA30", "PETR4", "IBOV"}));
   EXPECT_EQ(recebidas->indicesEFuturos,

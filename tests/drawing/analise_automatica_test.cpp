@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -79,7 +80,7 @@ TEST(AnaliseAutomaticaCompleta, FigurasNoPainelENadaGravadoNaPintura) {
   const std::string desenhado = p.P.Texto();
   ASSERT_NE(desenhado.find("TRI ("), std::string::npos) << "nenhum triângulo na série de teste";
   EXPECT_EQ(p.gravacoes, 0) << "nada é gravado durante a pintura";
-  acoes.ExecutaAteTerminar(5000);
+  acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   int niveis = 0;
   for (const auto& [chave, valor] : p.config) niveis += valor.rfind("PETR4:1-TRI (", 0) == 0;
   EXPECT_GT(niveis, 0);
@@ -87,7 +88,7 @@ TEST(AnaliseAutomaticaCompleta, FigurasNoPainelENadaGravadoNaPintura) {
   const int antes = p.gravacoes;
   p.P.ApagaChamadas();
   AutoAnalise(*p.c, p.dados, figuras);
-  acoes.ExecutaAteTerminar(5000);
+  acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   EXPECT_EQ(p.gravacoes, antes);
 }
 
@@ -150,7 +151,7 @@ std::vector<std::pair<int, std::string>> SinaisDaAnalise(
   f.estrategiaUsaTriangulos = true;
   f.CV = CV;
   AutoAnalise(*p.c, p.dados, f);
-  acoes.ExecutaAteTerminar(5000);
+  acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
   return f.sinais;
 }
 

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <cmath>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -59,7 +60,7 @@ ListasObjetos Objetos(const std::string& cab, bool log, char painel) {
 }
 
 struct Tela {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   QImage img{400, 260, QImage::Format_RGB32};
   Tela(bool log) {
     j.grafico.valores.janela = 1;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // so a stored position p lies at x = p - 30. No bar is loaded: every
 // anchor keeps its stored position.
 struct Painel {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P;
   Painel() {
     j.grafico.visao.Co = 30;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <tuple>
 #include <map>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // A price pane showing bars 1 to 100 (Co 0, Dias 100) over prices 10 to 110,
 // so a point's pane position is its bar position and its price.
 struct Painel {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   std::map<std::string, std::string> config;
   Painel(bool log = false) {
     j.config.le = [this](std::string_view, std::string_view s, std::string_view k) {

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <map>
+#include "support/busca_minima.h"
 
 namespace qv {
 namespace {
@@ -69,6 +70,7 @@ class JanelaFalsa : public JanelaLayout {
   DefinicaoEstrategia DefinicaoEstrategiaDaJanela() override { return definicao; }
   void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { definicao = d; }
   void DefineArranjo(int cboGraf2) override { e.cboGraf2 = cboGraf2; }
+  ServicosBusca Busca() const override { return teste::BuscaDaMaquina(); }
   void CarregaPapel() override {
     ++cargas;
     zoomNaCarga = e.zoom;

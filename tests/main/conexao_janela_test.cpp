@@ -40,6 +40,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -94,7 +95,7 @@ class ConexaoJanela : public testing::Test {
     delete JanGrafSeExiste(1);
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->objectName() == "frmCadastro" || t->objectName() == "frmLogin") delete t;
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
@@ -161,9 +162,9 @@ TEST_F(ConexaoJanela, OnlineWindowGoesOfflineInPlace) {
 // question, once the event that saw it has returned.
 TEST_F(ConexaoJanela, LostSessionGoesOfflineWithoutAsking) {
   Abre("");
-  ASSERT_TRUE(ProgramaDaBuscaAtual());
+  ProgramaDaBusca& busca = raiz_->Servicos().Servico<ProgramaDaBusca>();
   SessaoAtual().Descon[0] = true;
-  ProgramaDaBuscaAtual()->ConectarJanela1();
+  busca.ConectarJanela1();
   EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaDesconectar) << "nothing inside the event";
   ASSERT_TRUE(AguardaEventos([] { return LegendaCanonica("mnuArquivo", 0) == kLegendaConectar; }));
   for (const DialogoMostrado& d : dialogos_.Mostrados())

@@ -47,6 +47,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -121,6 +122,9 @@ class ExportarJanela : public testing::Test {
     ::setenv("QUORVEX_XDG_OPEN", abridor_.c_str(), 1);
     std::filesystem::create_directories(CaminhoPrograma("Arquivos"));
     raiz_ = MontaRaizBorvel(&dialogos_);
+    // The window takes the test's clock: the picture's name is stamped with it.
+    raiz_->Servicos().Retira<Relogio>();
+    raiz_->Servicos().Registra<Relogio>(amb_.Relogio());
     raiz_->Janelas().CriaJanela1();
     j_ = JanGrafSeExiste(1);
     ASSERT_TRUE(j_);
@@ -133,7 +137,7 @@ class ExportarJanela : public testing::Test {
   void TearDown() override {
     ::unsetenv("QUORVEX_XDG_OPEN");
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -62,6 +62,7 @@
 #include <thread>
 #include <set>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -110,7 +111,7 @@ class MenusJanela : public testing::Test {
   void TearDown() override {
     FechaMenus();
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
@@ -153,7 +154,7 @@ TEST_F(MenusJanela, EstudosPersonalizadosEntramNoMenuEstudosNaPartida) {
 
   // A study file removed: the next build drops its item, the others stay.
   std::filesystem::remove(CaminhoPrograma("Arquivos\\Layout") + "/beta.esp");
-  const std::string indice = MontaMenuEstPers();
+  const std::string indice = MontaMenuEstPers(teste::RelogioDaMaquina());
   EXPECT_FALSE(Visivel("mnuEstPers3", 1));
   EXPECT_TRUE(Visivel("mnuEstPers3", 0));
   EXPECT_EQ(indice.find("beta|"), std::string::npos);
@@ -193,7 +194,7 @@ TEST_F(MenusJanela, EstudoGravadoNoEditorEntraNoMenuSemReiniciar) {
 TEST_F(MenusJanela, OutraJanelaOfereceMostrarEstudosPersonalizados) {
   // A further window's process only offers the build, as an item one can
   // choose in place of the separator.
-  EXPECT_EQ(MenusEstPersInicio(2), "");
+  EXPECT_EQ(MenusEstPersInicio(teste::RelogioDaMaquina(), 2), "");
   QAction* mostrar = Menus().Item("mnuEstPers", 2);
   EXPECT_FALSE(mostrar->isSeparator());
   EXPECT_TRUE(mostrar->isVisible());

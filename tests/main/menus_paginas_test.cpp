@@ -38,6 +38,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -90,7 +91,7 @@ class MenusPaginas : public testing::Test {
   void TearDown() override {
     menus_.reset();
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }

@@ -45,6 +45,7 @@
 #include "feeds/janela_w.h"
 #include "app/instancias.h"
 #include "platform/armazem_config.h"
+#include "platform/liga_platform.h"
 #include "platform/caminhos.h"
 #include "platform/aplicacao.h"
 #include "platform/cliente_http.h"
@@ -69,6 +70,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -96,10 +98,14 @@ class RaizPrograma : public testing::Test {
     SessaoAtual().ModoTeste = "Teste";
     SessaoAtual().NumJanela = 1;
     raiz_ = MontaRaizBorvel(&dialogos_);
+    // The windows take the test's clock, as the databases and the fetches do.
+    Registro& r = raiz_->Servicos();
+    r.Retira<Relogio>();
+    r.Registra<Relogio>(amb_.Relogio());
   }
   void TearDown() override {
     delete JanGrafSeExiste(1);
-    AcoesDoProcesso().ExecutaAteTerminar(5000);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
     raiz_.reset();
     SessaoAtual() = Sessao{};
   }
@@ -462,7 +468,7 @@ TEST_F(RaizPrograma, APriceAlarmCrossedInThePaintSoundsOnceFromTheRunningWindow)
   EXPECT_EQ(AcoesDoProcesso().Pendentes(), 0u);
   // The window and what it queued go while the test's program lives.
   delete j;
-  AcoesDoProcesso().ExecutaAteTerminar(5000);
+  AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
 }
 
 // The File menu's window commands reach chart window 1: a new window is

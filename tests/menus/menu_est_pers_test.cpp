@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,7 @@ class MenuEstPersTeste : public ::testing::Test {
     teste::GravaArquivo(pastaLayout + "/" + arquivo, CodificaBase64(definicao));
     if (!categoria.empty()) GravaConfig(kAplicacao, "CategoriaEstPers", arquivo, categoria);
   }
-  MenuEstPers Monta() { return MontaMenuEstPersDados(pastaLayout, "1"); }
+  MenuEstPers Monta() { return MontaMenuEstPersDados(teste::RelogioDaMaquina(), pastaLayout, "1"); }
 
   teste::PastaTemporaria pasta;
   std::string pastaLayout = PastaEstudosPers();

@@ -45,35 +45,26 @@ TEST(Relogio, SegundosDesdeMeiaNoiteComFracao) {
   EXPECT_DOUBLE_EQ(r.SegundosDesdeMeiaNoite(), 0.001);
 }
 
-TEST(Relogio, DiaAMDComZerosEHojePeloRelogioInstalado) {
+TEST(Relogio, DiaAMDComZerosEHojePeloRelogioDado) {
   EXPECT_EQ(DiaAMD({2026, 3, 7, 23, 59, 59, 999}), "20260307");
   EXPECT_EQ(DiaAMD({999, 12, 31}), "09991231");
   RelogioFixo fixo({2024, 2, 29, 0, 0, 0, 0});
-  RelogioInstalado instalado(fixo);
-  EXPECT_EQ(HojeAMD(), "20240229");
+  EXPECT_EQ(HojeAMD(fixo), "20240229");
 }
 
-TEST(Relogio, InstalaERestaura) {
-  Relogio& sistema = RelogioAtual();
-  RelogioFixo a, b({2020, 1, 1, 0, 0, 0, 0});
-  {
-    RelogioInstalado ia(a);
-    EXPECT_EQ(&RelogioAtual(), &a);
-    {
-      RelogioInstalado ib(b);
-      EXPECT_EQ(RelogioAtual().Agora().ano, 2020);
-    }
-    EXPECT_EQ(&RelogioAtual(), &a);
-  }
-  EXPECT_EQ(&RelogioAtual(), &sistema);
-  DefineRelogio(&a);
-  EXPECT_EQ(&RelogioAtual(), &a);
-  DefineRelogio(nullptr);
-  EXPECT_EQ(&RelogioAtual(), &sistema);
+TEST(Relogio, SegundosDesdeEpocaContaDiasEHorasSemOsMilissegundos) {
+  // Days counted by hand from 01/01/1970: 365 per year, 366 in the leap
+  // years 1972 ... 2020 (13 of them) before 2023.
+  const int64_t dias2023 = 53 * 365 + 13;
+  EXPECT_EQ(SegundosDesdeEpoca({1970, 1, 1, 0, 0, 0, 0}), 0);
+  EXPECT_EQ(SegundosDesdeEpoca({1970, 1, 2, 0, 0, 1, 999}), 86401);
+  EXPECT_EQ(SegundosDesdeEpoca({2023, 1, 1, 0, 0, 0, 0}), dias2023 * 86400);
+  EXPECT_EQ(SegundosDesdeEpoca({2023, 3, 1, 13, 45, 7, 0}), (dias2023 + 31 + 28) * 86400 + 13 * 3600 + 45 * 60 + 7);
 }
 
 TEST(Relogio, SistemaCoerente) {
-  Relogio& r = RelogioAtual();
+  const RelogioSistema sistema;
+  const Relogio& r = sistema;
   const DataHora d = r.Agora();
   EXPECT_GE(d.ano, 2023);
   EXPECT_TRUE(d.mes >= 1 && d.mes <= 12 && d.dia >= 1 && d.dia <= 31);

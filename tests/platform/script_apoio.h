@@ -3,10 +3,14 @@
 // nothing here may need Qt or the test support library).
 #include <string>
 
+#include "platform/relogio.h"
 #include "platform/script/contexto_script.h"
 #include "platform/script/formula_script.h"
 
 namespace qv::teste {
+
+// What the test contexts' Now, Date, Time and Timer read: 02/01/2023 10:00.
+inline const RelogioFixo kRelogioScript{};
 
 // "Tipo:texto" of a result ("Integer:3", "String:a", "Erro:11", "Empty").
 inline std::string DescreveResultado(const ResultadoScript& r) {

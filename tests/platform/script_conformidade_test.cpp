@@ -19,7 +19,7 @@ struct Caso {
 
 void Confere(const Caso* casos, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    ContextoScript ctx;
+    ContextoScript ctx(kRelogioScript);
     EXPECT_EQ(AvaliaCaso(ctx, casos[i].codigo), casos[i].esperado) << casos[i].codigo;
   }
 }
@@ -252,8 +252,6 @@ TEST(ScriptConformidade, FuncoesDeTexto) {
 }
 
 TEST(ScriptConformidade, DatasEAritmetica) {
-  RelogioFixo relogio(DataHora{2023, 1, 2, 10, 0, 0, 0});
-  RelogioInstalado instalado(relogio);
   const Caso casos[] = {
       {"Year(DateSerial(2024, 3, 15))", "Integer:2024"},
       {"Weekday(DateSerial(2024, 3, 15))", "Integer:6"},
@@ -334,7 +332,7 @@ struct CasoModulo {
 
 void ConfereModulo(const CasoModulo* casos, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    ContextoScript ctx;
+    ContextoScript ctx(kRelogioScript);
     const ResultadoScript r = ctx.AdicionaCodigo(casos[i].codigo);
     EXPECT_TRUE(r.ok) << casos[i].codigo << " erro " << r.erro;
     EXPECT_EQ(DescreveResultado(ctx.Avalia(casos[i].expressao)), casos[i].esperado) << casos[i].codigo;
@@ -363,8 +361,6 @@ TEST(ScriptConformidade, ElementoDeMatrizPorReferencia) {
 }
 
 TEST(ScriptConformidade, FormasEFuncoesAcrescentadas) {
-  RelogioFixo relogio(DataHora{2023, 1, 2, 10, 0, 0, 0});
-  RelogioInstalado instalado(relogio);
   const Caso casos[] = {
       // Indexing what a call or an element gives.
       {"Split(\"a;b;c\", \";\")(1)", "String:b"},

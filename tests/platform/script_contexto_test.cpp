@@ -16,7 +16,7 @@ namespace qv::teste {
 namespace {
 
 TEST(ScriptContexto, FuncoesSaoDefinidasAntesDasInstrucoesDoModuloEANovaDefinicaoVence) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   ASSERT_TRUE(ctx.AdicionaCodigo("x = G()\nFunction G()\nG = 7\nEnd Function").ok);
   EXPECT_EQ(DescreveResultado(ctx.Avalia("x")), "Integer:7");
   ASSERT_TRUE(ctx.AdicionaCodigo("Function G()\nG = 8\nEnd Function").ok);
@@ -32,7 +32,7 @@ TEST(ScriptContexto, FuncoesSaoDefinidasAntesDasInstrucoesDoModuloEANovaDefinica
 
 TEST(ScriptContexto, TextoRepetidoUsaACacheEReexecutaOModulo) {
   auto cache = std::make_shared<CacheScript>(8);
-  ContextoScript ctx(cache);
+  ContextoScript ctx(kRelogioScript, cache);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(ctx.AdicionaCodigo("k = k + 1").ok);
   EXPECT_EQ(DescreveResultado(ctx.Avalia("k")), "Integer:3");
   EXPECT_EQ(cache->Tamanho(), 1u);  // kept from its second compilation on
@@ -42,13 +42,13 @@ TEST(ScriptContexto, TextoRepetidoUsaACacheEReexecutaOModulo) {
     for (int i = 0; i < 20; ++i) ctx.AdicionaCodigo("j = " + std::to_string(i));
   EXPECT_LE(cache->Tamanho(), 8u + 1u);
   // A second context shares the compiled code, not the module state.
-  ContextoScript outro(cache);
+  ContextoScript outro(kRelogioScript, cache);
   ASSERT_TRUE(outro.AdicionaCodigo("k = k + 1").ok);
   EXPECT_EQ(DescreveResultado(outro.Avalia("k")), "Integer:1");
 }
 
 TEST(ScriptContexto, ParametrosPorReferenciaEPorValor) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   ASSERT_TRUE(ctx.AdicionaCodigo(
                      "Sub Inc(x)\nx = x + 1\nEnd Sub\n"
                      "Sub IncV(ByVal x)\nx = x + 1\nEnd Sub\n"
@@ -70,7 +70,7 @@ TEST(ScriptContexto, ParametrosPorReferenciaEPorValor) {
 }
 
 TEST(ScriptContexto, CaixaDeMensagemSoPeloGanchoDaJanela) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   EXPECT_EQ(DescreveResultado(ctx.Avalia("MsgBox(\"oi\")")), "Integer:1");
   std::string visto;
   ctx.DefineCaixaMensagem([&](const std::string& texto, int, const std::string&) {
@@ -83,7 +83,7 @@ TEST(ScriptContexto, CaixaDeMensagemSoPeloGanchoDaJanela) {
 
 // The sandbox: no object reaches the machine, and a runaway script ends.
 TEST(ScriptContexto, SemObjetosELimitesDePassosEProfundidade) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   for (const char* codigo : {"Set s = CreateObject(\"WScript.Shell\")",
                              "x = CreateObject(\"Scripting.FileSystemObject\")",
                              "x = GetObject(\"winmgmts:\")",
@@ -114,7 +114,7 @@ TEST(ScriptContexto, SemObjetosELimitesDePassosEProfundidade) {
 
 // The gate of the chart window over the module, as the formula engine calls it.
 TEST(ScriptContexto, PortaDasFormulas) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   EXPECT_EQ(MontaCodigoFormulaScript("1,5 + 2", 0),
             "Function Func()\r\nON ERROR RESUME NEXT\r\n\r\nFunc = 1.5 + 2\r\nEnd Function");
   EXPECT_DOUBLE_EQ(ExecutaFormulaTeste(ctx, "1,5 + 2", 0), 3.5);
@@ -144,7 +144,7 @@ TEST(ScriptContexto, PortaDasFormulas) {
 }
 
 TEST(ScriptContexto, FormulaCompiladaComNomesLigados) {
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   const std::vector<std::string> nomes = {"Fe_A", "Fe_B", "Ma_A", "Mi_A"};
   auto f = FormulaScript::Compila("((Fe_A - Fe_B) / Fe_B) * 100 + (Ma_A - Mi_A) / 2", nomes);
   ASSERT_TRUE(f);
@@ -209,7 +209,7 @@ TEST(ScriptContexto, ErroDeCompilacaoDizALinha) {
   } casos[] = {{"x = 1\r\ny = (2\r\nz = 3", 2}, {"x = 1\r\ny = 2\r\nz = \"abc", 3}, {"x = #1/2", 1},
                {"x = 1\r\n\r\n\r\ny = 2 +", 4}};
   for (const Caso& c : casos) {
-    ContextoScript ctx;
+    ContextoScript ctx(kRelogioScript);
     const ResultadoScript r = ctx.AdicionaCodigo(c.codigo);
     EXPECT_FALSE(r.ok) << c.codigo;
     EXPECT_GE(r.erro, 1000) << c.codigo;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/relogio.h"
 #include "platform/script/contexto_script.h"
 #include "platform/script/formula_script.h"
 
@@ -104,7 +105,8 @@ std::string TextoAleatorio(std::mt19937& g) {
 TEST(ScriptFuzz, TextosAleatoriosTerminamSemFalha) {
   std::mt19937 gerador(20240315);
   auto cache = std::make_shared<CacheScript>(64);
-  ContextoScript ctx(cache);
+  const RelogioFixo relogio;
+  ContextoScript ctx(relogio, cache);
   ctx.DefineLimitePassos(20'000);
   int compilados = 0, interrompidos = 0;
   for (int k = 0; k < QUORVEX_TEXTOS_FUZZ; ++k) {

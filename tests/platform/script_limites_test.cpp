@@ -63,7 +63,7 @@ TEST(ScriptLimites, CadeiasLongasNumaPilhaPequena) {
   NaPilha(kPilhaPequena, [&] {
     for (const CasoCadeia& c : casos) {
       const std::string expressao = Cadeia(c.primeiro, c.termo, kTermos);
-      ContextoScript ctx;
+      ContextoScript ctx(kRelogioScript);
       const ResultadoScript r = ctx.AdicionaCodigo("x = " + expressao);
       if (*c.esperado) {
         EXPECT_TRUE(r.ok) << c.termo << " " << r.erro;
@@ -78,14 +78,14 @@ TEST(ScriptLimites, CadeiasLongasNumaPilhaPequena) {
       const auto formula = FormulaScript::Compila(Cadeia("a", termo, kTermos), {"a"});
       ASSERT_TRUE(formula) << termo;
       EXPECT_TRUE(formula->Numerica()) << termo;
-      ContextoScript ctx;
+      ContextoScript ctx(kRelogioScript);
       const double a[] = {1.0};
       double valor = 0;
       EXPECT_TRUE(ctx.AvaliaFormulaNumero(*formula, a, valor)) << termo;
     }
     // Runaway recursion ends with "out of stack space", well inside the
     // thread's stack.
-    ContextoScript ctx;
+    ContextoScript ctx(kRelogioScript);
     ASSERT_TRUE(ctx.AdicionaCodigo("Function R(n)\nR = R(n + 1) + 1\nEnd Function").ok);
     const ResultadoScript r = ctx.Avalia("R(1)");
     EXPECT_EQ(r.erro, 28);
@@ -115,7 +115,7 @@ TEST(ScriptLimites, TrabalhoDentroDeUmPassoContaNoOrcamento) {
       {"Dim a(100000)\nFor i = 1 To 100000\nb = a\nNext", 0},
   };
   for (const CasoOrcamento& c : casos) {
-    ContextoScript ctx;
+    ContextoScript ctx(kRelogioScript);
     const ResultadoScript r = ctx.AdicionaCodigo(c.codigo);
     EXPECT_FALSE(r.ok) << c.codigo;
     EXPECT_TRUE(r.interrompido) << c.codigo;
@@ -124,7 +124,7 @@ TEST(ScriptLimites, TrabalhoDentroDeUmPassoContaNoOrcamento) {
     }
   }
   // Arrays nest only so deep, so copying and freeing one never runs out of stack.
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   const ResultadoScript r = ctx.AdicionaCodigo("Dim a\nFor i = 1 To 1000\na = Array(a)\nNext");
   EXPECT_EQ(r.erro, 28);
   // Ordinary work stays well inside the budget.
@@ -141,7 +141,7 @@ TEST(ScriptLimites, TrabalhoDentroDeUmPassoContaNoOrcamento) {
 // once as interrupted, and clearing the deadline gives the budget back.
 TEST(ScriptLimites, PrazoEncerraChamadasQueSoOPassoLimitaria) {
   using Relogio = std::chrono::steady_clock;
-  ContextoScript ctx;
+  ContextoScript ctx(kRelogioScript);
   ASSERT_TRUE(ctx.AdicionaCodigo("Function Volta()\r\nDo\r\nLoop\r\nEnd Function\r\n"
                                  "Function Soma()\r\nSoma = 1 + 1\r\nEnd Function").ok);
   // Without a deadline one call takes its whole budget.

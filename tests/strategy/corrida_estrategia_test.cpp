@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/relogio_teste.h"
+
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -230,7 +232,7 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
     simbolos.push_back(SimboloOnda(lista[k].simbolo, 400, fases[k], lista[k].linha));
 
   CanalCorrida canal;
-  ASSERT_TRUE(canal.Abre(RelogioAtual().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
+  ASSERT_TRUE(canal.Abre(teste::RelogioDaMaquina().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
   OpcoesCorrida op;
   op.MeExcel = 2;
   op.linhasLista = linhas;
@@ -291,7 +293,7 @@ TEST(CorridaEstrategia, ParadaDaFerramentaEntreTrabalhos) {
   std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 300, 0.0), SimboloOnda("BBBB4", 300, 1.0)};
   const std::vector<ConjuntoParametros> conjuntos = {Conjunto(5, 20), Conjunto(6, 20), Conjunto(7, 20)};
   CanalCorrida canal;
-  ASSERT_TRUE(canal.Abre(RelogioAtual().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
+  ASSERT_TRUE(canal.Abre(teste::RelogioDaMaquina().Agora(), PosicaoDaTarimba(0, 0, 12000, 9000), 1));
   OpcoesCorrida op;
   op.threads = 1;
   CorridaEstrategia corrida(TipoCorrida::Otimizacao, e, simbolos, conjuntos, op);

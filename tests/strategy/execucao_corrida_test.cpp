@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/relogio_teste.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -50,7 +52,7 @@ bool EsperaFim(ExecucaoCorrida& x) {
 TEST(ExecucaoCorrida, AteOFimPeloTimer) {
   teste::PastaTemporaria pasta;
   const CruzamentoMedias fonte;
-  ExecucaoCorrida x(CorridaDoTimer(fonte, 0));
+  ExecucaoCorrida x(CorridaDoTimer(fonte, 0), teste::RelogioDaMaquina());
   // No progress tool beside the test program: the run goes on without it.
   EXPECT_FALSE(x.Abre(PosicaoDaTarimba(0, 0, 12000, 9000), 1));
   ASSERT_TRUE(x.Canal().Aberto());
@@ -76,7 +78,7 @@ TEST(ExecucaoCorrida, AteOFimPeloTimer) {
 
   // The tool's own tick over what the run left: the second symbol's last
   // set is step 100 of 100, and the close request ends it.
-  InstanteTarimba agora{RelogioAtual().Agora(), static_cast<int64_t>(RelogioAtual().Tique())};
+  InstanteTarimba agora{teste::RelogioDaMaquina().Agora(), static_cast<int64_t>(teste::RelogioDaMaquina().Tique())};
   ProgressoTarimba ferramenta(v, agora);
   EXPECT_EQ(ferramenta.Tique(v, agora), FimTique::Continua);
   EXPECT_EQ(ferramenta.ContaPapel(), 2);
@@ -91,7 +93,7 @@ TEST(ExecucaoCorrida, AteOFimPeloTimer) {
 TEST(ExecucaoCorrida, ParadaDaFerramenta) {
   teste::PastaTemporaria pasta;
   const CruzamentoMedias fonte;
-  ExecucaoCorrida x(CorridaDoTimer(fonte, 1));
+  ExecucaoCorrida x(CorridaDoTimer(fonte, 1), teste::RelogioDaMaquina());
   x.Abre(PosicaoDaTarimba(0, 0, 12000, 9000), 1);
   ASSERT_TRUE(SecaoTarimbaConfig(x.Canal().Id()).PedeParada());
   x.Inicia();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/relogio_teste.h"
+
 #include <random>
 
 #include "common/arquivo_texto.h"
@@ -37,11 +39,10 @@ TEST(ListaMensal, MarcoDe2024TemCentoECinquentaEDuasLinhas) {
 TEST(ListaMensal, GeradaGravadaEEscolhida) {
   teste::PastaTemporaria pasta;
   RelogioFixo relogio(DataHora{2024, 3, 10, 9, 0, 0, 0});
-  RelogioInstalado uso(relogio);
   DialogosRoteiro roteiro;
   GraficoDaEstrategia g;
   g.simbolo = "PETR4";
-  ModeloEstrategia m({}, g, roteiro);
+  ModeloEstrategia m({}, g, roteiro, relogio);
   roteiro.RespondeMensagem(RespostaMsg::Ok);
   m.cmdGera_Click();
   const std::string arquivo = PastaPrograma() + "/PETR4 até 03-2024.stdat";
@@ -85,7 +86,7 @@ TEST(Listas, SalvarSubstituirEApagar) {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   GraficoDaEstrategia g;
-  ModeloEstrategia m({}, g, roteiro);
+  ModeloEstrategia m({}, g, roteiro, teste::RelogioDaMaquina());
   m.rtbS.texto = "PETR4\r\nVALE3";
   roteiro.RespondeArquivo(PastaPrograma() + "/Teste");
   roteiro.RespondeMensagem(RespostaMsg::Ok);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/relogio_teste.h"
+
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -16,6 +18,7 @@ namespace {
 struct Janela {
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
+  const Relogio& relogio = teste::RelogioDaMaquina();
   GraficoDaEstrategia g;
   DefinicaoEstrategia d;
   std::unique_ptr<ModeloEstrategia> m;
@@ -25,7 +28,7 @@ struct Janela {
     g.Log_Email = "eu@exemplo.com.br";
   }
   ModeloEstrategia& Abre() {
-    m = std::make_unique<ModeloEstrategia>(d, g, roteiro);
+    m = std::make_unique<ModeloEstrategia>(d, g, roteiro, relogio);
     m->DataIni = "02/01/23";
     m->DataFinal = "28/12/23";
     m->Abre();
@@ -236,7 +239,7 @@ TEST(AjustaFlagDisparo, OpcaoPorEstudo) {
     Janela j;
     if (c.flag) GravaConfig(kAplicacao, "EstPersFlag", "Meu", c.flag);
     if (c.libera) GravaConfig(kAplicacao, "Pref", "LiberaFlag", "on");
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.chkCEst[0].habilitado = m.chkVEst[0].habilitado = true;
     m.chkCEst[0].dica = c.nome;
     m.chkCEst[0].marcado = m.chkVEst[0].marcado = true;
@@ -265,7 +268,7 @@ TEST(AjustaFlagDisparo, CombinacoesEListaVazia) {
   };
   for (const Caso& c : casos) {
     Janela j;
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     for (size_t k = 0; k < 2; ++k) {
       m.chkCEst[k].marcado = c.compra[k];
       m.chkVEst[k].marcado = c.venda[k];
@@ -285,7 +288,7 @@ TEST(RegraDaLista, ParametrosDaPosicao3) {
   j.g.PMM = {0, 3, 8, 20};
   j.g.PMME = {0, 4, 9, 21};
   j.d.fVar4 = {7, 7, 7, 7};
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.cboCEst.itens = {"Parabólico SAR", "Didi Agulhada", ": Pessoal"};
   m.Seleciona(m.cboCEst, 2);
   EXPECT_EQ(m.Definicao().fVar4, (std::array<double, 4>{7, 7, 7, 7}));
@@ -302,7 +305,7 @@ TEST(RegraDaLista, ParametrosDaPosicao3) {
 
 TEST(RegraDoDisparo, InformacaoSoNoCliqueDoUsuario) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   j.roteiro.RespondeMensagem(RespostaMsg::Ok);
   m.Seleciona(m.optDisparo, 2);
   EXPECT_TRUE(m.Definicao().AlarmeNewBar);
@@ -319,7 +322,7 @@ TEST(Atenuador, CaixaAceitaDeMenos10A10) {
       {"10", "10"}, {"-10", "-10"}, {"10,5", "0"}, {"11", "0"}, {"abc", "0"}, {"", "0"}};
   for (const auto& [texto, fica] : casos) {
     Janela j;
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.txtAtenue.texto = texto;
     m.txtAtenue_LostFocus();
     EXPECT_EQ(m.txtAtenue.texto, fica) << texto;
@@ -332,7 +335,7 @@ TEST(Atenuador, CaixaAceitaDeMenos10A10) {
 TEST(Stops, LigarEscolherTipoEDesligar) {
   Janela j;
   j.d.opStop = 1;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.Marca(m.chkStop, true);
   EXPECT_TRUE(m.Definicao().booStop);
   EXPECT_EQ(m.optStop.selecionado, 3);
@@ -368,7 +371,7 @@ TEST(Stops, LigarEscolherTipoEDesligar) {
 
 TEST(Stops, UnidadeLegendasEBarras) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.Seleciona(m.optOper, 1);
   m.Seleciona(m.optPR, 0);
   m.Seleciona(m.optPR, 1);
@@ -411,7 +414,7 @@ TEST(DayTrade, PerguntasM1AM4) {
   for (const Caso& c : casos) {
     Janela j;
     j.g.periodo = c.intraday ? "Intraday" : "Diário";
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     for (RespostaMsg r : c.respostas) j.roteiro.RespondeMensagem(r);
     m.cboDT.indice = 0;
     m.Marca(m.chkDayTrade, true);
@@ -428,7 +431,7 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
   {
     Janela j;
     j.g.periodo = "Intraday";
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.Marca(m.chkStop, true);
     m.Seleciona(m.optPR, 0);
     j.roteiro.RespondeMensagem(RespostaMsg::Sim);
@@ -458,7 +461,7 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
   {
     Janela j;
     j.g.periodo = "Intraday";
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.Marca(m.chkStop, true);
     j.roteiro.RespondeMensagem(RespostaMsg::Nao);
     m.Marca(m.chkSLGDiario[1], true);
@@ -470,7 +473,7 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
   // not asked.
   for (Caixa ModeloEstrategia::*caixa : {&ModeloEstrategia::chkOperDia}) {
     Janela j;
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.Marca(m.chkStop, true);
     j.roteiro.RespondeMensagem(RespostaMsg::Sim);
     j.roteiro.RespondeMensagem(RespostaMsg::Ok);
@@ -490,11 +493,10 @@ TEST(DayTrade, StopDiarioPedeODayTrade) {
 
 TEST(CustosEPeriodo, CaixasEDatas) {
   RelogioFixo relogio(DataHora{2024, 3, 15, 10, 0, 0, 0});
-  RelogioInstalado uso(relogio);
   Janela j;
   j.d.CorretF = 12.5;
   j.d.CorretP = 0.25;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, relogio);
   m.DataIni = "02/01/23";
   m.DataFinal = "28/12/23";
   m.Marca(m.chkCorret, true);
@@ -527,7 +529,7 @@ TEST(CustosEPeriodo, CaixasEDatas) {
     Janela k;
     k.g.diasVisiveis = c.dias;
     k.g.periodo = c.periodo;
-    ModeloEstrategia n(k.d, k.g, k.roteiro);
+    ModeloEstrategia n(k.d, k.g, k.roteiro, k.relogio);
     n.DataIni = "02/01/23";
     n.DataFinal = "28/12/23";
     n.Marca(n.chkData, true);
@@ -551,7 +553,7 @@ TEST(CustosEPeriodo, CaixasEDatas) {
 
 TEST(Capital, ChecagemEGuarda) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   GravaConfig(kAplicacao, "LastAplic", "PETR4", "5000");
   m.txtAplica.texto = "abc";
   m.txtAplica_LostFocus();
@@ -578,7 +580,7 @@ TEST(Quantidade, AjusteAoLoteMinimo) {
   for (const Caso& c : casos) {
     Janela j;
     j.g.simbolo = c.simbolo;
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.LoteMin = c.loteMin;
     m.txtLote.texto = c.digitado;
     if (c.aviso) j.roteiro.RespondeMensagem(RespostaMsg::Ok);
@@ -611,7 +613,7 @@ TEST(Quantidade, FatorELoteDoTitulo) {
   Janela j;
   j.g.titulo = "WINJ24 (BMF)";
   j.g.simbolo = "WINJ24";
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.Ativa();
   EXPECT_EQ(m.lblFator, "Fator: 0,2");
   EXPECT_EQ(m.lblLote, "Lote Min: 1");
@@ -624,7 +626,7 @@ TEST(Quantidade, FatorELoteDoTitulo) {
 
 TEST(Filtros, TextosDoOk) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.MarcaItem(m.lstSemana, 0, true);
   m.MarcaItem(m.lstSemana, 4, true);
   m.MarcaItem(m.lstHrF, 0, true);
@@ -651,7 +653,7 @@ TEST(Filtros, IncluirHoraEMinuto) {
                {"1800", "Erro de Formato"}, {"9h30", "Erro de Formato"}, {"-900", "Erro de Formato"},
                {"", "Erro de Formato"},     {"0930", "Erro - Valor já existe"}};
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   for (const Caso& c : casos) {
     j.roteiro.Limpa();
     if (c.titulo) j.roteiro.RespondeMensagem(RespostaMsg::Ok);
@@ -678,7 +680,7 @@ TEST(Filtros, LimparTudo) {
     j.d.HorasFiltradas = "09-13-";
     j.d.SemanasFiltradas = "2-";
     j.d.HoraMinsFiltradas = "0930-";
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.Ativa();
     EXPECT_TRUE(m.lstHrF.marcados[0] && m.lstHrF.marcados[4]);
     m.escopoLimpar = escopo;
@@ -697,7 +699,7 @@ TEST(Filtros, LimparTudo) {
 
 TEST(Aplicacao, CompletaADefinicao) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.chkCEst[0].habilitado = m.chkVEst[0].habilitado = true;
   m.chkCEst[0].marcado = true;
   m.chkCEst[1].habilitado = true;
@@ -720,7 +722,7 @@ TEST(Aplicacao, CompletaADefinicao) {
 
 TEST(Aplicacao, AlarmeDesligadoDesligaRoboEDirecoes) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.Marca(m.chkAlarme, true);
   m.Marca(m.chkCV[0], true);
   m.Marca(m.chkCV[1], true);
@@ -763,7 +765,7 @@ TEST(Posicionamento, CentroEMonitor) {
 
 TEST(EnderecoEmail, ChecagemDaCaixa) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.txtCEmail.texto = "  Joã o@Exemplo.COM ";
   m.txtEmail_LostFocus(true);
   EXPECT_EQ(m.txtCEmail.texto, "joao@exemplo.com");
@@ -790,7 +792,7 @@ namespace {
 TEST(EmailDeTeste, EditorELinhaDoEnvio) {
   Janela j;
   j.g.simbolo = "PETR4";
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.txtCEmail.texto = "ana@corretora.com.br";
   m.TextoCEmail = "Compra em PETR4|stop, 2%";
   m.cmdTexto_Click(true);
@@ -829,7 +831,7 @@ namespace {
 // No router runs in the test's process namespace under its exact name.
 TEST(Robo, SemRoteadorAvisaEPedeAbrir) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.Marca(m.chkAlarme, true);
   EXPECT_TRUE(m.chkOrd.habilitado);
   EXPECT_TRUE(m.cmdConfigHabilitado);
@@ -848,7 +850,7 @@ TEST(Robo, SemRoteadorAvisaEPedeAbrir) {
   // A rental link keeps the robot switch disabled.
   Janela k;
   k.g.AluguelAtivo = true;
-  ModeloEstrategia n(k.d, k.g, k.roteiro);
+  ModeloEstrategia n(k.d, k.g, k.roteiro, k.relogio);
   n.Marca(n.chkAlarme, true);
   EXPECT_FALSE(n.chkOrd.habilitado);
 }
@@ -856,13 +858,13 @@ TEST(Robo, SemRoteadorAvisaEPedeAbrir) {
 TEST(Robo, FechamentoComRoboNaTelaAvancada) {
   Janela j;
   j.d.RbtZQOP = true;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   EXPECT_FALSE(m.PodeFechar());
   m.FechaPelaJanela = true;
   EXPECT_TRUE(m.PodeFechar());
   j.d.RbtZQOP = false;
   j.d.RbtOK = true;
-  ModeloEstrategia n(j.d, j.g, j.roteiro);
+  ModeloEstrategia n(j.d, j.g, j.roteiro, j.relogio);
   EXPECT_TRUE(n.PodeFechar());
   EXPECT_FALSE(n.DevolveControles()) << "a running robot keeps the chart's symbol and period locked";
 }
@@ -912,7 +914,7 @@ TEST(ContratosMLP, ListaQuantidadeEArquivo) {
     // A contract unticked earlier stays unticked wherever it is listed.
     GravaConfig(kAplicacao, "ListaContratos", "WINM24", "1");
     FonteFixa fonte(c.resposta);
-    ModeloEstrategia m(j.d, j.g, j.roteiro);
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
     m.DefineFonteContratos(&fonte);
     double fator = 0;
     FatorELoteDoTitulo(c.titulo, fator, m.LoteMin);  // as the activation leaves it
@@ -943,7 +945,7 @@ TEST(ContratosMLP, MarcarEDesmarcar) {
   j.g.simbolo = "WINJ24";
   j.g.titulo = "WINJ24 (BMF)";
   FonteFixa fonte("WINJ24\r\nWINM24\r\nWINQ24\r\n");
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.DefineFonteContratos(&fonte);
   m.Marca(m.chkMLP, true);
   m.lvwMLP_ItemCheck(1, false);
@@ -970,7 +972,7 @@ TEST(SomDoAlarme, EscolhaGuardadaPorJanela) {
   Janela j;
   j.g.NumJanela = 2;
   teste::GravaArquivo(j.pasta.Arquivo("alarme.mp3"), "x");
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.chkCEst[0].legenda = ". Varelux Plus";
   j.roteiro.RespondeMensagem(RespostaMsg::Ok);                 // the Varelux notice
   j.roteiro.RespondeArquivo(j.pasta.Arquivo("nao_existe.wav"));  // asked again
@@ -998,7 +1000,7 @@ namespace {
 
 TEST(Quantidade, LoteGrandeChegaAoRelatorio) {
   Janela j;
-  ModeloEstrategia m(j.d, j.g, j.roteiro);
+  ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
   m.LoteMin = 100;
   m.txtLote.texto = "50000";
   m.txtLote_LostFocus();

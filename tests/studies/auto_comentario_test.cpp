@@ -184,6 +184,7 @@ TEST(ComentarioAnalise, ArquivosDoDiaComTextoEImagem) {
 }  // namespace qv
 
 #include "platform/armazem_config.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -193,10 +194,10 @@ TEST(ComentarioAnalise, AnaliseIALeOsNiveisDeHoje) {
   const SerieBarras serie = teste::SerieDe({{24.8, 25.1, 24.5, 25}, {25, 25.2, 24.8, 25}});
   // Yesterday's levels are no part of today's text.
   GravaConfig("DeZoz", "19990101", "20", "PETR4:1-PivotS2");
-  GravaConfig("DeZoz", SecaoNiveisHoje(), "24,00", "PETR4:1-PivotS1");
-  EXPECT_EQ(AnaliseIA(serie, "PETR4", 1, {}), "");
-  GravaConfig("DeZoz", SecaoNiveisHoje(), "26,50", "PETR4:1-61,8%");
-  EXPECT_EQ(AnaliseIA(serie, "PETR4", 1, {}), "Arquivos/Analise_PETR4_02-01-20");
+  GravaConfig("DeZoz", SecaoNiveisHoje(teste::RelogioDaMaquina()), "24,00", "PETR4:1-PivotS1");
+  EXPECT_EQ(AnaliseIA(teste::RelogioDaMaquina(), serie, "PETR4", 1, {}), "");
+  GravaConfig("DeZoz", SecaoNiveisHoje(teste::RelogioDaMaquina()), "26,50", "PETR4:1-61,8%");
+  EXPECT_EQ(AnaliseIA(teste::RelogioDaMaquina(), serie, "PETR4", 1, {}), "Arquivos/Analise_PETR4_02-01-20");
   EXPECT_EQ(teste::LeArquivo(pasta.PastaPrograma() + "/Arquivos/Analise_PETR4_02-01-20.txt"),
             "O papel PETR4 est\xE1 entre o Suporte de R$ 24,00 (PivotS1) e a Resist\xEAncia de R$ 26,50 (61,8% do "
             "Fibonacci). ");

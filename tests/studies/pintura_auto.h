@@ -14,11 +14,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include "support/relogio_teste.h"
 
 namespace qv::teste {
 
 struct PinturaAuto {
-  JanelaPintura j;
+  JanelaPintura j{teste::RelogioDaMaquina()};
   CanvasGravador P{1000, 600};
   EstadoSinaisGrafico sinaisGrafico;
   MarcacaoDaEstrategia marcacao;

@@ -398,7 +398,7 @@ ResultadoDemo CriaBancoDemo(const std::string& caminho, const std::string& fim) 
   return r;
 }
 
-bool PrecisaDeDemo(const std::string& pasta, std::string& aviso) {
+bool PrecisaDeDemo(const Relogio& relogio, const std::string& pasta, std::string& aviso) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(pasta + "/borvel2.mdb", ec))) return false;
   const std::string principal = pasta + "/borvel.mdb";
@@ -414,7 +414,7 @@ bool PrecisaDeDemo(const std::string& pasta, std::string& aviso) {
   }
   if (temCotacoes) return false;
   std::string destino;
-  if (!MoveBancoDeLado(principal, &destino)) return false;  // in use: the program keeps it for now
+  if (!MoveBancoDeLado(relogio, principal, &destino)) return false;  // in use: the program keeps it for now
   aviso = "o banco de dados vazio " + principal + " foi guardado como " + destino;
   return true;
 }
@@ -430,8 +430,8 @@ bool CriaPastasPrograma(const std::string& pasta) {
   return ok;
 }
 
-std::string UltimoPregao() {
-  const DataHora agora = RelogioAtual().Agora();
+std::string UltimoPregao(const Relogio& relogio) {
+  const DataHora agora = relogio.Agora();
   const std::string hoje = AMD(agora.ano, agora.mes, agora.dia);
   const std::vector<std::string> dias = DiasDePregao(kInicioDemo, hoje);
   return dias.empty() ? std::string(kInicioDemo) : dias.back();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/relogio.h"
+
 namespace qv::demo {
 
 // One daily bar: prices and financial volume in hundredths of the currency
@@ -116,13 +118,13 @@ int GravaIntradayDemo(const std::string& fim);
 // moves it aside, tells the user and takes the spare. An empty borvel.mdb
 // (created by the program when it had to move a bad one aside off-line) is
 // moved aside here, so the spare replaces it; `aviso` then says where it went.
-bool PrecisaDeDemo(const std::string& pasta, std::string& aviso);
+bool PrecisaDeDemo(const Relogio& relogio, const std::string& pasta, std::string& aviso);
 
 // Creates the program folder's sub-folders (existing ones stay). True when
 // they all exist afterwards.
 bool CriaPastasPrograma(const std::string& pasta);
 
-// The last trading day up to today by the program's clock.
-std::string UltimoPregao();
+// The last trading day up to today by `relogio`.
+std::string UltimoPregao(const Relogio& relogio);
 
 }  // namespace qv::demo

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   if (pasta.empty()) pasta = qv::PastaPrograma();
   const bool saidaPadrao = saida.empty();
   if (saidaPadrao) saida = pasta + "/borvel2.mdb";
-  if (fim.empty()) fim = qv::demo::UltimoPregao();
+  const qv::RelogioSistema relogio;
+  if (fim.empty()) fim = qv::demo::UltimoPregao(relogio);
 
   if (!qv::demo::CriaPastasPrograma(pasta)) {
     std::fprintf(stderr, "cria_demo: não foi possível criar as pastas em %s\n", pasta.c_str());
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::string aviso;
-  if (std::filesystem::exists(saida, ec) || (saidaPadrao && !qv::demo::PrecisaDeDemo(pasta, aviso))) {
+  if (std::filesystem::exists(saida, ec) || (saidaPadrao && !qv::demo::PrecisaDeDemo(relogio, pasta, aviso))) {
     std::printf("cria_demo: já há um banco de dados em %s; nada foi gravado.\n", pasta.c_str());
     return 3;
   }

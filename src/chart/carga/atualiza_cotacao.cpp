@@ -60,14 +60,10 @@ double FatorDolar(bool dolarUlt) {
 }
 
 // Request clock stamp: yyyymmdd and the seconds since midnight in 10 digits.
-long long CarimboPedido() {
-  const DataHora a = RelogioAtual().Agora();
+long long CarimboPedido(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   return (static_cast<long long>(a.ano) * 10000 + a.mes * 100 + a.dia) * 10000000000LL +
-         static_cast<long long>(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
-}
-
-int64_t SegundosAbsolutos(const DataHora& a) {
-  return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
+         static_cast<long long>(std::lround(relogio.SegundosDesdeMeiaNoite()));
 }
 
 std::string AmdhmDe(const SerieBarras& s, int k) {
@@ -148,6 +144,7 @@ struct Execucao {
   ValoresGrafico& v;
   EstadoAtualizacao& e;
   ServicoAcoes& acoes;
+  const Relogio& relogio;
   ResultadoAtualizaCotacao r;
   std::string simbolo;
   bool salvos[5] = {};
@@ -173,7 +170,7 @@ struct Execucao {
   ResultadoAtualizaCotacao Fecha() {
     e.qmVisivel = true;
     servicos.AplicaZoomQM();
-    e.tagTimerQM = std::to_string(std::lround(RelogioAtual().SegundosDesdeMeiaNoite()));
+    e.tagTimerQM = std::to_string(std::lround(relogio.SegundosDesdeMeiaNoite()));
     if (v.periodo == Periodo::Diario || v.periodo == Periodo::Intraday) {
       const int n = serie.n();
       const std::string tempoLegenda = TextoTempo(Substitui(e.legendaQM, kUltCot, ""));
@@ -203,7 +200,7 @@ struct Execucao {
   ResultadoAtualizaCotacao RodaDiario() {
     r.pedido = PedidoCotacao(serie, v);
     std::string texto;
-    if (!r.pedido.empty() && EsquemaDoServico(r.pedido)) texto = PegaURL(r.pedido, "1", false);
+    if (!r.pedido.empty() && EsquemaDoServico(r.pedido)) texto = PegaURL(ServicosBusca{*j.busca, relogio}, r.pedido, "1", false);
     if (!serie.TemHora(serie.n())) {
       // The reply's first quote of the plain newest bar's day adds nothing.
       const size_t fimData = texto.find_first_of(" |@");
@@ -270,12 +267,12 @@ struct Execucao {
           ++r.recusados;  // older than the newest day and not in the series
       }
     }
-    if (!validos.empty()) r.gravadas += GravaRegistrosDiarios(simbolo, validos);
+    if (!validos.empty()) r.gravadas += GravaRegistrosDiarios(*j.banco, simbolo, validos);
     return !validos.empty();
   }
 
   void ChecaEventos() {
-    const std::string url = PedidoLiberacao(simbolo);
+    const std::string url = PedidoLiberacao(*j.banco, simbolo);
     const std::string papel = simbolo;
     const OpcoesHttp opcoes = OpcoesPegaURL();
     acoes.Enfileira(
@@ -284,8 +281,9 @@ struct Execucao {
           const RespostaHttp resp = BuscaUrl(TextoParaAnsi(url), opcoes);
           return ResultadoAcao{resp.ok, resp.ok ? AnsiParaTexto(resp.corpo) : std::string()};
         },
-        [papel](const ResultadoAcao& res) {
-          if (res.ok) GravaEventos(res.texto, papel);
+        // The program's database service lives as long as the program.
+        [papel, banco = j.banco](const ResultadoAcao& res) {
+          if (res.ok) GravaEventos(*banco, res.texto, papel);
         },
         OndeExecuta::Fundo);
   }
@@ -413,7 +411,7 @@ struct Execucao {
     e.horaPedidoIntra.clear();
     r.pedido = PedidoIntra(AmdhmDe(serie, serie.n()), false);
     if (!EsquemaDoServico(r.pedido)) return {};
-    return PegaURL(r.pedido, "1", false);
+    return PegaURL(ServicosBusca{*j.busca, relogio}, r.pedido, "1", false);
   }
 
   ResultadoAtualizaCotacao RodaIntraday() {
@@ -446,7 +444,7 @@ struct Execucao {
           DataHora d{static_cast<int>(x / 10000000000LL), static_cast<int>(x / 100000000 % 100),
                      static_cast<int>(x / 1000000 % 100), static_cast<int>(x / 10000 % 100),
                      static_cast<int>(x / 100 % 100), static_cast<int>(x % 100), 0};
-          velho = SegundosAbsolutos(RelogioAtual().Agora()) - SegundosAbsolutos(d) > 60;
+          velho = SegundosDesdeEpoca(relogio.Agora()) - SegundosDesdeEpoca(d) > 60;
         }
         if (!velho) {
           Restaura();
@@ -460,17 +458,17 @@ struct Execucao {
   }
 
   ResultadoAtualizaCotacao PedeDepois(std::string chave) {
-    const DataHora a = RelogioAtual().Agora();
+    const DataHora a = relogio.Agora();
     char marca[32];
     std::snprintf(marca, sizeof marca, "AGUARDAR-%04d%02d%02d%02d%02d%02d", a.ano, a.mes, a.dia, a.hora, a.minuto,
                   a.segundo);
     RespIntraday() = marca;
     const OpcoesCorteAfter corte = Corte();
-    if (HojeAMD() > corte.dataCorteIntra && corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)") &&
+    if (HojeAMD(relogio) > corte.dataCorteIntra && corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)") &&
         chave.substr(8) >= "1700") {
       chave = std::to_string(std::stoll(chave.substr(0, 8)) + 1) + "0000";
     }
-    const long long agora = CarimboPedido();
+    const long long agora = CarimboPedido(relogio);
     if (const auto ultimo = LeInteiro(e.horaPedidoIntra); ultimo && *ultimo + 60 > agora) {
       Restaura();
       return Fim(FimAtualizaCotacao::Aguardando);
@@ -509,14 +507,15 @@ struct Execucao {
           }
           return ResultadoAcao{false, {}};
         },
-        [](const ResultadoAcao& res) {
+        // The window's clock lives as long as the program.
+        [&relogio = relogio](const ResultadoAcao& res) {
           std::string& slot = RespIntraday();
           if (SessaoAtual().SoMLP || slot == "PULA") return;
           const size_t a = res.texto.find('@');
           slot = res.ok && a != std::string::npos ? res.texto.substr(a) : std::string();
-          const DataHora d = RelogioAtual().Agora();
+          const DataHora d = relogio.Agora();
           HoraIntraday() = (d.ano * 10000.0 + d.mes * 100 + d.dia) * 1e6 +
-                           std::round(RelogioAtual().SegundosDesdeMeiaNoite());
+                           std::round(relogio.SegundosDesdeMeiaNoite());
         },
         OndeExecuta::Fundo);
     Restaura();
@@ -527,7 +526,7 @@ struct Execucao {
     bool repetiu = false;
     const OpcoesCorteAfter corte = Corte();
     const bool precondicao = corte.semAfterB.empty() && Contem(v.titulo, "(LOTE PADRAO)");
-    const std::string hoje = HojeAMD();
+    const std::string hoje = HojeAMD(relogio);
     for (;;) {
       if (!Contem(texto, "-")) break;
       if (!repetiu && serie.n() > 0) {
@@ -574,7 +573,7 @@ struct Execucao {
       const std::string k = "@" + texto.substr(0, barra + 1);
       const std::string arquivoSimbolo = SimboloParaArquivo(simbolo);
       if (!arquivoSimbolo.empty() && LeInteiro(v.intervalo)) {
-        const std::string arquivo = CaminhoPrograma("dados/" + SufixoMH() + arquivoSimbolo + "_" + v.intervalo);
+        const std::string arquivo = CaminhoPrograma("dados/" + SufixoMH(*j.banco) + arquivoSimbolo + "_" + v.intervalo);
         const std::string cache = LeTexto(arquivo);
         if (const size_t p = cache.find(k); p != std::string::npos) {
           const std::string novo = cache.substr(0, p + 1) + texto;
@@ -641,7 +640,7 @@ struct Execucao {
 
   void Sinais(int novoN) {
     if (!j.estrategia || !j.guardas || !j.execucao) return;
-    ContextoSinal c;
+    ContextoSinal c(relogio);
     c.serie = &serie;
     c.n = novoN;
     c.janela = v.janela;
@@ -810,9 +809,10 @@ std::optional<PaginaCotacao> LePaginaCotacao(std::string_view pagina, std::strin
   return pag;
 }
 
-int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<RegistroCotacao>& registros) {
+int GravaRegistrosDiarios(ProgramaDoBanco& programa, const std::string& simbolo,
+                          const std::vector<RegistroCotacao>& registros) {
   const bool principal = simbolo == "IBOV";
-  if (!ConDB(principal ? "IBOV" : simbolo)) return 0;
+  if (!ConDB(programa, principal ? "IBOV" : simbolo)) return 0;
   BancoDados& banco = ConexaoDB();
   Transacao t(banco);
   if (!t.Iniciada()) return 0;
@@ -832,9 +832,9 @@ int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<Registro
   return t.Confirma() ? gravadas : 0;
 }
 
-std::string PedidoLiberacao(const std::string& simbolo) {
+std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbolo) {
   std::string libera = "0";
-  if (ConDB(simbolo)) {
+  if (ConDB(programa, simbolo)) {
     const Valor v = ConexaoDB().ConsultaValor(
         "SELECT Libera FROM tblEX WHERE Papel = ? ORDER BY Libera DESC LIMIT 1", {simbolo});
     if (!v.EhNulo()) libera = v.Texto();
@@ -878,7 +878,7 @@ std::string MontaToken(int janela) {
 }
 
 ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j, const ServicosAtualizacao& servicos) {
-  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), {}, {}, {}};
+  Execucao x{j, servicos, *j.serie, *j.valores, *j.estado, j.acoes ? *j.acoes : AcoesDoProcesso(), *j.relogio, {}, {}, {}};
   x.simbolo = SimboloSemDolar(x.v.ticker);
   const int n = x.serie.n();
   if ((j.Cf > 0 ? j.Cf : n) < n) {

@@ -36,6 +36,9 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+class ProgramaDaBusca;
+
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
 inline constexpr uint32_t kCorCinzaClaro = 0xE0E0E0, kCorBranca = 0xFFFFFF, kCorAmarela = 0xFFFF00,
@@ -66,6 +69,16 @@ class ServicosAtualizacao {
 
 // One chart window as the live update sees it.
 struct JanelaAtualizacao {
+  // `relogio`: the window's clock (request stamps, the intraday reply's age,
+  // the closing steps' time of day); `banco`: what the databases the update
+  // writes ask of the program; `busca`: who acts on a session the service
+  // ended while the update fetched.
+  JanelaAtualizacao(const Relogio& relogio, ProgramaDoBanco& banco, ProgramaDaBusca& busca)
+      : relogio(&relogio), banco(&banco), busca(&busca) {}
+
+  const Relogio* relogio;
+  ProgramaDoBanco* banco;
+  ProgramaDaBusca* busca;
   SerieBarras* serie = nullptr;
   ValoresGrafico* valores = nullptr;
   EstadoAtualizacao* estado = nullptr;
@@ -142,11 +155,12 @@ std::optional<PaginaCotacao> LePaginaCotacao(std::string_view pagina, std::strin
 // (Papel, Data) in one transaction: the main database, scrambled, for IBOV;
 // the symbol's own, plain, otherwise. The rows written; 0 when the
 // transaction failed (nothing is written then).
-int GravaRegistrosDiarios(const std::string& simbolo, const std::vector<RegistroCotacao>& registros);
+int GravaRegistrosDiarios(ProgramaDoBanco& programa, const std::string& simbolo,
+                          const std::vector<RegistroCotacao>& registros);
 
 // The corporate-event release request of the symbol, from the greatest
 // Libera of its tblEX rows ("0" when none).
-std::string PedidoLiberacao(const std::string& simbolo);
+std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbolo);
 
 // The process's intraday reply slot and the arrival stamp of the last reply.
 std::string& RespIntraday();

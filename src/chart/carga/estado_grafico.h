@@ -21,6 +21,7 @@
 namespace qv {
 
 class MarcasCarteiraCarga;
+class Relogio;
 
 // The four drawn-object lists of the window and its creation-order count.
 // Item 0 of each list is "_" (the lists keep the stored form).
@@ -143,6 +144,7 @@ class ServicosCarga {
   virtual void baixaHistorico(const std::string& pedido) const = 0;
   virtual void ponteiroMouse(int ponteiro) const = 0;  // 13 hourglass, 0 default
   virtual void maxMin() const = 0;               // MaxMin(0, 0): rescale and repaint
+  virtual const Relogio& relogio() const = 0;    // the window's clock: today, the slow-database measure
 };
 
 }  // namespace qv

@@ -10,15 +10,6 @@
 
 namespace qv {
 
-namespace {
-
-int64_t SegundosAgora() {
-  const DataHora a = RelogioAtual().Agora();
-  return DiasDesdeEpoca(a.ano, a.mes, a.dia) * 86400 + a.hora * 3600 + a.minuto * 60 + a.segundo;
-}
-
-}  // namespace
-
 std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
   const size_t d = titulo.find('-');
   const size_t p = titulo.size() > 14 ? titulo.find('(', 14) : std::string_view::npos;
@@ -26,7 +17,7 @@ std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
   return std::string(AparaEspacos(titulo.substr(d + 1, p - d - 1)));
 }
 
-void GravaSugestao(const EstadoJanelaGrafico& estado) {
+void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado) {
   const std::string& papel = estado.tagTicker;
   const std::string& titulo = estado.valores.titulo;
   if (papel.empty() || titulo.find(papel) == std::string::npos) return;
@@ -34,20 +25,20 @@ void GravaSugestao(const EstadoJanelaGrafico& estado) {
   const int janela = estado.valores.janela;
   const auto descricao = DescricaoSugestao(titulo);
 
-  ConSup();
-  const int64_t antes = SegundosAgora();
-  const Resultado achado = AbreConsulta("SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
+  ConSup(relogio);
+  const int64_t antes = SegundosDesdeEpoca(relogio.Agora());
+  const Resultado achado = AbreConsulta(relogio, "SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
                                         2, "", {papel, tempo, janela});
-  const bool lento = SegundosAgora() - antes >= 2;
+  const bool lento = SegundosDesdeEpoca(relogio.Agora()) - antes >= 2;
   BancoDados& sup = ConexaoSup();
   if (lento) sup.Executa("DELETE FROM tblSugest");
   if (descricao && achado.ok) {
     if (achado.Vazio()) {
       sup.Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, ?, ?, ?, 1, ?)",
-                  {papel, *descricao, tempo, janela, HojeAMD()});
+                  {papel, *descricao, tempo, janela, HojeAMD(relogio)});
     } else {
       sup.Executa("UPDATE tblSugest SET Descr = ?, Acessos = ?, Data = ? WHERE Papel = ? AND Tempo = ? AND Graf = ?",
-                  {*descricao, achado[0]["Acessos"].Inteiro() + 1, HojeAMD(), papel, tempo, janela});
+                  {*descricao, achado[0]["Acessos"].Inteiro() + 1, HojeAMD(relogio), papel, tempo, janela});
     }
   }
   FechaSup();

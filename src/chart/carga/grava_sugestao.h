@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // The description between the first "-" of the title and the first "(" from
 // its 15th character on, trimmed; no value when there is no such "(" or it
 // comes before the "-". "PETR4 (D) - PETROBRAS PN (¢) - ..." gives
@@ -20,6 +22,6 @@ std::optional<std::string> DescricaoSugestao(std::string_view titulo);
 
 // Records the load of the window; nothing when the ticker's tag is empty or
 // the title does not show it.
-void GravaSugestao(const EstadoJanelaGrafico& estado);
+void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado);
 
 }  // namespace qv

@@ -18,9 +18,9 @@ std::vector<std::string> ChavesSinaisRobo(int janela) {
   return chaves;
 }
 
-void LimpaBarras(SerieBarras& serie, int janela) {
+void LimpaBarras(const Relogio& relogio, SerieBarras& serie, int janela) {
   serie.Limpa();
-  const std::string secao = HojeAMD();
+  const std::string secao = HojeAMD(relogio);
   for (const auto& chave : ChavesSinaisRobo(janela)) ApagaConfig("ZivovoVeduv", secao, chave);
 }
 

@@ -10,12 +10,14 @@
 
 namespace qv {
 
+class Relogio;
+
 // The eight keys of one window: "G007_0_A", "G007_0_B" ... "G007_3_B".
 std::vector<std::string> ChavesSinaisRobo(int janela);
 
 // Empties the series and deletes the window's keys in today's section
 // (today from the program clock). Store failures are ignored: a key that is
 // not there is nothing to delete.
-void LimpaBarras(SerieBarras& serie, int janela);
+void LimpaBarras(const Relogio& relogio, SerieBarras& serie, int janela);
 
 }  // namespace qv

@@ -103,10 +103,15 @@ ProgramaDoSinal& ProgramaDoSinalOuSimples(ProgramaDoSinal* programa);
 // nothing.
 void EnfileiraSom(const std::string& nome, ServicoAcoes& acoes, ProgramaDoSinal& programa);
 
+class Relogio;
 struct EstadoAluguel;  // the signal-rental link (strategy/acoes_sinal.h)
 
 // One chart window as the actions see it.
 struct ContextoSinal {
+  // `relogio`: the window's clock, what the actions' logs are stamped with.
+  explicit ContextoSinal(const Relogio& relogio) : relogio(&relogio) {}
+
+  const Relogio* relogio;
   const SerieBarras* serie = nullptr;
   // The bar count n; 0 takes the series'. The live update counts the new
   // bar before it fills it, so it passes serie->n() + 1.

@@ -14,6 +14,7 @@
 #include "platform/aplicacao.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
+#include "platform/relogio.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -55,6 +56,9 @@ void CoordenacaoJanela::Coloca(const RetanguloTwips& r) {
 // The support tick.
 
 bool ApoioDaCoordenacao::simuladorAberto() const { return c_.servicos_.simulador.Aberto(); }
+const Relogio& ApoioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
+const Relogio& DescargaDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
+const Relogio& InicioDaCoordenacao::relogio() const { return c_.servicos_.relogio; }
 std::string ApoioDaCoordenacao::dataUltimaBarra() const { return c_.j_.DataUltimaBarra(); }
 void ApoioDaCoordenacao::atualizaCotacao() const { c_.j_.AtualizaCotacao(); }
 RetanguloTwips ApoioDaCoordenacao::retangulo() const { return c_.Retangulo(); }
@@ -148,7 +152,7 @@ void CoordenacaoJanela::FechaFechamento() {
 // The start.
 
 void InicioDaCoordenacao::progresso(const std::string& passo) const {
-  ProgressoAbertura(SessaoAtual().ArgJanela, passo);
+  ProgressoAbertura(c_.servicos_.relogio, SessaoAtual().ArgJanela, passo);
 }
 void InicioDaCoordenacao::passo(int passo) const { c_.j_.PassoInicio(passo); }
 void InicioDaCoordenacao::minimiza() const { c_.janela_->showMinimized(); }
@@ -168,10 +172,11 @@ void InicioDaCoordenacao::desabilitaNoticias() const {
 void InicioDaCoordenacao::abreIndice() const {
   c_.servicos_.mercado.AbreIndice();
 }
-void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(); }
+void InicioDaCoordenacao::buscaSiteQM() const { BuscaSiteQM(c_.servicos_.Busca()); }
 void InicioDaCoordenacao::tickQM() const { c_.j_.TiqueQM(); }
 void InicioDaCoordenacao::verificaAtualizacao() const {
-  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, false, c_.janela_);
+  frmAtualizar atualizador(c_.servicos_.atualizador, c_.servicos_.dialogos, c_.servicos_.Busca(), false,
+                           c_.janela_);
   atualizador.exec();
 }
 void InicioDaCoordenacao::mostraMensagem(const std::string& texto) const {

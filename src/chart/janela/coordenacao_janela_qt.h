@@ -54,6 +54,7 @@ class InicioDaCoordenacao : public ServicosInicio {
  public:
   explicit InicioDaCoordenacao(CoordenacaoJanela& c) : c_(c) {}
   void progresso(const std::string& passo) const override;
+  const Relogio& relogio() const override;
   void passo(int passo) const override;
   void minimiza() const override;
   void coloca(const RetanguloTwips& r) const override;
@@ -103,6 +104,7 @@ class ApoioDaCoordenacao : public ServicosApoio {
   void espera(int ms) const override;
   void mostraErro(const std::string& titulo, const std::string& texto) const override;
   void encerraProcesso() const override;
+  const Relogio& relogio() const override;
 
  private:
   CoordenacaoJanela& c_;
@@ -125,6 +127,7 @@ class DescargaDaCoordenacao : public ServicosDescarga {
   void fechaFechamento() const override;
   void encerraProcesso() const override;
   Dialogos& caixas() const override;
+  const Relogio& relogio() const override;
 
  private:
   CoordenacaoJanela& c_;

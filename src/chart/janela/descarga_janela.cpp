@@ -71,15 +71,15 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& g) 
     auto n = LeInteiro(chave);
     if (!n || *n < 1 || *n > 99) continue;
     const int k = static_cast<int>(*n);
-    auto idade = IdadeBatimento(k);
+    auto idade = IdadeBatimento(g.relogio(), k);
     if (!idade || *idade >= kSegundosBatimentoVivo || !JanelaViva(k)) continue;
-    GravaConfig(kAplicacao, kSecaoSalvaTempLayout, chave, std::to_string(CarimboAgora()));
+    GravaConfig(kAplicacao, kSecaoSalvaTempLayout, chave, std::to_string(CarimboAgora(g.relogio())));
     respostas.push_back({k, false});
   }
   std::sort(respostas.begin(), respostas.end(),
             [](const RespostaColeta& a, const RespostaColeta& b) { return a.janela < b.janela; });
 
-  const uint64_t inicio = RelogioAtual().Tique();
+  const uint64_t inicio = g.relogio().Tique();
   for (int passo = 0;; ++passo) {
     int prontas = 0;
     // The latest answer in the windows' order: one that is done, or one
@@ -98,7 +98,7 @@ std::vector<RespostaColeta> ColetaLayoutsTemporarios(const ServicosDescarga& g) 
     if (prontas == static_cast<int>(respostas.size())) break;
     // Bounded by the clock and by the steps taken, so a clock that does not
     // move (or moves back) cannot hold the exit.
-    const uint64_t decorrido = std::max<uint64_t>(RelogioAtual().Tique() - inicio, uint64_t(passo) * kPassoColetaMs);
+    const uint64_t decorrido = std::max<uint64_t>(g.relogio().Tique() - inicio, uint64_t(passo) * kPassoColetaMs);
     if (decorrido >= limite) break;
     g.processaEventos(kPassoColetaMs);
   }
@@ -119,7 +119,7 @@ std::vector<int> EncerraJanelasDaSessao(int msEspera, const ServicosDescarga& g)
     const pid_t pid = ProcessoDaJanela(k, &marca);
     if (pid == 0 || pid == ::getpid()) continue;
     alvos.push_back({k, pid, marca});
-    PedeFechamento(k);
+    PedeFechamento(g.relogio(), k);
   }
   auto vivo = [](const Alvo& a) { return MarcaProcesso(a.pid) == a.marca; };
   for (int decorrido = 0; decorrido < msEspera; decorrido += kPassoEncerraMs) {

@@ -16,6 +16,7 @@
 namespace qv {
 
 class Dialogos;
+class Relogio;
 
 // What the unload asks of the window; the window's coordination implements
 // it.
@@ -43,6 +44,7 @@ class ServicosDescarga {
   virtual void encerraProcesso() const = 0;       // ends at once
   // The window's boxes (the agent's answer while it installs quote files).
   virtual Dialogos& caixas() const = 0;
+  virtual const Relogio& relogio() const = 0;     // the window's clock: stamps and waits
 };
 
 enum class FimDescarga {

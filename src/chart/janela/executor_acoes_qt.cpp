@@ -5,7 +5,8 @@
 
 namespace qv {
 
-ExecutorAcoes::ExecutorAcoes(ServicoAcoes& acoes, QObject* pai) : QObject(pai), acoes_(acoes) {
+ExecutorAcoes::ExecutorAcoes(ServicoAcoes& acoes, const Relogio& relogio, QObject* pai)
+    : QObject(pai), acoes_(acoes), relogio_(relogio) {
   TimerAcoes = new QTimer(this);
   TimerAcoes->setInterval(50);
   connect(TimerAcoes, &QTimer::timeout, this, [this] { Tique(); });
@@ -26,7 +27,7 @@ void ExecutorAcoes::AcoesPendentes() {
 }
 
 void ExecutorAcoes::Tique() {
-  acoes_.Executa();
+  acoes_.Executa(relogio_);
   if (acoes_.Pendentes() == 0) TimerAcoes->stop();
 }
 

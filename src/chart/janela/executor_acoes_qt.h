@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "common/servico_acoes.h"
+#include "platform/relogio.h"
 
 class QTimer;
 
@@ -13,7 +14,8 @@ namespace qv {
 
 class ExecutorAcoes : public QObject, public AvisoAcoes {
  public:
-  explicit ExecutorAcoes(ServicoAcoes& acoes, QObject* pai = nullptr);
+  // `relogio`: the clock the ticks read (the actions' delays).
+  ExecutorAcoes(ServicoAcoes& acoes, const Relogio& relogio, QObject* pai = nullptr);
   ~ExecutorAcoes() override;
 
   void AcoesPendentes() override;
@@ -22,6 +24,7 @@ class ExecutorAcoes : public QObject, public AvisoAcoes {
  private:
   void Tique();
   ServicoAcoes& acoes_;
+  const Relogio& relogio_;
 };
 
 }  // namespace qv

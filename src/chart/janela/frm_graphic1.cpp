@@ -34,6 +34,7 @@
 #include "data/servicos.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/relogio.h"
 #include "platform/canvas_qt.h"
 #include <QMouseEvent>
 #include "platform/dialogos.h"
@@ -228,6 +229,8 @@ RetanguloPixels RetanguloMaximizado(const RetanguloPixels& monitor) {
 
 frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
     : QWidget(pai),
+      pintura_(servicos.Servico<Relogio>()),
+      formulas_(servicos.Servico<Relogio>()),
       TagTicker(estado_.tagTicker),
       slot_(slot),
       servicos_(ServicosJanelaGrafico::Do(servicos)),
@@ -676,7 +679,7 @@ void frmGraphic1::txtTicker_KeyPress(int& KeyAscii) {
   if (KeyAscii == kTeclaEnter) {
     txtSugest->hide();
     estado_.valores.ticker = S(txtTicker->currentText());
-    const LeituraTicker l = LeTicker(estado_.valores.ticker);
+    const LeituraTicker l = LeTicker(servicos_.Busca(), estado_.valores.ticker);
     // A period letter or an interval asks for that period of the symbol
     // shown; a symbol, for its bars in the period shown.
     const bool mudaPeriodo = l.pedido == PedidoTicker::Periodo || l.pedido == PedidoTicker::Intervalo;
@@ -1062,7 +1065,7 @@ void frmGraphic1::SegundaEtapa() {
   // this window only once its construction is over.
   if (slot_ == 1 && coordenacao_ && preencheSugestoes_) {
     Grafico1DosServicos janela1;
-    MontaSugestoes(janela1);
+    MontaSugestoes(servicos_.banco, janela1);
   }
   if (coordenacao_) coordenacao_->SegundaEtapa();
   // The window manager adds its frame only once the window is mapped: the
@@ -1151,6 +1154,8 @@ bool BancoDoGrafico::MegaHistMarcado() {
 // yet: no caption is known.
 std::string Grafico1DosServicos::TituloNewsletter(int /*n*/) { return {}; }
 
-void Grafico1DosServicos::MarcaProgresso(const std::string& passo) { ProgressoAbertura(SessaoAtual().ArgJanela, passo); }
+void Grafico1DosServicos::MarcaProgresso(const std::string& passo) {
+  ProgressoAbertura(JanGraf(1)->Servicos().relogio, SessaoAtual().ArgJanela, passo);
+}
 
 }  // namespace qv

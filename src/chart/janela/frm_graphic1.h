@@ -476,14 +476,16 @@ class Grafico1Consultado : public GraficoConsultado {
 // chart window 1's maximum-history box. Its boxes show in `dialogos`.
 class BancoDoGrafico : public ProgramaDoBanco {
  public:
-  explicit BancoDoGrafico(Dialogos& dialogos) : dialogos_(dialogos) {}
+  BancoDoGrafico(Dialogos& dialogos, const Relogio& relogio) : dialogos_(dialogos), relogio_(relogio) {}
   void Espera(int milissegundos) override;
   void EncerraPrograma() override;
   bool MegaHistMarcado() override;
   Dialogos& Caixas() override { return dialogos_; }
+  const Relogio& RelogioDoPrograma() const override { return relogio_; }
 
  private:
   Dialogos& dialogos_;
+  const Relogio& relogio_;
 };
 
 

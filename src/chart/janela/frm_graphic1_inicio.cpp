@@ -23,6 +23,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/dialogos.h"
+#include "platform/relogio.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -210,7 +211,7 @@ void frmGraphic1::mnuGraf_Click(int Index, bool Vertical, int MeuMonitor) {
       return;
   }
   int num = *disposicao;
-  AbreGrafsQt(this, tabela, num, Vertical, SessaoAtual().NumJanela, servicos_.monitores);
+  AbreGrafsQt(servicos_.relogio, this, tabela, num, Vertical, SessaoAtual().NumJanela, servicos_.monitores);
 }
 
 void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
@@ -227,12 +228,12 @@ void frmGraphic1::mnuGrafEstend_Click(int Index, const std::string& legenda) {
   mnuGraf_Click(IndiceDaAreaEstendida(Index, legenda), false);
 }
 
-void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(RetanguloJanela1()); }
+void frmGraphic1::mnuJanela2_Click() { NovaJanelaGrafico(servicos_.relogio, RetanguloJanela1()); }
 
 void frmGraphic1::mnuConfigJan_Click(int Index) {
   std::optional<ReaberturaJanelas> r;
   if (Index == 0) {
-    r = ReabreUltimaConfigJanelas();
+    r = ReabreUltimaConfigJanelas(servicos_.relogio);
     if (!r) {
       if (servicos_.dialogos.Mensagem(kPerguntaSemUltimaConfig, kTituloSemUltimaConfig, BotoesMsg::SimNao,
                                       IconeMsg::Pergunta, 2) == RespostaMsg::Sim)
@@ -240,8 +241,8 @@ void frmGraphic1::mnuConfigJan_Click(int Index) {
       return;
     }
   } else {
-    r = ReabreArquivoConfigJanelas(
-        servicos_.dialogos.AbreArquivo("", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
+    r = ReabreArquivoConfigJanelas(servicos_.relogio, servicos_.dialogos.AbreArquivo(
+        "", "Arquivo de Config de Janelas (*.jan)|*.jan", CaminhoPrograma("Arquivos")));
   }
   if (r->max1ok && coordenacao_) coordenacao_->Apoio().TmpB = "Max1OK";
 }

@@ -38,6 +38,7 @@ class LayoutDoGrafico : public JanelaLayout {
   void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) override { AplicaDefinicaoNaJanela(d, j_.pintura_); }
   void DefineArranjo(int cboGraf2) override { j_.estudosJanela_.DefineLayout(cboGraf2); }
   void CarregaPapel() override { j_.CarregaPapel(); }
+  ServicosBusca Busca() const override { return j_.Servicos().Busca(); }
   void PausaTimers() override {
     pausados_.clear();
     for (QTimer* t : {j_.Timer1, j_.TimerAT, j_.TimerTi, j_.TimerQM, Apoio()})

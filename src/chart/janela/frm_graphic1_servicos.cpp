@@ -10,6 +10,7 @@
 #include "data/con_db.h"
 #include "platform/dialogos.h"
 #include "platform/espera_local.h"
+#include "platform/relogio.h"
 
 #include <QLineEdit>
 
@@ -47,6 +48,8 @@ void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
 }
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
+const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().relogio; }
+ServicosBusca ControlesDaJanela::busca() const { return j_.Servicos().Busca(); }
 
 // ---------------------------------------------------------------------------
 // The header controls.
@@ -122,7 +125,7 @@ void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
 }
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
-void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(); }
+void PinturaDaJanela::ConSup(ContextoPintura& c) const { qv::ConSup(c.relogio); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
   j_.servicos_.estudos.AnaliseAutomatica(c);

@@ -26,6 +26,7 @@ class CargaDaJanela : public ServicosCarga {
   void baixaHistorico(const std::string& pedido) const override;
   void ponteiroMouse(int ponteiro) const override;
   void maxMin() const override;
+  const Relogio& relogio() const override;
 
  private:
   frmGraphic1& j_;
@@ -35,6 +36,7 @@ class ControlesDaJanela : public ServicosControles {
  public:
   ControlesDaJanela(frmGraphic1& j, const CargaDaJanela& carga) : j_(j), carga_(carga) {}
   const ServicosCarga& carga() const override { return carga_; }
+  ServicosBusca busca() const override;
   void focoP() const override;
   void organizaPaineis() const override;
   void zoomEnter() const override;

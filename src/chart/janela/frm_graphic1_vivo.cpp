@@ -46,7 +46,7 @@ void frmGraphic1::TimerQM_Timer() {
   const int n = Serie().n();
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
   e.internetRuim = SessaoAtual().InternetRuim == "True";
-  e.agora = RelogioAtual().SegundosDesdeMeiaNoite();
+  e.agora = servicos_.relogio.SegundosDesdeMeiaNoite();
   const TiqueQM t = DecideTiqueQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
@@ -61,7 +61,7 @@ void frmGraphic1::TimerQM_Timer() {
 void frmGraphic1::AtualizaCotacaoJanela() {
   if (Serie().n() == 0 || atualizando_) return;
   atualizando_ = true;
-  JanelaAtualizacao j;
+  JanelaAtualizacao j(servicos_.relogio, servicos_.banco, servicos_.busca);
   j.serie = &estado_.serie;
   j.valores = &estado_.valores;
   j.estado = atualizacao_.get();

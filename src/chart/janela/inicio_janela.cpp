@@ -8,6 +8,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/relogio.h"
 
 #include <unistd.h>
 
@@ -128,7 +129,7 @@ void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g) {
     const std::string conjunto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
     if (LeConfig(kAplicacao, kSecaoPref, kChaveJanelasConfig) == "on" && !conjunto.empty()) {
       LeConfigJanelas(conjunto);
-      if (ReabreJanelas()) e.TmpB = "Max1OK";
+      if (ReabreJanelas(g.relogio())) e.TmpB = "Max1OK";
       if (e.TmpB == "Max1OK" && tabela.Monitores > 0) g.colocaJanela1(LugarJanela1(tabela));
     }
   }

@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class Relogio;
+
 struct EstadoInicio {
   int numJanela = 1;
   bool InicioEmCurso = false;  // until the first rescale
@@ -41,6 +43,7 @@ class ServicosInicio {
   virtual ~ServicosInicio() = default;
   // Progress, as published to the opener (ProgressoAbertura with ArgJanela).
   virtual void progresso(const std::string& passo) const = 0;
+  virtual const Relogio& relogio() const = 0;  // the window's clock: the window numbers' claims
   // The window's own work at a step of the initialisation: called right
   // after progress `passo` was published, for every value of kPassosInicio.
   virtual void passo(int passo) const = 0;

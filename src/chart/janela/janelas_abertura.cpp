@@ -10,6 +10,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
+#include "platform/relogio.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -65,15 +66,15 @@ bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo) {
   return GravaConfig(kAplicacao, kSecaoRedim, std::to_string(n), TextoRetangulo(retangulo));
 }
 
-pid_t AbreNovaJanela(int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
-  if (!ReservaJanela(n)) return 0;
+pid_t AbreNovaJanela(const Relogio& relogio, int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela) {
+  if (!ReservaJanela(relogio, n)) return 0;
   const RetanguloTwips r{topo, esquerda, altura, largura};
   const bool semLugar = r == RetanguloTwips{};
   return IniciaJanelaReservada(n, r, semLugar ? RetanguloJanela1() : std::optional<RetanguloTwips>(r), comTela);
 }
 
-int NovaJanelaGrafico(const std::optional<RetanguloTwips>& janela1) {
-  const int n = ReservaNumeroJanela(2);
+int NovaJanelaGrafico(const Relogio& relogio, const std::optional<RetanguloTwips>& janela1) {
+  const int n = ReservaNumeroJanela(relogio, 2);
   if (n == 0) return 0;
   return IniciaJanelaReservada(n, RetanguloTwips{}, janela1, false) > 0 ? n : 0;
 }
@@ -87,7 +88,7 @@ ConfigJanelas LeConfigJanelas(std::string_view texto) {
   return config;
 }
 
-bool ReabreJanelas() {
+bool ReabreJanelas(const Relogio& relogio) {
   // The set is also written by window 1's unload and the second stage of the
   // start, so it is checked here as a file would be.
   std::vector<std::pair<int, std::string>> janelas;
@@ -103,24 +104,24 @@ bool ReabreJanelas() {
     if (n == 1 || JanelaViva(n))
       GravaPedidoLugar(n, *r);
     else
-      AbreNovaJanela(n, r->topo, r->esquerda, r->altura, r->largura, true);
+      AbreNovaJanela(relogio, n, r->topo, r->esquerda, r->altura, r->largura, true);
   }
   return janelas.back().first == 1;
 }
 
-std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas() {
+std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas(const Relogio& relogio) {
   const std::string texto = LeConfig(kAplicacao, kSecaoTempJanLayout, kChaveJanelas);
   if (texto.empty()) return std::nullopt;
   ReaberturaJanelas r;
   r.config = LeConfigJanelas(texto);
-  r.max1ok = ReabreJanelas();
+  r.max1ok = ReabreJanelas(relogio);
   return r;
 }
 
-ReaberturaJanelas ReabreArquivoConfigJanelas(const std::string& caminho) {
+ReaberturaJanelas ReabreArquivoConfigJanelas(const Relogio& relogio, const std::string& caminho) {
   ReaberturaJanelas r;
   r.config = LeConfigJanelas(caminho.empty() ? std::string() : LeTexto(caminho));
-  r.max1ok = ReabreJanelas();
+  r.max1ok = ReabreJanelas(relogio);
   return r;
 }
 

@@ -16,6 +16,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // Placement request for running window n: `REDIM\<n>` = "top_left_height_
 // width" in twips. False when the store refused it.
 bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo);
@@ -27,14 +29,14 @@ bool GravaPedidoLugar(int n, const RetanguloTwips& retangulo);
 // the settings store, never on the command line. Returns the process id; 0
 // when n is taken or the start failed (then the session hand-over is
 // withdrawn and the placeholder closes at once).
-pid_t AbreNovaJanela(int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela);
+pid_t AbreNovaJanela(const Relogio& relogio, int n, int32_t topo, int32_t esquerda, int32_t altura, int32_t largura, bool comTela);
 
 // The new-chart-window command (mnuJanela2_Click): claims the next window
 // number (one above the highest in use, at least 2; two commands given at
 // once get different numbers) and starts it without placeholder over chart
 // window 1 of this process, whose rectangle the caller gives (nothing: the
 // new window finds no rectangle). Returns the number started, 0 when none.
-int NovaJanelaGrafico(const std::optional<RetanguloTwips>& janela1);
+int NovaJanelaGrafico(const Relogio& relogio, const std::optional<RetanguloTwips>& janela1);
 
 // Replaces the working set `Quorvex\GrafAbertConfig` with the windows of a
 // configuration text. A text that is refused (see arquivo_jan.h) or holds
@@ -47,7 +49,7 @@ ConfigJanelas LeConfigJanelas(std::string_view texto);
 // neither moved nor started; running windows outside the set are left
 // alone. True when the set holds window 1 alone (the caller then marks
 // itself "Max1OK" so that window 1 keeps its place).
-bool ReabreJanelas();
+bool ReabreJanelas(const Relogio& relogio);
 
 // The two reopen commands (mnuConfigJan_Click without its dialogs).
 // Index 0: the last configuration `TempJanLayout\Janelas`; nullopt when
@@ -56,11 +58,11 @@ struct ReaberturaJanelas {
   ConfigJanelas config;
   bool max1ok = false;
 };
-std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas();
+std::optional<ReaberturaJanelas> ReabreUltimaConfigJanelas(const Relogio& relogio);
 inline constexpr std::string_view kTituloSemUltimaConfig = "Pergunta";
 inline constexpr std::string_view kPerguntaSemUltimaConfig =
     "Ainda não há config de janelas gravada na memória.\n\nDeseja abrir uma config de um arquivo?";
 // Index 1: a ".jan" file; an empty path (dialog cancelled) empties the set.
-ReaberturaJanelas ReabreArquivoConfigJanelas(const std::string& caminho);
+ReaberturaJanelas ReabreArquivoConfigJanelas(const Relogio& relogio, const std::string& caminho);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "common/servico_acoes.h"
 #include "data/frm_atualizar.h"
 #include "platform/dialogos.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -19,11 +20,11 @@ void LigaChart(Registro& r) {
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
   r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
-  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>());
+  r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();
   r.Registra<GraficoConsultado>(consultado);
   // The queued actions run on the event loop.
-  r.Guarda<ExecutorAcoes>(AcoesDoProcesso());
+  r.Guarda<ExecutorAcoes>(AcoesDoProcesso(), r.Servico<Relogio>());
 
   r.Requer<ServicoMercadoJanela>("chart");
   r.Requer<ServicoMenusJanela>("chart");

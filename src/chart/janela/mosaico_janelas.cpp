@@ -3,6 +3,7 @@
 #include "app/instancias.h"
 #include "chart/janela/janelas_abertura.h"
 #include "common/conversoes.h"
+#include "platform/relogio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ std::string AvisoMonitoresDetectados(int monitores) {
          " monitores.\n\nClique novamente neste menu para\nescolher as opções que deseja.";
 }
 
-Mosaico AbreGrafs(const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafs(const Relogio& relogio, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                   const std::function<void(const RetanguloJanela&)>& colocaChamadora) {
   Mosaico m = CalculaMosaico(tabela, Num, Vertical);
   Num = m.num;
@@ -135,7 +136,7 @@ Mosaico AbreGrafs(const TabelaMonitores& tabela, int& Num, bool Vertical, int nu
     if (p.acao == AcaoMosaico::PedeLugar)
       GravaPedidoLugar(p.janela, p.retangulo);
     else
-      AbreNovaJanela(p.janela, p.retangulo.topo, p.retangulo.esquerda, p.retangulo.altura,
+      AbreNovaJanela(relogio, p.janela, p.retangulo.topo, p.retangulo.esquerda, p.retangulo.altura,
                      p.retangulo.largura, true);
   }
   return m;

@@ -23,6 +23,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // A window's outer rectangle in twips, not rounded.
 struct RetanguloJanela {
   double Left = 0, Top = 0, Width = 0, Height = 0;
@@ -95,7 +97,7 @@ std::string AvisoMonitoresDetectados(int monitores);
 // missing windows behind placeholders, without waiting for any of them.
 // A window counts as running when its heartbeat's process runs. `Num`
 // holds the cells per monitor afterwards.
-Mosaico AbreGrafs(const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafs(const Relogio& relogio, const TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                   const std::function<void(const RetanguloJanela&)>& colocaChamadora);
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // Leaves any maximised, minimised or full-screen state, then puts the
 // window's frame at the rectangle (the frame's own size taken off the
 // client area once the window manager has decorated the window).
@@ -16,7 +18,7 @@ void ColocaJanela(QWidget* janela, const RetanguloJanela& retangulo);
 
 // AbreGrafs for a Qt window: measures the monitors into the table, then lays
 // out with the window as the calling one.
-Mosaico AbreGrafsQt(QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
+Mosaico AbreGrafsQt(const Relogio& relogio, QWidget* janela, TabelaMonitores& tabela, int& Num, bool Vertical, int numJanela,
                     const SistemaMonitores& monitores);
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include "chart/pintura/definicao_estrategia.h"
 #include <string>
 
+#include "data/pega_url.h"
+
 namespace qv {
 
 struct EstadoJanelaGrafico;
@@ -47,6 +49,7 @@ class JanelaLayout {
   virtual void AplicaDefinicaoEstrategia(const DefinicaoEstrategia& d) = 0;
   virtual void DefineArranjo(int cboGraf2) = 0;  // pane arrangement, laid out at once
   virtual void CarregaPapel() = 0;     // the bars of Estado().valores.ticker for its period
+  virtual ServicosBusca Busca() const = 0;  // what the window's fetches are handed (the contract look-up)
   // While a layout opens the window's timers stand still. Resuming restarts
   // those that ran; the live-quote timer is left to the symbol load when
   // there was one.

@@ -6,6 +6,8 @@
 #include "common/monitores.h"
 #include "common/navegador.h"
 #include "data/frm_atualizar.h"
+#include "data/con_db.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -17,7 +19,8 @@ ServicosJanelaGrafico ServicosJanelaGrafico::Do(const Registro& r) {
           r,
           r.Servico<ProgramaDoSinal>(),      r.Servico<SistemaMonitores>(),      r.Servico<NavegadorInterno>(),
           r.Servico<ServicoBarraFerramentas>(), r.Servico<ProgramaDoAtualizador>(),
-          r.Servico<Dialogos>()};
+          r.Servico<Dialogos>(),                r.Servico<Relogio>(),
+          r.Servico<ProgramaDoBanco>(),         r.Servico<ProgramaDaBusca>()};
 }
 
 }  // namespace qv

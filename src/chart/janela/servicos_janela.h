@@ -13,6 +13,7 @@
 
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
+#include "data/pega_url.h"
 #include "platform/registro.h"
 
 class QWidget;
@@ -28,6 +29,8 @@ class ServicoBarraFerramentas;
 class ProgramaDoAtualizador;
 class Registro;
 class Dialogos;
+class Relogio;
+class ProgramaDoBanco;
 struct MascarasEstrategia;
 enum class RespostaDownload;
 
@@ -362,6 +365,15 @@ struct ServicosJanelaGrafico {
   ProgramaDoAtualizador& atualizador;
   // The message, input and file boxes of the window and of what it opens.
   Dialogos& dialogos;
+  // The program's clock: what the window stamps, times and dates with.
+  const Relogio& relogio;
+  // What the databases the window opens ask of the program (ConDB).
+  ProgramaDoBanco& banco;
+  // Who acts on a session the service ended (PegaURL).
+  ProgramaDaBusca& busca;
+
+  // What the window's fetches are handed (PegaURL).
+  ServicosBusca Busca() const { return {busca, relogio}; }
 
   // Throws ServicoAusente when one is not registered.
   static ServicosJanelaGrafico Do(const Registro& r);

@@ -95,7 +95,7 @@ bool AssinaturasEFeeder(EstadoApoio& e, const ServicosApoio& g) {
       return false;
     }
     if (e.numJanela == 1) {
-      const double agora = RelogioAtual().SegundosDesdeMeiaNoite();
+      const double agora = g.relogio().SegundosDesdeMeiaNoite();
       auto desde = LeNumero(e.tagTimer);
       if (!desde) {
         e.tagTimer = TextoNumero(std::round(agora));
@@ -172,9 +172,9 @@ void PedidoDeLugar(EstadoApoio& e, const ServicosApoio& g) {
 
 }  // namespace
 
-double CarimboIntraday() {
-  const DataHora d = RelogioAtual().Agora();
-  const long long segundos = std::llround(RelogioAtual().SegundosDesdeMeiaNoite());
+double CarimboIntraday(const Relogio& relogio) {
+  const DataHora d = relogio.Agora();
+  const long long segundos = std::llround(relogio.SegundosDesdeMeiaNoite());
   return double((d.ano * 10000LL + d.mes * 100 + d.dia) * 1000000LL + segundos);
 }
 
@@ -203,9 +203,12 @@ std::vector<std::string> ComponentesFormula(std::string_view titulo) {
   return componentes;
 }
 
-void PedeFechamento(int n) { GravaConfig(kAplicacao, kSecaoFechaSessao, std::to_string(n), std::to_string(CarimboAgora())); }
+void PedeFechamento(const Relogio& relogio, int n) {
+  GravaConfig(kAplicacao, kSecaoFechaSessao, std::to_string(n), std::to_string(CarimboAgora(relogio)));
+}
 
 void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
+  const Relogio& relogio = g.relogio();
   if (g.simuladorAberto() || e.fechando) return;
   const std::string n = std::to_string(e.numJanela);
 
@@ -213,20 +216,20 @@ void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
   bool bate = true;
   if (g.dataUltimaBarra().find(':') != std::string::npos) {
     const auto ultima = SegundosDoCarimboIntraday(e.HoraIntraday);
-    const auto agora = SegundosDoCarimboIntraday(CarimboIntraday());
+    const auto agora = SegundosDoCarimboIntraday(CarimboIntraday(relogio));
     if (ultima && agora && *ultima + 60 < *agora) {
       g.atualizaCotacao();
       bate = false;
     }
   }
-  if (bate) GravaBatimento(e.numJanela);
+  if (bate) GravaBatimento(relogio, e.numJanela);
 
   // The window's rectangle.
   GravaConfig(kAplicacao, kSecaoJNJanela, n, TextoRetangulo(g.retangulo()));
 
   // A request to save the temporary layout.
   if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoSalvaTempLayout, n));
-      pedido && IdadeCarimbo(*pedido) < kSegundosPedidoLayout) {
+      pedido && IdadeCarimbo(relogio, *pedido) < kSegundosPedidoLayout) {
     GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "Gravando");
     g.salvaLayoutTemp();
     GravaConfig(kAplicacao, kSecaoSalvaTempLayout, n, "OK");
@@ -235,7 +238,7 @@ void TimerApoio_Timer(EstadoApoio& e, const ServicosApoio& g) {
   // The session ends: window 1's exit asks every other window to close.
   if (e.numJanela != 1) {
     if (auto pedido = LeCarimbo(LeConfig(kAplicacao, kSecaoFechaSessao, n));
-        pedido && IdadeCarimbo(*pedido) < kSegundosPedidoFecha) {
+        pedido && IdadeCarimbo(relogio, *pedido) < kSegundosPedidoFecha) {
       ApagaConfig(kAplicacao, kSecaoFechaSessao, n);
       e.fechando = true;
       g.fechaSemPerguntar();

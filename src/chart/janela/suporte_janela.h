@@ -15,6 +15,8 @@
 
 namespace qv {
 
+class Relogio;
+
 // State of one window the tick keeps between ticks.
 struct EstadoApoio {
   int numJanela = 1;
@@ -49,6 +51,7 @@ class ServicosApoio {
   virtual void espera(int ms) const = 0;             // the window's events run meanwhile
   virtual void mostraErro(const std::string& titulo, const std::string& texto) const = 0;
   virtual void encerraProcesso() const = 0;          // ends at once; no unload handler runs
+  virtual const Relogio& relogio() const = 0;        // the window's clock: stamps and ages
 };
 
 // One tick.
@@ -61,13 +64,13 @@ std::vector<std::string> ComponentesFormula(std::string_view titulo);
 
 // The stamp of an intraday chart's freshness test: yyyymmdd and the seconds
 // since midnight padded to 6 digits, as one number.
-double CarimboIntraday();
+double CarimboIntraday(const Relogio& relogio);
 
 // The session's close request to window n (window 1's exit writes it for
 // every other window): `FechaSessao\<n>` = a stamp. A window obeys a request
 // younger than kSegundosPedidoFecha.
 inline constexpr double kSegundosPedidoFecha = 30;
-void PedeFechamento(int n);
+void PedeFechamento(const Relogio& relogio, int n);
 
 // A save request is answered while younger than this.
 inline constexpr double kSegundosPedidoLayout = 5;

@@ -10,14 +10,14 @@
 
 namespace qv {
 
-MotorFormulas::MotorFormulas() = default;
+MotorFormulas::MotorFormulas(const Relogio& relogio) : relogio_(&relogio) {}
 MotorFormulas::~MotorFormulas() = default;
 MotorFormulas::MotorFormulas(MotorFormulas&&) noexcept = default;
 MotorFormulas& MotorFormulas::operator=(MotorFormulas&&) noexcept = default;
 
 ContextoScript& MotorFormulas::Contexto() {
   if (!contexto_) {
-    contexto_ = std::make_unique<ContextoScript>();
+    contexto_ = std::make_unique<ContextoScript>(*relogio_);
     LigaCaixaMensagem();
   }
   return *contexto_;

@@ -16,13 +16,16 @@ namespace qv {
 
 class ContextoScript;
 class Dialogos;
+class Relogio;
 
 // What a chart window keeps for its formulas. The window owns one for its
 // whole life: the module collects every function added to it (the newest
 // definition of a name wins) and its globals, so the order of the calls
 // decides which definition is current. Move-only.
 struct MotorFormulas {
-  MotorFormulas();
+  // `relogio`: what the formulas' Now, Date, Time and Timer read; it must
+  // outlive the engine.
+  explicit MotorFormulas(const Relogio& relogio);
   ~MotorFormulas();
   MotorFormulas(MotorFormulas&&) noexcept;
   MotorFormulas& operator=(MotorFormulas&&) noexcept;
@@ -48,6 +51,7 @@ struct MotorFormulas {
  private:
   void LigaCaixaMensagem();
 
+  const Relogio* relogio_;
   std::unique_ptr<ContextoScript> contexto_;
   Dialogos* dialogos_ = nullptr;
 };

@@ -262,7 +262,7 @@ void PassosFinais(ContextoPintura& c) {
   if ((periodo == Periodo::Semanal || periodo == Periodo::Mensal) && !c.j.SessaoOnLine &&
       AteParentese(c.j.controles.txtDados) != AteParentese(c.j.grafico.valores.titulo)) {
     c.j.controles.tagTimerQM =
-        std::to_string(static_cast<long long>(ArredondaCasas(RelogioAtual().SegundosDesdeMeiaNoite(), 0)));
+        std::to_string(static_cast<long long>(ArredondaCasas(c.relogio.SegundosDesdeMeiaNoite(), 0)));
     c.atualizaDepois = true;
   }
 }

@@ -1,6 +1,7 @@
 #include "chart/pintura/contexto_pintura.h"
 
 #include "platform/armazem_config.h"
+#include "platform/relogio.h"
 
 namespace qv {
 
@@ -55,6 +56,7 @@ bool ConfigPintura::GravaSemComparar(std::string_view app, std::string_view seca
 ContextoPintura::ContextoPintura(JanelaPintura& janela, Canvas& canvas)
     : j(janela),
       P(canvas),
+      relogio(*janela.relogio),
       visao(janela.grafico.visao),
       serie(janela.grafico.serie),
       sessao(janela.sessao ? *janela.sessao : SessaoAtual()),

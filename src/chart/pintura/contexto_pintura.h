@@ -42,6 +42,7 @@ struct EstadoSinaisGrafico;
 struct DadosLegendasEstudos;
 class MarcacaoSinais;
 class EstadoMarcacao;
+class Relogio;
 // The registration of a paint with no strategy folder: none (sinais_estrategia.h).
 const MarcacaoSinais& MarcacaoSemEstrategia();
 
@@ -193,6 +194,11 @@ struct ConfigPintura {
 // Everything of a chart window that the paint reads or leaves behind between
 // paints. The window owns one; tests and strategy runs build their own.
 struct JanelaPintura {
+  // `relogio`: the clock the paint stamps and dates with; it must outlive
+  // the window.
+  explicit JanelaPintura(const Relogio& relogio) : relogio(&relogio) {}
+
+  const Relogio* relogio;
   EstadoJanelaGrafico grafico;  // series, view (grafico.visao), values, title, symbol tag
   ControlesPintura controles;
   MenusPintura menus;
@@ -246,6 +252,7 @@ struct ContextoPintura {
 
   JanelaPintura& j;
   Canvas& P;
+  const Relogio& relogio;     // = *j.relogio
   VisaoGrafico& visao;        // = j.grafico.visao (Co, Cf, Dias, ZZ, Maximo, Minimo, MaxVol, Fator)
   const SerieBarras& serie;   // = j.grafico.serie, bars 1 to n
   const Sessao& sessao;

@@ -27,8 +27,8 @@ char LetraPeriodo(Periodo p) {
   return 0;
 }
 
-int32_t HojeAMDNumero() {
-  const DataHora agora = RelogioAtual().Agora();
+int32_t HojeAMDNumero(const Relogio& relogio) {
+  const DataHora agora = relogio.Agora();
   return agora.ano * 10000 + agora.mes * 100 + agora.dia;
 }
 
@@ -123,7 +123,7 @@ void DesenhaNiveisPivot(ContextoPintura& c, int i) {
   if (!niveis) return;
   if (e->gravaNiveis) {
     const ConfigPintura& config = c.j.config;
-    e->registro.Grava(*niveis, c.j.grafico.tagTicker, c.j.grafico.valores.janela, HojeAMDNumero(),
+    e->registro.Grava(*niveis, c.j.grafico.tagTicker, c.j.grafico.valores.janela, HojeAMDNumero(c.relogio),
                       [&](std::string_view secao, std::string_view chave, std::string_view valor) {
                         return config.Grava("DeZoz", secao, chave, valor);
                       });

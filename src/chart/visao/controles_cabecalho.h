@@ -6,6 +6,7 @@
 // through ServicosControles, which the window implements, so the same rules
 // run in a test over a fake.
 #include "chart/carga/estado_grafico.h"
+#include "data/pega_url.h"
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ class ServicosControles {
  public:
   virtual ~ServicosControles() = default;
   virtual const ServicosCarga& carga() const = 0;  // the load's services; carga().maxMin() is MaxMin(0, 0)
+  virtual ServicosBusca busca() const = 0;         // what the window's fetches are handed (PegaURL)
   virtual void focoP() const = 0;                  // focus to the price pane P
   virtual void organizaPaineis() const = 0;        // OrganizaPaineis, then repaint
   virtual void zoomEnter() const = 0;              // txtDias_KeyPress(13): apply the zoom count

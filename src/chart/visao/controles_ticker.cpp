@@ -51,20 +51,20 @@ FimTicker FimDaCarga(EstadoJanelaGrafico& e, FimCarga fim, const std::string& pe
 
 }  // namespace
 
-std::string NormalizaTicker(std::string_view texto) {
+std::string NormalizaTicker(const ServicosBusca& busca, std::string_view texto) {
   std::string t;
   for (char c : texto)
     if (c != ' ') t.push_back(c);
-  t = BuscaContratos(Maiusculas(t));
+  t = BuscaContratos(busca, Maiusculas(t));
   if (t == "DJI") return ".DJI";
   if (t == "NASDAQ") return ".IXIC";
   if (t == "SP500") return ".INX";
   return t;
 }
 
-LeituraTicker LeTicker(std::string_view texto) {
+LeituraTicker LeTicker(const ServicosBusca& busca, std::string_view texto) {
   LeituraTicker l;
-  l.texto = NormalizaTicker(texto);
+  l.texto = NormalizaTicker(busca, texto);
   const std::string& t = l.texto;
   if (t.compare(0, 4, "CART") == 0) {
     l.pedido = PedidoTicker::Carteira;
@@ -81,7 +81,7 @@ LeituraTicker LeTicker(std::string_view texto) {
 
 FimTicker AbreTicker(EstadoJanelaGrafico& e, const ServicosControles& g) {
   e.aviso.clear();
-  const LeituraTicker l = LeTicker(e.valores.ticker);
+  const LeituraTicker l = LeTicker(g.busca(), e.valores.ticker);
   e.valores.ticker = l.texto;
   if (l.texto.empty()) {
     e.valores.ticker = e.tagTicker;
@@ -178,10 +178,10 @@ void ObtemHistoricoInicial(EstadoJanelaGrafico& e, const ServicosControles& g) {
   ObtemHistorico(e, simbolo, g);
 }
 
-bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo) {
+bool TemHistoricoLocal(const Relogio& relogio, const std::string& simbolo, Periodo periodo) {
   if (simbolo.empty()) return false;
-  if (periodo == Periodo::Intraday) return ConsultaPapelExiste(simbolo, simbolo);
-  return !AbreConsulta("SELECT Papel FROM tblCot WHERE Papel = ? AND Abert IS NOT NULL LIMIT 1", 1, simbolo,
+  if (periodo == Periodo::Intraday) return ConsultaPapelExiste(relogio, simbolo, simbolo);
+  return !AbreConsulta(relogio, "SELECT Papel FROM tblCot WHERE Papel = ? AND Abert IS NOT NULL LIMIT 1", 1, simbolo,
                        {simbolo})
               .Vazio();
 }

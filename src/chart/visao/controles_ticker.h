@@ -9,10 +9,14 @@
 
 namespace qv {
 
+class Relogio;
+struct ServicosBusca;
+
 // Upper case, blanks removed, an index or dollar futures code replaced by
 // its current contract, the foreign-index aliases applied ("DJI" ".DJI",
-// "NASDAQ" ".IXIC", "SP500" ".INX").
-std::string NormalizaTicker(std::string_view texto);
+// "NASDAQ" ".IXIC", "SP500" ".INX"). `busca`: what the contract look-up
+// hands PegaURL.
+std::string NormalizaTicker(const ServicosBusca& busca, std::string_view texto);
 
 // What a ticker text asks for.
 enum class PedidoTicker {
@@ -27,7 +31,7 @@ struct LeituraTicker {
   Periodo periodo = Periodo::Diario;  // of Periodo and Intervalo
   std::string intervalo;  // of Intervalo
 };
-LeituraTicker LeTicker(std::string_view texto);
+LeituraTicker LeTicker(const ServicosBusca& busca, std::string_view texto);
 
 // How Enter in the ticker box ended.
 enum class FimTicker {
@@ -65,6 +69,6 @@ std::string SimboloDaSugestao(std::string_view linha);
 
 
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).
-bool TemHistoricoLocal(const std::string& simbolo, Periodo periodo);
+bool TemHistoricoLocal(const Relogio& relogio, const std::string& simbolo, Periodo periodo);
 
 }  // namespace qv

@@ -90,7 +90,7 @@ void CompartilhaEstudo(std::string_view nome, Dialogos& d, DialogoEnvia& dialogo
 
   const std::string url = EnderecoEnvio(s.SiteServico, s.Log_Codigo, s.Log_CPF, nome, pedido.Desc, arquivo,
                                         pedido.Anom);
-  const std::string resposta = busca ? busca(url) : PegaURL(url, "1", false);
+  const std::string resposta = busca(url);
   if (resposta == "1") {
     d.Mensagem("Estudo compartilhado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
   } else if (resposta == "2") {

@@ -46,9 +46,8 @@ std::string EnderecoEnvio(std::string_view siteServico, std::string_view codigo,
 using BuscaEnvio = std::function<std::string(const std::string& endereco)>;
 
 // The click of "Riv Uduvu" for the study named in the name box: off-line
-// session, missing file, dialog, upload and the outcome, each told to the
-// user through `d`. `busca` defaults to the program's
-// web fetch on behalf of chart window 1 without the reply cache.
-void CompartilhaEstudo(std::string_view nome, Dialogos& d, DialogoEnvia& dialogo, const BuscaEnvio& busca = {});
+// session, missing file, dialog, upload through `busca` and the outcome,
+// each told to the user through `d`.
+void CompartilhaEstudo(std::string_view nome, Dialogos& d, DialogoEnvia& dialogo, const BuscaEnvio& busca);
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "customstudy/editor/editor_codigo.h"
 #include "customstudy/editor/figuras_editor.h"
 #include "customstudy/editor/frm_est_pers_envia.h"
+#include "data/pega_url.h"
 #include "platform/dialogos.h"
 #include "platform/fontes.h"
 #include "platform/texto_qt.h"
@@ -93,7 +94,10 @@ class JanelaDoEditor final : public JanelaBiblioteca {
 // named in the name box.
 class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
  public:
-  explicit BibliotecaDoPrograma(ServicoMenusEstPers* menus) : menus_(menus) {}
+  // `busca`: what the upload of a shared study hands PegaURL (none: the
+  // library of the editor alone, whose uploads find no service).
+  BibliotecaDoPrograma(ServicoMenusEstPers* menus, std::optional<ServicosBusca> busca)
+      : menus_(menus), busca_(std::move(busca)) {}
   void ListaEstudos(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
     qv::ListaEstudos(j);
@@ -108,7 +112,9 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
   }
   void Compartilha(frmEstPers& janela) override {
     DialogoEnviaQt dialogo(&janela);
-    CompartilhaEstudo(janela.NomeEstudo(), janela.Caixas(), dialogo);
+    CompartilhaEstudo(janela.NomeEstudo(), janela.Caixas(), dialogo, [busca = busca_](const std::string& url) {
+      return busca ? PegaURL(*busca, url, "1", false) : std::string();
+    });
   }
   void Exclui(frmEstPers& janela) override {
     JanelaDoEditor j(janela);
@@ -125,17 +131,18 @@ class BibliotecaDoPrograma final : public AcoesBibliotecaEstudos {
 
  private:
   ServicoMenusEstPers* menus_;
+  std::optional<ServicosBusca> busca_;
 };
 
 }  // namespace
 
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao() {
-  static BibliotecaDoPrograma acoes(nullptr);
+  static BibliotecaDoPrograma acoes(nullptr, std::nullopt);
   return acoes;
 }
 
-std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus) {
-  return std::make_unique<BibliotecaDoPrograma>(&menus);
+std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus, const ServicosBusca& busca) {
+  return std::make_unique<BibliotecaDoPrograma>(&menus, busca);
 }
 
 void PoeEmTwips(QWidget* w, int esquerda, int topo, int largura, int altura) {
@@ -524,12 +531,13 @@ void frmEstPers::FocaEditar(int k) {
 
 int frmEstPers::LinhaEmEdicao() const { return !fraEdit->isHidden() ? fraEditTag_ : -1; }
 
-frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos) {
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos,
+                             const ServicosBusca& busca) {
   static QPointer<frmEstPers> aberto;
   if (!aberto) {
     // Closing discards the window; the next opening starts it afresh. Its
     // library lives as long as it does.
-    std::shared_ptr<AcoesBibliotecaEstudos> acoes = CriaBibliotecaDoPrograma(menus);
+    std::shared_ptr<AcoesBibliotecaEstudos> acoes = CriaBibliotecaDoPrograma(menus, busca);
     aberto = new frmEstPers(*acoes, dialogos, dono);
     QObject::connect(aberto.data(), &QObject::destroyed, [acoes] {});
     aberto->setAttribute(Qt::WA_DeleteOnClose);

@@ -14,6 +14,7 @@
 
 #include "customstudy/editor/conteudo_editor.h"
 #include "platform/dialogos.h"
+#include "data/pega_url.h"
 
 #include <array>
 #include <string>
@@ -58,7 +59,7 @@ class AcoesBibliotecaEstudos {
 // with the program's custom-study menus from MostraFrmEstPers.
 AcoesBibliotecaEstudos& AcoesBibliotecaPadrao();
 // The same library showing a saved or imported study in `menus` at once.
-std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus);
+std::unique_ptr<AcoesBibliotecaEstudos> CriaBibliotecaDoPrograma(ServicoMenusEstPers& menus, const ServicosBusca& busca);
 
 class frmEstPers : public QWidget {
   Q_OBJECT
@@ -198,8 +199,9 @@ class frmEstPers : public QWidget {
 // Opens the editor: created on first use (owned by `dono`, shown as a
 // window of its own and not modal), then shown again as it was left. A
 // study saved or imported in it shows in `menus` at once; its boxes show in
-// `dialogos`.
-frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos);
+// `dialogos`; `busca`: what the shared studies' upload hands PegaURL.
+frmEstPers& MostraFrmEstPers(QWidget* dono, ServicoMenusEstPers& menus, Dialogos& dialogos,
+                             const ServicosBusca& busca);
 
 // Shared by the handler files: places a control at its designed place in
 // twips (a width below 0 keeps the control's own size)...

@@ -28,6 +28,7 @@ enum class ResultadoAvaliacao { Pronto, Espera };
 // The runner's per-window working set: its run state, the engine's view of
 // the window and the script module the formulas run in.
 struct JanelaEstudosPers {
+  explicit JanelaEstudosPers(const Relogio& relogio) : motor(relogio) {}
   EstadoEstudosPers estado;
   GraficoEstudoPers grafico;
   MotorFormulas motor;

@@ -404,8 +404,9 @@ bool FormulaScript::Numerica() const { return !programa_->numerico.empty(); }
 
 // ---- context ----
 
-ContextoScript::ContextoScript(std::shared_ptr<CacheScript> cache)
+ContextoScript::ContextoScript(const Relogio& relogio, std::shared_ptr<CacheScript> cache)
     : estado_(std::make_unique<Estado>()) {
+  estado_->relogio = &relogio;
   estado_->cache = cache ? std::move(cache) : std::make_shared<CacheScript>();
 }
 

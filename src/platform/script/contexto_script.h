@@ -33,6 +33,7 @@
 namespace qv {
 
 struct ProgramaScript;
+class Relogio;
 
 // Steps (statements, loop turns, calls; long texts and arrays count by size)
 // one public call may take, and how deep script calls may nest.
@@ -88,7 +89,9 @@ class FormulaScript {
 
 class ContextoScript {
  public:
-  explicit ContextoScript(std::shared_ptr<CacheScript> cache = nullptr);
+  // `relogio`: what Now, Date, Time, Timer and Randomize read; it must
+  // outlive the context.
+  explicit ContextoScript(const Relogio& relogio, std::shared_ptr<CacheScript> cache = nullptr);
   ~ContextoScript();
   ContextoScript(const ContextoScript&) = delete;
   ContextoScript& operator=(const ContextoScript&) = delete;

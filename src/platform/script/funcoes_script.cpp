@@ -222,8 +222,8 @@ int Matematica(const ValorScript& v, ValorScript& r, double (*f)(double), bool p
   return 0;
 }
 
-double DataAgora() {
-  const DataHora a = RelogioAtual().Agora();
+double DataAgora(const Relogio& relogio) {
+  const DataHora a = relogio.Agora();
   return SerialDeData(a.ano, a.mes, a.dia) +
          (a.hora * 3600 + a.minuto * 60 + a.segundo) / 86400.0;
 }
@@ -448,7 +448,7 @@ std::optional<int> ExecutaAritmetica(MaquinaScript& m, B id, ValorScript* a, int
       return 0;
     }
     case B::Randomize: {
-      double x = RelogioAtual().SegundosDesdeMeiaNoite();
+      double x = m.estado.relogio->SegundosDesdeMeiaNoite();
       if (n > 0)
         if (int e = Duplo(a[0], x)) return e;
       uint64_t bits;
@@ -903,14 +903,14 @@ std::optional<int> ExecutaDatas(MaquinaScript& m, B id, ValorScript* a, int n, V
       r = ValorScript::Data(id == B::DateValue ? dia : std::fabs(d - dia));
       return 0;
     }
-    case B::Now: r = ValorScript::Data(DataAgora()); return 0;
-    case B::Date: r = ValorScript::Data(std::floor(DataAgora())); return 0;
+    case B::Now: r = ValorScript::Data(DataAgora(*m.estado.relogio)); return 0;
+    case B::Date: r = ValorScript::Data(std::floor(DataAgora(*m.estado.relogio))); return 0;
     case B::Time: {
-      const double agora = DataAgora();
+      const double agora = DataAgora(*m.estado.relogio);
       r = ValorScript::Data(agora - std::floor(agora));
       return 0;
     }
-    case B::Timer: r = ValorScript::Duplo(RelogioAtual().SegundosDesdeMeiaNoite()); return 0;
+    case B::Timer: r = ValorScript::Duplo(m.estado.relogio->SegundosDesdeMeiaNoite()); return 0;
     default: return std::nullopt;
   }
   return E::kChamadaInvalida;

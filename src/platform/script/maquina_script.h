@@ -37,6 +37,7 @@ class TabelaGlobaisScript {
 };
 
 struct ContextoScript::Estado {
+  const Relogio* relogio = nullptr;  // the context's clock (Now, Date, Time, Timer, Randomize)
   std::shared_ptr<CacheScript> cache;
   TabelaGlobaisScript globais;
   int sombreiaEmbutidas = 0;  // globals named like a built-in

@@ -8,8 +8,8 @@
 
 namespace qv {
 
-ExecucaoCorrida::ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, QObject* pai)
-    : QObject(pai), corrida_(std::move(corrida)) {
+ExecucaoCorrida::ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, const Relogio& relogio, QObject* pai)
+    : QObject(pai), corrida_(std::move(corrida)), relogio_(relogio) {
   timer_.setInterval(static_cast<int>(kIntervaloCanal));
   connect(&timer_, &QTimer::timeout, this, [this] { Tique(); });
 }
@@ -25,7 +25,7 @@ std::string ExecucaoCorrida::ProgramaTarimba() {
 }
 
 bool ExecucaoCorrida::Abre(const PosicaoTarimba& posicao, int numJanela) {
-  canal_.Abre(RelogioAtual().Agora(), posicao, numJanela);
+  canal_.Abre(relogio_.Agora(), posicao, numJanela);
   const std::string programa = ProgramaTarimba();
   struct stat st {};
   if (programa.empty() || ::stat(programa.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -43,7 +43,7 @@ void ExecucaoCorrida::Para() { corrida_->Para(); }
 
 void ExecucaoCorrida::Tique() {
   if (!timer_.isActive()) return;
-  if (corrida_->Tique(canal_.Aberto() ? &canal_ : nullptr, RelogioAtual().Tique())) return;
+  if (corrida_->Tique(canal_.Aberto() ? &canal_ : nullptr, relogio_.Tique())) return;
   timer_.stop();
   emit terminou();
 }

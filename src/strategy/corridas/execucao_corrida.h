@@ -6,6 +6,8 @@
 // starts tarimba55, installed beside borvel, with the run id) and reacts to
 // `terminou`; closing the chart calls Para.
 #include <QObject>
+
+#include "platform/relogio.h"
 #include <QTimer>
 
 #include <memory>
@@ -19,7 +21,8 @@ class ExecucaoCorrida : public QObject {
   Q_OBJECT
 
  public:
-  explicit ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, QObject* pai = nullptr);
+  // relogio: the clock of the run's start stamp and of its ticks.
+  ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, const Relogio& relogio, QObject* pai = nullptr);
   ~ExecucaoCorrida() override;
 
   // Opens the run's section (the tool's place in twips, the window number)
@@ -51,6 +54,7 @@ class ExecucaoCorrida : public QObject {
   void Tique();
 
   std::unique_ptr<CorridaEstrategia> corrida_;
+  const Relogio& relogio_;
   CanalCorrida canal_;
   QTimer timer_;
 };

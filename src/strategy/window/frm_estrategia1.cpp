@@ -120,21 +120,24 @@ namespace {
 // start another.
 class FonteContratosWeb : public FonteContratos {
  public:
+  explicit FonteContratosWeb(ServicosBusca busca) : busca_(busca) {}
   std::string Pagina(const std::string& codigo) override {
     if (ocupada_) return {};
     ocupada_ = true;
-    std::string r = PegaURL(SiteServicoPadrao() + "/lista.asp?A=" + codigo, "1", false);
+    std::string r = PegaURL(busca_, SiteServicoPadrao() + "/lista.asp?A=" + codigo, "1", false);
     ocupada_ = false;
     return r;
   }
 
  private:
+  ServicosBusca busca_;
   bool ocupada_ = false;
 };
 
 }  // namespace
 
 struct frmEstrategia1::Ligacoes {
+  explicit Ligacoes(ServicosBusca busca) : contratos(busca) {}
   struct Texto {
     QLineEdit* w;
     CaixaTexto* t;
@@ -163,12 +166,13 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
       grafico_(grafico),
       dialogosJanela_(std::make_unique<DialogosDaJanela>(dialogos, depoisDeDialogo_)),
       dialogos_(*dialogosJanela_),
-      ligacoes_(std::make_unique<Ligacoes>()) {
+      ligacoes_(std::make_unique<Ligacoes>(grafico.Servicos().Busca())) {
   setObjectName("frmEstrategia1");
   setWindowTitle("Aplicar Estratégia / Robô");
   setAttribute(Qt::WA_DeleteOnClose);
   JanelaPintura& j = grafico_.Pintura();
-  modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j), dialogos_);
+  modelo_ = std::make_unique<ModeloEstrategia>(LeDefinicao(j), LeGraficoDaEstrategia(j), dialogos_,
+                                               grafico_.Servicos().relogio);
   ModeloEstrategia& m = *modelo_;
   m.Tag1 = 1;
   if (conjunto) m.Tag = "Abre";

@@ -64,8 +64,8 @@ std::string DoisDigitos(int v) { return (v < 10 ? "0" : "") + std::to_string(v);
 
 std::string AMD(const std::string& texto) { return DataParaAMD(texto).value_or(std::string()); }
 
-std::string DiasAntes(int dias) {
-  const DataHora h = RelogioAtual().Agora();
+std::string DiasAntes(const Relogio& relogio, int dias) {
+  const DataHora h = relogio.Agora();
   int a = 0, m = 0, d = 0;
   DataDosDias(DiasDesdeEpoca(h.ano, h.mes, h.dia) - dias, a, m, d);
   return std::to_string(a) + DoisDigitos(m) + DoisDigitos(d);
@@ -143,8 +143,8 @@ RetanguloJanela PosicionaJanela(const RetanguloJanela& g, long largura, long alt
 }
 
 ModeloEstrategia::ModeloEstrategia(const DefinicaoEstrategia& definicao, const GraficoDaEstrategia& grafico,
-                                   Dialogos& dialogos)
-    : d_(definicao), g_(grafico), dlg_(dialogos) {
+                                   Dialogos& dialogos, const Relogio& relogio)
+    : d_(definicao), g_(grafico), dlg_(dialogos), relogio_(relogio) {
   for (size_t k = 0; k < 4; ++k) {
     chkCEst[k].habilitado = chkVEst[k].habilitado = false;
     chkCEst[k].legenda = chkVEst[k].legenda = "Estudo";
@@ -818,7 +818,7 @@ void ModeloEstrategia::chkData_Click() {
   }
   d_.booData = true;
   dtpData.habilitado = true;
-  if (d_.DataEst.empty()) d_.DataEst = DiasAntes(180);
+  if (d_.DataEst.empty()) d_.DataEst = DiasAntes(relogio_, 180);
   SelecionaData(dtpData, d_.DataEst);
 }
 
@@ -1178,7 +1178,7 @@ void ModeloEstrategia::MontaListaContratos(const std::string& codigo, FonteContr
     }
     for (const std::string& c : *codigos) lvwMLP.push_back({c, !Excluido(c)});
   } else {
-    const DataHora h = RelogioAtual().Agora();
+    const DataHora h = relogio_.Agora();
     const LeituraLista mensal = LeLista(ListaMensal(codigo, h.ano, h.mes));
     for (const std::string& c : mensal.entradas) lvwMLP.push_back({c, !Excluido(c)});
   }
@@ -1484,7 +1484,7 @@ void ModeloEstrategia::cmdGera_Click() {
   const std::string simbolo = ChaveSimbolo();
   if (simbolo.empty()) return;
   cboPadrao.indice = -1;
-  const DataHora h = RelogioAtual().Agora();
+  const DataHora h = relogio_.Agora();
   rtbS.texto = ListaMensal(simbolo, h.ano, h.mes);
   const std::string nome = simbolo + " até " + DoisDigitos(h.mes) + "-" + std::to_string(h.ano);
   if (!GravaTexto(PastaPrograma() + "/" + ExtensaoLista(nome), rtbS.texto)) return;

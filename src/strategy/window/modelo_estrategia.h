@@ -6,6 +6,7 @@
 // window calls a rule by hand where the value may already be set.
 // IgnoraEventos marks the changes made by code.
 #include "platform/dialogos.h"
+#include "platform/relogio.h"
 #include "strategy/window/controles_estrategia.h"
 #include "chart/pintura/definicao_estrategia.h"
 
@@ -68,7 +69,9 @@ struct ContratoMLP {
 
 class ModeloEstrategia {
  public:
-  ModeloEstrategia(const DefinicaoEstrategia& definicao, const GraficoDaEstrategia& grafico, Dialogos& dialogos);
+  // relogio: today's date for the date range and the monthly lists.
+  ModeloEstrategia(const DefinicaoEstrategia& definicao, const GraficoDaEstrategia& grafico, Dialogos& dialogos,
+                   const Relogio& relogio);
 
   // ---- the window's own values ----
   std::string DataIni, DataFinal;  // the chart's first and last bar dates as the series writes them
@@ -258,6 +261,7 @@ class ModeloEstrategia {
   DefinicaoEstrategia d_;
   GraficoDaEstrategia g_;
   Dialogos& dlg_;
+  const Relogio& relogio_;
   PedidosAoGrafico pedidos_;
   int tab_ = 0;
   bool m4NaoIntraday_ = false;

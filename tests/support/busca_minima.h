@@ -1,0 +1,24 @@
+#pragma once
+// The lost-session program of a test that does not watch it: the session
+// goes off-line, no feeder is closed and its boxes are answered by a script
+// of its own; and the fetches' services with the machine's clock.
+#include "data/pega_url.h"
+#include "platform/dialogos_roteiro.h"
+#include "relogio_teste.h"
+
+namespace qv::teste {
+
+class BuscaMinima : public ProgramaDaBusca {
+ public:
+  void ConectarJanela1() override { PassaParaOffline(); }
+  void FechaFeeder() override {}
+  Dialogos& Caixas() override { return caixas; }
+  DialogosRoteiro caixas;
+};
+
+inline ServicosBusca BuscaDaMaquina() {
+  static BuscaMinima programa;
+  return {programa, RelogioDaMaquina()};
+}
+
+}  // namespace qv::teste
