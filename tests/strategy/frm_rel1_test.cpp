@@ -49,7 +49,7 @@ struct Cenario {
   Cenario() {
     const double precos[] = {20, 21.5, 21, 19.8, 20.4, 22.6, 22, 21.2, 23, 24.1, 23.5, 22.9, 24.4, 25, 24.2, 26};
     for (int k = 0; k < 16; ++k) {
-      char d[16];
+      char d[24];
       std::snprintf(d, sizeof d, "%02d/03/10", k + 1);
       datas.push_back(d);
       abe.push_back(precos[k]);

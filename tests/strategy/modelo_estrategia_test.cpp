@@ -747,7 +747,7 @@ TEST(Aplicacao, AlarmeDesligadoDesligaRoboEDirecoes) {
 TEST(Posicionamento, CentroEMonitor) {
   struct Caso {
     int janela;
-    RetanguloJanela grafico, monitor;
+    RetanguloEstrategia grafico, monitor;
     long esquerda, topo;
   } casos[] = {
       {1, {0, 0, 1000, 800}, {0, 0, 100, 100}, 300, 200},        // window 1: centred, no monitor step
@@ -757,7 +757,7 @@ TEST(Posicionamento, CentroEMonitor) {
       {2, {1800, 0, 1000, 800}, {0, 0, 2000, 2000}, 2100, 200},  // past the right edge: stays
   };
   for (const Caso& c : casos) {
-    const RetanguloJanela r = PosicionaJanela(c.grafico, 400, 400, c.janela, c.monitor);
+    const RetanguloEstrategia r = PosicionaJanela(c.grafico, 400, 400, c.janela, c.monitor);
     EXPECT_EQ(r.esquerda, c.esquerda);
     EXPECT_EQ(r.topo, c.topo);
   }

@@ -1040,7 +1040,7 @@ void frmEstrategia1::Posiciona() {
   const QRect g = grafico_.frameGeometry();
   const QScreen* tela = grafico_.screen() ? grafico_.screen() : QApplication::primaryScreen();
   const QRect area = tela ? tela->availableGeometry() : QRect();
-  RetanguloJanela r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(),
+  RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(),
                                 modelo_->Grafico().NumJanela, {area.x(), area.y(), area.width(), area.height()});
   // The window stays inside its screen's available area in every window.
   if (!area.isEmpty()) {

@@ -132,8 +132,8 @@ void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin) 
   loteMin = titulo.find("(FRACIONARIO)") != std::string::npos ? 1 : 100;
 }
 
-RetanguloJanela PosicionaJanela(const RetanguloJanela& g, long largura, long altura, int NumJanela, const RetanguloJanela& mon) {
-  RetanguloJanela r{g.esquerda + g.largura / 2 - largura / 2, g.topo + g.altura / 2 - altura / 2, largura, altura};
+RetanguloEstrategia PosicionaJanela(const RetanguloEstrategia& g, long largura, long altura, int NumJanela, const RetanguloEstrategia& mon) {
+  RetanguloEstrategia r{g.esquerda + g.largura / 2 - largura / 2, g.topo + g.altura / 2 - altura / 2, largura, altura};
   if (NumJanela > 1) {
     if (r.topo + r.altura > mon.altura) r.topo = mon.altura - r.altura;
     if (r.topo < mon.topo) r.topo = mon.topo;

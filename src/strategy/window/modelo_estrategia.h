@@ -275,11 +275,11 @@ bool EmailValido(const std::string& endereco);
 
 // The placement over the chart (twips): centred; in a further window kept
 // inside the chosen monitor's height, top and left.
-struct RetanguloJanela {
+struct RetanguloEstrategia {
   long esquerda = 0, topo = 0, largura = 0, altura = 0;
 };
-RetanguloJanela PosicionaJanela(const RetanguloJanela& grafico, long largura, long altura, int NumJanela,
-                          const RetanguloJanela& monitor);
+RetanguloEstrategia PosicionaJanela(const RetanguloEstrategia& grafico, long largura, long altura, int NumJanela,
+                          const RetanguloEstrategia& monitor);
 
 // The factor and minimum quantity of a chart title (the futures table).
 void FatorELoteDoTitulo(const std::string& titulo, double& fator, int& loteMin);
