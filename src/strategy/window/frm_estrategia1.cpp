@@ -453,6 +453,8 @@ QWidget* frmEstrategia1::PaginaParametros() {
   };
   const auto optStop = grupo("optStop", m.optStop);
   const auto optPR = grupo("optPR", m.optPR);
+  // The third kind of stop has no place on the page: kept hidden, owned by the window.
+  optStop[2]->setParent(this);
   optStop[2]->setVisible(false);
   g->addWidget(optStop[3], r, 1);
   g->addWidget(mt.Caixa_(L.caixas, "chkLG0", m.chkLG[0]), r, 2);
