@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "../../tests/support/banco_minimo.h"
 #include "../../tests/support/relogio_teste.h"
 
 namespace {
@@ -34,6 +35,8 @@ class CargaSemJanela : public qv::ServicosCarga {
   void ponteiroMouse(int) const override {}
   void maxMin() const override {}
   const qv::Relogio& relogio() const override { return qv::teste::RelogioDaMaquina(); }
+  qv::ProgramaDoBanco& banco() const override { return bancoMinimo; }
+  mutable qv::teste::BancoMinimo bancoMinimo;
 };
 const CargaSemJanela kSemJanela{};
 

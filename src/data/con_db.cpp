@@ -169,32 +169,23 @@ OpcoesHttp OpcoesDownload() {
   return op;
 }
 
-// Where a full disk met while obtaining any database is told: the boxes of
-// the program that opened the main or a symbol's database (ConDB), which
-// every start does first. Before that no box shows.
-Dialogos*& CaixasDoDisco() {
-  static Dialogos* caixas = nullptr;
-  return caixas;
-}
-
 // Tells the user, once per process, that a database could not be written
 // for want of room: the program goes on without it and the next try would
 // only repeat the box.
 // A write that failed without a system error of its own (SQLite reports
 // some failed writes only as an I/O error) counts as the disk filling up:
 // the other causes (permissions, a missing folder) carry theirs.
-void AvisaDiscoCheio(const std::string& caminho, int erro) {
+void AvisaDiscoCheio(Dialogos& caixas, const std::string& caminho, int erro) {
   static bool avisado = false;
   if (avisado || (erro != 0 && !ErroDeDiscoCheio(erro))) return;
   avisado = true;
   const std::string nl = "\r\n";
   const std::string motivo =
       erro != 0 ? DescreveErroSistema(erro) : std::string("falha ao gravar no disco (o disco pode estar cheio)");
-  if (!CaixasDoDisco()) return;
-  CaixasDoDisco()->Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() +
-                                    " em " + fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
-                                    "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
-                                "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
+  caixas.Mensagem("Não foi possível criar o banco de dados " + fs::path(caminho).filename().string() + " em " +
+                      fs::path(caminho).parent_path().string() + ": " + motivo + "." + nl + nl +
+                      "Nada foi alterado. Libere espaço no disco e abra o Quorvex novamente.",
+                  "Disco cheio", BotoesMsg::Ok, IconeMsg::Critico);
 }
 
 // Adds the known tables and key indexes to a file about to be installed
@@ -203,28 +194,28 @@ void AvisaDiscoCheio(const std::string& caminho, int erro) {
 // remove, when a table could not be created or the close could not write
 // the log back (a full disk); the user is told when the disk is full.
 // `destino` is the name the file is about to take, for the message.
-bool CompletaEsquema(const std::string& caminho, PapelBanco papel, const std::string& destino, bool criar = false) {
+bool CompletaEsquema(Dialogos& caixas, const std::string& caminho, PapelBanco papel, const std::string& destino, bool criar = false) {
   BancoDados banco;
   if (!banco.Abre(caminho, criar)) {
-    AvisaDiscoCheio(destino, banco.ErroSistema());
+    AvisaDiscoCheio(caixas, destino, banco.ErroSistema());
     return false;
   }
   bool ok = CriaTabelasConhecidas(banco, papel);
   ok = banco.FechaConsolidado() && ok;
   struct stat st {};
   if (ok && ::stat((caminho + "-wal").c_str(), &st) == 0 && st.st_size > 0) ok = false;
-  if (!ok) AvisaDiscoCheio(destino, banco.ErroSistema());
+  if (!ok) AvisaDiscoCheio(caixas, destino, banco.ErroSistema());
   return ok;
 }
 
 // Downloads SitePrincipal() + pagina and installs the reply as destino when
 // it is a database.
-bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanco papel) {
+bool BaixaBanco(Dialogos& caixas, const std::string& pagina, const std::string& destino, PapelBanco papel) {
   const std::string temporario = NomeTemporario(destino);
   std::error_code ec;
   fs::create_directories(fs::path(destino).parent_path(), ec);
   const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + pagina, temporario, false, OpcoesDownload());
-  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(temporario, papel, destino)) {
+  if (!r.ok || !EhBancoValido(temporario) || !CompletaEsquema(caixas, temporario, papel, destino)) {
     RemoveBancoTemporario(temporario);
     return false;
   }
@@ -234,9 +225,9 @@ bool BaixaBanco(const std::string& pagina, const std::string& destino, PapelBanc
 // Creates the file empty with the known tables. Installed only complete:
 // on any failure (a full disk, for one) nothing is put in place and what
 // was there stays.
-bool CriaBancoVazio(const std::string& destino, PapelBanco papel) {
+bool CriaBancoVazio(Dialogos& caixas, const std::string& destino, PapelBanco papel) {
   const std::string temporario = NomeTemporario(destino);
-  if (!CompletaEsquema(temporario, papel, destino, true)) {
+  if (!CompletaEsquema(caixas, temporario, papel, destino, true)) {
     RemoveBancoTemporario(temporario);
     return false;
   }
@@ -266,11 +257,11 @@ std::string CopiaParaTemporario(const std::string& origem, const std::string& de
   return temporario;
 }
 
-void ObtemModelo() {
+void ObtemModelo(Dialogos& caixas) {
   const std::string modelo = CaminhoBanco(PapelBanco::BancoModelo);
   if (Existe(modelo)) return;
-  if (!BaixaBanco("/papdat.zip", modelo, PapelBanco::BancoModelo))
-    CriaBancoVazio(modelo, PapelBanco::BancoModelo);
+  if (!BaixaBanco(caixas, "/papdat.zip", modelo, PapelBanco::BancoModelo))
+    CriaBancoVazio(caixas, modelo, PapelBanco::BancoModelo);
 }
 
 bool EhPrincipal(const std::string& simbolo) {
@@ -326,11 +317,11 @@ void ExecutaEsquemaSuporte(BancoDados& banco) {
   banco.ExecutaIgnorandoErro(kAlteraCart);
 }
 
-void ObtemSuporte() {
+void ObtemSuporte(Dialogos& caixas) {
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
   if (Existe(caminho)) return;
-  if (!BaixaBanco("/borsupmdb.zip", caminho, PapelBanco::BancoSuporte))
-    CriaBancoVazio(caminho, PapelBanco::BancoSuporte);
+  if (!BaixaBanco(caixas, "/borsupmdb.zip", caminho, PapelBanco::BancoSuporte))
+    CriaBancoVazio(caixas, caminho, PapelBanco::BancoSuporte);
 }
 
 // Deletes a file that only we made (the portfolio copy) when nobody else of
@@ -430,7 +421,8 @@ void EncerraProcessoAgora(int codigo) {
   ::_exit(codigo);
 }
 
-void VerificaBanco(const Relogio& relogio, const std::string& simbolo) {
+void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
+  Dialogos& caixas = programa.Caixas();
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   if (!Existe(principal)) {
     const std::string reserva = CaminhoPrograma("borvel2.mdb");
@@ -440,22 +432,23 @@ void VerificaBanco(const Relogio& relogio, const std::string& simbolo) {
     const std::string zip = CaminhoPrograma("borvelmdbz.zip");
     const RespostaHttp r = BaixaParaArquivo(SitePrincipal() + "/borvelmdbz.zip", zip, false, OpcoesDownload());
     if (!r.ok) Remove(zip);
-    DescompactaBanco(relogio);
+    DescompactaBanco(programa);
   }
-  if (!Existe(principal)) CriaBancoVazio(principal, PapelBanco::BancoPrincipal);
+  if (!Existe(principal)) CriaBancoVazio(caixas, principal, PapelBanco::BancoPrincipal);
 
-  ObtemModelo();
+  ObtemModelo(caixas);
 
   if (!EhPrincipal(simbolo)) {
     const std::string arquivo = CaminhoBanco(PapelBanco::BancoPapel, simbolo);
     if (!arquivo.empty() && !Existe(arquivo)) {
       const std::string copia = CopiaParaTemporario(CaminhoBanco(PapelBanco::BancoModelo), arquivo);
-      if (copia.empty() || !InstalaSemSubstituir(copia, arquivo)) CriaBancoVazio(arquivo, PapelBanco::BancoPapel);
+      if (copia.empty() || !InstalaSemSubstituir(copia, arquivo)) CriaBancoVazio(caixas, arquivo, PapelBanco::BancoPapel);
     }
   }
 }
 
-bool DescompactaBanco(const Relogio& relogio) {
+bool DescompactaBanco(ProgramaDoBanco& programa) {
+  Dialogos& caixas = programa.Caixas();
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string zip = CaminhoPrograma("borvelmdbz.zip");
   if (Existe(zip)) {
@@ -471,23 +464,22 @@ bool DescompactaBanco(const Relogio& relogio) {
     IniciaZip();
     Descompacta(zip, "borvel.mdb", pasta, false);
     const std::string novo = pasta + "/borvel.mdb";
-    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(novo, PapelBanco::BancoPrincipal, principal)) {
-      if (!Existe(principal) || MoveBancoDeLado(relogio, principal)) InstalaSemSubstituir(novo, principal);
+    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(caixas, novo, PapelBanco::BancoPrincipal, principal)) {
+      if (!Existe(principal) || MoveBancoDeLado(programa.RelogioDoPrograma(), principal)) InstalaSemSubstituir(novo, principal);
     }
     fs::remove_all(pasta, ec);
     if (trava >= 0) ::close(trava);
     Remove(zip);
   }
-  if (!Existe(principal)) BaixaBanco("/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
+  if (!Existe(principal)) BaixaBanco(caixas, "/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
   return Existe(principal) && !FormatoInvalido(principal);
 }
 
 bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {
   const Relogio& relogio = programa.RelogioDoPrograma();
-  CaixasDoDisco() = &programa.Caixas();
   bool primeiraTentativa = true;
   for (;;) {
-    VerificaBanco(relogio, simbolo);
+    VerificaBanco(programa, simbolo);
     Conexao& c = ConDBGlobal();
     c.Fecha();
     const std::string caminho = CaminhoDoSimbolo(simbolo);
@@ -536,14 +528,14 @@ bool FechaDB() {
   return true;
 }
 
-bool ConSup(const Relogio& relogio) {
-  ObtemSuporte();
+bool ConSup(ProgramaDoBanco& programa) {
+  ObtemSuporte(programa.Caixas());
   Conexao& c = ConSupGlobal();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoSuporte);
   std::string erro;
   bool formato = false;
   if (!AbreComTrava(c, caminho, erro, formato)) {
-    if (formato && MoveBancoDeLado(relogio, caminho)) ObtemSuporte();
+    if (formato && MoveBancoDeLado(programa.RelogioDoPrograma(), caminho)) ObtemSuporte(programa.Caixas());
     return false;
   }
   ExecutaEsquemaSuporte(c.banco);
@@ -552,15 +544,16 @@ bool ConSup(const Relogio& relogio) {
 
 void FechaSup() { ConSupGlobal().Fecha(); }
 
-bool ConCart() {
+bool ConCart(ProgramaDoBanco& programa) {
+  Dialogos& caixas = programa.Caixas();
   Conexao& c = ConCartGlobal();
   const std::string caminho = CaminhoBanco(PapelBanco::BancoCarteira);
   std::string erro;
   bool formato = false;
   if (!Existe(caminho) || !AbreComTrava(c, caminho, erro, formato)) {
     c.Fecha();
-    if (!Existe(caminho) && !BaixaBanco("/borcartmdb.zip", caminho, PapelBanco::BancoCarteira))
-      CriaBancoVazio(caminho, PapelBanco::BancoCarteira);
+    if (!Existe(caminho) && !BaixaBanco(caixas, "/borcartmdb.zip", caminho, PapelBanco::BancoCarteira))
+      CriaBancoVazio(caixas, caminho, PapelBanco::BancoCarteira);
     return false;
   }
   ExecutaEsquemaSuporte(c.banco);

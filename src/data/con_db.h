@@ -37,8 +37,8 @@ class ProgramaDoBanco {
   virtual void EncerraPrograma() = 0;          // after ConDB's sixth failure
   // The state of "Buscar Histórico Máximo" (chkMegaHist) of chart window 1.
   virtual bool MegaHistMarcado() = 0;
-  // Where what went wrong with a database is told (a full disk, a damaged
-  // file put aside, a database that would not open).
+  // Where what went wrong with a database is told (a full disk, once per
+  // process, a damaged file put aside, a database that would not open).
   virtual Dialogos& Caixas() = 0;
   // The program's clock: what a file moved aside is stamped with.
   virtual const Relogio& RelogioDoPrograma() const = 0;
@@ -53,8 +53,8 @@ BancoDados& ConexaoCart2();
 
 // Obtains the main database and the template when missing; for a symbol
 // other than "" and "IBOV", creates its database from the template when
-// missing. Never reports.
-void VerificaBanco(const Relogio& relogio, const std::string& simbolo);
+// missing. Reports only a full disk met on the way, in programa.Caixas().
+void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo);
 
 // Unpacks borvelmdbz.zip of the program folder and installs the borvel.mdb
 // it holds (moving an existing one aside; nothing else of the archive is
@@ -62,7 +62,7 @@ void VerificaBanco(const Relogio& relogio, const std::string& simbolo);
 // borvel.mdb is still missing. True when borvel.mdb is a database afterwards.
 // An outdated borvel.mdb is replaced only when no connection of ours holds
 // it: close ConexaoDB (FechaDB) first.
-bool DescompactaBanco(const Relogio& relogio);
+bool DescompactaBanco(ProgramaDoBanco& programa);
 
 // Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on
 // the symbol's database, obtaining the files first. Insists: a failed open is
@@ -82,13 +82,13 @@ bool FechaDB();
 // not a database moves it aside, obtains it again and gives false (the next
 // call opens the new file). Then the support schema statements, errors
 // ignored.
-bool ConSup(const Relogio& relogio);
+bool ConSup(ProgramaDoBanco& programa);
 void FechaSup();
 
 // borcart.mdb: when the open fails and the file is missing it is obtained
 // (downloaded, else created empty) and the call gives false; an existing
 // file is never moved or replaced here, since it holds the user's portfolio.
-bool ConCart();
+bool ConCart(ProgramaDoBanco& programa);
 void FechaCart();
 
 // Copies borcart.mdb (consistently, also while it is open) to borcart2.mdb

@@ -119,7 +119,7 @@ std::optional<Sugestoes> LeSugestoes(ProgramaDoBanco& programa, int numJanela, J
   FechaDB();
   janela.MarcaProgresso("71.C");
 
-  if (ConSup(programa.RelogioDoPrograma()) || ConSup(programa.RelogioDoPrograma())) {
+  if (ConSup(programa) || ConSup(programa)) {
     std::string recentes;
     bool ok = true;
     auto Acrescenta = [&](const char* condicao) {

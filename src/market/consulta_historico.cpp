@@ -12,7 +12,7 @@ std::string SimboloDoPedido(const std::string& pedido) {
   return s;
 }
 
-RespostaDownload BaixaHistoricoConsulta(const Relogio& relogio, const std::string& pedido) {
+RespostaDownload BaixaHistoricoConsulta(ProgramaDoBanco& programa, const std::string& pedido) {
   const std::string simbolo = SimboloDoPedido(pedido);
   const size_t traco = pedido.find('-');
   const std::string periodo = traco == std::string::npos ? "" : pedido.substr(traco + 1, pedido.find('@') - traco - 1);
@@ -20,7 +20,7 @@ RespostaDownload BaixaHistoricoConsulta(const Relogio& relogio, const std::strin
   // again will not change that.
   if (CaminhoBanco(PapelBanco::BancoPapel, simbolo).empty() || periodo == TextoPeriodo(Periodo::Intraday))
     return RespostaDownload::SemDados;
-  const CopiaHistorico c = CopiaHistoricoPrincipal(relogio, simbolo);
+  const CopiaHistorico c = CopiaHistoricoPrincipal(programa, simbolo);
   if (!c.ok) return RespostaDownload::Falhou;
   return c.linhas > 0 ? RespostaDownload::Obteve : RespostaDownload::SemDados;
 }

@@ -15,18 +15,18 @@ namespace qv {
 // trailing "$" (a dollar chart of the same rows).
 std::string SimboloDoPedido(const std::string& pedido);
 
-RespostaDownload BaixaHistoricoConsulta(const Relogio& relogio, const std::string& pedido);
+RespostaDownload BaixaHistoricoConsulta(ProgramaDoBanco& programa, const std::string& pedido);
 
 // BaixaHistoricoConsulta as the chart windows' history download.
 class DownloadDaConsulta : public ServicoDownloadJanela {
  public:
-  explicit DownloadDaConsulta(const Relogio& relogio) : relogio_(relogio) {}
+  explicit DownloadDaConsulta(ProgramaDoBanco& banco) : banco_(banco) {}
   RespostaDownload BaixaHistorico(const std::string& pedido) override {
-    return BaixaHistoricoConsulta(relogio_, pedido);
+    return BaixaHistoricoConsulta(banco_, pedido);
   }
 
  private:
-  const Relogio& relogio_;
+  ProgramaDoBanco& banco_;
 };
 
 }  // namespace qv

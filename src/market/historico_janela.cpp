@@ -5,7 +5,7 @@
 namespace qv {
 
 bool ConsultaDaJanela::TemHistorico(const std::string& simbolo, Periodo periodo) {
-  return TemHistoricoLocal(relogio_, simbolo, periodo);
+  return TemHistoricoLocal(banco_, simbolo, periodo);
 }
 
 }  // namespace qv

@@ -8,12 +8,12 @@ namespace qv {
 
 class ConsultaDaJanela : public ServicoConsultaJanela {
  public:
-  // `relogio`: what a database moved aside while obtained is stamped with.
-  explicit ConsultaDaJanela(const Relogio& relogio) : relogio_(relogio) {}
+  // `banco`: where the symbol's database is obtained and a full disk told.
+  explicit ConsultaDaJanela(ProgramaDoBanco& banco) : banco_(banco) {}
   bool TemHistorico(const std::string& simbolo, Periodo periodo) override;
 
  private:
-  const Relogio& relogio_;
+  ProgramaDoBanco& banco_;
 };
 
 }  // namespace qv

@@ -21,7 +21,7 @@ bool LinhaDeSalto(const std::vector<std::string>& v) {
 
 }  // namespace
 
-CopiaHistorico CopiaHistoricoPrincipal(const Relogio& relogio, const std::string& simbolo) {
+CopiaHistorico CopiaHistoricoPrincipal(ProgramaDoBanco& programa, const std::string& simbolo) {
   CopiaHistorico r;
   const std::string destino = CaminhoBanco(PapelBanco::BancoPapel, simbolo);
   if (destino.empty()) {
@@ -32,7 +32,7 @@ CopiaHistorico CopiaHistoricoPrincipal(const Relogio& relogio, const std::string
     r.ok = true;
     return r;
   }
-  VerificaBanco(relogio, simbolo);
+  VerificaBanco(programa, simbolo);
   const std::string papel = SimboloParaArquivo(simbolo);
 
   BancoDados principal;

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-class Relogio;
+class ProgramaDoBanco;
 
 struct CopiaHistorico {
   bool ok = false;      // the symbol's database holds the copy
@@ -22,6 +22,6 @@ struct CopiaHistorico {
 // Copies `simbolo`'s daily history from the main database into its own
 // database, replacing the daily rows there, in one transaction. The main
 // database itself (IBOV's) is never a target: ok with 0 rows.
-CopiaHistorico CopiaHistoricoPrincipal(const Relogio& relogio, const std::string& simbolo);
+CopiaHistorico CopiaHistoricoPrincipal(ProgramaDoBanco& programa, const std::string& simbolo);
 
 }  // namespace qv

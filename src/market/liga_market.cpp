@@ -6,15 +6,15 @@
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
-#include "platform/relogio.h"
+#include "data/con_db.h"
 
 namespace qv {
 
 void LigaMarket(Registro& r) {
   r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
   // The chart windows' history download: off-line, from the main database.
-  r.Cria<ServicoDownloadJanela, DownloadDaConsulta>(r.Servico<Relogio>());
-  r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<Relogio>());
+  r.Cria<ServicoDownloadJanela, DownloadDaConsulta>(r.Servico<ProgramaDoBanco>());
+  r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
 }
 

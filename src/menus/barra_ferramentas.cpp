@@ -57,14 +57,14 @@ QIcon FiguraDoBotao(const BotaoFerr& b) {
 }  // namespace
 
 bool BarraDoPrograma::CriaTabela() {
-  const bool ok = ConSup(relogio_) && qv::CriaTabelaFerr(ConexaoSup());
+  const bool ok = ConSup(banco_) && qv::CriaTabelaFerr(ConexaoSup());
   FechaSup();
   return ok;
 }
 
 std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
   std::vector<BotaoFerr> linhas;
-  if (ConSup(relogio_)) linhas = LeTabelaFerr(ConexaoSup());
+  if (ConSup(banco_)) linhas = LeTabelaFerr(ConexaoSup());
   FechaSup();
   std::vector<BotaoBarra> botoes;
   botoes.reserve(linhas.size());
@@ -84,12 +84,12 @@ std::vector<BotaoBarra> BarraDoPrograma::Botoes() {
 }
 
 void BarraDoPrograma::Personaliza(QWidget* dono, Dialogos& dialogos) {
-  frmTBR janela(relogio_, dono, dialogos);
+  frmTBR janela(banco_, dono, dialogos);
   janela.exec();
 }
 
 bool BarraDoPrograma::Recarrega() {
-  const bool ok = ConSup(relogio_) && RecarregaTabelaFerr(ConexaoSup());
+  const bool ok = ConSup(banco_) && RecarregaTabelaFerr(ConexaoSup());
   FechaSup();
   return ok;
 }

@@ -6,19 +6,20 @@
 
 namespace qv {
 
-class Relogio;
+class ProgramaDoBanco;
 
 class BarraDoPrograma : public ServicoBarraFerramentas {
  public:
-  // `relogio`: what a support database moved aside is stamped with.
-  explicit BarraDoPrograma(const Relogio& relogio) : relogio_(relogio) {}
+  // `banco`: where the support database is obtained (its clock stamps one
+  // moved aside, its boxes tell a full disk).
+  explicit BarraDoPrograma(ProgramaDoBanco& banco) : banco_(banco) {}
   bool CriaTabela() override;
   std::vector<BotaoBarra> Botoes() override;
   void Personaliza(QWidget* dono, Dialogos& dialogos) override;
   bool Recarrega() override;
 
  private:
-  const Relogio& relogio_;
+  ProgramaDoBanco& banco_;
 };
 
 }  // namespace qv

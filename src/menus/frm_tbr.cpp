@@ -23,8 +23,8 @@ void RecarregaBarrasDoProcesso() {
     if (frmGraphic1* j = JanGrafSeExiste(i)) j->CarregaFerr();
 }
 
-frmTBR::frmTBR(const Relogio& relogio, QWidget* dono, Dialogos& dialogos)
-    : QDialog(dono), relogio_(relogio), dialogos_(dialogos) {
+frmTBR::frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos)
+    : QDialog(dono), banco_(banco), dialogos_(dialogos) {
   setObjectName("frmTBR");
   setWindowTitle("Customizar Barra de Ferramentas");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -62,7 +62,7 @@ frmTBR::~frmTBR() {
 
 void frmTBR::Preenche() {
   std::vector<BotaoFerr> linhas;
-  if (ConSup(relogio_)) linhas = LeTabelaFerr(ConexaoSup());
+  if (ConSup(banco_)) linhas = LeTabelaFerr(ConexaoSup());
   FechaSup();
   ocupado_ = true;
   const int atual = lstLinhas->currentRow();
@@ -81,7 +81,7 @@ void frmTBR::Preenche() {
 
 void frmTBR::chkAtivo_Click(QListWidgetItem* item) {
   if (ocupado_ || !item) return;
-  if (ConSup(relogio_)) DefineAtivoFerr(ConexaoSup(), item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+  if (ConSup(banco_)) DefineAtivoFerr(ConexaoSup(), item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
   FechaSup();
   RecarregaBarrasDoProcesso();
 }
@@ -95,7 +95,7 @@ void frmTBR::Move(int d) {
     return;
   }
   bool movida = false;
-  if (ConSup(relogio_)) movida = MoveLinhaFerr(ConexaoSup(), lstLinhas->item(linha)->data(Qt::UserRole).toInt(), d);
+  if (ConSup(banco_)) movida = MoveLinhaFerr(ConexaoSup(), lstLinhas->item(linha)->data(Qt::UserRole).toInt(), d);
   FechaSup();
   if (!movida) return;
   Preenche();

@@ -10,13 +10,13 @@ class QListWidgetItem;
 namespace qv {
 
 class Dialogos;
-class Relogio;
+class ProgramaDoBanco;
 
 class frmTBR : public QDialog {
  public:
-  // `relogio`: what a support database moved aside is stamped with;
+  // `banco`: where the support database is obtained;
   // `dialogos`: the boxes of the window that opens it.
-  frmTBR(const Relogio& relogio, QWidget* dono, Dialogos& dialogos);
+  frmTBR(ProgramaDoBanco& banco, QWidget* dono, Dialogos& dialogos);
   ~frmTBR() override;
 
   void Preenche();             // the rows as the table holds them now
@@ -26,7 +26,7 @@ class frmTBR : public QDialog {
   QListWidget* lstLinhas = nullptr;
 
  private:
-  const Relogio& relogio_;
+  ProgramaDoBanco& banco_;
   bool ocupado_ = false;  // the list is being filled: its marks are not the user's
   Dialogos& dialogos_;
 };

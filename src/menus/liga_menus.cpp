@@ -30,6 +30,7 @@
 #include "drawing/servico_menu_desenhar.h"
 #include "layout/servico_menus_est_pers.h"
 #include "studies/carrega_estudo.h"
+#include "data/con_db.h"
 #include "platform/relogio.h"
 
 namespace qv {
@@ -37,7 +38,7 @@ namespace qv {
 void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusJanela, MenusDaJanela>();
   r.Cria<ServicoComandosJanela, ComandosDaJanela>(r.Servico<Relogio>());
-  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<Relogio>());  // the chart windows' toolbar
+  r.Cria<ServicoBarraFerramentas, BarraDoPrograma>(r.Servico<ProgramaDoBanco>());  // the chart windows' toolbar
   r.Cria<ServicoMenuDesenhar, MenuDesenharDoGrafico>(r);  // the price pane's right-button pop-up
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);

@@ -24,9 +24,9 @@ bool Verdadeiro(const Valor& v) {
 
 }  // namespace
 
-OperacoesCarteira LeOperacoesCarteira(const std::string& ativo) {
+OperacoesCarteira LeOperacoesCarteira(ProgramaDoBanco& banco, const std::string& ativo) {
   OperacoesCarteira o;
-  if (!ConCart()) {
+  if (!ConCart(banco)) {
     FechaCart();
     return o;
   }
@@ -49,7 +49,7 @@ void MarcaOperacoes(SerieBarras& serie, const OperacoesCarteira& operacoes, int 
 }
 
 void MarcasDaCarteira::Marca(SerieBarras& serie, const std::string& ativo) const {
-  MarcaOperacoes(serie, LeOperacoesCarteira(ativo));
+  MarcaOperacoes(serie, LeOperacoesCarteira(banco_, ativo));
 }
 
 }  // namespace qv

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class ProgramaDoBanco;
+
 struct OperacoesCarteira {
   bool ok = false;             // the portfolio could be read
   std::set<int32_t> compras;   // Data1 of every operation
@@ -19,8 +21,8 @@ struct OperacoesCarteira {
 };
 
 // One read of the symbol's operations through the shared portfolio
-// connection (ConCart ... FechaCart).
-OperacoesCarteira LeOperacoesCarteira(const std::string& ativo);
+// connection (ConCart ... FechaCart); `banco` obtains a missing portfolio.
+OperacoesCarteira LeOperacoesCarteira(ProgramaDoBanco& banco, const std::string& ativo);
 
 // Sets both marks of every bar from `desde` to n from the operations (a bar
 // may carry both; marks not due are cleared).
@@ -29,7 +31,11 @@ void MarcaOperacoes(SerieBarras& serie, const OperacoesCarteira& operacoes, int 
 // The marks a chart window's daily load asks for.
 class MarcasDaCarteira : public MarcasCarteiraCarga {
  public:
+  explicit MarcasDaCarteira(ProgramaDoBanco& banco) : banco_(banco) {}
   void Marca(SerieBarras& serie, const std::string& ativo) const override;
+
+ private:
+  ProgramaDoBanco& banco_;
 };
 
 }  // namespace qv

@@ -24,6 +24,16 @@
 
 namespace qv::teste {
 
+// The database program of a load on a clock of the test's.
+class BancoNoRelogio : public BancoMinimo {
+ public:
+  explicit BancoNoRelogio(const Relogio& relogio) : relogio_(relogio) {}
+  const Relogio& RelogioDoPrograma() const override { return relogio_; }
+
+ private:
+  const Relogio& relogio_;
+};
+
 class AmbienteCarga {
  public:
   AmbienteCarga() : relogio_(DataHora{2024, 3, 15, 10, 0, 0, 0}) {
@@ -41,10 +51,13 @@ class AmbienteCarga {
   }
 
   RelogioFixo& Relogio() { return relogio_; }
+  // The database program of the load, on this clock.
+  BancoNoRelogio& Programa() { return programa_; }
   // The window's side of a load, on this clock.
   CargaFalsa Carga() {
     CargaFalsa g;
     g.relogioUsado = &relogio_;
+    g.bancoUsado = &programa_;
     return g;
   }
 
@@ -52,7 +65,7 @@ class AmbienteCarga {
   BancoDados Banco(const std::string& simbolo) {
     BancoDados b;
     const bool principal = simbolo == "IBOV";
-    if (!principal) VerificaBanco(teste::RelogioDaMaquina(), simbolo);
+    if (!principal) VerificaBanco(programa_, simbolo);
     EXPECT_TRUE(b.Abre(principal ? CaminhoBanco(PapelBanco::BancoPrincipal)
                                  : CaminhoBanco(PapelBanco::BancoPapel, simbolo)));
     return b;
@@ -112,6 +125,7 @@ class AmbienteCarga {
   PastaTemporaria pasta_;
   ServidorWebTeste servidor_;
   RelogioFixo relogio_;
+  BancoNoRelogio programa_{relogio_};
 };
 
 }  // namespace qv::teste

@@ -398,7 +398,7 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
   AmbienteCarga amb;
   const auto dias = GeraHistorico(8, 30);
   amb.GravaDias("PETR4", dias);
-  ASSERT_TRUE(ConCart());
+  ASSERT_TRUE(ConCart(amb.Programa()));
   for (auto [ativo, d1, d2, fechado] :
        {std::tuple{"PETR4", dias[5].dia, dias[10].dia, 1}, std::tuple{"PETR4", dias[20].dia, 0, 0},
         std::tuple{"VALE3", dias[7].dia, dias[8].dia, 1}})
@@ -406,7 +406,7 @@ TEST(CarregaPapel, MarcasDaCarteiraSoNoDiario) {
                                       {ativo, std::to_string(d1), d2 ? std::to_string(d2) : "", fechado}));
   FechaCart();
 
-  const MarcasDaCarteira carteira;
+  const MarcasDaCarteira carteira(amb.Programa());
   for (Periodo periodo : {Periodo::Diario, Periodo::Semanal}) {
     auto e = AmbienteCarga::Janela("PETR4", periodo);
     e.mnuComprVend = true;
@@ -472,7 +472,7 @@ TEST(CarregaPapel, SugestaoDaCargaEmTblSugest) {
     ASSERT_EQ(CarregaPapel(e, amb.Carga()), FimCarga::Carregada) << e.avisoCarga;
     EXPECT_EQ(e.valores.titulo, "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - http://127.0.0.1");
   }
-  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
+  ASSERT_TRUE(ConSup(amb.Programa()));
   const Resultado r = ConexaoSup().Consulta("SELECT Papel, Descr, Tempo, Graf, Acessos, Data FROM tblSugest");
   FechaSup();
   ASSERT_EQ(r.Tamanho(), 1u);

@@ -151,7 +151,7 @@ QImage Figura(const QIcon& i) {
 // button the user can see.
 TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   j_->CriaTabelaFerr();
-  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
+  ASSERT_TRUE(ConSup(j_->Servicos().banco));
   ASSERT_TRUE(ConexaoSup().Executa("Update tblTBR Set tImage=99 Where tKey='ticker'"));
   FechaSup();
   j_->CarregaFerr();
@@ -161,14 +161,15 @@ TEST_F(JanelaFerramentas, ButtonsShowTheirRowsPictures) {
   ASSERT_FALSE(semFigura.isNull());
   EXPECT_NE(semFigura.pixel(10, 10), 0u);
 
-  frmTBR janela(teste::RelogioDaMaquina(), j_.get(), dialogos_);
+  frmTBR janela(j_->Servicos().banco, j_.get(), dialogos_);
   EXPECT_EQ(Figura(janela.lstLinhas->item(0)->icon()), Figura(FiguraBotao(15)));
   EXPECT_TRUE(janela.lstLinhas->item(3)->icon().isNull());  // a separator
 }
 
 std::vector<BotaoFerr> Tabela() {
   std::vector<BotaoFerr> r;
-  if (ConSup(teste::RelogioDaMaquina())) r = LeTabelaFerr(ConexaoSup());
+  teste::BancoMinimo programa;
+  if (ConSup(programa)) r = LeTabelaFerr(ConexaoSup());
   FechaSup();
   return r;
 }
@@ -179,7 +180,7 @@ std::vector<BotaoFerr> Tabela() {
 TEST_F(JanelaFerramentas, CustomiserWritesEachChangeAtOnce) {
   j_->CriaTabelaFerr();
   {
-    frmTBR janela(teste::RelogioDaMaquina(), j_.get(), dialogos_);
+    frmTBR janela(j_->Servicos().banco, j_.get(), dialogos_);
     ASSERT_EQ(janela.lstLinhas->count(), 73);
     EXPECT_EQ(janela.lstLinhas->item(3)->text(), "separador ---- separador ---- separador");
     janela.lstLinhas->item(0)->setCheckState(Qt::Unchecked);

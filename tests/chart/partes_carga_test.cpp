@@ -103,18 +103,18 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
   EstadoJanelaGrafico e;
   e.tagTicker = "PETR4";
   e.valores.titulo = "PETR4 (D) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
-  auto linhas = [] {
-    ConSup(teste::RelogioDaMaquina());
+  auto linhas = [&amb] {
+    ConSup(amb.Programa());
     Resultado r = ConexaoSup().Consulta("SELECT Papel, Tempo, Graf, Acessos FROM tblSugest ORDER BY Tempo");
     FechaSup();
     return r;
   };
-  GravaSugestao(amb.Relogio(), e);
-  GravaSugestao(amb.Relogio(), e);
+  GravaSugestao(amb.Programa(), e);
+  GravaSugestao(amb.Programa(), e);
   e.valores.periodo = Periodo::Intraday;
   e.valores.intervalo = "5";
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
-  GravaSugestao(amb.Relogio(), e);
+  GravaSugestao(amb.Programa(), e);
   Resultado r = linhas();
   ASSERT_EQ(r.Tamanho(), 2u);
   EXPECT_EQ(r[0].Texto("Tempo"), "5");
@@ -122,13 +122,14 @@ TEST(GravaSugestao, InsereAtualizaEEsvaziaQuandoLenta) {
   EXPECT_EQ(r[1]["Acessos"].Inteiro(), 2);
 
   e.valores.titulo = "VALE3 (5) - VALE ON (\xC2\xA2) - Quorvex - x";  // the title shows another symbol
-  GravaSugestao(amb.Relogio(), e);
+  GravaSugestao(amb.Programa(), e);
   EXPECT_EQ(linhas().Tamanho(), 2u);
 
   e.valores.titulo = "PETR4 (5) - PETROBRAS PN (\xC2\xA2) - Quorvex - x";
   RelogioLento lento;
   {
-    GravaSugestao(lento, e);  // found, slow: the table is emptied and the update finds nothing
+    teste::BancoNoRelogio programaLento(lento);
+    GravaSugestao(programaLento, e);  // found, slow: the table is emptied and the update finds nothing
   }
   EXPECT_EQ(linhas().Tamanho(), 0u);
 }
@@ -142,19 +143,19 @@ TEST(AbreConsulta, BancoPorModoESimbolo) {
   EXPECT_EQ(ArquivoConsulta(1, "PETR4$"), "");
 
   ASSERT_FALSE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "VALE3")));
-  const Resultado r = AbreConsulta(teste::RelogioDaMaquina(), "SELECT COUNT(*) AS n FROM tblCot WHERE Papel = ?", 1, "VALE3", {"VALE3"});
+  const Resultado r = AbreConsulta(amb.Programa(), "SELECT COUNT(*) AS n FROM tblCot WHERE Papel = ?", 1, "VALE3", {"VALE3"});
   EXPECT_TRUE(r.ok);  // made from the template first
   EXPECT_TRUE(std::filesystem::exists(CaminhoBanco(PapelBanco::BancoPapel, "VALE3")));
-  EXPECT_FALSE(AbreConsulta(teste::RelogioDaMaquina(), "SELECT 1", 1, "../x").ok);
+  EXPECT_FALSE(AbreConsulta(amb.Programa(), "SELECT 1", 1, "../x").ok);
   // A value holding SQL stays a value.
-  EXPECT_TRUE(AbreConsulta(teste::RelogioDaMaquina(), "SELECT Papel FROM tblCot WHERE Papel = ?", 1, "VALE3", {"x' OR '1'='1"}).Vazio());
+  EXPECT_TRUE(AbreConsulta(amb.Programa(), "SELECT Papel FROM tblCot WHERE Papel = ?", 1, "VALE3", {"x' OR '1'='1"}).Vazio());
 
   amb.GravaDias("PETR4", {DiaHistorico{20240102, 100, 110, 90, 105, 1, 1, 1},
                           DiaHistorico{20240103, 100, 110, 90, 106, 1, 1, 1}});
-  EXPECT_EQ(ConsultaJanela753(teste::RelogioDaMaquina(), "PETR4"), "20240102");
-  EXPECT_FALSE(ConsultaJanela753(teste::RelogioDaMaquina(), "VALE3"));
-  EXPECT_EQ(ConsultaFechamentoDiario(teste::RelogioDaMaquina(), "PETR4", 20240103), 1.06);
-  EXPECT_EQ(ConsultaPrincipal(teste::RelogioDaMaquina(), "PETR4", "PETR4", false, "20240103").linhas.size(), 1u);
+  EXPECT_EQ(ConsultaJanela753(amb.Programa(), "PETR4"), "20240102");
+  EXPECT_FALSE(ConsultaJanela753(amb.Programa(), "VALE3"));
+  EXPECT_EQ(ConsultaFechamentoDiario(amb.Programa(), "PETR4", 20240103), 1.06);
+  EXPECT_EQ(ConsultaPrincipal(amb.Programa(), "PETR4", "PETR4", false, "20240103").linhas.size(), 1u);
 }
 
 // Queries of one file share a kept connection: it still sees other
@@ -162,13 +163,13 @@ TEST(AbreConsulta, BancoPorModoESimbolo) {
 TEST(AbreConsulta, ConexaoGuardadaVeOArquivoComoEsta) {
   AmbienteCarga amb;
   amb.GravaPapel("PETR4", "UM");
-  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "UM");
+  EXPECT_EQ(ConsultaDescricao(amb.Programa(), "PETR4"), "UM");
   amb.GravaPapel("PETR4", "DOIS");
-  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "DOIS");
+  EXPECT_EQ(ConsultaDescricao(amb.Programa(), "PETR4"), "DOIS");
   ASSERT_TRUE(MoveBancoDeLado(teste::RelogioDaMaquina(), CaminhoBanco(PapelBanco::BancoPapel, "PETR4")));
-  EXPECT_FALSE(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"));  // made again from the template
+  EXPECT_FALSE(ConsultaDescricao(amb.Programa(), "PETR4"));  // made again from the template
   amb.GravaPapel("PETR4", "TRES");
-  EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), "PETR4"), "TRES");
+  EXPECT_EQ(ConsultaDescricao(amb.Programa(), "PETR4"), "TRES");
 }
 
 TEST(BarraVivaCarga, DiaDaCabecaContraAUltimaBarra) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/banco_minimo.h"
 #include "support/busca_minima.h"
 #include "support/relogio_teste.h"
 
@@ -41,7 +42,10 @@ class CargaFalsa : public ServicosCarga {
   void ponteiroMouse(int p) const override { if (f.ponteiroMouse) f.ponteiroMouse(p); }
   void maxMin() const override { if (f.maxMin) f.maxMin(); }
   const Relogio& relogio() const override { return *relogioUsado; }
+  ProgramaDoBanco& banco() const override { return bancoUsado ? *bancoUsado : bancoMinimo; }
   const Relogio* relogioUsado = &RelogioDaMaquina();
+  ProgramaDoBanco* bancoUsado = nullptr;  // else a program of its own
+  mutable BancoMinimo bancoMinimo;
 };
 
 class ControlesFalsos : public ServicosControles {
@@ -67,7 +71,7 @@ class ControlesFalsos : public ServicosControles {
   void removeGrade() const override { if (f.removeGrade) f.removeGrade(); }
   void carregaCART() const override { if (f.carregaCART) f.carregaCART(); }
   bool temHistorico(const std::string& simbolo, Periodo periodo) const override {
-    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo);
+    return f.temHistorico ? f.temHistorico(simbolo) : TemHistoricoLocal(cargaFalsa.banco(), simbolo, periodo);
   }
   // No download window: the service has nothing to give.
   RespostaDownload baixaHistorico(const std::string& pedido) const override {

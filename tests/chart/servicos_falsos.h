@@ -132,7 +132,10 @@ class DownloadMinimo : public ServicoDownloadJanela {
 };
 class ConsultaMinima : public ServicoConsultaJanela {
  public:
-  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(teste::RelogioDaMaquina(), simbolo, periodo); }
+  bool TemHistorico(const std::string& simbolo, Periodo periodo) override { return TemHistoricoLocal(banco_, simbolo, periodo); }
+
+ private:
+  BancoMinimo banco_;
 };
 class EstudosMinimos : public ServicoEstudosJanela {
  public:
@@ -194,9 +197,9 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);
   RegistraSeFalta<NavegadorInterno, NavegadorMinimo>(r);
-  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, RelogioDaMaquina());
-  RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDoBanco, BancoMinimo>(r);
+  RegistraSeFalta<ServicoBarraFerramentas, BarraDoPrograma>(r, r.Servico<ProgramaDoBanco>());
+  RegistraSeFalta<ProgramaDoAtualizador, AtualizadorMinimo>(r);
   RegistraSeFalta<ProgramaDaBusca, BuscaMinima>(r);
   if (!r.Procura<Relogio>()) r.Registra<Relogio>(const_cast<Relogio&>(RelogioDaMaquina()));
 }

@@ -43,9 +43,9 @@ QV_PROCESSO_FILHO(usa_banco) {
 }
 
 // VerificaBanco with every file capped at a size, as a disk that fills up
-// at that point: each write past it fails. It runs as ConDB's first step, for
-// a symbol that names no file, so that the boxes are the program's. What the user was shown goes to
-// the file named by the second argument.
+// at that point: each write past it fails. The full disk is told in the boxes
+// of the program it is handed, with nothing opened before. What the user was
+// shown goes to the file named by the second argument.
 QV_PROCESSO_FILHO(verifica_com_limite) {
   ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead of ending the process
   // The program around the databases, as far as the check needs it.
@@ -61,7 +61,7 @@ QV_PROCESSO_FILHO(verifica_com_limite) {
   (void)SitePrincipal();  // the settings store is read before the cap
   rlimit limite{static_cast<rlim_t>(std::stoull(args.at(0))), RLIM_INFINITY};
   ::setrlimit(RLIMIT_FSIZE, &limite);
-  ConDB(programa, "?");
+  VerificaBanco(programa, "");
   limite.rlim_cur = RLIM_INFINITY;
   ::setrlimit(RLIMIT_FSIZE, &limite);
   std::string mostrados;
@@ -366,7 +366,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   EXPECT_FALSE(MoveBancoDeLado(teste::RelogioDaMaquina(), Home("borvel.mdb")));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
+  EXPECT_TRUE(DescompactaBanco(*this));
   ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "");
   FechaDB();
@@ -377,7 +377,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   const std::string antigo = LeArquivo(Home("borvel.mdb"));
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
-  EXPECT_TRUE(DescompactaBanco(teste::RelogioDaMaquina()));
+  EXPECT_TRUE(DescompactaBanco(*this));
   EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
   ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "novo");
@@ -385,7 +385,7 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
 }
 
 TEST_F(ConDBTeste, SuporteECarteira) {
-  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
+  EXPECT_TRUE(ConSup(*this));
   EXPECT_EQ(ConexaoSup().ConsultaValor("SELECT COUNT(*) FROM tblSugest").Inteiro(), 0);
   FechaSup();
   EXPECT_FALSE(ConexaoSup().Aberto());
@@ -394,16 +394,16 @@ TEST_F(ConDBTeste, SuporteECarteira) {
   FechaSup();
   fs::remove(Home("borsup.mdb"));
   GravaArquivo(Home("borsup.mdb"), kPaginaHtml);
-  EXPECT_FALSE(ConSup(teste::RelogioDaMaquina()));
+  EXPECT_FALSE(ConSup(*this));
   EXPECT_EQ(MovidosDeLado(Home("borsup.mdb")), std::vector<std::string>{kPaginaHtml});
-  EXPECT_TRUE(ConSup(teste::RelogioDaMaquina()));
+  EXPECT_TRUE(ConSup(*this));
 
   // The portfolio: the first call obtains the file and gives false.
   EXPECT_FALSE(ConCart2());  // nothing to copy yet
   servidor.Responde("/borcartmdb.zip", {.corpo = BytesDeBanco(pasta.Caminho(), PapelBanco::BancoCarteira, "cart")});
-  EXPECT_FALSE(ConCart());
+  EXPECT_FALSE(ConCart(*this));
   EXPECT_FALSE(ConexaoCart().Aberto());
-  EXPECT_TRUE(ConCart());
+  EXPECT_TRUE(ConCart(*this));
   EXPECT_TRUE(ConexaoCart().Executa("INSERT INTO tblSugest (Papel, Descr) VALUES ('Y', 'recente')"));
 
   // The copy holds what the open portfolio holds, and goes away with FechaCart2.
@@ -415,7 +415,7 @@ TEST_F(ConDBTeste, SuporteECarteira) {
 
   // An existing portfolio that does not open is left as it is.
   GravaArquivo(Home("borcart.mdb"), kPaginaHtml);
-  EXPECT_FALSE(ConCart());
+  EXPECT_FALSE(ConCart(*this));
   EXPECT_EQ(LeArquivo(Home("borcart.mdb")), kPaginaHtml);
 }
 

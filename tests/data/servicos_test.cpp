@@ -183,7 +183,7 @@ TEST_F(ServicosTeste, MontaSugestoes) {
   ConDB(*this, "");
   ConexaoDB().Executa("INSERT INTO tblCot (Papel, Data) VALUES ('IBOV', '20240315')");
   FechaDB();
-  ASSERT_TRUE(ConSup(teste::RelogioDaMaquina()));
+  ASSERT_TRUE(ConSup(*this));
   for (int i = 1; i <= 7; ++i)
     ConexaoSup().Executa("INSERT INTO tblSugest (Papel, Descr, Tempo, Graf, Acessos, Data) VALUES (?, 'd', 'D', ?, ?, ?)",
                          {"S" + std::to_string(i), i % 2 ? 1 : 2, i, "2024031" + std::to_string(i % 3)});

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/banco_minimo.h"
 #include "support/relogio_teste.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ namespace {
 
 class HistoricoPrincipal : public testing::Test {
  protected:
+  teste::BancoMinimo programa_;
   void SetUp() override {
     // No template download reaches anything.
     GravaConfig("Quorvex", "Servidores", "SitePrincipal", "http://127.0.0.1:9");
@@ -53,9 +55,9 @@ TEST_F(HistoricoPrincipal, CadaAtivoDoBancoPrincipalGanhaSeuHistorico) {
         Linhas(principal, "SELECT Data, Abert, Max, Min, Fech, Reais, Vol, Neg FROM tblCot WHERE Papel = ? "
                           "AND Abert <> 'V' ORDER BY Data", {p.papel});
     ASSERT_FALSE(origem.Vazio());
-    EXPECT_FALSE(TemHistoricoLocal(teste::RelogioDaMaquina(), p.papel, Periodo::Diario));
+    EXPECT_FALSE(TemHistoricoLocal(programa_, p.papel, Periodo::Diario));
 
-    EXPECT_EQ(BaixaHistoricoConsulta(teste::RelogioDaMaquina(), p.papel + "-Diário@200\xC2\xA3"), RespostaDownload::Obteve);
+    EXPECT_EQ(BaixaHistoricoConsulta(programa_, p.papel + "-Diário@200\xC2\xA3"), RespostaDownload::Obteve);
 
     const std::string arquivo = CaminhoBanco(PapelBanco::BancoPapel, p.papel);
     const Resultado copia =
@@ -67,16 +69,16 @@ TEST_F(HistoricoPrincipal, CadaAtivoDoBancoPrincipalGanhaSeuHistorico) {
       for (const char* coluna : {"Abert", "Max", "Min", "Fech", "Reais", "Vol", "Neg"})
         ASSERT_EQ(copia[i].Texto(coluna), Desembaralha(origem[i].Texto(coluna))) << coluna << " " << i;
     }
-    EXPECT_TRUE(TemHistoricoLocal(teste::RelogioDaMaquina(), p.papel, Periodo::Diario));
+    EXPECT_TRUE(TemHistoricoLocal(programa_, p.papel, Periodo::Diario));
     // The title's description and the dollar rates come along.
-    EXPECT_EQ(ConsultaDescricao(teste::RelogioDaMaquina(), p.papel).value_or(""), p.descricao);
+    EXPECT_EQ(ConsultaDescricao(programa_, p.papel).value_or(""), p.descricao);
     EXPECT_EQ(Linhas(arquivo, "SELECT COUNT(*) AS n FROM tblDolar")[0]["n"].Texto(),
               Linhas(principal, "SELECT COUNT(*) AS n FROM tblDolar")[0]["n"].Texto());
   }
 }
 
 TEST_F(HistoricoPrincipal, MarcaDeDiaSemNegocioFicaNaFormaDoBancoDoAtivo) {
-  ASSERT_TRUE(CopiaHistoricoPrincipal(teste::RelogioDaMaquina(), "PETR4").ok);
+  ASSERT_TRUE(CopiaHistoricoPrincipal(programa_, "PETR4").ok);
   const Resultado r = Linhas(CaminhoBanco(PapelBanco::BancoPapel, "PETR4"),
                              "SELECT Abert, Max, Min, Fech, Vol FROM tblCot WHERE Data = '20210302'");
   ASSERT_EQ(r.Tamanho(), 1u);
@@ -96,9 +98,9 @@ TEST_F(HistoricoPrincipal, PedidosSemHistoricoNoBancoPrincipal) {
                         Caso{"../X-Diário@200\xC2\xA3", RespostaDownload::SemDados},
                         // A dollar chart reads the same rows.
                         Caso{"VALE3$-Semanal@200\xC2\xA3", RespostaDownload::Obteve}}) {
-    EXPECT_EQ(BaixaHistoricoConsulta(teste::RelogioDaMaquina(), c.pedido), c.resposta) << c.pedido;
+    EXPECT_EQ(BaixaHistoricoConsulta(programa_, c.pedido), c.resposta) << c.pedido;
   }
-  EXPECT_FALSE(TemHistoricoLocal(teste::RelogioDaMaquina(), "PETR4", Periodo::Diario));
+  EXPECT_FALSE(TemHistoricoLocal(programa_, "PETR4", Periodo::Diario));
 }
 
 }  // namespace

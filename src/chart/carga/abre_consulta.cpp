@@ -87,10 +87,10 @@ Guardadas& GuardadasDaThread() {
 
 // The connection for a query, or null when the file cannot be obtained or
 // opened. Give it back with Devolve after the query.
-std::unique_ptr<BancoDados> TomaBanco(const Relogio& relogio, int modo, const std::string& simbolo, std::string& caminho) {
+std::unique_ptr<BancoDados> TomaBanco(ProgramaDoBanco& programa, int modo, const std::string& simbolo, std::string& caminho) {
   caminho = ArquivoConsulta(modo, simbolo);
   if (caminho.empty()) return nullptr;
-  if (modo == 1) VerificaBanco(relogio, simbolo);
+  if (modo == 1) VerificaBanco(programa, simbolo);
   Guardadas& g = GuardadasDaThread();
   const auto identidade = IdentidadeDe(caminho);
   for (auto it = g.lista.begin(); it != g.lista.end(); ++it) {
@@ -140,33 +140,33 @@ std::string ArquivoConsulta(int modo, const std::string& simbolo) {
   return CaminhoBanco(PapelBanco::BancoPapel, simbolo);
 }
 
-Resultado AbreConsulta(const Relogio& relogio, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params) {
+Resultado AbreConsulta(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params) {
   std::string caminho;
-  auto banco = TomaBanco(relogio, modo, simbolo, caminho);
+  auto banco = TomaBanco(programa, modo, simbolo, caminho);
   if (!banco) return {};
   Resultado r = banco->Consulta(sql, params);
   Devolve(std::move(banco), caminho);
   return r;
 }
 
-bool PercorreConsultaTexto(const Relogio& relogio, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
+bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn) {
   std::string caminho;
-  auto banco = TomaBanco(relogio, modo, simbolo, caminho);
+  auto banco = TomaBanco(programa, modo, simbolo, caminho);
   if (!banco) return false;
   const bool ok = banco->ParaCadaLinhaTexto(sql, params, fn);
   Devolve(std::move(banco), caminho);
   return ok;
 }
 
-std::optional<std::string> ConsultaDescricao(const Relogio& relogio, const std::string& papel) {
-  const Resultado r = AbreConsulta(relogio, "SELECT Descricao FROM tblPapel WHERE Papel = ?", 1, papel, {papel});
+std::optional<std::string> ConsultaDescricao(ProgramaDoBanco& programa, const std::string& papel) {
+  const Resultado r = AbreConsulta(programa, "SELECT Descricao FROM tblPapel WHERE Papel = ?", 1, papel, {papel});
   if (r.Vazio()) return std::nullopt;
   return r[0].Texto("Descricao");
 }
 
-std::optional<std::string> ConsultaJanela753(const Relogio& relogio, const std::string& papel) {
-  const Resultado r = AbreConsulta(relogio, 
+std::optional<std::string> ConsultaJanela753(ProgramaDoBanco& programa, const std::string& papel) {
+  const Resultado r = AbreConsulta(programa, 
       "SELECT MIN(Data) AS Data FROM (SELECT Data FROM tblCot WHERE Papel = ? AND length(Data) = 8 "
       "ORDER BY Data DESC LIMIT 753)",
       1, papel, {papel});
@@ -174,8 +174,8 @@ std::optional<std::string> ConsultaJanela753(const Relogio& relogio, const std::
   return r[0].Texto("Data");
 }
 
-std::optional<std::string> ConsultaUltimaDataIBOV(const Relogio& relogio) {
-  const Resultado r = AbreConsulta(relogio, 
+std::optional<std::string> ConsultaUltimaDataIBOV(ProgramaDoBanco& programa) {
+  const Resultado r = AbreConsulta(programa, 
       "SELECT Data FROM tblCot WHERE Abert IS NOT NULL AND length(Data) = 8 AND Papel = 'IBOV' "
       "ORDER BY Data DESC LIMIT 1",
       1, "");
@@ -183,20 +183,20 @@ std::optional<std::string> ConsultaUltimaDataIBOV(const Relogio& relogio) {
   return r[0].Texto("Data");
 }
 
-std::optional<EventoCorporativo> ConsultaUltimoEvento(const Relogio& relogio, const std::string& papel) {
-  const Resultado r = AbreConsulta(relogio, "SELECT * FROM tblEX WHERE Papel = ? ORDER BY Libera DESC LIMIT 1", 1,
+std::optional<EventoCorporativo> ConsultaUltimoEvento(ProgramaDoBanco& programa, const std::string& papel) {
+  const Resultado r = AbreConsulta(programa, "SELECT * FROM tblEX WHERE Papel = ? ORDER BY Libera DESC LIMIT 1", 1,
                                    papel, {papel});
   if (r.Vazio()) return std::nullopt;
   return EventoDe(r[0]);
 }
 
-std::optional<double> ConsultaDolarMaisRecente(const Relogio& relogio) {
-  const Resultado r = AbreConsulta(relogio, "SELECT Valor FROM tblDolar ORDER BY Data DESC LIMIT 1", 1, "");
+std::optional<double> ConsultaDolarMaisRecente(ProgramaDoBanco& programa) {
+  const Resultado r = AbreConsulta(programa, "SELECT Valor FROM tblDolar ORDER BY Data DESC LIMIT 1", 1, "");
   if (r.Vazio()) return std::nullopt;
   return NumeroGuardado(r[0].Texto("Valor"));
 }
 
-LinhasPrincipais ConsultaPrincipal(const Relogio& relogio, const std::string& papel, const std::string& simboloBanco, bool emDolar,
+LinhasPrincipais ConsultaPrincipal(ProgramaDoBanco& programa, const std::string& papel, const std::string& simboloBanco, bool emDolar,
                                    const std::string& desde) {
   std::string sql = emDolar ? "SELECT c.Papel, c.Data, c.Abert, c.Max, c.Min, c.Fech, c.Reais, c.Vol, c.Neg, "
                               "d.Valor FROM tblCot c JOIN tblDolar d ON d.Data = c.Data"
@@ -211,7 +211,7 @@ LinhasPrincipais ConsultaPrincipal(const Relogio& relogio, const std::string& pa
   sql += " ORDER BY c.Data";
 
   LinhasPrincipais r;
-  r.ok = PercorreConsultaTexto(relogio, sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
+  r.ok = PercorreConsultaTexto(programa, sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
     LinhaCotacao& c = r.linhas.emplace_back();
     c.Papel.assign(l[0]);
     c.Data.assign(l[1]);
@@ -229,20 +229,20 @@ LinhasPrincipais ConsultaPrincipal(const Relogio& relogio, const std::string& pa
   return r;
 }
 
-bool ConsultaPapelExiste(const Relogio& relogio, const std::string& papel, const std::string& simboloBanco) {
-  return !AbreConsulta(relogio, "SELECT Papel FROM tblPapel WHERE Papel = ?", 1, simboloBanco, {papel}).Vazio();
+bool ConsultaPapelExiste(ProgramaDoBanco& programa, const std::string& papel, const std::string& simboloBanco) {
+  return !AbreConsulta(programa, "SELECT Papel FROM tblPapel WHERE Papel = ?", 1, simboloBanco, {papel}).Vazio();
 }
 
-std::vector<EventoCorporativo> ConsultaEventos(const Relogio& relogio, const std::string& papel, const std::string& desde) {
+std::vector<EventoCorporativo> ConsultaEventos(ProgramaDoBanco& programa, const std::string& papel, const std::string& desde) {
   std::vector<EventoCorporativo> eventos;
   const Resultado r =
-      AbreConsulta(relogio, "SELECT * FROM tblEX WHERE Papel = ? AND Data >= ? ORDER BY Libera", 1, papel, {papel, desde});
+      AbreConsulta(programa, "SELECT * FROM tblEX WHERE Papel = ? AND Data >= ? ORDER BY Libera", 1, papel, {papel, desde});
   for (const auto& l : r) eventos.push_back(EventoDe(l));
   return eventos;
 }
 
-std::optional<double> ConsultaFechamentoDiario(const Relogio& relogio, const std::string& papel, int32_t dia) {
-  const Resultado r = AbreConsulta(relogio, "SELECT Fech FROM tblCot WHERE Papel = ? AND Data = ?", 1, papel,
+std::optional<double> ConsultaFechamentoDiario(ProgramaDoBanco& programa, const std::string& papel, int32_t dia) {
+  const Resultado r = AbreConsulta(programa, "SELECT Fech FROM tblCot WHERE Papel = ? AND Data = ?", 1, papel,
                                    {papel, std::to_string(dia)});
   if (r.Vazio()) return std::nullopt;
   std::string texto = r[0].Texto("Fech");

@@ -26,42 +26,43 @@
 
 namespace qv {
 
-class Relogio;
+class ProgramaDoBanco;
 
 // The file a query of that mode and symbol reads; "" when there is none.
 std::string ArquivoConsulta(int modo, const std::string& simbolo);
 
-// `relogio`: what a database moved aside while it is obtained is stamped with.
+// `programa`: its clock stamps a database moved aside while it is obtained;
+// its boxes tell a full disk met then.
 //
 // Runs the query and gives all its rows (ok false and
 // no rows when the file cannot be obtained or opened or the statement fails).
-Resultado AbreConsulta(const Relogio& relogio, std::string_view sql, int modo, const std::string& simbolo,
+Resultado AbreConsulta(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo,
                        const Parametros& params = {});
 
 // The same row by row without keeping them, each row's columns as texts (see
 // BancoDados::ParaCadaLinhaTexto); false on any failure.
-bool PercorreConsultaTexto(const Relogio& relogio, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
+bool PercorreConsultaTexto(ProgramaDoBanco& programa, std::string_view sql, int modo, const std::string& simbolo, const Parametros& params,
                            const std::function<bool(std::span<const std::string_view>)>& fn);
 
 // ---------------------------------------------------------------------------
 // The queries of a load. `simbolo` names the database as above.
 
 // Descricao of the tblPapel row of `papel`; no value when there is none.
-std::optional<std::string> ConsultaDescricao(const Relogio& relogio, const std::string& papel);
+std::optional<std::string> ConsultaDescricao(ProgramaDoBanco& programa, const std::string& papel);
 
 // The oldest of the newest 753 daily dates of `papel` (the 753-bar window);
 // no value when it has no daily rows.
-std::optional<std::string> ConsultaJanela753(const Relogio& relogio, const std::string& papel);
+std::optional<std::string> ConsultaJanela753(ProgramaDoBanco& programa, const std::string& papel);
 
 // The newest daily Data of IBOV with a price in the main database.
-std::optional<std::string> ConsultaUltimaDataIBOV(const Relogio& relogio);
+std::optional<std::string> ConsultaUltimaDataIBOV(ProgramaDoBanco& programa);
 
 // The newest tblEX row of `papel` by Libera.
-std::optional<EventoCorporativo> ConsultaUltimoEvento(const Relogio& relogio, const std::string& papel);
+std::optional<EventoCorporativo> ConsultaUltimoEvento(ProgramaDoBanco& programa, const std::string& papel);
 
 // The newest tblDolar Valor of the main database; no value when the table is
 // empty or the value is not a number.
-std::optional<double> ConsultaDolarMaisRecente(const Relogio& relogio);
+std::optional<double> ConsultaDolarMaisRecente(ProgramaDoBanco& programa);
 
 // The daily rows of `papel` from `desde` (yyyymmdd, "" = all) on, ascending,
 // with a price; on a dollar chart only the days that have a tblDolar rate in
@@ -71,18 +72,18 @@ struct LinhasPrincipais {
   bool ok = false;
   std::vector<LinhaCotacao> linhas;
 };
-LinhasPrincipais ConsultaPrincipal(const Relogio& relogio, const std::string& papel, const std::string& simboloBanco, bool emDolar,
+LinhasPrincipais ConsultaPrincipal(ProgramaDoBanco& programa, const std::string& papel, const std::string& simboloBanco, bool emDolar,
                                    const std::string& desde);
 
 // True when `papel` has a tblPapel row in the database of `simboloBanco`.
-bool ConsultaPapelExiste(const Relogio& relogio, const std::string& papel, const std::string& simboloBanco);
+bool ConsultaPapelExiste(ProgramaDoBanco& programa, const std::string& papel, const std::string& simboloBanco);
 
 // The tblEX rows of `papel` dated on or after `desde`, by Libera.
-std::vector<EventoCorporativo> ConsultaEventos(const Relogio& relogio, const std::string& papel, const std::string& desde);
+std::vector<EventoCorporativo> ConsultaEventos(ProgramaDoBanco& programa, const std::string& papel, const std::string& desde);
 
 // The close (currency units) of the daily row of `papel` on `dia`, from its
 // database (unscrambled in the main database); no value when there is none.
-std::optional<double> ConsultaFechamentoDiario(const Relogio& relogio, const std::string& papel, int32_t dia);
+std::optional<double> ConsultaFechamentoDiario(ProgramaDoBanco& programa, const std::string& papel, int32_t dia);
 
 // True when the database of `simbolo` is the main database (IBOV or "").
 bool BancoEhPrincipal(const std::string& simbolo);

@@ -62,8 +62,8 @@ struct Nomes {
 
 // What one load carries from step to step.
 struct Carga {
-  explicit Carga(const Relogio& r) : relogio(r) {}
-  const Relogio& relogio;  // the window's
+  explicit Carga(ProgramaDoBanco& b) : banco(b) {}
+  ProgramaDoBanco& banco;  // the window's
   Nomes nomes;
   std::string descricao;
   std::string limite;  // date bound yyyymmdd, "" = none
@@ -101,7 +101,7 @@ void AvisaEventos(EstadoJanelaGrafico& e, const ResultadoEventos& r) {
 // Description and the 753-bar window.
 void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
   const Nomes& nm = c.nomes;
-  const auto d = ConsultaDescricao(c.relogio, nm.D);
+  const auto d = ConsultaDescricao(c.banco, nm.D);
   if (d) c.descricao = *d;
   if (e.megaHist) return;
   // Without the maximum history a symbol without description shows its
@@ -109,7 +109,7 @@ void ConsultasIniciais(EstadoJanelaGrafico& e, Carga& c) {
   if (!d) {
     c.descricao = nm.K;
   } else if (e.mnuCotad && e.valores.periodo == Periodo::Diario) {
-    if (auto limite = ConsultaJanela753(c.relogio, nm.K)) c.limite = *limite;
+    if (auto limite = ConsultaJanela753(c.banco, nm.K)) c.limite = *limite;
   }
 }
 
@@ -139,7 +139,7 @@ void DecideDownload(EstadoJanelaGrafico& e, const ServicosCarga& g, const Carga&
 void ValidaCache(EstadoJanelaGrafico& e, Carga& c) {
   const std::string& S = c.nomes.P;
   const bool r753 = ChaveCache753(e.valores.periodo, e.megaHist, S);
-  const auto evento = ConsultaUltimoEvento(c.relogio, c.nomes.Tl);
+  const auto evento = ConsultaUltimoEvento(c.banco, c.nomes.Tl);
   const std::string corr = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "CORR2"));
   const std::string cot = LeConfig(kAplicacao, kSecaoGraficos, ChaveCache(S, r753, "COT2"));
   const bool valido = evento ? evento->Libera == corr : corr.empty() && !cot.empty();
@@ -190,7 +190,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
     ApagaCacheSimbolo(S);
   } else if (e.mnuCotad && !e.stratX && (usouCache || S != "IBOV")) {
     if (!usouCache)
-      if (const auto evento = ConsultaUltimoEvento(c.relogio, c.nomes.Tl)) GravaCacheCot(S, r753, evento->Libera, "CORR2");
+      if (const auto evento = ConsultaUltimoEvento(c.banco, c.nomes.Tl)) GravaCacheCot(S, r753, evento->Libera, "CORR2");
     // A restore that found no newer row leaves the stored text as it is.
     const std::string texto = TextoCacheCot(e.serie, MenorMinimo(e.serie, e.serie.n()));
     if (!usouCache || texto != c.textoCache) GravaCacheCot(S, r753, texto, "COT2");
@@ -202,7 +202,7 @@ Passo BarrasDiarias(EstadoJanelaGrafico& e, Carga& c, const std::vector<LinhaCot
   e.serie.LimitaBarras(kBarrasPorCarga);
 
   if (e.mnuCotad && S != "IBOV" && e.serie.n() > 0) {
-    const auto eventos = ConsultaEventos(c.relogio, c.nomes.Tl, std::to_string(e.serie.Dia(1)));
+    const auto eventos = ConsultaEventos(c.banco, c.nomes.Tl, std::to_string(e.serie.Dia(1)));
     AvisaEventos(e, AplicaEventos(e.serie, eventos));
   }
   return Passo::Segue;
@@ -217,8 +217,8 @@ Passo BarrasIntraday(EstadoJanelaGrafico& e, const Carga& c, const std::string& 
   if (e.mnuCotad && e.serie.n() > 0) {
     const std::string papel = c.nomes.Tl;
     OpcoesEventos oe;
-    oe.fechamentoDiario = [&papel, &c](int32_t dia) { return ConsultaFechamentoDiario(c.relogio, papel, dia); };
-    AvisaEventos(e, AplicaEventos(e.serie, ConsultaEventos(c.relogio, papel, std::to_string(e.serie.Dia(1))), oe));
+    oe.fechamentoDiario = [&papel, &c](int32_t dia) { return ConsultaFechamentoDiario(c.banco, papel, dia); };
+    AvisaEventos(e, AplicaEventos(e.serie, ConsultaEventos(c.banco, papel, std::to_string(e.serie.Dia(1))), oe));
   }
   return Passo::Segue;
 }
@@ -238,7 +238,7 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   if (e.mnuCotad && !intraday) ValidaCache(e, c);
 
   double baseDolar = 0;
-  if (emDolar) baseDolar = e.mnuDolarUlt ? ConsultaDolarMaisRecente(c.relogio).value_or(0) : 10000;
+  if (emDolar) baseDolar = e.mnuDolarUlt ? ConsultaDolarMaisRecente(c.banco).value_or(0) : 10000;
 
   LinhasPrincipais principais;
   const int64_t antes = SegundosDesdeEpoca(g.relogio().Agora());
@@ -249,10 +249,10 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
     // The bars come from the stored text; the symbol's tblPapel row only
     // proves the symbol exists.
     principais.ok = true;
-    if (ConsultaPapelExiste(c.relogio, papel, banco)) principais.linhas.resize(1);
+    if (ConsultaPapelExiste(c.banco, papel, banco)) principais.linhas.resize(1);
   } else {
     const std::string papel = emDolar ? P.substr(0, P.size() - 1) : P;
-    principais = ConsultaPrincipal(c.relogio, papel, c.nomes.T, emDolar, c.limite);
+    principais = ConsultaPrincipal(c.banco, papel, c.nomes.T, emDolar, c.limite);
   }
   GravaBancoLento(g.relogio(), antes);
   if (!principais.ok) {
@@ -325,7 +325,7 @@ void Encerra(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   } else {
     e.timerQM = false;
   }
-  GravaSugestao(g.relogio(), e);
+  GravaSugestao(g.banco(), e);
   g.maxMin();
   if (n == 0 || e.serie.Dia(n) < Hoje(g.relogio())) e.corQM = CorCotacao::VermelhoClaro;
 }
@@ -350,7 +350,7 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   if (e.valores.ticker.empty()) e.valores.ticker = "IBOV";
   if (e.zoom.empty()) e.zoom = "30";
 
-  Carga c(g.relogio());
+  Carga c(g.banco());
   // The daily shortcut "D" asks for the previous symbol's history again.
   if (e.valores.periodo == Periodo::Diario && e.valores.ticker == "D" && e.tagTicker != "D") {
     e.valores.ticker = e.tagTicker.empty() ? "IBOV" : e.tagTicker;
@@ -378,7 +378,7 @@ FimCarga Carrega(EstadoJanelaGrafico& e, const ServicosCarga& g) {
   bool pulaAmostra = false;
   for (int tentativas = 0;;) {
     Passo p = Passo::Segue;
-    if (c.nomes.K == "IBOV" && !pulaAmostra && ConsultaUltimaDataIBOV(c.relogio) == std::string("20041230"))
+    if (c.nomes.K == "IBOV" && !pulaAmostra && ConsultaUltimaDataIBOV(c.banco) == std::string("20041230"))
       p = Passo::SemLinhas;
     if (p == Passo::Segue) p = Etapas(e, g, c);
 

@@ -21,6 +21,7 @@
 namespace qv {
 
 class MarcasCarteiraCarga;
+class ProgramaDoBanco;
 class Relogio;
 
 // The four drawn-object lists of the window and its creation-order count.
@@ -145,6 +146,9 @@ class ServicosCarga {
   virtual void ponteiroMouse(int ponteiro) const = 0;  // 13 hourglass, 0 default
   virtual void maxMin() const = 0;               // MaxMin(0, 0): rescale and repaint
   virtual const Relogio& relogio() const = 0;    // the window's clock: today, the slow-database measure
+  // The database program the window was built with: where its queries obtain
+  // the files and tell a full disk.
+  virtual ProgramaDoBanco& banco() const = 0;
 };
 
 }  // namespace qv

@@ -17,7 +17,8 @@ std::optional<std::string> DescricaoSugestao(std::string_view titulo) {
   return std::string(AparaEspacos(titulo.substr(d + 1, p - d - 1)));
 }
 
-void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado) {
+void GravaSugestao(ProgramaDoBanco& programa, const EstadoJanelaGrafico& estado) {
+  const Relogio& relogio = programa.RelogioDoPrograma();
   const std::string& papel = estado.tagTicker;
   const std::string& titulo = estado.valores.titulo;
   if (papel.empty() || titulo.find(papel) == std::string::npos) return;
@@ -25,9 +26,9 @@ void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado) {
   const int janela = estado.valores.janela;
   const auto descricao = DescricaoSugestao(titulo);
 
-  ConSup(relogio);
+  ConSup(programa);
   const int64_t antes = SegundosDesdeEpoca(relogio.Agora());
-  const Resultado achado = AbreConsulta(relogio, "SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
+  const Resultado achado = AbreConsulta(programa, "SELECT Acessos FROM tblSugest WHERE Papel = ? AND Tempo = ? AND Graf = ?",
                                         2, "", {papel, tempo, janela});
   const bool lento = SegundosDesdeEpoca(relogio.Agora()) - antes >= 2;
   BancoDados& sup = ConexaoSup();

@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class Relogio;
+class ProgramaDoBanco;
 
 // The description between the first "-" of the title and the first "(" from
 // its 15th character on, trimmed; no value when there is no such "(" or it
@@ -22,6 +22,6 @@ std::optional<std::string> DescricaoSugestao(std::string_view titulo);
 
 // Records the load of the window; nothing when the ticker's tag is empty or
 // the title does not show it.
-void GravaSugestao(const Relogio& relogio, const EstadoJanelaGrafico& estado);
+void GravaSugestao(ProgramaDoBanco& programa, const EstadoJanelaGrafico& estado);
 
 }  // namespace qv

@@ -49,6 +49,7 @@ void CargaDaJanela::baixaHistorico(const std::string& pedido) const {
 void CargaDaJanela::ponteiroMouse(int ponteiro) const { Ponteiro(j_, ponteiro); }
 void CargaDaJanela::maxMin() const { j_.MaxMin(0, 0); }
 const Relogio& CargaDaJanela::relogio() const { return j_.Servicos().relogio; }
+ProgramaDoBanco& CargaDaJanela::banco() const { return j_.Servicos().banco; }
 ServicosBusca ControlesDaJanela::busca() const { return j_.Servicos().Busca(); }
 
 // ---------------------------------------------------------------------------
@@ -125,7 +126,7 @@ void PinturaDaJanela::ApagaSinalMLP(ContextoPintura& c) const {
 }
 void PinturaDaJanela::PosicionaControles(ContextoPintura& c) const { j_.PosicionaBotaoAuto(c); }
 // The support database stays open over the bar loop.
-void PinturaDaJanela::ConSup(ContextoPintura& c) const { qv::ConSup(c.relogio); }
+void PinturaDaJanela::ConSup(ContextoPintura&) const { qv::ConSup(j_.servicos_.banco); }
 void PinturaDaJanela::FechaSup(ContextoPintura&) const { qv::FechaSup(); }
 void PinturaDaJanela::AnaliseAutomatica(ContextoPintura& c) const {
   j_.servicos_.estudos.AnaliseAutomatica(c);

@@ -27,6 +27,7 @@ class CargaDaJanela : public ServicosCarga {
   void ponteiroMouse(int ponteiro) const override;
   void maxMin() const override;
   const Relogio& relogio() const override;
+  ProgramaDoBanco& banco() const override;
 
  private:
   frmGraphic1& j_;

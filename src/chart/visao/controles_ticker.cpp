@@ -178,10 +178,10 @@ void ObtemHistoricoInicial(EstadoJanelaGrafico& e, const ServicosControles& g) {
   ObtemHistorico(e, simbolo, g);
 }
 
-bool TemHistoricoLocal(const Relogio& relogio, const std::string& simbolo, Periodo periodo) {
+bool TemHistoricoLocal(ProgramaDoBanco& banco, const std::string& simbolo, Periodo periodo) {
   if (simbolo.empty()) return false;
-  if (periodo == Periodo::Intraday) return ConsultaPapelExiste(relogio, simbolo, simbolo);
-  return !AbreConsulta(relogio, "SELECT Papel FROM tblCot WHERE Papel = ? AND Abert IS NOT NULL LIMIT 1", 1, simbolo,
+  if (periodo == Periodo::Intraday) return ConsultaPapelExiste(banco, simbolo, simbolo);
+  return !AbreConsulta(banco, "SELECT Papel FROM tblCot WHERE Papel = ? AND Abert IS NOT NULL LIMIT 1", 1, simbolo,
                        {simbolo})
               .Vazio();
 }

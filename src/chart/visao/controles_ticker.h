@@ -9,7 +9,7 @@
 
 namespace qv {
 
-class Relogio;
+class ProgramaDoBanco;
 struct ServicosBusca;
 
 // Upper case, blanks removed, an index or dollar futures code replaced by
@@ -69,6 +69,6 @@ std::string SimboloDaSugestao(std::string_view linha);
 
 
 // Whether the symbol's database has daily rows (intraday: a tblPapel row).
-bool TemHistoricoLocal(const Relogio& relogio, const std::string& simbolo, Periodo periodo);
+bool TemHistoricoLocal(ProgramaDoBanco& banco, const std::string& simbolo, Periodo periodo);
 
 }  // namespace qv
