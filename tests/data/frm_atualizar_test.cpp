@@ -281,8 +281,10 @@ TEST_F(FrmAtualizarTeste, BaixaInstalaAvisaEEncerra) {
   EXPECT_EQ(chamadas.restauradas.size(), 1u);
   EXPECT_TRUE(chamadas.anuncios.empty());
   EXPECT_TRUE(roteiro.Mostrados().empty()) << "no message besides the restart notice";
-  EXPECT_TRUE(teste::EsperaAte([&] { return std::filesystem::exists(pasta.Arquivo("fzqn.txt")); }));
-  EXPECT_EQ(teste::LeArquivo(pasta.Arquivo("fzqn.txt")), "0");
+  // The restart notice is written by a process of its own: the file can be
+  // there before its text is.
+  EXPECT_TRUE(teste::EsperaAte([&] { return teste::LeArquivo(pasta.Arquivo("fzqn.txt")) == "0"; }))
+      << teste::LeArquivo(pasta.Arquivo("fzqn.txt"));
 }
 
 TEST_F(FrmAtualizarTeste, ErroDeDownloadAvisaAbreOManualENaoEncerra) {
