@@ -1,16 +1,19 @@
 #include "app/frm_conecta.h"
 
+#include "app/atualiza_auxiliares.h"
 #include "app/carga_login.h"
 #include "app/controle_inet.h"
 #include "app/estudos_comunidade.h"
 #include "app/frm_cadastro.h"
 #include "app/janelas_grafico.h"
+#include "app/programas_auxiliares.h"
 #include "app/resposta_acesso.h"
 #include "app/servico_login.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "common/procura_processo.h"
+#include "common/shell.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
@@ -94,7 +97,7 @@ void frmConecta::VerificaAcesso() {
   // Conectar once the session went off-line) keeps the access values it
   // gave and goes on to chart window 1, instead of leaving this window up
   // with nothing behind it.
-  if (SessaoAtual().AcessoVerificado) return AbreJanela1();
+  if (SessaoAtual().AcessoVerificado) return AbreJanela1(false);
   modoInternet_ = SessaoAtual().ModoInternet[0];
   const PedidoAcesso pedido = servicos_.login.PreparaAcesso();
   carimbo_ = pedido.carimbo;
@@ -138,19 +141,25 @@ void frmConecta::ProcessaAcesso(const std::string& recebido) {
   Progresso(0.8);
   AtualizaListaIndices();
   if (s.AutoAc != "S") return FimRecusado(r.corpo);
-  if (!s.CloudZQ) {
-    BaixaEstudosComunidade();
-    Progresso(-2.9);
-  }
-  if (!s.URLCot[1] && !s.CloudZQ) s.NewCot = true;
-  AbreJanela1();
+  const ResultadoAuxiliares auxiliares =
+      AtualizaAuxiliares(servicos_.escolha, this, [this](double passo) { Progresso(passo); });
+  ZQBookInstalado = auxiliares.zqBookInstalado;
+  UsaRobo = auxiliares.usaRobo;
+  CriaAtalhos();
+  if (s.CloudZQ) return AbreJanela1(false);
+  BaixaEstudosComunidade();
+  Progresso(-2.9);
+  if (ZQBookInstalado && !s.SoMLP) IniciaFeeder();
+  if (!s.URLCot[1]) s.NewCot = true;
+  AbreJanela1(ZQBookInstalado);
 }
 
-void frmConecta::AbreJanela1() {
+void frmConecta::AbreJanela1(bool iniciaLivro) {
   Progresso(-kMaximo);
   JanGrafCarregada()[1] = true;
   servicos_.janelas.CriaJanela1();
   servicos_.janelas.MarcaFerramentasJanela1("1");
+  if (iniciaLivro) ExecutaShell(CaminhoPrograma(kZQBook.nome), "Open", "0", 1);
   Fecha();
 }
 

@@ -36,6 +36,11 @@ class frmConecta : public QWidget, private ClienteHttpBruto::Ouvinte {
   void ProcessaAcesso(const std::string& recebido);
   // Lets the window unload; set by the window itself before each unload.
   bool UnMe2 = false;
+  // This access installed the order-book program: it and the quote feeder
+  // start at the end of the access.
+  bool ZQBookInstalado = false;
+  // The user chose robots when the order-book program was first installed.
+  bool UsaRobo = false;
 
   QProgressBar* pgrStatus = nullptr;
   QLabel* lPerc = nullptr;
@@ -51,7 +56,7 @@ class frmConecta : public QWidget, private ClienteHttpBruto::Ouvinte {
   void FimRecusado(const std::string& corpo);
   void AtualizaListaIndices();
   void BaixaEstudosComunidade();
-  void AbreJanela1();
+  void AbreJanela1(bool iniciaLivro);
 
   ServicosLancador servicos_;
   ClienteHttpBruto ww_;

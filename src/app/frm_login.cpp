@@ -4,6 +4,7 @@
 #include "app/controle_inet.h"
 #include "app/frm_conecta.h"
 #include "app/partidas.h"
+#include "app/programas_auxiliares.h"
 #include "app/resposta_login.h"
 #include "common/arquivo_texto.h"
 #include "common/base64.h"
@@ -546,11 +547,7 @@ void frmLogin::ObtemEIniciaFeeder() {
   if (!ExisteArquivo(feeder)) return;
   // The feeder reads the session under a one-time key, never from its
   // command line.
-  if (!s.SoMLP) {
-    const std::string chave = GravaEntrega(s.TokenSessao + "," + s.HashLogin + "," + s.HostServidor + "," +
-                                           s.PortaServidor + "," + s.RotaServidor + "," + s.ExtraServidor);
-    if (!chave.empty()) ExecutaShell(feeder, "Open", chave, 1);
-  }
+  if (!s.SoMLP) IniciaFeeder();
   s.UsaFeeder = true;
 }
 

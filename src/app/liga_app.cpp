@@ -1,6 +1,7 @@
 #include "app/liga_app.h"
 
 #include "app/entrada.h"
+#include "app/escolha_operacao.h"
 #include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 #include "app/acesso_servico.h"
@@ -23,6 +24,7 @@ void LigaApp(Registro& r) {
   r.Requer<ProgramaDoLancador>("app");
   r.Requer<GuardaEstudosComunidade>("app");
   r.Requer<JanelasDoPrograma>("app");
+  r.Requer<EscolhaOperacao>("app");
 }
 
 }  // namespace qv

@@ -39,6 +39,11 @@ const ProgramaAuxiliar kZQSocket{"zqsocket.exe", "zqsocket.zip", ""};
 const ProgramaAuxiliar kRoteador{"rzq.exe", "rzqd.zip", "rzq2.exe"};
 const ProgramaAuxiliar kZQBook{"zqbook.exe", "zqbookb.zip", "zqbook2.exe"};
 const ProgramaAuxiliar kLeitorRSS{"zqrss.exe", "zqrss.zip", "zqrss2.exe"};
+const ProgramaAuxiliar kZQInternet{"zqinternet.exe", "zqinternet.zip", ""};
+const ProgramaAuxiliar kZQDDE{"zq_dde.exe", "zq_ddeb.zip", ""};
+const ProgramaAuxiliar kZQOP{"ZQOP.exe", "ZQOP.zip", ""};
+const ProgramaAuxiliar kZQFeeder{"zqfeeder.exe", "zqfeederb.zip", ""};
+const ProgramaAuxiliar kFechamento{"fzqn.exe", "fzqn.zip", ""};
 
 namespace {
 
@@ -81,12 +86,12 @@ std::string GravaTemporario(const std::string& pasta, const std::string& nome, c
 // The archive's bytes when they match the digest published beside it;
 // nullopt (the user told when the archive came but does not match) otherwise.
 // fim says which.
-std::optional<std::string> BaixaVerificado(Dialogos& d, ControleInet& inet, const std::string& url,
+std::optional<std::string> BaixaVerificado(Dialogos* d, ControleInet& inet, const std::string& url,
                                            const std::string& nome, FimVerificacao& fim) {
   if (!TransporteProtegido(url)) {
     // Like a digest that does not match: nothing fetched, the user told.
     fim = FimVerificacao::DigestInvalido;
-    d.Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
+    if (d) d->Mensagem("O programa " + nome + " não foi baixado: o endereço do servidor (" + UrlParaLog(url) +
                    ") não usa conexão segura (https).\r\n"
                    "Por segurança, programas só são baixados por conexão segura.",
                "Programa Não Instalado", BotoesMsg::Ok, IconeMsg::Critico);
@@ -101,7 +106,7 @@ std::optional<std::string> BaixaVerificado(Dialogos& d, ControleInet& inet, cons
   const std::string esperado = inet.UltimaOk() ? DigestPublicado(publicado) : std::string();
   if (esperado.empty() || CalculaSHA256(bytes) != esperado) {
     fim = FimVerificacao::DigestInvalido;
-    AvisaDigest(d, nome);
+    if (d) AvisaDigest(*d, nome);
     return std::nullopt;
   }
   fim = FimVerificacao::Instalado;
@@ -194,10 +199,14 @@ bool GravaEntradaDesktop(const std::string& caminho, const std::string& conteudo
 void AuxiliaresDoProcesso::EncerraProcesso() { EncerraProcessoAgora(0); }
 
 FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa) {
+  if (EhExecutavel(CaminhoPrograma(programa.nome))) return FimVerificacao::Presente;
+  return InstalaPrograma(&d, programa);
+}
+
+FimVerificacao InstalaPrograma(Dialogos* d, const ProgramaAuxiliar& programa) {
   try {
     const std::string nome = programa.nome;
     const std::string destino = CaminhoPrograma(nome);
-    if (EhExecutavel(destino)) return FimVerificacao::Presente;
 
     ControleInet& inet = InetGrafico();
     PreparaProxyInet(inet);
@@ -242,6 +251,14 @@ FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa) {
   } catch (...) {
     return FimVerificacao::SemPrograma;
   }
+}
+
+bool IniciaFeeder() {
+  const Sessao& s = SessaoAtual();
+  if (!EhExecutavel(CaminhoPrograma(kZQFeeder.nome))) return false;
+  const std::string chave = GravaEntrega(s.TokenSessao + "," + s.HashLogin + "," + s.HostServidor + "," +
+                                         s.PortaServidor + "," + s.RotaServidor + "," + s.ExtraServidor);
+  return !chave.empty() && Inicia(kZQFeeder.nome, chave);
 }
 
 void VerificaZQAviso(Dialogos& d) { VerificaPrograma(d, kZQAviso); }
@@ -347,7 +364,7 @@ FimAtualizaPrograma AtualizaPrograma(Dialogos& d, ProgramaDosAuxiliares& program
     ControleInet inet;
     PreparaProxyInet(inet);
     FimVerificacao fim = FimVerificacao::SemDownload;
-    const auto bytes = BaixaVerificado(d, inet, SitePrincipal() + "/cotacoes/" + kMover, kMover, fim);
+    const auto bytes = BaixaVerificado(&d, inet, SitePrincipal() + "/cotacoes/" + kMover, kMover, fim);
     if (!bytes) return FimAtualizaPrograma::Falhou;
     if (!GravaArquivoBytes(mover, *bytes) || ::chmod(mover.c_str(), 0755) != 0) {
       ::unlink(mover.c_str());
@@ -386,6 +403,8 @@ void ApagaAutoIniciarAgt() { ::unlink(ArquivoAutoIniciarAgt().c_str()); }
 
 void CriaAtalhos() {
   try {
+    // A launcher of a program that is not there would be a dead entry.
+    if (!EhExecutavel(CaminhoPrograma(kZQBook.nome))) return;
     const std::string nome = "Quorvex - Livro de Ofertas e Negociação ON-LINE";
     const std::string conteudo = "[Desktop Entry]\nType=Application\nName=" + ValorEntrada(nome) +
                                  "\nExec=" + ArgumentoExec(CaminhoPrograma(kZQBook.nome)) +

@@ -31,6 +31,8 @@ struct ProgramaAuxiliar {
 
 // The table of the programs that are fetched when missing.
 extern const ProgramaAuxiliar kZQAviso, kZQSocket, kRoteador, kZQBook, kLeitorRSS;
+// The others the access refreshes.
+extern const ProgramaAuxiliar kZQInternet, kZQDDE, kZQOP, kZQFeeder, kFechamento;
 
 enum class FimVerificacao {
   Presente,        // it was there already
@@ -44,6 +46,12 @@ enum class FimVerificacao {
 // name), fetching it through the chart window's transfer control when it is
 // missing. A digest that is missing or does not match is told to the user.
 FimVerificacao VerificaPrograma(Dialogos& d, const ProgramaAuxiliar& programa);
+
+// Fetches, verifies and installs the program whether or not a copy is there.
+// The verified program takes the place of the old one in one rename, so a
+// failed install leaves the old copy as it was. `d` is told of a digest
+// that does not match or an address without https; null installs silently.
+FimVerificacao InstalaPrograma(Dialogos* d, const ProgramaAuxiliar& programa);
 
 // What these routines ask of the program above this layer: chart window 1's
 // news label and timer, and the process's end. The caller hands it over.
@@ -77,6 +85,11 @@ void VerificaSocketExe(Dialogos& d);
 // of LinhaComandoRoteador (never the session fields themselves), the symbol
 // being `janela1`'s. Off-line: the off-line message only.
 void AbreRoteador(Dialogos& d, GraficoConsultado& janela1);
+
+// Starts the quote feeder of the program folder with a one-time key for the
+// session's six fields (never the fields themselves); false when it is not
+// there or the key could not be written.
+bool IniciaFeeder();
 
 // In an on-line session: ensure the order-book program and start it with
 // "0"; when it is still missing, the error message and the contact page.

@@ -1,5 +1,6 @@
 #include "app/servicos_lancador.h"
 
+#include "app/escolha_operacao.h"
 #include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 #include "app/partidas.h"
@@ -13,7 +14,7 @@ namespace qv {
 ServicosLancador ServicosLancador::Do(const Registro& r) {
   return {r.Servico<ServicoLogin>(), r.Servico<ProgramaDoLancador>(), r.Servico<JanelasDoPrograma>(),
           r.Servico<Dialogos>(), r.Servico<GuardaEstudosComunidade>(), r.Servico<ProgramaDoBanco>(),
-          {r.Servico<ProgramaDaBusca>(), r.Servico<Relogio>()}};
+          {r.Servico<ProgramaDaBusca>(), r.Servico<Relogio>()}, r.Servico<EscolhaOperacao>()};
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@ class JanelasDoPrograma;
 class Dialogos;
 class GuardaEstudosComunidade;
 class ProgramaDoBanco;
+class EscolhaOperacao;
 
 struct ServicosLancador {
   ServicoLogin& login;
@@ -28,6 +29,9 @@ struct ServicosLancador {
   ProgramaDoBanco& banco;
   // What its fetches (PegaURL) are handed; its clock is the launcher's.
   ServicosBusca busca;
+  // The chooser the refresh of the auxiliary programs asks after the first
+  // installation of the order-book program (the trading windows).
+  EscolhaOperacao& escolha;
 
   // Throws ServicoAusente when one is not registered.
   static ServicosLancador Do(const Registro& r);

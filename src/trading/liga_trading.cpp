@@ -1,6 +1,9 @@
 #include "trading/liga_trading.h"
 
+#include "app/escolha_operacao.h"
 #include "chart/pintura/passos_pintura.h"
+#include "platform/dialogos.h"
+#include "trading/frm_escolha.h"
 #include "trading/ordens_grafico.h"
 
 namespace qv {
@@ -15,6 +18,9 @@ class PassoOrdensGrafico : public PassoPintura {
 
 }  // namespace
 
-void LigaTrading(Registro& r) { r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico); }
+void LigaTrading(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico);
+  r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
+}
 
 }  // namespace qv

@@ -6,7 +6,9 @@
 // Pref\HVerao as they were; the reply is handled once per process.
 #include "app/frm_conecta.h"
 
+#include "app/arquivos_publicados.h"
 #include "app/janelas_notadas.h"
+#include "common/entrega_sessao.h"
 #include "customstudy/editor/definicao_estudo.h"
 #include "customstudy/editor/estudos_comunidade_guardados.h"
 #include "app/estudos_comunidade.h"
@@ -37,6 +39,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,6 +70,9 @@ class JanelaAcesso : public ::testing::Test {
     SessaoAtual().Log_CPF = "12345678901";
     acesso.url = servidor.Base() + "/cotacoes/acc17.asp?Cotad=2024062800&T=Acesso&C=12345678901&Cr=x";
     GravaConfig(kAplicacao, kSecaoServidores, "SiteServicoPadrao", servidor.Base());
+    // The auxiliary programs come from the stand-in too (none published: each
+    // install fails and the access goes on).
+    GravaConfig(kAplicacao, kSecaoServidores, "SitePrincipal", servidor.Base());
     GravaConfig(kAplicacao, kSecaoPref, kChaveHVerao, "antes");
     GravaArquivo(CaminhoPrograma("borvel.ind"), "[MAIN]\r\nINDICES=ANTIGO@\r\n");
     RespostaRoteiro lista;
@@ -84,7 +90,7 @@ class JanelaAcesso : public ::testing::Test {
     JanGrafCarregada().fill(false);
     SessaoAtual() = Sessao{};
   }
-  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade, banco, teste::BuscaDaMaquina()}); }
+  QPointer<frmConecta> Abre() { return MostraConecta({acesso, programa, janelas, dialogos, comunidade, banco, teste::BuscaDaMaquina(), escolha}); }
   bool Fechada(const QPointer<frmConecta>& j) { return AguardaEventos([&] { return j.isNull(); }); }
 
   PastaTemporaria pasta;
@@ -95,6 +101,7 @@ class JanelaAcesso : public ::testing::Test {
   ProgramaParado programa{dialogos};
   JanelasNotadas janelas;
   EstudosComunidadeNoDisco comunidade;
+  EscolhaNotada escolha;
 };
 
 TEST_F(JanelaAcesso, AcessoConcedidoAbreAJanela1) {
@@ -140,8 +147,51 @@ TEST_F(JanelaAcesso, AcessoConcedidoAbreAJanela1) {
   EXPECT_TRUE(JanGrafCarregada()[1]);
   EXPECT_TRUE(dialogos.Mostrados().empty());
   const auto pedidos = servidor.Requisicoes();
-  ASSERT_FALSE(pedidos.empty());
-  EXPECT_TRUE(pedidos[0].alvoAbsoluto) << "the access goes out on the window's own socket";
+  const auto acesso = std::find_if(pedidos.begin(), pedidos.end(),
+                                   [](const auto& p) { return p.caminho == "/cotacoes/acc17.asp"; });
+  ASSERT_NE(acesso, pedidos.end());
+  EXPECT_TRUE(acesso->alvoAbsoluto) << "the access goes out on the window's own socket";
+  JanGrafCarregada()[1] = false;
+}
+
+// The access that first installs the order-book program starts it and the
+// quote feeder at its end, and puts the order-book program's launchers in
+// the user's menu; robots chosen instead, neither starts here.
+TEST_F(JanelaAcesso, AcessoQueInstalaOLivroIniciaLivroEFeeder) {
+  const std::string dados = pasta.Arquivo("xdg-dados");
+  ::setenv("XDG_DATA_HOME", dados.c_str(), 1);
+  for (const bool robos : {false, true}) {
+    SCOPED_TRACE(robos ? "robôs" : "manual");
+    std::filesystem::remove_all(PastaPrograma());
+    std::filesystem::create_directories(PastaPrograma());
+    ApagaConfig(kAplicacao, kSecaoPref, "VersaoZQBook");
+    escolha = {};
+    escolha.robos = robos;
+    janelas.pedidos.clear();
+    SessaoAtual().AcessoVerificado = false;
+    JanGrafCarregada().fill(false);
+    SessaoAtual().TokenSessao = "tok";
+    SessaoAtual().HashLogin = "hash";
+    teste::PublicaArquivo(servidor, pasta, "zqbookb.zip", {{"zqbook.exe", teste::ScriptPrograma("livro")}});
+    teste::PublicaArquivo(servidor, pasta, "zqfeederb.zip", {{"zqfeeder.exe", teste::ScriptPrograma("feeder")}});
+    RespostaRoteiro r;
+    r.corpo = EscreveRespostaAcesso({{"Auto=", "S"}, {"TZQBook=", "2.6"}, {"ZQFEED=", "4.0"}});
+    servidor.Responde("/cotacoes/acc17.asp", r);
+    QPointer<frmConecta> j = Abre();
+    ASSERT_TRUE(Fechada(j));
+    EXPECT_EQ(escolha.perguntas, 1);
+    EXPECT_EQ(janelas.pedidos, (std::vector<std::string>{"cria", "ferramentas 1"}));
+    const std::string livro = CaminhoPrograma("zqbook.exe.args"), feeder = CaminhoPrograma("zqfeeder.exe.args");
+    if (!robos) {
+      ASSERT_TRUE(teste::EsperaAte([&] { return std::filesystem::exists(livro) && std::filesystem::exists(feeder); }));
+      EXPECT_EQ(LeArquivo(livro), "0");
+      EXPECT_EQ(TomaEntrega(LeArquivo(feeder)), "tok,hash,,,,") << "the session goes under a one-time key";
+      EXPECT_TRUE(std::filesystem::exists(dados + "/applications/quorvex-livro-de-ofertas.desktop"));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(livro));
+    }
+  }
+  ::unsetenv("XDG_DATA_HOME");
   JanGrafCarregada()[1] = false;
 }
 
@@ -222,7 +272,7 @@ TEST_F(JanelaAcesso, LoginDepoisDoAcessoVaiAJanela1SemNovoPedido) {
   SessaoAtual().AcessoVerificado = true;
   QPointer<frmConecta> j = Abre();
   ASSERT_TRUE(Fechada(j));
-  EXPECT_TRUE(servidor.Requisicoes().empty());
+  EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/acc17.asp"), 0u);
   EXPECT_EQ(janelas.pedidos, (std::vector<std::string>{"cria", "ferramentas 1"}));
   JanGrafCarregada()[1] = false;
 }

@@ -83,7 +83,7 @@ class JanelaLogin : public ::testing::Test {
   }
 
   frmLogin& Abre(ClienteHttpBruto::Limites limites = {}) {
-    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade, banco, {busca, relogio}}, nullptr, limites);
+    janela = new frmLogin({acesso, programa, janelas, dialogos, comunidade, banco, {busca, relogio}, escolha}, nullptr, limites);
     janela->show();
     janela->activateWindow();
     QApplication::setActiveWindow(janela);
@@ -127,6 +127,7 @@ class JanelaLogin : public ::testing::Test {
   ProgramaNotado programa{dialogos};
   JanelasNotadas janelas;
   ComunidadeNotada comunidade;
+  EscolhaNotada escolha;
   QPointer<frmLogin> janela;
 };
 

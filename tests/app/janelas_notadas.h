@@ -2,6 +2,7 @@
 // Chart windows for the launcher's tests that open none, and a store of the
 // community's studies that keeps them in memory: what the launcher asks of
 // them is noted.
+#include "app/escolha_operacao.h"
 #include "app/estudos_comunidade.h"
 #include "app/janelas_grafico.h"
 
@@ -28,6 +29,16 @@ struct ComunidadeNotada : GuardaEstudosComunidade {
   }
   bool ExisteEstudo(const std::string& nome) override { return guardados.count(nome) > 0; }
   std::map<std::string, std::string> guardados;
+};
+
+// The chooser answered as the test sets it; counts how often it was asked.
+struct EscolhaNotada : EscolhaOperacao {
+  bool EscolheRobos(QWidget*) override {
+    ++perguntas;
+    return robos;
+  }
+  bool robos = false;
+  int perguntas = 0;
 };
 
 }  // namespace qv::teste

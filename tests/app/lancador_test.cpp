@@ -115,7 +115,7 @@ class Lancador : public ::testing::Test {
     FechaDB();
   }
 
-  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade, banco_, teste::BuscaDaMaquina()}; }
+  ServicosLancador Servicos() { return {login, programa, *janelas, dialogos, comunidade, banco_, teste::BuscaDaMaquina(), escolha}; }
   QPointer<frmCadastro> Carrega() {
     QPointer<frmCadastro> l = new frmCadastro(Servicos());
     return l;
@@ -130,6 +130,7 @@ class Lancador : public ::testing::Test {
   AcessoSemPedido login;
   JanelasNotadas notadas;
   ComunidadeNotada comunidade;
+  EscolhaNotada escolha;
   JanelasDoPrograma* janelas = &notadas;
 };
 

@@ -1,5 +1,7 @@
 #include "app/programas_auxiliares.h"
 
+#include "app/arquivos_publicados.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -37,11 +39,7 @@ RespostaRoteiro Corpo(std::string corpo, int status = 200) {
   return r;
 }
 
-// A stand-in program: records its arguments in "<its name>.args" beside it
-// (whole when it appears).
-std::string ScriptPrograma(const std::string& marca) {
-  return "#!/bin/sh\n# " + marca + "\nprintf '%s' \"$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-}
+using teste::ScriptPrograma;
 
 class ProgramasAuxiliares : public ::testing::Test {
  protected:
@@ -51,24 +49,9 @@ class ProgramasAuxiliares : public ::testing::Test {
     fs::create_directories(PastaPrograma());
   }
 
-  // Publishes an archive with these members under /cotacoes/<nome>, with its
-  // digest beside it (or the given digest text).
   void PublicaArquivo(const std::string& nome, const std::vector<std::pair<std::string, std::string>>& membros,
                       std::optional<std::string> digest = std::nullopt) {
-    const std::string origem = pasta.Arquivo("membros-" + nome);
-    fs::remove_all(origem);
-    fs::create_directories(origem);
-    for (const auto& [m, bytes] : membros) {
-      fs::create_directories(fs::path(origem + "/" + m).parent_path());
-      GravaArquivo(origem + "/" + m, bytes);
-    }
-    const std::string zip = pasta.Arquivo(nome);
-    fs::remove(zip);
-    ASSERT_TRUE(AdicionaPastaAoZip(zip, origem).sucesso);
-    const std::string bytes = LeArquivo(zip);
-    servidor.Responde("/cotacoes/" + nome, Corpo(bytes));
-    servidor.Responde("/cotacoes/" + nome + ".sha256",
-                      Corpo(digest.value_or(CalculaSHA256(bytes) + "  " + nome + "\n")));
+    teste::PublicaArquivo(servidor, pasta, nome, membros, std::move(digest));
   }
 
   // The program folder's entries apart from the ones a test put there.
@@ -357,6 +340,10 @@ TEST_F(ProgramasAuxiliares, InicioDoAgenteNoLogonEAtalhosSaoEntradasXdg) {
   EXPECT_FALSE(fs::exists(entrada));
   ApagaAutoIniciarAgt();  // nothing to delete: no complaint
 
+  // No launcher for an order-book program that is not there.
+  CriaAtalhos();
+  EXPECT_FALSE(fs::exists(pasta.Arquivo("casa/.local/share/applications/quorvex-livro-de-ofertas.desktop")));
+  GravaExecutavel(CaminhoPrograma("zqbook.exe"), ScriptPrograma("livro"));
   CriaAtalhos();
   for (const std::string& arquivo : {pasta.Arquivo("casa/Desktop/quorvex-livro-de-ofertas.desktop"),
                                      pasta.Arquivo("casa/.local/share/applications/quorvex-livro-de-ofertas.desktop")}) {
@@ -371,6 +358,8 @@ TEST(ArgumentoDesktop, CaminhoComCaracteresReservadosFicaUmSoArgumento) {
   VariavelAmbiente dados("XDG_DATA_HOME", pasta.Arquivo("d"));
   VariavelAmbiente home("HOME", pasta.Arquivo("h"));
   VariavelAmbiente programa("QUORVEX_HOME", pasta.Arquivo("a \"b\" $c %d\\e\nName=x"));
+  fs::create_directories(PastaPrograma());
+  GravaExecutavel(CaminhoPrograma("zqbook.exe"), ScriptPrograma("livro"));
   CriaAtalhos();
   const std::string atalho = LeArquivo(pasta.Arquivo("d/applications/quorvex-livro-de-ofertas.desktop"));
   EXPECT_NE(atalho.find("\nExec=\"" + pasta.Arquivo("a \\\\\"b\\\\\" \\\\$c %%d\\\\\\\\e\\nName=x/zqbook.exe\"\n")), std::string::npos)
