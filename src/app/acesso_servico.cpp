@@ -3,10 +3,12 @@
 #include "app/carga_login.h"
 #include "app/relatorio_sistema.h"
 #include "common/sessao.h"
+#include "common/shell.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
@@ -51,6 +53,28 @@ std::string UrlAcesso(const std::string& site, const std::string& carimbo, const
                    "\r\n", "");
 }
 
+bool AcessoDoServico::SubstituiBancoDesatualizado() {
+  ProgramaDoBanco& banco = registro_.Servico<ProgramaDoBanco>();
+  const FimSubstituicaoBanco fim = SubstituiBancoVencido(banco);
+  if (fim == FimSubstituicaoBanco::Substituido) {
+    // The new database takes effect at the next start, with a new login.
+    dialogos_.Mensagem("Por favor, faça login novamente.", "Erro em Arquivo Local", BotoesMsg::Ok, IconeMsg::Critico);
+    ExecutaShell(CaminhoPrograma("fzqn.exe"), "Open", "0", 1);
+    banco.EncerraPrograma();
+    return true;
+  }
+  // Off-line the old database simply stays; anything else the user is told.
+  if (fim == FimSubstituicaoBanco::SemDownload) return false;
+  const char* motivo = fim == FimSubstituicaoBanco::NaoConfere
+                           ? "o arquivo obtido do servidor não confere com a assinatura publicada"
+                       : fim == FimSubstituicaoBanco::EmUso ? "ele está em uso por outra janela do programa"
+                                                            : "o arquivo obtido do servidor não é um banco de dados válido";
+  dialogos_.Mensagem(std::string("O banco de dados de cotações (borvel.mdb) tem mais de 120 dias e não foi substituído: ") +
+                         motivo + ".\r\n\r\nO banco atual foi mantido.",
+                     "Banco de dados de cotações", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return false;
+}
+
 PedidoAcesso AcessoDoServico::PreparaAcesso() {
   Sessao& s = SessaoAtual();
   PedidoAcesso p;
@@ -70,9 +94,11 @@ PedidoAcesso AcessoDoServico::PreparaAcesso() {
                      .Texto();
   }
   p.carimbo = CarimboLiberacao(agente, s.Data_Tag, liberacao, arquivoZ);
-  // A stale stamp (IdadeDaLiberacao) would replace the main database; until
-  // that replacement can check what it downloads, the old database stays
-  // and the access goes on. A stamp without a date never replaces it.
+  // A stamp without a date never replaces the database.
+  const DataHora agora = relogio_.Agora();
+  if (IdadeDaLiberacao(p.carimbo, DiasDesdeEpoca(agora.ano, agora.mes, agora.dia)) == IdadeLiberacao::Vencido &&
+      SubstituiBancoDesatualizado())
+    return {};
   double numero = 0;
   for (int vez = 0; vez < 2 && !LidoComoNumero(s.Log_CPF, &numero); ++vez) {
     const auto cpf = dialogos_.Entrada("Por favor, digite o seu CPF abaixo:", "Confirmação de segurança");

@@ -24,6 +24,8 @@ class AcessoDoServico : public ServicoLogin {
   PedidoAcesso PreparaAcesso() override;
 
  private:
+  // True when the stale main database was replaced: the program then ends.
+  bool SubstituiBancoDesatualizado();
   Dialogos& dialogos_;
   const Relogio& relogio_;
   const Registro& registro_;

@@ -1,6 +1,7 @@
 #include "data/con_db.h"
 
 #include "common/enderecos.h"
+#include "common/sha256.h"
 #include "common/sessao.h"
 #include "common/trata_erro.h"
 #include "data/descompacta.h"
@@ -373,7 +374,8 @@ bool CriaTabelasConhecidas(BancoDados& banco, PapelBanco papel) {
   return ok;
 }
 
-bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* movidoPara) {
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* movidoPara,
+                     std::string_view marca) {
   Trava trava;
   if (!trava.ExclusivaSeLivre(caminho)) return false;
   if (!Existe(caminho)) return true;
@@ -381,9 +383,9 @@ bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::st
   char carimbo[32];
   std::snprintf(carimbo, sizeof carimbo, "%04d%02d%02d%02d%02d%02d", t.ano, t.mes, t.dia, t.hora, t.minuto,
                 t.segundo);
-  std::string destino = caminho + ".invalido-" + carimbo;
-  for (int n = 2; Existe(destino) || Existe(destino + "-wal"); ++n)
-    destino = caminho + ".invalido-" + carimbo + "-" + std::to_string(n);
+  const std::string base = caminho + "." + std::string(marca) + "-" + carimbo;
+  std::string destino = base;
+  for (int n = 2; Existe(destino) || Existe(destino + "-wal"); ++n) destino = base + "-" + std::to_string(n);
   if (::rename(caminho.c_str(), destino.c_str()) != 0) return false;
   // A journal left beside the bad file belongs to it, not to the next one.
   for (const char* sufixo : {"-wal", "-shm", "-journal"})
@@ -447,32 +449,86 @@ void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo) {
   }
 }
 
+namespace {
+
+// Unpacks only borvel.mdb of the archive, apart in a locked folder of this
+// call, and installs it when it is a sound database: an existing main
+// database is moved aside first (never deleted). False, with the old
+// database in place, when the archive holds no sound database or the old
+// one is in use.
+enum class FimInstalaBanco { Instalado, NaoEhBanco, EmUso };
+
+FimInstalaBanco InstalaBancoDoArquivo(ProgramaDoBanco& programa, const std::string& zip,
+                                      std::string_view marcaAntigo = "invalido") {
+  Dialogos& caixas = programa.Caixas();
+  const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
+  const std::string pasta = NomeTemporario(principal);
+  // The folder is locked while it is filled and read, so that no other
+  // process's start-up clean-up takes it meanwhile.
+  std::error_code ec;
+  fs::create_directories(pasta, ec);
+  const int trava = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  TravaTemporario(trava);
+  IniciaZip();
+  Descompacta(zip, "borvel.mdb", pasta, false);
+  const std::string novo = pasta + "/borvel.mdb";
+  FimInstalaBanco fim = FimInstalaBanco::NaoEhBanco;
+  if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(caixas, novo, PapelBanco::BancoPrincipal, principal)) {
+    if (Existe(principal) && !MoveBancoDeLado(programa.RelogioDoPrograma(), principal, nullptr, marcaAntigo))
+      fim = FimInstalaBanco::EmUso;
+    else if (InstalaSemSubstituir(novo, principal))
+      fim = FimInstalaBanco::Instalado;
+  }
+  fs::remove_all(pasta, ec);
+  if (trava >= 0) ::close(trava);
+  return fim;
+}
+
+}  // namespace
+
 bool DescompactaBanco(ProgramaDoBanco& programa) {
   Dialogos& caixas = programa.Caixas();
   const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
   const std::string zip = CaminhoPrograma("borvelmdbz.zip");
   if (Existe(zip)) {
-    // Unpacked apart first: only a sound borvel.mdb reaches the program
-    // folder, and no other member overwrites anything there.
-    const std::string pasta = NomeTemporario(principal);
-    // The folder is locked while it is filled and read, so that no other
-    // process's start-up clean-up takes it meanwhile.
-    std::error_code ec;
-    fs::create_directories(pasta, ec);
-    const int trava = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    TravaTemporario(trava);
-    IniciaZip();
-    Descompacta(zip, "borvel.mdb", pasta, false);
-    const std::string novo = pasta + "/borvel.mdb";
-    if (Existe(novo) && EhBancoValido(novo) && CompletaEsquema(caixas, novo, PapelBanco::BancoPrincipal, principal)) {
-      if (!Existe(principal) || MoveBancoDeLado(programa.RelogioDoPrograma(), principal)) InstalaSemSubstituir(novo, principal);
-    }
-    fs::remove_all(pasta, ec);
-    if (trava >= 0) ::close(trava);
+    InstalaBancoDoArquivo(programa, zip);
     Remove(zip);
   }
   if (!Existe(principal)) BaixaBanco(caixas, "/borvelmdb.zip", principal, PapelBanco::BancoPrincipal);
   return Existe(principal) && !FormatoInvalido(principal);
+}
+
+FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa) {
+  const std::string url = SitePrincipal() + "/borvelmdbz.zip";
+  // The digest would come over the same road as the database.
+  if (!TransporteProtegido(url)) return FimSubstituicaoBanco::NaoConfere;
+  const std::string zip = NomeTemporario(CaminhoPrograma("borvelmdbz.zip"));
+  const RespostaHttp r = BaixaParaArquivo(url, zip, false, OpcoesDownload());
+  if (!r.ok) {
+    Remove(zip);
+    return FimSubstituicaoBanco::SemDownload;
+  }
+  OpcoesHttp op = OpcoesDownload();
+  op.msTotal = 30000;
+  op.limiteBytes = 64 * 1024;
+  const RespostaHttp publicado = BuscaUrl(url + ".sha256", op);
+  const std::string esperado = publicado.ok ? DigestPublicado(publicado.corpo) : std::string();
+  const auto obtido = CalculaSHA256Arquivo(zip);
+  if (esperado.empty() || !obtido || *obtido != esperado) {
+    Remove(zip);
+    return FimSubstituicaoBanco::NaoConfere;
+  }
+  // Our own connection lets go of the old file; another process's keeps it
+  // where it is.
+  FechaDB();
+  const FimInstalaBanco fim = InstalaBancoDoArquivo(programa, zip, "antigo");
+  Remove(zip);
+  switch (fim) {
+    case FimInstalaBanco::Instalado: return FimSubstituicaoBanco::Substituido;
+    case FimInstalaBanco::EmUso: return FimSubstituicaoBanco::EmUso;
+    case FimInstalaBanco::NaoEhBanco: break;
+  }
+  return FimSubstituicaoBanco::NaoEhBanco;
 }
 
 bool ConDB(ProgramaDoBanco& programa, const std::string& simbolo) {

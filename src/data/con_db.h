@@ -20,6 +20,7 @@
 #include "platform/banco_dados.h"
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -63,6 +64,21 @@ void VerificaBanco(ProgramaDoBanco& programa, const std::string& simbolo);
 // An outdated borvel.mdb is replaced only when no connection of ours holds
 // it: close ConexaoDB (FechaDB) first.
 bool DescompactaBanco(ProgramaDoBanco& programa);
+
+// A main database whose newest release is more than 120 days old is
+// replaced by the one the main site publishes ("/borvelmdbz.zip"), fetched
+// apart and used only when it matches the SHA-256 digest published beside
+// it and holds a sound database; the old one is then moved aside
+// ("borvel.mdb.antigo-<timestamp>"), never deleted. Any failure leaves the
+// old database in place.
+enum class FimSubstituicaoBanco {
+  Substituido,
+  SemDownload,  // the archive could not be fetched
+  NaoConfere,   // no digest, a digest that does not match, or no https road
+  NaoEhBanco,   // the archive holds no sound borvel.mdb
+  EmUso,        // another process of ours holds the old database
+};
+FimSubstituicaoBanco SubstituiBancoVencido(ProgramaDoBanco& programa);
 
 // Opens ConexaoDB on the main database (symbol "" or "IBOV", any case) or on
 // the symbol's database, obtaining the files first. Insists: a failed open is
@@ -118,7 +134,9 @@ bool ApagaBanco(const std::string& caminho);
 // Moves a file that is not a database aside (see above). False when another
 // process of ours holds it or the rename fails; the file then stays. The
 // new name goes to `destino` when given.
-bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* destino = nullptr);
+// `marca` names why in the new name ("<file>.<marca>-<timestamp>").
+bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::string* destino = nullptr,
+                     std::string_view marca = "invalido");
 
 // The main quote database is never deleted: it may hold years of history
 // that cannot be downloaded again off-line. Moves it aside (as above) and

@@ -8,6 +8,7 @@
 
 #include "app/arquivos_publicados.h"
 #include "app/janelas_notadas.h"
+#include "common/abridor_falso.h"
 #include "common/entrega_sessao.h"
 #include "customstudy/editor/definicao_estudo.h"
 #include "customstudy/editor/estudos_comunidade_guardados.h"

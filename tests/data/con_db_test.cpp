@@ -3,6 +3,7 @@
 #include "banco_teste.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
+#include "common/sha256.h"
 #include "support/processo_filho.h"
 
 #include <algorithm>
@@ -367,6 +368,15 @@ TEST_F(ConDBTeste, NadaSaiDoLugarEnquantoOutroProcessoUsa) {
   GravaArquivo(Home("borvelmdbz.zip"),
                ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}}));
   EXPECT_TRUE(DescompactaBanco(*this));
+  ASSERT_TRUE(ConDB(*this, ""));
+  EXPECT_EQ(Marca(ConexaoDB()), "");
+  FechaDB();
+  // Nor the replacement of a stale database, even with a sound one published.
+  const std::string publicado =
+      ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "publicado")}});
+  servidor.Responde("/borvelmdbz.zip", {.corpo = publicado});
+  servidor.Responde("/borvelmdbz.zip.sha256", {.corpo = CalculaSHA256(publicado) + "  borvelmdbz.zip\n"});
+  EXPECT_EQ(SubstituiBancoVencido(*this), FimSubstituicaoBanco::EmUso);
   ASSERT_TRUE(ConDB(*this, ""));
   EXPECT_EQ(Marca(ConexaoDB()), "");
   FechaDB();
