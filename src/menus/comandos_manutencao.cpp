@@ -222,6 +222,12 @@ void LigaComandosManutencao() {
   LigaMenu("mnuProlongDir", [](int) { mnuProlongDir_Click(); });
   LigaMenu("mnuManuFlecha", [](int) { mnuManuFlecha_Click(); });
   LigaMenu("mnuRestaura", [](int) { RestauraConfig(CaixasDosMenus()); });
+  // Hidden in the menu; the outcome is told as the backup gives it.
+  LigaMenu("mnuBUPGeral", [](int) {
+    const bool ok = BackupGeral(CaminhoPrograma("Arquivos"));
+    CaixasDosMenus().Mensagem(ok ? "Sucesso !" : "Erro !", kAplicacao, BotoesMsg::Ok,
+                              ok ? IconeMsg::Informacao : IconeMsg::Critico);
+  });
 }
 
 }  // namespace qv

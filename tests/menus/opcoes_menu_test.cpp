@@ -1,15 +1,19 @@
+#include "app/backup_geral.h"
 #include "menus/comandos_ligados.h"
 #include "menus/comandos_telas.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "menus/opcoes_menu.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "platform/dialogos.h"
 #include "platform/dialogos_roteiro.h"
 #include "support/pasta_temporaria.h"
 #include "janela1_menus.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -102,6 +106,23 @@ TEST_F(ComandosMenus, ASwitchClickedStoresItsTextAndMovesItsMark) {
   EXPECT_FALSE(Marcado("mnuLoteBovespa"));
   ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
   EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Alteração efetuada com sucesso.");
+}
+
+// The hidden backup item: the Arquivos folder goes into its archive, and the
+// user hears how it went.
+TEST_F(ComandosMenus, BackupGeralDizComoFoi) {
+  std::filesystem::create_directories(CaminhoPrograma("Arquivos/Layout"));
+  teste::GravaArquivo(CaminhoPrograma("Arquivos/Layout/a.lay"), "layout");
+  ClicaMenu("mnuBUPGeral");
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Sucesso !");
+  EXPECT_TRUE(std::filesystem::exists(ArquivoBackupGeral()));
+  // An archive that is not a zip is not written over.
+  teste::GravaArquivo(ArquivoBackupGeral(), "não é zip");
+  ClicaMenu("mnuBUPGeral");
+  ASSERT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados()[1].texto, "Erro !");
+  EXPECT_EQ(teste::LeArquivo(ArquivoBackupGeral()), "não é zip");
 }
 
 TEST_F(ComandosMenus, MonitorItemsFollowTheDetectedMonitors) {
