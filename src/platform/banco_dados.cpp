@@ -422,7 +422,9 @@ bool BancoDados::Abre(const std::string& caminho, bool criar) {
       std::error_code ec;
       if (!pasta.empty()) std::filesystem::create_directories(pasta, ec);
     }
-    const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+    // A connection belongs to one thread at a time (see the header): SQLite's
+    // own lock around every call would only cost time.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(NomeArquivoSqlite(caminho).c_str(), &db, flags, nullptr) != SQLITE_OK) {
       m.erro = db ? sqlite3_errmsg(db) : "sem memória";

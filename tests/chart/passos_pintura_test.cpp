@@ -10,6 +10,8 @@
 #include "studies/passo_compostos.h"
 #include "trading/liga_trading.h"
 
+#include "platform/dialogos_roteiro.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -62,6 +64,8 @@ TEST(PassosPintura, CadaPassoNoSeuMomentoPelaSuaOrdem) {
 
 TEST(PassosPintura, OsDoProgramaNaOrdemDaEstrada) {
   ::qv::Registro r;
+  DialogosRoteiro dialogos;
+  r.Registra<Dialogos>(dialogos);
   // In the program's subsystem order, which is not the road's.
   LigaStrategy(r);
   LigaPassoCompostos(r);

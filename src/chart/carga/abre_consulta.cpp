@@ -211,6 +211,9 @@ LinhasPrincipais ConsultaPrincipal(ProgramaDoBanco& programa, const std::string&
   sql += " ORDER BY c.Data";
 
   LinhasPrincipais r;
+  // A whole history runs to thousands of rows: growing from a few would move
+  // every row many times over.
+  r.linhas.reserve(4096);
   r.ok = PercorreConsultaTexto(programa, sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
     LinhaCotacao& c = r.linhas.emplace_back();
     c.Papel.assign(l[0]);
