@@ -23,4 +23,10 @@ std::string SitePrincipal() {
 
 std::string EmailSuporte() { return Configurado("EmailSuporte", "suporte@quorvex.com.br"); }
 
+std::string SiteClassico() {
+  std::string site = Configurado("SiteClassico", "http://classico.quorvex.com.br");
+  while (site.size() > 1 && site.back() == '/') site.pop_back();
+  return site;
+}
+
 }  // namespace qv

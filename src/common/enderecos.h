@@ -1,6 +1,6 @@
 #pragma once
 // The maker's addresses, settings of the deployment with built-in defaults:
-// Quorvex\Servidores\SitePrincipal and Quorvex\Servidores\EmailSuporte.
+// Quorvex\Servidores\SitePrincipal, EmailSuporte and SiteClassico.
 #include <string>
 
 namespace qv {
@@ -12,5 +12,9 @@ std::string SitePrincipal();
 
 // The support e-mail address. Default "suporte@quorvex.com.br".
 std::string EmailSuporte();
+
+// The classic quote feed's host, scheme and host without a closing "/"
+// (https takes TLS). Default "http://classico.quorvex.com.br".
+std::string SiteClassico();
 
 }  // namespace qv

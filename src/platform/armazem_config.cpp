@@ -442,8 +442,9 @@ bool ArmazemConfig::GravaConfigLote(std::string_view aplicacao, const std::vecto
   if (Repete([&] { return conexao_->Exec("BEGIN IMMEDIATE"); }) != SQLITE_OK) return false;
   sqlite3_stmt* st = conexao_->grava;
   for (const ValorConfig& v : valores) {
-    const Nomes n(aplicacao, v.secao, v.chave);
-    Liga(st, 1, aplicacao);
+    const std::string_view app = v.aplicacao.empty() ? aplicacao : std::string_view(v.aplicacao);
+    const Nomes n(app, v.secao, v.chave);
+    Liga(st, 1, app);
     Liga(st, 2, v.secao);
     Liga(st, 3, v.chave);
     Liga(st, 4, v.valor);

@@ -39,6 +39,9 @@ namespace qv {
 // One value of a batch written in one transaction.
 struct ValorConfig {
   std::string secao, chave, valor;
+  // Another application than the batch's, for a value that belongs there
+  // (a batch still commits as one); empty: the batch's.
+  std::string aplicacao;
 };
 
 class ArmazemConfig {
