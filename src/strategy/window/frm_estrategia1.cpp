@@ -1064,12 +1064,13 @@ void frmEstrategia1::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------
 // Apply, clear, report.
 
-bool frmEstrategia1::Aplica() {
-  // The text box that holds the focus is checked first, as leaving it would.
+bool frmEstrategia1::Aplica(const CaixaTexto* jaChecada) {
+  // The text box that holds the focus is checked first, as leaving it would
+  // (the one the caller checked itself is not checked twice).
   for (auto& t : ligacoes_->textos)
     if (t.w->hasFocus()) {
       t.t->texto = t.w->text().toStdString();
-      if (t.perdeFoco) t.perdeFoco();
+      if (t.perdeFoco && t.t != jaChecada) t.perdeFoco();
     }
   if (!modelo_->CompletaDefinicao()) {
     DepoisDaRegra();
@@ -1099,8 +1100,11 @@ void frmEstrategia1::cmdLimpar_Click() {
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
+  // The capital check runs once: it stores the capital for the symbol.
+  for (auto& t : ligacoes_->textos)
+    if (t.t == &m.txtAplica && t.w->hasFocus()) t.t->texto = t.w->text().toStdString();
   const double capital = m.Capital();
-  if (!Aplica()) return;
+  if (!Aplica(&m.txtAplica)) return;
   JanelaPintura& j = grafico_.Pintura();
   const DefinicaoEstrategia& d = m.Definicao();
   PedidoRelatorio p;
@@ -1113,9 +1117,12 @@ void frmEstrategia1::cmdRel_Click() {
   frmGraphic1& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();
-  if (!MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker()))
-    dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+  const RelatorioDaJanela r =
+      MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker());
+  // The results handed over, the chart's cursor is switched off.
+  if (r.entregue) grafico.DesligaCursor();
+  if (!r.mostrado)
+    dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 // The test mail: the sender fetched when missing, then started through the

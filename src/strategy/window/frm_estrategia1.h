@@ -62,7 +62,8 @@ class frmEstrategia1 : public QWidget {
   QWidget* PaginaRelatorios();
   // After a rule: the chart requests it left, then the controls.
   void DepoisDaRegra();
-  bool Aplica();
+  // jaChecada: a text box whose check the caller ran itself.
+  bool Aplica(const CaixaTexto* jaChecada = nullptr);
   void Posiciona();
   void EmailTeste(bool compra);
 

@@ -80,8 +80,17 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie) {
   return b;
 }
 
-bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
-                                 const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker) {
+bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j) {
+  if (r.semSinais) return false;
+  j.grafico.d0 = r.D0;
+  j.estrategia.ListaSinais.clear();
+  ConsomeSinaisDoPasse(j.sinais);
+  return true;
+}
+
+RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d,
+                                              JanelaPintura& j, const PedidoRelatorio& p, const SerieBarras& serie,
+                                              const std::string& ticker) {
   const EntradaBacktest e = EntradaDoGrafico(d, j, p);
   const BarrasDoGrafico barras = BarrasDoGraficoDe(serie);
   // The last paint's pass keeps its executed signals typed; the text form is
@@ -92,6 +101,8 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const Defini
   GraficoRelatorio g;
   g.DataEst = d.booData && j.parametros.DataEst > 0 ? d.DataEst : std::string();
   g.booData = d.booData;
+  RelatorioDaJanela fim;
+  fim.entregue = DevolveAoGrafico(r, j);
   g.D0 = j.grafico.d0;
   g.CV = d.CV;
   g.lblTit = j.grafico.valores.titulo;
@@ -117,7 +128,8 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const Defini
   resumo.MinutosFiltradas = d.MinutosFiltradas;
   static QPointer<frmRel1> janela;
   if (!janela) janela = new frmRel1(dialogos, dono);
-  return MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
+  fim.mostrado = MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
+  return fim;
 }
 
 }  // namespace qv

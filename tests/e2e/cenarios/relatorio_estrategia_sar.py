@@ -2,7 +2,7 @@
 with the Parabolic SAR switched on: the window offers "Parabólico SAR" in its
 list, the SAR marks buys and sells on both sides, its trigger is chosen as
 immediate and locked, and "Ver Relatório" applies the strategy and opens the
-back-test report of the chart's signals."""
+back-test report of the chart's signals, switching the chart's cursor off."""
 import os
 import shutil
 
@@ -35,6 +35,9 @@ def cenario(s):
                 return False
             return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
         espera(no_grafico, 30, "o SAR no gráfico")
+    with s.passo("o cursor do gráfico ligado"):
+        s.clica(nome="chkCursor")
+        s.espera_controle(nome="chkCursor", marcado=True)
     with s.passo("a janela de estratégia oferece o SAR"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -52,6 +55,8 @@ def cenario(s):
         s.espera_janela("^Quorvex Estratégia - ", 30)
         s.espera_sem_janela(TITULO)
         rel = s.procura(titulo="^Quorvex Estratégia - ", nome="frmRel1")
+        # The results handed over, the chart's cursor is off.
+        s.espera_controle(nome="chkCursor", marcado=False)
         png = s.captura("relatorio")
         s.nao_vazia(png)
         capturas = os.path.join(s.fonte, "docs", "capturas")
