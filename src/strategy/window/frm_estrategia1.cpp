@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -155,6 +156,7 @@ struct frmEstrategia1::Ligacoes {
   std::vector<std::pair<QDateEdit*, SeletorData*>> datas;
   std::vector<std::function<void()>> depois;  // further controls shown from the model
   QPlainTextEdit* rtbS = nullptr;
+  QLineEdit* txtDias = nullptr;
   std::array<QFrame*, 5> paineis{};
   std::array<QPushButton*, 5> botoesFiltro{};
   FonteContratosWeb contratos;
@@ -259,7 +261,20 @@ void frmEstrategia1::MontaPaginas() {
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     paginas_->widget(i)->setPalette(p);
   }
+  // The frame's lines above and below the pages, shown while the window is
+  // expanded.
+  auto linhaFrame = [&](const char* nome) {
+    auto* l = new QFrame(this);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+  };
+  QFrame* lnS = linhaFrame("lnS");
+  QFrame* lnS2 = linhaFrame("lnS2");
+  raiz->addWidget(lnS);
   raiz->addWidget(paginas_, 1);
+  raiz->addWidget(lnS2);
   auto* botoes = new QHBoxLayout;
   auto botao = [&](const char* nome, const char* legenda, void (frmEstrategia1::*acao)()) {
     auto* b = new QPushButton(legenda, this);
@@ -270,6 +285,27 @@ void frmEstrategia1::MontaPaginas() {
   botao("cmdGraf", "Ver no &Gráfico", &frmEstrategia1::cmdGraf_Click);
   botao("cmdRel", "Ver &Relatório", &frmEstrategia1::cmdRel_Click);
   botao("cmdLimpar", "&Limpar", &frmEstrategia1::cmdLimpar_Click);
+  // Collapse and expand: one of the two shows at a time.
+  auto recolhe = [&](const char* nome, const char* legenda, void (ModeloEstrategia::*acao)()) {
+    auto* b = new QPushButton(legenda, this);
+    b->setObjectName(nome);
+    b->setFixedWidth(32);
+    connect(b, &QPushButton::clicked, this, [this, acao] {
+      ((*modelo_).*acao)();
+      DepoisDaRegra();
+    });
+    botoes->addWidget(b);
+    return b;
+  };
+  QPushButton* cmdFecha = recolhe("cmdFecha", "\u25B2", &ModeloEstrategia::cmdFecha_Click);
+  QPushButton* cmdAbre = recolhe("cmdAbre", "\u25BC", &ModeloEstrategia::cmdAbre_Click);
+  ligacoes_->depois.push_back([this, lnS, lnS2, cmdFecha, cmdAbre] {
+    const bool e = modelo_->expandida;
+    lnS->setVisible(e);
+    lnS2->setVisible(e);
+    cmdFecha->setVisible(e);
+    cmdAbre->setVisible(!e);
+  });
   raiz->addLayout(botoes);
 }
 
@@ -692,6 +728,19 @@ QWidget* frmEstrategia1::PaginaListas() {
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
   v->addLayout(linha);
+  // The search depth, kept for the list search.
+  auto* profundidade = new QHBoxLayout;
+  profundidade->addWidget(new QLabel("Procurar nos últimos "));
+  auto* txtDias = new QLineEdit;
+  txtDias->setObjectName("txtDias");
+  txtDias->setFixedWidth(60);
+  txtDias->installEventFilter(this);
+  L.textos.push_back({txtDias, &m.txtDias, [this] { modelo_->txtDias_LostFocus(); }});
+  L.txtDias = txtDias;
+  profundidade->addWidget(txtDias);
+  profundidade->addWidget(new QLabel("pregões."));
+  profundidade->addStretch();
+  v->addLayout(profundidade);
   return pagina;
 }
 
@@ -975,6 +1024,10 @@ void frmEstrategia1::DepoisDaRegra() {
     grafico_.Servicos().comandos.MontaMenuListas();
   }
   Sincroniza();
+  if (p.centraNoGrafico) {
+    p.centraNoGrafico = false;
+    Centra();
+  }
 }
 
 bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
@@ -992,6 +1045,13 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
       for (int k = 0; k < 6; ++k) lblForm_[static_cast<size_t>(k)]->setProperty("vermelho", k == i);
       Sincroniza();
     }
+    return false;
+  }
+  // The depth box tests its text before each typed key is applied.
+  if (objeto == L.txtDias && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+    modelo_->txtDias.texto = L.txtDias->text().toStdString();
+    modelo_->txtDias_KeyPress();
+    if (L.txtDias->text() != Q(modelo_->txtDias.texto)) L.txtDias->setText(Q(modelo_->txtDias.texto));
     return false;
   }
   if (objeto == L.rtbS && e->type() == QEvent::FocusOut) {
@@ -1038,12 +1098,17 @@ bool frmEstrategia1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void frmEstrategia1::Posiciona() {
+void frmEstrategia1::Posiciona() { Coloca(modelo_->Grafico().NumJanela); }
+
+// Collapsing and expanding centre the window without the monitor step.
+void frmEstrategia1::Centra() { Coloca(1); }
+
+void frmEstrategia1::Coloca(int numJanela) {
   const QRect g = grafico_.frameGeometry();
   const QScreen* tela = grafico_.screen() ? grafico_.screen() : QApplication::primaryScreen();
   const QRect area = tela ? tela->availableGeometry() : QRect();
-  RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(),
-                                modelo_->Grafico().NumJanela, {area.x(), area.y(), area.width(), area.height()});
+  RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(), numJanela,
+                                          {area.x(), area.y(), area.width(), area.height()});
   // The window stays inside its screen's available area in every window.
   if (!area.isEmpty()) {
     r.esquerda = std::clamp<long>(r.esquerda, area.left(), std::max<long>(area.left(), area.right() - width()));

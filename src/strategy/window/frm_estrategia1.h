@@ -65,6 +65,10 @@ class frmEstrategia1 : public QWidget {
   // jaChecada: a text box whose check the caller ran itself.
   bool Aplica(const CaixaTexto* jaChecada = nullptr);
   void Posiciona();
+  void Centra();
+  // Placed over the chart window (the monitor step only past window 1),
+  // inside the screen's available area.
+  void Coloca(int numJanela);
   void EmailTeste(bool compra);
 
   class DialogosDaJanela;
