@@ -7,6 +7,8 @@
 #include "strategy/ordens_robo_marcas.h"
 #include "strategy/painel_robo.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/window/frm_estrategia1.h"
+#include "chart/janela/troca_simbolo.h"
 
 namespace qv {
 
@@ -35,6 +37,11 @@ class PassoOrdensRobo : public PassoPintura {
   }
 };
 
+class TrocaSimboloEstrategia : public TrocaDeSimbolo {
+ public:
+  void SimboloTrocado(frmGraphic1& janela) const override { LargaEstrategiaNaTroca(janela); }
+};
+
 }  // namespace
 
 void LigaStrategy(Registro& r) {
@@ -43,6 +50,7 @@ void LigaStrategy(Registro& r) {
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);
+  r.CriaExtensao<TrocaDeSimbolo, TrocaSimboloEstrategia>("estrategia", 0);
 }
 
 }  // namespace qv

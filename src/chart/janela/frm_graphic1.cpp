@@ -12,6 +12,7 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/janela/troca_simbolo.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -743,6 +744,8 @@ void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const 
   // cleared the picture or left it drawn for another series.
   if (!ConfirmaCarga(estado_, antes, pedido, simbolo)) MaxMin(0, 0);
   DepoisDaCarga();
+  if (!antes.tagTicker.empty() && estado_.tagTicker != antes.tagTicker)
+    for (const TrocaDeSimbolo* t : servicos_.extensoes.Extensoes<TrocaDeSimbolo>()) t->SimboloTrocado(*this);
 }
 
 std::string frmGraphic1::SimboloMostrado() const { return TagTicker.empty() ? std::string("IBOV") : TagTicker; }

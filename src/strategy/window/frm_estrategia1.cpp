@@ -1234,4 +1234,20 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
 
 frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
 
+void LargaEstrategiaNaTroca(frmGraphic1& grafico) {
+  JanelaPintura& j = grafico.Pintura();
+  if (!LeDefinicao(j).Strat && !j.Strat && !j.estrategia.Strat) return;
+  // The window is unloaded whatever it holds (a robot on the advanced
+  // screen included): its settings were the old symbol's. It goes once the
+  // event that changed the symbol is over.
+  if (QPointer<frmEstrategia1>& aberta = Aberta(); aberta && &aberta->grafico_ == &grafico) {
+    aberta->fechando_ = true;
+    aberta->hide();
+    aberta->deleteLater();
+    aberta = nullptr;
+  }
+  LimpaDefinicao(j);
+  grafico.MaxMin(0, 0);
+}
+
 }  // namespace qv

@@ -53,6 +53,7 @@ class frmEstrategia1 : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  friend void LargaEstrategiaNaTroca(frmGraphic1& grafico);
   struct Ligacoes;
   void MontaPaginas();
   QWidget* PaginaEstudos();
@@ -93,5 +94,8 @@ class frmEstrategia1 : public QWidget {
 void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
 // The process's window, null when none is open.
 frmEstrategia1* JanelaEstrategiaAberta();
+// The chart changed its symbol under an applied strategy: the window over
+// it goes and the strategy is cleared from the chart.
+void LargaEstrategiaNaTroca(frmGraphic1& grafico);
 
 }  // namespace qv
