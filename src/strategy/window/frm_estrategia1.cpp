@@ -7,6 +7,7 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "data/pega_url.h"
+#include "strategy/window/fonte_contratos_web.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/relatorio_janela.h"
 
@@ -113,29 +114,6 @@ class frmEstrategia1::DialogosDaJanela : public Dialogos {
   Dialogos& base_;
   bool& mostrou_;
 };
-
-namespace {
-
-// The quote host's contract page. The request runs inside the click of the
-// MLP box; the box is held disabled meanwhile, so a second click cannot
-// start another.
-class FonteContratosWeb : public FonteContratos {
- public:
-  explicit FonteContratosWeb(ServicosBusca busca) : busca_(busca) {}
-  std::string Pagina(const std::string& codigo) override {
-    if (ocupada_) return {};
-    ocupada_ = true;
-    std::string r = PegaURL(busca_, SiteServicoPadrao() + "/lista.asp?A=" + codigo, "1", false);
-    ocupada_ = false;
-    return r;
-  }
-
- private:
-  ServicosBusca busca_;
-  bool ocupada_ = false;
-};
-
-}  // namespace
 
 struct frmEstrategia1::Ligacoes {
   explicit Ligacoes(ServicosBusca busca) : contratos(busca) {}
