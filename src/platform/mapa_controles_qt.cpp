@@ -34,7 +34,8 @@ QString TextoDe(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-  return {};
+  // A drawn surface says what it shows through its accessible description.
+  return w->accessibleDescription();
 }
 
 // "1" or "0" for a button the user can check (radio and check boxes), empty
