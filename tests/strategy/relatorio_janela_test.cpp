@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,45 @@ TEST(RelatorioJanela, DevolveAoGraficoInicioESinaisConsumidos) {
     EXPECT_TRUE(s.Backtest().semSinais);
     s.Pinta(k.leituras);
     EXPECT_EQ(s.janela.estrategia.ListaSinais, listaAntes);
+  }
+}
+
+
+// The report's caption names the pane studies the chart keeps in the
+// settings: in report mode the name part of each, the auxiliary panes'
+// only while panes show and take part.
+TEST(RelatorioJanela, LegendaComOsEstudosDosPaineis) {
+  struct Caso {
+    const char* nome;
+    int cboGraf2;
+    bool painel0;          // auxiliary pane 0 shown
+    std::array<int, 4> mascara;
+    const char* legenda;
+  } casos[] = {
+      {"só o estudo do preço", 0, false, {2, 2, 2, 1}, ": Cruzamento"},
+      {"painel mostrado e na estratégia", 2, true, {1, 2, 2, 2}, "MACD / : Cruzamento"},
+      {"painéis ocultos", 0, true, {1, 2, 2, 2}, ": Cruzamento"},
+      {"painel fora da estratégia", 2, true, {0, 2, 2, 1}, ": Cruzamento"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    RelJanCenario s(20120301, "PETR4 (D) - PETROBRAS PN");
+    s.janela.grafico.valores.janela = 3;
+    s.janela.grafico.cboGraf2 = k.cboGraf2;
+    s.janela.controles.p2Mostrado[0] = k.painel0;
+    s.janela.config.le = [](std::string_view, std::string_view secao, std::string_view chave) -> std::string {
+      if (chave != "3-1") return {};
+      if (secao == "P2(3)") return ": Cruzamento{[9_21_0_0]}";
+      if (secao == "P2(0)") return "MACD{[12_26_9]}";
+      return {};
+    };
+    DefinicaoEstrategia d;
+    d.MComp = d.MVend = k.mascara;
+    const EntradaBacktest e = EntradaDoGrafico(d, s.janela, PedidoRelatorio{});
+    s.Pinta("ZCCVZ");
+    const BarrasDoGrafico b = BarrasDoGraficoDe(s.janela.grafico.serie);
+    const ResultadoBacktest r = Estrategia(e, EstadoDoPasse(s.janela.sinais)->sinais, b.barras);
+    EXPECT_EQ(r.Nomes, k.legenda);
   }
 }
 

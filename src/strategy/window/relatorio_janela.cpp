@@ -1,6 +1,7 @@
 #include "strategy/window/relatorio_janela.h"
 
 #include "chart/carga/serie_barras.h"
+#include "platform/aplicacao.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/backtest/planilha_backtest.h"
 #include "strategy/registro_sinais.h"
@@ -64,6 +65,10 @@ EntradaBacktest EntradaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintu
   e.autoSinal = {d.MCompVendDidi, d.MCompVendLT, d.MCompVendParab, d.MCompVendHiLo, d.MCompVendTRI,
                  d.MCompVendTopFund};
   e.fVar[3] = d.fVar4;
+  // The caption names the pane studies the window keeps in the settings.
+  const std::string chave = std::to_string(j.grafico.valores.janela) + "-1";
+  for (size_t k = 0; k < 4; ++k) e.estudoPainel[k] = j.config.Le(kAplicacao, "P2(" + std::to_string(k) + ")", chave);
+  e.cboGraf2ComEstudo = j.grafico.cboGraf2 > 0;
   for (size_t k = 0; k < 3; ++k) e.painelVisivel[k] = j.controles.p2Mostrado[k];
   e.cboPeriodo = std::string(TextoPeriodo(j.grafico.valores.periodo));
   e.cboIntra = j.grafico.valores.intervalo;
