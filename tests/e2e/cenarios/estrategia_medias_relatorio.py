@@ -12,22 +12,15 @@ import re
 import shutil
 import subprocess
 
+from estrategia_e2e import TITULO, marca
 from paineis_e2e import grava_estudo_pers
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 RELATORIO = "^Quorvex Estratégia - "
 DEFINICAO = ("@Graf@P@@Var1@9@@Var2@21@"
              "@Linha1@:Linha:Curta:Tipo:0_9_0:Func:MMS[Fe_A; Var1]:Cor:Azul:Estilo:0:Espessura:1@"
              "@Linha2@:Linha:Longa:Tipo:0_21_0:Func:MMS[Fe_A; Var2]:Cor:Roxo:Estilo:0:Espessura:1@"
              "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@")
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def numero_br(texto):

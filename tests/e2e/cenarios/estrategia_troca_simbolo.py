@@ -6,21 +6,10 @@ chart, its legend with it."""
 import os
 import shutil
 
+from estrategia_e2e import TITULO, liga_sar, marca
 from quorvex_e2e import abre_offline, abre_simbolo, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 AMARELO_LEGENDA = "#FFFFE0"  # the strategy legend's bands
-
-
-def pergunta(s):
-    return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
 
 
 def legenda(s, nome):
@@ -33,15 +22,7 @@ def cenario(s):
     with s.passo("gráfico do IBOV com o Parabólico SAR"):
         janela = abre_offline(s)
         s.ativa(janela)
-        antes = s.captura_janela(janela, "antes")
-        escolhe_menu(s, janela, 4, "mnuEstudos9")
-
-        def no_grafico():
-            if pergunta(s):
-                s.tecla("Return")
-                return False
-            return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
-        espera(no_grafico, 30, "o SAR no gráfico")
+        liga_sar(s, janela)
         _, sem_estrategia = legenda(s, "sem_estrategia")
     with s.passo("o SAR aplicado como estratégia: a legenda da estratégia"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")

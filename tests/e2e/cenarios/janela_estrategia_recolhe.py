@@ -6,9 +6,9 @@ box first makes it 20, and leaving the box stores what it shows."""
 import os
 import shutil
 
+from estrategia_e2e import TITULO
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-TITULO = "^Aplicar Estratégia / Robô$"
 
 
 def visiveis(s, *nomes):
