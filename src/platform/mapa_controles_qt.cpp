@@ -34,8 +34,7 @@ QString TextoDe(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-  // A drawn surface says what it shows through its accessible description.
-  return w->accessibleDescription();
+  return {};
 }
 
 // "1" or "0" for a button the user can check (radio and check boxes), empty
@@ -44,6 +43,13 @@ const char* MarcadoDe(const QWidget* w) {
   auto* b = qobject_cast<const QAbstractButton*>(w);
   if (!b || !b->isCheckable()) return "";
   return b->isChecked() ? "1" : "0";
+}
+
+// What the map says a control shows: its text or, for a surface that draws
+// what it shows, its accessible description.
+QString TextoDoMapa(const QWidget* w) {
+  const QString t = TextoDe(w);
+  return t.isEmpty() ? w->accessibleDescription() : t;
 }
 
 class Vigia : public QObject {
@@ -92,7 +98,7 @@ class Vigia : public QObject {
         // Any menu is a QMenu to the tests, however it lays its items out.
         const char* classe = qobject_cast<QMenu*>(w) ? "QMenu" : w->metaObject()->className();
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
-          << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
+          << Limpo(TextoDoMapa(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\t'
           << (w->isEnabled() ? 1 : 0) << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);

@@ -215,10 +215,6 @@ const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
   return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
 }
 
-void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {
-  if (auto& p = sinais.passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
-}
-
 std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
                                 bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data) {
   const double centavos = std::nearbyint(preco * 100);
@@ -274,6 +270,10 @@ void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, doubl
   if (!PainelValido(painel)) return;
   PassePintado& p = PasseDaPintura(c);
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
+}
+
+void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {
+  if (auto& p = sinais.passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
 }
 
 }  // namespace qv

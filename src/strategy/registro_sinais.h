@@ -35,9 +35,6 @@ SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 // The state of the window's pass of its last paint; null before the
 // paint's first reading.
 const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
-// The back-test consumed the executed signals of the last paint: the next
-// full paint lists them again.
-void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais);
 
 // The master robot's record of a run of readings: kind ("C", "V", "Z"),
 // the pane's study text, the window's new-bar alarm options, whether the
@@ -45,5 +42,9 @@ void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais);
 // close) and the bar's date, joined by ";".
 std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
                                 bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data);
+
+// The back-test consumed the executed signals of the last paint: the next
+// full paint lists them again.
+void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais);
 
 }  // namespace qv

@@ -1025,17 +1025,17 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     }
     return false;
   }
+  if (objeto == L.rtbS && e->type() == QEvent::FocusOut) {
+    modelo_->rtbS.texto = L.rtbS->toPlainText().replace("\n", "\r\n").toStdString();
+    modelo_->rtbS_LostFocus();
+    DepoisDaRegra();
+    return false;
+  }
   // The depth box tests its text before each typed key is applied.
   if (objeto == L.txtDias && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
     modelo_->txtDias.texto = L.txtDias->text().toStdString();
     modelo_->txtDias_KeyPress();
     if (L.txtDias->text() != Q(modelo_->txtDias.texto)) L.txtDias->setText(Q(modelo_->txtDias.texto));
-    return false;
-  }
-  if (objeto == L.rtbS && e->type() == QEvent::FocusOut) {
-    modelo_->rtbS.texto = L.rtbS->toPlainText().replace("\n", "\r\n").toStdString();
-    modelo_->rtbS_LostFocus();
-    DepoisDaRegra();
     return false;
   }
   // "Limpar Tudo": its scope from the last button released over a filter
