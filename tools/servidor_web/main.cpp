@@ -7,9 +7,9 @@
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
+#include "servidor_web/paginas_estrategia.h"
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
-#include "servidor_web/paginas_estrategia.h"
 #include "servidor_web/servidor_web_teste.h"
 
 #include <pthread.h>
@@ -60,12 +60,12 @@ int main(int argc, char** argv) {
     std::cerr << "porta indisponível\n";
     return 1;
   }
+  qv::teste::PaginasEstrategia estrategia;
+  estrategia.Instala(servidor);
   // The study upload page answers by its own logic unless the script names it.
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
   login.Instala(servidor);
-  qv::teste::PaginasEstrategia estrategia;
-  estrategia.Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);
