@@ -7,10 +7,10 @@
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
-#include "servidor_web/paginas_estrategia.h"
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "servidor_web/paginas_estrategia.h"
 
 #include <pthread.h>
 #include <sys/stat.h>

@@ -1107,13 +1107,12 @@ void frmEstrategia1::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------
 // Apply, clear, report.
 
-bool frmEstrategia1::Aplica(const CaixaTexto* jaChecada) {
-  // The text box that holds the focus is checked first, as leaving it would
-  // (the one the caller checked itself is not checked twice).
+bool frmEstrategia1::Aplica() {
+  // The text box that holds the focus is checked first, as leaving it would.
   for (auto& t : ligacoes_->textos)
     if (t.w->hasFocus()) {
       t.t->texto = t.w->text().toStdString();
-      if (t.perdeFoco && t.t != jaChecada) t.perdeFoco();
+      if (t.perdeFoco) t.perdeFoco();
     }
   if (!modelo_->CompletaDefinicao()) {
     DepoisDaRegra();
@@ -1143,11 +1142,8 @@ void frmEstrategia1::cmdLimpar_Click() {
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
-  // The capital check runs once: it stores the capital for the symbol.
-  for (auto& t : ligacoes_->textos)
-    if (t.t == &m.txtAplica && t.w->hasFocus()) t.t->texto = t.w->text().toStdString();
   const double capital = m.Capital();
-  if (!Aplica(&m.txtAplica)) return;
+  if (!Aplica()) return;
   JanelaPintura& j = grafico_.Pintura();
   const DefinicaoEstrategia& d = m.Definicao();
   PedidoRelatorio p;

@@ -63,8 +63,7 @@ class frmEstrategia1 : public QWidget {
   QWidget* PaginaRelatorios();
   // After a rule: the chart requests it left, then the controls.
   void DepoisDaRegra();
-  // jaChecada: a text box whose check the caller ran itself.
-  bool Aplica(const CaixaTexto* jaChecada = nullptr);
+  bool Aplica();
   void Posiciona();
   void Centra();
   // Placed over the chart window (the monitor step only past window 1),
