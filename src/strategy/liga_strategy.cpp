@@ -39,6 +39,9 @@ class PassoOrdensRobo : public PassoPintura {
 
 class TrocaSimboloEstrategia : public TrocaDeSimbolo {
  public:
+  // A robot never trades a symbol it was not switched on for, not even in
+  // the paint of the load that brings the new one.
+  void AntesDaTroca(frmGraphic1& janela) const override { DesligaRoboNaTroca(janela); }
   void SimboloTrocado(frmGraphic1& janela) const override { LargaEstrategiaNaTroca(janela); }
 };
 

@@ -1208,6 +1208,8 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
 
 frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
 
+void DesligaRoboNaTroca(frmGraphic1& grafico) { DesligaRobo(grafico.Pintura()); }
+
 void LargaEstrategiaNaTroca(frmGraphic1& grafico) {
   JanelaPintura& j = grafico.Pintura();
   if (!LeDefinicao(j).Strat && !j.Strat && !j.estrategia.Strat) return;

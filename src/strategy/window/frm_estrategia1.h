@@ -96,5 +96,7 @@ frmEstrategia1* JanelaEstrategiaAberta();
 // The chart changed its symbol under an applied strategy: the window over
 // it goes and the strategy is cleared from the chart.
 void LargaEstrategiaNaTroca(frmGraphic1& grafico);
+// Another symbol is about to be loaded: the chart's robot goes off first.
+void DesligaRoboNaTroca(frmGraphic1& grafico);
 
 }  // namespace qv
