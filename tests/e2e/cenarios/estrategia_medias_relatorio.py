@@ -23,6 +23,16 @@ DEFINICAO = ("@Graf@P@@Var1@9@@Var2@21@"
              "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@")
 
 
+ROXO = "#800080"      # the long average
+VERDE = "#00C000"     # a buy mark (and the up candles)
+VERMELHO = "#FF0000"  # a sell mark (and the down candles)
+
+
+def cores(s, painel, nome):
+    png = s.captura(nome)
+    return s.pixels_da_cor(png, painel, VERDE), s.pixels_da_cor(png, painel, VERMELHO)
+
+
 def numero_br(texto):
     """A figure as the page writes it ("R$ 11.830,26", "-8.414,11")."""
     return float(texto.replace("R$", "").replace(".", "").replace(",", ".").strip())
@@ -63,7 +73,9 @@ def cenario(s):
         espera(gravado, 30, "o estudo gravado para o painel de preços")
         status = s.espera_controle(nome="lblStatus", texto=r"\(\d+ barras\)")
         barras = int(re.search(r"\((\d+) barras\)", status.texto).group(1))
-        sem_marcas = s.captura_janela(janela, "sem_marcas")
+        painel = s.espera_controle(nome="P")
+        espera(lambda: s.pixels_da_cor(s.captura("medias"), painel, ROXO) > 50, 20, "a média longa desenhada")
+        antes = cores(s, painel, "sem_marcas")
     with s.passo("a janela de estratégia oferece o estudo nos dois lados"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -83,13 +95,12 @@ def cenario(s):
     with s.passo("Ver no Gráfico: as marcas de compra e venda"):
         s.clica(nome="cmdGraf", titulo=TITULO)
         s.espera_sem_janela(TITULO)
-        painel = s.espera_controle(nome="P")
 
         def com_marcas():
-            png = s.captura("marcas")
-            verdes = s.pixels_da_cor(png, painel, "#00C000") + s.pixels_da_cor(png, painel, "#00FF00")
-            return png if verdes > 40 and s.pixels_diferentes(sem_marcas, s.captura_janela(janela, "marcas_j")) > 500 \
-                else None
+            verdes, vermelhos = cores(s, painel, "marcas")
+            # The buy arrows and their prices in green, the sells in red,
+            # over the same candles as before.
+            return verdes > antes[0] + 40 and vermelhos > antes[1] + 40
         espera(com_marcas, 30, "as marcas da estratégia no gráfico", intervalo=0.5)
         s.captura_janela(janela, "estrategia_medias_marcas")
     with s.passo("Ver Relatório: o relatório do backtest"):
