@@ -193,10 +193,15 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   e.abre = true;
 
   // The strategy group first, into the chart's record and its readers'
-  // copies (its values were checked when the text was read).
+  // copies (its values were checked when the text was read). The switch
+  // itself waits until the symbol and its studies are back: the loads below
+  // run under the strategy the chart had.
+  DefinicaoEstrategia lida = j.DefinicaoEstrategiaDaJanela();
   {
-    DefinicaoEstrategia d = j.DefinicaoEstrategiaDaJanela();
-    LeEstrategia(c.anteriores, d);
+    const bool stratAntes = lida.Strat;
+    LeEstrategia(c.anteriores, lida);
+    DefinicaoEstrategia d = lida;
+    d.Strat = stratAntes;
     j.AplicaDefinicaoEstrategia(d);
   }
 
@@ -314,6 +319,17 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   // The strategy window proposes the layout's quantity for this symbol.
   if (const int lote = InteiroGuardado(c, "LoteMeu="); lote > 0 && !e.tagTicker.empty())
     GravaConfig(kAplicacao, "LastLote", e.tagTicker, std::to_string(lote));
+  // The layout's slot masks once more, whatever the reload of the panes'
+  // studies did to them, and then the strategy switch.
+  {
+    DefinicaoEstrategia d = j.DefinicaoEstrategiaDaJanela();
+    d.MComp = lida.MComp;
+    d.MVend = lida.MVend;
+    d.MCompX = lida.MCompX;
+    d.MVendX = lida.MVendX;
+    d.Strat = lida.Strat;
+    j.AplicaDefinicaoEstrategia(d);
+  }
   e.abre = false;
   j.Conclui();
 }

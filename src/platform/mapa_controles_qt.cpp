@@ -45,6 +45,13 @@ const char* MarcadoDe(const QWidget* w) {
   return b->isChecked() ? "1" : "0";
 }
 
+// What the map says a control shows: its text or, for a surface that draws
+// what it shows, its accessible description.
+QString TextoDoMapa(const QWidget* w) {
+  const QString t = TextoDe(w);
+  return t.isEmpty() ? w->accessibleDescription() : t;
+}
+
 class Vigia : public QObject {
  public:
   explicit Vigia(QString arquivo) : arquivo_(std::move(arquivo)) {
@@ -91,7 +98,7 @@ class Vigia : public QObject {
         // Any menu is a QMenu to the tests, however it lays its items out.
         const char* classe = qobject_cast<QMenu*>(w) ? "QMenu" : w->metaObject()->className();
         s << id << '\t' << titulo << '\t' << w->objectName() << '\t' << classe << '\t'
-          << Limpo(TextoDe(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
+          << Limpo(TextoDoMapa(w)) << '\t' << origem.x() << '\t' << origem.y() << '\t' << w->width() << '\t'
           << w->height() << '\t' << (w == foco ? 1 : 0) << '\t' << MarcadoDe(w) << '\t'
           << (w->isEnabled() ? 1 : 0) << '\n';
         if (auto* menu = qobject_cast<QMenu*>(w)) GravaItens(s, id, titulo, menu);

@@ -7,6 +7,8 @@
 #include "strategy/ordens_robo_marcas.h"
 #include "strategy/painel_robo.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/window/frm_estrategia1.h"
+#include "chart/janela/troca_simbolo.h"
 
 namespace qv {
 
@@ -35,6 +37,14 @@ class PassoOrdensRobo : public PassoPintura {
   }
 };
 
+class TrocaSimboloEstrategia : public TrocaDeSimbolo {
+ public:
+  // A robot never trades a symbol it was not switched on for, not even in
+  // the paint of the load that brings the new one.
+  void AntesDaTroca(frmGraphic1& janela) const override { DesligaRoboNaTroca(janela); }
+  void SimboloTrocado(frmGraphic1& janela) const override { LargaEstrategiaNaTroca(janela); }
+};
+
 }  // namespace
 
 void LigaStrategy(Registro& r) {
@@ -43,6 +53,7 @@ void LigaStrategy(Registro& r) {
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);
+  r.CriaExtensao<TrocaDeSimbolo, TrocaSimboloEstrategia>("estrategia", 0);
 }
 
 }  // namespace qv

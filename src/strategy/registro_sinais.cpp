@@ -272,4 +272,8 @@ void MarcacaoDaEstrategia::RegistraEntrada(ContextoPintura& c, int painel, doubl
   p.estado.PrecoEntradaPainel[static_cast<size_t>(painel)] = preco;
 }
 
+void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais) {
+  if (auto& p = sinais.passe) static_cast<PassePintado&>(*p).estado.sinais.clear();
+}
+
 }  // namespace qv

@@ -43,4 +43,8 @@ const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
 std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
                                 bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data);
 
+// The back-test consumed the executed signals of the last paint: the next
+// full paint lists them again.
+void ConsomeSinaisDoPasse(EstadoSinaisPintura& sinais);
+
 }  // namespace qv

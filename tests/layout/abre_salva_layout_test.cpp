@@ -73,6 +73,13 @@ class JanelaFalsa : public JanelaLayout {
   ServicosBusca Busca() const override { return teste::BuscaDaMaquina(); }
   void CarregaPapel() override {
     ++cargas;
+    stratNaCarga = definicao.Strat;
+    // A reload that puts the panes' studies back as the pane layout has
+    // them may take a slot out of the strategy.
+    if (recargaTiraSlots) {
+      definicao.MComp = definicao.MVend = {2, 2, 2, 2};
+      definicao.MCompX = definicao.MVendX = 0;
+    }
     zoomNaCarga = e.zoom;
     barrasAntesDaCarga = e.serie.n();
     e.tagTicker = e.valores.ticker;
@@ -110,6 +117,8 @@ class JanelaFalsa : public JanelaLayout {
   int barrasDaCarga = 0;
   int estadoSinal = 0;
   DefinicaoEstrategia definicao;
+  bool stratNaCarga = false;      // Strat when the bars were loaded
+  bool recargaTiraSlots = false;
   std::string zoomNaCarga;  // the zoom box when the bars were loaded
   int barrasAntesDaCarga = -1;
 };
@@ -690,6 +699,51 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   EXPECT_EQ(lida.Stop1, 1.5);
   EXPECT_EQ(lida.Atenue, 0);
   EXPECT_FALSE(lida.RbtOK);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The strategy switch of a layout takes effect once the symbol and its
+// studies are back, and the layout's slot masks are in force after the
+// opening whatever the reload did to them.
+TEST(AbreSalvaLayout, EstrategiaLigadaDepoisDaRecarga) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  LayoutTemporario servico{SemAviso(), roteiro};
+  JanelaFalsa origem(2);
+  Prepara(origem);
+  origem.definicao.Strat = true;
+  origem.definicao.MComp = {1, 2, 2, 2};
+  origem.definicao.MVend = {1, 2, 2, 0};
+  origem.definicao.MCompX = origem.definicao.MVendX = 1;
+  const std::string caminho = pasta.PastaPrograma() + "/Arquivos/Layout/ordem";
+  roteiro.RespondeArquivo(caminho);
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  servico.mnuAbrirSalvar_Click(origem, 1);
+  struct Caso {
+    const char* nome;
+    bool stratAntes;
+  } casos[] = {{"gráfico sem estratégia", false}, {"gráfico com estratégia", true}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    JanelaFalsa destino(5);
+    destino.definicao.Strat = k.stratAntes;
+    destino.recargaTiraSlots = true;
+    roteiro.RespondeArquivo(caminho + ".zbl");
+    servico.mnuAbrirSalvar_Click(destino, 0);
+    ASSERT_FALSE(roteiro.HouveInesperado());
+    ASSERT_EQ(destino.cargas, 1);
+    EXPECT_EQ(destino.stratNaCarga, k.stratAntes);
+    EXPECT_TRUE(destino.definicao.Strat);
+    EXPECT_EQ(destino.definicao.MComp, origem.definicao.MComp);
+    EXPECT_EQ(destino.definicao.MVend, origem.definicao.MVend);
+    EXPECT_EQ(destino.definicao.MCompX, 1);
+    EXPECT_EQ(destino.definicao.MVendX, 1);
+  }
 }
 
 }  // namespace

@@ -134,3 +134,52 @@ TEST(DesenhoRelatorio, ResultadosNulosNaFaixa) {
 
 }  // namespace
 }  // namespace qv
+
+#include "strategy/report/textos_relatorio.h"
+
+namespace qv {
+namespace {
+
+// The page as rows of text: from the top down, the label and its value on
+// one row, every figure as the picture shows it.
+TEST(DesenhoRelatorio, TextosDaPaginaPorLinha) {
+  ValoresRelatorio v;
+  v.resultados = {3, -1, 2};
+  v.OperEntr = v.OperSaida = 3;
+  v.OperGanha = 2;
+  v.Inicial = 500;
+  v.Aplic = 504;
+  v.MaiorGanho = 3;
+  v.MaiorPerda = -1;
+  v.DiasComp = 6;
+  v.sTotal = 10;
+  v.sDataF = "20240315";
+  GraficoRelatorio g;
+  g.D0 = "20240301";
+  g.lblTit = "PETR4 (D) - PETROBRAS PN";
+  g.LoteMeu = 100;
+  const std::vector<std::string> l = TextosDaPagina(v, g, kLarguraRelatorioTwips);
+  ASSERT_FALSE(l.empty());
+  auto indice = [&](const std::string& inicio) {
+    for (size_t k = 0; k < l.size(); ++k)
+      if (l[k].rfind(inicio, 0) == 0) return static_cast<int>(k);
+    return -1;
+  };
+  const int periodo = indice("Op. Comprado - De 01/03/24 até 15/03/24");
+  const int total = indice("Total de Operações = ");
+  const int ganhas = indice("Operações Ganhadoras = ");
+  const int saldo = indice("Saldo final da aplicação = R$ ");
+  ASSERT_GE(periodo, 0);
+  ASSERT_GE(total, 0);
+  ASSERT_GE(ganhas, 0);
+  ASSERT_GE(saldo, 0);
+  EXPECT_LT(periodo, total);
+  EXPECT_LT(total, ganhas);
+  EXPECT_LT(ganhas, saldo);
+  EXPECT_EQ(l[static_cast<size_t>(total)], "Total de Operações = 3");
+  EXPECT_EQ(l[static_cast<size_t>(ganhas)], "Operações Ganhadoras = 2");
+  EXPECT_NE(l[static_cast<size_t>(saldo)].find(FormataNumero(504, 2, true)), std::string::npos) << l[saldo];
+}
+
+}  // namespace
+}  // namespace qv

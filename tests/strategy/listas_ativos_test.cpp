@@ -4,7 +4,9 @@
 
 #include "support/relogio_teste.h"
 
+#include <filesystem>
 #include <random>
+#include <utility>
 
 #include "common/arquivo_texto.h"
 #include "platform/aplicacao.h"
@@ -197,6 +199,61 @@ TEST(Contratos, RespostaDaPaginaDeContratos) {
   EXPECT_FALSE(LeRespostaContratos(muitos, "WIN").has_value());
   for (const char* bom : {"WIN", "DOL", "PETR4"}) EXPECT_TRUE(CodigoContratoValido(bom)) << bom;
   for (const char* ruim : {"", "WIN&X=1", "wi n", "A/B", "ABCDEFGHIJK"}) EXPECT_FALSE(CodigoContratoValido(ruim)) << ruim;
+}
+
+
+// Collapsing hides the frame's lines and offers the expand button; expanding
+// loads the chosen personal list again (an index entry keeps the box) and
+// shows them back; both centre the window over its chart.
+TEST(Listas, RecolherEExpandir) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  GraficoDaEstrategia g;
+  ModeloEstrategia m({}, g, roteiro, teste::RelogioDaMaquina());
+  GravaTexto(PastaPrograma() + "/Minha.stdat", "PETR4\r\nVALE3");
+  m.MontaComboListas();
+  ASSERT_EQ(m.cboPadrao.Texto(), "Pessoal - Minha");
+  EXPECT_TRUE(m.expandida);
+  m.cmdFecha_Click();
+  EXPECT_FALSE(m.expandida);
+  EXPECT_TRUE(std::exchange(m.Pedidos().centraNoGrafico, false));
+  m.rtbS.texto = "ITUB4";
+  m.cmdAbre_Click();
+  EXPECT_TRUE(m.expandida);
+  EXPECT_TRUE(std::exchange(m.Pedidos().centraNoGrafico, false));
+  EXPECT_EQ(m.rtbS.texto, "PETR4\r\nVALE3");
+  // A list whose file is gone: the box keeps what it shows.
+  std::filesystem::remove(PastaPrograma() + "/Minha.stdat");
+  m.rtbS.texto = "ITUB4";
+  m.cmdFecha_Click();
+  m.cmdAbre_Click();
+  EXPECT_EQ(m.rtbS.texto, "ITUB4");
+  EXPECT_FALSE(roteiro.HouveInesperado());
+}
+
+// The depth box: a key typed over a text that is no number first makes it
+// "20" (the key itself is never refused); leaving it stores the text as is.
+TEST(Listas, ProfundidadeDaBusca) {
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  GraficoDaEstrategia g;
+  ModeloEstrategia m({}, g, roteiro, teste::RelogioDaMaquina());
+  const std::pair<const char*, const char*> casos[] = {{"", "20"}, {"abc", "20"}, {"15", "15"}, {"-3", "-3"},
+                                                       {"2,5", "2,5"}, {"999999", "999999"}};
+  for (const auto& [antes, depois] : casos) {
+    m.txtDias.texto = antes;
+    m.txtDias_KeyPress();
+    EXPECT_EQ(m.txtDias.texto, depois) << antes;
+  }
+  m.txtDias.texto = "abc";
+  m.txtDias_LostFocus();
+  EXPECT_EQ(LeConfig(kAplicacao, "Pref", "StratDias"), "abc");
+  // The next opening shows what was stored.
+  m.txtDias.texto = "35";
+  m.txtDias_LostFocus();
+  ModeloEstrategia outra({}, g, roteiro, teste::RelogioDaMaquina());
+  outra.Abre();
+  EXPECT_EQ(outra.txtDias.texto, "35");
 }
 
 }  // namespace

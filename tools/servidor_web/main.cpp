@@ -10,6 +10,7 @@
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "servidor_web/paginas_estrategia.h"
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     std::cerr << "porta indisponível\n";
     return 1;
   }
+  qv::teste::PaginasEstrategia estrategia;
+  estrategia.Instala(servidor);
   // The study upload page answers by its own logic unless the script names it.
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);

@@ -12,6 +12,8 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "chart/pintura/passos_pintura.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "chart/janela/troca_simbolo.h"
+#include "platform/textos.h"
 #include "chart/carga/carga_pedida.h"
 #include "chart/carga/carrega_papel.h"
 #include "chart/visao/controles_paineis.h"
@@ -738,11 +740,18 @@ void frmGraphic1::chkMegaHist_Click() {
 
 void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga) {
   const EstadoJanelaGrafico antes = estado_;
+  const auto trocas = servicos_.extensoes.Extensoes<TrocaDeSimbolo>();
+  std::string outro = MaiusculasAscii(simbolo);
+  std::erase(outro, ' ');
+  if (!antes.tagTicker.empty() && outro != antes.tagTicker)
+    for (const TrocaDeSimbolo* t : trocas) t->AntesDaTroca(*this);
   carga();
   // A refused request paints the chart it kept again: the load may have
   // cleared the picture or left it drawn for another series.
   if (!ConfirmaCarga(estado_, antes, pedido, simbolo)) MaxMin(0, 0);
   DepoisDaCarga();
+  if (!antes.tagTicker.empty() && estado_.tagTicker != antes.tagTicker)
+    for (const TrocaDeSimbolo* t : trocas) t->SimboloTrocado(*this);
 }
 
 std::string frmGraphic1::SimboloMostrado() const { return TagTicker.empty() ? std::string("IBOV") : TagTicker; }

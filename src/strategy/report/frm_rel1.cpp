@@ -1,5 +1,7 @@
 #include "strategy/report/frm_rel1.h"
 
+#include "strategy/report/textos_relatorio.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -144,6 +146,10 @@ void frmRel1::Redesenha() {
   lblLP->hide();
   const double larguraTwips = PRel->width() * kTwipsPorPixel;
   pagina_ = DesenhaRelatorio(PRel->Tela(), valores_, grafico_, grades_, larguraTwips);
+  // The page's rows for a reader that does not see the picture.
+  QStringList linhas;
+  for (const std::string& l : TextosDaPagina(valores_, grafico_, larguraTwips)) linhas << Q(l);
+  PRel->setAccessibleDescription(linhas.join('\n'));
   cmdFiltros->setVisible(pagina_.mostraFiltros);
   PRel->update();
 }

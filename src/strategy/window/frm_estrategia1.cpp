@@ -7,6 +7,7 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "data/pega_url.h"
+#include "strategy/window/fonte_contratos_web.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/relatorio_janela.h"
 
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -113,29 +115,6 @@ class frmEstrategia1::DialogosDaJanela : public Dialogos {
   bool& mostrou_;
 };
 
-namespace {
-
-// The quote host's contract page. The request runs inside the click of the
-// MLP box; the box is held disabled meanwhile, so a second click cannot
-// start another.
-class FonteContratosWeb : public FonteContratos {
- public:
-  explicit FonteContratosWeb(ServicosBusca busca) : busca_(busca) {}
-  std::string Pagina(const std::string& codigo) override {
-    if (ocupada_) return {};
-    ocupada_ = true;
-    std::string r = PegaURL(busca_, SiteServicoPadrao() + "/lista.asp?A=" + codigo, "1", false);
-    ocupada_ = false;
-    return r;
-  }
-
- private:
-  ServicosBusca busca_;
-  bool ocupada_ = false;
-};
-
-}  // namespace
-
 struct frmEstrategia1::Ligacoes {
   explicit Ligacoes(ServicosBusca busca) : contratos(busca) {}
   struct Texto {
@@ -155,6 +134,7 @@ struct frmEstrategia1::Ligacoes {
   std::vector<std::pair<QDateEdit*, SeletorData*>> datas;
   std::vector<std::function<void()>> depois;  // further controls shown from the model
   QPlainTextEdit* rtbS = nullptr;
+  QLineEdit* txtDias = nullptr;
   std::array<QFrame*, 5> paineis{};
   std::array<QPushButton*, 5> botoesFiltro{};
   FonteContratosWeb contratos;
@@ -259,7 +239,20 @@ void frmEstrategia1::MontaPaginas() {
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     paginas_->widget(i)->setPalette(p);
   }
+  // The frame's lines above and below the pages, shown while the window is
+  // expanded.
+  auto linhaFrame = [&](const char* nome) {
+    auto* l = new QFrame(this);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+  };
+  QFrame* lnS = linhaFrame("lnS");
+  QFrame* lnS2 = linhaFrame("lnS2");
+  raiz->addWidget(lnS);
   raiz->addWidget(paginas_, 1);
+  raiz->addWidget(lnS2);
   auto* botoes = new QHBoxLayout;
   auto botao = [&](const char* nome, const char* legenda, void (frmEstrategia1::*acao)()) {
     auto* b = new QPushButton(legenda, this);
@@ -270,6 +263,27 @@ void frmEstrategia1::MontaPaginas() {
   botao("cmdGraf", "Ver no &Gráfico", &frmEstrategia1::cmdGraf_Click);
   botao("cmdRel", "Ver &Relatório", &frmEstrategia1::cmdRel_Click);
   botao("cmdLimpar", "&Limpar", &frmEstrategia1::cmdLimpar_Click);
+  // Collapse and expand: one of the two shows at a time.
+  auto recolhe = [&](const char* nome, const char* legenda, void (ModeloEstrategia::*acao)()) {
+    auto* b = new QPushButton(legenda, this);
+    b->setObjectName(nome);
+    b->setFixedWidth(32);
+    connect(b, &QPushButton::clicked, this, [this, acao] {
+      ((*modelo_).*acao)();
+      DepoisDaRegra();
+    });
+    botoes->addWidget(b);
+    return b;
+  };
+  QPushButton* cmdFecha = recolhe("cmdFecha", "\u25B2", &ModeloEstrategia::cmdFecha_Click);
+  QPushButton* cmdAbre = recolhe("cmdAbre", "\u25BC", &ModeloEstrategia::cmdAbre_Click);
+  ligacoes_->depois.push_back([this, lnS, lnS2, cmdFecha, cmdAbre] {
+    const bool e = modelo_->expandida;
+    lnS->setVisible(e);
+    lnS2->setVisible(e);
+    cmdFecha->setVisible(e);
+    cmdAbre->setVisible(!e);
+  });
   raiz->addLayout(botoes);
 }
 
@@ -692,6 +706,19 @@ QWidget* frmEstrategia1::PaginaListas() {
     ligacoes_->rtbS->setReadOnly(modelo_->rtbSTravado);
   });
   v->addLayout(linha);
+  // The search depth, kept for the list search.
+  auto* profundidade = new QHBoxLayout;
+  profundidade->addWidget(new QLabel("Procurar nos últimos "));
+  auto* txtDias = new QLineEdit;
+  txtDias->setObjectName("txtDias");
+  txtDias->setFixedWidth(60);
+  txtDias->installEventFilter(this);
+  L.textos.push_back({txtDias, &m.txtDias, [this] { modelo_->txtDias_LostFocus(); }});
+  L.txtDias = txtDias;
+  profundidade->addWidget(txtDias);
+  profundidade->addWidget(new QLabel("pregões."));
+  profundidade->addStretch();
+  v->addLayout(profundidade);
   return pagina;
 }
 
@@ -975,6 +1002,10 @@ void frmEstrategia1::DepoisDaRegra() {
     grafico_.Servicos().comandos.MontaMenuListas();
   }
   Sincroniza();
+  if (p.centraNoGrafico) {
+    p.centraNoGrafico = false;
+    Centra();
+  }
 }
 
 bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
@@ -998,6 +1029,13 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     modelo_->rtbS.texto = L.rtbS->toPlainText().replace("\n", "\r\n").toStdString();
     modelo_->rtbS_LostFocus();
     DepoisDaRegra();
+    return false;
+  }
+  // The depth box tests its text before each typed key is applied.
+  if (objeto == L.txtDias && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+    modelo_->txtDias.texto = L.txtDias->text().toStdString();
+    modelo_->txtDias_KeyPress();
+    if (L.txtDias->text() != Q(modelo_->txtDias.texto)) L.txtDias->setText(Q(modelo_->txtDias.texto));
     return false;
   }
   // "Limpar Tudo": its scope from the last button released over a filter
@@ -1038,12 +1076,17 @@ bool frmEstrategia1::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void frmEstrategia1::Posiciona() {
+void frmEstrategia1::Posiciona() { Coloca(modelo_->Grafico().NumJanela); }
+
+// Collapsing and expanding centre the window without the monitor step.
+void frmEstrategia1::Centra() { Coloca(1); }
+
+void frmEstrategia1::Coloca(int numJanela) {
   const QRect g = grafico_.frameGeometry();
   const QScreen* tela = grafico_.screen() ? grafico_.screen() : QApplication::primaryScreen();
   const QRect area = tela ? tela->availableGeometry() : QRect();
-  RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(),
-                                modelo_->Grafico().NumJanela, {area.x(), area.y(), area.width(), area.height()});
+  RetanguloEstrategia r = PosicionaJanela({g.x(), g.y(), g.width(), g.height()}, width(), height(), numJanela,
+                                          {area.x(), area.y(), area.width(), area.height()});
   // The window stays inside its screen's available area in every window.
   if (!area.isEmpty()) {
     r.esquerda = std::clamp<long>(r.esquerda, area.left(), std::max<long>(area.left(), area.right() - width()));
@@ -1113,9 +1156,12 @@ void frmEstrategia1::cmdRel_Click() {
   frmGraphic1& grafico = grafico_;
   Dialogos& dialogos = dialogosJanela_->Base();
   close();
-  if (!MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker()))
-    dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok,
-                              IconeMsg::Informacao);
+  const RelatorioDaJanela r =
+      MostraRelatorioDaEstrategia(&grafico, dialogos, d, j, p, grafico.Serie(), grafico.TextoTicker());
+  // The results handed over, the chart's cursor is switched off.
+  if (r.entregue) grafico.DesligaCursor();
+  if (!r.mostrado)
+    dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
 // The test mail: the sender fetched when missing, then started through the
@@ -1161,5 +1207,23 @@ void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos) {
 }
 
 frmEstrategia1* JanelaEstrategiaAberta() { return Aberta().data(); }
+
+void DesligaRoboNaTroca(frmGraphic1& grafico) { DesligaRobo(grafico.Pintura()); }
+
+void LargaEstrategiaNaTroca(frmGraphic1& grafico) {
+  JanelaPintura& j = grafico.Pintura();
+  if (!LeDefinicao(j).Strat && !j.Strat && !j.estrategia.Strat) return;
+  // The window is unloaded whatever it holds (a robot on the advanced
+  // screen included): its settings were the old symbol's. It goes once the
+  // event that changed the symbol is over.
+  if (QPointer<frmEstrategia1>& aberta = Aberta(); aberta && &aberta->grafico_ == &grafico) {
+    aberta->fechando_ = true;
+    aberta->hide();
+    aberta->deleteLater();
+    aberta = nullptr;
+  }
+  LimpaDefinicao(j);
+  grafico.MaxMin(0, 0);
+}
 
 }  // namespace qv

@@ -53,6 +53,7 @@ class frmEstrategia1 : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  friend void LargaEstrategiaNaTroca(frmGraphic1& grafico);
   struct Ligacoes;
   void MontaPaginas();
   QWidget* PaginaEstudos();
@@ -64,6 +65,10 @@ class frmEstrategia1 : public QWidget {
   void DepoisDaRegra();
   bool Aplica();
   void Posiciona();
+  void Centra();
+  // Placed over the chart window (the monitor step only past window 1),
+  // inside the screen's available area.
+  void Coloca(int numJanela);
   void EmailTeste(bool compra);
 
   class DialogosDaJanela;
@@ -88,5 +93,10 @@ class frmEstrategia1 : public QWidget {
 void AbreJanelaEstrategia(bool conjunto, Dialogos& dialogos);
 // The process's window, null when none is open.
 frmEstrategia1* JanelaEstrategiaAberta();
+// The chart changed its symbol under an applied strategy: the window over
+// it goes and the strategy is cleared from the chart.
+void LargaEstrategiaNaTroca(frmGraphic1& grafico);
+// Another symbol is about to be loaded: the chart's robot goes off first.
+void DesligaRoboNaTroca(frmGraphic1& grafico);
 
 }  // namespace qv

@@ -1497,6 +1497,13 @@ void ModeloEstrategia::cmdGera_Click() {
 void ModeloEstrategia::cmdAbre_Click() {
   const std::string arquivo = ArquivoLista(cboPadrao.Texto());
   if (!arquivo.empty() && ExisteArquivo(arquivo)) rtbS.texto = LeTexto(arquivo);
+  expandida = true;
+  pedidos_.centraNoGrafico = true;
+}
+
+void ModeloEstrategia::cmdFecha_Click() {
+  expandida = false;
+  pedidos_.centraNoGrafico = true;
 }
 
 void ModeloEstrategia::txtDias_KeyPress() {

@@ -51,6 +51,7 @@ struct PedidosAoGrafico {
   bool desligaRobo = false;      // the chart's RbtOK cleared at once
   bool abreRoteador = false;
   bool listasMudaram = false;    // the chart windows' list menus are rebuilt
+  bool centraNoGrafico = false;  // the window is centred over its chart window
 };
 
 // Where the contract list of a futures base code comes from (the quote
@@ -125,6 +126,9 @@ class ModeloEstrategia {
   std::string cmdSRLegenda = "&Salvar Lista";
   std::string cmdBuscaLegenda = "&Procurar";
   CaixaTexto txtDias;
+  // The frame: expanded, the lines lnS and lnS2 and the collapse button
+  // cmdFecha show; collapsed, the expand button cmdAbre does.
+  bool expandida = true;
   // Relat. && Robô
   CaixaTexto txtAplica, txtLote;
   Caixa chkLote, chkAcumula, chkExcel, chkMLP;
@@ -208,6 +212,7 @@ class ModeloEstrategia {
   void lstApaga_Click();
   void cmdGera_Click();
   void cmdAbre_Click();
+  void cmdFecha_Click();
   void cmdProc_Click(int k);
   // MLP: ticking the box builds the contract list from the source.
   void chkMLP_Click(FonteContratos* fonte);

@@ -1,6 +1,7 @@
 #include "strategy/window/relatorio_janela.h"
 
 #include "chart/carga/serie_barras.h"
+#include "platform/aplicacao.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/backtest/planilha_backtest.h"
 #include "strategy/registro_sinais.h"
@@ -64,6 +65,10 @@ EntradaBacktest EntradaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintu
   e.autoSinal = {d.MCompVendDidi, d.MCompVendLT, d.MCompVendParab, d.MCompVendHiLo, d.MCompVendTRI,
                  d.MCompVendTopFund};
   e.fVar[3] = d.fVar4;
+  // The caption names the pane studies the window keeps in the settings.
+  const std::string chave = std::to_string(j.grafico.valores.janela) + "-1";
+  for (size_t k = 0; k < 4; ++k) e.estudoPainel[k] = j.config.Le(kAplicacao, "P2(" + std::to_string(k) + ")", chave);
+  e.cboGraf2ComEstudo = j.grafico.cboGraf2 > 0;
   for (size_t k = 0; k < 3; ++k) e.painelVisivel[k] = j.controles.p2Mostrado[k];
   e.cboPeriodo = std::string(TextoPeriodo(j.grafico.valores.periodo));
   e.cboIntra = j.grafico.valores.intervalo;
@@ -80,8 +85,17 @@ BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie) {
   return b;
 }
 
-bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
-                                 const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker) {
+bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j) {
+  if (r.semSinais) return false;
+  j.grafico.d0 = r.D0;
+  j.estrategia.ListaSinais.clear();
+  ConsomeSinaisDoPasse(j.sinais);
+  return true;
+}
+
+RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d,
+                                              JanelaPintura& j, const PedidoRelatorio& p, const SerieBarras& serie,
+                                              const std::string& ticker) {
   const EntradaBacktest e = EntradaDoGrafico(d, j, p);
   const BarrasDoGrafico barras = BarrasDoGraficoDe(serie);
   // The last paint's pass keeps its executed signals typed; the text form is
@@ -92,6 +106,8 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const Defini
   GraficoRelatorio g;
   g.DataEst = d.booData && j.parametros.DataEst > 0 ? d.DataEst : std::string();
   g.booData = d.booData;
+  RelatorioDaJanela fim;
+  fim.entregue = DevolveAoGrafico(r, j);
   g.D0 = j.grafico.d0;
   g.CV = d.CV;
   g.lblTit = j.grafico.valores.titulo;
@@ -117,7 +133,8 @@ bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const Defini
   resumo.MinutosFiltradas = d.MinutosFiltradas;
   static QPointer<frmRel1> janela;
   if (!janela) janela = new frmRel1(dialogos, dono);
-  return MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
+  fim.mostrado = MostraRelatorioDoBacktest(*janela, r, e, g, resumo, ticker);
+  return fim;
 }
 
 }  // namespace qv

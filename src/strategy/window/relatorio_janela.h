@@ -43,10 +43,21 @@ struct BarrasDoGrafico {
 };
 BarrasDoGrafico BarrasDoGraficoDe(const SerieBarras& serie);
 
+// What a back-test leaves on its chart window: the start of the tested
+// period (D0) and the signal list, consumed (the next full paint lists the
+// signals again). True when there were signals, so the results were handed
+// over: the caller then unchecks the chart's cursor.
+bool DevolveAoGrafico(const ResultadoBacktest& r, JanelaPintura& j);
+
+struct RelatorioDaJanela {
+  bool entregue = false;  // the chart had signals: DevolveAoGrafico ran
+  bool mostrado = false;  // a trade was closed: the report window is shown
+};
+
 // The back-test of the applied strategy in report mode, shown in the
-// process's report window (owned by `dono`); false when no trade was closed
-// (nothing shown then).
-bool MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d, const JanelaPintura& j,
-                                 const PedidoRelatorio& p, const SerieBarras& serie, const std::string& ticker);
+// process's report window (owned by `dono`) when a trade was closed.
+RelatorioDaJanela MostraRelatorioDaEstrategia(QWidget* dono, Dialogos& dialogos, const DefinicaoEstrategia& d,
+                                              JanelaPintura& j, const PedidoRelatorio& p, const SerieBarras& serie,
+                                              const std::string& ticker);
 
 }  // namespace qv

@@ -2,39 +2,22 @@
 with the Parabolic SAR switched on: the window offers "Parabólico SAR" in its
 list, the SAR marks buys and sells on both sides, its trigger is chosen as
 immediate and locked, and "Ver Relatório" applies the strategy and opens the
-back-test report of the chart's signals."""
+back-test report of the chart's signals, switching the chart's cursor off."""
 import os
 import shutil
 
-from quorvex_e2e import abre_offline, escolhe_menu, espera
-
-TITULO = "^Aplicar Estratégia / Robô$"
-
-
-def pergunta(s):
-    return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
-
-
-def marca(s, nome):
-    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
-               f"{nome} habilitado")[0]
-    s.aponta(c.x + 8, c.y + c.altura // 2)
-    s.xdotool("click", 1)
+from estrategia_e2e import TITULO, liga_sar, marca
+from quorvex_e2e import abre_offline, escolhe_menu
 
 
 def cenario(s):
     with s.passo("gráfico do IBOV com o Parabólico SAR"):
         janela = abre_offline(s)
         s.ativa(janela)
-        antes = s.captura_janela(janela, "antes")
-        escolhe_menu(s, janela, 4, "mnuEstudos9")
-
-        def no_grafico():
-            if pergunta(s):
-                s.tecla("Return")
-                return False
-            return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
-        espera(no_grafico, 30, "o SAR no gráfico")
+        liga_sar(s, janela)
+    with s.passo("o cursor do gráfico ligado"):
+        s.clica(nome="chkCursor")
+        s.espera_controle(nome="chkCursor", marcado=True)
     with s.passo("a janela de estratégia oferece o SAR"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -52,6 +35,8 @@ def cenario(s):
         s.espera_janela("^Quorvex Estratégia - ", 30)
         s.espera_sem_janela(TITULO)
         rel = s.procura(titulo="^Quorvex Estratégia - ", nome="frmRel1")
+        # The results handed over, the chart's cursor is off.
+        s.espera_controle(nome="chkCursor", marcado=False)
         png = s.captura("relatorio")
         s.nao_vazia(png)
         capturas = os.path.join(s.fonte, "docs", "capturas")

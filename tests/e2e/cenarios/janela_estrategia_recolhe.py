@@ -1,0 +1,70 @@
+"""The strategy window on the demo chart of IBOV: its collapse button hides
+the frame's two lines and offers the expand button, which shows them again,
+the window staying centred over the chart. On "Lista de Ativos" the search
+depth box beside "Procurar nos últimos" shows 20; a key typed over an empty
+box first makes it 20, and leaving the box stores what it shows."""
+import os
+import shutil
+
+from estrategia_e2e import TITULO
+from quorvex_e2e import abre_offline, escolhe_menu, espera
+
+
+
+def visiveis(s, *nomes):
+    return all(s.procura(nome=n, titulo=TITULO) for n in nomes)
+
+
+def nenhum(s, *nomes):
+    return not any(s.procura(nome=n, titulo=TITULO) for n in nomes)
+
+
+def centrada(s, janela):
+    """The strategy window's centre within a few pixels of the chart's."""
+    est = s.procura(nome="cmdGraf", titulo=TITULO)
+    if not est:
+        return False
+    ex, ey, ew, eh = s.geometria(int(est[0].janela))
+    gx, gy, gw, gh = s.geometria(janela)
+    return abs((ex + ew // 2) - (gx + gw // 2)) <= 30 and abs((ey + eh // 2) - (gy + gh // 2)) <= 40
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV e a janela de estratégia"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela("^Advertência$", 15)
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.espera_janela(TITULO, 15)
+        espera(lambda: visiveis(s, "lnS", "lnS2", "cmdFecha") and nenhum(s, "cmdAbre"), 15,
+               "a janela expandida: linhas e o botão de recolher")
+    with s.passo("recolher: as linhas somem e o botão de expandir aparece"):
+        s.clica(nome="cmdFecha", titulo=TITULO)
+        espera(lambda: nenhum(s, "lnS", "lnS2", "cmdFecha") and visiveis(s, "cmdAbre"), 15,
+               "a janela recolhida")
+        espera(lambda: centrada(s, janela), 15, "a janela centrada sobre o gráfico")
+        png = s.captura("recolhida")
+        capturas = os.path.join(s.fonte, "docs", "capturas")
+        if os.path.isdir(capturas):
+            shutil.copy(png, os.path.join(capturas, "estrategia_recolhida.png"))
+    with s.passo("expandir: as linhas voltam"):
+        s.clica(nome="cmdAbre", titulo=TITULO)
+        espera(lambda: visiveis(s, "lnS", "lnS2", "cmdFecha") and nenhum(s, "cmdAbre"), 15,
+               "a janela expandida de novo")
+    with s.passo("Lista de Ativos: a profundidade da busca"):
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^20$")
+        s.clica(nome="txtDias", titulo=TITULO)
+        s.espera_foco(nome="txtDias")
+        s.tecla("ctrl+a")
+        s.tecla("BackSpace")
+        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^$")
+        # Over an empty box the key first makes the text 20.
+        s.digita("7")
+        s.espera_controle(nome="txtDias", titulo=TITULO, texto="^207$")
+        s.tecla("Tab")
+        espera(lambda: s.config("Pref", "StratDias") == "207", 15, "a profundidade guardada")
+        png = s.captura("profundidade")
+        if os.path.isdir(capturas):
+            shutil.copy(png, os.path.join(capturas, "estrategia_profundidade.png"))
