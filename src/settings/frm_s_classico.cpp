@@ -59,4 +59,8 @@ void frmSClassico::Fechou(const std::string& recebido) {
 // A failed exchange is neither told nor recorded: the next tick tries again.
 void frmSClassico::Falhou(const std::string&) {}
 
+void PollerClassicoDaJanela1::Inicia(QObject* dono, TimerQMDaJanela& timerQM) {
+  new frmSClassico(timerQM, relogio_, dono);
+}
+
 }  // namespace qv

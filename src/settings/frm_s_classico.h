@@ -7,6 +7,7 @@
 // under way waits for it, and its connect and silence limits end it.
 #include <QObject>
 
+#include "chart/janela/poller_janela1.h"
 #include "platform/cliente_http_bruto.h"
 
 class QTimer;
@@ -14,15 +15,6 @@ class QTimer;
 namespace qv {
 
 class Relogio;
-
-// Chart window 1's live-quote timer, as the poller keeps it fast enough.
-class TimerQMDaJanela {
- public:
-  virtual ~TimerQMDaJanela() = default;
-  // Enabled with an interval of at most `ms`.
-  virtual bool LigadoAte(int ms) const = 0;
-  virtual void Liga(int ms) = 0;
-};
 
 class frmSClassico : public QObject, private ClienteHttpBruto::Ouvinte {
   Q_OBJECT
@@ -43,6 +35,16 @@ class frmSClassico : public QObject, private ClienteHttpBruto::Ouvinte {
   const Relogio& relogio_;
   ClienteHttpBruto ww_;
   QTimer* timer1_ = nullptr;
+};
+
+// The poller as chart window 1's load starts it.
+class PollerClassicoDaJanela1 : public PollerDaJanela1 {
+ public:
+  explicit PollerClassicoDaJanela1(const Relogio& relogio) : relogio_(relogio) {}
+  void Inicia(QObject* dono, TimerQMDaJanela& timerQM) override;
+
+ private:
+  const Relogio& relogio_;
 };
 
 }  // namespace qv

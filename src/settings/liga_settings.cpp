@@ -6,6 +6,8 @@
 #include "settings/frm_cor_fibo.h"
 #include "settings/frm_cor_mm.h"
 #include "settings/frm_fzq.h"
+#include "settings/frm_s_classico.h"
+#include "platform/relogio.h"
 
 #include <QPointer>
 
@@ -41,6 +43,7 @@ void LigaSettings(Registro& r) {
   r.Cria<JanelasEstilos, JanelasEstilosQt>(r.Servico<Dialogos>());
   // Chart window 1's exit shows it while the windows save their layouts.
   r.CriaExtensao<TelaFechamento, TelaFechamentoFZQ>(kTelaFechamento, 0);
+  r.CriaExtensao<PollerDaJanela1, PollerClassicoDaJanela1>(kPollerClassico, 0, r.Servico<Relogio>());
 }
 
 }  // namespace qv

@@ -39,6 +39,7 @@ class JanelaFalsa : public JanelaCoordenada {
   void PassoInicio(int) override {}
   void LigaTimerQM(int) override {}
   void TiqueQM() override {}
+  bool TimerQMLigadoAte(int) override { return false; }
   void PreparaBotoesPaineis() override {}
   bool CarregaScript() override { return true; }
   void AjustaIntra() override {}

@@ -204,8 +204,17 @@ void InicioDaCoordenacao::ajustaIntra() const { c_.j_.AjustaIntra(); }
 void InicioDaCoordenacao::redimensiona() const { c_.j_.Redimensiona(); }
 void InicioDaCoordenacao::abreLayout(const std::string& caminho) const { c_.j_.AbreLayout(caminho); }
 
+void CoordenacaoJanela::IniciaPollerClassico() {
+  const Sessao& s = SessaoAtual();
+  // Live records come from the outside feeder in a real-time session, and
+  // only chart window 1's process polls for everyone.
+  if (inicio_.numJanela != 1 || s.ModoTeste == "Teste" || s.UsaFeeder) return;
+  if (auto* poller = servicos_.extensoes.Extensao<PollerDaJanela1>(kPollerClassico)) poller->Inicia(this, timerQM_);
+}
+
 void CoordenacaoJanela::Inicializa() {
   InicializaGrafico(inicio_, servicosInicio_);
+  IniciaPollerClassico();
   apoio_.TmpB = inicio_.TmpB;
   if (inicio_.timer3) QTimer::singleShot(15000, this, [this] { Timer3(); });
   if (inicio_.timerAbrir)

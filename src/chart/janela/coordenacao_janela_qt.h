@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/janela/poller_janela1.h"
 #include "chart/janela/descarga_janela.h"
 #include "chart/janela/inicio_janela.h"
 #include "chart/janela/servicos_janela.h"
@@ -37,6 +38,7 @@ class JanelaCoordenada {
   virtual void CarregaPrimeiroPapel() = 0;             // CarregaPapel(True)
   virtual void PassoInicio(int passo) = 0;             // the window's own work at a start step
   virtual void LigaTimerQM(int ms) = 0;                // TimerQM on at that interval
+  virtual bool TimerQMLigadoAte(int ms) = 0;           // TimerQM on, at that interval or faster
   virtual void TiqueQM() = 0;                          // TimerQM handler once
   virtual void PreparaBotoesPaineis() = 0;             // picFech strips painted
   virtual bool CarregaScript() = 0;                    // false: script evaluation suspended
@@ -170,8 +172,21 @@ class CoordenacaoJanela : public QObject {
   void FechaFechamento();
   void Coloca(const RetanguloTwips& r);
 
+  // Window 1's live-quote timer as the classic feed's poller keeps it.
+  class TimerQMCoordenado : public TimerQMDaJanela {
+   public:
+    explicit TimerQMCoordenado(JanelaCoordenada& j) : j_(j) {}
+    bool LigadoAte(int ms) const override { return j_.TimerQMLigadoAte(ms); }
+    void Liga(int ms) override { j_.LigaTimerQM(ms); }
+
+   private:
+    JanelaCoordenada& j_;
+  };
+  void IniciaPollerClassico();
+
   QWidget* janela_;
   JanelaCoordenada& j_;
+  TimerQMCoordenado timerQM_{j_};
   ServicosJanelaGrafico servicos_;
   QPointer<QLabel> telaFechamento_;  // the closing label of window 1's exit, without a closing screen
   TelaFechamento* tela_ = nullptr;     // the registered closing screen, once opened

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qv {
@@ -77,6 +78,7 @@ class CoordenadaGrafico : public JanelaCoordenada {
     if (passo == 42) j_.BDEstudos[1] = c.MenusEstPersInicio(Numero());
   }
   void LigaTimerQM(int ms) override { j_.LigaTimerQM(ms); }
+  bool TimerQMLigadoAte(int ms) override { return j_.TimerQM->isActive() && j_.TimerQM->interval() <= ms; }
   void TiqueQM() override { j_.TimerQM_Timer(); }
   void PreparaBotoesPaineis() override { j_.PreparaBotoesPaineis(); }
   bool CarregaScript() override {
