@@ -20,7 +20,7 @@ using teste::LeArquivo;
 using teste::RespostaRoteiro;
 using teste::ZipCom;
 
-class SubstituiBanco : public teste::BancoFixture {
+class BancoVencido : public teste::BancoFixture {
  protected:
   void SetUp() override {
     teste::BancoFixture::SetUp();
@@ -48,7 +48,7 @@ class SubstituiBanco : public teste::BancoFixture {
   std::string antigo;
 };
 
-TEST_F(SubstituiBanco, PublicadoEConferidoTomaOLugarEOAntigoFicaGuardado) {
+TEST_F(BancoVencido, PublicadoEConferidoTomaOLugarEOAntigoFicaGuardado) {
   Publica(ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")},
                   {"../fora.txt", "x"}}));
   EXPECT_EQ(SubstituiBancoVencido(*this), FimSubstituicaoBanco::Substituido);
@@ -61,7 +61,7 @@ TEST_F(SubstituiBanco, PublicadoEConferidoTomaOLugarEOAntigoFicaGuardado) {
   EXPECT_FALSE(fs::exists(Home("borvelmdbz.zip")));
 }
 
-TEST_F(SubstituiBanco, FalhasMantemOAntigo) {
+TEST_F(BancoVencido, FalhasMantemOAntigo) {
   const std::string bom = ZipCom({{"borvel.mdb", BytesDeBanco(pasta.Caminho(), PapelBanco::BancoPrincipal, "novo")}});
   struct Caso {
     const char* nome;
