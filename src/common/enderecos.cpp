@@ -29,4 +29,10 @@ std::string SiteClassico() {
   return site;
 }
 
+std::string SiteInternacional() {
+  std::string site = Configurado("SiteInternacional", "https://www.google.com");
+  while (site.size() > 1 && site.back() == '/') site.pop_back();
+  return site;
+}
+
 }  // namespace qv

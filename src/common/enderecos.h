@@ -1,6 +1,7 @@
 #pragma once
 // The maker's addresses, settings of the deployment with built-in defaults:
-// Quorvex\Servidores\SitePrincipal, EmailSuporte and SiteClassico.
+// Quorvex\Servidores\SitePrincipal, EmailSuporte, SiteClassico and
+// SiteInternacional.
 #include <string>
 
 namespace qv {
@@ -16,5 +17,9 @@ std::string EmailSuporte();
 // The classic quote feed's host, scheme and host without a closing "/"
 // (https takes TLS). Default "http://classico.quorvex.com.br".
 std::string SiteClassico();
+
+// The web host of the international quote provider whose disclaimer the
+// terms of foreign quotes show. Default "https://www.google.com".
+std::string SiteInternacional();
 
 }  // namespace qv
