@@ -7,6 +7,7 @@
 // Amounts are whole-number texts at the scales of dinheiro_carteira.h;
 // flags are 1 / 0 (older files may hold other true values: ValorVerdadeiro).
 #include "platform/banco_dados.h"
+#include "portfolio/recalculo_operacao.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 namespace qv {
 
 class ProgramaDoBanco;
-struct TaxasCarteira;
+
 
 // tblCart's columns in the order of the operations grids (index = column).
 inline constexpr std::array<const char*, 20> kColunasCart = {
