@@ -69,6 +69,9 @@ std::optional<int64_t> InsereOperacao(BancoDados& banco, int carteira, std::stri
 // by one and the new row n + 1 inserted with `nova`, all or nothing.
 bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& fechada, const Campos& nova);
 
+// The mark-to-market columns of several rows, all or nothing.
+bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas);
+
 // Deletes row n and moves the rows after it down by one, all or nothing.
 bool RemoveOperacao(BancoDados& banco, int carteira, int64_t an);
 

@@ -114,6 +114,11 @@ def cenario(s):
         espera(lambda: s.procura(nome="txtResult", texto="^238,44$"), 15, "o resultado das fechadas")
         espera(lambda: s.procura(nome="txtSaldoDisp", texto="^9\\.238,44$"), 15, "o saldo disponível")
         s.espera_controle(nome="lblP", texto="%$")
+        # The open purchase is valued at the newest daily close, in columns
+        # of its own: no exit is written for it.
+        espera(lambda: s.consulta("borcart.mdb", "SELECT Preco2, Fechado, MercPreco2 IS NOT NULL, MercOper FROM tblCart "
+                                  "WHERE Data1 = '20240304'") == [(None, 0, 1, "Normal")], 15, "a compra valorizada")
+        s.espera_controle(nome="lblRent", texto="^Rentab\\. ")
         s.captura("carteira_operacoes")
     with s.passo("fechar"):
         s.fecha_pelo_x(carteira)
