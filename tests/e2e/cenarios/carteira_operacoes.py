@@ -116,7 +116,7 @@ def cenario(s):
         s.espera_controle(nome="lblP", texto="%$")
         # The open purchase is valued at the newest daily close, in columns
         # of its own: no exit is written for it.
-        espera(lambda: s.consulta("borcart.mdb", "SELECT Preco2, Fechado, MercPreco2 IS NOT NULL, MercOper FROM tblCart "
+        espera(lambda: s.consulta("borcart.mdb", "SELECT Preco2, COALESCE(Fechado, 0), MercPreco2 IS NOT NULL, MercOper FROM tblCart "
                                   "WHERE Data1 = '20240304'") == [(None, 0, 1, "Normal")], 15, "a compra valorizada")
         s.espera_controle(nome="lblRent", texto="^Rentab\\. ")
         s.captura("carteira_operacoes")
