@@ -4,7 +4,10 @@
 #include "portfolio/frm_carteira.h"
 
 #include "data/con_db.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
+#include "portfolio/dinheiro_carteira.h"
 #include "platform/relogio.h"
 #include "portfolio/banco_carteira.h"
 #include "support/banco_minimo.h"
@@ -13,10 +16,13 @@
 #include "support/pasta_temporaria.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -138,6 +144,56 @@ TEST_F(JanelaCarteiraTeste, TextoRecusadoNaoGrava) {
   teste::DigitaNoFoco("5");
   teste::TeclaNoFoco(Qt::Key_Escape);
   EXPECT_TRUE((*LeOperacao(ConexaoCart(), 0, 1))["Qtde1"].EhNulo());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, ValorizacaoNaoEscreveSobreASaidaDigitada) {
+  // A purchase left open and one whose exit the user typed and kept open.
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // keep the second one open
+  DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024", "10:00", "100", "10,00"});
+  DigitaLinha(2, {"c", "c", "PETR4", "05/03/2024", "10:00", "100", "10,00", "", "06/03/2024", "10:00", "100", "12,00"});
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  GravaConfig(kAplicacao, "CarteiraCot", "Data", "10/06/2024");
+  GravaConfig(kAplicacao, "CarteiraCot", "Hora", "10:00:00");
+  GravaConfig(kAplicacao, "CarteiraCot", "PETR4", "10/06/2024 10:00:00 1500");
+  janela_->CalculaRentabilidade(0);
+  const auto aberta = LeOperacao(ConexaoCart(), 0, 1);
+  const auto digitada = LeOperacao(ConexaoCart(), 0, 2);
+  ASSERT_TRUE(aberta && digitada);
+  EXPECT_TRUE((*aberta)["Preco2"].EhNulo());
+  EXPECT_EQ(aberta->Texto("MercPreco2"), "150000");
+  EXPECT_EQ(aberta->Texto("MercData2"), "20240610");
+  EXPECT_EQ(digitada->Texto("Preco2"), "120000");
+  EXPECT_TRUE((*digitada)["MercPreco2"].EhNulo());
+  EXPECT_EQ(Celula(0, 1, 12), "15,00");
+  EXPECT_EQ(Celula(0, 2, 12), "12,00");
+  // Both count in the return: the mark of the first, the typed exit of the second.
+  const std::string rent = janela_->findChild<QLabel*>("lblRent")->text().toStdString();
+  const int64_t esperado = std::stoll(aberta->Texto("MercResult")) + std::stoll(digitada->Texto("Result"));
+  EXPECT_NE(rent.find(FormataEscalado(esperado, 10000, 2)), std::string::npos) << rent;
+}
+
+TEST_F(JanelaCarteiraTeste, AssinaturasDaJanelaReescritasESoltasAoFechar) {
+  DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024"});
+  DigitaLinha(2, {"c", "c", "VALE3"});
+  GravaConfig(kAplicacao, "GrafAbertPapel", "Cart9-1", "ITUB4");   // this window's, stale
+  GravaConfig(kAplicacao, "GrafAbertPapel", "Cart1-2", "BBDC4");   // another window's
+  janela_->TimerCot_Timer();
+  auto chaves = [] {
+    std::map<std::string, std::string> m;
+    for (const auto& [k, v] : ListaConfig(kAplicacao, "GrafAbertPapel")) m[k] = v;
+    return m;
+  };
+  EXPECT_EQ(chaves(), (std::map<std::string, std::string>{{"Cart1-1", "PETR4"}, {"Cart2-1", "VALE3"}, {"Cart1-2", "BBDC4"}}));
+  caixas_.RespondeMensagem(RespostaMsg::Nao);
+  janela_->close();
+  janela_ = nullptr;
+  EXPECT_EQ(chaves(), (std::map<std::string, std::string>{{"Cart1-2", "BBDC4"}}));
 }
 
 }  // namespace
