@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
 #include "portfolio/banco_carteira.h"
+#include "portfolio/pagina_simulacao.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +58,7 @@ frmCarteira::frmCarteira(const ServicosCarteira& servicos, QWidget* dono)
     f->setObjectName(QString("fraForm%1").arg(k));
     fraForm_[static_cast<size_t>(k)] = f;
   }
+  simulacao_ = new PaginaSimulacao(fraForm_[4], servicos_);
   cmdExcel_ = new QPushButton("Exportar", this);
   cmdExcel_->setObjectName("cmdExcel");
   txtEdit_ = new QLineEdit(this);

@@ -24,6 +24,7 @@ class QTimer;
 namespace qv {
 
 class Dialogos;
+class PaginaSimulacao;
 class ProgramaDoBanco;
 class Relogio;
 
@@ -126,6 +127,7 @@ class frmCarteira : public QWidget {
   std::array<QLineEdit*, 10> saldos_{};
   bool carregando_ = false;
   bool confirmando_ = false;  // a commit runs: the focus events it causes commit nothing
+  PaginaSimulacao* simulacao_ = nullptr;  // the minimum-risk page, a child of its frame
 };
 
 }  // namespace qv
