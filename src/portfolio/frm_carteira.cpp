@@ -245,7 +245,8 @@ void frmCarteira::resizeEvent(QResizeEvent* ev) {
   fgrCart_[0]->setGeometry(0, Px(1440), p0->width(), p0->height() - Px(1440));
   QFrame* p1 = fraForm_[1];
   fgrCart_[1]->setGeometry(0, Px(375), p1->width(), p1->height() - Px(375));
-  cmdExcel_->setGeometry(W - Px(230) - Px(1500), Px(170), Px(1400), Px(330));
+  // Right of the last head, never over it.
+  cmdExcel_->setGeometry(std::max(W - Px(230) - Px(1500), Px(9200)), Px(170), Px(1400), Px(330));
 }
 
 bool frmCarteira::eventFilter(QObject* alvo, QEvent* ev) {
