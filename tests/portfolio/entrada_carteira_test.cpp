@@ -16,7 +16,8 @@ TEST(EntradaCarteira, CelulasArmazenadas) {
     const char* mostrado;
   } casos[] = {
       {1, "Comprado", "Vendido", false, "Comprado"},
-      {1, "", "Vendido", true, ""},
+      {1, "", nullptr, {}, ""},
+      {1, "x", nullptr, {}, ""},
       {1, "Vendido", "Vendido", true, "Vendido"},
       {2, "", "Corret", "", ""},
       {3, "PETR4", "Ativo", "PETR4", "PETR4"},

@@ -144,6 +144,15 @@ TEST_F(JanelaCarteiraTeste, TextoRecusadoNaoGrava) {
   teste::DigitaNoFoco("5");
   teste::TeclaNoFoco(Qt::Key_Escape);
   EXPECT_TRUE((*LeOperacao(ConexaoCart(), 0, 1))["Qtde1"].EhNulo());
+  // A full stop empties a text cell, but "Tipo" takes only its two sides.
+  g->setFocus();
+  g->setCurrentCell(1, 1);
+  teste::DigitaNoFoco(".");
+  EXPECT_TRUE((*LeOperacao(ConexaoCart(), 0, 1))["Vendido"].EhNulo());
+  g->setFocus();
+  g->setCurrentCell(1, 3);
+  teste::DigitaNoFoco(".");
+  EXPECT_EQ(LeOperacao(ConexaoCart(), 0, 1)->Texto("Ativo"), "");
 }
 
 }  // namespace
