@@ -25,6 +25,7 @@ namespace qv {
 
 class Dialogos;
 class PaginaSimulacao;
+struct LinhaGrade;
 class ProgramaDoBanco;
 class Relogio;
 
@@ -92,6 +93,7 @@ class frmCarteira : public QWidget {
   // Grids.
   void PreencheCabecalho(int g);
   void PintaCelula(int g, int linha, int coluna, int r, int gr, int b);
+  void MostraMercado(int g, int linha, const LinhaGrade& textos);
   std::string Celula(int g, int linha, int coluna) const;
   void DefineCelula(int g, int linha, int coluna, const std::string& texto);
 
