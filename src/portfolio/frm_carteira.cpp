@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
 #include "portfolio/banco_carteira.h"
+#include "portfolio/geometria_carteira.h"
 #include "portfolio/pagina_simulacao.h"
 
 #include <QApplication>
@@ -122,18 +123,11 @@ void frmCarteira::Carrega() {
   if (!maximizada) {
     const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                          : QRect(0, 0, 1024, 768);
-    const double alturaTela = Tw(tela.height()), larguraTela = Tw(tela.width());
-    double h = Tw(height()), w = Tw(width()), l = Tw(x()), t = Tw(y());
-    if (const auto v = LeNumero(Pref("CartH"))) h = *v;
-    if (h > alturaTela || h <= 0) h = alturaTela;
-    if (const auto v = LeNumero(Pref("CartW"))) w = *v;
-    if (w > larguraTela || w <= 0) w = larguraTela;
-    if (const auto v = LeNumero(Pref("CartL"))) l = *v;
-    if (l > 0.9 * larguraTela || l < 0) l = 0;
-    if (const auto v = LeNumero(Pref("CartT"))) t = *v;
-    if (t > 0.9 * alturaTela || t < 0) t = 0;
-    resize(std::max(Px(w), minimumWidth()), std::max(Px(h), minimumHeight()));
-    move(Px(l), Px(t));
+    const GeometriaCarteira g =
+        RestauraGeometria({Tw(height()), Tw(width()), Tw(x()), Tw(y())}, Pref("CartH"), Pref("CartW"), Pref("CartL"),
+                          Pref("CartT"), Tw(tela.height()), Tw(tela.width()));
+    resize(std::max(Px(g.largura), minimumWidth()), std::max(Px(g.altura), minimumHeight()));
+    move(Px(g.esquerda), Px(g.topo));
   } else {
     setWindowState(Qt::WindowMaximized);
   }
