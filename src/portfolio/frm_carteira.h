@@ -80,6 +80,7 @@ class frmCarteira : public QWidget {
 
  private:
   void MontaCabecas();
+  void PosicionaBordas();
   void MontaPaginaOperacoes();
   void MontaPaginaHistorico();
   void MontaPaginaConfiguracao();
@@ -112,6 +113,12 @@ class frmCarteira : public QWidget {
   std::array<QFrame*, kAbas> picForm_{};
   std::array<QLabel*, kAbas> lblForm_{};
   std::array<QFrame*, kAbas> fraForm_{};
+  // The page's border: a segment under each head (hidden under the
+  // selected one), the fixed joins, the last top segment and the left,
+  // bottom and right lines, whose moving ends follow the window's size.
+  std::array<QWidget*, kAbas> lineForm_{};
+  QWidget* linhaFinal_ = nullptr;
+  std::array<QWidget*, 3> bordas_{};
   std::array<QTableWidget*, 2> fgrCart_{};
   QComboBox* cboCarteira_ = nullptr;
   QComboBox* cboCasas_ = nullptr;
