@@ -5,24 +5,15 @@
 
 #include "platform/banco_dados.h"
 #include "platform/textos.h"
+#include "portfolio/banco_carteira.h"
+#include "portfolio/dinheiro_carteira.h"
 #include "portfolio/leitura_carteira.h"
 
 namespace qv {
 
 namespace {
 
-// num / den to a whole number, halves away from zero; den > 0.
-int64_t DivideMeioAcima(__int128 num, __int128 den) {
-  const __int128 q = num / den, r = num % den;
-  if (2 * (r < 0 ? -r : r) >= den) return static_cast<int64_t>(num < 0 ? q - 1 : q + 1);
-  return static_cast<int64_t>(q);
-}
-
-std::optional<int64_t> Inteiro(const Valor& v) {
-  const auto x = NumeroCarteira(v);
-  if (!x || !std::isfinite(*x) || std::abs(*x) > 9e15) return std::nullopt;
-  return static_cast<int64_t>(std::llround(*x));
-}
+std::optional<int64_t> Inteiro(const Valor& v) { return LeValorGuardado(v.Texto()); }
 
 }  // namespace
 
@@ -51,7 +42,7 @@ FusaoAgrupamento FundeLinhas(const std::vector<LinhaAgrupamento>& linhas) {
   }
   f.anMantido = linhas.front().an;
   f.qtde = static_cast<int64_t>(q);
-  f.preco = q > 0 ? DivideMeioAcima(pq, q) : DivideMeioAcima(-pq, -q);
+  f.preco = q > 0 ? DivideArredondando(pq, q) : DivideArredondando(-pq, -q);
   f.ajuste = static_cast<int64_t>(a) - taxas + linhas.front().taxaFixa;
   for (size_t i = 1; i < linhas.size(); ++i) f.apagadas.push_back(linhas[i].an);
   return f;
@@ -78,13 +69,13 @@ ResultadoAgrupamento AgrupaMarcadas(BancoDados& banco, int64_t carteira) {
       "WHERE Carteira = ? AND CAST(Agrup AS INTEGER) = 1 ORDER BY AN",
       {carteira});
   for (const auto& l : marcadas) {
-    if (FlagCarteira(l["Fechado"])) continue;
+    if (ValorVerdadeiro(l["Fechado"])) continue;
     LinhaAgrupamento a;
     a.an = l["AN"].Inteiro();
-    a.vendido = FlagCarteira(l["Vendido"]);
+    a.vendido = ValorVerdadeiro(l["Vendido"]);
     a.qtde1 = Inteiro(l["Qtde1"]);
     a.preco1 = Inteiro(l["Preco1"]);
-    a.ajuste = NumeroCarteira(l["Ajuste"]);
+    if (const auto v = Inteiro(l["Ajuste"])) a.ajuste = static_cast<double>(*v);
     const auto t = taxaFixa.find(ChaveNomeCarteira(l.Texto("Corret")));
     a.taxaFixa = t == taxaFixa.end() ? 0 : t->second;
     const std::string bruto = l.Texto("Ativo");

@@ -6,7 +6,9 @@
 #include "platform/banco_dados.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
-#include "portfolio/leitura_carteira.h"
+#include "chart/carga/serie_barras.h"
+#include "portfolio/banco_carteira.h"
+#include "portfolio/dinheiro_carteira.h"
 
 namespace qv {
 
@@ -21,9 +23,9 @@ int64_t Dias(const std::string& amd) {
 
 int Dia(const std::string& amd) { return std::stoi(amd.substr(6, 2)); }
 
-bool MesValido(const std::string& m) {
-  return m.size() == 6 && DataCarteiraValida(m + "01");
-}
+bool DataValida(const std::string& amd) { return LeDiaAMD(amd).has_value(); }
+
+bool MesValido(const std::string& m) { return m.size() == 6 && DataValida(m + "01"); }
 
 std::string ProximoMes(const std::string& m) {
   int ano = std::stoi(m.substr(0, 4));
@@ -78,7 +80,7 @@ TabelaRentabilidade CalculaRentabilidadeMensal(const DadosRentabilidade& dados, 
       if (e > std::string_view(m) || x < std::string_view(m)) continue;
       // Held over fewer than one day (an exit before the entry) cannot be
       // spread: the row is wrong, not the month.
-      if (!o.resultado || !DataCarteiraValida(o.data1) || !DataCarteiraValida(o.data2) ||
+      if (!o.resultado || !DataValida(o.data1) || !DataValida(o.data2) ||
           Dias(o.data2) < Dias(o.data1)) {
         t.camposIncorretos = true;
         return t;
@@ -151,25 +153,32 @@ GanhosMesesVenda CalculaGanhosMesesVenda(const DadosRentabilidade& dados) {
 
 DadosRentabilidade LeDadosRentabilidade(BancoDados& banco, int64_t carteira) {
   DadosRentabilidade d;
-  const Resultado ops = banco.Consulta(
-      "SELECT Data1, Data2, Result, Fechado FROM tblCart WHERE Carteira = ? ORDER BY Data1, AN", {carteira});
+  const Resultado ops =
+      banco.Consulta("SELECT * FROM tblCart WHERE Carteira = ? ORDER BY Data1, AN", {carteira});
   const Resultado aplic =
       banco.Consulta("SELECT Data, Valor, Aplic FROM tblAplic WHERE Carteira = ? ORDER BY Data", {carteira});
   if (!ops.ok || !aplic.ok) return d;
   d.ok = true;
   for (const auto& l : ops) {
     OperacaoRentabilidade o;
+    o.fechado = ValorVerdadeiro(l["Fechado"]);
     o.data1 = l.Texto("Data1");
     o.data2 = l.Texto("Data2");
-    if (const auto r = NumeroCarteira(l["Result"])) o.resultado = *r / 10000.0;
-    o.fechado = FlagCarteira(l["Fechado"]);
+    std::string result = l.Texto("Result");
+    // An open row without a typed exit is read at its last valuation, which
+    // lives in columns of its own.
+    if (!o.fechado && o.data2.empty() && !l.Texto("MercData2").empty()) {
+      o.data2 = l.Texto("MercData2");
+      result = l.Texto("MercResult");
+    }
+    if (const auto r = LeValorGuardado(result)) o.resultado = static_cast<double>(*r) / kEscalaValor;
     d.operacoes.push_back(std::move(o));
   }
   for (const auto& l : aplic) {
     LancamentoRentabilidade a;
     a.data = l.Texto("Data");
-    if (const auto v = NumeroCarteira(l["Valor"])) a.valor = *v / 100.0;
-    a.aplic = FlagCarteira(l["Aplic"]);
+    if (const auto v = LeValorGuardado(l.Texto("Valor"))) a.valor = static_cast<double>(*v) / kEscalaCentavos;
+    a.aplic = ValorVerdadeiro(l["Aplic"]);
     d.lancamentos.push_back(std::move(a));
   }
   return d;

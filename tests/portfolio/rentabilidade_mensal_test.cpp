@@ -237,18 +237,24 @@ TEST(RentabilidadeMensal, LeSoACarteiraEscolhida) {
       "INSERT INTO tblCart (AN, Carteira, Data1, Data2, Result, Fechado) VALUES "
       "(1, 1, '20230115', '20230310', '550000', 1), (2, 1, '20230105', NULL, NULL, 0), "
       "(1, 2, '20220101', '20220101', '10000', 1)"));
+  // An open row valued at the market: its own exit is empty, the valuation's
+  // columns hold the day and the result.
+  ASSERT_TRUE(b.Executa(
+      "INSERT INTO tblCart (AN, Carteira, Data1, Data2, Result, Fechado, MercData2, MercResult) VALUES "
+      "(3, 1, '20230301', '', '', 0, '20230301', '-20000')"));
   ASSERT_TRUE(b.Executa(
       "INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (1, '20230101', '100000', 1), "
       "(1, '20230201', '25050', 0), (2, '20220101', '999', 1)"));
   const DadosRentabilidade d = LeDadosRentabilidade(b, 1);
   ASSERT_TRUE(d.ok);
-  ASSERT_EQ(d.operacoes.size(), 2u);
+  ASSERT_EQ(d.operacoes.size(), 3u);
   ASSERT_EQ(d.lancamentos.size(), 2u);
   const auto t = CalculaRentabilidadeMensal(d, "202304");
   ASSERT_EQ(t.linhas.size(), 3u);
   EXPECT_EQ(t.linhas[0].mes, "202301");
   EXPECT_DOUBLE_EQ(t.linhas[1].saldoAplicado, 1000.0 - 250.5);
-  EXPECT_EQ(TextosRentabilidade(t.linhas[2]).acumulado, "56,00");
+  EXPECT_EQ(TextosRentabilidade(t.linhas[2]).resultado, "8,00");  // 10,00 of the closed one, -2,00 valued
+  EXPECT_EQ(TextosRentabilidade(t.linhas[2]).acumulado, "54,00");
 }
 
 }  // namespace
