@@ -23,6 +23,7 @@ class QTimer;
 
 namespace qv {
 
+class AbasCarteira;
 class Dialogos;
 class ProgramaDoBanco;
 class Relogio;
@@ -126,6 +127,7 @@ class frmCarteira : public QWidget {
   std::array<QLineEdit*, 10> saldos_{};
   bool carregando_ = false;
   bool confirmando_ = false;  // a commit runs: the focus events it causes commit nothing
+  AbasCarteira* abas_ = nullptr;  // the pages' other commands (abas_carteira.h), a child of the window
 };
 
 }  // namespace qv
