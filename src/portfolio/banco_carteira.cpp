@@ -160,6 +160,15 @@ bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& f
   return t.Confirma();
 }
 
+bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas) {
+  if (marcas.empty()) return true;
+  Transacao t(banco);
+  if (!t.Iniciada()) return false;
+  for (const auto& [an, campos] : marcas)
+    if (!GravaCamposOperacao(banco, carteira, an, campos)) return false;
+  return t.Confirma();
+}
+
 bool RemoveOperacao(BancoDados& banco, int carteira, int64_t an) {
   Transacao t(banco);
   if (!t.Iniciada()) return false;

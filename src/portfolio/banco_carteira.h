@@ -7,6 +7,7 @@
 // Amounts are whole-number texts at the scales of dinheiro_carteira.h;
 // flags are 1 / 0 (older files may hold other true values: ValorVerdadeiro).
 #include "platform/banco_dados.h"
+#include "portfolio/recalculo_operacao.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 namespace qv {
 
 class ProgramaDoBanco;
-struct TaxasCarteira;
+
 
 // tblCart's columns in the order of the operations grids (index = column).
 inline constexpr std::array<const char*, 20> kColunasCart = {
@@ -67,6 +68,9 @@ std::optional<int64_t> InsereOperacao(BancoDados& banco, int carteira, std::stri
 // The split of row n: its own columns written, the rows after it moved up
 // by one and the new row n + 1 inserted with `nova`, all or nothing.
 bool DivideOperacao(BancoDados& banco, int carteira, int64_t an, const Campos& fechada, const Campos& nova);
+
+// The mark-to-market columns of several rows, all or nothing.
+bool GravaMarcasMercado(BancoDados& banco, int carteira, const std::vector<std::pair<int64_t, Campos>>& marcas);
 
 // Deletes row n and moves the rows after it down by one, all or nothing.
 bool RemoveOperacao(BancoDados& banco, int carteira, int64_t an);

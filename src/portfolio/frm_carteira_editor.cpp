@@ -226,8 +226,16 @@ int frmCarteira::GravaCelula(int coluna, int linha, std::string& texto) {
 void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto) {
   QTableWidget* grade = fgrCart_[0];
   grade->setCurrentCell(linha, grade->currentColumn());
-  const std::string lado = Celula(0, linha, 1);
   DefineCelula(0, linha, coluna, texto);
+  const auto an = LeInteiro(Celula(0, linha, 0));
+  if (!an) return;
+  BancoDados& banco = Cart();
+  const auto registro = LeOperacao(banco, e_.carteira, *an);
+  // A row begun in another column has no side typed yet: it is computed,
+  // and shown, as the side it is stored with (a purchase when none).
+  if (Celula(0, linha, 1).empty())
+    DefineCelula(0, linha, 1, registro && ValorVerdadeiro((*registro)["Vendido"]) ? "Vendido" : "Comprado");
+  const std::string lado = Celula(0, linha, 1);
   if (coluna == 3 && e_.tagTimerCot.empty()) {
     e_.tagTimerCot = "3";
     TimerCot_Timer();
@@ -253,10 +261,7 @@ void frmCarteira::RecalculaLinha(int coluna, int linha, const std::string& texto
   e.data2 = Celula(0, linha, 9);
   e.casas = e_.CasasDecimais;
   e.taxas = e_.taxas;
-  const auto an = LeInteiro(Celula(0, linha, 0));
-  if (!an) return;
-  BancoDados& banco = Cart();
-  if (const auto registro = LeOperacao(banco, e_.carteira, *an)) {
+  if (registro) {
     e.total1Guardado = LeValorGuardado(registro->Texto("Total1"));
     e.total2Guardado = LeValorGuardado(registro->Texto("Total2"));
     e.ajusteGuardado = LeValorGuardado(registro->Texto("Ajuste"));

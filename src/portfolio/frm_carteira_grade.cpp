@@ -52,6 +52,8 @@ QTableWidget* NovaGrade(QWidget* pai, int indice) {
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setSelectionBehavior(QAbstractItemView::SelectItems);
   g->setColumnCount(frmCarteira::kColunas);
+  g->verticalHeader()->setDefaultSectionSize(PixelsDeTwips(300));
+  g->verticalHeader()->setMinimumSectionSize(PixelsDeTwips(240));
   return g;
 }
 

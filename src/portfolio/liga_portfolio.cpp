@@ -22,9 +22,10 @@ class JanelaCarteiraQt : public JanelaCarteiraMenus {
   void Abre() override {
     if (!janela_) {
       janela_ = new frmCarteira(servicos_);
-      janela_->show();
+      janela_->show();  // in the state the load gave it (maximised, when remembered so)
+    } else if (janela_->isMinimized()) {
+      janela_->showNormal();
     }
-    janela_->showNormal();
     janela_->raise();
     janela_->activateWindow();
   }
