@@ -102,6 +102,7 @@ PaginaRentabilidade::PaginaRentabilidade(frmCarteira& janela, const ServicosCart
   const Qt::Alignment alinha[5] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignRight};
   for (int c = 0; c < 5; ++c) lvwAtivos_->headerItem()->setTextAlignment(c, alinha[c] | Qt::AlignVCenter);
   lvwAtivos_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lvwAtivos_->header()->setStretchLastSection(false);
   graRent_ = new GraficoRentabilidade(this);
   caixa->addWidget(lvwAtivos_, 3);
   caixa->addWidget(graRent_, 2);
