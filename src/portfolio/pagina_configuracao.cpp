@@ -110,7 +110,8 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
   cboAplic_ = new QComboBox(aplicacoes);
   cboAplic_->setObjectName("cboAplic");
   cboAplic_->addItems({Q("Aplicação"), "Resgate"});
-  dtpData_ = new QDateEdit(QDate::currentDate(), aplicacoes);
+  const DataHora hoje = servicos.relogio.Agora();
+  dtpData_ = new QDateEdit(QDate(hoje.ano, hoje.mes, hoje.dia), aplicacoes);
   dtpData_->setObjectName("dtpData");
   dtpData_->setDisplayFormat("dd/MM/yyyy");
   dtpData_->setCalendarPopup(true);
@@ -284,7 +285,8 @@ void PaginaConfiguracao::cmdInserir_Click() {
     return;
   }
   cboAplic_->setCurrentIndex(0);
-  dtpData_->setDate(QDate::currentDate());
+  const DataHora hoje = servicos_.relogio.Agora();
+  dtpData_->setDate(QDate(hoje.ano, hoje.mes, hoje.dia));
   txtAplic_->clear();
   janela_.CarregaConfigCarteira();
   marcaRemover_.clear();
