@@ -102,6 +102,61 @@ bool SalvaOpcoesCarteira(BancoDados& banco, const std::array<std::string, 7>& ca
   return t.Confirma();
 }
 
+FimStatus AlteraStatusCorretora(BancoDados& banco, const std::string& nome, bool inativar) {
+  Transacao t(banco);
+  if (!t.Iniciada()) return FimStatus::Falhou;
+  const Resultado corretoras = banco.Consulta("SELECT rowid, Corretora, Ativo FROM tblCorret");
+  if (!corretoras.ok) return FimStatus::Falhou;
+  std::vector<int64_t> linhas;
+  int ativas = 0;
+  for (const auto& l : corretoras) {
+    if (ValorVerdadeiro(l["Ativo"])) ++ativas;
+    if (NomesIguais(l.Texto("Corretora"), nome)) linhas.push_back(l[0].Inteiro());
+  }
+  if (inativar) {
+    const Resultado abertas = banco.Consulta("SELECT Corret, Fechado FROM tblCart");
+    if (!abertas.ok) return FimStatus::Falhou;
+    for (const auto& l : abertas)
+      if (!ValorVerdadeiro(l["Fechado"]) && NomesIguais(l.Texto("Corret"), nome)) return FimStatus::EmUso;
+    if (ativas <= 1) return FimStatus::UnicaAtiva;
+  }
+  for (int64_t r : linhas)
+    if (!banco.Executa(inativar ? "DELETE FROM tblCorret WHERE rowid = ?" : "UPDATE tblCorret SET Ativo = 1 WHERE rowid = ?",
+                       {r}))
+      return FimStatus::Falhou;
+  return t.Confirma() ? FimStatus::Feito : FimStatus::Falhou;
+}
+
+bool ZeraCarteira(BancoDados& banco, int64_t carteira) {
+  Transacao t(banco);
+  return t.Iniciada() && banco.Executa("DELETE FROM tblAplic WHERE Carteira = ?", {carteira}) &&
+         banco.Executa("DELETE FROM tblCart WHERE Carteira = ?", {carteira}) && t.Confirma();
+}
+
+std::optional<OpcaoGravada> GravaOpcaoCarteira(BancoDados& banco, int indice, const std::string& texto) {
+  const size_t i = static_cast<size_t>(indice);
+  const auto v = LeEscalado(texto, kFatoresOpcoes[i]);
+  if (!v) return std::nullopt;
+  OpcaoGravada g;
+  g.valor = *v;
+  g.texto = TextoOpcao(indice, *v);
+  g.gravada = banco.Executa(std::string("UPDATE tblOpcoes SET ") + kColunasOpcoes[i] + " = ?", {std::to_string(*v)}) &&
+              banco.Alteradas() > 0;
+  return g;
+}
+
+int64_t& TaxaDaOpcao(TaxasCarteira& t, int indice) {
+  switch (indice) {
+    case 0: return t.TaxaEmolDT;
+    case 1: return t.TaxaEmolN;
+    case 2: return t.TaxaEmolDTopc;
+    case 3: return t.TaxaEmolNopc;
+    case 4: return t.AliquotaIRDT;
+    case 5: return t.AliquotaIRN;
+    default: return t.LimiteIsencaoIR;
+  }
+}
+
 std::string TextoOpcao(int indice, int64_t valor) {
   return FormataEscalado(valor, kFatoresOpcoes[static_cast<size_t>(indice)], kCasasOpcoes[static_cast<size_t>(indice)]);
 }

@@ -54,6 +54,27 @@ bool RemoveLancamento(BancoDados& banco, int64_t carteira, const std::string& da
 // is. One transaction: true once it is stored.
 bool SalvaOpcoesCarteira(BancoDados& banco, const std::array<std::string, 7>& caixas);
 
+enum class FimStatus { Feito, EmUso, UnicaAtiva, Falhou };
+// Activates the broker, or (inativar) deletes its row: refused while an open
+// operation of any portfolio names it, or while it is the only active one.
+FimStatus AlteraStatusCorretora(BancoDados& banco, const std::string& nome, bool inativar);
+
+// Empties the portfolio: its deposits, withdrawals and operations, in one
+// transaction; its name, the brokers and the options stay.
+bool ZeraCarteira(BancoDados& banco, int64_t carteira);
+
+// One option box left: the value typed, stored at its scale (halves away
+// from zero) in every row of tblOpcoes, as the box then shows it and as the
+// rates hold it. No value when the text is not a number (nothing stored).
+struct OpcaoGravada {
+  std::string texto;
+  int64_t valor = 0;
+  bool gravada = false;  // false without a row, or when the write failed
+};
+std::optional<OpcaoGravada> GravaOpcaoCarteira(BancoDados& banco, int indice, const std::string& texto);
+// The rate of box `indice` in TaxasCarteira.
+int64_t& TaxaDaOpcao(TaxasCarteira& t, int indice);
+
 // The factor and decimals of each option box, in that order.
 inline constexpr std::array<int64_t, 7> kFatoresOpcoes = {10000, 10000, 10000, 10000, 100, 100, 1};
 inline constexpr std::array<int, 7> kCasasOpcoes = {4, 4, 4, 4, 2, 2, 0};

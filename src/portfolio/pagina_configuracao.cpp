@@ -143,11 +143,19 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
     opcoes_[static_cast<size_t>(i)]->setAlignment(Qt::AlignRight);
     gb->addWidget(new QLabel(Q(kRotulosOpcoes[i]), bolsa), i, 0);
     gb->addWidget(opcoes_[static_cast<size_t>(i)], i, 1);
-    connect(opcoes_[static_cast<size_t>(i)], &QLineEdit::returnPressed, this, [this, i] {
-      opcoes_[static_cast<size_t>((i + 1) % 7)]->setFocus();
-    });
+    opcoes_[static_cast<size_t>(i)]->installEventFilter(this);
   }
   auto* cmdSalv2 = NovoBotao("&Salvar", "cmdSalv2", bolsa);
+  cmdSalv2_ = cmdSalv2;
+  // Enter moves on, which makes the box lose the focus and store its value;
+  // the last one hands the focus to the save button.
+  for (int i = 0; i < 7; ++i)
+    connect(opcoes_[static_cast<size_t>(i)], &QLineEdit::returnPressed, this, [this, i] {
+      if (i < 6)
+        opcoes_[static_cast<size_t>(i + 1)]->setFocus();
+      else
+        cmdSalv2_->setFocus();
+    });
   gb->addWidget(cmdSalv2, 7, 1);
   linha->addWidget(bolsa, 3);
 
@@ -159,7 +167,8 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
   auto* cmdRBupLoc = NovoBotao("&Recupera Backup", "cmdRBupLoc", backup_);
   auto* cmdBupWeb = NovoBotao("Cria &Backup Web", "cmdBupWeb", backup_);
   auto* cmdRBupWeb = NovoBotao("Recupera &Web", "cmdRBupWeb", backup_);
-  for (QPushButton* b : {cmdBUP, cmdRBupLoc, cmdBupWeb, cmdRBupWeb}) gk->addWidget(b);
+  auto* cmdZerar = NovoBotao("&Zerar Carteira", "cmdZerar", backup_);
+  for (QPushButton* b : {cmdBUP, cmdRBupLoc, cmdBupWeb, cmdRBupWeb, cmdZerar}) gk->addWidget(b);
   gk->addStretch(1);
 
   connect(cmdCorret, &QPushButton::clicked, this, [this] { cmdCorret_Click(); });
@@ -169,6 +178,8 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
   connect(txtAplic_, &QLineEdit::returnPressed, this, [this] { cmdInserir_Click(); });
   connect(cmdRemover, &QPushButton::clicked, this, [this] { cmdRemover_Click(); });
   connect(cmdSalv2, &QPushButton::clicked, this, [this] { cmdSalv2_Click(); });
+  connect(cmdStatus_, &QPushButton::clicked, this, [this] { cmdStatus_Click(); });
+  connect(cmdZerar, &QPushButton::clicked, this, [this] { cmdZerar_Click(); });
   connect(cmdBUP, &QPushButton::clicked, this, [this] { cmdBUP_Click(); });
   connect(cmdRBupLoc, &QPushButton::clicked, this, [this] { cmdRBupLoc_Click(); });
   connect(cmdBupWeb, &QPushButton::clicked, this, [this] { InformaBackupWeb(); });
@@ -182,6 +193,9 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
 }
 
 bool PaginaConfiguracao::eventFilter(QObject* alvo, QEvent* ev) {
+  if (ev->type() == QEvent::FocusOut)
+    for (int i = 0; i < 7; ++i)
+      if (alvo == opcoes_[static_cast<size_t>(i)]) Opcao_LostFocus(i);
   if (alvo == pagina_ && (ev->type() == QEvent::Resize || ev->type() == QEvent::Show)) {
     setGeometry(0, 0, pagina_->width(), std::min(pagina_->height(), PixelsDeTwips(kAlturaConfig)));
     const int x = PixelsDeTwips(2600);
@@ -321,6 +335,68 @@ void PaginaConfiguracao::cmdSalv2_Click() {
   else
     servicos_.dialogos.Mensagem("Opções de \"Bolsa & Mercado\" não foram salvas,\r\ntente mais tarde.", "Problema",
                                 BotoesMsg::Ok, IconeMsg::Critico);
+}
+
+void PaginaConfiguracao::cmdStatus_Click() {
+  const std::string nome = S(txtCorretora_->text().trimmed());
+  if (nome.empty()) {
+    servicos_.dialogos.Mensagem("Selecione uma corretora da lista para ativar/inativar.", "Quorvex", BotoesMsg::Ok,
+                                IconeMsg::Exclamacao);
+    return;
+  }
+  const bool inativar = cmdStatus_->text() == "In&ativar";
+  if (servicos_.dialogos.Mensagem(inativar ? "Deseja mesmo inativar/apagar a corretora selecionada?"
+                                           : "Deseja mesmo ativar a corretora selecionada?",
+                                  "Advertência", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
+    return;
+  switch (AlteraStatusCorretora(Carteira(servicos_.banco), nome, inativar)) {
+    case FimStatus::EmUso:
+      servicos_.dialogos.Mensagem("Não é possível inativar/apagar uma corretora que está sendo usada.", "Advertência",
+                                  BotoesMsg::Ok, IconeMsg::Exclamacao);
+      return;
+    case FimStatus::UnicaAtiva:
+      servicos_.dialogos.Mensagem("Não é possível inativar/apagar a única corretora ativa.", "Advertência",
+                                  BotoesMsg::Ok, IconeMsg::Exclamacao);
+      return;
+    case FimStatus::Falhou:
+      Falha("Não foi possível alterar a corretora na Carteira de Ativos.");
+      return;
+    case FimStatus::Feito: break;
+  }
+  janela_.CarregaConfigCarteira();
+  cmdStatus_->setText("Status");
+  cmdStatus_->setEnabled(false);
+}
+
+void PaginaConfiguracao::cmdZerar_Click() {
+  const std::string nl = "\r\n";
+  servicos_.dialogos.Mensagem("ATENÇÃO!!!" + nl + nl + "Esta operação apagará todos os seus dados" + nl +
+                                  "e não poderá ser desfeita." + nl + nl + "É aconselhável que seja feito backup antes" +
+                                  nl + "de continuar.",
+                              "Atenção!!!", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  if (servicos_.dialogos.Mensagem("Esta operação apagará todos os seus dados" + nl + "e não poderá ser desfeita." + nl +
+                                      nl + "Deseja continuar mesmo assim?",
+                                  "Zerar Carteira", BotoesMsg::SimNao, IconeMsg::Pergunta, 2) != RespostaMsg::Sim)
+    return;
+  if (!ZeraCarteira(Carteira(servicos_.banco), janela_.Estado().carteira)) {
+    Falha("Não foi possível zerar a Carteira de Ativos; nada foi apagado.");
+    return;
+  }
+  servicos_.dialogos.Mensagem("Carteira zerada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  janela_.close();
+}
+
+void PaginaConfiguracao::Opcao_LostFocus(int indice) {
+  QLineEdit* caixa = opcoes_[static_cast<size_t>(indice)];
+  const std::string texto = S(caixa->text());
+  if (texto.empty()) return;
+  const auto g = GravaOpcaoCarteira(Carteira(servicos_.banco), indice, texto);
+  if (!g) {
+    caixa->clear();
+    return;
+  }
+  caixa->setText(Q(g->texto));
+  TaxaDaOpcao(janela_.Estado().taxas, indice) = g->valor;
 }
 
 void PaginaConfiguracao::cmdBUP_Click() {

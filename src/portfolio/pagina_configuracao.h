@@ -29,6 +29,10 @@ class PaginaConfiguracao : public QWidget {
   void cmdInserir_Click();
   void cmdRemover_Click();
   void cmdSalv2_Click();
+  void cmdStatus_Click();
+  void cmdZerar_Click();
+  // An option box losing the focus stores its value.
+  void Opcao_LostFocus(int indice);
   void cmdBUP_Click();
   void cmdRBupLoc_Click();
   void InformaBackupWeb();
@@ -56,6 +60,7 @@ class PaginaConfiguracao : public QWidget {
   QTreeWidget* lvwAplic_ = nullptr;
   QTreeWidget* lvwResg_ = nullptr;
   std::array<QLineEdit*, 7> opcoes_{};
+  QPushButton* cmdSalv2_ = nullptr;
   std::string marcaRemover_;  // "A" deposits, "R" withdrawals, "" none
   std::string dataAplic_, dataResg_;
 };

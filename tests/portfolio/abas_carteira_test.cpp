@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -257,6 +258,88 @@ TEST_F(AbasCarteiraTeste, ExportaAAbaMostrada) {
   caixas_.RespondeMensagem(RespostaMsg::Ok);
   Clica("cmdSalvarSimu");
   EXPECT_EQ(Ultima(), "Sem resultado para salvar.");
+}
+
+TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
+  Abre();
+  janela_->SelecionaAba(2);
+  auto* ir = Controle<QLineEdit>("txtIRN");
+  EXPECT_EQ(ir->text().toStdString(), "15,00");
+  ir->setFocus();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return QApplication::focusWidget() == ir; }));
+  ir->selectAll();
+  teste::DigitaNoFoco("17,5\r");  // Enter moves on: the box is left and stores its value
+  EXPECT_EQ(QApplication::focusWidget(), Controle<QLineEdit>("txtLimiteIR"));
+  EXPECT_EQ(ir->text().toStdString(), "17,50");
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT IRN FROM tblOpcoes").Texto(), "1750");
+  EXPECT_EQ(janela_->Estado().taxas.AliquotaIRN, 1750);  // what the next commit computes with
+  teste::DigitaNoFoco("\r");
+  EXPECT_EQ(QApplication::focusWidget(), Controle<QPushButton>("cmdSalv2"));
+
+  // The only active broker cannot go.
+  auto* lista = Controle<QTreeWidget>("lvwCorret");
+  ASSERT_EQ(lista->topLevelItemCount(), 1);
+  emit lista->itemClicked(lista->topLevelItem(0), 0);
+  EXPECT_EQ(Controle<QLineEdit>("txtCorretR")->text().toStdString(), "15,50");
+  auto* status = Controle<QPushButton>("cmdStatus");
+  EXPECT_TRUE(status->isEnabled());
+  EXPECT_EQ(status->text().toStdString(), "In&ativar");
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  status->click();
+  EXPECT_EQ(Ultima(), "Não é possível inativar/apagar a única corretora ativa.");
+  EXPECT_EQ(lista->topLevelItemCount(), 1);
+  EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
+TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
+  Abre();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);  // the notice
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  janela_->SelecionaAba(3);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return caixas_.Mostrados().size() >= 2; }, 5000));
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Informação");
+  EXPECT_EQ(caixas_.Mostrados()[1].texto, "Não há operações nesta carteira.");
+  EXPECT_EQ(Controle<QTreeWidget>("lvwAtivos")->topLevelItemCount(), 0);
+}
+
+TEST_F(AbasCarteiraTeste, RestauracaoRecusadaOuFeita) {
+  Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Fechado) VALUES (1, 0, 'PETR4', 1)"});
+  janela_->SelecionaAba(2);
+  // A backup of the portfolio as it is, then the row goes.
+  const std::string bku = pasta_.Arquivo("home/Backup/c.bku");
+  caixas_.RespondeArquivo(bku);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdBUP");
+  EXPECT_EQ(Ultima(), "Backup realizado com sucesso.");
+  EXPECT_EQ(LeConfig(kAplicacao, "Backup", "Pasta"), pasta_.Arquivo("home/Backup"));
+  ASSERT_TRUE(ConexaoCart().Executa("DELETE FROM tblCart"));
+
+  // Not a backup: told, nothing changes, the window stays.
+  teste::GravaArquivo(pasta_.Arquivo("nada.zip"), "PK nada");
+  caixas_.RespondeArquivo(pasta_.Arquivo("nada.zip"));
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdRBupLoc");
+  EXPECT_EQ(UltimoTitulo(), "Advertência");
+  EXPECT_TRUE(janela_->isVisible());
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 0);
+
+  caixas_.Limpa();
+  caixas_.RespondeArquivo(bku);
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  QPointer<frmCarteira> janela(janela_);
+  Clica("cmdRBupLoc");
+  EXPECT_EQ(caixas_.Mostrados()[0].pasta, bku);  // the last backup proposed
+  EXPECT_EQ(Ultima(), "Backup restaurado com sucesso.");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return janela.isNull() || !janela->isVisible(); }));
+  janela_ = nullptr;
+  EXPECT_FALSE(caixas_.HouveInesperado());  // no backup question at the close
+  EXPECT_EQ(caixas_.Pendentes(), 0u);
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(CaminhoBanco(PapelBanco::BancoCarteira)));
+  EXPECT_EQ(b.ConsultaValor("SELECT Ativo FROM tblCart").Texto(), "PETR4");
 }
 
 }  // namespace

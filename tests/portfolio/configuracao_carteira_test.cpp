@@ -102,6 +102,53 @@ TEST_F(ConfiguracaoCarteira, OpcoesComMetadeParaPar) {
   EXPECT_EQ(Opcoes(), "2: 250 345 450 1350 2012 1500 20000 1 345 450 1350 2012 1500 20000");
 }
 
+TEST_F(ConfiguracaoCarteira, StatusZerarEOpcaoDeUmaCaixa) {
+  ASSERT_TRUE(b_.Executa("INSERT INTO tblCorret VALUES ('Ágil', '1', '0', 1), ('Banco', '1', '0', 0), ('Cia', '1', '0', 1)"));
+  ASSERT_TRUE(b_.Executa("INSERT INTO tblCart (AN, Carteira, Corret, Fechado) VALUES (1, 3, 'AGIL', 0), "
+                         "(2, 3, 'Cia', 1)"));
+  EXPECT_EQ(AlteraStatusCorretora(b_, "ágil", true), FimStatus::EmUso);  // an open row of another portfolio
+  EXPECT_EQ(AlteraStatusCorretora(b_, "Cia", true), FimStatus::Feito);   // only a closed row names it
+  EXPECT_EQ(AlteraStatusCorretora(b_, "Banco", false), FimStatus::Feito);
+  ASSERT_TRUE(b_.Executa("DELETE FROM tblCart WHERE AN = 1"));
+  ASSERT_TRUE(b_.Executa("UPDATE tblCorret SET Ativo = 0 WHERE Corretora = 'Banco'"));
+  EXPECT_EQ(AlteraStatusCorretora(b_, "Ágil", true), FimStatus::UnicaAtiva);
+  std::string lista;
+  for (const auto& c : LeCorretorasCadastradas(b_)) lista += c.nome + (c.ativa ? "+ " : "- ");
+  EXPECT_EQ(lista, "Ágil+ Banco- ");
+
+  ASSERT_TRUE(b_.Executa("INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (3, '20230101', '1', 1), "
+                         "(4, '20230101', '1', 1)"));
+  ASSERT_TRUE(ZeraCarteira(b_, 3));
+  EXPECT_EQ(b_.ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 0);
+  EXPECT_EQ(b_.ConsultaValor("SELECT count(*) FROM tblAplic").Inteiro(), 1);
+
+  // Without a row nothing is stored; the box still shows the number.
+  auto g = GravaOpcaoCarteira(b_, 2, "0,045");
+  ASSERT_TRUE(g);
+  EXPECT_FALSE(g->gravada);
+  EXPECT_EQ(g->texto, "0,0450");
+  EXPECT_EQ(g->valor, 450);
+  ASSERT_TRUE(b_.Executa("INSERT INTO tblOpcoes (EmolDT) VALUES ('1')"));
+  struct Caso {
+    int indice;
+    const char* texto;
+    const char* mostrado;
+    const char* guardado;
+  };
+  const Caso casos[] = {{4, "15", "15,00", "1500"}, {6, "20000", "20.000", "20000"}, {0, "0,00005", "0,0001", "1"},
+                        {5, "12,345", "12,35", "1235"}};
+  for (const auto& c : casos) {
+    g = GravaOpcaoCarteira(b_, c.indice, c.texto);
+    ASSERT_TRUE(g) << c.texto;
+    EXPECT_TRUE(g->gravada);
+    EXPECT_EQ(g->texto, c.mostrado);
+    EXPECT_EQ(b_.ConsultaValor(std::string("SELECT ") + kColunasOpcoes[static_cast<size_t>(c.indice)] +
+                               " FROM tblOpcoes").Texto(),
+              c.guardado);
+  }
+  EXPECT_FALSE(GravaOpcaoCarteira(b_, 4, "quinze"));
+}
+
 TEST(LeEscaladoMetadeParaPar, ConfereComContaInteira) {
   std::mt19937 g(33105);
   for (int i = 0; i < 2000; ++i) {
