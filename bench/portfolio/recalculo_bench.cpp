@@ -68,4 +68,3 @@ BENCHMARK(BM_RecalculaCarteira)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -24,6 +24,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "platform/texto_qt.h"
+#include "platform/textos.h"
 #include "portfolio/agrupamento_carteira.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/cadastro_carteiras.h"
@@ -332,7 +333,9 @@ void AbasCarteira::cmdExcel_Click() {
 
 void AbasCarteira::cmdSalvarSimu_Click() {
   const auto* rotulo = janela_.findChild<QLabel*>("lblResult");
-  const std::string resultado = rotulo ? S(rotulo->text()) : LeConfig(kAplicacao, "Teoria", "CarteiraSimu");
+  // The label shows the report's lines; the file keeps them with CR LF.
+  const std::string resultado = rotulo ? Substitui(Substitui(S(rotulo->text()), "\r\n", "\n"), "\n", "\r\n")
+                                       : LeConfig(kAplicacao, "Teoria", "CarteiraSimu");
   const auto acoes = AcoesDaSimulacao(resultado);
   if (!acoes) {
     servicos_.dialogos.Mensagem("Sem resultado para salvar.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);

@@ -11,6 +11,7 @@
 #include "portfolio/abas_carteira.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/cadastro_carteiras.h"
+#include "portfolio/pagina_simulacao.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ frmCarteira::frmCarteira(const ServicosCarteira& servicos, QWidget* dono)
     f->setObjectName(QString("fraForm%1").arg(k));
     fraForm_[static_cast<size_t>(k)] = f;
   }
+  simulacao_ = new PaginaSimulacao(fraForm_[4], servicos_);
   cmdExcel_ = new QPushButton("Exportar", this);
   cmdExcel_->setObjectName("cmdExcel");
   txtEdit_ = new QLineEdit(this);
@@ -245,7 +247,8 @@ void frmCarteira::resizeEvent(QResizeEvent* ev) {
   fgrCart_[0]->setGeometry(0, Px(1440), p0->width(), p0->height() - Px(1440));
   QFrame* p1 = fraForm_[1];
   fgrCart_[1]->setGeometry(0, Px(375), p1->width(), p1->height() - Px(375));
-  cmdExcel_->setGeometry(W - Px(230) - Px(1500), Px(170), Px(1400), Px(330));
+  // Right of the last head, never over it.
+  cmdExcel_->setGeometry(std::max(W - Px(230) - Px(1500), Px(9200)), Px(170), Px(1400), Px(330));
 }
 
 bool frmCarteira::eventFilter(QObject* alvo, QEvent* ev) {

@@ -25,6 +25,7 @@ namespace qv {
 
 class AbasCarteira;
 class Dialogos;
+class PaginaSimulacao;
 class ProgramaDoBanco;
 class Relogio;
 
@@ -128,6 +129,7 @@ class frmCarteira : public QWidget {
   bool carregando_ = false;
   bool confirmando_ = false;  // a commit runs: the focus events it causes commit nothing
   AbasCarteira* abas_ = nullptr;  // the pages' other commands (abas_carteira.h), a child of the window
+  PaginaSimulacao* simulacao_ = nullptr;  // the minimum-risk page, a child of its frame
 };
 
 }  // namespace qv
