@@ -31,6 +31,7 @@
 #include "portfolio/configuracao_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
 #include "portfolio/frm_carteira.h"
+#include "portfolio/leitura_carteira.h"
 
 namespace qv {
 
@@ -71,6 +72,16 @@ QLineEdit* NovaCaixa(const char* nome, QWidget* pai) {
   c->setObjectName(nome);
   return c;
 }
+
+// The lists compare their texts as a reader does, case and accents aside.
+class ItemLista : public QTreeWidgetItem {
+ public:
+  ItemLista(QTreeWidget* lista, const QStringList& textos) : QTreeWidgetItem(lista, textos) {}
+  bool operator<(const QTreeWidgetItem& outro) const override {
+    const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return ChaveNomeCarteira(S(text(c))) < ChaveNomeCarteira(S(outro.text(c)));
+  }
+};
 
 std::string PastaBackup() {
   const std::string pasta = LeConfig(kAplicacao, "Backup", "Pasta");
@@ -189,7 +200,27 @@ PaginaConfiguracao::PaginaConfiguracao(frmCarteira& janela, const ServicosCartei
           [this](QTreeWidgetItem* i, int) { lvwLancamento_ItemClick(i, true); });
   connect(lvwResg_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* i, int) { lvwLancamento_ItemClick(i, false); });
+  for (int k = 0; k < 3; ++k) {
+    QTreeWidget* l = k == 0 ? lvwCorret_ : k == 1 ? lvwAplic_ : lvwResg_;
+    l->header()->setSectionsClickable(true);
+    l->header()->setSortIndicatorShown(true);
+    connect(l->header(), &QHeaderView::sectionClicked, this, [this, k](int c) { lvw_ColumnClick(k, c); });
+  }
   pagina->installEventFilter(this);
+}
+
+void PaginaConfiguracao::Ordena(int lista) {
+  QTreeWidget* l = lista == 0 ? lvwCorret_ : lista == 1 ? lvwAplic_ : lvwResg_;
+  const OrdemLista& o = ordem_[static_cast<size_t>(lista)];
+  const Qt::SortOrder ordem = o.crescente ? Qt::AscendingOrder : Qt::DescendingOrder;
+  l->sortItems(o.coluna, ordem);
+  l->header()->setSortIndicator(o.coluna, ordem);
+}
+
+void PaginaConfiguracao::lvw_ColumnClick(int lista, int coluna) {
+  OrdemLista& o = ordem_[static_cast<size_t>(lista)];
+  o = o.coluna == coluna ? OrdemLista{coluna, !o.crescente} : OrdemLista{coluna, true};
+  Ordena(lista);
 }
 
 bool PaginaConfiguracao::eventFilter(QObject* alvo, QEvent* ev) {
@@ -213,7 +244,7 @@ void PaginaConfiguracao::CarregaConfiguracao() {
   const int casas = janela_.Estado().CasasDecimais;
   lvwCorret_->clear();
   for (const auto& c : LeCorretorasCadastradas(banco)) {
-    auto* item = new QTreeWidgetItem(lvwCorret_, {Q(c.nome), Q(FormataEscalado(c.real, kEscalaCentavos, 2)),
+    auto* item = new ItemLista(lvwCorret_, {Q(c.nome), Q(FormataEscalado(c.real, kEscalaCentavos, 2)),
                                                   Q(FormataEscalado(c.perc, kEscalaCentavos, 2)),
                                                   c.ativa ? "Sim" : Q("Não")});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -228,11 +259,12 @@ void PaginaConfiguracao::CarregaConfiguracao() {
     std::vector<LancamentoCadastrado> v;
     ok = LeLancamentos(banco, janela_.Estado().carteira, aplic, v) && ok;
     for (const auto& l : v) {
-      auto* item = new QTreeWidgetItem(lista, {Q(AMDParaData(l.data)), Q(FormataEscalado(l.valor, kEscalaCentavos, casas)),
+      auto* item = new ItemLista(lista, {Q(AMDParaData(l.data)), Q(FormataEscalado(l.valor, kEscalaCentavos, casas)),
                                               Q(l.data)});
       item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
+  for (int k = 0; k < 3; ++k) Ordena(k);
   if (const auto t = CarregaOpcoesCarteira(banco)) {
     const auto valores = ValoresOpcoes(*t);
     for (int i = 0; i < 7; ++i)

@@ -44,6 +44,10 @@ class PaginaConfiguracao : public QWidget {
   void lvwCorret_ItemClick(QTreeWidgetItem* item);
   void lvwLancamento_ItemClick(QTreeWidgetItem* item, bool aplic);
   void Falha(const std::string& texto);
+  // ColumnClick: the sort column's header flips the order, another one
+  // becomes the sort column, ascending. Kept across refills.
+  void lvw_ColumnClick(int lista, int coluna);
+  void Ordena(int lista);
 
   frmCarteira& janela_;
   const ServicosCarteira& servicos_;
@@ -61,6 +65,11 @@ class PaginaConfiguracao : public QWidget {
   QTreeWidget* lvwResg_ = nullptr;
   std::array<QLineEdit*, 7> opcoes_{};
   QPushButton* cmdSalv2_ = nullptr;
+  struct OrdemLista {
+    int coluna;
+    bool crescente;
+  };
+  std::array<OrdemLista, 3> ordem_{{{0, true}, {2, false}, {2, false}}};  // brokers; deposits, withdrawals newest first
   std::string marcaRemover_;  // "A" deposits, "R" withdrawals, "" none
   std::string dataAplic_, dataResg_;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -290,6 +291,25 @@ TEST_F(AbasCarteiraTeste, CaixasDeOpcoesEStatusDaCorretora) {
   EXPECT_EQ(Ultima(), "Não é possível inativar/apagar a única corretora ativa.");
   EXPECT_EQ(lista->topLevelItemCount(), 1);
   EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
+TEST_F(AbasCarteiraTeste, ListasOrdenadasPelaColunaClicada) {
+  Abre({"INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (0, '20240105', '100', 1), "
+        "(0, '20240320', '200', 1)",
+        "INSERT INTO tblCorret VALUES ('Ágil', '0', '0', 1), ('banco', '0', '0', 1)"});
+  janela_->SelecionaAba(2);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Itens("lvwAplic"), (V{"20/03/2024", "05/01/2024"}));  // newest first
+  EXPECT_EQ(Itens("lvwCorret"), (V{"Ágil", "banco", "Corretora"}));
+  auto* cabecalho = Controle<QTreeWidget>("lvwAplic")->header();
+  emit cabecalho->sectionClicked(0);
+  EXPECT_EQ(Itens("lvwAplic"), (V{"05/01/2024", "20/03/2024"}));  // the date texts, ascending
+  emit cabecalho->sectionClicked(0);
+  EXPECT_EQ(Itens("lvwAplic"), (V{"20/03/2024", "05/01/2024"}));
+  emit cabecalho->sectionClicked(1);
+  EXPECT_EQ(Itens("lvwAplic", 1), (V{"1,00", "2,00"}));
+  janela_->CarregaConfigCarteira();  // a refill keeps the user's order
+  EXPECT_EQ(Itens("lvwAplic", 1), (V{"1,00", "2,00"}));
 }
 
 TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
