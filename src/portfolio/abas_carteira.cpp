@@ -285,6 +285,16 @@ void AbasCarteira::cmdAgrupar_Click() {
   }
   if (r.algumaFundida) {
     janela_.CarregaGrade();
+    // The kept row's totals, cost and result follow its new quantity and
+    // price: its quantity is committed again as the user would commit it.
+    for (int64_t an : r.mantidas)
+      for (int linha = 1; linha < grade->rowCount(); ++linha)
+        if (LeInteiro(Texto(grade, linha, 0)) == an) {
+          grade->setCurrentCell(linha, 6);
+          janela_.fgrCart_DblClick(0);
+          janela_.txtEdit_KeyDown(Qt::Key_Return);
+          break;
+        }
     janela_.CalculaRentabilidade(-1);
     return;
   }

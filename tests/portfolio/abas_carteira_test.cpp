@@ -72,6 +72,10 @@ class AbasCarteiraTeste : public testing::Test {
       s += l.Texto("AN") + ":" + l.Texto("Ativo") + " ";
     return s;
   }
+  std::string Celula(int l, int c) {
+    const QTableWidgetItem* it = janela_->Grade(0)->item(l, c);
+    return it ? it->text().toStdString() : "";
+  }
   std::vector<std::string> Itens(const char* lista, int coluna = 0) {
     std::vector<std::string> v;
     auto* l = Controle<QTreeWidget>(lista);
@@ -223,6 +227,9 @@ TEST_F(AbasCarteiraTeste, AgrupaAsLinhasMarcadas) {
   EXPECT_EQ(l[0].Texto("Qtde1") + " " + l[0].Texto("Qtde2") + " " + l[0].Texto("Preco1") + " " + l[0].Texto("Ajuste") +
                 " " + l[0].Texto("Agrup"),
             "400 400 115000 -155000 0");
+  // The kept row is computed again from its new quantity and price.
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT Total1 FROM tblCart WHERE AN = 1").Texto(), "46000000");
+  EXPECT_EQ(Celula(1, 8), "4.600,00");
   // Nothing marked now: the second press after a new marking finds nothing.
   caixas_.Limpa();
   caixas_.RespondeMensagem(RespostaMsg::Ok);
