@@ -15,6 +15,7 @@
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/monitores_qt.h"
+#include "chart/janela/frm_graphic1.h"
 #include "common/shell.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
@@ -72,6 +73,10 @@ AbasCarteira::AbasCarteira(frmCarteira& janela, const ServicosCarteira& servicos
   caixa->addWidget(rentabilidade_);
   paginaRent->installEventFilter(this);
   MontaComandosOperacoes();
+  if (auto* cmdGraf = janela.findChild<QPushButton*>("cmdGraf")) {
+    cmdGraf->show();
+    connect(cmdGraf, &QPushButton::clicked, this, [this] { cmdGraf_Click(); });
+  }
   if (auto* cmdExcel = janela.findChild<QPushButton*>("cmdExcel"))
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
   auto* simu = janela.Pagina(4);
@@ -128,7 +133,28 @@ bool AbasCarteira::eventFilter(QObject* alvo, QEvent* ev) {
   return QObject::eventFilter(alvo, ev);
 }
 
-void AbasCarteira::CarregaConfiguracao() { configuracao_->CarregaConfiguracao(); }
+void AbasCarteira::CarregaConfiguracao() {
+  configuracao_->CarregaConfiguracao();
+  // The portfolio chart is offered while the portfolio has a row.
+  if (auto* cmdGraf = janela_.findChild<QPushButton*>("cmdGraf"))
+    cmdGraf->setEnabled(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart WHERE Carteira = ?",
+                                                     {janela_.Estado().carteira})
+                            .Inteiro() > 0);
+}
+
+void AbasCarteira::cmdGraf_Click() {
+  frmGraphic1* grafico = JanGraf(1);
+  if (!grafico) return;
+  grafico->show();
+  grafico->raise();
+  grafico->activateWindow();
+  // A "CART" text opens no chart in this system; the chart window says so
+  // in its own way.
+  grafico->DefineTextoTicker("CART" + std::to_string(janela_.Estado().carteira));
+  int tecla = 13;
+  grafico->txtTicker_KeyPress(tecla);
+  janela_.close();
+}
 
 void AbasCarteira::cmdCarteira_Click() {
   const auto nome = servicos_.dialogos.Entrada("Para adicionar uma nova Carteira, digite o novo nome abaixo e clique em OK.",

@@ -36,6 +36,7 @@ class AbasCarteira : public QObject {
   void cmdAgrupar_Click();
   void chkAgrup_Click(int indice);
   void cmdExcel_Click();
+  void cmdGraf_Click();
   void cmdSalvarSimu_Click();
 
  protected:

@@ -133,9 +133,12 @@ def cenario(s):
         espera(lambda: s.maximizada(carteira), 15, "a carteira maximizada")
         aba(s, 1, "fgrCart1")
         s.captura("carteira_backup_restaurado")
-    with s.passo("fechar"):
-        s.fecha_pelo_x(carteira)
+    with s.passo("Gráfico da Carteira: o gráfico recebe CART e a carteira fecha"):
+        aba(s, 0, "cmdGraf")
+        s.clica(nome="cmdGraf")
         s.espera_controle(texto="^Deseja fazer um backup local da sua Carteira de Ativos\\?")
         s.tecla("Return")
         s.espera_sem_janela(TITULO)
+        s.espera_controle(nome="txtTicker", texto="^CART0$", titulo=r"^IBOV \(D\)")
+    with s.passo("fechar"):
         fecha_programa(s, janela)
