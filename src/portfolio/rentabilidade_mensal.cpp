@@ -62,6 +62,28 @@ TabelaRentabilidade CalculaRentabilidadeMensal(const DadosRentabilidade& dados, 
     t.camposIncorretos = true;
     return t;
   }
+  // Each row read once: its months as the stored queries compare them, and
+  // whether it can be spread at all (a real entry and exit, held one day or
+  // more, a result); a row that cannot is reported when a month takes it.
+  struct Preparada {
+    std::string e, x;
+    bool ok = false;
+    double dias = 0, porDia = 0;
+    int diaEntrada = 0, diaSaida = 0;
+  };
+  std::vector<Preparada> ops;
+  ops.reserve(dados.operacoes.size());
+  for (const auto& o : dados.operacoes) {
+    Preparada p{std::string(Mes6(o.data1)), std::string(Mes6(o.data2))};
+    p.ok = o.resultado && DataValida(o.data1) && DataValida(o.data2) && Dias(o.data2) >= Dias(o.data1);
+    if (p.ok) {
+      p.dias = static_cast<double>(Dias(o.data2) - Dias(o.data1) + 1);
+      p.porDia = *o.resultado / p.dias;
+      p.diaEntrada = Dia(o.data1);
+      p.diaSaida = Dia(o.data2);
+    }
+    ops.push_back(std::move(p));
+  }
   // Bounded by the current month: a first entry after it gives no line.
   double acumulado = 0;
   for (; m < mesAtual; m = ProximoMes(m)) {
@@ -75,26 +97,20 @@ TabelaRentabilidade CalculaRentabilidadeMensal(const DadosRentabilidade& dados, 
       }
       l.saldoAplicado += a.aplic ? *a.valor : -*a.valor;
     }
-    for (const auto& o : dados.operacoes) {
-      const std::string_view e = Mes6(o.data1), x = Mes6(o.data2);
-      if (e > std::string_view(m) || x < std::string_view(m)) continue;
-      // Held over fewer than one day (an exit before the entry) cannot be
-      // spread: the row is wrong, not the month.
-      if (!o.resultado || !DataValida(o.data1) || !DataValida(o.data2) ||
-          Dias(o.data2) < Dias(o.data1)) {
+    for (const auto& o : ops) {
+      if (o.e > m || o.x < m) continue;
+      if (!o.ok) {
         t.camposIncorretos = true;
         return t;
       }
-      const double dias = static_cast<double>(Dias(o.data2) - Dias(o.data1) + 1);
-      const double porDia = *o.resultado / dias;
-      if (e < std::string_view(m) && x > std::string_view(m))
-        l.resultado += 30 * porDia;
-      else if (e == std::string_view(m) && x == std::string_view(m))
-        l.resultado += dias * porDia;
-      else if (e == std::string_view(m) && x > std::string_view(m))
-        l.resultado += (31 - Dia(o.data1)) * porDia;
-      else if (e < std::string_view(m) && x == std::string_view(m))
-        l.resultado += Dia(o.data2) * porDia;
+      if (o.e < m && o.x > m)
+        l.resultado += 30 * o.porDia;
+      else if (o.e == m && o.x == m)
+        l.resultado += o.dias * o.porDia;
+      else if (o.e == m && o.x > m)
+        l.resultado += (31 - o.diaEntrada) * o.porDia;
+      else if (o.e < m && o.x == m)
+        l.resultado += o.diaSaida * o.porDia;
     }
     acumulado += l.resultado;
     l.acumulado = acumulado;
