@@ -73,10 +73,6 @@ AbasCarteira::AbasCarteira(frmCarteira& janela, const ServicosCarteira& servicos
   caixa->addWidget(rentabilidade_);
   paginaRent->installEventFilter(this);
   MontaComandosOperacoes();
-  if (auto* cmdGraf = janela.findChild<QPushButton*>("cmdGraf")) {
-    cmdGraf->show();
-    connect(cmdGraf, &QPushButton::clicked, this, [this] { cmdGraf_Click(); });
-  }
   if (auto* cmdExcel = janela.findChild<QPushButton*>("cmdExcel"))
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
   auto* simu = janela.Pagina(4);
@@ -99,7 +95,15 @@ void AbasCarteira::MontaComandosOperacoes() {
   auto* cmdRem = Botao("&Remover Linha", "cmdRem", barra);
   auto* cmdAgrupar = Botao("&Agrupar mesmo papel", "cmdAgrupar", barra);
   for (QPushButton* b : {cmdCarteira, cmdEditCart, cmdExcluir, cmdRem, cmdAgrupar}) linha->addWidget(b);
+  // The chart button the window made joins them, in the row.
+  if (auto* cmdGraf = janela_.findChild<QPushButton*>("cmdGraf")) {
+    linha->addWidget(cmdGraf);
+    cmdGraf->show();
+    connect(cmdGraf, &QPushButton::clicked, this, [this] { cmdGraf_Click(); });
+  }
   if (cabeca) cabeca->addWidget(barra, 3, 8, 1, 6);
+  cabecaOperacoes_ = dono;
+  janela_.Pagina(0)->installEventFilter(this);
   connect(cmdCarteira, &QPushButton::clicked, this, [this] { cmdCarteira_Click(); });
   connect(cmdEditCart, &QPushButton::clicked, this, [this] { cmdEditCart_Click(); });
   connect(cmdExcluir, &QPushButton::clicked, this, [this] { cmdExcluir_Click(); });
@@ -124,6 +128,10 @@ void AbasCarteira::MontaComandosOperacoes() {
 }
 
 bool AbasCarteira::eventFilter(QObject* alvo, QEvent* ev) {
+  // The head of the open operations takes the page's whole width when the
+  // page is wider than its design width, so its captions and buttons fit.
+  if (alvo == janela_.Pagina(0) && ev->type() == QEvent::Resize && cabecaOperacoes_ != janela_.Pagina(0))
+    cabecaOperacoes_->resize(std::max(PixelsDeTwips(14000), janela_.Pagina(0)->width()), cabecaOperacoes_->height());
   // Opening the tab (not the window coming back with it) rebuilds it, once
   // the tab is on the screen.
   if (alvo == janela_.Pagina(3) && ev->type() == QEvent::Show && !ev->spontaneous())

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QWidget;
 
 namespace qv {
 
@@ -50,6 +51,7 @@ class AbasCarteira : public QObject {
   const ServicosCarteira& servicos_;
   PaginaConfiguracao* configuracao_ = nullptr;
   PaginaRentabilidade* rentabilidade_ = nullptr;
+  QWidget* cabecaOperacoes_ = nullptr;  // the head of the open operations' page
   std::array<QCheckBox*, 100> chkAgrup_{};
   std::array<std::string, 100> tagAgrup_;
 };
