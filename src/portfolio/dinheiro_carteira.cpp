@@ -34,7 +34,7 @@ std::optional<int64_t> LeValorGuardado(std::string_view texto) {
   return std::nullopt;
 }
 
-std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala) {
+std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala, bool metadeParaPar) {
   const std::string_view t = AparaBrancos(texto);
   const auto x = LeNumero(t);
   if (!x || !std::isfinite(*x)) return std::nullopt;
@@ -68,10 +68,13 @@ std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala) {
   }
   if (!simples) {
     if (std::fabs(*x) * static_cast<double>(escala) > 9e18) return std::nullopt;
-    return std::llround(*x * static_cast<double>(escala));
+    const double y = *x * static_cast<double>(escala);
+    return metadeParaPar ? static_cast<int64_t>(std::nearbyint(y)) : std::llround(y);
   }
   const __int128 num = (inteiro * denFrac + frac) * escala;
-  const int64_t v = DivideArredondando(num, denFrac);
+  int64_t v = DivideArredondando(num, denFrac);
+  // An exact half went up; to the even neighbour it goes down when odd.
+  if (metadeParaPar && (num % denFrac) * 2 == denFrac && (v & 1)) --v;
   return negativo ? -v : v;
 }
 

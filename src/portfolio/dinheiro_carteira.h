@@ -30,8 +30,9 @@ std::optional<int64_t> LeValorGuardado(std::string_view texto);
 // A number the user typed or a cell shows, in the Brazilian form ("1.234,5"),
 // as an integer at `escala` (a power of ten), rounded once, halves away from
 // zero: ("12,34567", 10000) -> 123457. No value when the text is not such a
-// number.
-std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala);
+// number. With metadeParaPar an exact half goes to the even neighbour
+// ("20,125" at 100 -> 2012), as the option settings are stored.
+std::optional<int64_t> LeEscalado(std::string_view texto, int64_t escala, bool metadeParaPar = false);
 
 // v / escala shown with `casas` decimals and "." grouping ("1.234,50"), the
 // value rounded once from the exact integer.

@@ -8,7 +8,9 @@
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 #include "platform/texto_qt.h"
+#include "portfolio/abas_carteira.h"
 #include "portfolio/banco_carteira.h"
+#include "portfolio/cadastro_carteiras.h"
 #include "portfolio/geometria_carteira.h"
 #include "portfolio/pagina_simulacao.h"
 
@@ -71,6 +73,7 @@ frmCarteira::frmCarteira(const ServicosCarteira& servicos, QWidget* dono)
   cboEdit_->setEditable(false);  // the side and the broker come only from their lists
   cboEdit_->hide();
   cboEdit_->installEventFilter(this);
+  abas_ = new AbasCarteira(*this, servicos_);
   Timer1_ = new QTimer(this);
   Timer1_->setSingleShot(true);
   Timer1_->setInterval(1);
@@ -201,12 +204,11 @@ void frmCarteira::Timer1_Timer() {
 void frmCarteira::CarregaCarteiras() {
   const QSignalBlocker bloqueio(cboCarteira_);
   cboCarteira_->clear();
-  const Resultado r = Cart().Consulta("SELECT Codigo, Carteira FROM tblCarteira ORDER BY Carteira");
-  for (const Linha& l : r) cboCarteira_->addItem(Q(l.Texto("Carteira")), QVariant::fromValue(l["Codigo"].Inteiro()));
+  for (const ItemCarteira& c : LeCarteiras(Cart())) cboCarteira_->addItem(Q(c.nome), QVariant::fromValue(c.codigo));
   const std::string lembrada = Pref("CarregaCboCart");
   int escolha = 0;
   for (int i = 0; i < cboCarteira_->count() && !lembrada.empty(); ++i)
-    if (S(cboCarteira_->itemText(i)) == lembrada) {
+    if (NomesIguais(S(cboCarteira_->itemText(i)), lembrada)) {
       escolha = i;
       break;
     }

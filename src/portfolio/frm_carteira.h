@@ -23,6 +23,7 @@ class QTimer;
 
 namespace qv {
 
+class AbasCarteira;
 class Dialogos;
 class PaginaSimulacao;
 struct LinhaGrade;
@@ -136,6 +137,7 @@ class frmCarteira : public QWidget {
   std::array<QLineEdit*, 10> saldos_{};
   bool carregando_ = false;
   bool confirmando_ = false;  // a commit runs: the focus events it causes commit nothing
+  AbasCarteira* abas_ = nullptr;  // the pages' other commands (abas_carteira.h), a child of the window
   PaginaSimulacao* simulacao_ = nullptr;  // the minimum-risk page, a child of its frame
 };
 

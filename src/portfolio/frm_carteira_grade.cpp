@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "platform/texto_qt.h"
+#include "portfolio/abas_carteira.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
 #include "portfolio/frm_carteira.h"
@@ -289,6 +290,7 @@ void frmCarteira::fgrCart_Click(int indice) {
 
 void frmCarteira::CarregaConfigCarteira() {
   FechaCart();
+  if (abas_) abas_->CarregaConfiguracao();
   if (const auto t = LeTaxasCarteira(Cart())) e_.taxas = *t;
   CalculaSaldos();
 }
