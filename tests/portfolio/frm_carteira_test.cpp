@@ -227,3 +227,44 @@ TEST_F(JanelaCarteiraTeste, TotalQueNaoEhNumeroParaOPreenchimento) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, AberturaInversaDoExcesso) {
+  caixas_.RespondeMensagem(RespostaMsg::Sim);  // close and open the inverse
+  DigitaLinha(1, {"c", "c", "PETR4", "05/03/2024", "10:00", "100", "10,00", "", "07/03/2024", "11:00", "300", "12,00"});
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(caixas_.Mostrados().back().texto.rfind("Fechar esta operação e abrir outra inversa?", 0), 0u);
+  ASSERT_EQ(janela_->Grade(1)->rowCount(), 2);
+  EXPECT_EQ(Celula(1, 1, 11), "100");
+  const auto nova = LeOperacao(ConexaoCart(), 0, 2);
+  ASSERT_TRUE(nova);
+  EXPECT_TRUE(ValorVerdadeiro((*nova)["Vendido"]));
+  EXPECT_EQ(nova->Texto("Qtde1"), "200");
+  EXPECT_EQ(nova->Texto("Preco1"), "120000");
+  EXPECT_EQ(nova->Texto("Data1"), "20240307");
+  EXPECT_EQ(nova->Texto("Hora1"), "11:00");
+  EXPECT_EQ(Celula(0, 1, 1), "Vendido");
+}
+
+TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
+  DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024", "10:00", "100", "10,00"});
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|1234|");
+  janela_->TimerCot_Timer();
+  EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
+  const auto l = LeOperacao(ConexaoCart(), 0, 1);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Texto("MercPreco2"), "123400");
+  EXPECT_EQ(l->Texto("MercData2"), "20240610");
+  EXPECT_EQ(l->Texto("MercHora2"), "10:00:00");
+  EXPECT_EQ(Celula(0, 1, 12), "12,34");
+  // Valued with closing quotes only, the refresh does nothing.
+  GravaConfig(kAplicacao, "Pref", "AtFech", "1");
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|2000|");
+  janela_->TimerCot_Timer();
+  EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
+}
+
+}  // namespace
+}  // namespace qv

@@ -144,3 +144,32 @@ TEST_F(PaginaSimulacaoTeste, ForaDoArPoucasAcoesECorrelacaoInvalida) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(PaginaSimulacaoTeste, LongaPerguntaECancela) {
+  teste::RespostaRoteiro r;
+  r.corpo = EscreveRespostaRisco({});
+  servidor_.Responde("/cotacoes/tc.asp", r);
+  // The same stock in every box counts ten times: 10^9 combinations at 10 %.
+  Digita({"PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4"});
+  caixas_.RespondeMensagem(RespostaMsg::Nao);
+  pagina_->findChild<QPushButton*>("cmdSimu")->click();
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Simulação Longa");
+  EXPECT_NE(caixas_.Mostrados()[0].texto.find("1.000.000.000 combinações"), std::string::npos);
+  EXPECT_EQ(servidor_.Requisicoes().size(), 0u);
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  pagina_->findChild<QPushButton*>("cmdSimu")->click();
+  ASSERT_TRUE(simulacao_->Calculando());
+  EXPECT_FALSE(pagina_->findChild<QPushButton*>("cmdSimu")->isEnabled());
+  pagina_->findChild<QPushButton*>("cmdCancelaSimu")->click();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !simulacao_->Calculando(); }));
+  EXPECT_EQ(pagina_->findChild<QLabel*>("lblCalculando")->text(), "Simulação cancelada.");
+  EXPECT_EQ(Resultado(), "relatório anterior");
+  EXPECT_TRUE(pagina_->findChild<QPushButton*>("cmdSimu")->isEnabled());
+}
+
+}  // namespace
+}  // namespace qv
