@@ -173,3 +173,41 @@ TEST_F(PaginaSimulacaoTeste, LongaPerguntaECancela) {
 
 }  // namespace
 }  // namespace qv
+
+#include "portfolio/pedido_risco.h"
+
+namespace qv {
+namespace {
+
+TEST(PedidoRisco, RespostaNoTempoOuNada) {
+  teste::ServidorWebTeste servidor;
+  const std::string url = servidor.Base() + "/cotacoes/tc.asp?C=&P=PETR4_VALE3_";
+  EstatisticasRisco e;
+  e.dp[0] = 1.25;
+  struct {
+    const char* nome;
+    teste::RespostaRoteiro resposta;
+    ObtencaoRisco::Fim fim;
+  } casos[] = {
+      {"lida", {200, EscreveRespostaRisco(e)}, ObtencaoRisco::Fim::Lida},
+      {"atrasada", {200, EscreveRespostaRisco(e), {}, {}, 3000}, ObtencaoRisco::Fim::SemResposta},
+      {"cortada", {200, EscreveRespostaRisco(e), {}, {}, 0, 30}, ObtencaoRisco::Fim::SemResposta},
+      {"recusada", {404, ""}, ObtencaoRisco::Fim::SemResposta},
+      {"ilegível", {200, "_DP1=1,5_DP2="}, ObtencaoRisco::Fim::Ilegivel},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    servidor.Responde("/cotacoes/tc.asp", c.resposta);
+    const ObtencaoRisco o = ObtemEstatisticasRisco(url, 500);
+    EXPECT_EQ(o.fim, c.fim);
+    if (c.fim == ObtencaoRisco::Fim::Lida) {
+      ASSERT_TRUE(o.valor);
+      EXPECT_EQ(o.valor->dp[0], 1.25);
+    }
+  }
+  // Nobody listening.
+  EXPECT_EQ(ObtemEstatisticasRisco("http://127.0.0.1:1/cotacoes/tc.asp", 500).fim, ObtencaoRisco::Fim::SemResposta);
+}
+
+}  // namespace
+}  // namespace qv
