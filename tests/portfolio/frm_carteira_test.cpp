@@ -268,3 +268,37 @@ TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, HistoricoCoresEOrdemLembrada) {
+  ASSERT_TRUE(ConexaoCart().Executa(
+      "INSERT INTO tblCart (AN, Carteira, Vendido, Ativo, Qtde1, Preco1, Preco2, Fechado) VALUES "
+      "(1, 0, 0, 'A', '300', '100000', '100040', 1), "   // 10,00 and 10,004 shown alike: white
+      "(2, 0, 0, 'B', '100', NULL, '50000', 1), "        // no entry price, compared with 0: a gain
+      "(3, 0, 1, 'C', '200', NULL, '50000', 1)"));        // the same, sold: a loss
+  janela_->CarregaGrade();
+  QTableWidget* h = janela_->Grade(1);
+  ASSERT_EQ(h->rowCount(), 4);
+  const struct {
+    int linha;
+    QColor cor;
+  } casos[] = {{1, QColor(255, 255, 255)}, {2, QColor(192, 255, 192)}, {3, QColor(255, 192, 192)}};
+  for (const auto& c : casos)
+    for (int coluna : {3, 7, 12}) EXPECT_EQ(h->item(c.linha, coluna)->background().color(), c.cor) << c.linha;
+  EXPECT_EQ(h->item(3, 1)->background().color(), QColor(255, 192, 255));  // "Vendido"
+  // A click on the header of "Qtde 1" orders by it, twice the other way; the keys are kept.
+  h->setCurrentCell(0, 6);
+  janela_->fgrCart_Click(1);
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdCarteira", "Ord1"), "(1*Qtde1) Asc");
+  EXPECT_EQ(Celula(1, 1, 3), "B");
+  janela_->Grade(1)->setCurrentCell(0, 6);
+  janela_->fgrCart_Click(1);
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdCarteira", "Ord1"), "(1*Qtde1) Desc");
+  EXPECT_EQ(Celula(1, 1, 3), "A");
+  EXPECT_EQ(janela_->findChild<QLabel*>("lblORD")->text().toStdString(), "Ord1 = Qtde1 Desc");
+}
+
+}  // namespace
+}  // namespace qv
