@@ -618,6 +618,16 @@ bool ConCart(ProgramaDoBanco& programa) {
 
 void FechaCart() { ConCartGlobal().Fecha(); }
 
+bool SubstituiBancoSeLivre(const std::string& caminho, const std::string& novo) {
+  Trava trava;
+  if (!Existe(novo) || !trava.ExclusivaSeLivre(caminho)) return false;
+  // A log left by the old file would be replayed into the new one; the
+  // connections of ours write theirs back when they close, so one left here
+  // belongs to a process that died.
+  for (const char* sufixo : {"-wal", "-shm", "-journal"}) Remove(caminho + sufixo);
+  return ::rename(novo.c_str(), caminho.c_str()) == 0;
+}
+
 bool ConCart2() {
   Conexao& c = ConCart2Global();
   c.Fecha();

@@ -107,6 +107,13 @@ void FechaSup();
 bool ConCart(ProgramaDoBanco& programa);
 void FechaCart();
 
+// Puts the complete database file `novo` (a single file, no log beside it)
+// in the place of `caminho` by a rename, under the lock the connections hold:
+// taken exclusively without waiting, so a file another connection of ours
+// has open (close the process's own first) stays as it was and the call
+// gives false. The old file's log files go with it.
+bool SubstituiBancoSeLivre(const std::string& caminho, const std::string& novo);
+
 // Copies borcart.mdb (consistently, also while it is open) to borcart2.mdb
 // and opens the copy. False when there is no portfolio to copy or another
 // process of ours still uses its copy.

@@ -9,6 +9,7 @@
 #include "menus/comandos_web.h"
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
+#include "menus/janela_carteira.h"
 #include "menus/recursos_menus.h"
 #include "platform/texto_qt.h"
 
@@ -59,9 +60,12 @@ QFrame* FrameAnalise(frmGraphic1& j) {
 
 }  // namespace
 
-void mnuCarteira_Click(RecursosMenus& recursos) {
+void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira) {
   JanGraf(1)->DesligaCursor();
-  recursos.AbreCarteira();
+  if (carteira)
+    carteira->Abre();
+  else
+    recursos.AbreCarteira();
 }
 
 void mnuBS_Click(RecursosMenus& recursos) {
@@ -73,9 +77,9 @@ void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1) {
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
-    case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos);
+    case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos, carteira);
     case AcaoCarteira::Roteador: return AbreRoteador(CaixasDosMenus(), janela1);
     case AcaoCarteira::VerificaOrdens: return recursos.VerificaOrdens();
     case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
@@ -110,7 +114,9 @@ void frmATShow(frmGraphic1& j, const std::string& simbolo) {
 void LigaComandosWeb(const Registro& servicos) {
   RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
-  LigaJanela1("mnuCart_Click", [&recursos, &janela1](int Index) { mnuCart_Click(Index, recursos, janela1); });
+  JanelaCarteiraMenus* carteira = servicos.Procura<JanelaCarteiraMenus>();
+  LigaJanela1("mnuCart_Click",
+              [&recursos, &janela1, carteira](int Index) { mnuCart_Click(Index, recursos, janela1, carteira); });
 }
 
 }  // namespace qv

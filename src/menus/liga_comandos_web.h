@@ -11,12 +11,15 @@
 namespace qv {
 
 class frmGraphic1;
+class JanelaCarteiraMenus;
 class NavegadorInterno;
 
-// The portfolio windows open through `recursos`; the router starts on
-// `janela1`'s symbol.
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1);
-void mnuCarteira_Click(RecursosMenus& recursos);
+// The portfolio window opens through `carteira` when the portfolio folder
+// registered it, the other portfolio windows through `recursos`; the router
+// starts on `janela1`'s symbol.
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1,
+                   JanelaCarteiraMenus* carteira = nullptr);
+void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira = nullptr);
 void mnuBS_Click(RecursosMenus& recursos);
 // The header's social-network image: the product site's media page, then
 // the product's page on the social network (`navegador`: where a page the

@@ -1,10 +1,58 @@
 #include "portfolio/liga_portfolio.h"
 
+#include "chart/janela/servicos_janela.h"
 #include "data/con_db.h"
+#include "menus/janela_carteira.h"
+#include "platform/dialogos.h"
+#include "platform/relogio.h"
+#include "portfolio/frm_carteira.h"
 #include "portfolio/marcas_carteira.h"
+
+#include <QPointer>
 
 namespace qv {
 
-void LigaPortfolio(Registro& r) { r.Cria<MarcasCarteiraCarga, MarcasDaCarteira>(r.Servico<ProgramaDoBanco>()); }
+namespace {
+
+// One portfolio window per process: asked again while it is open, it comes
+// forward as it is.
+class JanelaCarteiraQt : public JanelaCarteiraMenus {
+ public:
+  explicit JanelaCarteiraQt(const ServicosCarteira& servicos) : servicos_(servicos) {}
+  // The window holds the registry's services: it goes with them.
+  ~JanelaCarteiraQt() override { delete janela_.data(); }
+  void Abre() override {
+    if (!janela_) {
+      janela_ = new frmCarteira(servicos_);
+      janela_->show();  // in the state the load gave it (maximised, when remembered so)
+    } else if (janela_->isMinimized()) {
+      janela_->showNormal();
+    }
+    janela_->raise();
+    janela_->activateWindow();
+  }
+
+ private:
+  ServicosCarteira servicos_;
+  QPointer<frmCarteira> janela_;
+};
+
+// A "CART<code>" text typed in a chart's ticker box: the chart of a
+// portfolio has no drawing in this system, so it loads nothing.
+class CarregaCARTCarteira : public ServicoCarteiraJanela {
+ public:
+  void CarregaCART(int /*janela*/) override {}
+};
+
+}  // namespace
+
+void LigaPortfolio(Registro& r) {
+  r.Cria<MarcasCarteiraCarga, MarcasDaCarteira>(r.Servico<ProgramaDoBanco>());
+  r.Cria<JanelaCarteiraMenus, JanelaCarteiraQt>(
+      ServicosCarteira{r.Servico<ProgramaDoBanco>(), r.Servico<Dialogos>(), r.Servico<Relogio>()});
+  // In place of the chart's empty slot.
+  r.Retira<ServicoCarteiraJanela>();
+  r.Cria<ServicoCarteiraJanela, CarregaCARTCarteira>();
+}
 
 }  // namespace qv

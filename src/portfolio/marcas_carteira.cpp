@@ -2,27 +2,9 @@
 
 #include "common/conversoes.h"
 #include "data/con_db.h"
+#include "portfolio/banco_carteira.h"
 
 namespace qv {
-
-namespace {
-
-// Fechado is a Boolean column: a number not 0 ("True" was -1), or the text
-// of a true value.
-bool Verdadeiro(const Valor& v) {
-  switch (v.TipoValor()) {
-    case Valor::Tipo::Inteiro:
-    case Valor::Tipo::Real: return v.Real() != 0;
-    case Valor::Tipo::Texto: {
-      const std::string t = Minusculas(v.Texto());
-      return t == "true" || t == "verdadeiro" || t == "-1" || t == "1" || t == "s";
-    }
-    case Valor::Tipo::Nulo: return false;
-  }
-  return false;
-}
-
-}  // namespace
 
 OperacoesCarteira LeOperacoesCarteira(ProgramaDoBanco& banco, const std::string& ativo) {
   OperacoesCarteira o;
@@ -37,7 +19,7 @@ OperacoesCarteira LeOperacoesCarteira(ProgramaDoBanco& banco, const std::string&
   o.ok = true;
   for (const auto& l : r) {
     if (const auto d1 = LeDiaAMD(l.Texto("Data1"))) o.compras.insert(*d1);
-    if (Verdadeiro(l["Fechado"]))
+    if (ValorVerdadeiro(l["Fechado"]))
       if (const auto d2 = LeDiaAMD(l.Texto("Data2"))) o.vendas.insert(*d2);
   }
   return o;

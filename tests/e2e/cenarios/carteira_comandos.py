@@ -1,6 +1,7 @@
 """The Portfolio menu of the off-line chart: "Acompanhar Carteira" by its key
-F2 and "Aplicar Black-Scholes" from the menu tell the user that their
-windows are not available yet; "Comprar / Vender" (F7) says that the order
+F2 opens the portfolio window, which closes by its X after the backup
+question; "Aplicar Black-Scholes" from the menu tells the user that its
+window is not available yet; "Comprar / Vender" (F7) says that the order
 router does not work off-line; the chart stays open and usable."""
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
 
@@ -20,9 +21,15 @@ def cenario(s):
         s.ativa(janela)
         s.clica(nome="P")
         s.espera_foco(nome="P")
-    with s.passo("F2: a carteira ainda não está disponível"):
+    with s.passo("F2: a janela da carteira abre"):
         s.tecla("F2")
-        fecha_aviso(s, INDISPONIVEL)
+        carteira = s.espera_janela("^Carteira de Ativos - Quorvex$", 20)
+        s.espera_controle(nome="fgrCart0", na_tela=True)
+    with s.passo("fechar a carteira pelo X: a pergunta do backup, Não"):
+        s.fecha_pelo_x(carteira)
+        s.espera_controle(texto="^Deseja fazer um backup local da sua Carteira de Ativos\\?")
+        s.tecla("Return")
+        s.espera_sem_janela("^Carteira de Ativos - Quorvex$")
     with s.passo("Carteira > Aplicar Black-Scholes: ainda não disponível"):
         escolhe_menu(s, janela, CARTEIRA, "mnuCart6")
         fecha_aviso(s, INDISPONIVEL)

@@ -1,0 +1,114 @@
+#include "portfolio/exporta_carteira.h"
+
+#include <algorithm>
+
+#include "common/conversoes.h"
+#include "common/excel_file.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int32_t kBordas = 8 + 16 + 32 + 64;
+constexpr int32_t kCabecalho = ExcelFile::AlinhaEsquerda + kBordas;
+constexpr int32_t kDado = ExcelFile::AlinhaDireita + kBordas;
+
+// Errors of the file itself; a cell whose value does not fit or read is
+// simply left out, as the sheet has always done.
+bool ErroDeArquivo(int32_t e) {
+  return e == ExcelFile::ErroSemArquivo || e == ExcelFile::ErroDiscoCheio || e == ExcelFile::ErroPermissao ||
+         e == ExcelFile::ErroAcesso || e == ExcelFile::ErroCaminho;
+}
+
+struct Planilha {
+  ExcelFile xls;
+  int32_t erro = 0;
+
+  void Anota(int32_t e) {
+    if (erro == 0 && ErroDeArquivo(e)) erro = e;
+  }
+  void Inicia(const std::string& caminho, int colunas) {
+    Anota(xls.CreateFile(caminho));
+    Anota(xls.SetMargin(ExcelFile::MargemSuperior, 1.0));
+    Anota(xls.SetMargin(ExcelFile::MargemEsquerda, 0.3));
+    Anota(xls.SetMargin(ExcelFile::MargemDireita, 0.3));
+    Anota(xls.SetMargin(ExcelFile::MargemInferior, 0.3));
+    Anota(xls.SetFont("Arial", 10, 0));
+    Anota(xls.SetFont("Arial", 10, ExcelFile::FonteNegrito));
+    Anota(xls.SetFont("Arial", 10, ExcelFile::FonteNegrito + ExcelFile::FonteSublinhado));
+    Anota(xls.SetFont("Courier", 16, ExcelFile::FonteNegrito + ExcelFile::FonteItalico));
+    Anota(xls.SetColumnWidth(1, colunas, 12));
+    Anota(xls.SetHeader("Quorvex"));
+    Anota(xls.SetFooter("Quorvex"));
+  }
+  void Celula(int32_t tipo, int32_t fonte, int32_t alinha, int linha, int coluna, const std::string& texto) {
+    Anota(xls.WriteValue(tipo, fonte, alinha, 0, linha, coluna, texto));
+  }
+  int Fecha() {
+    const int32_t e = xls.CloseFile();
+    if (erro == 0 && e != 0) erro = e;
+    return erro;
+  }
+};
+
+}  // namespace
+
+std::string NomePlanilhaCarteira(const std::string& nomeCarteira, AbaExportada aba) {
+  const char* sufixo = aba == AbaExportada::Abertas      ? " - Operações Abertas"
+                       : aba == AbaExportada::Historico ? " - Histórico de Operações"
+                                                        : " - Rentabilidade";
+  return TiraAcentos("Carteira de Ativos " + nomeCarteira + sufixo);
+}
+
+int ExportaGradeCarteira(const std::string& caminho, const std::vector<LinhaGradeExportada>& linhas) {
+  static const std::array<const char*, 19> kCabecalhos = {
+      "Tipo",   "Corretora", "Ativo",  "Data 1", "Hora 1", "Qtde 1",    "Preço 1",     "Total 1",  "Data 2", "Hora 2",
+      "Qtde 2", "Preço 2",   "Total 2", "Ajuste", "Custo",  "Resultado", "Rentab. (%)", "Operação", "IR (R$)"};
+  // Columns that hold numbers; the others are texts.
+  static const std::array<bool, 19> kNumero = {false, false, false, false, false, true, true,  true, false, false,
+                                               true,  true,  true,  true,  true,  true, true, false, true};
+  Planilha p;
+  p.Inicia(caminho, 19);
+  for (int c = 0; c < 19; ++c) p.Celula(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kCabecalho, 1, c + 1, kCabecalhos[c]);
+  for (size_t r = 0; r < linhas.size(); ++r)
+    for (int c = 0; c < 19; ++c)
+      p.Celula(kNumero[c] ? ExcelFile::CelulaNumero : ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDado,
+               static_cast<int>(r) + 2, c + 1, linhas[r][c]);
+  return p.Fecha();
+}
+
+int ExportaRentabilidadeCarteira(const std::string& caminho, const std::vector<TextosLinhaRentabilidade>& linhas) {
+  static const std::array<const char*, 5> kCabecalhos = {"Mês", "Saldo Aplicações/Resgates", "Rentabilidade R$",
+                                                          "Rentabilidade %", "Acumulado R$"};
+  Planilha p;
+  p.Inicia(caminho, 10);
+  for (int c = 0; c < 5; ++c) p.Celula(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kCabecalho, 1, c + 1, kCabecalhos[c]);
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const int r = static_cast<int>(i) + 2;
+    const auto& l = linhas[i];
+    p.Celula(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDado, r, 1, l.mes);
+    p.Celula(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDado, r, 2, l.saldo);
+    p.Celula(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDado, r, 3, l.resultado);
+    p.Celula(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDado, r, 4, l.percentual);
+    p.Celula(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kDado, r, 5, l.acumulado);
+  }
+  return p.Fecha();
+}
+
+std::optional<int> AcoesDaSimulacao(const std::string& resultado) {
+  const auto n = std::count(resultado.begin(), resultado.end(), '%');
+  if (n < 3) return std::nullopt;
+  // (n - 2) / 2 to the nearest whole number, a half to the even neighbour.
+  const long dobro = n - 2;
+  long q = dobro / 2;
+  if (dobro % 2 != 0 && q % 2 != 0) ++q;
+  return static_cast<int>(q);
+}
+
+std::string NomeArquivoSimulacao(int acoes, const DataHora& t) {
+  char data[40];
+  std::snprintf(data, sizeof data, "%02d-%02d-%04d %02d.%02d.%02d", t.dia, t.mes, t.ano, t.hora, t.minuto, t.segundo);
+  return "Simulação de Carteira - " + std::to_string(acoes) + " Ações - " + data;
+}
+
+}  // namespace qv
