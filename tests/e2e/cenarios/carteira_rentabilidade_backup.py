@@ -8,6 +8,7 @@ question) and, opened again, the row is back."""
 import contextlib
 import os
 import sqlite3
+import zipfile
 
 from quorvex_e2e import abre_offline, espera, fecha_programa
 
@@ -117,6 +118,17 @@ def cenario(s):
         s.clica(nome="cmdRem2")
         sim_da_pergunta(s, "Remover Linha", "^Tem certeza que deseja excluir a linha")
         espera(lambda: fechadas(s) == [(1, "VALE3")], 15, "a linha removida e a outra renumerada")
+    with s.passo("Configuração: um zip sem o banco não é recuperado e nada muda"):
+        vazio = os.path.join(s.tmp, "vazio.zip")
+        with zipfile.ZipFile(vazio, "w") as z:
+            z.writestr("pasta/leia.txt", "sem carteira")
+        aba(s, 2, "cmdRBupLoc")
+        s.clica(nome="cmdRBupLoc")
+        no_dialogo(s, "Recupera Backup", vazio)
+        sim_da_pergunta(s, "Atenção", "^Atenção, alterações que eventualmente")
+        ok_da_mensagem(s, "Advertência", "^Não há backup para recuperar no arquivo selecionado\\.$")
+        s.espera_janela(TITULO)
+        assert fechadas(s) == [(1, "VALE3")], fechadas(s)
     with s.passo("Configuração: recuperar o backup; a janela fecha sem a pergunta do backup"):
         aba(s, 2, "cmdRBupLoc")
         s.clica(nome="cmdRBupLoc")
