@@ -64,6 +64,22 @@ bool NomesIguais(std::string_view a, std::string_view b) {
 
 void AtualizaEsquemaCarteira(BancoDados& banco) {
   for (const char* sql : kTabelas) banco.ExecutaIgnorandoErro(sql);
+  // A file made by another tool may lack columns of the first tables too.
+  static const char* const kColunasTabelas[][2] = {
+      {"tblCart", "AN INTEGER"},        {"tblCart", "Vendido INTEGER"}, {"tblCart", "Corret TEXT"},
+      {"tblCart", "Ativo TEXT COLLATE NOCASE"}, {"tblCart", "Data1 TEXT"}, {"tblCart", "Hora1 TEXT"},
+      {"tblCart", "Qtde1 TEXT"},        {"tblCart", "Preco1 TEXT"},     {"tblCart", "Total1 TEXT"},
+      {"tblCart", "Data2 TEXT"},        {"tblCart", "Hora2 TEXT"},      {"tblCart", "Qtde2 TEXT"},
+      {"tblCart", "Preco2 TEXT"},       {"tblCart", "Total2 TEXT"},     {"tblCart", "Ajuste TEXT"},
+      {"tblCart", "Custo TEXT"},        {"tblCart", "Result TEXT"},     {"tblCart", "Rentab TEXT"},
+      {"tblCart", "Oper TEXT"},         {"tblCart", "IR TEXT"},         {"tblCart", "Fechado INTEGER"},
+      {"tblAplic", "Data TEXT"},        {"tblAplic", "Valor TEXT"},     {"tblAplic", "Aplic INTEGER"},
+      {"tblCorret", "Corretora TEXT"},  {"tblCorret", "CorretReal TEXT"}, {"tblCorret", "CorretPerc TEXT"},
+      {"tblCorret", "Ativo INTEGER"},   {"tblOpcoes", "EmolDT TEXT"},   {"tblOpcoes", "EmolN TEXT"},
+      {"tblOpcoes", "IRDT TEXT"},       {"tblOpcoes", "IRN TEXT"},      {"tblOpcoes", "LimiteIR TEXT"},
+  };
+  for (const auto& [tabela, coluna] : kColunasTabelas)
+    banco.ExecutaIgnorandoErro(std::string("ALTER TABLE ") + tabela + " ADD " + coluna);
   for (const char* coluna : kColunasMercado)
     banco.ExecutaIgnorandoErro(std::string("ALTER TABLE tblCart ADD ") + coluna + " TEXT");
   banco.Executa("UPDATE tblCart SET Carteira = 0 WHERE Carteira IS NULL");

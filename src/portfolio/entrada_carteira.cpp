@@ -74,8 +74,10 @@ std::optional<CelulaArmazenada> ArmazenaCelula(int coluna, const std::string& te
   c.mostrado = texto;
   switch (coluna) {
     case 1:
+      // Only the list's two sides: an emptied cell is no side at all.
+      if (texto != "Comprado" && texto != "Vendido") return std::nullopt;
       c.coluna = "Vendido";
-      c.valor = texto != "Comprado";
+      c.valor = texto == "Vendido";
       return c;
     case 2:
     case 3:

@@ -11,6 +11,7 @@
 #include "portfolio/abas_carteira.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/cadastro_carteiras.h"
+#include "portfolio/geometria_carteira.h"
 #include "portfolio/pagina_simulacao.h"
 
 #include <QApplication>
@@ -92,7 +93,49 @@ BancoDados& frmCarteira::Cart() {
   return ConexaoCart();
 }
 
+namespace {
+
+QWidget* NovaLinha(QWidget* pai, const char* nome) {
+  auto* l = new QWidget(pai);
+  l->setObjectName(nome);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, QColor(128, 128, 128));
+  l->setPalette(p);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
+// A horizontal line from x1 to x2 or a vertical one from y1 to y2, in twips.
+void Horizontal(QWidget* l, double x1, double x2, double y) {
+  l->setGeometry(Px(x1), Px(y), std::max(1, Px(x2) - Px(x1)), 1);
+}
+void Vertical(QWidget* l, double x, double y1, double y2) {
+  l->setGeometry(Px(x), Px(y1), 1, std::max(1, Px(y2) - Px(y1)));
+}
+
+}  // namespace
+
+void frmCarteira::PosicionaBordas() {
+  const double H = Tw(height()), W = Tw(width());
+  Horizontal(linhaFinal_, 9080, W - 230, 525);
+  Vertical(bordas_[0], 135, 525, H - 495);
+  Horizontal(bordas_[1], 135, W - 230, H - 495);
+  Vertical(bordas_[2], W - 230, 525, H - 495);
+}
+
 void frmCarteira::MontaCabecas() {
+  constexpr double kSegmentos[kAbas][2] = {{135, 1865}, {1950, 3680}, {3750, 5480}, {5550, 7280}, {7350, 9080}};
+  for (int i = 0; i < kAbas; ++i) {
+    QWidget* l = NovaLinha(this, "lineForm");
+    l->setObjectName(QString("lineForm%1").arg(i));
+    Horizontal(l, kSegmentos[i][0], kSegmentos[i][1], 525);
+    lineForm_[static_cast<size_t>(i)] = l;
+  }
+  constexpr double kJuntas[][2] = {{1860, 1950}, {3660, 3750}, {5460, 5550}, {7280, 7350}};
+  for (const auto& j : kJuntas) Horizontal(NovaLinha(this, "lineJunta"), j[0], j[1], 525);
+  linhaFinal_ = NovaLinha(this, "lineFinal");
+  for (size_t i = 0; i < bordas_.size(); ++i) bordas_[i] = NovaLinha(this, "lineBorda");
   for (int i = 0; i < kAbas; ++i) {
     auto* cabeca = new QFrame(this);
     cabeca->setObjectName(QString("picForm%1").arg(i));
@@ -125,18 +168,11 @@ void frmCarteira::Carrega() {
   if (!maximizada) {
     const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                          : QRect(0, 0, 1024, 768);
-    const double alturaTela = Tw(tela.height()), larguraTela = Tw(tela.width());
-    double h = Tw(height()), w = Tw(width()), l = Tw(x()), t = Tw(y());
-    if (const auto v = LeNumero(Pref("CartH"))) h = *v;
-    if (h > alturaTela || h <= 0) h = alturaTela;
-    if (const auto v = LeNumero(Pref("CartW"))) w = *v;
-    if (w > larguraTela || w <= 0) w = larguraTela;
-    if (const auto v = LeNumero(Pref("CartL"))) l = *v;
-    if (l > 0.9 * larguraTela || l < 0) l = 0;
-    if (const auto v = LeNumero(Pref("CartT"))) t = *v;
-    if (t > 0.9 * alturaTela || t < 0) t = 0;
-    resize(std::max(Px(w), minimumWidth()), std::max(Px(h), minimumHeight()));
-    move(Px(l), Px(t));
+    const GeometriaCarteira g =
+        RestauraGeometria({Tw(height()), Tw(width()), Tw(x()), Tw(y())}, Pref("CartH"), Pref("CartW"), Pref("CartL"),
+                          Pref("CartT"), Tw(tela.height()), Tw(tela.width()));
+    resize(std::max(Px(g.largura), minimumWidth()), std::max(Px(g.altura), minimumHeight()));
+    move(Px(g.esquerda), Px(g.topo));
   } else {
     setWindowState(Qt::WindowMaximized);
   }
@@ -222,10 +258,12 @@ void frmCarteira::SelecionaAba(int k) {
   for (int i = 0; i < kAbas; ++i) {
     lblForm_[static_cast<size_t>(i)]->setStyleSheet("color: black;");
     fraForm_[static_cast<size_t>(i)]->hide();
+    lineForm_[static_cast<size_t>(i)]->show();
     picForm_[static_cast<size_t>(i)]->setCursor(Qt::PointingHandCursor);
     picForm_[static_cast<size_t>(i)]->setFrameShadow(QFrame::Raised);
   }
   aba_ = k;
+  lineForm_[static_cast<size_t>(k)]->hide();
   lblForm_[static_cast<size_t>(k)]->setStyleSheet("color: rgb(0,0,255);");
   picForm_[static_cast<size_t>(k)]->unsetCursor();
   picForm_[static_cast<size_t>(k)]->setFrameShadow(QFrame::Sunken);
@@ -243,6 +281,7 @@ void frmCarteira::resizeEvent(QResizeEvent* ev) {
   for (int k = 0; k < 4; ++k)
     fraForm_[static_cast<size_t>(k)]->setGeometry(Px(150), Px(600), W - Px(230) - Px(180), H - Px(495) - Px(620));
   if (aba_ >= 0) fraForm_[static_cast<size_t>(aba_)]->raise();
+  PosicionaBordas();
   QFrame* p0 = fraForm_[0];
   fgrCart_[0]->setGeometry(0, Px(1440), p0->width(), p0->height() - Px(1440));
   QFrame* p1 = fraForm_[1];

@@ -26,6 +26,7 @@ namespace qv {
 class AbasCarteira;
 class Dialogos;
 class PaginaSimulacao;
+struct LinhaGrade;
 class ProgramaDoBanco;
 class Relogio;
 
@@ -80,6 +81,7 @@ class frmCarteira : public QWidget {
 
  private:
   void MontaCabecas();
+  void PosicionaBordas();
   void MontaPaginaOperacoes();
   void MontaPaginaHistorico();
   void MontaPaginaConfiguracao();
@@ -93,6 +95,7 @@ class frmCarteira : public QWidget {
   // Grids.
   void PreencheCabecalho(int g);
   void PintaCelula(int g, int linha, int coluna, int r, int gr, int b);
+  void MostraMercado(int g, int linha, const LinhaGrade& textos);
   std::string Celula(int g, int linha, int coluna) const;
   void DefineCelula(int g, int linha, int coluna, const std::string& texto);
 
@@ -111,6 +114,12 @@ class frmCarteira : public QWidget {
   std::array<QFrame*, kAbas> picForm_{};
   std::array<QLabel*, kAbas> lblForm_{};
   std::array<QFrame*, kAbas> fraForm_{};
+  // The page's border: a segment under each head (hidden under the
+  // selected one), the fixed joins, the last top segment and the left,
+  // bottom and right lines, whose moving ends follow the window's size.
+  std::array<QWidget*, kAbas> lineForm_{};
+  QWidget* linhaFinal_ = nullptr;
+  std::array<QWidget*, 3> bordas_{};
   std::array<QTableWidget*, 2> fgrCart_{};
   QComboBox* cboCarteira_ = nullptr;
   QComboBox* cboCasas_ = nullptr;

@@ -134,16 +134,7 @@ void frmCarteira::CalculaRentabilidade(int mostrar) {
     if (!linha) continue;
     const auto textos = TextosDaLinha(*linha, e_.CasasDecimais, true);
     if (!textos) continue;
-    if (textos->comMercado)
-      for (int c : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19}) {
-        DefineCelula(0, n, c, textos->textos[static_cast<size_t>(c)]);
-        QTableWidgetItem* it = grade->item(n, c);
-        QFont fonte = it->font();
-        fonte.setItalic(true);
-        it->setFont(fonte);
-        it->setForeground(QColor(0, 0, 160));
-        it->setData(Qt::UserRole, "mercado");
-      }
+    if (textos->comMercado) MostraMercado(0, n, *textos);
     // A row without a quote is out of the totals.
     if (textos->semCotacao) continue;
     investido += LeValorGuardado(linha->Texto("Total1")).value_or(0);

@@ -174,6 +174,19 @@ void frmCarteira::DefineCelula(int g, int linha, int coluna, const std::string& 
   it->setFont(fonte);
 }
 
+void frmCarteira::MostraMercado(int g, int linha, const LinhaGrade& textos) {
+  // The valuation's figures stand apart from what the user typed.
+  for (int c : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19}) {
+    DefineCelula(g, linha, c, textos.textos[static_cast<size_t>(c)]);
+    QTableWidgetItem* it = fgrCart_[static_cast<size_t>(g)]->item(linha, c);
+    QFont fonte = it->font();
+    fonte.setItalic(true);
+    it->setFont(fonte);
+    it->setForeground(QColor(0, 0, 160));
+    it->setData(Qt::UserRole, "mercado");
+  }
+}
+
 void frmCarteira::PintaCelula(int g, int linha, int coluna, int r, int gr, int b) {
   QTableWidget* grade = fgrCart_[static_cast<size_t>(g)];
   if (!grade->item(linha, coluna)) DefineCelula(g, linha, coluna, "");
@@ -216,15 +229,7 @@ void frmCarteira::CarregaGrade() {
     const int n = grade->rowCount();
     grade->setRowCount(n + 1);
     for (int c = 0; c < kColunas; ++c) DefineCelula(g, n, c, linha->textos[static_cast<size_t>(c)]);
-    if (linha->comMercado)
-      for (int c : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19}) {
-        QTableWidgetItem* it = grade->item(n, c);
-        QFont fonte = it->font();
-        fonte.setItalic(true);
-        it->setFont(fonte);
-        it->setForeground(QColor(0, 0, 160));
-        it->setData(Qt::UserRole, "mercado");
-      }
+    if (linha->comMercado) MostraMercado(g, n, *linha);
     if (linha->vendido)
       PintaCelula(g, n, 1, 255, 192, 255);
     else

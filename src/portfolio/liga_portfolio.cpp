@@ -19,6 +19,8 @@ namespace {
 class JanelaCarteiraQt : public JanelaCarteiraMenus {
  public:
   explicit JanelaCarteiraQt(const ServicosCarteira& servicos) : servicos_(servicos) {}
+  // The window holds the registry's services: it goes with them.
+  ~JanelaCarteiraQt() override { delete janela_.data(); }
   void Abre() override {
     if (!janela_) {
       janela_ = new frmCarteira(servicos_);

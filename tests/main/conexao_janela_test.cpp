@@ -224,8 +224,8 @@ TEST_F(ConexaoJanela, AnalysisCommentFrame) {
 }
 
 // The Portfolio menu by caption: the option registration page in the
-// program's browser; the portfolio, with the crosshair switched off first,
-// and the option pricing wait for their windows; a separator does nothing.
+// program's browser; the portfolio window, with the crosshair switched off
+// first; the option pricing waits for its window; a separator does nothing.
 TEST_F(ConexaoJanela, PortfolioMenu) {
   GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
   Abre("Teste");
@@ -238,12 +238,17 @@ TEST_F(ConexaoJanela, PortfolioMenu) {
   j_->chkCursor_Click();
   ClicaMenu("mnuCart", 0);
   EXPECT_FALSE(j_->findChild<QCheckBox*>("chkCursor")->isChecked());
-  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
-  EXPECT_EQ(dialogos_.Mostrados()[0].texto, "Recurso ainda não disponível.");
+  for (const auto& m : dialogos_.Mostrados()) ADD_FAILURE() << m.titulo << ": " << m.texto;
+  QWidget* carteira = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmCarteira" && w->isVisible()) carteira = w;
+  ASSERT_TRUE(carteira);
+  EXPECT_EQ(carteira->windowTitle(), "Carteira de Ativos - Quorvex");
+  const size_t antes = dialogos_.Mostrados().size();
   ClicaMenu("mnuCart", 6);
-  EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados().size(), antes + 1);
   ClicaMenu("mnuCart", 5);
-  EXPECT_EQ(dialogos_.Mostrados().size(), 2u);
+  EXPECT_EQ(dialogos_.Mostrados().size(), antes + 1);
   EXPECT_EQ(navegador.abertos.size(), 1u);
 }
 

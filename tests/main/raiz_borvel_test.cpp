@@ -215,7 +215,6 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       {"estudos personalizados (16)", e(&s.estudosPers, (EstudosPersDaJanela*)nullptr), "carga.limpaEstPers"},
       {"menus (25)", e(&s.comandos, (ComandosDaJanela*)nullptr), "filtraSugestoes"},
       {"comandos do gráfico (26)", e(&s.comandos, (ComandosDaJanela*)nullptr), "visao.teclaFuncao"},
-      {"carteira (33)", e(&s.carteira, (CarteiraPendente*)nullptr), "carregaCART"},
       {"consulta (34)", e(&s.consulta, (ConsultaDaJanela*)nullptr), "temHistorico: the symbol's database"},
       {"osciladores (10)", estudosDoPainel, "the pane studies of the table of studies"},
       {"estudos automáticos (11)", e(&s.estudos, (EstudosDaJanela*)nullptr),

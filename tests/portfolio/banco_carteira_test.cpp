@@ -53,6 +53,20 @@ TEST(BancoCarteira, AtualizacaoDeArquivoAntigo) {
   EXPECT_EQ(b.ConsultaValor("SELECT COUNT(*) FROM tblCarteira").Inteiro(), 1);
 }
 
+TEST(BancoCarteira, ArquivoComTabelasIncompletas) {
+  // As another tool may have left it: tblCart with the chart's four columns.
+  teste::PastaTemporaria pasta;
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(pasta.Arquivo("parcial.mdb"), true));
+  ASSERT_TRUE(b.Executa("CREATE TABLE tblCart (Ativo TEXT, Data1 TEXT, Data2 TEXT, Fechado INTEGER)"));
+  ASSERT_TRUE(b.Executa("INSERT INTO tblCart VALUES ('PETR4', '20240101', NULL, 0)"));
+  AtualizaEsquemaCarteira(b);
+  EXPECT_TRUE(LeOperacoesOrdenadas(b, 0, {"(1*Result) Desc", "", ""}).ok);
+  EXPECT_TRUE(b.Executa("SELECT AN, Vendido, Corret, Qtde1, Preco1, Total2, IR FROM tblCart"));
+  EXPECT_TRUE(b.Executa("SELECT Data, Valor, Aplic, Carteira FROM tblAplic"));
+  EXPECT_EQ(b.ConsultaValor("SELECT Ativo FROM tblCart WHERE Carteira = 0").Texto(), "PETR4");
+}
+
 TEST(BancoCarteira, NumeracaoDasLinhas) {
   teste::PastaTemporaria pasta;
   BancoDados b;

@@ -16,7 +16,8 @@ TEST(EntradaCarteira, CelulasArmazenadas) {
     const char* mostrado;
   } casos[] = {
       {1, "Comprado", "Vendido", false, "Comprado"},
-      {1, "", "Vendido", true, ""},
+      {1, "", nullptr, {}, ""},
+      {1, "x", nullptr, {}, ""},
       {1, "Vendido", "Vendido", true, "Vendido"},
       {2, "", "Corret", "", ""},
       {3, "PETR4", "Ativo", "PETR4", "PETR4"},
@@ -88,6 +89,37 @@ TEST(GradeCarteira, CorDoResultado) {
   EXPECT_EQ(CorResultado("", "5,00", true), -1);
   EXPECT_EQ(CorResultado("10,00", "9,00", true), 1);
   EXPECT_EQ(CorResultado("10,00", "sem cotação", false), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "portfolio/geometria_carteira.h"
+
+namespace qv {
+namespace {
+
+TEST(GeometriaCarteira, LembradaCortadaATela) {
+  const GeometriaCarteira projeto{5655, 8580, 300, 200};
+  struct {
+    const char *h, *w, *l, *t;
+    GeometriaCarteira esperada;
+  } casos[] = {
+      {"", "", "", "", projeto},
+      {"6000", "9000", "1000", "500", {6000, 9000, 1000, 500}},
+      {"0", "20000", "", "", {12000, 18000, 300, 200}},            // not above 0, beyond the screen
+      {"", "", "16201", "10801", {5655, 8580, 0, 0}},              // beyond 90 %
+      {"", "", "16200", "10800", {5655, 8580, 16200, 10800}},      // exactly 90 % stays
+      {"", "", "-15", "-1", {5655, 8580, 0, 0}},
+      {"abc", "1.5", "x", "", projeto},                            // not numbers ("1.5" is not one here)
+  };
+  for (const auto& c : casos) {
+    const GeometriaCarteira g = RestauraGeometria(projeto, c.h, c.w, c.l, c.t, 12000, 18000);
+    EXPECT_EQ(g.altura, c.esperada.altura) << c.h;
+    EXPECT_EQ(g.largura, c.esperada.largura) << c.w;
+    EXPECT_EQ(g.esquerda, c.esperada.esquerda) << c.l;
+    EXPECT_EQ(g.topo, c.esperada.topo) << c.t;
+  }
 }
 
 }  // namespace

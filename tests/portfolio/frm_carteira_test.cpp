@@ -144,6 +144,15 @@ TEST_F(JanelaCarteiraTeste, TextoRecusadoNaoGrava) {
   teste::DigitaNoFoco("5");
   teste::TeclaNoFoco(Qt::Key_Escape);
   EXPECT_TRUE((*LeOperacao(ConexaoCart(), 0, 1))["Qtde1"].EhNulo());
+  // A full stop empties a text cell, but "Tipo" takes only its two sides.
+  g->setFocus();
+  g->setCurrentCell(1, 1);
+  teste::DigitaNoFoco(".");
+  EXPECT_TRUE((*LeOperacao(ConexaoCart(), 0, 1))["Vendido"].EhNulo());
+  g->setFocus();
+  g->setCurrentCell(1, 3);
+  teste::DigitaNoFoco(".");
+  EXPECT_EQ(LeOperacao(ConexaoCart(), 0, 1)->Texto("Ativo"), "");
 }
 
 }  // namespace
@@ -194,6 +203,26 @@ TEST_F(JanelaCarteiraTeste, AssinaturasDaJanelaReescritasESoltasAoFechar) {
   janela_->close();
   janela_ = nullptr;
   EXPECT_EQ(chaves(), (std::map<std::string, std::string>{{"Cart1-2", "BBDC4"}}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, TotalQueNaoEhNumeroParaOPreenchimento) {
+  ASSERT_TRUE(ConexaoCart().Executa("INSERT INTO tblCart (AN, Carteira, Ativo, Total1, Fechado) VALUES "
+                                    "(1, 0, 'PETR4', '10000', 0), (2, 0, 'VALE3', 'abc', 0), (3, 0, 'ITUB4', '1', 0)"));
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  janela_->CarregaGrade();
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto, "Campos incorretos!");
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Erro");
+  // The rows before it stay; no blank row is added after a failed fill.
+  EXPECT_EQ(janela_->Grade(0)->rowCount(), 2);
+  EXPECT_EQ(Celula(0, 1, 3), "PETR4");
 }
 
 }  // namespace
