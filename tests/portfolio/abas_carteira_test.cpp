@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/abridor_falso.h"
+#include "common/chaves_config.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -317,6 +318,45 @@ TEST_F(AbasCarteiraTeste, ListasOrdenadasPelaColunaClicada) {
   EXPECT_EQ(Itens("lvwAplic", 1), (V{"1,00", "2,00"}));
   janela_->CarregaConfigCarteira();  // a refill keeps the user's order
   EXPECT_EQ(Itens("lvwAplic", 1), (V{"1,00", "2,00"}));
+}
+
+TEST_F(AbasCarteiraTeste, ZerarEBackupNaInternet) {
+  teste::AbridorFalso abridor(pasta_);
+  GravaConfig(kAplicacao, kSecaoServidores, "SitePrincipal", "http://127.0.0.1:9");
+  Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Fechado) VALUES (1, 0, 'PETR4', 1), (1, 5, 'VALE3', 1)",
+        "INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (0, '20240101', '100', 1)"});
+  janela_->SelecionaAba(2);
+  // Both web buttons tell the same; Cancel opens nothing, OK the page.
+  caixas_.RespondeMensagem(RespostaMsg::Cancelar);
+  Clica("cmdBupWeb");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdRBupWeb");
+  ASSERT_EQ(caixas_.Mostrados().size(), 2u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto, caixas_.Mostrados()[1].texto);
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Backup na Internet");
+  ASSERT_TRUE(abridor.EsperaAbertos(1));
+  EXPECT_NE(abridor.Abertos().front().find("/borvel/default.asp?Page=backup"), std::string::npos);
+
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);   // the warning
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // not this time
+  Clica("cmdZerar");
+  EXPECT_EQ(caixas_.Mostrados().back().botaoPadrao, 2);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 2);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // the closing backup question
+  QPointer<frmCarteira> janela(janela_);
+  Clica("cmdZerar");
+  EXPECT_EQ(caixas_.Mostrados()[caixas_.Mostrados().size() - 2].texto, "Carteira zerada com sucesso.");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return janela.isNull() || !janela->isVisible(); }));
+  janela_ = nullptr;
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(CaminhoBanco(PapelBanco::BancoCarteira)));
+  EXPECT_EQ(b.ConsultaValor("SELECT group_concat(Ativo) FROM tblCart").Texto(), "VALE3");  // the other portfolio's
+  EXPECT_EQ(b.ConsultaValor("SELECT count(*) FROM tblAplic").Inteiro(), 0);
+  EXPECT_FALSE(caixas_.HouveInesperado());
 }
 
 TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
