@@ -310,8 +310,8 @@ void AbasCarteira::cmdAgrupar_Click() {
   FechaCart();
   const ResultadoAgrupamento r = AgrupaMarcadas(Carteira(servicos_.banco), janela_.Estado().carteira);
   if (!r.ativoRecusado.empty() || !r.ativoSemQuantidade.empty()) {
-    // What was merged before the refusal is shown as stored.
-    if (r.algumaFundida) janela_.CarregaGrade();
+    // The grids show what is stored: the assets merged before the refusal.
+    janela_.CarregaGrade();
     servicos_.dialogos.Mensagem(r.ativoRecusado.empty() ? MensagemQuantidadeZeroAgrupamento(r.ativoSemQuantidade)
                                                         : MensagemRecusaAgrupamento(r.ativoRecusado),
                                 "Agrupamento interropido", BotoesMsg::Ok, IconeMsg::Critico);
