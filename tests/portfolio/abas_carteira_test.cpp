@@ -244,7 +244,8 @@ TEST_F(AbasCarteiraTeste, AgrupaAsLinhasMarcadas) {
 TEST_F(AbasCarteiraTeste, ExportaAAbaMostrada) {
   teste::AbridorFalso abridor(pasta_);
   Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Vendido, Data1, Qtde1, Preco1, Fechado) VALUES "
-        "(1, 0, 'PETR4', 0, '20240301', '100', '123456', 1)"});
+        "(1, 0, 'PETR4', 0, '20240301', '100', '123456', 1), (2, 0, 'VALE3', 0, '20240301', '1', '1', 0), "
+        "(3, 0, 'ITUB4', 0, '20240301', '1', '1', 0), (4, 0, 'BBAS3', 1, '20240301', '1', '1', 0)"});
   janela_->SelecionaAba(1);
   const std::string arquivo = pasta_.Arquivo("historico.xls");
   caixas_.RespondeArquivo(arquivo);
@@ -262,6 +263,21 @@ TEST_F(AbasCarteiraTeste, ExportaAAbaMostrada) {
       EXPECT_DOUBLE_EQ(c["v"].toDouble(), 12.35);  // the price as the grid shows it, two decimals
     }
   EXPECT_TRUE(achou);
+  // The open operations: three rows, the blank entry row left out.
+  janela_->SelecionaAba(0);
+  caixas_.Limpa();
+  caixas_.RespondeArquivo("");  // Cancel: nothing written, nothing said
+  Clica("cmdExcel");
+  EXPECT_EQ(caixas_.Mostrados().size(), 1u);
+  const std::string abertas = pasta_.Arquivo("abertas.xls");
+  caixas_.RespondeArquivo(abertas);
+  Clica("cmdExcel");
+  EXPECT_EQ(caixas_.Mostrados().back().nomeSugerido, "Carteira de Ativos Padrao - Operacoes Abertas");
+  const auto a = teste::LeComSheetJS(abertas);
+  ASSERT_TRUE(a);
+  int ultimaLinha = 0;
+  for (const QJsonObject& c : a->celulas) ultimaLinha = std::max(ultimaLinha, c["r"].toInt());
+  EXPECT_EQ(ultimaLinha, 3);  // sheet rows 2 to 4
   // With no simulation there is nothing to save.
   caixas_.Limpa();
   caixas_.RespondeMensagem(RespostaMsg::Ok);
