@@ -38,11 +38,6 @@ namespace qv {
 
 namespace {
 
-BancoDados& Carteira(ProgramaDoBanco& banco) {
-  if (!ConexaoCart().Aberto()) AbreBancoCarteira(banco);
-  return ConexaoCart();
-}
-
 QPushButton* Botao(const char* texto, const char* nome, QWidget* pai) {
   auto* b = new QPushButton(Q(texto), pai);
   b->setObjectName(nome);
@@ -169,7 +164,7 @@ void AbasCarteira::cmdCarteira_Click() {
                                                "Nova Carteira", "");
   if (!nome || nome->empty()) return;
   FechaCart();
-  const ResultadoCadastro r = CriaCarteira(Carteira(servicos_.banco), *nome);
+  const ResultadoCadastro r = CriaCarteira(CarteiraAberta(servicos_.banco), *nome);
   if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
     servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
                                     ? MensagemNomeEmUso(*nome, false)
@@ -193,7 +188,7 @@ void AbasCarteira::cmdEditCart_Click() {
                                                "Editar Nome de Carteira", atual);
   if (!nome || nome->empty()) return;
   FechaCart();
-  const ResultadoCadastro r = RenomeiaCarteira(Carteira(servicos_.banco), janela_.Estado().carteira, *nome);
+  const ResultadoCadastro r = RenomeiaCarteira(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *nome);
   if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
     servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
                                     ? MensagemNomeEmUso(*nome, true)
@@ -212,7 +207,7 @@ void AbasCarteira::cmdEditCart_Click() {
 
 void AbasCarteira::cmdExcluir_Click() {
   FechaCart();
-  BancoDados& banco = Carteira(servicos_.banco);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
   const int codigo = janela_.Estado().carteira;
   const FimCadastro pode = PodeExcluirCarteira(banco, codigo);
   if (pode == FimCadastro::UnicaCarteira || pode == FimCadastro::ComOperacoes) {
@@ -243,7 +238,7 @@ void AbasCarteira::RemoveLinha(int grade, const std::string& chave) {
     return;
   FechaCart();
   const auto an = LeInteiro(chave);
-  if (an && !RemoveOperacao(Carteira(servicos_.banco), janela_.Estado().carteira, *an))
+  if (an && !RemoveOperacao(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an))
     servicos_.dialogos.Mensagem("Não foi possível remover a linha " + chave + ".", "Erro", BotoesMsg::Ok,
                                 IconeMsg::Critico);
   janela_.CarregaGrade();
@@ -282,7 +277,7 @@ void AbasCarteira::cmdAgrupar_Click() {
       tagAgrup_[i].clear();
       chkAgrup_[i]->setChecked(false);
     }
-    Carteira(servicos_.banco);
+    CarteiraAberta(servicos_.banco);
     LimpaMarcasAgrupamento(ConexaoCart());
     for (int r = 1; r <= grade->rowCount() - 2 && r <= static_cast<int>(chkAgrup_.size()); ++r) {
       QCheckBox* c = chkAgrup_[static_cast<size_t>(r - 1)];
@@ -308,7 +303,7 @@ void AbasCarteira::cmdAgrupar_Click() {
                                   "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   FechaCart();
-  const ResultadoAgrupamento r = AgrupaMarcadas(Carteira(servicos_.banco), janela_.Estado().carteira);
+  const ResultadoAgrupamento r = AgrupaMarcadas(CarteiraAberta(servicos_.banco), janela_.Estado().carteira);
   if (!r.ativoRecusado.empty() || !r.ativoSemQuantidade.empty()) {
     // The grids show what is stored: the assets merged before the refusal.
     janela_.CarregaGrade();
@@ -339,7 +334,7 @@ void AbasCarteira::chkAgrup_Click(int indice) {
   const std::string& tag = tagAgrup_[static_cast<size_t>(indice)];
   const auto an = LeInteiro(tag);
   if (tag.empty() || !an) return;
-  MarcaAgrupamento(Carteira(servicos_.banco), janela_.Estado().carteira, *an,
+  MarcaAgrupamento(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an,
                    chkAgrup_[static_cast<size_t>(indice)]->isChecked());
 }
 

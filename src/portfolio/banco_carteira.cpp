@@ -110,6 +110,11 @@ bool AbreBancoCarteira(ProgramaDoBanco& programa) {
   return ConCart(programa) || ConCart(programa);
 }
 
+BancoDados& CarteiraAberta(ProgramaDoBanco& programa) {
+  if (!ConexaoCart().Aberto()) AbreBancoCarteira(programa);
+  return ConexaoCart();
+}
+
 void AtualizaEstruturaCarteira(ProgramaDoBanco& programa) {
   FechaCart();
   if (AbreBancoCarteira(programa)) AtualizaEsquemaCarteira(ConexaoCart());
