@@ -13,7 +13,7 @@
 #include "platform/arquivo_zip.h"
 #include "platform/banco_dados.h"
 #include "platform/copia_banco.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/banco_dados.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 

@@ -31,7 +31,7 @@
 #include "portfolio/configuracao_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
 #include "portfolio/frm_carteira.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 
