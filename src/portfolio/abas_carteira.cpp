@@ -159,50 +159,42 @@ void AbasCarteira::cmdGraf_Click() {
   janela_.close();
 }
 
-void AbasCarteira::cmdCarteira_Click() {
-  const auto nome = servicos_.dialogos.Entrada("Para adicionar uma nova Carteira, digite o novo nome abaixo e clique em OK.",
-                                               "Nova Carteira", "");
+void AbasCarteira::CadastraNome(const std::optional<std::string>& nome, bool renomeando) {
   if (!nome || nome->empty()) return;
   FechaCart();
-  const ResultadoCadastro r = CriaCarteira(CarteiraAberta(servicos_.banco), *nome);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
+  const ResultadoCadastro r =
+      renomeando ? RenomeiaCarteira(banco, janela_.Estado().carteira, *nome) : CriaCarteira(banco, *nome);
   if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
     servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
-                                    ? MensagemNomeEmUso(*nome, false)
+                                    ? MensagemNomeEmUso(*nome, renomeando)
                                     : "O nome da Carteira pode ter no máximo 50 caracteres.",
                                 "Carteira Não Cadastrada", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
   if (r.fim != FimCadastro::Feito) {
-    servicos_.dialogos.Mensagem("Não foi possível criar a Carteira.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    servicos_.dialogos.Mensagem(renomeando ? "Não foi possível renomear a Carteira." : "Não foi possível criar a Carteira.",
+                                "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   GravaConfig(kAplicacao, "Pref", "CarregaCboCart", *nome);
   janela_.CarregaCarteiras();
-  servicos_.dialogos.Mensagem("Nova Carteira criada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  servicos_.dialogos.Mensagem(renomeando ? "Nome de Carteira editado com sucesso." : "Nova Carteira criada com sucesso.",
+                              "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+void AbasCarteira::cmdCarteira_Click() {
+  CadastraNome(servicos_.dialogos.Entrada("Para adicionar uma nova Carteira, digite o novo nome abaixo e clique em OK.",
+                                          "Nova Carteira", ""),
+               false);
 }
 
 void AbasCarteira::cmdEditCart_Click() {
   const std::string atual = janela_.Estado().nomeCarteira;
-  const auto nome = servicos_.dialogos.Entrada("Para alterar o nome da Carteira \"" + Maiusculas(atual) +
-                                                   "\", digite o novo nome abaixo e clique em OK.",
-                                               "Editar Nome de Carteira", atual);
-  if (!nome || nome->empty()) return;
-  FechaCart();
-  const ResultadoCadastro r = RenomeiaCarteira(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *nome);
-  if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
-    servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
-                                    ? MensagemNomeEmUso(*nome, true)
-                                    : "O nome da Carteira pode ter no máximo 50 caracteres.",
-                                "Carteira Não Cadastrada", BotoesMsg::Ok, IconeMsg::Exclamacao);
-    return;
-  }
-  if (r.fim != FimCadastro::Feito) {
-    servicos_.dialogos.Mensagem("Não foi possível renomear a Carteira.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
-    return;
-  }
-  GravaConfig(kAplicacao, "Pref", "CarregaCboCart", *nome);
-  janela_.CarregaCarteiras();
-  servicos_.dialogos.Mensagem("Nome de Carteira editado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  CadastraNome(servicos_.dialogos.Entrada("Para alterar o nome da Carteira \"" + Maiusculas(atual) +
+                                              "\", digite o novo nome abaixo e clique em OK.",
+                                          "Editar Nome de Carteira", atual),
+               true);
 }
 
 void AbasCarteira::cmdExcluir_Click() {
