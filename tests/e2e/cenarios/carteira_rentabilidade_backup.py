@@ -100,6 +100,24 @@ def cenario(s):
             return s.pixels_da_cor(png, grafico, "#008000") > 20 and s.pixels_da_cor(png, grafico, "#ff0000") > 20
 
         espera(barras, 15, "uma barra verde (março) e uma vermelha (fevereiro)")
+    with s.passo("Configuração: uma aplicação digitada e uma corretora salva"):
+        aba(s, 2, "txtAplic")
+        s.clica(nome="txtAplic")
+        s.espera_foco(nome="txtAplic")
+        s.digita("2.500,50")
+        s.tecla("Return")
+        ok_da_mensagem(s, "Sucesso", "^Aplicação salva com sucesso\\.$")
+        espera(lambda: s.consulta("borcart.mdb", "SELECT Valor FROM tblAplic ORDER BY Data") == [("1000000",), ("250050",)],
+               10, "a aplicação gravada")
+        s.clica(nome="txtCorretora")
+        s.espera_foco(nome="txtCorretora")
+        s.digita("Agil Invest")
+        s.tecla("Tab")
+        s.digita("15,5")
+        s.tecla("Return")
+        ok_da_mensagem(s, "Sucesso", "^Corretora salva com sucesso\\.$")
+        espera(lambda: ("Agil Invest", "1550", "0", 1) in s.consulta("borcart.mdb", "SELECT * FROM tblCorret"), 10,
+               "a corretora gravada")
     with s.passo("Configuração: backup local"):
         aba(s, 2, "cmdBUP")
         s.espera_controle(nome="lvwCorret", na_tela=True)
