@@ -24,6 +24,7 @@
 #include "platform/relogio.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/frm_carteira.h"
+#include "portfolio/pagina_rentabilidade.h"
 #include "support/banco_minimo.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
@@ -384,6 +385,34 @@ TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
   EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Informação");
   EXPECT_EQ(caixas_.Mostrados()[1].texto, "Não há operações nesta carteira.");
   EXPECT_EQ(Controle<QTreeWidget>("lvwAtivos")->topLevelItemCount(), 0);
+}
+
+TEST_F(AbasCarteiraTeste, RentabilidadeComTabelaEBarras) {
+  // The clock is 10/06/2024: the table ends in May.
+  Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Data1, Data2, Result, Fechado) VALUES "
+        "(1, 0, 'PETR4', '20240115', '20240310', '550000', 1), (2, 0, 'VALE3', '20240205', '20240220', '-400000', 1)",
+        "INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (0, '20240101', '1000000', 1)"});
+  caixas_.RespondeMensagem(RespostaMsg::Ok);  // the notice
+  janela_->SelecionaAba(3);
+  auto* lista = Controle<QTreeWidget>("lvwAtivos");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return lista->topLevelItemCount() > 0; }, 5000));
+  EXPECT_EQ(caixas_.Mostrados().front().texto.rfind("ATENÇÃO!", 0), 0u);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Itens("lvwAtivos"), (V{"2024-01", "2024-02", "2024-03", "2024-04", "2024-05"}));
+  // 2024 is a leap year: 56 days held, 55/56 a day (16, 30 less the loss, 10 days).
+  EXPECT_EQ(Itens("lvwAtivos", 2), (V{"15,71", "-10,54", "9,82", "0,00", "0,00"}));
+  EXPECT_EQ(Itens("lvwAtivos", 3), (V{"0,16 %", "-0,11 %", "0,10 %", "0,00 %", "0,00 %"}));
+  EXPECT_EQ(Itens("lvwAtivos", 4), (V{"15,71", "5,18", "15,00", "15,00", "15,00"}));
+  EXPECT_EQ(lista->topLevelItem(1)->foreground(0).color(), QColor(255, 0, 0));
+  EXPECT_EQ(lista->topLevelItem(0)->foreground(4).color(), QColor(0, 128, 0));
+  EXPECT_TRUE(lista->topLevelItem(0)->font(4).bold());
+  const auto& barras = janela_->findChild<GraficoRentabilidade*>("graRent")->Barras();
+  ASSERT_EQ(barras.size(), 2u);
+  EXPECT_EQ(barras[0].rotulo, "02/2024");
+  EXPECT_DOUBLE_EQ(barras[0].valor, -40.0);
+  EXPECT_EQ(barras[1].rotulo, "03/2024");
+  EXPECT_DOUBLE_EQ(barras[1].valor, 55.0);
+  EXPECT_FALSE(caixas_.HouveInesperado());
 }
 
 TEST_F(AbasCarteiraTeste, RestauracaoRecusadaOuFeita) {
