@@ -2,7 +2,8 @@
 // symbols x 2,500 days of returns; the first ten in use, "10%", no short
 // selling: 10^9 candidates) against a plain loop of the rule's formula
 // (every candidate's squares and pair terms summed afresh), per candidate.
-// Goal: the search no slower per candidate than the plain loop.
+// Goal: the search no slower per candidate than the plain loop (wall time;
+// the search shares the outer loop among the cores).
 #include "portfolio/menor_risco.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +57,8 @@ void BM_BuscaMenorRisco(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(avaliados));
 }
-BENCHMARK(BM_BuscaMenorRisco)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Wall time: the search shares the candidates among the cores.
+BENCHMARK(BM_BuscaMenorRisco)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The plain loop: nested loop values, the last weight by subtraction, the
 // variance summed from all ten assets' terms for every candidate.

@@ -2,8 +2,10 @@
 
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace qv {
 
@@ -136,32 +138,34 @@ std::optional<uint64_t> CandidatosBusca(const ParametrosBuscaRisco& p) {
   return static_cast<uint64_t>(total);
 }
 
-ResultadoBuscaRisco BuscaMenorRisco(const EstatisticasRisco& e, const ParametrosBuscaRisco& p,
-                                    const std::atomic<bool>* cancela) {
+namespace {
+
+struct PreparoBusca {
+  int n = 2;
+  bool vendaDescoberto = false;
+  double s[kAtivosRisco][kAtivosRisco] = {};  // covariances
+  std::vector<double> valores;                // the weights every loop visits, in order
+};
+
+// The walk of the loops in their order; with `fixo` the outermost loop
+// stays at the value of index `primeiro` (one share of a parallel run).
+ResultadoBuscaRisco Percorre(const PreparoBusca& b, bool fixo, size_t primeiro, const std::atomic<bool>* cancela) {
   ResultadoBuscaRisco r;
-  const int n = p.n;
-  if (n < 2 || n > kAtivosRisco) return r;
-  const Laco laco = LacoDe(p);
-  // The covariances: each pair term carries both risks.
-  double s[kAtivosRisco][kAtivosRisco] = {};
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      const double rho = i == j ? 1 : i < j ? e.c[static_cast<size_t>(i)][static_cast<size_t>(j)]
-                                             : e.c[static_cast<size_t>(j)][static_cast<size_t>(i)];
-      s[i][j] = e.dp[static_cast<size_t>(i)] * e.dp[static_cast<size_t>(j)] * rho;
-    }
-  std::vector<double> pesos(kAtivosRisco, 0.0);
-  std::vector<double> valores;
-  for (int i = 1; i <= laco.limite; i += laco.passo) valores.push_back((i - laco.deslocamento) / 100.0);
+  const int n = b.n;
+  const auto& s = b.s;
+  const auto& valores = b.valores;
   const size_t k = valores.size();
+  std::vector<double> pesos(kAtivosRisco, 0.0);
   // What the fixed outer weights contribute, per level: the quadratic part
   // and, for every later asset, the linear part.
   const int externos = n - 2;  // levels before the innermost
+  const int fixos = fixo && externos > 0 ? 1 : 0;
   std::vector<double> quad(static_cast<size_t>(externos) + 1, 0.0);
   std::vector<std::array<double, kAtivosRisco>> lin(static_cast<size_t>(externos) + 1);
   lin[0].fill(0.0);
   std::vector<size_t> indice(static_cast<size_t>(externos), 0);
-  const int a = n - 2, b = n - 1;  // the innermost looped asset and the last one
+  if (fixos) indice[0] = primeiro;
+  const int a = n - 2, c = n - 1;  // the innermost looped asset and the last one
   double melhor = 100;
   auto nivel = [&](int l) {  // sets pesos[l] from indice[l] and the partial sums after it
     const double w = valores[indice[static_cast<size_t>(l)]];
@@ -184,8 +188,8 @@ ResultadoBuscaRisco BuscaMenorRisco(const EstatisticasRisco& e, const Parametros
       // The last weight, subtracted innermost first as the rule says.
       double y = 1 - x;
       for (int l = externos - 1; l >= 0; --l) y -= pesos[static_cast<size_t>(l)];
-      const double v = q + x * x * s[a][a] + y * y * s[b][b] + 2 * x * li[static_cast<size_t>(a)] +
-                       2 * y * li[static_cast<size_t>(b)] + 2 * x * y * s[a][b];
+      const double v = q + x * x * s[a][a] + y * y * s[c][c] + 2 * x * li[static_cast<size_t>(a)] +
+                       2 * y * li[static_cast<size_t>(c)] + 2 * x * y * s[a][c];
       ++r.avaliados;
       if (v < 0) {
         r.varianciaNegativa = true;
@@ -193,19 +197,71 @@ ResultadoBuscaRisco BuscaMenorRisco(const EstatisticasRisco& e, const Parametros
       }
       const double risco = std::sqrt(v);
       if (!(risco < melhor)) continue;
-      if (!(y > 0.01 || (p.vendaDescoberto && y < 0.01))) continue;
+      if (!(y > 0.01 || (b.vendaDescoberto && y < 0.01))) continue;
       melhor = risco;
       r.aceito = true;
       r.risco = risco;
       for (int l = 0; l < externos; ++l) r.pesos[static_cast<size_t>(l)] = pesos[static_cast<size_t>(l)];
       r.pesos[static_cast<size_t>(a)] = x;
-      r.pesos[static_cast<size_t>(b)] = y;
+      r.pesos[static_cast<size_t>(c)] = y;
     }
     // The next combination of the outer loops, innermost first.
     int l = externos - 1;
-    while (l >= 0 && ++indice[static_cast<size_t>(l)] == k) indice[static_cast<size_t>(l--)] = 0;
-    if (l < 0) break;
+    while (l >= fixos && ++indice[static_cast<size_t>(l)] == k) indice[static_cast<size_t>(l--)] = 0;
+    if (l < fixos) break;
     for (int m = l; m < externos; ++m) nivel(m);
+  }
+  return r;
+}
+
+constexpr uint64_t kCandidatosParalelos = 200000;
+
+}  // namespace
+
+ResultadoBuscaRisco BuscaMenorRisco(const EstatisticasRisco& e, const ParametrosBuscaRisco& p,
+                                    const std::atomic<bool>* cancela) {
+  if (p.n < 2 || p.n > kAtivosRisco) return {};
+  PreparoBusca b;
+  b.n = p.n;
+  b.vendaDescoberto = p.vendaDescoberto;
+  // The covariances: each pair term carries both risks.
+  for (int i = 0; i < p.n; ++i)
+    for (int j = 0; j < p.n; ++j) {
+      const double rho = i == j ? 1 : i < j ? e.c[static_cast<size_t>(i)][static_cast<size_t>(j)]
+                                             : e.c[static_cast<size_t>(j)][static_cast<size_t>(i)];
+      b.s[i][j] = e.dp[static_cast<size_t>(i)] * e.dp[static_cast<size_t>(j)] * rho;
+    }
+  const Laco laco = LacoDe(p);
+  for (int i = 1; i <= laco.limite; i += laco.passo) b.valores.push_back((i - laco.deslocamento) / 100.0);
+  const auto total = CandidatosBusca(p);
+  const unsigned nucleos = std::max(1u, std::thread::hardware_concurrency());
+  if (p.n < 3 || nucleos == 1 || (total && *total < kCandidatosParalelos)) return Percorre(b, false, 0, cancela);
+  // One share per value of the outermost loop, on every core; merged in
+  // loop order, the lowest strictly lower risk first met wins, as in one walk.
+  const size_t k = b.valores.size();
+  std::vector<ResultadoBuscaRisco> partes(k);
+  std::atomic<size_t> proxima{0};
+  std::vector<std::thread> linhas;
+  for (unsigned t = 0; t < std::min<size_t>(nucleos, k); ++t)
+    linhas.emplace_back([&] {
+      for (size_t j; (j = proxima.fetch_add(1)) < k;) partes[j] = Percorre(b, true, j, cancela);
+    });
+  for (std::thread& t : linhas) t.join();
+  ResultadoBuscaRisco r;
+  for (const ResultadoBuscaRisco& parte : partes) {
+    r.avaliados += parte.avaliados;
+    r.cancelada = r.cancelada || parte.cancelada;
+    r.varianciaNegativa = r.varianciaNegativa || parte.varianciaNegativa;
+    if (parte.aceito && parte.risco < r.risco) {
+      r.aceito = true;
+      r.risco = parte.risco;
+      r.pesos = parte.pesos;
+    }
+  }
+  if (r.cancelada || r.varianciaNegativa) {
+    r.aceito = false;
+    r.risco = 100;
+    r.pesos = {};
   }
   return r;
 }

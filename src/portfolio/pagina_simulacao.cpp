@@ -6,12 +6,12 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/banco_dados.h"
-#include "platform/cliente_http.h"
 #include "platform/dialogos.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 #include "platform/texto_qt.h"
 #include "portfolio/frm_carteira.h"
+#include "portfolio/pedido_risco.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,27 +164,22 @@ void PaginaSimulacao::cmdSimu_Click() {
   // and a window closed meanwhile ends this one.
   cmdSimu_->setEnabled(false);
   const QPointer<PaginaSimulacao> viva(this);
-  OpcoesHttp opcoes;
-  opcoes.msConexao = 10000;
-  opcoes.msTotal = 20000;
-  opcoes.limiteBytes = 64 * 1024;
-  const RespostaHttp resposta = BuscaUrlComEventos(UrlRisco(sessao.SiteServico, sessao.Log_CPF, simbolos), opcoes);
+  const ObtencaoRisco obtida = ObtemEstatisticasRisco(UrlRisco(sessao.SiteServico, sessao.Log_CPF, simbolos));
   QApplication::restoreOverrideCursor();
   if (!viva) return;
   cmdSimu_->setEnabled(true);
-  if (!resposta.ok || resposta.corpo.empty()) {
+  if (obtida.fim == ObtencaoRisco::Fim::SemResposta) {
     caixas.Mensagem("Não foi possível obter do servidor as estatísticas de risco das ações." + nl +
                         "Verifique a conexão e tente novamente.",
                     "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
-  const LeituraRisco leitura = LeRespostaRisco(resposta.corpo);
-  if (!leitura.valor) {
+  if (!obtida.valor) {
     caixas.Mensagem("Campos incorretos!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   simbolos_ = simbolos;
-  estatisticas_ = *leitura.valor;
+  estatisticas_ = *obtida.valor;
   trabalho_ = std::make_unique<Trabalho>();
   Trabalho* t = trabalho_.get();
   const EstatisticasRisco e = estatisticas_;

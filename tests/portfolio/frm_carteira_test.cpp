@@ -227,3 +227,78 @@ TEST_F(JanelaCarteiraTeste, TotalQueNaoEhNumeroParaOPreenchimento) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, AberturaInversaDoExcesso) {
+  caixas_.RespondeMensagem(RespostaMsg::Sim);  // close and open the inverse
+  DigitaLinha(1, {"c", "c", "PETR4", "05/03/2024", "10:00", "100", "10,00", "", "07/03/2024", "11:00", "300", "12,00"});
+  ASSERT_FALSE(caixas_.HouveInesperado());
+  EXPECT_EQ(caixas_.Mostrados().back().texto.rfind("Fechar esta operação e abrir outra inversa?", 0), 0u);
+  ASSERT_EQ(janela_->Grade(1)->rowCount(), 2);
+  EXPECT_EQ(Celula(1, 1, 11), "100");
+  const auto nova = LeOperacao(ConexaoCart(), 0, 2);
+  ASSERT_TRUE(nova);
+  EXPECT_TRUE(ValorVerdadeiro((*nova)["Vendido"]));
+  EXPECT_EQ(nova->Texto("Qtde1"), "200");
+  EXPECT_EQ(nova->Texto("Preco1"), "120000");
+  EXPECT_EQ(nova->Texto("Data1"), "20240307");
+  EXPECT_EQ(nova->Texto("Hora1"), "11:00");
+  EXPECT_EQ(Celula(0, 1, 1), "Vendido");
+}
+
+TEST_F(JanelaCarteiraTeste, PrecoAoVivoDaAtualizacao) {
+  DigitaLinha(1, {"c", "c", "PETR4", "04/03/2024", "10:00", "100", "10,00"});
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|1234|");
+  janela_->TimerCot_Timer();
+  EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
+  const auto l = LeOperacao(ConexaoCart(), 0, 1);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->Texto("MercPreco2"), "123400");
+  EXPECT_EQ(l->Texto("MercData2"), "20240610");
+  EXPECT_EQ(l->Texto("MercHora2"), "10:00:00");
+  EXPECT_EQ(Celula(0, 1, 12), "12,34");
+  // Valued with closing quotes only, the refresh does nothing.
+  GravaConfig(kAplicacao, "Pref", "AtFech", "1");
+  GravaConfig(kAplicacao, "Feeder", "PETR4", "PETR4|2000|");
+  janela_->TimerCot_Timer();
+  EXPECT_EQ(LeConfig(kAplicacao, "CarteiraCot", "PETR4"), "10/06/2024 10:00:00 1234");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(JanelaCarteiraTeste, HistoricoCoresEOrdemLembrada) {
+  ASSERT_TRUE(ConexaoCart().Executa(
+      "INSERT INTO tblCart (AN, Carteira, Vendido, Ativo, Qtde1, Preco1, Preco2, Fechado) VALUES "
+      "(1, 0, 0, 'A', '300', '100000', '100040', 1), "   // 10,00 and 10,004 shown alike: white
+      "(2, 0, 0, 'B', '100', NULL, '50000', 1), "        // no entry price, compared with 0: a gain
+      "(3, 0, 1, 'C', '200', NULL, '50000', 1)"));        // the same, sold: a loss
+  janela_->CarregaGrade();
+  QTableWidget* h = janela_->Grade(1);
+  ASSERT_EQ(h->rowCount(), 4);
+  const struct {
+    int linha;
+    QColor cor;
+  } casos[] = {{1, QColor(255, 255, 255)}, {2, QColor(192, 255, 192)}, {3, QColor(255, 192, 192)}};
+  for (const auto& c : casos)
+    for (int coluna : {3, 7, 12}) EXPECT_EQ(h->item(c.linha, coluna)->background().color(), c.cor) << c.linha;
+  EXPECT_EQ(h->item(3, 1)->background().color(), QColor(255, 192, 255));  // "Vendido"
+  // A click on the header of "Qtde 1" orders by it, twice the other way; the keys are kept.
+  h->setCurrentCell(0, 6);
+  janela_->fgrCart_Click(1);
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdCarteira", "Ord1"), "(1*Qtde1) Asc");
+  EXPECT_EQ(Celula(1, 1, 3), "B");
+  janela_->Grade(1)->setCurrentCell(0, 6);
+  janela_->fgrCart_Click(1);
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdCarteira", "Ord1"), "(1*Qtde1) Desc");
+  EXPECT_EQ(Celula(1, 1, 3), "A");
+  EXPECT_EQ(janela_->findChild<QLabel*>("lblORD")->text().toStdString(), "Ord1 = Qtde1 Desc");
+}
+
+}  // namespace
+}  // namespace qv

@@ -94,6 +94,27 @@ TEST(MenorRisco, BuscaConfereComOPercursoDireto) {
   }
 }
 
+TEST(MenorRisco, BuscaEmVariosNucleosIgualAUmPercurso) {
+  // Large enough to be shared among the cores; ties (all risks 0) too.
+  std::mt19937 g(33211);
+  const ParametrosBuscaRisco casos[] = {{5, 1, false}, {4, 1, true}};
+  for (const auto& p : casos)
+    for (int rodada = 0; rodada < 3; ++rodada) {
+      SCOPED_TRACE("N " + std::to_string(p.n) + (p.vendaDescoberto ? " v" : "") + " rodada " + std::to_string(rodada));
+      const EstatisticasRisco e = rodada == 2 ? EstatisticasRisco{} : EstatisticasGeradas(g, p.n);
+      const ResultadoBuscaRisco direto = BuscaDireta(e, p);
+      const ResultadoBuscaRisco r = BuscaMenorRisco(e, p);
+      EXPECT_EQ(r.avaliados, direto.avaliados);
+      EXPECT_EQ(r.aceito, direto.aceito);
+      EXPECT_NEAR(r.risco, direto.risco, 1e-9);
+      for (int k = 0; k < kAtivosRisco; ++k) EXPECT_DOUBLE_EQ(r.pesos[static_cast<size_t>(k)], direto.pesos[static_cast<size_t>(k)]) << k;
+    }
+  EstatisticasRisco invalida;
+  invalida.dp.fill(1);
+  invalida.c[0][1] = invalida.c[2][3] = -9;
+  EXPECT_TRUE(BuscaMenorRisco(invalida, {5, 1, true}).varianciaNegativa);
+}
+
 TEST(MenorRisco, Contagens) {
   struct {
     ParametrosBuscaRisco p;

@@ -144,3 +144,70 @@ TEST_F(PaginaSimulacaoTeste, ForaDoArPoucasAcoesECorrelacaoInvalida) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(PaginaSimulacaoTeste, LongaPerguntaECancela) {
+  teste::RespostaRoteiro r;
+  r.corpo = EscreveRespostaRisco({});
+  servidor_.Responde("/cotacoes/tc.asp", r);
+  // The same stock in every box counts ten times: 10^9 combinations at 10 %.
+  Digita({"PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4", "PETR4"});
+  caixas_.RespondeMensagem(RespostaMsg::Nao);
+  pagina_->findChild<QPushButton*>("cmdSimu")->click();
+  ASSERT_EQ(caixas_.Mostrados().size(), 1u);
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Simulação Longa");
+  EXPECT_NE(caixas_.Mostrados()[0].texto.find("1.000.000.000 combinações"), std::string::npos);
+  EXPECT_EQ(servidor_.Requisicoes().size(), 0u);
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  pagina_->findChild<QPushButton*>("cmdSimu")->click();
+  ASSERT_TRUE(simulacao_->Calculando());
+  EXPECT_FALSE(pagina_->findChild<QPushButton*>("cmdSimu")->isEnabled());
+  pagina_->findChild<QPushButton*>("cmdCancelaSimu")->click();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !simulacao_->Calculando(); }));
+  EXPECT_EQ(pagina_->findChild<QLabel*>("lblCalculando")->text(), "Simulação cancelada.");
+  EXPECT_EQ(Resultado(), "relatório anterior");
+  EXPECT_TRUE(pagina_->findChild<QPushButton*>("cmdSimu")->isEnabled());
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "portfolio/pedido_risco.h"
+
+namespace qv {
+namespace {
+
+TEST(PedidoRisco, RespostaNoTempoOuNada) {
+  teste::ServidorWebTeste servidor;
+  const std::string url = servidor.Base() + "/cotacoes/tc.asp?C=&P=PETR4_VALE3_";
+  EstatisticasRisco e;
+  e.dp[0] = 1.25;
+  struct {
+    const char* nome;
+    teste::RespostaRoteiro resposta;
+    ObtencaoRisco::Fim fim;
+  } casos[] = {
+      {"lida", {200, EscreveRespostaRisco(e)}, ObtencaoRisco::Fim::Lida},
+      {"atrasada", {200, EscreveRespostaRisco(e), {}, {}, 3000}, ObtencaoRisco::Fim::SemResposta},
+      {"cortada", {200, EscreveRespostaRisco(e), {}, {}, 0, 30}, ObtencaoRisco::Fim::SemResposta},
+      {"recusada", {404, ""}, ObtencaoRisco::Fim::SemResposta},
+      {"ilegível", {200, "_DP1=1,5_DP2="}, ObtencaoRisco::Fim::Ilegivel},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    servidor.Responde("/cotacoes/tc.asp", c.resposta);
+    const ObtencaoRisco o = ObtemEstatisticasRisco(url, 500);
+    EXPECT_EQ(o.fim, c.fim);
+    if (c.fim == ObtencaoRisco::Fim::Lida) {
+      ASSERT_TRUE(o.valor);
+      EXPECT_EQ(o.valor->dp[0], 1.25);
+    }
+  }
+  // Nobody listening.
+  EXPECT_EQ(ObtemEstatisticasRisco("http://127.0.0.1:1/cotacoes/tc.asp", 500).fim, ObtencaoRisco::Fim::SemResposta);
+}
+
+}  // namespace
+}  // namespace qv
