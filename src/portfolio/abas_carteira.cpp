@@ -128,7 +128,8 @@ bool AbasCarteira::eventFilter(QObject* alvo, QEvent* ev) {
   if (alvo == janela_.Pagina(0) && ev->type() == QEvent::Resize && cabecaOperacoes_ != janela_.Pagina(0))
     cabecaOperacoes_->resize(std::max(PixelsDeTwips(14000), janela_.Pagina(0)->width()), cabecaOperacoes_->height());
   // Opening the tab (not the window coming back with it) rebuilds it, once
-  // the tab is on the screen.
+  // the tab is on the screen; a click on its head while it shows opens it
+  // again, since the tab switch hides every page first.
   if (alvo == janela_.Pagina(3) && ev->type() == QEvent::Show && !ev->spontaneous())
     QTimer::singleShot(0, this, [this] {
       if (janela_.AbaSelecionada() == 3) rentabilidade_->AbreRentabilidade();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -385,6 +386,18 @@ TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
   EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Informação");
   EXPECT_EQ(caixas_.Mostrados()[1].texto, "Não há operações nesta carteira.");
   EXPECT_EQ(Controle<QTreeWidget>("lvwAtivos")->topLevelItemCount(), 0);
+  // A click on the head of the tab that shows opens it again.
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  auto* cabeca = Controle<QLabel>("lblForm3");
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), cabeca->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cabeca, &clique);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return caixas_.Mostrados().size() >= 4; }, 5000));
+  teste::AguardaEventos([] { return false; }, 50);  // nothing more comes
+  EXPECT_EQ(caixas_.Mostrados()[2].titulo, "Informação");
+  EXPECT_EQ(caixas_.Mostrados().size(), 4u);
+  EXPECT_FALSE(caixas_.HouveInesperado());
 }
 
 TEST_F(AbasCarteiraTeste, RentabilidadeComTabelaEBarras) {
