@@ -38,11 +38,6 @@ namespace qv {
 
 namespace {
 
-BancoDados& Carteira(ProgramaDoBanco& banco) {
-  if (!ConexaoCart().Aberto()) AbreBancoCarteira(banco);
-  return ConexaoCart();
-}
-
 QPushButton* Botao(const char* texto, const char* nome, QWidget* pai) {
   auto* b = new QPushButton(Q(texto), pai);
   b->setObjectName(nome);
@@ -133,7 +128,8 @@ bool AbasCarteira::eventFilter(QObject* alvo, QEvent* ev) {
   if (alvo == janela_.Pagina(0) && ev->type() == QEvent::Resize && cabecaOperacoes_ != janela_.Pagina(0))
     cabecaOperacoes_->resize(std::max(PixelsDeTwips(14000), janela_.Pagina(0)->width()), cabecaOperacoes_->height());
   // Opening the tab (not the window coming back with it) rebuilds it, once
-  // the tab is on the screen.
+  // the tab is on the screen; a click on its head while it shows opens it
+  // again, since the tab switch hides every page first.
   if (alvo == janela_.Pagina(3) && ev->type() == QEvent::Show && !ev->spontaneous())
     QTimer::singleShot(0, this, [this] {
       if (janela_.AbaSelecionada() == 3) rentabilidade_->AbreRentabilidade();
@@ -164,55 +160,47 @@ void AbasCarteira::cmdGraf_Click() {
   janela_.close();
 }
 
-void AbasCarteira::cmdCarteira_Click() {
-  const auto nome = servicos_.dialogos.Entrada("Para adicionar uma nova Carteira, digite o novo nome abaixo e clique em OK.",
-                                               "Nova Carteira", "");
+void AbasCarteira::CadastraNome(const std::optional<std::string>& nome, bool renomeando) {
   if (!nome || nome->empty()) return;
   FechaCart();
-  const ResultadoCadastro r = CriaCarteira(Carteira(servicos_.banco), *nome);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
+  const ResultadoCadastro r =
+      renomeando ? RenomeiaCarteira(banco, janela_.Estado().carteira, *nome) : CriaCarteira(banco, *nome);
   if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
     servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
-                                    ? MensagemNomeEmUso(*nome, false)
+                                    ? MensagemNomeEmUso(*nome, renomeando)
                                     : "O nome da Carteira pode ter no máximo 50 caracteres.",
                                 "Carteira Não Cadastrada", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
   if (r.fim != FimCadastro::Feito) {
-    servicos_.dialogos.Mensagem("Não foi possível criar a Carteira.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    servicos_.dialogos.Mensagem(renomeando ? "Não foi possível renomear a Carteira." : "Não foi possível criar a Carteira.",
+                                "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
   GravaConfig(kAplicacao, "Pref", "CarregaCboCart", *nome);
   janela_.CarregaCarteiras();
-  servicos_.dialogos.Mensagem("Nova Carteira criada com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  servicos_.dialogos.Mensagem(renomeando ? "Nome de Carteira editado com sucesso." : "Nova Carteira criada com sucesso.",
+                              "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+}
+
+void AbasCarteira::cmdCarteira_Click() {
+  CadastraNome(servicos_.dialogos.Entrada("Para adicionar uma nova Carteira, digite o novo nome abaixo e clique em OK.",
+                                          "Nova Carteira", ""),
+               false);
 }
 
 void AbasCarteira::cmdEditCart_Click() {
   const std::string atual = janela_.Estado().nomeCarteira;
-  const auto nome = servicos_.dialogos.Entrada("Para alterar o nome da Carteira \"" + Maiusculas(atual) +
-                                                   "\", digite o novo nome abaixo e clique em OK.",
-                                               "Editar Nome de Carteira", atual);
-  if (!nome || nome->empty()) return;
-  FechaCart();
-  const ResultadoCadastro r = RenomeiaCarteira(Carteira(servicos_.banco), janela_.Estado().carteira, *nome);
-  if (r.fim == FimCadastro::NomeEmUso || r.fim == FimCadastro::NomeLongo) {
-    servicos_.dialogos.Mensagem(r.fim == FimCadastro::NomeEmUso
-                                    ? MensagemNomeEmUso(*nome, true)
-                                    : "O nome da Carteira pode ter no máximo 50 caracteres.",
-                                "Carteira Não Cadastrada", BotoesMsg::Ok, IconeMsg::Exclamacao);
-    return;
-  }
-  if (r.fim != FimCadastro::Feito) {
-    servicos_.dialogos.Mensagem("Não foi possível renomear a Carteira.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
-    return;
-  }
-  GravaConfig(kAplicacao, "Pref", "CarregaCboCart", *nome);
-  janela_.CarregaCarteiras();
-  servicos_.dialogos.Mensagem("Nome de Carteira editado com sucesso.", "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+  CadastraNome(servicos_.dialogos.Entrada("Para alterar o nome da Carteira \"" + Maiusculas(atual) +
+                                              "\", digite o novo nome abaixo e clique em OK.",
+                                          "Editar Nome de Carteira", atual),
+               true);
 }
 
 void AbasCarteira::cmdExcluir_Click() {
   FechaCart();
-  BancoDados& banco = Carteira(servicos_.banco);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
   const int codigo = janela_.Estado().carteira;
   const FimCadastro pode = PodeExcluirCarteira(banco, codigo);
   if (pode == FimCadastro::UnicaCarteira || pode == FimCadastro::ComOperacoes) {
@@ -243,7 +231,7 @@ void AbasCarteira::RemoveLinha(int grade, const std::string& chave) {
     return;
   FechaCart();
   const auto an = LeInteiro(chave);
-  if (an && !RemoveOperacao(Carteira(servicos_.banco), janela_.Estado().carteira, *an))
+  if (an && !RemoveOperacao(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an))
     servicos_.dialogos.Mensagem("Não foi possível remover a linha " + chave + ".", "Erro", BotoesMsg::Ok,
                                 IconeMsg::Critico);
   janela_.CarregaGrade();
@@ -282,7 +270,7 @@ void AbasCarteira::cmdAgrupar_Click() {
       tagAgrup_[i].clear();
       chkAgrup_[i]->setChecked(false);
     }
-    Carteira(servicos_.banco);
+    CarteiraAberta(servicos_.banco);
     LimpaMarcasAgrupamento(ConexaoCart());
     for (int r = 1; r <= grade->rowCount() - 2 && r <= static_cast<int>(chkAgrup_.size()); ++r) {
       QCheckBox* c = chkAgrup_[static_cast<size_t>(r - 1)];
@@ -308,10 +296,10 @@ void AbasCarteira::cmdAgrupar_Click() {
                                   "Pergunta", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   FechaCart();
-  const ResultadoAgrupamento r = AgrupaMarcadas(Carteira(servicos_.banco), janela_.Estado().carteira);
+  const ResultadoAgrupamento r = AgrupaMarcadas(CarteiraAberta(servicos_.banco), janela_.Estado().carteira);
   if (!r.ativoRecusado.empty() || !r.ativoSemQuantidade.empty()) {
-    // What was merged before the refusal is shown as stored.
-    if (r.algumaFundida) janela_.CarregaGrade();
+    // The grids show what is stored: the assets merged before the refusal.
+    janela_.CarregaGrade();
     servicos_.dialogos.Mensagem(r.ativoRecusado.empty() ? MensagemQuantidadeZeroAgrupamento(r.ativoSemQuantidade)
                                                         : MensagemRecusaAgrupamento(r.ativoRecusado),
                                 "Agrupamento interropido", BotoesMsg::Ok, IconeMsg::Critico);
@@ -339,7 +327,7 @@ void AbasCarteira::chkAgrup_Click(int indice) {
   const std::string& tag = tagAgrup_[static_cast<size_t>(indice)];
   const auto an = LeInteiro(tag);
   if (tag.empty() || !an) return;
-  MarcaAgrupamento(Carteira(servicos_.banco), janela_.Estado().carteira, *an,
+  MarcaAgrupamento(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *an,
                    chkAgrup_[static_cast<size_t>(indice)]->isChecked());
 }
 

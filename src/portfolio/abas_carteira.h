@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -46,6 +47,8 @@ class AbasCarteira : public QObject {
  private:
   void MontaComandosOperacoes();
   void RemoveLinha(int grade, const std::string& chave);
+  // A new portfolio, or the chosen one renamed, from the input box's answer.
+  void CadastraNome(const std::optional<std::string>& nome, bool renomeando);
 
   frmCarteira& janela_;
   const ServicosCarteira& servicos_;

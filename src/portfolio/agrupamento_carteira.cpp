@@ -7,7 +7,7 @@
 #include "platform/textos.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 

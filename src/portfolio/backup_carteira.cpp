@@ -13,7 +13,7 @@
 #include "platform/arquivo_zip.h"
 #include "platform/banco_dados.h"
 #include "platform/copia_banco.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 
@@ -51,7 +51,9 @@ std::string CriaPastaPrivada(const std::string& base) {
 bool CopiaLimitada(const std::string& origem, const std::string& destino, uint64_t limite, bool& grande,
                    std::string& erro) {
   grande = false;
-  const int de = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe chosen by name must not hang the window; only a
+  // regular file is read.
+  const int de = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (de < 0) {
     erro = std::strerror(errno);
     return false;
@@ -160,6 +162,8 @@ Restauracao PreparaRestauracao(const std::string& escolhido, const std::string& 
   r.pasta = CriaPastaPrivada(pastaBackup + "/" + NomePastaRestauracao(agora));
   if (r.pasta.empty()) return Falha(r, FalhaRestauracao::Gravacao, "não foi possível criar a pasta de trabalho");
   const std::string candidato = r.pasta + "/" + kMembro;
+  if (!fs::is_regular_file(escolhido, ec))
+    return Falha(r, FalhaRestauracao::Gravacao, "o arquivo selecionado não pode ser lido");
   if (EhArquivoZip(escolhido)) {
     LimitesZip limites;
     limites.maximoPorMembro = limite;

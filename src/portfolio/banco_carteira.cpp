@@ -1,6 +1,7 @@
 #include "portfolio/banco_carteira.h"
 
 #include "portfolio/dinheiro_carteira.h"
+#include "portfolio/nomes_carteira.h"
 #include "portfolio/recalculo_operacao.h"
 
 #include "common/conversoes.h"
@@ -58,9 +59,7 @@ bool ValorVerdadeiro(const Valor& v) {
   return false;
 }
 
-bool NomesIguais(std::string_view a, std::string_view b) {
-  return Maiusculas(TiraAcentos(a)) == Maiusculas(TiraAcentos(b));
-}
+bool NomesIguais(std::string_view a, std::string_view b) { return ChaveNomeCarteira(a) == ChaveNomeCarteira(b); }
 
 void AtualizaEsquemaCarteira(BancoDados& banco) {
   for (const char* sql : kTabelas) banco.ExecutaIgnorandoErro(sql);
@@ -108,6 +107,11 @@ bool AbreBancoCarteira(ProgramaDoBanco& programa) {
   }
   // A missing file is obtained by the first call, which then reports false.
   return ConCart(programa) || ConCart(programa);
+}
+
+BancoDados& CarteiraAberta(ProgramaDoBanco& programa) {
+  if (!ConexaoCart().Aberto()) AbreBancoCarteira(programa);
+  return ConexaoCart();
 }
 
 void AtualizaEstruturaCarteira(ProgramaDoBanco& programa) {

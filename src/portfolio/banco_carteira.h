@@ -50,6 +50,10 @@ void AtualizaEsquemaCarteira(BancoDados& banco);
 // new one is obtained and opened. True when the connection is open.
 bool AbreBancoCarteira(ProgramaDoBanco& programa);
 
+// The shared portfolio connection, opened first when another routine of the
+// process (a chart's portfolio marks, a restore) left it closed.
+BancoDados& CarteiraAberta(ProgramaDoBanco& programa);
+
 // The window's upgrade: the connection closed and opened again, then the
 // schema upgrade on it. The connection stays open.
 void AtualizaEstruturaCarteira(ProgramaDoBanco& programa);

@@ -1,9 +1,10 @@
 #include "portfolio/cadastro_carteiras.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/banco_dados.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 
@@ -21,6 +22,13 @@ size_t Caracteres(const std::string& s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Why a name may not be written (inside the caller's transaction).
+std::optional<FimCadastro> NomeRecusado(BancoDados& banco, const std::string& nome) {
+  if (Caracteres(nome) > kMaximoNomeCarteira) return FimCadastro::NomeLongo;
+  if (NomeEmUso(banco, nome)) return FimCadastro::NomeEmUso;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<ItemCarteira> LeCarteiras(BancoDados& banco) {
@@ -36,14 +44,10 @@ std::vector<ItemCarteira> LeCarteiras(BancoDados& banco) {
 
 ResultadoCadastro CriaCarteira(BancoDados& banco, const std::string& nome) {
   ResultadoCadastro r;
-  if (Caracteres(nome) > kMaximoNomeCarteira) {
-    r.fim = FimCadastro::NomeLongo;
-    return r;
-  }
   Transacao t(banco);
   if (!t.Iniciada()) return r;
-  if (NomeEmUso(banco, nome)) {
-    r.fim = FimCadastro::NomeEmUso;
+  if (const auto recusa = NomeRecusado(banco, nome)) {
+    r.fim = *recusa;
     return r;
   }
   const Valor maior = banco.ConsultaValor("SELECT Codigo FROM tblCarteira ORDER BY Codigo DESC LIMIT 1");
@@ -58,14 +62,10 @@ ResultadoCadastro CriaCarteira(BancoDados& banco, const std::string& nome) {
 ResultadoCadastro RenomeiaCarteira(BancoDados& banco, int64_t codigo, const std::string& nome) {
   ResultadoCadastro r;
   r.codigo = codigo;
-  if (Caracteres(nome) > kMaximoNomeCarteira) {
-    r.fim = FimCadastro::NomeLongo;
-    return r;
-  }
   Transacao t(banco);
   if (!t.Iniciada()) return r;
-  if (NomeEmUso(banco, nome)) {
-    r.fim = FimCadastro::NomeEmUso;
+  if (const auto recusa = NomeRecusado(banco, nome)) {
+    r.fim = *recusa;
     return r;
   }
   if (!banco.Executa("UPDATE tblCarteira SET Carteira = ? WHERE Codigo = ?", {nome, codigo}) ||

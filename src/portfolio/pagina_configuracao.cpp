@@ -31,7 +31,7 @@
 #include "portfolio/configuracao_carteira.h"
 #include "portfolio/dinheiro_carteira.h"
 #include "portfolio/frm_carteira.h"
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 namespace qv {
 
@@ -46,11 +46,6 @@ constexpr const char* kRotulosOpcoes[7] = {"Emolumentos Day-Trade %:", "Emolumen
 constexpr const char* kNomesOpcoes[7] = {"txtEmolDT", "txtEmolN", "txtEmolDTopc", "txtEmolNopc",
                                          "txtIRDT",   "txtIRN",   "txtLimiteIR"};
 constexpr int kTopoBackup = 4170, kAlturaConfig = 4100;  // twips: the backup row beside "Casas decimais"
-
-BancoDados& Carteira(ProgramaDoBanco& banco) {
-  if (!ConexaoCart().Aberto()) AbreBancoCarteira(banco);
-  return ConexaoCart();
-}
 
 QTreeWidget* NovaLista(QWidget* pai, const char* nome, const QStringList& colunas) {
   auto* l = new QTreeWidget(pai);
@@ -240,7 +235,7 @@ void PaginaConfiguracao::Falha(const std::string& texto) {
 }
 
 void PaginaConfiguracao::CarregaConfiguracao() {
-  BancoDados& banco = Carteira(servicos_.banco);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
   const int casas = janela_.Estado().CasasDecimais;
   lvwCorret_->clear();
   for (const auto& c : LeCorretorasCadastradas(banco)) {
@@ -296,7 +291,7 @@ void PaginaConfiguracao::cmdCorret_Click() {
   }
   for (QLineEdit* c : {txtCorretR_, txtCorretP_})
     if (!LeEscalado(S(c->text()), kEscalaCentavos)) c->setText("0");
-  if (!SalvaCorretora(Carteira(servicos_.banco), S(txtCorretora_->text().trimmed()), S(txtCorretR_->text()),
+  if (!SalvaCorretora(CarteiraAberta(servicos_.banco), S(txtCorretora_->text().trimmed()), S(txtCorretR_->text()),
                       S(txtCorretP_->text()))) {
     Falha("Não foi possível salvar a corretora na Carteira de Ativos.");
     return;
@@ -313,7 +308,7 @@ void PaginaConfiguracao::cmdInserir_Click() {
   const QDate d = dtpData_->date();
   const auto data = MontaDataAMD(d.day(), d.month(), d.year());
   if (!data) return;
-  BancoDados& banco = Carteira(servicos_.banco);
+  BancoDados& banco = CarteiraAberta(servicos_.banco);
   const std::string texto = S(txtAplic_->text());
   FimLancamento fim = GravaLancamento(banco, janela_.Estado().carteira, std::to_string(*data), aplic, texto, false);
   if (fim == FimLancamento::JaExiste) {
@@ -348,7 +343,7 @@ void PaginaConfiguracao::cmdRemover_Click() {
                                   IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
   const auto data = DataParaAMD(aplic ? dataAplic_ : dataResg_);
-  if (!data || !RemoveLancamento(Carteira(servicos_.banco), janela_.Estado().carteira, *data, aplic)) {
+  if (!data || !RemoveLancamento(CarteiraAberta(servicos_.banco), janela_.Estado().carteira, *data, aplic)) {
     Falha("Não foi possível remover o lançamento da Carteira de Ativos.");
     return;
   }
@@ -361,7 +356,7 @@ void PaginaConfiguracao::cmdRemover_Click() {
 void PaginaConfiguracao::cmdSalv2_Click() {
   std::array<std::string, 7> caixas;
   for (size_t i = 0; i < 7; ++i) caixas[i] = S(opcoes_[i]->text());
-  if (SalvaOpcoesCarteira(Carteira(servicos_.banco), caixas))
+  if (SalvaOpcoesCarteira(CarteiraAberta(servicos_.banco), caixas))
     servicos_.dialogos.Mensagem("Opções de \"Bolsa & Mercado\" salvas com sucesso.", "Sucesso", BotoesMsg::Ok,
                                 IconeMsg::Informacao);
   else
@@ -381,7 +376,7 @@ void PaginaConfiguracao::cmdStatus_Click() {
                                            : "Deseja mesmo ativar a corretora selecionada?",
                                   "Advertência", BotoesMsg::SimNao, IconeMsg::Pergunta) != RespostaMsg::Sim)
     return;
-  switch (AlteraStatusCorretora(Carteira(servicos_.banco), nome, inativar)) {
+  switch (AlteraStatusCorretora(CarteiraAberta(servicos_.banco), nome, inativar)) {
     case FimStatus::EmUso:
       servicos_.dialogos.Mensagem("Não é possível inativar/apagar uma corretora que está sendo usada.", "Advertência",
                                   BotoesMsg::Ok, IconeMsg::Exclamacao);
@@ -410,7 +405,7 @@ void PaginaConfiguracao::cmdZerar_Click() {
                                       nl + "Deseja continuar mesmo assim?",
                                   "Zerar Carteira", BotoesMsg::SimNao, IconeMsg::Pergunta, 2) != RespostaMsg::Sim)
     return;
-  if (!ZeraCarteira(Carteira(servicos_.banco), janela_.Estado().carteira)) {
+  if (!ZeraCarteira(CarteiraAberta(servicos_.banco), janela_.Estado().carteira)) {
     Falha("Não foi possível zerar a Carteira de Ativos; nada foi apagado.");
     return;
   }
@@ -422,7 +417,7 @@ void PaginaConfiguracao::Opcao_LostFocus(int indice) {
   QLineEdit* caixa = opcoes_[static_cast<size_t>(indice)];
   const std::string texto = S(caixa->text());
   if (texto.empty()) return;
-  const auto g = GravaOpcaoCarteira(Carteira(servicos_.banco), indice, texto);
+  const auto g = GravaOpcaoCarteira(CarteiraAberta(servicos_.banco), indice, texto);
   if (!g) {
     caixa->clear();
     return;

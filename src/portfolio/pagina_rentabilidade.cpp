@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kTituloGrafico = "Ganho/Perda em Meses com Vendas";
 
-BancoDados& Carteira(ProgramaDoBanco& banco) {
-  if (!ConexaoCart().Aberto()) AbreBancoCarteira(banco);
-  return ConexaoCart();
-}
-
 }  // namespace
 
 GraficoRentabilidade::GraficoRentabilidade(QWidget* pai) : QWidget(pai) {
@@ -114,7 +109,7 @@ void PaginaRentabilidade::CarregaCART() {
   linhas_.clear();
   const DataHora hoje = servicos_.relogio.Agora();
   const TabelaRentabilidade t = CalculaRentabilidadeMensal(
-      LeDadosRentabilidade(Carteira(servicos_.banco), janela_.Estado().carteira), MesCarteira(hoje.ano, hoje.mes));
+      LeDadosRentabilidade(CarteiraAberta(servicos_.banco), janela_.Estado().carteira), MesCarteira(hoje.ano, hoje.mes));
   const Qt::Alignment alinha[5] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignRight};
   for (const auto& l : t.linhas) {
     const TextosLinhaRentabilidade tx = TextosRentabilidade(l);
@@ -152,7 +147,7 @@ void PaginaRentabilidade::AbreRentabilidade() {
   lvwAtivos_->show();
   graRent_->show();
   const GanhosMesesVenda g =
-      CalculaGanhosMesesVenda(LeDadosRentabilidade(Carteira(servicos_.banco), janela_.Estado().carteira));
+      CalculaGanhosMesesVenda(LeDadosRentabilidade(CarteiraAberta(servicos_.banco), janela_.Estado().carteira));
   graRent_->Define(g.barras);
   if (g.camposIncorretos)
     servicos_.dialogos.Mensagem("Campos incorretos!", "Erro", BotoesMsg::Ok, IconeMsg::Critico);

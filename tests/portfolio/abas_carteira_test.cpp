@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "common/abridor_falso.h"
+#include "common/chaves_config.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -23,6 +25,7 @@
 #include "platform/relogio.h"
 #include "portfolio/banco_carteira.h"
 #include "portfolio/frm_carteira.h"
+#include "portfolio/pagina_rentabilidade.h"
 #include "support/banco_minimo.h"
 #include "support/espera_eventos.h"
 #include "support/janela_modal.h"
@@ -243,7 +246,8 @@ TEST_F(AbasCarteiraTeste, AgrupaAsLinhasMarcadas) {
 TEST_F(AbasCarteiraTeste, ExportaAAbaMostrada) {
   teste::AbridorFalso abridor(pasta_);
   Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Vendido, Data1, Qtde1, Preco1, Fechado) VALUES "
-        "(1, 0, 'PETR4', 0, '20240301', '100', '123456', 1)"});
+        "(1, 0, 'PETR4', 0, '20240301', '100', '123456', 1), (2, 0, 'VALE3', 0, '20240301', '1', '1', 0), "
+        "(3, 0, 'ITUB4', 0, '20240301', '1', '1', 0), (4, 0, 'BBAS3', 1, '20240301', '1', '1', 0)"});
   janela_->SelecionaAba(1);
   const std::string arquivo = pasta_.Arquivo("historico.xls");
   caixas_.RespondeArquivo(arquivo);
@@ -261,6 +265,21 @@ TEST_F(AbasCarteiraTeste, ExportaAAbaMostrada) {
       EXPECT_DOUBLE_EQ(c["v"].toDouble(), 12.35);  // the price as the grid shows it, two decimals
     }
   EXPECT_TRUE(achou);
+  // The open operations: three rows, the blank entry row left out.
+  janela_->SelecionaAba(0);
+  caixas_.Limpa();
+  caixas_.RespondeArquivo("");  // Cancel: nothing written, nothing said
+  Clica("cmdExcel");
+  EXPECT_EQ(caixas_.Mostrados().size(), 1u);
+  const std::string abertas = pasta_.Arquivo("abertas.xls");
+  caixas_.RespondeArquivo(abertas);
+  Clica("cmdExcel");
+  EXPECT_EQ(caixas_.Mostrados().back().nomeSugerido, "Carteira de Ativos Padrao - Operacoes Abertas");
+  const auto a = teste::LeComSheetJS(abertas);
+  ASSERT_TRUE(a);
+  int ultimaLinha = 0;
+  for (const QJsonObject& c : a->celulas) ultimaLinha = std::max(ultimaLinha, c["r"].toInt());
+  EXPECT_EQ(ultimaLinha, 3);  // sheet rows 2 to 4
   // With no simulation there is nothing to save.
   caixas_.Limpa();
   caixas_.RespondeMensagem(RespostaMsg::Ok);
@@ -319,6 +338,45 @@ TEST_F(AbasCarteiraTeste, ListasOrdenadasPelaColunaClicada) {
   EXPECT_EQ(Itens("lvwAplic", 1), (V{"1,00", "2,00"}));
 }
 
+TEST_F(AbasCarteiraTeste, ZerarEBackupNaInternet) {
+  teste::AbridorFalso abridor(pasta_);
+  GravaConfig(kAplicacao, kSecaoServidores, "SitePrincipal", "http://127.0.0.1:9");
+  Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Fechado) VALUES (1, 0, 'PETR4', 1), (1, 5, 'VALE3', 1)",
+        "INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (0, '20240101', '100', 1)"});
+  janela_->SelecionaAba(2);
+  // Both web buttons tell the same; Cancel opens nothing, OK the page.
+  caixas_.RespondeMensagem(RespostaMsg::Cancelar);
+  Clica("cmdBupWeb");
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  Clica("cmdRBupWeb");
+  ASSERT_EQ(caixas_.Mostrados().size(), 2u);
+  EXPECT_EQ(caixas_.Mostrados()[0].texto, caixas_.Mostrados()[1].texto);
+  EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Backup na Internet");
+  ASSERT_TRUE(abridor.EsperaAbertos(1));
+  EXPECT_NE(abridor.Abertos().front().find("/borvel/default.asp?Page=backup"), std::string::npos);
+
+  caixas_.Limpa();
+  caixas_.RespondeMensagem(RespostaMsg::Ok);   // the warning
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // not this time
+  Clica("cmdZerar");
+  EXPECT_EQ(caixas_.Mostrados().back().botaoPadrao, 2);
+  EXPECT_EQ(ConexaoCart().ConsultaValor("SELECT count(*) FROM tblCart").Inteiro(), 2);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Sim);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Nao);  // the closing backup question
+  QPointer<frmCarteira> janela(janela_);
+  Clica("cmdZerar");
+  EXPECT_EQ(caixas_.Mostrados()[caixas_.Mostrados().size() - 2].texto, "Carteira zerada com sucesso.");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return janela.isNull() || !janela->isVisible(); }));
+  janela_ = nullptr;
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(CaminhoBanco(PapelBanco::BancoCarteira)));
+  EXPECT_EQ(b.ConsultaValor("SELECT group_concat(Ativo) FROM tblCart").Texto(), "VALE3");  // the other portfolio's
+  EXPECT_EQ(b.ConsultaValor("SELECT count(*) FROM tblAplic").Inteiro(), 0);
+  EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
 TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
   Abre();
   caixas_.RespondeMensagem(RespostaMsg::Ok);  // the notice
@@ -328,6 +386,46 @@ TEST_F(AbasCarteiraTeste, RentabilidadeSemOperacoes) {
   EXPECT_EQ(caixas_.Mostrados()[0].titulo, "Informação");
   EXPECT_EQ(caixas_.Mostrados()[1].texto, "Não há operações nesta carteira.");
   EXPECT_EQ(Controle<QTreeWidget>("lvwAtivos")->topLevelItemCount(), 0);
+  // A click on the head of the tab that shows opens it again.
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  caixas_.RespondeMensagem(RespostaMsg::Ok);
+  auto* cabeca = Controle<QLabel>("lblForm3");
+  QMouseEvent clique(QEvent::MouseButtonPress, QPointF(5, 5), cabeca->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cabeca, &clique);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return caixas_.Mostrados().size() >= 4; }, 5000));
+  teste::AguardaEventos([] { return false; }, 50);  // nothing more comes
+  EXPECT_EQ(caixas_.Mostrados()[2].titulo, "Informação");
+  EXPECT_EQ(caixas_.Mostrados().size(), 4u);
+  EXPECT_FALSE(caixas_.HouveInesperado());
+}
+
+TEST_F(AbasCarteiraTeste, RentabilidadeComTabelaEBarras) {
+  // The clock is 10/06/2024: the table ends in May.
+  Abre({"INSERT INTO tblCart (AN, Carteira, Ativo, Data1, Data2, Result, Fechado) VALUES "
+        "(1, 0, 'PETR4', '20240115', '20240310', '550000', 1), (2, 0, 'VALE3', '20240205', '20240220', '-400000', 1)",
+        "INSERT INTO tblAplic (Carteira, Data, Valor, Aplic) VALUES (0, '20240101', '1000000', 1)"});
+  caixas_.RespondeMensagem(RespostaMsg::Ok);  // the notice
+  janela_->SelecionaAba(3);
+  auto* lista = Controle<QTreeWidget>("lvwAtivos");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return lista->topLevelItemCount() > 0; }, 5000));
+  EXPECT_EQ(caixas_.Mostrados().front().texto.rfind("ATENÇÃO!", 0), 0u);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Itens("lvwAtivos"), (V{"2024-01", "2024-02", "2024-03", "2024-04", "2024-05"}));
+  // 2024 is a leap year: 56 days held, 55/56 a day (16, 30 less the loss, 10 days).
+  EXPECT_EQ(Itens("lvwAtivos", 2), (V{"15,71", "-10,54", "9,82", "0,00", "0,00"}));
+  EXPECT_EQ(Itens("lvwAtivos", 3), (V{"0,16 %", "-0,11 %", "0,10 %", "0,00 %", "0,00 %"}));
+  EXPECT_EQ(Itens("lvwAtivos", 4), (V{"15,71", "5,18", "15,00", "15,00", "15,00"}));
+  EXPECT_EQ(lista->topLevelItem(1)->foreground(0).color(), QColor(255, 0, 0));
+  EXPECT_EQ(lista->topLevelItem(0)->foreground(4).color(), QColor(0, 128, 0));
+  EXPECT_TRUE(lista->topLevelItem(0)->font(4).bold());
+  const auto& barras = janela_->findChild<GraficoRentabilidade*>("graRent")->Barras();
+  ASSERT_EQ(barras.size(), 2u);
+  EXPECT_EQ(barras[0].rotulo, "02/2024");
+  EXPECT_DOUBLE_EQ(barras[0].valor, -40.0);
+  EXPECT_EQ(barras[1].rotulo, "03/2024");
+  EXPECT_DOUBLE_EQ(barras[1].valor, 55.0);
+  EXPECT_FALSE(caixas_.HouveInesperado());
 }
 
 TEST_F(AbasCarteiraTeste, RestauracaoRecusadaOuFeita) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -143,6 +144,10 @@ TEST(BackupCarteira, RestauraOuDeixaACarteiraComoEstava) {
       {"zip maior que o limite", "b.zip", [](auto& d, auto& bom) { BkpCriaZip(d, {{"borcart.mdb", bom}}); },
        FalhaRestauracao::ZipRecusado, 1000},
       {"arquivo inexistente", "nenhum.bku", [](auto&, auto&) {}, FalhaRestauracao::Gravacao},
+      {"um pipe não trava a janela", "fila.bku", [](auto& d, auto&) { ASSERT_EQ(::mkfifo(d.c_str(), 0600), 0); },
+       FalhaRestauracao::Gravacao},
+      {"nem um zip que é pipe", "fila.zip", [](auto& d, auto&) { ASSERT_EQ(::mkfifo(d.c_str(), 0600), 0); },
+       FalhaRestauracao::Gravacao},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -8,6 +8,7 @@ question) and, opened again, the row is back."""
 import contextlib
 import os
 import sqlite3
+import zipfile
 
 from quorvex_e2e import abre_offline, espera, fecha_programa
 
@@ -99,6 +100,24 @@ def cenario(s):
             return s.pixels_da_cor(png, grafico, "#008000") > 20 and s.pixels_da_cor(png, grafico, "#ff0000") > 20
 
         espera(barras, 15, "uma barra verde (março) e uma vermelha (fevereiro)")
+    with s.passo("Configuração: uma aplicação digitada e uma corretora salva"):
+        aba(s, 2, "txtAplic")
+        s.clica(nome="txtAplic")
+        s.espera_foco(nome="txtAplic")
+        s.digita("2.500,50")
+        s.tecla("Return")
+        ok_da_mensagem(s, "Sucesso", "^Aplicação salva com sucesso\\.$")
+        espera(lambda: s.consulta("borcart.mdb", "SELECT Valor FROM tblAplic ORDER BY Data") == [("1000000",), ("250050",)],
+               10, "a aplicação gravada")
+        s.clica(nome="txtCorretora")
+        s.espera_foco(nome="txtCorretora")
+        s.digita("Agil Invest")
+        s.tecla("Tab")
+        s.digita("15,5")
+        s.tecla("Return")
+        ok_da_mensagem(s, "Sucesso", "^Corretora salva com sucesso\\.$")
+        espera(lambda: ("Agil Invest", "1550", "0", 1) in s.consulta("borcart.mdb", "SELECT * FROM tblCorret"), 10,
+               "a corretora gravada")
     with s.passo("Configuração: backup local"):
         aba(s, 2, "cmdBUP")
         s.espera_controle(nome="lvwCorret", na_tela=True)
@@ -117,6 +136,17 @@ def cenario(s):
         s.clica(nome="cmdRem2")
         sim_da_pergunta(s, "Remover Linha", "^Tem certeza que deseja excluir a linha")
         espera(lambda: fechadas(s) == [(1, "VALE3")], 15, "a linha removida e a outra renumerada")
+    with s.passo("Configuração: um zip sem o banco não é recuperado e nada muda"):
+        vazio = os.path.join(s.tmp, "vazio.zip")
+        with zipfile.ZipFile(vazio, "w") as z:
+            z.writestr("pasta/leia.txt", "sem carteira")
+        aba(s, 2, "cmdRBupLoc")
+        s.clica(nome="cmdRBupLoc")
+        no_dialogo(s, "Recupera Backup", vazio)
+        sim_da_pergunta(s, "Atenção", "^Atenção, alterações que eventualmente")
+        ok_da_mensagem(s, "Advertência", "^Não há backup para recuperar no arquivo selecionado\\.$")
+        s.espera_janela(TITULO)
+        assert fechadas(s) == [(1, "VALE3")], fechadas(s)
     with s.passo("Configuração: recuperar o backup; a janela fecha sem a pergunta do backup"):
         aba(s, 2, "cmdRBupLoc")
         s.clica(nome="cmdRBupLoc")

@@ -1,4 +1,4 @@
-#include "portfolio/leitura_carteira.h"
+#include "portfolio/nomes_carteira.h"
 
 #include "common/conversoes.h"
 #include "platform/textos.h"
