@@ -66,11 +66,15 @@ class ServicoDaPintura : public ServicoPasseSinais {
                        });
   }
 
-  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor) override {
+  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor, bool simples) override {
     if (!c) return;
     ValoresEstrategia& e = c->j.estrategia;
-    e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
-    e.RbtFlechaN = s.barra;
+    // The robot's arrow follows the signals of a single slot, on screen or
+    // not.
+    if (simples) {
+      e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
+      e.RbtFlechaN = s.barra;
+    }
     if (naLista) e.ListaSinais += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
@@ -207,6 +211,7 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   }
   cfg.simbolo = c.j.grafico.tagTicker;
   cfg.titulo = c.j.grafico.valores.titulo;
+  cfg.mnuManuFlecha = c.j.menus.mnuManuFlecha;
   return cfg;
 }
 
