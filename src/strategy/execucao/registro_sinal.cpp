@@ -39,8 +39,8 @@ LeituraRegistroSinal LePrecoRegistro(std::string_view r) {
   int64_t v = 0;
   for (size_t k = p; k < r.size(); ++k) {
     const char c = r[k];
-    // Eighteen digits fit; more would overflow.
-    if (c < '0' || c > '9' || k - p >= 18) {
+    // Fifteen digits are kept exactly by a double; more are no price.
+    if (c < '0' || c > '9' || k - p >= 15) {
       l.erro = k;
       return l;
     }
