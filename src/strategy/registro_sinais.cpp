@@ -66,15 +66,12 @@ class ServicoDaPintura : public ServicoPasseSinais {
                        });
   }
 
-  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor, bool simples) override {
+  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor) override {
     if (!c) return;
     ValoresEstrategia& e = c->j.estrategia;
-    // The robot's arrow follows the signals of a single slot, on screen or
-    // not.
-    if (simples) {
-      e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
-      e.RbtFlechaN = s.barra;
-    }
+    // The robot's arrow follows every executed signal, on screen or not.
+    e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
+    e.RbtFlechaN = s.barra;
     if (naLista) e.ListaSinais += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));

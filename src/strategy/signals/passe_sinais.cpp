@@ -91,7 +91,7 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
 }
 
 void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
-void ServicoPasseSinais::Executado(const SinalExecutado&, int, bool, bool, bool) {}
+void ServicoPasseSinais::Executado(const SinalExecutado&, int, bool, bool) {}
 
 PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, ServicoPasseSinais& servico,
                          EstadoPasseSinais& estado)
@@ -500,7 +500,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     mk.precoCentavos = s.precoCentavos;
     e_.marcadores.push_back(mk);
   }
-  servico_.Executado(s, painel, naLista, entrada, simples && umDeCada);
+  servico_.Executado(s, painel, naLista, entrada);
   registros.push_back(registro);
   return Execucao::Executado;
 }

@@ -112,10 +112,8 @@ class ServicoPasseSinais {
   // robot's record).
   virtual void GravaSinalMaster(int painel, bool comprado, bool vendido, double preco, int barra,
                                 TipoSinalBarra tipo);
-  // A signal was executed; naLista: it went into the signal list; simples:
-  // its slot alone makes the strategy (its marker is drawn, its price is
-  // the robot's arrow).
-  virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor, bool simples);
+  // A signal was executed; naLista: it went into the signal list.
+  virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor);
 };
 
 class PasseSinais {
