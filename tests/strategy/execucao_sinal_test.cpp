@@ -2,6 +2,7 @@
 // the signal records, the marker's caption and colours, and how the pass
 // uses them for an exit, a price outside the bar and the newest bar.
 #include "chart/carga/sinais_janela.h"
+#include "strategy/execucao/lista_operacoes.h"
 #include "strategy/execucao/registro_sinal.h"
 #include "strategy/execucao/rotulo_sinal.h"
 #include "strategy/execucao/stops_saida.h"
@@ -219,6 +220,88 @@ const std::vector<ExecB> kExecBarras = {
     {"06/03/12", 20, 20.2, 19.4, 19.8},  // reaches the loss 19.50 of an entry at 20
     {"07/03/12", 19.8, 20.1, 19.6, 19.9},
 };
+
+// Five-minute bars of 05/03/2012 from 10:00: bar k opens and closes at 20,
+// its high 20 + k / 100, its low 19.
+SerieBarras ExecIntraday(int n) {
+  SerieBarras s;
+  for (int k = 1; k <= n; ++k) {
+    Barra b;
+    const int minutos = 600 + 5 * (k - 1);
+    b.data = {20120305, (minutos / 60) * 10000 + (minutos % 60) * 100, FormaData::HoraMinuto};
+    b.abert = b.fech = 20;
+    b.max = 20 + k / 100.0;
+    b.min = 19;
+    EXPECT_TRUE(s.Acrescenta(b)) << k;
+  }
+  return s;
+}
+
+TEST(ExecucaoListaOperacoes, RegistrosDaEntradaASaida) {
+  struct {
+    const char* nome;
+    bool AlarmeNewBar, AlarmeNewBarEntr;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"saídas imediatas", false, false,
+       {"_E(201203051955)[120]Ma20Mi19", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
+        "_S(201203052010)[120]Ma20Mi20#"}},
+      {"entrada e saída na barra seguinte", true, false,
+       {"_E(201203051955)[120]Ma20Mi20", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
+        "_S(201203052010)[120]Ma21,23Mi19#"}},
+      {"só a entrada na barra seguinte", true, true,
+       {"_E(201203051955)[120]Ma20Mi20", "_M(201203052000)[120]Ma21,21Mi19", "_M(201203052005)[120]Ma21,22Mi19",
+        "_S(201203052010)[120]Ma20Mi20#"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ExecPasse t({});
+    t.serie = ExecIntraday(130);
+    t.cfg.AlarmeNewBar = k.AlarmeNewBar;
+    t.cfg.AlarmeNewBarEntr = k.AlarmeNewBarEntr;
+    t.Le(TipoSinalBarra::Compra, 120);
+    t.Le(TipoSinalBarra::Zera, 121);
+    t.Le(TipoSinalBarra::Zera, 122);
+    t.Le(TipoSinalBarra::Venda, 123);
+    EXPECT_EQ(TextoListaSinais(t.e.sinais), "Comp-05/03/12 19:55-2000_Vend-05/03/12 20:10-2000_");
+    EXPECT_EQ(t.e.RegistrosMLP, k.linhas);
+  }
+  // Opened and closed on one bar: the entry record alone.
+  const SerieBarras serie = ExecIntraday(3);
+  std::vector<int64_t> amdhm(5, 0);
+  amdhm[2] = 201203051005;
+  const auto um = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, false, 20, false), 2, 20, true);
+  EXPECT_EQ(um, (std::vector<std::string>{"_E(201203051005)[2]Ma20Mi19"}));
+  // A sold entry's record: its high, then the price.
+  const auto vendido = RegistrosDaOperacao(serie, amdhm, EntradaDaLista(serie, 2, true, 20, false), 2, 20, true);
+  EXPECT_EQ(vendido, (std::vector<std::string>{"_E(201203051005)[2]Ma20,02Mi20"}));
+}
+
+TEST(ExecucaoPasse, TradeFechadoNoLimiteDiarioEncerraODia) {
+  // Bought at 25.50, sold at 25.00 on the same day: the day's result, -0.50,
+  // is -2 % of the exit price.
+  struct {
+    double StopDiario1;
+    bool trava;
+  } casos[] = {{2, true}, {1.5, true}, {2.5, false}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.StopDiario1);
+    ExecPasse t({{"05/03/12 10:00", 25.5, 25.5, 25.5, 25.5},
+                 {"05/03/12 10:05", 25, 25.2, 25, 25},
+                 {"05/03/12 10:10", 25, 25.2, 25, 25},
+                 {"05/03/12 10:15", 25, 25.2, 25, 25}});
+    RegrasStop& r = t.cfg.stops;
+    r.booStop = r.booStopL = r.booStopDiarioL = true;
+    r.booStopPR = false;
+    r.Stop1 = 50;
+    r.StopDiario1 = k.StopDiario1;
+    t.Le(TipoSinalBarra::Compra, 1);
+    t.Le(TipoSinalBarra::Venda, 2);
+    t.Le(TipoSinalBarra::Compra, 3);
+    EXPECT_EQ(t.e.TravaDia[0], k.trava ? 2 : 0);
+    EXPECT_EQ(t.e.sinais.size(), k.trava ? 2u : 3u);
+  }
+}
 
 TEST(ExecucaoPasse, SaidaNumaBarraQueAlcancouOStopSaiNoStop) {
   struct {

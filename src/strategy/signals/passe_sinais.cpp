@@ -88,6 +88,8 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   sinais.clear();
   marcadores.clear();
   for (auto& r : RegistrosEstrat) r.clear();
+  RegistrosMLP.clear();
+  entradaMLP = {};
 }
 
 void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
@@ -491,6 +493,25 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (d >= 0)
       e_.ResultadoDia[static_cast<size_t>(d)] += CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
     e_.posicaoExecutada[p] = false;
+  }
+  // The bookkeeping of a strategy made of one slot on both sides.
+  if (simples && umDeCada) {
+    if (entrada) {
+      e_.entradaMLP = EntradaDaLista(serie, barra, CV != 0, executado, cfg_.AlarmeNewBar);
+    } else {
+      for (std::string& r : RegistrosDaOperacao(serie, s_.amdhm, e_.entradaMLP, barra, executado,
+                                                !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+        e_.RegistrosMLP.push_back(std::move(r));
+      // A closed trade that takes the day to its daily limit ends the day.
+      const RegrasStop& r = cfg_.stops;
+      if (d >= 0 && executado != 0) {
+        const double X = e_.ResultadoDia[static_cast<size_t>(d)];
+        const double medida = r.booStopPR ? X : X * 100 / executado;
+        const bool perda = r.booStopDiarioL && r.booStopL && medida <= -r.StopDiario1;
+        const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
+        if (perda || ganho) e_.TravaDia[static_cast<size_t>(d)] = barra;
+      }
+    }
   }
   if (simples && umDeCada) {
     MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};

@@ -17,6 +17,7 @@
 #include "chart/carga/serie_barras.h"
 #include "chart/escala/horario_pregao.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "strategy/execucao/lista_operacoes.h"
 #include "strategy/execucao/stops_saida.h"
 #include "strategy/signals/marcadores_sinal.h"
 #include "strategy/signals/sinal_executado.h"
@@ -99,6 +100,10 @@ struct EstadoPasseSinais {
   // (strategy/execucao/registro_sinal.h); the last one is the open trade's
   // entry.
   std::array<std::vector<std::string>, 4> RegistrosEstrat;
+  // The trade-filter simulator's records of the trades a single slot
+  // closed, in bar order, and the open trade's entry.
+  std::vector<std::string> RegistrosMLP;
+  EntradaListaOperacoes entradaMLP;
 
   // The state at the start of a pass over the series (memory kept).
   void Inicia(const SeriePasse& serie);
