@@ -5,6 +5,7 @@
 #include "common/base64.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
+#include "common/email_alerta.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
@@ -19,6 +20,8 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace qv {
 
@@ -85,11 +88,51 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
   return lista.find(procura) != std::string_view::npos;
 }
 
-void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
-  acoes.Enfileira("email", "zqaviso", [linha = std::move(linha), &programa] {
-    programa.VerificaZQAviso();
-    return programa.IniciaEmail(linha);
-  });
+// A robot log's path: the day folder (made with its parents), the event
+// prefix, the window, ") Dadu Dudidor . ", the name, two blanks, the date
+// and time with "-" and "." as separators, a blank, the seconds since
+// midnight and ".txt".
+std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int janela, std::string_view nome) {
+  const DataHora agora = relogio.Agora();
+  std::string nomeHora = DataHoraRegional(agora);
+  for (char& c : nomeHora) {
+    if (c == '/') c = '-';
+    if (c == ':') c = '.';
+  }
+  const std::string pasta = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora);
+  std::error_code erro;
+  std::filesystem::create_directories(pasta, erro);
+  return pasta + "/" + std::string(prefixo) + std::to_string(janela) + ") Dadu Dudidor . " + ParteDeNome(nome) +
+         "  " + nomeHora + " " + ParteDeNome(TextoNumero(relogio.SegundosDesdeMeiaNoite())) + ".txt";
+}
+
+// The alert mail goes out on a worker thread with the mail server read
+// here; a refused one is logged (never the password) and its log shown the
+// first time.
+void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa, const Relogio& relogio,
+                int janela) {
+  const ConfigSmtp smtp = LeConfigEmailAlerta();
+  const std::optional<MensagemEmail> m = MensagemDaLinha(linha);
+  const std::string descricao = m ? m->destinatario + " - " + m->assunto : std::string("alerta");
+  acoes.Enfileira(
+      "email", descricao, [linha = std::move(linha), smtp, &programa] { return programa.IniciaEmail(linha, smtp); },
+      [smtp, m, &programa, &acoes, &relogio, janela](const ResultadoAcao& r) {
+        if (r.ok) return;
+        const std::string caminho = CaminhoLogRobo(relogio, "ERRO EMAIL (G", janela, "Alerta");
+        std::string texto = "ERRO NO ENVIO DE E-MAIL - Gráfico: " + std::to_string(janela);
+        texto += "\r\nServidor: " + smtp.servidor + ":" + std::to_string(smtp.porta);
+        texto += "\r\nUsuário: " + smtp.usuario;
+        texto += "\r\nDestinatário: " + (m ? m->destinatario : std::string());
+        texto += "\r\nAssunto: " + (m ? m->assunto : std::string());
+        texto += "\r\nHora: " + DataHoraRegional(relogio.Agora());
+        texto += "\r\n\r\nMsg Resposta: " + r.texto;
+        if (!GravaArquivoTexto(texto, caminho) || programa.falhaEmailMostrada) return;
+        programa.falhaEmailMostrada = true;
+        acoes.Enfileira("mostra", caminho, [caminho, &programa] {
+          return ResultadoAcao{programa.MostraArquivo(caminho), {}};
+        });
+      },
+      OndeExecuta::Fundo);
 }
 
 struct PedidoAluguel {
@@ -107,18 +150,9 @@ struct PedidoAluguel {
 };
 
 void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& resposta, std::string& caminho) {
-  const DataHora agora = p.relogio->Agora();
-  std::string hora = DataHoraRegional(agora);
-  std::string nomeHora = hora;
-  for (char& c : nomeHora) {
-    if (c == '/') c = '-';
-    if (c == ':') c = '.';
-  }
+  const std::string hora = DataHoraRegional(p.relogio->Agora());
   const std::string janela = std::to_string(p.janela);
-  caminho = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora) + "/" +
-            (ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G") + janela + ") Dadu Dudidor . " +
-            ParteDeNome(p.codigo) + "  " + nomeHora + " " +
-            ParteDeNome(TextoNumero(p.relogio->SegundosDesdeMeiaNoite())) + ".txt";
+  caminho = CaminhoLogRobo(*p.relogio, ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G", p.janela, p.codigo);
   const std::string lado = p.compra ? "COMPRA" : "VENDA";
   std::string texto = ok ? "SINAL ALUGUEL OK - " + lado + " - Gráfico: " + janela + " - Enviado aos Servidores "
                          : "ERRO SINAL ALUGUEL - " + lado + " - Gráfico: " + janela +
@@ -128,7 +162,6 @@ void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& respost
   texto += "\r\nHora: " + hora;
   texto += "\r\n\r\nRobô: " + p.codigo + "\r\n\r\n";
   texto += ok ? "Msg Resposta: OK - " + p.autoriza : "Msg Resposta: Erro - " + p.autoriza + " - " + resposta;
-  // A missing day folder loses the log, as the signal execution creates it.
   GravaArquivoTexto(texto, caminho);
 }
 
@@ -164,7 +197,7 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
                                      "|Resposta:  Erro - " + p->autoriza + " - " + resposta +
                                      ".|Detalhes no arquivo: " + caminho;
         EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
-                   *p->acoes, programa);
+                   *p->acoes, programa, *p->relogio, p->janela);
         if (!segunda) TentaAluguel(p, true);
       },
       OndeExecuta::Fundo, segunda ? 1000 : 0);
@@ -298,7 +331,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     const std::string descricao = programa.DescreveEstrategia(false);
     EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                  simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
-               acoes, programa);
+               acoes, programa, *c.relogio, c.janela);
     disp = n + 1;
   };
   mail(true);

@@ -28,9 +28,9 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   std::string DescreveEstrategia(bool completa) override {
     return descreveEstrategia ? descreveEstrategia(completa) : ProgramaDoSinal::DescreveEstrategia(completa);
   }
-  ResultadoAcao IniciaEmail(const std::string& linha) override {
+  ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) override {
     if (iniciaEmail) return {iniciaEmail(linha), {}};
-    return ProgramaDoSinal::IniciaEmail(linha);
+    return ProgramaDoSinal::IniciaEmail(linha, smtp);
   }
   bool MostraArquivo(const std::string& caminho) override {
     return mostraArquivo ? mostraArquivo(caminho) : ProgramaDoSinal::MostraArquivo(caminho);

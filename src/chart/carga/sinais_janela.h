@@ -9,6 +9,7 @@
 #include "chart/carga/serie_barras.h"
 #include "common/consulta_grafico.h"
 #include "common/servico_acoes.h"
+#include "platform/cliente_smtp.h"
 
 #include <memory>
 #include <string>
@@ -80,17 +81,17 @@ class ProgramaDoSinal {
   // The strategy description appended to an e-mail alert. Here: "" (the
   // strategy subsystem describes it).
   virtual std::string DescreveEstrategia(bool completa);
-  // Makes sure the outside e-mail sender is in the program folder. Here:
-  // nothing; the program's fetches it (VerificaZQAviso).
-  virtual void VerificaZQAviso();
-  // Hands an e-mail line to the outside sender: the line goes into the
-  // settings store under a one-time key (it holds the session token) and
-  // zqaviso.exe of the program folder is started with the key.
-  virtual ResultadoAcao IniciaEmail(const std::string& linha);
+  // Sends the mail an alert line stands for (MensagemDaLinha) through the
+  // mail server `smtp` (read on the window's thread). Runs on a worker
+  // thread: it touches no window and no settings.
+  virtual ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp);
   // Shows a log file with the desktop's handler.
   virtual bool MostraArquivo(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.
   virtual ResultadoAcao TocaSom(const std::string& nome);
+
+  // A refused alert mail's log has been shown: later ones are only logged.
+  bool falhaEmailMostrada = false;
 
  private:
   GraficoConsultado& janela1_;
