@@ -118,7 +118,7 @@ void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& program
       "email", descricao, [linha = std::move(linha), smtp, &programa] { return programa.IniciaEmail(linha, smtp); },
       [smtp, m, &programa, &acoes, &relogio, janela](const ResultadoAcao& r) {
         if (r.ok) return;
-        const std::string caminho = CaminhoLogRobo(relogio, "ERRO EMAIL (G", janela, "Alerta");
+        const std::string caminho = CaminhoLogRobo(relogio, "ERRO EMAIL (G", janela, m ? m->destinatario : "Alerta");
         std::string texto = "ERRO NO ENVIO DE E-MAIL - Gráfico: " + std::to_string(janela);
         texto += "\r\nServidor: " + smtp.servidor + ":" + std::to_string(smtp.porta);
         texto += "\r\nUsuário: " + smtp.usuario;

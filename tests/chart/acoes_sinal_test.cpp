@@ -1,5 +1,6 @@
 #include "strategy/acoes_sinal.h"
 
+#include "common/email_alerta.h"
 #include "common/sessao.h"
 #include "support/pasta_temporaria.h"
 #include "platform/armazem_config.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include "support/relogio_teste.h"
@@ -120,6 +122,8 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(sons_, std::vector<std::string>{"compra.wav"});
   ASSERT_EQ(emails_.size(), 2u);
+  // The two mails go out side by side, in either order.
+  std::sort(emails_.begin(), emails_.end());
   EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc>");
   EXPECT_EQ(emails_[1], "tok,v@x.com,V,PETR4,1025,Venda<desc>");
 
@@ -251,6 +255,30 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   ASSERT_EQ(emails_.size(), 2u);
   EXPECT_EQ(emails_[0].rfind("tok,eu@x.com,E,PETR4,1050,Erro\xC2\xA0no\xC2\xA0grafico\xC2\xA0" "3", 0), 0u);
   EXPECT_NE(emails_[0].find("@REXT@erro"), std::string::npos);
+}
+
+TEST_F(AcoesSinal, RefusedMailsAreLoggedWithoutThePasswordAndShownOnce) {
+  ASSERT_TRUE(GravaConfigEmailAlerta({"smtp.x.com", 587, "robo", "", "robo@x.com"}, std::string("s3gr3d0")));
+  sinal_.programa.iniciaEmail = [](const std::string&) { return false; };
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
+  e_.chkCEmail = e_.chkVEmail = true;
+  e_.CEmail = "c@x.com";
+  e_.VEmail = "v@x.com";
+  AcoesNovaBarraIntraday(Contexto());
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
+  // No day folder was there: it is made with its parents.
+  const std::string pasta = pasta_.PastaPrograma() + "/Ordens/Robo/20160315";
+  std::vector<std::string> logs;
+  for (const auto& f : std::filesystem::directory_iterator(pasta))
+    if (f.path().filename().string().rfind("ERRO EMAIL (G3) Dadu Dudidor . ", 0) == 0) logs.push_back(f.path());
+  ASSERT_EQ(logs.size(), 2u);
+  for (const auto& l : logs) {
+    const std::string texto = AnsiParaTexto(teste::LeArquivo(l));
+    EXPECT_NE(texto.find("Servidor: smtp.x.com:587\r\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("s3gr3d0"), std::string::npos);
+  }
+  ASSERT_EQ(mostrados_.size(), 1u);
+  EXPECT_NE(std::find(logs.begin(), logs.end(), mostrados_[0]), logs.end());
 }
 
 TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
