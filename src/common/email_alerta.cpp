@@ -67,6 +67,15 @@ bool GravaConfigEmailAlerta(const ConfigSmtp& c, const std::optional<std::string
 
 bool SenhaEmailGuardada() { return !Le("Senha").empty(); }
 
+std::string ProblemaConfigEmail(const std::string& servidor, const std::string& porta, const std::string& remetente) {
+  if (servidor.empty()) return "Informe o servidor de e-mail.";
+  if (servidor.find_first_of("/@ \t\r\n:") != std::string::npos) return "Servidor de e-mail inválido.";
+  const auto p = LeInteiro(porta);
+  if (!p || *p < 1 || *p > 65535) return "Porta inválida: use um número de 1 a 65535.";
+  if (!EnderecoEmailValido(remetente)) return "E-mail do remetente inválido.";
+  return {};
+}
+
 std::optional<MensagemEmail> MensagemDaLinha(std::string_view linha) {
   std::string_view campos[5];
   size_t p = 0;

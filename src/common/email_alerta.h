@@ -19,6 +19,10 @@ ConfigSmtp LeConfigEmailAlerta();
 bool GravaConfigEmailAlerta(const ConfigSmtp& config, const std::optional<std::string>& novaSenha);
 bool SenhaEmailGuardada();
 
+// The settings as typed in the dialog: empty when they can be kept, else
+// what is wrong, in the user's words.
+std::string ProblemaConfigEmail(const std::string& servidor, const std::string& porta, const std::string& remetente);
+
 // The alert line's six fields: token, recipient, kind ("C", "V", "E", or
 // "TC"/"TV" for a test), symbol, price in hundredths and the message, which
 // runs to the end. The mail: to the recipient, a subject from the kind, the

@@ -41,6 +41,25 @@ TEST(EmailAlerta, MensagemDaLinha) {
   EXPECT_FALSE(MensagemDaLinha(""));
 }
 
+TEST(EmailAlerta, ProblemaDaConfiguracaoDigitada) {
+  struct {
+    const char *servidor, *porta, *remetente, *problema;
+  } casos[] = {
+      {"smtp.x.com", "587", "robo@x.com", ""},
+      {"", "587", "robo@x.com", "Informe o servidor de e-mail."},
+      {"smtp.x.com/a", "587", "robo@x.com", "Servidor de e-mail inválido."},
+      {"smtp.x.com:25", "587", "robo@x.com", "Servidor de e-mail inválido."},
+      {"smtp.x.com", "0", "robo@x.com", "Porta inválida: use um número de 1 a 65535."},
+      {"smtp.x.com", "65536", "robo@x.com", "Porta inválida: use um número de 1 a 65535."},
+      {"smtp.x.com", "abc", "robo@x.com", "Porta inválida: use um número de 1 a 65535."},
+      {"smtp.x.com", "465", "robo x.com", "E-mail do remetente inválido."},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.servidor) + " " + k.porta + " " + k.remetente);
+    EXPECT_EQ(ProblemaConfigEmail(k.servidor, k.porta, k.remetente), k.problema);
+  }
+}
+
 TEST(EmailAlerta, ConfiguracaoGuardadaSemTrocarASenha) {
   teste::PastaTemporaria pasta;
   EXPECT_FALSE(SenhaEmailGuardada());

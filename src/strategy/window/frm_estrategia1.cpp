@@ -4,6 +4,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "common/email_alerta.h"
+#include "strategy/window/frm_email_alerta.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -556,6 +557,13 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
   L.depois.push_back([this, cmdConfig] { cmdConfig->setEnabled(modelo_->cmdConfigHabilitado); });
   g->addWidget(cmdConfig, 3, 2, 1, 2);
   g->addWidget(mt.Caixa_(L.caixas, "chkEmail", m.chkEmail), 4, 0, 1, 2);
+  auto* cmdServidor = new QPushButton("Servidor de E-mail...");
+  cmdServidor->setObjectName("cmdEmailServidor");
+  connect(cmdServidor, &QPushButton::clicked, this, [this] {
+    frmEmailAlerta d(dialogos_, this);
+    d.exec();
+  });
+  g->addWidget(cmdServidor, 4, 2, 1, 2);
   g->addWidget(mt.Caixa_(L.caixas, "chkCEmail", m.chkCEmail), 5, 0);
   auto* txtCEmail = new QLineEdit;
   txtCEmail->setObjectName("txtCEmail");
