@@ -141,6 +141,7 @@ struct PedidoAluguel {
   bool compra = true;
   std::string simbolo, preco, precoMoeda, url, site1, site2;
   std::string token, email, codigo, autoriza;
+  std::string ladoAnterior;  // LastAluguel before this broadcast
   std::weak_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;
   ServicoAcoes* acoes = nullptr;
@@ -198,7 +199,12 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
                                      ".|Detalhes no arquivo: " + caminho;
         EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
                    *p->acoes, programa, *p->relogio, p->janela);
-        if (!segunda) TentaAluguel(p, true);
+        if (!segunda) {
+          TentaAluguel(p, true);
+          return;
+        }
+        // Both hosts failed: the side does not count as sent.
+        if (p->aluguel->LastAluguel == (p->compra ? "C" : "V")) p->aluguel->LastAluguel = p->ladoAnterior;
       },
       OndeExecuta::Fundo, segunda ? 1000 : 0);
 }
@@ -280,7 +286,9 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
     std::sscanf(s.ProxyPort.c_str(), "%d", &porta);
     pedido->opcoes.proxy = ProxyHttp{s.ProxyName, porta};
   }
-  // Before the request, so that a failed attempt also counts as the side's.
+  // Set before the request, so that a repaint meanwhile does not send the
+  // side again; given back when both hosts fail.
+  pedido->ladoAnterior = aluguel.LastAluguel;
   aluguel.LastAluguel = lado;
   TentaAluguel(std::move(pedido), false);
 }
@@ -298,6 +306,10 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   const SerieBarras& serie = *c.serie;
   const int n = c.n > 0 ? c.n : serie.n();
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
+  // The signals a load found on the chart are not new ones.
+  g.ArmaDepoisDaCarga(pintura ? n : n - 1);
+  // Nothing goes out while a run drives the chart.
+  if (e.Sintonia) return;
 
   const std::string dataFechada = serie.Data(n - 1);
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
@@ -321,7 +333,6 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   else if (TemSinal(e.ListaSinais, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
     age(false);
 
-  if (e.Sintonia) return;
   const std::string simbolo = SimboloSemDolar(c.ticker);
   const std::string preco = TextoNumero(CentesimosPar(e.RbtFlecha));
   auto mail = [&](bool compra) {

@@ -145,7 +145,7 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
       {"new-bar alarm off", [](AcoesSinal& t) { t.e_.AlarmeNewBar = false; }, 0, 0},
       {"no strategy", [](AcoesSinal& t) { t.e_.Strat = false; }, 0, 0},
       {"handled by the paint road", [](AcoesSinal& t) { t.guardas_->DataSinalC = "15/03/16 10:05"; }, 0, 1},
-      {"optimisation: no e-mail", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 1, 0},
+      {"optimisation: nothing goes out", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 0, 0},
       {"e-mail already sent", [](AcoesSinal& t) { t.guardas_->EmailDispC = 3; }, 1, 0},
       {"signal on another bar", [](AcoesSinal& t) { t.e_.ListaSinais = "Comp-15/03/16 10:00-1000_"; }, 0, 0},
   };
@@ -165,6 +165,30 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
     EXPECT_EQ(ordens_.size(), caso.ordens);
     EXPECT_EQ(emails_.size(), caso.emails);
   }
+}
+
+TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  e_.chkCEmail = true;
+  e_.CEmail = "c@x.com";
+  guardas_->ZeraNaCarga();
+  // The load's first paint: n = 2, the signal bar 1 and the bar before it
+  // were on the chart already.
+  ContextoSinal pintura = Contexto();
+  pintura.n = serie_.n();
+  e_.ListaSinais = "Comp-15/03/16 10:00-1000_";
+  AcoesSinalPintura(pintura, {});
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_TRUE(ordens_.empty());
+  EXPECT_TRUE(emails_.empty());
+  EXPECT_EQ(guardas_->AlDispC, 2);
+  EXPECT_EQ(guardas_->EmailDispC, 2);
+  // The bar that was forming at the load closes: its signal is new.
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  AcoesNovaBarraIntraday(Contexto());
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_EQ(ordens_, std::vector<std::string>{"C2"});
+  EXPECT_EQ(emails_.size(), 1u);
 }
 
 TEST_F(AcoesSinal, NewBarAlarmRules) {
@@ -242,7 +266,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   relogio_.Avanca(1000);
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 1u);
-  EXPECT_EQ(aluguel_.LastAluguel, "V");
+  EXPECT_EQ(aluguel_.LastAluguel, "") << "the side does not count as sent after two failures";
   EXPECT_EQ(aluguel_.UltBarraAluguel2, 0) << "guard unchanged after two failures";
   EXPECT_EQ(guardas_->SentidoEnviado(3), 0);
   ASSERT_EQ(mostrados_.size(), 2u);

@@ -45,6 +45,13 @@ void GuardasSinal::DefineSentidoEnviado(int k, char lado) {
 void GuardasSinal::ZeraNaCarga() {
   AlDispC = AlDispV = EmailDispC = EmailDispV = 0;
   sentidos_.clear();
+  armaDepoisDaCarga_ = true;
+}
+
+void GuardasSinal::ArmaDepoisDaCarga(int n) {
+  if (!armaDepoisDaCarga_ || n <= 0) return;
+  AlDispC = AlDispV = EmailDispC = EmailDispV = n;
+  armaDepoisDaCarga_ = false;
 }
 
 void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}

@@ -17,9 +17,11 @@
 
 namespace qv {
 
-// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none),
-// zeroed by every load and change of period; DataSinalC/V are the date texts
-// of the signal bars last acted on, kept across loads.
+// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none);
+// every load and change of period sets them to the newest bar it loaded (at
+// its first paint or signal action), so that the signals already on the
+// chart never fire. DataSinalC/V are the date texts of the signal bars last
+// acted on, kept across loads.
 struct GuardasSinal {
   std::string DataSinalC, DataSinalV;
   int AlDispC = 0, AlDispV = 0;
@@ -28,11 +30,14 @@ struct GuardasSinal {
   // Side letter ('C', 'V') broadcast or ordered at bar k; 0 for none.
   char SentidoEnviado(int k) const;
   void DefineSentidoEnviado(int k, char lado);
-  // What every load clears: the counters and the per-bar sides.
+  // What every load clears: the counters and the per-bar sides; the
+  // counters are set to the load's newest bar n by ArmaDepoisDaCarga.
   void ZeraNaCarga();
+  void ArmaDepoisDaCarga(int n);
 
  private:
   std::vector<char> sentidos_;
+  bool armaDepoisDaCarga_ = false;
 };
 
 // The strategy values of a chart window that the actions read.
