@@ -3,6 +3,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "platform/numeros.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace qv {
@@ -22,16 +23,26 @@ bool Entre(const std::string& s, std::initializer_list<const char*> codigos) {
 
 }  // namespace
 
-std::string TextoEstadoOrdem(const OrdemBarra& o) {
+std::string TextoEstadoOrdem(const OrdemBarra& o, bool preEnvio) {
   if (o.IdOrdem == kRoboDesativado || o.IdOrdem == kOrdemDesativada) return o.IdOrdem;
   if (o.IdOrdem.empty()) return {};
   const std::string& st = o.StatusOrdem;
-  if (Entre(st, {"0", "1", "7"})) return "Aberto";
-  if (Entre(st, {"3", "6", "8"})) return "Parc(" + o.QtdeExec + "/" + o.QtdeOrdem + ")-" + TextoPreco(o.PrecoExec);
+  const std::string pe = preEnvio ? "-PE" : "";
+  if (Entre(st, {"0", "1", "7"})) return "Aberto" + pe;
+  if (Entre(st, {"3", "6", "8"}))
+    return "Parc" + pe + "(" + o.QtdeExec + "/" + o.QtdeOrdem + ")-" + TextoPreco(o.PrecoExec);
   if (st == "4") return o.HoraExec + "-Exec-" + TextoPreco(o.PrecoExec);
-  if (st == "5") return "Cancelada";
-  if (st == "9") return "Rejeitada";
+  if (st == "5") return "Cancelada" + pe;
+  if (st == "9") return "Rejeitada" + pe;
   return {};
+}
+
+double AlvoGanhoOrdem(const RegrasStop& r, int CV, double precoEntradaCentavos) {
+  if (!r.booStop || r.opStop != 0 || !r.booStopG) return 0;
+  const double e = precoEntradaCentavos * 0.01;
+  const double lado = CV == 0 ? 1 : -1;
+  const double alvo = r.booStopPR ? e + lado * r.Stop0 : e * (1 + lado * r.Stop0 / 100);
+  return std::nearbyint(alvo * 100) / 100;
 }
 
 void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
@@ -68,7 +79,15 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
     // robot panel tells it; no text here.
     if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1) return;
   }
-  const std::string texto = TextoEstadoOrdem(*o);
+  const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;
+  // An executed order moves the robot's arrow to its gain target.
+  if (o->StatusOrdem == "4") {
+    const RegistroSinais* r = RegistroDaJanela(ctx);
+    const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
+    ctx.j.estrategia.RbtFlecha = alvo;
+    if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
+  }
+  const std::string texto = TextoEstadoOrdem(*o, preEnvio);
   if (texto.empty()) return;
   Canvas& c = ctx.P;
   c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);

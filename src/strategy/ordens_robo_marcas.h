@@ -11,8 +11,16 @@ namespace qv {
 
 // The state text of an order after its fields were refreshed: "Aberto",
 // "Parc(<exec>/<sent>)-<price>", "<time>-Exec-<price>", "Cancelada",
-// "Rejeitada", a marker text as it stands, or "" for none.
-std::string TextoEstadoOrdem(const OrdemBarra& ordem);
+// "Rejeitada", a marker text as it stands, or "" for none. preEnvio: the
+// robot's current order while an exit sent ahead is pending: "-PE" after
+// the state word (not after an execution).
+std::string TextoEstadoOrdem(const OrdemBarra& ordem, bool preEnvio = false);
+
+// The gain target of an executed entry order, where the exit is sent ahead
+// and the robot's arrow goes: the entry (hundredths) plus (bought) or minus
+// (sold) the gain stop, in price units or percent, to the hundredth; 0 when
+// the strategy has no fixed gain stop.
+double AlvoGanhoOrdem(const RegrasStop& stops, int CV, double precoEntradaCentavos);
 
 // Refreshes a bar's router fields (time, status and, for partial or full
 // executions, price and quantity) from the router's settings applications

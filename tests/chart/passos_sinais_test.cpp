@@ -576,6 +576,44 @@ TEST(OrdemRobo, TextoDoEstado) {
     OrdemBarra o{k.id, "300", k.status, "10:15:02", "2530", "100"};
     EXPECT_EQ(TextoEstadoOrdem(o), k.texto) << k.id << " " << k.status;
   }
+  // With an exit sent ahead pending: "-PE" after the state word, never
+  // after an execution.
+  const Caso pendentes[] = {
+      {"A1", "1", "Aberto-PE"},          {"A1", "3", "Parc-PE(100/300)-12,35"}, {"A1", "4", "10:15:02-Exec-12,35"},
+      {"A1", "5", "Cancelada-PE"},       {"A1", "9", "Rejeitada-PE"},           {"A1", "2", ""},
+      {"Robô Desativado", "", "Robô Desativado"},
+  };
+  for (const Caso& k : pendentes) {
+    OrdemBarra o{k.id, "300", k.status, "10:15:02", "1235", "100"};
+    EXPECT_EQ(TextoEstadoOrdem(o, true), k.texto) << k.id << " " << k.status;
+  }
+}
+
+TEST(OrdemRobo, AlvoDeGanhoDaOrdemExecutada) {
+  struct {
+    const char* nome;
+    int CV;
+    bool pr, ganho;
+    int opStop;
+    double Stop0, esperado;
+  } casos[] = {
+      {"comprado, 1,50 em pontos", 0, true, true, 0, 1.5, 13.84},  // 12.34 + 1.50
+      {"comprado, 10 %", 0, false, true, 0, 10, 13.57},           // 12.34 x 1.10 = 13.574
+      {"vendido, 1,50 em pontos", 1, true, true, 0, 1.5, 10.84},  // 12.34 - 1.50
+      {"vendido, 10 %", 1, false, true, 0, 10, 11.11},            // 12.34 x 0.90 = 11.106
+      {"sem stop de ganho", 0, true, false, 0, 1.5, 0},
+      {"stop da mínima anterior", 0, true, true, 1, 1.5, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    RegrasStop r;
+    r.booStop = true;
+    r.booStopPR = k.pr;
+    r.booStopG = k.ganho;
+    r.opStop = k.opStop;
+    r.Stop0 = k.Stop0;
+    EXPECT_DOUBLE_EQ(AlvoGanhoOrdem(r, k.CV, 1234), k.esperado);
+  }
 }
 
 TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
