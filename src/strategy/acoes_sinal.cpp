@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::string_view kEspacoDuro = "\xC2\xA0";  // U+00A0, byte 160 in the ANSI code page
 
+}  // namespace
+
 std::string TrocaBrancos(std::string_view texto) {
   std::string r;
   r.reserve(texto.size() + 8);
@@ -40,6 +42,8 @@ std::string TrocaBrancos(std::string_view texto) {
   }
   return r;
 }
+
+namespace {
 
 std::string Servidor(const char* chave, const char* padrao) {
   std::string site = LeConfig(kAplicacao, kSecaoServidores, chave);
@@ -88,6 +92,8 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
   return lista.find(procura) != std::string_view::npos;
 }
 
+}  // namespace
+
 // A robot log's path: the day folder (made with its parents), the event
 // prefix, the window, ") Dadu Dudidor . ", the name, two blanks, the date
 // and time with "-" and "." as separators, a blank, the seconds since
@@ -109,8 +115,8 @@ std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int
 // The alert mail goes out on a worker thread with the mail server read
 // here; a refused one is logged (never the password) and its log shown the
 // first time.
-void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa, const Relogio& relogio,
-                int janela) {
+void EnviaEmailAlerta(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa, const Relogio& relogio,
+                       int janela) {
   const ConfigSmtp smtp = LeConfigEmailAlerta();
   const std::optional<MensagemEmail> m = MensagemDaLinha(linha);
   const std::string descricao = m ? m->destinatario + " - " + m->assunto : std::string("alerta");
@@ -134,6 +140,8 @@ void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& program
       },
       OndeExecuta::Fundo);
 }
+
+namespace {
 
 struct PedidoAluguel {
   int janela = 1;
@@ -197,7 +205,7 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
                                      (p->compra ? "COMPRA" : "VENDA") + "|Robo: " + TiraAcentos(p->codigo) +
                                      "|Resposta:  Erro - " + p->autoriza + " - " + resposta +
                                      ".|Detalhes no arquivo: " + caminho;
-        EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
+        EnviaEmailAlerta(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
                    *p->acoes, programa, *p->relogio, p->janela);
         if (!segunda) {
           TentaAluguel(p, true);
@@ -340,7 +348,7 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     int& disp = compra ? g.EmailDispC : g.EmailDispV;
     if (!TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada) || !marcado || disp >= n) return;
     const std::string descricao = programa.DescreveEstrategia(false);
-    EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
+    EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                  simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
                acoes, programa, *c.relogio, c.janela);
     disp = n + 1;

@@ -1,7 +1,14 @@
 #include "strategy/ordens_robo_marcas.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "common/arquivo_texto.h"
+#include "common/conversoes.h"
+#include "common/sessao.h"
 #include "platform/numeros.h"
+#include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
+
+#include <cstdio>
 
 #include <cmath>
 #include <initializer_list>
@@ -57,6 +64,54 @@ void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
   }
 }
 
+std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simboloGrafico) {
+  const bool doGrafico =
+      RbtPapel.empty() || (RbtPapel[0] == 'M' && (RbtPapel.size() == 1 || LeNumero(RbtPapel.substr(1)).has_value()));
+  return Maiusculas(doGrafico ? SimboloSemDolar(simboloGrafico) : RbtPapel);
+}
+
+void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
+  if (!ctx.enviaAcoes || !ctx.j.guardas) return;
+  const bool venda = ctx.j.guardas->SentidoEnviado(barra) == 'V';
+  ctx.j.definicao.RbtOK = false;
+  o.IdOrdem = kRoboDesativado;
+  const int janela = ctx.j.grafico.valores.janela;
+  const std::string nome = ctx.j.definicao.RbtNome;
+  const std::string lado = venda ? "VENDA" : "COMPRA";
+  const double fech = ctx.serie.Fech(ctx.n());
+  const Relogio& relogio = *ctx.j.relogio;
+  const std::string caminho = CaminhoLogRobo(relogio, "ERRO(G", janela, nome);
+  const RegistroSinais* r = RegistroDaJanela(ctx);
+  std::string texto = "ERRO NO ENVIO DE ORDEM - Gráfico: " + std::to_string(janela) + " - Desativado ";
+  texto += "\r\n" + SimboloOrdem(r ? r->RbtPapel : std::string(), ctx.j.grafico.tagTicker);
+  texto += "\r\nQtde: " + o.QtdeOrdem;
+  texto += "\r\nPreço: " + TextoNumero(fech);
+  const DataHora agora = relogio.Agora();
+  char hora[32];
+  std::snprintf(hora, sizeof hora, "%02d/%02d/%04d %02d:%02d:%02d", agora.dia, agora.mes, agora.ano, agora.hora,
+                agora.minuto, agora.segundo);
+  texto += "\r\nHora: " + std::string(hora);
+  texto += "\r\n\r\nEstratégia: " + nome;
+  texto += "\r\n\r\nMsg Resposta: Ordem de " + lado + " não chegou a ser enviada a corretora OU não foi aceita.";
+  std::string arquivo = caminho;
+  for (char& ch : arquivo)
+    if (ch == '\\') ch = '/';
+  const std::string mensagem = "Erro no grafico " + std::to_string(janela) + " - Desativado|Robo: " + TiraAcentos(nome) +
+                               "|Resposta:  Ordem de " + lado +
+                               " não chegou a ser enviada a corretora OU não foi aceita.|Detalhes no arquivo: " + arquivo;
+  const Sessao& sessao = ctx.sessao;
+  const std::string linha = LinhaComandoEmail(sessao.TokenSessao, sessao.Log_Email, "E", ctx.j.grafico.tagTicker,
+                                              TextoNumero(std::nearbyint(fech * 100)), TrocaBrancos(mensagem));
+  ServicoAcoes& acoes = ctx.acoes;
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(ctx.j.programaSinal);
+  acoes.Enfileira("log", caminho, [texto, caminho, linha, janela, &acoes, &programa, &relogio] {
+    const bool ok = GravaArquivoTexto(texto, caminho);
+    if (ok) programa.MostraArquivo(caminho);
+    EnviaEmailAlerta(linha, acoes, programa, relogio, janela);
+    return ResultadoAcao{ok, {}};
+  });
+}
+
 void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (barra < 1 || barra > OrdemRoboBarra::kElementos || !ctx.j.guardas) return;
   const Cor cor = ctx.zqBlack() != 0 ? 0x00FFFF : 0x008080;
@@ -75,9 +130,8 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
     AtualizaOrdemDoRoteador(*o, ctx.j.config);
-    // The latest order rejected while the robot switches itself off: the
-    // robot panel tells it; no text here.
-    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1) return;
+    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1)
+      AlertaOrdemRejeitada(ctx, barra, *o);
   }
   const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;
   // An executed order moves the robot's arrow to its gain target.

@@ -27,6 +27,17 @@ double AlvoGanhoOrdem(const RegrasStop& stops, int CV, double precoEntradaCentav
 // GetExecHr, GetExecStatus, GetExec and GetExecQt.
 void AtualizaOrdemDoRoteador(OrdemBarra& ordem, const ConfigPintura& config);
 
+// The symbol a robot order trades: RbtPapel in capitals, but the chart's
+// symbol for "M" alone or "M" followed by a number (the entry adjustment).
+std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simboloGrafico);
+
+// The robot's current order came back rejected while the robot switches
+// itself off after one: the robot goes off, the slot reads "Robô
+// Desativado" (later paints raise no second alert), and after the paint the
+// error log is written and shown and the user is mailed. Nothing goes out
+// from a paint that sends no actions (a run's).
+void AlertaOrdemRejeitada(ContextoPintura& c, int barra, OrdemBarra& ordem);
+
 // The order arrow captioned "Ordem  " and the order's state beside it, for
 // a bar whose side (GuardasSinal::SentidoEnviado) is "C" or "V". Colour
 // &HFFFF on the dark theme, else &H8080; arrow and text only for a visible

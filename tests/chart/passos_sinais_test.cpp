@@ -11,6 +11,7 @@
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
+#include "platform/codec_ansi.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
@@ -617,7 +618,26 @@ TEST(OrdemRobo, AlvoDeGanhoDaOrdemExecutada) {
 }
 
 TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
+  teste::PastaTemporaria pasta;
+  teste::SinalDoTeste sinal;
+  std::vector<std::string> emails, mostrados;
+  sinal.programa.iniciaEmail = [&](const std::string& linha) {
+    emails.push_back(linha);
+    return true;
+  };
+  sinal.programa.mostraArquivo = [&](const std::string& c) {
+    mostrados.push_back(c);
+    return true;
+  };
   Janela j;
+  j.janela.programaSinal = &sinal.programa;
+  Sessao sessao;
+  sessao.TokenSessao = "tok";
+  sessao.Log_Email = "eu@x.com";
+  j.janela.sessao = &sessao;
+  ContextoPintura c(j.janela, j.canvas);
+  j.janela.definicao.RbtOK = true;
+  j.janela.definicao.RbtNome = "Robô Ágil";
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
@@ -625,6 +645,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
+  ordens.Altera(6)->QtdeOrdem = "200";
   ordens.Altera(8)->IdOrdem = "";  // an arrow without text
   j.config["GetExecStatus|A4|Status"] = "3";
   j.config["GetExec|A4|3"] = "2530";
@@ -632,19 +653,42 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.config["GetExecHr|A6|Hora"] = "11:00";
   j.config["GetExecStatus|A6|Status"] = "9";
   ordens.UltIdOrdem = "A6";
-  ordens.RbtDesativa = 1;  // the latest order rejected: the robot panel says so
-  for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(j.c, i);
+  ordens.RbtDesativa = 1;  // the robot switches itself off after a rejection
+  // Three repaints: one alert.
+  for (int vez = 0; vez < 3; ++vez)
+    for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(c, i);
   const std::string t = j.canvas.Texto();
-  EXPECT_EQ(Conta(t, "Imprime(\"Ordem  \")"), 3u);
-  EXPECT_EQ(Conta(t, "&H008080"), 3u * 6);  // pen, fill and four strokes per mark
+  EXPECT_EQ(Conta(t, "Imprime(\"Ordem  \")"), 9u);
   EXPECT_NE(t.find("Imprime(\"Parc(100/300)-25,30\")"), std::string::npos);
   EXPECT_EQ(Conta(t, "Rejeitada"), 0u);
+  EXPECT_EQ(Conta(t, "Imprime(\"Robô Desativado\")"), 3u);
   EXPECT_EQ(ordens.Le(6).HoraExec, "11:00");
-  // An older rejected order on another bar does show it.
-  ordens.UltIdOrdem = "A9";
+  EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
+  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  ASSERT_TRUE(j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000));
+  ASSERT_EQ(mostrados.size(), 1u);
+  EXPECT_NE(mostrados[0].find("/Ordens/Robo/"), std::string::npos);
+  EXPECT_NE(mostrados[0].find("ERRO(G2) Dadu Dudidor . Robô Ágil  "), std::string::npos) << mostrados[0];
+  const std::string log = AnsiParaTexto(teste::LeArquivo(mostrados[0]));
+  EXPECT_EQ(log.rfind("ERRO NO ENVIO DE ORDEM - Gráfico: 2 - Desativado \r\nPETR4\r\nQtde: 200\r\nPreço: 30\r\n", 0), 0u)
+      << log;
+  EXPECT_NE(log.find("\r\n\r\nEstratégia: Robô Ágil\r\n\r\nMsg Resposta: Ordem de VENDA não chegou a ser enviada a "
+                     "corretora OU não foi aceita."),
+            std::string::npos)
+      << log;
+  ASSERT_EQ(emails.size(), 1u);
+  EXPECT_EQ(emails[0].rfind("tok,eu@x.com,E,PETR4,3000,Erro\xC2\xA0no\xC2\xA0grafico\xC2\xA0" "2\xC2\xA0-\xC2\xA0"
+                            "Desativado|Robo:\xC2\xA0Robo\xC2\xA0" "Agil|Resposta:\xC2\xA0\xC2\xA0Ordem\xC2\xA0" "de\xC2\xA0VENDA",
+                            0),
+            0u)
+      << emails[0];
+  // An older rejected order of the robot is only labelled.
+  j.config["GetExecStatus|A4|Status"] = "9";
   j.canvas.ApagaChamadas();
-  DesenhaOrdemRobo(j.c, 6);
+  DesenhaOrdemRobo(c, 4);
   EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+  j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+  EXPECT_EQ(emails.size(), 1u);
 }
 
 // Each window keeps its own record, from one paint to the next.
