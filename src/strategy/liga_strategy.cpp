@@ -8,6 +8,8 @@
 #include "strategy/painel_robo.h"
 #include "strategy/registro_sinais.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -24,14 +26,16 @@ class PassoExecucaoSinais : public PassoPintura {
   void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
 };
 
-// Every visible bar, each on its own: a bar whose mark fails leaves the
-// others drawn. Only where the price pane shows and the robot keeps orders.
+// Every bar, each on its own: a bar whose mark fails leaves the others
+// drawn; the bars out of view follow their orders without a drawing. Only
+// where the price pane shows and the robot keeps orders.
 class PassoOrdensRobo : public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
   void Executa(ContextoPintura& c) const override {
     if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
-    for (int i = c.visao.Co; i <= c.visao.Cf; ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
+    const int fim = std::min(c.n(), OrdemRoboBarra::kElementos);
+    for (int i = 1; i <= fim; ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
   }
 };
 

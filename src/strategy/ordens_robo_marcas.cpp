@@ -118,12 +118,12 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   const char lado = ctx.j.guardas->SentidoEnviado(barra);
   if (lado != 'C' && lado != 'V') return;
   const bool venda = lado == 'V';
-  DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
   const VisaoGrafico& v = ctx.visao;
-  // The state text belongs beside the arrow; a bar without one (out of
-  // view) gets no text either.
-  if (v.Dias <= 0 || barra <= v.Co || barra > v.Cf || !ctx.j.sinaisGrafico) return;
-  const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
+  // Only the drawing depends on the view: the order's state, the arrow's
+  // target and the rejection alert follow an order off screen too.
+  const bool visivel = v.Dias > 0 && barra > v.Co && barra <= v.Cf;
+  if (visivel) DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
+  if (!ctx.j.sinaisGrafico) return;
 
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(*ctx.j.sinaisGrafico);
   OrdemBarra* o = ordens.Altera(barra);
@@ -142,7 +142,8 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
     if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
   }
   const std::string texto = TextoEstadoOrdem(*o, preEnvio);
-  if (texto.empty()) return;
+  if (texto.empty() || !visivel) return;
+  const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
   Canvas& c = ctx.P;
   c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);
   const double h = c.AlturaTexto("S");

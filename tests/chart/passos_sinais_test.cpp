@@ -691,6 +691,36 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   EXPECT_EQ(emails.size(), 1u);
 }
 
+// A bar out of view still follows its order: the rejection alert comes,
+// nothing is drawn.
+TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
+  teste::PastaTemporaria pasta;
+  teste::SinalDoTeste sinal;
+  std::vector<std::string> emails;
+  sinal.programa.iniciaEmail = [&](const std::string& linha) {
+    emails.push_back(linha);
+    return true;
+  };
+  sinal.programa.mostraArquivo = [](const std::string&) { return true; };
+  Janela j;
+  j.janela.programaSinal = &sinal.programa;
+  j.janela.grafico.visao.Co = 7;
+  ContextoPintura c(j.janela, j.canvas);
+  j.janela.definicao.RbtOK = true;
+  j.janela.guardas->DefineSentidoEnviado(6, 'C');
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
+  ordens.Altera(6)->IdOrdem = "A6";
+  ordens.UltIdOrdem = "A6";
+  ordens.RbtDesativa = 1;
+  j.config["GetExecStatus|A6|Status"] = "9";
+  DesenhaOrdemRobo(c, 6);
+  EXPECT_EQ(j.canvas.Texto().find("Imprime("), std::string::npos);
+  EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
+  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+  EXPECT_EQ(emails.size(), 1u);
+}
+
 // Each window keeps its own record, from one paint to the next.
 TEST(OrdemRobo, CadaJanelaGuardaSuasOrdens) {
   EstadoSinaisGrafico a, b;
