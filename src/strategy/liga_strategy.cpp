@@ -8,8 +8,6 @@
 #include "strategy/painel_robo.h"
 #include "strategy/registro_sinais.h"
 
-#include <algorithm>
-
 namespace qv {
 
 namespace {
@@ -34,8 +32,7 @@ class PassoOrdensRobo : public PassoPintura {
   MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
   void Executa(ContextoPintura& c) const override {
     if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
-    const int fim = std::min(c.n(), OrdemRoboBarra::kElementos);
-    for (int i = 1; i <= fim; ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
+    for (int i = 1; i <= c.n(); ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
   }
 };
 

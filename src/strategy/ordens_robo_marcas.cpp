@@ -113,7 +113,7 @@ void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
 }
 
 void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
-  if (barra < 1 || barra > OrdemRoboBarra::kElementos || !ctx.j.guardas) return;
+  if (barra < 1 || barra > ctx.n() || !ctx.j.guardas) return;
   const Cor cor = ctx.zqBlack() != 0 ? 0x00FFFF : 0x008080;
   const char lado = ctx.j.guardas->SentidoEnviado(barra);
   if (lado != 'C' && lado != 'V') return;

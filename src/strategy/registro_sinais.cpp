@@ -19,9 +19,9 @@ constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
 bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
 
 // The per-bar kinds the chart keeps of the four panes, two bits a pane,
-// which the paint's reset erases with the rest.
+// which the paint's reset erases with the rest; as long as the series.
 void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
-  if (barra < 0 || barra > 10000) return;
+  if (barra < 0) return;
   auto& v = c.j.sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
   auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);

@@ -10,6 +10,7 @@
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
+#include "strategy/ordens_robo.h"
 #include "strategy/passe_gravado.h"
 #include "studies/auto_linhas_tendencia.h"
 #include "studies/estudos_do_painel.h"
@@ -213,6 +214,25 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
 
 namespace qv {
 namespace {
+
+// The per-bar kinds and the robot's order slots go as far as the series.
+TEST(PassePintado, MarcasEOrdensAlemDaBarra10000) {
+  GraficoPintado g(Onda(10002));
+  g.Slot(3);
+  CanvasNulo nulo;
+  ContextoPintura c(g.t.j, nulo);
+  bool comprado = false, vendido = false;
+  double preco = 0;
+  MarcaSinalZera(c, 10001, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  EXPECT_EQ(TipoDoSinal(c, 3, 10001), TipoSinalBarra::Zera);
+  EXPECT_EQ(TipoDoSinal(c, 3, 10002), TipoSinalBarra::Venda);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.sinais);
+  ASSERT_TRUE(ordens.Altera(10002));
+  ordens.Altera(10002)->IdOrdem = "A1";
+  EXPECT_EQ(ordens.Le(10002).IdOrdem, "A1");
+  EXPECT_FALSE(ordens.Altera(0));
+}
 
 // A reading after the series grew, with no repaint's reset in between (a
 // study run again by itself), is not lost past the old newest bar.
