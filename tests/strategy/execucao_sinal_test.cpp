@@ -2,6 +2,7 @@
 // the signal records, the marker's caption and colours, and how the pass
 // uses them for an exit, a price outside the bar and the newest bar.
 #include "chart/carga/sinais_janela.h"
+#include "strategy/execucao/hora_cotacao.h"
 #include "strategy/execucao/lista_operacoes.h"
 #include "strategy/execucao/registro_sinal.h"
 #include "strategy/execucao/rotulo_sinal.h"
@@ -135,6 +136,33 @@ TEST(ExecucaoRegistro, PrimeiroPontoRuim) {
     EXPECT_FALSE(l.ok);
     EXPECT_EQ(l.erro, k.erro);
     EXPECT_EQ(l.preco, 0);
+  }
+}
+
+TEST(ExecucaoHoraCotacao, HoraDoRegistroAoVivo) {
+  struct {
+    const char* registro;
+    const char* amdhm;  // "" for a record that does not read
+    size_t erro;
+  } casos[] = {
+      {"PETR4-3852-15/03/2024 10:00:00", "202403151000", 30},
+      {"x-15/03/20 10:00:00", "202003151000", 19},  // a two-digit year stays
+      {"x-20/03/2020 10:00:00", "202003201000", 21},
+      {"x-5/3/24 9:05:00", "202403050905", 16},
+      {"x-15/03/99 23:59", "199903152359", 16},
+      {"semtraco", "", 0},
+      {"x-32/03/2024 10:00:00", "", 2},
+      {"x-15/13/2024 10:00:00", "", 5},
+      {"x-15/03/2024 10h00", "", 15},
+      {"x-15/03/2024", "", 12},
+      {"x-15/03/2024 24:00", "", 13},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.registro);
+    const LeituraHoraCotacao l = LeHoraCotacao(k.registro);
+    EXPECT_EQ(l.ok, *k.amdhm != 0);
+    EXPECT_EQ(l.amdhm, k.amdhm);
+    EXPECT_EQ(l.erro, k.erro);
   }
 }
 
