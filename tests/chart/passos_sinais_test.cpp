@@ -389,6 +389,19 @@ TEST_F(ExecucaoNovaBarra, CompraDaBarraAnteriorUmaVezPorBarra) {
   EXPECT_EQ(Pinta(), "");
 }
 
+TEST_F(ExecucaoNovaBarra, TresPinturasEUmaRecargaUmaOrdemUmEmail) {
+  j_.janela.estrategia.ListaSinais = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
+  EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C");
+  EXPECT_EQ(Pinta(), "");
+  EXPECT_EQ(Pinta(), "");
+  // A reload of the same bars: the signal was on the chart already (its
+  // e-mail guard, zeroed by the load, would let the mail go again).
+  j_.janela.guardas->ZeraNaCarga();
+  EXPECT_EQ(Pinta(), "");
+  EXPECT_EQ(j_.janela.guardas->AlDispC, 10);
+  EXPECT_EQ(j_.janela.guardas->EmailDispC, 10);
+}
+
 TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
   j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
   EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C email tok,v@x,V");
