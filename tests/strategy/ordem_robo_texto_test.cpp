@@ -1,6 +1,7 @@
 // The robot order's text for the order router, byte for byte, and the
 // rules behind its price, identifier and quantity.
 #include "common/md5.h"
+#include "strategy/execucao/guardas_ordem.h"
 #include "strategy/execucao/ordem_robo_texto.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,27 @@ TEST(OrdemRoboTexto, FuturosNoTick) {
   p.simboloGrafico = "DOLJ24";
   p.precoOrdem = 512330;  // 5123,30
   EXPECT_NE(MontaOrdemRobo(r, p).texto.find("Preço: 512350\r\n"), std::string::npos) << MontaOrdemRobo(r, p).texto;
+}
+
+TEST(OrdemRoboGuardas, DuplicadaRecusadaEPreEnvioAlterado) {
+  // A robot alternates its sides: the second of a side in a row is refused.
+  EXPECT_EQ(SentidoLiberado("", true), "C");
+  EXPECT_EQ(SentidoLiberado("C", true), "");
+  EXPECT_EQ(SentidoLiberado("C", false), "V");
+  EXPECT_EQ(SentidoLiberado("V", false), "");
+  EXPECT_EQ(PrefixoLogRecusa(RecusaOrdem::CompraDuplicada), "Ordem de Compra Ignorada - Duplicada(G");
+  EXPECT_EQ(PrefixoLogRecusa(RecusaOrdem::PreEnvioApagado), "Pré-Envio apagado (G");
+  EXPECT_EQ(TextoLogRecusa(RecusaOrdem::PreEnvioApagado, 2, "petr4", "100", "15/03/2024 10:00:00", "Tendencia",
+                           "2.20240315-3600012#3852"),
+            "Pré-Envio apagado - Gráfico: 2\r\nPETR4\r\nQtde: 100\r\nHora: 15/03/2024 10:00:00\r\n\r\n"
+            "Estratégia: Tendencia\r\n\r\nMsg Pré-Envio: 2.20240315-3600012#3852");
+  const std::string duplicada =
+      TextoLogRecusa(RecusaOrdem::VendaDuplicada, 3, "PETR4", "100", "h", "T", "");
+  EXPECT_EQ(duplicada.rfind("Ordem de Venda Ignorada - Duplicada - Gráfico: 3\r\n", 0), 0u);
+  EXPECT_NE(duplicada.find("\r\n\r\nMsg Alerta: Este alerta ocorre por um entre três possíveis motivos"),
+            std::string::npos);
+  EXPECT_EQ(AlteracaoPreEnvio("abc", "9912", 3860, "100", "4"), "A abc A\r\nNro: 9912\r\nPreço: 3860\r\nQtde: 100\r\nStatus: 4  ");
+  EXPECT_EQ(AlteracaoPreEnvio("abc", "", 3860, "100", ""), "A abc A\r\nNro: \r\nPreço: 3860\r\nQtde: 100\r\nStatus: 1  ");
 }
 
 }  // namespace
