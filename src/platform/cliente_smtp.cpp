@@ -48,13 +48,13 @@ std::string CorpoCRLF(const std::string& corpo) {
   return r;
 }
 
-struct Leitura {
+struct LeituraCorpoSmtp {
   std::string texto;
   size_t pos = 0;
 };
 
 size_t Le(char* destino, size_t tamanho, size_t n, void* dados) {
-  auto* l = static_cast<Leitura*>(dados);
+  auto* l = static_cast<LeituraCorpoSmtp*>(dados);
   const size_t cabe = std::min(tamanho * n, l->texto.size() - l->pos);
   std::memcpy(destino, l->texto.data() + l->pos, cabe);
   l->pos += cabe;
@@ -103,7 +103,7 @@ ResultadoSmtp EnviaEmailSmtp(const ConfigSmtp& cfg, const MensagemEmail& m, int 
   const std::string url = std::string(cfg.porta == 465 ? "smtps://" : "smtp://") + cfg.servidor + ":" +
                           std::to_string(cfg.porta);
   const std::string de = "<" + cfg.remetente + ">", para = "<" + m.destinatario + ">";
-  Leitura leitura;
+  LeituraCorpoSmtp leitura;
   leitura.texto = "From: " + de + "\r\nTo: " + para + "\r\nSubject: " + AssuntoAscii(m.assunto) +
                   "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
                   "Content-Transfer-Encoding: 8bit\r\n\r\n" +
