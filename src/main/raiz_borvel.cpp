@@ -110,16 +110,11 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
-// The signal execution as the chart program runs it so far: an e-mail alert
-// first makes sure the outside sender is in the program folder; robot
-// orders and strategy descriptions wait for their subsystems.
+// The signal execution as the chart program runs it so far: robot orders
+// and strategy descriptions wait for their subsystems.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos) : ProgramaDoSinal(janela1), dialogos_(dialogos) {}
-  void VerificaZQAviso() override { qv::VerificaZQAviso(dialogos_); }
-
- private:
-  Dialogos& dialogos_;
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& /*dialogos*/) : ProgramaDoSinal(janela1) {}
 };
 
 

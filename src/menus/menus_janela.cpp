@@ -87,6 +87,7 @@ void MenusDaJanela::LeMarcasPintura(MenusPintura& m) {
   m.mnuCorVolume = Marcado("mnuCorVolume");
   m.mnuFundoPreto = Marcado("mnuFundoPreto");
   m.mnuFundoVerdeVermelho = Marcado("mnuFundoVerdeVermelho");
+  m.mnuManuFlecha = Marcado("mnuManuFlecha");
   // The custom-study items' captions, which the painter matches against the
   // panes' studies; the painter sets their marks itself on each paint.
   for (int k = 3; k <= 9; ++k) {

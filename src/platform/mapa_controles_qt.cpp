@@ -31,7 +31,9 @@ QString TextoDe(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  // A password box shows its mask: the map is a file, and no secret goes there.
+  if (auto* e = qobject_cast<const QLineEdit*>(w))
+    return e->echoMode() == QLineEdit::Normal ? e->text() : e->displayText();
   if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
   return {};

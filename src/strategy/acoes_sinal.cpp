@@ -5,6 +5,7 @@
 #include "common/base64.h"
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
+#include "common/email_alerta.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "common/sessao.h"
@@ -19,12 +20,16 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace qv {
 
 namespace {
 
 constexpr std::string_view kEspacoDuro = "\xC2\xA0";  // U+00A0, byte 160 in the ANSI code page
+
+}  // namespace
 
 std::string TrocaBrancos(std::string_view texto) {
   std::string r;
@@ -37,6 +42,8 @@ std::string TrocaBrancos(std::string_view texto) {
   }
   return r;
 }
+
+namespace {
 
 std::string Servidor(const char* chave, const char* padrao) {
   std::string site = LeConfig(kAplicacao, kSecaoServidores, chave);
@@ -85,12 +92,56 @@ bool TemSinal(std::string_view lista, std::string_view tipo, const std::string& 
   return lista.find(procura) != std::string_view::npos;
 }
 
-void EnviaEmail(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa) {
-  acoes.Enfileira("email", "zqaviso", [linha = std::move(linha), &programa] {
-    programa.VerificaZQAviso();
-    return programa.IniciaEmail(linha);
-  });
+}  // namespace
+
+// A robot log's path: the day folder (made with its parents), the event
+// prefix, the window, ") Dadu Dudidor . ", the name, two blanks, the date
+// and time with "-" and "." as separators, a blank, the seconds since
+// midnight and ".txt".
+std::string CaminhoLogRobo(const Relogio& relogio, std::string_view prefixo, int janela, std::string_view nome) {
+  const DataHora agora = relogio.Agora();
+  std::string nomeHora = DataHoraRegional(agora);
+  for (char& c : nomeHora) {
+    if (c == '/') c = '-';
+    if (c == ':') c = '.';
+  }
+  const std::string pasta = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora);
+  std::error_code erro;
+  std::filesystem::create_directories(pasta, erro);
+  return pasta + "/" + std::string(prefixo) + std::to_string(janela) + ") Dadu Dudidor . " + ParteDeNome(nome) +
+         "  " + nomeHora + " " + ParteDeNome(TextoNumero(relogio.SegundosDesdeMeiaNoite())) + ".txt";
 }
+
+// The alert mail goes out on a worker thread with the mail server read
+// here; a refused one is logged (never the password) and its log shown the
+// first time.
+void EnviaEmailAlerta(std::string linha, ServicoAcoes& acoes, ProgramaDoSinal& programa, const Relogio& relogio,
+                       int janela) {
+  const ConfigSmtp smtp = LeConfigEmailAlerta();
+  const std::optional<MensagemEmail> m = MensagemDaLinha(linha);
+  const std::string descricao = m ? m->destinatario + " - " + m->assunto : std::string("alerta");
+  acoes.Enfileira(
+      "email", descricao, [linha = std::move(linha), smtp, &programa] { return programa.IniciaEmail(linha, smtp); },
+      [smtp, m, &programa, &acoes, &relogio, janela](const ResultadoAcao& r) {
+        if (r.ok) return;
+        const std::string caminho = CaminhoLogRobo(relogio, "ERRO EMAIL (G", janela, m ? m->destinatario : "Alerta");
+        std::string texto = "ERRO NO ENVIO DE E-MAIL - Gráfico: " + std::to_string(janela);
+        texto += "\r\nServidor: " + smtp.servidor + ":" + std::to_string(smtp.porta);
+        texto += "\r\nUsuário: " + smtp.usuario;
+        texto += "\r\nDestinatário: " + (m ? m->destinatario : std::string());
+        texto += "\r\nAssunto: " + (m ? m->assunto : std::string());
+        texto += "\r\nHora: " + DataHoraRegional(relogio.Agora());
+        texto += "\r\n\r\nMsg Resposta: " + r.texto;
+        if (!GravaArquivoTexto(texto, caminho) || programa.falhaEmailMostrada) return;
+        programa.falhaEmailMostrada = true;
+        acoes.Enfileira("mostra", caminho, [caminho, &programa] {
+          return ResultadoAcao{programa.MostraArquivo(caminho), {}};
+        });
+      },
+      OndeExecuta::Fundo);
+}
+
+namespace {
 
 struct PedidoAluguel {
   int janela = 1;
@@ -98,6 +149,7 @@ struct PedidoAluguel {
   bool compra = true;
   std::string simbolo, preco, precoMoeda, url, site1, site2;
   std::string token, email, codigo, autoriza;
+  std::string ladoAnterior;  // LastAluguel before this broadcast
   std::weak_ptr<GuardasSinal> guardas;
   EstadoAluguel* aluguel = nullptr;
   ServicoAcoes* acoes = nullptr;
@@ -107,18 +159,9 @@ struct PedidoAluguel {
 };
 
 void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& resposta, std::string& caminho) {
-  const DataHora agora = p.relogio->Agora();
-  std::string hora = DataHoraRegional(agora);
-  std::string nomeHora = hora;
-  for (char& c : nomeHora) {
-    if (c == '/') c = '-';
-    if (c == ':') c = '.';
-  }
+  const std::string hora = DataHoraRegional(p.relogio->Agora());
   const std::string janela = std::to_string(p.janela);
-  caminho = PastaPrograma() + "/Ordens/Robo/" + DiaAMD(agora) + "/" +
-            (ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G") + janela + ") Dadu Dudidor . " +
-            ParteDeNome(p.codigo) + "  " + nomeHora + " " +
-            ParteDeNome(TextoNumero(p.relogio->SegundosDesdeMeiaNoite())) + ".txt";
+  caminho = CaminhoLogRobo(*p.relogio, ok ? "SINAL ALUGUEL OK (G" : "ERRO SINAL ALUGUEL (G", p.janela, p.codigo);
   const std::string lado = p.compra ? "COMPRA" : "VENDA";
   std::string texto = ok ? "SINAL ALUGUEL OK - " + lado + " - Gráfico: " + janela + " - Enviado aos Servidores "
                          : "ERRO SINAL ALUGUEL - " + lado + " - Gráfico: " + janela +
@@ -128,7 +171,6 @@ void GravaLogAluguel(const PedidoAluguel& p, bool ok, const std::string& respost
   texto += "\r\nHora: " + hora;
   texto += "\r\n\r\nRobô: " + p.codigo + "\r\n\r\n";
   texto += ok ? "Msg Resposta: OK - " + p.autoriza : "Msg Resposta: Erro - " + p.autoriza + " - " + resposta;
-  // A missing day folder loses the log, as the signal execution creates it.
   GravaArquivoTexto(texto, caminho);
 }
 
@@ -163,9 +205,14 @@ void TentaAluguel(std::shared_ptr<PedidoAluguel> p, bool segunda) {
                                      (p->compra ? "COMPRA" : "VENDA") + "|Robo: " + TiraAcentos(p->codigo) +
                                      "|Resposta:  Erro - " + p->autoriza + " - " + resposta +
                                      ".|Detalhes no arquivo: " + caminho;
-        EnviaEmail(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
-                   *p->acoes, programa);
-        if (!segunda) TentaAluguel(p, true);
+        EnviaEmailAlerta(LinhaComandoEmail(p->token, p->email, "E", p->simbolo, p->preco, TrocaBrancos(mensagem)),
+                   *p->acoes, programa, *p->relogio, p->janela);
+        if (!segunda) {
+          TentaAluguel(p, true);
+          return;
+        }
+        // Both hosts failed: the side does not count as sent.
+        if (p->aluguel->LastAluguel == (p->compra ? "C" : "V")) p->aluguel->LastAluguel = p->ladoAnterior;
       },
       OndeExecuta::Fundo, segunda ? 1000 : 0);
 }
@@ -247,7 +294,9 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
     std::sscanf(s.ProxyPort.c_str(), "%d", &porta);
     pedido->opcoes.proxy = ProxyHttp{s.ProxyName, porta};
   }
-  // Before the request, so that a failed attempt also counts as the side's.
+  // Set before the request, so that a repaint meanwhile does not send the
+  // side again; given back when both hosts fail.
+  pedido->ladoAnterior = aluguel.LastAluguel;
   aluguel.LastAluguel = lado;
   TentaAluguel(std::move(pedido), false);
 }
@@ -265,6 +314,10 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   const SerieBarras& serie = *c.serie;
   const int n = c.n > 0 ? c.n : serie.n();
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
+  // The signals a load found on the chart are not new ones.
+  g.ArmaDepoisDaCarga(pintura ? n : n - 1);
+  // Nothing goes out while a run drives the chart.
+  if (e.Sintonia) return;
 
   const std::string dataFechada = serie.Data(n - 1);
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
@@ -288,7 +341,6 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   else if (TemSinal(e.ListaSinais, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
     age(false);
 
-  if (e.Sintonia) return;
   const std::string simbolo = SimboloSemDolar(c.ticker);
   const std::string preco = TextoNumero(CentesimosPar(e.RbtFlecha));
   auto mail = [&](bool compra) {
@@ -296,9 +348,9 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
     int& disp = compra ? g.EmailDispC : g.EmailDispV;
     if (!TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada) || !marcado || disp >= n) return;
     const std::string descricao = programa.DescreveEstrategia(false);
-    EnviaEmail(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
+    EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                  simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
-               acoes, programa);
+               acoes, programa, *c.relogio, c.janela);
     disp = n + 1;
   };
   mail(true);

@@ -28,6 +28,8 @@ std::string VarianteSinal(std::string legenda) {
 }
 
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {
+  // The first paint after a load finds the signals already on the chart.
+  if (c.j.guardas) c.j.guardas->ArmaDepoisDaCarga(c.n());
   if (!c.enviaAcoes || !EstrategiaAplicada(c) || !c.j.guardas) return;
   EstadoSinaisGrafico* e = c.j.sinaisGrafico;
   bool alarme = false;

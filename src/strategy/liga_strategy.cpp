@@ -26,14 +26,15 @@ class PassoExecucaoSinais : public PassoPintura {
   void Executa(ContextoPintura& c) const override { ExecutaSinaisNovaBarra(c); }
 };
 
-// Every visible bar, each on its own: a bar whose mark fails leaves the
-// others drawn. Only where the price pane shows and the robot keeps orders.
+// Every bar, each on its own: a bar whose mark fails leaves the others
+// drawn; the bars out of view follow their orders without a drawing. Only
+// where the price pane shows and the robot keeps orders.
 class PassoOrdensRobo : public PassoPintura {
  public:
   MomentoPintura Momento() const override { return MomentoPintura::Fechamento; }
   void Executa(ContextoPintura& c) const override {
     if (!c.j.controles.pVisivel || c.busca.PrefixoCache.empty()) return;
-    for (int i = c.visao.Co; i <= c.visao.Cf; ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
+    for (int i = 1; i <= c.n(); ++i) pintura::Protegido([&] { DesenhaOrdemRobo(c, i); });
   }
 };
 

@@ -17,7 +17,7 @@ const OrdemBarra& OrdemRoboBarra::Le(int barra) const {
 }
 
 OrdemBarra* OrdemRoboBarra::Altera(int barra) {
-  if (barra < 1 || barra > kElementos) return nullptr;
+  if (barra < 1) return nullptr;
   if (static_cast<size_t>(barra) >= ordens_.size()) ordens_.resize(static_cast<size_t>(barra) + 1);
   return &ordens_[static_cast<size_t>(barra)];
 }

@@ -30,18 +30,22 @@ struct OrdemBarra {
   std::string QtdeExec;     // executed quantity
 };
 
-// Bars 1 to 10000; other bars read as no order and are not stored.
+// One slot per bar from bar 1, as long as the series; bar 0 and below read
+// as no order and are not stored.
 class OrdemRoboBarra {
  public:
-  static constexpr int kElementos = 10000;
-
   const OrdemBarra& Le(int barra) const;
-  // The bar's record for writing; null outside 1..10000.
+  // The bar's record for writing; null below bar 1.
   OrdemBarra* Altera(int barra);
   void Limpa() { ordens_.clear(); }
 
   std::string UltIdOrdem;  // identifier of the latest order sent
   int RbtDesativa = 0;     // 1: the robot switches itself off after a failed or rejected order
+  // The exit order sent ahead at the gain target: empty, "ENV" while it
+  // goes out, or the pending order; and the entry price of the robot's
+  // order in hundredths (the target is measured from it).
+  std::string PreEnvio;
+  double PrecoEntrada = 0;
 
  private:
   std::vector<OrdemBarra> ordens_;

@@ -1,8 +1,16 @@
 #include "strategy/ordens_robo_marcas.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "common/arquivo_texto.h"
+#include "common/conversoes.h"
+#include "common/sessao.h"
 #include "platform/numeros.h"
+#include "platform/relogio.h"
+#include "strategy/acoes_sinal.h"
 
+#include <cstdio>
+
+#include <cmath>
 #include <initializer_list>
 
 namespace qv {
@@ -22,16 +30,26 @@ bool Entre(const std::string& s, std::initializer_list<const char*> codigos) {
 
 }  // namespace
 
-std::string TextoEstadoOrdem(const OrdemBarra& o) {
+std::string TextoEstadoOrdem(const OrdemBarra& o, bool preEnvio) {
   if (o.IdOrdem == kRoboDesativado || o.IdOrdem == kOrdemDesativada) return o.IdOrdem;
   if (o.IdOrdem.empty()) return {};
   const std::string& st = o.StatusOrdem;
-  if (Entre(st, {"0", "1", "7"})) return "Aberto";
-  if (Entre(st, {"3", "6", "8"})) return "Parc(" + o.QtdeExec + "/" + o.QtdeOrdem + ")-" + TextoPreco(o.PrecoExec);
+  const std::string pe = preEnvio ? "-PE" : "";
+  if (Entre(st, {"0", "1", "7"})) return "Aberto" + pe;
+  if (Entre(st, {"3", "6", "8"}))
+    return "Parc" + pe + "(" + o.QtdeExec + "/" + o.QtdeOrdem + ")-" + TextoPreco(o.PrecoExec);
   if (st == "4") return o.HoraExec + "-Exec-" + TextoPreco(o.PrecoExec);
-  if (st == "5") return "Cancelada";
-  if (st == "9") return "Rejeitada";
+  if (st == "5") return "Cancelada" + pe;
+  if (st == "9") return "Rejeitada" + pe;
   return {};
+}
+
+double AlvoGanhoOrdem(const RegrasStop& r, int CV, double precoEntradaCentavos) {
+  if (!r.booStop || r.opStop != 0 || !r.booStopG) return 0;
+  const double e = precoEntradaCentavos * 0.01;
+  const double lado = CV == 0 ? 1 : -1;
+  const double alvo = r.booStopPR ? e + lado * r.Stop0 : e * (1 + lado * r.Stop0 / 100);
+  return std::nearbyint(alvo * 100) / 100;
 }
 
 void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
@@ -46,30 +64,86 @@ void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
   }
 }
 
+std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simboloGrafico) {
+  const bool doGrafico =
+      RbtPapel.empty() || (RbtPapel[0] == 'M' && (RbtPapel.size() == 1 || LeNumero(RbtPapel.substr(1)).has_value()));
+  return Maiusculas(doGrafico ? SimboloSemDolar(simboloGrafico) : RbtPapel);
+}
+
+void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {
+  if (!ctx.enviaAcoes || !ctx.j.guardas) return;
+  const bool venda = ctx.j.guardas->SentidoEnviado(barra) == 'V';
+  ctx.j.definicao.RbtOK = false;
+  o.IdOrdem = kRoboDesativado;
+  const int janela = ctx.j.grafico.valores.janela;
+  const std::string nome = ctx.j.definicao.RbtNome;
+  const std::string lado = venda ? "VENDA" : "COMPRA";
+  const double fech = ctx.serie.Fech(ctx.n());
+  const Relogio& relogio = *ctx.j.relogio;
+  const std::string caminho = CaminhoLogRobo(relogio, "ERRO(G", janela, nome);
+  const RegistroSinais* r = RegistroDaJanela(ctx);
+  std::string texto = "ERRO NO ENVIO DE ORDEM - Gráfico: " + std::to_string(janela) + " - Desativado ";
+  texto += "\r\n" + SimboloOrdem(r ? r->RbtPapel : std::string(), ctx.j.grafico.tagTicker);
+  texto += "\r\nQtde: " + o.QtdeOrdem;
+  texto += "\r\nPreço: " + TextoNumero(fech);
+  const DataHora agora = relogio.Agora();
+  char hora[32];
+  std::snprintf(hora, sizeof hora, "%02d/%02d/%04d %02d:%02d:%02d", agora.dia, agora.mes, agora.ano, agora.hora,
+                agora.minuto, agora.segundo);
+  texto += "\r\nHora: " + std::string(hora);
+  texto += "\r\n\r\nEstratégia: " + nome;
+  texto += "\r\n\r\nMsg Resposta: Ordem de " + lado + " não chegou a ser enviada a corretora OU não foi aceita.";
+  std::string arquivo = caminho;
+  for (char& ch : arquivo)
+    if (ch == '\\') ch = '/';
+  const std::string mensagem = "Erro no grafico " + std::to_string(janela) + " - Desativado|Robo: " + TiraAcentos(nome) +
+                               "|Resposta:  Ordem de " + lado +
+                               " não chegou a ser enviada a corretora OU não foi aceita.|Detalhes no arquivo: " + arquivo;
+  const Sessao& sessao = ctx.sessao;
+  const std::string linha = LinhaComandoEmail(sessao.TokenSessao, sessao.Log_Email, "E", ctx.j.grafico.tagTicker,
+                                              TextoNumero(std::nearbyint(fech * 100)), TrocaBrancos(mensagem));
+  ServicoAcoes& acoes = ctx.acoes;
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(ctx.j.programaSinal);
+  acoes.Enfileira("log", caminho, [texto, caminho, linha, janela, &acoes, &programa, &relogio] {
+    const bool ok = GravaArquivoTexto(texto, caminho);
+    if (ok) programa.MostraArquivo(caminho);
+    EnviaEmailAlerta(linha, acoes, programa, relogio, janela);
+    return ResultadoAcao{ok, {}};
+  });
+}
+
 void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
-  if (barra < 1 || barra > OrdemRoboBarra::kElementos || !ctx.j.guardas) return;
+  if (barra < 1 || barra > ctx.n() || !ctx.j.guardas) return;
   const Cor cor = ctx.zqBlack() != 0 ? 0x00FFFF : 0x008080;
   const char lado = ctx.j.guardas->SentidoEnviado(barra);
   if (lado != 'C' && lado != 'V') return;
   const bool venda = lado == 'V';
-  DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
   const VisaoGrafico& v = ctx.visao;
-  // The state text belongs beside the arrow; a bar without one (out of
-  // view) gets no text either.
-  if (v.Dias <= 0 || barra <= v.Co || barra > v.Cf || !ctx.j.sinaisGrafico) return;
-  const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
+  // Only the drawing depends on the view: the order's state, the arrow's
+  // target and the rejection alert follow an order off screen too.
+  const bool visivel = v.Dias > 0 && barra > v.Co && barra <= v.Cf;
+  if (visivel) DesenhaSinal(ctx, 3, venda, cor, barra, true, {});
+  if (!ctx.j.sinaisGrafico) return;
 
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(*ctx.j.sinaisGrafico);
   OrdemBarra* o = ordens.Altera(barra);
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
     AtualizaOrdemDoRoteador(*o, ctx.j.config);
-    // The latest order rejected while the robot switches itself off: the
-    // robot panel tells it; no text here.
-    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1) return;
+    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1)
+      AlertaOrdemRejeitada(ctx, barra, *o);
   }
-  const std::string texto = TextoEstadoOrdem(*o);
-  if (texto.empty()) return;
+  const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;
+  // An executed order moves the robot's arrow to its gain target.
+  if (o->StatusOrdem == "4") {
+    const RegistroSinais* r = RegistroDaJanela(ctx);
+    const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
+    ctx.j.estrategia.RbtFlecha = alvo;
+    if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
+  }
+  const std::string texto = TextoEstadoOrdem(*o, preEnvio);
+  if (texto.empty() || !visivel) return;
+  const double xc = (100.0 / v.Dias) * (barra - v.Co) - 100.0 / (2.0 * v.Dias);
   Canvas& c = ctx.P;
   c.DefinePontoAtualX(xc - c.LarguraTexto(texto) / 2);
   const double h = c.AlturaTexto("S");

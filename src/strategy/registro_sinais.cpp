@@ -19,9 +19,9 @@ constexpr std::string_view kAplicacaoMaster = "ZivovoVeduv";
 bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
 
 // The per-bar kinds the chart keeps of the four panes, two bits a pane,
-// which the paint's reset erases with the rest.
+// which the paint's reset erases with the rest; as long as the series.
 void GravaTipo(ContextoPintura& c, int painel, int barra, uint8_t tipo) {
-  if (barra < 0 || barra > 10000) return;
+  if (barra < 0) return;
   auto& v = c.j.sinais.marcas;
   if (static_cast<size_t>(barra) >= v.size()) v.resize(static_cast<size_t>(barra) + 1, 0);
   auto m = static_cast<uint8_t>(v[static_cast<size_t>(barra)]);
@@ -69,6 +69,7 @@ class ServicoDaPintura : public ServicoPasseSinais {
   void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor) override {
     if (!c) return;
     ValoresEstrategia& e = c->j.estrategia;
+    // The robot's arrow follows every executed signal, on screen or not.
     e.RbtFlecha = static_cast<double>(s.precoCentavos) / 100;
     e.RbtFlechaN = s.barra;
     if (naLista) e.ListaSinais += ItemListaSinais(s);
@@ -207,6 +208,7 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   }
   cfg.simbolo = c.j.grafico.tagTicker;
   cfg.titulo = c.j.grafico.valores.titulo;
+  cfg.mnuManuFlecha = c.j.menus.mnuManuFlecha;
   return cfg;
 }
 

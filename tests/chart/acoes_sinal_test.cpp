@@ -1,5 +1,6 @@
 #include "strategy/acoes_sinal.h"
 
+#include "common/email_alerta.h"
 #include "common/sessao.h"
 #include "support/pasta_temporaria.h"
 #include "platform/armazem_config.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include "support/relogio_teste.h"
@@ -120,6 +122,8 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(sons_, std::vector<std::string>{"compra.wav"});
   ASSERT_EQ(emails_.size(), 2u);
+  // The two mails go out side by side, in either order.
+  std::sort(emails_.begin(), emails_.end());
   EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc>");
   EXPECT_EQ(emails_[1], "tok,v@x.com,V,PETR4,1025,Venda<desc>");
 
@@ -141,7 +145,7 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
       {"new-bar alarm off", [](AcoesSinal& t) { t.e_.AlarmeNewBar = false; }, 0, 0},
       {"no strategy", [](AcoesSinal& t) { t.e_.Strat = false; }, 0, 0},
       {"handled by the paint road", [](AcoesSinal& t) { t.guardas_->DataSinalC = "15/03/16 10:05"; }, 0, 1},
-      {"optimisation: no e-mail", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 1, 0},
+      {"optimisation: nothing goes out", [](AcoesSinal& t) { t.e_.Sintonia = true; }, 0, 0},
       {"e-mail already sent", [](AcoesSinal& t) { t.guardas_->EmailDispC = 3; }, 1, 0},
       {"signal on another bar", [](AcoesSinal& t) { t.e_.ListaSinais = "Comp-15/03/16 10:00-1000_"; }, 0, 0},
   };
@@ -161,6 +165,30 @@ TEST_F(AcoesSinal, GuardsAndSwitchesDecideWhatRuns) {
     EXPECT_EQ(ordens_.size(), caso.ordens);
     EXPECT_EQ(emails_.size(), caso.emails);
   }
+}
+
+TEST_F(AcoesSinal, SignalsALoadFindsNeverFire) {
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  e_.chkCEmail = true;
+  e_.CEmail = "c@x.com";
+  guardas_->ZeraNaCarga();
+  // The load's first paint: n = 2, the signal bar 1 and the bar before it
+  // were on the chart already.
+  ContextoSinal pintura = Contexto();
+  pintura.n = serie_.n();
+  e_.ListaSinais = "Comp-15/03/16 10:00-1000_";
+  AcoesSinalPintura(pintura, {});
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_TRUE(ordens_.empty());
+  EXPECT_TRUE(emails_.empty());
+  EXPECT_EQ(guardas_->AlDispC, 2);
+  EXPECT_EQ(guardas_->EmailDispC, 2);
+  // The bar that was forming at the load closes: its signal is new.
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_";
+  AcoesNovaBarraIntraday(Contexto());
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_EQ(ordens_, std::vector<std::string>{"C2"});
+  EXPECT_EQ(emails_.size(), 1u);
 }
 
 TEST_F(AcoesSinal, NewBarAlarmRules) {
@@ -238,7 +266,7 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   relogio_.Avanca(1000);
   ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
   EXPECT_EQ(segundo_.ContaRequisicoes("/alugaupload/"), 1u);
-  EXPECT_EQ(aluguel_.LastAluguel, "V");
+  EXPECT_EQ(aluguel_.LastAluguel, "") << "the side does not count as sent after two failures";
   EXPECT_EQ(aluguel_.UltBarraAluguel2, 0) << "guard unchanged after two failures";
   EXPECT_EQ(guardas_->SentidoEnviado(3), 0);
   ASSERT_EQ(mostrados_.size(), 2u);
@@ -251,6 +279,30 @@ TEST_F(AcoesSinal, RentalBroadcastRetriesOnTheSecondHostASecondLater) {
   ASSERT_EQ(emails_.size(), 2u);
   EXPECT_EQ(emails_[0].rfind("tok,eu@x.com,E,PETR4,1050,Erro\xC2\xA0no\xC2\xA0grafico\xC2\xA0" "3", 0), 0u);
   EXPECT_NE(emails_[0].find("@REXT@erro"), std::string::npos);
+}
+
+TEST_F(AcoesSinal, RefusedMailsAreLoggedWithoutThePasswordAndShownOnce) {
+  ASSERT_TRUE(GravaConfigEmailAlerta({"smtp.x.com", 587, "robo", "", "robo@x.com"}, std::string("s3gr3d0")));
+  sinal_.programa.iniciaEmail = [](const std::string&) { return false; };
+  e_.ListaSinais = "Comp-15/03/16 10:05-1025_Vend-15/03/16 10:05-1030_";
+  e_.chkCEmail = e_.chkVEmail = true;
+  e_.CEmail = "c@x.com";
+  e_.VEmail = "v@x.com";
+  AcoesNovaBarraIntraday(Contexto());
+  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
+  // No day folder was there: it is made with its parents.
+  const std::string pasta = pasta_.PastaPrograma() + "/Ordens/Robo/20160315";
+  std::vector<std::string> logs;
+  for (const auto& f : std::filesystem::directory_iterator(pasta))
+    if (f.path().filename().string().rfind("ERRO EMAIL (G3) Dadu Dudidor . ", 0) == 0) logs.push_back(f.path());
+  ASSERT_EQ(logs.size(), 2u);
+  for (const auto& l : logs) {
+    const std::string texto = AnsiParaTexto(teste::LeArquivo(l));
+    EXPECT_NE(texto.find("Servidor: smtp.x.com:587\r\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("s3gr3d0"), std::string::npos);
+  }
+  ASSERT_EQ(mostrados_.size(), 1u);
+  EXPECT_NE(std::find(logs.begin(), logs.end(), mostrados_[0]), logs.end());
 }
 
 TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {

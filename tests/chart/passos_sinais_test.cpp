@@ -11,6 +11,7 @@
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
+#include "platform/codec_ansi.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
 #include "strategy/execucao_nova_barra.h"
@@ -388,6 +389,19 @@ TEST_F(ExecucaoNovaBarra, CompraDaBarraAnteriorUmaVezPorBarra) {
   EXPECT_EQ(Pinta(), "");
 }
 
+TEST_F(ExecucaoNovaBarra, TresPinturasEUmaRecargaUmaOrdemUmEmail) {
+  j_.janela.estrategia.ListaSinais = "Vend-02/03/16-2200_Comp-09/03/16-3000_";
+  EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C");
+  EXPECT_EQ(Pinta(), "");
+  EXPECT_EQ(Pinta(), "");
+  // A reload of the same bars: the signal was on the chart already (its
+  // e-mail guard, zeroed by the load, would let the mail go again).
+  j_.janela.guardas->ZeraNaCarga();
+  EXPECT_EQ(Pinta(), "");
+  EXPECT_EQ(j_.janela.guardas->AlDispC, 10);
+  EXPECT_EQ(j_.janela.guardas->EmailDispC, 10);
+}
+
 TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
   j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
   EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C email tok,v@x,V");
@@ -576,10 +590,67 @@ TEST(OrdemRobo, TextoDoEstado) {
     OrdemBarra o{k.id, "300", k.status, "10:15:02", "2530", "100"};
     EXPECT_EQ(TextoEstadoOrdem(o), k.texto) << k.id << " " << k.status;
   }
+  // With an exit sent ahead pending: "-PE" after the state word, never
+  // after an execution.
+  const Caso pendentes[] = {
+      {"A1", "1", "Aberto-PE"},          {"A1", "3", "Parc-PE(100/300)-12,35"}, {"A1", "4", "10:15:02-Exec-12,35"},
+      {"A1", "5", "Cancelada-PE"},       {"A1", "9", "Rejeitada-PE"},           {"A1", "2", ""},
+      {"Robô Desativado", "", "Robô Desativado"},
+  };
+  for (const Caso& k : pendentes) {
+    OrdemBarra o{k.id, "300", k.status, "10:15:02", "1235", "100"};
+    EXPECT_EQ(TextoEstadoOrdem(o, true), k.texto) << k.id << " " << k.status;
+  }
+}
+
+TEST(OrdemRobo, AlvoDeGanhoDaOrdemExecutada) {
+  struct {
+    const char* nome;
+    int CV;
+    bool pr, ganho;
+    int opStop;
+    double Stop0, esperado;
+  } casos[] = {
+      {"comprado, 1,50 em pontos", 0, true, true, 0, 1.5, 13.84},  // 12.34 + 1.50
+      {"comprado, 10 %", 0, false, true, 0, 10, 13.57},           // 12.34 x 1.10 = 13.574
+      {"vendido, 1,50 em pontos", 1, true, true, 0, 1.5, 10.84},  // 12.34 - 1.50
+      {"vendido, 10 %", 1, false, true, 0, 10, 11.11},            // 12.34 x 0.90 = 11.106
+      {"sem stop de ganho", 0, true, false, 0, 1.5, 0},
+      {"stop da mínima anterior", 0, true, true, 1, 1.5, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nome);
+    RegrasStop r;
+    r.booStop = true;
+    r.booStopPR = k.pr;
+    r.booStopG = k.ganho;
+    r.opStop = k.opStop;
+    r.Stop0 = k.Stop0;
+    EXPECT_DOUBLE_EQ(AlvoGanhoOrdem(r, k.CV, 1234), k.esperado);
+  }
 }
 
 TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
+  teste::PastaTemporaria pasta;
+  teste::SinalDoTeste sinal;
+  std::vector<std::string> emails, mostrados;
+  sinal.programa.iniciaEmail = [&](const std::string& linha) {
+    emails.push_back(linha);
+    return true;
+  };
+  sinal.programa.mostraArquivo = [&](const std::string& c) {
+    mostrados.push_back(c);
+    return true;
+  };
   Janela j;
+  j.janela.programaSinal = &sinal.programa;
+  Sessao sessao;
+  sessao.TokenSessao = "tok";
+  sessao.Log_Email = "eu@x.com";
+  j.janela.sessao = &sessao;
+  ContextoPintura c(j.janela, j.canvas);
+  j.janela.definicao.RbtOK = true;
+  j.janela.definicao.RbtNome = "Robô Ágil";
   j.janela.guardas->DefineSentidoEnviado(4, 'C');
   j.janela.guardas->DefineSentidoEnviado(6, 'V');
   j.janela.guardas->DefineSentidoEnviado(8, 'C');
@@ -587,6 +658,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   ordens.Altera(4)->IdOrdem = "A4";
   ordens.Altera(4)->QtdeOrdem = "300";
   ordens.Altera(6)->IdOrdem = "A6";
+  ordens.Altera(6)->QtdeOrdem = "200";
   ordens.Altera(8)->IdOrdem = "";  // an arrow without text
   j.config["GetExecStatus|A4|Status"] = "3";
   j.config["GetExec|A4|3"] = "2530";
@@ -594,19 +666,72 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.config["GetExecHr|A6|Hora"] = "11:00";
   j.config["GetExecStatus|A6|Status"] = "9";
   ordens.UltIdOrdem = "A6";
-  ordens.RbtDesativa = 1;  // the latest order rejected: the robot panel says so
-  for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(j.c, i);
+  ordens.RbtDesativa = 1;  // the robot switches itself off after a rejection
+  // Three repaints: one alert.
+  for (int vez = 0; vez < 3; ++vez)
+    for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(c, i);
   const std::string t = j.canvas.Texto();
-  EXPECT_EQ(Conta(t, "Imprime(\"Ordem  \")"), 3u);
-  EXPECT_EQ(Conta(t, "&H008080"), 3u * 6);  // pen, fill and four strokes per mark
+  EXPECT_EQ(Conta(t, "Imprime(\"Ordem  \")"), 9u);
   EXPECT_NE(t.find("Imprime(\"Parc(100/300)-25,30\")"), std::string::npos);
   EXPECT_EQ(Conta(t, "Rejeitada"), 0u);
+  EXPECT_EQ(Conta(t, "Imprime(\"Robô Desativado\")"), 3u);
   EXPECT_EQ(ordens.Le(6).HoraExec, "11:00");
-  // An older rejected order on another bar does show it.
-  ordens.UltIdOrdem = "A9";
+  EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
+  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  ASSERT_TRUE(j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000));
+  ASSERT_EQ(mostrados.size(), 1u);
+  EXPECT_NE(mostrados[0].find("/Ordens/Robo/"), std::string::npos);
+  EXPECT_NE(mostrados[0].find("ERRO(G2) Dadu Dudidor . Robô Ágil  "), std::string::npos) << mostrados[0];
+  const std::string log = AnsiParaTexto(teste::LeArquivo(mostrados[0]));
+  EXPECT_EQ(log.rfind("ERRO NO ENVIO DE ORDEM - Gráfico: 2 - Desativado \r\nPETR4\r\nQtde: 200\r\nPreço: 30\r\n", 0), 0u)
+      << log;
+  EXPECT_NE(log.find("\r\n\r\nEstratégia: Robô Ágil\r\n\r\nMsg Resposta: Ordem de VENDA não chegou a ser enviada a "
+                     "corretora OU não foi aceita."),
+            std::string::npos)
+      << log;
+  ASSERT_EQ(emails.size(), 1u);
+  EXPECT_EQ(emails[0].rfind("tok,eu@x.com,E,PETR4,3000,Erro\xC2\xA0no\xC2\xA0grafico\xC2\xA0" "2\xC2\xA0-\xC2\xA0"
+                            "Desativado|Robo:\xC2\xA0Robo\xC2\xA0" "Agil|Resposta:\xC2\xA0\xC2\xA0Ordem\xC2\xA0" "de\xC2\xA0VENDA",
+                            0),
+            0u)
+      << emails[0];
+  // An older rejected order of the robot is only labelled.
+  j.config["GetExecStatus|A4|Status"] = "9";
   j.canvas.ApagaChamadas();
-  DesenhaOrdemRobo(j.c, 6);
+  DesenhaOrdemRobo(c, 4);
   EXPECT_NE(j.canvas.Texto().find("Imprime(\"Rejeitada\")"), std::string::npos);
+  j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+  EXPECT_EQ(emails.size(), 1u);
+}
+
+// A bar out of view still follows its order: the rejection alert comes,
+// nothing is drawn.
+TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
+  teste::PastaTemporaria pasta;
+  teste::SinalDoTeste sinal;
+  std::vector<std::string> emails;
+  sinal.programa.iniciaEmail = [&](const std::string& linha) {
+    emails.push_back(linha);
+    return true;
+  };
+  sinal.programa.mostraArquivo = [](const std::string&) { return true; };
+  Janela j;
+  j.janela.programaSinal = &sinal.programa;
+  j.janela.grafico.visao.Co = 7;
+  ContextoPintura c(j.janela, j.canvas);
+  j.janela.definicao.RbtOK = true;
+  j.janela.guardas->DefineSentidoEnviado(6, 'C');
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
+  ordens.Altera(6)->IdOrdem = "A6";
+  ordens.UltIdOrdem = "A6";
+  ordens.RbtDesativa = 1;
+  j.config["GetExecStatus|A6|Status"] = "9";
+  DesenhaOrdemRobo(c, 6);
+  EXPECT_EQ(j.canvas.Texto().find("Imprime("), std::string::npos);
+  EXPECT_EQ(ordens.Le(6).IdOrdem, kRoboDesativado);
+  EXPECT_FALSE(j.janela.definicao.RbtOK);
+  j.acoes.ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+  EXPECT_EQ(emails.size(), 1u);
 }
 
 // Each window keeps its own record, from one paint to the next.

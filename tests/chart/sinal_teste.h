@@ -5,6 +5,7 @@
 #include "common/grafico_consultado_falso.h"
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace qv::teste {
@@ -28,10 +29,13 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   std::string DescreveEstrategia(bool completa) override {
     return descreveEstrategia ? descreveEstrategia(completa) : ProgramaDoSinal::DescreveEstrategia(completa);
   }
-  ResultadoAcao IniciaEmail(const std::string& linha) override {
-    if (iniciaEmail) return {iniciaEmail(linha), {}};
-    return ProgramaDoSinal::IniciaEmail(linha);
+  // Mails go out on worker threads, several at once: one at a time here.
+  ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) override {
+    if (!iniciaEmail) return ProgramaDoSinal::IniciaEmail(linha, smtp);
+    std::lock_guard<std::mutex> l(emailMutex);
+    return {iniciaEmail(linha), {}};
   }
+  std::mutex emailMutex;
   bool MostraArquivo(const std::string& caminho) override {
     return mostraArquivo ? mostraArquivo(caminho) : ProgramaDoSinal::MostraArquivo(caminho);
   }

@@ -8,7 +8,9 @@
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
+#include "platform/numeros.h"
 #include "platform/registro.h"
+#include "strategy/ordens_robo.h"
 #include "strategy/passe_gravado.h"
 #include "studies/auto_linhas_tendencia.h"
 #include "studies/estudos_do_painel.h"
@@ -213,6 +215,25 @@ TEST(PassePintado, MesmosSinaisEEstadoQueOPasseSemJanela) {
 namespace qv {
 namespace {
 
+// The per-bar kinds and the robot's order slots go as far as the series.
+TEST(PassePintado, MarcasEOrdensAlemDaBarra10000) {
+  GraficoPintado g(Onda(10002));
+  g.Slot(3);
+  CanvasNulo nulo;
+  ContextoPintura c(g.t.j, nulo);
+  bool comprado = false, vendido = false;
+  double preco = 0;
+  MarcaSinalZera(c, 10001, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  MarcaSinalVenda(c, 10002, 3, comprado, vendido, g.t.j.sinais.SaidaStop, c.W, preco);
+  EXPECT_EQ(TipoDoSinal(c, 3, 10001), TipoSinalBarra::Zera);
+  EXPECT_EQ(TipoDoSinal(c, 3, 10002), TipoSinalBarra::Venda);
+  OrdemRoboBarra& ordens = OrdensRoboDaJanela(g.sinais);
+  ASSERT_TRUE(ordens.Altera(10002));
+  ordens.Altera(10002)->IdOrdem = "A1";
+  EXPECT_EQ(ordens.Le(10002).IdOrdem, "A1");
+  EXPECT_FALSE(ordens.Altera(0));
+}
+
 // A reading after the series grew, with no repaint's reset in between (a
 // study run again by itself), is not lost past the old newest bar.
 TEST(PassePintado, LeituraDepoisDeCrescerASerieNaoSePerde) {
@@ -231,6 +252,51 @@ TEST(PassePintado, LeituraDepoisDeCrescerASerieNaoSePerde) {
   EXPECT_TRUE(comprado);
   ASSERT_TRUE(EstadoDoPasse(g.t.j.sinais));
   EXPECT_EQ(EstadoDoPasse(g.t.j.sinais)->sinais.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+int ExecContaChamadas(const CanvasGravador& P, const std::string& chamada) {
+  return static_cast<int>(std::count(P.Chamadas().begin(), P.Chamadas().end(), chamada));
+}
+
+// Every repaint marks the executed signals of the chart's strategy on the
+// price pane: the executed price over (under) the arrow and, for an exit a
+// stop closed, the stop's caption.
+TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
+  GraficoPintado g(Onda(240));
+  g.Slot(3);
+  g.t.j.menus.mnuEstudos[9] = true;
+  g.t.j.parametros.MCompVendParab = true;
+  RegrasStop& s = g.sinais.registro.stops;
+  s.booStop = s.booStopL = true;
+  s.Stop1 = 0.3;
+  const int n = g.t.j.grafico.serie.n();
+  g.t.Visao(n - 120, n);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    CanvasGravador P(480, 320);
+    ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
+    const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
+    ASSERT_TRUE(e);
+    int perdas = 0, saidas = 0, entradas = 0;
+    for (const MarcadorSinal& m : e->marcadores) {
+      if (!m.execucao || m.barra == n || m.barra <= n - 120) continue;
+      EXPECT_GE(ExecContaChamadas(P, "Imprime(\"" + FormataNumero(m.precoCentavos / 100.0, 2, true) + "\")"), 1)
+          << m.barra;
+      (m.venda ? saidas : entradas) += 1;
+      if (m.venda && m.saidaStop && m.resultadoStop == ResultadoStop::Perda) ++perdas;
+    }
+    ASSERT_GT(perdas, 0);
+    EXPECT_EQ(ExecContaChamadas(P, "Imprime(\"SL-Vend\")"), perdas);
+    // The other signals are captioned with the side alone.
+    EXPECT_EQ(ExecContaChamadas(P, "Imprime(\"Vend\")"), saidas - perdas);
+    EXPECT_EQ(ExecContaChamadas(P, "Imprime(\"Comp\")"), entradas);
+  }
 }
 
 }  // namespace

@@ -229,8 +229,16 @@ TEST(PasseSinais, CorridaDeCompraAbreNaPrimeiraEVendaFecha) {
   EXPECT_EQ(t.e.sinais[1].barra, 6);
   EXPECT_EQ(t.Filtradas(), 0);
   ASSERT_EQ(t.e.marcadores.size(), 2u);
-  EXPECT_EQ(t.e.marcadores[0], (MarcadorSinal{3, false, kCorSinalAFavor, 1, false, {}}));
-  EXPECT_EQ(t.e.marcadores[1], (MarcadorSinal{3, true, kCorSinalContra, 6, false, {}}));
+  // Executed signals: captioned with their executed price, no stop.
+  auto executado = [](bool venda, Cor cor, int barra) {
+    MarcadorSinal m{3, venda, cor, barra, false, {}};
+    m.execucao = true;
+    m.precoCentavos = 2000;
+    return m;
+  };
+  EXPECT_EQ(t.e.marcadores[0], executado(false, kCorSinalAFavor, 1));
+  EXPECT_EQ(t.e.marcadores[1], executado(true, kCorSinalContra, 6));
+  EXPECT_EQ(t.e.RegistrosEstrat[3], (std::vector<std::string>{"Compra-05/03/12-False-2000", "Venda-10/03/12-False-2000"}));
   EXPECT_FALSE(t.comprado);
   // A buy at bar 1 hands no record (the kind before it reads as a buy);
   // the sell and the flat runs do.

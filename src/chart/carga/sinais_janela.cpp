@@ -1,9 +1,8 @@
 #include "chart/carga/sinais_janela.h"
 
-#include "common/entrega_sessao.h"
+#include "common/email_alerta.h"
 #include "common/shell.h"
 #include "common/som.h"
-#include "platform/caminhos.h"
 
 namespace qv {
 
@@ -46,20 +45,24 @@ void GuardasSinal::DefineSentidoEnviado(int k, char lado) {
 void GuardasSinal::ZeraNaCarga() {
   AlDispC = AlDispV = EmailDispC = EmailDispV = 0;
   sentidos_.clear();
+  armaDepoisDaCarga_ = true;
+}
+
+void GuardasSinal::ArmaDepoisDaCarga(int n) {
+  if (!armaDepoisDaCarga_ || n <= 0) return;
+  AlDispC = AlDispV = EmailDispC = EmailDispV = n;
+  armaDepoisDaCarga_ = false;
 }
 
 void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}
 
 std::string ProgramaDoSinal::DescreveEstrategia(bool /*completa*/) { return {}; }
 
-void ProgramaDoSinal::VerificaZQAviso() {}
-
-ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha) {
-  const std::string chave = GravaEntrega(linha);
-  if (chave.empty()) return {false, "entrega não gravada"};
-  const bool ok = ExecutaShell(CaminhoPrograma("zqaviso.exe"), "Open", chave, 1);
-  if (!ok) TomaEntrega(chave);  // nobody will take it
-  return {ok, ok ? std::string() : "zqaviso.exe não iniciado"};
+ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) {
+  const std::optional<MensagemEmail> m = MensagemDaLinha(linha);
+  if (!m) return {false, "linha de alerta ilegível"};
+  const ResultadoSmtp r = EnviaEmailSmtp(smtp, *m, 30000);
+  return {r.ok, r.erro};
 }
 
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }

@@ -9,6 +9,7 @@
 #include "chart/carga/serie_barras.h"
 #include "common/consulta_grafico.h"
 #include "common/servico_acoes.h"
+#include "platform/cliente_smtp.h"
 
 #include <memory>
 #include <string>
@@ -16,9 +17,11 @@
 
 namespace qv {
 
-// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none),
-// zeroed by every load and change of period; DataSinalC/V are the date texts
-// of the signal bars last acted on, kept across loads.
+// Per-window guards. AlDispC/V and EmailDispC/V are bar counts (0 = none);
+// every load and change of period sets them to the newest bar it loaded (at
+// its first paint or signal action), so that the signals already on the
+// chart never fire. DataSinalC/V are the date texts of the signal bars last
+// acted on, kept across loads.
 struct GuardasSinal {
   std::string DataSinalC, DataSinalV;
   int AlDispC = 0, AlDispV = 0;
@@ -27,11 +30,14 @@ struct GuardasSinal {
   // Side letter ('C', 'V') broadcast or ordered at bar k; 0 for none.
   char SentidoEnviado(int k) const;
   void DefineSentidoEnviado(int k, char lado);
-  // What every load clears: the counters and the per-bar sides.
+  // What every load clears: the counters and the per-bar sides; the
+  // counters are set to the load's newest bar n by ArmaDepoisDaCarga.
   void ZeraNaCarga();
+  void ArmaDepoisDaCarga(int n);
 
  private:
   std::vector<char> sentidos_;
+  bool armaDepoisDaCarga_ = false;
 };
 
 // The strategy values of a chart window that the actions read.
@@ -80,17 +86,17 @@ class ProgramaDoSinal {
   // The strategy description appended to an e-mail alert. Here: "" (the
   // strategy subsystem describes it).
   virtual std::string DescreveEstrategia(bool completa);
-  // Makes sure the outside e-mail sender is in the program folder. Here:
-  // nothing; the program's fetches it (VerificaZQAviso).
-  virtual void VerificaZQAviso();
-  // Hands an e-mail line to the outside sender: the line goes into the
-  // settings store under a one-time key (it holds the session token) and
-  // zqaviso.exe of the program folder is started with the key.
-  virtual ResultadoAcao IniciaEmail(const std::string& linha);
+  // Sends the mail an alert line stands for (MensagemDaLinha) through the
+  // mail server `smtp` (read on the window's thread). Runs on a worker
+  // thread: it touches no window and no settings.
+  virtual ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp);
   // Shows a log file with the desktop's handler.
   virtual bool MostraArquivo(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.
   virtual ResultadoAcao TocaSom(const std::string& nome);
+
+  // A refused alert mail's log has been shown: later ones are only logged.
+  bool falhaEmailMostrada = false;
 
  private:
   GraficoConsultado& janela1_;

@@ -36,6 +36,7 @@ struct MenusPintura {
   bool mnuFundoVerdeVermelho = false;  // the panes' buy and sell readings shade the bar's band
   bool mnuRemoverLG = false;       // grid lines in the background colour
   bool gravar = false;             // batch-analysis switch
+  bool mnuManuFlecha = false;      // a signal's own price may lie outside its bar
 
   // Pane study items: check mark = shown after the last paint, tag = slot
   // ("0" to "3") or empty. Sized as the menu container's arrays.

@@ -1,6 +1,7 @@
 #include "strategy/signals/marcadores_sinal.h"
 
 #include "chart/escala/escala_preco.h"
+#include "strategy/execucao/rotulo_sinal.h"
 #include "platform/numeros.h"
 
 #include <cmath>
@@ -16,13 +17,17 @@ void DesenhaMarcador(ContextoPintura& ctx, const RegistroSinais& r, const Marcad
   Canvas& c = ctx.P;
   const VisaoGrafico& v = ctx.visao;
   const SerieBarras& serie = ctx.serie;
-  c.DefineCorCaneta(cor);
-  c.DefineCorPreenchimento(cor);
+  const bool nova = barra == serie.n();
+  const CoresMarcador cores = m.execucao ? CoresDoMarcador(cor, nova, ctx.zqBlack() != 0) : CoresMarcador{cor, cor};
+  c.DefineCorCaneta(cores.caneta);
+  c.DefineCorPreenchimento(cores.preenchimento);
   if (barra <= v.Co || barra > v.Cf || v.Dias <= 0) return;
   const double faixa = v.Maximo - v.Minimo;
   if (!(faixa != 0) || !std::isfinite(faixa)) return;
   const std::string rotuloOrdem = "Ordem  ";
-  std::string legenda = ordem ? rotuloOrdem : FormataNumero(serie.Fech(barra), 2, true);
+  std::string legenda = ordem         ? rotuloOrdem
+                        : m.execucao ? FormataNumero(static_cast<double>(m.precoCentavos) / 100, 2, true)
+                                     : FormataNumero(serie.Fech(barra), 2, true);
 
   const double W = 100.0 / v.Dias;
   const double X = (barra - v.Co) * W - 100.0 / (2.0 * v.Dias);
@@ -42,19 +47,19 @@ void DesenhaMarcador(ContextoPintura& ctx, const RegistroSinais& r, const Marcad
   }
   if (!std::isfinite(ponta) || !std::isfinite(cauda)) return;
   const double M = (ponta + cauda) / 2;
-  c.Caixa(X - (R - L) / 6, M, X + (R - L) / 6, cauda, cor, false);
-  c.Linha(L, M, R, M, cor);
-  c.Linha(L, M, X, ponta, cor);
-  c.Linha(X, ponta, R, M, cor);
+  c.Caixa(X - (R - L) / 6, M, X + (R - L) / 6, cauda, cores.caneta, false);
+  c.Linha(L, M, R, M, cores.caneta);
+  c.Linha(L, M, X, ponta, cores.caneta);
+  c.Linha(X, ponta, R, M, cores.caneta);
 
   // Caption lines: each printed with its top at the cursor, which then moves
   // one line down (the text height is negative in this upward scale).
   double cursor = venda ? cauda - c.AlturaTexto("M") : cauda;
   c.DefineTamanhoFonte(7.5);
   const double h = c.AlturaTexto("M");
-  auto linha = [&](std::string_view texto, bool centrada = true) {
+  auto linha = [&](std::string_view texto, bool centrada = true, std::string_view centro = {}) {
     if (!texto.empty()) {
-      if (centrada) c.DefinePontoAtualX(X - c.LarguraTexto(texto) / 2);
+      if (centrada) c.DefinePontoAtualX(X - c.LarguraTexto(centro.empty() ? texto : centro) / 2);
       c.DefinePontoAtualY(cursor);
       c.Imprime(texto);
     }
@@ -65,7 +70,6 @@ void DesenhaMarcador(ContextoPintura& ctx, const RegistroSinais& r, const Marcad
   static const char* const kPadraoCompra[] = {"Bebê Abandonado", "Envolvente Alta", "Piercing Line"};
   static const char* const kPadraoVenda[] = {"Bebê Abandonado", "Envolvente Baixa", "Nuvem Negra"};
   const bool padrao = codigo >= 1000 && codigo <= 1002;
-  const bool nova = barra == serie.n();
   if (venda && padrao) {
     sobeDuas();
     linha(kPadraoVenda[codigo - 1000]);
@@ -86,8 +90,14 @@ void DesenhaMarcador(ContextoPintura& ctx, const RegistroSinais& r, const Marcad
     linha(nova ? "Pré-Comp" : "Comp");
     linha(kPadraoCompra[codigo - 1000]);
   }
-  if (venda) sobeDuas();
-  linha({});
+  if (m.execucao) {
+    const RotuloSinal rotulo = RotuloDoSinal(r.stops, venda, m.saidaStop, m.resultadoStop, nova);
+    if (venda && !rotulo.desfazSubida) sobeDuas();
+    linha(rotulo.texto, true, rotulo.centro);
+  } else {
+    if (venda) sobeDuas();
+    linha({});
+  }
   if (!m.legenda.empty()) {
     if (venda) sobeDuas();
     linha(m.legenda);

@@ -6,6 +6,7 @@
 // other markers of the paint (trend-line breakouts, robot order marks,
 // patterns) are drawn here too through the chart's DesenhaSinal.
 #include "chart/pintura/sinais_estrategia.h"
+#include "strategy/execucao/stops_saida.h"
 
 #include <string_view>
 
@@ -24,6 +25,13 @@ struct MarcadorSinal {
   int barra = 0;
   bool ordem = false;    // the main caption is an order label
   std::string_view legenda;  // an extra caption line (a literal), empty for none
+  // A signal the strategy executed: the price line is its executed price
+  // and the caption under it names the stop that closed the trade or the
+  // side; on the newest bar the marker takes the forming bar's colours.
+  bool execucao = false;
+  bool saidaStop = false;
+  ResultadoStop resultadoStop = ResultadoStop::Nenhum;
+  long long precoCentavos = 0;
 
   bool operator==(const MarcadorSinal&) const = default;
 };

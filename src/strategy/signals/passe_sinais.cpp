@@ -2,6 +2,8 @@
 
 #include "chart/carga/sinais_janela.h"
 #include "strategy/signals/mascaras_estrategia.h"
+#include "strategy/execucao/registro_sinal.h"
+#include "strategy/execucao/stops_saida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,9 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   i = 0;
   sinais.clear();
   marcadores.clear();
+  for (auto& r : RegistrosEstrat) r.clear();
+  RegistrosMLP.clear();
+  entradaMLP = {};
 }
 
 void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
@@ -374,115 +379,99 @@ bool PasseSinais::StopsVendido(int painel, double& preco, bool& saidaStop) {
 }
 
 bool PasseSinais::Stops(bool vendido, int painel, double& preco, bool& saidaStop) {
-  const RegrasStop& r = cfg_.stops;
   const int i = e_.i;
   if (!PainelValido(painel) || i < 1 || i > s_.n) return false;
   // Stops measure from the price the position was executed at.
-  const double E = e_.PrecoEntradaPainel[static_cast<size_t>(painel)];
-  if (!r.booStop) return false;
-  const SerieBarras& serie = *s_.serie;
-  const double abert = serie.Abert(i);
-  if (r.StopBarras && i - e_.BarraEntrada == r.StopBarrasN) {
-    preco = Arredonda2(abert);
-    saidaStop = true;
-    return true;
-  }
-  const double maxima = Arredonda2(serie.Max(i)), minima = Arredonda2(serie.Min(i));
-  const bool pr = r.booStopPR;
-  // A level is reached against the position when the bar's range crosses it
-  // on the losing side, in its favour on the winning side; a bar that opens
-  // beyond the level fills at its open.
-  auto contra = [&](double nivel, double& saida) {
-    const double n2 = Arredonda2(nivel);
-    if (!std::isfinite(n2)) return false;
-    if (!vendido ? n2 < minima : n2 > maxima) return false;
-    saida = Arredonda2(!vendido ? std::min(nivel, abert) : std::max(nivel, abert));
-    return true;
-  };
-  auto aFavor = [&](double nivel, double& saida) {
-    const double n2 = Arredonda2(nivel);
-    if (!std::isfinite(n2)) return false;
-    if (!vendido ? n2 > maxima : n2 < minima) return false;
-    saida = Arredonda2(!vendido ? std::max(nivel, abert) : std::min(nivel, abert));
-    return true;
-  };
-  const double sinal = vendido ? -1 : 1;  // +1 bought: a gain lies above the entry
-  auto nivel = [&](double base, double distancia, double lado) {
-    return pr ? base + lado * distancia : base * (1 + lado * distancia / 100);
-  };
-
-  const int d = s_.dia[static_cast<size_t>(i)];
-  if (d >= 0) {
-    const double X = e_.ResultadoDia[static_cast<size_t>(d)];
-    const double base = vendido ? E + X : E - X;
-    auto percentual = [&](double& v) {
-      if (base == 0) return false;
-      v = 100 * X / base;
-      return true;
-    };
-    if (r.booStopDiarioL) {
-      double pct = 0;
-      const bool calcula = pr || percentual(pct);
-      const double pula = pr ? X - r.StopDiario1 : pct - r.StopDiario1;
-      double saida = 0;
-      if (calcula && !(r.booStopL && pula > r.Stop1) && contra(nivel(base, r.StopDiario1, -sinal), saida)) {
-        preco = saida;
-        saidaStop = true;
-        e_.TravaDia[static_cast<size_t>(d)] = i;
-        return true;
-      }
-    }
-    if (r.booStopDiarioG) {
-      double pct = 0;
-      const bool calcula = pr || percentual(pct);
-      const double pula = pr ? r.StopDiario0 - X : r.StopDiario0 - pct;
-      double saida = 0;
-      if (calcula && !(r.booStopG && pula > r.Stop0) && aFavor(nivel(base, r.StopDiario0, sinal), saida)) {
-        preco = saida;
-        saidaStop = true;
-        e_.TravaDia[static_cast<size_t>(d)] = i;
-        return true;
-      }
-    }
-  }
-
-  bool disparou = false;
-  double saida = 0;
-  if (r.opStop == 0) {
-    if (r.booStopG && aFavor(nivel(E, r.Stop0, sinal), saida)) preco = saida, disparou = true;
-    if (r.booStopL && contra(nivel(E, r.Stop1, -sinal), saida)) preco = saida, disparou = true;
-  } else if (r.opStop == 1 && i > 1) {
-    const double anterior = vendido ? serie.Max(i - 1) : serie.Min(i - 1);
-    if (contra(nivel(anterior, r.Stop2, -sinal), saida)) preco = saida, disparou = true;
-  }
-  if (disparou) saidaStop = true;
-  return disparou;
+  const SaidaDoStop r = AvaliaStopsSaida(cfg_.stops, TradeDaBarra(vendido, e_.PrecoEntradaPainel[static_cast<size_t>(painel)], i),
+                                         BarraDoStopEm(i));
+  if (r.resultado == ResultadoStop::Nenhum) return false;
+  preco = r.preco;
+  saidaStop = true;
+  if (r.travaDia) e_.TravaDia[static_cast<size_t>(s_.dia[static_cast<size_t>(i)])] = i;
+  return true;
 }
 
-PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, [[maybe_unused]] bool saidaStop, bool venda, int barra,
-                                                double& preco) {
+BarraDoStop PasseSinais::BarraDoStopEm(int i) const {
+  const SerieBarras& serie = *s_.serie;
+  BarraDoStop b{serie.Abert(i), serie.Max(i), serie.Min(i), i > 1, 0, 0};
+  if (b.temAnterior) b.maxAnterior = serie.Max(i - 1), b.minAnterior = serie.Min(i - 1);
+  return b;
+}
+
+TradeDoStop PasseSinais::TradeDaBarra(bool vendido, double entrada, int i) const {
+  const int d = s_.dia[static_cast<size_t>(i)];
+  return {vendido, entrada, d >= 0, d >= 0 ? e_.ResultadoDia[static_cast<size_t>(d)] : 0, i - e_.BarraEntrada};
+}
+
+PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool venda, int barra, double& preco) {
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return Execucao::Recusado;
   if (DiaTravadoAntes(barra, barra)) return Execucao::Recusado;
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
   const int d = s_.dia[b];
-  // A signal of the newest bar waits for the next bar, unless the bar is the
-  // day-trade close.
-  if (cfg_.AlarmeNewBar && barra == s_.n && !(cfg_.booDayTrade && s_.fechamentoDayTrade[b])) {
+  const MascarasEstrategia& m = cfg_.mascaras;
+  const int CV = cfg_.CV;
+  const bool entrada = venda ? CV == 1 : CV == 0;
+  if (entrada && cfg_.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.OperDiaN)
+    return Execucao::Recusado;
+  const SerieBarras& serie = *s_.serie;
+
+  // A study's price outside its bar is not a price the bar traded at.
+  if (preco > 0 && !cfg_.mnuManuFlecha && (preco < serie.Min(barra) || preco > serie.Max(barra)))
+    preco = serie.Fech(barra);
+
+  // The exit of a combined side: with "stop only" the combined evaluation
+  // closes it; otherwise it closes without the stop rules.
+  if (!entrada && (CV == 0 ? m.NumEstratCompra : m.NumEstratVenda) > 1) {
+    if (cfg_.Unico) return Execucao::Recusado;
+    saidaStop = false;
+  }
+  bool simples = venda ? m.NumEstratVenda == 1 && m.MascaraVenda[p] == 1
+                       : m.NumEstratCompra == 1 && m.MascaraCompra[p] == 1;
+  // A combined strategy's signal never carries the study's price.
+  if (!simples) preco = 0;
+  const bool umDeCada = m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
+  if (umDeCada && m.MascaraCompra[p] != m.MascaraVenda[p] && e_.TipoSinal[p][b] == kZera) return Execucao::Recusado;
+
+  // Every exit of a slot with an open record is priced by the stop rules.
+  auto& registros = e_.RegistrosEstrat[p];
+  if (!entrada && !registros.empty()) saidaStop = cfg_.stops.booStop;
+  SaidaDoStop stop;
+  if (saidaStop && !entrada) {
+    // The entry from the slot's record; a bar the stop rules flagged before
+    // any record measures from the pane's executed entry.
+    double E = e_.PrecoEntradaPainel[p];
+    if (!registros.empty()) {
+      const LeituraRegistroSinal l = LePrecoRegistro(registros.back());
+      if (l.ok) E = l.preco;
+    }
+    stop = AvaliaStopsSaida(cfg_.stops, TradeDaBarra(CV == 1, E, barra), BarraDoStopEm(barra));
+    if (stop.resultado != ResultadoStop::Nenhum) {
+      preco = 0;
+      if (stop.travaDia && d >= 0) e_.TravaDia[static_cast<size_t>(d)] = barra;
+    }
+  }
+
+  // A signal of the newest bar waits for the next bar, unless a stop closed
+  // the trade or the bar is the day-trade close.
+  if (cfg_.AlarmeNewBar && barra == s_.n && stop.resultado == ResultadoStop::Nenhum &&
+      !(cfg_.booDayTrade && s_.fechamentoDayTrade[b])) {
     bool espera = true;
     if (!e_.sinais.empty()) {
       const SinalExecutado& u = e_.sinais.back();
-      const bool entrada = u.tipo == (cfg_.CV == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda);
-      espera = RegraNovaBarra(entrada, u.data == s_.Data[b], cfg_.AlarmeNewBarEntr);
+      const bool entradaAnterior = u.tipo == (CV == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda);
+      espera = RegraNovaBarra(entradaAnterior, u.data == s_.Data[b], cfg_.AlarmeNewBarEntr);
     }
     if (espera) return Execucao::Adiado;
   }
-  const bool entrada = venda ? cfg_.CV == 1 : cfg_.CV == 0;
-  if (entrada && cfg_.OperDia && d >= 0 && e_.ContaOperDia[static_cast<size_t>(d)] >= cfg_.OperDiaN)
-    return Execucao::Recusado;
 
-  const double executado = PrecoExecucao(barra, preco);
+  const bool parouNoStop = stop.resultado != ResultadoStop::Nenhum;
+  const double executado = PrecoExecucao(barra, parouNoStop ? stop.preco : preco);
   if (preco > 0) preco = executado;
+  // The slot alone on both sides, with the same code for every slot.
+  if (umDeCada)
+    for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
+  const std::string registro = TextoRegistroSinal(venda, s_.Data[b], saidaStop, executado);
 
   SinalExecutado s;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
@@ -502,12 +491,38 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, [[maybe_unused]] boo
     e_.precoPosicao[p] = executado;
   } else if (e_.posicaoExecutada[p]) {
     if (d >= 0)
-      e_.ResultadoDia[static_cast<size_t>(d)] +=
-          cfg_.CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
+      e_.ResultadoDia[static_cast<size_t>(d)] += CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
     e_.posicaoExecutada[p] = false;
   }
-  e_.marcadores.push_back({3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}});
+  // The bookkeeping of a strategy made of one slot on both sides.
+  if (simples && umDeCada) {
+    if (entrada) {
+      e_.entradaMLP = EntradaDaLista(serie, barra, CV != 0, executado, cfg_.AlarmeNewBar);
+    } else {
+      for (std::string& r : RegistrosDaOperacao(serie, s_.amdhm, e_.entradaMLP, barra, executado,
+                                                !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+        e_.RegistrosMLP.push_back(std::move(r));
+      // A closed trade that takes the day to its daily limit ends the day.
+      const RegrasStop& r = cfg_.stops;
+      if (d >= 0 && executado != 0) {
+        const double X = e_.ResultadoDia[static_cast<size_t>(d)];
+        const double medida = r.booStopPR ? X : X * 100 / executado;
+        const bool perda = r.booStopDiarioL && r.booStopL && medida <= -r.StopDiario1;
+        const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
+        if (perda || ganho) e_.TravaDia[static_cast<size_t>(d)] = barra;
+      }
+    }
+  }
+  if (simples && umDeCada) {
+    MarcadorSinal mk{3, venda, entrada ? kCorSinalAFavor : kCorSinalContra, barra, false, {}};
+    mk.execucao = true;
+    mk.saidaStop = saidaStop;
+    mk.resultadoStop = stop.resultado;
+    mk.precoCentavos = s.precoCentavos;
+    e_.marcadores.push_back(mk);
+  }
   servico_.Executado(s, painel, naLista, entrada);
+  registros.push_back(registro);
   return Execucao::Executado;
 }
 

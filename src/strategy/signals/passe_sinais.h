@@ -17,6 +17,8 @@
 #include "chart/carga/serie_barras.h"
 #include "chart/escala/horario_pregao.h"
 #include "chart/pintura/sinais_estrategia.h"
+#include "strategy/execucao/lista_operacoes.h"
+#include "strategy/execucao/stops_saida.h"
 #include "strategy/signals/marcadores_sinal.h"
 #include "strategy/signals/sinal_executado.h"
 
@@ -63,6 +65,9 @@ struct ConfiguracaoPasse {
   // The chart's symbol and title: futures of the index and of the dollar
   // execute at their tick.
   std::string simbolo, titulo;
+  // The study's own price of a signal may lie outside the bar (the menu's
+  // switch); otherwise such a price becomes the bar's close.
+  bool mnuManuFlecha = false;
 };
 
 // Colour memory of a pane: the kind of the last reading it showed, or none
@@ -91,6 +96,14 @@ struct EstadoPasseSinais {
   int i = 0;  // the bar being treated
   ListaSinaisExecutados sinais;
   std::vector<MarcadorSinal> marcadores;
+  // Per slot, the record of every signal it executed, in bar order
+  // (strategy/execucao/registro_sinal.h); the last one is the open trade's
+  // entry.
+  std::array<std::vector<std::string>, 4> RegistrosEstrat;
+  // The trade-filter simulator's records of the trades a single slot
+  // closed, in bar order, and the open trade's entry.
+  std::vector<std::string> RegistrosMLP;
+  EntradaListaOperacoes entradaMLP;
 
   // The state at the start of a pass over the series (memory kept).
   void Inicia(const SeriePasse& serie);
@@ -129,9 +142,14 @@ class PasseSinais {
   bool StopsComprado(int painel, double& preco, bool& saidaStop);
   bool StopsVendido(int painel, double& preco, bool& saidaStop);
 
-  // Executes one signal at a bar. Refused: a day locked earlier or the
-  // daily entry limit; held: a signal of the newest bar waiting for the next
-  // bar. preco: the signal's own price (0 = the close), rounded in place.
+  // Executes one signal at a bar. Refused: a day locked earlier, the daily
+  // entry limit, an exit a combined strategy leaves to its stops, or a flat
+  // reading of a slot that takes part on one side only; held: a signal of
+  // the newest bar waiting for the next bar (a stop exit never waits).
+  // saidaStop: a stop rule flagged the bar; every exit of a slot with an
+  // open record is priced by the stop rules too. preco: the signal's own
+  // price (0 = the close; outside the bar, the close), rounded in place; a
+  // stop that fires zeroes it.
   enum class Execucao { Executado, Recusado, Adiado };
   Execucao ExecutaSinal(int painel, bool saidaStop, bool venda, int barra, double& preco);
 
@@ -145,6 +163,8 @@ class PasseSinais {
   void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
+  BarraDoStop BarraDoStopEm(int i) const;
+  TradeDoStop TradeDaBarra(bool vendido, double entrada, int i) const;
   // The day-trade close while nothing was executed yet: the price goes to
   // the bar's open; true when the strategy's position is dropped there.
   bool LargaNoFechamento(int barra, bool& comprado, bool& vendido, double& preco, bool marcaTratada);

@@ -3,6 +3,8 @@
 #include "app/programas_auxiliares.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
+#include "common/email_alerta.h"
+#include "strategy/window/frm_email_alerta.h"
 #include "common/enderecos.h"
 #include "common/sessao.h"
 #include "common/shell.h"
@@ -569,6 +571,13 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
   L.depois.push_back([this, cmdConfig] { cmdConfig->setEnabled(modelo_->cmdConfigHabilitado); });
   g->addWidget(cmdConfig, 3, 2, 1, 2);
   g->addWidget(mt.Caixa_(L.caixas, "chkEmail", m.chkEmail), 4, 0, 1, 2);
+  auto* cmdServidor = new QPushButton("Servidor de E-mail...");
+  cmdServidor->setObjectName("cmdEmailServidor");
+  connect(cmdServidor, &QPushButton::clicked, this, [this] {
+    frmEmailAlerta d(dialogos_, this);
+    d.exec();
+  });
+  g->addWidget(cmdServidor, 4, 2, 1, 2);
   g->addWidget(mt.Caixa_(L.caixas, "chkCEmail", m.chkCEmail), 5, 0);
   auto* txtCEmail = new QLineEdit;
   txtCEmail->setObjectName("txtCEmail");
@@ -1164,23 +1173,29 @@ void frmEstrategia1::cmdRel_Click() {
     dialogos.Mensagem("Nenhuma operação concluída no período.", "Relatório", BotoesMsg::Ok, IconeMsg::Informacao);
 }
 
-// The test mail: the sender fetched when missing, then started through the
-// one-time-key hand-off (the session token never on a command line); success
-// is said only when the sender started.
+// The test mail goes out on a worker thread through the mail server the
+// user set; success is said only once the server took it.
 void frmEstrategia1::EmailTeste(bool compra) {
-  ProgramaDoSinal& p = ProgramaDoSinalOuSimples(grafico_.Pintura().programaSinal);
-  const Sessao& sessao = grafico_.Pintura().sessao ? *grafico_.Pintura().sessao : SessaoAtual();
+  JanelaPintura& j = grafico_.Pintura();
+  ProgramaDoSinal& p = ProgramaDoSinalOuSimples(j.programaSinal);
+  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
   const std::optional<std::string> linha = modelo_->LinhaTesteEmail(compra, sessao.TokenSessao);
   DepoisDaRegra();
   if (!linha) return;
-  p.VerificaZQAviso();
-  const ResultadoAcao r = p.IniciaEmail(*linha);
-  if (r.ok)
-    dialogos_.Mensagem("E-mail enviado com sucesso. Verifique sua caixa de entrada.", "Sucesso", BotoesMsg::Ok,
-                       IconeMsg::Informacao);
-  else
-    dialogos_.Mensagem("O e-mail de teste não foi enviado: o programa de envio não pôde ser iniciado.", "Erro",
-                       BotoesMsg::Ok, IconeMsg::Critico);
+  ServicoAcoes& acoes = j.acoes ? *j.acoes : AcoesDoProcesso();
+  QPointer<frmEstrategia1> janela(this);
+  acoes.Enfileira(
+      "email", "teste de e-mail", [linha = *linha, smtp = LeConfigEmailAlerta(), &p] { return p.IniciaEmail(linha, smtp); },
+      [janela](const ResultadoAcao& r) {
+        if (!janela) return;
+        if (r.ok)
+          janela->dialogos_.Mensagem("E-mail enviado com sucesso. Verifique sua caixa de entrada.", "Sucesso",
+                                     BotoesMsg::Ok, IconeMsg::Informacao);
+        else
+          janela->dialogos_.Mensagem("O e-mail de teste não foi enviado: " + r.texto + ".", "Erro", BotoesMsg::Ok,
+                                     IconeMsg::Critico);
+      },
+      OndeExecuta::Fundo);
 }
 
 // ---------------------------------------------------------------------------

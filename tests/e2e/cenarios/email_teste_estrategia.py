@@ -1,22 +1,19 @@
-"""The strategy window's test mail through a stand-in of the outside sender
-(zqaviso.exe in the program folder, recording the arguments it got): with
-"Alarme && Robô" and "Enviar E-mail de Alerta" ticked and a buy address typed,
-"Testar" starts the sender with a one-time key alone on its command line and
-the line the key stands for (token, address, "TC", the symbol, "TESTE", the
-text) in the settings store; "E-mail enviado com sucesso." follows."""
+"""The strategy window's alert mail through the user's mail server (a
+stand-in mail server on a port the system gives): on "Alarme && Robô",
+"Servidor de E-mail..." opens the server's dialog, which keeps the server,
+port and sender; with "Enviar E-mail de Alerta" ticked and a buy address
+typed, "Testar" sends the test mail, which the server receives, and
+"E-mail enviado com sucesso." follows. A login with a password is kept in
+the settings but never shown again; against a server without TLS the login
+is refused and the test mail says why."""
 import os
 import shutil
-import stat
+import subprocess
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
-
-REMETENTE = """#!/usr/bin/env python3
-import os, sys
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "enviado.txt"), "w") as f:
-    f.write("\\n".join(sys.argv[1:]))
-"""
+SERVIDOR = "^Servidor de E-mail$"
 
 
 def marca(s, nome):
@@ -27,19 +24,48 @@ def marca(s, nome):
 
 
 def fecha(s, titulo):
-    s.espera_janela(f"^{titulo}$", 15)
+    s.espera_janela(f"^{titulo}$", 30)
     s.clica(texto="^OK$", classe="QPushButton", titulo=f"^{titulo}$")
     s.espera_sem_janela(f"^{titulo}$")
 
 
+def digita(s, nome, texto, titulo):
+    s.clica(nome=nome, titulo=titulo)
+    s.espera_foco(nome=nome)
+    s.tecla("ctrl+a")
+    if texto:
+        s.digita(texto)
+    else:
+        s.tecla("BackSpace")
+
+
+def servidor_smtp(s):
+    """The stand-in mail server and the file it prints its mails to."""
+    saida = os.path.join(s.artefatos, "smtp_teste.log")
+    log = open(saida, "wb")
+    p = subprocess.Popen([os.path.join(s.build, "tools", "smtp_teste", "smtp_teste"), "-p", "0"], stdout=log,
+                         stderr=log, cwd=s.tmp, start_new_session=True)
+
+    def porta():
+        with open(saida) as f:
+            primeira = f.readline().strip()
+        return primeira.rsplit(":", 1)[1] if primeira.startswith("smtp://") else None
+    return p, log, saida, espera(porta, 15, "a porta do servidor de e-mail substituto")
+
+
 def cenario(s):
-    with s.passo("o remetente substituto na pasta do programa"):
-        s.prepara_pasta()
-        caminho = os.path.join(s.home, "zqaviso.exe")
-        with open(caminho, "w") as f:
-            f.write(REMETENTE)
-        os.chmod(caminho, os.stat(caminho).st_mode | stat.S_IXUSR)
+    p, log, saida, porta = servidor_smtp(s)
+    try:
+        corpo(s, saida, porta)
+    finally:
+        p.terminate()
+        p.wait(10)
+        log.close()
+
+
+def corpo(s, saida, porta):
     with s.passo("a janela de estratégia, página Alarme && Robô"):
+        s.prepara_pasta()
         janela = abre_offline(s, pelo_comando=False)
         s.ativa(janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
@@ -61,14 +87,47 @@ def cenario(s):
         capturas = os.path.join(s.fonte, "docs", "capturas")
         if os.path.isdir(capturas):
             shutil.copy(png, os.path.join(capturas, "estrategia_alarme_robo.png"))
-    with s.passo("Testar: o remetente recebe só a chave"):
+    with s.passo("Servidor de E-mail: servidor, porta e remetente"):
+        s.clica(nome="cmdEmailServidor", titulo=TITULO)
+        s.espera_janela(SERVIDOR, 15)
+        digita(s, "txtServidor", "127.0.0.1", SERVIDOR)
+        digita(s, "txtPorta", porta, SERVIDOR)
+        digita(s, "txtRemetente", "robo@quorvex.com.br", SERVIDOR)
+        s.clica(nome="cmdOK", titulo=SERVIDOR)
+        s.espera_sem_janela(SERVIDOR)
+        assert s.config("EmailAlerta", "Servidor") == "127.0.0.1"
+        assert s.config("EmailAlerta", "Porta") == porta
+    with s.passo("Testar: o servidor recebe o e-mail de teste"):
         s.clica(nome="cmdCEmailTeste", titulo=TITULO)
-        s.espera_controle(titulo="^Sucesso$", texto="^E-mail enviado com sucesso. Verifique sua caixa de entrada.$")
+        s.espera_controle(titulo="^Sucesso$", texto="^E-mail enviado com sucesso. Verifique sua caixa de entrada.$",
+                          tempo=40)
         fecha(s, "Sucesso")
-        enviado = os.path.join(s.home, "enviado.txt")
-        espera(lambda: os.path.exists(enviado) and open(enviado).read(), 15, "o remetente chamado")
-        argumentos = open(enviado).read().split("\n")
-        assert len(argumentos) == 1, argumentos
-        linha = s.config("Entrega", argumentos[0])
-        assert linha and ",ana@corretora.com.br,TC,IBOV,TESTE," in linha, linha
-        assert argumentos[0] not in ("", linha.split(",")[0]), "the token on the command line"
+        texto = espera(lambda: "MAIL " in open(saida).read() and open(saida).read(), 15, "o e-mail no servidor")
+        assert "TO:<ana@corretora.com.br>" in texto, texto
+        assert "Subject: Quorvex - Teste de E-mail - IBOV" in texto, texto
+    with s.passo("login com senha: guardado, nunca mostrado"):
+        s.clica(nome="cmdEmailServidor", titulo=TITULO)
+        s.espera_janela(SERVIDOR, 15)
+        s.espera_controle(nome="txtServidor", titulo=SERVIDOR, texto="^127.0.0.1$")
+        s.espera_controle(nome="txtRemetente", titulo=SERVIDOR, texto="^robo@quorvex.com.br$")
+        digita(s, "txtUsuario", "robo", SERVIDOR)
+        digita(s, "txtSenha", "s3gr3d0", SERVIDOR)
+        s.espera_controle(nome="txtSenha", titulo=SERVIDOR, texto="^(?!.*s3gr3d0)")
+        s.clica(nome="cmdOK", titulo=SERVIDOR)
+        s.espera_sem_janela(SERVIDOR)
+        assert s.config("EmailAlerta", "Senha") == "s3gr3d0"
+        s.clica(nome="cmdEmailServidor", titulo=TITULO)
+        dialogo = s.espera_janela(SERVIDOR, 15)
+        s.espera_controle(nome="txtUsuario", titulo=SERVIDOR, texto="^robo$")
+        s.espera_controle(nome="txtPorta", titulo=SERVIDOR, texto=f"^{porta}$")
+        s.espera_controle(nome="txtSenha", titulo=SERVIDOR, texto="^$")
+        png = s.captura_janela(dialogo, "servidor_email")
+        if os.path.isdir(capturas):
+            shutil.copy(png, os.path.join(capturas, "estrategia_servidor_email.png"))
+        s.clica(nome="cmdCancelar", titulo=SERVIDOR)
+        s.espera_sem_janela(SERVIDOR)
+    with s.passo("Testar com login num servidor sem TLS: recusado, e diz por quê"):
+        s.clica(nome="cmdCEmailTeste", titulo=TITULO)
+        s.espera_controle(titulo="^Erro$", texto="não oferece conexão segura \\(TLS\\) para o login", tempo=40)
+        fecha(s, "Erro")
+        assert open(saida).read().count("MAIL ") == 1, "a second mail arrived"
