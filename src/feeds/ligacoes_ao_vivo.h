@@ -4,13 +4,19 @@
 // last-price marker. One per program, registered by LigaFeeds.
 #include "chart/carga/via_intraday.h"
 #include "chart/janela/ligacoes_janela.h"
+#include "feeds/monta_barras_intra.h"
 
 namespace qv {
 
+// The builder with the process's host table (which the intraday socket
+// keeps) and the session's after-market rule.
 class ConstrutorBarrasIntra : public ViaIntraday {
  public:
-  bool MontaBarrasIntra(std::string_view simbolo, std::string_view intervalo, std::string_view resposta,
-                        std::string& barras) override;
+  bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) override;
+  TabelaHostsIntra& Hosts() { return hosts_; }
+
+ private:
+  TabelaHostsIntra hosts_;
 };
 
 class LigacoesAoVivo : public ServicoLigacoesJanela {

@@ -300,10 +300,10 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   sinal_.programa.enviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
   janela_.estrategia = &estrategia;
   janela_.guardas = std::make_shared<GuardasSinal>();
-  srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005|2000|2010|2020|1990|100|2|200000|@"
-                                          "20160315-1007|2010|2030|2040|2000|50|1|100000|@"
-                                          "20160315-1010|2030|2020|2050|2010|70|3|140000|@"
-                                          "20160315-1012|2020|2060|2060|2020|10|1|20000|@"));
+  srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005-2000-2020-1990-2010-100-2-200000@"
+                                          "20160315-1007-2010-2040-2000-2030-50-1-100000@"
+                                          "20160315-1010-2030-2050-2010-2020-70-3-140000@"
+                                          "20160315-1012-2020-2060-2020-2060-10-1-20000"));
   estado_.TimerAT = true;
 
   auto r = AtualizaCotacao(janela_, servicos_);
@@ -343,8 +343,8 @@ TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAs
   serie_.Acrescenta(Intra(100000, 20));
   serie_.Acrescenta(Intra(100500, 20));
   RespIntraday() = "PULA";
-  srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000|2000|2010|2020|1990|100|2|200000|@"
-                                          "20160315-1005|2010|2030|2040|2000|50|1|100000|@"));
+  srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000-2000-2020-1990-2010-100-2-200000@"
+                                          "20160315-1005-2010-2040-2000-2030-50-1-100000"));
   const auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("&UC=201603151000"), std::string::npos) << "asked again for the new newest bar";

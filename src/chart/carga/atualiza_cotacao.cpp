@@ -541,8 +541,10 @@ struct Execucao {
           continue;
         }
       }
-      std::string barras;
-      if (j.intraday && j.intraday->MontaBarrasIntra(simbolo, v.intervalo, texto, barras)) texto = std::move(barras);
+      if (j.intraday) {
+        const int n = serie.n();
+        j.intraday->MontaBarrasIntra({simbolo, v.intervalo, n > 0 ? serie.Data(n) : std::string(), v.titulo}, texto);
+      }
       break;
     }
     if (texto.size() < 12 || !LeInteiro(texto.substr(0, 12)) || texto.compare(0, 2, "20") != 0) {
