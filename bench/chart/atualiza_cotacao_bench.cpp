@@ -6,7 +6,7 @@
 
 #include "common/sessao.h"
 #include "chart/carga/via_intraday.h"
-#include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/via_intraday_w.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +88,7 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   j.valores = &v;
   j.estado = &e;
   j.acoes = &acoes;
-  ConstrutorBarrasIntra construtor;
+  ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
   j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");
   for (auto _ : state) {

@@ -22,6 +22,10 @@ class ViaIntraday {
   // and keeps the day file; false, `texto` unchanged, when the reply is
   // refused.
   virtual bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) = 0;
+  // Starts the background download of the intraday request URL for the
+  // chart's symbol; the parsed reply arrives later in RespIntraday (or it
+  // stays the wait marker when none comes).
+  virtual void FazWIntra(const std::string& url, const std::string& simbolo) = 0;
 };
 
 // The day file <program folder>/dados/<SYMBOL>_HJ_<interval> of a symbol and
