@@ -1,5 +1,6 @@
 #include "feeds/ligacoes_ao_vivo.h"
 
+#include "feeds/faz_qm.h"
 #include "feeds/janela_w.h"
 #include "feeds/via_intraday_w.h"
 #include "feeds/timer_qm.h"
@@ -7,6 +8,10 @@
 namespace qv {
 
 ViaIntraday& LigacoesAoVivo::Intraday() { return w().Intraday(); }
+
+void LigacoesAoVivo::FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) {
+  qv::FazQM(j, registro, intraday);
+}
 
 void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura&) {}
 
