@@ -320,3 +320,89 @@ TEST_F(FazQMTeste, ReescalaNoMaximoACada20SegundosMesmoAposAMeiaNoite) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+LeituraQM FqLeitura(const std::string& carimbo, const std::string& neg = "1", const std::string& qtd = "1",
+                    const std::string& reais = "1") {
+  LeituraQM l;
+  l.carimbo = carimbo;
+  l.neg = neg;
+  l.qtd = qtd;
+  l.reais = reais;
+  l.ultimo = 3245;
+  l.variacao = "+1,25%";
+  return l;
+}
+
+TEST(LeiturasQM, ConfereLeituraPelaHoraEPelosTotais) {
+  const std::string linha =
+      "PETR4 (15) - 15/07/13 10:31:02 (+1,25%) - Ult: 32,45 - Abert: 32,00 - Max: 32,90 - Min: 31,10 - "
+      "Neg: 1.234 - Vol: 5.000 - R$: 1.000,00";
+  struct Caso {
+    const char* nome;
+    std::string linha;
+    char periodo;
+    LeituraQM l;
+    bool mostraMaisNovo;
+  };
+  const std::vector<Caso> casos = {
+      {"an older second", linha, 'I', FqLeitura("15/07/13 10:31:01"), true},
+      {"a newer second", linha, 'I', FqLeitura("15/07/13 10:31:03"), false},
+      {"the same second, fewer trades", linha, 'I', FqLeitura("15/07/13 10:31:02", "1233", "5000", "100000"), true},
+      {"the same second, as many trades", linha, 'I', FqLeitura("15/07/13 10:31:02", "1234", "5000", "100000"),
+       false},
+      {"the same second, more money shown", linha, 'I', FqLeitura("15/07/13 10:31:02", "1234", "5000", "99999"),
+       true},
+      {"another symbol", "VALE3 (15) - 15/07/13 10:31:02 (+1,25%) - Neg: 1", 'I', FqLeitura("15/07/13 10:31:01"),
+       false},
+      {"another period label", "PETR4 (5) - 15/07/13 10:31:02 (+1,25%) - Neg: 1", 'I', FqLeitura("15/07/13 10:31:01"),
+       false},
+      {"another day", linha, 'I', FqLeitura("16/07/13 10:31:01"), false},
+      {"a weekly chart skips the time", "PETR4 (S) - 15/07/13 10:31:02 (+1,25%) - Neg: 1", 'S',
+       FqLeitura("15/07/13 10:31:01"), false},
+      {"a daily chart compares the time too", "PETR4 (D) - 15/07/13 10:31:02 (+1,25%) - Neg: 1", 'D',
+       FqLeitura("15/07/13 10:31:01"), true},
+  };
+  for (const Caso& c : casos) {
+    FqJanela j;
+    j.periodo = c.periodo;
+    j.leituras.txtDados = c.linha;
+    EXPECT_EQ(ConfereLeitura(j, c.l), c.mostraMaisNovo) << c.nome;
+  }
+}
+
+TEST(LeiturasQM, VariacaoSemanalEDiariaFora) {
+  struct {
+    double anterior, ultimo;
+    const char* variacao;
+  } semanas[] = {{10.0, 10.5, "(+5,00%)"}, {10.5, 10.0, "(-4,76%)"}};
+  for (const auto& w : semanas) {
+    FqJanela j;
+    j.periodo = 'S';
+    j.Barra1("05/07/13", 10, 11, 9, w.anterior);
+    j.Barra1("12/07/13", 10, 11, 9, w.ultimo);
+    MontaLeitura(j, FqLeitura("12/07/13 10:00:00"));
+    const double pct = 100 * (w.ultimo / w.anterior - 1);
+    EXPECT_NE(j.leituras.txtDados.find(w.variacao), std::string::npos) << j.leituras.txtDados << " " << pct;
+  }
+  SessaoAtual().ModoTeste = "Teste";
+  struct {
+    double anterior, ultimo;
+    const char* cabeca;
+  } dias[] = {{20, 21, "PETR4 (D) - 12/07/13 (5,0%) - Ult: 21,00 - "}, {0, 21, "PETR4 (D) - 12/07/13 (0,0%) - Ult: 21,00"}};
+  for (const auto& d : dias) {
+    FqJanela j;
+    j.Barra1("11/07/13", 20, 22, 19, d.anterior);
+    j.Barra1("12/07/13", 20, 22, 19, d.ultimo);
+    j.leituras.txtDados = "PETR4 (D) - qualquer";
+    RefazLeituraDiaria(j);
+    EXPECT_EQ(j.leituras.txtDados.rfind(d.cabeca, 0), 0u) << j.leituras.txtDados;
+    EXPECT_NE(j.leituras.txtDados.find(" - Ult: 21,00 - Neg: "), std::string::npos) << "Ult appears twice";
+  }
+  SessaoAtual() = Sessao{};
+}
+
+}  // namespace
+}  // namespace qv
