@@ -4,6 +4,7 @@
 #include "feeds/janela_w.h"
 #include "feeds/via_intraday_w.h"
 #include "feeds/timer_qm.h"
+#include "feeds/ultimo_preco.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ void LigacoesAoVivo::FazQM(JanelaAoVivo& j, const std::string& registro, bool in
   qv::FazQM(j, registro, intraday);
 }
 
-void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura&) {}
+void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura& c) { qv::DesenhaUltimoPreco(c); }
 
 TiqueQM LigacoesAoVivo::TiqueTimerQM(const EntradaTiqueQM& e) { return DecideTiqueQM(e); }
 
