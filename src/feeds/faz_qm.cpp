@@ -232,6 +232,9 @@ void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
   if (Maiusculas(campo[0]) != Maiusculas(Substitui(chave, "$", ""))) return;
 
   // 4: the breakout of an intraday bar brings the full update forward.
+  // A formula's negative value travels with "m" for its minus.
+  for (size_t k : {1, 3, 4, 5})
+    if (!campo[k].empty() && campo[k][0] == 'm') campo[k][0] = '-';
   const auto ultimoLido = Numero(campo[1]);
   if (!ultimoLido) return;
   const char periodo = j.Periodo();

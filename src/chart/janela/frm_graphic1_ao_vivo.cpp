@@ -2,6 +2,7 @@
 // live links): its series and visible range, its header's choices, its
 // readouts and the timer, and the repaints the record asks for.
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/legendas/executa_formula.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 
@@ -35,5 +36,6 @@ void AoVivoDaJanela::AplicaZoomQM() { j_.atualizacaoJanela_.AplicaZoomQM(); }
 // repaint of the pane.
 void AoVivoDaJanela::DesenhaUltimoPreco() { j_.MaxMin(0, 0); }
 const Relogio& AoVivoDaJanela::RelogioJanela() const { return j_.servicos_.relogio; }
+double AoVivoDaJanela::AvaliaFormula(const std::string& texto) { return ExecutaFormula(j_.formulas_, texto, 0); }
 
 }  // namespace qv

@@ -156,6 +156,7 @@ class AoVivoDaJanela : public JanelaAoVivo {
   void AplicaZoomQM() override;
   void DesenhaUltimoPreco() override;
   const Relogio& RelogioJanela() const override;
+  double AvaliaFormula(const std::string& texto) override;
 
  private:
   frmGraphic1& j_;
