@@ -1,8 +1,14 @@
 #include "feeds/fila_pedidos.h"
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 
 #include "common/conversoes.h"
+#include "common/entrega_sessao.h"
+#include "common/shell.h"
+#include "platform/caminhos.h"
 #include "common/sessao.h"
 #include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
@@ -118,9 +124,23 @@ void FilaPedidos::Fechou(const std::string& recebido) {
 void FilaPedidos::Falhou(const std::string& motivo) {
   RegistraErroSocket("Erro-WW-", 10061, motivo, relogio_);
   if (lampada_) lampada_->Vermelha();
+  const double agora = relogio_.SegundosDesdeMeiaNoite();
+  if (!(horaSocketExe_ != 0 && limiteSocketExe_ != 0 && horaSocketExe_ <= agora && agora <= limiteSocketExe_)) {
+    horaSocketExe_ = std::lround(std::nearbyint(agora));
+    limiteSocketExe_ = std::lround(std::nearbyint(agora + 30));
+    IniciaSocketExe();
+  }
   recuo_.Falhou(static_cast<int64_t>(relogio_.Tique()));
   ww_.Fecha();
   ocupada_ = false;
+}
+
+void FilaPedidos::IniciaSocketExe() {
+  const std::string programa = CaminhoPrograma("zqsocket.exe");
+  if (::access(programa.c_str(), X_OK) != 0) return;
+  const std::string chave = GravaEntrega("ApoioZQ-0,Resp," + ChaveCache(urlFila_) + "," + urlFila_);
+  if (chave.empty()) return;
+  if (!ExecutaShell(programa, "Open", chave, 1)) TomaEntrega(chave);
 }
 
 }  // namespace qv

@@ -14,6 +14,12 @@
 //   ApoioZQ-0\Erro\Erro-WW-<n>   the socket's last error
 // Replies go to ApoioZQ-0\Resp (data/cache_respostas.h).
 //
+// When the socket fails, the outside fallback fetcher zqsocket.exe of the
+// program folder (when there is one) is started for the same URL, at most
+// once in any 30-second window: its command line is only a one-time key
+// under which it finds "ApoioZQ-0,Resp,<cache key>,<URL>" (the URL carries
+// the session token).
+//
 // The socket is the raw HTTP/1.0 exchange with a connect time-out of 5 s and
 // a silence one of 15 s, so a server that never answers holds the queue up
 // for at most that long; after a failure the pump waits (RecuoReconexao)
@@ -51,6 +57,9 @@ class FilaPedidos : private ClienteHttpBruto::Ouvinte {
   int64_t Lidos() const { return lidos_; }
   bool Ocupada() const { return ocupada_; }
   const RecuoReconexao& Recuo() const { return recuo_; }
+  // The seconds since midnight of the last start of the fallback fetcher
+  // (0 before any).
+  long HoraSocketExe() const { return horaSocketExe_; }
 
   static constexpr int kMaximoRedirecionamentos = 5;
   static constexpr int64_t kMaximoEntradas = 1000;
@@ -59,6 +68,7 @@ class FilaPedidos : private ClienteHttpBruto::Ouvinte {
   void BuscaURLFila(const std::string& url, bool lembrar);
   void Fechou(const std::string& recebido) override;
   void Falhou(const std::string& motivo) override;
+  void IniciaSocketExe();
 
   const Relogio& relogio_;
   LampadaConexao* lampada_;
@@ -68,6 +78,7 @@ class FilaPedidos : private ClienteHttpBruto::Ouvinte {
   bool ocupada_ = false;
   std::string urlFila_, urlBusca_;
   int saltos_ = 0;
+  long horaSocketExe_ = 0, limiteSocketExe_ = 0;
 };
 
 // "dd/mm/yyyy hh:mm:ss" of a moment.

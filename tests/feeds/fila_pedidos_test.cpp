@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "common/entrega_sessao.h"
 #include "common/sessao.h"
 #include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
@@ -247,6 +251,47 @@ TEST_F(FilaPedidosTeste, SilencioERespostaGrandeDemaisFalham) {
   EXPECT_EQ(LeRespostaCache(servidor_.Base() + "/boa.asp", relogio_), "boa");
   EXPECT_EQ(lampada_.cor, "verde");
   servidor_.LiberaAtrasos();
+}
+
+// The fallback fetcher of the program folder: started at most once in any
+// 30-second window, with a one-time key as its whole command line.
+TEST_F(FilaPedidosTeste, BuscadorDeReservaNoMaximoUmaVezEm30Segundos) {
+  const std::string pasta = pasta_.PastaPrograma();
+  std::filesystem::create_directories(pasta);
+  const std::string programa = pasta + "/zqsocket.exe", registro = pasta + "/zqsocket.log";
+  {
+    std::ofstream f(programa);
+    f << "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/zqsocket.log\"\n";
+  }
+  std::filesystem::permissions(programa, std::filesystem::perms::owner_all);
+  auto linhas = [&] {
+    std::ifstream f(registro);
+    std::vector<std::string> v;
+    for (std::string l; std::getline(f, l);) v.push_back(l);
+    return v;
+  };
+  ServidorWebTeste fora;
+  const std::string base = fora.Base();
+  fora.Para();
+  FilaPedidos fila(relogio_, &lampada_);
+  auto falhaAs = [&](int hora, int minuto, int segundo, int dia) {
+    relogio_.Define(DataHora{2023, 1, dia, hora, minuto, segundo, 0});
+    relogio_.DefineTique(relogio_.Tique() + RecuoReconexao::kMaximoMs);
+    fila.FazFila(base + "/cotacaov6.asp?s=" + std::to_string(segundo));
+    Bombeia(fila);
+  };
+  falhaAs(10, 0, 0, 2);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return linhas().size() == 1; }, 10000));
+  const std::string url = base + "/cotacaov6.asp?s=0";
+  EXPECT_EQ(TomaEntrega(linhas()[0]), "ApoioZQ-0,Resp," + ChaveCache(url) + "," + url)
+      << "the command line is only the key";
+  falhaAs(10, 0, 10, 2);
+  falhaAs(10, 0, 31, 2);
+  ASSERT_TRUE(teste::AguardaEventos([&] { return linhas().size() == 2; }, 10000));
+  EXPECT_EQ(fila.HoraSocketExe(), 10 * 3600 + 31);
+  falhaAs(0, 0, 5, 3);  // just after midnight: below the stored start
+  ASSERT_TRUE(teste::AguardaEventos([&] { return linhas().size() == 3; }, 10000));
+  EXPECT_EQ(fila.HoraSocketExe(), 5);
 }
 
 TEST(CacheRespostas, LimitesDeIdadeTamanhoEContagem) {
