@@ -459,13 +459,18 @@ bool MontaBarrasIntra(const EntradaMontaIntra& e, TabelaHostsIntra& tabela, std:
     std::string s;
     for (char c : std::string_view(texto).substr(texto.rfind('@') + 1, 13))
       if (c != '-') s += c;
+    // Only a stamp takes part: text kept as the host's newest stamp would
+    // hold every later reply of that host back (a letter sorts after digits).
+    const bool carimbo = s.size() == 12 && SoDigitos(s);
     const size_t k = static_cast<size_t>(tabela.slot >= 0 && tabela.slot <= 5 ? tabela.slot : 0);
-    if (tabela.recente[k] > s) return false;
-    tabela.recente[k] = s;
-    std::string maior;
-    for (size_t i = 1; i <= 5; ++i)
-      if (tabela.recente[i] > maior) maior = tabela.recente[i];
-    if (s < maior) return false;
+    if (carimbo) {
+      if (tabela.recente[k] > s) return false;
+      tabela.recente[k] = s;
+      std::string maior;
+      for (size_t i = 1; i <= 5; ++i)
+        if (tabela.recente[i] > maior) maior = tabela.recente[i];
+      if (s < maior) return false;
+    }
     const std::string l = DataHoraAMDHM(e.ultimaBarra);
     if (SoDigitos(l) && SoDigitos(s) && l > s) return false;
   }

@@ -9,6 +9,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
+#include "platform/resposta_bruta.h"
 
 #include <cmath>
 
@@ -70,6 +71,15 @@ void ViaIntradayW::Fechou(const std::string& recebido) {
   if (resp == "PULA") {
     resp.clear();
     return;
+  }
+  // An error page of the server is no reply: the live update's own pace
+  // asks again.
+  if (recebido.rfind("HTTP/", 0) == 0) {
+    const LeituraBruta l = LeRespostaBruta(recebido);
+    if (!l.resposta || l.resposta->status < 200 || l.resposta->status > 299) {
+      resp.clear();
+      return;
+    }
   }
   const RespostaIntra r = LeRespostaIntra(recebido, simbolo_);
   if (r.forma == RespostaIntra::Forma::Redireciona) {

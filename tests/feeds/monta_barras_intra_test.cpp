@@ -121,6 +121,11 @@ TEST(MontaBarrasIntra, RecusaRespostasVelhasETextoFica) {
   EXPECT_FALSE(MontaBarrasIntra(MbiEntrada("5", "15/03/16 10:20"), outra, t)) << "older than the chart's last bar";
   EXPECT_EQ(t, velha);
 
+  // A newest record without a stamp leaves the host's stamp as it was.
+  std::string lixo = nova + "@<html>fim";
+  MontaBarrasIntra(MbiEntrada("5", "15/03/16 10:00"), hosts, lixo);
+  EXPECT_EQ(hosts.recente[3], "201603151005");
+
   for (const char* intervalo : {"0", "121", "x", ""}) {
     std::string u = nova;
     EXPECT_FALSE(MontaBarrasIntra(MbiEntrada(intervalo, ""), outra, u)) << intervalo;

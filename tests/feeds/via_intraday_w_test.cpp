@@ -70,6 +70,12 @@ TEST_F(ViaIntradayWTeste, RespostasDoSoqueteIntraday) {
        true},
       {"the quote-history window asked to drop it", "@" + r1, "PETR4", "PULA", "", false},
   };
+  // A server error page, whatever it holds, leaves nothing pending.
+  RespostaRoteiro erro = ViwCorpo("@" + r1);
+  erro.status = 500;
+  srv_.Responde("/e.asp", erro);
+  Baixa("/e.asp?papel=PETR4", "PETR4");
+  EXPECT_EQ(RespIntraday(), "");
   for (const Caso& c : casos) {
     srv_.Responde("/i.asp", ViwCorpo(c.corpo));
     RespIntraday() = c.antes;
