@@ -56,6 +56,12 @@ void frmGraphic1::TimerQM_Timer() {
     const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
     servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
     estado_.legendaQM = atualizacao_->legendaQM;
+    // The data line of a live chart is the live quote's (the paint leaves
+    // it alone while the newest bar is shown).
+    if (!atualizacao_->txtDados.empty() && atualizacao_->txtDados != pintura_.controles.txtDados) {
+      pintura_.controles.txtDados = atualizacao_->txtDados;
+      servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+    }
   }
   if (t.atualiza) AtualizaCotacaoJanela();
 }

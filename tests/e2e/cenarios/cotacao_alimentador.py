@@ -86,6 +86,9 @@ def cenario(s):
         s.espera_mudanca(janela, antes, "barra-movida", tempo=30)
         novo_texto = f"{novo // 100:,}".replace(",", ".") + f",{novo % 100:02d}"
         s.espera_controle(nome="lblStatus", texto=re.escape(f"Fech {novo_texto}"), tempo=30)
+        # The data line shows the live quote: time, change and values.
+        s.espera_controle(nome="txtDados", texto="^" + re.escape(
+            f"IBOV (D) - {dia2} 10:31:02 (+1,25%) - Ult: {novo_texto} - Abert: "), tempo=30)
         s.captura("grafico-ao-vivo")
     with s.passo('um registro "-err" é apagado pelo gráfico'):
         with open(roteiro, "a") as f:
