@@ -5,7 +5,8 @@
 #include "chart/carga/atualiza_cotacao.h"
 
 #include "common/sessao.h"
-#include "feeds/monta_barras_intra.h"
+#include "chart/carga/via_intraday.h"
+#include "feeds/via_intraday_w.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +57,10 @@ std::string Resposta(const SerieBarras& s) {
   char buf[128];
   for (int m = 0; m < 5; ++m) {
     const int hora = s.Hora(n) / 100 + m;
-    std::snprintf(buf, sizeof buf, "@%08d-%04d|2000|2010|2020|1990|100|2|200000|", s.Dia(n), hora);
+    std::snprintf(buf, sizeof buf, "@%08d-%04d-2000-2020-1990-2010-100-2-200000", s.Dia(n), hora);
     r += buf;
   }
-  return r + "@";
+  return r;
 }
 
 // A live update with no window around it: the zoom box has nothing to show.
@@ -87,6 +88,8 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   j.valores = &v;
   j.estado = &e;
   j.acoes = &acoes;
+  ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
+  j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");
   for (auto _ : state) {
     state.PauseTiming();

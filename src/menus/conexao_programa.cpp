@@ -7,6 +7,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
+#include "feeds/fila_pedidos.h"
 #include "feeds/janela_w.h"
 #include "menus/despacho_menus.h"
 #include "platform/aplicacao.h"
@@ -33,7 +34,7 @@ void FechaJanela(const char* nome) {
 
 // The hidden communications window stops its polling with the session.
 void ParaJanelaW() {
-  if (w().TimerFila) w().TimerFila->stop();
+  if (w().TimerWW) w().TimerWW->stop();
 }
 
 void PeriodosDaJanela(ComandosGrafico& j) {
@@ -101,5 +102,10 @@ void ConexaoDoPrograma::Desconecta() {
 void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
+
+void BuscaDosMenus::FazFila(const std::string& url, const Relogio& relogio) {
+  (void)relogio;  // the window's queue stamps with the process's clock
+  w().FazFila(url);
+}
 
 }  // namespace qv

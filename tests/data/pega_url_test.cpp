@@ -8,13 +8,14 @@
 
 #include "common/embaralha.h"
 #include "common/sessao.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "feeds/fila_pedidos.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 #include "support/busca_minima.h"
+#include "support/espera_eventos.h"
 
 namespace qv {
 namespace {
@@ -29,25 +30,29 @@ teste::RespostaRoteiro Resposta(int status, std::string corpo) {
   return r;
 }
 
+// The program's request queue behind the fetches, as the menus hand it over.
+struct PegaBuscaComFila : teste::BuscaMinima {
+  void FazFila(const std::string& url, const Relogio&) override { fila.FazFila(url); }
+  FilaPedidos fila{teste::RelogioDaMaquina(), nullptr};
+};
+
 class PegaURLTeste : public ::testing::Test {
  protected:
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().ModoInternet[0] = 2;
-    FilaDoProcesso() = FilaPedidos();
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
     GravaConfig("Quorvex", "Servidores", "SiteServico2", segundo_.Base());
   }
   void TearDown() override {
     SessaoAtual() = Sessao{};
-    FilaDoProcesso() = FilaPedidos();
     DefineTemposPegaURL({});
   }
 
   teste::PastaTemporaria pasta_;
   ServidorWebTeste servico_, segundo_;
   DialogosRoteiro dialogos_;
-  teste::BuscaMinima programa_;
+  PegaBuscaComFila programa_;
   const ServicosBusca busca_{programa_, teste::RelogioDaMaquina()};
 };
 
@@ -58,6 +63,7 @@ struct ProgramaMinimo : ProgramaDaBusca {
   void ConectarJanela1() override {}
   void FechaFeeder() override {}
   Dialogos& Caixas() override { return dialogos; }
+  void FazFila(const std::string&, const Relogio&) override {}
   Dialogos& dialogos;
 };
 
@@ -92,7 +98,8 @@ TEST_F(PegaURLTeste, CabecaRepetidaRespondeDoCacheEEnfileira) {
   EXPECT_EQ(LeConfig("ApoioZQ-1", "Fila", "1"), minuscula);
   EXPECT_EQ(servico_.ContaRequisicoes("/ticker.asp"), 1u) << "the caller did not wait";
 
-  FilaDoProcesso().Tick();
+  programa_.fila.Tick();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !programa_.fila.Ocupada(); }, 10000));
   EXPECT_EQ(PegaURL(busca_, url), "fita 2") << "the queue's reply";
   EXPECT_EQ(ListaConfig("ApoioZQ-1", "Fila").size(), 3u);  // "0", "1", "2"
 
@@ -133,6 +140,7 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
         PassaParaOffline();
     }
     void FechaFeeder() override { ++feeder; }
+    void FazFila(const std::string&, const Relogio&) override {}
     bool comando = false, desconComando = false;
     int feeder = 0;
   } programa{dialogos_};

@@ -38,6 +38,7 @@ namespace qv {
 
 class ProgramaDoBanco;
 class ProgramaDaBusca;
+class ViaIntraday;
 
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
@@ -57,6 +58,11 @@ struct EstadoAtualizacao {
   bool Timer1 = false, Timer2 = false, Timer4 = false, TimerAT = false, TimerTi = false;
   bool TimerTemp = false;
 };
+
+// The last-quote label takes the caption: a new one turns the label and the
+// last-price box yellow and the lamp green for one tick, the same one again
+// gives them back their light grey and white.
+void MarcaLegenda(EstadoAtualizacao& e, const std::string& legenda);
 
 // What the live update asks of its chart window.
 class ServicosAtualizacao {
@@ -91,6 +97,9 @@ struct JanelaAtualizacao {
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.
   const ExecucaoSinais* execucao = nullptr;
+  // The intraday bar builder of the live links; null: an intraday reply
+  // builds no bars.
+  ViaIntraday* intraday = nullptr;
 };
 
 enum class FimAtualizaCotacao {

@@ -135,6 +135,45 @@ class AtualizacaoDaJanela : public ServicosAtualizacao {
   frmGraphic1& j_;
 };
 
+// The window as the live quote on its last bar reads and writes it.
+class AoVivoDaJanela : public JanelaAoVivo {
+ public:
+  explicit AoVivoDaJanela(frmGraphic1& j) : j_(j) {}
+  SerieBarras& Serie() override;
+  int Cf() const override;
+  void DefineCf(int cf) override;
+  std::string SimboloChave() const override;
+  char Periodo() const override;
+  std::string Intervalo() const override;
+  std::string Titulo() const override;
+  std::string BasePeriodo() const override;
+  bool DolarUlt() const override;
+  bool Cursor() const override;
+  EstadoAtualizacao& Leituras() override;
+  void ReiniciaTimerQM(int ms) override;
+  void AtualizaCotacao() override;
+  void MaxMin() override;
+  void AplicaZoomQM() override;
+  void DesenhaUltimoPreco() override;
+  const Relogio& RelogioJanela() const override;
+  double AvaliaFormula(const std::string& texto) override;
+
+ private:
+  frmGraphic1& j_;
+  // The last bar as the pane last showed it: a record that changes nothing
+  // repaints nothing.
+  struct Mostrada {
+    int n = 0, cf = 0;
+    Barra barra;
+    bool operator==(const Mostrada& o) const {
+      return n == o.n && cf == o.cf && barra.data.dia == o.barra.data.dia && barra.data.hora == o.barra.data.hora &&
+             barra.abert == o.barra.abert && barra.max == o.barra.max && barra.min == o.barra.min &&
+             barra.fech == o.barra.fech && barra.vol == o.barra.vol && barra.neg == o.barra.neg &&
+             barra.reais == o.barra.reais;
+    }
+  } mostrada_;
+};
+
 // The interval label's click: the symbol finder over this window.
 class LblIntDaJanela : public ServicosLblInt {
  public:

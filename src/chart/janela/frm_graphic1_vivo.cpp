@@ -6,7 +6,6 @@
 #include "chart/visao/posiciona_controles.h"
 #include "common/monitores_qt.h"
 #include "chart/janela/servicos_janela.h"
-#include "feeds/timer_qm.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
@@ -47,14 +46,23 @@ void frmGraphic1::TimerQM_Timer() {
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
   e.internetRuim = SessaoAtual().InternetRuim == "True";
   e.agora = servicos_.relogio.SegundosDesdeMeiaNoite();
-  const TiqueQM t = DecideTiqueQM(e);
+  const TiqueQM t = servicos_.ligacoes.TiqueTimerQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
   if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
-  // The feeder's record on the newest bar between full updates belongs to
-  // the live feeds (FazQM); until they exist the full update alone brings
-  // new quotes in.
   atualizacao_->tagTimerQM = t.tag;
+  // The feeder's record on the newest bar between full updates.
+  if (!t.registroFazQM.empty() || t.formula) {
+    const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
+    servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
+    estado_.legendaQM = atualizacao_->legendaQM;
+    // The data line of a live chart is the live quote's (the paint leaves
+    // it alone while the newest bar is shown).
+    if (!atualizacao_->txtDados.empty() && atualizacao_->txtDados != pintura_.controles.txtDados) {
+      pintura_.controles.txtDados = atualizacao_->txtDados;
+      servicos_.desenhos.MostraCabecalho(estado_.valores.janela, pintura_.controles.txtDados);
+    }
+  }
   if (t.atualiza) AtualizaCotacaoJanela();
 }
 
@@ -71,6 +79,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.acoes = &AcoesDoProcesso();
   j.programaSinal = &servicos_.sinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
+  j.intraday = &servicos_.ligacoes.Intraday();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();
