@@ -15,10 +15,10 @@
 
 namespace qv {
 
-// Colours of the items, 0xRRGGBB.
+// Colours of the items, 0x00BBGGRR as the settings keep colours.
 inline constexpr uint32_t kCorFitaBranca = 0xFFFFFF;
 inline constexpr uint32_t kCorFitaVerde = 0x00FF00;
-inline constexpr uint32_t kCorFitaVermelha = 0xFF0000;
+inline constexpr uint32_t kCorFitaVermelha = 0x0000FF;
 
 // The members used when the index-list file names none: 59 symbols, each
 // followed by "@".
