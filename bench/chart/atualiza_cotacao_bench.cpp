@@ -5,7 +5,8 @@
 #include "chart/carga/atualiza_cotacao.h"
 
 #include "common/sessao.h"
-#include "feeds/monta_barras_intra.h"
+#include "chart/carga/via_intraday.h"
+#include "feeds/ligacoes_ao_vivo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,8 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   j.valores = &v;
   j.estado = &e;
   j.acoes = &acoes;
+  ConstrutorBarrasIntra construtor;
+  j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");
   for (auto _ : state) {
     state.PauseTiming();

@@ -12,7 +12,7 @@
 #include "common/embaralha.h"
 #include "common/sessao.h"
 #include "data/busca_solvane.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
 #include "../../tests/support/busca_minima.h"
 

@@ -11,7 +11,7 @@
 #include "common/versao.h"
 #include "data/codifica_url.h"
 #include "data/pega_url.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "platform/caminhos.h"
 #include "platform/relogio.h"
 #include "platform/textos.h"

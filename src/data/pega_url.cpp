@@ -6,8 +6,7 @@
 #include "common/conversoes.h"
 #include "common/embaralha.h"
 #include "common/sessao.h"
-#include "feeds/cache_respostas.h"
-#include "feeds/fila_pedidos.h"
+#include "data/cache_respostas.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/cliente_http.h"
@@ -174,7 +173,7 @@ std::string PegaURL(const ServicosBusca& servicos, std::string_view urlPedida, s
 
   if (Contem(url, "ticker.asp") || (Contem(url, "cotacaov6.asp") && !gravaCache)) {
     std::string resposta = LeRespostaCache(url, servicos.relogio);
-    FilaDoProcesso().FazFila(url, servicos.relogio);
+    servicos.programa.FazFila(url, servicos.relogio);
     return resposta;
   }
   return BuscaSincrona(servicos, url, gravaCache);

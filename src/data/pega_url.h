@@ -35,6 +35,9 @@ class ProgramaDaBusca {
   virtual void FechaFeeder() = 0;
   // Where the lost session and the missing connection are told.
   virtual Dialogos& Caixas() = 0;
+  // Hands a quote URL answered from the reply cache to the process's
+  // request queue, which fetches a fresh reply for the next time.
+  virtual void FazFila(const std::string& url, const Relogio& relogio) = 0;
 };
 
 // What a fetch needs from the program around it: who acts on a lost

@@ -4,7 +4,7 @@
 
 #include "common/conversoes.h"
 #include "common/sessao.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
 #include "platform/codec_ansi.h"
 #include "platform/relogio.h"

@@ -10,7 +10,7 @@
 //   ApoioZQ-<n>\Fila\0           date and time of the last append
 //   ApoioZQ-<n>\Resp\Erro        date and time, a blank and the last
 //                                "Not Found" reply
-// Replies go to ApoioZQ-0\Resp (feeds/cache_respostas.h).
+// Replies go to ApoioZQ-0\Resp (data/cache_respostas.h).
 #include <cstdint>
 #include <string>
 

@@ -54,13 +54,6 @@ std::string UltimoCarimbo(std::string_view texto) {
 
 }  // namespace
 
-std::string ArquivoDiaIntraday(std::string_view simbolo, std::string_view intervalo) {
-  const std::string s = SimboloParaArquivo(simbolo);
-  const auto i = LeInteiro(intervalo);
-  if (s.empty() || !i || *i <= 0) return {};
-  return CaminhoPrograma("dados/" + s + "_HJ_" + std::to_string(*i));
-}
-
 bool MontaBarrasIntra(std::string_view simbolo, std::string_view intervalo, std::string_view resposta,
                       std::string& barras) {
   const auto passo = LeInteiro(intervalo);

@@ -17,11 +17,9 @@
 #include <string>
 #include <string_view>
 
-namespace qv {
+#include "chart/carga/via_intraday.h"
 
-// The day file of a symbol and interval; empty for a symbol that cannot be
-// a file name.
-std::string ArquivoDiaIntraday(std::string_view simbolo, std::string_view intervalo);
+namespace qv {
 
 // Builds the bars of the reply's minute records. True and the bars text in
 // `barras` when the reply holds a minute newer than those built last;

@@ -7,6 +7,7 @@
 #include "customstudy/liga_customstudy.h"
 #include "data/liga_data.h"
 #include "drawing/liga_drawing.h"
+#include "feeds/liga_feeds.h"
 #include "layout/liga_layout.h"
 #include "market/liga_market.h"
 #include "menus/liga_menus.h"
@@ -191,6 +192,7 @@ void LigaBorvel(Registro& r, Dialogos* caixas) {
   LigaLayout(r);
   LigaCustomstudy(r);
   LigaStrategy(r);
+  LigaFeeds(r);
   LigaMenus(r);
   LigaTrading(r);
   LigaSimulator(r);

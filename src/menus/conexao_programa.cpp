@@ -7,6 +7,7 @@
 #include "chart/carga/chaves_grafico.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
+#include "feeds/fila_pedidos.h"
 #include "feeds/janela_w.h"
 #include "menus/despacho_menus.h"
 #include "platform/aplicacao.h"
@@ -101,5 +102,9 @@ void ConexaoDoPrograma::Desconecta() {
 void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
+
+void BuscaDosMenus::FazFila(const std::string& url, const Relogio& relogio) {
+  FilaDoProcesso().FazFila(url, relogio);
+}
 
 }  // namespace qv

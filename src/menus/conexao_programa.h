@@ -31,6 +31,7 @@ class BuscaDosMenus : public ProgramaDaBusca {
   void ConectarJanela1() override;
   void FechaFeeder() override;
   Dialogos& Caixas() override { return dialogos_; }
+  void FazFila(const std::string& url, const Relogio& relogio) override;
 
  private:
   ProcessoConexao& conexao_;

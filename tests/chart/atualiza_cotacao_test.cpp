@@ -1,4 +1,5 @@
 #include "chart/carga/atualiza_cotacao.h"
+#include "feeds/ligacoes_ao_vivo.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/embaralha.h"
@@ -64,6 +65,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
     janela_.valores = &valores_;
     janela_.estado = &estado_;
     janela_.acoes = &acoes_;
+    janela_.intraday = &intraday_;
     janela_.programaSinal = &sinal_.programa;
     janela_.execucao = &execucao_;
     servicos_.f.AplicaZoomQM = [this] { ++zooms_; };
@@ -89,6 +91,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   teste::BancoMinimo banco_;
   teste::BuscaMinima busca_;
   JanelaAtualizacao janela_{relogio_, banco_, busca_};
+  ConstrutorBarrasIntra intraday_;
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;

@@ -5,6 +5,7 @@
 #include "chart/janela/servico_layout.h"
 #include "chart/janela/servicos_janela.h"
 #include "chart/janela/servicos_pendentes.h"
+#include "feeds/ligacoes_ao_vivo.h"
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/visao/controles_ticker.h"
 #include "common/grafico_consultado_falso.h"
@@ -192,7 +193,7 @@ inline void RegistraServicosMinimos(Registro& r) {
   RegistraSeFalta<ServicoConsultaJanela, ConsultaMinima>(r);
   RegistraSeFalta<ServicoEstudosJanela, EstudosMinimos>(r);
   RegistraSeFalta<ServicoCarteiraJanela, CarteiraPendente>(r);
-  RegistraSeFalta<ServicoLigacoesJanela, LigacoesPendentes>(r);
+  RegistraSeFalta<ServicoLigacoesJanela, LigacoesAoVivo>(r);
   RegistraSeFalta<GraficoConsultado, GraficoConsultadoFalso>(r);
   RegistraSeFalta<ProgramaDoSinal, ProgramaDoSinal>(r, r.Servico<GraficoConsultado>());
   RegistraSeFalta<SistemaMonitores, MonitoresQt>(r);

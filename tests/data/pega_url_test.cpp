@@ -8,7 +8,7 @@
 
 #include "common/embaralha.h"
 #include "common/sessao.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "feeds/fila_pedidos.h"
 #include "platform/armazem_config.h"
 #include "platform/dialogos_roteiro.h"
@@ -29,6 +29,11 @@ teste::RespostaRoteiro Resposta(int status, std::string corpo) {
   return r;
 }
 
+// The program's request queue behind the fetches, as the menus hand it over.
+struct PegaBuscaComFila : teste::BuscaMinima {
+  void FazFila(const std::string& url, const Relogio& relogio) override { FilaDoProcesso().FazFila(url, relogio); }
+};
+
 class PegaURLTeste : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +52,7 @@ class PegaURLTeste : public ::testing::Test {
   teste::PastaTemporaria pasta_;
   ServidorWebTeste servico_, segundo_;
   DialogosRoteiro dialogos_;
-  teste::BuscaMinima programa_;
+  PegaBuscaComFila programa_;
   const ServicosBusca busca_{programa_, teste::RelogioDaMaquina()};
 };
 
@@ -58,6 +63,7 @@ struct ProgramaMinimo : ProgramaDaBusca {
   void ConectarJanela1() override {}
   void FechaFeeder() override {}
   Dialogos& Caixas() override { return dialogos; }
+  void FazFila(const std::string&, const Relogio&) override {}
   Dialogos& dialogos;
 };
 
@@ -133,6 +139,7 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
         PassaParaOffline();
     }
     void FechaFeeder() override { ++feeder; }
+    void FazFila(const std::string&, const Relogio&) override {}
     bool comando = false, desconComando = false;
     int feeder = 0;
   } programa{dialogos_};

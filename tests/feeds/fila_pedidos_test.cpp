@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/sessao.h"
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 #include "servidor_web/servidor_web_teste.h"

@@ -228,7 +228,6 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
       // Nothing registered is the combined strategy's least.
       {"sinais da estratégia (17)", !doPreco(kEstrategiaCombinada), "the combined strategy"},
       {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
-      {"ligações ao vivo (24)", e(&s.ligacoes, (LigacoesPendentes*)nullptr), "pintura.DesenhaUltimoPreco"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},
       {"ordens (28)", passo("ordens_grafico"), "passo ordens_grafico (antes do título)"},

@@ -15,7 +15,7 @@
 #include "data/grava_eventos.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
-#include "feeds/monta_barras_intra.h"
+#include "chart/carga/via_intraday.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
@@ -542,7 +542,7 @@ struct Execucao {
         }
       }
       std::string barras;
-      if (MontaBarrasIntra(simbolo, v.intervalo, texto, barras)) texto = std::move(barras);
+      if (j.intraday && j.intraday->MontaBarrasIntra(simbolo, v.intervalo, texto, barras)) texto = std::move(barras);
       break;
     }
     if (texto.size() < 12 || !LeInteiro(texto.substr(0, 12)) || texto.compare(0, 2, "20") != 0) {

@@ -38,6 +38,7 @@ namespace qv {
 
 class ProgramaDoBanco;
 class ProgramaDaBusca;
+class ViaIntraday;
 
 // Colours of the last-quote label, the last-price box and the connection
 // shape.
@@ -91,6 +92,9 @@ struct JanelaAtualizacao {
   // The signal execution (registered by the strategy folder); null: no
   // signal is acted on.
   const ExecucaoSinais* execucao = nullptr;
+  // The intraday bar builder of the live links; null: an intraday reply
+  // builds no bars.
+  ViaIntraday* intraday = nullptr;
 };
 
 enum class FimAtualizaCotacao {

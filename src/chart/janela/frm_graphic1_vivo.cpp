@@ -6,7 +6,6 @@
 #include "chart/visao/posiciona_controles.h"
 #include "common/monitores_qt.h"
 #include "chart/janela/servicos_janela.h"
-#include "feeds/timer_qm.h"
 #include "chart/visao/visao_zoom.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
@@ -47,7 +46,7 @@ void frmGraphic1::TimerQM_Timer() {
   e.dataUltimaBarra = n > 0 ? Serie().Data(n) : std::string();
   e.internetRuim = SessaoAtual().InternetRuim == "True";
   e.agora = servicos_.relogio.SegundosDesdeMeiaNoite();
-  const TiqueQM t = DecideTiqueQM(e);
+  const TiqueQM t = servicos_.ligacoes.TiqueTimerQM(e);
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
   if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
@@ -71,6 +70,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   j.acoes = &AcoesDoProcesso();
   j.programaSinal = &servicos_.sinal;
   j.execucao = servicos_.extensoes.Procura<ExecucaoSinais>();
+  j.intraday = &servicos_.ligacoes.Intraday();
   atualizacao_->Timer1 = Timer1->isActive();
   atualizacao_->TimerAT = TimerAT->isActive();
   atualizacao_->TimerTi = TimerTi && TimerTi->isActive();

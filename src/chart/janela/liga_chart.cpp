@@ -18,7 +18,6 @@ namespace qv {
 void LigaChart(Registro& r) {
   // The subsystems above the chart whose folders do not exist yet.
   r.Cria<ServicoCarteiraJanela, CarteiraPendente>();
-  r.Cria<ServicoLigacoesJanela, LigacoesPendentes>();
   // What the lower folders ask of chart window 1.
   r.Cria<ProgramaDoBanco, BancoDoGrafico>(r.Servico<Dialogos>(), r.Servico<Relogio>());
   Grafico1Consultado& consultado = r.Guarda<Grafico1Consultado>();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/janela/ligacoes_janela.h"
 #include "chart/janela/servico_layout.h"
 #include "chart/carga/valores_grafico.h"
 #include "data/pega_url.h"
@@ -302,16 +303,6 @@ class ServicoEstudosJanela {
   // base name of the files, empty when nothing was written.
   virtual std::string AnaliseIA(const SerieBarras& serie, const std::string& simbolo, int janela,
                                 const std::function<bool(const std::string&)>& salvaImagem) = 0;
-};
-
-// The last-price polling of the live links (subsystem 24): its marker on the
-// newest bar. The feeds folder lies below the chart, so this service is
-// implemented with the chart until the live links grow a folder above it.
-class ServicoLigacoesJanela {
- public:
-  static constexpr const char* kNomeServico = "ligações ao vivo";
-  virtual ~ServicoLigacoesJanela() = default;
-  virtual void DesenhaUltimoPreco(ContextoPintura& c) = 0;
 };
 
 // The portfolio (src/portfolio).

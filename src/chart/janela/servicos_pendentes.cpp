@@ -3,8 +3,6 @@
 namespace qv {
 
 
-void LigacoesPendentes::DesenhaUltimoPreco(ContextoPintura&) {}
-
 void CarteiraPendente::CarregaCART(int /*janela*/) {}
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 // The least services of the subsystems above the chart windows whose
-// folders do not exist yet (the live last-price marker, the portfolio): each
+// folders do not exist yet (the portfolio): each
 // does what a chart window does without that subsystem, which is nothing. The
 // chart's Liga function registers them; each moves to its own folder, grown in
 // place, when its subsystem is built.
@@ -8,11 +8,6 @@
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {
-
-class LigacoesPendentes : public ServicoLigacoesJanela {
- public:
-  void DesenhaUltimoPreco(ContextoPintura& c) override;
-};
 
 class CarteiraPendente : public ServicoCarteiraJanela {
  public:

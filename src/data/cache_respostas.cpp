@@ -1,4 +1,4 @@
-#include "feeds/cache_respostas.h"
+#include "data/cache_respostas.h"
 
 #include <algorithm>
 #include <charconv>

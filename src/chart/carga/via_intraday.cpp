@@ -1,0 +1,16 @@
+#include "chart/carga/via_intraday.h"
+
+#include "platform/banco_dados.h"
+#include "platform/caminhos.h"
+#include "platform/numeros.h"
+
+namespace qv {
+
+std::string ArquivoDiaIntraday(std::string_view simbolo, std::string_view intervalo) {
+  const std::string s = SimboloParaArquivo(simbolo);
+  const auto i = LeInteiro(intervalo);
+  if (s.empty() || !i || *i <= 0) return {};
+  return CaminhoPrograma("dados/" + s + "_HJ_" + std::to_string(*i));
+}
+
+}  // namespace qv

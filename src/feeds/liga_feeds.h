@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qv {
+
+class Registro;
+
+// The live data links: what the chart windows reach of them.
+void LigaFeeds(Registro& r);
+
+}  // namespace qv
