@@ -5,6 +5,7 @@
 #include "platform/codec_ansi.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
+#include "strategy/window/listas_ativos.h"
 
 #include <cctype>
 
@@ -77,13 +78,6 @@ std::string Utf8(std::u32string_view s) {
 }
 
 }  // namespace
-
-bool NomeListaValido(std::string_view nome) {
-  if (nome.empty() || nome.front() == '.') return false;
-  for (unsigned char c : nome)
-    if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
-  return true;
-}
 
 ListaDaFita MembrosDaFita(const std::string& nomeLista, const std::string& pastaPrograma) {
   ListaDaFita l{nomeLista, {}};

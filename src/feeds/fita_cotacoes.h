@@ -36,11 +36,6 @@ struct ListaDaFita {
 // counts as a missing file.
 ListaDaFita MembrosDaFita(const std::string& nomeLista, const std::string& pastaPrograma);
 
-// True when the list name may become part of a file name (Arquivos/<name>.csv,
-// <name>.stdat): not empty, no path separator, no control character, not
-// starting with ".".
-bool NomeListaValido(std::string_view nome);
-
 // The ticker page's address: <siteQM2>ind/ticker.asp?Ind=<list, blanks as
 // %20>[&At=<members> for a personal list]&C=<cpf>.
 std::string UrlTicker(std::string_view siteQM2, std::string_view lista, std::string_view membros,

@@ -1,3 +1,4 @@
+#include "chart/janela/fita_noticias.h"
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/coordenacao_janela_qt.h"
@@ -241,6 +242,7 @@ frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
   CriaBarraTitulo();
+  CriaFitaNoticias();
   LigaServicos();
   CriaAtalhos();
   // The study search's built-in features; the custom studies come with the
