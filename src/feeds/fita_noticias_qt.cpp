@@ -3,6 +3,7 @@
 #include "chart/carga/abre_consulta.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/visao/controles_janela.h"
+#include "chart/visao/organiza_paineis.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
 #include "common/monitores_qt.h"
@@ -78,7 +79,11 @@ FitaNoticiasQt::FitaNoticiasQt(frmGraphic1& janela) : j_(janela) {
   ti_->setPalette(p);
   ti_->setFixedHeight(PixelsDeTwips(375));
   ti_->hide();
-  rtbTi_ = new QLabel(ti_);
+  // The text runs inside the strip's part left of the close image.
+  faixa_ = new QWidget(ti_);
+  faixa_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  faixa_->show();
+  rtbTi_ = new QLabel(faixa_);
   rtbTi_->setObjectName("rtbTi");
   rtbTi_->setFont(FonteFita());
   rtbTi_->setTextFormat(Qt::RichText);
@@ -179,8 +184,10 @@ void FitaNoticiasQt::MostraControles() {
 void FitaNoticiasQt::ColocaFechar() {
   const int lado = ti_->height() - 2;
   fechar_->setGeometry(ti_->width() - lado - 1, 1, lado, lado);
-  fechar_->raise();
+  faixa_->setGeometry(0, 0, std::max(0, ti_->width() - lado - PixelsDeTwips(kMargemFita)), ti_->height());
 }
+
+int FitaNoticiasQt::LarguraFaixa() const { return static_cast<int>(TwipsDePixels(faixa_->width())); }
 
 void FitaNoticiasQt::mnuTicker_Click() {
   auto& menus = j_.Servicos().menus;
@@ -270,19 +277,18 @@ void FitaNoticiasQt::Termina(const std::string& lista) {
   largura_ = static_cast<int>(TwipsDePixels(medida));
   if (tagRtbTi_ != lista) {
     tagRtbTi_ = lista;
-    esquerda_ = static_cast<int>(TwipsDePixels(ti_->width()));
+    esquerda_ = LarguraFaixa();
   }
   PoeFita();
 }
 
 void FitaNoticiasQt::PoeFita() {
   rtbTi_->setGeometry(PixelsDeTwips(esquerda_), 0, PixelsDeTwips(largura_), ti_->height());
-  fechar_->raise();
 }
 
 void FitaNoticiasQt::TiqueTi(const TiqueTimerTi& t) {
   if (t.moveFita) {
-    esquerda_ = PassoFita(esquerda_, largura_, static_cast<int>(TwipsDePixels(ti_->width())));
+    esquerda_ = PassoFita(esquerda_, largura_, LarguraFaixa());
     PoeFita();
   }
   if (t.rodaTi15) TimerTi15_Timer();

@@ -71,9 +71,11 @@ class FitaNoticiasQt : public QObject, public FitaNoticiasJanela, public Auxilia
   void Termina(const std::string& lista);
   void PoeFita();
   void ColocaFechar();
+  int LarguraFaixa() const;  // twips
 
   frmGraphic1& j_;
   QWidget* ti_ = nullptr;
+  QWidget* faixa_ = nullptr;  // the strip left of the close image, where the text runs
   QLabel* rtbTi_ = nullptr;
   QLabel* lblTmp_ = nullptr;
   QToolButton* fechar_ = nullptr;

@@ -9,6 +9,7 @@
 // and "/login/senha2.asp".
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
+#include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/servidor_web_teste.h"
 
 #include <pthread.h>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
   login.Instala(servidor);
+  qv::teste::PaginasFitaLivro().Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);

@@ -1,0 +1,68 @@
+"""ON - LINE against the stand-in service: the ticker tape shows the
+service's ticker page; File > "Agências de Notícias" shows the news bar,
+whose search starts the RSS reader (the stand-in zqrss.exe in the program
+folder), and the bar shows the stand-in's three headlines for IBOV; the
+choice is kept, and the bar's close image hides it again."""
+import os
+import shutil
+
+from quorvex_e2e import escolhe_menu, espera
+
+CPF = "12345678901"
+LOGIN = "^Login - Quorvex$"
+ROTEIRO = """/cotacoes/hora2.asp 200 20240628
+/cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
+/cotacoes/borvelind.asp 200 [MAIN]
+"""
+
+
+def entra(s):
+    s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
+    s.inicia()
+    s.espera_janela("^Quorvex$", 60)
+    s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
+    s.espera_janela(LOGIN, 20)
+    s.clica(nome="txtLogin", titulo=LOGIN)
+    s.espera_foco(nome="txtLogin")
+    s.digita(CPF)
+    s.tecla("Return")
+    s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
+    s.clica(nome="txtSenha", titulo=LOGIN)
+    s.espera_foco(nome="txtSenha")
+    s.digita("abc123")
+    s.tecla("Return")
+    s.espera_sem_janela(LOGIN, 20)
+    janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
+    s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
+    return janela
+
+
+def cenario(s):
+    s.fita_oculta = False
+    with s.passo("entrar ON - LINE: a fita traz as cotações da página do serviço"):
+        janela = entra(s)
+        # The first build queues the page; a later refresh shows its reply.
+        # (The running text reaches past the window's edge: not "na_tela".)
+        fita = s.espera_controle(nome="rtbTi", texto="Cotações de 18/12/26 17:05", tempo=60)
+        assert "PETR4  32,45 2,1%" in fita.texto and "VALE3  61,20 -0,8%" in fita.texto, fita.texto
+        # The request queue keeps the page's address in lower case.
+        assert any("/cotacoes/ind/ticker.asp?ind=ibovespa&c=" in p for p in s.pedidos_servico()), s.pedidos_servico()
+        # Built for a new list, the text enters from the right edge.
+        faixa = s.procura(nome="Ti")[0]
+        espera(lambda: s.procura(nome="rtbTi")[0].x < faixa.x + faixa.largura - 500, 40, "a fita entrar na tela")
+        s.captura_janela(janela, "fita_online")
+    with s.passo("Arquivo > Agências de Notícias mostra as manchetes do leitor"):
+        shutil.copy(os.path.join(s.build, "tools", "zqrss", "zqrss"), os.path.join(s.home, "zqrss.exe"))
+        escolhe_menu(s, janela, 0, "mnuArquivo24")
+        s.espera_controle(nome="News", na_tela=True, tempo=15)
+        espera(lambda: s.config("LeitorRSS", "101") == "IBOV#", 10, "a palavra da busca")
+        noticias = s.espera_controle(nome="lblNews", texto="IBOV fecha a semana estável", na_tela=True, tempo=30)
+        for manchete in ("IBOV abre em alta com bancos", "IBOV recua com exterior"):
+            assert manchete in noticias.texto, noticias.texto
+        assert s.config("Pref", "mnuNoticias") == "True"
+        assert any("/noticias/rss.asp?Q=IBOV%23" in p for p in s.pedidos_servico()), s.pedidos_servico()
+        s.captura_janela(janela, "barra_noticias")
+    with s.passo("o fechar da barra a esconde e guarda a escolha"):
+        s.clica(nome="FechNews")
+        espera(lambda: not s.procura(nome="News", na_tela=True), 10, "a barra sumir")
+        espera(lambda: s.config("Pref", "mnuNoticias") == "False", 10, "a barra guardada como oculta")
