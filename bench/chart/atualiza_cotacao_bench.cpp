@@ -6,7 +6,7 @@
 
 #include "common/sessao.h"
 #include "chart/carga/via_intraday.h"
-#include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/via_intraday_w.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,10 +57,10 @@ std::string Resposta(const SerieBarras& s) {
   char buf[128];
   for (int m = 0; m < 5; ++m) {
     const int hora = s.Hora(n) / 100 + m;
-    std::snprintf(buf, sizeof buf, "@%08d-%04d|2000|2010|2020|1990|100|2|200000|", s.Dia(n), hora);
+    std::snprintf(buf, sizeof buf, "@%08d-%04d-2000-2020-1990-2010-100-2-200000", s.Dia(n), hora);
     r += buf;
   }
-  return r + "@";
+  return r;
 }
 
 // A live update with no window around it: the zoom box has nothing to show.
@@ -88,7 +88,7 @@ void BM_AtualizaCotacaoIntraday(benchmark::State& state) {
   j.valores = &v;
   j.estado = &e;
   j.acoes = &acoes;
-  ConstrutorBarrasIntra construtor;
+  ViaIntradayW construtor{qv::teste::RelogioDaMaquina(), nullptr};
   j.intraday = &construtor;
   const std::string dia = ArquivoDiaIntraday("PETR4", "1");
   for (auto _ : state) {

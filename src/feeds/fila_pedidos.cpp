@@ -6,8 +6,8 @@
 #include "common/sessao.h"
 #include "data/cache_respostas.h"
 #include "platform/armazem_config.h"
-#include "platform/codec_ansi.h"
 #include "platform/relogio.h"
+#include "platform/resposta_bruta.h"
 
 namespace qv {
 namespace {
@@ -16,26 +16,28 @@ std::string AplicacaoFila() { return "ApoioZQ-" + std::to_string(SessaoAtual().N
 
 bool TemHttp(const std::string& texto) { return Minusculas(texto).find("http") != std::string::npos; }
 
-RespostaHttp BuscaDireta(const std::string& url) {
-  OpcoesHttp opcoes;
-  opcoes.msConexao = 5000;
-  opcoes.msTotal = 15000;
-  opcoes.limiteBytes = kBytesMaximosResposta + 1;
-  return BuscaUrl(url, opcoes);
+ClienteHttpBruto::Limites LimitesWW() {
+  ClienteHttpBruto::Limites l;
+  l.msConexao = 5000;
+  l.msSilencio = 15000;
+  l.maxBytes = static_cast<size_t>(kBytesMaximosResposta) + 4096;
+  return l;
 }
 
 }  // namespace
 
 std::string DataHoraTexto(const DataHora& d) {
-  char texto[32];
+  char texto[48];
   std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", d.dia, d.mes, d.ano, d.hora,
                 d.minuto, d.segundo);
   return texto;
 }
 
-void FilaPedidos::FazFila(const std::string& url, const Relogio& relogio) {
+FilaPedidos::FilaPedidos(const Relogio& relogio, LampadaConexao* lampada)
+    : relogio_(relogio), lampada_(lampada), ww_(*this, LimitesWW()) {}
+
+void FilaPedidos::FazFila(const std::string& url) {
   if (!TemHttp(url)) return;
-  relogio_ = &relogio;
   std::string aplicacao = AplicacaoFila();
   // Entries 1 to 1001 make one cycle: the append that finds 1000 still
   // writes 1001, the next one starts over.
@@ -46,7 +48,7 @@ void FilaPedidos::FazFila(const std::string& url, const Relogio& relogio) {
   }
   ++gravados_;
   GravaConfig(aplicacao, "Fila", std::to_string(gravados_), url);
-  GravaConfig(aplicacao, "Fila", "0", DataHoraTexto(relogio.Agora()));
+  GravaConfig(aplicacao, "Fila", "0", DataHoraTexto(relogio_.Agora()));
 }
 
 void FilaPedidos::Tick() {
@@ -54,41 +56,68 @@ void FilaPedidos::Tick() {
     lidos_ = gravados_;
     return;
   }
-  if (ocupada_) return;
+  if (ocupada_ || !recuo_.Pode(static_cast<int64_t>(relogio_.Tique()))) return;
   ++lidos_;
   std::string url = LeConfig(AplicacaoFila(), "Fila", std::to_string(lidos_));
   if (!TemHttp(url)) return;
   ocupada_ = true;
-  Busca(url);
+  saltos_ = 0;
+  BuscaURLFila(url, true);
+}
+
+void FilaPedidos::BuscaURLFila(const std::string& url, bool lembrar) {
+  if (lembrar) urlFila_ = url;
+  urlBusca_ = url;
+  ww_.Inicia(url);
+}
+
+void FilaPedidos::Fechou(const std::string& recebido) {
+  if (lampada_) lampada_->Verde();
+  // A reply cut short of its Content-Length, or an error page of the
+  // server, is no quote reply: the cache keeps what it had.
+  if (recebido.rfind("HTTP/", 0) == 0) {
+    const LeituraBruta l = LeRespostaBruta(recebido);
+    if (!l.resposta || (l.resposta->status != 404 && (l.resposta->status < 200 || l.resposta->status > 299))) {
+      ocupada_ = false;
+      return;
+    }
+  }
+  std::string sww = recebido;
+  static const std::string kMarca = "Connection: close\r\n\r\n";
+  if (const size_t p = sww.find(kMarca); p != std::string::npos) sww.erase(0, p + kMarca.size());
+  if (sww.empty()) {
+    ocupada_ = false;
+    return;
+  }
+  recuo_.Bom();
+  if (sww.find("Not Found") != std::string::npos) {
+    GravaConfig(AplicacaoFila(), "Resp", "Erro", DataHoraTexto(relogio_.Agora()) + " " + sww);
+    ocupada_ = false;
+    return;
+  }
+  if (sww.find("intraday.asp") != std::string::npos) {
+    // The service redirects by answering with the URL to fetch next; a
+    // chain longer than a few hops is a loop, and the entry ends there.
+    std::string proxima;
+    for (char c : sww)
+      if (c != '\r' && c != '\n') proxima += c;
+    if (++saltos_ > kMaximoRedirecionamentos || !TemHttp(proxima)) {
+      ocupada_ = false;
+      return;
+    }
+    BuscaURLFila(proxima, false);
+    return;
+  }
+  GravaRespostaCache(urlFila_, sww, relogio_);
   ocupada_ = false;
 }
 
-void FilaPedidos::Busca(const std::string& url) {
-  std::string alvo = url;
-  for (int salto = 0; salto <= kMaximoRedirecionamentos; ++salto) {
-    RespostaHttp resposta = BuscaDireta(alvo);
-    std::string texto = AnsiParaTexto(resposta.corpo);
-    if (resposta.status == 404 || (resposta.ok && texto.find("Not Found") != std::string::npos)) {
-      std::string registro = resposta.ok ? texto : resposta.linhaStatus + "\r\n" + texto;
-      GravaConfig(AplicacaoFila(), "Resp", "Erro", DataHoraTexto(relogio_->Agora()) + " " + registro);
-      return;
-    }
-    if (!resposta.ok || texto.empty()) return;
-    if (texto.find("intraday.asp") == std::string::npos) {
-      GravaRespostaCache(url, texto, *relogio_);
-      return;
-    }
-    // The service redirects by answering with the URL to fetch next.
-    alvo.clear();
-    for (char c : texto)
-      if (c != '\r' && c != '\n') alvo += c;
-    if (!TemHttp(alvo)) return;
-  }
-}
-
-FilaPedidos& FilaDoProcesso() {
-  static FilaPedidos fila;
-  return fila;
+void FilaPedidos::Falhou(const std::string& motivo) {
+  RegistraErroSocket("Erro-WW-", 10061, motivo, relogio_);
+  if (lampada_) lampada_->Vermelha();
+  recuo_.Falhou(static_cast<int64_t>(relogio_.Tique()));
+  ww_.Fecha();
+  ocupada_ = false;
 }
 
 }  // namespace qv

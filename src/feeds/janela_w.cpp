@@ -1,28 +1,43 @@
 #include "feeds/janela_w.h"
 
-#include "feeds/fila_pedidos.h"
+#include "chart/janela/frm_graphic1.h"
+#include "feeds/via_intraday_w.h"
+#include "platform/relogio.h"
 
 #include <QLineEdit>
 #include <QTimer>
 
 namespace qv {
 
-frmW::frmW(QWidget* pai) : QWidget(pai) {
+void LampadaJanela1::Verde() {
+  if (frmGraphic1* j = JanGrafSeExiste(1)) j->setProperty("shpON0", QStringLiteral("verde"));
+}
+
+void LampadaJanela1::Vermelha() {
+  if (frmGraphic1* j = JanGrafSeExiste(1)) j->setProperty("shpON0", QStringLiteral("vermelho"));
+}
+
+frmW::frmW(const Relogio& relogio, QWidget* pai)
+    : QWidget(pai), fila_(relogio, &lampada_), intraday_(std::make_unique<ViaIntradayW>(relogio, &lampada_)) {
   setObjectName("w");
   setWindowTitle("w");
   txtZip = new QLineEdit(this);
-  TimerFila = new QTimer(this);
-  TimerFila->setInterval(1000);
-  connect(TimerFila, &QTimer::timeout, this, [] { FilaDoProcesso().Tick(); });
-  TimerFila->start();
+  txtZip->setText("Esta TextBox é usado internamente pelo AddZip, podendo ficar escondida do usuário.");
+  TimerWW = new QTimer(this);
+  TimerWW->setObjectName("TimerWW");
+  TimerWW->setInterval(1000);
+  connect(TimerWW, &QTimer::timeout, this, [this] { fila_.Tick(); });
+  TimerWW->start();
   TimerAbre = new QTimer(this);
   TimerAbre->setObjectName("TimerAbre");
   TimerAbre->setInterval(5000);
 }
 
+frmW::~frmW() = default;
 
 frmW& w() {
-  static frmW* janela = new frmW;  // hidden, for the life of the process
+  static const RelogioSistema relogio;
+  static frmW* janela = new frmW(relogio);  // hidden, for the life of the process
   return *janela;
 }
 

@@ -1,29 +1,56 @@
 #pragma once
 // The hidden communications window `w` of the process: the sender of the
 // program's window messages, the owner of what the shell opens, and the
-// home of the request queue's pump (one queued URL per second).
-// A reference loads it, hidden.
+// home of the live links' sockets: the request queue's pump (one queued URL
+// per second on WW) and the intraday download (WinsockIntra). A reference
+// loads it, hidden, for the life of the process.
 #include <QWidget>
 
+#include <memory>
 #include <string>
+
+#include "feeds/fila_pedidos.h"
+#include "feeds/ligacao_w.h"
 
 class QLineEdit;
 class QTimer;
 
 namespace qv {
 
+class Relogio;
+class ViaIntradayW;
+
+// shpON(0) of the process's chart window 1, when it is loaded.
+class LampadaJanela1 : public LampadaConexao {
+ public:
+  void Verde() override;
+  void Vermelha() override;
+};
+
 class frmW : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmW(QWidget* pai = nullptr);
+  explicit frmW(const Relogio& relogio, QWidget* pai = nullptr);
+  ~frmW() override;
 
   QLineEdit* txtZip = nullptr;
-  QTimer* TimerFila = nullptr;
+  // The request queue's pump: 1000 ms, running from the load.
+  QTimer* TimerWW = nullptr;
   // The window-set offer on chart window 1: 5000 ms, off until chart
   // window 1 of window process 1 has loaded. Its property "Tag" is empty
   // until its first tick, "1" afterwards.
   QTimer* TimerAbre = nullptr;
+
+  // Appends a URL to the process's request queue.
+  void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }
+  FilaPedidos& Fila() { return fila_; }
+  ViaIntradayW& Intraday() { return *intraday_; }
+
+ private:
+  LampadaJanela1 lampada_;
+  FilaPedidos fila_;
+  std::unique_ptr<ViaIntradayW> intraday_;
 };
 
 frmW& w();

@@ -1,14 +1,12 @@
 #include "feeds/ligacoes_ao_vivo.h"
 
-#include "feeds/monta_barras_intra.h"
+#include "feeds/janela_w.h"
+#include "feeds/via_intraday_w.h"
 #include "feeds/timer_qm.h"
 
 namespace qv {
 
-bool ConstrutorBarrasIntra::MontaBarrasIntra(std::string_view simbolo, std::string_view intervalo,
-                                             std::string_view resposta, std::string& barras) {
-  return qv::MontaBarrasIntra(simbolo, intervalo, resposta, barras);
-}
+ViaIntraday& LigacoesAoVivo::Intraday() { return w().Intraday(); }
 
 void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura&) {}
 

@@ -7,20 +7,12 @@
 
 namespace qv {
 
-class ConstrutorBarrasIntra : public ViaIntraday {
- public:
-  bool MontaBarrasIntra(std::string_view simbolo, std::string_view intervalo, std::string_view resposta,
-                        std::string& barras) override;
-};
-
 class LigacoesAoVivo : public ServicoLigacoesJanela {
  public:
   void DesenhaUltimoPreco(ContextoPintura& c) override;
   TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override;
-  ViaIntraday& Intraday() override { return intraday_; }
-
- private:
-  ConstrutorBarrasIntra intraday_;
+  // The hidden window's intraday socket and builder.
+  ViaIntraday& Intraday() override;
 };
 
 }  // namespace qv

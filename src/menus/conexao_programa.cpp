@@ -34,7 +34,7 @@ void FechaJanela(const char* nome) {
 
 // The hidden communications window stops its polling with the session.
 void ParaJanelaW() {
-  if (w().TimerFila) w().TimerFila->stop();
+  if (w().TimerWW) w().TimerWW->stop();
 }
 
 void PeriodosDaJanela(ComandosGrafico& j) {
@@ -104,7 +104,8 @@ void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
 
 void BuscaDosMenus::FazFila(const std::string& url, const Relogio& relogio) {
-  FilaDoProcesso().FazFila(url, relogio);
+  (void)relogio;  // the window's queue stamps with the process's clock
+  w().FazFila(url);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "chart/carga/atualiza_cotacao.h"
-#include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/via_intraday_w.h"
+#include "support/espera_eventos.h"
 #include "chart/pintura_falsa.h"
 
 #include "common/embaralha.h"
@@ -91,7 +92,7 @@ class AtualizaCotacaoTeste : public ::testing::Test {
   teste::BancoMinimo banco_;
   teste::BuscaMinima busca_;
   JanelaAtualizacao janela_{relogio_, banco_, busca_};
-  ConstrutorBarrasIntra intraday_;
+  ViaIntradayW intraday_{relogio_, nullptr};
   ExecucaoDaEstrategia execucao_;
   teste::AtualizacaoFalsa servicos_;
   int zooms_ = 0;
@@ -300,10 +301,10 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   sinal_.programa.enviaOrdemRobo = [&](bool, int barra) { ordens.push_back(barra); };
   janela_.estrategia = &estrategia;
   janela_.guardas = std::make_shared<GuardasSinal>();
-  srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005|2000|2010|2020|1990|100|2|200000|@"
-                                          "20160315-1007|2010|2030|2040|2000|50|1|100000|@"
-                                          "20160315-1010|2030|2020|2050|2010|70|3|140000|@"
-                                          "20160315-1012|2020|2060|2060|2020|10|1|20000|@"));
+  srv_.Responde("/cotacoes/qm.asp", Corpo("xx@20160315-1005-2000-2020-1990-2010-100-2-200000@"
+                                          "20160315-1007-2010-2040-2000-2030-50-1-100000@"
+                                          "20160315-1010-2030-2050-2010-2020-70-3-140000@"
+                                          "20160315-1012-2020-2060-2020-2060-10-1-20000"));
   estado_.TimerAT = true;
 
   auto r = AtualizaCotacao(janela_, servicos_);
@@ -312,8 +313,10 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   EXPECT_NE(r.pedido.find("&I=Intraday5&F="), std::string::npos);
   EXPECT_NE(r.pedido.find("&UC=201603151005"), std::string::npos);
   EXPECT_TRUE(estado_.TimerAT);
-  ASSERT_TRUE(acoes_.ExecutaAteTerminar(relogio_, 5000));
+  // The live links' socket leaves the parsed reply for the next tick.
+  ASSERT_TRUE(teste::AguardaEventos([] { return RespIntraday().rfind("AGUARDAR", 0) != 0; }, 10000));
   ASSERT_EQ(RespIntraday().rfind("@20160315-1005", 0), 0u) << RespIntraday();
+  EXPECT_FALSE(intraday_.Aberto());
 
   r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
@@ -332,7 +335,7 @@ TEST_F(AtualizaCotacaoTeste, IntradayRoadAsksLaterAndAppliesMinuteBarsWithSignal
   const size_t antes = srv_.ContaRequisicoes("/cotacoes/qm.asp");
   r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Aguardando);
-  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_FALSE(intraday_.Aberto()) << "nothing sent";
   EXPECT_EQ(srv_.ContaRequisicoes("/cotacoes/qm.asp"), antes);
   sinal_.programa.enviaOrdemRobo = nullptr;  // `ordens` ends with this test
 }
@@ -343,8 +346,8 @@ TEST_F(AtualizaCotacaoTeste, IntradayReplyStartingBeforeTheNewestBarDropsItAndAs
   serie_.Acrescenta(Intra(100000, 20));
   serie_.Acrescenta(Intra(100500, 20));
   RespIntraday() = "PULA";
-  srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000|2000|2010|2020|1990|100|2|200000|@"
-                                          "20160315-1005|2010|2030|2040|2000|50|1|100000|@"));
+  srv_.Responde("/cotacoes/qm.asp", Corpo("20160315-1000-2000-2020-1990-2010-100-2-200000@"
+                                          "20160315-1005-2010-2040-2000-2030-50-1-100000"));
   const auto r = AtualizaCotacao(janela_, servicos_);
   EXPECT_EQ(r.fim, FimAtualizaCotacao::Fechada);
   EXPECT_NE(r.pedido.find("&UC=201603151000"), std::string::npos) << "asked again for the new newest bar";

@@ -15,6 +15,7 @@
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 #include "support/busca_minima.h"
+#include "support/espera_eventos.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,8 @@ teste::RespostaRoteiro Resposta(int status, std::string corpo) {
 
 // The program's request queue behind the fetches, as the menus hand it over.
 struct PegaBuscaComFila : teste::BuscaMinima {
-  void FazFila(const std::string& url, const Relogio& relogio) override { FilaDoProcesso().FazFila(url, relogio); }
+  void FazFila(const std::string& url, const Relogio&) override { fila.FazFila(url); }
+  FilaPedidos fila{teste::RelogioDaMaquina(), nullptr};
 };
 
 class PegaURLTeste : public ::testing::Test {
@@ -39,13 +41,11 @@ class PegaURLTeste : public ::testing::Test {
   void SetUp() override {
     SessaoAtual() = Sessao{};
     SessaoAtual().ModoInternet[0] = 2;
-    FilaDoProcesso() = FilaPedidos();
     GravaConfig("Quorvex", "Servidores", "SiteServicoPadrao", servico_.Base());
     GravaConfig("Quorvex", "Servidores", "SiteServico2", segundo_.Base());
   }
   void TearDown() override {
     SessaoAtual() = Sessao{};
-    FilaDoProcesso() = FilaPedidos();
     DefineTemposPegaURL({});
   }
 
@@ -98,7 +98,8 @@ TEST_F(PegaURLTeste, CabecaRepetidaRespondeDoCacheEEnfileira) {
   EXPECT_EQ(LeConfig("ApoioZQ-1", "Fila", "1"), minuscula);
   EXPECT_EQ(servico_.ContaRequisicoes("/ticker.asp"), 1u) << "the caller did not wait";
 
-  FilaDoProcesso().Tick();
+  programa_.fila.Tick();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !programa_.fila.Ocupada(); }, 10000));
   EXPECT_EQ(PegaURL(busca_, url), "fita 2") << "the queue's reply";
   EXPECT_EQ(ListaConfig("ApoioZQ-1", "Fila").size(), 3u);  // "0", "1", "2"
 

@@ -488,36 +488,9 @@ struct Execucao {
       }
     }
     r.pedido = url;
-    const bool esquemaOk = EsquemaDoServico(url);
-    const OpcoesHttp opcoes = OpcoesPegaURL();
-    acoes.Enfileira(
-        "web", UrlParaLog(url),
-        [url, opcoes, esquemaOk] {
-          if (!esquemaOk) return ResultadoAcao{false, {}};
-          std::string alvo = url;
-          for (int salto = 0; salto < 5; ++salto) {
-            const RespostaHttp resp = BuscaUrl(TextoParaAnsi(alvo), opcoes);
-            if (!resp.ok) return ResultadoAcao{false, {}};
-            std::string corpo = AnsiParaTexto(resp.corpo);
-            const size_t http = corpo.find("http://");
-            const size_t https = corpo.find("https://");
-            const size_t inicio = std::min(http, https);
-            if (!Contem(corpo, "intraday.asp") || inicio == std::string::npos) return ResultadoAcao{true, corpo};
-            alvo = Substitui(Substitui(corpo.substr(inicio), "\r", ""), "\n", "");
-          }
-          return ResultadoAcao{false, {}};
-        },
-        // The window's clock lives as long as the program.
-        [&relogio = relogio](const ResultadoAcao& res) {
-          std::string& slot = RespIntraday();
-          if (SessaoAtual().SoMLP || slot == "PULA") return;
-          const size_t a = res.texto.find('@');
-          slot = res.ok && a != std::string::npos ? res.texto.substr(a) : std::string();
-          const DataHora d = relogio.Agora();
-          HoraIntraday() = (d.ano * 10000.0 + d.mes * 100 + d.dia) * 1e6 +
-                           std::round(relogio.SegundosDesdeMeiaNoite());
-        },
-        OndeExecuta::Fundo);
+    // The download runs on the live links' socket; its parsed reply is
+    // taken from RespIntraday at a later tick.
+    if (j.intraday && EsquemaDoServico(url)) j.intraday->FazWIntra(url, v.ticker);
     Restaura();
     return Fim(FimAtualizaCotacao::Aguardando);
   }
@@ -541,8 +514,10 @@ struct Execucao {
           continue;
         }
       }
-      std::string barras;
-      if (j.intraday && j.intraday->MontaBarrasIntra(simbolo, v.intervalo, texto, barras)) texto = std::move(barras);
+      if (j.intraday) {
+        const int n = serie.n();
+        j.intraday->MontaBarrasIntra({simbolo, v.intervalo, n > 0 ? serie.Data(n) : std::string(), v.titulo}, texto);
+      }
       break;
     }
     if (texto.size() < 12 || !LeInteiro(texto.substr(0, 12)) || texto.compare(0, 2, "20") != 0) {

@@ -11,11 +11,21 @@ namespace qv {
 class ViaIntraday {
  public:
   virtual ~ViaIntraday() = default;
-  // Builds the bars of the reply's trade records. True and the bar records
-  // in `barras` when the reply was taken; otherwise false and `barras`
-  // untouched.
-  virtual bool MontaBarrasIntra(std::string_view simbolo, std::string_view intervalo, std::string_view resposta,
-                                std::string& barras) = 0;
+  struct Pedido {
+    std::string simbolo;      // PapelAtual: the symbol without "$"
+    std::string intervalo;    // the interval box's text
+    std::string ultimaBarra;  // Data(n), empty without bars
+    std::string titulo;       // the chart's title (its "(LOTE PADRAO)" marker)
+  };
+  // Replaces the reply's trade records in `texto` by the bar records
+  // (yyyymmddhhmm|open|close|high|low|quantity|trades|money|steps@ each)
+  // and keeps the day file; false, `texto` unchanged, when the reply is
+  // refused.
+  virtual bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) = 0;
+  // Starts the background download of the intraday request URL for the
+  // chart's symbol; the parsed reply arrives later in RespIntraday (or it
+  // stays the wait marker when none comes).
+  virtual void FazWIntra(const std::string& url, const std::string& simbolo) = 0;
 };
 
 // The day file <program folder>/dados/<SYMBOL>_HJ_<interval> of a symbol and

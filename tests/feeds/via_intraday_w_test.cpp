@@ -1,0 +1,111 @@
+#include "feeds/via_intraday_w.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/carga/atualiza_cotacao.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/relogio.h"
+#include "servidor_web/servidor_web_teste.h"
+#include "support/espera_eventos.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+using teste::RespostaRoteiro;
+
+struct ViwLampada : LampadaConexao {
+  void Verde() override { cor = "verde"; }
+  void Vermelha() override { cor = "vermelha"; }
+  std::string cor;
+};
+
+RespostaRoteiro ViwCorpo(std::string corpo) {
+  RespostaRoteiro r;
+  r.corpo = std::move(corpo);
+  return r;
+}
+
+class ViaIntradayWTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().NumJanela = 2;
+    RespIntraday() = "AGUARDAR-20230102100000";
+    HoraIntraday() = 0;
+  }
+  void TearDown() override {
+    SessaoAtual() = Sessao{};
+    RespIntraday().clear();
+  }
+  // Starts the download and waits for its end.
+  void Baixa(const std::string& caminho, const std::string& simbolo) {
+    via_.FazWIntra(srv_.Base() + caminho, simbolo);
+    ASSERT_TRUE(teste::AguardaEventos([&] { return !via_.Aberto(); }, 10000));
+  }
+
+  teste::PastaTemporaria pasta_;
+  teste::ServidorWebTeste srv_;
+  RelogioFixo relogio_;
+  ViwLampada lampada_;
+  ViaIntradayW via_{relogio_, &lampada_};
+};
+
+TEST_F(ViaIntradayWTeste, RespostasDoSoqueteIntraday) {
+  const std::string r1 = "20160315-1001-100-102-99-101-10-2-1010";
+  struct Caso {
+    const char* nome;
+    std::string corpo, simbolo, antes, resp;
+    bool marcaHora;
+  };
+  const std::vector<Caso> casos = {
+      {"one record", "@" + r1, "PETR4", "AGUARDAR-x", "@" + r1, true},
+      {"no record", "Sem cotacoes", "PETR4", "AGUARDAR-x", "", true},
+      {"a zero price drops that record", "@" + r1 + "@20160315-1002-0-0-0-0-1-1-1", "PETR4", "AGUARDAR-x", "@" + r1,
+       true},
+      {"an index keeps it", "@20160315-1002-0-0-0-0-1-1-1", "IBOV", "AGUARDAR-x", "@20160315-1002-0-0-0-0-1-1-1",
+       true},
+      {"the quote-history window asked to drop it", "@" + r1, "PETR4", "PULA", "", false},
+  };
+  for (const Caso& c : casos) {
+    srv_.Responde("/i.asp", ViwCorpo(c.corpo));
+    RespIntraday() = c.antes;
+    HoraIntraday() = 0;
+    Baixa("/i.asp?papel=" + c.simbolo, c.simbolo);
+    EXPECT_EQ(RespIntraday(), c.resp) << c.nome;
+    EXPECT_EQ(HoraIntraday() == 20230102036000.0, c.marcaHora) << c.nome << " " << HoraIntraday();
+  }
+}
+
+TEST_F(ViaIntradayWTeste, RedirecionamentoSegueEUmLacoPara) {
+  srv_.Responde("/cotacoes/qm.asp", ViwCorpo("ver intraday.asp em " + srv_.Base() + "/dados/intraday.asp?papel=petr4"));
+  srv_.Responde("/dados/intraday.asp", ViwCorpo("@20160315-1001-1-1-1-1-1-1-1"));
+  Baixa("/cotacoes/qm.asp?papel=PETR4", "PETR4");
+  EXPECT_EQ(RespIntraday(), "@20160315-1001-1-1-1-1-1-1-1");
+  EXPECT_EQ(via_.Hosts().simbolo, "petr4");
+  EXPECT_EQ(via_.Hosts().prefixo[1], "127.0.0.1:");
+
+  RespIntraday() = "AGUARDAR-x";
+  srv_.Responde("/dados/intraday.asp", ViwCorpo(srv_.Base() + "/dados/intraday.asp?papel=petr4&de=novo"));
+  srv_.LimpaRequisicoes();
+  Baixa("/cotacoes/qm.asp?papel=PETR4", "PETR4");
+  EXPECT_EQ(srv_.ContaRequisicoes("/dados/intraday.asp"), static_cast<size_t>(ViaIntradayW::kMaximoRedirecionamentos));
+  EXPECT_EQ(RespIntraday(), "AGUARDAR-x") << "the wait marker stays; the live update's minute rule takes over";
+}
+
+TEST_F(ViaIntradayWTeste, FalhaRegistraNaJanelaEAcendeVermelho) {
+  teste::ServidorWebTeste fora;
+  const std::string base = fora.Base();
+  fora.Para();
+  via_.FazWIntra(base + "/i.asp?papel=PETR4", "PETR4");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return !via_.Aberto(); }, 10000));
+  EXPECT_EQ(LeConfig("ApoioZQ-0", "Erro", "Erro-Intra-2").rfind("02/01/2023 10:00:00 ", 0), 0u);
+  EXPECT_EQ(lampada_.cor, "vermelha");
+  EXPECT_EQ(RespIntraday(), "AGUARDAR-20230102100000") << "the wait marker is left alone";
+}
+
+}  // namespace
+}  // namespace qv
