@@ -2,6 +2,7 @@
 
 #include "feeds/fita_noticias_qt.h"
 #include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/livro_qt.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ namespace qv {
 void LigaFeeds(Registro& r) {
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>();
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
+  r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0);
 }
 
 }  // namespace qv

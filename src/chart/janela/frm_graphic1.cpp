@@ -1,4 +1,5 @@
 #include "chart/janela/fita_noticias.h"
+#include "chart/janela/livro_janela.h"
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/coordenacao_janela_qt.h"
@@ -957,6 +958,7 @@ void frmGraphic1::OrganizaPaineis() {
   estado_.visao.h = r.h;
   picVerBook->setProperty("Tag", QString::fromStdString(r.tagVerBook));
   picVerBook->setToolTip(Q(r.dicaVerBook));
+  LigaTimerBook(r.timerBook);
 }
 
 void frmGraphic1::cboGraf2z_Click() {

@@ -65,6 +65,7 @@ namespace qv {
 class PainelGrafico;
 struct OrdensDoClique;
 class FitaNoticiasJanela;
+class LivroJanela;
 
 // A menu of the process's menu container found by its object name ("a3",
 // "mnuBarra"); null while no such menu exists.
@@ -320,6 +321,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void CriaListasFlutuantes();
   void CriaTimers();
   void CriaFitaNoticias();
+  void CriaLivro();
+  void LigaTimerBook(bool liga);
   void LigaSinaisDoCabecalho();
   void CriaAtalhos();
   void DigitandoEm(QLineEdit* caixa);
@@ -395,6 +398,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
   std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them
+  std::unique_ptr<LivroJanela> livro_;        // the book panel's picture and timer, likewise
 
   // The controls and timers: the window's own; others go through
   // ComandosGrafico, tests find them by their object names.

@@ -2,12 +2,14 @@
 // what the live links built and forwards the commands to them.
 #include "chart/janela/fita_noticias.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/livro_janela.h"
 
 #include <QVBoxLayout>
 
 namespace qv {
 
 void frmGraphic1::CriaFitaNoticias() {
+  CriaLivro();
   auto* fabrica = servicos_.extensoes.Extensao<FabricaFitaNoticias>(kFitaNoticias);
   if (!fabrica) return;
   fita_ = fabrica->Cria(*this);
@@ -17,6 +19,15 @@ void frmGraphic1::CriaFitaNoticias() {
   layout->insertWidget(area + 1, fita_->News());
   layout->insertWidget(area, fita_->Ti());
   fita_->Inicializa();
+}
+
+void frmGraphic1::CriaLivro() {
+  if (auto* fabrica = servicos_.extensoes.Extensao<FabricaLivroJanela>(kLivroJanela))
+    livro_ = fabrica->Cria(*this, fraBook);
+}
+
+void frmGraphic1::LigaTimerBook(bool liga) {
+  if (livro_) livro_->LigaTimerBook(liga);
 }
 
 void frmGraphic1::mnuTicker_Click() {

@@ -2,7 +2,9 @@
 service's ticker page; File > "Agências de Notícias" shows the news bar,
 whose search starts the RSS reader (the stand-in zqrss.exe in the program
 folder), and the bar shows the stand-in's three headlines for IBOV; the
-choice is kept, and the bar's close image hides it again."""
+choice is kept, and the bar's close image hides it again; the BOOK toggle
+on IBOV, an index without a book, turns the panel to the index movers report
+of "/site/ibov.asp"."""
 import os
 import shutil
 
@@ -17,7 +19,9 @@ ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 
 
 def entra(s):
-    s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
+    base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
+    # The signal-rental service's web host is the stand-in too.
+    s.grava_config("Servidores", "HostAluguelWeb", base.removeprefix("http://"))
     s.inicia()
     s.espera_janela("^Quorvex$", 60)
     s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
@@ -66,3 +70,18 @@ def cenario(s):
         s.clica(nome="FechNews")
         espera(lambda: not s.procura(nome="News", na_tela=True), 10, "a barra sumir")
         espera(lambda: s.config("Pref", "mnuNoticias") == "False", 10, "a barra guardada como oculta")
+    with s.passo("BOOK no IBOV: o painel mostra as maiores altas e baixas do índice"):
+        s.clica(nome="picVerBook")
+        s.espera_controle(nome="fraBook", na_tela=True, tempo=15)
+        livro = s.espera_controle(nome="picBOOK", na_tela=True, tempo=30)
+        espera(lambda: any("/site/ibov.asp" in p for p in s.pedidos_servico()), 15, "o pedido do relatório")
+        # The heading in cyan and the risers' title in bright green.
+        def pintado():
+            tela = s.captura("livro_ibov")
+            ok = s.pixels_da_cor(tela, livro, "#00FFFF") > 20 and s.pixels_da_cor(tela, livro, "#00FF00") > 20
+            if not ok:
+                os.remove(tela)
+                s._capturas -= 1
+            return ok
+        espera(pintado, 30, "o relatório pintado no painel")
+        s.captura_janela(janela, "livro_ibov_janela")

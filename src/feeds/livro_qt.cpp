@@ -1,0 +1,224 @@
+#include "feeds/livro_qt.h"
+
+#include "chart/janela/frm_graphic1.h"
+#include "common/chaves_config.h"
+#include "common/sessao.h"
+#include "data/pega_url.h"
+#include "feeds/ibov_relatorio.h"
+#include "feeds/janela_w.h"
+#include "feeds/ligacao_w.h"
+#include "feeds/livro_ofertas.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/canvas_qt.h"
+#include "platform/dialogos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+std::string Servidor(const char* chave, const char* padrao) {
+  const std::string v = LeConfig(kAplicacao, kSecaoServidores, chave);
+  return v.empty() ? padrao : v;
+}
+
+}  // namespace
+
+std::string HostLivro(int n) {
+  return n == 2 ? Servidor("HostLivro2", "livro2.quorvex.com.br") : Servidor("HostLivro1", "livro1.quorvex.com.br");
+}
+std::string HostAluguelWeb() { return Servidor("HostAluguelWeb", "www.varelux.com.br"); }
+
+// A socket's events, handed to the panel.
+class LivroQt::Ouvinte : public ClienteHttpBruto::Ouvinte {
+ public:
+  Ouvinte(LivroQt& l, bool relatorio) : l_(l), relatorio_(relatorio) {}
+  // The client has read the service's Windows-1252 bytes into text.
+  void Fechou(const std::string& texto) override {
+    if (relatorio_)
+      l_.FazIBOV(texto);
+    else
+      l_.WinsockBook_Close(texto);
+  }
+  void Falhou(const std::string& motivo) override {
+    // The report's socket has no error handling of its own: a later fetch
+    // simply tries again.
+    if (!relatorio_) l_.WinsockBook_Error(motivo);
+  }
+
+ private:
+  LivroQt& l_;
+  bool relatorio_;
+};
+
+LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fraBook) {
+  picBOOK_ = new QLabel(fraBook_);
+  picBOOK_->setObjectName("picBOOK");
+  picBOOK_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picBOOK_->setMinimumSize(1, 1);
+  picBOOK_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  picBOOK_->hide();
+  if (fraBook_->layout()) fraBook_->layout()->addWidget(picBOOK_);
+  TimerBook_ = new QTimer(this);
+  TimerBook_->setObjectName("TimerBook");
+  TimerBook_->setInterval(380);
+  connect(TimerBook_, &QTimer::timeout, this, [this] { TimerBook_Timer(); });
+  TimerBookOculto_ = new QTimer(this);
+  TimerBookOculto_->setObjectName("TimerBookW");
+  TimerBookOculto_->setInterval(500);
+  connect(TimerBookOculto_, &QTimer::timeout, this, [this] { TimerBookOculto_Timer(); });
+  ouvinteBook_ = std::make_unique<Ouvinte>(*this, false);
+  ouvinte10_ = std::make_unique<Ouvinte>(*this, true);
+  // Connect within 5 s, silence at most 15 s, as every socket of w.
+  const ClienteHttpBruto::Limites limites{5000, 15000, size_t{4} << 20};
+  WinsockBook_ = std::make_unique<ClienteHttpBruto>(*ouvinteBook_, limites);
+  Winsock10_ = std::make_unique<ClienteHttpBruto>(*ouvinte10_, limites);
+}
+
+LivroQt::~LivroQt() {
+  TimerBook_->stop();
+  TimerBookOculto_->stop();
+  WinsockBook_->Fecha();
+  Winsock10_->Fecha();
+}
+
+void LivroQt::LigaTimerBook(bool liga) {
+  if (liga == TimerBook_->isActive()) return;
+  if (liga) {
+    TimerBook_->start();
+  } else {
+    TimerBook_->stop();
+  }
+}
+
+bool LivroQt::IBOVMarcado() const { return j_.Servicos().menus.MarcaItem("mnuIBOV", -1); }
+
+void LivroQt::MostraRelatorio(bool relatorio) {
+  picBOOK_->setVisible(relatorio);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio);
+}
+
+void LivroQt::TimerBook_Timer() {
+  if (j_.Estado().buscaEmCurso) return;
+  if (!j_.isVisible() || !fraBook_->isVisible()) return;
+  if (SessaoAtual().ModoTeste == "Teste") {
+    // Off-line there is no book: the panel closes.
+    TimerBook_->stop();
+    j_.Estado().MostraBook = false;
+    j_.frmGraphic1_Resize();
+    return;
+  }
+  if (TimerBook_->interval() != 250) TimerBook_->setInterval(250);
+  if (!j_.Estado().MostraBook) {
+    TimerBook_->stop();
+    return;
+  }
+  MostraRelatorio(IBOVMarcado());
+  if (IBOVMarcado()) {
+    TimerBook_->setInterval(1000);
+    Winsock10_->Inicia("http://" + HostAluguelWeb() + "/site/ibov.asp");
+    return;
+  }
+  if (!j_.Servicos().menus.InternetLenta()) TimerBookOculto_->setInterval(10);
+  if (!TimerBookOculto_->isActive()) TimerBookOculto_->start();
+}
+
+void LivroQt::TimerBookOculto_Timer() {
+  const std::string simbolo = j_.TagTicker;
+  if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
+    if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
+    return;
+  }
+  TimerBookOculto_->stop();
+  TimerBookOculto_->setInterval(j_.Servicos().menus.InternetLenta() ? 1000 : 500);
+  tagHost_ = tagHost_.empty() ? "2" : "";
+  const Sessao& s = SessaoAtual();
+  // What the connect event would have checked: nothing is asked in a
+  // trade-filter-only session.
+  if (s.SoMLP) return;
+  MarcasLivro m;
+  auto& menus = j_.Servicos().menus;
+  m.bolClick = menus.MarcaItem("mnuBolClick", -1);
+  m.soNegocios = menus.MarcaItem("mnuLOi", 6);
+  m.resumo = menus.MarcaItem("mnuLOi", 8);
+  m.comNegocios = menus.MarcaItem("mnuLOi", 5);
+  WinsockBook_->Inicia(UrlLivro(HostLivro(tagHost_ == "2" ? 2 : 1), simbolo, CodigoVisaoLivro(m), s.TokenSessao));
+}
+
+void LivroQt::WinsockBook_Close(const std::string& Text3) {
+  const CargaLivro c = LeRespostaLivro(Text3);
+  switch (c.tipo) {
+    case TipoCargaLivro::Nada:
+      return;
+    case TipoCargaLivro::SemLivro:
+      if (SimboloDeIndiceLivro(j_.TagTicker)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
+      return;
+    case TipoCargaLivro::Desconectado:
+      // The message and the session's end run after the socket event.
+      QTimer::singleShot(0, this, [this] { QuedaDaSessao(); });
+      return;
+    case TipoCargaLivro::Mensagem:
+      // Kept for the book painters, which repaint the last message.
+      if (j_.Servicos().menus.MarcaItem("mnuBolClick", -1))
+        emPeDados_ = c.mensagem;
+      else
+        bookDados_ = c.mensagem;
+      return;
+  }
+}
+
+void LivroQt::WinsockBook_Error(const std::string& descricao) {
+  RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().relogio);
+  LampadaJanela1().Vermelha();
+}
+
+void LivroQt::QuedaDaSessao() {
+  Sessao& s = SessaoAtual();
+  s.HashLogin.clear();
+  s.HostServidor.clear();
+  s.PortaServidor.clear();
+  s.ExtraServidor.clear();
+  s.TokenSessao.clear();
+  j_.ParaTimer(TimerGrafico::Fita);
+  j_.ParaTimer(TimerGrafico::Cotacoes);
+  auto& programa = j_.Servicos().busca;
+  if (s.NumJanela == 1) {
+    programa.FechaFeeder();
+    j_.Servicos().dialogos.Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
+                                    IconeMsg::Exclamacao);
+  }
+  // No new login came: the process goes off-line without asking.
+  if (s.HashLogin.empty()) {
+    s.Descon[0] = true;
+    programa.ConectarJanela1();
+  }
+}
+
+void LivroQt::FazIBOV(const std::string& Dados) {
+  if (!fraBook_->isVisible()) {
+    j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, false);
+    picBOOK_->clear();
+    return;
+  }
+  if (!IBOVMarcado()) return;
+  const auto relatorio = LeRelatorioIBOV(Dados);
+  if (!relatorio) return;  // the picture stays as it was
+  const QSize tamanho = picBOOK_->size().expandedTo(QSize(1, 1));
+  if (imagem_.size() != tamanho) imagem_ = QImage(tamanho, QImage::Format_RGB32);
+  CanvasQt canvas(&imagem_);
+  PintaRelatorioIBOV(canvas, *relatorio);
+  canvas.DefineDispositivo(nullptr);
+  picBOOK_->setPixmap(QPixmap::fromImage(imagem_));
+  MostraRelatorio(true);
+}
+
+std::unique_ptr<LivroJanela> FabricaLivroQt::Cria(frmGraphic1& janela, QFrame* fraBook) {
+  return std::make_unique<LivroQt>(janela, fraBook);
+}
+
+}  // namespace qv
