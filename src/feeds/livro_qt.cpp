@@ -2,7 +2,9 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
+#include "common/envia_mensagem.h"
 #include "common/sessao.h"
+#include "common/shell.h"
 #include "data/pega_url.h"
 #include "feeds/ibov_relatorio.h"
 #include "feeds/janela_w.h"
@@ -13,9 +15,16 @@
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
 
+#include <cmath>
+
+#include <QBoxLayout>
+#include <QPaintEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace qv {
@@ -26,6 +35,41 @@ std::string Servidor(const char* chave, const char* padrao) {
   const std::string v = LeConfig(kAplicacao, kSecaoServidores, chave);
   return v.empty() ? padrao : v;
 }
+
+// The tab strip: three tabs in the scale (0, 0)-(122, 10).
+class AbasLivro : public QWidget {
+ public:
+  AbasLivro(QWidget* pai, const std::string& selecionada, const int& x, const int& y, const std::string& carimbo)
+      : QWidget(pai), selecionada_(selecionada), x_(x), y_(y), carimbo_(carimbo) {
+    setObjectName("picBookAba");
+    setMouseTracking(true);
+    setFixedHeight(20);
+  }
+  double X(int px) const { return px * 122.0 / std::max(1, width()); }
+  double Y(int py) const { return py * 10.0 / std::max(1, height()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(64, 64, 64));
+    static const char* kAbas[] = {"Book", "Comp IBOV", "Boleta Click"};
+    const int sobre = carimbo_ == "0" ? 0 : AbaDoLivro(x_, y_);
+    for (int k = 0; k < 3; ++k) {
+      const double x0 = 2 + 40 * k, x1 = 40 + 40 * k;
+      const QRectF r(x0 * width() / 122.0, 2 * height() / 10.0, (x1 - x0) * width() / 122.0, 8 * height() / 10.0);
+      const bool escolhida = selecionada_ == std::to_string(k + 1);
+      g.fillRect(r, escolhida ? QColor(0, 0, 0) : sobre == k + 1 ? QColor(96, 96, 128) : QColor(128, 128, 128));
+      g.setPen(escolhida ? QColor(0, 255, 255) : QColor(255, 255, 255));
+      g.drawText(r, Qt::AlignCenter, kAbas[k]);
+    }
+  }
+
+ private:
+  const std::string& selecionada_;
+  const int& x_;
+  const int& y_;
+  const std::string& carimbo_;
+};
 
 }  // namespace
 
@@ -63,7 +107,18 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
   picBOOK_->setMinimumSize(1, 1);
   picBOOK_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   picBOOK_->hide();
-  if (fraBook_->layout()) fraBook_->layout()->addWidget(picBOOK_);
+  picBOOK_->setMouseTracking(true);
+  picBookAba_ = new AbasLivro(fraBook_, tagAba_, PosX, PosY, tagTimerBookAba_);
+  if (auto* l = qobject_cast<QBoxLayout*>(fraBook_->layout())) {
+    l->insertWidget(0, picBookAba_);
+    l->addWidget(picBOOK_, 1);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(picBOOK_), picBookAba_}) w->installEventFilter(this);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->installEventFilter(this);
+  TimerBookAba_ = new QTimer(this);
+  TimerBookAba_->setObjectName("TimerBookAba");
+  TimerBookAba_->setInterval(300);
+  connect(TimerBookAba_, &QTimer::timeout, this, [this] { TimerBookAba_Timer(); });
   TimerBook_ = new QTimer(this);
   TimerBook_->setObjectName("TimerBook");
   TimerBook_->setInterval(380);
@@ -81,6 +136,9 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
 }
 
 LivroQt::~LivroQt() {
+  for (QObject* o : {static_cast<QObject*>(picBOOK_), static_cast<QObject*>(picBookAba_)}) o->removeEventFilter(this);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->removeEventFilter(this);
+  TimerBookAba_->stop();
   TimerBook_->stop();
   TimerBookOculto_->stop();
   WinsockBook_->Fecha();
@@ -91,12 +149,98 @@ void LivroQt::LigaTimerBook(bool liga) {
   if (liga == TimerBook_->isActive()) return;
   if (liga) {
     TimerBook_->start();
+    TimerBookAba_->start();
   } else {
     TimerBook_->stop();
+    TimerBookAba_->stop();
   }
 }
 
 bool LivroQt::IBOVMarcado() const { return j_.Servicos().menus.MarcaItem("mnuIBOV", -1); }
+bool LivroQt::BoletaMarcada() const { return j_.Servicos().menus.MarcaItem("mnuBolClick", -1); }
+
+void LivroQt::TimerBookAba_Timer() {
+  tagAba_ = BoletaMarcada() ? "3" : IBOVMarcado() ? "2" : "1";
+  picBookAba_->update();
+}
+
+void LivroQt::picBOOK_DblClick() {
+  if (IBOVMarcado())
+    ExecutaShell("https://" + HostAluguelWeb() + "/site/?A=IBOV", "Open", "0", 1);
+  else
+    j_.MostraMenu("a7");
+}
+
+void LivroQt::picBOOK_MouseMove() {
+  picBOOK_->setToolTip(IBOVMarcado() ? "Dê um duplo-clique para ver a lista completa" : "");
+}
+
+void LivroQt::picBOOK_MouseUp(int botao) {
+  // The ticket's own clicks (moClick) belong to the click-order ticket.
+  if (botao == 2) j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
+}
+
+void LivroQt::picBookAba_MouseMove(double x, double y) {
+  tagTimerBookAba_ = CarimboAbaLivro(j_.Servicos().relogio.Agora());
+  PosX = static_cast<int>(std::lround(x));
+  PosY = static_cast<int>(std::lround(y));
+}
+
+void LivroQt::picBookAba_MouseUp(double x, double y) {
+  auto& menus = j_.Servicos().menus;
+  switch (AbaDoLivro(x, y)) {
+    case 1:
+      tagAba_ = "1";
+      menus.DefineMarcaItem("mnuBolClick", -1, false);
+      menus.DefineMarcaItem("mnuIBOV", -1, false);
+      picBOOK_->clear();
+      break;
+    case 2:
+      tagAba_ = "2";
+      menus.DefineMarcaItem("mnuBolClick", -1, false);
+      menus.DefineMarcaItem("mnuIBOV", -1, true);
+      picBOOK_->clear();
+      break;
+    case 3:
+      EnviaMensagem(j_.Servicos().dialogos, kPedidoBoleta, kJanelaRoteador, kCodigoBoleta);
+      break;
+    default:
+      break;
+  }
+  // The painters' cache of the last message goes with any release.
+  bookDados_.clear();
+  tagTimerBookAba_ = "0";
+  TimerBookAba_Timer();
+  MostraRelatorio(IBOVMarcado());
+  if (!BoletaMarcada()) j_.MaxMin(0, 0);
+}
+
+bool LivroQt::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto tipo = evento->type();
+  if (objeto == picBookAba_) {
+    auto* aba = static_cast<AbasLivro*>(picBookAba_);
+    if (tipo == QEvent::MouseMove) {
+      const auto* e = static_cast<QMouseEvent*>(evento);
+      picBookAba_MouseMove(aba->X(static_cast<int>(e->position().x())), aba->Y(static_cast<int>(e->position().y())));
+    } else if (tipo == QEvent::MouseButtonRelease) {
+      const auto* e = static_cast<QMouseEvent*>(evento);
+      picBookAba_MouseUp(aba->X(static_cast<int>(e->position().x())), aba->Y(static_cast<int>(e->position().y())));
+      return true;
+    } else if (tipo == QEvent::Leave) {
+      tagTimerBookAba_ = "0";
+    }
+    return false;
+  }
+  // The book picture, or the notice that stands in its place.
+  if (tipo == QEvent::MouseButtonDblClick) {
+    picBOOK_DblClick();
+    return true;
+  }
+  if (tipo == QEvent::MouseMove) picBOOK_MouseMove();
+  if (tipo == QEvent::MouseButtonRelease)
+    picBOOK_MouseUp(static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton ? 2 : 1);
+  return false;
+}
 
 void LivroQt::MostraRelatorio(bool relatorio) {
   picBOOK_->setVisible(relatorio);

@@ -44,17 +44,32 @@ class LivroQt : public QObject, public LivroJanela {
   // The payload "Desconectado": the session ends, after the socket event.
   void QuedaDaSessao();
 
+  // The panel's mouse: the book picture, the tab strip.
+  void picBOOK_DblClick();
+  void picBOOK_MouseMove();
+  void picBOOK_MouseUp(int botao);
+  void picBookAba_MouseMove(double x, double y);
+  void picBookAba_MouseUp(double x, double y);
+  void TimerBookAba_Timer();  // repaints the strip: the selected tab and the one under the pointer
+
   const std::string& BookDados() const { return bookDados_; }
   const std::string& TagHostLivro() const { return tagHost_; }
 
  private:
   class Ouvinte;
   bool IBOVMarcado() const;
+  bool BoletaMarcada() const;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
 
   frmGraphic1& j_;
   QFrame* fraBook_;
   QLabel* picBOOK_ = nullptr;
+  QWidget* picBookAba_ = nullptr;
+  QTimer* TimerBookAba_ = nullptr;
+  std::string tagAba_ = "1";          // the selected tab
+  std::string tagTimerBookAba_ = "0"; // hover stamp; "0": no pointer over the strip
+  int PosX = 0, PosY = 0;
   QImage imagem_;
   QTimer* TimerBook_ = nullptr;
   QTimer* TimerBookOculto_ = nullptr;

@@ -4,11 +4,11 @@ whose search starts the RSS reader (the stand-in zqrss.exe in the program
 folder), and the bar shows the stand-in's three headlines for IBOV; the
 choice is kept, and the bar's close image hides it again; the BOOK toggle
 on IBOV, an index without a book, turns the panel to the index movers report
-of "/site/ibov.asp"."""
+of "/site/ibov.asp"; its tabs "Book" and "Comp IBOV" switch the view."""
 import os
 import shutil
 
-from quorvex_e2e import escolhe_menu, espera
+from quorvex_e2e import abre_simbolo, escolhe_menu, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -21,7 +21,8 @@ ROTEIRO = """/cotacoes/hora2.asp 200 20240628
 def entra(s):
     base = s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
     # The signal-rental service's web host is the stand-in too.
-    s.grava_config("Servidores", "HostAluguelWeb", base.removeprefix("http://"))
+    for host in ("HostAluguelWeb", "HostLivro1", "HostLivro2"):
+        s.grava_config("Servidores", host, base.removeprefix("http://"))
     s.inicia()
     s.espera_janela("^Quorvex$", 60)
     s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
@@ -85,3 +86,21 @@ def cenario(s):
             return ok
         espera(pintado, 30, "o relatório pintado no painel")
         s.captura_janela(janela, "livro_ibov_janela")
+    with s.passo("as abas do painel: Book mostra o aviso do livro, Comp IBOV o relatório de novo"):
+        abas = s.espera_controle(nome="picBookAba", na_tela=True)
+
+        def clica_aba(x):
+            s.aponta(abas.x + int(abas.largura * x / 122), abas.y + abas.altura * 3 // 4)
+            s.xdotool("click", "1")
+        # On a symbol with a book the panel stays on the book; IBOV has none
+        # and turns back to the report by itself, so the book tab is tried on
+        # PETR4.
+        abre_simbolo(s, janela, "PETR4")
+        s.espera_janela(r"^PETR4 \(D\)", 30)
+        clica_aba(20)
+        s.espera_controle(nome="lblLivroIndisponivel", na_tela=True, tempo=10)
+        espera(lambda: not s.procura(nome="picBOOK", na_tela=True), 10, "o relatório sair do painel")
+        # The book is asked of the two book hosts in turn.
+        espera(lambda: any("/b/?A=PETR4&B=RT&C=" in p for p in s.pedidos_servico()), 15, "o pedido do livro")
+        clica_aba(60)
+        s.espera_controle(nome="picBOOK", na_tela=True, tempo=15)
