@@ -10,6 +10,7 @@
 #include "feeds/janela_w.h"
 #include "feeds/ligacao_w.h"
 #include "feeds/livro_ofertas.h"
+#include "feeds/pintor_livro.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
@@ -306,13 +307,19 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
       // The message and the session's end run after the socket event.
       QTimer::singleShot(0, this, [this] { QuedaDaSessao(); });
       return;
-    case TipoCargaLivro::Mensagem:
-      // Kept for the book painters, which repaint the last message.
-      if (j_.Servicos().menus.MarcaItem("mnuBolClick", -1))
-        emPeDados_ = c.mensagem;
-      else
-        bookDados_ = c.mensagem;
+    case TipoCargaLivro::Mensagem: {
+      // To the book painters, which repaint the last message.
+      std::string mensagem = c.mensagem;
+      auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+      if (BoletaMarcada()) {
+        emPeDados_ = mensagem;
+        if (pintor) pintor->EmPe(SessaoAtual().NumJanela, mensagem);
+      } else {
+        bookDados_ = mensagem;
+        if (pintor) pintor->DesenhaLivro(SessaoAtual().NumJanela, mensagem);
+      }
       return;
+    }
   }
 }
 

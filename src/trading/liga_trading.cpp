@@ -1,5 +1,7 @@
 #include "trading/liga_trading.h"
 
+#include "trading/frm_book_aba.h"
+
 #include "chart/pintura/passos_pintura.h"
 #include "trading/ordens_grafico.h"
 
@@ -15,6 +17,9 @@ class PassoOrdensGrafico : public PassoPintura {
 
 }  // namespace
 
-void LigaTrading(Registro& r) { r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico); }
+void LigaTrading(Registro& r) {
+  r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico);
+  r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0);
+}
 
 }  // namespace qv
