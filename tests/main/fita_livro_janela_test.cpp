@@ -1,0 +1,122 @@
+// The ticker tape and the order-book stream in chart window 1 of the program
+// as its composition root builds it: the tape shown at the first start and
+// moved by the housekeeping tick, its menu item hiding it; the book asked of
+// the two book hosts in turn (stand-ins), its messages handed to the book
+// painters, and "Desconectado" taking the session off-line with its message.
+#include "app/janelas_grafico.h"
+#include "chart/carga_teste.h"
+#include "chart/janela/frm_graphic1.h"
+#include "common/chaves_config.h"
+#include "common/monitores_qt.h"
+#include "common/servico_acoes.h"
+#include "common/sessao.h"
+#include "feeds/pintor_livro.h"
+#include "main/raiz_borvel.h"
+#include "menus/despacho_menus.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/dialogos_roteiro.h"
+#include "servidor_web/servidor_web_teste.h"
+#include "support/espera_eventos.h"
+#include "trading/frm_book_aba.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using teste::AguardaEventos;
+
+class FitaLivroJanela : public testing::Test {
+ protected:
+  void SetUp() override {
+    amb_.GravaDias("IBOV", teste::GeraHistorico(7, 400));
+    SessaoAtual().ModoTeste = "Teste";
+    SessaoAtual().NumJanela = 1;
+    raiz_ = MontaRaizBorvel(&dialogos_);
+    raiz_->Janelas().CriaJanela1();
+    j_ = JanGrafSeExiste(1);
+    ASSERT_TRUE(j_);
+    ASSERT_TRUE(AguardaEventos([this] { return j_->Coordenacao() && j_->Coordenacao()->Inicio().InicioConcluido; }));
+  }
+  void TearDown() override {
+    delete JanGrafSeExiste(1);
+    AcoesDoProcesso().ExecutaAteTerminar(teste::RelogioDaMaquina(), 5000);
+    raiz_.reset();
+    SessaoAtual() = Sessao{};
+  }
+  QWidget* Controle(const char* nome) const { return j_->findChild<QWidget*>(nome); }
+
+  DialogosRoteiro dialogos_;
+  teste::AmbienteCarga amb_;
+  std::unique_ptr<RaizBorvel> raiz_;
+  frmGraphic1* j_ = nullptr;
+};
+
+TEST_F(FitaLivroJanela, FitaNaPrimeiraPartidaAndaEObedeceAoMenu) {
+  QWidget* ti = Controle("Ti");
+  auto* rtb = j_->findChild<QLabel*>("rtbTi");
+  ASSERT_TRUE(ti && rtb);
+  EXPECT_TRUE(ti->isVisibleTo(j_));
+  EXPECT_TRUE(Marcado("mnuArquivo", 22));
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoPref, "Ticker-1"), "True");
+  EXPECT_TRUE(rtb->text().contains("IBOVESPA - Cotações de")) << rtb->text().toStdString();
+  EXPECT_TRUE(rtb->text().contains("IBOV  ")) << rtb->text().toStdString();
+  // Each housekeeping tick moves the text 50 twips to the left.
+  const int x0 = rtb->x();
+  for (int i = 0; i < 9; ++i) j_->TimerTi_Timer();
+  EXPECT_NEAR(rtb->x(), x0 - PixelsDeTwips(450), 1);
+  ClicaMenu("mnuArquivo", 22);
+  EXPECT_FALSE(ti->isVisibleTo(j_));
+  EXPECT_EQ(LeConfig(kAplicacao, kSecaoPref, "Ticker-1"), "False");
+  // Hidden, it stands still.
+  const int x1 = rtb->x();
+  j_->TimerTi_Timer();
+  EXPECT_EQ(rtb->x(), x1);
+}
+
+TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
+  teste::ServidorWebTeste livro1, livro2;
+  GravaConfig(kAplicacao, kSecaoServidores, "HostLivro1", "127.0.0.1:" + std::to_string(livro1.Porta()));
+  GravaConfig(kAplicacao, kSecaoServidores, "HostLivro2", "127.0.0.1:" + std::to_string(livro2.Porta()));
+  teste::RespostaRoteiro livro;
+  livro.corpo = "@B@BOOK|PETR4|32,45";
+  livro2.Responde("/b/", livro);
+  teste::RespostaRoteiro outro;
+  outro.corpo = "@B@TTB|1@B@2";
+  livro1.Responde("/b/", outro);
+  amb_.GravaDias("PETR4", teste::GeraHistorico(11, 300));
+  j_->AbreNoTicker("PETR4");
+  ASSERT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }));
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().TokenSessao = "TK";
+  j_->findChild<QToolButton*>("picVerBook")->click();
+  auto* pintor = dynamic_cast<frmBookAba*>(raiz_->Servicos().Extensao<PintorLivro>(kPintorLivro));
+  ASSERT_TRUE(pintor);
+  ASSERT_TRUE(AguardaEventos([&] { return pintor->BookDados(1) == "BOOK|PETR4|32,45"; }, 10000));
+  ASSERT_TRUE(AguardaEventos([&] { return pintor->BookDados(1) == "TTB|1@B@2"; }, 10000));
+  // The second host first, then the first, one request after the other.
+  const auto pedidos2 = livro2.Requisicoes();
+  ASSERT_FALSE(pedidos2.empty());
+  EXPECT_EQ(pedidos2[0].alvo, "http://127.0.0.1:" + std::to_string(livro2.Porta()) + "/b/?A=PETR4&B=RT&C=TK&D=G");
+  EXPECT_FALSE(livro1.Requisicoes().empty());
+
+  // The service ends the session: its message, then off-line.
+  teste::RespostaRoteiro fim;
+  fim.corpo = "@B@Desconectado";
+  livro1.Responde("/b/", fim);
+  livro2.Responde("/b/", fim);
+  ASSERT_TRUE(AguardaEventos([this] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
+  EXPECT_TRUE(SessaoAtual().TokenSessao.empty());
+  bool avisou = false;
+  for (const auto& m : dialogos_.Mostrados())
+    avisou = avisou || (m.texto == "A sua sessão foi desconectada." && m.titulo == "Sessão desconectada");
+  EXPECT_TRUE(avisou);
+}
+
+}  // namespace
+}  // namespace qv
