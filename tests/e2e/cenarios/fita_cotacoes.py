@@ -1,7 +1,8 @@
 """The ticker tape runs: at the first start (no saved choice) the chart shows
 the tape of "Ibovespa" built off-line from the local closes, its text moving
-right to left; the File menu's "Ticker de Cotações" hides it (and the choice
-is kept), the toolbar's "ticker" button shows it again."""
+right to left; its right button offers the lists; the File menu's "Ticker de
+Cotações" hides it (and the choice is kept), the toolbar's "ticker" button
+shows it again."""
 import re
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
@@ -26,6 +27,12 @@ def cenario(s):
         inicio = esquerda(s)
         espera(lambda: (esquerda(s) or inicio) < inicio - 20, 15, "a fita andar para a esquerda")
         s.captura_janela(janela, "fita_correndo")
+    with s.passo("o botão direito na fita abre a lista das fitas"):
+        faixa = s.procura(nome="Ti", na_tela=True)[0]
+        s.clica(faixa, botao=3)
+        s.espera_controle(nome="mnuI0", classe="QAction", texto="Ibovespa", tempo=10)
+        s.tecla("Escape")
+        espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
     with s.passo("Arquivo > Ticker de Cotações esconde a fita"):
         escolhe_menu(s, janela, 0, "mnuArquivo22")
         espera(lambda: not s.procura(nome="Ti", na_tela=True), 10, "a fita sumir")
