@@ -829,6 +829,21 @@ def abre_offline(s, pelo_comando=True):
     return janela
 
 
+def digita_login(s, cpf, senha, login="^Login - Quorvex$"):
+    """In the open login window: the CPF, Enter, the password the service
+    then asks for, Enter; waits for the login window to close."""
+    s.clica(nome="txtLogin", titulo=login)
+    s.espera_foco(nome="txtLogin")
+    s.digita(cpf)
+    s.tecla("Return")
+    s.espera_controle(nome="txtSenha", titulo=login, na_tela=True)
+    s.clica(nome="txtSenha", titulo=login)
+    s.espera_foco(nome="txtSenha")
+    s.digita(senha)
+    s.tecla("Return")
+    s.espera_sem_janela(login, 20)
+
+
 def responde(s, titulo, valor, espera_fechar=True):
     """Replaces the proposed value of the input box titled `titulo` and
     confirms it; waits for the box to close unless a refusal is expected to

@@ -8,7 +8,7 @@ of "/site/ibov.asp"; its tabs "Book" and "Comp IBOV" switch the view."""
 import os
 import shutil
 
-from quorvex_e2e import abre_simbolo, escolhe_menu, espera
+from quorvex_e2e import abre_simbolo, digita_login, escolhe_menu, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -27,16 +27,7 @@ def entra(s):
     s.espera_janela("^Quorvex$", 60)
     s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
     s.espera_janela(LOGIN, 20)
-    s.clica(nome="txtLogin", titulo=LOGIN)
-    s.espera_foco(nome="txtLogin")
-    s.digita(CPF)
-    s.tecla("Return")
-    s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-    s.clica(nome="txtSenha", titulo=LOGIN)
-    s.espera_foco(nome="txtSenha")
-    s.digita("abc123")
-    s.tecla("Return")
-    s.espera_sem_janela(LOGIN, 20)
+    digita_login(s, CPF, "abc123", LOGIN)
     janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
     s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
     return janela
