@@ -16,14 +16,6 @@ std::string AplicacaoFila() { return "ApoioZQ-" + std::to_string(SessaoAtual().N
 
 bool TemHttp(const std::string& texto) { return Minusculas(texto).find("http") != std::string::npos; }
 
-ClienteHttpBruto::Limites LimitesWW() {
-  ClienteHttpBruto::Limites l;
-  l.msConexao = 5000;
-  l.msSilencio = 15000;
-  l.maxBytes = static_cast<size_t>(kBytesMaximosResposta) + 4096;
-  return l;
-}
-
 }  // namespace
 
 std::string DataHoraTexto(const DataHora& d) {
@@ -33,8 +25,19 @@ std::string DataHoraTexto(const DataHora& d) {
   return texto;
 }
 
+ClienteHttpBruto::Limites FilaPedidos::LimitesWW() {
+  ClienteHttpBruto::Limites l;
+  l.msConexao = 5000;
+  l.msSilencio = 15000;
+  l.maxBytes = static_cast<size_t>(kBytesMaximosResposta) + 4096;
+  return l;
+}
+
 FilaPedidos::FilaPedidos(const Relogio& relogio, LampadaConexao* lampada)
-    : relogio_(relogio), lampada_(lampada), ww_(*this, LimitesWW()) {}
+    : FilaPedidos(relogio, lampada, LimitesWW()) {}
+
+FilaPedidos::FilaPedidos(const Relogio& relogio, LampadaConexao* lampada, ClienteHttpBruto::Limites limites)
+    : relogio_(relogio), lampada_(lampada), ww_(*this, limites) {}
 
 void FilaPedidos::FazFila(const std::string& url) {
   if (!TemHttp(url)) return;

@@ -33,6 +33,9 @@ class FilaPedidos : private ClienteHttpBruto::Ouvinte {
  public:
   // `lampada`: chart window 1's lamp, null where there is none.
   FilaPedidos(const Relogio& relogio, LampadaConexao* lampada);
+  FilaPedidos(const Relogio& relogio, LampadaConexao* lampada, ClienteHttpBruto::Limites limites);
+  // Connect 5 s, silence 15 s, a reply the cache can hold.
+  static ClienteHttpBruto::Limites LimitesWW();
 
   // Appends the URL to the queue; a text without "http" (any case) writes
   // nothing. The append after entry 1001 empties the queue (pending entries

@@ -13,6 +13,7 @@ class LigacoesAoVivo : public ServicoLigacoesJanela {
   TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) override;
   // The hidden window's intraday socket and builder.
   ViaIntraday& Intraday() override;
+  void FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) override;
 };
 
 }  // namespace qv

@@ -216,6 +216,39 @@ TEST_F(FilaPedidosTeste, FalhaRegistraAcendeVermelhoEsperaEVolta) {
   EXPECT_EQ(fila.Recuo().EsperaMs(), 1000);
 }
 
+// A server that answers nothing, and one that sends more than the socket
+// holds: each takes the failure road, the cache keeps its reply, and the
+// next entry is fetched once the wait is over.
+TEST_F(FilaPedidosTeste, SilencioERespostaGrandeDemaisFalham) {
+  ClienteHttpBruto::Limites curtos = FilaPedidos::LimitesWW();
+  curtos.msSilencio = 300;
+  curtos.maxBytes = 1000;
+  RespostaRoteiro muda = FpResposta(200, "tarde demais");
+  muda.atrasoMs = 5000;
+  RespostaRoteiro grande = FpResposta(200, std::string(5000, 'x'));
+  servidor_.Responde("/lenta.asp", muda);
+  servidor_.Responde("/grande.asp", grande);
+  servidor_.Responde("/boa.asp", FpResposta(200, "boa"));
+  const std::string lenta = servidor_.Base() + "/lenta.asp", enorme = servidor_.Base() + "/grande.asp";
+  GravaRespostaCache(lenta, "antiga", relogio_);
+  FilaPedidos fila(relogio_, &lampada_, curtos);
+  fila.FazFila(lenta);
+  fila.FazFila(enorme);
+  fila.FazFila(servidor_.Base() + "/boa.asp");
+  Bombeia(fila);
+  EXPECT_EQ(lampada_.cor, "vermelha");
+  EXPECT_EQ(LeRespostaCache(lenta, relogio_), "antiga");
+  EXPECT_NE(LeConfig("ApoioZQ-0", "Erro", "Erro-WW-3"), "");
+  relogio_.DefineTique(relogio_.Tique() + static_cast<uint64_t>(fila.Recuo().EsperaMs()));
+  Bombeia(fila);
+  EXPECT_EQ(LeRespostaCache(enorme, relogio_), "");
+  relogio_.DefineTique(relogio_.Tique() + static_cast<uint64_t>(fila.Recuo().EsperaMs()));
+  Bombeia(fila);
+  EXPECT_EQ(LeRespostaCache(servidor_.Base() + "/boa.asp", relogio_), "boa");
+  EXPECT_EQ(lampada_.cor, "verde");
+  servidor_.LiberaAtrasos();
+}
+
 TEST(CacheRespostas, LimitesDeIdadeTamanhoEContagem) {
   teste::PastaTemporaria pasta;
   RelogioFixo relogio;

@@ -9,6 +9,7 @@
 // and "/login/senha2.asp".
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
+#include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/servidor_web_teste.h"
 
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
   login.Instala(servidor);
+  // The quote pages answer from files of the folder the server runs in.
+  qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
+  cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {

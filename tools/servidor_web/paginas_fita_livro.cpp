@@ -59,13 +59,6 @@ void PaginasFitaLivro::Instala(ServidorWebTeste& servidor) {
   const std::string data = dataTicker;
   servidor.RespondeCom("/cotacoes/ind/ticker.asp", [data](const RequisicaoRecebida& r) { return Ticker(r, data); });
   servidor.RespondeCom("/ind/ticker.asp", [data](const RequisicaoRecebida& r) { return Ticker(r, data); });
-  // The quote URL template, on this server: the ticker page is looked for
-  // beside it.
-  servidor.RespondeCom("/qmv6.asp", [](const RequisicaoRecebida& r) {
-    RespostaRoteiro resposta;
-    resposta.corpo = "http://" + r.host + "/cotacoes/cotacaov6.asp?Papel=[QM]";
-    return resposta;
-  });
   servidor.RespondeCom("/noticias/rss.asp", [](const RequisicaoRecebida& r) { return Noticias(r); });
   servidor.RespondeCom("/site/ibov.asp", [](const RequisicaoRecebida&) { return Ibov(); });
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in pages of the live links' second half: the quote URL template
-// "/qmv6.asp" (pointing at this server), the ticker page
-// "ind/ticker.asp", the news feed "/noticias/rss.asp" that the stand-in RSS
+// Stand-in pages of the live links' second half: the ticker page
+// "ind/ticker.asp" (beside the quote page of paginas_cotacoes), the news feed "/noticias/rss.asp" that the stand-in RSS
 // reader reads, and the index movers report "/site/ibov.asp" (the page of
 // tests/feeds/data/ibov.asp). Written as the program's readers expect them.
 #include <string>

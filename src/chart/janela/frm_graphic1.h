@@ -306,6 +306,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   friend class VisaoDaJanela;
   friend class PinturaDaJanela;
   friend class AtualizacaoDaJanela;
+  friend class AoVivoDaJanela;
   friend class EstudosNaJanela;
   friend class LayoutDoGrafico;
   std::unique_ptr<JanelaCoordenada> CriaCoordenada();
@@ -393,6 +394,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   VisaoDaJanela visao_{*this};
   PinturaDaJanela pinturaJanela_{*this};
   AtualizacaoDaJanela atualizacaoJanela_{*this};
+  AoVivoDaJanela aoVivo_{*this};
   LblIntDaJanela servicosLblInt_{*this};
   EstudosNaJanela estudosJanela_{*this};
   QRect retanguloNormal_;

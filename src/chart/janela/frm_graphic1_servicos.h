@@ -135,6 +135,32 @@ class AtualizacaoDaJanela : public ServicosAtualizacao {
   frmGraphic1& j_;
 };
 
+// The window as the live quote on its last bar reads and writes it.
+class AoVivoDaJanela : public JanelaAoVivo {
+ public:
+  explicit AoVivoDaJanela(frmGraphic1& j) : j_(j) {}
+  SerieBarras& Serie() override;
+  int Cf() const override;
+  void DefineCf(int cf) override;
+  std::string SimboloChave() const override;
+  char Periodo() const override;
+  std::string Intervalo() const override;
+  std::string Titulo() const override;
+  std::string BasePeriodo() const override;
+  bool DolarUlt() const override;
+  bool Cursor() const override;
+  EstadoAtualizacao& Leituras() override;
+  void ReiniciaTimerQM(int ms) override;
+  void AtualizaCotacao() override;
+  void MaxMin() override;
+  void AplicaZoomQM() override;
+  void DesenhaUltimoPreco() override;
+  const Relogio& RelogioJanela() const override;
+
+ private:
+  frmGraphic1& j_;
+};
+
 // The interval label's click: the symbol finder over this window.
 class LblIntDaJanela : public ServicosLblInt {
  public:

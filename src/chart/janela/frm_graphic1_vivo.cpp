@@ -50,10 +50,12 @@ void frmGraphic1::TimerQM_Timer() {
   if (!t.roda) return;
   if (TimerQM->interval() != t.intervalo) TimerQM->setInterval(t.intervalo);
   if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
-  // The feeder's record on the newest bar between full updates belongs to
-  // the live feeds (FazQM); until they exist the full update alone brings
-  // new quotes in.
   atualizacao_->tagTimerQM = t.tag;
+  // The feeder's record on the newest bar between full updates.
+  if (!t.registroFazQM.empty()) {
+    servicos_.ligacoes.FazQM(aoVivo_, t.registroFazQM, t.intradayFazQM);
+    estado_.legendaQM = atualizacao_->legendaQM;
+  }
   if (t.atualiza) AtualizaCotacaoJanela();
 }
 

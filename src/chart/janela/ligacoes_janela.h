@@ -6,8 +6,38 @@
 
 namespace qv {
 
+class Relogio;
+class SerieBarras;
 class ViaIntraday;
 struct ContextoPintura;
+struct EstadoAtualizacao;
+
+// What the live quote on the last bar reads and writes of its chart window.
+class JanelaAoVivo {
+ public:
+  virtual ~JanelaAoVivo() = default;
+  virtual SerieBarras& Serie() = 0;
+  virtual int Cf() const = 0;
+  virtual void DefineCf(int cf) = 0;
+  virtual std::string SimboloChave() const = 0;  // the ticker box's tag, "$" included
+  virtual char Periodo() const = 0;              // first letter of the period box
+  virtual std::string Intervalo() const = 0;     // the interval box's text (minutes)
+  virtual std::string Titulo() const = 0;        // lblTit
+  // The last bar as loaded for a weekly or monthly chart (dd-mm-yy/open/
+  // close/high/low/trades/quantity/money); empty when not kept.
+  virtual std::string BasePeriodo() const = 0;
+  virtual bool DolarUlt() const = 0;             // mnuDolarUlt
+  virtual bool Cursor() const = 0;               // chkCursor: the data line follows the crosshair
+  // The readouts (data line, last-quote label, box and lamp colours) and
+  // the tag of TimerQM.
+  virtual EstadoAtualizacao& Leituras() = 0;
+  virtual void ReiniciaTimerQM(int ms) = 0;      // interval set, switched off and on
+  virtual void AtualizaCotacao() = 0;            // the full live update
+  virtual void MaxMin() = 0;                     // rescale and repaint the whole chart
+  virtual void AplicaZoomQM() = 0;               // the zoom box's Enter with its "QM" tag
+  virtual void DesenhaUltimoPreco() = 0;         // the last bar and its price shown anew
+  virtual const Relogio& RelogioJanela() const = 0;
+};
 
 // What TimerQM reads at a tick.
 struct EntradaTiqueQM {
@@ -44,6 +74,8 @@ class ServicoLigacoesJanela {
   // the last bar, whether the full update runs now.
   virtual TiqueQM TiqueTimerQM(const EntradaTiqueQM& e) = 0;
   virtual ViaIntraday& Intraday() = 0;
+  // FazQM: the live quote record applied to the window's last bar.
+  virtual void FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) = 0;
 };
 
 }  // namespace qv
