@@ -20,7 +20,11 @@
 #include "support/espera_eventos.h"
 #include "trading/frm_book_aba.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,6 +81,34 @@ TEST_F(FitaLivroJanela, FitaNaPrimeiraPartidaAndaEObedeceAoMenu) {
   const int x1 = rtb->x();
   j_->TimerTi_Timer();
   EXPECT_EQ(rtb->x(), x1);
+}
+
+TEST_F(FitaLivroJanela, DuploCliqueNaFitaAbreOSimboloSobOPonteiro) {
+  // The same days as IBOV: the tape shows only members of the newest IBOV day.
+  amb_.GravaDias("PETR4", teste::GeraHistorico(7, 400));
+  std::string vazio;
+  j_->MontaTi(vazio);
+  QWidget* ti = Controle("Ti");
+  auto* rtb = j_->findChild<QLabel*>("rtbTi");
+  ASSERT_TRUE(rtb->text().contains("PETR4  ")) << rtb->text().toStdString();
+  // The plain text as the strip measures it: the pointer on the P of PETR4.
+  const QString simples = QTextDocumentFragment::fromHtml(rtb->text()).toPlainText();
+  const int antes = QFontMetrics(rtb->font()).horizontalAdvance(simples.left(simples.indexOf("PETR4")));
+  const QPoint onde(rtb->mapTo(ti, QPoint(0, 0)).x() + antes + 3, ti->height() / 2);
+  ASSERT_GT(onde.x(), 0);
+  ASSERT_LT(onde.x(), ti->width());
+  QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(onde), QPointF(ti->mapToGlobal(onde)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(ti, &duplo);
+  EXPECT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }, 10000)) << j_->TagTicker;
+  // On the title's date nothing opens.
+  const int data = QFontMetrics(rtb->font()).horizontalAdvance(simples.left(simples.indexOf("Cotações de ") + 13));
+  const QPoint naData(rtb->mapTo(ti, QPoint(0, 0)).x() + data, ti->height() / 2);
+  QMouseEvent outro(QEvent::MouseButtonDblClick, QPointF(naData), QPointF(ti->mapToGlobal(naData)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(ti, &outro);
+  AguardaEventos([] { return false; }, 300);
+  EXPECT_EQ(j_->TagTicker, "PETR4");
 }
 
 TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
