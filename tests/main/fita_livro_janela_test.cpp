@@ -18,6 +18,11 @@
 #include "platform/dialogos_roteiro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/espera_eventos.h"
+#include "support/pasta_temporaria.h"
+#include "platform/caminhos.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include "trading/frm_book_aba.h"
 
 #include <QApplication>
@@ -109,6 +114,39 @@ TEST_F(FitaLivroJanela, DuploCliqueNaFitaAbreOSimboloSobOPonteiro) {
   QApplication::sendEvent(ti, &outro);
   AguardaEventos([] { return false; }, 300);
   EXPECT_EQ(j_->TagTicker, "PETR4");
+}
+
+TEST_F(FitaLivroJanela, CliqueNaMancheteAbreOSeuLink) {
+  // The opener records what it was asked to open.
+  const std::string registro = CaminhoPrograma("aberto.txt");
+  const std::string abridor = CaminhoPrograma("abridor.sh");
+  teste::GravaArquivo(abridor, "#!/bin/sh\necho \"$1\" > '" + registro + "'\n");
+  ::chmod(abridor.c_str(), 0755);
+  setenv("QUORVEX_XDG_OPEN", abridor.c_str(), 1);
+  GravaConfig(kAplicacao, "LeitorRSS-Result", "101.0001", "Primeira|http://n.h/a.asp?id%3d1");
+  GravaConfig(kAplicacao, "LeitorRSS-Result", "101.0002", "Segunda|http://n.h/b.asp?id%3d2%26q%3dIBOV");
+  GravaConfig(kAplicacao, "LeitorRSS-Result", "101.0003", "Terceira|ftp://n.h/c");
+  auto* lbl = j_->findChild<QLabel*>("lblNews");
+  ASSERT_TRUE(lbl);
+  struct Caso {
+    int yTwips;
+    std::string aberto;
+  } casos[] = {{300, "http://n.h/b.asp?id=2&q=IBOV"}, {150, "http://n.h/a.asp?id=1"}, {600, ""}};
+  for (const Caso& c : casos) {
+    ::unlink(registro.c_str());
+    const QPoint onde(5, PixelsDeTwips(c.yTwips));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(onde), QPointF(lbl->mapToGlobal(onde)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lbl, &solta);
+    if (c.aberto.empty()) {
+      AguardaEventos([] { return false; }, 300);
+      EXPECT_NE(::access(registro.c_str(), F_OK), 0) << c.yTwips;
+      continue;
+    }
+    ASSERT_TRUE(AguardaEventos([&] { return teste::LeArquivo(registro).size() > 1; }, 5000)) << c.yTwips;
+    EXPECT_EQ(teste::LeArquivo(registro), c.aberto + "\n");
+  }
+  unsetenv("QUORVEX_XDG_OPEN");
 }
 
 TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
