@@ -15,6 +15,9 @@
 #include "platform/armazem_config.h"
 #include "platform/relogio.h"
 #include "servidor_web/servidor_web_teste.h"
+#include "common/grafico_consultado_falso.h"
+#include "data/pega_url.h"
+#include "support/busca_minima.h"
 #include "support/espera_eventos.h"
 #include "support/pasta_temporaria.h"
 
@@ -95,17 +98,46 @@ TEST(SolvaneWTeste, DezMinutosDePerguntasEUmaLinhaGravada) {
   teste::PastaTemporaria pasta;
   teste::ServidorWebTeste srv;
   SessaoAtual() = Sessao{};
+  SessaoAtual().ModoInternet[0] = 2;
   SessaoAtual().TokenSessao = "TK";
   GravaConfig(kAplicacao, kSecaoServidores, "SiteServicoPadrao", srv.Base());
   const std::filesystem::path dados = std::filesystem::path(pasta.PastaPrograma()) / "dados";
   std::filesystem::create_directories(dados);
-  RelogioFixo relogio{DataHora{2024, 12, 19, 10, 0, 0, 0}};
+  RelogioFixo relogio{DataHora{2023, 1, 2, 10, 0, 0, 0}};
+  teste::BuscaMinima programa;
+  const ServicosBusca busca{programa, relogio};
   Solvane solvane;
+  teste::GraficoConsultadoFalso grafico{"WINJ13"};
   SolvaneW w(relogio, solvane, dados.string());
-  // Nothing asked before BuscaSolvane switched the poll on.
+  // Nothing is asked before BuscaSolvane switches the poll on.
   w.TimerSlv_Timer();
   EXPECT_FALSE(SswPedidos(srv, 1, 200));
-  (void)relogio;
+  solvane.BuscaSolvane(busca, 5, "V; PRECO", "202301021058", grafico);
+  ASSERT_TRUE(solvane.TimerSlvAtivo());
+  srv.LimpaRequisicoes();
+
+  // A data answer is held; the blank one after it commits it.
+  srv.RespondeSequencia("/login/solvane.asp", {SswCorpo("@ZUZ@a_b-c"), SswCorpo("@ZUZ@ ")});
+  w.TimerSlv_Timer();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return solvane.DadosSolvane() == "a|b_c"; }, 5000));
+  const auto pedidos = srv.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].caminho, "/login/solvane.asp");
+  EXPECT_EQ(pedidos[0].consulta.rfind("T=TK&V=", 0), 0u) << pedidos[0].consulta;
+  EXPECT_NE(pedidos[0].consulta.find("&G=1"), std::string::npos);
+  relogio.Define({2023, 1, 2, 10, 9, 59, 0});  // 599 s: still asking
+  w.TimerSlv_Timer();
+  ASSERT_TRUE(teste::AguardaEventos([&] { return solvane.DadosSolvane().empty(); }, 5000));
+  std::ifstream f(dados / "J13.slv", std::ios::binary);
+  std::stringstream linhas;
+  linhas << f.rdbuf();
+  EXPECT_EQ(linhas.str(), "a|b_c\r\n");
+
+  // After ten minutes the poll ends.
+  relogio.Define({2023, 1, 2, 10, 10, 1, 0});
+  w.TimerSlv_Timer();
+  EXPECT_FALSE(solvane.TimerSlvAtivo());
+  EXPECT_FALSE(SswPedidos(srv, 3, 200));
   SessaoAtual() = Sessao{};
 }
 
