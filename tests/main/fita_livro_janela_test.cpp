@@ -88,6 +88,26 @@ TEST_F(FitaLivroJanela, FitaNaPrimeiraPartidaAndaEObedeceAoMenu) {
   EXPECT_EQ(rtb->x(), x1);
 }
 
+TEST_F(FitaLivroJanela, ArrastarParaAFitaEAMoveComOPonteiro) {
+  QWidget* ti = Controle("Ti");
+  auto* rtb = j_->findChild<QLabel*>("rtbTi");
+  auto mouse = [&](QEvent::Type tipo, int x, Qt::MouseButtons botoes) {
+    const QPoint onde(x, ti->height() / 2);
+    QMouseEvent e(tipo, QPointF(onde), QPointF(ti->mapToGlobal(onde)), Qt::LeftButton, botoes, Qt::NoModifier);
+    QApplication::sendEvent(ti, &e);
+  };
+  ASSERT_TRUE(j_->TimerAtivo(TimerGrafico::Fita));
+  mouse(QEvent::MouseButtonPress, 100, Qt::LeftButton);
+  EXPECT_FALSE(j_->TimerAtivo(TimerGrafico::Fita)) << "a press stops the tape";
+  const int x0 = rtb->x();
+  mouse(QEvent::MouseMove, 160, Qt::LeftButton);
+  EXPECT_NEAR(rtb->x(), x0 + 60, 1);
+  mouse(QEvent::MouseMove, 130, Qt::LeftButton);
+  EXPECT_NEAR(rtb->x(), x0 + 30, 1);
+  mouse(QEvent::MouseButtonRelease, 130, Qt::NoButton);
+  EXPECT_TRUE(j_->TimerAtivo(TimerGrafico::Fita)) << "the release lets it run again";
+}
+
 TEST_F(FitaLivroJanela, DuploCliqueNaFitaAbreOSimboloSobOPonteiro) {
   // The same days as IBOV: the tape shows only members of the newest IBOV day.
   amb_.GravaDias("PETR4", teste::GeraHistorico(7, 400));
@@ -186,6 +206,26 @@ TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
   for (const auto& m : dialogos_.Mostrados())
     avisou = avisou || (m.texto == "A sua sessão foi desconectada." && m.titulo == "Sessão desconectada");
   EXPECT_TRUE(avisou);
+}
+
+TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {
+  teste::ServidorWebTeste livro;
+  for (const char* h : {"HostLivro1", "HostLivro2"})
+    GravaConfig(kAplicacao, kSecaoServidores, h, "127.0.0.1:" + std::to_string(livro.Porta()));
+  teste::RespostaRoteiro fim;
+  fim.corpo = "@B@Desconectado";
+  livro.Responde("/b/", fim);
+  amb_.GravaDias("PETR4", teste::GeraHistorico(11, 300));
+  j_->AbreNoTicker("PETR4");
+  ASSERT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }));
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().TokenSessao = "TK";
+  SessaoAtual().NumJanela = 2;
+  const size_t caixas = dialogos_.Mostrados().size();
+  j_->findChild<QToolButton*>("picVerBook")->click();
+  ASSERT_TRUE(AguardaEventos([this] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
+  for (size_t i = caixas; i < dialogos_.Mostrados().size(); ++i)
+    EXPECT_NE(dialogos_.Mostrados()[i].titulo, "Sessão desconectada");
 }
 
 }  // namespace
