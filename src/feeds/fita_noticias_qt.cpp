@@ -220,8 +220,13 @@ void FitaNoticiasQt::MontaTi(std::string& Retorno) {
   if (Online() && FitaMostrada()) {
     if (s.SiteQM2.empty()) BuscaSiteQM(j_.Servicos().Busca());
     if (Retorno.empty()) {
+      // A fetch that waits runs the window's timers meanwhile: their builds
+      // leave the page to this one.
+      if (buscando_) return;
+      buscando_ = true;
       std::string resposta =
           PegaURL(j_.Servicos().Busca(), UrlTicker(s.SiteQM2, lista.nome, lista.membros, s.Log_CPF), "1", false);
+      buscando_ = false;
       // An empty answer: the queue fetches the page meanwhile and a later
       // build finds it; the pointer stays busy until then.
       if (!resposta.empty()) {

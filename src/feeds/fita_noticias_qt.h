@@ -92,6 +92,7 @@ class FitaNoticiasQt : public QObject, public FitaNoticiasJanela, public Auxilia
   int esquerda_ = 0;       // rtbTi's left edge, twips (negative once it runs out left)
   int largura_ = 0;        // rtbTi's width, twips
   double ancora_ = 0;      // the drag anchor, twips
+  bool buscando_ = false;  // the ticker page is being fetched
 };
 
 // Registers the tape and the news bar of every chart window.
