@@ -10,6 +10,7 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "platform/textos.h"
 #include "feeds/monta_barras_intra.h"
 
 #include <cmath>
@@ -22,11 +23,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kUltCot = "\xC3\x9Alt Cot: ";
-
-std::string Substitui(std::string t, std::string_view de, std::string_view para) {
-  for (size_t p = 0; (p = t.find(de, p)) != std::string::npos; p += para.size()) t.replace(p, de.size(), para);
-  return t;
-}
 
 std::string Amd(std::string_view data) { return DataParaAMD(data).value_or(std::string(data)); }
 
@@ -168,19 +164,7 @@ void MontaLeitura(JanelaAoVivo& j, const LeituraQM& l) {
   j.Leituras().txtDados = linha;
 }
 
-void MarcaUltCot(JanelaAoVivo& j, const std::string& t) {
-  EstadoAtualizacao& e = j.Leituras();
-  const std::string legenda = kUltCot + t;
-  if (e.legendaQM != legenda) {
-    e.corQM = kCorAmarela;
-    e.corUlt = kCorAmarela;
-    e.corON = kCorVerde;
-  } else {
-    e.corQM = kCorCinzaClaro;
-    e.corUlt = kCorBranca;
-  }
-  e.legendaQM = legenda;
-}
+void MarcaUltCot(JanelaAoVivo& j, const std::string& t) { MarcaLegenda(j.Leituras(), kUltCot + t); }
 
 void SuspendeUltCot(JanelaAoVivo& j) {
   EstadoAtualizacao& e = j.Leituras();
@@ -232,6 +216,9 @@ void FazQM(JanelaAoVivo& j, const std::string& cotDia, bool intraday) {
   if (Maiusculas(campo[0]) != Maiusculas(Substitui(chave, "$", ""))) return;
 
   // 4: the breakout of an intraday bar brings the full update forward.
+  // A formula's negative value travels with "m" for its minus.
+  for (size_t k : {1, 3, 4, 5})
+    if (!campo[k].empty() && campo[k][0] == 'm') campo[k][0] = '-';
   const auto ultimoLido = Numero(campo[1]);
   if (!ultimoLido) return;
   const char periodo = j.Periodo();

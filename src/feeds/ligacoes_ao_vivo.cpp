@@ -3,7 +3,12 @@
 #include "feeds/faz_qm.h"
 #include "feeds/janela_w.h"
 #include "feeds/via_intraday_w.h"
+#include "feeds/texto3.h"
 #include "feeds/timer_qm.h"
+#include "common/chaves_config.h"
+#include "common/sessao.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
 #include "feeds/ultimo_preco.h"
 
 namespace qv {
@@ -12,6 +17,13 @@ ViaIntraday& LigacoesAoVivo::Intraday() { return w().Intraday(); }
 
 void LigacoesAoVivo::FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) {
   qv::FazQM(j, registro, intraday);
+}
+
+std::string LigacoesAoVivo::Texto3(JanelaAoVivo& j) {
+  return qv::Texto3(
+      ListaConfig(kAplicacao, kSecaoGrafAbertPapel), SessaoAtual().NumJanela,
+      [](const std::string& simbolo) { return LeConfig(kAplicacao, kSecaoFeeder, simbolo); },
+      FormulaDoTitulo(j.Titulo()), [&j](const std::string& texto) { return j.AvaliaFormula(texto); });
 }
 
 void LigacoesAoVivo::DesenhaUltimoPreco(ContextoPintura& c) { qv::DesenhaUltimoPreco(c); }

@@ -14,6 +14,7 @@ class LigacoesAoVivo : public ServicoLigacoesJanela {
   // The hidden window's intraday socket and builder.
   ViaIntraday& Intraday() override;
   void FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) override;
+  std::string Texto3(JanelaAoVivo& j) override;
 };
 
 }  // namespace qv

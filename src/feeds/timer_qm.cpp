@@ -44,6 +44,8 @@ TiqueQM DecideTiqueQM(const EntradaTiqueQM& e) {
       if (e.periodo == 'I' || registro.find("FORMULA-") == std::string::npos) {
         t.registroFazQM = registro;
         t.intradayFazQM = e.periodo == 'I';
+      } else {
+        t.formula = true;
       }
       if (idade > 30) return atualiza();
     }

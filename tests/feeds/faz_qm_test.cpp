@@ -47,6 +47,7 @@ class FqJanela : public JanelaAoVivo {
   void AplicaZoomQM() override { pedidos.push_back("zoom"); }
   void DesenhaUltimoPreco() override { pedidos.push_back("marcador"); }
   const Relogio& RelogioJanela() const override { return relogio; }
+  double AvaliaFormula(const std::string&) override { return 0; }
 
   void Barra1(const std::string& data, double a, double mx, double mn, double f) {
     Barra b;

@@ -99,10 +99,12 @@ TEST(TimerQM, TheFeedersRecord) {
   e.simbolo = "FORMULA";
   e.registroFeeder = "FORMULA-10-0-1";
   EXPECT_EQ(DecideTiqueQM(e).registroFazQM, "") << "a formula's record is composed elsewhere";
+  EXPECT_TRUE(DecideTiqueQM(e).formula) << "by Texto3, for the last-bar update";
   e.periodo = 'I';
   t = DecideTiqueQM(e);
   EXPECT_EQ(t.registroFazQM, "FORMULA-10-0-1");
   EXPECT_TRUE(t.intradayFazQM);
+  EXPECT_FALSE(t.formula);
 }
 
 TEST(TimerQM, NothingWhileTheSimulatorHoldsTheCharts) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "chart/carga/serie_barras.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "platform/canvas_gravador.h"
+#include "support/relogio_teste.h"
 
 namespace qv {
 namespace {
@@ -129,6 +135,64 @@ TEST(Marcador, CasosDaEscalaDoTipoEDasCores) {
     c.ajusta(e);
     c.confere(e, CalculaMarcador(e));
   }
+}
+
+// The marker of a paint on a recording canvas: the body, the shadow and the
+// price box where the formulas put them, and nothing repainted besides.
+TEST(Marcador, DesenhaPelaTelaGravada) {
+  JanelaPintura janela{teste::RelogioDaMaquina()};
+  SerieBarras& serie = janela.grafico.serie;
+  const double barras[3][4] = {{21, 23, 20, 22}, {22, 25, 21, 23}, {24, 28, 22, 26}};  // open, high, low, close
+  for (int i = 0; i < 3; ++i) {
+    Barra b;
+    b.data = {20130710 + i, 0, FormaData::Dia};
+    b.abert = barras[i][0];
+    b.max = barras[i][1];
+    b.min = barras[i][2];
+    b.fech = barras[i][3];
+    ASSERT_TRUE(serie.Acrescenta(b));
+  }
+  janela.grafico.zoom = "3";
+  CanvasGravador P;
+  P.DefineEscala(-1, 111, 112, -121);
+  ContextoPintura c(janela, P);
+  c.visao.Co = 0;
+  c.visao.Cf = 3;
+  c.visao.Dias = 3;
+  c.visao.Maximo = 30;
+  c.visao.Minimo = 20;
+  c.xAb = {0, 21, 22, 24};
+  c.xMa = {0, 23, 25, 28};
+  c.xMI = {0, 20, 21, 22};
+  c.xFe = {0, 22, 23, 26};
+  DesenhaUltimoPreco(c);
+
+  const double s = 100.0 / 3, w = s * 0.6, fator = 100.0 / 10;
+  const double x = (3 - 0) * s + 0.332 * w;  // the zoom equals n: slot Cf - Co
+  auto y = [&](double v) { return 10 + fator * (v - 20); };
+  auto n4 = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", v);
+    std::string t = b;
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+    return t;
+  };
+  const std::vector<std::string>& chamadas = P.Chamadas();
+  auto tem = [&](const std::string& inicio) {
+    for (const std::string& ch : chamadas)
+      if (ch.rfind(inicio, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(tem("Caixa(" + n4(x) + "," + n4(y(26)) + "," + n4(x + w) + "," + n4(y(24)) + ","))
+      << "the rising body from the close down to the open\n" << P.Texto();
+  EXPECT_TRUE(tem("Linha(" + n4(x + w / 2) + "," + n4(y(28)) + "," + n4(x + w / 2) + "," + n4(y(22)) + ","))
+      << "the shadow from the high to the low\n" << P.Texto();
+  EXPECT_TRUE(tem("Imprime(\"26,00\")")) << P.Texto();
+  EXPECT_DOUBLE_EQ(c.visao.Fator, fator);
+  EXPECT_TRUE(janela.controles.picBarVisivel);
+  EXPECT_TRUE(janela.controles.txtUltVisivel);
+  EXPECT_FALSE(tem("Limpa(")) << "the pane is not wiped";
 }
 
 }  // namespace

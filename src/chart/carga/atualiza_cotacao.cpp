@@ -124,17 +124,6 @@ std::string TextoLegenda(std::string_view data) {
   return r;
 }
 
-void MarcaLegenda(EstadoAtualizacao& e, const std::string& legenda) {
-  if (e.legendaQM == legenda) {
-    e.corQM = kCorCinzaClaro;
-    e.corUlt = kCorBranca;
-  } else {
-    e.corQM = e.corUlt = kCorAmarela;
-    e.corON = kCorVerde;
-  }
-  e.legendaQM = legenda;
-}
-
 // ---------------------------------------------------------------------------
 
 struct Execucao {
@@ -864,6 +853,17 @@ ResultadoAtualizaCotacao AtualizaCotacao(JanelaAtualizacao& j, const ServicosAtu
   }
   x.Pausa();
   return x.v.periodo == Periodo::Intraday ? x.RodaIntraday() : x.RodaDiario();
+}
+
+void MarcaLegenda(EstadoAtualizacao& e, const std::string& legenda) {
+  if (e.legendaQM == legenda) {
+    e.corQM = kCorCinzaClaro;
+    e.corUlt = kCorBranca;
+  } else {
+    e.corQM = e.corUlt = kCorAmarela;
+    e.corON = kCorVerde;
+  }
+  e.legendaQM = legenda;
 }
 
 }  // namespace qv

@@ -59,6 +59,11 @@ struct EstadoAtualizacao {
   bool TimerTemp = false;
 };
 
+// The last-quote label takes the caption: a new one turns the label and the
+// last-price box yellow and the lamp green for one tick, the same one again
+// gives them back their light grey and white.
+void MarcaLegenda(EstadoAtualizacao& e, const std::string& legenda);
+
 // What the live update asks of its chart window.
 class ServicosAtualizacao {
  public:

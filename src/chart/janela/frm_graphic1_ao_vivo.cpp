@@ -2,6 +2,7 @@
 // live links): its series and visible range, its header's choices, its
 // readouts and the timer, and the repaints the record asks for.
 #include "chart/carga/atualiza_cotacao.h"
+#include "chart/legendas/executa_formula.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 
@@ -33,7 +34,14 @@ void AoVivoDaJanela::AplicaZoomQM() { j_.atualizacaoJanela_.AplicaZoomQM(); }
 // The price pane is painted whole into its picture, the last bar with it;
 // until its overlay is drawn on its own, the new last bar comes with a
 // repaint of the pane.
-void AoVivoDaJanela::DesenhaUltimoPreco() { j_.MaxMin(0, 0); }
+void AoVivoDaJanela::DesenhaUltimoPreco() {
+  const SerieBarras& s = j_.estado_.serie;
+  Mostrada agora{s.n(), j_.estado_.visao.Cf, s.Le(s.n())};
+  if (agora == mostrada_) return;
+  mostrada_ = agora;
+  j_.MaxMin(0, 0);
+}
 const Relogio& AoVivoDaJanela::RelogioJanela() const { return j_.servicos_.relogio; }
+double AoVivoDaJanela::AvaliaFormula(const std::string& texto) { return ExecutaFormula(j_.formulas_, texto, 0); }
 
 }  // namespace qv

@@ -156,9 +156,22 @@ class AoVivoDaJanela : public JanelaAoVivo {
   void AplicaZoomQM() override;
   void DesenhaUltimoPreco() override;
   const Relogio& RelogioJanela() const override;
+  double AvaliaFormula(const std::string& texto) override;
 
  private:
   frmGraphic1& j_;
+  // The last bar as the pane last showed it: a record that changes nothing
+  // repaints nothing.
+  struct Mostrada {
+    int n = 0, cf = 0;
+    Barra barra;
+    bool operator==(const Mostrada& o) const {
+      return n == o.n && cf == o.cf && barra.data.dia == o.barra.data.dia && barra.data.hora == o.barra.data.hora &&
+             barra.abert == o.barra.abert && barra.max == o.barra.max && barra.min == o.barra.min &&
+             barra.fech == o.barra.fech && barra.vol == o.barra.vol && barra.neg == o.barra.neg &&
+             barra.reais == o.barra.reais;
+    }
+  } mostrada_;
 };
 
 // The interval label's click: the symbol finder over this window.

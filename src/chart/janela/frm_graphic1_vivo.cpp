@@ -52,8 +52,9 @@ void frmGraphic1::TimerQM_Timer() {
   if (t.apagaRegistro) ApagaConfig(kAplicacao, kSecaoFeeder, TagTicker);
   atualizacao_->tagTimerQM = t.tag;
   // The feeder's record on the newest bar between full updates.
-  if (!t.registroFazQM.empty()) {
-    servicos_.ligacoes.FazQM(aoVivo_, t.registroFazQM, t.intradayFazQM);
+  if (!t.registroFazQM.empty() || t.formula) {
+    const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
+    servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
     estado_.legendaQM = atualizacao_->legendaQM;
   }
   if (t.atualiza) AtualizaCotacaoJanela();

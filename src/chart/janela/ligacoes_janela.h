@@ -37,6 +37,7 @@ class JanelaAoVivo {
   virtual void AplicaZoomQM() = 0;               // the zoom box's Enter with its "QM" tag
   virtual void DesenhaUltimoPreco() = 0;         // the last bar and its price shown anew
   virtual const Relogio& RelogioJanela() const = 0;
+  virtual double AvaliaFormula(const std::string& texto) = 0;  // ExecutaFormula(texto, 0)
 };
 
 // What TimerQM reads at a tick.
@@ -60,6 +61,7 @@ struct TiqueQM {
   int intervalo = 1000;
   bool apagaRegistro = false;     // the record said "-err": delete the Feeder key
   std::string registroFazQM;      // the record for the last-bar update ("" none)
+  bool formula = false;           // a formula chart's record: composed by Texto3 for the update
   bool intradayFazQM = false;
   bool atualiza = false;          // the full update runs now
   std::string tag;                // the timer's tag afterwards
@@ -76,6 +78,8 @@ class ServicoLigacoesJanela {
   virtual ViaIntraday& Intraday() = 0;
   // FazQM: the live quote record applied to the window's last bar.
   virtual void FazQM(JanelaAoVivo& j, const std::string& registro, bool intraday) = 0;
+  // Texto3: the live record of the window's formula from its components'.
+  virtual std::string Texto3(JanelaAoVivo& j) = 0;
 };
 
 }  // namespace qv
