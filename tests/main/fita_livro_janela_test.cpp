@@ -228,5 +228,35 @@ TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {
     EXPECT_NE(dialogos_.Mostrados()[i].titulo, "Sessão desconectada");
 }
 
+
+TEST_F(FitaLivroJanela, LivroRecusadoRegistraOErroEDepoisVolta) {
+  // A book host that refuses: the error log and the red lamp; once it
+  // answers, the messages come again.
+  int porta = 0;
+  {
+    teste::ServidorWebTeste fechado;
+    porta = fechado.Porta();
+  }
+  for (const char* h : {"HostLivro1", "HostLivro2"})
+    GravaConfig(kAplicacao, kSecaoServidores, h, "127.0.0.1:" + std::to_string(porta));
+  amb_.GravaDias("PETR4", teste::GeraHistorico(11, 300));
+  j_->AbreNoTicker("PETR4");
+  ASSERT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }));
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().TokenSessao = "TK";
+  j_->findChild<QToolButton*>("picVerBook")->click();
+  ASSERT_TRUE(AguardaEventos([] { return !LeConfig("ApoioZQ-0", "Erro", "Erro-Book-1").empty(); }, 10000));
+  EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
+  teste::ServidorWebTeste livro;
+  teste::RespostaRoteiro r;
+  r.corpo = "@B@BOOK|de novo";
+  livro.Responde("/b/", r);
+  for (const char* h : {"HostLivro1", "HostLivro2"})
+    GravaConfig(kAplicacao, kSecaoServidores, h, "127.0.0.1:" + std::to_string(livro.Porta()));
+  auto* pintor = dynamic_cast<frmBookAba*>(raiz_->Servicos().Extensao<PintorLivro>(kPintorLivro));
+  ASSERT_TRUE(pintor);
+  EXPECT_TRUE(AguardaEventos([&] { return pintor->BookDados(1) == "BOOK|de novo"; }, 10000));
+}
+
 }  // namespace
 }  // namespace qv
