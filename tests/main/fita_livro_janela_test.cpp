@@ -22,6 +22,8 @@
 #include "platform/caminhos.h"
 
 #include <sys/stat.h>
+
+#include <filesystem>
 #include <unistd.h>
 #include "trading/frm_book_aba.h"
 
@@ -86,6 +88,28 @@ TEST_F(FitaLivroJanela, FitaNaPrimeiraPartidaAndaEObedeceAoMenu) {
   const int x1 = rtb->x();
   j_->TimerTi_Timer();
   EXPECT_EQ(rtb->x(), x1);
+}
+
+TEST_F(FitaLivroJanela, RespostaGuardadaDoDiaValeMaisQueAsBases) {
+  // The newest local IBOV day of the fixture.
+  auto* rtb = j_->findChild<QLabel*>("rtbTi");
+  ASSERT_TRUE(rtb->text().contains("Cotações de 18/08/2011")) << rtb->text().toStdString();
+  struct Caso {
+    std::string salva;
+    std::string mostra;
+  } casos[] = {
+      {"18/08/11 17:00<br>PETR4-1,00 1m<br>", "Cotações de 18/08/11 17:00     "},  // same day: the saved reply
+      {"17/08/11 17:00<br>PETR4-1,00 1m<br>", "Cotações de 18/08/2011     "},      // older: the databases
+  };
+  std::filesystem::create_directories(CaminhoPrograma("Arquivos"));
+  for (const Caso& c : casos) {
+    GravaConfig(kAplicacao, "Indices-1-1", "Ibovespa", c.salva);
+    std::string vazio;
+    j_->MontaTi(vazio);
+    EXPECT_TRUE(rtb->text().contains(QString::fromStdString(c.mostra))) << c.salva << rtb->text().toStdString();
+  }
+  // The saved reply shown was exported as the list's CSV file.
+  EXPECT_EQ(teste::LeArquivo(CaminhoPrograma("Arquivos/Ibovespa.csv")), "18/08/11;17:00\r\n\r\nPETR4;1,00;1%\r\n");
 }
 
 TEST_F(FitaLivroJanela, ArrastarParaAFitaEAMoveComOPonteiro) {
