@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -38,6 +39,7 @@ std::string Servidor(const char* chave, const char* padrao) {
 }
 
 // The tab strip: three tabs in the scale (0, 0)-(122, 10).
+constexpr const char* kAbas[] = {"Book", "Comp IBOV", "Boleta Click"};
 class AbasLivro : public QWidget {
  public:
   AbasLivro(QWidget* pai, const std::string& selecionada, const int& x, const int& y, const std::string& carimbo)
@@ -53,8 +55,14 @@ class AbasLivro : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
     g.fillRect(rect(), QColor(64, 64, 64));
-    static const char* kAbas[] = {"Book", "Comp IBOV", "Boleta Click"};
     const int sobre = carimbo_ == "0" ? 0 : AbaDoLivro(x_, y_);
+    // The captions fit their tabs, however narrow the panel.
+    QFont f = font();
+    for (int px = height() - 6; px > 6; --px) {
+      f.setPixelSize(px);
+      if (QFontMetrics(f).horizontalAdvance(kAbas[2]) <= 38 * width() / 122 - 4) break;
+    }
+    g.setFont(f);
     for (int k = 0; k < 3; ++k) {
       const double x0 = 2 + 40 * k, x1 = 40 + 40 * k;
       const QRectF r(x0 * width() / 122.0, 2 * height() / 10.0, (x1 - x0) * width() / 122.0, 8 * height() / 10.0);
