@@ -49,6 +49,12 @@ class Solvane {
   const std::string& SufixoSolvane() const { return sufixo_; }
   const std::string& TextoSolvane() const { return texto_; }
   const std::string& DadosSolvane() const { return dados_; }
+  // What the hidden window's add-on poll (TimerSlv, a folder above) changes:
+  // the day answer it holds, the text a committed answer joins, the end of
+  // its ten minutes.
+  void DefineDadosSolvane(std::string dados) { dados_ = std::move(dados); }
+  void AcrescentaTextoSolvane(const std::string& dados) { MudaTexto(texto_ + dados); }
+  void DesligaTimerSlv() { timerAtivo_ = false; }
 
   // The contract data file: <program folder>/dados/<suffix>.slv.
   static std::string ArquivoContrato(std::string_view sufixo);

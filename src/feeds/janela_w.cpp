@@ -1,7 +1,10 @@
 #include "feeds/janela_w.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "data/busca_solvane.h"
+#include "feeds/sinais_solvane_w.h"
 #include "feeds/via_intraday_w.h"
+#include "platform/caminhos.h"
 #include "platform/relogio.h"
 
 #include <QLineEdit>
@@ -31,6 +34,8 @@ frmW::frmW(const Relogio& relogio, QWidget* pai)
   TimerAbre = new QTimer(this);
   TimerAbre->setObjectName("TimerAbre");
   TimerAbre->setInterval(5000);
+  sinais_ = std::make_unique<SinaisVXW>(relogio, this);
+  solvane_ = std::make_unique<SolvaneW>(relogio, SolvaneDoProcesso(), CaminhoPrograma("dados"), this);
 }
 
 frmW::~frmW() = default;

@@ -17,6 +17,9 @@ class QTimer;
 
 namespace qv {
 
+class SinaisVXW;
+class SolvaneW;
+
 class Relogio;
 class ViaIntradayW;
 
@@ -46,11 +49,15 @@ class frmW : public QWidget {
   void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }
   FilaPedidos& Fila() { return fila_; }
   ViaIntradayW& Intraday() { return *intraday_; }
+  // The signal table (TimerVXCD) and the add-on poll (TimerSlv).
+  SinaisVXW& SinaisVX() { return *sinais_; }
 
  private:
   LampadaJanela1 lampada_;
   FilaPedidos fila_;
   std::unique_ptr<ViaIntradayW> intraday_;
+  std::unique_ptr<SinaisVXW> sinais_;
+  std::unique_ptr<SolvaneW> solvane_;
 };
 
 frmW& w();

@@ -1,10 +1,16 @@
 #include "feeds/liga_feeds.h"
 
+#include "feeds/fita_noticias_qt.h"
 #include "feeds/ligacoes_ao_vivo.h"
+#include "feeds/livro_qt.h"
 #include "platform/registro.h"
 
 namespace qv {
 
-void LigaFeeds(Registro& r) { r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>(); }
+void LigaFeeds(Registro& r) {
+  r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>();
+  r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
+  r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0);
+}
 
 }  // namespace qv

@@ -1,10 +1,14 @@
 #include "market/mercado_janela.h"
 
+#include "chart/janela/frm_graphic1.h"
 #include "market/frm_msg.h"
 
 namespace qv {
 
-void MercadoDaJanela::MostraNoticias() {}
+// The news bar of chart window 1 (its own command shows or hides it).
+void MercadoDaJanela::MostraNoticias() {
+  if (frmGraphic1* j = JanGraf(1)) j->mnuNoticias_Click();
+}
 
 void MercadoDaJanela::AbreIndice() {}
 

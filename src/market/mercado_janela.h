@@ -1,7 +1,8 @@
 #pragma once
 // The market windows as the chart windows call them: the announcement popup
-// (frmMsg), the news bar and the index window. The news bar and the index
-// window are not built yet: opening them records nothing and shows nothing.
+// (frmMsg), the news bar (chart window 1's own) and the index window. The
+// index window is not built yet: opening it records nothing and shows
+// nothing.
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {

@@ -96,9 +96,9 @@ void mnuArquivo_Click(int Index) {
     mercado->AbreIndice();
     DefineMarcado("mnuArquivo", 19, true);
   } else if (c == "A&gências de Notícias") {
-    JanGraf(1);
-    if (!mercado || !mercado->JanelasDisponiveis()) return RecursoIndisponivel();
-    mercado->MostraNoticias();
+    JanGraf(1)->mnuNoticias_Click();
+  } else if (c == "&Ticker de Cotações") {
+    JanGraf(1)->mnuTicker_Click();
   } else if (c == "&Ver Lista com Todos os Ativos") {
     JanGraf(1)->mnuAtivos_Click();
   } else if (c == "&Fórum - Quorvex") {
@@ -113,7 +113,7 @@ void mnuArquivo_Click(int Index) {
     JanGraf(1)->mnuAbrirSalvar_Click(0);
   } else if (c == "&Salvar Layout") {
     JanGraf(1)->mnuAbrirSalvar_Click(1);
-  } else if (c == "Enviar Análise Gráfica" || c == "Últimas &Cotações de Fechamento" || c == "&Ticker de Cotações" ||
+  } else if (c == "Enviar Análise Gráfica" || c == "Últimas &Cotações de Fechamento" ||
              c == "Agências de Notícias - B&usca por notícias") {
     RecursoIndisponivel();
   }

@@ -1,5 +1,6 @@
 #include "menus/comandos_listas.h"
 
+#include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/sessao.h"
 #include "menus/despacho_menus.h"
@@ -38,8 +39,9 @@ void LigaComandosListas() {
     for (int i : IndicesDe("mnuI")) DefineMarcado("mnuI", i, i == Index);
     if (SessaoAtual().ModoTeste != "Teste") DefineTag("mnuArquivo", 23, "OK");
     GravaConfig(kAplicacao, kSecaoPref, ChaveIndiceTicker(SessaoAtual().NumJanela), LegendaCanonica("mnuI", Index));
-    // The ticker tape that shows the choice is rebuilt by the tape itself
-    // once it exists.
+    // The tape shows the new list at once.
+    std::string vazio;
+    if (frmGraphic1* j = JanGraf(1)) j->MontaTi(vazio);
   });
 }
 

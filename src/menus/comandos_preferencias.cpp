@@ -80,8 +80,10 @@ void mnuDolarUlt_Click() {
 }
 
 void mnuCorNews_Click(int Index) {
-  if (!CoresDaBarraDeNoticias(Index)) return;
+  const auto cores = CoresDaBarraDeNoticias(Index);
+  if (!cores) return;
   for (int i = 0; i < 4; ++i) DefineMarcado("mnuCorNews", i, i == Index);
+  Janela1()->AplicaCoresNoticias(cores->fundo, cores->texto);
   GravaConfig(kAplicacao, kSecaoPref, "CorNot", std::to_string(Index));
 }
 
@@ -143,16 +145,6 @@ std::optional<int> NumeroDeBarras(std::string_view resposta) {
   const double arredondado = std::nearbyint(*x);  // half to even, the default rounding
   if (arredondado < -32768 || arredondado > 32767) return std::nullopt;
   return static_cast<int>(arredondado);
-}
-
-std::optional<CoresNoticias> CoresDaBarraDeNoticias(int indice) {
-  switch (indice) {
-    case 0: return CoresNoticias{0xFFFFF0, 0x0000FF};
-    case 1: return CoresNoticias{0x0000FF, 0xFFFFFF};
-    case 2: return CoresNoticias{0x000000, 0xC0FFC0};
-    case 3: return CoresNoticias{0xFF0000, 0xFFFFFF};
-    default: return std::nullopt;
-  }
 }
 
 bool ArquivoDeCacheDeGrafico(std::string_view nome) {

@@ -3,6 +3,7 @@
 // and data switches, the news-bar colours, the default zoom, the colour
 // windows and the reload of every chart. Each stores its choice and makes
 // chart window 1 follow at once.
+#include "chart/visao/controles_janela.h"  // CoresDaBarraDeNoticias
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,14 +18,6 @@ void LigaComandosPreferencias(JanelasEstilos* estilos);
 // fraction rounded as the forms run time rounds, half to even); no value
 // for anything else, the empty answer of Cancel included.
 std::optional<int> NumeroDeBarras(std::string_view resposta);
-
-// The news bar's colours for the choice 0 to 3 (yellowish, blue, black,
-// red), as 0xRRGGBB; the headline is bold in every case.
-struct CoresNoticias {
-  uint32_t fundo = 0;
-  uint32_t texto = 0;
-};
-std::optional<CoresNoticias> CoresDaBarraDeNoticias(int indice);
 
 // A file of the program's `dados` folder that holds a chart's cached bars
 // ("PETR4_15", "MHPETR4_5", "PETR4_HJ_3"): the only files the reload of

@@ -84,8 +84,8 @@ void ConexaoDoPrograma::Desconecta() {
   SessaoAtual().ModoTeste = "Teste";
   FechaJanela("frmNoticia1");
   ParaJanelaW();
-  // The news bar is hidden without storing its state: the next on-line
-  // window shows it again as the user left it.
+  // A shown news bar is hidden through its own command, which stores it as
+  // hidden.
   DefineTag("mnuArquivo", 0, "2");
   if (j && Marcado("mnuArquivo", 24)) j->Servicos().mercado.MostraNoticias();
   if (j) j->setProperty("shpON0", QStringLiteral("vermelho"));

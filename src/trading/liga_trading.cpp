@@ -3,6 +3,7 @@
 #include "app/escolha_operacao.h"
 #include "chart/pintura/passos_pintura.h"
 #include "platform/dialogos.h"
+#include "trading/frm_book_aba.h"
 #include "trading/frm_escolha.h"
 #include "trading/ordens_grafico.h"
 
@@ -21,6 +22,7 @@ class PassoOrdensGrafico : public PassoPintura {
 void LigaTrading(Registro& r) {
   r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
+  r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0);
 }
 
 }  // namespace qv

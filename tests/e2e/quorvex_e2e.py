@@ -211,6 +211,12 @@ class Sessao:
         self.estranhos = set()
         self._fim_vigia = threading.Event()
         self._capturas = 0
+        # The chart windows show a running ticker tape unless the user hid
+        # it: a scenario that does not look at the tape starts as a user who
+        # hid it would, so that the moving text changes no picture it
+        # compares. A scenario about the tape sets this to False.
+        self.fita_oculta = True
+        self._fita_preparada = False
         self.passo_atual = None
         self.log = open(os.path.join(artefatos, "programa.log"), "ab")
         self.sanitizado = build_sanitizado(self.build)
@@ -443,6 +449,11 @@ class Sessao:
         if pelo_comando and os.environ.get("QUORVEX_E2E_SEM_COMANDO"):
             pelo_comando = False
             self.prepara_pasta()
+        if self.fita_oculta and not self._fita_preparada:
+            self._fita_preparada = True
+            for n in range(1, 11):
+                if self.config("Pref", f"Ticker-{n}") is None:
+                    self.grava_config("Pref", f"Ticker-{n}", "False")
         if pelo_comando:
             argv = ["bash", os.path.join(self.fonte, "scripts", "run.sh"), *args]
         else:
@@ -816,6 +827,21 @@ def abre_offline(s, pelo_comando=True):
     janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
     s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
     return janela
+
+
+def digita_login(s, cpf, senha, login="^Login - Quorvex$"):
+    """In the open login window: the CPF, Enter, the password the service
+    then asks for, Enter; waits for the login window to close."""
+    s.clica(nome="txtLogin", titulo=login)
+    s.espera_foco(nome="txtLogin")
+    s.digita(cpf)
+    s.tecla("Return")
+    s.espera_controle(nome="txtSenha", titulo=login, na_tela=True)
+    s.clica(nome="txtSenha", titulo=login)
+    s.espera_foco(nome="txtSenha")
+    s.digita(senha)
+    s.tecla("Return")
+    s.espera_sem_janela(login, 20)
 
 
 def responde(s, titulo, valor, espera_fechar=True):

@@ -408,8 +408,10 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
       {"Ctrl+F7 Abrir Pasta Arquivos", tecla(118, true), "Não foi possível abrir a pasta:"},
       {"F11 Ver Lista com Todos os Ativos", tecla(122, false), indisponivel},
       {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
-      {"Agências de Notícias", menu("mnuArquivo", 24), indisponivel},
   };
+  // "Agências de Notícias" shows the news bar now (its scenario drives it
+  // against the stand-in reader): it starts the outside reader, which a unit
+  // test does not fetch.
   for (const Caso& c : casos) {
     const size_t antes = dialogos_.Mostrados().size();
     c.executa();

@@ -10,6 +10,7 @@
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
+#include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   // The quote pages answer from files of the folder the server runs in.
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
+  qv::teste::PaginasFitaLivro().Instala(servidor);
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);

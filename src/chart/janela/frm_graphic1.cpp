@@ -1,3 +1,5 @@
+#include "chart/janela/fita_noticias.h"
+#include "chart/janela/livro_janela.h"
 #include "chart/janela/frm_graphic1.h"
 
 #include "chart/janela/coordenacao_janela_qt.h"
@@ -243,6 +245,7 @@ frmGraphic1::frmGraphic1(int slot, const Registro& servicos, QWidget* pai)
   estado_.valores.janela = SessaoAtual().NumJanela;
   CriaCabecalho();
   CriaBarraTitulo();
+  CriaFitaNoticias();
   LigaServicos();
   CriaAtalhos();
   // The study search's built-in features; the custom studies come with the
@@ -964,6 +967,7 @@ void frmGraphic1::OrganizaPaineis() {
   estado_.visao.h = r.h;
   picVerBook->setProperty("Tag", QString::fromStdString(r.tagVerBook));
   picVerBook->setToolTip(Q(r.dicaVerBook));
+  LigaTimerBook(r.timerBook);
 }
 
 void frmGraphic1::cboGraf2z_Click() {

@@ -64,6 +64,8 @@ namespace qv {
 
 class PainelGrafico;
 struct OrdensDoClique;
+class FitaNoticiasJanela;
+class LivroJanela;
 
 // A menu of the process's menu container found by its object name ("a3",
 // "mnuBarra"); null while no such menu exists.
@@ -203,6 +205,14 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void TimerTi_Timer();
   void RecarregaPaineisPendentes();
   void TNTimer(int Retorno);
+  // The ticker tape and the news bar (frm_graphic1_fita.cpp): shown or
+  // hidden as their menu items and toolbar buttons ask, the tape rebuilt,
+  // the news bar's colours; nothing while the window has neither.
+  void mnuTicker_Click();
+  void mnuNoticias_Click();
+  void MontaTi(std::string& Retorno);
+  void AplicaCoresNoticias(uint32_t fundo, uint32_t texto);
+  FitaNoticiasJanela* FitaNoticias() const { return fita_.get(); }
 
   // The configurable buttons of the bar, kept in the support database's
   // tblTBR (frm_graphic1_ferramentas.cpp): the table made and filled when
@@ -311,6 +321,9 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   void CriaAreaDosPaineis(QVBoxLayout& layout);
   void CriaListasFlutuantes();
   void CriaTimers();
+  void CriaFitaNoticias();
+  void CriaLivro();
+  void LigaTimerBook(bool liga);
   void LigaSinaisDoCabecalho();
   void CriaAtalhos();
   void DigitandoEm(QLineEdit* caixa);
@@ -386,6 +399,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   EstudosNaJanela estudosJanela_{*this};
   QRect retanguloNormal_;
   QWidget* areaPaineis_ = nullptr;
+  std::unique_ptr<FitaNoticiasJanela> fita_;  // the tape and the news bar, when the live links built them
+  std::unique_ptr<LivroJanela> livro_;        // the book panel's picture and timer, likewise
 
   // The controls and timers: the window's own; others go through
   // ComandosGrafico, tests find them by their object names.

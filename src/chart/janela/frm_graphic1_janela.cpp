@@ -5,6 +5,7 @@
 #include "chart/visao/controles_datas.h"
 #include "chart/visao/controles_janela.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/fita_noticias.h"
 #include "chart/janela/janelas_monitores.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/moldura_janela_qt.h"
@@ -338,12 +339,17 @@ void frmGraphic1::TimerPeriodo_Timer() {
 
 void frmGraphic1::TimerTi_Timer() {
   if (estado_.buscaEmCurso || !isVisible()) return;
-  // The tape and the news bar are not built yet: only the clock they share
-  // runs, in the timer's tag.
+  // The clock the tape and the news bar share runs in the timer's tag.
   EntradaTimerTi entrada;
   entrada.contagem = TimerTi->property("Tag").toString().toStdString();
+  if (fita_) {
+    entrada.fitaVisivel = fita_->FitaMostrada();
+    entrada.noticiasVisiveis = fita_->NoticiasMostradas();
+    entrada.intervaloTi15 = fita_->IntervaloTi15();
+  }
   const TiqueTimerTi t = AcaoTimerTi(entrada);
   TimerTi->setProperty("Tag", Q(t.contagem));
+  if (fita_) fita_->TiqueTi(t);
   RecarregaPaineisPendentes();
 }
 
@@ -365,6 +371,10 @@ void frmGraphic1::RecarregaPaineisPendentes() {
 }
 
 void frmGraphic1::TNTimer(int /*Retorno: read back by the news reader*/) {
+  if (fita_) {
+    fita_->TNTimer();
+    return;
+  }
   GravaConfig(kAplicacao, "LeitorRSS", std::to_string(estado_.valores.janela + 100), PalavraNoticia(TagTicker));
 }
 

@@ -91,4 +91,14 @@ std::string PalavraNoticia(std::string_view simbolo) {
   return std::string(simbolo) + "#";
 }
 
+std::optional<CoresNoticias> CoresDaBarraDeNoticias(int indice) {
+  switch (indice) {
+    case 0: return CoresNoticias{0xFFFFF0, 0x0000FF};
+    case 1: return CoresNoticias{0x0000FF, 0xFFFFFF};
+    case 2: return CoresNoticias{0x000000, 0xC0FFC0};
+    case 3: return CoresNoticias{0xFF0000, 0xFFFFFF};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace qv

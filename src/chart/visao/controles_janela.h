@@ -4,6 +4,8 @@
 // rectangle kept in the settings, the linked
 // symbol, the ticker-tape timer TimerTi and the news word of TNTimer. The
 // window's Qt handlers call these and act on the answer.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,5 +79,13 @@ int PassoFita(int esquerda, int largura, int larguraFaixa);
 // coffee "CAFE#"; any other symbol itself and "#". A future is its root
 // alone or with a contract code (month letter and two digits).
 std::string PalavraNoticia(std::string_view simbolo);
+
+// The news bar's colours for the choice 0 to 3 (yellowish, blue, black,
+// red), as 0xRRGGBB; the headline is bold in every case.
+struct CoresNoticias {
+  uint32_t fundo = 0;
+  uint32_t texto = 0;
+};
+std::optional<CoresNoticias> CoresDaBarraDeNoticias(int indice);
 
 }  // namespace qv

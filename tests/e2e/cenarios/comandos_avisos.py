@@ -2,8 +2,9 @@
 controls as a user reaches them: with no browser or file manager (the
 desktop's opener fails) F1, the Fórum item and Ctrl+F7 say they could not
 open the page or the folder; F11 and Ctrl+F8 say the feature is not
-available yet, and so does the panel the BOOK toggle opens; Ctrl+F1 adds
-the symbol's summary to the chart."""
+available yet; off-line the panel the BOOK toggle opens closes again by
+itself (there is no book off-line); Ctrl+F1 adds the symbol's summary to the
+chart."""
 import os
 import re
 
@@ -46,10 +47,8 @@ def cenario(s):
         s.tecla("ctrl+F8")
         confirma(s, INDISPONIVEL, "indices")
         s.clica(nome="picVerBook")
-        s.espera_controle(nome="lblLivroIndisponivel", texto=INDISPONIVEL, na_tela=True)
+        espera(lambda: not s.procura(nome="fraBook", na_tela=True), 10, "o painel do livro fechar sozinho")
         s.captura("book")
-        s.clica(nome="picVerBook")
-        espera(lambda: not s.procura(nome="lblLivroIndisponivel", na_tela=True), 10, "o painel do livro fechar")
     with s.passo("Ctrl+F1 mostra o resumo da evolução do ativo"):
         s.ativa(janela)
         antes = s.captura_janela(janela, "sem-resumo")

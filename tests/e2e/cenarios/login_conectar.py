@@ -4,7 +4,7 @@ and the access opens chart window 1 again, on-line against the stand-in
 service."""
 import re
 
-from quorvex_e2e import abre_offline, escolhe_menu, espera
+from quorvex_e2e import abre_offline, escolhe_menu, espera, digita_login
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -26,16 +26,7 @@ def cenario(s):
         s.espera_sem_janela(r"^IBOV \(D\) - ")
         s.espera_controle(texto="CPF:", titulo=LOGIN)
     with s.passo("CPF e senha abrem o gráfico on-line"):
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        s.tecla("Return")
-        s.espera_sem_janela(LOGIN, 20)
+        digita_login(s, CPF, "abc123", LOGIN)
         espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
                f"gráfico on-line (há {s.titulos()})")
         s.captura("conectado")

@@ -1,0 +1,87 @@
+#pragma once
+// A chart window's order-book panel as the live links drive it: the chart's
+// TimerBook (380 ms, then 250 ms; 1000 ms in the index view), the hidden
+// tick that opens one book request (WinsockBook) to the two book hosts in
+// turn, the index movers report (Winsock10, FazIBOV) painted on picBOOK,
+// and what a book reply's payload leads to. The book itself is painted by
+// the book painters (subsystem 28); until they exist the panel keeps the
+// last message and says that the book is not available.
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+#include "chart/janela/livro_janela.h"
+#include "platform/cliente_http_bruto.h"
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace qv {
+
+class frmGraphic1;
+
+// Hosts of the panel, settings of Quorvex\Servidores named by their role.
+std::string HostLivro(int n);      // "HostLivro1" / "HostLivro2"
+std::string HostAluguelWeb();      // "HostAluguelWeb": the signal-rental service's web host
+
+class LivroQt : public QObject, public LivroJanela {
+  Q_OBJECT
+
+ public:
+  LivroQt(frmGraphic1& janela, QFrame* fraBook);
+  ~LivroQt() override;
+
+  void LigaTimerBook(bool liga) override;
+
+  void TimerBook_Timer();         // the chart window's
+  void TimerBookOculto_Timer();   // the hidden window's
+  void FazIBOV(const std::string& Dados);
+  void WinsockBook_Close(const std::string& Text3);
+  void WinsockBook_Error(const std::string& descricao);
+  // The payload "Desconectado": the session ends, after the socket event.
+  void QuedaDaSessao();
+
+  // The panel's mouse: the book picture, the tab strip.
+  void picBOOK_DblClick();
+  void picBOOK_MouseMove();
+  void picBOOK_MouseUp(int botao);
+  void picBookAba_MouseMove(double x, double y);
+  void picBookAba_MouseUp(double x, double y);
+  void TimerBookAba_Timer();  // repaints the strip: the selected tab and the one under the pointer
+
+  const std::string& BookDados() const { return bookDados_; }
+  const std::string& TagHostLivro() const { return tagHost_; }
+
+ private:
+  class Ouvinte;
+  bool IBOVMarcado() const;
+  bool BoletaMarcada() const;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void MostraRelatorio(bool relatorio);
+
+  frmGraphic1& j_;
+  QFrame* fraBook_;
+  QLabel* picBOOK_ = nullptr;
+  QWidget* picBookAba_ = nullptr;
+  QTimer* TimerBookAba_ = nullptr;
+  std::string tagAba_ = "1";          // the selected tab
+  std::string tagTimerBookAba_ = "0"; // hover stamp; "0": no pointer over the strip
+  int PosX = 0, PosY = 0;
+  QImage imagem_;
+  QTimer* TimerBook_ = nullptr;
+  QTimer* TimerBookOculto_ = nullptr;
+  std::string tagHost_;  // "" or "2": the host the next request goes to is the other one
+  std::string bookDados_, emPeDados_;
+  std::unique_ptr<Ouvinte> ouvinteBook_, ouvinte10_;
+  std::unique_ptr<ClienteHttpBruto> WinsockBook_, Winsock10_;
+};
+
+class FabricaLivroQt : public FabricaLivroJanela {
+ public:
+  std::unique_ptr<LivroJanela> Cria(frmGraphic1& janela, QFrame* fraBook) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+#pragma once
+// Two polls of the hidden communications window: the signal table of the
+// signal product (TimerVXCD and WinsockVXCD: once a second, shared between
+// the processes for a second through Quorvex\DCXV) and the add-on study's
+// day data (TimerSlv and WinsockTri: once a second for ten minutes after
+// each BuscaSolvane, committing a held answer to the contract's level file).
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+#include "feeds/sinais_vx.h"
+#include "feeds/solvane_niveis.h"
+#include "platform/cliente_http_bruto.h"
+
+class QTimer;
+
+namespace qv {
+
+class Relogio;
+class Solvane;
+
+// Hosts of the signal-rental service (Quorvex\Servidores\HostAluguel) and of
+// the service site as a bare host (SiteServicoPadrao without its scheme).
+std::string HostAluguel();
+std::string HostServico();
+
+class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
+  Q_OBJECT
+
+ public:
+  explicit SinaisVXW(const Relogio& relogio, QObject* pai = nullptr);
+  ~SinaisVXW() override;
+
+  // The signal study switches the timer on each time it paints.
+  void LigaTimerVXCD();
+  void TimerVXCD_Timer();
+  const SinaisVX& Sinais() const { return sinais_; }
+  QTimer* TimerVXCD = nullptr;
+  std::string TagVXCD;
+
+ private:
+  void Fechou(const std::string& recebido) override;
+  void Falhou(const std::string&) override {}  // no error handler: the next tick tries again
+
+  const Relogio& relogio_;
+  SinaisVX sinais_;
+  std::unique_ptr<ClienteHttpBruto> WinsockVXCD;
+};
+
+class SolvaneW : public QObject, public ClienteHttpBruto::Ouvinte {
+  Q_OBJECT
+
+ public:
+  // `estado`: the add-on's values (BuscaSolvane keeps them), `pastaDados`
+  // the folder of the level files.
+  SolvaneW(const Relogio& relogio, Solvane& solvane, std::string pastaDados, QObject* pai = nullptr);
+  ~SolvaneW() override;
+
+  void TimerSlv_Timer();
+  QTimer* TimerSlv = nullptr;
+
+ private:
+  void Fechou(const std::string& recebido) override;
+  void Falhou(const std::string&) override {}
+
+  const Relogio& relogio_;
+  Solvane& solvane_;
+  std::string pasta_;
+  std::unique_ptr<ClienteHttpBruto> WinsockTri;
+};
+
+}  // namespace qv
