@@ -1,0 +1,195 @@
+#include "agent/atualizacao_cotacoes.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "agent/importa_cotacoes.h"
+#include "agent/lista_liberacao.h"
+#include "agent/troca_historico.h"
+#include "common/arquivo_texto.h"
+#include "common/conversoes.h"
+#include "data/con_db.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kSondaHistorico = "SELECT 1 FROM tblCot WHERE Papel = 'TSPP4' AND Data = '20050103'";
+constexpr const char* kMembroHistorico = "tsih.sih";
+
+void MarcaInstalando(bool sim) { GravaConfig(kAplicacao, "Pref", "AtCotAgt", sim ? "0" : ""); }
+
+bool Existe(const std::string& caminho) {
+  struct stat st {};
+  return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string DataUltimaCotacao() {
+  const Valor v = ConexaoDB().ConsultaValor(
+      "SELECT Max(Data) FROM tblCot WHERE Papel = 'IBOV' AND length(Data) = 8 AND substr(Data, 1, 1) = '2'");
+  return v.EhNulo() ? std::string() : v.Texto();
+}
+
+FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
+  std::string erro;
+  if (!AbreBancoPrincipalExistente(erro)) {
+    amb_.Registra("banco de dados: " + erro);
+    return FimAtualizacao::SemBanco;
+  }
+  BancoDados& b = ConexaoDB();
+  e.dataUltCot = DataUltimaCotacao();
+  const bool completa = !b.ConsultaValor(kSondaHistorico).EhNulo();
+  // Without the whole history every release counts as not installed.
+  if (!completa) {
+    b.Executa("DELETE FROM tblDatas");
+    e.satad.clear();
+  }
+  if (e.satad.empty()) {
+    if (auto lista = web_.Pagina(siteServico_ + "/cotacoes/satad.asp")) e.satad = *lista;
+  }
+  if (e.satad.empty()) {
+    FechaDB();
+    amb_.Registra("lista de arquivos de cotações não recebida");
+    return FimAtualizacao::SemLista;
+  }
+
+  std::set<std::string> instalados;
+  datasInstaladas_.clear();
+  for (const Linha& l : b.Consulta("SELECT Data FROM tblDatas WHERE Data NOT LIKE 'tsih%' ORDER BY Data")) {
+    instalados.insert(l.Texto("Data"));
+    datasInstaladas_.push_back(l.Texto("Data"));
+  }
+  const Valor marca = b.ConsultaValor("SELECT Data FROM tblDatas WHERE Data LIKE 'tsih%' LIMIT 1");
+  const EscolhaPendentes escolha = EscolhePendentes(e.satad, instalados, marca.EhNulo() ? "" : marca.Texto());
+  if (escolha.excedeu) amb_.Registra("mais de 1000 arquivos pendentes: os demais ficam para a próxima vez");
+
+  if (escolha.itens.empty()) {
+    if (e.pedidoUsuario) amb_.Aviso("Sem novas atualizações.", kEstadoNormal);
+    e.pedidoUsuario = false;
+    e.satad.clear();
+    FechaDB();
+    return FimAtualizacao::NadaPendente;
+  }
+  if (escolha.historicoPendente && !completa) {
+    amb_.Aviso("O primeiro arquivo de cotações deve ser baixado teclando-se F6 (Arquivo > Atualizar Dados) dentro "
+               "do Quorvex.",
+               kEstadoNormal);
+    e.pedidoUsuario = false;
+    e.satad.clear();
+    FechaDB();
+    return FimAtualizacao::HistoricoNoPrograma;
+  }
+  return Instala(e, escolha.itens);
+}
+
+FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens) {
+  amb_.EnviaAviso("Bloq");
+  amb_.Ocupado(true);
+  MarcaInstalando(true);
+  if (e.pedidoUsuario) amb_.Aviso("Baixando e instalando novas atualizações.", kEstadoBaixando);
+  e.pedidoUsuario = false;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    const std::string& item = itens[i];
+    amb_.Dica("Quorvex - Novas cotações - Baixando e instalando " + std::to_string(i + 1) + " de " +
+                  std::to_string(itens.size()),
+              kEstadoBaixando);
+    if (!EhItemDiario(item)) {
+      const ArquivoAgente a =
+          BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, kMembroHistorico, pasta_, kMaxHistorico);
+      if (a.fim != FimArquivoAgente::Pronto) return FalhaImport(item + ": " + a.detalhe);
+      const FimAtualizacao f = Troca(e, item);
+      if (f != FimAtualizacao::Concluida) return f;
+      continue;
+    }
+    std::string bdi;
+    if (!BaixaDiario(item, bdi)) return FalhaImport(item + ": arquivo de cotações não recebido");
+    const ResultadoImportacao r = ImportaCotBdi(ConexaoDB(), bdi, item);
+    for (const DefeitoCotBdi& d : r.defeitos)
+      amb_.Registra(item + ": linha " + std::to_string(d.linha) + " ignorada (coluna " + std::to_string(d.coluna) +
+                    ": " + d.motivo + ")");
+    if (!r.ok) return FalhaImport(item + ": " + r.erro);
+    amb_.Registra(item + ": " + std::to_string(r.registros) + " registros importados");
+  }
+  return Conclui(e);
+}
+
+bool AtualizacaoCotacoes::BaixaDiario(const std::string& item, std::string& bdi) {
+  for (int tentativa = 0; tentativa < kTentativasDiario; ++tentativa) {
+    if (tentativa > 0) amb_.Espera(kEsperasDiarioMs[tentativa - 1]);
+    const ArquivoAgente a = BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, "cot.bdi", pasta_, kMaxCotBdi);
+    if (a.fim == FimArquivoAgente::Pronto) {
+      auto bytes = LeArquivoBytes(a.caminho, kMaxCotBdi);
+      ::unlink(a.caminho.c_str());
+      if (!bytes) return false;
+      bdi = std::move(*bytes);
+      return true;
+    }
+    amb_.Registra(item + ": " + a.detalhe);
+    // A wrong digest or an archive without the file will not mend by asking again.
+    if (a.fim != FimArquivoAgente::SemDownload) return false;
+  }
+  return false;
+}
+
+FimAtualizacao AtualizacaoCotacoes::Troca(EstadoAtualizacao& e, const std::string& item) {
+  FechaDB();
+  std::string motivo;
+  const std::string novo = pasta_ + "/" + kMembroHistorico;
+  switch (TrocaHistorico(novo, datasInstaladas_, item, motivo)) {
+    case FimTrocaHistorico::Trocado:
+      datasInstaladas_.clear();
+      e.dataUltCot = DataUltimaCotacao();
+      amb_.Registra(item + ": histórico instalado");
+      return FimAtualizacao::Concluida;
+    case FimTrocaHistorico::EmUso:
+      amb_.Ocupado(false);
+      MarcaInstalando(false);
+      amb_.EnviaAviso("SF11");
+      amb_.Registra(item + ": " + motivo + "; aguardando BaseOK");
+      pendenteTroca_ = item;
+      return FimAtualizacao::BaseEmUso;
+    case FimTrocaHistorico::Invalido:
+    case FimTrocaHistorico::Falha:
+      break;
+  }
+  return FalhaImport(item + ": " + motivo);
+}
+
+FimAtualizacao AtualizacaoCotacoes::ContinuaTroca(EstadoAtualizacao& e) {
+  if (pendenteTroca_.empty() || !Existe(pasta_ + "/" + kMembroHistorico)) return FimAtualizacao::NadaPendente;
+  amb_.Ocupado(true);
+  MarcaInstalando(true);
+  const std::string item = pendenteTroca_;
+  const FimAtualizacao f = Troca(e, item);
+  if (f == FimAtualizacao::BaseEmUso) return f;
+  pendenteTroca_.clear();
+  if (f != FimAtualizacao::Concluida) return f;
+  // The daily files after the history come with the next run.
+  return Conclui(e);
+}
+
+FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
+  e.dataUltCot = DataUltimaCotacao();
+  e.satad.clear();
+  FechaDB();
+  MarcaInstalando(false);
+  amb_.Ocupado(false);
+  amb_.EnviaAviso("DBloq");
+  amb_.AvisaAtualizado(AMDParaData(e.dataUltCot));
+  return FimAtualizacao::Concluida;
+}
+
+FimAtualizacao AtualizacaoCotacoes::FalhaImport(const std::string& porque) {
+  amb_.Registra("falha na instalação: " + porque);
+  FechaDB();
+  MarcaInstalando(false);
+  amb_.Ocupado(false);
+  return FimAtualizacao::FalhaImportacao;
+}
+
+}  // namespace qv

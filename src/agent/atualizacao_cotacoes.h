@@ -1,0 +1,78 @@
+#pragma once
+// One run of the quote-file update: the release list, the choice of what is
+// pending, the download and import of each daily file, the history swap, and
+// the end the run reached. Plain C++: what the user sees goes through
+// AmbienteAgente, the web through WebAgente.
+#include <string>
+#include <vector>
+
+#include "agent/busca_agente.h"
+
+namespace qv {
+
+// Icon states of the tray.
+inline constexpr int kEstadoBaixando = 1, kEstadoNormal = 2, kEstadoProcurando = 3, kEstadoFalha = 4;
+
+class AmbienteAgente {
+ public:
+  virtual ~AmbienteAgente() = default;
+  virtual void Aviso(const std::string& texto, int estado) = 0;  // a balloon
+  virtual void Dica(const std::string& texto, int estado) = 0;   // the tip only
+  virtual void AvisaAtualizado(const std::string& data) = 0;     // dd/mm/yyyy
+  // While busy the agent takes no commands (its message window is away).
+  virtual void Ocupado(bool ocupado) = 0;
+  virtual void EnviaAviso(const std::string& texto) = 0;         // to "BorvelAgt2"
+  virtual void Registra(const std::string& linha) = 0;           // the agent's log
+  virtual void Espera(int milissegundos) = 0;                    // between fetch attempts
+};
+
+enum class FimAtualizacao {
+  SemBanco,             // the main database did not open
+  SemLista,             // no release list came
+  NadaPendente,
+  HistoricoNoPrograma,  // the history must come through the chart program first
+  Concluida,
+  FalhaImportacao,
+  BaseEmUso,            // "SF11": waiting for "BaseOK"
+};
+
+inline constexpr int kTentativasDiario = 3;
+inline constexpr int kEsperasDiarioMs[kTentativasDiario - 1] = {5000, 30000};
+inline constexpr uint64_t kMaxCotBdi = 256ull << 20;
+inline constexpr uint64_t kMaxHistorico = 4ull << 30;
+
+struct EstadoAtualizacao {
+  std::string satad;          // the release list at hand; emptied at the ends that use it up
+  bool pedidoUsuario = false; // the command "2" asked for this run
+  std::string dataUltCot;     // newest IBOV daily date, yyyymmdd
+};
+
+class AtualizacaoCotacoes {
+ public:
+  AtualizacaoCotacoes(WebAgente& web, AmbienteAgente& ambiente, std::string siteServico, std::string sitePublico,
+                      std::string pasta)
+      : web_(web), amb_(ambiente), siteServico_(std::move(siteServico)), sitePublico_(std::move(sitePublico)),
+        pasta_(std::move(pasta)) {}
+
+  FimAtualizacao Executa(EstadoAtualizacao& estado);
+  // "BaseOK": the swap again, only when a checked history file waits.
+  FimAtualizacao ContinuaTroca(EstadoAtualizacao& estado);
+
+ private:
+  FimAtualizacao Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens);
+  bool BaixaDiario(const std::string& item, std::string& bdi);
+  FimAtualizacao Troca(EstadoAtualizacao& e, const std::string& item);
+  FimAtualizacao Conclui(EstadoAtualizacao& e);
+  FimAtualizacao FalhaImport(const std::string& porque);
+
+  WebAgente& web_;
+  AmbienteAgente& amb_;
+  std::string siteServico_, sitePublico_, pasta_;
+  std::vector<std::string> datasInstaladas_;
+  std::string pendenteTroca_;  // the history item whose swap waits for "BaseOK"
+};
+
+// The newest IBOV daily date of the open main database, yyyymmdd, or "".
+std::string DataUltimaCotacao();
+
+}  // namespace qv

@@ -1,0 +1,88 @@
+#include "agent/busca_agente.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "common/arquivo_texto.h"
+#include "common/sha256.h"
+#include "platform/arquivo_zip.h"
+#include "platform/caminhos.h"
+#include "platform/cliente_http.h"
+
+namespace qv {
+
+std::optional<std::string> WebAgenteCurl::Pagina(const std::string& url) {
+  OpcoesHttp o;
+  o.msConexao = kMsConexaoAgente;
+  o.msTotal = 0;
+  // A transfer that stops moving for a minute is given up.
+  int64_t ultimo = -1;
+  auto desde = std::chrono::steady_clock::now();
+  o.progresso = [&](int64_t recebidos, int64_t) {
+    const auto agora = std::chrono::steady_clock::now();
+    if (recebidos != ultimo) {
+      ultimo = recebidos;
+      desde = agora;
+      return true;
+    }
+    return agora - desde < std::chrono::milliseconds(kMsParadoAgente);
+  };
+  const RespostaHttp r = BuscaUrlComEventos(url, o);
+  if (!r.ok || r.status != 200) return std::nullopt;
+  if (r.tamanhoTotal >= 0 && static_cast<int64_t>(r.corpo.size()) != r.tamanhoTotal) return std::nullopt;
+  return r.corpo;
+}
+
+std::string PastaPrivadaAgente() {
+  const std::string pasta = CaminhoPrograma("agente");
+  ::mkdir(pasta.c_str(), 0700);
+  return pasta;
+}
+
+ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
+                                 const std::string& pasta, uint64_t maximoBytes) {
+  ArquivoAgente a;
+  const std::string destino = pasta + "/" + membro;
+  ::unlink(destino.c_str());
+  const std::optional<std::string> bytes = web.Pagina(url);
+  if (!bytes || bytes->empty()) {
+    a.detalhe = "arquivo não recebido";
+    return a;
+  }
+  const std::optional<std::string> publicado = web.Pagina(url + ".sha256");
+  const std::string esperado = publicado ? DigestPublicado(*publicado) : std::string();
+  if (esperado.empty() || CalculaSHA256(*bytes) != esperado) {
+    a.fim = FimArquivoAgente::DigestInvalido;
+    a.detalhe = esperado.empty() ? "resumo SHA-256 não publicado" : "resumo SHA-256 não confere";
+    return a;
+  }
+  const std::string zip = pasta + "/recebido.zip";
+  if (!GravaArquivoBytes(zip, *bytes)) {
+    a.detalhe = "não foi possível gravar o arquivo recebido";
+    return a;
+  }
+  LimitesZip limites;
+  limites.maximoPorMembro = maximoBytes;
+  limites.maximoTotal = maximoBytes;
+  const ResultadoZip r = DescompactaZip(zip, membro, pasta, limites);
+  ::unlink(zip.c_str());
+  struct stat st {};
+  // The mask matches without regard to case: the member is kept under the
+  // name the agent expects.
+  const bool achou = r.sucesso && !r.extraidos.empty() && r.extraidos.size() == 1 &&
+                     (r.extraidos[0] == membro || ::rename((pasta + "/" + r.extraidos[0]).c_str(), destino.c_str()) == 0);
+  if (!achou || ::stat(destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    for (const std::string& e : r.extraidos) ::unlink((pasta + "/" + e).c_str());
+    a.fim = FimArquivoAgente::SemMembro;
+    a.detalhe = r.erro.empty() ? "o arquivo não traz " + membro : r.erro;
+    ::unlink(destino.c_str());
+    return a;
+  }
+  a.fim = FimArquivoAgente::Pronto;
+  a.caminho = destino;
+  return a;
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// The agent's web fetches and the archives it installs.
+//
+// A page counts only when its reply came whole with HTTP 200; anything else
+// (no connection, a time-out, a cut reply, an error page) is no page. The
+// connection must come within 10 s and the transfer may not stall for 60 s.
+// No URL is logged: the service's queries carry the user's code.
+//
+// An archive ("cot.zip" of a daily item, a history archive) is used only
+// when its bytes match the SHA-256 published beside it ("<item>.sha256"),
+// and only its expected member is unpacked, size-capped, into the agent's
+// private folder.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+inline constexpr int kMsConexaoAgente = 10000;
+inline constexpr int kMsParadoAgente = 60000;
+
+// The agent's view of the web: a real one over libcurl, a fake in tests.
+class WebAgente {
+ public:
+  static constexpr const char* kNomeServico = "web do agente";
+  virtual ~WebAgente() = default;
+  // The body of a whole 200 reply; nullopt otherwise.
+  virtual std::optional<std::string> Pagina(const std::string& url) = 0;
+};
+
+class WebAgenteCurl : public WebAgente {
+ public:
+  std::optional<std::string> Pagina(const std::string& url) override;
+};
+
+enum class FimArquivoAgente { Pronto, SemDownload, DigestInvalido, SemMembro };
+
+struct ArquivoAgente {
+  FimArquivoAgente fim = FimArquivoAgente::SemDownload;
+  std::string caminho;  // the unpacked member, when Pronto
+  std::string detalhe;  // for the log
+};
+
+// Fetches `url` and `url + ".sha256"`, checks the digest, unpacks the member
+// whose name equals `membro` (no other, at most `maximoBytes`) into `pasta`
+// and gives its path. An old copy of the member in `pasta` is removed first.
+ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
+                                 const std::string& pasta, uint64_t maximoBytes);
+
+// The agent's private folder under the program folder (created, mode 0700).
+std::string PastaPrivadaAgente();
+
+}  // namespace qv

@@ -1,0 +1,376 @@
+#include "agent/janela_agente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QSocketNotifier>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "agent/relogio_agente.h"
+#include "common/conversoes.h"
+#include "common/enderecos.h"
+#include "data/con_db.h"
+#include "data/pega_url.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/execucao.h"
+
+namespace qv {
+namespace {
+
+// The four pictures: one drawing, four colours (download, normal, looking,
+// failure).
+QIcon Figura(int estado) {
+  static const QColor cores[] = {QColor(0xE8, 0xC8, 0x00), QColor(0x1E, 0xA0, 0x3C), QColor(0x00, 0xB4, 0xC8),
+                                 QColor(0x8C, 0x2E, 0xB4)};
+  const QColor cor = cores[(estado >= 1 && estado <= 4 ? estado : kEstadoNormal) - 1];
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(cor);
+  g.setPen(QPen(Qt::black, 1.5));
+  g.drawEllipse(QRectF(2, 2, 28, 28));
+  g.setPen(QPen(Qt::black, 3));
+  g.drawLine(QPointF(9, 22), QPointF(14, 15));
+  g.drawLine(QPointF(14, 15), QPointF(18, 19));
+  g.drawLine(QPointF(18, 19), QPointF(24, 9));
+  return QIcon(p);
+}
+
+std::string Corta(const std::string& t, size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+
+std::string Apara(const std::string& t) {
+  const size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+JanelaAgente::JanelaAgente(WebAgente& web)
+    : web_(web),
+      atualizacao_(web, *this, SiteServicoPadrao(), SitePrincipal(), PastaPrivadaAgente()),
+      timerA_(new QTimer(this)),
+      timerX_(new QTimer(this)),
+      timerHora_(new QTimer(this)),
+      timerDados_(new QTimer(this)),
+      menu_(new QMenu(this)) {
+  setObjectName("frmConecta");
+  setWindowTitle("BorvelAgt - Agente de Cotações");
+  timerA_->setObjectName("TimerA");
+  timerA_->setSingleShot(true);
+  timerA_->setInterval(10);
+  timerX_->setObjectName("TimerX");
+  timerX_->setInterval(60000);
+  timerHora_->setObjectName("TimerHora");
+  timerHora_->setInterval(60000);
+  timerDados_->setObjectName("TimerDados");
+  timerDados_->setSingleShot(true);
+  timerDados_->setInterval(10);
+  connect(timerA_, &QTimer::timeout, this, [this] { VerificaNovasCotacoes(); });
+  connect(timerX_, &QTimer::timeout, this, [this] { PassoContagemX(); });
+  connect(timerHora_, &QTimer::timeout, this, [this] { PassoNoite(); });
+  connect(timerDados_, &QTimer::timeout, this, [this] { DespachaComando(); });
+
+  menu_->setObjectName("menu");
+  mnuCot_ = menu_->addAction("Atualizar &Cotações", this, [this] { mnuCot_Click(); });
+  mnuCot_->setObjectName("mnuCot");
+  mnuBorvel_ = menu_->addAction("&Abrir Quorvex", this, [this] { mnuBorvel_Click(); });
+  mnuBorvel_->setObjectName("mnuBorvel");
+  mnuNews_ = menu_->addAction("Abrir Agências de &Notícias", this, [this] { mnuNews_Click(); });
+  mnuNews_->setObjectName("mnuNews");
+  menu_->addSeparator();
+  mnuSair_ = menu_->addAction("&Sair", this, [this] { mnuSair_Click(); });
+  mnuSair_->setObjectName("mnuSair");
+
+  auto* caixa = new QVBoxLayout(this);
+  auto* barra = new QMenuBar(this);
+  barra->setObjectName("barraAgente");
+  menu_->setTitle("&Agente");
+  barra->addMenu(menu_);
+  caixa->setMenuBar(barra);
+  auto* sem = new QLabel("Esta área de trabalho não tem bandeja do sistema: o agente mostra aqui o que faz.", this);
+  sem->setWordWrap(true);
+  lblDica_ = new QLabel(this);
+  lblDica_->setObjectName("lblDica");
+  lblDica_->setWordWrap(true);
+  lblAviso_ = new QLabel(this);
+  lblAviso_->setObjectName("lblAviso");
+  lblAviso_->setWordWrap(true);
+  caixa->addWidget(sem);
+  caixa->addWidget(lblDica_);
+  caixa->addWidget(lblAviso_);
+  resize(460, 170);
+}
+
+JanelaAgente::~JanelaAgente() = default;
+
+void JanelaAgente::Inicia() {
+  std::string erro;
+  if (AbreBancoPrincipalExistente(erro)) estado_.dataUltCot = DataUltimaCotacao();
+  FechaDB();
+  const std::string dica = "Quorvex - atualizado até " + AMDParaData(estado_.dataUltCot);
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    bandeja_ = new QSystemTrayIcon(Figura(kEstadoNormal), this);
+    bandeja_->setContextMenu(menu_);
+    connect(bandeja_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+      if (r == QSystemTrayIcon::DoubleClick) mnuBorvel_Click();
+    });
+    bandeja_->show();
+  } else {
+    setWindowIcon(Figura(kEstadoNormal));
+    show();
+  }
+  lblDica_->setText(QString::fromStdString(dica));
+  if (bandeja_) bandeja_->setToolTip(QString::fromStdString(dica));
+  Aviso("O Quorvex está pronto para ser utilizado!", kEstadoNormal);
+  setWindowTitle(QString::fromStdString(dica));
+  Ocupado(false);
+  timerX_->start();
+  timerA_->start();
+}
+
+void JanelaAgente::MostraEstado(int estado) {
+  estadoIcone_ = estado;
+  if (bandeja_) bandeja_->setIcon(Figura(estado));
+  else setWindowIcon(Figura(estado));
+}
+
+void JanelaAgente::Aviso(const std::string& texto, int estado) {
+  MostraEstado(estado >= 1 && estado <= 4 ? estado : kEstadoNormal);
+  const std::string titulo = "Quorvex - " + texto;
+  const std::string dica =
+      texto == "Sem novas atualizações." ? "Quorvex - atualizado até " + AMDParaData(estado_.dataUltCot) : titulo;
+  setWindowTitle(QString::fromStdString(titulo));
+  lblDica_->setText(QString::fromStdString(Corta(dica, 127)));
+  lblAviso_->setText(QString::fromStdString(Corta(texto, 255)));
+  if (bandeja_) {
+    bandeja_->setToolTip(QString::fromStdString(Corta(dica, 127)));
+    bandeja_->showMessage("Quorvex", QString::fromStdString(Corta(texto, 255)), QSystemTrayIcon::Information, 10000);
+  }
+  Registra("aviso: " + texto);
+}
+
+void JanelaAgente::Dica(const std::string& texto, int estado) {
+  if (estado >= 1 && estado <= 3) MostraEstado(estado);
+  const std::string dica = Corta(Apara(texto), 127);
+  lblDica_->setText(QString::fromStdString(dica));
+  if (bandeja_) bandeja_->setToolTip(QString::fromStdString(dica));
+}
+
+void JanelaAgente::AvisaAtualizado(const std::string& data) {
+  MostraEstado(kEstadoNormal);
+  const std::string titulo = "Quorvex - atualizado até " + data;
+  setWindowTitle(QString::fromStdString(titulo));
+  lblDica_->setText(QString::fromStdString(titulo));
+  const std::string balao = "O Quorvex está atualizado até o dia " + data + "!";
+  lblAviso_->setText(QString::fromStdString(balao));
+  if (bandeja_) {
+    bandeja_->setToolTip(QString::fromStdString(titulo));
+    bandeja_->showMessage("Quorvex", QString::fromStdString(balao), QSystemTrayIcon::Information, 10000);
+  }
+  Registra("aviso: " + balao);
+}
+
+void JanelaAgente::Ocupado(bool ocupado) {
+  // Busy, the agent is not found under its address: senders see no window.
+  aviso_.reset();
+  receptor_.Fecha();
+  if (ocupado) return;
+  if (!receptor_.Abre(kTituloAgente)) {
+    Registra("a janela de mensagens \"BorvelAgt\" não pôde ser aberta");
+    return;
+  }
+  aviso_ = std::make_unique<QSocketNotifier>(receptor_.Descritor(), QSocketNotifier::Read);
+  connect(aviso_.get(), &QSocketNotifier::activated, this, [this] { AtendeMensagens(); });
+}
+
+void JanelaAgente::AtendeMensagens() {
+  receptor_.AtendePendentes([this](const MensagemRecebida& m) {
+    if (m.codigo != kCodigoComandoAgente) return;
+    if (!fila_.Chega(m.bytes)) Registra("comando descartado: fila cheia");
+    if (!timerDados_->isActive()) timerDados_->start();
+  });
+}
+
+void JanelaAgente::DespachaComando() {
+  if (fila_.Vazia()) return;
+  const std::string texto = fila_.Proximo();
+  ExecutaComando(texto);
+  if (!fila_.Vazia()) timerDados_->start();
+}
+
+void JanelaAgente::ExecutaComando(const std::string& texto) {
+  switch (ClassificaComandoAgente(texto)) {
+    case ComandoAgente::Sair:
+      Registra("comando Sair");
+      Encerra();
+      break;
+    case ComandoAgente::Procura:
+      Aviso("Procurando novas cotações.", kEstadoProcurando);
+      estado_.pedidoUsuario = true;
+      tagX_ = "1";
+      timerA_->start();
+      break;
+    case ComandoAgente::BaseOK:
+      if (trabalhando_) break;
+      trabalhando_ = true;
+      Termina(atualizacao_.ContinuaTroca(estado_));
+      trabalhando_ = false;
+      break;
+    case ComandoAgente::MonitorLiga:
+    case ComandoAgente::MonitorDesliga:
+      // The quote monitor is not part of this agent yet.
+      Registra("comando " + texto + " sem monitor de cotações");
+      break;
+    case ComandoAgente::Nenhum:
+      break;
+  }
+}
+
+void JanelaAgente::VerificaNovasCotacoes() {
+  // Asked for while a run waits on the web: it follows that run.
+  if (trabalhando_) {
+    verificacaoPendente_ = true;
+    return;
+  }
+  trabalhando_ = true;
+  Ocupado(false);
+  GravaConfig(kAplicacao, "Pref", "AtCotAgt", "");
+  const std::optional<std::string> resposta = web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp");
+  const RelogioServidor relogio = LeRelogioServidor(resposta.value_or(""));
+  std::string erro, ultLibera;
+  if (AbreBancoPrincipalExistente(erro)) {
+    BancoDados& b = ConexaoDB();
+    b.Executa("DELETE FROM tblCot WHERE length(Data) <> 8");
+    estado_.dataUltCot = DataUltimaCotacao();
+    const Valor v = b.ConsultaValor(
+        "SELECT Max(Libera) FROM tblDatas WHERE length(Libera) = 10 AND substr(Libera, 1, 1) = '2'");
+    if (!v.EhNulo()) ultLibera = v.Texto();
+    FechaDB();
+  }
+  const bool primeira = primeiraVerificacao_;
+  primeiraVerificacao_ = false;
+  if (!primeira && ultLibera.substr(0, 8) == relogio.carimbo8) {
+    Dica("Quorvex - atualizado até " + AMDParaData(estado_.dataUltCot), kEstadoNormal);
+    trabalhando_ = false;
+    if (const auto minutos = MinutosAteNoite(relogio)) {
+      tagHora_ = *minutos;
+      timerHora_->start();
+      tagX_ = "9";
+      timerX_->stop();
+    }
+    return;
+  }
+  Atualiza();
+  trabalhando_ = false;
+  if (verificacaoPendente_) {
+    verificacaoPendente_ = false;
+    timerA_->start();
+  }
+}
+
+void JanelaAgente::Atualiza() {
+  timerX_->stop();
+  Termina(atualizacao_.Executa(estado_));
+}
+
+void JanelaAgente::Termina(FimAtualizacao fim) {
+  switch (fim) {
+    case FimAtualizacao::HistoricoNoPrograma:
+      // The history has to come through the chart program first; the agent
+      // leaves after the notice has been seen.
+      QTimer::singleShot(10000, this, [this] { Encerra(); });
+      return;
+    case FimAtualizacao::BaseEmUso:
+      mnuCot_->setEnabled(false);
+      return;
+    case FimAtualizacao::FalhaImportacao:
+      mnuCot_->setEnabled(false);
+      timerX_->start();
+      return;
+    case FimAtualizacao::SemBanco:
+    case FimAtualizacao::SemLista:
+    case FimAtualizacao::NadaPendente:
+    case FimAtualizacao::Concluida:
+      mnuCot_->setEnabled(true);
+      Ocupado(false);
+      timerX_->start();
+      return;
+  }
+}
+
+void JanelaAgente::PassoContagemX() {
+  const PassoContagem p = AvancaContagem(tagX_);
+  tagX_ = p.tag;
+  if (p.iniciaVerificacao) timerA_->start();
+}
+
+void JanelaAgente::PassoNoite() {
+  --tagHora_;
+  if (tagHora_ == 30) {
+    const RelogioServidor r =
+        LeRelogioServidor(web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp").value_or(""));
+    tagHora_ = MinutosAteNoite(r).value_or(0) - 1;
+  }
+  if (tagHora_ < 0) {
+    timerHora_->stop();
+    tagX_ = "9";
+    timerX_->start();
+  }
+}
+
+void JanelaAgente::EnviaAviso(const std::string& texto) {
+  if (JanelaExiste(kTituloAvisosAgente)) EnviaCopyData(kTituloAvisosAgente, kCodigoComandoAgente, texto, 2000);
+  Registra("aviso enviado: " + texto);
+}
+
+void JanelaAgente::Registra(const std::string& linha) {
+  const std::time_t t = std::time(nullptr);
+  char quando[32];
+  std::strftime(quando, sizeof quando, "%Y-%m-%d %H:%M:%S", std::localtime(&t));
+  std::ofstream(PastaPrivadaAgente() + "/BorvelAgt.log", std::ios::app) << quando << " " << linha << "\n";
+  std::fprintf(stderr, "BorvelAgt: %s\n", linha.c_str());
+}
+
+void JanelaAgente::Espera(int milissegundos) {
+  QEventLoop laco;
+  QTimer::singleShot(milissegundos, &laco, &QEventLoop::quit);
+  laco.exec();
+}
+
+void JanelaAgente::Encerra() {
+  if (bandeja_) bandeja_->hide();
+  EncerraProcessoAgora(1);
+}
+
+void JanelaAgente::mnuCot_Click() {
+  if (bandeja_) bandeja_->hide();
+  GravaConfig("BorvelAgt", "SAIR", "SAIR", "COT");
+  IniciaPrograma(PastaExecutavel() + "/BorvelAgt", {}, {}, kTituloAgente);
+  EncerraProcessoAgora(1);
+}
+
+void JanelaAgente::mnuBorvel_Click() { IniciaPrograma(PastaExecutavel() + "/borvel", {"0"}); }
+
+void JanelaAgente::mnuNews_Click() { Aviso("Recurso ainda não disponível.", kEstadoNormal); }
+
+void JanelaAgente::mnuSair_Click() {
+  if (bandeja_) bandeja_->hide();
+  else hide();
+}
+
+}  // namespace qv
