@@ -96,29 +96,25 @@ bool LeLinhaCotBdi(std::string_view linha, LinhaCotBdi& s, DefeitoCotBdi& d) {
     return true;
   }
 
-  // Fields 1 to 10 first; whether an expiry follows depends on the kind.
+  // Checked in the order of the line, so the defect is the first bad spot.
   const size_t n = Divide(linha, 11, p, ini);
-  if (n < 10) return Falha(d, linha.size(), "campos faltando");
+  if (n < 2) return Falha(d, linha.size(), "campos faltando");
   if (p[1].size() > 2 * kMaxCampoCotBdi) return Falha(d, ini[1] + 2 * kMaxCampoCotBdi, "campo longo demais");
   if (const size_t b = ByteInvalido(p[1], true); b != std::string_view::npos)
     return Falha(d, ini[1] + b, "caractere inválido");
   const std::string descricao = Desembaralha(p[1]);
   const bool indice = TerminaCom(descricao, "(INDICE)");
+  if (n < 3) return Falha(d, linha.size(), "campos faltando");
   if (!DataValida(p[2])) return Falha(d, ini[2], "data inválida");
-  for (size_t i = 3; i <= 9; ++i) {
-    std::string_view campo = p[i];
-    // An index line ends at the money: the rest of the line, an empty
-    // expiry or an extra separator, is no part of it.
-    if (i == 9 && indice && n == 10) campo = campo.substr(0, campo.find(kSeparadorCotBdi));
+  // Fields 4 to 10, and for a symbol its expiry; an index ends at the
+  // money: an empty expiry or an extra separator after it is no part of it.
+  const size_t ultimo = indice ? 9 : 10;
+  for (size_t i = 3; i <= ultimo; ++i) {
+    if (i >= n) return Falha(d, linha.size(), "campos faltando");
+    const std::string_view campo = p[i];
     if (campo.size() > kMaxCampoCotBdi) return Falha(d, ini[i] + kMaxCampoCotBdi, "campo longo demais");
     if (const size_t b = ByteInvalido(campo, true); b != std::string_view::npos)
       return Falha(d, ini[i] + b, "caractere inválido");
-  }
-  if (!indice && n < 11) return Falha(d, linha.size(), "campos faltando");
-  if (!indice) {
-    if (p[10].size() > kMaxCampoCotBdi) return Falha(d, ini[10] + kMaxCampoCotBdi, "campo longo demais");
-    if (const size_t b = ByteInvalido(p[10], true); b != std::string_view::npos)
-      return Falha(d, ini[10] + b, "caractere inválido");
   }
   s.tipo = indice ? TipoLinhaCotBdi::Indice : TipoLinhaCotBdi::Papel;
   s.descricao = descricao;

@@ -1,0 +1,100 @@
+#include "servidor_web/paginas_agente.h"
+
+#include <zip.h>
+
+#include <ctime>
+
+#include "common/embaralha.h"
+#include "common/sha256.h"
+#include "platform/banco_dados.h"
+
+namespace qv::teste {
+
+void PaginasAgente::Instala(ServidorWebTeste& servidor) {
+  servidor_ = &servidor;
+  servidor.RespondeCom("/cotacoes/hora2.asp", [this](const RequisicaoRecebida&) {
+    std::lock_guard<std::mutex> l(mutex_);
+    RespostaRoteiro r;
+    if (!relogio_.empty()) {
+      r.corpo = relogio_;
+      return r;
+    }
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char texto[64];
+    std::strftime(texto, sizeof texto, "%Y%m%d|%H:%M:%S-%d/%m/%Y", &tm);
+    r.corpo = texto;
+    return r;
+  });
+  servidor.RespondeCom("/cotacoes/satad.asp", [this](const RequisicaoRecebida&) {
+    std::lock_guard<std::mutex> l(mutex_);
+    RespostaRoteiro r;
+    r.corpo = lista_;
+    return r;
+  });
+}
+
+void PaginasAgente::Relogio(std::string resposta) {
+  std::lock_guard<std::mutex> l(mutex_);
+  relogio_ = std::move(resposta);
+}
+
+void PaginasAgente::Lista(std::string satad) {
+  std::lock_guard<std::mutex> l(mutex_);
+  lista_ = std::move(satad);
+}
+
+void PaginasAgente::Publica(const std::string& item, const std::string& bytes, bool digestCerto) {
+  if (!servidor_) return;
+  RespostaRoteiro arquivo;
+  arquivo.corpo = bytes;
+  servidor_->Responde("/cotacoes/" + item, arquivo);
+  RespostaRoteiro digest;
+  digest.corpo = CalculaSHA256(digestCerto ? bytes : bytes + "x") + "  " + item + "\n";
+  servidor_->Responde("/cotacoes/" + item + ".sha256", digest);
+}
+
+std::string PaginasAgente::Zip(const std::vector<std::pair<std::string, std::string>>& membros) {
+  zip_source_t* destino = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_source_keep(destino);
+  zip_t* za = zip_open_from_source(destino, ZIP_TRUNCATE, nullptr);
+  for (const auto& [nome, bytes] : membros) {
+    zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
+    zip_file_add(za, nome.c_str(), src, ZIP_FL_OVERWRITE);
+  }
+  zip_close(za);
+  std::string saida;
+  zip_source_open(destino);
+  zip_source_seek(destino, 0, SEEK_END);
+  const zip_int64_t tamanho = zip_source_tell(destino);
+  zip_source_seek(destino, 0, SEEK_SET);
+  saida.resize(static_cast<size_t>(tamanho));
+  zip_source_read(destino, saida.data(), static_cast<zip_uint64_t>(tamanho));
+  zip_source_close(destino);
+  zip_source_free(destino);
+  return saida;
+}
+
+std::string PaginasAgente::CotBdiDoDia(const std::string& banco, const std::string& data) {
+  BancoDados b;
+  if (!b.Abre(banco, false)) return {};
+  const std::string sep = "\xA6";
+  std::string bdi;
+  for (const Linha& l : b.Consulta(
+           "SELECT c.Papel, c.Abert, c.Fech, c.Max, c.Min, c.Vol, c.Neg, c.Reais, p.Descricao, p.Venc "
+           "FROM tblCot c LEFT JOIN tblPapel p ON p.Papel = c.Papel "
+           "WHERE length(c.Data) = 8 AND c.Data = (SELECT Max(Data) FROM tblCot d WHERE d.Papel = c.Papel "
+           "AND length(d.Data) = 8) ORDER BY c.Papel")) {
+    const std::string papel = l.Texto("Papel");
+    const bool indice = papel == "IBOV";
+    std::string linha = papel + sep + Embaralha(l.Texto("Descricao") + (indice ? " (INDICE)" : "")) + sep + data +
+                        sep + l.Texto("Abert") + sep + l.Texto("Fech") + sep + l.Texto("Max") + sep +
+                        l.Texto("Min") + sep + l.Texto("Vol") + sep + l.Texto("Neg") + sep + l.Texto("Reais");
+    if (!indice) linha += sep + (l.Texto("Venc").empty() ? std::string("00000000") : l.Texto("Venc"));
+    bdi += linha + "\r\n";
+  }
+  return bdi;
+}
+
+}  // namespace qv::teste
