@@ -27,7 +27,7 @@ std::optional<std::string> WebAgenteCurl::Pagina(const std::string& url) {
       desde = agora;
       return true;
     }
-    return agora - desde < std::chrono::milliseconds(kMsParadoAgente);
+    return agora - desde < std::chrono::milliseconds(msParado_);
   };
   const RespostaHttp r = BuscaUrlComEventos(url, o);
   if (!r.ok || r.status != 200) return std::nullopt;

@@ -30,7 +30,11 @@ class WebAgente {
 
 class WebAgenteCurl : public WebAgente {
  public:
+  explicit WebAgenteCurl(int msParado = kMsParadoAgente) : msParado_(msParado) {}
   std::optional<std::string> Pagina(const std::string& url) override;
+
+ private:
+  int msParado_;
 };
 
 enum class FimArquivoAgente { Pronto, SemDownload, DigestInvalido, SemMembro };

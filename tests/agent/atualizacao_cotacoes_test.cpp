@@ -1,0 +1,263 @@
+#include "agent/atualizacao_cotacoes.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/embaralha.h"
+#include "data/con_db.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "servidor_web/paginas_agente.h"
+#include "servidor_web/servidor_web_teste.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+const std::string kS = "\xA6";
+const std::string kF = "\xA3";
+
+class AmbienteGravado : public AmbienteAgente {
+ public:
+  void Aviso(const std::string& t, int e) override { avisos.push_back(t + "#" + std::to_string(e)); }
+  void Dica(const std::string& t, int) override { dicas.push_back(t); }
+  void AvisaAtualizado(const std::string& d) override { atualizado = d; }
+  void Ocupado(bool o) override { ocupado = o; }
+  void EnviaAviso(const std::string& t) override { notas.push_back(t); }
+  void Registra(const std::string& l) override { log.push_back(l); }
+  void Espera(int ms) override { esperas.push_back(ms); }
+  std::vector<std::string> avisos, dicas, notas, log;
+  std::vector<int> esperas;
+  std::string atualizado;
+  bool ocupado = false;
+};
+
+std::string LinhaBdi(const std::string& papel, const std::string& data, const std::string& fech) {
+  std::string l = papel + kS + Embaralha(papel == "IBOV" ? "IBOVESPA (INDICE)" : papel + " ON") + kS + data;
+  for (const std::string& v : {fech, fech, fech, fech, std::string("10"), std::string("1"), std::string("100")})
+    l += kS + Embaralha(v);
+  if (papel != "IBOV") l += kS + "00000000";
+  return l + "\r\n";
+}
+
+// A quote database as the chart program keeps one: a day of IBOV, the probe
+// row of a complete history and, unless told, the history's marker.
+void CriaBanco(const std::string& caminho, bool completo, bool marcador) {
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(caminho, true));
+  ASSERT_TRUE(CriaTabelasConhecidas(b, PapelBanco::BancoPrincipal));
+  b.Executa("INSERT INTO tblCot (Papel, Data, Fech, Neg) VALUES ('IBOV', '20240102', ?, '1')", {Embaralha("1000")});
+  if (completo) b.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')");
+  if (marcador) b.Executa("INSERT INTO tblDatas (Data) VALUES ('tsih010.zip')");
+  b.Executa("INSERT INTO tblDatas (Data) VALUES ('z20240102.zip')");
+  b.Executa("PRAGMA journal_mode=DELETE");
+  b.Fecha();
+}
+
+class AtualizacaoTeste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::mkdir(pasta.PastaPrograma().c_str(), 0755);
+    paginas.Instala(servidor);
+    privada = pasta.PastaPrograma() + "/agente";
+    ::mkdir(privada.c_str(), 0700);
+  }
+  void TearDown() override { FechaDB(); }
+  std::string Principal() const { return pasta.PastaPrograma() + "/borvel.mdb"; }
+  std::string Valor(const std::string& sql) {
+    BancoDados b;
+    if (!b.Abre(Principal())) return "<sem banco>";
+    const auto v = b.ConsultaValor(sql);
+    return v.EhNulo() ? "<nulo>" : v.Texto();
+  }
+  FimAtualizacao Executa(EstadoAtualizacao& e) {
+    AtualizacaoCotacoes a(web, amb, servidor.Base(), servidor.Base(), privada);
+    return a.Executa(e);
+  }
+
+  teste::PastaTemporaria pasta;
+  teste::ServidorWebTeste servidor;
+  teste::PaginasAgente paginas;
+  WebAgenteCurl web{400};
+  AmbienteGravado amb;
+  std::string privada;
+};
+
+TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
+  CriaBanco(Principal(), true, true);
+  paginas.Lista("tsih010.zip" + kF + "z20240102.zip" + kF + "z20240103.zip" + kF);
+  paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010") +
+                                                                               LinhaBdi("PETR4", "20240103", "38")}}));
+  EstadoAtualizacao e;
+  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(Desembaralha(Valor("SELECT Fech FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'")), "1010");
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "1");
+  EXPECT_EQ(amb.notas, (std::vector<std::string>{"Bloq", "DBloq"}));
+  EXPECT_EQ(amb.dicas, std::vector<std::string>{"Quorvex - Novas cotações - Baixando e instalando 1 de 1"});
+  EXPECT_EQ(amb.atualizado, "03/01/2024");
+  EXPECT_FALSE(amb.ocupado);
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "AtCotAgt", "x"), "");
+  EXPECT_TRUE(e.satad.empty());
+  // Nothing is left of the archive in the agent's folder.
+  EXPECT_NE(::access((privada + "/cot.bdi").c_str(), F_OK), 0);
+
+  // The same list again: nothing pending; asked by the user, the balloon.
+  e.pedidoUsuario = true;
+  EXPECT_EQ(Executa(e), FimAtualizacao::NadaPendente);
+  EXPECT_EQ(amb.avisos.back(), "Sem novas atualizações.#2");
+}
+
+TEST_F(AtualizacaoTeste, ArquivoRuimNaoMudaOBanco) {
+  const std::string bom = teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")}});
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::vector<int> esperas;  // the repeated fetches of an archive that did not come
+  } casos[] = {
+      {"resumo errado", [&] { paginas.Publica("z20240103.zip", bom, false); }, {}},
+      {"página de erro", [&] {
+         paginas.Publica("z20240103.zip", bom);
+         servidor.Responde("/cotacoes/z20240103.zip", {404, "<html><body>Não encontrado</body></html>"});
+       }, {5000, 30000}},
+      {"erro do servidor com corpo", [&] {
+         paginas.Publica("z20240103.zip", bom);
+         servidor.Responde("/cotacoes/z20240103.zip", {500, bom});
+       }, {5000, 30000}},
+      {"conexão fechada no meio", [&] {
+         paginas.Publica("z20240103.zip", bom);
+         teste::RespostaRoteiro corta{200, bom};
+         corta.cortaAposBytes = 20;
+         servidor.Responde("/cotacoes/z20240103.zip", corta);
+       }, {5000, 30000}},
+      {"transferência parada", [&] {
+         paginas.Publica("z20240103.zip", bom);
+         teste::RespostaRoteiro lenta{200, bom};
+         lenta.pedacoBytes = 8;
+         lenta.pausaPedacosMs = 3000;
+         servidor.Responde("/cotacoes/z20240103.zip", lenta);
+       }, {5000, 30000}},
+      {"membro com ../", [&] {
+         paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"../cot.bdi", "x"}}));
+       }, {}},
+      {"sem cot.bdi", [&] {
+         paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"leia.txt", "x"}}));
+       }, {}},
+  };
+  for (const Caso& c : casos) {
+    ::unlink(Principal().c_str());
+    CriaBanco(Principal(), true, true);
+    paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
+    amb.esperas.clear();
+    c.prepara();
+    EstadoAtualizacao e;
+    EXPECT_EQ(Executa(e), FimAtualizacao::FalhaImportacao) << c.nome;
+    EXPECT_EQ(amb.esperas, c.esperas) << c.nome;
+    EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Data = '20240103'"), "0") << c.nome;
+    EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "0") << c.nome;
+    EXPECT_FALSE(e.satad.empty()) << c.nome;  // kept for the next check
+    EXPECT_FALSE(amb.ocupado) << c.nome;
+    EXPECT_NE(::access((pasta.PastaPrograma() + "/cot.bdi").c_str(), F_OK), 0) << c.nome;
+    servidor.RespondeSequencia("/cotacoes/z20240103.zip", {});
+  }
+}
+
+TEST_F(AtualizacaoTeste, ArquivoComOutrosMembrosSoDaOEsperado) {
+  CriaBanco(Principal(), true, true);
+  paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
+  paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")},
+                                                              {"programa.sh", "rm -rf /"}}));
+  EstadoAtualizacao e;
+  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EXPECT_NE(::access((privada + "/programa.sh").c_str(), F_OK), 0);
+  EXPECT_NE(::access((pasta.PastaPrograma() + "/programa.sh").c_str(), F_OK), 0);
+}
+
+TEST_F(AtualizacaoTeste, HistoricoSoComOBancoCompleto) {
+  CriaBanco(Principal(), false, false);
+  paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
+  EstadoAtualizacao e;
+  e.satad = "z20240103.zip" + kF;  // a list at hand does not count without the history
+  EXPECT_EQ(Executa(e), FimAtualizacao::HistoricoNoPrograma);
+  ASSERT_FALSE(amb.avisos.empty());
+  EXPECT_EQ(amb.avisos.back(),
+            "O primeiro arquivo de cotações deve ser baixado teclando-se F6 (Arquivo > Atualizar Dados) dentro do "
+            "Quorvex.#2");
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas"), "0");
+}
+
+class TrocaHistoricoTeste : public AtualizacaoTeste {
+ protected:
+  void PublicaHistorico(const std::string& bytes) {
+    paginas.Lista("tsih010.zip" + kF + "z20240102.zip" + kF);
+    paginas.Publica("tsih010.zip", teste::PaginasAgente::Zip({{"tsih.sih", bytes}}));
+  }
+  std::string Historico() {
+    const std::string c = pasta.Arquivo("historico.sih");
+    ::unlink(c.c_str());
+    BancoDados b;
+    EXPECT_TRUE(b.Abre(c, true));
+    CriaTabelasConhecidas(b, PapelBanco::BancoPrincipal);
+    b.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')");
+    b.Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('IBOV', '19990104', 'x')");
+    b.Executa("PRAGMA journal_mode=DELETE");
+    b.Fecha();
+    return teste::LeArquivo(c);
+  }
+};
+
+TEST_F(TrocaHistoricoTeste, BancoNovoNoLugarComOsRegistrosLevados) {
+  CriaBanco(Principal(), true, false);
+  PublicaHistorico(Historico());
+  EstadoAtualizacao e;
+  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
+  EXPECT_EQ(Valor("SELECT group_concat(Data, ',') FROM (SELECT Data FROM tblDatas ORDER BY Data)"),
+            "tsih010.zip,z20240102.zip");
+  // The history row had no trades: it reads "V".
+  EXPECT_EQ(Valor("SELECT Neg FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "V");
+  EXPECT_NE(::access((pasta.PastaPrograma() + "/borvel2.mdb").c_str(), F_OK), 0);
+}
+
+TEST_F(TrocaHistoricoTeste, HistoricoDanificadoNaoTocaOBanco) {
+  const std::string bom = Historico();
+  // Cut short, its pages scribbled over, not a database at all, empty.
+  std::string rabiscado = bom;
+  for (size_t i = 4096; i < rabiscado.size(); i += 7) rabiscado[i] = '\x55';
+  for (const std::string& bytes :
+       {bom.substr(0, bom.size() / 2), rabiscado, std::string("isto não é um banco de dados"), std::string()}) {
+    ::unlink(Principal().c_str());
+    CriaBanco(Principal(), true, false);
+    PublicaHistorico(bytes);
+    EstadoAtualizacao e;
+    EXPECT_EQ(Executa(e), FimAtualizacao::FalhaImportacao);
+    EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240102'"), "1");
+    EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data LIKE 'tsih%'"), "0");
+  }
+}
+
+TEST_F(TrocaHistoricoTeste, BancoEmUsoDaSF11EBaseOKTerminaDepois) {
+  CriaBanco(Principal(), true, false);
+  PublicaHistorico(Historico());
+  // The chart program holds the main database as every connection of ours does.
+  const int fd = ::open((Principal() + ".trava").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+  AtualizacaoCotacoes a(web, amb, servidor.Base(), servidor.Base(), privada);
+  EstadoAtualizacao e;
+  EXPECT_EQ(a.Executa(e), FimAtualizacao::BaseEmUso);
+  EXPECT_EQ(amb.notas.back(), "SF11");
+  EXPECT_FALSE(amb.ocupado);
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240102'"), "1");
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::BaseEmUso);  // still held
+  ::close(fd);
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::NadaPendente);  // nothing waits any more
+}
+
+}  // namespace
+}  // namespace qv
