@@ -29,6 +29,13 @@ bool Existe(const std::string& caminho) {
 
 }  // namespace
 
+bool AbreBancoAgente(std::string& erro) {
+  const std::string principal = CaminhoBanco(PapelBanco::BancoPrincipal);
+  const std::string copia = principal.substr(0, principal.rfind('/') + 1) + "borvel2.mdb";
+  if (!Existe(principal) && Existe(copia)) ::rename(copia.c_str(), principal.c_str());
+  return AbreBancoPrincipalExistente(erro);
+}
+
 std::string DataUltimaCotacao() {
   const Valor v = ConexaoDB().ConsultaValor(
       "SELECT Max(Data) FROM tblCot WHERE Papel = 'IBOV' AND length(Data) = 8 AND substr(Data, 1, 1) = '2'");
@@ -37,7 +44,7 @@ std::string DataUltimaCotacao() {
 
 FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
   std::string erro;
-  if (!AbreBancoPrincipalExistente(erro)) {
+  if (!AbreBancoAgente(erro)) {
     amb_.Registra("banco de dados: " + erro);
     return FimAtualizacao::SemBanco;
   }

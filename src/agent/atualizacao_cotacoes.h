@@ -72,6 +72,10 @@ class AtualizacaoCotacoes {
   std::string pendenteTroca_;  // the history item whose swap waits for "BaseOK"
 };
 
+// Opens the main connection on borvel.mdb; a main database missing beside
+// the copy a swap set aside (borvel2.mdb) gets that copy back first.
+bool AbreBancoAgente(std::string& erro);
+
 // The newest IBOV daily date of the open main database, yyyymmdd, or "".
 std::string DataUltimaCotacao();
 

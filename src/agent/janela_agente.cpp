@@ -120,7 +120,7 @@ JanelaAgente::~JanelaAgente() = default;
 
 void JanelaAgente::Inicia() {
   std::string erro;
-  if (AbreBancoPrincipalExistente(erro)) estado_.dataUltCot = DataUltimaCotacao();
+  if (AbreBancoAgente(erro)) estado_.dataUltCot = DataUltimaCotacao();
   FechaDB();
   const std::string dica = "Quorvex - atualizado até " + AMDParaData(estado_.dataUltCot);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -253,7 +253,13 @@ void JanelaAgente::VerificaNovasCotacoes() {
   const std::optional<std::string> resposta = web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp");
   const RelogioServidor relogio = LeRelogioServidor(resposta.value_or(""));
   std::string erro, ultLibera;
-  if (AbreBancoPrincipalExistente(erro)) {
+  if (!AbreBancoAgente(erro)) {
+    // Without its database the agent has nothing to do: the chart program's
+    // next start, or the next logon, starts it again.
+    Registra("banco de dados: " + erro);
+    Encerra();
+  }
+  {
     BancoDados& b = ConexaoDB();
     b.Executa("DELETE FROM tblCot WHERE length(Data) <> 8");
     estado_.dataUltCot = DataUltimaCotacao();
@@ -303,6 +309,8 @@ void JanelaAgente::Termina(FimAtualizacao fim) {
       timerX_->start();
       return;
     case FimAtualizacao::SemBanco:
+      Encerra();
+      return;
     case FimAtualizacao::SemLista:
     case FimAtualizacao::NadaPendente:
     case FimAtualizacao::Concluida:
