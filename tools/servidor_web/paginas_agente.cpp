@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "common/embaralha.h"
@@ -76,6 +78,19 @@ std::string PaginasAgente::Zip(const std::vector<std::pair<std::string, std::str
   return saida;
 }
 
+namespace {
+
+// A price of the database (scrambled hundredths) moved by `fator`.
+std::string Move(const std::string& guardado, double fator) {
+  const std::string texto = Desembaralha(guardado);
+  char* fim = nullptr;
+  const long long v = std::strtoll(texto.c_str(), &fim, 10);
+  if (texto.empty() || *fim) return guardado;
+  return Embaralha(std::to_string(static_cast<long long>(std::llround(static_cast<double>(v) * fator))));
+}
+
+}  // namespace
+
 std::string PaginasAgente::CotBdiDoDia(const std::string& banco, const std::string& data) {
   BancoDados b;
   if (!b.Abre(banco, false)) return {};
@@ -87,12 +102,15 @@ std::string PaginasAgente::CotBdiDoDia(const std::string& banco, const std::stri
            "WHERE length(c.Data) = 8 AND c.Data = (SELECT Max(Data) FROM tblCot d WHERE d.Papel = c.Papel "
            "AND length(d.Data) = 8) ORDER BY c.Papel")) {
     const std::string papel = l.Texto("Papel");
-    const bool indice = papel == "IBOV";
-    std::string linha = papel + sep + Embaralha(l.Texto("Descricao") + (indice ? " (INDICE)" : "")) + sep + data +
-                        sep + l.Texto("Abert") + sep + l.Texto("Fech") + sep + l.Texto("Max") + sep +
-                        l.Texto("Min") + sep + l.Texto("Vol") + sep + l.Texto("Neg") + sep + l.Texto("Reais");
-    if (!indice) linha += sep + (l.Texto("Venc").empty() ? std::string("00000000") : l.Texto("Venc"));
-    bdi += linha + "\r\n";
+    std::string descricao = l.Texto("Descricao");
+    const bool indice = descricao.size() >= 8 && descricao.substr(descricao.size() - 8) == "(INDICE)";
+    // A day that stands out on the chart: it opens at the last close and
+    // climbs 3 %.
+    const std::string fech = l.Texto("Fech");
+    const std::string linha = papel + sep + Embaralha(descricao) + sep + data + sep + fech + sep + Move(fech, 1.03) +
+                              sep + Move(fech, 1.035) + sep + Move(fech, 0.995) + sep + l.Texto("Vol") + sep +
+                              l.Texto("Neg") + sep + l.Texto("Reais");
+    bdi += linha + (indice ? std::string() : sep + (l.Texto("Venc").empty() ? "00000000" : l.Texto("Venc"))) + "\r\n";
   }
   return bdi;
 }
