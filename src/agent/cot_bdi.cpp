@@ -130,6 +130,15 @@ bool LeLinhaCotBdi(std::string_view linha, LinhaCotBdi& s, DefeitoCotBdi& d) {
   return true;
 }
 
+std::string EscreveLinhaCotBdi(const LinhaCotBdi& l) {
+  const std::string s(1, kSeparadorCotBdi);
+  if (l.tipo == TipoLinhaCotBdi::Dolar) return "DOLAR" + s + l.data + s + Embaralha(l.valorDolar);
+  std::string t = l.papel + s + Embaralha(l.descricao) + s + l.data;
+  for (const std::string* v : {&l.abert, &l.fech, &l.max, &l.min, &l.vol, &l.neg, &l.reais}) t += s + *v;
+  if (l.tipo == TipoLinhaCotBdi::Papel) t += s + l.venc;
+  return t;
+}
+
 LeitorCotBdi::Passo LeitorCotBdi::Proximo(LinhaCotBdi& linha, DefeitoCotBdi& defeito) {
   while (!resto_.empty()) {
     const size_t fim = resto_.find('\n');

@@ -42,6 +42,10 @@ struct DefeitoCotBdi {
 // false and `defeito.coluna`/`motivo` set otherwise.
 bool LeLinhaCotBdi(std::string_view linha, LinhaCotBdi& saida, DefeitoCotBdi& defeito);
 
+// The line (without its line end) that reads back as `linha`: the
+// description and the dollar rate scrambled, an index without expiry.
+std::string EscreveLinhaCotBdi(const LinhaCotBdi& linha);
+
 class LeitorCotBdi {
  public:
   enum class Passo { Registro, Defeito, Fim };

@@ -13,6 +13,12 @@ std::vector<std::string> ItensLiberacao(std::string_view lista) {
   return itens;
 }
 
+std::string EscreveListaLiberacao(const std::vector<std::string>& itens) {
+  std::string t;
+  for (const std::string& i : itens) t += i + kFimItemLiberacao;
+  return t;
+}
+
 bool EhItemDiario(std::string_view item) { return !item.empty() && item[0] == 'z'; }
 
 std::string ArquivoHistDoItem(std::string_view item) {

@@ -18,6 +18,9 @@ inline constexpr size_t kMaxItensPendentes = 1000;
 
 std::vector<std::string> ItensLiberacao(std::string_view lista);
 
+// The list that reads back as `itens` (each closed by "£").
+std::string EscreveListaLiberacao(const std::vector<std::string>& itens);
+
 bool EhItemDiario(std::string_view item);
 
 // "hist" + the last three characters of the item with ".zip" taken out +

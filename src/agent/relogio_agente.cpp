@@ -1,6 +1,7 @@
 #include "agent/relogio_agente.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "common/conversoes.h"
 
@@ -48,6 +49,13 @@ RelogioServidor LeRelogioServidor(std::string_view resposta) {
     r.dataLida = true;
   }
   return r;
+}
+
+std::string EscreveRelogioServidor(const RelogioServidor& r) {
+  char t[64];
+  std::snprintf(t, sizeof t, "%.8s|%02d:%02d:00-%02d/%02d/%04d", r.carimbo8.c_str(), r.hora, r.minuto, r.dia, r.mes,
+                r.ano);
+  return t;
 }
 
 std::optional<int> MinutosAteNoite(const RelogioServidor& r) {

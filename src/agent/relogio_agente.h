@@ -19,6 +19,9 @@ struct RelogioServidor {
 // unread (horaLida/dataLida false).
 RelogioServidor LeRelogioServidor(std::string_view resposta);
 
+// The reply that reads back as `r` (hour, minute and date as read).
+std::string EscreveRelogioServidor(const RelogioServidor& r);
+
 // Minutes until 18:00 server time, on Monday when the day is a Saturday or a
 // Sunday; no value at 18:00 or later (nothing to wait for) or when the time
 // did not read.
