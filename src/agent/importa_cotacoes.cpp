@@ -21,7 +21,10 @@ constexpr const char* kGravaDolar = "INSERT OR IGNORE INTO tblDolar (Data, Valor
 bool GaranteChaves(BancoDados& banco) {
   return banco.Executa("CREATE UNIQUE INDEX IF NOT EXISTS idxCotPapelData ON tblCot (Papel, Data)") &&
          banco.Executa("CREATE UNIQUE INDEX IF NOT EXISTS idxPapel ON tblPapel (Papel)") &&
-         banco.Executa("CREATE UNIQUE INDEX IF NOT EXISTS idxDolar ON tblDolar (Data)");
+         banco.Executa("CREATE UNIQUE INDEX IF NOT EXISTS idxDolar ON tblDolar (Data)") &&
+         // The rows without trades, which every import marks, found without
+         // reading the whole table.
+         banco.Executa("CREATE INDEX IF NOT EXISTS idxCotSemNeg ON tblCot (Neg) WHERE Neg IS NULL");
 }
 
 bool GravaPapel(BancoDados& banco, const std::string& papel, std::string descricao, const std::string& venc) {
@@ -48,6 +51,13 @@ ResultadoImportacao ImportaCotBdi(BancoDados& banco, std::string_view conteudo, 
     r.erro = "banco de dados fechado";
     return r;
   }
+  // A day touches pages all over the quote table and its key: kept in
+  // memory across the year's files instead of read back at every file.
+  banco.ExecutaIgnorandoErro("PRAGMA cache_size = -65536");
+  // In WAL mode a commit then waits for no disk flush; a power cut can only
+  // lose whole files at the end, which stay unrecorded and come again.
+  banco.ExecutaIgnorandoErro("PRAGMA synchronous = NORMAL");
+  banco.ExecutaIgnorandoErro("PRAGMA wal_autocheckpoint = 8192");
   if (!GaranteChaves(banco)) {
     r.erro = "chaves das tabelas: " + banco.UltimoErro();
     return r;
