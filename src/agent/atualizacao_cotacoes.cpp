@@ -3,13 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 
+#include "agent/eventos_agente.h"
 #include "agent/importa_cotacoes.h"
 #include "agent/lista_liberacao.h"
 #include "agent/troca_historico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
+#include "data/codifica_url.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -95,6 +98,17 @@ FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
 }
 
 FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens) {
+  // The database delivered with the installation ("20041230") takes the
+  // history first: every release counts as not installed, once per run.
+  if (!recomecou_ && e.dataUltCot == "20041230" &&
+      std::any_of(itens.begin(), itens.end(), [](const std::string& i) { return EhItemDiario(i); })) {
+    recomecou_ = true;
+    ConexaoDB().Executa("DELETE FROM tblDatas");
+    const FimAtualizacao f = Executa(e);
+    recomecou_ = false;
+    return f;
+  }
+  itens_ = itens;
   amb_.EnviaAviso("Bloq");
   amb_.Ocupado(true);
   MarcaInstalando(true);
@@ -180,7 +194,23 @@ FimAtualizacao AtualizacaoCotacoes::ContinuaTroca(EstadoAtualizacao& e) {
   return Conclui(e);
 }
 
+void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
+  std::string erro;
+  if (!ConexaoDB().Aberto() && !AbreBancoAgente(erro)) return;
+  const std::string marca = MarcaEventos(ConexaoDB(), itens_, e.carimboServidor);
+  const bool protegido = siteServico_.rfind("https://", 0) == 0;
+  const std::optional<std::string> r = web_.Pagina(siteServico_ + "/cotacoes/cotad.asp?Cotad=" +
+                                                   CodificaURL(marca, false) + "&C=" +
+                                                   (protegido ? CodificaURL(e.cpf, false) : std::string()));
+  if (!r) return;
+  const LeituraEventos l = LeEventosAgente(*r);
+  const size_t n = FazCotad(ConexaoDB(), l);
+  if (n || l.recusados)
+    amb_.Registra("eventos: " + std::to_string(n) + " novos, " + std::to_string(l.recusados) + " recusados");
+}
+
 FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
+  PedeEventos(e);
   e.dataUltCot = DataUltimaCotacao();
   e.satad.clear();
   FechaDB();

@@ -45,6 +45,8 @@ struct EstadoAtualizacao {
   std::string satad;          // the release list at hand; emptied at the ends that use it up
   bool pedidoUsuario = false; // the command "2" asked for this run
   std::string dataUltCot;     // newest IBOV daily date, yyyymmdd
+  std::string carimboServidor;  // the server's date + "00", from the last clock reading
+  std::string cpf;              // the user's code, sent only over https
 };
 
 class AtualizacaoCotacoes {
@@ -64,12 +66,15 @@ class AtualizacaoCotacoes {
   FimAtualizacao Troca(EstadoAtualizacao& e, const std::string& item);
   FimAtualizacao Conclui(EstadoAtualizacao& e);
   FimAtualizacao FalhaImport(const std::string& porque);
+  void PedeEventos(EstadoAtualizacao& e);
 
   WebAgente& web_;
   AmbienteAgente& amb_;
   std::string siteServico_, sitePublico_, pasta_;
   std::vector<std::string> datasInstaladas_;
   std::string pendenteTroca_;  // the history item whose swap waits for "BaseOK"
+  std::vector<std::string> itens_;  // the run's pending items
+  bool recomecou_ = false;          // the install record cleared once for a delivered database
 };
 
 // Opens the main connection on borvel.mdb; a main database missing beside

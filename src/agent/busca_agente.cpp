@@ -41,47 +41,82 @@ std::string PastaPrivadaAgente() {
   return pasta;
 }
 
-ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
-                                 const std::string& pasta, uint64_t maximoBytes) {
-  ArquivoAgente a;
-  const std::string destino = pasta + "/" + membro;
-  ::unlink(destino.c_str());
+namespace {
+
+// The archive's bytes when they match the digest published beside them.
+std::optional<std::string> BaixaVerificado(WebAgente& web, const std::string& url, ArquivoAgente& a) {
   const std::optional<std::string> bytes = web.Pagina(url);
   if (!bytes || bytes->empty()) {
     a.detalhe = "arquivo não recebido";
-    return a;
+    return std::nullopt;
   }
   const std::optional<std::string> publicado = web.Pagina(url + ".sha256");
   const std::string esperado = publicado ? DigestPublicado(*publicado) : std::string();
   if (esperado.empty() || CalculaSHA256(*bytes) != esperado) {
     a.fim = FimArquivoAgente::DigestInvalido;
     a.detalhe = esperado.empty() ? "resumo SHA-256 não publicado" : "resumo SHA-256 não confere";
-    return a;
+    return std::nullopt;
   }
+  return bytes;
+}
+
+ResultadoZip Descompacta(const std::string& pasta, const std::string& bytes, const std::string& mascara,
+                         uint64_t maximoBytes, ArquivoAgente& a) {
   const std::string zip = pasta + "/recebido.zip";
-  if (!GravaArquivoBytes(zip, *bytes)) {
+  if (!GravaArquivoBytes(zip, bytes)) {
     a.detalhe = "não foi possível gravar o arquivo recebido";
-    return a;
+    return {};
   }
   LimitesZip limites;
   limites.maximoPorMembro = maximoBytes;
   limites.maximoTotal = maximoBytes;
-  const ResultadoZip r = DescompactaZip(zip, membro, pasta, limites);
+  ResultadoZip r = DescompactaZip(zip, mascara, pasta, limites);
   ::unlink(zip.c_str());
+  return r;
+}
+
+}  // namespace
+
+ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
+                                 const std::string& pasta, uint64_t maximoBytes) {
+  ArquivoAgente a;
+  const std::string destino = pasta + "/" + membro;
+  ::unlink(destino.c_str());
+  const std::optional<std::string> bytes = BaixaVerificado(web, url, a);
+  if (!bytes) return a;
+  const ResultadoZip r = Descompacta(pasta, *bytes, membro, maximoBytes, a);
   struct stat st {};
   // The mask matches without regard to case: the member is kept under the
-  // name the agent expects.
-  const bool achou = r.sucesso && !r.extraidos.empty() && r.extraidos.size() == 1 &&
+  // name the agent expects. Two members of that name are no archive of ours.
+  const bool achou = r.sucesso && r.extraidos.size() == 1 &&
                      (r.extraidos[0] == membro || ::rename((pasta + "/" + r.extraidos[0]).c_str(), destino.c_str()) == 0);
   if (!achou || ::stat(destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     for (const std::string& e : r.extraidos) ::unlink((pasta + "/" + e).c_str());
     a.fim = FimArquivoAgente::SemMembro;
-    a.detalhe = r.erro.empty() ? "o arquivo não traz " + membro : r.erro;
+    if (a.detalhe.empty()) a.detalhe = r.erro.empty() ? "o arquivo não traz " + membro : r.erro;
     ::unlink(destino.c_str());
     return a;
   }
   a.fim = FimArquivoAgente::Pronto;
   a.caminho = destino;
+  return a;
+}
+
+ArquivoAgente BaixaMembrosAgente(WebAgente& web, const std::string& url, const std::string& mascara,
+                                 const std::string& pasta, uint64_t maximoBytes, std::vector<std::string>& membros) {
+  ArquivoAgente a;
+  membros.clear();
+  const std::optional<std::string> bytes = BaixaVerificado(web, url, a);
+  if (!bytes) return a;
+  const ResultadoZip r = Descompacta(pasta, *bytes, mascara, maximoBytes, a);
+  membros = r.extraidos;
+  if (membros.empty()) {
+    a.fim = FimArquivoAgente::SemMembro;
+    if (a.detalhe.empty()) a.detalhe = r.erro.empty() ? "o arquivo não traz " + mascara : r.erro;
+    return a;
+  }
+  a.fim = FimArquivoAgente::Pronto;
+  a.caminho = pasta;
   return a;
 }
 

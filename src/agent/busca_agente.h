@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -50,6 +51,11 @@ struct ArquivoAgente {
 // and gives its path. An old copy of the member in `pasta` is removed first.
 ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
                                  const std::string& pasta, uint64_t maximoBytes);
+
+// The same for every member matching `mascara` ("*.wav"), all of them
+// together at most `maximoBytes`; Pronto when at least one came.
+ArquivoAgente BaixaMembrosAgente(WebAgente& web, const std::string& url, const std::string& mascara,
+                                 const std::string& pasta, uint64_t maximoBytes, std::vector<std::string>& membros);
 
 // The agent's private folder under the program folder (created, mode 0700).
 std::string PastaPrivadaAgente();

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "agent/acesso_agente.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
@@ -252,6 +253,7 @@ void JanelaAgente::VerificaNovasCotacoes() {
   GravaConfig(kAplicacao, "Pref", "AtCotAgt", "");
   const std::optional<std::string> resposta = web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp");
   const RelogioServidor relogio = LeRelogioServidor(resposta.value_or(""));
+  estado_.carimboServidor = relogio.carimbo8 + "00";
   std::string erro, ultLibera;
   if (!AbreBancoAgente(erro)) {
     // Without its database the agent has nothing to do: the chart program's
@@ -281,7 +283,18 @@ void JanelaAgente::VerificaNovasCotacoes() {
     }
     return;
   }
-  Atualiza();
+  switch (ExecutaAcessoAgente(web_, *this, SiteServicoPadrao(), SitePrincipal(), PastaPrivadaAgente(), estado_)) {
+    case FimAcessoAgente::SemBanco:
+      Encerra();
+      break;
+    case FimAcessoAgente::SemResposta:
+    case FimAcessoAgente::PegaCPF:
+      timerX_->start();
+      break;
+    case FimAcessoAgente::Atualizar:
+      Atualiza();
+      break;
+  }
   trabalhando_ = false;
   if (verificacaoPendente_) {
     verificacaoPendente_ = false;

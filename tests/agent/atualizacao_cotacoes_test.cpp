@@ -1,5 +1,7 @@
 #include "agent/atualizacao_cotacoes.h"
 
+#include "agent/acesso_agente.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,8 +94,12 @@ TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
   paginas.Lista("tsih010.zip" + kF + "z20240102.zip" + kF + "z20240103.zip" + kF);
   paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010") +
                                                                                LinhaBdi("PETR4", "20240103", "38")}}));
+  // The events released after the day installed come at the end.
+  paginas.Eventos("PETR4" + std::string("\xA0") + "20240104\xA0" "B\xA0" "1\xA0" "10\xA0" "38\xA0" "2024010318" + kF);
   EstadoAtualizacao e;
   ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/cotad.asp?Cotad=2024010300&C="), 1u);
+  EXPECT_EQ(Valor("SELECT Libera FROM tblEX WHERE Papel = 'PETR4'"), "2024010318");
   EXPECT_EQ(Desembaralha(Valor("SELECT Fech FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'")), "1010");
   EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "1");
   EXPECT_EQ(amb.notas, (std::vector<std::string>{"Bloq", "DBloq"}));
@@ -187,6 +193,48 @@ TEST_F(AtualizacaoTeste, HistoricoSoComOBancoCompleto) {
             "O primeiro arquivo de cotações deve ser baixado teclando-se F6 (Arquivo > Atualizar Dados) dentro do "
             "Quorvex.#2");
   EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas"), "0");
+}
+
+TEST_F(AtualizacaoTeste, AcessoTrazAsListasEOsSons) {
+  CriaBanco(Principal(), true, true);
+  BancoDados b;
+  ASSERT_TRUE(b.Abre(Principal()));
+  b.Executa("CREATE TABLE tblCad (Unit TEXT)");
+  b.Executa("INSERT INTO tblCad (Unit) VALUES (?)", {Embaralha("12345678901")});
+  b.Fecha();
+  const std::string nb = "\xA0";
+  paginas.Acesso("V=1.0\r\nSatad=tsih010.zip" + kF + "z20240103.zip\r\nSQL=DELETE FROM tblCot\r\nCotad=VALE3" + nb +
+                 "20240103" + nb + "D" + nb + "1" + nb + "5" + nb + "100" + nb + "2024010218");
+  paginas.Publica("atones.zip", teste::PaginasAgente::Zip({{"alarme.wav", "RIFF"}, {"leia.txt", "x"}}));
+  EstadoAtualizacao e;
+  e.carimboServidor = "2024010300";
+  ASSERT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e), FimAcessoAgente::Atualizar);
+  EXPECT_EQ(e.cpf, "12345678901");
+  // Over http the CPF stays home.
+  EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/acc7.asp?Cotad=2024010201&T=Acesso&C=&Cr="), 1u);
+  EXPECT_EQ(e.satad, "tsih010.zip" + kF + "z20240103.zip" + kF);
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblCot"), "2");  // the statement was not run
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'DELETE FROM tblCot'"), "1");
+  EXPECT_EQ(Valor("SELECT PrecoNovo FROM tblEX WHERE Papel = 'VALE3'"), "100");
+  EXPECT_EQ(teste::LeArquivo(pasta.PastaPrograma() + "/Sons/alarme.wav"), "RIFF");
+  EXPECT_NE(::access((pasta.PastaPrograma() + "/Sons/leia.txt").c_str(), F_OK), 0);
+  EXPECT_FALSE(amb.ocupado);
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "AtCotAgt", "x"), "");
+
+  // With a sound in place the pack is not asked again; the service that
+  // does not know the user changes only the tip.
+  servidor.LimpaRequisicoes();
+  paginas.Acesso("V=1.0\r\nPegaCPF=1\r\nSatad=z1.zip");
+  EXPECT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e), FimAcessoAgente::PegaCPF);
+  EXPECT_EQ(e.satad, "tsih010.zip" + kF + "z20240103.zip" + kF);
+  EXPECT_EQ(amb.dicas.back(), "Quorvex - atualizado até 02/01/2024");
+  EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/atones.zip"), 0u);
+  for (const char* ruim : {"<html><body>Proxy Error</body></html>", ""}) {
+    paginas.Acesso(ruim);
+    if (!*ruim) servidor.Responde("/cotacoes/acc7.asp", {503, "V=9"});
+    EXPECT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e),
+              FimAcessoAgente::SemResposta);
+  }
 }
 
 class TrocaHistoricoTeste : public AtualizacaoTeste {

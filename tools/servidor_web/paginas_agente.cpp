@@ -29,6 +29,25 @@ void PaginasAgente::Instala(ServidorWebTeste& servidor) {
     r.corpo = texto;
     return r;
   });
+  servidor.RespondeCom("/cotacoes/acc7.asp", [this](const RequisicaoRecebida&) {
+    std::lock_guard<std::mutex> l(mutex_);
+    RespostaRoteiro r;
+    if (!acesso_.empty()) {
+      r.corpo = acesso_;
+      return r;
+    }
+    // The list travels without its last "£", which the agent puts back.
+    std::string lista = lista_;
+    if (!lista.empty() && lista.back() == '\xA3') lista.pop_back();
+    r.corpo = "V=1.0.0\r\nNome=Usuário de Teste\r\nSatad=" + lista + "\r\n";
+    return r;
+  });
+  servidor.RespondeCom("/cotacoes/cotad.asp", [this](const RequisicaoRecebida&) {
+    std::lock_guard<std::mutex> l(mutex_);
+    RespostaRoteiro r;
+    r.corpo = eventos_;
+    return r;
+  });
   servidor.RespondeCom("/cotacoes/satad.asp", [this](const RequisicaoRecebida&) {
     std::lock_guard<std::mutex> l(mutex_);
     RespostaRoteiro r;
@@ -40,6 +59,16 @@ void PaginasAgente::Instala(ServidorWebTeste& servidor) {
 void PaginasAgente::Relogio(std::string resposta) {
   std::lock_guard<std::mutex> l(mutex_);
   relogio_ = std::move(resposta);
+}
+
+void PaginasAgente::Acesso(std::string resposta) {
+  std::lock_guard<std::mutex> l(mutex_);
+  acesso_ = std::move(resposta);
+}
+
+void PaginasAgente::Eventos(std::string resposta) {
+  std::lock_guard<std::mutex> l(mutex_);
+  eventos_ = std::move(resposta);
 }
 
 void PaginasAgente::Lista(std::string satad) {

@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in of the service's pages for the quote agent: the server clock
-// "/cotacoes/hora2.asp", the release list "/cotacoes/satad.asp" and the
+// "/cotacoes/hora2.asp", the access "/cotacoes/acc7.asp" (by default an
+// access reply carrying the release list), the events "/cotacoes/cotad.asp",
+// the release list "/cotacoes/satad.asp" and the
 // archives under "/cotacoes/" with their published digests
 // ("<item>.sha256"). Scripted replies of the server take precedence, so a
 // test can still make any of them fail.
@@ -21,6 +23,11 @@ class PaginasAgente {
   void Relogio(std::string resposta);
   // The release list as the page sends it (items closed by "£", byte 0xA3).
   void Lista(std::string satad);
+  // The whole access reply; empty (the default) answers "V=", "Nome=" and
+  // "Satad=" with the release list.
+  void Acesso(std::string resposta);
+  // The reply of "/cotacoes/cotad.asp" (empty by default).
+  void Eventos(std::string resposta);
   // The archive and its digest; with digestCerto false a digest of other
   // bytes is published. Only after Instala.
   void Publica(const std::string& item, const std::string& bytes, bool digestCerto = true);
@@ -35,7 +42,7 @@ class PaginasAgente {
  private:
   ServidorWebTeste* servidor_ = nullptr;
   mutable std::mutex mutex_;
-  std::string relogio_, lista_;
+  std::string relogio_, lista_, acesso_, eventos_;
 };
 
 }  // namespace qv::teste
