@@ -65,7 +65,10 @@ LeituraEventos LeEventosAgente(std::string_view texto) {
     if (!completo) break;
     const auto perc = NumeroPlano(campos[4]);
     const auto preco = NumeroPlano(campos[5]);
-    if (longo || !perc || !preco) {
+    // The release stamp runs to the "£": a field separator inside it means
+    // the record lost a field on the way.
+    const bool torto = campos[6].find(kFimCampoEvento) != std::string::npos;
+    if (longo || torto || !perc || !preco) {
       ++l.recusados;
     } else {
       l.eventos.push_back({campos[0], campos[1], campos[2], campos[3], *perc, *preco, campos[6]});

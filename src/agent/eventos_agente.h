@@ -31,7 +31,7 @@ struct EventoAgente {
 
 struct LeituraEventos {
   std::vector<EventoAgente> eventos;  // the records that read, in order
-  size_t recusados = 0;               // records with a field too long or Perc/PrecoNovo not a number
+  size_t recusados = 0;  // a field too long, Perc/PrecoNovo not a number, a separator in the stamp
 };
 
 // Stops at a record whose closing character is missing (the rest is no record).
