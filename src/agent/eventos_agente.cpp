@@ -65,9 +65,10 @@ LeituraEventos LeEventosAgente(std::string_view texto) {
     if (!completo) break;
     const auto perc = NumeroPlano(campos[4]);
     const auto preco = NumeroPlano(campos[5]);
-    // The release stamp runs to the "£": a field separator inside it means
-    // the record lost a field on the way.
-    const bool torto = campos[6].find(kFimCampoEvento) != std::string::npos;
+    // The release stamp runs to the "£", the others to the no-break space:
+    // the other separator inside a field means the record lost a field.
+    bool torto = campos[6].find(kFimCampoEvento) != std::string::npos;
+    for (int i = 0; i < 6; ++i) torto = torto || campos[i].find(kFimItemLiberacao) != std::string::npos;
     if (longo || torto || !perc || !preco) {
       ++l.recusados;
     } else {
