@@ -114,7 +114,12 @@ FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vec
   MarcaInstalando(true);
   if (e.pedidoUsuario) amb_.Aviso("Baixando e instalando novas atualizações.", kEstadoBaixando);
   e.pedidoUsuario = false;
-  for (size_t i = 0; i < itens.size(); ++i) {
+  return InstalaDe(e, 0);
+}
+
+FimAtualizacao AtualizacaoCotacoes::InstalaDe(EstadoAtualizacao& e, size_t inicio) {
+  const std::vector<std::string>& itens = itens_;
+  for (size_t i = inicio; i < itens.size(); ++i) {
     const std::string& item = itens[i];
     amb_.Dica("Quorvex - Novas cotações - Baixando e instalando " + std::to_string(i + 1) + " de " +
                   std::to_string(itens.size()),
@@ -124,6 +129,7 @@ FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vec
           BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, kMembroHistorico, pasta_, kMaxHistorico);
       if (a.fim != FimArquivoAgente::Pronto) return FalhaImport(item + ": " + a.detalhe);
       const FimAtualizacao f = Troca(e, item);
+      if (f == FimAtualizacao::BaseEmUso) indiceTroca_ = i;
       if (f != FimAtualizacao::Concluida) return f;
       continue;
     }
@@ -190,8 +196,8 @@ FimAtualizacao AtualizacaoCotacoes::ContinuaTroca(EstadoAtualizacao& e) {
   if (f == FimAtualizacao::BaseEmUso) return f;
   pendenteTroca_.clear();
   if (f != FimAtualizacao::Concluida) return f;
-  // The daily files after the history come with the next run.
-  return Conclui(e);
+  // The run goes on with the daily files after the history.
+  return InstalaDe(e, indiceTroca_ + 1);
 }
 
 void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
@@ -210,14 +216,28 @@ void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
 }
 
 FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
+  const std::string concluindo = "Quorvex - Concluindo a instalação das novas cotações";
+  if (e.pedidoUsuario) amb_.Aviso(concluindo, kEstadoBaixando);
+  else amb_.Dica(concluindo, kEstadoBaixando);
+  e.pedidoUsuario = false;
+  // The portfolio window's quotes are read again from the new data.
+  ApagaConfig(kAplicacao, "CarteiraCot");
   PedeEventos(e);
+  amb_.EnviaAviso("DBloq");
   e.dataUltCot = DataUltimaCotacao();
+  // Up to the last daily file installed; after a history, up to its newest day.
+  const std::string ultimo = itens_.empty() ? std::string() : itens_.back();
+  std::string data = e.dataUltCot;
+  if (EhItemDiario(ultimo)) {
+    data = ultimo;
+    for (size_t p; (p = data.find(".zip")) != std::string::npos;) data.erase(p, 4);
+    data.erase(std::remove(data.begin(), data.end(), 'z'), data.end());
+  }
+  amb_.AvisaAtualizado(AMDParaData(data));
   e.satad.clear();
   FechaDB();
   MarcaInstalando(false);
   amb_.Ocupado(false);
-  amb_.EnviaAviso("DBloq");
-  amb_.AvisaAtualizado(AMDParaData(e.dataUltCot));
   return FimAtualizacao::Concluida;
 }
 

@@ -62,6 +62,7 @@ class AtualizacaoCotacoes {
 
  private:
   FimAtualizacao Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens);
+  FimAtualizacao InstalaDe(EstadoAtualizacao& e, size_t inicio);
   bool BaixaDiario(const std::string& item, std::string& bdi);
   FimAtualizacao Troca(EstadoAtualizacao& e, const std::string& item);
   FimAtualizacao Conclui(EstadoAtualizacao& e);
@@ -74,6 +75,7 @@ class AtualizacaoCotacoes {
   std::vector<std::string> datasInstaladas_;
   std::string pendenteTroca_;  // the history item whose swap waits for "BaseOK"
   std::vector<std::string> itens_;  // the run's pending items
+  size_t indiceTroca_ = 0;          // the history item's place among them
   bool recomecou_ = false;          // the install record cleared once for a delivered database
 };
 

@@ -103,7 +103,8 @@ TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
   EXPECT_EQ(Desembaralha(Valor("SELECT Fech FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'")), "1010");
   EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "1");
   EXPECT_EQ(amb.notas, (std::vector<std::string>{"Bloq", "DBloq"}));
-  EXPECT_EQ(amb.dicas, std::vector<std::string>{"Quorvex - Novas cotações - Baixando e instalando 1 de 1"});
+  EXPECT_EQ(amb.dicas, (std::vector<std::string>{"Quorvex - Novas cotações - Baixando e instalando 1 de 1",
+                                                 "Quorvex - Concluindo a instalação das novas cotações"}));
   EXPECT_EQ(amb.atualizado, "03/01/2024");
   EXPECT_FALSE(amb.ocupado);
   EXPECT_EQ(LeConfig("Quorvex", "Pref", "AtCotAgt", "x"), "");
@@ -115,6 +116,21 @@ TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
   e.pedidoUsuario = true;
   EXPECT_EQ(Executa(e), FimAtualizacao::NadaPendente);
   EXPECT_EQ(amb.avisos.back(), "Sem novas atualizações.#2");
+}
+
+TEST_F(AtualizacaoTeste, DoisDiasOAvisoFinalTemOSegundo) {
+  CriaBanco(Principal(), true, true);
+  paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF + "z20240104.zip" + kF);
+  // The second file brings no IBOV: the notice still names its own day.
+  paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")}}));
+  paginas.Publica("z20240104.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("PETR4", "20240104", "39")}}));
+  EstadoAtualizacao e;
+  e.pedidoUsuario = true;
+  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(amb.atualizado, "04/01/2024");
+  EXPECT_EQ(e.dataUltCot, "20240103");
+  EXPECT_EQ(amb.avisos, std::vector<std::string>{"Baixando e instalando novas atualizações.#1"});
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data IN ('z20240103.zip', 'z20240104.zip')"), "2");
 }
 
 TEST_F(AtualizacaoTeste, ArquivoRuimNaoMudaOBanco) {
@@ -240,7 +256,8 @@ TEST_F(AtualizacaoTeste, AcessoTrazAsListasEOsSons) {
 class TrocaHistoricoTeste : public AtualizacaoTeste {
  protected:
   void PublicaHistorico(const std::string& bytes) {
-    paginas.Lista("tsih010.zip" + kF + "z20240102.zip" + kF);
+    paginas.Lista("tsih010.zip" + kF + "z20240102.zip" + kF + "z20240103.zip" + kF);
+    paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")}}));
     paginas.Publica("tsih010.zip", teste::PaginasAgente::Zip({{"tsih.sih", bytes}}));
   }
   std::string Historico() {
@@ -263,8 +280,11 @@ TEST_F(TrocaHistoricoTeste, BancoNovoNoLugarComOsRegistrosLevados) {
   EstadoAtualizacao e;
   ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
+  // The daily file installed before is carried over, the one after the
+  // history installed into the new database.
   EXPECT_EQ(Valor("SELECT group_concat(Data, ',') FROM (SELECT Data FROM tblDatas ORDER BY Data)"),
-            "tsih010.zip,z20240102.zip");
+            "tsih010.zip,z20240102.zip,z20240103.zip");
+  EXPECT_EQ(amb.atualizado, "03/01/2024");
   // The history row had no trades: it reads "V".
   EXPECT_EQ(Valor("SELECT Neg FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "V");
   EXPECT_NE(::access((pasta.PastaPrograma() + "/borvel2.mdb").c_str(), F_OK), 0);
@@ -304,6 +324,7 @@ TEST_F(TrocaHistoricoTeste, BancoEmUsoDaSF11EBaseOKTerminaDepois) {
   ::close(fd);
   EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::Concluida);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'"), "1");
   EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::NadaPendente);  // nothing waits any more
 }
 
