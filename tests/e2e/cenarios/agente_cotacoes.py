@@ -77,6 +77,20 @@ def cenario(s):
         s.espera_mapa_apos(s.instante_mapa())
         s.captura_janela(janela, "grafico_dia_novo")
 
+    with s.passo("Agente > Atualizar Cotações reinicia o agente, um só"):
+        (antes,) = agentes(s)
+        s.ativa(agente)
+        barra = s.espera_controle(nome="barraAgente")
+        s.aponta(barra.x + 25, barra.y + barra.altura // 2)
+        s.xdotool("click", "1")
+        for nome in ("mnuCot", "mnuBorvel", "mnuNews", "mnuSair"):
+            s.espera_controle(nome=nome, classe="QAction")
+        s.captura("agente_menu")
+        s.clica(nome="mnuCot", classe="QAction")
+        espera(lambda: agentes(s) and agentes(s) != [antes], 20, "o agente novo no lugar do antigo")
+        espera(lambda: len(agentes(s)) == 1, 20, "um agente só")
+        s.espera_janela(f"^Quorvex - atualizado até {data}$", 30)
+
     with s.passo("Shift+F1 desliga o agente, que termina"):
         s.ativa(janela)
         s.tecla("shift+F1")
