@@ -13,11 +13,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 
 #include "agent/acesso_agente.h"
+#include "agent/monitor_cotacoes.h"
+#include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
 #include "common/enderecos.h"
@@ -51,6 +56,11 @@ QIcon Figura(int estado) {
   return QIcon(p);
 }
 
+int64_t AgoraMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 std::string Corta(const std::string& t, size_t n) { return t.size() > n ? t.substr(0, n) : t; }
 
 std::string Apara(const std::string& t) {
@@ -68,6 +78,8 @@ JanelaAgente::JanelaAgente(WebAgente& web)
       timerX_(new QTimer(this)),
       timerHora_(new QTimer(this)),
       timerDados_(new QTimer(this)),
+      timerQM_(new QTimer(this)),
+      timerPlanilha_(new QTimer(this)),
       menu_(new QMenu(this)) {
   setObjectName("frmConecta");
   setWindowTitle("BorvelAgt - Agente de Cotações");
@@ -85,6 +97,14 @@ JanelaAgente::JanelaAgente(WebAgente& web)
   connect(timerX_, &QTimer::timeout, this, [this] { PassoContagemX(); });
   connect(timerHora_, &QTimer::timeout, this, [this] { PassoNoite(); });
   connect(timerDados_, &QTimer::timeout, this, [this] { DespachaComando(); });
+  timerQM_->setObjectName("TimerQM");
+  timerQM_->setInterval(60000);
+  connect(timerQM_, &QTimer::timeout, this, [this] { PassoMonitor(); });
+  // The spreadsheet's files are rewritten at most once a second: the last
+  // cells of a pass go out a moment later.
+  timerPlanilha_->setSingleShot(true);
+  timerPlanilha_->setInterval(1100);
+  connect(timerPlanilha_, &QTimer::timeout, this, [] { DescarregaPlanilhas(AgoraMs()); });
 
   menu_->setObjectName("menu");
   mnuCot_ = menu_->addAction("Atualizar &Cotações", this, [this] { mnuCot_Click(); });
@@ -233,9 +253,10 @@ void JanelaAgente::ExecutaComando(const std::string& texto) {
       trabalhando_ = false;
       break;
     case ComandoAgente::MonitorLiga:
+      IniciaMonitorQM();
+      break;
     case ComandoAgente::MonitorDesliga:
-      // The quote monitor is not part of this agent yet.
-      Registra("comando " + texto + " sem monitor de cotações");
+      timerQM_->stop();
       break;
     case ComandoAgente::Nenhum:
       break;
@@ -352,6 +373,45 @@ void JanelaAgente::PassoNoite() {
     tagX_ = "9";
     timerX_->start();
   }
+}
+
+void JanelaAgente::IniciaMonitorQM() {
+  siteQM_ = web_.Pagina(SiteServicoPadrao() + "/qmv3.asp").value_or("");
+  timerQM_->start();
+  PassoMonitor();
+}
+
+void JanelaAgente::PassoMonitor() {
+  for (int n = 0; n < kSlotsMonitor; ++n) {
+    const std::string s = std::to_string(n);
+    if (!SlotMonitorAtivo(LeConfig(kAplicacao, "DDE", "CHK" + s))) continue;
+    const std::string ticker = LeConfig(kAplicacao, "DDE", "Ativo" + s);
+    std::string url = siteQM_;
+    for (size_t p; (p = url.find("[QM]")) != std::string::npos;) url.replace(p, 4, ticker);
+    const std::optional<CotacaoMonitor> q = LePaginaMonitor(web_.Pagina(url).value_or(""), ticker);
+    if (!q) return;  // the page does not carry the ticker: the other slots wait for the next pass
+    FazDDE(n, *q);
+  }
+}
+
+void JanelaAgente::FazDDE(int slot, const CotacaoMonitor& q) {
+  if (!planilhaLigada_) {
+    const std::string arquivo = LeConfig(kAplicacao, "DDE", "Arquivo");
+    if (arquivo.empty()) return;
+    // Opened only as a document that exists, never as a program or an address.
+    struct stat st {};
+    if (::stat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      const std::string abre = ProcuraNoPath("xdg-open");
+      if (!abre.empty()) IniciaPrograma(abre, {arquivo});
+    }
+    planilhaLigada_ = true;
+    Registra("planilha ligada; macro: " + MacroFeed());
+  }
+  std::string plan = LeConfig(kAplicacao, "DDE", "Plan");
+  if (plan.empty()) plan = "Plan1";
+  for (const CelulaFeed& c : CelulasDoSlot(slot, q)) LinkDoProcesso().Poke(plan, c.linha, c.coluna, c.texto);
+  DescarregaPlanilhas(AgoraMs());
+  timerPlanilha_->start();
 }
 
 void JanelaAgente::EnviaAviso(const std::string& texto) {

@@ -21,6 +21,8 @@ class QTimer;
 
 namespace qv {
 
+struct CotacaoMonitor;
+
 class JanelaAgente : public QWidget, public AmbienteAgente {
   Q_OBJECT
 
@@ -50,6 +52,9 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   void VerificaNovasCotacoes();  // TimerA
   void PassoContagemX();         // TimerX
   void PassoNoite();             // TimerHora
+  void IniciaMonitorQM();
+  void PassoMonitor();           // TimerQM
+  void FazDDE(int slot, const CotacaoMonitor& q);
   void AtendeMensagens();
   void DespachaComando();        // TimerDados
   void Atualiza();
@@ -67,7 +72,9 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   FilaComandosAgente fila_;
   ReceptorMensagens receptor_;
   std::unique_ptr<QSocketNotifier> aviso_;
-  QTimer *timerA_, *timerX_, *timerHora_, *timerDados_;
+  QTimer *timerA_, *timerX_, *timerHora_, *timerDados_, *timerQM_, *timerPlanilha_;
+  std::string siteQM_;        // the quote page's address, "[QM]" for the ticker
+  bool planilhaLigada_ = false;
   std::string tagX_ = "1";
   int tagHora_ = 0;
   bool primeiraVerificacao_ = true;
