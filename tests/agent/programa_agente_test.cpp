@@ -128,6 +128,30 @@ TEST_F(ProgramaAgenteTeste, ReinicioPedidoPelaBandejaPassaUmaVez) {
   EXPECT_EQ(EsperaFim(primeiro, 0), -1);
 }
 
+TEST_F(ProgramaAgenteTeste, MonitorDeCotacoesEscreveNaPlanilha) {
+  for (const auto& [k, v] : std::vector<std::pair<std::string, std::string>>{
+           {"CHK0", "1"}, {"Ativo0", "PETR4"}, {"Fech0", "B-2"}, {"Max0", "C-2"}, {"CHK1", "0"},
+           {"Arquivo", pasta.Arquivo("nao-existe.xls")}})
+    GravaConfig("Quorvex", "DDE", k, v);
+  FechaConfig();
+  servidor.Responde("/qmv3.asp", {200, servidor.Base() + "/cotacao.asp?P=[QM]"});
+  const std::string celula = "<td align=\"right\"><font size=\"2\"" + std::string(16, ' ') + ">";
+  ASSERT_EQ(celula.size(), 49u);
+  servidor.Responde("/cotacao.asp?P=PETR4",
+                    {200, "<td><b><font face=\"Arial\" size=\"2\">PETR4</font></b></td>" + celula +
+                              "37,10</td>Lote:M&aacute;ximo" + celula + "38,20</td>"});
+  const pid_t p = Inicia();
+  ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
+  const std::string csv = pasta.PastaPrograma() + "/Arquivos/Planilhas/Plan1.csv";
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "QM-"), ResultadoEnvio::Enviado);
+  EXPECT_TRUE(EsperaQue([&] { return teste::LeArquivo(csv).find("37,1") != std::string::npos; }, 20000));
+  EXPECT_EQ(teste::LeArquivo(csv), ";;\r\n;37,1;38,2\r\n");
+  EXPECT_EQ(servidor.ContaRequisicoes("/cotacao.asp?P=PETR4"), 1u);
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "QMoff"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EsperaFim(p, 20000), 1);
+}
+
 TEST_F(ProgramaAgenteTeste, SemBancoDeDadosNaoFica) {
   ::unlink((pasta.PastaPrograma() + "/borvel.mdb").c_str());
   EXPECT_EQ(EsperaFim(Inicia(), 20000), 1);
