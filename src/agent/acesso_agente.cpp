@@ -11,6 +11,7 @@
 #include "agent/busca_agente.h"
 #include "agent/eventos_agente.h"
 #include "agent/lista_liberacao.h"
+#include "agent/relatorios_agente.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
 #include "data/con_db.h"
@@ -18,7 +19,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "common/arquivo_texto.h"
-#include "data/codifica_url.h"
+#include "agent/codifica_agente.h"
 
 namespace qv {
 namespace {
@@ -70,8 +71,8 @@ RespostaAcessoAgente LeRespostaAcessoAgente(std::string_view resposta) {
 std::string UrlAcessoAgente(const std::string& site, const std::string& carimbo, const std::string& cpf,
                             const std::string& relatorio) {
   const bool protegido = site.rfind("https://", 0) == 0;
-  return site + "/cotacoes/acc7.asp?Cotad=" + CodificaURL(carimbo, false) + "&T=Acesso&C=" +
-         (protegido ? CodificaURL(cpf, false) : std::string()) + "&Cr=" + CodificaURL(relatorio, false);
+  return site + "/cotacoes/acc7.asp?Cotad=" + CodificaValorAgente(carimbo) + "&T=Acesso&C=" +
+         (protegido ? CodificaValorAgente(cpf) : std::string()) + "&Cr=" + CodificaValorAgente(relatorio);
 }
 
 bool VersaoMaisNova(std::string_view instalada, std::string_view servico) {
@@ -128,7 +129,8 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
   const Valor unit = b.ConsultaValor("SELECT Unit FROM tblCad LIMIT 1");
   if (!unit.EhNulo()) e.cpf = Desembaralha(unit.Texto());
   const std::string carimbo = CarimboAcesso(b, e.carimboServidor);
-  const std::optional<std::string> resposta = web.Pagina(UrlAcessoAgente(siteServico, carimbo, e.cpf, ""));
+  const std::optional<std::string> resposta =
+      web.Pagina(UrlAcessoAgente(siteServico, carimbo, e.cpf, MontaInfoAgente(e.sistema, false, &b)));
   const RespostaAcessoAgente r = LeRespostaAcessoAgente(resposta.value_or(""));
   if (!r.valida) {
     FechaDB();
@@ -141,6 +143,7 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
     return FimAcessoAgente::PegaCPF;
   }
   e.satad = r.satad;
+  e.nomeUsuario = r.nome;
   if (VersaoMaisNova(LeConfig(kAplicacao, "Pref", "Versao"), r.versao))
     amb.Registra("o serviço tem a versão " + r.versao + " do programa");
   BaixaSons(web, amb, sitePublico, pastaPrivada);

@@ -4,15 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "agent/eventos_agente.h"
 #include "agent/importa_cotacoes.h"
+#include "agent/relatorios_agente.h"
 #include "agent/lista_liberacao.h"
 #include "agent/troca_historico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
-#include "data/codifica_url.h"
+#include "agent/codifica_agente.h"
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -22,6 +24,11 @@ namespace {
 
 constexpr const char* kSondaHistorico = "SELECT 1 FROM tblCot WHERE Papel = 'TSPP4' AND Data = '20050103'";
 constexpr const char* kMembroHistorico = "tsih.sih";
+
+int64_t AgoraMsAgente() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 void MarcaInstalando(bool sim) { GravaConfig(kAplicacao, "Pref", "AtCotAgt", sim ? "0" : ""); }
 
@@ -109,6 +116,8 @@ FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vec
     return f;
   }
   itens_ = itens;
+  marcaHistorico_ = "N";
+  inicioMs_ = AgoraMsAgente();
   amb_.EnviaAviso("Bloq");
   amb_.Ocupado(true);
   MarcaInstalando(true);
@@ -128,6 +137,7 @@ FimAtualizacao AtualizacaoCotacoes::InstalaDe(EstadoAtualizacao& e, size_t inici
       const ArquivoAgente a =
           BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, kMembroHistorico, pasta_, kMaxHistorico);
       if (a.fim != FimArquivoAgente::Pronto) return FalhaImport(item + ": " + a.detalhe);
+      marcaHistorico_ = "X";
       const FimAtualizacao f = Troca(e, item);
       if (f == FimAtualizacao::BaseEmUso) indiceTroca_ = i;
       if (f != FimAtualizacao::Concluida) return f;
@@ -206,8 +216,8 @@ void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
   const std::string marca = MarcaEventos(ConexaoDB(), itens_, e.carimboServidor);
   const bool protegido = siteServico_.rfind("https://", 0) == 0;
   const std::optional<std::string> r = web_.Pagina(siteServico_ + "/cotacoes/cotad.asp?Cotad=" +
-                                                   CodificaURL(marca, false) + "&C=" +
-                                                   (protegido ? CodificaURL(e.cpf, false) : std::string()));
+                                                   CodificaValorAgente(marca) + "&C=" +
+                                                   (protegido ? CodificaValorAgente(e.cpf) : std::string()));
   if (!r) return;
   const LeituraEventos l = LeEventosAgente(*r);
   const size_t n = FazCotad(ConexaoDB(), l);
@@ -234,6 +244,10 @@ FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
     data.erase(std::remove(data.begin(), data.end(), 'z'), data.end());
   }
   amb_.AvisaAtualizado(AMDParaData(data));
+  // The usage record of the run; the reply is not read.
+  const int segundos = static_cast<int>((AgoraMsAgente() - inicioMs_) / 1000);
+  web_.Pagina(UrlStatusAgente(siteServico_, RegistroUsoAgente(segundos, marcaHistorico_, static_cast<int>(itens_.size())),
+                              e.cpf, MontaInfoAgente(e.sistema, true, &ConexaoDB())));
   e.satad.clear();
   FechaDB();
   MarcaInstalando(false);

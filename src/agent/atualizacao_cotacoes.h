@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agent/busca_agente.h"
+#include "app/relatorio_sistema.h"
 
 namespace qv {
 
@@ -47,6 +48,8 @@ struct EstadoAtualizacao {
   std::string dataUltCot;     // newest IBOV daily date, yyyymmdd
   std::string carimboServidor;  // the server's date + "00", from the last clock reading
   std::string cpf;              // the user's code, sent only over https
+  std::string nomeUsuario;      // from the access reply, for the error record
+  DadosSistema sistema;         // the machine, for the usage report
 };
 
 class AtualizacaoCotacoes {
@@ -76,6 +79,8 @@ class AtualizacaoCotacoes {
   std::string pendenteTroca_;  // the history item whose swap waits for "BaseOK"
   std::vector<std::string> itens_;  // the run's pending items
   size_t indiceTroca_ = 0;          // the history item's place among them
+  std::string marcaHistorico_;      // "X" when this run brought a history, else "N"
+  int64_t inicioMs_ = 0;            // when the installation began
   bool recomecou_ = false;          // the install record cleared once for a delivered database
 };
 

@@ -22,6 +22,7 @@
 
 #include "agent/acesso_agente.h"
 #include "agent/monitor_cotacoes.h"
+#include "agent/relatorios_agente.h"
 #include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
@@ -71,8 +72,9 @@ std::string Apara(const std::string& t) {
 
 }  // namespace
 
-JanelaAgente::JanelaAgente(WebAgente& web)
+JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio)
     : web_(web),
+      relogio_(relogio),
       atualizacao_(web, *this, SiteServicoPadrao(), SitePrincipal(), PastaPrivadaAgente()),
       timerA_(new QTimer(this)),
       timerX_(new QTimer(this)),
@@ -276,10 +278,13 @@ void JanelaAgente::VerificaNovasCotacoes() {
   const RelogioServidor relogio = LeRelogioServidor(resposta.value_or(""));
   estado_.carimboServidor = relogio.carimbo8 + "00";
   std::string erro, ultLibera;
+  estado_.sistema = ColetaDadosSistema(relogio_);
   if (!AbreBancoAgente(erro)) {
     // Without its database the agent has nothing to do: the chart program's
-    // next start, or the next logon, starts it again.
+    // next start, or the next logon, starts it again. The service is told.
     Registra("banco de dados: " + erro);
+    web_.Pagina(UrlStatusAgente(SiteServicoPadrao(), RegistroErroAgente({"ConDB", 0, "1", erro, estado_.nomeUsuario}),
+                                "", ""));
     Encerra();
   }
   {

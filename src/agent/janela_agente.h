@@ -22,12 +22,13 @@ class QTimer;
 namespace qv {
 
 struct CotacaoMonitor;
+class Relogio;
 
 class JanelaAgente : public QWidget, public AmbienteAgente {
   Q_OBJECT
 
  public:
-  explicit JanelaAgente(WebAgente& web);
+  JanelaAgente(WebAgente& web, const Relogio& relogio);
   ~JanelaAgente() override;
 
   // Builds the icon (or shows the small window), opens the message window
@@ -67,6 +68,7 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   void mnuSair_Click();
 
   WebAgente& web_;
+  const Relogio& relogio_;
   AtualizacaoCotacoes atualizacao_;
   EstadoAtualizacao estado_;
   FilaComandosAgente fila_;

@@ -17,6 +17,7 @@
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
 #include "platform/mapa_controles_qt.h"
+#include "platform/relogio.h"
 #include "platform/traducao_qt.h"
 
 int main(int argc, char** argv) {
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
-  qv::JanelaAgente janela(raiz->Servico<qv::WebAgente>());
+  qv::JanelaAgente janela(raiz->Servico<qv::WebAgente>(), raiz->Servico<qv::Relogio>());
   janela.Inicia();
   return app.exec();
 }

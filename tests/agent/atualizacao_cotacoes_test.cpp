@@ -227,7 +227,10 @@ TEST_F(AtualizacaoTeste, AcessoTrazAsListasEOsSons) {
   ASSERT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e), FimAcessoAgente::Atualizar);
   EXPECT_EQ(e.cpf, "12345678901");
   // Over http the CPF stays home.
-  EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/acc7.asp?Cotad=2024010201&T=Acesso&C=&Cr="), 1u);
+  const auto pedidos = servidor.Requisicoes();
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos[0].caminho, "/cotacoes/acc7.asp");
+  EXPECT_EQ(pedidos[0].consulta.rfind("Cotad=2024010201&T=Acesso&C=&Cr=", 0), 0u) << pedidos[0].consulta;
   EXPECT_EQ(e.satad, "tsih010.zip" + kF + "z20240103.zip" + kF);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot"), "2");  // the statement was not run
   EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'DELETE FROM tblCot'"), "1");

@@ -106,8 +106,8 @@ TEST(RespostaAcessoAgente, Chaves) {
 }
 
 TEST(RespostaAcessoAgente, EnderecoSoLevaOCPFPorHttps) {
-  EXPECT_EQ(UrlAcessoAgente("https://s", "2024010301", "123.456", "a b&c"),
-            "https://s/cotacoes/acc7.asp?Cotad=2024010301&T=Acesso&C=123%2E456&Cr=%61%20%62%26%63");
+  EXPECT_EQ(UrlAcessoAgente("https://s", "2024010301", "123.456", "a b&c\r\n"),
+            "https://s/cotacoes/acc7.asp?Cotad=2024010301&T=Acesso&C=123.456&Cr=a%20b%26c%0D%0A");
   EXPECT_EQ(UrlAcessoAgente("http://s", "2024010301", "12345678901", ""),
             "http://s/cotacoes/acc7.asp?Cotad=2024010301&T=Acesso&C=&Cr=");
 }
