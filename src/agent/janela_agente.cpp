@@ -23,6 +23,7 @@
 #include "agent/acesso_agente.h"
 #include "agent/monitor_cotacoes.h"
 #include "agent/relatorios_agente.h"
+#include "agent/relay_agente.h"
 #include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
@@ -279,6 +280,8 @@ void JanelaAgente::VerificaNovasCotacoes() {
   estado_.carimboServidor = relogio.carimbo8 + "00";
   std::string erro, ultLibera;
   estado_.sistema = ColetaDadosSistema(relogio_);
+  // The quote page's template, for the relay and the monitor.
+  siteQM_ = web_.Pagina(SiteServicoPadrao() + "/qmv3.asp").value_or(siteQM_);
   if (!AbreBancoAgente(erro)) {
     // Without its database the agent has nothing to do: the chart program's
     // next start, or the next logon, starts it again. The service is told.
@@ -319,6 +322,7 @@ void JanelaAgente::VerificaNovasCotacoes() {
       break;
     case FimAcessoAgente::Atualizar:
       Atualiza();
+      ExecutaRelayAgente(web_, siteQM_, estado_.cpf);
       break;
   }
   trabalhando_ = false;
