@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +16,7 @@
 #include "data/con_db.h"
 #include "platform/armazem_config.h"
 #include "platform/mensagens.h"
+#include "peer_mensagens/peer_mensagens.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/caminhos_teste.h"
@@ -148,6 +152,48 @@ TEST_F(ProgramaAgenteTeste, MonitorDeCotacoesEscreveNaPlanilha) {
   EXPECT_EQ(teste::LeArquivo(csv), ";;\r\n;37,1;38,2\r\n");
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacao.asp?P=PETR4"), 1u);
   EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "QMoff"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EsperaFim(p, 20000), 1);
+}
+
+// The history swap while the chart program holds the database: the notices
+// reach the window "BorvelAgt2", and "BaseOK" finishes once it is free.
+TEST_F(ProgramaAgenteTeste, AvisosETrocaComBaseOK) {
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(pasta.PastaPrograma() + "/borvel.mdb"));
+    b.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')");
+  }
+  const std::string hist = pasta.Arquivo("hist.sih");
+  {
+    BancoDados h;
+    ASSERT_TRUE(h.Abre(hist, true));
+    CriaTabelasConhecidas(h, PapelBanco::BancoPrincipal);
+    h.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')");
+    h.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('IBOV', '20240103', '1')");
+    h.Executa("PRAGMA journal_mode=DELETE");
+  }
+  paginas.Lista(std::string("tsih010.zip\xA3"));
+  paginas.Publica("tsih010.zip", teste::PaginasAgente::Zip({{"tsih.sih", teste::LeArquivo(hist)}}));
+  teste::PeerMensagensTeste avisos("BorvelAgt2");
+  ASSERT_TRUE(avisos.Aberto());
+  const int fd = ::open((pasta.PastaPrograma() + "/borvel.mdb.trava").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+  const pid_t p = Inicia();
+  ASSERT_TRUE(avisos.Espera(2, 20000));
+  EXPECT_EQ(avisos.Recebidas()[0].bytes, "Bloq");
+  EXPECT_EQ(avisos.Recebidas()[1].bytes, "SF11");
+  ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
+  ::close(fd);
+  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "BaseOK"), ResultadoEnvio::Enviado);
+  ASSERT_TRUE(avisos.Espera(3, 20000));
+  EXPECT_EQ(avisos.Recebidas()[2].bytes, "DBloq");
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(pasta.PastaPrograma() + "/borvel.mdb"));
+    EXPECT_FALSE(b.ConsultaValor("SELECT 1 FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'").EhNulo());
+  }
+  ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
   EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
   EXPECT_EQ(EsperaFim(p, 20000), 1);
 }
