@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -23,7 +24,11 @@
 #include "agent/acesso_agente.h"
 #include "agent/monitor_cotacoes.h"
 #include "agent/relatorios_agente.h"
+#include "agent/codifica_agente.h"
 #include "agent/relay_agente.h"
+#include "data/servicos.h"
+#include "market/frm_news.h"
+#include "market/janela_noticia.h"
 #include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
@@ -72,6 +77,40 @@ std::string Apara(const std::string& t) {
 }
 
 }  // namespace
+
+// The news window's list and articles, from the service through the agent's
+// web; one article window, reused.
+class NoticiasDoAgente : public FonteNoticias {
+ public:
+  explicit NoticiasDoAgente(WebAgente& web) : web_(web) {}
+  std::optional<std::string> ListaNoticias(const std::string& fontes, const std::string& linhas,
+                                           const std::string& data, const std::string& filtro) override {
+    std::array<std::string, 30> colunas;
+    colunas.fill("A");
+    const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
+    std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
+    return web_.Pagina(UrlBuscaNoticias(SiteServicoPadrao(), fontes, linhas, data, filtro, colunas));
+  }
+  void AbreNoticia(const ItemNoticia& item) override {
+    const std::string url = SiteServicoPadrao() + "/cotacoes/noticias.asp?D=" + CodificaValorAgente(item.dia) +
+                            "&H=" + CodificaValorAgente(item.hora) +
+                            "&Ti=" + std::to_string(QString::fromStdString(item.titulo).size()) +
+                            "&T=" + CodificaValorAgente(item.fonte);
+    if (!artigo_) {
+      artigo_ = new frmNoticia1();
+      artigo_->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    artigo_->setWindowTitle(QString::fromStdString(item.titulo + " - " + item.dia + " - " + item.hora));
+    artigo_->Navega(url);
+    artigo_->show();
+    artigo_->raise();
+  }
+  ~NoticiasDoAgente() override { delete artigo_; }
+
+ private:
+  WebAgente& web_;
+  frmNoticia1* artigo_ = nullptr;
+};
 
 JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio)
     : web_(web),
@@ -140,7 +179,7 @@ JanelaAgente::JanelaAgente(WebAgente& web, const Relogio& relogio)
   resize(460, 170);
 }
 
-JanelaAgente::~JanelaAgente() = default;
+JanelaAgente::~JanelaAgente() { delete frmNews_; }
 
 void JanelaAgente::Inicia() {
   std::string erro;
@@ -456,7 +495,16 @@ void JanelaAgente::mnuCot_Click() {
 
 void JanelaAgente::mnuBorvel_Click() { IniciaPrograma(PastaExecutavel() + "/borvel", {"0"}); }
 
-void JanelaAgente::mnuNews_Click() { Aviso("Recurso ainda não disponível.", kEstadoNormal); }
+void JanelaAgente::mnuNews_Click() {
+  if (!frmNews_) {
+    noticias_ = std::make_unique<NoticiasDoAgente>(web_);
+    frmNews_ = new frmNews(*noticias_, nullptr);
+    frmNews_->setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  frmNews_->show();
+  frmNews_->raise();
+  frmNews_->CarregaNoticias();
+}
 
 void JanelaAgente::mnuSair_Click() {
   if (bandeja_) bandeja_->hide();

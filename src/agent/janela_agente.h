@@ -23,6 +23,9 @@ namespace qv {
 
 struct CotacaoMonitor;
 class Relogio;
+class frmNews;
+class frmNoticia1;
+class NoticiasDoAgente;
 
 class JanelaAgente : public QWidget, public AmbienteAgente {
   Q_OBJECT
@@ -87,6 +90,8 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   QAction *mnuCot_, *mnuBorvel_, *mnuNews_, *mnuSair_;
   QLabel *lblDica_, *lblAviso_;
   int estadoIcone_ = kEstadoNormal;
+  std::unique_ptr<NoticiasDoAgente> noticias_;
+  frmNews* frmNews_ = nullptr;
 };
 
 }  // namespace qv

@@ -48,6 +48,28 @@ void PaginasAgente::Instala(ServidorWebTeste& servidor) {
     r.corpo = eventos_;
     return r;
   });
+  // Two news items of the day (Windows-1252, as the service speaks), and
+  // one article page for any of them.
+  servidor.RespondeCom("/cotacoes/news4.asp", [](const RequisicaoRecebida&) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char dia[16];
+    std::strftime(dia, sizeof dia, "%Y%m%d", &tm);
+    const std::string s = "\xA6";
+    RespostaRoteiro r;
+    r.corpo = std::string(dia) + s + "143210" + s + "Ag. Brasil" + s + "Economia/Juros" + s +
+              "<b>Juros</b> futuros sobem*" + dia + s + "101500" + s + "Valor Online" + s + "Mercados" + s +
+              "D\xF3lar cai ante o real*";
+    return r;
+  });
+  servidor.RespondeCom("/cotacoes/noticias.asp", [](const RequisicaoRecebida&) {
+    RespostaRoteiro r;
+    r.corpo = "<html><head><meta charset=\"windows-1252\"></head><body><h3>Not\xED" "cia do servi\xE7o</h3>"
+              "<p>Os juros futuros subiram hoje.</p></body></html>";
+    r.cabecalhos = {{"Content-Type", "text/html; charset=windows-1252"}};
+    return r;
+  });
   servidor.RespondeCom("/cotacoes/satad.asp", [this](const RequisicaoRecebida&) {
     std::lock_guard<std::mutex> l(mutex_);
     RespostaRoteiro r;

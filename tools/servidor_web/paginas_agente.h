@@ -2,6 +2,7 @@
 // Stand-in of the service's pages for the quote agent: the server clock
 // "/cotacoes/hora2.asp", the access "/cotacoes/acc7.asp" (by default an
 // access reply carrying the release list), the events "/cotacoes/cotad.asp",
+// the news list "/cotacoes/news4.asp" and an article "/cotacoes/noticias.asp",
 // the release list "/cotacoes/satad.asp" and the
 // archives under "/cotacoes/" with their published digests
 // ("<item>.sha256"). Scripted replies of the server take precedence, so a

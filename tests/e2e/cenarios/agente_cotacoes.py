@@ -77,6 +77,26 @@ def cenario(s):
         s.espera_mapa_apos(s.instante_mapa())
         s.captura_janela(janela, "grafico_dia_novo")
 
+    with s.passo("Agente > Abrir Agências de Notícias lista as notícias e abre uma"):
+        s.ativa(agente)
+        barra = s.espera_controle(nome="barraAgente")
+        s.aponta(barra.x + 25, barra.y + barra.altura // 2)
+        s.xdotool("click", "1")
+        s.clica(s.espera_controle(nome="mnuNews", classe="QAction"))
+        noticias = s.espera_janela("^Notícias$", 20)
+        lista = s.espera_controle(nome="lstNoticias", titulo="^Notícias$")
+        # The first row, where the list draws it: a double click opens it.
+        s.aponta(lista.x + 120, lista.y + 8)
+        s.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        artigo = s.espera_janela("^Juros futuros sobem - [0-9]{2}/[0-9]{2}/[0-9]{4} - 14:32$", 20)
+        # The article arrives in the background: its text, antialiased,
+        # brings many shades to a window that was plain white.
+        espera(lambda: s.cores(s.captura_janela(artigo, "agente_artigo")) >= 16, 20, "o texto da notícia")
+        s.captura("agente_noticias")
+        s.fecha_pelo_x(artigo)
+        s.fecha_pelo_x(noticias)
+        s.espera_sem_janela("^Notícias$")
+
     with s.passo("Agente > Atualizar Cotações reinicia o agente, um só"):
         (antes,) = agentes(s)
         s.ativa(agente)
