@@ -75,6 +75,14 @@ std::string UrlAcessoAgente(const std::string& site, const std::string& carimbo,
          (protegido ? CodificaValorAgente(cpf) : std::string()) + "&Cr=" + CodificaValorAgente(relatorio);
 }
 
+std::string EscolheSiteServico(WebAgente& web, const std::string& siteServico, const std::string& sitePublico) {
+  std::string r = web.Pagina(siteServico + "/https.zip").value_or("");
+  while (!r.empty() && (r.back() == '\r' || r.back() == '\n' || r.back() == ' ' || r.back() == '/')) r.pop_back();
+  const bool usavel = (r.rfind("http://", 0) == 0 || r.rfind("https://", 0) == 0) && r.size() < 256 &&
+                      r.find_first_of(" \r\n\t\"<>") == std::string::npos;
+  return usavel ? r : sitePublico;
+}
+
 bool VersaoMaisNova(std::string_view instalada, std::string_view servico) {
   std::vector<long> a, b;
   if (!Partes(instalada, a) || !Partes(servico, b)) return false;

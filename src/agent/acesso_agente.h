@@ -49,6 +49,10 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
                                     const std::string& sitePublico, const std::string& pastaPrivada,
                                     EstadoAtualizacao& e);
 
+// The service site to use: the base URL the service names on "/https.zip"
+// when it is one (a single line beginning with "http"), else the public site.
+std::string EscolheSiteServico(WebAgente& web, const std::string& siteServico, const std::string& sitePublico);
+
 // The installed version against the service's, part by part ("5.2.3" <
 // "5.2.10"); false when either does not read as numbers.
 bool VersaoMaisNova(std::string_view instalada, std::string_view servico);

@@ -59,6 +59,12 @@ class AtualizacaoCotacoes {
       : web_(web), amb_(ambiente), siteServico_(std::move(siteServico)), sitePublico_(std::move(sitePublico)),
         pasta_(std::move(pasta)) {}
 
+  // The service site chosen at each check, and the public site.
+  void DefineSites(std::string siteServico, std::string sitePublico) {
+    siteServico_ = std::move(siteServico);
+    sitePublico_ = std::move(sitePublico);
+  }
+
   FimAtualizacao Executa(EstadoAtualizacao& estado);
   // "BaseOK": the swap again, only when a checked history file waits.
   FimAtualizacao ContinuaTroca(EstadoAtualizacao& estado);

@@ -77,6 +77,11 @@ ResultadoZip Descompacta(const std::string& pasta, const std::string& bytes, con
 
 }  // namespace
 
+void LimpaArquivosAgente() {
+  const std::string pasta = PastaPrivadaAgente();
+  for (const char* nome : {"recebido.zip", "cot.bdi"}) ::unlink((pasta + "/" + nome).c_str());
+}
+
 ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const std::string& membro,
                                  const std::string& pasta, uint64_t maximoBytes) {
   ArquivoAgente a;

@@ -60,4 +60,8 @@ ArquivoAgente BaixaMembrosAgente(WebAgente& web, const std::string& url, const s
 // The agent's private folder under the program folder (created, mode 0700).
 std::string PastaPrivadaAgente();
 
+// Deletes what an interrupted run of the agent left in its folder (archives
+// and members being installed); nothing of the program folder's own.
+void LimpaArquivosAgente();
+
 }  // namespace qv

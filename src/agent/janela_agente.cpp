@@ -26,6 +26,7 @@
 #include "agent/relatorios_agente.h"
 #include "agent/codifica_agente.h"
 #include "agent/relay_agente.h"
+#include "app/atualiza_estrutura_banco.h"
 #include "data/servicos.h"
 #include "market/frm_news.h"
 #include "market/janela_noticia.h"
@@ -82,17 +83,17 @@ std::string Apara(const std::string& t) {
 // web; one article window, reused.
 class NoticiasDoAgente : public FonteNoticias {
  public:
-  explicit NoticiasDoAgente(WebAgente& web) : web_(web) {}
+  NoticiasDoAgente(WebAgente& web, const std::string& site) : web_(web), site_(site) {}
   std::optional<std::string> ListaNoticias(const std::string& fontes, const std::string& linhas,
                                            const std::string& data, const std::string& filtro) override {
     std::array<std::string, 30> colunas;
     colunas.fill("A");
     const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
     std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
-    return web_.Pagina(UrlBuscaNoticias(SiteServicoPadrao(), fontes, linhas, data, filtro, colunas));
+    return web_.Pagina(UrlBuscaNoticias(Site(), fontes, linhas, data, filtro, colunas));
   }
   void AbreNoticia(const ItemNoticia& item) override {
-    const std::string url = SiteServicoPadrao() + "/cotacoes/noticias.asp?D=" + CodificaValorAgente(item.dia) +
+    const std::string url = Site() + "/cotacoes/noticias.asp?D=" + CodificaValorAgente(item.dia) +
                             "&H=" + CodificaValorAgente(item.hora) +
                             "&Ti=" + std::to_string(QString::fromStdString(item.titulo).size()) +
                             "&T=" + CodificaValorAgente(item.fonte);
@@ -108,7 +109,10 @@ class NoticiasDoAgente : public FonteNoticias {
   ~NoticiasDoAgente() override { delete artigo_; }
 
  private:
+  // Before the first check has chosen one, the configured service site.
+  std::string Site() const { return site_.empty() ? SiteServicoPadrao() : site_; }
   WebAgente& web_;
+  const std::string& site_;
   frmNoticia1* artigo_ = nullptr;
 };
 
@@ -314,23 +318,31 @@ void JanelaAgente::VerificaNovasCotacoes() {
   trabalhando_ = true;
   Ocupado(false);
   GravaConfig(kAplicacao, "Pref", "AtCotAgt", "");
-  const std::optional<std::string> resposta = web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp");
+  // The service site of this check (the one "/https.zip" names) and the
+  // agent's leftovers of an interrupted run.
+  siteServico_ = EscolheSiteServico(web_, SiteServicoPadrao(), SitePrincipal());
+  atualizacao_.DefineSites(siteServico_, SitePrincipal());
+  LimpaArquivosAgente();
+  const std::optional<std::string> resposta = web_.Pagina(siteServico_ + "/cotacoes/hora2.asp");
   const RelogioServidor relogio = LeRelogioServidor(resposta.value_or(""));
   estado_.carimboServidor = relogio.carimbo8 + "00";
   std::string erro, ultLibera;
   estado_.sistema = ColetaDadosSistema(relogio_);
   // The quote page's template, for the relay and the monitor.
-  siteQM_ = web_.Pagina(SiteServicoPadrao() + "/qmv3.asp").value_or(siteQM_);
+  siteQM_ = web_.Pagina(siteServico_ + "/qmv3.asp").value_or(siteQM_);
   if (!AbreBancoAgente(erro)) {
     // Without its database the agent has nothing to do: the chart program's
     // next start, or the next logon, starts it again. The service is told.
     Registra("banco de dados: " + erro);
-    web_.Pagina(UrlStatusAgente(SiteServicoPadrao(), RegistroErroAgente({"ConDB", 0, "1", erro, estado_.nomeUsuario}),
+    web_.Pagina(UrlStatusAgente(siteServico_, RegistroErroAgente({"ConDB", 0, "1", erro, estado_.nomeUsuario}),
                                 "", ""));
     Encerra();
   }
   {
     BancoDados& b = ConexaoDB();
+    // The same schema upgrade as the chart program's (events without a
+    // release dropped, the install record rebuilt once).
+    AtualizaEstruturaBanco(b);
     b.Executa("DELETE FROM tblCot WHERE length(Data) <> 8");
     estado_.dataUltCot = DataUltimaCotacao();
     const Valor v = b.ConsultaValor(
@@ -351,7 +363,7 @@ void JanelaAgente::VerificaNovasCotacoes() {
     }
     return;
   }
-  switch (ExecutaAcessoAgente(web_, *this, SiteServicoPadrao(), SitePrincipal(), PastaPrivadaAgente(), estado_)) {
+  switch (ExecutaAcessoAgente(web_, *this, siteServico_, SitePrincipal(), PastaPrivadaAgente(), estado_)) {
     case FimAcessoAgente::SemBanco:
       Encerra();
       break;
@@ -413,7 +425,7 @@ void JanelaAgente::PassoNoite() {
   --tagHora_;
   if (tagHora_ == 30) {
     const RelogioServidor r =
-        LeRelogioServidor(web_.Pagina(SiteServicoPadrao() + "/cotacoes/hora2.asp").value_or(""));
+        LeRelogioServidor(web_.Pagina(siteServico_ + "/cotacoes/hora2.asp").value_or(""));
     tagHora_ = MinutosAteNoite(r).value_or(0) - 1;
   }
   if (tagHora_ < 0) {
@@ -424,7 +436,7 @@ void JanelaAgente::PassoNoite() {
 }
 
 void JanelaAgente::IniciaMonitorQM() {
-  siteQM_ = web_.Pagina(SiteServicoPadrao() + "/qmv3.asp").value_or("");
+  siteQM_ = web_.Pagina((siteServico_.empty() ? SiteServicoPadrao() : siteServico_) + "/qmv3.asp").value_or("");
   timerQM_->start();
   PassoMonitor();
 }
@@ -497,7 +509,7 @@ void JanelaAgente::mnuBorvel_Click() { IniciaPrograma(PastaExecutavel() + "/borv
 
 void JanelaAgente::mnuNews_Click() {
   if (!frmNews_) {
-    noticias_ = std::make_unique<NoticiasDoAgente>(web_);
+    noticias_ = std::make_unique<NoticiasDoAgente>(web_, siteServico_);
     frmNews_ = new frmNews(*noticias_, nullptr);
     frmNews_->setAttribute(Qt::WA_DeleteOnClose, false);
   }

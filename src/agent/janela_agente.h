@@ -79,6 +79,7 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   std::unique_ptr<QSocketNotifier> aviso_;
   QTimer *timerA_, *timerX_, *timerHora_, *timerDados_, *timerQM_, *timerPlanilha_;
   std::string siteQM_;        // the quote page's address, "[QM]" for the ticker
+  std::string siteServico_;   // chosen at each check
   bool planilhaLigada_ = false;
   std::string tagX_ = "1";
   int tagHora_ = 0;

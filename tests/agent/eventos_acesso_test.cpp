@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "agent/acesso_agente.h"
+#include "agent/busca_agente.h"
 #include "agent/eventos_agente.h"
 #include "data/con_db.h"
+#include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
 
 namespace qv {
@@ -110,6 +112,25 @@ TEST(RespostaAcessoAgente, EnderecoSoLevaOCPFPorHttps) {
             "https://s/cotacoes/acc7.asp?Cotad=2024010301&T=Acesso&C=123.456&Cr=a%20b%26c%0D%0A");
   EXPECT_EQ(UrlAcessoAgente("http://s", "2024010301", "12345678901", ""),
             "http://s/cotacoes/acc7.asp?Cotad=2024010301&T=Acesso&C=&Cr=");
+}
+
+TEST(RespostaAcessoAgente, SiteDoServico) {
+  teste::ServidorWebTeste servidor;
+  WebAgenteCurl web{2000};
+  struct {
+    int status;
+    const char* corpo;
+    std::string site;
+  } casos[] = {{200, "https://seguro.exemplo/ibov\r\n", "https://seguro.exemplo/ibov"},
+               {200, "http://outro.exemplo/", "http://outro.exemplo"},
+               {200, "<html><body>Erro</body></html>", "publico"},
+               {200, "", "publico"},
+               {404, "https://seguro.exemplo", "publico"},
+               {200, "https://a b", "publico"}};
+  for (const auto& c : casos) {
+    servidor.Responde("/https.zip", {c.status, c.corpo});
+    EXPECT_EQ(EscolheSiteServico(web, servidor.Base(), "publico"), c.site) << c.corpo;
+  }
 }
 
 TEST(RespostaAcessoAgente, VersoesParteAParte) {
