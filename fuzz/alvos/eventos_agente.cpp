@@ -14,7 +14,7 @@ extern const std::vector<std::string> kSementesFuzz = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const std::string texto(reinterpret_cast<const char*>(dados), tamanho);
-  const qv::LeituraEventos l = qv::LeEventosAgente(texto);
+  const qv::LeituraEventosAgente l = qv::LeEventosAgente(texto);
   if (l.eventos.size() + l.recusados > tamanho / 7 + 1) std::abort();
   for (const qv::EventoAgente& e : l.eventos) {
     for (const std::string* c : {&e.papel, &e.data, &e.tipo, &e.razaoVol, &e.perc, &e.precoNovo, &e.libera})
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     for (const std::string* c : {&e.papel, &e.data, &e.tipo, &e.razaoVol, &e.libera})
       separador = separador || c->find(qv::kFimCampoEvento) != std::string::npos || c->find('\xA3') != std::string::npos;
     if (separador) std::abort();
-    const qv::LeituraEventos volta = qv::LeEventosAgente(qv::EscreveEventoAgente(e));
+    const qv::LeituraEventosAgente volta = qv::LeEventosAgente(qv::EscreveEventoAgente(e));
     if (volta.eventos.size() != 1 || !(volta.eventos[0] == e)) std::abort();
   }
   return 0;

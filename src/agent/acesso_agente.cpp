@@ -126,7 +126,7 @@ void BaixaSons(WebAgente& web, AmbienteAgente& amb, const std::string& sitePubli
 
 FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const std::string& siteServico,
                                     const std::string& sitePublico, const std::string& pastaPrivada,
-                                    EstadoAtualizacao& e) {
+                                    EstadoAgente& e) {
   std::string erro;
   if (!AbreBancoAgente(erro)) {
     amb.Registra("banco de dados: " + erro);
@@ -162,7 +162,7 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
   if (!b.ConsultaValor("SELECT 1 FROM tblDatas LIMIT 1").EhNulo()) {
     for (const std::string& sql : RegistraSQLServidor(b, r.sql))
       amb.Registra("instrução do servidor registrada sem ser executada: " + sql);
-    const LeituraEventos l = LeEventosAgente(r.eventos);
+    const LeituraEventosAgente l = LeEventosAgente(r.eventos);
     const size_t n = FazCotad(b, l);
     if (n || l.recusados)
       amb.Registra("eventos: " + std::to_string(n) + " novos, " + std::to_string(l.recusados) + " recusados");

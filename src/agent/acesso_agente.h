@@ -32,7 +32,7 @@ std::string UrlAcessoAgente(const std::string& site, const std::string& carimbo,
 
 class AmbienteAgente;
 class WebAgente;
-struct EstadoAtualizacao;
+struct EstadoAgente;
 
 enum class FimAcessoAgente {
   SemBanco,
@@ -47,7 +47,7 @@ enum class FimAcessoAgente {
 // reply's events applied) while the agent takes no commands.
 FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const std::string& siteServico,
                                     const std::string& sitePublico, const std::string& pastaPrivada,
-                                    EstadoAtualizacao& e);
+                                    EstadoAgente& e);
 
 // The service site to use: the base URL the service names on "/https.zip"
 // when it is one (a single line beginning with "http"), else the public site.

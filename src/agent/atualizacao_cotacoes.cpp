@@ -52,11 +52,11 @@ std::string DataUltimaCotacao() {
   return v.EhNulo() ? std::string() : v.Texto();
 }
 
-FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
+FimAtualizacaoCot AtualizacaoCotacoes::Executa(EstadoAgente& e) {
   std::string erro;
   if (!AbreBancoAgente(erro)) {
     amb_.Registra("banco de dados: " + erro);
-    return FimAtualizacao::SemBanco;
+    return FimAtualizacaoCot::SemBanco;
   }
   BancoDados& b = ConexaoDB();
   e.dataUltCot = DataUltimaCotacao();
@@ -72,7 +72,7 @@ FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
   if (e.satad.empty()) {
     FechaDB();
     amb_.Registra("lista de arquivos de cotações não recebida");
-    return FimAtualizacao::SemLista;
+    return FimAtualizacaoCot::SemLista;
   }
 
   std::set<std::string> instalados;
@@ -90,7 +90,7 @@ FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
     e.pedidoUsuario = false;
     e.satad.clear();
     FechaDB();
-    return FimAtualizacao::NadaPendente;
+    return FimAtualizacaoCot::NadaPendente;
   }
   if (escolha.historicoPendente && !completa) {
     amb_.Aviso("O primeiro arquivo de cotações deve ser baixado teclando-se F6 (Arquivo > Atualizar Dados) dentro "
@@ -99,19 +99,19 @@ FimAtualizacao AtualizacaoCotacoes::Executa(EstadoAtualizacao& e) {
     e.pedidoUsuario = false;
     e.satad.clear();
     FechaDB();
-    return FimAtualizacao::HistoricoNoPrograma;
+    return FimAtualizacaoCot::HistoricoNoPrograma;
   }
   return Instala(e, escolha.itens);
 }
 
-FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens) {
+FimAtualizacaoCot AtualizacaoCotacoes::Instala(EstadoAgente& e, const std::vector<std::string>& itens) {
   // The database delivered with the installation ("20041230") takes the
   // history first: every release counts as not installed, once per run.
   if (!recomecou_ && e.dataUltCot == "20041230" &&
       std::any_of(itens.begin(), itens.end(), [](const std::string& i) { return EhItemDiario(i); })) {
     recomecou_ = true;
     ConexaoDB().Executa("DELETE FROM tblDatas");
-    const FimAtualizacao f = Executa(e);
+    const FimAtualizacaoCot f = Executa(e);
     recomecou_ = false;
     return f;
   }
@@ -126,7 +126,7 @@ FimAtualizacao AtualizacaoCotacoes::Instala(EstadoAtualizacao& e, const std::vec
   return InstalaDe(e, 0);
 }
 
-FimAtualizacao AtualizacaoCotacoes::InstalaDe(EstadoAtualizacao& e, size_t inicio) {
+FimAtualizacaoCot AtualizacaoCotacoes::InstalaDe(EstadoAgente& e, size_t inicio) {
   const std::vector<std::string>& itens = itens_;
   for (size_t i = inicio; i < itens.size(); ++i) {
     const std::string& item = itens[i];
@@ -138,9 +138,9 @@ FimAtualizacao AtualizacaoCotacoes::InstalaDe(EstadoAtualizacao& e, size_t inici
           BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, kMembroHistorico, pasta_, kMaxHistorico);
       if (a.fim != FimArquivoAgente::Pronto) return FalhaImport(item + ": " + a.detalhe);
       marcaHistorico_ = "X";
-      const FimAtualizacao f = Troca(e, item);
-      if (f == FimAtualizacao::BaseEmUso) indiceTroca_ = i;
-      if (f != FimAtualizacao::Concluida) return f;
+      const FimAtualizacaoCot f = Troca(e, item);
+      if (f == FimAtualizacaoCot::BaseEmUso) indiceTroca_ = i;
+      if (f != FimAtualizacaoCot::Concluida) return f;
       continue;
     }
     std::string bdi;
@@ -173,7 +173,7 @@ bool AtualizacaoCotacoes::BaixaDiario(const std::string& item, std::string& bdi)
   return false;
 }
 
-FimAtualizacao AtualizacaoCotacoes::Troca(EstadoAtualizacao& e, const std::string& item) {
+FimAtualizacaoCot AtualizacaoCotacoes::Troca(EstadoAgente& e, const std::string& item) {
   FechaDB();
   std::string motivo;
   const std::string novo = pasta_ + "/" + kMembroHistorico;
@@ -182,14 +182,14 @@ FimAtualizacao AtualizacaoCotacoes::Troca(EstadoAtualizacao& e, const std::strin
       datasInstaladas_.clear();
       e.dataUltCot = DataUltimaCotacao();
       amb_.Registra(item + ": histórico instalado");
-      return FimAtualizacao::Concluida;
+      return FimAtualizacaoCot::Concluida;
     case FimTrocaHistorico::EmUso:
       amb_.Ocupado(false);
       MarcaInstalando(false);
       amb_.EnviaAviso("SF11");
       amb_.Registra(item + ": " + motivo + "; aguardando BaseOK");
       pendenteTroca_ = item;
-      return FimAtualizacao::BaseEmUso;
+      return FimAtualizacaoCot::BaseEmUso;
     case FimTrocaHistorico::Invalido:
     case FimTrocaHistorico::Falha:
       break;
@@ -197,20 +197,20 @@ FimAtualizacao AtualizacaoCotacoes::Troca(EstadoAtualizacao& e, const std::strin
   return FalhaImport(item + ": " + motivo);
 }
 
-FimAtualizacao AtualizacaoCotacoes::ContinuaTroca(EstadoAtualizacao& e) {
-  if (pendenteTroca_.empty() || !Existe(pasta_ + "/" + kMembroHistorico)) return FimAtualizacao::NadaPendente;
+FimAtualizacaoCot AtualizacaoCotacoes::ContinuaTroca(EstadoAgente& e) {
+  if (pendenteTroca_.empty() || !Existe(pasta_ + "/" + kMembroHistorico)) return FimAtualizacaoCot::NadaPendente;
   amb_.Ocupado(true);
   MarcaInstalando(true);
   const std::string item = pendenteTroca_;
-  const FimAtualizacao f = Troca(e, item);
-  if (f == FimAtualizacao::BaseEmUso) return f;
+  const FimAtualizacaoCot f = Troca(e, item);
+  if (f == FimAtualizacaoCot::BaseEmUso) return f;
   pendenteTroca_.clear();
-  if (f != FimAtualizacao::Concluida) return f;
+  if (f != FimAtualizacaoCot::Concluida) return f;
   // The run goes on with the daily files after the history.
   return InstalaDe(e, indiceTroca_ + 1);
 }
 
-void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
+void AtualizacaoCotacoes::PedeEventos(EstadoAgente& e) {
   std::string erro;
   if (!ConexaoDB().Aberto() && !AbreBancoAgente(erro)) return;
   const std::string marca = MarcaEventos(ConexaoDB(), itens_, e.carimboServidor);
@@ -219,13 +219,13 @@ void AtualizacaoCotacoes::PedeEventos(EstadoAtualizacao& e) {
                                                    CodificaValorAgente(marca) + "&C=" +
                                                    (protegido ? CodificaValorAgente(e.cpf) : std::string()));
   if (!r) return;
-  const LeituraEventos l = LeEventosAgente(*r);
+  const LeituraEventosAgente l = LeEventosAgente(*r);
   const size_t n = FazCotad(ConexaoDB(), l);
   if (n || l.recusados)
     amb_.Registra("eventos: " + std::to_string(n) + " novos, " + std::to_string(l.recusados) + " recusados");
 }
 
-FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
+FimAtualizacaoCot AtualizacaoCotacoes::Conclui(EstadoAgente& e) {
   const std::string concluindo = "Quorvex - Concluindo a instalação das novas cotações";
   if (e.pedidoUsuario) amb_.Aviso(concluindo, kEstadoBaixando);
   else amb_.Dica(concluindo, kEstadoBaixando);
@@ -252,15 +252,15 @@ FimAtualizacao AtualizacaoCotacoes::Conclui(EstadoAtualizacao& e) {
   FechaDB();
   MarcaInstalando(false);
   amb_.Ocupado(false);
-  return FimAtualizacao::Concluida;
+  return FimAtualizacaoCot::Concluida;
 }
 
-FimAtualizacao AtualizacaoCotacoes::FalhaImport(const std::string& porque) {
+FimAtualizacaoCot AtualizacaoCotacoes::FalhaImport(const std::string& porque) {
   amb_.Registra("falha na instalação: " + porque);
   FechaDB();
   MarcaInstalando(false);
   amb_.Ocupado(false);
-  return FimAtualizacao::FalhaImportacao;
+  return FimAtualizacaoCot::FalhaImportacao;
 }
 
 }  // namespace qv

@@ -27,7 +27,7 @@ class AmbienteAgente {
   virtual void Espera(int milissegundos) = 0;                    // between fetch attempts
 };
 
-enum class FimAtualizacao {
+enum class FimAtualizacaoCot {
   SemBanco,             // the main database did not open
   SemLista,             // no release list came
   NadaPendente,
@@ -42,7 +42,7 @@ inline constexpr int kEsperasDiarioMs[kTentativasDiario - 1] = {5000, 30000};
 inline constexpr uint64_t kMaxCotBdi = 256ull << 20;
 inline constexpr uint64_t kMaxHistorico = 4ull << 30;
 
-struct EstadoAtualizacao {
+struct EstadoAgente {
   std::string satad;          // the release list at hand; emptied at the ends that use it up
   bool pedidoUsuario = false; // the command "2" asked for this run
   std::string dataUltCot;     // newest IBOV daily date, yyyymmdd
@@ -65,18 +65,18 @@ class AtualizacaoCotacoes {
     sitePublico_ = std::move(sitePublico);
   }
 
-  FimAtualizacao Executa(EstadoAtualizacao& estado);
+  FimAtualizacaoCot Executa(EstadoAgente& estado);
   // "BaseOK": the swap again, only when a checked history file waits.
-  FimAtualizacao ContinuaTroca(EstadoAtualizacao& estado);
+  FimAtualizacaoCot ContinuaTroca(EstadoAgente& estado);
 
  private:
-  FimAtualizacao Instala(EstadoAtualizacao& e, const std::vector<std::string>& itens);
-  FimAtualizacao InstalaDe(EstadoAtualizacao& e, size_t inicio);
+  FimAtualizacaoCot Instala(EstadoAgente& e, const std::vector<std::string>& itens);
+  FimAtualizacaoCot InstalaDe(EstadoAgente& e, size_t inicio);
   bool BaixaDiario(const std::string& item, std::string& bdi);
-  FimAtualizacao Troca(EstadoAtualizacao& e, const std::string& item);
-  FimAtualizacao Conclui(EstadoAtualizacao& e);
-  FimAtualizacao FalhaImport(const std::string& porque);
-  void PedeEventos(EstadoAtualizacao& e);
+  FimAtualizacaoCot Troca(EstadoAgente& e, const std::string& item);
+  FimAtualizacaoCot Conclui(EstadoAgente& e);
+  FimAtualizacaoCot FalhaImport(const std::string& porque);
+  void PedeEventos(EstadoAgente& e);
 
   WebAgente& web_;
   AmbienteAgente& amb_;

@@ -47,8 +47,8 @@ std::optional<std::string> NumeroPlano(std::string_view t) {
   return sinal + r;
 }
 
-LeituraEventos LeEventosAgente(std::string_view texto) {
-  LeituraEventos l;
+LeituraEventosAgente LeEventosAgente(std::string_view texto) {
+  LeituraEventosAgente l;
   while (!texto.empty() && l.eventos.size() + l.recusados < kMaxEventos) {
     std::string campos[7];
     bool completo = true, longo = false;
@@ -85,7 +85,7 @@ std::string EscreveEventoAgente(const EventoAgente& e) {
   return t + e.libera + kFimItemLiberacao;
 }
 
-size_t FazCotad(BancoDados& banco, const LeituraEventos& l) {
+size_t FazCotad(BancoDados& banco, const LeituraEventosAgente& l) {
   size_t inseridos = 0;
   Transacao t(banco);
   for (const EventoAgente& e : l.eventos) {

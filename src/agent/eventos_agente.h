@@ -29,13 +29,13 @@ struct EventoAgente {
   bool operator==(const EventoAgente&) const = default;
 };
 
-struct LeituraEventos {
+struct LeituraEventosAgente {
   std::vector<EventoAgente> eventos;  // the records that read, in order
   size_t recusados = 0;  // a field too long, Perc/PrecoNovo not a number, a separator in the stamp
 };
 
 // Stops at a record whose closing character is missing (the rest is no record).
-LeituraEventos LeEventosAgente(std::string_view texto);
+LeituraEventosAgente LeEventosAgente(std::string_view texto);
 
 // The record text that reads back as `e`.
 std::string EscreveEventoAgente(const EventoAgente& e);
@@ -47,7 +47,7 @@ std::optional<std::string> NumeroPlano(std::string_view texto);
 // Inserts the events not yet in tblEX (all seven columns compared; not
 // without Papel) and their tblDatas rows (Data, Libera), once each. Gives
 // how many events were inserted.
-size_t FazCotad(BancoDados& banco, const LeituraEventos& eventos);
+size_t FazCotad(BancoDados& banco, const LeituraEventosAgente& eventos);
 
 // The statements of the list not seen before, each recorded in tblDatas.
 // They are handed back for the log; none is run.

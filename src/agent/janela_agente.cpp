@@ -388,26 +388,26 @@ void JanelaAgente::Atualiza() {
   Termina(atualizacao_.Executa(estado_));
 }
 
-void JanelaAgente::Termina(FimAtualizacao fim) {
+void JanelaAgente::Termina(FimAtualizacaoCot fim) {
   switch (fim) {
-    case FimAtualizacao::HistoricoNoPrograma:
+    case FimAtualizacaoCot::HistoricoNoPrograma:
       // The history has to come through the chart program first; the agent
       // leaves after the notice has been seen.
       QTimer::singleShot(10000, this, [this] { Encerra(); });
       return;
-    case FimAtualizacao::BaseEmUso:
+    case FimAtualizacaoCot::BaseEmUso:
       mnuCot_->setEnabled(false);
       return;
-    case FimAtualizacao::FalhaImportacao:
+    case FimAtualizacaoCot::FalhaImportacao:
       mnuCot_->setEnabled(false);
       timerX_->start();
       return;
-    case FimAtualizacao::SemBanco:
+    case FimAtualizacaoCot::SemBanco:
       Encerra();
       return;
-    case FimAtualizacao::SemLista:
-    case FimAtualizacao::NadaPendente:
-    case FimAtualizacao::Concluida:
+    case FimAtualizacaoCot::SemLista:
+    case FimAtualizacaoCot::NadaPendente:
+    case FimAtualizacaoCot::Concluida:
       mnuCot_->setEnabled(true);
       Ocupado(false);
       timerX_->start();

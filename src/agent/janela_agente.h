@@ -62,7 +62,7 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   void AtendeMensagens();
   void DespachaComando();        // TimerDados
   void Atualiza();
-  void Termina(FimAtualizacao fim);
+  void Termina(FimAtualizacaoCot fim);
   void Encerra();                // removes the icon, ends the process (code 1)
   void MostraEstado(int estado);
   void mnuCot_Click();
@@ -73,7 +73,7 @@ class JanelaAgente : public QWidget, public AmbienteAgente {
   WebAgente& web_;
   const Relogio& relogio_;
   AtualizacaoCotacoes atualizacao_;
-  EstadoAtualizacao estado_;
+  EstadoAgente estado_;
   FilaComandosAgente fila_;
   ReceptorMensagens receptor_;
   std::unique_ptr<QSocketNotifier> aviso_;

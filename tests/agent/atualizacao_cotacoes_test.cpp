@@ -76,7 +76,7 @@ class AtualizacaoTeste : public ::testing::Test {
     const auto v = b.ConsultaValor(sql);
     return v.EhNulo() ? "<nulo>" : v.Texto();
   }
-  FimAtualizacao Executa(EstadoAtualizacao& e) {
+  FimAtualizacaoCot Executa(EstadoAgente& e) {
     AtualizacaoCotacoes a(web, amb, servidor.Base(), servidor.Base(), privada);
     return a.Executa(e);
   }
@@ -96,8 +96,8 @@ TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
                                                                                LinhaBdi("PETR4", "20240103", "38")}}));
   // The events released after the day installed come at the end.
   paginas.Eventos("PETR4" + std::string("\xA0") + "20240104\xA0" "B\xA0" "1\xA0" "10\xA0" "38\xA0" "2024010318" + kF);
-  EstadoAtualizacao e;
-  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EstadoAgente e;
+  ASSERT_EQ(Executa(e), FimAtualizacaoCot::Concluida);
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/cotad.asp?Cotad=2024010300&C="), 1u);
   EXPECT_EQ(Valor("SELECT Libera FROM tblEX WHERE Papel = 'PETR4'"), "2024010318");
   EXPECT_EQ(Desembaralha(Valor("SELECT Fech FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'")), "1010");
@@ -114,7 +114,7 @@ TEST_F(AtualizacaoTeste, DiaNovoImportadoERegistrado) {
 
   // The same list again: nothing pending; asked by the user, the balloon.
   e.pedidoUsuario = true;
-  EXPECT_EQ(Executa(e), FimAtualizacao::NadaPendente);
+  EXPECT_EQ(Executa(e), FimAtualizacaoCot::NadaPendente);
   EXPECT_EQ(amb.avisos.back(), "Sem novas atualizações.#2");
 }
 
@@ -124,9 +124,9 @@ TEST_F(AtualizacaoTeste, DoisDiasOAvisoFinalTemOSegundo) {
   // The second file brings no IBOV: the notice still names its own day.
   paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")}}));
   paginas.Publica("z20240104.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("PETR4", "20240104", "39")}}));
-  EstadoAtualizacao e;
+  EstadoAgente e;
   e.pedidoUsuario = true;
-  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  ASSERT_EQ(Executa(e), FimAtualizacaoCot::Concluida);
   EXPECT_EQ(amb.atualizado, "04/01/2024");
   EXPECT_EQ(e.dataUltCot, "20240103");
   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Baixando e instalando novas atualizações.#1"});
@@ -175,8 +175,8 @@ TEST_F(AtualizacaoTeste, ArquivoRuimNaoMudaOBanco) {
     paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
     amb.esperas.clear();
     c.prepara();
-    EstadoAtualizacao e;
-    EXPECT_EQ(Executa(e), FimAtualizacao::FalhaImportacao) << c.nome;
+    EstadoAgente e;
+    EXPECT_EQ(Executa(e), FimAtualizacaoCot::FalhaImportacao) << c.nome;
     EXPECT_EQ(amb.esperas, c.esperas) << c.nome;
     EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Data = '20240103'"), "0") << c.nome;
     EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "0") << c.nome;
@@ -192,8 +192,8 @@ TEST_F(AtualizacaoTeste, ArquivoComOutrosMembrosSoDaOEsperado) {
   paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
   paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")},
                                                               {"programa.sh", "rm -rf /"}}));
-  EstadoAtualizacao e;
-  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EstadoAgente e;
+  ASSERT_EQ(Executa(e), FimAtualizacaoCot::Concluida);
   EXPECT_NE(::access((privada + "/programa.sh").c_str(), F_OK), 0);
   EXPECT_NE(::access((pasta.PastaPrograma() + "/programa.sh").c_str(), F_OK), 0);
 }
@@ -201,9 +201,9 @@ TEST_F(AtualizacaoTeste, ArquivoComOutrosMembrosSoDaOEsperado) {
 TEST_F(AtualizacaoTeste, HistoricoSoComOBancoCompleto) {
   CriaBanco(Principal(), false, false);
   paginas.Lista("tsih010.zip" + kF + "z20240103.zip" + kF);
-  EstadoAtualizacao e;
+  EstadoAgente e;
   e.satad = "z20240103.zip" + kF;  // a list at hand does not count without the history
-  EXPECT_EQ(Executa(e), FimAtualizacao::HistoricoNoPrograma);
+  EXPECT_EQ(Executa(e), FimAtualizacaoCot::HistoricoNoPrograma);
   ASSERT_FALSE(amb.avisos.empty());
   EXPECT_EQ(amb.avisos.back(),
             "O primeiro arquivo de cotações deve ser baixado teclando-se F6 (Arquivo > Atualizar Dados) dentro do "
@@ -222,7 +222,7 @@ TEST_F(AtualizacaoTeste, AcessoTrazAsListasEOsSons) {
   paginas.Acesso("V=1.0\r\nSatad=tsih010.zip" + kF + "z20240103.zip\r\nSQL=DELETE FROM tblCot\r\nCotad=VALE3" + nb +
                  "20240103" + nb + "D" + nb + "1" + nb + "5" + nb + "100" + nb + "2024010218");
   paginas.Publica("atones.zip", teste::PaginasAgente::Zip({{"alarme.wav", "RIFF"}, {"leia.txt", "x"}}));
-  EstadoAtualizacao e;
+  EstadoAgente e;
   e.carimboServidor = "2024010300";
   ASSERT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e), FimAcessoAgente::Atualizar);
   EXPECT_EQ(e.cpf, "12345678901");
@@ -280,8 +280,8 @@ class TrocaHistoricoTeste : public AtualizacaoTeste {
 TEST_F(TrocaHistoricoTeste, BancoNovoNoLugarComOsRegistrosLevados) {
   CriaBanco(Principal(), true, false);
   PublicaHistorico(Historico());
-  EstadoAtualizacao e;
-  ASSERT_EQ(Executa(e), FimAtualizacao::Concluida);
+  EstadoAgente e;
+  ASSERT_EQ(Executa(e), FimAtualizacaoCot::Concluida);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
   // The daily file installed before is carried over, the one after the
   // history installed into the new database.
@@ -303,8 +303,8 @@ TEST_F(TrocaHistoricoTeste, HistoricoDanificadoNaoTocaOBanco) {
     ::unlink(Principal().c_str());
     CriaBanco(Principal(), true, false);
     PublicaHistorico(bytes);
-    EstadoAtualizacao e;
-    EXPECT_EQ(Executa(e), FimAtualizacao::FalhaImportacao);
+    EstadoAgente e;
+    EXPECT_EQ(Executa(e), FimAtualizacaoCot::FalhaImportacao);
     EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240102'"), "1");
     EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data LIKE 'tsih%'"), "0");
   }
@@ -318,17 +318,17 @@ TEST_F(TrocaHistoricoTeste, BancoEmUsoDaSF11EBaseOKTerminaDepois) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_SH), 0);
   AtualizacaoCotacoes a(web, amb, servidor.Base(), servidor.Base(), privada);
-  EstadoAtualizacao e;
-  EXPECT_EQ(a.Executa(e), FimAtualizacao::BaseEmUso);
+  EstadoAgente e;
+  EXPECT_EQ(a.Executa(e), FimAtualizacaoCot::BaseEmUso);
   EXPECT_EQ(amb.notas.back(), "SF11");
   EXPECT_FALSE(amb.ocupado);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240102'"), "1");
-  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::BaseEmUso);  // still held
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacaoCot::BaseEmUso);  // still held
   ::close(fd);
-  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::Concluida);
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacaoCot::Concluida);
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'"), "1");
-  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacao::NadaPendente);  // nothing waits any more
+  EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacaoCot::NadaPendente);  // nothing waits any more
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(EventosTeste, FazCotadSemDuplicatas) {
   const std::string semPapel = Registro({"", "20240104", "D", "1", "1", "1", "2024010318"});
   const std::string percRuim = Registro({"VALE3", "20240105", "D", "1", "dez", "1", "2024010418"});
   const std::string incompleto = "ITUB4" + kNb + "20240106" + kNb + "D";
-  const LeituraEventos l = LeEventosAgente(ev + ev + outraLibera + semPapel + percRuim + incompleto);
+  const LeituraEventosAgente l = LeEventosAgente(ev + ev + outraLibera + semPapel + percRuim + incompleto);
   EXPECT_EQ(l.eventos.size(), 4u);
   EXPECT_EQ(l.recusados, 1u);
   EXPECT_EQ(l.eventos[0].precoNovo, "38");
