@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   if (qv::TomaInstanciaAgente() == qv::InicioAgente::Recusado) return 1;
 
   ::mkdir(qv::CaminhoPrograma("Sons").c_str(), 0777);
-  ::unlink(qv::CaminhoPrograma("borvel!").c_str());
+  // The chart program's previous build, set aside by its updater beside it.
+  if (const std::string pasta = qv::PastaExecutavel(); !pasta.empty()) ::unlink((pasta + "/borvel!").c_str());
   // The first start (or the first after the menu switched the agent on)
   // registers the start at logon; later starts leave it alone.
   if (qv::LeConfig("BorvelAgt", "Pref", "StartUp", "False") == "False") {
