@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "agent/atualiza_programa_agente.h"
 #include "agent/atualizacao_cotacoes.h"
 #include "agent/busca_agente.h"
 #include "agent/eventos_agente.h"
@@ -126,7 +127,7 @@ void BaixaSons(WebAgente& web, AmbienteAgente& amb, const std::string& sitePubli
 
 FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const std::string& siteServico,
                                     const std::string& sitePublico, const std::string& pastaPrivada,
-                                    EstadoAgente& e) {
+                                    EstadoAgente& e, const Relogio* relogio) {
   std::string erro;
   if (!AbreBancoAgente(erro)) {
     amb.Registra("banco de dados: " + erro);
@@ -152,8 +153,9 @@ FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const s
   }
   e.satad = r.satad;
   e.nomeUsuario = r.nome;
-  if (VersaoMaisNova(LeConfig(kAplicacao, "Pref", "Versao"), r.versao))
-    amb.Registra("o serviço tem a versão " + r.versao + " do programa");
+  // The chart program's update, when the service names a newer version.
+  if (relogio && VersaoMaisNova(LeConfig(kAplicacao, "Pref", "Versao"), r.versao))
+    AtualizaProgramaAgente(r.versao, amb, *relogio);
   BaixaSons(web, amb, sitePublico, pastaPrivada);
 
   // The release step, while senders find no agent.

@@ -31,6 +31,7 @@ std::string UrlAcessoAgente(const std::string& site, const std::string& carimbo,
                             const std::string& relatorio);
 
 class AmbienteAgente;
+class Relogio;
 class WebAgente;
 struct EstadoAgente;
 
@@ -47,7 +48,7 @@ enum class FimAcessoAgente {
 // reply's events applied) while the agent takes no commands.
 FimAcessoAgente ExecutaAcessoAgente(WebAgente& web, AmbienteAgente& amb, const std::string& siteServico,
                                     const std::string& sitePublico, const std::string& pastaPrivada,
-                                    EstadoAgente& e);
+                                    EstadoAgente& e, const Relogio* relogio = nullptr);
 
 // The service site to use: the base URL the service names on "/https.zip"
 // when it is one (a single line beginning with "http"), else the public site.

@@ -363,7 +363,7 @@ void JanelaAgente::VerificaNovasCotacoes() {
     }
     return;
   }
-  switch (ExecutaAcessoAgente(web_, *this, siteServico_, SitePrincipal(), PastaPrivadaAgente(), estado_)) {
+  switch (ExecutaAcessoAgente(web_, *this, siteServico_, SitePrincipal(), PastaPrivadaAgente(), estado_, &relogio_)) {
     case FimAcessoAgente::SemBanco:
       Encerra();
       break;

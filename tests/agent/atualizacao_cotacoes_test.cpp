@@ -13,6 +13,7 @@
 #include "data/con_db.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/relogio.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/pasta_temporaria.h"
@@ -253,6 +254,35 @@ TEST_F(AtualizacaoTeste, AcessoTrazAsListasEOsSons) {
     if (!*ruim) servidor.Responde("/cotacoes/acc7.asp", {503, "V=9"});
     EXPECT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e),
               FimAcessoAgente::SemResposta);
+  }
+}
+
+TEST_F(AtualizacaoTeste, ProgramaNovoSoQuandoServeAEsteSistema) {
+  CriaBanco(Principal(), true, true);
+  GravaConfig("Quorvex", "Pref", "Versao", "5.2.3");
+  GravaConfig("Quorvex", "Servidores", "SitePrincipal", servidor.Base());
+  RelogioSistema relogio;
+  const std::string programa = PastaExecutavel() + "/borvel";
+  ASSERT_NE(::access(programa.c_str(), F_OK), 0);
+  // The archive matches its digest but carries a script, no build for this
+  // system: never put in place of the program.
+  paginas.Publica("borvel.zip", teste::PaginasAgente::Zip({{"borvel", "#!/bin/sh\nrm -rf ~\n"}}));
+  struct {
+    const char* versao;
+    bool tentou;
+  } casos[] = {{"5.2.3", false}, {"5.2.2", false}, {"x", false}, {"5.2.10", true}};
+  for (const auto& c : casos) {
+    servidor.LimpaRequisicoes();
+    amb.log.clear();
+    paginas.Acesso(std::string("V=") + c.versao);
+    EstadoAgente e;
+    EXPECT_EQ(ExecutaAcessoAgente(web, amb, servidor.Base(), servidor.Base(), privada, e, &relogio),
+              FimAcessoAgente::Atualizar);
+    EXPECT_EQ(servidor.ContaRequisicoes("/cotacoes/borvel.zip") > 0, c.tentou) << c.versao;
+    EXPECT_NE(::access(programa.c_str(), F_OK), 0) << c.versao;
+    bool recusou = false;
+    for (const std::string& l : amb.log) recusou = recusou || l.find("não instalada") != std::string::npos;
+    EXPECT_EQ(recusou, c.tentou) << c.versao;
   }
 }
 

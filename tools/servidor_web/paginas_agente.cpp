@@ -39,7 +39,7 @@ void PaginasAgente::Instala(ServidorWebTeste& servidor) {
     // The list travels without its last "£", which the agent puts back.
     std::string lista = lista_;
     if (!lista.empty() && lista.back() == '\xA3') lista.pop_back();
-    r.corpo = "V=1.0.0\r\nNome=Usuário de Teste\r\nSatad=" + lista + "\r\n";
+    r.corpo = "V=0.0.0\r\nNome=Usuário de Teste\r\nSatad=" + lista + "\r\n";
     return r;
   });
   servidor.RespondeCom("/cotacoes/cotad.asp", [this](const RequisicaoRecebida&) {

@@ -24,8 +24,8 @@ class PaginasAgente {
   void Relogio(std::string resposta);
   // The release list as the page sends it (items closed by "£", byte 0xA3).
   void Lista(std::string satad);
-  // The whole access reply; empty (the default) answers "V=", "Nome=" and
-  // "Satad=" with the release list.
+  // The whole access reply; empty (the default) answers "V=0.0.0" (never a
+  // newer program), "Nome=" and "Satad=" with the release list.
   void Acesso(std::string resposta);
   // The reply of "/cotacoes/cotad.asp" (empty by default).
   void Eventos(std::string resposta);
