@@ -18,6 +18,7 @@
 #include "data/con_db.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 
 namespace qv {
 namespace {
@@ -134,10 +135,14 @@ FimAtualizacaoCot AtualizacaoCotacoes::InstalaDe(EstadoAgente& e, size_t inicio)
                   std::to_string(itens.size()),
               kEstadoBaixando);
     if (!EhItemDiario(item)) {
-      const ArquivoAgente a =
-          BaixaArquivoAgente(web_, sitePublico_ + "/cotacoes/" + item, kMembroHistorico, pasta_, kMaxHistorico);
+      const std::string arquivos = CaminhoPrograma("Arquivos");
+      ::mkdir(arquivos.c_str(), 0777);
+      std::string marca;
+      const ArquivoAgente a = BaixaHistoricoAgente(web_, sitePublico_ + "/cotacoes/" + item,
+                                                   arquivos + "/" + ArquivoHistDoItem(item), kMembroHistorico, pasta_,
+                                                   kMaxHistorico, marca);
+      marcaHistorico_ = marca;
       if (a.fim != FimArquivoAgente::Pronto) return FalhaImport(item + ": " + a.detalhe);
-      marcaHistorico_ = "X";
       const FimAtualizacaoCot f = Troca(e, item);
       if (f == FimAtualizacaoCot::BaseEmUso) indiceTroca_ = i;
       if (f != FimAtualizacaoCot::Concluida) return f;

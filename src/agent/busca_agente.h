@@ -11,6 +11,8 @@
 // and only its expected member is unpacked, size-capped, into the agent's
 // private folder.
 #include <cstdint>
+
+#include "platform/cliente_http.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,14 +29,19 @@ class WebAgente {
   virtual ~WebAgente() = default;
   // The body of a whole 200 reply; nullopt otherwise.
   virtual std::optional<std::string> Pagina(const std::string& url) = 0;
+  // The reply written into the file (continued from its size when
+  // `continuar`); true only when the transfer came whole.
+  virtual bool BaixaArquivo(const std::string& url, const std::string& caminho, bool continuar) = 0;
 };
 
 class WebAgenteCurl : public WebAgente {
  public:
   explicit WebAgenteCurl(int msParado = kMsParadoAgente) : msParado_(msParado) {}
   std::optional<std::string> Pagina(const std::string& url) override;
+  bool BaixaArquivo(const std::string& url, const std::string& caminho, bool continuar) override;
 
  private:
+  OpcoesHttp Opcoes() const;
   int msParado_;
 };
 
@@ -56,6 +63,15 @@ ArquivoAgente BaixaArquivoAgente(WebAgente& web, const std::string& url, const s
 // together at most `maximoBytes`; Pronto when at least one came.
 ArquivoAgente BaixaMembrosAgente(WebAgente& web, const std::string& url, const std::string& mascara,
                                  const std::string& pasta, uint64_t maximoBytes, std::vector<std::string>& membros);
+
+// A history archive, kept in `arquivo` (Arquivos/hist<NNN>.dat) between
+// runs: a kept file that matches the published digest is used as it is
+// (marca "Y"); otherwise it is continued, or fetched anew when there is none
+// (every other hist*.dat deleted first) or the continued file does not
+// match (marca "X"). Its member `membro` is then unpacked into `pasta`.
+ArquivoAgente BaixaHistoricoAgente(WebAgente& web, const std::string& url, const std::string& arquivo,
+                                   const std::string& membro, const std::string& pasta, uint64_t maximoBytes,
+                                   std::string& marca);
 
 // The agent's private folder under the program folder (created, mode 0700).
 std::string PastaPrivadaAgente();

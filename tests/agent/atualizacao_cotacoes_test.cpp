@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/embaralha.h"
@@ -321,6 +323,43 @@ TEST_F(TrocaHistoricoTeste, BancoNovoNoLugarComOsRegistrosLevados) {
   // The history row had no trades: it reads "V".
   EXPECT_EQ(Valor("SELECT Neg FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "V");
   EXPECT_NE(::access((pasta.PastaPrograma() + "/borvel2.mdb").c_str(), F_OK), 0);
+}
+
+TEST_F(TrocaHistoricoTeste, ArquivoGuardadoUsadoOuContinuado) {
+  const std::string zip = teste::PaginasAgente::Zip({{"tsih.sih", Historico()}});
+  const std::string arquivos = pasta.PastaPrograma() + "/Arquivos";
+  struct {
+    const char* nome;
+    std::string guardado;  // what Arquivos/hist010.dat holds before the run ("" none)
+    bool transfere;
+    std::string range;     // the continuation asked for
+  } casos[] = {{"inteiro", zip, false, ""},
+               {"pela metade", zip.substr(0, zip.size() / 2), true, "bytes=" + std::to_string(zip.size() / 2) + "-"},
+               {"estragado", std::string(zip.size(), 'x'), true, ""},
+               {"nenhum", "", true, ""}};
+  for (const auto& c : casos) {
+    ::unlink(Principal().c_str());
+    CriaBanco(Principal(), true, false);
+    std::filesystem::remove_all(arquivos);
+    std::filesystem::create_directories(arquivos);
+    teste::GravaArquivo(arquivos + "/hist009.dat", "um antigo");
+    if (!c.guardado.empty()) teste::GravaArquivo(arquivos + "/hist010.dat", c.guardado);
+    paginas.Lista("tsih010.zip" + kF);
+    paginas.Publica("tsih010.zip", zip);
+    servidor.LimpaRequisicoes();
+    EstadoAgente e;
+    EXPECT_EQ(Executa(e), FimAtualizacaoCot::Concluida) << c.nome;
+    EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1") << c.nome;
+    EXPECT_EQ(teste::LeArquivo(arquivos + "/hist010.dat"), zip) << c.nome;  // kept for a later run
+    EXPECT_EQ(std::filesystem::exists(arquivos + "/hist009.dat"), !c.guardado.empty()) << c.nome;
+    std::vector<std::string> ranges;
+    for (const auto& r : servidor.Requisicoes())
+      if (r.caminho == "/cotacoes/tsih010.zip") ranges.push_back(r.Cabecalho("Range"));
+    EXPECT_EQ(!ranges.empty(), c.transfere) << c.nome;
+    if (!c.range.empty()) {
+      EXPECT_EQ(ranges.at(0), c.range) << c.nome;
+    }
+  }
 }
 
 TEST_F(TrocaHistoricoTeste, HistoricoDanificadoNaoTocaOBanco) {
