@@ -577,6 +577,33 @@ bool ApagaBanco(const std::string& caminho) {
   return !Existe(caminho);
 }
 
+bool AbreBancoPrincipalExistente(std::string& erro) {
+  Conexao& c = ConDBGlobal();
+  c.Fecha();
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
+  if (!Existe(caminho)) {
+    erro = "Não foi possível abrir o banco de dados " + caminho + ": o arquivo não existe.";
+    return false;
+  }
+  bool formato = false;
+  return AbreComTrava(c, caminho, erro, formato);
+}
+
+FimTrocaBanco TrocaBancoPrincipal(const std::string& novo, const std::string& deLado) {
+  const std::string caminho = CaminhoBanco(PapelBanco::BancoPrincipal);
+  Trava trava;
+  if (!trava.ExclusivaSeLivre(caminho)) return FimTrocaBanco::EmUso;
+  if (Existe(caminho) && ::rename(caminho.c_str(), deLado.c_str()) != 0) return FimTrocaBanco::Falha;
+  // Journals of the file set aside go with it: none may meet the new one.
+  for (const char* sufixo : {"-wal", "-shm", "-journal"})
+    if (Existe(caminho + sufixo)) ::rename((caminho + sufixo).c_str(), (deLado + sufixo).c_str());
+  if (::rename(novo.c_str(), caminho.c_str()) != 0) {
+    ::rename(deLado.c_str(), caminho.c_str());
+    return FimTrocaBanco::Falha;
+  }
+  return FimTrocaBanco::Trocado;
+}
+
 bool FechaDB() {
   Conexao& c = ConDBGlobal();
   if (!c.banco.Aberto()) return false;

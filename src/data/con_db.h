@@ -152,6 +152,21 @@ bool MoveBancoDeLado(const Relogio& relogio, const std::string& caminho, std::st
 // kept, in `caixas`. False when it stays (another process of ours uses it).
 bool GuardaBancoPrincipal(Dialogos& caixas, const Relogio& relogio, const std::string& motivo);
 
+// For a program that keeps the main database current beside the chart
+// program (the quote agent): opens ConexaoDB on the existing borvel.mdb with
+// its shared lock, once, obtaining nothing. False (and `erro` says why in
+// the program's words) when the file is missing or does not open.
+bool AbreBancoPrincipalExistente(std::string& erro);
+
+enum class FimTrocaBanco { Trocado, EmUso, Falha };
+
+// Puts the database file `novo` in the place of borvel.mdb, the current file
+// moved to `deLado` (same folder). Takes borvel.mdb's lock exclusively without
+// waiting: while any connection of ours holds it (this process's own
+// included) nothing is touched and EmUso comes back. Falha when a rename
+// failed; the current file is then back in its place.
+FimTrocaBanco TrocaBancoPrincipal(const std::string& novo, const std::string& deLado);
+
 // Closes every connection of the process: the databases above and the
 // settings store, each with its log written back into the file, so that
 // the files alone hold the data when the process ends.

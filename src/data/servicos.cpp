@@ -26,13 +26,7 @@ constexpr std::array<const char*, 30> kChavesColunas = {
 
 std::string ConsultaNoticias(const std::string& fontes, const std::string& linhas, const std::string& data,
                              const std::string& filtro, const std::array<std::string, 30>& colunas) {
-  std::string url = SessaoAtual().SiteServico + "/cotacoes/news4.asp?Tp=" + Codifica(fontes);
-  if (!linhas.empty())
-    url += "&TOP=" + Codifica(linhas) + "&Data=" + Codifica(data) + "&Filtro=" + Codifica(filtro);
-  else
-    url += "&ZZ=A";
-  for (size_t i = 0; i < colunas.size(); ++i) url += std::string("&") + kChavesColunas[i] + "=" + Codifica(colunas[i]);
-  return url;
+  return UrlBuscaNoticias(SessaoAtual().SiteServico, fontes, linhas, data, filtro, colunas);
 }
 
 // "dd/mm/yy hh:mm" -> "20yymmddhhmm", "dd/mm/yy hh:mm:ss" -> "20yymmddhhmmss",
@@ -47,6 +41,18 @@ std::string NormalizaCarimbo(const std::string& registro) {
 
 }  // namespace
 
+
+std::string UrlBuscaNoticias(const std::string& site, const std::string& fontes, const std::string& linhas,
+                             const std::string& data, const std::string& filtro,
+                             const std::array<std::string, 30>& colunas) {
+  std::string url = site + "/cotacoes/news4.asp?Tp=" + Codifica(fontes);
+  if (!linhas.empty())
+    url += "&TOP=" + Codifica(linhas) + "&Data=" + Codifica(data) + "&Filtro=" + Codifica(filtro);
+  else
+    url += "&ZZ=A";
+  for (size_t i = 0; i < colunas.size(); ++i) url += std::string("&") + kChavesColunas[i] + "=" + Codifica(colunas[i]);
+  return url;
+}
 
 std::string& TextoNoticias() {
   static std::string texto;

@@ -42,6 +42,13 @@ class JanelaDosServicos {
 // The last reply of the news page, read and trimmed by the news window.
 std::string& TextoNoticias();
 
+// The news list request on the service site `site`: sources, count (empty:
+// "&ZZ=A" in place of the count, day and filter), day, filter and the 30
+// column names as keys A to AD (Y before X before W); values percent-encoded.
+std::string UrlBuscaNoticias(const std::string& site, const std::string& fontes, const std::string& linhas,
+                             const std::string& data, const std::string& filtro,
+                             const std::array<std::string, 30>& colunas);
+
 // Sends the news query (and, when "Ag. Bovespa|" is among the sources, a
 // second one for that source alone) and keeps the reply in TextoNoticias();
 // the second reply's records follow the first's. False when the reply is

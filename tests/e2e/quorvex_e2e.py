@@ -463,12 +463,13 @@ class Sessao:
         self._filhos.append(p)
         return p
 
-    def servico_web(self, *contas, roteiro=""):
+    def servico_web(self, *contas, roteiro="", argumentos=()):
         """Starts the stand-in of the service (tools/servidor_web) on a port
-        the system gives, with the login accounts "cpf:senha" and the
-        scripted replies of `roteiro` (its lines as the stand-in reads
-        them), and points the program's service site and main site at it,
-        as a user who sets the servers would. Gives its base address."""
+        the system gives, with the login accounts "cpf:senha", the further
+        command-line `argumentos` and the scripted replies of `roteiro` (its
+        lines as the stand-in reads them), and points the program's service
+        site and main site at it, as a user who sets the servers would.
+        Gives its base address."""
         arquivo = os.path.join(self.tmp, "roteiro_servico.txt")
         with open(arquivo, "w") as f:
             f.write(roteiro)
@@ -476,6 +477,7 @@ class Sessao:
         argv = [os.path.join(self.build, "tools", "servidor_web", "servidor_web_teste"), "-p", "0"]
         for conta in contas:
             argv += ["-l", conta]
+        argv += list(argumentos)
         argv.append(arquivo)
         with open(saida, "wb") as log:
             p = subprocess.Popen(argv, stdout=log, stderr=log, cwd=self.tmp, start_new_session=True)

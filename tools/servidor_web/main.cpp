@@ -7,10 +7,14 @@
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
+// "-dia aaaammdd:<borvel.mdb>" publishes for the quote agent a daily archive
+// of that date (the newest day of each symbol of the database, repeated) and
+// a release list with it after the history item "tsih010.zip".
 #include "servidor_web/comunidade_envia.h"
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
+#include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
 
@@ -30,10 +34,13 @@ int main(int argc, char** argv) {
   int porta = 0;
   std::string alvo;
   qv::teste::LoginServico login;
+  std::string diaAgente;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-p" && i + 1 < argc) {
       porta = std::atoi(argv[++i]);
+    } else if (a == "-dia" && i + 1 < argc) {
+      diaAgente = argv[++i];
     } else if (a == "-l" && i + 1 < argc) {
       const std::string conta = argv[++i];
       const size_t dois = conta.find(':');
@@ -73,6 +80,15 @@ int main(int argc, char** argv) {
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
+  qv::teste::PaginasAgente agente;
+  agente.Instala(servidor);
+  if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
+    const std::string data = diaAgente.substr(0, dois);
+    const std::string item = "z" + data + ".zip";
+    agente.Publica(item, qv::teste::PaginasAgente::Zip(
+                             {{"cot.bdi", qv::teste::PaginasAgente::CotBdiDoDia(diaAgente.substr(dois + 1), data)}}));
+    agente.Lista(std::string("tsih010.zip\xA3") + item + "\xA3");
+  }
   struct stat info {};
   if (stat(alvo.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     servidor.ServePasta(alvo);

@@ -1,0 +1,50 @@
+// The agent's notices as its small window shows them (no tray under the
+// tests' display): balloons, tips and the window's title.
+#include "agent/janela_agente.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "platform/relogio.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+class WebJanelaMuda : public WebAgente {
+ public:
+  std::optional<std::string> Pagina(const std::string&) override { return std::nullopt; }
+  bool BaixaArquivo(const std::string&, const std::string&, bool) override { return false; }
+};
+
+TEST(JanelaAgente, AvisosEDicas) {
+  teste::PastaTemporaria pasta;
+  WebJanelaMuda web;
+  RelogioSistema relogio;
+  JanelaAgente janela(web, relogio);
+  auto* dica = janela.findChild<QLabel*>("lblDica");
+  auto* aviso = janela.findChild<QLabel*>("lblAviso");
+  ASSERT_TRUE(dica && aviso);
+
+  janela.Aviso("Baixando e instalando novas atualizações.", kEstadoBaixando);
+  EXPECT_EQ(janela.windowTitle().toStdString(), "Quorvex - Baixando e instalando novas atualizações.");
+  EXPECT_EQ(dica->text().toStdString(), "Quorvex - Baixando e instalando novas atualizações.");
+  EXPECT_EQ(aviso->text().toStdString(), "Baixando e instalando novas atualizações.");
+
+  // "Nothing new" keeps the updated-until tip (no date known: an empty one).
+  janela.Aviso("Sem novas atualizações.", kEstadoNormal);
+  EXPECT_EQ(janela.windowTitle().toStdString(), "Quorvex - Sem novas atualizações.");
+  EXPECT_EQ(dica->text().toStdString().rfind("Quorvex - atualizado até ", 0), 0u);
+
+  // A tip is trimmed and cut to 127 characters; the title stays.
+  janela.Dica("  " + std::string(130, 'a') + "  ", kEstadoFalha);
+  EXPECT_EQ(dica->text().toStdString(), std::string(127, 'a'));
+  EXPECT_EQ(janela.windowTitle().toStdString(), "Quorvex - Sem novas atualizações.");
+
+  janela.AvisaAtualizado("03/01/2024");
+  EXPECT_EQ(janela.windowTitle().toStdString(), "Quorvex - atualizado até 03/01/2024");
+  EXPECT_EQ(aviso->text().toStdString(), "O Quorvex está atualizado até o dia 03/01/2024!");
+}
+
+}  // namespace
+}  // namespace qv
