@@ -8,6 +8,10 @@
 #include "common/shell.h"
 #include "data/pega_url.h"
 #include "strategy/window/juncao_grafico.h"
+#include "strategy/window/corrida_janela.h"
+#include "strategy/corridas/clique_lista.h"
+#include "platform/caminhos.h"
+#include <fstream>
 #include "strategy/window/relatorio_janela.h"
 
 #include <QApplication>
@@ -183,7 +187,11 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
     m.DataIni = s.Data(1);
     m.DataFinal = s.Data(s.n());
   }
+  corrida_ = new CorridaJanela(*this, grafico_, dialogos_, grafico_.Servicos().relogio);
   MontaPaginas();
+  connect(corrida_, &CorridaJanela::mudou, this, [this](bool emCurso) {
+    for (QPushButton* b : botoesCorrida_) b->setEnabled(!emCurso);
+  });
   // Typing keeps the model's text current (another rule may read it); leaving
   // the box runs its check.
   for (const Ligacoes::Texto& t : ligacoes_->textos) {
@@ -264,9 +272,12 @@ void frmEstrategia1::MontaPaginas() {
   auto botao = [&](const char* nome, const char* legenda, void (frmEstrategia1::*acao)()) {
     auto* b = new QPushButton(legenda, this);
     b->setObjectName(nome);
-    connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
+    if (acao) connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
     botoes->addWidget(b);
+    return b;
   };
+  botoesCorrida_.push_back(botao("cmdStratZUZ", "&Calibrar (ZUZ)", nullptr));
+  connect(botoesCorrida_.back(), &QPushButton::clicked, this, [this] { corrida_->PreparaOtimizacao(); });
   botao("cmdGraf", "Ver no &Gráfico", &frmEstrategia1::cmdGraf_Click);
   botao("cmdRel", "Ver &Relatório", &frmEstrategia1::cmdRel_Click);
   botao("cmdLimpar", "&Limpar", &frmEstrategia1::cmdLimpar_Click);
@@ -663,6 +674,7 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* rtbS = new QPlainTextEdit;
   rtbS->setObjectName("rtbS");
   rtbS->installEventFilter(this);
+  rtbS->viewport()->installEventFilter(this);
   L.rtbS = rtbS;
   v->addWidget(rtbS, 1);
   auto* linha = new QHBoxLayout;
@@ -679,12 +691,23 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* cmdSR = botao("cmdSR", "", &ModeloEstrategia::cmdSR_Click);
   auto* lstApaga = botao("lstApaga", "Apagar", &ModeloEstrategia::lstApaga_Click);
   botao("cmdGera", "Gerar Lista Mensal para o Ativo atual", &ModeloEstrategia::cmdGera_Click);
-  // The list search comes with the strategy runs.
   auto* cmdBusca = new QPushButton;
   cmdBusca->setObjectName("cmdBusca");
-  connect(cmdBusca, &QPushButton::clicked, this,
-          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  connect(cmdBusca, &QPushButton::clicked, this, [this] { cmdBusca_Click(); });
   linha->addWidget(cmdBusca);
+  botoesCorrida_.push_back(cmdBusca);
+  // The list run with optimisation is not built yet.
+  auto* Command1 = new QPushButton("&Procurar e Calibrar (ZUZ)");
+  Command1->setObjectName("Command1");
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (SessaoAtual().ModoTeste == "Teste") {
+      dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
+      return;
+    }
+    dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  });
+  linha->addWidget(Command1);
+  botoesCorrida_.push_back(Command1);
   L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Legenda(modelo_->cmdBuscaLegenda)); });
   L.depois.push_back([this, cmdSR, lstApaga] {
     cmdSR->setText(Legenda(modelo_->cmdSRLegenda));
@@ -747,6 +770,8 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   cmdBuscaMLP->setObjectName("cmdBuscaMLP");
   auto* cmdAbrirMLP = new QPushButton("Abrir MLP Anterior");
   cmdAbrirMLP->setObjectName("cmdAbrirMLP");
+  botoesCorrida_.push_back(cmdBuscaMLP);
+  botoesCorrida_.push_back(cmdAbrirMLP);
   for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) {
     // The search and the strategy packages come with the strategy runs.
     connect(b, &QPushButton::clicked, this,
@@ -994,6 +1019,20 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     }
     return false;
   }
+  if (objeto == L.rtbS->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    // The first click of the two placed the caret; the line's text is read
+    // with CR LF breaks, as the list keeps it.
+    const QString texto = L.rtbS->toPlainText();
+    const int caret = L.rtbS->textCursor().position();
+    const int quebras = static_cast<int>(texto.left(caret).count('\n'));
+    const QString crlf = QString(texto).replace("\n", "\r\n");
+    const CliqueLista c = SimboloDoClique(crlf.toStdString(), static_cast<size_t>(caret + quebras));
+    if (!c.mensagem.empty())
+      dialogos_.Mensagem(c.mensagem, "Estratégia", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    else if (!corrida_->EmCurso())
+      corrida_->AbreSimbolo(c.simbolo);
+    return true;
+  }
   if (objeto == L.rtbS && e->type() == QEvent::FocusOut) {
     modelo_->rtbS.texto = L.rtbS->toPlainText().replace("\n", "\r\n").toStdString();
     modelo_->rtbS_LostFocus();
@@ -1052,8 +1091,65 @@ void frmEstrategia1::Posiciona() {
   move(static_cast<int>(r.esquerda), static_cast<int>(r.topo));
 }
 
+void frmEstrategia1::FechaPorCodigo() {
+  fechandoPorCodigo_ = true;
+  close();
+}
+
+void frmEstrategia1::cmdBusca_Click() {
+  if (modelo_->cmdBuscaLegenda == "Salvar &Como") {
+    SalvaListaComo();
+    return;
+  }
+  corrida_->BuscaLista();
+  DepoisDaRegra();
+}
+
+namespace {
+
+// The list as a rich-text document: each line a paragraph, the characters
+// RTF reserves escaped, the others above 127 written by their code.
+std::string ListaEmRtf(const std::string& texto) {
+  std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+  const QString t = QString::fromStdString(texto);
+  for (const QChar ch : t) {
+    const char16_t u = ch.unicode();
+    if (u == '\r') continue;
+    if (u == '\n') r += "\\par\n";
+    else if (u == '\\' || u == '{' || u == '}') r += std::string("\\") + static_cast<char>(u);
+    else if (u < 128) r += static_cast<char>(u);
+    else r += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?";
+  }
+  return r + "}";
+}
+
+}  // namespace
+
+void frmEstrategia1::SalvaListaComo() {
+  ModeloEstrategia& m = *modelo_;
+  const DataHora agora = grafico_.Servicos().relogio.Agora();
+  char quando[32];
+  std::snprintf(quando, sizeof quando, "%02d-%02d-%04d %02d.%02d.%02d", agora.dia, agora.mes, agora.ano, agora.hora,
+                agora.minuto, agora.segundo);
+  const std::string nome = "Estratégia para conjunto de ativos - " + m.cboPadrao.Texto() + " - " +
+                           m.cboCEst.Texto() + " - " + quando;
+  const std::string arquivo =
+      dialogos_.SalvaArquivo("Salvar Como", "Arquivo Texto (*.txt)|*.txt|Documento do Word (*.rtf)|*.rtf",
+                             PastaPrograma() + "/Arquivos", nome);
+  if (arquivo.empty()) return;
+  const bool rtf = arquivo.size() >= 3 && arquivo.compare(arquivo.size() - 3, 3, "rtf") == 0;
+  std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+  f << (rtf ? ListaEmRtf(m.rtbS.texto) : m.rtbS.texto);
+  f.close();
+  if (!f) {
+    dialogos_.Mensagem("Não foi possível gravar o arquivo " + arquivo + ".", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  ExecutaShell(arquivo, "Open");
+}
+
 void frmEstrategia1::closeEvent(QCloseEvent* e) {
-  if (!modelo_->PodeFechar()) {
+  if (!fechandoPorCodigo_ && !modelo_->PodeFechar()) {
     e->ignore();
     return;
   }
