@@ -148,6 +148,10 @@ bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
   // Closing the chart ends the run first: its jobs read nothing of the
   // chart, but the end puts the chart back.
   if (objeto == grafico_ && e->type() == QEvent::Close && execucao_) Aborta();
+  if (e->type() == QEvent::Hide && qobject_cast<FrmEstratAuto*>(objeto) && !execucao_) {
+    objeto->removeEventFilter(this);
+    janela_.show();
+  }
   return QObject::eventFilter(objeto, e);
 }
 
@@ -317,7 +321,10 @@ void CorridaJanela::PreparaOtimizacao() {
     e.nome = i < 3 ? m.chkCEst[i].dica : m.cboCEst.Texto();
     e.fVar = i < 3 ? j.escalaP2[i].fVar : m.Definicao().fVar4;
   }
-  FrmEstratAuto* f = Frente(dialogos_);
+  FrmEstratAuto* f = Frente(janela_.DialogosDoPrograma());
+  // Closing the front end without "&Calibrar" brings the window back.
+  f->removeEventFilter(this);
+  f->installEventFilter(this);
   f->hide();
   f->Conj = false;
   f->Prepara(estudos);

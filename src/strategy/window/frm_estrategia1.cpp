@@ -1091,6 +1091,8 @@ void frmEstrategia1::Posiciona() {
   move(static_cast<int>(r.esquerda), static_cast<int>(r.topo));
 }
 
+Dialogos& frmEstrategia1::DialogosDoPrograma() { return dialogosJanela_->Base(); }
+
 void frmEstrategia1::FechaPorCodigo() {
   fechandoPorCodigo_ = true;
   close();

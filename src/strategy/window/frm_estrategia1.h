@@ -50,6 +50,9 @@ class frmEstrategia1 : public QWidget {
   bool AplicaParaCorrida() { return Aplica(); }
   // The program closes the window itself: never refused.
   void FechaPorCodigo();
+  // The program's dialogs, which outlive the window (the windows a run
+  // shares between its openings show theirs there).
+  Dialogos& DialogosDoPrograma();
   // The chart requests a rule left, then the controls.
   void DepoisDaRegraPublica() { DepoisDaRegra(); }
 
