@@ -3,8 +3,9 @@ against the stand-in service, over the 1-minute bars of PETR4 (the program
 held to one core, so that the run lasts long enough to be stopped): "&Calibrar (ZUZ)" opens "Calibrador de
 Estudos" with MACD's three variables; "&Calibrar" starts the run, tarimba55
 shows its sets going by while the chart's symbol and zoom controls are off;
-"Abortar Tarimbação" and "Sim" stop it with "Operação abortada." and the
-chart back as it was. A second, small grid runs to its end: the success
+"Abortar Tarimbação" and "Sim" stop it with "Operação abortada.", no
+report, the run's section of the channel deleted and the chart back as it
+was. A second, small grid runs to its end: the success
 message with the time taken and the report "Calibração de Estudos" with
 every set, best final capital first."""
 import os
@@ -58,6 +59,14 @@ def um_nucleo(s):
         except OSError:
             continue
         subprocess.run(["taskset", "-a", "-cp", "0", str(pid)], check=True, capture_output=True)
+
+
+def secoes_tarimba(s):
+    """The run sections of the progress channel in the settings store."""
+    import contextlib
+    import sqlite3
+    with contextlib.closing(sqlite3.connect(f"file:{s.settings}?mode=ro", uri=True, timeout=5)) as c:
+        return {l[0] for l in c.execute("SELECT secao FROM configuracao WHERE aplicacao_n='tarimbaid'")}
 
 
 def campo(s, nome, valor):
@@ -124,6 +133,8 @@ def cenario(s):
                "o conjunto em curso no tarimba55")
         assert habilitado(s, "txtTicker") is False and habilitado(s, "txtDias") is False, "o gráfico não travou"
         tarimba = s.captura_janela(s.janelas(TARIMBA)[0], "tarimba_progresso")
+        secoes = secoes_tarimba(s)
+        assert len(secoes) == 1, secoes
     with s.passo("Abortar Tarimbação, Sim: a calibração para e o gráfico volta como estava"):
         s.clica(nome="lblAbort")
         sim, _ = pergunta(s)
@@ -139,6 +150,7 @@ def cenario(s):
         s.espera_controle(nome="txtDias", titulo=r"^PETR4 \(1\)", texto=f"^{zoom}$")
         s.espera_sem_janela(TITULO)
         assert not s.janelas(RELATORIO), "o relatório de uma calibração abortada não aparece"
+        espera(lambda: not secoes_tarimba(s), 10, "a seção da calibração apagada")
     with s.passo("uma grade pequena até o fim: a mensagem com o tempo e o relatório"):
         abre_frente(s, janela)
         for nome, valor in (("txtDe1_0", "10"), ("txtAte1_0", "14"), ("txtPasso1_0", "2"), ("txtDe2_0", "24"),
@@ -157,6 +169,7 @@ def cenario(s):
         finais = [reais(l[13]) for l in linhas]
         assert finais == sorted(finais, reverse=True), finais
         relatorio = s.captura_janela(int(lista.janela), "relatorio_calibracao")
+        espera(lambda: not secoes_tarimba(s), 10, "a seção da calibração apagada ao fim")
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
     capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
     if capturas and os.path.isdir(capturas):
