@@ -9,6 +9,7 @@
 #include "data/pega_url.h"
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/corrida_janela.h"
+#include "strategy/window/aplicacao_estrategia.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
 #include <fstream>
@@ -1169,12 +1170,17 @@ bool frmEstrategia1::Aplica() {
       t.t->texto = t.w->text().toStdString();
       if (t.perdeFoco) t.perdeFoco();
     }
-  if (!modelo_->CompletaDefinicao()) {
+  JanelaPintura& j = grafico_.Pintura();
+  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  const ResultadoAplicacao r = PreparaAplicacao(*modelo_, dialogos_, sessao.TokenSessao, grafico_.IntervaloMostrado());
+  if (!r.completa) {
     DepoisDaRegra();
     return false;
   }
-  JanelaPintura& j = grafico_.Pintura();
   AplicaDefinicao(modelo_->Definicao(), j);
+  // A run's trials leave the tuning mode; a fresh application does not.
+  j.estrategia.Sintonia = false;
+  grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
   if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
@@ -1191,12 +1197,19 @@ void frmEstrategia1::cmdLimpar_Click() {
   modelo_->cmdLimpar_Click();
   JanelaPintura& j = grafico_.Pintura();
   LimpaDefinicao(j);
+  // Symbol and period free again, whatever locked them.
+  grafico_.TravaCabecalho(false);
   grafico_.MaxMin(0, 0);
   DepoisDaRegra();
 }
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
+  if (m.chkOrd.marcado || grafico_.Pintura().definicao.RbtOK) {
+    dialogos_.Mensagem("Desligue o Robô - Operação Automática - para usar esta função.", "Advertência",
+                       BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
   const double capital = m.Capital();
   if (!Aplica()) return;
   JanelaPintura& j = grafico_.Pintura();
