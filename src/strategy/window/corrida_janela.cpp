@@ -233,6 +233,29 @@ void CorridaJanela::Aborta() {
   execucao_->Para();
 }
 
+std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens) {
+  frmGraphic1& g = *grafico_;
+  // Each symbol opened in chart window 1 as the ticker box opens it (up to
+  // twelve tries); the run stops at one that does not open.
+  std::vector<SimboloCorrida> simbolos;
+  for (const LinhaLista& l : itens) {
+    const size_t ponto = l.simbolo.find('.');
+    const std::string simbolo = l.simbolo.substr(0, ponto);
+    const std::string codigo = ponto == std::string::npos ? std::string() : l.simbolo.substr(ponto + 1);
+    bool aberto = false;
+    for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
+      AbrePosicao(simbolo, codigo);
+      aberto = g.Estado().tagTicker == simbolo && TituloNomeia(g.Estado().valores.titulo, simbolo);
+    }
+    SimboloCorrida s = SimboloDoGrafico(g, l.linha);
+    s.aberto = aberto;
+    if (!aberto) s.simbolo = simbolo;
+    simbolos.push_back(std::move(s));
+    if (!aberto) break;
+  }
+  return simbolos;
+}
+
 void CorridaJanela::BuscaLista() {
   if (execucao_) return;
   ModeloEstrategia& m = janela_.Modelo();
@@ -263,24 +286,7 @@ void CorridaJanela::BuscaLista() {
   m.rtbSTravado = true;
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
-  // Each symbol opened in chart window 1 as the ticker box opens it (up to
-  // twelve tries); the run stops at one that does not open.
-  std::vector<SimboloCorrida> simbolos;
-  for (const LinhaLista& l : itens) {
-    const size_t ponto = l.simbolo.find('.');
-    const std::string simbolo = l.simbolo.substr(0, ponto);
-    const std::string codigo = ponto == std::string::npos ? std::string() : l.simbolo.substr(ponto + 1);
-    bool aberto = false;
-    for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
-      AbrePosicao(simbolo, codigo);
-      aberto = g.Estado().tagTicker == simbolo && TituloNomeia(g.Estado().valores.titulo, simbolo);
-    }
-    SimboloCorrida s = SimboloDoGrafico(g, l.linha);
-    s.aberto = aberto;
-    if (!aberto) s.simbolo = simbolo;
-    simbolos.push_back(std::move(s));
-    if (!aberto) break;
-  }
+  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
   op.linhasLista = linhas;
@@ -288,6 +294,7 @@ void CorridaJanela::BuscaLista() {
   op.resumo.CV = m.Definicao().CV;
   op.resumo.AplicInicial = m.Capital();
   op.resumo.MeuLote = m.Definicao().LoteMeu;
+  listaCalibrada_ = false;
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
@@ -298,19 +305,23 @@ void CorridaJanela::DesligaRoboDaJanela() {
   if (m.chkEmail.marcado) m.Marca(m.chkEmail, false);
 }
 
-void CorridaJanela::PreparaOtimizacao() {
+void CorridaJanela::PreparaOtimizacao(bool conj) {
   if (execucao_) return;
   ModeloEstrategia& m = janela_.Modelo();
   frmGraphic1& g = *grafico_;
-  if (g.Pintura().definicao.RbtOK || m.chkOrd.marcado)
-    dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
-  DesligaRoboDaJanela();
-  m.Marca(m.chkOrd, false);
-  janela_.Sincroniza();
   if (SessaoAtual().ModoTeste == "Teste") {
     dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
     return;
   }
+  if (g.Pintura().definicao.RbtOK || m.chkOrd.marcado)
+    dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
+  DesligaRoboDaJanela();
+  m.Marca(m.chkOrd, false);
+  if (conj && !m.chkBuscarHMax.marcado &&
+      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
+                         BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim)
+    m.Marca(m.chkBuscarHMax, true);
+  janela_.Sincroniza();
   // All the loaded bars but two in view.
   g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));
   std::array<EstudoDaFrente, 4> estudos;
@@ -326,17 +337,17 @@ void CorridaJanela::PreparaOtimizacao() {
   f->removeEventFilter(this);
   f->installEventFilter(this);
   f->hide();
-  f->Conj = false;
+  f->Conj = conj;
   f->Prepara(estudos);
   disconnect(f, &FrmEstratAuto::calibrar, nullptr, nullptr);
-  connect(f, &FrmEstratAuto::calibrar, this, [this, f](bool) { StratZUZ(f->Campos()); });
+  connect(f, &FrmEstratAuto::calibrar, this, [this, f](bool lista) { StratZUZ(f->Campos(), lista); });
   f->show();
   f->raise();
   f->activateWindow();
   janela_.hide();
 }
 
-void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas) {
+void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   if (execucao_) return;
   ModeloEstrategia& m = janela_.Modelo();
   janela_.show();
@@ -358,15 +369,26 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas) {
   }
   m.txtAplica_LostFocus();
   Guarda();
-  // The zoom the front end's request set is put back too: the run keeps
-  // the zoom of before the request.
-  antes_.dias = g.Estado().zoom;
   g.Pintura().estrategia.Sintonia = true;
   OpcoesCorrida op;
   op.prefixo = PrefixoDaCorrida(relogio_.Agora());
-  op.nroPapeis = 1;
   std::vector<SimboloCorrida> simbolos;
-  simbolos.push_back(SimboloDoGrafico(g, 1));
+  if (lista) {
+    // Every symbol of the list, each with the whole grid.
+    lista_ = m.rtbS.texto;
+    int linhas = 0;
+    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas));
+    m.rtbSTravado = true;
+    m.cmdSRLegenda = "&Salvar Lista";
+    janela_.Sincroniza();
+    op.conjunto = true;
+    op.nroPapeis = linhas;
+  } else {
+    simbolos.push_back(SimboloDoGrafico(g, 1));
+    op.nroPapeis = 1;
+  }
+  lista_ = lista ? lista_ : std::string();
+  listaCalibrada_ = lista;
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
 }
 
@@ -383,7 +405,7 @@ void CorridaJanela::Terminou() {
   const bool fechando = graficoFechando_;
   Restaura();
   graficoFechando_ = false;
-  if (tipo_ == TipoCorrida::BuscaLista) {
+  if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;
     m.rtbSTravado = false;
     m.cmdSRLegenda = "&Recarregar";
@@ -396,7 +418,9 @@ void CorridaJanela::Terminou() {
   }
   const bool falhou = r.simboloFalho >= 0;
   if (falhou) dialogos_.Mensagem("Ocorreu um erro no processamento.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
-  if (r.abortada || falhou) {
+  // A list run with optimisation reports the symbols done before one that
+  // did not open, as it ends normally.
+  if (r.abortada || (falhou && !listaCalibrada_)) {
     janela_.show();
     dialogos_.Mensagem("Operação abortada.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     ex->Canal().Encerra();
@@ -435,8 +459,13 @@ void CorridaJanela::Terminou() {
     return;
   }
   const double decorrido = relogio_.SegundosDesdeMeiaNoite() - inicio_;
-  dialogos_.Mensagem("Procura concluída.\r\n\r\nTempo de execução: " + TextoTempoExecucao(std::max(0.0, decorrido)),
-                     "Sucesso " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
+  if (listaCalibrada_)
+    dialogos_.Mensagem("Procura concluída. As calibrações encontradas estão na lista.",
+                       "Sucesso - " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
+  else
+    dialogos_.Mensagem(
+        "Procura concluída.\r\n\r\nTempo de execução: " + TextoTempoExecucao(std::max(0.0, decorrido)),
+        "Sucesso " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
   ex->Canal().Encerra();
   FrmRelConj* rel = RelatorioCalibracao();
   rel->MostraCorrida(c, grade_, c.Opcoes().prefixo);

@@ -74,11 +74,13 @@ class CorridaJanela : public QObject {
   bool EmCurso() const { return execucao_ != nullptr; }
   // "&Procurar": a list search over the window's symbol list.
   void BuscaLista();
-  // "&Calibrar (ZUZ)": the robot off, the chart's zoom widened and the
-  // optimisation front end filled and shown.
-  void PreparaOtimizacao();
-  // The front end's ranges accepted: the optimisation of the chart's symbol.
-  void StratZUZ(const FaixasOtimizacao& faixas);
+  // "&Calibrar (ZUZ)" (conj false) and "&Procurar e Calibrar (ZUZ)" (conj
+  // true): the robot off, the chart's zoom widened and the optimisation
+  // front end filled and shown.
+  void PreparaOtimizacao(bool conj = false);
+  // The front end's ranges accepted: the optimisation of the chart's symbol,
+  // or with `lista` of every symbol of the window's list.
+  void StratZUZ(const FaixasOtimizacao& faixas, bool lista = false);
   // A symbol of the list ("PETR4" or "PETR4.15") opened in chart window 1.
   void AbreSimbolo(const std::string& linha);
   // The chart is closing: the run stops and ends as after the user's STOP.
@@ -104,6 +106,7 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
+  std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens);
 
   frmEstrategia1& janela_;
   QPointer<frmGraphic1> grafico_;
@@ -115,6 +118,7 @@ class CorridaJanela : public QObject {
   std::string lista_;  // the list box's text before the run
   double inicio_ = 0;  // seconds since midnight at the work's start
   bool graficoFechando_ = false;
+  bool listaCalibrada_ = false;  // the optimisation runs over the list
   std::unique_ptr<ExecucaoCorrida> execucao_;
 };
 

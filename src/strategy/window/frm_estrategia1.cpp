@@ -697,15 +697,11 @@ QWidget* frmEstrategia1::PaginaListas() {
   connect(cmdBusca, &QPushButton::clicked, this, [this] { cmdBusca_Click(); });
   linha->addWidget(cmdBusca);
   botoesCorrida_.push_back(cmdBusca);
-  // The list run with optimisation is not built yet.
   auto* Command1 = new QPushButton("&Procurar e Calibrar (ZUZ)");
   Command1->setObjectName("Command1");
   connect(Command1, &QPushButton::clicked, this, [this] {
-    if (SessaoAtual().ModoTeste == "Teste") {
-      dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
-      return;
-    }
-    dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+    corrida_->PreparaOtimizacao(true);
+    DepoisDaRegra();
   });
   linha->addWidget(Command1);
   botoesCorrida_.push_back(Command1);

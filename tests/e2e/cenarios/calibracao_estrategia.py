@@ -7,7 +7,9 @@ shows its sets going by while the chart's symbol and zoom controls are off;
 report, the run's section of the channel deleted and the chart back as it
 was. A second, small grid runs to its end: the success
 message with the time taken and the report "Calibração de Estudos" with
-every set, best final capital first."""
+every set, best final capital first. "&Procurar e Calibrar (ZUZ)" runs the
+same grid over the daily bars of PETR4 and VALE3 of the list: a row per symbol and set, and
+a TOTAL row per set."""
 import os
 import re
 import shutil
@@ -171,8 +173,41 @@ def cenario(s):
         relatorio = s.captura_janela(int(lista.janela), "relatorio_calibracao")
         espera(lambda: not secoes_tarimba(s), 10, "a seção da calibração apagada ao fim")
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
+    with s.passo("Procurar e Calibrar (ZUZ): a mesma grade sobre PETR4 e VALE3, com o total de cada conjunto"):
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4.d")
+        s.tecla("Return")
+        s.digita("vale3.d")
+        s.clica(nome="Command1", titulo=TITULO)
+        s.espera_janela("^Histórico Máximo Desligado$", 15)
+        s.clica(texto="^Não$", classe="QPushButton", titulo="^Histórico Máximo Desligado$")
+        s.espera_janela(FRENTE, 15)
+        s.espera_controle(nome="txtAte1_0", titulo=FRENTE, texto="^14$")
+        s.clica(nome="cmdStratZUZ", titulo=FRENTE)
+        s.espera_janela("^Sucesso - ", 60)
+        s.espera_controle(titulo="^Sucesso - ", texto="^Procura concluída. As calibrações encontradas estão na lista.$")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso - ")
+        s.espera_janela(RELATORIO, 15)
+        lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="VALE3")
+        primeiras = [l.split(";")[0] for l in lista.texto.split(" | ")]
+        assert len(primeiras) == 27, lista.texto
+        for simbolo in ("PETR4", "VALE3"):
+            assert sorted(p for p in primeiras if p.startswith(simbolo)) == sorted(
+                f"{simbolo}.D - 1({a}, {b}, 9) " for a in (10, 12, 14) for b in (24, 26, 28)), lista.texto
+        assert sorted(p for p in primeiras if p.startswith("TOTAL")) == sorted(
+            f"TOTAL - 1({a}, {b}, 9)" for a in (10, 12, 14) for b in (24, 26, 28)), lista.texto
+        conjunto = s.captura_janela(int(lista.janela), "relatorio_lista_calibrada")
+        s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
+        espera(lambda: not secoes_tarimba(s), 10, "a seção apagada ao fim da lista")
     capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
     if capturas and os.path.isdir(capturas):
         shutil.copy(tarimba, os.path.join(capturas, "corrida_calibracao_tarimba.png"))
         shutil.copy(abortada, os.path.join(capturas, "corrida_calibracao_abortada.png"))
         shutil.copy(relatorio, os.path.join(capturas, "corrida_calibracao_relatorio.png"))
+        shutil.copy(conjunto, os.path.join(capturas, "corrida_lista_calibrada_relatorio.png"))
