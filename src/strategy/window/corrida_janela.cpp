@@ -5,6 +5,9 @@
 #include <QEvent>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "chart/carga/valores_grafico.h"
 #include "chart/janela/frm_graphic1.h"
@@ -17,6 +20,7 @@
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
+#include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/tempos_corrida.h"
 #include "strategy/registro_sinais.h"
@@ -183,6 +187,50 @@ void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& c
   // The ticker box takes a period letter or an interval for the symbol
   // shown.
   if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+}
+
+void CorridaJanela::AbreMLP(const std::string& caminho) {
+  if (execucao_ || !grafico_) return;
+  const auto recusa = [&] {
+    dialogos_.Mensagem("Arquivo Inválido.", "Erro - Operação Abortada", BotoesMsg::Ok, IconeMsg::Critico);
+  };
+  std::ifstream f(caminho, std::ios::binary);
+  if (!f) return recusa();
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  const LeituraPacoteMLP l = LePacoteMLP(texto.str());
+  const std::optional<InicioPacoteMLP> inicio = l.pacote ? InicioDoPacote(l.pacote->secoes[0]) : std::nullopt;
+  const std::optional<std::string> dia = inicio ? DiaSeguinteDoPacote(inicio->data) : std::nullopt;
+  if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
+  frmGraphic1& g = *grafico_;
+  // The layout file is written whole before the chart opens it.
+  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Estado().valores.janela) + ".zbl";
+  std::remove(layout.c_str());
+  {
+    std::ofstream z(layout, std::ios::binary | std::ios::trunc);
+    z << l.pacote->layout;
+    z.close();
+    if (!z) {
+      dialogos_.Mensagem("Não foi possível gravar o arquivo " + layout + ".", "Erro", BotoesMsg::Ok,
+                         IconeMsg::Critico);
+      return;
+    }
+  }
+  g.Abrir(layout);
+  if (g.Estado().tagTicker != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
+  ModeloEstrategia& m = janela_.Modelo();
+  m.Marca(m.chkData, true);
+  m.chkData_Click();
+  m.dtpData.amd = *dia;
+  m.dtpData_Change();
+  m.rtbS.texto = inicio->simbolo;
+  janela_.Sincroniza();
+  BuscaLista();
+  if (!execucao_) {
+    m.Marca(m.chkData, false);
+    m.chkData_Click();
+    janela_.Sincroniza();
+  }
 }
 
 void CorridaJanela::AbreSimbolo(const std::string& linha) {

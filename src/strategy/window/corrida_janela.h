@@ -81,6 +81,10 @@ class CorridaJanela : public QObject {
   // The front end's ranges accepted: the optimisation of the chart's symbol,
   // or with `lista` of every symbol of the window's list.
   void StratZUZ(const FaixasOtimizacao& faixas, bool lista = false);
+  // "Abrir MLP Anterior": the package's layout put on chart window 1, its
+  // symbol opened and searched from the day after its last trade; a
+  // package that does not read is refused and changes nothing.
+  void AbreMLP(const std::string& caminho);
   // A symbol of the list ("PETR4" or "PETR4.15") opened in chart window 1.
   void AbreSimbolo(const std::string& linha);
   // The chart is closing: the run stops and ends as after the user's STOP.

@@ -769,12 +769,17 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   cmdAbrirMLP->setObjectName("cmdAbrirMLP");
   botoesCorrida_.push_back(cmdBuscaMLP);
   botoesCorrida_.push_back(cmdAbrirMLP);
-  for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) {
-    // The search and the strategy packages come with the strategy runs.
-    connect(b, &QPushButton::clicked, this,
-            [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
-    fd->addWidget(b);
-  }
+  // The search of the simulator's contracts comes with the simulator.
+  connect(cmdBuscaMLP, &QPushButton::clicked, this,
+          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  connect(cmdAbrirMLP, &QPushButton::clicked, this, [this] {
+    const std::string arquivo =
+        dialogos_.AbreArquivo("Abrir", "Gravação MLP (*.mlp)|*.mlp", PastaPrograma() + "/Arquivos");
+    if (arquivo.empty()) return;
+    corrida_->AbreMLP(arquivo);
+    DepoisDaRegra();
+  });
+  for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) fd->addWidget(b);
   connect(lvw, &QListWidget::itemChanged, this, [this, lvw](QListWidgetItem* item) {
     if (sincronizando_) return;
     modelo_->lvwMLP_ItemCheck(lvw->row(item), item->checkState() == Qt::Checked);
