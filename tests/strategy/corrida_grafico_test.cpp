@@ -3,7 +3,8 @@
 // registration; the strategy the window's runs read from that chart (the
 // pass's rules, the back-test's inputs, the slot's study and parameters),
 // replayed by a job over the same series, gives the figures "Ver Relatório"
-// gives for the signals the paint registered, over a table of strategies.
+// gives for the signals the paint registered, over a table of strategies on
+// the MACD, Trix and Didi oscillator panes.
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -49,11 +50,12 @@ SerieBarras Onda(int n) {
 
 struct CasoEstrategia {
   const char* nome;
-  std::array<double, 4> macd;
+  std::array<double, 4> macd;  // the pane study's variables
   int CV = 0;
   int acumula = 0;
   bool corretagem = false;
   double stopLoss = 0;  // percent; 0 none
+  const char* estudo = "MACD";  // the pane's stored study
 };
 
 const CasoEstrategia kCasos[] = {
@@ -62,6 +64,10 @@ const CasoEstrategia kCasos[] = {
     {"comprado 5/35/5 acumulando", {5, 35, 5, 0}, 0, 1},
     {"vendido 3/10/16 com corretagem", {3, 10, 16, 0}, 1, 0, true},
     {"comprado 8/21/4 com stop de 2%", {8, 21, 4, 0}, 0, 0, false, 2},
+    {"Trix 9 comprado", {9, 0, 0, 0}, 0, 0, false, 0, "Trix"},
+    {"Trix 5 vendido com corretagem", {5, 0, 0, 0}, 1, 0, true, 0, "Trix"},
+    {"Osc Didi 3/8/20 comprado", {3, 8, 20, 0}, 0, 0, false, 0, "Oscilador Didi"},
+    {"Osc Didi 4/6/12 vendido acumulando", {4, 6, 12, 0}, 1, 1, false, 0, "Oscilador Didi"},
 };
 
 struct GraficoComMACD {
@@ -83,7 +89,7 @@ struct GraficoComMACD {
     t.Visao(1, 700);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
     EstudoPainel e;
-    e.nome = "MACD";
+    e.nome = c.estudo;
     e.var = c.macd;
     t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
         EscreveEstudoPainel(e);
@@ -178,12 +184,12 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
 
     // The run's job over what the runs read of the same chart.
-    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {"MACD"});
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {c.estudo});
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;
     ASSERT_EQ(e.estudos.size(), 1u);
     EXPECT_EQ(e.estudos[0].painel, 0);
-    for (size_t a = 0; a < 3; ++a) EXPECT_EQ(e.parametros[0][a], c.macd[a]);
+    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[0][a], c.macd[a]);
     SimboloCorrida s;
     s.simbolo = j.grafico.tagTicker;
     s.titulo = j.grafico.valores.titulo;

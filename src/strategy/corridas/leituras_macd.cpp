@@ -5,20 +5,9 @@
 
 #include "chart/pintura/escala_painel_osc.h"
 #include "indicadores/osciladores_kernels.h"
+#include "strategy/corridas/leituras_osciladores.h"
 
 namespace qv {
-
-namespace {
-
-TipoSinalBarra TipoDaDecisao(DecisaoOsc d) {
-  switch (d) {
-    case DecisaoOsc::Compra: return TipoSinalBarra::Compra;
-    case DecisaoOsc::Venda: return TipoSinalBarra::Venda;
-    default: return TipoSinalBarra::Zera;
-  }
-}
-
-}  // namespace
 
 void LinhasMACD::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                           std::vector<LeituraBarra>& saida) const {
@@ -46,7 +35,7 @@ void LinhasMACD::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>
   for (int i = 1; i <= n; ++i) {
     LeituraBarra& l = saida[static_cast<size_t>(i)];
     l.marca = true;
-    l.tipo = TipoDaDecisao(DecideMACD(M[static_cast<size_t>(i)] * fator, S[static_cast<size_t>(i)] * fator));
+    l.tipo = TipoDaDecisaoOsc(DecideMACD(M[static_cast<size_t>(i)] * fator, S[static_cast<size_t>(i)] * fator));
   }
 }
 

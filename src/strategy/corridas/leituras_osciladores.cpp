@@ -1,0 +1,61 @@
+#include "strategy/corridas/leituras_osciladores.h"
+
+#include "indicadores/osciladores_kernels.h"
+
+namespace qv {
+
+TipoSinalBarra TipoDaDecisaoOsc(DecisaoOsc d) {
+  switch (d) {
+    case DecisaoOsc::Compra: return TipoSinalBarra::Compra;
+    case DecisaoOsc::Venda: return TipoSinalBarra::Venda;
+    default: return TipoSinalBarra::Zera;
+  }
+}
+
+namespace {
+
+// Every bar from the first hands its reading, as the panes do.
+void TodasAsBarras(int n, const std::vector<DecisaoOsc>& d, std::vector<LeituraBarra>& saida) {
+  for (int i = 1; i <= n; ++i) {
+    LeituraBarra& l = saida[static_cast<size_t>(i)];
+    l.marca = true;
+    l.tipo = TipoDaDecisaoOsc(d[static_cast<size_t>(i)]);
+  }
+}
+
+}  // namespace
+
+void LinhasTrix::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                          std::vector<LeituraBarra>& saida) const {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const size_t tamanho = serie.Fechs().size();
+  thread_local std::vector<double> trix, sinal;
+  thread_local std::vector<DecisaoOsc> d;
+  trix.assign(tamanho, 0);
+  sinal.assign(tamanho, 0);
+  d.assign(tamanho, DecisaoOsc::Zera);
+  CalculaTrix(serie.Fechs(), parametros[0], trix, sinal);
+  for (int i = 1; i <= n; ++i) d[static_cast<size_t>(i)] = DecideTrix(trix[static_cast<size_t>(i)], sinal[static_cast<size_t>(i)]);
+  TodasAsBarras(n, d, saida);
+}
+
+void AgulhasOscDidi::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                              std::vector<LeituraBarra>& saida) const {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const size_t tamanho = serie.Fechs().size();
+  thread_local std::vector<double> curta, media, longa;
+  thread_local std::vector<DecisaoOsc> d;
+  curta.assign(tamanho, 0);
+  media.assign(tamanho, 0);
+  longa.assign(tamanho, 0);
+  d.assign(tamanho, DecisaoOsc::Zera);
+  CalculaOscDidi(serie.Fechs(), parametros[0], parametros[1], parametros[2], curta, media, longa);
+  DecisoesDidi(curta, longa, ToleranciaDidi(curta, longa), d);
+  TodasAsBarras(n, d, saida);
+}
+
+}  // namespace qv
