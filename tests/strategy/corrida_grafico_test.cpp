@@ -4,7 +4,7 @@
 // pass's rules, the back-test's inputs, the slot's study and parameters),
 // replayed by a job over the same series, gives the figures "Ver Relatório"
 // gives for the signals the paint registered, over a table of strategies on
-// the MACD, Trix and Didi oscillator panes.
+// the MACD, Trix, Didi oscillator, RSI and CCI panes.
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -18,6 +18,7 @@
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
 #include "studies/estudos_do_painel.h"
+#include "studies/niveis_guardados.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ struct CasoEstrategia {
   bool corretagem = false;
   double stopLoss = 0;  // percent; 0 none
   const char* estudo = "MACD";  // the pane's stored study
+  int sv = 0, sc = 0;           // its levels, where it has them
 };
 
 const CasoEstrategia kCasos[] = {
@@ -68,9 +70,13 @@ const CasoEstrategia kCasos[] = {
     {"Trix 5 vendido com corretagem", {5, 0, 0, 0}, 1, 0, true, 0, "Trix"},
     {"Osc Didi 3/8/20 comprado", {3, 8, 20, 0}, 0, 0, false, 0, "Oscilador Didi"},
     {"Osc Didi 4/6/12 vendido acumulando", {4, 6, 12, 0}, 1, 1, false, 0, "Oscilador Didi"},
+    {"IFR 9 entre 30 e 70 comprado", {9, 0, 0, 0}, 0, 0, false, 0, "Índice de Força Relativa - IFR", 30, 70},
+    {"IFR 5 entre 20 e 80 vendido com stop", {5, 0, 0, 0}, 1, 0, false, 3, "Índice de Força Relativa - IFR", 20, 80},
+    {"CCI 14 entre -100 e 100 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Commodity Channel Index (CCI)", -100, 100},
 };
 
 struct GraficoComMACD {
+  teste::NiveisGuardados niveis;  // the panes' levels are the process's
   teste::JanelaTeste t;
   EstadoSinaisGrafico sinais;
   Registro estudos;
@@ -91,6 +97,8 @@ struct GraficoComMACD {
     EstudoPainel e;
     e.nome = c.estudo;
     e.var = c.macd;
+    e.nivelSV = c.sv;
+    e.nivelSC = c.sc;
     t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
         EscreveEstudoPainel(e);
     t.j.controles.p2Mostrado[0] = true;
@@ -189,7 +197,10 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     const EstrategiaCorrida& e = *le.estrategia;
     ASSERT_EQ(e.estudos.size(), 1u);
     EXPECT_EQ(e.estudos[0].painel, 0);
-    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[0][a], c.macd[a]);
+    // A pane with levels keeps them as its variables 2 (over-bought) and 3.
+    const std::array<double, 4> esperados =
+        c.sv || c.sc ? std::array<double, 4>{c.macd[0], static_cast<double>(c.sc), static_cast<double>(c.sv), 0} : c.macd;
+    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[0][a], esperados[a]);
     SimboloCorrida s;
     s.simbolo = j.grafico.tagTicker;
     s.titulo = j.grafico.valores.titulo;

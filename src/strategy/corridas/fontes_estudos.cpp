@@ -9,9 +9,13 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
   static const LinhasMACD macd;
   static const LinhasTrix trix;
   static const AgulhasOscDidi didi;
+  static const NiveisIFR ifr;
+  static const NiveisCCI cci;
   if (tagPainel == "MACD") return &macd;
   if (tagPainel == "Trix") return &trix;
   if (tagPainel == "Osc Didi") return &didi;
+  if (tagPainel == "IFR") return &ifr;
+  if (tagPainel == "CCI") return &cci;
   return nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "strategy/corridas/leituras_osciladores.h"
 
+#include "indicadores/osc_cci.h"
+#include "indicadores/osc_ifr.h"
 #include "indicadores/osciladores_kernels.h"
+#include "studies/osc_sinais.h"
 
 namespace qv {
 
@@ -56,6 +59,38 @@ void AgulhasOscDidi::Leituras(const SerieBarras& serie, const std::array<int16_t
   CalculaOscDidi(serie.Fechs(), parametros[0], parametros[1], parametros[2], curta, media, longa);
   DecisoesDidi(curta, longa, ToleranciaDidi(curta, longa), d);
   TodasAsBarras(n, d, saida);
+}
+
+namespace {
+
+// A line against its two levels, every bar from the first.
+template <class Calcula>
+void LeNiveis(const SerieBarras& serie, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& saida,
+              Calcula calcula) {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const size_t tamanho = serie.Fechs().size();
+  thread_local std::vector<double> x;
+  thread_local std::vector<DecisaoOsc> d;
+  x.assign(tamanho, kSemValor);
+  d.assign(tamanho, DecisaoOsc::Zera);
+  calcula(x);
+  SinaisCruzamentoNiveis(x, p[2], p[1], d);
+  TodasAsBarras(n, d, saida);
+}
+
+}  // namespace
+
+void NiveisIFR::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& p,
+                         std::vector<LeituraBarra>& saida) const {
+  LeNiveis(serie, p, saida, [&](std::vector<double>& x) { CalculaIFR(serie.Fechs(), p[0], x); });
+}
+
+void NiveisCCI::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& p,
+                         std::vector<LeituraBarra>& saida) const {
+  LeNiveis(serie, p, saida,
+           [&](std::vector<double>& x) { CalculaCCI(serie.Maximos(), serie.Minimos(), serie.Fechs(), p[0], x); });
 }
 
 }  // namespace qv

@@ -1,9 +1,10 @@
 #pragma once
-// Oscillator panes whose reading at a bar depends only on their lines at
-// that bar, read as their painters hand them to the signal pass, from the
-// same kernels: the Trix (bought above its signal line; parameter 1 the
-// period) and the Didi oscillator (its needles; parameters 1 to 3 the
-// short, middle and long averages).
+// Oscillator panes read as their painters hand them to the signal pass, from
+// the same kernels: the Trix (bought above its signal line; parameter 1 the
+// period), the Didi oscillator (its needles; parameters 1 to 3 the short,
+// middle and long averages), and the RSI and CCI (the crossings of their
+// levels; parameter 1 the period, 2 the over-bought level, 3 the over-sold
+// one, as the panes keep them).
 #include "indicadores/osciladores_kernels.h"
 #include "strategy/corridas/leituras_estudo.h"
 
@@ -16,6 +17,18 @@ class LinhasTrix : public FonteLeituras {
 };
 
 class AgulhasOscDidi : public FonteLeituras {
+ public:
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+};
+
+class NiveisIFR : public FonteLeituras {
+ public:
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+};
+
+class NiveisCCI : public FonteLeituras {
  public:
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
