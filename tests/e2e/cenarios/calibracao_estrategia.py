@@ -14,40 +14,13 @@ import os
 import re
 import shutil
 
-from paineis_e2e import aceita_perguntas
+from corridas_e2e import TITULO, entra_online, macd_no_painel_1, secoes_tarimba
 from quorvex_e2e import abre_simbolo, espera, escolhe_menu
 from tarimba_e2e import espera_fim, pergunta
 
-CPF = "12345678901"
-LOGIN = "^Login - Quorvex$"
-ROTEIRO = """/cotacoes/hora2.asp 200 20240628
-/cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
-/cotacoes/borvelind.asp 200 [MAIN]
-"""
-TITULO = "^Aplicar Estratégia / Robô$"
 FRENTE = "^Calibrador de Estudos$"
 RELATORIO = "^Calibração de Estudos$"
 TARIMBA = "Tarimbação de Estudos - Graf "
-
-
-def entra_online(s):
-    s.servico_web(CPF + ":abc123", roteiro=ROTEIRO)
-    s.inicia()
-    s.espera_janela("^Quorvex$", 60)
-    s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
-    s.espera_janela(LOGIN, 20)
-    s.clica(nome="txtLogin", titulo=LOGIN)
-    s.espera_foco(nome="txtLogin")
-    s.digita(CPF)
-    s.tecla("Return")
-    s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-    s.clica(nome="txtSenha", titulo=LOGIN)
-    s.espera_foco(nome="txtSenha")
-    s.digita("abc123")
-    s.tecla("Return")
-    janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
-    s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
-    return janela
 
 
 def um_nucleo(s):
@@ -61,14 +34,6 @@ def um_nucleo(s):
         except OSError:
             continue
         subprocess.run(["taskset", "-a", "-cp", "0", str(pid)], check=True, capture_output=True)
-
-
-def secoes_tarimba(s):
-    """The run sections of the progress channel in the settings store."""
-    import contextlib
-    import sqlite3
-    with contextlib.closing(sqlite3.connect(f"file:{s.settings}?mode=ro", uri=True, timeout=5)) as c:
-        return {l[0] for l in c.execute("SELECT secao FROM configuracao WHERE aplicacao_n='tarimbaid'")}
 
 
 def campo(s, nome, valor):
@@ -103,10 +68,7 @@ def reais(texto):
 def cenario(s):
     with s.passo("on-line: gráfico do IBOV com MACD no gráfico auxiliar 1"):
         janela = entra_online(s)
-        s.ativa(janela)
-        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
-        aceita_perguntas(s, "MACD", 0)
-        s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
+        macd_no_painel_1(s, janela)
     with s.passo("PETR4 em barras de 1 minuto"):
         abre_simbolo(s, janela, "PETR4")
         s.espera_janela(r"^PETR4 \(D\) - ", 20)
