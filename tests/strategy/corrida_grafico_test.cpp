@@ -17,6 +17,7 @@
 #include "strategy/registro_sinais.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
+#include "strategy/corridas_teste.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/niveis_guardados.h"
 #include "studies/texto_estudo_painel.h"
@@ -30,24 +31,6 @@
 
 namespace qv::corrida_grafico_teste {
 namespace {
-
-SerieBarras Onda(int n) {
-  SerieBarras s;
-  double anterior = 30;
-  for (int k = 1; k <= n; ++k) {
-    Barra b;
-    b.data = teste::SerieDiaria(k).DataDe(k);
-    const double p = 30 + 5 * std::sin(k * 0.08) + 0.9 * std::sin(k * 0.55) + 0.004 * k;
-    b.abert = anterior;
-    b.fech = std::round(p * 100) / 100;
-    b.max = std::max(b.abert, b.fech) + 0.2;
-    b.min = std::min(b.abert, b.fech) - 0.2;
-    b.vol = 1000;
-    anterior = b.fech;
-    s.Acrescenta(b);
-  }
-  return s;
-}
 
 struct CasoEstrategia {
   const char* nome;
@@ -89,7 +72,7 @@ struct GraficoComMACD {
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
     t.j.passos = estudos.Extensoes<PassoPintura>();
-    t.j.grafico.serie = Onda(700);
+    t.j.grafico.serie = teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
     t.Visao(1, 700);
@@ -128,7 +111,7 @@ struct GraficoComMACD {
 };
 
 TEST(CorridaGrafico, LinhasMACDIguaisAsLinhasCalculadasAqui) {
-  const SerieBarras s = Onda(500);
+  const SerieBarras s = teste::SerieOnda(500, 0.4);
   // The MACD from its formulas: exponential averages of the close seeded by
   // the simple average at 4 x P3, the signal seeded at 3 x P3.
   const auto media = [&](std::vector<double>& saida, const std::vector<double>& x, int p, int semente) {
