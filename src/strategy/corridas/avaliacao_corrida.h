@@ -83,6 +83,9 @@ class SimboloPreparado {
   // Per slot: the shared parameter sets (their keys made here, their
   // readings filled on first use).
   std::vector<std::map<std::array<int16_t, 4>, std::unique_ptr<Guardada>>> partilhadas_;
+  // The sources' series shared below the readings (mutable: filled by the
+  // jobs that read this symbol).
+  mutable SeriesPartilhadas series_;
 };
 
 // The job: the pass over the prepared readings with the set's parameters,
