@@ -4,7 +4,7 @@
 // pass's rules, the back-test's inputs, the slot's study and parameters),
 // replayed by a job over the same series, gives the figures "Ver Relatório"
 // gives for the signals the paint registered, over a table of strategies on
-// the MACD, Trix, Didi oscillator, RSI and CCI panes.
+// the MACD, Trix, Didi oscillator, RSI, CCI and stochastic panes.
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -56,6 +56,8 @@ const CasoEstrategia kCasos[] = {
     {"IFR 9 entre 30 e 70 comprado", {9, 0, 0, 0}, 0, 0, false, 0, "Índice de Força Relativa - IFR", 30, 70},
     {"IFR 5 entre 20 e 80 vendido com stop", {5, 0, 0, 0}, 1, 0, false, 3, "Índice de Força Relativa - IFR", 20, 80},
     {"CCI 14 entre -100 e 100 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Commodity Channel Index (CCI)", -100, 100},
+    {"Estocástico lento 14 entre 20 e 80 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Estocástico Lento", 20, 80},
+    {"Estocástico rápido 8 entre 25 e 75 vendido", {8, 0, 0, 0}, 1, 0, false, 0, "Estocástico Rápido", 25, 75},
 };
 
 struct GraficoComMACD {

@@ -11,11 +11,14 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
   static const AgulhasOscDidi didi;
   static const NiveisIFR ifr;
   static const NiveisCCI cci;
+  static const NiveisEstocastico lento(true), rapido(false);
   if (tagPainel == "MACD") return &macd;
   if (tagPainel == "Trix") return &trix;
   if (tagPainel == "Osc Didi") return &didi;
   if (tagPainel == "IFR") return &ifr;
   if (tagPainel == "CCI") return &cci;
+  if (tagPainel == "Est. Lento") return &lento;
+  if (tagPainel == "Est. Rápido" || tagPainel == "Est. Rápido + Lento") return &rapido;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "strategy/corridas/leituras_osciladores.h"
 
 #include "indicadores/osc_cci.h"
+#include "indicadores/osc_estocastico.h"
 #include "indicadores/osc_ifr.h"
 #include "indicadores/osciladores_kernels.h"
 #include "studies/osc_sinais.h"
@@ -91,6 +92,26 @@ void NiveisCCI::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>&
                          std::vector<LeituraBarra>& saida) const {
   LeNiveis(serie, p, saida,
            [&](std::vector<double>& x) { CalculaCCI(serie.Maximos(), serie.Minimos(), serie.Fechs(), p[0], x); });
+}
+
+void NiveisEstocastico::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& p,
+                                 std::vector<LeituraBarra>& saida) const {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const size_t tamanho = serie.Fechs().size();
+  thread_local std::vector<double> rapido, lentoK, lentoD;
+  thread_local std::vector<DecisaoOsc> d;
+  rapido.assign(tamanho, kSemValor);
+  lentoK.assign(tamanho, kSemValor);
+  lentoD.assign(tamanho, kSemValor);
+  d.assign(tamanho, DecisaoOsc::Zera);
+  CalculaEstocastico(serie.Maximos(), serie.Minimos(), serie.Fechs(), p[0], {rapido, lentoK, lentoD});
+  if (lento_)
+    SinaisCruzamentoNiveis(lentoK, p[2], p[1], d);
+  else
+    SinaisEstocasticoRapido(rapido, p[2], p[1], d);
+  TodasAsBarras(n, d, saida);
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // Oscillator panes read as their painters hand them to the signal pass, from
 // the same kernels: the Trix (bought above its signal line; parameter 1 the
 // period), the Didi oscillator (its needles; parameters 1 to 3 the short,
-// middle and long averages), and the RSI and CCI (the crossings of their
+// middle and long averages), and the RSI, CCI and stochastic (the crossings of their
 // levels; parameter 1 the period, 2 the over-bought level, 3 the over-sold
 // one, as the panes keep them).
 #include "indicadores/osciladores_kernels.h"
@@ -32,6 +32,18 @@ class NiveisCCI : public FonteLeituras {
  public:
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
+};
+
+// The stochastic pane: slow (its %K against the levels) or fast (the fast
+// line's own reading); parameters as the RSI's.
+class NiveisEstocastico : public FonteLeituras {
+ public:
+  explicit NiveisEstocastico(bool lento) : lento_(lento) {}
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+
+ private:
+  bool lento_;
 };
 
 // The pass's kind of a pane's decision.
