@@ -53,6 +53,24 @@ bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
 
 }  // namespace
 
+ResumoEstrategia ResumoDaCorrida(const DefinicaoEstrategia& d, double capital, bool megaHist) {
+  ResumoEstrategia r;
+  r.CV = d.CV;
+  r.AplicInicial = capital;
+  r.MeuLote = d.LoteMeu;
+  r.CorretF = d.CorretF;
+  r.CorretP = d.CorretP;
+  r.chkMegaHist = megaHist;
+  r.booDayTrade = d.booDayTrade;
+  r.hDayTrade = d.hDayTrade;
+  r.DiasFiltradas = d.DiasFiltradas;
+  r.SemanasFiltradas = d.SemanasFiltradas;
+  r.HorasFiltradas = d.HorasFiltradas;
+  r.HoraMinsFiltradas = d.HoraMinsFiltradas;
+  r.MinutosFiltradas = d.MinutosFiltradas;
+  return r;
+}
+
 LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintura& j,
                                              const std::string& txtAplica, double fator, int acumula,
                                              const std::array<std::string, 4>& nomes) {
@@ -316,6 +334,8 @@ void CorridaJanela::BuscaLista() {
   if (!janela_.AplicaParaCorrida()) return;
   m.Marca(m.chkOrd, false);
   const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
+  // The capital as the jobs read it: a text that is not a number is 10,000.
+  m.txtAplica_LostFocus();
   std::array<std::string, 4> nomes;
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
@@ -325,7 +345,6 @@ void CorridaJanela::BuscaLista() {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
-  m.txtAplica_LostFocus();
   // The list as the run reads it: upper case, without blanks.
   lista_ = m.rtbS.texto;
   int linhas = 0;
@@ -339,9 +358,7 @@ void CorridaJanela::BuscaLista() {
   op.MeExcel = meExcel;
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
-  op.resumo.CV = m.Definicao().CV;
-  op.resumo.AplicInicial = m.Capital();
-  op.resumo.MeuLote = m.Definicao().LoteMeu;
+  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
   listaCalibrada_ = false;
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
@@ -405,6 +422,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     return;
   }
   if (!janela_.AplicaParaCorrida()) return;
+  m.txtAplica_LostFocus();
   std::array<std::string, 4> nomes;
   for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
   nomes[3] = m.cboCEst.Texto();
@@ -415,7 +433,6 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
-  m.txtAplica_LostFocus();
   Guarda();
   g.Pintura().estrategia.Sintonia = true;
   OpcoesCorrida op;

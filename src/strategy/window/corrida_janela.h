@@ -57,6 +57,10 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
                                              const std::string& txtAplica, double fator, int acumula,
                                              const std::array<std::string, 4>& nomes);
 
+// The header of a list search's trade table: the strategy's capital, lot,
+// costs, history, day trade and filters.
+ResumoEstrategia ResumoDaCorrida(const DefinicaoEstrategia& d, double capital, bool megaHist);
+
 // The symbol chart window 1 shows, as a run's job reads it.
 SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha);
 

@@ -69,6 +69,31 @@ def cenario(s):
                "a caixa do ativo de volta, com IBOV")
         espera(lambda: [c for c in s.procura(nome="txtDias") if c.habilitado], 15, "o zoom habilitado")
         s.espera_sem_janela(TITULO)
+    with s.passo("Exportar Resultados: a planilha das operações em lugar da mensagem e do relatório"):
+        planilha = os.path.join(s.home, "Arquivos", "Planilhas", "busca.xls")
+        os.makedirs(os.path.dirname(planilha), exist_ok=True)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm4", titulo=TITULO)
+        marca(s, "chkExcel")
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4")
+        s.clica(nome="cmdBusca", titulo=TITULO)
+        s.espera_janela("^Salvar$", 60)
+        s.espera_foco(classe="QLineEdit")
+        s.tecla("ctrl+a")
+        s.digita(planilha)
+        s.tecla("Return")
+        s.espera_sem_janela("^Salvar$")
+        espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 100, 15, "a planilha gravada")
+        with open(planilha, "rb") as f:
+            assert f.read(2) == b"\x09\x00", "a planilha começa pelo registro de início"
+        s.espera_sem_janela(TITULO)
+        assert not s.janelas("^Sucesso$"), "a exportação toma o lugar da mensagem"
     capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
     if capturas and os.path.isdir(capturas):
         shutil.copy(relatorio, os.path.join(capturas, "corrida_busca_relatorio.png"))
