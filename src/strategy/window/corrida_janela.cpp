@@ -22,6 +22,7 @@
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
+#include "strategy/corridas/simulador_mlp.h"
 #include "strategy/corridas/tempos_corrida.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
@@ -495,18 +496,25 @@ void CorridaJanela::Terminou() {
   janela_.show();
   ex->Canal().PedeFechamento();
   if (tipo_ == TipoCorrida::BuscaLista) {
-    // Trades kept for the spreadsheet: the export takes the place of the
-    // message and the report, and the tool's section stays closing.
-    if (r.tabela.NumOperMLP() > 0 && m.chkExcel.marcado) {
-      const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
-      const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
-                                                         PastaPrograma() + "/Arquivos/Planilhas", nome);
-      if (!arquivo.empty()) {
-        const ResultadoPlanilhaCorrida p = ExportaOperacoesExcel(arquivo, r.tabela, m.Definicao().CV);
-        if (p.fim == FimPlanilhaCorrida::Gravada)
-          ExecutaShell(arquivo);
-        else
-          dialogos_.Mensagem(p.mensagem, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    // Trades kept for the spreadsheet or the simulator: the export and the
+    // simulator's window take the place of the message and the report, and
+    // the tool's section stays closing.
+    if (r.tabela.NumOperMLP() > 0) {
+      if (m.chkExcel.marcado) {
+        const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
+        const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
+                                                           PastaPrograma() + "/Arquivos/Planilhas", nome);
+        if (!arquivo.empty()) {
+          const ResultadoPlanilhaCorrida p = ExportaOperacoesExcel(arquivo, r.tabela, m.Definicao().CV);
+          if (p.fim == FimPlanilhaCorrida::Gravada)
+            ExecutaShell(arquivo);
+          else
+            dialogos_.Mensagem(p.mensagem, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+        }
+      }
+      if (m.chkMLP.marcado) {
+        const std::vector<SimuladorMLP*> s = grafico_->Servicos().extensoes.Extensoes<SimuladorMLP>();
+        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_);
       }
       janela_.FechaPorCodigo();
       return;

@@ -3,8 +3,8 @@ option ticked, "Abrir MLP Anterior" refuses a package without its seventh
 data section with "Arquivo Inválido." and changes nothing; a whole package
 (the chart's own layout saved before, the symbol PETR4 and its last trade
 on 28/12/23) puts its layout on the chart, opens PETR4 and searches it from
-29/12/2023: the search's success message and its report with the PETR4
-row."""
+29/12/2023: its trades go to the trade-filter simulator's window, one row
+each."""
 import base64
 import os
 import shutil
@@ -12,7 +12,7 @@ import shutil
 from corridas_e2e import TITULO, entra_online, macd_no_painel_1
 from quorvex_e2e import escolhe_menu, espera
 
-RELATORIO = "^Estratégia para conjunto de ativos$"
+SIMULADOR = "^MLP$"
 
 
 def b64(texto):
@@ -83,19 +83,21 @@ def cenario(s):
         s.espera_sem_janela("^Erro - Operação Abortada$")
         assert not os.path.exists(os.path.join(pasta, "MLP_1.zbl")), "o layout do pacote recusado foi gravado"
         s.espera_janela(r"^IBOV \(D\) - ", 5)
-    with s.passo("o pacote inteiro: PETR4 procurado a partir do dia seguinte"):
+    with s.passo("o pacote inteiro: PETR4 procurado a partir do dia seguinte, as operações no simulador"):
         abre_pacote(s, bom)
-        s.espera_janela("^Sucesso$", 60)
-        s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída.")
-        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
-        s.espera_janela(RELATORIO, 15)
-        lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")
-        assert [l.split(";")[0] for l in lista.texto.split(" | ")] == ["PETR4.D", "TOTAL"], lista.texto
+        s.espera_janela(SIMULADOR, 60)
+        lista = s.espera_controle(nome="lvwOper", titulo=SIMULADOR, texto="PETR4")
+        linhas = [l.split(";") for l in lista.texto.split(" | ")]
+        assert linhas and all(l[0] == "PETR4" for l in linhas), lista.texto
+        # The search starts the day after the package's last trade.
+        datas = [l[1] for l in linhas]
+        assert all(d[6:8] + d[3:5] + d[0:2] >= "231229" for d in datas), datas
+        assert not s.janelas("^Sucesso$"), "o simulador toma o lugar da mensagem"
         with open(os.path.join(pasta, "MLP_1.zbl"), "rb") as f:
             assert f.read().decode("latin-1") == texto_layout
         espera(lambda: s.janelas(r"^PETR4 \(D\) - "), 15, "o gráfico no PETR4 do pacote")
-        relatorio = s.captura("pacote_relatorio")
+        relatorio = s.captura_janela(int(lista.janela), "pacote_simulador")
     capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
     if capturas and os.path.isdir(capturas):
         shutil.copy(invalido, os.path.join(capturas, "corrida_pacote_invalido.png"))
-        shutil.copy(relatorio, os.path.join(capturas, "corrida_pacote_relatorio.png"))
+        shutil.copy(relatorio, os.path.join(capturas, "corrida_pacote_simulador.png"))
