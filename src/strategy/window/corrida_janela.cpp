@@ -17,7 +17,9 @@
 #include "common/shell.h"
 #include "platform/caminhos.h"
 #include "platform/unidades.h"
+#include "strategy/corridas/cotacao_recente.h"
 #include "strategy/corridas/fontes_estudos.h"
+#include "data/pega_url.h"
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/pacote_mlp.h"
@@ -300,8 +302,15 @@ void CorridaJanela::Aborta() {
   execucao_->Para();
 }
 
-std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens) {
+std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens,
+                                                          bool paraNaFalha) {
   frmGraphic1& g = *grafico_;
+  Sessao& sessao = SessaoAtual();
+  const bool online = sessao.ModoTeste != "Teste";
+  // While the list is opened on line the chart's load completes each
+  // symbol's last bar from its newest quote; the mode is given back after.
+  const std::string modoTeste = sessao.ModoTeste;
+  if (online) sessao.ModoTeste = "Strat";
   // Each symbol opened in chart window 1 as the ticker box opens it (up to
   // twelve tries); the run stops at one that does not open.
   std::vector<SimboloCorrida> simbolos;
@@ -309,6 +318,13 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     const size_t ponto = l.simbolo.find('.');
     const std::string simbolo = l.simbolo.substr(0, ponto);
     const std::string codigo = ponto == std::string::npos ? std::string() : l.simbolo.substr(ponto + 1);
+    // On line the symbol's newest quote is asked for first; a reply that
+    // does not read ends a list search after this symbol.
+    bool falhaCotacao = false;
+    if (online) {
+      const std::optional<std::string> url = UrlCotacaoRecente(sessao, simbolo);
+      falhaCotacao = !url || !GuardaCotacaoRecente(simbolo, PegaURL(g.Servicos().Busca(), *url, "1"));
+    }
     bool aberto = false;
     for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
       AbrePosicao(simbolo, codigo);
@@ -318,8 +334,9 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
     s.aberto = aberto;
     if (!aberto) s.simbolo = simbolo;
     simbolos.push_back(std::move(s));
-    if (!aberto) break;
+    if (!aberto || (falhaCotacao && paraNaFalha)) break;
   }
+  sessao.ModoTeste = modoTeste;
   return simbolos;
 }
 
@@ -354,7 +371,7 @@ void CorridaJanela::BuscaLista() {
   m.rtbSTravado = true;
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
-  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens);
+  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
   op.linhasLista = linhas;
@@ -443,7 +460,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     // Every symbol of the list, each with the whole grid.
     lista_ = m.rtbS.texto;
     int linhas = 0;
-    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas));
+    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas), false);
     m.rtbSTravado = true;
     m.cmdSRLegenda = "&Salvar Lista";
     janela_.Sincroniza();

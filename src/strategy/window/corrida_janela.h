@@ -114,7 +114,8 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
-  std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens);
+  // paraNaFalha: a newest quote that does not read ends the list there.
+  std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);
 
   frmEstrategia1& janela_;
   QPointer<frmGraphic1> grafico_;
