@@ -20,8 +20,8 @@ void CruzamentoMedias::Leituras(const SerieBarras& serie, const std::array<int16
   Cruza(n, p1, p2, m1, m2, saida);
 }
 
-void CruzamentoMedias::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
-                                std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
+void CruzamentoMedias::LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                           std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
   const int n = serie.n();
   saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
   const int p1 = parametros[0], p2 = parametros[1];

@@ -64,8 +64,8 @@ class FonteLeituras {
                         std::vector<LeituraBarra>& saida) const = 0;
   // The same, taking from `partilhadas` (the series' symbol's) what other
   // sets share; a source with nothing to share reads as above.
-  virtual void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
-                        std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
+  virtual void LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                   std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
     (void)partilhadas;
     Leituras(serie, parametros, saida);
   }
@@ -80,8 +80,8 @@ class CruzamentoMedias : public FonteLeituras {
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
   // Each average made once per symbol and period.
-  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros, std::vector<LeituraBarra>& saida,
-                SeriesPartilhadas& partilhadas) const override;
+  void LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                           std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const override;
 
  private:
   void Cruza(int n, int p1, int p2, const std::vector<double>& m1, const std::vector<double>& m2,
