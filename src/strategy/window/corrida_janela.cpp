@@ -500,14 +500,19 @@ void CorridaJanela::Terminou() {
     return;
   }
   const bool falhou = r.simboloFalho >= 0;
-  if (falhou) dialogos_.Mensagem("Ocorreu um erro no processamento.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+  if (falhou) {
+    // The tool did not ask for this end: it is told to close while the
+    // message waits, or it would stay over a section that is gone.
+    ex->Canal().PedeFechamento();
+    dialogos_.Mensagem("Ocorreu um erro no processamento.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+  }
   // A list run with optimisation reports the symbols done before one that
   // did not open, as it ends normally.
   if (r.abortada || (falhou && !listaCalibrada_)) {
     janela_.show();
     dialogos_.Mensagem("Operação abortada.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
     ex->Canal().Encerra();
-    if (tipo_ == TipoCorrida::Otimizacao) janela_.FechaPorCodigo();
+    janela_.FechaPorCodigo();
     return;
   }
   janela_.show();
