@@ -4,7 +4,8 @@
 // pass's rules, the back-test's inputs, the slot's study and parameters),
 // replayed by a job over the same series, gives the figures "Ver Relatório"
 // gives for the signals the paint registered, over a table of strategies on
-// the MACD, Trix, Didi oscillator, RSI, CCI and stochastic panes.
+// the MACD, Trix, Didi oscillator, RSI, CCI, stochastic and DMI panes (the
+// DMI in its cut-off and crossing modes).
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -41,6 +42,7 @@ struct CasoEstrategia {
   double stopLoss = 0;  // percent; 0 none
   const char* estudo = "MACD";  // the pane's stored study
   int sv = 0, sc = 0;           // its levels, where it has them
+  const char* modoDMI = "";     // the chart's DMI signal mode setting
 };
 
 const CasoEstrategia kCasos[] = {
@@ -58,6 +60,8 @@ const CasoEstrategia kCasos[] = {
     {"CCI 14 entre -100 e 100 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Commodity Channel Index (CCI)", -100, 100},
     {"Estocástico lento 14 entre 20 e 80 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Estocástico Lento", 20, 80},
     {"Estocástico rápido 8 entre 25 e 75 vendido", {8, 0, 0, 0}, 1, 0, false, 0, "Estocástico Rápido", 25, 75},
+    {"DMI 14 com corte 25 vendido", {14, 25, 0, 0}, 1, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "1"},
+    {"DMI 10 só cruzamento comprado", {10, 0, 0, 0}, 0, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "2"},
 };
 
 struct GraficoComMACD {
@@ -87,6 +91,7 @@ struct GraficoComMACD {
     t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
         EscreveEstudoPainel(e);
     t.j.controles.p2Mostrado[0] = true;
+    if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
     t.j.Strat = t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = t.j.definicao;

@@ -26,6 +26,9 @@ namespace qv {
 struct SlotCorrida {
   int painel = 3;
   const FonteLeituras* fonte = nullptr;
+  // A source made for this run (one that keeps a setting of the chart),
+  // kept alive with the strategy; `fonte` points into it.
+  std::shared_ptr<const FonteLeituras> dono;
 };
 
 // The strategy as the run applies it to every symbol: the pass's rules

@@ -114,4 +114,29 @@ void NiveisEstocastico::Leituras(const SerieBarras& serie, const std::array<int1
   TodasAsBarras(n, d, saida);
 }
 
+void LinhasDMI::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& p,
+                         std::vector<LeituraBarra>& saida) const {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const size_t tamanho = serie.Fechs().size();
+  thread_local std::vector<double> diMais, diMenos, adx;
+  thread_local std::vector<DecisaoOsc> d;
+  diMais.assign(tamanho, 0);
+  diMenos.assign(tamanho, 0);
+  adx.assign(tamanho, 0);
+  d.assign(tamanho, DecisaoOsc::Zera);
+  CalculaDMI(serie.Maximos(), serie.Minimos(), serie.Fechs(), p[0], diMais, diMenos, adx);
+  int corte = 0;
+  if (modo_ == ModoDMI::CorteADX) corte = p[1] < 1 ? kCorteDMIPadrao : p[1];
+  // Each bar's reading follows the one before it, a buy before the first.
+  DecisaoOsc anterior = DecisaoOsc::Compra;
+  for (int i = 1; i <= n; ++i) {
+    const auto k = static_cast<size_t>(i);
+    anterior = DecideDMI(modo_, diMais[k], diMenos[k], adx[k], corte, anterior);
+    d[k] = anterior;
+  }
+  TodasAsBarras(n, d, saida);
+}
+
 }  // namespace qv

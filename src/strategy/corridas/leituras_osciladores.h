@@ -46,6 +46,19 @@ class NiveisEstocastico : public FonteLeituras {
   bool lento_;
 };
 
+// The DMI pane in the signal mode the chart's setting chose (made for each
+// run with it): parameter 1 the period, 2 the ADX cut-off of the cut-off
+// mode.
+class LinhasDMI : public FonteLeituras {
+ public:
+  explicit LinhasDMI(ModoDMI modo) : modo_(modo) {}
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+
+ private:
+  ModoDMI modo_;
+};
+
 // The pass's kind of a pane's decision.
 TipoSinalBarra TipoDaDecisaoOsc(DecisaoOsc d);
 

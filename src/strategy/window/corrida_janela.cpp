@@ -19,6 +19,9 @@
 #include "platform/unidades.h"
 #include "strategy/corridas/cotacao_recente.h"
 #include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/leituras_osciladores.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
 #include "data/pega_url.h"
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
@@ -95,14 +98,17 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   e.backtest.MeExcel = 0;
   for (size_t k = 0; k < 4; ++k) {
     if (cfg->mascaras.MascaraCompra[k] != 1 && cfg->mascaras.MascaraVenda[k] != 1) continue;
+    std::shared_ptr<const FonteLeituras> dono;
+    if (k < 3 && j.controles.tagP2[k] == "DMI")
+      dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
     const FonteLeituras* fonte =
-        k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
+        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
     if (!fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";
       return r;
     }
-    e.estudos.push_back({static_cast<int>(k), fonte});
+    e.estudos.push_back({static_cast<int>(k), fonte, std::move(dono)});
     const std::array<double, 4>& v = k < 3 ? j.escalaP2[k].fVar : d.fVar4;
     for (size_t a = 0; a < 4; ++a) e.parametros[k][a] = Parametro(v[a]);
   }
