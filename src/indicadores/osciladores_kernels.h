@@ -39,6 +39,8 @@ inline int InicioDMI(int periodo) { return periodo >= 1 ? 1 : 0; }
 enum class ModoDMI : int8_t { Automatico = 0, CorteADX = 1, SoCruzamento = 2 };
 // The mode stored as text: "1" and "2", anything else automatic.
 ModoDMI ModoDMIDoTexto(std::string_view texto);
+// The ADX cut-off of mode 1 when the study stores none.
+inline constexpr int kCorteDMIPadrao = 20;
 // Reading of one bar; `anterior` is the reading of the bar before (buy
 // before the first bar). corte: the ADX cut-off of mode 1.
 DecisaoOsc DecideDMI(ModoDMI modo, double diMais, double diMenos, double adx, int corte, DecisaoOsc anterior);

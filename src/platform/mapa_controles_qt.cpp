@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <cstdlib>
@@ -36,6 +37,18 @@ QString TextoDe(const QWidget* w) {
     return e->echoMode() == QLineEdit::Normal ? e->text() : e->displayText();
   if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* t = qobject_cast<const QTreeWidget*>(w)) {
+    // A report's rows: the cells of a row joined by ";", the rows by " | "
+    // (the first rows only, so a long report keeps the map small).
+    QStringList linhas;
+    for (int i = 0; i < t->topLevelItemCount() && i < 100; ++i) {
+      const QTreeWidgetItem* item = t->topLevelItem(i);
+      QStringList celulas;
+      for (int c = 0; c < item->columnCount(); ++c) celulas << item->text(c);
+      linhas << celulas.join(';');
+    }
+    return linhas.join(" | ");
+  }
   return {};
 }
 

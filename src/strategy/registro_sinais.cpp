@@ -169,15 +169,17 @@ const RegistroSinais& RegistroOuVazio(ContextoPintura& c) {
 
 }  // namespace
 
-SessaoPregao SessaoDaJanela(const ContextoPintura& c) {
+SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao) {
   SessaoPregao s;
-  s.intervalo = c.j.grafico.valores.intervalo;
-  s.hDayTrade = c.j.legendasEstudos ? c.j.legendasEstudos->hDayTrade : 0;
-  s.simbolo = c.j.grafico.tagTicker;
-  s.titulo = c.j.grafico.valores.titulo;
-  s.horarioVerao = c.sessao.Log_HVerao;
+  s.intervalo = j.grafico.valores.intervalo;
+  s.hDayTrade = j.legendasEstudos ? j.legendasEstudos->hDayTrade : 0;
+  s.simbolo = j.grafico.tagTicker;
+  s.titulo = j.grafico.valores.titulo;
+  s.horarioVerao = sessao.Log_HVerao;
   return s;
 }
+
+SessaoPregao SessaoDaJanela(const ContextoPintura& c) { return SessaoDaJanela(c.j, c.sessao); }
 
 ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
   ConfiguracaoPasse cfg;
@@ -215,6 +217,11 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
 const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
   const auto& p = sinais.passe;
   return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
+}
+
+const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais) {
+  const auto& p = sinais.passe;
+  return p ? &static_cast<const PassePintado&>(*p).cfg : nullptr;
 }
 
 std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,

@@ -35,6 +35,11 @@ SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 // The state of the window's pass of its last paint; null before the
 // paint's first reading.
 const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
+// The strategy as the last paint's pass applied it (what a run hands every
+// job of its symbols); null before the paint's first reading.
+const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais);
+// The session rule of a window's symbol, as the paint's pass takes it.
+SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao);
 
 // The master robot's record of a run of readings: kind ("C", "V", "Z"),
 // the pane's study text, the window's new-bar alarm options, whether the

@@ -11,10 +11,6 @@
 
 namespace qv {
 
-namespace {
-constexpr int kCortePadrao = 20;  // the ADX cut-off of mode 1 when none is stored
-}
-
 void PintaDMI(ContextoPintura& c, double W, int k) {
   QuadroOscilador q(c, W, k);
   if (!q.Valido()) return;
@@ -24,7 +20,7 @@ void PintaDMI(ContextoPintura& c, double W, int k) {
   int corte = 0;
   if (modo == ModoDMI::CorteADX) {
     corte = VariavelInteira(v[1]);
-    if (corte < 1) corte = kCortePadrao;
+    if (corte < 1) corte = kCorteDMIPadrao;
   }
   const std::string base = "Movimento Direcional - DMI (" + std::to_string(periodo);
   q.Inicia(corte > 0 ? base + ", " + std::to_string(corte) + ")" : base + ")", "DMI");

@@ -83,6 +83,10 @@ class ComandosGrafico {
   virtual void AplicaPeriodos(const PeriodosDoCabecalho& p) = 0;
   // The toolbar button whose data is `dado` ("news"...) enabled or not.
   virtual void HabilitaBotaoBarra(const std::string& dado, bool habilitado) = 0;
+  // While a strategy run drives the chart its symbol, period, interval,
+  // zoom and auxiliary-chart controls are off (true); false gives them
+  // back. What the window shows meanwhile keeps them off.
+  virtual void TravaCabecalho(bool travado) = 0;
 
   // ---- timers ----
   virtual bool TimerAtivo(TimerGrafico t) const = 0;

@@ -627,7 +627,7 @@ void frmGraphic1::MostraEstado() {
   txtTicker->setEditText(Q(e.valores.ticker));
   cboPeriodo->setCurrentIndex(static_cast<int>(e.valores.periodo));
   cboIntra->setEditText(Q(e.valores.intervalo));
-  cboIntra->setEnabled(e.intraHabilitado && e.valores.periodo == Periodo::Intraday);
+  cboIntra->setEnabled(!cabecalhoTravado_ && e.intraHabilitado && e.valores.periodo == Periodo::Intraday);
   for (int i = 0; i < 4; ++i) {
     const QSignalBlocker b(optPeriodo[i]);
     optPeriodo[i]->setChecked(e.optPeriodo == i);

@@ -100,6 +100,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   std::string IntervaloMostrado() const override;
   void AplicaPeriodos(const PeriodosDoCabecalho& p) override;
   void HabilitaBotaoBarra(const std::string& dado, bool habilitado) override;
+  void TravaCabecalho(bool travado) override;
   bool TimerAtivo(TimerGrafico t) const override;
   void ParaTimer(TimerGrafico t) override;
   void ReligaTimer(TimerGrafico t) override;
@@ -365,6 +366,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int slot_;
   ServicosJanelaGrafico servicos_;
   bool segundaEtapaFeita_ = false;
+  bool cabecalhoTravado_ = false;  // a strategy run holds the header's controls
   CoordenacaoJanela* coordenacao_ = nullptr;  // support timer, second stage, unload
   std::unique_ptr<JanelaCoordenada> coordenada_;  // what the coordination asks of this window
   std::unique_ptr<EstadoAtualizacao> atualizacao_;  // what the live update reads and leaves

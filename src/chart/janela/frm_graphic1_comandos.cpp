@@ -62,10 +62,23 @@ void frmGraphic1::AplicaPeriodos(const PeriodosDoCabecalho& p) {
   const QSignalBlocker b1(cboPeriodo), b2(cboIntra);
   if (!p.intraday && cboPeriodo->count() > 3) cboPeriodo->removeItem(3);
   if (p.intraday && cboPeriodo->count() == 3) cboPeriodo->addItem("Intraday");
-  optPeriodo[3]->setEnabled(p.intraday);
+  optPeriodo[3]->setEnabled(p.intraday && !cabecalhoTravado_);
   cboIntra->clear();
   for (const std::string& i : p.intervalos) cboIntra->addItem(Q(i));
   if (p.intervaloMantido) cboIntra->setEditText(Q(*p.intervaloMantido));
+}
+
+void frmGraphic1::TravaCabecalho(bool travado) {
+  cabecalhoTravado_ = travado;
+  for (QWidget* w : {static_cast<QWidget*>(txtTicker), static_cast<QWidget*>(cboPeriodo),
+                     static_cast<QWidget*>(txtDias), static_cast<QWidget*>(cboGraf2z)})
+    if (w) w->setEnabled(!travado);
+  for (int i = 0; i < 3; ++i)
+    if (optPeriodo[i]) optPeriodo[i]->setEnabled(!travado);
+  // The intraday button and interval box follow what the data offers.
+  if (optPeriodo[3]) optPeriodo[3]->setEnabled(!travado && cboPeriodo && cboPeriodo->count() > 3);
+  if (cboIntra)
+    cboIntra->setEnabled(!travado && estado_.intraHabilitado && estado_.valores.periodo == Periodo::Intraday);
 }
 
 void frmGraphic1::HabilitaBotaoBarra(const std::string& dado, bool habilitado) {

@@ -31,11 +31,11 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
   const FonteLeituras& fonte = *e_.estudos[slot].fonte;
   auto it = partilhadas_[slot].find(p);
   if (it == partilhadas_[slot].end()) {
-    fonte.Leituras(s_.serie, p, local);
+    fonte.LeiturasPartilhadas(s_.serie, p, local, series_);
     return &local;
   }
   Guardada& g = *it->second;
-  std::call_once(g.feito, [&] { fonte.Leituras(s_.serie, p, g.l); });
+  std::call_once(g.feito, [&] { fonte.LeiturasPartilhadas(s_.serie, p, g.l, series_); });
   return &g.l;
 }
 

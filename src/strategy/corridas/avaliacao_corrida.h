@@ -26,6 +26,9 @@ namespace qv {
 struct SlotCorrida {
   int painel = 3;
   const FonteLeituras* fonte = nullptr;
+  // A source made for this run (one that keeps a setting of the chart),
+  // kept alive with the strategy; `fonte` points into it.
+  std::shared_ptr<const FonteLeituras> dono;
 };
 
 // The strategy as the run applies it to every symbol: the pass's rules
@@ -83,6 +86,9 @@ class SimboloPreparado {
   // Per slot: the shared parameter sets (their keys made here, their
   // readings filled on first use).
   std::vector<std::map<std::array<int16_t, 4>, std::unique_ptr<Guardada>>> partilhadas_;
+  // The sources' series shared below the readings (mutable: filled by the
+  // jobs that read this symbol).
+  mutable SeriesPartilhadas series_;
 };
 
 // The job: the pass over the prepared readings with the set's parameters,

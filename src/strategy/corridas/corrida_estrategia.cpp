@@ -12,7 +12,8 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
     const double marcador = c_.tipo_ == TipoCorrida::BuscaLista ? kAplicBuscaLista : kAplicOtimizacao;
-    c_.porTrabalho_[j] = AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], marcador);
+    c_.porTrabalho_[j] =
+        std::make_unique<ResultadoBacktest>(AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], marcador));
   }
 
  private:
@@ -52,7 +53,8 @@ void CorridaEstrategia::Inicia() {
   if (iniciada_) return;
   iniciada_ = true;
   r_ = ResultadoCorrida{};
-  porTrabalho_.assign(TotalTrabalhos(), ResultadoBacktest{});
+  porTrabalho_.clear();
+  porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
   preparados_.resize(simbolos_.size());
   preparo_ = std::make_unique<std::once_flag[]>(simbolos_.size() == 0 ? 1 : simbolos_.size());
@@ -74,7 +76,9 @@ void CorridaEstrategia::Mescla() {
       trabalhos_.Para();
       break;
     }
-    ResultadoBacktest& res = porTrabalho_[j];
+    std::unique_ptr<ResultadoBacktest> feito = std::move(porTrabalho_[j]);
+    // A job of a symbol that opened always leaves its back-test.
+    ResultadoBacktest& res = feito ? *feito : *(feito = std::make_unique<ResultadoBacktest>());
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
     else
@@ -84,6 +88,13 @@ void CorridaEstrategia::Mescla() {
     if (res.operacoes.size() > 1) res.operacoes.erase(res.operacoes.begin(), res.operacoes.end() - 1);
     res.operacoes.shrink_to_fit();
     res.horasEntrada = {};
+    // Of the trades' results the report counts the losses alone.
+    std::erase_if(res.resultados, [](double x) { return !(x < 0); });
+    res.resultados.shrink_to_fit();
+    res.Nomes = {};
+    res.NomesEstudos = {};
+    res.TextoParametros = {};
+    res.sDataF = {};
     r_.resultados.push_back(std::move(res));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.

@@ -93,7 +93,8 @@ class CorridaEstrategia {
   std::vector<ConjuntoParametros> conjuntos_;
   OpcoesCorrida op_;
   ResultadoCorrida r_;
-  std::vector<ResultadoBacktest> porTrabalho_;
+  // Each job's back-test until it is merged (then freed).
+  std::vector<std::unique_ptr<ResultadoBacktest>> porTrabalho_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
   std::unique_ptr<std::once_flag[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;

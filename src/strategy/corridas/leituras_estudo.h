@@ -5,6 +5,10 @@
 // parameter set and replays them into the pass of every job that uses them.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "chart/carga/serie_barras.h"
@@ -20,6 +24,37 @@ struct LeituraBarra {
   double preco = 0;
 };
 
+// What the jobs of one symbol share of the sources' work below the
+// readings: a study's series for one value of one parameter (an average of
+// one period), which many sets of a grid use though their readings differ.
+// Made by the first job that asks, then only read; safe from several
+// threads.
+class SeriesPartilhadas {
+ public:
+  // The series `chave` of source `fonte`, made by `faz(std::vector<double>&)`
+  // the first time it is asked for.
+  template <class Faz>
+  const std::vector<double>& Serie(const void* fonte, int chave, Faz&& faz) {
+    Entrada* e;
+    {
+      std::lock_guard<std::mutex> trava(m_);
+      std::unique_ptr<Entrada>& u = series_[{fonte, chave}];
+      if (!u) u = std::make_unique<Entrada>();
+      e = u.get();
+    }
+    std::call_once(e->feito, [&] { faz(e->serie); });
+    return e->serie;
+  }
+
+ private:
+  struct Entrada {
+    std::once_flag feito;
+    std::vector<double> serie;
+  };
+  std::mutex m_;
+  std::map<std::pair<const void*, int>, std::unique_ptr<Entrada>> series_;
+};
+
 class FonteLeituras {
  public:
   virtual ~FonteLeituras() = default;
@@ -27,6 +62,13 @@ class FonteLeituras {
   // parameters over the same series give the same readings.
   virtual void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                         std::vector<LeituraBarra>& saida) const = 0;
+  // The same, taking from `partilhadas` (the series' symbol's) what other
+  // sets share; a source with nothing to share reads as above.
+  virtual void LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                   std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
+    (void)partilhadas;
+    Leituras(serie, parametros, saida);
+  }
 };
 
 // Two simple moving averages of the close, periods parameters 1 and 2:
@@ -37,6 +79,13 @@ class CruzamentoMedias : public FonteLeituras {
  public:
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
+  // Each average made once per symbol and period.
+  void LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                           std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const override;
+
+ private:
+  void Cruza(int n, int p1, int p2, const std::vector<double>& m1, const std::vector<double>& m2,
+             std::vector<LeituraBarra>& saida) const;
 };
 
 }  // namespace qv

@@ -11,6 +11,11 @@
 #include "data/pega_url.h"
 #include "strategy/window/fonte_contratos_web.h"
 #include "strategy/window/juncao_grafico.h"
+#include "strategy/window/corrida_janela.h"
+#include "strategy/window/aplicacao_estrategia.h"
+#include "strategy/corridas/clique_lista.h"
+#include "platform/caminhos.h"
+#include <fstream>
 #include "strategy/window/relatorio_janela.h"
 
 #include <QApplication>
@@ -165,7 +170,11 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
     m.DataIni = s.Data(1);
     m.DataFinal = s.Data(s.n());
   }
+  corrida_ = new CorridaJanela(*this, grafico_, dialogos_, grafico_.Servicos().relogio);
   MontaPaginas();
+  connect(corrida_, &CorridaJanela::mudou, this, [this](bool emCurso) {
+    for (QPushButton* b : botoesCorrida_) b->setEnabled(!emCurso);
+  });
   // Typing keeps the model's text current (another rule may read it); leaving
   // the box runs its check.
   for (const Ligacoes::Texto& t : ligacoes_->textos) {
@@ -259,9 +268,12 @@ void frmEstrategia1::MontaPaginas() {
   auto botao = [&](const char* nome, const char* legenda, void (frmEstrategia1::*acao)()) {
     auto* b = new QPushButton(legenda, this);
     b->setObjectName(nome);
-    connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
+    if (acao) connect(b, &QPushButton::clicked, this, [this, acao] { (this->*acao)(); });
     botoes->addWidget(b);
+    return b;
   };
+  botoesCorrida_.push_back(botao("cmdStratZUZ", "&Calibrar (ZUZ)", nullptr));
+  connect(botoesCorrida_.back(), &QPushButton::clicked, this, [this] { corrida_->PreparaOtimizacao(); });
   botao("cmdGraf", "Ver no &Gráfico", &frmEstrategia1::cmdGraf_Click);
   botao("cmdRel", "Ver &Relatório", &frmEstrategia1::cmdRel_Click);
   botao("cmdLimpar", "&Limpar", &frmEstrategia1::cmdLimpar_Click);
@@ -686,6 +698,7 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* rtbS = new QPlainTextEdit;
   rtbS->setObjectName("rtbS");
   rtbS->installEventFilter(this);
+  rtbS->viewport()->installEventFilter(this);
   L.rtbS = rtbS;
   v->addWidget(rtbS, 1);
   auto* linha = new QHBoxLayout;
@@ -702,12 +715,19 @@ QWidget* frmEstrategia1::PaginaListas() {
   auto* cmdSR = botao("cmdSR", "", &ModeloEstrategia::cmdSR_Click);
   auto* lstApaga = botao("lstApaga", "Apagar", &ModeloEstrategia::lstApaga_Click);
   botao("cmdGera", "Gerar Lista Mensal para o Ativo atual", &ModeloEstrategia::cmdGera_Click);
-  // The list search comes with the strategy runs.
   auto* cmdBusca = new QPushButton;
   cmdBusca->setObjectName("cmdBusca");
-  connect(cmdBusca, &QPushButton::clicked, this,
-          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  connect(cmdBusca, &QPushButton::clicked, this, [this] { cmdBusca_Click(); });
   linha->addWidget(cmdBusca);
+  botoesCorrida_.push_back(cmdBusca);
+  auto* Command1 = new QPushButton("&Procurar e Calibrar (ZUZ)");
+  Command1->setObjectName("Command1");
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    corrida_->PreparaOtimizacao(true);
+    DepoisDaRegra();
+  });
+  linha->addWidget(Command1);
+  botoesCorrida_.push_back(Command1);
   L.depois.push_back([this, cmdBusca] { cmdBusca->setText(Legenda(modelo_->cmdBuscaLegenda)); });
   L.depois.push_back([this, cmdSR, lstApaga] {
     cmdSR->setText(Legenda(modelo_->cmdSRLegenda));
@@ -783,12 +803,19 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   cmdBuscaMLP->setObjectName("cmdBuscaMLP");
   auto* cmdAbrirMLP = new QPushButton("Abrir MLP Anterior");
   cmdAbrirMLP->setObjectName("cmdAbrirMLP");
-  for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) {
-    // The search and the strategy packages come with the strategy runs.
-    connect(b, &QPushButton::clicked, this,
-            [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
-    fd->addWidget(b);
-  }
+  botoesCorrida_.push_back(cmdBuscaMLP);
+  botoesCorrida_.push_back(cmdAbrirMLP);
+  // The search of the simulator's contracts comes with the simulator.
+  connect(cmdBuscaMLP, &QPushButton::clicked, this,
+          [this] { dialogos_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao); });
+  connect(cmdAbrirMLP, &QPushButton::clicked, this, [this] {
+    const std::string arquivo =
+        dialogos_.AbreArquivo("Abrir", "Gravação MLP (*.mlp)|*.mlp", PastaPrograma() + "/Arquivos");
+    if (arquivo.empty()) return;
+    corrida_->AbreMLP(arquivo);
+    DepoisDaRegra();
+  });
+  for (QPushButton* b : {cmdBuscaMLP, cmdAbrirMLP}) fd->addWidget(b);
   connect(lvw, &QListWidget::itemChanged, this, [this, lvw](QListWidgetItem* item) {
     if (sincronizando_) return;
     modelo_->lvwMLP_ItemCheck(lvw->row(item), item->checkState() == Qt::Checked);
@@ -1034,6 +1061,20 @@ bool frmEstrategia1::eventFilter(QObject* objeto, QEvent* e) {
     }
     return false;
   }
+  if (objeto == L.rtbS->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    // The first click of the two placed the caret; the line's text is read
+    // with CR LF breaks, as the list keeps it.
+    const QString texto = L.rtbS->toPlainText();
+    const int caret = L.rtbS->textCursor().position();
+    const int quebras = static_cast<int>(texto.left(caret).count('\n'));
+    const QString crlf = QString(texto).replace("\n", "\r\n");
+    const CliqueLista c = SimboloDoClique(crlf.toStdString(), static_cast<size_t>(caret + quebras));
+    if (!c.mensagem.empty())
+      dialogos_.Mensagem(c.mensagem, "Estratégia", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    else if (!corrida_->EmCurso())
+      corrida_->AbreSimbolo(c.simbolo);
+    return true;
+  }
   if (objeto == L.rtbS && e->type() == QEvent::FocusOut) {
     modelo_->rtbS.texto = L.rtbS->toPlainText().replace("\n", "\r\n").toStdString();
     modelo_->rtbS_LostFocus();
@@ -1104,8 +1145,67 @@ void frmEstrategia1::Coloca(int numJanela) {
   move(static_cast<int>(r.esquerda), static_cast<int>(r.topo));
 }
 
+Dialogos& frmEstrategia1::DialogosDoPrograma() { return dialogosJanela_->Base(); }
+
+void frmEstrategia1::FechaPorCodigo() {
+  fechandoPorCodigo_ = true;
+  close();
+}
+
+void frmEstrategia1::cmdBusca_Click() {
+  if (modelo_->cmdBuscaLegenda == "Salvar &Como") {
+    SalvaListaComo();
+    return;
+  }
+  corrida_->BuscaLista();
+  DepoisDaRegra();
+}
+
+namespace {
+
+// The list as a rich-text document: each line a paragraph, the characters
+// RTF reserves escaped, the others above 127 written by their code.
+std::string ListaEmRtf(const std::string& texto) {
+  std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+  const QString t = QString::fromStdString(texto);
+  for (const QChar ch : t) {
+    const char16_t u = ch.unicode();
+    if (u == '\r') continue;
+    if (u == '\n') r += "\\par\n";
+    else if (u == '\\' || u == '{' || u == '}') r += std::string("\\") + static_cast<char>(u);
+    else if (u < 128) r += static_cast<char>(u);
+    else r += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?";
+  }
+  return r + "}";
+}
+
+}  // namespace
+
+void frmEstrategia1::SalvaListaComo() {
+  ModeloEstrategia& m = *modelo_;
+  const DataHora agora = grafico_.Servicos().relogio.Agora();
+  char quando[32];
+  std::snprintf(quando, sizeof quando, "%02d-%02d-%04d %02d.%02d.%02d", agora.dia, agora.mes, agora.ano, agora.hora,
+                agora.minuto, agora.segundo);
+  const std::string nome = "Estratégia para conjunto de ativos - " + m.cboPadrao.Texto() + " - " +
+                           m.cboCEst.Texto() + " - " + quando;
+  const std::string arquivo =
+      dialogos_.SalvaArquivo("Salvar Como", "Arquivo Texto (*.txt)|*.txt|Documento do Word (*.rtf)|*.rtf",
+                             PastaPrograma() + "/Arquivos", nome);
+  if (arquivo.empty()) return;
+  const bool rtf = arquivo.size() >= 3 && arquivo.compare(arquivo.size() - 3, 3, "rtf") == 0;
+  std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+  f << (rtf ? ListaEmRtf(m.rtbS.texto) : m.rtbS.texto);
+  f.close();
+  if (!f) {
+    dialogos_.Mensagem("Não foi possível gravar o arquivo " + arquivo + ".", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  ExecutaShell(arquivo, "Open");
+}
+
 void frmEstrategia1::closeEvent(QCloseEvent* e) {
-  if (!modelo_->PodeFechar()) {
+  if (!fechandoPorCodigo_ && !modelo_->PodeFechar()) {
     e->ignore();
     return;
   }
@@ -1123,12 +1223,17 @@ bool frmEstrategia1::Aplica() {
       t.t->texto = t.w->text().toStdString();
       if (t.perdeFoco) t.perdeFoco();
     }
-  if (!modelo_->CompletaDefinicao()) {
+  JanelaPintura& j = grafico_.Pintura();
+  const Sessao& sessao = j.sessao ? *j.sessao : SessaoAtual();
+  const ResultadoAplicacao r = PreparaAplicacao(*modelo_, dialogos_, sessao.TokenSessao, grafico_.IntervaloMostrado());
+  if (!r.completa) {
     DepoisDaRegra();
     return false;
   }
-  JanelaPintura& j = grafico_.Pintura();
   AplicaDefinicao(modelo_->Definicao(), j);
+  // A run's trials leave the tuning mode; a fresh application does not.
+  j.estrategia.Sintonia = false;
+  grafico_.TravaCabecalho(r.travaCabecalho);
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
   if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
@@ -1145,12 +1250,19 @@ void frmEstrategia1::cmdLimpar_Click() {
   modelo_->cmdLimpar_Click();
   JanelaPintura& j = grafico_.Pintura();
   LimpaDefinicao(j);
+  // Symbol and period free again, whatever locked them.
+  grafico_.TravaCabecalho(false);
   grafico_.MaxMin(0, 0);
   DepoisDaRegra();
 }
 
 void frmEstrategia1::cmdRel_Click() {
   ModeloEstrategia& m = *modelo_;
+  if (m.chkOrd.marcado || grafico_.Pintura().definicao.RbtOK) {
+    dialogos_.Mensagem("Desligue o Robô - Operação Automática - para usar esta função.", "Advertência",
+                       BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
   const double capital = m.Capital();
   if (!Aplica()) return;
   JanelaPintura& j = grafico_.Pintura();

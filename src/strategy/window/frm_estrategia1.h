@@ -28,6 +28,7 @@ namespace qv {
 
 class frmGraphic1;
 class frmRel1;
+class CorridaJanela;
 
 class frmEstrategia1 : public QWidget {
   Q_OBJECT
@@ -44,6 +45,14 @@ class frmEstrategia1 : public QWidget {
   void cmdGraf_Click();
   void cmdLimpar_Click();
   void cmdRel_Click();
+  // The runs' application: the strategy put on the chart with the window
+  // kept open; false when the user cancelled.
+  bool AplicaParaCorrida() { return Aplica(); }
+  // The program closes the window itself: never refused.
+  void FechaPorCodigo();
+  // The program's dialogs, which outlive the window (the windows a run
+  // shares between its openings show theirs there).
+  Dialogos& DialogosDoPrograma();
   // The chart requests a rule left, then the controls.
   void DepoisDaRegraPublica() { DepoisDaRegra(); }
 
@@ -70,6 +79,9 @@ class frmEstrategia1 : public QWidget {
   // inside the screen's available area.
   void Coloca(int numJanela);
   void EmailTeste(bool compra);
+  void cmdBusca_Click();
+  // "Salvar &Como": the list box saved as text or rich text, then opened.
+  void SalvaListaComo();
 
   class DialogosDaJanela;
   frmGraphic1& grafico_;
@@ -85,6 +97,9 @@ class frmEstrategia1 : public QWidget {
   QTimer* TimerPeriodo = nullptr;
   bool sincronizando_ = false;
   bool fechando_ = false;
+  bool fechandoPorCodigo_ = false;
+  CorridaJanela* corrida_ = nullptr;
+  std::vector<QPushButton*> botoesCorrida_;  // off while a run goes on
 };
 
 // Opens the window of this process over chart window 1, as the chart's

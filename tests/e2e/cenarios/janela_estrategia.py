@@ -1,12 +1,15 @@
 """The strategy window on the demo chart of IBOV, opened from the menu
-"Estratégias & Robô": a chart without studies says so and the window stays.
-On "Parâmetros" a fixed stop loss of 1,50 is set, on "Relat. && Robô" the
+"Estratégias & Robô": a chart without studies says so and the window stays;
+"Ver no Gráfico" there asks for the buy and sell studies and applies
+nothing. With MACD in the first auxiliary pane the window opens with it
+ticked on both sides. On "Parâmetros" a fixed stop loss of 1,50 is set, on "Relat. && Robô" the
 Mondays are excluded from the entries and a capital made of letters becomes
 10.000; "Ver no Gráfico" applies the strategy and closes the window. F12
 opens it again with the stop and the weekday filter as they were applied."""
 import shutil
 import os
 
+from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
 TITULO = "^Aplicar Estratégia / Robô$"
@@ -46,6 +49,21 @@ def cenario(s):
         fecha_aviso(s, "Advertência", "^Sem estudos para aplicar estratégia.$")
         s.espera_janela(TITULO, 15)
         s.espera_controle(nome="cboCEst", titulo=TITULO)
+    with s.passo("Ver no Gráfico sem estudos marcados: o aviso, a janela fica e nada é aplicado"):
+        s.clica(nome="cmdGraf", titulo=TITULO)
+        fecha_aviso(s, "Advertência", "^Selecione quais estudos marcarão a Compra e a Venda.$")
+        s.espera_janela(TITULO, 15)
+        s.espera_controle(nome="chkCEst0", titulo=TITULO, na_tela=True)
+        s.fecha_pelo_x(int(s.procura(titulo=TITULO)[0].janela))
+        s.espera_sem_janela(TITULO)
+    with s.passo("MACD no gráfico auxiliar 1: a janela abre com ele na compra e na venda"):
+        s.ativa(janela)
+        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
+        aceita_perguntas(s, "MACD", 0)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.espera_controle(nome="chkCEst0", titulo=TITULO, marcado=True)
+        s.espera_controle(nome="chkVEst0", titulo=TITULO, marcado=True)
     with s.passo("Parâmetros: stop fixo de perda em 1,50"):
         s.clica(nome="lblForm1", titulo=TITULO)
         marca(s, "chkStop")
@@ -76,7 +94,6 @@ def cenario(s):
         s.ativa(janela)
         s.clica(nome="P")
         s.tecla("F12")
-        fecha_aviso(s, "Advertência", "^Sem estudos para aplicar estratégia.$")
         s.espera_janela(TITULO, 15)
         s.clica(nome="lblForm1", titulo=TITULO)
         s.espera_controle(nome="chkStop", marcado=True)

@@ -1,0 +1,15 @@
+#pragma once
+// Which reading source a run uses for the study of a strategy slot: the
+// auxiliary pane's study by the tag its painter gives the pane ("MACD"),
+// the price pane's by its pane study text. Null for a study no run reads
+// yet: such a slot takes no part in the run, and the window says so.
+#include <string>
+
+#include "strategy/corridas/leituras_estudo.h"
+
+namespace qv {
+
+const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel);
+const FonteLeituras* FonteDoPainelPreco(const std::string& estudo);
+
+}  // namespace qv

@@ -1,0 +1,578 @@
+#include "strategy/window/corrida_janela.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "chart/carga/valores_grafico.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/pintura/contexto_pintura.h"
+#include "common/conversoes.h"
+#include "common/sessao.h"
+#include "common/shell.h"
+#include "platform/caminhos.h"
+#include "platform/unidades.h"
+#include "strategy/corridas/cotacao_recente.h"
+#include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/leituras_osciladores.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
+#include "data/pega_url.h"
+#include "strategy/corridas/frm_estrat_auto.h"
+#include "strategy/corridas/frm_rel_conj.h"
+#include "strategy/corridas/pacote_mlp.h"
+#include "strategy/corridas/planilha_corrida.h"
+#include "strategy/corridas/simulador_mlp.h"
+#include "strategy/corridas/tempos_corrida.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/window/frm_estrategia1.h"
+#include "strategy/window/relatorio_janela.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kDesligaRobo = "Por medida de segurança o Robô - Operação Automática - será desativado agora.";
+
+int16_t Parametro(double v) {
+  if (!std::isfinite(v)) return 0;
+  const double r = std::nearbyint(v);
+  return r < -kMaiorParametro || r > kMaiorParametro ? 0 : static_cast<int16_t>(r);
+}
+
+// The period code of a position: the interval on an intraday chart, else
+// the period's first letter.
+std::string CodigoDoPeriodo(const ValoresGrafico& v) {
+  if (v.periodo == Periodo::Intraday) return v.intervalo;
+  const std::string_view t = TextoPeriodo(v.periodo);
+  return t.empty() ? std::string("D") : std::string(1, t[0]);
+}
+
+bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
+  return !simbolo.empty() && titulo.find(simbolo) != std::string::npos;
+}
+
+}  // namespace
+
+ResumoEstrategia ResumoDaCorrida(const DefinicaoEstrategia& d, double capital, bool megaHist) {
+  ResumoEstrategia r;
+  r.CV = d.CV;
+  r.AplicInicial = capital;
+  r.MeuLote = d.LoteMeu;
+  r.CorretF = d.CorretF;
+  r.CorretP = d.CorretP;
+  r.chkMegaHist = megaHist;
+  r.booDayTrade = d.booDayTrade;
+  r.hDayTrade = d.hDayTrade;
+  r.DiasFiltradas = d.DiasFiltradas;
+  r.SemanasFiltradas = d.SemanasFiltradas;
+  r.HorasFiltradas = d.HorasFiltradas;
+  r.HoraMinsFiltradas = d.HoraMinsFiltradas;
+  r.MinutosFiltradas = d.MinutosFiltradas;
+  return r;
+}
+
+LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const JanelaPintura& j,
+                                             const std::string& txtAplica, double fator, int acumula,
+                                             const std::array<std::string, 4>& nomes) {
+  LeituraEstrategiaCorrida r;
+  const ConfiguracaoPasse* cfg = ConfiguracaoDoPasse(j.sinais);
+  if (!cfg) {
+    r.erro = "A estratégia não pôde ser aplicada ao gráfico.";
+    return r;
+  }
+  EstrategiaCorrida e;
+  e.passe = *cfg;
+  PedidoRelatorio p;
+  p.txtAplica = txtAplica;
+  p.lote = d.LoteMeu;
+  p.fator = fator;
+  p.acumula = acumula;
+  e.backtest = EntradaDoGrafico(d, j, p);
+  // A job's own capital marker replaces the report's capital.
+  e.backtest.MeExcel = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    if (cfg->mascaras.MascaraCompra[k] != 1 && cfg->mascaras.MascaraVenda[k] != 1) continue;
+    std::shared_ptr<const FonteLeituras> dono;
+    if (k < 3 && j.controles.tagP2[k] == "DMI")
+      dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
+    const FonteLeituras* fonte =
+        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
+    if (!fonte) {
+      r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
+               " ainda não pode ser usado em procuras e calibrações.";
+      return r;
+    }
+    e.estudos.push_back({static_cast<int>(k), fonte, std::move(dono)});
+    const std::array<double, 4>& v = k < 3 ? j.escalaP2[k].fVar : d.fVar4;
+    for (size_t a = 0; a < 4; ++a) e.parametros[k][a] = Parametro(v[a]);
+  }
+  if (e.estudos.empty()) {
+    r.erro = "Selecione quais estudos marcarão a Compra e a Venda.";
+    return r;
+  }
+  r.estrategia = std::move(e);
+  return r;
+}
+
+SimboloCorrida SimboloDoGrafico(const frmGraphic1& grafico, int linha) {
+  const EstadoJanelaGrafico& e = grafico.Estado();
+  const JanelaPintura& j = grafico.Pintura();
+  SimboloCorrida s;
+  s.simbolo = e.tagTicker;
+  s.titulo = e.valores.titulo;
+  s.cboPeriodo = std::string(TextoPeriodo(e.valores.periodo));
+  s.cboIntra = e.valores.intervalo;
+  s.lote = j.definicao.LoteMeu;
+  s.linha = linha;
+  s.serie = grafico.Serie();
+  s.sessao = SessaoDaJanela(j, j.sessao ? *j.sessao : SessaoAtual());
+  return s;
+}
+
+std::string PrefixoDaCorrida(const DataHora& agora) {
+  const long segundos = std::lrint(agora.hora * 3600.0 + agora.minuto * 60.0 + agora.segundo +
+                                   agora.milissegundo / 1000.0);
+  return DiaAMD(agora) + ZerosValor(std::to_string(segundos));
+}
+
+CorridaJanela::CorridaJanela(frmEstrategia1& janela, frmGraphic1& grafico, Dialogos& dialogos,
+                             const Relogio& relogio)
+    : QObject(&janela), janela_(janela), grafico_(&grafico), dialogos_(dialogos), relogio_(relogio) {
+  grafico.installEventFilter(this);
+}
+
+CorridaJanela::~CorridaJanela() {
+  if (grafico_) grafico_->removeEventFilter(this);
+  if (execucao_) {
+    execucao_->Para();
+    execucao_->Canal().Encerra();
+    execucao_.reset();
+    Restaura();
+  }
+}
+
+FrmRelConj* CorridaJanela::RelatorioBusca() {
+  static QPointer<FrmRelConj> r;
+  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Conjunto);
+  return r;
+}
+
+FrmRelConj* CorridaJanela::RelatorioCalibracao() {
+  static QPointer<FrmRelConj> r;
+  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Calibracao);
+  return r;
+}
+
+FrmEstratAuto* CorridaJanela::Frente(Dialogos& dialogos) {
+  static QPointer<FrmEstratAuto> f;
+  if (!f) f = new FrmEstratAuto(dialogos);
+  return f;
+}
+
+bool CorridaJanela::eventFilter(QObject* objeto, QEvent* e) {
+  // Closing the chart ends the run first: its jobs read nothing of the
+  // chart, but the end puts the chart back.
+  if (objeto == grafico_ && e->type() == QEvent::Close && execucao_) Aborta();
+  if (e->type() == QEvent::Hide && qobject_cast<FrmEstratAuto*>(objeto) && !execucao_) {
+    objeto->removeEventFilter(this);
+    janela_.show();
+  }
+  return QObject::eventFilter(objeto, e);
+}
+
+void CorridaJanela::Guarda() {
+  frmGraphic1& g = *grafico_;
+  const EstadoJanelaGrafico& e = g.Estado();
+  antes_.simbolo = e.tagTicker;
+  antes_.codigoPeriodo = CodigoDoPeriodo(e.valores);
+  antes_.dias = e.zoom;
+  antes_.timerCotacoes = g.TimerAtivo(TimerGrafico::Cotacoes);
+  antes_.timerFita = g.TimerAtivo(TimerGrafico::Fita);
+  antes_.sintonia = g.Pintura().estrategia.Sintonia;
+  antes_.usaProc = SessaoAtual().UsaProc;
+  antes_.mnuComprVend = e.mnuComprVend;
+  g.ParaTimer(TimerGrafico::Cotacoes);
+  g.ParaTimer(TimerGrafico::Fita);
+  g.Estado().mnuComprVend = false;
+  SessaoAtual().UsaProc = true;
+  g.TravaCabecalho(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  emit mudou(true);
+}
+
+void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
+  if (!grafico_ || simbolo.empty()) return;
+  frmGraphic1& g = *grafico_;
+  const EstadoJanelaGrafico& e = g.Estado();
+  if (e.tagTicker != simbolo) g.AbreNoTicker(simbolo);
+  // The ticker box takes a period letter or an interval for the symbol
+  // shown.
+  if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+}
+
+void CorridaJanela::AbreMLP(const std::string& caminho) {
+  if (execucao_ || !grafico_) return;
+  const auto recusa = [&] {
+    dialogos_.Mensagem("Arquivo Inválido.", "Erro - Operação Abortada", BotoesMsg::Ok, IconeMsg::Critico);
+  };
+  std::ifstream f(caminho, std::ios::binary);
+  if (!f) return recusa();
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  const LeituraPacoteMLP l = LePacoteMLP(texto.str());
+  const std::optional<InicioPacoteMLP> inicio = l.pacote ? InicioDoPacote(l.pacote->secoes[0]) : std::nullopt;
+  const std::optional<std::string> dia = inicio ? DiaSeguinteDoPacote(inicio->data) : std::nullopt;
+  if (!l.pacote || !inicio || inicio->simbolo.empty() || !dia) return recusa();
+  frmGraphic1& g = *grafico_;
+  // The layout file is written whole before the chart opens it.
+  std::string layout = PastaPrograma() + "/Arquivos/MLP_" + std::to_string(g.Estado().valores.janela) + ".zbl";
+  std::remove(layout.c_str());
+  {
+    std::ofstream z(layout, std::ios::binary | std::ios::trunc);
+    z << l.pacote->layout;
+    z.close();
+    if (!z) {
+      dialogos_.Mensagem("Não foi possível gravar o arquivo " + layout + ".", "Erro", BotoesMsg::Ok,
+                         IconeMsg::Critico);
+      return;
+    }
+  }
+  g.Abrir(layout);
+  if (g.Estado().tagTicker != inicio->simbolo) g.AbreNoTicker(inicio->simbolo);
+  ModeloEstrategia& m = janela_.Modelo();
+  m.Marca(m.chkData, true);
+  m.chkData_Click();
+  m.dtpData.amd = *dia;
+  m.dtpData_Change();
+  m.rtbS.texto = inicio->simbolo;
+  janela_.Sincroniza();
+  BuscaLista();
+  if (!execucao_) {
+    m.Marca(m.chkData, false);
+    m.chkData_Click();
+    janela_.Sincroniza();
+  }
+}
+
+void CorridaJanela::AbreSimbolo(const std::string& linha) {
+  const size_t ponto = linha.find('.');
+  if (ponto == std::string::npos) {
+    if (grafico_) grafico_->AbreNoTicker(linha);
+    return;
+  }
+  AbrePosicao(linha.substr(0, ponto), linha.substr(ponto + 1));
+}
+
+void CorridaJanela::Restaura() {
+  QApplication::restoreOverrideCursor();
+  SessaoAtual().UsaProc = antes_.usaProc;
+  if (grafico_ && !graficoFechando_) {
+    frmGraphic1& g = *grafico_;
+    g.TravaCabecalho(false);
+    AbrePosicao(antes_.simbolo, antes_.codigoPeriodo);
+    if (g.Estado().zoom != antes_.dias) g.AplicaDias(antes_.dias);
+    g.Pintura().estrategia.Sintonia = antes_.sintonia;
+    g.Estado().mnuComprVend = antes_.mnuComprVend;
+    if (antes_.timerCotacoes) g.ReligaTimer(TimerGrafico::Cotacoes);
+    if (antes_.timerFita) g.ReligaTimer(TimerGrafico::Fita);
+    g.MaxMin(0, 0);
+  }
+  emit mudou(false);
+}
+
+bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolos,
+                           std::vector<ConjuntoParametros> grade, OpcoesCorrida opcoes, const EstrategiaCorrida& e) {
+  tipo_ = tipo;
+  grade_ = grade;
+  auto corrida = std::make_unique<CorridaEstrategia>(tipo, e, std::move(simbolos), std::move(grade), std::move(opcoes));
+  execucao_ = std::make_unique<ExecucaoCorrida>(std::move(corrida), relogio_);
+  connect(execucao_.get(), &ExecucaoCorrida::terminou, this, [this] { Terminou(); });
+  const QRect r = grafico_->frameGeometry();
+  const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
+                                              r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
+  if (execucao_->Abre(pos, grafico_->Estado().valores.janela)) janela_.hide();
+  inicio_ = relogio_.SegundosDesdeMeiaNoite();
+  execucao_->Inicia();
+  return true;
+}
+
+void CorridaJanela::Aborta() {
+  if (!execucao_) return;
+  graficoFechando_ = true;
+  execucao_->Para();
+}
+
+std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<LinhaLista>& itens,
+                                                          bool paraNaFalha) {
+  frmGraphic1& g = *grafico_;
+  Sessao& sessao = SessaoAtual();
+  const bool online = sessao.ModoTeste != "Teste";
+  // While the list is opened on line the chart's load completes each
+  // symbol's last bar from its newest quote; the mode is given back after.
+  const std::string modoTeste = sessao.ModoTeste;
+  if (online) sessao.ModoTeste = "Strat";
+  // Each symbol opened in chart window 1 as the ticker box opens it (up to
+  // twelve tries); the run stops at one that does not open.
+  std::vector<SimboloCorrida> simbolos;
+  for (const LinhaLista& l : itens) {
+    const size_t ponto = l.simbolo.find('.');
+    const std::string simbolo = l.simbolo.substr(0, ponto);
+    const std::string codigo = ponto == std::string::npos ? std::string() : l.simbolo.substr(ponto + 1);
+    // On line the symbol's newest quote is asked for first; a reply that
+    // does not read ends a list search after this symbol.
+    bool falhaCotacao = false;
+    if (online) {
+      const std::optional<std::string> url = UrlCotacaoRecente(sessao, simbolo);
+      falhaCotacao = !url || !GuardaCotacaoRecente(simbolo, PegaURL(g.Servicos().Busca(), *url, "1"));
+    }
+    bool aberto = false;
+    for (int tentativa = 0; tentativa < 12 && !aberto; ++tentativa) {
+      AbrePosicao(simbolo, codigo);
+      aberto = g.Estado().tagTicker == simbolo && TituloNomeia(g.Estado().valores.titulo, simbolo);
+    }
+    SimboloCorrida s = SimboloDoGrafico(g, l.linha);
+    s.aberto = aberto;
+    if (!aberto) s.simbolo = simbolo;
+    simbolos.push_back(std::move(s));
+    if (!aberto || (falhaCotacao && paraNaFalha)) break;
+  }
+  sessao.ModoTeste = modoTeste;
+  return simbolos;
+}
+
+void CorridaJanela::BuscaLista() {
+  if (execucao_) return;
+  ModeloEstrategia& m = janela_.Modelo();
+  frmGraphic1& g = *grafico_;
+  JanelaPintura& j = g.Pintura();
+  if (j.definicao.RbtOK || m.chkOrd.marcado)
+    dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô - se necessário", BotoesMsg::Ok, IconeMsg::Informacao);
+  DesligaRoboDaJanela();
+  // The strategy is applied once, with the window kept open.
+  if (!janela_.AplicaParaCorrida()) return;
+  m.Marca(m.chkOrd, false);
+  const int meExcel = m.chkMLP.marcado ? 2 : m.chkExcel.marcado ? 1 : 0;
+  // The capital as the jobs read it: a text that is not a number is 10,000.
+  m.txtAplica_LostFocus();
+  std::array<std::string, 4> nomes;
+  for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
+  nomes[3] = m.cboCEst.Texto();
+  LeituraEstrategiaCorrida le =
+      EstrategiaDoGrafico(m.Definicao(), j, m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+  if (!le.estrategia) {
+    dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
+  // The list as the run reads it: upper case, without blanks.
+  lista_ = m.rtbS.texto;
+  int linhas = 0;
+  const std::vector<LinhaLista> itens = LinhasDaLista(lista_, &linhas);
+  Guarda();
+  m.rtbSTravado = true;
+  m.cmdSRLegenda = "&Salvar Lista";
+  janela_.Sincroniza();
+  std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
+  OpcoesCorrida op;
+  op.MeExcel = meExcel;
+  op.linhasLista = linhas;
+  op.nroPapeis = linhas;
+  op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
+  listaCalibrada_ = false;
+  Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
+}
+
+void CorridaJanela::DesligaRoboDaJanela() {
+  ModeloEstrategia& m = janela_.Modelo();
+  grafico_->Pintura().definicao.RbtOK = false;
+  m.Definicao().RbtOK = false;
+  if (m.chkEmail.marcado) m.Marca(m.chkEmail, false);
+}
+
+void CorridaJanela::PreparaOtimizacao(bool conj) {
+  if (execucao_) return;
+  ModeloEstrategia& m = janela_.Modelo();
+  frmGraphic1& g = *grafico_;
+  if (SessaoAtual().ModoTeste == "Teste") {
+    dialogos_.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok, IconeMsg::Informacao);
+    return;
+  }
+  if (g.Pintura().definicao.RbtOK || m.chkOrd.marcado)
+    dialogos_.Mensagem(kDesligaRobo, "Desativação do Robô", BotoesMsg::Ok, IconeMsg::Informacao);
+  DesligaRoboDaJanela();
+  m.Marca(m.chkOrd, false);
+  if (conj && !m.chkBuscarHMax.marcado &&
+      dialogos_.Mensagem("Deseja ativar o flag \"Buscar Histórico Máximo\"?", "Histórico Máximo Desligado",
+                         BotoesMsg::SimNao, IconeMsg::Pergunta) == RespostaMsg::Sim)
+    m.Marca(m.chkBuscarHMax, true);
+  janela_.Sincroniza();
+  // All the loaded bars but two in view.
+  g.AplicaDias(std::to_string(std::max(g.Serie().n() - 2, 1)));
+  std::array<EstudoDaFrente, 4> estudos;
+  const JanelaPintura& j = g.Pintura();
+  for (size_t i = 0; i < 4; ++i) {
+    EstudoDaFrente& e = estudos[i];
+    e.emUso = m.chkCEst[i].marcado || m.chkVEst[i].marcado;
+    e.nome = i < 3 ? m.chkCEst[i].dica : m.cboCEst.Texto();
+    e.fVar = i < 3 ? j.escalaP2[i].fVar : m.Definicao().fVar4;
+  }
+  FrmEstratAuto* f = Frente(janela_.DialogosDoPrograma());
+  // Closing the front end without "&Calibrar" brings the window back.
+  f->removeEventFilter(this);
+  f->installEventFilter(this);
+  f->hide();
+  f->Conj = conj;
+  f->Prepara(estudos);
+  disconnect(f, &FrmEstratAuto::calibrar, nullptr, nullptr);
+  connect(f, &FrmEstratAuto::calibrar, this, [this, f](bool lista) { StratZUZ(f->Campos(), lista); });
+  f->show();
+  f->raise();
+  f->activateWindow();
+  janela_.hide();
+}
+
+void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
+  if (execucao_) return;
+  ModeloEstrategia& m = janela_.Modelo();
+  janela_.show();
+  const LeituraGrade grade = LeGrade(faixas);
+  if (!grade.grade) {
+    dialogos_.Mensagem(grade.erro, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
+  if (!janela_.AplicaParaCorrida()) return;
+  m.txtAplica_LostFocus();
+  std::array<std::string, 4> nomes;
+  for (size_t k = 0; k < 3; ++k) nomes[k] = m.chkCEst[k].dica;
+  nomes[3] = m.cboCEst.Texto();
+  frmGraphic1& g = *grafico_;
+  LeituraEstrategiaCorrida le =
+      EstrategiaDoGrafico(m.Definicao(), g.Pintura(), m.txtAplica.texto, m.FatorAtivo, m.AcumulaResultado, nomes);
+  if (!le.estrategia) {
+    dialogos_.Mensagem(le.erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    return;
+  }
+  Guarda();
+  g.Pintura().estrategia.Sintonia = true;
+  OpcoesCorrida op;
+  op.prefixo = PrefixoDaCorrida(relogio_.Agora());
+  std::vector<SimboloCorrida> simbolos;
+  if (lista) {
+    // Every symbol of the list, each with the whole grid.
+    lista_ = m.rtbS.texto;
+    int linhas = 0;
+    simbolos = CarregaSimbolos(LinhasDaLista(lista_, &linhas), false);
+    m.rtbSTravado = true;
+    m.cmdSRLegenda = "&Salvar Lista";
+    janela_.Sincroniza();
+    op.conjunto = true;
+    op.nroPapeis = linhas;
+  } else {
+    simbolos.push_back(SimboloDoGrafico(g, 1));
+    op.nroPapeis = 1;
+  }
+  lista_ = lista ? lista_ : std::string();
+  listaCalibrada_ = lista;
+  Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
+}
+
+void CorridaJanela::Terminou() {
+  // The run is deleted once its signal has returned, never inside it.
+  struct Solta {
+    ExecucaoCorrida* ex;
+    ~Solta() { ex->deleteLater(); }
+  } solta{execucao_.release()};
+  ExecucaoCorrida* ex = solta.ex;
+  const CorridaEstrategia& c = ex->Corrida();
+  const ResultadoCorrida& r = c.Resultado();
+  ModeloEstrategia& m = janela_.Modelo();
+  const bool fechando = graficoFechando_;
+  Restaura();
+  graficoFechando_ = false;
+  if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
+    m.rtbS.texto = lista_;
+    m.rtbSTravado = false;
+    m.cmdSRLegenda = "&Recarregar";
+    m.cmdBuscaLegenda = "Salvar &Como";
+  }
+  janela_.Sincroniza();
+  if (fechando) {
+    ex->Canal().Encerra();
+    return;
+  }
+  const bool falhou = r.simboloFalho >= 0;
+  if (falhou) {
+    // The tool did not ask for this end: it is told to close while the
+    // message waits, or it would stay over a section that is gone.
+    ex->Canal().PedeFechamento();
+    dialogos_.Mensagem("Ocorreu um erro no processamento.", "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+  }
+  // A list run with optimisation reports the symbols done before one that
+  // did not open, as it ends normally.
+  if (r.abortada || (falhou && !listaCalibrada_)) {
+    janela_.show();
+    dialogos_.Mensagem("Operação abortada.", "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+    ex->Canal().Encerra();
+    janela_.FechaPorCodigo();
+    return;
+  }
+  janela_.show();
+  ex->Canal().PedeFechamento();
+  if (tipo_ == TipoCorrida::BuscaLista) {
+    // Trades kept for the spreadsheet or the simulator: the export and the
+    // simulator's window take the place of the message and the report, and
+    // the tool's section stays closing.
+    if (r.tabela.NumOperMLP() > 0) {
+      if (m.chkExcel.marcado) {
+        const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
+        const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
+                                                           PastaPrograma() + "/Arquivos/Planilhas", nome);
+        if (!arquivo.empty()) {
+          const ResultadoPlanilhaCorrida p = ExportaOperacoesExcel(arquivo, r.tabela, m.Definicao().CV);
+          if (p.fim == FimPlanilhaCorrida::Gravada)
+            ExecutaShell(arquivo);
+          else
+            dialogos_.Mensagem(p.mensagem, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+        }
+      }
+      if (m.chkMLP.marcado) {
+        const std::vector<SimuladorMLP*> s = grafico_->Servicos().extensoes.Extensoes<SimuladorMLP>();
+        if (!s.empty()) s.front()->Mostra(r.tabela, grafico_);
+      }
+      janela_.FechaPorCodigo();
+      return;
+    }
+    dialogos_.Mensagem(
+        "Procura concluída. Os ativos que se enquadraram na\r\nestratégia configurada estão na lista.\r\n\r\n"
+        "Dê um duplo clique no ativo para ver o seu gráfico.",
+        "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
+    ex->Canal().Encerra();
+    FrmRelConj* rel = RelatorioBusca();
+    rel->MostraCorrida(c, {}, std::string());
+    janela_.FechaPorCodigo();
+    rel->show();
+    rel->raise();
+    return;
+  }
+  const double decorrido = relogio_.SegundosDesdeMeiaNoite() - inicio_;
+  if (listaCalibrada_)
+    dialogos_.Mensagem("Procura concluída. As calibrações encontradas estão na lista.",
+                       "Sucesso - " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
+  else
+    dialogos_.Mensagem(
+        "Procura concluída.\r\n\r\nTempo de execução: " + TextoTempoExecucao(std::max(0.0, decorrido)),
+        "Sucesso " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
+  ex->Canal().Encerra();
+  FrmRelConj* rel = RelatorioCalibracao();
+  rel->MostraCorrida(c, grade_, c.Opcoes().prefixo);
+  janela_.FechaPorCodigo();
+  rel->show();
+  rel->raise();
+}
+
+}  // namespace qv

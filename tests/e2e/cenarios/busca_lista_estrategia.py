@@ -1,0 +1,99 @@
+"""A list search over demo symbols from the strategy window: MACD in the
+first auxiliary pane marks the buys and the sells, the list holds PETR4,
+VALE3 and ITUB4, and "&Procurar" runs the strategy over each of them while
+the chart's symbol and zoom controls are off. The search ends with its
+success message and the report "Estratégia para conjunto de ativos": one
+row per symbol and the TOTAL row; the chart is back on IBOV, its controls
+on again, and the button now reads "Salvar &Como"."""
+import os
+import shutil
+
+from paineis_e2e import aceita_perguntas
+from quorvex_e2e import abre_offline, espera, escolhe_menu
+
+TITULO = "^Aplicar Estratégia / Robô$"
+RELATORIO = "^Estratégia para conjunto de ativos$"
+
+
+def marca(s, nome):
+    """Ticks the box unless the window opened with it ticked (the chart's
+    first pane study starts ticked on both sides)."""
+    if s.procura(nome=nome, titulo=TITULO, marcado=True):
+        return
+    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
+               f"{nome} habilitado")[0]
+    s.aponta(c.x + 8, c.y + c.altura // 2)
+    s.xdotool("click", 1)
+    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV com MACD no gráfico auxiliar 1"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
+        aceita_perguntas(s, "MACD", 0)
+        s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
+    with s.passo("a janela de estratégia: MACD marca a compra e a venda"):
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        marca(s, "chkCEst0")
+        marca(s, "chkVEst0")
+    with s.passo("Lista de Ativos: três símbolos da demonstração"):
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4")
+        s.tecla("Return")
+        s.digita("vale3")
+        s.tecla("Return")
+        s.digita("itub4")
+        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+    with s.passo("Procurar: a procura termina com a mensagem de sucesso"):
+        s.clica(nome="cmdBusca", titulo=TITULO)
+        s.espera_janela("^Sucesso$", 60)
+        s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
+        s.captura("sucesso")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
+        s.espera_sem_janela("^Sucesso$")
+    with s.passo("o relatório: uma linha por ativo e o total"):
+        s.espera_janela(RELATORIO, 15)
+        lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")
+        linhas = lista.texto.split(" | ")
+        assert [l.split(";")[0] for l in linhas] == ["PETR4.D", "VALE3.D", "ITUB4.D", "TOTAL"], lista.texto
+        relatorio = s.captura_janela(int(lista.janela), "relatorio_busca")
+    with s.passo("o gráfico volta ao IBOV com os controles ligados"):
+        s.espera_janela(r"^IBOV \(D\) - ", 15)
+        espera(lambda: [c for c in s.procura(nome="txtTicker") if c.habilitado and c.texto == "IBOV"], 15,
+               "a caixa do ativo de volta, com IBOV")
+        espera(lambda: [c for c in s.procura(nome="txtDias") if c.habilitado], 15, "o zoom habilitado")
+        s.espera_sem_janela(TITULO)
+    with s.passo("Exportar Resultados: a planilha das operações em lugar da mensagem e do relatório"):
+        planilha = os.path.join(s.home, "Arquivos", "Planilhas", "busca.xls")
+        os.makedirs(os.path.dirname(planilha), exist_ok=True)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm4", titulo=TITULO)
+        marca(s, "chkExcel")
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4")
+        s.clica(nome="cmdBusca", titulo=TITULO)
+        s.espera_janela("^Salvar$", 60)
+        s.espera_foco(classe="QLineEdit")
+        s.tecla("ctrl+a")
+        s.digita(planilha)
+        s.tecla("Return")
+        s.espera_sem_janela("^Salvar$")
+        espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 100, 15, "a planilha gravada")
+        with open(planilha, "rb") as f:
+            assert f.read(2) == b"\x09\x00", "a planilha começa pelo registro de início"
+        s.espera_sem_janela(TITULO)
+        assert not s.janelas("^Sucesso$"), "a exportação toma o lugar da mensagem"
+    capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
+    if capturas and os.path.isdir(capturas):
+        shutil.copy(relatorio, os.path.join(capturas, "corrida_busca_relatorio.png"))

@@ -1,0 +1,42 @@
+"""A list search whose second line names a symbol the demo data does not
+hold: after twelve tries to open it "Ocorreu um erro no processamento.",
+tarimba55 told to close while the message waits, then "Operação
+abortada."; no report, the window closed and the chart back on IBOV with its
+controls on."""
+from paineis_e2e import aceita_perguntas
+from quorvex_e2e import abre_offline, espera, escolhe_menu
+
+TITULO = "^Aplicar Estratégia / Robô$"
+
+
+def cenario(s):
+    with s.passo("IBOV com MACD e a lista PETR4, XXXX9"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
+        aceita_perguntas(s, "MACD", 0)
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4")
+        s.tecla("Return")
+        s.digita("xxxx9")
+    with s.passo("Procurar: o erro, o tarimba55 fechado, Operação abortada"):
+        s.clica(nome="cmdBusca", titulo=TITULO)
+        s.espera_janela("^Erro$", 60)
+        s.espera_controle(titulo="^Erro$", texto="^Ocorreu um erro no processamento.$")
+        s.espera_sem_janela("Tarimbação de Estudos", 15)
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro$")
+        s.espera_janela("^Advertência$", 15)
+        s.espera_controle(titulo="^Advertência$", texto="^Operação abortada.$")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Advertência$")
+        s.espera_sem_janela("^Advertência$")
+    with s.passo("nenhum relatório; o gráfico de volta ao IBOV"):
+        s.espera_sem_janela(TITULO)
+        assert not s.janelas("^Estratégia para conjunto de ativos$"), "relatório de uma procura abortada"
+        espera(lambda: [c for c in s.procura(nome="txtTicker") if c.habilitado and c.texto == "IBOV"], 15,
+               "a caixa do ativo de volta, com IBOV")
+        s.espera_janela(r"^IBOV \(D\) - ", 15)

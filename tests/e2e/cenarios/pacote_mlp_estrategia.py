@@ -1,0 +1,103 @@
+"""Strategy packages from the strategy window, on line: with the MLP
+option ticked, "Abrir MLP Anterior" refuses a package without its seventh
+data section with "Arquivo Inválido." and changes nothing; a whole package
+(the chart's own layout saved before, the symbol PETR4 and its last trade
+on 28/12/23) puts its layout on the chart, opens PETR4 and searches it from
+29/12/2023: its trades go to the trade-filter simulator's window, one row
+each."""
+import base64
+import os
+import shutil
+
+from corridas_e2e import TITULO, entra_online, macd_no_painel_1
+from quorvex_e2e import escolhe_menu, espera
+
+SIMULADOR = "^MLP$"
+
+
+def b64(texto):
+    return base64.b64encode(texto.encode("latin-1")).decode("ascii")
+
+
+def pacote(layout, sem_secao=None):
+    """A package as the simulator writes it, tag by tag."""
+    partes = ["[LAYOUT]" + layout + "[/LAYOUT]\r\n"]
+    for n in range(13):
+        if n == sem_secao:
+            continue
+        corpo = "PETR4|28/12/23 16:55" if n == 0 else f"secao {n}"
+        if n in (0, 2, 3):
+            corpo = b64(corpo)
+        partes.append(f"[DADOS.{n:02d}]{corpo}[/DADOS.{n:02d}]\r\n")
+    partes.append("[FILTROS]" + b64("Dias=") + "[/FILTROS]\r\n")
+    partes.append("[HIST]" + b64("historico") + "[/HIST]\r\n")
+    return "".join(partes).encode("latin-1")
+
+
+def no_dialogo(s, titulo, caminho):
+    s.espera_janela(f"^{titulo}$", 15)
+    s.espera_foco(classe="QLineEdit")
+    s.tecla("ctrl+a")
+    s.digita(caminho)
+    s.tecla("Return")
+    s.espera_sem_janela(f"^{titulo}$")
+
+
+def abre_pacote(s, caminho):
+    s.espera_janela(TITULO, 15)
+    # The page's tab clears the MLP option.
+    s.clica(nome="lblForm4", titulo=TITULO)
+    c = s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=False)
+    s.aponta(c.x + 8, c.y + c.altura // 2)
+    s.xdotool("click", 1)
+    s.espera_controle(nome="chkMLP", titulo=TITULO, marcado=True)
+    s.clica(s.espera_controle(nome="cmdAbrirMLP", titulo=TITULO, na_tela=True))
+    no_dialogo(s, "Abrir", caminho)
+
+
+def cenario(s):
+    layout = os.path.join(s.home, "Arquivos", "Layout", "base.zbl")
+    with s.passo("on-line: IBOV com MACD, o layout salvo"):
+        janela = entra_online(s)
+        macd_no_painel_1(s, janela)
+        escolhe_menu(s, janela, 0, "mnuArquivo3")
+        no_dialogo(s, "Salvar Layout", layout[:-4])
+        s.espera_janela("^Sucesso$", 15)
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
+        s.espera_sem_janela("^Sucesso$")
+        with open(layout, "rb") as f:
+            texto_layout = f.read().decode("latin-1")
+        pasta = os.path.join(s.home, "Arquivos")
+        ruim, bom = os.path.join(pasta, "sem_secao7.mlp"), os.path.join(pasta, "petr4.mlp")
+        with open(ruim, "wb") as f:
+            f.write(pacote(texto_layout, sem_secao=7))
+        with open(bom, "wb") as f:
+            f.write(pacote(texto_layout))
+    with s.passo("um pacote sem a seção 7: Arquivo Inválido, nada muda"):
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        abre_pacote(s, ruim)
+        s.espera_janela("^Erro - Operação Abortada$", 15)
+        s.espera_controle(titulo="^Erro - Operação Abortada$", texto="^Arquivo Inválido.$")
+        invalido = s.captura("pacote_invalido")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Erro - Operação Abortada$")
+        s.espera_sem_janela("^Erro - Operação Abortada$")
+        assert not os.path.exists(os.path.join(pasta, "MLP_1.zbl")), "o layout do pacote recusado foi gravado"
+        s.espera_janela(r"^IBOV \(D\) - ", 5)
+    with s.passo("o pacote inteiro: PETR4 procurado a partir do dia seguinte, as operações no simulador"):
+        abre_pacote(s, bom)
+        s.espera_janela(SIMULADOR, 60)
+        lista = s.espera_controle(nome="lvwOper", titulo=SIMULADOR, texto="PETR4")
+        linhas = [l.split(";") for l in lista.texto.split(" | ")]
+        assert linhas and all(l[0] == "PETR4" for l in linhas), lista.texto
+        # The search starts the day after the package's last trade.
+        datas = [l[1] for l in linhas]
+        assert all(d[6:8] + d[3:5] + d[0:2] >= "231229" for d in datas), datas
+        assert not s.janelas("^Sucesso$"), "o simulador toma o lugar da mensagem"
+        with open(os.path.join(pasta, "MLP_1.zbl"), "rb") as f:
+            assert f.read().decode("latin-1") == texto_layout
+        espera(lambda: s.janelas(r"^PETR4 \(D\) - "), 15, "o gráfico no PETR4 do pacote")
+        relatorio = s.captura_janela(int(lista.janela), "pacote_simulador")
+    capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
+    if capturas and os.path.isdir(capturas):
+        shutil.copy(invalido, os.path.join(capturas, "corrida_pacote_invalido.png"))
+        shutil.copy(relatorio, os.path.join(capturas, "corrida_pacote_simulador.png"))

@@ -1,0 +1,231 @@
+// A run's job against the chart's own report: a chart with MACD in its first
+// auxiliary pane is painted through the real paint road with the strategy's
+// registration; the strategy the window's runs read from that chart (the
+// pass's rules, the back-test's inputs, the slot's study and parameters),
+// replayed by a job over the same series, gives the figures "Ver Relatório"
+// gives for the signals the paint registered, over a table of strategies on
+// the MACD, Trix, Didi oscillator, RSI, CCI, stochastic and DMI panes (the
+// DMI in its cut-off and crossing modes).
+// The MACD's readings are checked against the lines computed here from
+// their formulas.
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura_teste.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/registro.h"
+#include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/corridas/leituras_macd.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/window/corrida_janela.h"
+#include "strategy/window/relatorio_janela.h"
+#include "strategy/corridas_teste.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/niveis_guardados.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace qv::corrida_grafico_teste {
+namespace {
+
+struct CasoEstrategia {
+  const char* nome;
+  std::array<double, 4> macd;  // the pane study's variables
+  int CV = 0;
+  int acumula = 0;
+  bool corretagem = false;
+  double stopLoss = 0;  // percent; 0 none
+  const char* estudo = "MACD";  // the pane's stored study
+  int sv = 0, sc = 0;           // its levels, where it has them
+  const char* modoDMI = "";     // the chart's DMI signal mode setting
+};
+
+const CasoEstrategia kCasos[] = {
+    {"comprado 12/26/9", {12, 26, 9, 0}},
+    {"vendido 12/26/9", {12, 26, 9, 0}, 1},
+    {"comprado 5/35/5 acumulando", {5, 35, 5, 0}, 0, 1},
+    {"vendido 3/10/16 com corretagem", {3, 10, 16, 0}, 1, 0, true},
+    {"comprado 8/21/4 com stop de 2%", {8, 21, 4, 0}, 0, 0, false, 2},
+    {"Trix 9 comprado", {9, 0, 0, 0}, 0, 0, false, 0, "Trix"},
+    {"Trix 5 vendido com corretagem", {5, 0, 0, 0}, 1, 0, true, 0, "Trix"},
+    {"Osc Didi 3/8/20 comprado", {3, 8, 20, 0}, 0, 0, false, 0, "Oscilador Didi"},
+    {"Osc Didi 4/6/12 vendido acumulando", {4, 6, 12, 0}, 1, 1, false, 0, "Oscilador Didi"},
+    {"IFR 9 entre 30 e 70 comprado", {9, 0, 0, 0}, 0, 0, false, 0, "Índice de Força Relativa - IFR", 30, 70},
+    {"IFR 5 entre 20 e 80 vendido com stop", {5, 0, 0, 0}, 1, 0, false, 3, "Índice de Força Relativa - IFR", 20, 80},
+    {"CCI 14 entre -100 e 100 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Commodity Channel Index (CCI)", -100, 100},
+    {"Estocástico lento 14 entre 20 e 80 comprado", {14, 0, 0, 0}, 0, 0, false, 0, "Estocástico Lento", 20, 80},
+    {"Estocástico rápido 8 entre 25 e 75 vendido", {8, 0, 0, 0}, 1, 0, false, 0, "Estocástico Rápido", 25, 75},
+    {"DMI 14 com corte 25 vendido", {14, 25, 0, 0}, 1, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "1"},
+    {"DMI 10 só cruzamento comprado", {10, 0, 0, 0}, 0, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "2"},
+};
+
+struct GraficoComMACD {
+  teste::NiveisGuardados niveis;  // the panes' levels are the process's
+  teste::JanelaTeste t;
+  EstadoSinaisGrafico sinais;
+  Registro estudos;
+  MarcacaoDaEstrategia marcacao;
+
+  explicit GraficoComMACD(const CasoEstrategia& c) {
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
+    t.j.sinaisGrafico = &sinais;
+    t.j.marcacao = &marcacao;
+    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.grafico.serie = teste::SerieOnda(700, 0.4);
+    t.j.grafico.tagTicker = "DEMO4";
+    t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
+    t.Visao(1, 700);
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+    EstudoPainel e;
+    e.nome = c.estudo;
+    e.var = c.macd;
+    e.nivelSV = c.sv;
+    e.nivelSC = c.sc;
+    t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(0), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
+        EscreveEstudoPainel(e);
+    t.j.controles.p2Mostrado[0] = true;
+    if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
+    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.CV = c.CV;
+    DefinicaoEstrategia& d = t.j.definicao;
+    d.Strat = true;
+    d.CV = c.CV;
+    d.MComp = d.MVend = {1, 2, 2, 2};
+    d.booCorret = c.corretagem;
+    d.CorretF = 12.5;
+    d.CorretP = 0.05;
+    MascarasEstrategia& m = sinais.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = {1, 2, 2, 2};
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+    if (c.stopLoss > 0) {
+      RegrasStop& s = sinais.registro.stops;
+      s.booStop = true;
+      s.booStopL = true;
+      s.Stop1 = c.stopLoss;
+    }
+  }
+  void Pinta() {
+    CanvasGravador P(480, 320);
+    ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
+  }
+};
+
+TEST(CorridaGrafico, LinhasMACDIguaisAsLinhasCalculadasAqui) {
+  const SerieBarras s = teste::SerieOnda(500, 0.4);
+  // The MACD from its formulas: exponential averages of the close seeded by
+  // the simple average at 4 x P3, the signal seeded at 3 x P3.
+  const auto media = [&](std::vector<double>& saida, const std::vector<double>& x, int p, int semente) {
+    const double a = 2.0 / (p + 1);
+    double v = 0;
+    for (int i = 1; i < static_cast<int>(x.size()); ++i) {
+      if (i == semente) {
+        double soma = 0;
+        for (int j = i - p + 1; j <= i; ++j) soma += x[static_cast<size_t>(std::max(j, 1))];
+        v = soma / p;
+      } else {
+        v = v + a * (x[static_cast<size_t>(i)] - v);
+      }
+      saida[static_cast<size_t>(i)] = v;
+    }
+  };
+  for (const std::array<int, 3>& p : {std::array<int, 3>{12, 26, 9}, {5, 35, 5}, {3, 10, 16}}) {
+    SCOPED_TRACE(std::to_string(p[0]) + "/" + std::to_string(p[1]) + "/" + std::to_string(p[2]));
+    std::vector<double> fech(static_cast<size_t>(s.n()) + 1);
+    for (int i = 1; i <= s.n(); ++i) fech[static_cast<size_t>(i)] = s.Fech(i);
+    std::vector<double> rapida(fech.size()), lenta(fech.size()), macd(fech.size()), sinal(fech.size());
+    media(rapida, fech, p[0], 4 * p[2]);
+    media(lenta, fech, p[1], 4 * p[2]);
+    for (size_t i = 1; i < fech.size(); ++i) macd[i] = i == 1 ? 0 : rapida[i] - lenta[i];
+    media(sinal, macd, p[2], 3 * p[2]);
+    std::vector<LeituraBarra> l;
+    LinhasMACD().Leituras(s, {static_cast<int16_t>(p[0]), static_cast<int16_t>(p[1]), static_cast<int16_t>(p[2]), 0},
+                          l);
+    ASSERT_EQ(l.size(), fech.size());
+    int compras = 0, vendas = 0;
+    for (int i = 6 * p[2]; i <= s.n(); ++i) {
+      const double d = macd[static_cast<size_t>(i)] - sinal[static_cast<size_t>(i)];
+      // Lines a hair apart may read either way.
+      if (std::fabs(d) < 1e-6) continue;
+      ASSERT_TRUE(l[static_cast<size_t>(i)].marca) << i;
+      EXPECT_EQ(l[static_cast<size_t>(i)].tipo, d > 0 ? TipoSinalBarra::Compra : TipoSinalBarra::Venda) << i;
+      (d > 0 ? compras : vendas)++;
+    }
+    EXPECT_GT(compras, 20);
+    EXPECT_GT(vendas, 20);
+  }
+}
+
+TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
+  for (const CasoEstrategia& c : kCasos) {
+    SCOPED_TRACE(c.nome);
+    GraficoComMACD g(c);
+    g.Pinta();
+    const JanelaPintura& j = g.t.j;
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    ASSERT_NE(passe, nullptr);
+
+    // The chart's report: the paint's signals, the capital typed.
+    PedidoRelatorio p;
+    p.capital = 10000;
+    p.txtAplica = "10000";
+    p.acumula = c.acumula;
+    const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
+    const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
+    const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
+    ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
+
+    // The run's job over what the runs read of the same chart.
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {c.estudo});
+    ASSERT_TRUE(le.estrategia) << le.erro;
+    const EstrategiaCorrida& e = *le.estrategia;
+    ASSERT_EQ(e.estudos.size(), 1u);
+    EXPECT_EQ(e.estudos[0].painel, 0);
+    // A pane with levels keeps them as its variables 2 (over-bought) and 3.
+    const std::array<double, 4> esperados =
+        c.sv || c.sc ? std::array<double, 4>{c.macd[0], static_cast<double>(c.sc), static_cast<double>(c.sv), 0} : c.macd;
+    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[0][a], esperados[a]);
+    SimboloCorrida s;
+    s.simbolo = j.grafico.tagTicker;
+    s.titulo = j.grafico.valores.titulo;
+    s.serie = j.grafico.serie;
+    s.sessao = SessaoDaJanela(j, SessaoAtual());
+    const SimboloPreparado preparado(s, e, {e.parametros});
+    const ResultadoBacktest job = AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
+
+    EXPECT_EQ(job.NumEntradas, relatorio.NumEntradas);
+    EXPECT_EQ(job.NumSaidas, relatorio.NumSaidas);
+    EXPECT_EQ(job.NumGanhos, relatorio.NumGanhos);
+    EXPECT_DOUBLE_EQ(job.Aplic, relatorio.Aplic);
+    EXPECT_DOUBLE_EQ(job.Custos, relatorio.Custos);
+    EXPECT_DOUBLE_EQ(job.MaiorGanho, relatorio.MaiorGanho);
+    EXPECT_DOUBLE_EQ(job.MaiorPerda, relatorio.MaiorPerda);
+    EXPECT_EQ(job.MaxGanhoX, relatorio.MaxGanhoX);
+    EXPECT_EQ(job.MaxPerdaX, relatorio.MaxPerdaX);
+    EXPECT_EQ(job.resultados, relatorio.resultados);
+  }
+}
+
+TEST(CorridaGrafico, EstudoSemFonteRecusaACorrida) {
+  GraficoComMACD g(kCasos[0]);
+  g.Pinta();
+  // The same chart with its first pane's study unknown to the runs.
+  g.t.j.controles.tagP2[0] = "OBV";
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(g.t.j.definicao, g.t.j, "10000", 1, 0, {"OBV"});
+  EXPECT_FALSE(le.estrategia);
+  EXPECT_EQ(le.erro, "O estudo OBV ainda não pode ser usado em procuras e calibrações.");
+}
+
+TEST(CorridaGrafico, PrefixoDaCorridaTemADataEOsSegundosEmDozeDigitos) {
+  EXPECT_EQ(PrefixoDaCorrida({2026, 12, 19, 10, 20, 45, 600}), "20261219000000037246");
+  EXPECT_EQ(PrefixoDaCorrida({2026, 1, 2, 0, 0, 0, 0}), "20260102000000000000");
+}
+
+}  // namespace
+}  // namespace qv::corrida_grafico_teste
