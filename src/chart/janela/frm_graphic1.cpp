@@ -743,7 +743,10 @@ void frmGraphic1::chkMegaHist_Click() {
 
 void frmGraphic1::CargaPedida(Periodo pedido, const std::string& simbolo, const std::function<void()>& carga) {
   const EstadoJanelaGrafico antes = estado_;
-  const auto trocas = servicos_.extensoes.Extensoes<TrocaDeSimbolo>();
+  // While the header is held (a strategy run walking its list, a robot's
+  // lock) the user cannot change the symbol: a change then is the holder's
+  // own, and what follows a user's change does not apply to it.
+  const auto trocas = cabecalhoTravado_ ? std::vector<TrocaDeSimbolo*>{} : servicos_.extensoes.Extensoes<TrocaDeSimbolo>();
   std::string outro = MaiusculasAscii(simbolo);
   std::erase(outro, ' ');
   if (!antes.tagTicker.empty() && outro != antes.tagTicker)

@@ -205,7 +205,12 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
   DepoisDaRegra();
 }
 
-frmEstrategia1::~frmEstrategia1() = default;
+frmEstrategia1::~frmEstrategia1() {
+  // A run still going ends here, while the buttons its end re-enables are
+  // still there (the children would go only after this window's members).
+  delete corrida_;
+  corrida_ = nullptr;
+}
 
 void frmEstrategia1::MontaPaginas() {
   auto* raiz = new QVBoxLayout(this);
