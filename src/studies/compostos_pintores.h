@@ -1,0 +1,13 @@
+#pragma once
+// The painters of the composite signal studies of an auxiliary pane, one
+// per caption (compostos_quadro.h holds the steps they share), and the
+// table that chooses one by the slot's exact caption.
+#include "chart/pintura/contexto_pintura.h"
+
+#include <string_view>
+
+namespace qv {
+
+void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k);
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#include "studies/compostos_pintores.h"
+#include "studies/compostos_quadro.h"
+
+#include <string_view>
+
+namespace qv {
+
+namespace {
+
+using PintorComposto = void (*)(ContextoPintura&, double, std::string_view, int);
+
+struct LinhaComposto {
+  std::string_view legenda;
+  PintorComposto pintor;
+};
+
+constexpr LinhaComposto kCompostos[] = {
+    {". Super Contagem", PintaSuperContagem},
+};
+
+}  // namespace
+
+bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  for (const LinhaComposto& l : kCompostos)
+    if (l.legenda == legenda) {
+      l.pintor(c, W, legenda, k);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace qv
