@@ -55,7 +55,8 @@ void QuadroComposto::Serie(std::span<const double> s, int i, Cor cor, EstiloLinh
   q_.Segmento(s, i, cor, estilo);
   P2().DefineEstiloTraco(EstiloLinha::Solido);
   if (i == Cf() && static_cast<size_t>(i) < s.size() && TemValor(s[static_cast<size_t>(i)])) {
-    P2().DefineCorCaneta(cor);
+    // In the theme's ink: a dark series colour stays readable on black.
+    P2().DefineCorCaneta(Tinta());
     EscreveValorEstudo(P2(), linha, s[static_cast<size_t>(i)], q_.TitX());
   }
 }

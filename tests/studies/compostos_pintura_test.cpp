@@ -1,0 +1,223 @@
+// The composite signal studies painted through the chart's paint road: one
+// registration per bar, the same signals with pane surfaces and without
+// (so a headless back-test equals the painted arrows), each pane's own scale
+// with its margin (the price pane's factor untouched), titles and legends,
+// and pictures of each pane, light and dark, compared pixel by pixel with
+// stored ones (tests/studies/golden; QUORVEX_REGENERA_GOLDEN=1 rewrites them).
+#include "chart/imagem_teste.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura_teste.h"
+#include "indicadores/compostos_kernels.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/canvas_qt.h"
+#include "platform/registro.h"
+#include "strategy/liga_strategy.h"
+#include "studies/compostos_quadro.h"
+#include "studies/estudos_do_painel.h"
+#include "studies/passo_compostos.h"
+#include "studies/texto_estudo_painel.h"
+#include "niveis_guardados.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr int kCompLarguraP = 480, kCompAlturaP = 320, kCompAlturaP2 = 140;
+
+struct CompJanela {
+  teste::NiveisGuardados niveis;
+  teste::JanelaTeste t;
+  EstadoSinaisGrafico sinais;
+  Registro estudos;
+  std::array<QImage, 3> imagem;
+  std::array<std::unique_ptr<CanvasQt>, 3> canvas;
+
+  explicit CompJanela(int barras = 160, int co = 60) {
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
+    t.j.sinaisGrafico = &sinais;
+    LigaStrategy(estudos);
+    LigaPassoCompostos(estudos);
+    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.grafico.serie = teste::SerieDiaria(barras);
+    t.Visao(co, barras);
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+  }
+  void Estudo(int k, const std::string& nome, std::array<double, 4> var) {
+    EstudoPainel e;
+    e.nome = nome;
+    e.var = var;
+    t.config[teste::JanelaTeste::Chave(kAplicacao, SecaoEstudoPainel(k), ChaveEstudoPainel(t.j.grafico.valores.janela))] =
+        EscreveEstudoPainel(e);
+    t.j.controles.p2Mostrado[static_cast<size_t>(k)] = true;
+  }
+  void PintaNaTela() {
+    for (size_t k = 0; k < 3; ++k) {
+      imagem[k] = QImage(kCompLarguraP, kCompAlturaP2, QImage::Format_RGB32);
+      imagem[k].fill(Qt::magenta);
+      canvas[k] = std::make_unique<CanvasQt>(&imagem[k]);
+      t.j.P2[k] = canvas[k].get();
+    }
+    QImage p(kCompLarguraP, kCompAlturaP, QImage::Format_RGB32);
+    CanvasQt P(&p);
+    ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
+    for (auto& c : canvas) c->Conclui();
+  }
+  void PintaSemTela() {
+    t.j.P2 = {};
+    ASSERT_TRUE(PinturaSemTela(t.j, kCompLarguraP, kCompAlturaP).pintou);
+  }
+  void Estrategia() {
+    t.j.Strat = true;
+    auto& m = sinais.registro.mascaras;
+    m.MascaraCompra = {1, 2, 2, 2};
+    m.MascaraVenda = {1, 2, 2, 2};
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+  }
+};
+
+struct CasoComposto {
+  const char* nome;
+  std::array<double, 4> var;
+  const char* titulo;
+  const char* imagem;
+};
+
+const CasoComposto kCasosCompostos[] = {
+    {". Super Contagem", {10, 0, 0, 0}, ". Super Contagem (10)", "composto_contagem"},
+};
+
+TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
+  for (const CasoComposto& caso : kCasosCompostos) {
+    SCOPED_TRACE(caso.nome);
+    CompJanela tela, semTela;
+    for (CompJanela* w : {&tela, &semTela}) {
+      w->Estudo(0, caso.nome, caso.var);
+      w->Estrategia();
+    }
+    tela.PintaNaTela();
+    semTela.PintaSemTela();
+    const int n = tela.t.j.grafico.serie.n();
+    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], n);
+    EXPECT_EQ(semTela.t.j.sinais.registrosPainel[0], n);
+    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    EXPECT_FALSE(tela.t.j.estrategia.ListaSinais.empty());
+    EXPECT_EQ(tela.t.j.controles.tituloP2[0], caso.titulo);
+    // A second paint registers the same again: nothing carries over.
+    const std::string lista = tela.t.j.estrategia.ListaSinais;
+    tela.PintaNaTela();
+    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, lista);
+  }
+}
+
+// The per-bar marks of the signal pass are the kernel's verdicts, bar for
+// bar, and the executed list holds an entry at every change into a side
+// before the newest bar.
+TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
+  CompJanela w;
+  w.Estudo(0, ". Super Contagem", {10, 0, 0, 0});
+  w.Estrategia();
+  w.PintaSemTela();
+  const SerieBarras& s = w.t.j.grafico.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> c(tam), m(tam), e(tam), me(tam);
+  ASSERT_TRUE(CalculaSuperContagem(s.Aberts(), s.Fechs(), 10, c, m, e, me));
+  const auto& marcas = w.t.j.sinais.marcas;
+  ASSERT_EQ(marcas.size(), tam);
+  int entradas = 0;
+  DecisaoOsc antes = DecisaoOsc::Zera;
+  for (size_t i = 1; i < tam; ++i) {
+    const DecisaoOsc d = SinalPorSinal(me[i]);
+    EXPECT_EQ(marcas[i], static_cast<int8_t>(d)) << i;
+    // The newest bar's signal goes to the execution, not to the list.
+    if (d != antes && d != DecisaoOsc::Zera && i + 1 < tam) ++entradas;
+    antes = d;
+  }
+  const std::string& lista = w.t.j.estrategia.ListaSinais;
+  int itens = 0;
+  for (size_t p = lista.find('_'); p != std::string::npos; p = lista.find('_', p + 1)) ++itens;
+  EXPECT_GT(entradas, 1);
+  EXPECT_EQ(itens, entradas);
+}
+
+TEST(CompostosPintura, EscalaPropriaComMargemEFatorDoPrecoIntacto) {
+  CompJanela w;
+  w.Estudo(1, ". Super Contagem", {10, 0, 0, 0});
+  w.PintaNaTela();
+  const VisaoGrafico& v = w.t.j.grafico.visao;
+  EXPECT_DOUBLE_EQ(v.Fator, FatorDaFaixa(v.Maximo, v.Minimo));
+  // The bounds from the visible values, from 0, widened as the frame says.
+  const SerieBarras& s = w.t.j.grafico.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> c(tam), m(tam), e(tam), me(tam);
+  ASSERT_TRUE(CalculaSuperContagem(s.Aberts(), s.Fechs(), 10, c, m, e, me));
+  double mx = 0, mn = 0;
+  for (int i = v.Co + 1; i <= v.Cf; ++i)
+    for (const auto* x : {&c, &m, &e, &me}) {
+      mx = std::max(mx, (*x)[static_cast<size_t>(i)]);
+      mn = std::min(mn, (*x)[static_cast<size_t>(i)]);
+    }
+  const double margem = (mx - mn) * 0.07 / 2;
+  const EscalaPainelOsc& esc = w.t.j.escalaP2[1];
+  EXPECT_NEAR(esc.MaxP2, std::round((mx + margem) * 100) / 100, 1e-9);
+  EXPECT_NEAR(esc.MinP2, std::round((mn - margem) * 100) / 100, 1e-9);
+  EXPECT_DOUBLE_EQ(esc.Fator, 100 / (esc.MaxP2 - esc.MinP2));
+}
+
+TEST(CompostosPintura, MargemDaFaixa) {
+  struct {
+    double max, min, esperadoMax, esperadoMin;
+  } casos[] = {
+      {10, -10, 10.7, -10.7},
+      {4, 0, 4.14, -0.14},
+      {5, 2, 5.11, -0.11},  // a bottom still above 0 keeps the zero line inside
+      {0, 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    const FaixaComposta f = MargemComposta(c.max, c.min);
+    EXPECT_DOUBLE_EQ(f.max, c.esperadoMax) << c.max << " " << c.min;
+    EXPECT_DOUBLE_EQ(f.min, c.esperadoMin) << c.max << " " << c.min;
+  }
+  EXPECT_DOUBLE_EQ(FatorDaFaixa(0, 0), 100);
+}
+
+TEST(CompostosPintura, LegendasDasSeriesNoTitulo) {
+  CompJanela w;
+  w.Estudo(0, ". Super Contagem", {10, 0, 0, 0});
+  CanvasGravador g;
+  w.t.j.P2[0] = &g;
+  CanvasNulo P(kCompLarguraP, kCompAlturaP);
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  int legendas = 0;
+  for (const std::string& ch : g.Chamadas())
+    for (const char* l : {"  L1= ", "  L2= ", "  L3= ", "  L4= "})
+      if (ch.find(l) != std::string::npos) ++legendas;
+  EXPECT_EQ(legendas, 4);
+}
+
+TEST(CompostosPintura, ImagensDosPaineis) {
+  for (const CasoComposto& caso : kCasosCompostos)
+    for (bool escuro : {false, true}) {
+      SCOPED_TRACE(caso.imagem);
+      CompJanela w;
+      w.t.j.menus.mnuFundoPreto = escuro;
+      w.Estudo(0, caso.nome, caso.var);
+      w.PintaNaTela();
+      teste::ComparaComGuardada(std::string(caso.imagem) + (escuro ? "_escuro" : ""), w.imagem[0]);
+    }
+}
+
+}  // namespace
+}  // namespace qv
