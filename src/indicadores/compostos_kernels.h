@@ -43,4 +43,31 @@ bool CalculaSuperContagem(std::span<const double> abert, std::span<const double>
 // First bar whose verdict can differ from flat (0: none).
 inline int InicioSuperContagem(double periodo) { return PeriodoComposto(periodo); }
 
+// --- Super Acumulação Estatística ------------------------------------------
+// Population deviation of `n` values from their sum and sum of squares,
+// sqrt((n q - s^2) / n^2); 0 when n is 0 or the value under the root is
+// negative.
+double DesvioPadraoSomas(int n, double soma, double somaQuadrados);
+// A value rounded to 6 decimals, halves to the even neighbour.
+double SeisCasas(double v);
+
+// Periods N1 (z-score and its mean), N2 (volatility), N3 (volatility's
+// mean); each window summed afresh, in bar order, as the study's own sums
+// (the deviation's cancellation makes its rounding depend on that order).
+// z: from bar N1, (close - mean of N1 closes) / their deviation rounded to
+// 6 decimals (0 where that is 0); acumulacao: from bar 2 N1, the sum of the
+// last N1 z divided by N1; volatilidade: from bar N2, the deviation of N2
+// closes rounded to 6 decimals; mediaVol: from bar N2 + N3, the sum of the
+// last N3 volatilities divided by N3. From the bar after both 2 N1 - 1 and
+// N2 + N3: regime +1 (calm volatility, close above the mean), -1 (agitated,
+// close below) or the previous; estado +1 / -1 when the accumulation's sign
+// is confirmed by a close and a low at or beyond the previous bar's and the
+// regime agrees, else the previous (0 while the regime is 0). Earlier bars
+// hold 0. The verdict is the sign of estado.
+bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, double n1, double n2, double n3,
+                    std::span<double> z, std::span<double> acumulacao, std::span<double> volatilidade,
+                    std::span<double> mediaVol, std::span<double> regime, std::span<double> estado);
+// First bar whose verdict can differ from flat (0: none).
+int InicioSuperAE(double n1, double n2, double n3);
+
 }  // namespace qv

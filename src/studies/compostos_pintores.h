@@ -9,5 +9,6 @@
 namespace qv {
 
 void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

@@ -16,6 +16,7 @@ struct LinhaComposto {
 
 constexpr LinhaComposto kCompostos[] = {
     {". Super Contagem", PintaSuperContagem},
+    {". Super Acumulação Estatística", PintaSuperAE},
 };
 
 }  // namespace

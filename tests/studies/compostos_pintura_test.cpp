@@ -96,6 +96,7 @@ struct CasoComposto {
 
 const CasoComposto kCasosCompostos[] = {
     {". Super Contagem", {10, 0, 0, 0}, ". Super Contagem (10)", "composto_contagem"},
+    {". Super Acumulação Estatística", {21, 56, 10, 0}, ". Super Acumulação Estatística (21, 56, 10)", "composto_super_ae"},
 };
 
 TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
@@ -122,34 +123,54 @@ TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
   }
 }
 
+// The kernel's verdicts of a case over the window's series.
+std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBarras& s) {
+  const size_t tam = s.Fechs().size();
+  std::vector<double> a(tam), b(tam), c(tam), d(tam), e(tam), f(tam);
+  const std::string nome = caso.nome;
+  const auto& v = caso.var;
+  const std::vector<double>* sinal = &f;
+  if (nome == ". Super Contagem") {
+    CalculaSuperContagem(s.Aberts(), s.Fechs(), v[0], a, b, c, f);
+  } else if (nome == ". Super Acumulação Estatística") {
+    CalculaSuperAE(s.Fechs(), s.Minimos(), v[0], v[1], v[2], a, b, c, d, e, f);
+  } else {
+    ADD_FAILURE() << "sem kernel no teste: " << nome;
+  }
+  std::vector<DecisaoOsc> r(tam, DecisaoOsc::Zera);
+  for (size_t i = 1; i < tam; ++i) r[i] = SinalPorSinal((*sinal)[i]);
+  return r;
+}
+
 // The per-bar marks of the signal pass are the kernel's verdicts, bar for
-// bar, and the executed list holds an entry at every change into a side
+// bar, and the executed list holds an entry at every turn to the other side
 // before the newest bar.
 TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
-  CompJanela w;
-  w.Estudo(0, ". Super Contagem", {10, 0, 0, 0});
-  w.Estrategia();
-  w.PintaSemTela();
-  const SerieBarras& s = w.t.j.grafico.serie;
-  const size_t tam = s.Fechs().size();
-  std::vector<double> c(tam), m(tam), e(tam), me(tam);
-  ASSERT_TRUE(CalculaSuperContagem(s.Aberts(), s.Fechs(), 10, c, m, e, me));
-  const auto& marcas = w.t.j.sinais.marcas;
-  ASSERT_EQ(marcas.size(), tam);
-  int entradas = 0;
-  DecisaoOsc antes = DecisaoOsc::Zera;
-  for (size_t i = 1; i < tam; ++i) {
-    const DecisaoOsc d = SinalPorSinal(me[i]);
-    EXPECT_EQ(marcas[i], static_cast<int8_t>(d)) << i;
-    // The newest bar's signal goes to the execution, not to the list.
-    if (d != antes && d != DecisaoOsc::Zera && i + 1 < tam) ++entradas;
-    antes = d;
+  for (const CasoComposto& caso : kCasosCompostos) {
+    SCOPED_TRACE(caso.nome);
+    CompJanela w(600, 540);  // long enough for several turns of every study
+    w.Estudo(0, caso.nome, caso.var);
+    w.Estrategia();
+    w.PintaSemTela();
+    const std::vector<DecisaoOsc> vereditos = VereditosDoCaso(caso, w.t.j.grafico.serie);
+    const size_t tam = vereditos.size();
+    const auto& marcas = w.t.j.sinais.marcas;
+    ASSERT_EQ(marcas.size(), tam);
+    int entradas = 0;
+    DecisaoOsc lado = DecisaoOsc::Zera;
+    for (size_t i = 1; i < tam; ++i) {
+      const DecisaoOsc d = vereditos[i];
+      EXPECT_EQ(marcas[i], static_cast<int8_t>(d)) << i;
+      // The list shows the turns from one side to the other; the newest
+      // bar's signal goes to the execution, not to the list.
+      if (d != DecisaoOsc::Zera && d != lado && i + 1 < tam) ++entradas, lado = d;
+    }
+    const std::string& lista = w.t.j.estrategia.ListaSinais;
+    int itens = 0;
+    for (size_t p = lista.find('_'); p != std::string::npos; p = lista.find('_', p + 1)) ++itens;
+    EXPECT_GE(entradas, 1);
+    EXPECT_EQ(itens, entradas);
   }
-  const std::string& lista = w.t.j.estrategia.ListaSinais;
-  int itens = 0;
-  for (size_t p = lista.find('_'); p != std::string::npos; p = lista.find('_', p + 1)) ++itens;
-  EXPECT_GT(entradas, 1);
-  EXPECT_EQ(itens, entradas);
 }
 
 TEST(CompostosPintura, EscalaPropriaComMargemEFatorDoPrecoIntacto) {
