@@ -3,12 +3,16 @@ chosen in the super-signals menu (Estudos > Super Sinais) on the demo chart
 asks its period, goes to an auxiliary pane, draws its averaged state in
 green in that pane, and its verdicts reach the signal pass: the pane shows
 the buy and sell bands behind its bars and the master robot's record of the
-pane names the study."""
+pane names the study. The Super Acumulação Estatística, chosen next, asks
+its three periods and goes to a new auxiliary pane beside it, where its
+z-score line shows."""
 import datetime
 
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, responde
 
 CONTAGEM = ". Super Contagem"
+SUPER_AE = ". Super Acumulação Estatística"
+VERDE_Z = "#00C000"  # the z-score's line
 VERDE_LINHA = "#00FF00"  # the averaged state's line
 VERDE, VERMELHO = "#006600", "#660000"  # the signal bands (dark scheme)
 
@@ -16,6 +20,19 @@ VERDE, VERMELHO = "#006600", "#660000"  # the signal bands (dark scheme)
 def cores(s, painel, nome):
     png = s.captura(nome)
     return tuple(s.pixels_da_cor(png, painel, cor, 0.1, 0.95) for cor in (VERDE_LINHA, VERDE, VERMELHO))
+
+
+def escolhe_painel(s, legenda, prefixo):
+    """Takes a new pane when the program asks for one; the pane the study
+    text was stored in."""
+    def gravado():
+        if s.procura(texto="^Novo Gráfico Auxiliar$", titulo=f"^{legenda}$"):
+            s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{legenda}$")
+        for k in range(3):
+            if (s.config(f"P2({k})", "1-1") or "").startswith(legenda + "{[" + prefixo):
+                return str(k)
+        return None
+    return int(espera(gravado, 15, f"{legenda} gravada num painel"))
 
 
 def cenario(s):
@@ -26,16 +43,9 @@ def cenario(s):
         escolhe_menu(s, janela, 4, "mnuEstudos12", "mnuSS17")
         responde(s, f"Variável 1 - {CONTAGEM}", "8")
 
-        def painel_gravado():
-            # A chart with no pane open puts it in the first; otherwise the
-            # user is asked for the pane.
-            if s.procura(texto="^Novo Gráfico Auxiliar$", titulo=f"^{CONTAGEM}$"):
-                s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{CONTAGEM}$")
-            for k in range(3):
-                if (s.config(f"P2({k})", "1-1") or "").startswith(CONTAGEM + "{[8_0_0_0_"):
-                    return str(k)
-            return None
-        k = int(espera(painel_gravado, 15, "a Super Contagem gravada num painel"))
+        # A chart with no pane open puts it in the first; otherwise the
+        # user is asked for the pane.
+        k = escolhe_painel(s, CONTAGEM, "8_0_0_0_")
         s.espera_controle(nome=f"lblTituloP2_{k}", texto=r"^\. Super Contagem \(8\)$")
     with s.passo("o painel mostra a média do estado e as faixas dos sinais"):
         painel = s.espera_controle(nome=f"P2_{k}")
@@ -53,3 +63,20 @@ def cenario(s):
         partes = registro.split(";")
         assert partes[0] in ("C", "V", "Z") and partes[1].startswith(CONTAGEM + "{"), registro
         s.captura_janela(janela, "super_contagem")
+    with s.passo("a Super Acumulação Estatística com seus três períodos noutro gráfico auxiliar"):
+        escolhe_menu(s, janela, 4, "mnuEstudos12", "mnuSS12")
+        # With a pane open the program asks for the pane first.
+        s.espera_janela(f"^{SUPER_AE}$", 15)
+        s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{SUPER_AE}$")
+        for i, valor in enumerate(("21", "56", "10"), start=1):
+            responde(s, f"Variável {i} - {SUPER_AE}", valor)
+        k2 = escolhe_painel(s, SUPER_AE, "21_56_10_0_")
+        assert k2 != k, (k, k2)
+        s.espera_controle(nome=f"lblTituloP2_{k2}", texto=r"^\. Super Acumulação Estatística \(21, 56, 10\)$")
+        painel2 = s.espera_controle(nome=f"P2_{k2}")
+
+        def z_desenhado():
+            png = s.captura("super_ae")
+            return s.pixels_da_cor(png, painel2, VERDE_Z, 0.1, 0.95) > 50
+        espera(z_desenhado, 30, "a linha do z-score", intervalo=0.5)
+        s.captura_janela(janela, "super_ae")
