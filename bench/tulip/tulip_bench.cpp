@@ -24,6 +24,7 @@
 // compare the cost of one pass over the same bars.
 #include "chart/pintura/media_volume.h"
 #include "indicadores/bollinger.h"
+#include "indicadores/compostos_kernels.h"
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_medias.h"
 #include "indicadores/estudo_sar.h"
@@ -252,6 +253,48 @@ constexpr auto kVol = &Trecho::vol;
       Tulip(ti_macd, {kFech}, {12, 26, 9}, 3));
   Par("OscDidi3_8_20", Nosso(3, [](const Trecho& t, L& o) { CalculaOscDidi(t.fech, 3, 8, 20, o[0], o[1], o[2]); }),
       {});
+  // The composite studies against the Tulip kernels of their parts, summed
+  // as the floor: the Super Contagem's two averages of N bars; the Super
+  // Acumulação Estatística's deviation and average over N1, average of the
+  // z-score, deviation over N2 and average over N3.
+  Par("SuperContagem10",
+      Nosso(4, [](const Trecho& t, L& o) { CalculaSuperContagem(t.abert, t.fech, 10, o[0], o[1], o[2], o[3]); }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(2, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double opcoes[] = {10};
+          for (auto& l : *linhas) {
+            double* s[] = {l.data()};
+            ti_sma(t.n, e, opcoes, s);
+          }
+          benchmark::DoNotOptimize(linhas->front().data());
+        };
+      });
+  Par("SuperAE21_56_10",
+      Nosso(6,
+            [](const Trecho& t, L& o) {
+              CalculaSuperAE(t.fech, t.min, 21, 56, 10, o[0], o[1], o[2], o[3], o[4], o[5]);
+            }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(5, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double p1[] = {21}, p2[] = {56}, p3[] = {10};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          double* s3[] = {(*linhas)[3].data()};
+          double* s4[] = {(*linhas)[4].data()};
+          ti_stddev(t.n, e, p1, s0);
+          ti_sma(t.n, e, p1, s1);
+          const double* z[] = {(*linhas)[1].data()};
+          ti_sma(t.n, z, p1, s2);
+          ti_stddev(t.n, e, p2, s3);
+          ti_sma(t.n, e, p3, s4);
+          benchmark::DoNotOptimize(s4[0]);
+        };
+      });
   return true;
 }();
 
