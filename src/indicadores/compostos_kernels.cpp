@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 namespace qv {
 
@@ -74,6 +75,61 @@ double DesvioPadraoSomas(int n, double soma, double somaQuadrados) {
 
 double SeisCasas(double v) { return std::isfinite(v) ? std::nearbyint(v * 1e6) / 1e6 : v; }
 
+namespace {
+
+// Sum and sum of squares of the closes of bars b - periodo + 1 .. b, in bar
+// order.
+void SomasFech(std::span<const double> fech, int b, int periodo, double& s, double& q) {
+  s = 0;
+  q = 0;
+  for (int k = b - periodo + 1; k <= b; ++k) {
+    s += fech[k];
+    q += fech[k] * fech[k];
+  }
+}
+
+// The z-score of bar b >= N over the last N closes; its mean in `media`.
+double ZDaBarra(std::span<const double> fech, int b, int N, double divisor, double& media) {
+  double s, q;
+  SomasFech(fech, b, N, s, q);
+  const double desvio = SeisCasas(DesvioPadraoSomas(N, s, q));
+  media = s / divisor;
+  return desvio != 0 ? (fech[b] - media) / desvio : 0;
+}
+
+double MediaJanela(std::span<const double> v, int b, int N, double divisor) {
+  double s = 0;
+  for (int k = b - N + 1; k <= b; ++k) s += v[k];
+  return s / divisor;
+}
+
+// The chain's z, accumulation and plain regime at bar b (outputs zeroed
+// before bar b by the caller's pass).
+void CadeiaNaBarra(std::span<const double> fech, std::span<const double> min, int b, int N, double divisor,
+                   std::span<double> z, std::span<double> a, std::span<double> r) {
+  z[b] = a[b] = r[b] = 0;
+  if (b < N || b < 1) return;
+  double media;
+  z[b] = ZDaBarra(fech, b, N, divisor, media);
+  if (b < 2 * N) return;
+  a[b] = MediaJanela(z, b, N, divisor);
+  const double ant = r[b - 1];
+  if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
+  else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
+  else r[b] = ant;
+}
+
+bool Cabem(size_t tam, std::initializer_list<std::span<const double>> entradas,
+           std::initializer_list<std::span<double>> saidas) {
+  for (auto e : entradas)
+    if (e.size() < tam) return false;
+  for (auto s : saidas)
+    if (s.size() < tam) return false;
+  return true;
+}
+
+}  // namespace
+
 int InicioSuperAE(double n1, double n2, double n3) {
   const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2), N3 = PeriodoComposto(n3);
   if (N1 == 0 || N2 == 0 || N3 == 0) return 0;
@@ -94,41 +150,18 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
   }
   const int n = static_cast<int>(tam) - 1;
   const int inicio = InicioSuperAE(n1, n2, n3);
-  // Windows summed in bar order, one value after the other.
-  auto somas = [&](int b, int periodo, double& s, double& q) {
-    s = 0;
-    q = 0;
-    for (int k = b - periodo + 1; k <= b; ++k) {
-      s += fech[k];
-      q += fech[k] * fech[k];
-    }
-  };
   for (int b = 0; b <= n; ++b) {
     z[b] = acumulacao[b] = volatilidade[b] = mediaVol[b] = regime[b] = estado[b] = 0;
     if (b < 1) continue;
     double media = 0;
-    if (b >= N1) {
-      double s, q;
-      somas(b, N1, s, q);
-      const double desvio = SeisCasas(DesvioPadraoSomas(N1, s, q));
-      media = s / n1;
-      if (desvio != 0) z[b] = (fech[b] - media) / desvio;
-    }
+    if (b >= N1) z[b] = ZDaBarra(fech, b, N1, n1, media);
     if (b >= N2) {
       double s, q;
-      somas(b, N2, s, q);
+      SomasFech(fech, b, N2, s, q);
       volatilidade[b] = SeisCasas(DesvioPadraoSomas(N2, s, q));
     }
-    if (b >= N2 + N3) {
-      double s = 0;
-      for (int k = b - N3 + 1; k <= b; ++k) s += volatilidade[k];
-      mediaVol[b] = s / n3;
-    }
-    if (b >= 2 * N1) {
-      double s = 0;
-      for (int k = b - N1 + 1; k <= b; ++k) s += z[k];
-      acumulacao[b] = s / n1;
-    }
+    if (b >= N2 + N3) mediaVol[b] = MediaJanela(volatilidade, b, N3, n3);
+    if (b >= 2 * N1) acumulacao[b] = MediaJanela(z, b, N1, n1);
     if (b < inicio) continue;
     const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
     double V = regime[b - 1];
@@ -141,6 +174,86 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
     else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
     else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
     estado[b] = S;
+  }
+  return true;
+}
+
+bool CalculaAcumulacaoEstatistica(std::span<const double> fech, std::span<const double> min, double periodo,
+                                  std::span<double> z, std::span<double> acumulacao, std::span<double> regime) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {min}, {z, acumulacao, regime})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime}) SemValor(s, tam);
+    return false;
+  }
+  for (int b = 0; b < static_cast<int>(tam); ++b) CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
+  return true;
+}
+
+bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                            std::span<const double> fech, double periodo, bool vendido, std::span<double> z,
+                            std::span<double> acumulacao, std::span<double> regime, std::span<double> posicao) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert, max, min}, {z, acumulacao, regime, posicao})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime, posicao}) SemValor(s, tam);
+    return false;
+  }
+  for (int b = 0; b < static_cast<int>(tam); ++b) {
+    CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
+    posicao[b] = 0;
+    if (b < 2 * N || b < 2) continue;
+    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1], Pant = posicao[b - 1];
+    // The swing two bars back needs five bars before this one.
+    const bool cinco = b - 5 >= 1;
+    double P;
+    if (!vendido) {
+      const bool branca = fech[b] > abert[b];
+      const bool topo = cinco && max[b] < max[b - 2] && max[b - 1] < max[b - 2] && max[b - 2] > max[b - 3] &&
+                        max[b - 3] > max[b - 4] && max[b - 4] > max[b - 5];
+      if (A > 0 && Z > 0 && R == 1 && Rant == -1) P = 1;
+      else if (Pant == 2) P = branca ? 2 : 0;
+      else if (topo || R == -1) P = branca && Pant == 1 ? 2 : 0;
+      else P = Pant;
+    } else {
+      const bool preta = fech[b] < abert[b];
+      const bool fundo = cinco && min[b] > min[b - 2] && min[b - 1] > min[b - 2] && min[b - 2] < min[b - 3] &&
+                         min[b - 3] < min[b - 4] && min[b - 4] < min[b - 5];
+      if (A < 0 && Z < 0 && R == -1 && Rant == 1) P = -1;
+      else if (Pant == -2) P = preta ? -2 : 0;
+      else if (fundo || R == 1) P = preta && Pant == -1 ? -2 : 0;
+      else P = Pant;
+    }
+    posicao[b] = P;
+  }
+  return true;
+}
+
+bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> min, double n, double m,
+                         std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
+                         std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
+                         std::span<double> posicao, std::span<double> diferenca) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {min}, {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca})) return false;
+  const int N = PeriodoComposto(n), M = PeriodoComposto(m);
+  if (N == 0 || M == 0) {
+    for (auto s : {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca}) SemValor(s, tam);
+    return false;
+  }
+  // Both chains read only bars up to b, so one pass gives what the chain of
+  // N run whole before the chain of M gives.
+  for (int b = 0; b < static_cast<int>(tam); ++b) {
+    CadeiaNaBarra(fech, min, b, N, n, z, acumulacao, regime);
+    CadeiaNaBarra(fech, min, b, M, m, z2, acumulacao2, regime2);
+    diferenca[b] = z[b] - z2[b];
+    posicao[b] = 0;
+    if (b < 2 * M || b < 1) continue;
+    const double ant = posicao[b - 1];
+    if (regime[b] > 0) posicao[b] = 1;
+    else if (ant == 1 && regime2[b] == -1) posicao[b] = -1;
+    else posicao[b] = ant;
   }
   return true;
 }

@@ -70,4 +70,35 @@ bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, d
 // First bar whose verdict can differ from flat (0: none).
 int InicioSuperAE(double n1, double n2, double n3);
 
+// --- Acumulação Estatística, Super Swing-Trade, Super Vira-Mão --------------
+// The accumulation chain of period N: z as the Super AE's z-score, from bar
+// N; acumulacao, the mean of the last N z, from bar 2 N; regime from bar 2 N:
+// +1 on a positive accumulation confirmed by a close and a low at or above
+// the previous bar's, -1 on a negative one confirmed by a close and a low at
+// or below them, else the previous regime (0 before the first decision).
+// The verdict of the plain study is the regime's sign.
+bool CalculaAcumulacaoEstatistica(std::span<const double> fech, std::span<const double> min, double periodo,
+                                  std::span<double> z, std::span<double> acumulacao, std::span<double> regime);
+
+// The Swing-Trade's position over the chain (one side only: `vendido` for
+// the short side): +1 (-1) entered when the regime flips to the side with
+// the accumulation and the z-score on it; at a swing top (bottom) two bars
+// back, or the regime turning against it, +2 (-2) while the bar keeps the
+// trade's colour, else 0; +2 (-2) holds while the bars keep that colour.
+// A swing test that would reach before bar 1 is false. The verdict is the
+// position's sign.
+bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                            std::span<const double> fech, double periodo, bool vendido, std::span<double> z,
+                            std::span<double> acumulacao, std::span<double> regime, std::span<double> posicao);
+
+// The Vira-Mão: the chain of period N (buy) into z, acumulacao, regime and
+// the chain of period M (sell) into z2, acumulacao2, regime2; from bar 2 M,
+// posicao +1 while the buy regime is positive, -1 from a bar whose sell
+// regime is -1 after the long, else the previous. diferenca = z - z2, the
+// line drawn. The verdict is the position's sign.
+bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> min, double n, double m,
+                         std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
+                         std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
+                         std::span<double> posicao, std::span<double> diferenca);
+
 }  // namespace qv

@@ -10,5 +10,8 @@ namespace qv {
 
 void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaAcumulacaoEstatistica(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperSwingTrade(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperViraMao(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

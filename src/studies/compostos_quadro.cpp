@@ -52,12 +52,18 @@ void QuadroComposto::Zero(int i) {
 }
 
 void QuadroComposto::Serie(std::span<const double> s, int i, Cor cor, EstiloLinha estilo, int linha) {
+  const double v = static_cast<size_t>(i) < s.size() ? s[static_cast<size_t>(i)] : kSemValor;
+  Serie(s, i, cor, estilo, linha, v);
+}
+
+void QuadroComposto::Serie(std::span<const double> s, int i, Cor cor, EstiloLinha estilo, int linha,
+                           double legenda) {
   q_.Segmento(s, i, cor, estilo);
   P2().DefineEstiloTraco(EstiloLinha::Solido);
-  if (i == Cf() && static_cast<size_t>(i) < s.size() && TemValor(s[static_cast<size_t>(i)])) {
+  if (i == Cf() && TemValor(legenda)) {
     // In the theme's ink: a dark series colour stays readable on black.
     P2().DefineCorCaneta(Tinta());
-    EscreveValorEstudo(P2(), linha, s[static_cast<size_t>(i)], q_.TitX());
+    EscreveValorEstudo(P2(), linha, legenda, q_.TitX());
   }
 }
 

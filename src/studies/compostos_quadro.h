@@ -57,8 +57,12 @@ class QuadroComposto {
   // The zero line's segment at visible bar i.
   void Zero(int i);
   // The segment of a series at visible bar i, and at the last visible bar
-  // its legend as line `linha`; a dotted series puts the solid style back.
+  // its legend as line `linha` (with the series' value, or `legenda` when
+  // the study shows another value); a dotted series puts the solid style
+  // back.
   void Serie(std::span<const double> s, int i, Cor cor, EstiloLinha estilo, int linha);
+  void Serie(std::span<const double> s, int i, Cor cor, EstiloLinha estilo, int linha, double legenda);
+  bool Escuro() const { return Tinta() != 0; }
   void Tiques() { q_.EscalaDireita(2); }
 
  private:

@@ -17,6 +17,9 @@ struct LinhaComposto {
 constexpr LinhaComposto kCompostos[] = {
     {". Super Contagem", PintaSuperContagem},
     {". Super Acumulação Estatística", PintaSuperAE},
+    {". Acumulação Estatística", PintaAcumulacaoEstatistica},
+    {". Super Swing-Trade", PintaSuperSwingTrade},
+    {". Super Vira-Mão", PintaSuperViraMao},
 };
 
 }  // namespace

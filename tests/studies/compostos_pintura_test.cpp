@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,27 @@ namespace qv {
 namespace {
 
 constexpr int kCompLarguraP = 480, kCompAlturaP = 320, kCompAlturaP2 = 140;
+
+// Daily bars of a fixed random walk (the same at every run): turns of
+// every size, so that each study enters and leaves its sides.
+SerieBarras SerieCompostos(int n) {
+  SerieBarras s = teste::SerieDiaria(n);
+  SerieBarras r;
+  std::mt19937 g(21);
+  std::uniform_int_distribution<int> passo(-6, 6), sombra(0, 4);
+  double p = 40;
+  for (int k = 1; k <= n; ++k) {
+    Barra b = teste::BarraFixa(k, s.DataDe(k));
+    b.abert = p + passo(g) * 0.05;
+    p = std::max(5.0, p + passo(g) * 0.1);
+    b.fech = std::round(p * 100) / 100;
+    b.abert = std::round(b.abert * 100) / 100;
+    b.max = std::max(b.abert, b.fech) + sombra(g) * 0.05;
+    b.min = std::min(b.abert, b.fech) - sombra(g) * 0.05;
+    r.Acrescenta(b);
+  }
+  return r;
+}
 
 struct CompJanela {
   teste::NiveisGuardados niveis;
@@ -50,7 +72,7 @@ struct CompJanela {
     LigaStrategy(estudos);
     LigaPassoCompostos(estudos);
     t.j.passos = estudos.Extensoes<PassoPintura>();
-    t.j.grafico.serie = teste::SerieDiaria(barras);
+    t.j.grafico.serie = SerieCompostos(barras);
     t.Visao(co, barras);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
   }
@@ -97,6 +119,9 @@ struct CasoComposto {
 const CasoComposto kCasosCompostos[] = {
     {". Super Contagem", {10, 0, 0, 0}, ". Super Contagem (10)", "composto_contagem"},
     {". Super Acumulação Estatística", {21, 56, 10, 0}, ". Super Acumulação Estatística (21, 56, 10)", "composto_super_ae"},
+    {". Acumulação Estatística", {21, 0, 0, 0}, ". Acumulação Estatística (21)", "composto_acumulacao"},
+    {". Super Swing-Trade", {17, 0, 0, 0}, ". Super Swing-Trade (17)", "composto_swing_trade"},
+    {". Super Vira-Mão", {18, 30, 0, 0}, ". Super Vira-Mão (18, 30)", "composto_vira_mao"},
 };
 
 TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
@@ -134,6 +159,13 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
     CalculaSuperContagem(s.Aberts(), s.Fechs(), v[0], a, b, c, f);
   } else if (nome == ". Super Acumulação Estatística") {
     CalculaSuperAE(s.Fechs(), s.Minimos(), v[0], v[1], v[2], a, b, c, d, e, f);
+  } else if (nome == ". Acumulação Estatística") {
+    CalculaAcumulacaoEstatistica(s.Fechs(), s.Minimos(), v[0], a, b, f);
+  } else if (nome == ". Super Swing-Trade") {
+    CalculaSuperSwingTrade(s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs(), v[0], false, a, b, c, f);
+  } else if (nome == ". Super Vira-Mão") {
+    std::vector<double> g(tam), h(tam);
+    CalculaSuperViraMao(s.Fechs(), s.Minimos(), v[0], v[1], a, b, c, d, e, g, f, h);
   } else {
     ADD_FAILURE() << "sem kernel no teste: " << nome;
   }
