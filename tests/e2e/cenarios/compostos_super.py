@@ -5,7 +5,8 @@ green in that pane, and its verdicts reach the signal pass: the pane shows
 the buy and sell bands behind its bars and the master robot's record of the
 pane names the study. The Super Acumulação Estatística, chosen next, asks
 its three periods and goes to a new auxiliary pane beside it, where its
-z-score line shows."""
+z-score line shows; the Super Vira-Mão, with its two periods, goes to the
+third pane and draws the difference of its z-scores in cyan."""
 import datetime
 
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, responde
@@ -13,6 +14,8 @@ from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, respon
 CONTAGEM = ". Super Contagem"
 SUPER_AE = ". Super Acumulação Estatística"
 VERDE_Z = "#00C000"  # the z-score's line
+VIRA_MAO = ". Super Vira-Mão"
+CIANO = "#00FFFF"  # the Vira-Mão's line on the dark scheme
 VERDE_LINHA = "#00FF00"  # the averaged state's line
 VERDE, VERMELHO = "#006600", "#660000"  # the signal bands (dark scheme)
 
@@ -80,3 +83,19 @@ def cenario(s):
             return s.pixels_da_cor(png, painel2, VERDE_Z, 0.1, 0.95) > 50
         espera(z_desenhado, 30, "a linha do z-score", intervalo=0.5)
         s.captura_janela(janela, "super_ae")
+    with s.passo("o Super Vira-Mão com seus dois períodos no terceiro gráfico auxiliar"):
+        escolhe_menu(s, janela, 4, "mnuEstudos12", "mnuSS3")
+        s.espera_janela(f"^{VIRA_MAO}$", 15)
+        s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{VIRA_MAO}$")
+        for i, valor in enumerate(("18", "30"), start=1):
+            responde(s, f"Variável {i} - {VIRA_MAO}", valor)
+        k3 = escolhe_painel(s, VIRA_MAO, "18_30_0_0_")
+        assert k3 not in (k, k2), (k, k2, k3)
+        s.espera_controle(nome=f"lblTituloP2_{k3}", texto=r"^\. Super Vira-Mão \(18, 30\)$")
+        painel3 = s.espera_controle(nome=f"P2_{k3}")
+
+        def diferenca_desenhada():
+            png = s.captura("vira_mao")
+            return s.pixels_da_cor(png, painel3, CIANO, 0.1, 0.95) > 50
+        espera(diferenca_desenhada, 30, "a linha ciano da diferença dos z-scores", intervalo=0.5)
+        s.captura_janela(janela, "vira_mao")
