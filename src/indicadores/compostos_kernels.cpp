@@ -258,4 +258,162 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
   return true;
 }
 
+namespace {
+
+// Sum of v over bars b - periodo + 1 .. b, bars before 1 left out.
+double SomaAte(std::span<const double> v, int b, int periodo) {
+  double s = 0;
+  for (int k = std::max(1, b - periodo + 1); k <= b; ++k) s += v[k];
+  return s;
+}
+
+void Zera(std::initializer_list<std::span<double>> saidas, size_t tam) {
+  for (auto s : saidas) std::fill_n(s.begin(), tam, 0.0);
+}
+
+}  // namespace
+
+bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                            std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert}, {m1, m2, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({m1, m2, estado}, tam);
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) m1[i] = SomaAte(fech, i, N1) / p1;
+    if (i >= N2) m2[i] = SomaAte(fech, i, N2) / p2;
+    if (i < N1 || i < N2) continue;
+    const double F = fech[i];
+    estado[i] = RegraTendenciaMMS(estado[i - 1], 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
+  }
+  return true;
+}
+
+int DiaDaSemanaMMS(int32_t amd) {
+  // Days from 1970-01-01 (a Thursday) by the civil calendar.
+  int a = amd / 10000;
+  const int m = amd / 100 % 100, d = amd % 100;
+  a -= m <= 2;
+  const int era = (a >= 0 ? a : a - 399) / 400;
+  const int ano = a - era * 400;
+  const int diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int diaEra = ano * 365 + ano / 4 - ano / 100 + diaAno;
+  const long long dias = static_cast<long long>(era) * 146097 + diaEra - 719468;
+  // Thursday is 5 in this numbering (Saturday 0).
+  return static_cast<int>(((dias + 5) % 7 + 7) % 7);
+}
+
+bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double> abert,
+                           std::span<const double> fech, double p1, double p2, std::span<double> fechSemana,
+                           std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (dias.size() < tam || !Cabem(tam, {abert}, {fechSemana, m1, m2, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({fechSemana, m1, m2, estado}, tam);
+  int semanas = 0, primeira = 1;
+  bool aberta = false;  // a week has bars and is not closed yet
+  // Closes the running week with the close of bar `ultima`; the state is
+  // judged on bar i.
+  auto fecha = [&](int i, int ultima) {
+    const int w = ++semanas;
+    fechSemana[w] = fech[ultima];
+    if (w >= N1 && w >= N2) {
+      m1[i] = SomaAte(fechSemana, w, N1) / p1;
+      m2[i] = SomaAte(fechSemana, w, N2) / p2;
+      const double FS = fechSemana[w], AS = abert[primeira];
+      estado[i] = RegraTendenciaMMS(estado[i], 1, FS > m1[i] && FS > m2[i], FS < m2[i] && FS < AS);
+    }
+    aberta = false;
+  };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    const int dia = DiaDaSemanaMMS(dias[i]);
+    if (i > 1) {
+      m1[i] = m1[i - 1];
+      m2[i] = m2[i - 1];
+      estado[i] = estado[i - 1];
+    }
+    // After a closed week the next bar always begins another one.
+    const bool novaSemana = i == 1 || !aberta || dia < DiaDaSemanaMMS(dias[i - 1]);
+    if (novaSemana) {
+      if (aberta) fecha(i, i - 1);
+      primeira = i;
+      aberta = true;
+    }
+    if (dia == 6) fecha(i, i);
+  }
+  return true;
+}
+
+bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
+                              std::span<double> amostra, std::span<double> m1, std::span<double> m2,
+                              std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {}, {amostra, m1, m2, estado})) return false;
+  const int P1 = PeriodoComposto(p1), P2 = PeriodoComposto(p2), N3 = PeriodoComposto(p3);
+  const int N1 = PeriodoComposto(p1 * p3), N2 = PeriodoComposto(p2 * p3);
+  if (P1 == 0 || P2 == 0 || N3 == 0 || N1 == 0 || N2 == 0) {
+    for (auto s : {amostra, m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({amostra, m1, m2, estado}, tam);
+  const double d1 = p1 * p3, d2 = p2 * p3;
+  int conta = 0;  // the bar's place in its block; 0 a sampling bar
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N3) {
+      conta = conta < N3 - 1 ? conta + 1 : 0;
+      if (conta == 0) amostra[i] = fech[i];
+    }
+    if (i > 1) estado[i] = estado[i - 1];
+    if (i < N1) continue;
+    m1[i] = SomaAte(amostra, i, N1) / d1;
+    m2[i] = SomaAte(amostra, i, N2) / d2;
+    const double A = amostra[i];
+    const bool amostrada = A > 0;
+    // The close fVar3 bars back exists only from bar fVar3 + 1.
+    const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
+    estado[i] = RegraTendenciaMMS(estado[i - 1], 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i],
+                                  amostrada && A < p3 * m2[i] && caiu);
+  }
+  return true;
+}
+
+bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                             std::span<double> m1, std::span<double> estadoBarra, std::span<double> mediaEstado,
+                             std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert}, {m1, estadoBarra, mediaEstado, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, estadoBarra, mediaEstado, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({m1, estadoBarra, mediaEstado, estado}, tam);
+  // The first-stage states are whole numbers: their window sum runs exact.
+  double somaEstados = 0;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) {
+      m1[i] = SomaAte(fech, i, N1) / p1;
+      const double F = fech[i];
+      estadoBarra[i] = RegraTendenciaMMS(estadoBarra[i - 1], 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+    }
+    somaEstados += estadoBarra[i];
+    if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
+    if (i < N2) continue;
+    mediaEstado[i] = somaEstados / p2;
+    const double E = estadoBarra[i];
+    if (E == 1 && mediaEstado[i] > 0) estado[i] = 1;
+    else if (E == -1 && mediaEstado[i] < 0) estado[i] = -1;
+    else estado[i] = estado[i - 1];
+  }
+  return true;
+}
+
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "indicadores/osciladores_kernels.h"
 #include "indicadores/valores_estudo.h"
 
+#include <cstdint>
 #include <span>
 
 namespace qv {
@@ -100,5 +101,52 @@ bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> m
                          std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
                          std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
                          std::span<double> posicao, std::span<double> diferenca);
+
+// --- Super MMS -------------------------------------------------------------
+// The trend rule every Super MMS shares: long (+L) only from short (-L) when
+// the long test holds; short (-L) whenever the short test holds; else the
+// previous state.
+inline double RegraTendenciaMMS(double anterior, double L, bool longo, bool curto) {
+  if (anterior == -L && longo) return L;
+  if (curto) return -L;
+  return anterior;
+}
+
+// Semanal: every bar a period. m1, m2: the averages of fVar1 and fVar2
+// closes (from their periods); estado from the larger period: long on a
+// close above both, short on a close below the second and below its open.
+bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                            std::span<double> m1, std::span<double> m2, std::span<double> estado);
+
+// Diário: weeks of daily bars (`dias` as yyyymmdd). A week ends on its
+// Friday bar; a week without one ends where the weekday next falls, and is
+// judged on that bar, the next week's first; the newest bar ends no week
+// unless it is a Friday. On the bar that ends week w (w >= both periods):
+// m1, m2 the averages of the last fVar1 and fVar2 weekly closes and the
+// state by the trend rule with the week's close and open; every other bar
+// repeats the bar before. fechSemana: work room of one entry per bar.
+bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double> abert,
+                           std::span<const double> fech, double p1, double p2, std::span<double> fechSemana,
+                           std::span<double> m1, std::span<double> m2, std::span<double> estado);
+// The weekday of a yyyymmdd date: 0 Saturday, 1 Sunday, 2 Monday .. 6 Friday.
+int DiaDaSemanaMMS(int32_t amd);
+
+// Estendida: one close in every fVar3 bars (the first at bar 2 fVar3 - 1)
+// sampled into amostra (0 on the other bars); from bar N1 = fVar1 x fVar3:
+// m1, m2 the sums of the sampled closes of the last N1 and N2 = fVar2 x
+// fVar3 bars divided by those products; the state (+-100) judged on the
+// sampling bars: long on a sample above fVar3 x both averages, short on one
+// below fVar3 x the second whose close is below the close fVar3 bars back.
+bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
+                              std::span<double> amostra, std::span<double> m1, std::span<double> m2,
+                              std::span<double> estado);
+
+// Intraday: a first-stage state from fVar1 (long above the average of fVar1
+// closes and above the open, short below both), its average over fVar2 bars,
+// and the signal state that follows the first stage while that average is
+// on its side.
+bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                             std::span<double> m1, std::span<double> estadoBarra, std::span<double> mediaEstado,
+                             std::span<double> estado);
 
 }  // namespace qv

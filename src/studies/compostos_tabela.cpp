@@ -20,6 +20,10 @@ constexpr LinhaComposto kCompostos[] = {
     {". Acumulação Estatística", PintaAcumulacaoEstatistica},
     {". Super Swing-Trade", PintaSuperSwingTrade},
     {". Super Vira-Mão", PintaSuperViraMao},
+    {". Super MMS (Semanal)", PintaSuperMMSSemanal},
+    {". Super MMS (Diário)", PintaSuperMMSDiario},
+    {". Super MMS Estendida", PintaSuperMMSEstendida},
+    {". Super MMS Intraday", PintaSuperMMSIntraday},
 };
 
 }  // namespace

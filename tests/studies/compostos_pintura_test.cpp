@@ -10,6 +10,7 @@
 #include "indicadores/compostos_kernels.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
+#include "platform/canvas_nulo.h"
 #include "platform/canvas_qt.h"
 #include "platform/registro.h"
 #include "strategy/liga_strategy.h"
@@ -122,6 +123,10 @@ const CasoComposto kCasosCompostos[] = {
     {". Acumulação Estatística", {21, 0, 0, 0}, ". Acumulação Estatística (21)", "composto_acumulacao"},
     {". Super Swing-Trade", {17, 0, 0, 0}, ". Super Swing-Trade (17)", "composto_swing_trade"},
     {". Super Vira-Mão", {18, 30, 0, 0}, ". Super Vira-Mão (18, 30)", "composto_vira_mao"},
+    {". Super MMS (Semanal)", {14, 8, 0, 0}, ". Super MMS (Semanal) (14, 8)", "composto_mms_semanal"},
+    {". Super MMS (Diário)", {4, 2, 0, 0}, ". Super MMS (Diário) (4, 2)", "composto_mms_diario"},
+    {". Super MMS Estendida", {3, 7, 2, 0}, ". Super MMS Estendida (3, 7, 2)", "composto_mms_estendida"},
+    {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
 };
 
 TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
@@ -166,17 +171,30 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
   } else if (nome == ". Super Vira-Mão") {
     std::vector<double> g(tam), h(tam);
     CalculaSuperViraMao(s.Fechs(), s.Minimos(), v[0], v[1], a, b, c, d, e, g, f, h);
+  } else if (nome == ". Super MMS (Semanal)") {
+    CalculaSuperMMSSemanal(s.Aberts(), s.Fechs(), v[0], v[1], a, b, f);
+  } else if (nome == ". Super MMS (Diário)") {
+    CalculaSuperMMSDiario(s.Dias(), s.Aberts(), s.Fechs(), v[0], v[1], a, b, c, f);
+  } else if (nome == ". Super MMS Estendida") {
+    CalculaSuperMMSEstendida(s.Fechs(), v[0], v[1], v[2], a, b, c, f);
+  } else if (nome == ". Super MMS Intraday") {
+    CalculaSuperMMSIntraday(s.Aberts(), s.Fechs(), v[0], v[1], a, b, c, f);
   } else {
     ADD_FAILURE() << "sem kernel no teste: " << nome;
   }
   std::vector<DecisaoOsc> r(tam, DecisaoOsc::Zera);
-  for (size_t i = 1; i < tam; ++i) r[i] = SinalPorSinal((*sinal)[i]);
+  // The Super MMS hand their state in code form: +L buys, -L sells.
+  const double L = nome == ". Super MMS Estendida" ? 100 : 1;
+  const bool codigo = nome.starts_with(". Super MMS");
+  for (size_t i = 1; i < tam; ++i)
+    r[i] = codigo ? ((*sinal)[i] == L ? DecisaoOsc::Compra : (*sinal)[i] == -L ? DecisaoOsc::Venda : DecisaoOsc::Zera)
+                  : SinalPorSinal((*sinal)[i]);
   return r;
 }
 
 // The per-bar marks of the signal pass are the kernel's verdicts, bar for
-// bar, and the executed list holds an entry at every turn to the other side
-// before the newest bar.
+// bar, and the executed list holds every buy and every sell that ends the
+// long.
 TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
   for (const CasoComposto& caso : kCasosCompostos) {
     SCOPED_TRACE(caso.nome);
@@ -193,9 +211,12 @@ TEST(CompostosPintura, MarcasSaoOsVereditosDoKernel) {
     for (size_t i = 1; i < tam; ++i) {
       const DecisaoOsc d = vereditos[i];
       EXPECT_EQ(marcas[i], static_cast<int8_t>(d)) << i;
-      // The list shows the turns from one side to the other; the newest
-      // bar's signal goes to the execution, not to the list.
-      if (d != DecisaoOsc::Zera && d != lado && i + 1 < tam) ++entradas, lado = d;
+      // The strategy trades the long side: the list shows every buy from
+      // outside the long and every sell that ends it.
+      const bool listado = (d == DecisaoOsc::Compra && lado != DecisaoOsc::Compra) ||
+                           (d == DecisaoOsc::Venda && lado == DecisaoOsc::Compra);
+      if (d != DecisaoOsc::Zera) lado = d;
+      if (listado) ++entradas;
     }
     const std::string& lista = w.t.j.estrategia.ListaSinais;
     int itens = 0;
@@ -258,6 +279,26 @@ TEST(CompostosPintura, LegendasDasSeriesNoTitulo) {
     for (const char* l : {"  L1= ", "  L2= ", "  L3= ", "  L4= "})
       if (ch.find(l) != std::string::npos) ++legendas;
   EXPECT_EQ(legendas, 4);
+}
+
+// Weeks are read from daily bars only: on another period the pane shows
+// the notice and nothing is registered.
+TEST(CompostosPintura, MMSDiarioSoNoPeriodoDiario) {
+  CompJanela w;
+  w.t.j.controles.RotuloPeriodo = "S";
+  w.Estudo(0, ". Super MMS (Diário)", {14, 8, 0, 0});
+  CanvasGravador g;
+  w.t.j.P2[0] = &g;
+  CanvasNulo P(kCompLarguraP, kCompAlturaP);
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  EXPECT_EQ(w.t.j.sinais.registrosPainel[0], 0);
+  bool aviso = false;
+  for (const std::string& ch : g.Chamadas())
+    aviso = aviso || ch.find("        ESTE ESTUDO SÓ PODE SER VISUALIZADO NO PERÍODO DIÁRIO.") != std::string::npos;
+  EXPECT_TRUE(aviso);
+  w.t.j.controles.RotuloPeriodo = "D";
+  ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+  EXPECT_EQ(w.t.j.sinais.registrosPainel[0], w.t.j.grafico.serie.n());
 }
 
 TEST(CompostosPintura, ImagensDosPaineis) {
