@@ -295,6 +295,63 @@ constexpr auto kVol = &Trecho::vol;
           benchmark::DoNotOptimize(s4[0]);
         };
       });
+  // The accumulation family: the z-score's deviation and average and the
+  // accumulation's average over N (twice for the Vira-Mão's two chains);
+  // the Super MMS: the averages of their closes.
+  const auto cadeia = [](std::vector<double> periodos) -> Lado {
+    return [=](int n) -> Passo {
+      auto linhas = std::make_shared<L>(3, Saida(n));
+      return [=](const Trecho& t) {
+        const double* e[] = {t.t(t.fech)};
+        for (double p : periodos) {
+          const double op[] = {p};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          ti_stddev(t.n, e, op, s0);
+          ti_sma(t.n, e, op, s1);
+          const double* z[] = {(*linhas)[1].data()};
+          ti_sma(t.n, z, op, s2);
+        }
+        benchmark::DoNotOptimize((*linhas)[2].data());
+      };
+    };
+  };
+  const auto medias = [](std::vector<double> periodos) -> Lado {
+    return [=](int n) -> Passo {
+      auto linha = std::make_shared<std::vector<double>>(Saida(n));
+      return [=](const Trecho& t) {
+        const double* e[] = {t.t(t.fech)};
+        for (double p : periodos) {
+          const double op[] = {p};
+          double* s[] = {linha->data()};
+          ti_sma(t.n, e, op, s);
+        }
+        benchmark::DoNotOptimize(linha->data());
+      };
+    };
+  };
+  Par("AcumulacaoEstatistica21",
+      Nosso(3, [](const Trecho& t, L& o) { CalculaAcumulacaoEstatistica(t.fech, t.min, 21, o[0], o[1], o[2]); }),
+      cadeia({21}));
+  Par("SuperSwingTrade17", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperSwingTrade(t.abert, t.max, t.min, t.fech, 17, false, o[0], o[1], o[2], o[3]);
+      }),
+      cadeia({17}));
+  Par("SuperViraMao18_30", Nosso(8, [](const Trecho& t, L& o) {
+        CalculaSuperViraMao(t.fech, t.min, 18, 30, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
+      }),
+      cadeia({18, 30}));
+  Par("SuperMMSSemanal14_8",
+      Nosso(3, [](const Trecho& t, L& o) { CalculaSuperMMSSemanal(t.abert, t.fech, 14, 8, o[0], o[1], o[2]); }),
+      medias({14, 8}));
+  Par("SuperMMSEstendida3_7_9",
+      Nosso(4, [](const Trecho& t, L& o) { CalculaSuperMMSEstendida(t.fech, 3, 7, 9, o[0], o[1], o[2], o[3]); }),
+      medias({27, 63}));
+  Par("SuperMMSIntraday56_18", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperMMSIntraday(t.abert, t.fech, 56, 18, o[0], o[1], o[2], o[3]);
+      }),
+      medias({56, 18}));
   return true;
 }();
 
