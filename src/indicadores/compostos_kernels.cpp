@@ -416,4 +416,112 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
   return true;
 }
 
+int BebeAbandonado(const BarrasCandle& b, int i, bool forte) {
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < C[i - 2] && O[i - 1] < C[i - 2] && C[i - 1] < O[i - 2] && O[i - 1] < O[i - 2] && C[i] > C[i - 1] &&
+      C[i] > O[i - 1] && O[i] > C[i - 1] && O[i] > O[i - 1] && (!forte || L[i - 2] < L[i - 3]))
+    return 1;
+  if (C[i - 1] > C[i - 2] && O[i - 1] > C[i - 2] && C[i - 1] > O[i - 2] && O[i - 1] > O[i - 2] && C[i] < C[i - 1] &&
+      C[i] < O[i - 1] && O[i] < C[i - 1] && O[i] < O[i - 1] && (!forte || H[i - 2] > H[i - 3]))
+    return -1;
+  return 0;
+}
+
+int Envolvente(const BarrasCandle& b, int i, bool forte) {
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < O[i - 1] && C[i] > O[i] && O[i] < C[i - 1] && C[i] > O[i - 1] &&
+      (!forte || (C[i - 1] < C[i - 2] && L[i - 1] < L[i - 2])))
+    return 1;
+  if (C[i - 1] > O[i - 1] && C[i] < O[i] && O[i] > C[i - 1] && C[i] < O[i - 1] &&
+      (!forte || (C[i - 1] > C[i - 2] && H[i - 1] > H[i - 2])))
+    return -1;
+  return 0;
+}
+
+int PiercingNuvemNegra(const BarrasCandle& b, int i, double k) {
+  if (!(k > 0)) return 0;
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < O[i - 1] && C[i] > O[i]) {
+    const double B = O[i - 1] - C[i - 1];
+    if (O[i] < C[i - 1] - B / k && C[i] > C[i - 1] + B / k && C[i] < O[i - 1] && C[i] > C[i - 1] &&
+        O[i] < C[i - 1] && L[i - 1] < L[i - 2])
+      return 1;
+  }
+  if (C[i - 1] > O[i - 1] && C[i] < O[i]) {
+    const double B = C[i - 1] - O[i - 1];
+    if (O[i] > C[i - 1] + B / k && C[i] < C[i - 1] - B / k && C[i] > O[i - 1] && C[i] < C[i - 1] &&
+        O[i] > C[i - 1] && H[i - 1] > H[i - 2])
+      return -1;
+  }
+  return 0;
+}
+
+namespace {
+
+// A pattern bar's entry, or the carried value after the previous entry.
+double EntradaPadrao(int padrao, double anterior, double carregado) {
+  if (padrao != 0) return padrao;
+  return anterior > 0 ? carregado : anterior < 0 ? -carregado : 0;
+}
+
+}  // namespace
+
+bool CalculaPadroesCandle(const BarrasCandle& b, PadroesCandle quais, bool forte, double k, std::span<double> bebe,
+                          std::span<double> envolvente, std::span<double> piercing, std::span<double> estado3em1) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min}, {bebe, envolvente, piercing, estado3em1})) return false;
+  if (quais.piercing && !(k > 0)) {
+    for (auto s : {bebe, envolvente, piercing, estado3em1}) SemValor(s, tam);
+    return false;
+  }
+  Zera({bebe, envolvente, piercing, estado3em1}, tam);
+  const bool todos = quais.bebe && quais.envolvente && quais.piercing;
+  for (int i = 4; i < static_cast<int>(tam); ++i) {
+    int algum = 0;
+    if (quais.bebe) {
+      const int p = BebeAbandonado(b, i, forte);
+      bebe[i] = EntradaPadrao(p, bebe[i - 1], 0.5);
+      algum = algum ? algum : p;
+    }
+    if (quais.envolvente) {
+      const int p = Envolvente(b, i, forte);
+      envolvente[i] = EntradaPadrao(p, envolvente[i - 1], 0.35);
+      algum = algum ? algum : p;
+    }
+    if (quais.piercing) {
+      const int p = PiercingNuvemNegra(b, i, k);
+      piercing[i] = EntradaPadrao(p, piercing[i - 1], 0.65);
+      algum = algum ? algum : p;
+    }
+    if (todos) {
+      // A buy of any pattern first, then a sell (the forms exclude each other).
+      const bool compra = bebe[i] == 1 || envolvente[i] == 1 || piercing[i] == 1;
+      const bool venda = bebe[i] == -1 || envolvente[i] == -1 || piercing[i] == -1;
+      estado3em1[i] = compra ? 3 : venda ? -3 : EntradaPadrao(0, estado3em1[i - 1], 1.5);
+    }
+  }
+  return true;
+}
+
+bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span<double> estado) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.max, b.min}, {gap, estado})) return false;
+  Zera({gap, estado}, tam);
+  const auto &H = b.max, &L = b.min;
+  for (int i = 4; i < static_cast<int>(tam); ++i) {
+    const double g = gap[i - 1];
+    double novo;
+    if (L[i] > H[i - 1]) novo = H[i - 1];
+    else if (H[i] < L[i - 1]) novo = -L[i - 1];
+    else if (g > 0) novo = L[i] < g ? 0 : g;
+    else if (g < 0) novo = H[i] > -g ? 0 : g;
+    else novo = 0;
+    gap[i] = novo;
+    if (g < 0 && novo > 0) estado[i] = 100000;
+    else if (g > 0 && novo < 0) estado[i] = -100000;
+    else estado[i] = EntradaPadrao(0, estado[i - 1], 50000);
+  }
+  return true;
+}
+
 }  // namespace qv

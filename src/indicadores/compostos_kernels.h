@@ -149,4 +149,38 @@ bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const doub
                              std::span<double> m1, std::span<double> estadoBarra, std::span<double> mediaEstado,
                              std::span<double> estado);
 
+// --- Candlestick reversal patterns -----------------------------------------
+// One test per pattern form at bar i (i >= 4: every bar it reads exists);
+// every comparison strict, prices as they are. `forte` adds the trend
+// condition of the abandoned baby and the engulfing; k is the piercing
+// line's and dark cloud's divisor of the previous body (k <= 0: no pattern).
+struct BarrasCandle {
+  std::span<const double> abert, max, min, fech;
+};
+int BebeAbandonado(const BarrasCandle& b, int i, bool forte);  // +1 bullish, -1 bearish, 0 none
+int Envolvente(const BarrasCandle& b, int i, bool forte);
+int PiercingNuvemNegra(const BarrasCandle& b, int i, double k);
+
+// Which patterns a candlestick study looks for.
+struct PadroesCandle {
+  bool bebe = false, envolvente = false, piercing = false;
+};
+
+// The pattern studies' state series from bar 4 on: on a pattern bar +1 / -1
+// (bebe, envolvente, piercing); else carried as +-0.5, +-0.35 and +-0.65
+// after a positive / negative entry, 0 before the first pattern; with all
+// three patterns also estado3em1, +-3 on a pattern bar of any, else +-1.5
+// carried. Series of patterns not looked for stay 0. The verdict is the
+// sign of the study's series. A divisor k <= 0 with the piercing test asked
+// gives no value (false).
+bool CalculaPadroesCandle(const BarrasCandle& b, PadroesCandle quais, bool forte, double k, std::span<double> bebe,
+                          std::span<double> envolvente, std::span<double> piercing, std::span<double> estado3em1);
+
+// The island reversal: gap, the open gap after each bar (+ the high of the
+// bar below a gap up, - the low of the bar above a gap down, closed when a
+// later bar comes back into it, replaced by a newer gap); estado +100000 on
+// a gap up while a gap down is open, -100000 on the reverse, else carried
+// as +-50000. From bar 4 on; the verdict is its sign.
+bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span<double> estado);
+
 }  // namespace qv

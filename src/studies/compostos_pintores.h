@@ -17,5 +17,10 @@ void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaBebeAbandonado(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaEnvolvente(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaPiercing(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaCandle3em1(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

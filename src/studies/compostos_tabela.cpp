@@ -24,6 +24,11 @@ constexpr LinhaComposto kCompostos[] = {
     {". Super MMS (Diário)", PintaSuperMMSDiario},
     {". Super MMS Estendida", PintaSuperMMSEstendida},
     {". Super MMS Intraday", PintaSuperMMSIntraday},
+    {". Bebê Abandonado", PintaBebeAbandonado},
+    {". Envolvente (Engulfing)", PintaEnvolvente},
+    {". Piercing / Nuvem Negra", PintaPiercing},
+    {". Candlestick - 3 em 1", PintaCandle3em1},
+    {". Ilha de Reversão", PintaIlhaReversao},
 };
 
 }  // namespace

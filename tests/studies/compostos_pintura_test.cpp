@@ -127,6 +127,11 @@ const CasoComposto kCasosCompostos[] = {
     {". Super MMS (Diário)", {4, 2, 0, 0}, ". Super MMS (Diário) (4, 2)", "composto_mms_diario"},
     {". Super MMS Estendida", {3, 7, 2, 0}, ". Super MMS Estendida (3, 7, 2)", "composto_mms_estendida"},
     {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
+    {". Bebê Abandonado", {0, 0, 0, 0}, ". Bebê Abandonado", "composto_bebe"},
+    {". Envolvente (Engulfing)", {1, 0, 0, 0}, ". Envolvente (Engulfing) (1)", "composto_envolvente"},
+    {". Piercing / Nuvem Negra", {4, 0, 0, 0}, ". Piercing / Nuvem Negra (4)", "composto_piercing"},
+    {". Candlestick - 3 em 1", {0, 0, 0, 0}, ". Candlestick - 3 em 1", "composto_candle_3em1"},
+    {". Ilha de Reversão", {0, 0, 0, 0}, ". Ilha de Reversão", "composto_ilha"},
 };
 
 TEST(CompostosPintura, UmRegistroPorBarraEOsMesmosSinaisSemTela) {
@@ -179,6 +184,16 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
     CalculaSuperMMSEstendida(s.Fechs(), v[0], v[1], v[2], a, b, c, f);
   } else if (nome == ". Super MMS Intraday") {
     CalculaSuperMMSIntraday(s.Aberts(), s.Fechs(), v[0], v[1], a, b, c, f);
+  } else if (nome == ". Ilha de Reversão") {
+    CalculaIlhaReversao({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, a, f);
+  } else if (nome == ". Bebê Abandonado" || nome == ". Envolvente (Engulfing)" || nome == ". Piercing / Nuvem Negra" ||
+             nome == ". Candlestick - 3 em 1") {
+    const bool tres = nome == ". Candlestick - 3 em 1";
+    const PadroesCandle quais{nome == ". Bebê Abandonado" || tres, nome == ". Envolvente (Engulfing)" || tres,
+                              nome == ". Piercing / Nuvem Negra" || tres};
+    CalculaPadroesCandle({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, quais, v[0] != 0, tres ? 3 : v[0], a, b,
+                         c, d);
+    sinal = tres ? &d : quais.bebe ? &a : quais.envolvente ? &b : &c;
   } else {
     ADD_FAILURE() << "sem kernel no teste: " << nome;
   }
@@ -299,6 +314,28 @@ TEST(CompostosPintura, MMSDiarioSoNoPeriodoDiario) {
   w.t.j.controles.RotuloPeriodo = "D";
   ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
   EXPECT_EQ(w.t.j.sinais.registrosPainel[0], w.t.j.grafico.serie.n());
+}
+
+// The pattern bars are marked on the price pane, with their names, only
+// while the pattern labels are switched on; the signals stay the same.
+TEST(CompostosPintura, MarcasDosPadroesSoComALegendaLigada) {
+  std::string listas[2];
+  int nomes[2] = {0, 0};
+  for (bool ligada : {false, true}) {
+    CompJanela w(600, 300);
+    w.Estudo(0, ". Candlestick - 3 em 1", {1, 0, 0, 0});
+    w.Estrategia();
+    w.sinais.registro.mnuCandle3em1 = ligada;
+    CanvasGravador P;
+    ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
+    for (const std::string& ch : P.Chamadas())
+      for (const char* n : {"Bebê Abandonado", "Envolvente Alta", "Envolvente Baixa", "Piercing Line", "Nuvem Negra"})
+        nomes[ligada] += ch.find(n) != std::string::npos;
+    listas[ligada] = w.t.j.estrategia.ListaSinais;
+  }
+  EXPECT_EQ(nomes[0], 0);
+  EXPECT_GT(nomes[1], 3);
+  EXPECT_EQ(listas[0], listas[1]);
 }
 
 TEST(CompostosPintura, ImagensDosPaineis) {
