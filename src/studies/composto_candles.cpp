@@ -1,5 +1,6 @@
 #include "chart/pintura/sinais_estrategia.h"
 #include "indicadores/compostos_kernels.h"
+#include "platform/aplicacao.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
 
@@ -29,6 +30,10 @@ void SinaisCandle(QuadroComposto& q, const std::vector<double>& sinal, double li
 // The marks of the pattern bars on the price pane (drawn by the marker only
 // for visible bars and while the pattern labels are switched on).
 void MarcaPadroes(ContextoPintura& c, QuadroComposto& q, const std::vector<double>& serie, int codigo) {
+  // The switch of the pattern labels is the stored setting (empty: on),
+  // which its menu item writes before it repaints.
+  if (RegistroSinais* r = RegistroDaJanela(c))
+    r->mnuCandle3em1 = c.j.config.Le(kAplicacao, "Candle3em1", "Candle3em1").empty();
   const Cor compra = q.Escuro() ? kCiano : kAzul;
   for (int i = 1; i <= q.N(); ++i) {
     const double v = serie[static_cast<size_t>(i)];

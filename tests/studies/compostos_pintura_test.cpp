@@ -325,7 +325,7 @@ TEST(CompostosPintura, MarcasDosPadroesSoComALegendaLigada) {
     CompJanela w(600, 300);
     w.Estudo(0, ". Candlestick - 3 em 1", {1, 0, 0, 0});
     w.Estrategia();
-    w.sinais.registro.mnuCandle3em1 = ligada;
+    w.t.config[teste::JanelaTeste::Chave(kAplicacao, "Candle3em1", "Candle3em1")] = ligada ? "" : "off";
     CanvasGravador P;
     ASSERT_TRUE(DisplayGrap(w.t.j, P).pintou);
     for (const std::string& ch : P.Chamadas())
