@@ -524,4 +524,35 @@ bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span
   return true;
 }
 
+bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCandles, std::span<double> z,
+                              std::span<double> acumulacao, std::span<double> regime, std::span<double> sinal) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min}, {z, acumulacao, regime, sinal})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime, sinal}) SemValor(s, tam);
+    return false;
+  }
+  Zera({z, acumulacao, regime, sinal}, tam);
+  const auto &F = b.fech, &L = b.min;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i < N) continue;
+    double media;
+    z[i] = ZDaBarra(F, i, N, periodo, media);
+    if (i < 2 * N) continue;
+    const double A = acumulacao[i] = MediaJanela(z, i, N, periodo);
+    const double ant = regime[i - 1];
+    double R;
+    if (A > 0 && ant < 0.1 && F[i] >= F[i - 1] && L[i] >= L[i - 1]) R = 1;
+    else if (A < 0 && ant > -0.1 && F[i] <= F[i - 1] && L[i] <= L[i - 1]) R = -1;
+    else R = ant > 0 ? 0.5 : ant < 0 ? -0.5 : 0;
+    regime[i] = R;
+    // The patterns read three bars back: none before bar 4.
+    const bool baixa = i >= 4 && (BebeAbandonado(b, i, true) == -1 ||
+                                  (tresCandles && (Envolvente(b, i, true) == -1 || PiercingNuvemNegra(b, i, 3) == -1)));
+    sinal[i] = baixa || R == -1 ? -1 : R == 1 ? 1 : sinal[i - 1];
+  }
+  return true;
+}
+
 }  // namespace qv

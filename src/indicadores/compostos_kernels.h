@@ -183,4 +183,15 @@ bool CalculaPadroesCandle(const BarrasCandle& b, PadroesCandle quais, bool forte
 // as +-50000. From bar 4 on; the verdict is its sign.
 bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span<double> estado);
 
+// --- Acumulação Estatística + candlesticks ----------------------------------
+// The accumulation chain of period N with a graded regime from bar 2 N: +1
+// on the first bar of a confirmed rise (the previous below 0.1), -1 on the
+// first of a confirmed fall (the previous above -0.1), else +-0.5 going on
+// (0 before any). sinal: -1 on a bearish pattern at the bar (the strong
+// abandoned baby; with `tresCandles` also the strong engulfing and the dark
+// cloud at divisor 3; none before bar 4) or a regime of -1, else +1 on a
+// regime of +1, else the previous. The verdict is the sign of sinal.
+bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCandles, std::span<double> z,
+                              std::span<double> acumulacao, std::span<double> regime, std::span<double> sinal);
+
 }  // namespace qv

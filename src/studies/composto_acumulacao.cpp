@@ -9,7 +9,8 @@ namespace qv {
 
 namespace {
 
-constexpr Cor kVerdeZ = 0x00C000, kVermelho = 0x0000FF, kVerdeAzulado = 0x808000, kCiano = 0xFFFF00;
+constexpr Cor kVerdeZ = 0x00C000, kVermelho = 0x0000FF, kVerdeAzulado = 0x808000, kCiano = 0xFFFF00,
+              kMagenta = 0xFF00FF;
 
 // The pass every study of the accumulation family makes: one registration
 // per bar by the sign of `sinal`, the visible values of `alargam` widening
@@ -74,6 +75,26 @@ void PintaSuperViraMao(ContextoPintura& c, double W, std::string_view legenda, i
     // period's z-score.
     const double zVenda = static_cast<size_t>(i) < tam ? z2[static_cast<size_t>(i)] : kSemValor;
     q.Serie(d, i, cor, EstiloLinha::Solido, 1, zVenda);
+  }
+  q.Tiques();
+}
+
+void PintaAcumulacaoCandles(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const SerieBarras& s = c.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> z(tam), a(tam), r(tam), g(tam);
+  const bool tres = legenda == ". Acumulação Estatística + 3 Candlesticks";
+  CalculaAcumulacaoCandles({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, q.fVar()[0], tres, z, a, r, g);
+  SinaisEEscala(q, g, {&z, &a, &r, &g});
+  const Cor corSinal = tres ? kCiano : kMagenta;
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(z, i, kVerdeZ, EstiloLinha::Solido, 1);
+    q.Serie(a, i, kVermelho, EstiloLinha::Solido, 2);
+    q.Serie(r, i, kVerdeAzulado, EstiloLinha::Solido, 3);
+    q.Serie(g, i, corSinal, EstiloLinha::Solido, 4);
   }
   q.Tiques();
 }

@@ -13,6 +13,7 @@ void PintaSuperAE(ContextoPintura& c, double W, std::string_view legenda, int k)
 void PintaAcumulacaoEstatistica(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperSwingTrade(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperViraMao(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaAcumulacaoCandles(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k);

@@ -18,6 +18,8 @@ constexpr LinhaComposto kCompostos[] = {
     {". Super Contagem", PintaSuperContagem},
     {". Super Acumulação Estatística", PintaSuperAE},
     {". Acumulação Estatística", PintaAcumulacaoEstatistica},
+    {". Acumulação Estatística + 3 Candlesticks", PintaAcumulacaoCandles},
+    {". Acumulação Estatística + Bebê Abandonado", PintaAcumulacaoCandles},
     {". Super Swing-Trade", PintaSuperSwingTrade},
     {". Super Vira-Mão", PintaSuperViraMao},
     {". Super MMS (Semanal)", PintaSuperMMSSemanal},

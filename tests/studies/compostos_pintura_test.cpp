@@ -128,6 +128,10 @@ const CasoComposto kCasosCompostos[] = {
     {". Super MMS Estendida", {3, 7, 2, 0}, ". Super MMS Estendida (3, 7, 2)", "composto_mms_estendida"},
     {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
     {". Bebê Abandonado", {0, 0, 0, 0}, ". Bebê Abandonado", "composto_bebe"},
+    {". Acumulação Estatística + 3 Candlesticks", {21, 0, 0, 0}, ". Acumulação Estatística + 3 Candlesticks (21)",
+     "composto_acumulacao_3candles"},
+    {". Acumulação Estatística + Bebê Abandonado", {21, 0, 0, 0}, ". Acumulação Estatística + Bebê Abandonado (21)",
+     "composto_acumulacao_bebe"},
     {". Envolvente (Engulfing)", {1, 0, 0, 0}, ". Envolvente (Engulfing) (1)", "composto_envolvente"},
     {". Piercing / Nuvem Negra", {4, 0, 0, 0}, ". Piercing / Nuvem Negra (4)", "composto_piercing"},
     {". Candlestick - 3 em 1", {0, 0, 0, 0}, ". Candlestick - 3 em 1", "composto_candle_3em1"},
@@ -184,6 +188,9 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
     CalculaSuperMMSEstendida(s.Fechs(), v[0], v[1], v[2], a, b, c, f);
   } else if (nome == ". Super MMS Intraday") {
     CalculaSuperMMSIntraday(s.Aberts(), s.Fechs(), v[0], v[1], a, b, c, f);
+  } else if (nome.starts_with(". Acumulação Estatística + ")) {
+    CalculaAcumulacaoCandles({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, v[0],
+                             nome == ". Acumulação Estatística + 3 Candlesticks", a, b, c, f);
   } else if (nome == ". Ilha de Reversão") {
     CalculaIlhaReversao({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, a, f);
   } else if (nome == ". Bebê Abandonado" || nome == ". Envolvente (Engulfing)" || nome == ". Piercing / Nuvem Negra" ||
