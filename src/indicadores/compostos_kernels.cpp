@@ -555,4 +555,91 @@ bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCa
   return true;
 }
 
+bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, double n3, ModoSuperSinal modo,
+                       std::span<double> media, std::span<double> desvio, std::span<double> mediaDesvio,
+                       std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {}, {media, desvio, mediaDesvio, estado})) return false;
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2), N3 = PeriodoComposto(n3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) {
+    for (auto s : {media, desvio, mediaDesvio, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({media, desvio, mediaDesvio, estado}, tam);
+  double gatilho1 = 0, gatilho2 = 0;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) media[i] = SomaAte(fech, i, N1) / n1;
+    if (i >= N2) {
+      double s, q;
+      SomasFech(fech, i, N2, s, q);
+      desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
+    }
+    if (i > 1) estado[i] = estado[i - 1];
+    if (i < N2 + N3) continue;
+    mediaDesvio[i] = SomaAte(desvio, i, N3) / N3;
+    const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
+    // Before its period the price average has no value: neither above nor
+    // below it.
+    const bool temMedia = i >= N1;
+    const bool acima = temMedia && fech[i] > media[i], abaixo = temMedia && fech[i] < media[i];
+    if (modo == ModoSuperSinal::Sinal) {
+      if (calmo && acima) estado[i] = 1000;
+      else if (agitado && abaixo) estado[i] = -1000;
+      continue;
+    }
+    if (calmo && acima) gatilho1 = 1000;
+    else if (agitado && abaixo) gatilho1 = -1000;
+    if (calmo && abaixo) gatilho2 = 1000;
+    else if (agitado && acima) gatilho2 = -1000;
+    if (gatilho1 == 1000 && gatilho2 == -1000) estado[i] = 1000;
+    else if (gatilho1 == -1000 || (modo == ModoSuperSinal::DayTrade && gatilho2 == 1000)) estado[i] = -1000;
+  }
+  return true;
+}
+
+bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const double> fech,
+                                std::span<const double> neg, double n1, double n2, std::span<double> desvio1,
+                                std::span<double> desvio2, std::span<double> posicao) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert, neg}, {desvio1, desvio2, posicao})) return false;
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {desvio1, desvio2, posicao}) SemValor(s, tam);
+    return false;
+  }
+  Zera({desvio1, desvio2, posicao}, tam);
+  double compra1 = 0, venda1 = 0, compra2 = 0, venda2 = 0;
+  // One period's triggers at bar i.
+  auto gatilhos = [&](int i, int N, double divisor, std::span<double> desvio, double& compra, double& venda) {
+    double corpos = 0, negocios = 0;
+    for (int k = i - N + 1; k <= i; ++k) corpos += std::abs(fech[k] - abert[k]), negocios += neg[k];
+    const double limite = 1.2 * corpos / divisor, negMedio = negocios / divisor;
+    if (!(std::abs(fech[i] - abert[i]) > limite)) return;
+    const bool expande = desvio[i] > 1.5 * desvio[i - N1] && neg[i] > negMedio;
+    compra = expande && fech[i] > fech[i - 1] ? 1 : -1;
+    venda = expande && fech[i] < fech[i - 1] ? -1 : 1;
+  };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    for (auto [N, d] : {std::pair{N1, desvio1}, std::pair{N2, desvio2}})
+      if (i >= N) {
+        double s, q;
+        SomasFech(fech, i, N, s, q);
+        d[i] = SeisCasas(DesvioPadraoSomas(N, s, q));
+      }
+    if (i > 1) posicao[i] = posicao[i - 1];
+    // The deviation N1 bars back has a value from bar 2 N1 on; the short
+    // window needs its own period too. Before both, nothing is judged.
+    if (i < 2 * N1 || i < N2 + N1 || i < 2) continue;
+    const double c1 = compra1, v1 = venda1, c2 = compra2, v2 = venda2;
+    gatilhos(i, N1, n1, desvio1, compra1, venda1);
+    gatilhos(i, N2, n2, desvio2, compra2, venda2);
+    const double ant = posicao[i - 1];
+    if (compra1 == 1 && c1 != 1) posicao[i] = 1;
+    else if (venda1 == -1 && v1 != -1) posicao[i] = -1;
+    else if ((ant == 1 && compra1 == -1) || (compra2 == -1 && c2 == 1)) posicao[i] = 0;
+    else if ((ant == -1 && venda1 == 1) || (venda2 == 1 && v2 == -1)) posicao[i] = 0;
+  }
+  return true;
+}
+
 }  // namespace qv

@@ -194,4 +194,34 @@ bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span
 bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCandles, std::span<double> z,
                               std::span<double> acumulacao, std::span<double> regime, std::span<double> sinal);
 
+// --- Super Sinal, Super Trade, Super Day-Trade -------------------------------
+enum class ModoSuperSinal : int8_t { Sinal, Trade, DayTrade };
+// media: the average of N1 closes (from bar N1); desvio: the deviation of N2
+// closes rounded to 6 decimals (from N2); mediaDesvio: the average of N3
+// deviations divided by N3 (from N2 + N3). From bar N2 + N3 a bar is calm
+// (deviation below its average) or agitated (above), and above or below the
+// price average, which it is only from bar N1 (before, neither). estado
+// +1000 / -1000: Sinal switches on a calm bar above / an agitated one below;
+// Trade and DayTrade latch trigger 1 (calm above +, agitated below -) and
+// trigger 2 (calm below +, agitated above -) and go long on +/-, short on
+// trigger 1 at - (DayTrade: or trigger 2 at +); else the previous state.
+bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, double n3, ModoSuperSinal modo,
+                       std::span<double> media, std::span<double> desvio, std::span<double> mediaDesvio,
+                       std::span<double> estado);
+
+// --- Super Day-Trade - Opções -----------------------------------------------
+// Long (N1) and short (N2) periods of bodies, closes and trades. From bar
+// 2 N1 (and N2), when the deviation N1 bars back exists: on a body above 1.2
+// times a period's mean body, its buy trigger 1 on a deviation above 1.5
+// times the one N1 bars back with a higher close and more trades than the
+// mean, else -1; its sell trigger -1 likewise on a lower close, else 1;
+// otherwise both kept. posicao: 1 on the long buy trigger turning 1, -1 on
+// the long sell trigger turning -1, 0 when a long loses the long buy trigger
+// or the short buy trigger falls from 1 to -1, or a short loses the long
+// sell trigger or the short sell trigger rises from -1 to 1; else kept.
+// desvio1, desvio2: the periods' deviations rounded to 6 decimals.
+bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const double> fech,
+                                std::span<const double> neg, double n1, double n2, std::span<double> desvio1,
+                                std::span<double> desvio2, std::span<double> posicao);
+
 }  // namespace qv

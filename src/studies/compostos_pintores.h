@@ -23,5 +23,7 @@ void PintaEnvolvente(ContextoPintura& c, double W, std::string_view legenda, int
 void PintaPiercing(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaCandle3em1(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperSinal(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperDayTradeOpcoes(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

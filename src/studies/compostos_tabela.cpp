@@ -31,6 +31,10 @@ constexpr LinhaComposto kCompostos[] = {
     {". Piercing / Nuvem Negra", PintaPiercing},
     {". Candlestick - 3 em 1", PintaCandle3em1},
     {". Ilha de Reversão", PintaIlhaReversao},
+    {". Super Sinal", PintaSuperSinal},
+    {". Super Trade", PintaSuperSinal},
+    {". Super Day-Trade", PintaSuperSinal},
+    {". Super Day-Trade - Opções", PintaSuperDayTradeOpcoes},
 };
 
 }  // namespace

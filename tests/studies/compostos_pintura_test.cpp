@@ -128,6 +128,9 @@ const CasoComposto kCasosCompostos[] = {
     {". Super MMS Estendida", {3, 7, 2, 0}, ". Super MMS Estendida (3, 7, 2)", "composto_mms_estendida"},
     {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
     {". Bebê Abandonado", {0, 0, 0, 0}, ". Bebê Abandonado", "composto_bebe"},
+    {". Super Sinal", {21, 56, 10, 0}, ". Super Sinal (21, 56, 10)", "composto_super_sinal"},
+    {". Super Day-Trade", {21, 0, 0, 0}, ". Super Day-Trade (21)", "composto_super_day_trade"},
+    {". Super Day-Trade - Opções", {6, 2, 0, 0}, ". Super Day-Trade - Opções (6, 2)", "composto_day_trade_opcoes"},
     {". Acumulação Estatística + 3 Candlesticks", {21, 0, 0, 0}, ". Acumulação Estatística + 3 Candlesticks (21)",
      "composto_acumulacao_3candles"},
     {". Acumulação Estatística + Bebê Abandonado", {21, 0, 0, 0}, ". Acumulação Estatística + Bebê Abandonado (21)",
@@ -191,6 +194,12 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
   } else if (nome.starts_with(". Acumulação Estatística + ")) {
     CalculaAcumulacaoCandles({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, v[0],
                              nome == ". Acumulação Estatística + 3 Candlesticks", a, b, c, f);
+  } else if (nome == ". Super Sinal") {
+    CalculaSuperSinal(s.Fechs(), v[0], v[1], v[2], ModoSuperSinal::Sinal, a, b, c, f);
+  } else if (nome == ". Super Day-Trade") {
+    CalculaSuperSinal(s.Fechs(), v[0], 56, 10, ModoSuperSinal::DayTrade, a, b, c, f);
+  } else if (nome == ". Super Day-Trade - Opções") {
+    CalculaSuperDayTradeOpcoes(s.Aberts(), s.Fechs(), s.Negs(), v[0], v[1], a, b, f);
   } else if (nome == ". Ilha de Reversão") {
     CalculaIlhaReversao({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, a, f);
   } else if (nome == ". Bebê Abandonado" || nome == ". Envolvente (Engulfing)" || nome == ". Piercing / Nuvem Negra" ||
