@@ -642,4 +642,41 @@ bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const d
   return true;
 }
 
+bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, double p1, double p2, double p3,
+                           std::span<double> curta, std::span<double> media, std::span<double> longa,
+                           std::span<double> estado) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min, vol}, {curta, media, longa, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2), N3 = PeriodoComposto(p3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) {
+    for (auto s : {curta, media, longa, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({curta, media, longa, estado}, tam);
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  const int todas = std::max({N1, N2, N3});
+  auto furada = [&](double m, int i) { return (O[i] < m && m < C[i]) || (O[i] > m && m > C[i]); };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) curta[i] = SomaAte(C, i, N1) / p1;
+    if (i >= N2) media[i] = SomaAte(C, i, N2) / p2;
+    if (i < N3) continue;
+    double s, q;
+    SomasFech(C, i, N3, s, q);
+    const double desvio = SeisCasas(DesvioPadraoSomas(N3, s, q));
+    longa[i] = s / p3;
+    const double volMedio = SomaAte(vol, i, N3) / p3;
+    const double ant = i > 1 ? estado[i - 1] : 0;
+    // The needle bar is i - 1: judged once all three averages have a value there.
+    const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
+                        furada(longa[i - 1], i - 1) && vol[i] > volMedio;
+    const double Lg = longa[i];
+    if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
+    else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
+    else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
+    else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
+    else estado[i] = ant;
+  }
+  return true;
+}
+
 }  // namespace qv

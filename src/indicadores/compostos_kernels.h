@@ -224,4 +224,19 @@ bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const d
                                 std::span<const double> neg, double n1, double n2, std::span<double> desvio1,
                                 std::span<double> desvio2, std::span<double> posicao);
 
+// --- Super Agulhadas -------------------------------------------------------
+// Short, medium and long averages of the close (fVar1, fVar2, fVar3 bars),
+// the deviation of the fVar3 closes rounded to 6 decimals and the mean
+// volume of those bars. A needle is a bar whose body strictly spans the
+// three averages, confirmed on the next bar by the averages in order, a
+// close beyond the needle's and a volume above the mean; it is judged only
+// where all three averages have a value at the needle bar. estado: 1000 on
+// a buy needle; 0 when a long's low breaks the previous low by more than
+// deviation / (0.65 x long average); -1000 on a sell needle; 0 when a
+// short's high breaks the previous high by more than deviation / long
+// average; else the previous.
+bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, double p1, double p2, double p3,
+                           std::span<double> curta, std::span<double> media, std::span<double> longa,
+                           std::span<double> estado);
+
 }  // namespace qv

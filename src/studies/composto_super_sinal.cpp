@@ -48,4 +48,23 @@ void PintaSuperDayTradeOpcoes(ContextoPintura& c, double W, std::string_view leg
   LinhaDeEstado(q, posicao, 1, 0x0000FF);
 }
 
+void PintaSuperAgulhadas(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const SerieBarras& s = c.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> curta(tam), media(tam), longa(tam), estado(tam);
+  const auto& v = q.fVar();
+  CalculaSuperAgulhadas({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, s.Vols(), v[0], v[1], v[2], curta, media,
+                        longa, estado);
+  q.Inicia(1000, -1000);
+  for (int i = 1; i <= q.N(); ++i) q.Sinal(i, SinalPorSinal(estado[static_cast<size_t>(i)]));
+  q.Escala();
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(estado, i, 0x800080, EstiloLinha::Pontilhado, 1);
+  }
+  q.Tiques();
+}
+
 }  // namespace qv

@@ -25,5 +25,6 @@ void PintaCandle3em1(ContextoPintura& c, double W, std::string_view legenda, int
 void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperSinal(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperDayTradeOpcoes(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaSuperAgulhadas(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

@@ -35,6 +35,7 @@ constexpr LinhaComposto kCompostos[] = {
     {". Super Trade", PintaSuperSinal},
     {". Super Day-Trade", PintaSuperSinal},
     {". Super Day-Trade - Opções", PintaSuperDayTradeOpcoes},
+    {". Super Agulhadas", PintaSuperAgulhadas},
 };
 
 }  // namespace

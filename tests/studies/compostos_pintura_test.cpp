@@ -129,6 +129,7 @@ const CasoComposto kCasosCompostos[] = {
     {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
     {". Bebê Abandonado", {0, 0, 0, 0}, ". Bebê Abandonado", "composto_bebe"},
     {". Super Sinal", {21, 56, 10, 0}, ". Super Sinal (21, 56, 10)", "composto_super_sinal"},
+    {". Super Agulhadas", {3, 8, 20, 0}, ". Super Agulhadas (3, 8, 20)", "composto_agulhadas"},
     {". Super Day-Trade", {21, 0, 0, 0}, ". Super Day-Trade (21)", "composto_super_day_trade"},
     {". Super Day-Trade - Opções", {6, 2, 0, 0}, ". Super Day-Trade - Opções (6, 2)", "composto_day_trade_opcoes"},
     {". Acumulação Estatística + 3 Candlesticks", {21, 0, 0, 0}, ". Acumulação Estatística + 3 Candlesticks (21)",
@@ -194,6 +195,8 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
   } else if (nome.starts_with(". Acumulação Estatística + ")) {
     CalculaAcumulacaoCandles({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, v[0],
                              nome == ". Acumulação Estatística + 3 Candlesticks", a, b, c, f);
+  } else if (nome == ". Super Agulhadas") {
+    CalculaSuperAgulhadas({s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, s.Vols(), v[0], v[1], v[2], a, b, c, f);
   } else if (nome == ". Super Sinal") {
     CalculaSuperSinal(s.Fechs(), v[0], v[1], v[2], ModoSuperSinal::Sinal, a, b, c, f);
   } else if (nome == ". Super Day-Trade") {
