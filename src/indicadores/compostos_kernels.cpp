@@ -307,9 +307,12 @@ int DiaDaSemanaMMS(int32_t amd) {
   return static_cast<int>(((dias + 5) % 7 + 7) % 7);
 }
 
-bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double> abert,
-                           std::span<const double> fech, double p1, double p2, std::span<double> fechSemana,
-                           std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+namespace {
+
+// The weekly study with its states +-L.
+bool MMSDiarioComL(std::span<const int32_t> dias, std::span<const double> abert, std::span<const double> fech,
+                   double p1, double p2, double L, std::span<double> fechSemana, std::span<double> m1,
+                   std::span<double> m2, std::span<double> estado) {
   const size_t tam = fech.size();
   if (dias.size() < tam || !Cabem(tam, {abert}, {fechSemana, m1, m2, estado})) return false;
   const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
@@ -329,7 +332,7 @@ bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double
       m1[i] = SomaAte(fechSemana, w, N1) / p1;
       m2[i] = SomaAte(fechSemana, w, N2) / p2;
       const double FS = fechSemana[w], AS = abert[primeira];
-      estado[i] = RegraTendenciaMMS(estado[i], 1, FS > m1[i] && FS > m2[i], FS < m2[i] && FS < AS);
+      estado[i] = RegraTendenciaMMS(estado[i], L, FS > m1[i] && FS > m2[i], FS < m2[i] && FS < AS);
     }
     aberta = false;
   };
@@ -350,6 +353,14 @@ bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double
     if (dia == 6) fecha(i, i);
   }
   return true;
+}
+
+}  // namespace
+
+bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double> abert,
+                           std::span<const double> fech, double p1, double p2, std::span<double> fechSemana,
+                           std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+  return MMSDiarioComL(dias, abert, fech, p1, p2, 1, fechSemana, m1, m2, estado);
 }
 
 bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
@@ -675,6 +686,30 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
     else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
     else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
     else estado[i] = ant;
+  }
+  return true;
+}
+
+bool CalculaCandlesMMS(std::span<const int32_t> dias, const BarrasCandle& b, double p1, double p2,
+                       std::span<double> fechSemana, std::span<double> m1, std::span<double> m2,
+                       std::span<double> estadoMMS, std::span<double> padroes) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.max, b.min}, {padroes})) return false;
+  if (!MMSDiarioComL(dias, b.abert, b.fech, p1, p2, 100, fechSemana, m1, m2, estadoMMS)) {
+    SemValor(padroes, tam);
+    return false;
+  }
+  Zera({padroes}, tam);
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    // Bars 1 to 3 have no three bars before them: they count as bullish.
+    if (i < 4) {
+      padroes[i] = 50;
+      continue;
+    }
+    const int bebe = BebeAbandonado(b, i, true), env = Envolvente(b, i, true), pier = PiercingNuvemNegra(b, i, 3);
+    if (bebe == 1 || env == 1 || pier == 1) padroes[i] = 50;
+    else if (bebe == -1 || env == -1 || pier == -1) padroes[i] = -50;
+    else padroes[i] = padroes[i - 1] > 0 ? 30 : padroes[i - 1] < 0 ? -30 : 0;
   }
   return true;
 }

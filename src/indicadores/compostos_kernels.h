@@ -239,4 +239,18 @@ bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, d
                            std::span<double> curta, std::span<double> media, std::span<double> longa,
                            std::span<double> estado);
 
+// --- Candlesticks + Super MMS (Diário) -------------------------------------
+// The daily study's weekly state with +-100 (estadoMMS) and a pattern state:
+// +50 on a bar completing a bullish strong abandoned baby, strong engulfing
+// or piercing line at divisor 3, -50 on a bearish one, else +-30 carried;
+// bars 1 to 3, with no three bars before them, count as bullish (+50). The
+// verdict is a buy while the weekly state is +100 and the pattern state is
+// positive, else a sell: never flat.
+bool CalculaCandlesMMS(std::span<const int32_t> dias, const BarrasCandle& b, double p1, double p2,
+                       std::span<double> fechSemana, std::span<double> m1, std::span<double> m2,
+                       std::span<double> estadoMMS, std::span<double> padroes);
+inline DecisaoOsc DecisaoCandlesMMS(double estadoMMS, double padroes) {
+  return estadoMMS == 100 && padroes > 0 ? DecisaoOsc::Compra : DecisaoOsc::Venda;
+}
+
 }  // namespace qv

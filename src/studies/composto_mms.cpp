@@ -44,17 +44,23 @@ void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda
   LinhaEstado(q, e);
 }
 
+namespace {
+
+// Weeks are read from daily bars only: on another period the pane says so
+// and nothing is registered (true).
+bool SoNoDiario(ContextoPintura& c, QuadroComposto& q) {
+  if (c.j.controles.RotuloPeriodo.rfind('D', 0) == 0) return false;
+  q.P2().DefineCorCaneta(q.Tinta());
+  q.P2().Imprime("");
+  q.P2().Imprime("        ESTE ESTUDO SÓ PODE SER VISUALIZADO NO PERÍODO DIÁRIO.");
+  return true;
+}
+
+}  // namespace
+
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
-  if (!q.Valido()) return;
-  if (c.j.controles.RotuloPeriodo.rfind('D', 0) != 0) {
-    // Weeks are read from daily bars only: the pane says so and nothing is
-    // registered.
-    q.P2().DefineCorCaneta(q.Tinta());
-    q.P2().Imprime("");
-    q.P2().Imprime("        ESTE ESTUDO SÓ PODE SER VISUALIZADO NO PERÍODO DIÁRIO.");
-    return;
-  }
+  if (!q.Valido() || SoNoDiario(c, q)) return;
   const size_t tam = c.serie.Fechs().size();
   std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam);
   CalculaSuperMMSDiario(c.serie.Dias(), c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], semanas, m1,
@@ -88,6 +94,26 @@ void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legend
     q.P2().DefineLarguraTraco(2);
     q.Serie(e, i, kVerdeAzulado, EstiloLinha::Solido, 3);
     q.P2().DefineLarguraTraco(1);
+  }
+  q.Tiques();
+}
+
+void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido() || SoNoDiario(c, q)) return;
+  const SerieBarras& s = c.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam), p(tam);
+  CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, q.fVar()[0], q.fVar()[1], semanas,
+                    m1, m2, e, p);
+  q.Inicia(100, -100);
+  for (int i = 1; i <= q.N(); ++i)
+    q.Sinal(i, DecisaoCandlesMMS(e[static_cast<size_t>(i)], p[static_cast<size_t>(i)]));
+  q.Escala();
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(e, i, kOliva, EstiloLinha::Solido, 1);
+    q.Serie(p, i, 0x00C000, EstiloLinha::Solido, 2);
   }
   q.Tiques();
 }

@@ -18,6 +18,7 @@ void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legenda, int k);
+void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaBebeAbandonado(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaEnvolvente(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaPiercing(ContextoPintura& c, double W, std::string_view legenda, int k);

@@ -26,6 +26,7 @@ constexpr LinhaComposto kCompostos[] = {
     {". Super MMS (Diário)", PintaSuperMMSDiario},
     {". Super MMS Estendida", PintaSuperMMSEstendida},
     {". Super MMS Intraday", PintaSuperMMSIntraday},
+    {". Candlesticks + Super MMS (Diário)", PintaCandlesMMS},
     {". Bebê Abandonado", PintaBebeAbandonado},
     {". Envolvente (Engulfing)", PintaEnvolvente},
     {". Piercing / Nuvem Negra", PintaPiercing},

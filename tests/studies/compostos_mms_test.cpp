@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -223,6 +224,55 @@ TEST(CompostosMMS, IntradayDuasEtapasEPrimeiraVendaEm56) {
   ASSERT_TRUE(CalculaSuperMMSIntraday(O, F, 56, 18, m1, eb, me, e));
   for (int i = 1; i < 56; ++i) EXPECT_EQ(e[i], 0) << i;
   EXPECT_EQ(e[56], -1);
+}
+
+// Candlesticks + Super MMS (Diário): the weekly state of the daily study
+// at +-100 and the pattern state, each from its own rules written here.
+int MmsPadraoRef(const Vet& O, const Vet& H, const Vet& L, const Vet& C, int i) {
+  auto corpoAbaixo = [&](int a, int b) { return std::max(O[a], C[a]) < std::min(O[b], C[b]); };
+  const bool bebeAlta = corpoAbaixo(i - 1, i - 2) && corpoAbaixo(i - 1, i) && L[i - 2] < L[i - 3];
+  const bool bebeBaixa = corpoAbaixo(i - 2, i - 1) && corpoAbaixo(i, i - 1) && H[i - 2] > H[i - 3];
+  const bool envAlta = C[i - 1] < O[i - 1] && C[i] > O[i] && O[i] < C[i - 1] && C[i] > O[i - 1] &&
+                       C[i - 1] < C[i - 2] && L[i - 1] < L[i - 2];
+  const bool envBaixa = C[i - 1] > O[i - 1] && C[i] < O[i] && O[i] > C[i - 1] && C[i] < O[i - 1] &&
+                        C[i - 1] > C[i - 2] && H[i - 1] > H[i - 2];
+  const double B = std::abs(O[i - 1] - C[i - 1]);
+  const bool piercing = C[i - 1] < O[i - 1] && C[i] > O[i] && O[i] < C[i - 1] - B / 3 && C[i] > C[i - 1] + B / 3 &&
+                        C[i] < O[i - 1] && L[i - 1] < L[i - 2];
+  const bool nuvem = C[i - 1] > O[i - 1] && C[i] < O[i] && O[i] > C[i - 1] + B / 3 && C[i] < C[i - 1] - B / 3 &&
+                     C[i] > O[i - 1] && H[i - 1] > H[i - 2];
+  if (bebeAlta || envAlta || piercing) return 1;
+  if (bebeBaixa || envBaixa || nuvem) return -1;
+  return 0;
+}
+
+TEST(CompostosMMS, CandlesMaisMMSNuncaPlano) {
+  MmsBarras s = MmsAleatoria(20000, 12);
+  const size_t tam = s.F.size();
+  std::mt19937 g(3);
+  Vet H(tam), L(tam);
+  for (size_t i = 1; i < tam; ++i) {
+    H[i] = std::max(s.O[i], s.F[i]) + (g() % 4) * 0.1;
+    L[i] = std::min(s.O[i], s.F[i]) - (g() % 4) * 0.1;
+  }
+  const Vet semanal = MmsDiarioPorSemanas(s, 14, 8);
+  Vet P(tam);
+  for (int i = 1; i < int(tam); ++i) {
+    const int p = i < 4 ? 1 : MmsPadraoRef(s.O, H, L, s.F, i);
+    P[i] = p > 0 ? 50 : p < 0 ? -50 : P[i - 1] > 0 ? 30 : P[i - 1] < 0 ? -30 : 0;
+  }
+  Vet sem(tam), m1(tam), m2(tam), e(tam), p(tam);
+  ASSERT_TRUE(CalculaCandlesMMS(s.dias, {s.O, H, L, s.F}, 14, 8, sem, m1, m2, e, p));
+  for (size_t i = 1; i < tam; ++i) ASSERT_EQ(e[i], 100 * semanal[i]) << i;
+  EXPECT_EQ(p, P);
+  int compras = 0;
+  for (size_t i = 1; i < tam; ++i) {
+    const DecisaoOsc d = DecisaoCandlesMMS(e[i], p[i]);
+    ASSERT_NE(d, DecisaoOsc::Zera);
+    compras += d == DecisaoOsc::Compra;
+  }
+  EXPECT_GT(compras, 100);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(p[i], 50) << i;
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ const CasoComposto kCasosCompostos[] = {
     {". Super MMS (Diário)", {4, 2, 0, 0}, ". Super MMS (Diário) (4, 2)", "composto_mms_diario"},
     {". Super MMS Estendida", {3, 7, 2, 0}, ". Super MMS Estendida (3, 7, 2)", "composto_mms_estendida"},
     {". Super MMS Intraday", {20, 6, 0, 0}, ". Super MMS Intraday (20, 6)", "composto_mms_intraday"},
+    {". Candlesticks + Super MMS (Diário)", {4, 2, 0, 0}, ". Candlesticks + Super MMS (Diário) (4, 2)",
+     "composto_candles_mms"},
     {". Bebê Abandonado", {0, 0, 0, 0}, ". Bebê Abandonado", "composto_bebe"},
     {". Super Sinal", {21, 56, 10, 0}, ". Super Sinal (21, 56, 10)", "composto_super_sinal"},
     {". Super Agulhadas", {3, 8, 20, 0}, ". Super Agulhadas (3, 8, 20)", "composto_agulhadas"},
@@ -188,6 +190,11 @@ std::vector<DecisaoOsc> VereditosDoCaso(const CasoComposto& caso, const SerieBar
     CalculaSuperMMSSemanal(s.Aberts(), s.Fechs(), v[0], v[1], a, b, f);
   } else if (nome == ". Super MMS (Diário)") {
     CalculaSuperMMSDiario(s.Dias(), s.Aberts(), s.Fechs(), v[0], v[1], a, b, c, f);
+  } else if (nome == ". Candlesticks + Super MMS (Diário)") {
+    CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, v[0], v[1], a, b, c, d, e);
+    std::vector<DecisaoOsc> r(tam, DecisaoOsc::Zera);
+    for (size_t i = 1; i < tam; ++i) r[i] = DecisaoCandlesMMS(d[i], e[i]);
+    return r;
   } else if (nome == ". Super MMS Estendida") {
     CalculaSuperMMSEstendida(s.Fechs(), v[0], v[1], v[2], a, b, c, f);
   } else if (nome == ". Super MMS Intraday") {
