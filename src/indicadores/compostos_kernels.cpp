@@ -714,4 +714,179 @@ bool CalculaCandlesMMS(std::span<const int32_t> dias, const BarrasCandle& b, dou
   return true;
 }
 
+double TickCompraDirez(double p) {
+  const double d = std::fmod(p, 10);
+  if (d >= 1 && d <= 4) return p - d;
+  if (d >= 6 && d <= 9) return p - d + 5;
+  return p;
+}
+
+double TickVendaDirez(double p) {
+  const double d = std::fmod(p, 10);
+  if (d >= 1 && d <= 4) return p - d + 5;
+  if (d >= 6 && d <= 9) return p - d + 10;
+  return p;
+}
+
+double TickSaidaDirez(double p) { return p - std::fmod(p, 10); }
+
+namespace {
+
+double Inteiro0(double v) { return std::nearbyint(v); }
+double Duas(double v) { return std::nearbyint(v * 100) / 100; }
+
+// Minutes from 1970 to the bar's date and time.
+long long MinutosDirez(int32_t amd, int32_t hm) {
+  int a = amd / 10000;
+  const int m = amd / 100 % 100, d = amd % 100;
+  a -= m <= 2;
+  const int era = (a >= 0 ? a : a - 399) / 400;
+  const int ano = a - era * 400;
+  const int diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long long dias = static_cast<long long>(era) * 146097 + ano * 365 + ano / 4 - ano / 100 + diaAno - 719468;
+  return dias * 1440 + (hm < 0 ? 0 : hm / 100 * 60 + hm % 100);
+}
+
+bool ChanceAlta(double Q) { return Q == 2 || Q == 3 || Q <= -5 || Q >= 7; }
+
+}  // namespace
+
+bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const ParametrosDirez& p, const SaidaDirez& s) {
+  const size_t tam = b.fech.size();
+  if (t.dias.size() < tam || t.horaMinuto.size() < tam ||
+      !Cabem(tam, {b.abert, b.max, b.min},
+             {s.media, s.bandaVenda, s.bandaCompra, s.curta, s.estado, s.preco, s.sinal, s.precoSinal, s.filtrada,
+              s.rotulo, s.rotuloBarra}))
+    return false;
+  auto todas = {s.media, s.bandaVenda, s.bandaCompra, s.curta, s.estado, s.preco, s.sinal, s.precoSinal, s.filtrada,
+                s.rotulo, s.rotuloBarra};
+  const int N = PeriodoComposto(p.media);
+  // The short mean needs at least one close: a period of 3 or more.
+  if (N < 3 || !(p.stopBarras >= 0) || !std::isfinite(p.bandaCompra) || !std::isfinite(p.bandaVenda)) {
+    for (auto x : todas) SemValor(x, tam);
+    return false;
+  }
+  for (auto x : todas) std::fill_n(x.begin(), tam, 0.0);
+  const auto &O = b.abert, &H = b.max, &Lw = b.min, &C = b.fech;
+  const auto &M = s.media, &BS = s.bandaVenda, &BC = s.bandaCompra, &Cm = s.curta, &E = s.estado, &P = s.preco;
+  const double T = p.indice ? 10 : 0, L = p.stopBarras;
+  int H0 = p.indice ? 0 : 0, Hh = p.indice ? 0 : 1, H1 = p.indice ? 0 : 2, Mi = 0;
+  if (p.indice && H0 == 0) H0 = 99;
+  double K = 0, PE = 0;
+  const int n = static_cast<int>(tam) - 1;
+  for (int i = N; i <= n; ++i) {
+    double sm, q;
+    SomasFech(C, i, N, sm, q);
+    const double d = SeisCasas(DesvioPadraoSomas(N, sm, q));
+    const double m = sm / p.media;
+    if (p.indice && t.horaMinuto[i] >= 0) {
+      const int hora = t.horaMinuto[i] / 100;
+      if (i > 1 && t.dias[i - 1] != t.dias[i]) {
+        H0 = hora;
+        Hh = H0;
+        H1 = H0 == 9 ? 17 : 18;
+      } else {
+        Hh = hora;
+        Mi = t.horaMinuto[i] % 100;
+      }
+      if (H0 == 0) H0 = 99;
+    }
+    const double curta = SomaAte(C, i, N - 2) / (p.media - 2);
+    if (p.indice) {
+      BS[i] = Inteiro0(m + p.bandaVenda / 10 * d - 10);
+      BC[i] = Inteiro0(m - p.bandaCompra / 10 * d + 10);
+      M[i] = Inteiro0(m);
+      Cm[i] = Inteiro0(curta);
+    } else {
+      BS[i] = Duas(m + p.bandaVenda / 10 * d);
+      BC[i] = Duas(m - p.bandaCompra / 10 * d);
+      M[i] = Duas(m);
+      Cm[i] = Duas(curta);
+    }
+    if (i <= N + 1) continue;
+    K += 1;
+    const double Ea = E[i - 1];
+    const bool largura = M[i - 1] != 0 && BS[i - 1] / M[i - 1] >= 1.003, hora = H0 < Hh && Hh < H1;
+    const bool fimDia = Hh == H1 && Mi > 19;
+    if (H[i] >= BS[i - 1] && Ea != 1 && Ea != -1 && Ea != -2 && O[i] <= H[i - 1] + 2 * T) {
+      if (largura && hora && M[i - 1] < O[i] && O[i] < BS[i - 1] - T / 2) {
+        P[i] = BS[i - 1], E[i] = -1, K = 1, PE = BS[i - 1];
+      } else {
+        E[i] = -2;
+      }
+    } else if (Lw[i] <= BC[i - 1] && Ea != 1 && Ea != -1 && Ea != 2 && O[i] >= Lw[i - 1] - 2 * T) {
+      if (largura && hora && BC[i - 1] + T / 2 < O[i] && O[i] < M[i - 1]) {
+        P[i] = BC[i - 1], E[i] = 1, K = 1, PE = BC[i - 1];
+      } else {
+        E[i] = 2;
+      }
+    } else if (Ea == -1 && ((K == 3 && Cm[i - 1] >= Lw[i - 1]) || fimDia || K > L)) {
+      P[i] = O[i], E[i] = -2;
+    } else if (Ea == -1 && Lw[i] <= Cm[i - 1] + T) {
+      P[i] = Cm[i - 1] + T, E[i] = 0;
+    } else if (Ea == -2 && Lw[i] <= M[i - 1]) {
+      P[i] = M[i - 1], E[i] = 0;
+    } else if (Ea == -1 && H[i] > PE + 1000) {
+      P[i] = O[i] > PE + 1000 ? O[i] : PE + 1000, E[i] = -2;
+    } else if (Ea == 1 && ((K == 3 && Cm[i - 1] <= H[i - 1]) || fimDia || K > L)) {
+      P[i] = O[i], E[i] = 2;
+    } else if (Ea == 1 && H[i] >= Cm[i - 1] - T) {
+      P[i] = Cm[i - 1] - T, E[i] = 0;
+    } else if (Ea == 2 && H[i] >= M[i - 1]) {
+      P[i] = M[i - 1], E[i] = 0;
+    } else if (Ea == 1 && Lw[i] < PE - 1000) {
+      P[i] = O[i] < PE - 1000 ? O[i] : PE - 1000, E[i] = 2;
+    } else {
+      E[i] = Ea;
+    }
+  }
+
+  // The signal pass, with the QD2 filter's streak of short trades.
+  double ultCompra = 0, ultVenda = 0, PF = 0, Q = 0;
+  int F = 0;
+  long long ST = -1;  // no short event yet
+  for (int i = 1; i <= n; ++i) {
+    double preco = P[i];
+    const long long agora = MinutosDirez(t.dias[i], t.horaMinuto[i]);
+    if (E[i] == 1) {
+      if (p.indice) preco = TickCompraDirez(preco);
+      if (preco > 0) ultCompra = preco;
+      else preco = ultCompra;
+      s.sinal[i] = 1;
+      s.precoSinal[i] = preco;
+      PF = 0;
+    } else if (E[i] == -1) {
+      if (p.indice) preco = TickVendaDirez(preco);
+      if (preco > 0) ultVenda = preco;
+      else preco = ultVenda;
+      const bool conta = ST < 0 || agora - ST <= 36 || !p.filtraQD2 || ChanceAlta(Q);
+      s.precoSinal[i] = preco;
+      if (conta) {
+        s.sinal[i] = -1;
+        F = 0;
+        ST = agora;
+      } else if (PF == 0) {
+        s.filtrada[i] = 1;
+        F = i;
+      }
+      if (PF == 0) PF = preco;
+    } else {
+      if (p.indice && preco > 0) preco = TickSaidaDirez(preco);
+      if (i > 1 && E[i - 1] == -1) ST = agora;
+      s.precoSinal[i] = preco;
+      if (PF > 0 && p.filtraQD2) {
+        const double ganho = PF - preco;
+        if (ganho > 0) Q = Q >= 0 ? Q + 1 : 1;
+        else if (ganho == 0) Q = 1;
+        else Q = Q > 0 ? -1 : Q - 1;
+        s.rotulo[i] = ChanceAlta(Q) ? 1 : -1;
+        s.rotuloBarra[i] = F > 0 ? F : i;
+        F = 0;
+      }
+      PF = 0;
+    }
+  }
+  return true;
+}
+
 }  // namespace qv

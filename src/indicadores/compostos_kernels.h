@@ -253,4 +253,34 @@ inline DecisaoOsc DecisaoCandlesMMS(double estadoMMS, double padroes) {
   return estadoMMS == 100 && padroes > 0 ? DecisaoOsc::Compra : DecisaoOsc::Venda;
 }
 
+// --- Direz Avara ------------------------------------------------------------
+// The bars' times: dias yyyymmdd, horaMinuto hhmm, -1 on a bar without a
+// time (daily bars).
+struct TemposDirez {
+  std::span<const int32_t> dias, horaMinuto;
+};
+struct ParametrosDirez {
+  double media = 12, bandaCompra = 30, bandaVenda = 30, stopBarras = 6;
+  bool indice = false;   // IBOV, or WIN / IND of the BM&F: tolerance, hours, ticks
+  bool filtraQD2 = false;
+};
+// Per bar: media (M), bandaVenda (BS), bandaCompra (BC), curta (the mean of
+// N - 2 closes), estado (+1 long, -1 short, +-2 closed or refused, 0), preco
+// (the bar's event price). The signal pass: sinal +1 buy, -1 sell, 0 flat,
+// with precoSinal its price (ticks rounded in index mode); filtrada 1 on a
+// short entry the QD2 filter turned flat; rotulo +1 / -1 on the bar that
+// ends a short episode with the next chance above / below 60 %, and
+// rotuloBarra the bar it belongs over (the filtered entry, or that bar).
+// The QD2 test counts the minutes between the two bars' times (at most 36).
+struct SaidaDirez {
+  std::span<double> media, bandaVenda, bandaCompra, curta, estado, preco, sinal, precoSinal, filtrada, rotulo,
+      rotuloBarra;
+};
+bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const ParametrosDirez& p, const SaidaDirez& s);
+// Index mode's ticks: a buy price down to the 5-unit tick, a sell price up
+// to it, an exit down to the 10-unit one (prices in whole units).
+double TickCompraDirez(double p);
+double TickVendaDirez(double p);
+double TickSaidaDirez(double p);
+
 }  // namespace qv

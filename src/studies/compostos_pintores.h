@@ -27,5 +27,7 @@ void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, i
 void PintaSuperSinal(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperDayTradeOpcoes(ContextoPintura& c, double W, std::string_view legenda, int k);
 void PintaSuperAgulhadas(ContextoPintura& c, double W, std::string_view legenda, int k);
+// The study of the price pane's slot (k = 3): its bands on the price pane.
+void PintaDirezAvara(ContextoPintura& c, double W, std::string_view legenda, int k);
 
 }  // namespace qv

@@ -37,6 +37,7 @@ constexpr LinhaComposto kCompostos[] = {
     {". Super Day-Trade", PintaSuperSinal},
     {". Super Day-Trade - Opções", PintaSuperDayTradeOpcoes},
     {". Super Agulhadas", PintaSuperAgulhadas},
+    {". Direz Avara", PintaDirezAvara},
 };
 
 }  // namespace
