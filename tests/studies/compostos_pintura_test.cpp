@@ -364,6 +364,34 @@ TEST(CompostosPintura, MarcasDosPadroesSoComALegendaLigada) {
   EXPECT_EQ(listas[0], listas[1]);
 }
 
+// The Direz Avara in the price pane's slot: one registration per bar on
+// the slot, the same signals with a screen and without, its bands drawn on
+// the price pane with the price pane's own factor left as it was.
+TEST(CompostosPintura, DirezAvaraNoGraficoDePrecos) {
+  CompJanela tela(400, 300), semTela(400, 300);
+  for (CompJanela* w : {&tela, &semTela}) {
+    w->Estudo(3, ". Direz Avara", {12, 30, 30, 6});
+    w->Estrategia();
+  }
+  CanvasGravador P;
+  ASSERT_TRUE(DisplayGrap(tela.t.j, P).pintou);
+  semTela.PintaSemTela();
+  EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+  EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+  const VisaoGrafico& v = tela.t.j.grafico.visao;
+  EXPECT_DOUBLE_EQ(v.Fator, FatorDaFaixa(v.Maximo, v.Minimo));
+  // Three step lines of two segments for every visible bar from N + 1 on.
+  CompJanela sem(400, 300);
+  CanvasGravador Psem;
+  ASSERT_TRUE(DisplayGrap(sem.t.j, Psem).pintou);
+  auto linhas = [](const CanvasGravador& g) {
+    int n = 0;
+    for (const std::string& ch : g.Chamadas()) n += ch.starts_with("Linha(");
+    return n;
+  };
+  EXPECT_EQ(linhas(P) - linhas(Psem), 3 * 2 * (v.Cf - v.Co));
+}
+
 TEST(CompostosPintura, ImagensDosPaineis) {
   for (const CasoComposto& caso : kCasosCompostos)
     for (bool escuro : {false, true}) {
