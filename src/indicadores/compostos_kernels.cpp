@@ -293,8 +293,10 @@ bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const doubl
   return true;
 }
 
-int DiaDaSemanaMMS(int32_t amd) {
-  // Days from 1970-01-01 (a Thursday) by the civil calendar.
+namespace {
+
+// Days from 1970-01-01 to a yyyymmdd date by the civil calendar.
+long long DiasCivis(int32_t amd) {
   int a = amd / 10000;
   const int m = amd / 100 % 100, d = amd % 100;
   a -= m <= 2;
@@ -302,9 +304,14 @@ int DiaDaSemanaMMS(int32_t amd) {
   const int ano = a - era * 400;
   const int diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const int diaEra = ano * 365 + ano / 4 - ano / 100 + diaAno;
-  const long long dias = static_cast<long long>(era) * 146097 + diaEra - 719468;
-  // Thursday is 5 in this numbering (Saturday 0).
-  return static_cast<int>(((dias + 5) % 7 + 7) % 7);
+  return static_cast<long long>(era) * 146097 + diaEra - 719468;
+}
+
+}  // namespace
+
+int DiaDaSemanaMMS(int32_t amd) {
+  // 1970-01-01 was a Thursday, 5 in this numbering (Saturday 0).
+  return static_cast<int>(((DiasCivis(amd) + 5) % 7 + 7) % 7);
 }
 
 namespace {
@@ -737,14 +744,7 @@ double Duas(double v) { return std::nearbyint(v * 100) / 100; }
 
 // Minutes from 1970 to the bar's date and time.
 long long MinutosDirez(int32_t amd, int32_t hm) {
-  int a = amd / 10000;
-  const int m = amd / 100 % 100, d = amd % 100;
-  a -= m <= 2;
-  const int era = (a >= 0 ? a : a - 399) / 400;
-  const int ano = a - era * 400;
-  const int diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long dias = static_cast<long long>(era) * 146097 + ano * 365 + ano / 4 - ano / 100 + diaAno - 719468;
-  return dias * 1440 + (hm < 0 ? 0 : hm / 100 * 60 + hm % 100);
+  return DiasCivis(amd) * 1440 + (hm < 0 ? 0 : hm / 100 * 60 + hm % 100);
 }
 
 bool ChanceAlta(double Q) { return Q == 2 || Q == 3 || Q <= -5 || Q >= 7; }

@@ -4,7 +4,8 @@ goes to an auxiliary pane and draws its weekly state in olive there, with
 the buy and sell bands of its verdicts behind it."""
 import re
 
-from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, responde
+from compostos_e2e import escolhe_painel, espera_pixels
+from quorvex_e2e import abre_offline, escolhe_menu, responde
 
 MMS = ". Super MMS (Diário)"
 MMS_RE = re.escape(MMS)  # the caption as a title pattern
@@ -20,26 +21,13 @@ def cenario(s):
         responde(s, f"Variável 1 - {MMS_RE}", "14")
         responde(s, f"Variável 2 - {MMS_RE}", "8")
 
-        def painel_gravado():
-            if s.procura(texto="^Novo Gráfico Auxiliar$", titulo=f"^{MMS_RE}$"):
-                s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{MMS_RE}$")
-            for k in range(3):
-                if (s.config(f"P2({k})", "1-1") or "").startswith(MMS + "{[14_8_0_0_"):
-                    return str(k)
-            return None
-        k = int(espera(painel_gravado, 15, "a Super MMS gravada num painel"))
+        k = escolhe_painel(s, MMS, "14_8_0_0_")
         s.espera_controle(nome=f"lblTituloP2_{k}", texto=r"^\. Super MMS \(Diário\) \(14, 8\)$")
     with s.passo("o estado semanal e as faixas dos sinais no painel"):
         painel = s.espera_controle(nome=f"P2_{k}")
-        visto = [None]
-
-        def desenhado():
+        def medida():
             png = s.captura("mms")
-            visto[0] = tuple(s.pixels_da_cor(png, painel, cor, 0.05, 0.98) for cor in (OLIVA, VERDE, VERMELHO))
-            linha, verde, vermelho = visto[0]
-            return linha > 50 and verde > 200 and vermelho > 200
-        try:
-            espera(desenhado, 30, "a linha e as faixas da Super MMS", intervalo=0.5)
-        except FalhaCenario:
-            raise FalhaCenario(f"linha, faixa verde e faixa vermelha vistas: {visto[0]}")
+            return tuple(s.pixels_da_cor(png, painel, cor, 0.05, 0.98) for cor in (OLIVA, VERDE, VERMELHO))
+        espera_pixels(s, medida, lambda v: v[0] > 50 and v[1] > 200 and v[2] > 200,
+                      "a linha e as faixas da Super MMS (linha, verde, vermelho)")
         s.captura_janela(janela, "super_mms_diario")

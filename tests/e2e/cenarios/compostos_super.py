@@ -9,6 +9,7 @@ z-score line shows; the Super Vira-Mão, with its two periods, goes to the
 third pane and draws the difference of its z-scores in cyan."""
 import datetime
 
+from compostos_e2e import escolhe_painel
 from quorvex_e2e import FalhaCenario, abre_offline, escolhe_menu, espera, responde
 
 CONTAGEM = ". Super Contagem"
@@ -23,19 +24,6 @@ VERDE, VERMELHO = "#006600", "#660000"  # the signal bands (dark scheme)
 def cores(s, painel, nome):
     png = s.captura(nome)
     return tuple(s.pixels_da_cor(png, painel, cor, 0.1, 0.95) for cor in (VERDE_LINHA, VERDE, VERMELHO))
-
-
-def escolhe_painel(s, legenda, prefixo):
-    """Takes a new pane when the program asks for one; the pane the study
-    text was stored in."""
-    def gravado():
-        if s.procura(texto="^Novo Gráfico Auxiliar$", titulo=f"^{legenda}$"):
-            s.clica(texto="^Novo Gráfico Auxiliar$", titulo=f"^{legenda}$")
-        for k in range(3):
-            if (s.config(f"P2({k})", "1-1") or "").startswith(legenda + "{[" + prefixo):
-                return str(k)
-        return None
-    return int(espera(gravado, 15, f"{legenda} gravada num painel"))
 
 
 def cenario(s):
