@@ -352,6 +352,43 @@ constexpr auto kVol = &Trecho::vol;
         CalculaSuperMMSIntraday(t.abert, t.fech, 56, 18, o[0], o[1], o[2], o[3]);
       }),
       medias({56, 18}));
+  // The candlestick patterns and the feed-free Direz Avara against one
+  // read of the four price series (avgprice); the Super Sinal and the Super
+  // Agulhadas against the averages and deviations of their parts.
+  const Lado mediaPreco = Tulip(ti_avgprice, {kAbert, kMax, kMin, kFech}, {}, 1);
+  Par("Candle3em1",
+      Nosso(4,
+            [](const Trecho& t, L& o) {
+              CalculaPadroesCandle({t.abert, t.max, t.min, t.fech}, {true, true, true}, true, 3, o[0], o[1], o[2],
+                                   o[3]);
+            }),
+      mediaPreco);
+  Par("IlhaReversao", Nosso(2, [](const Trecho& t, L& o) {
+        CalculaIlhaReversao({t.abert, t.max, t.min, t.fech}, o[0], o[1]);
+      }),
+      mediaPreco);
+  Par("SuperSinal21_56_10", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperSinal(t.fech, 21, 56, 10, ModoSuperSinal::Sinal, o[0], o[1], o[2], o[3]);
+      }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(3, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double p1[] = {21}, p2[] = {56}, p3[] = {10};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          ti_sma(t.n, e, p1, s0);
+          ti_stddev(t.n, e, p2, s1);
+          const double* d[] = {(*linhas)[1].data()};
+          ti_sma(t.n, d, p3, s2);
+          benchmark::DoNotOptimize(s2[0]);
+        };
+      });
+  Par("SuperAgulhadas3_8_20", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperAgulhadas({t.abert, t.max, t.min, t.fech}, t.vol, 3, 8, 20, o[0], o[1], o[2], o[3]);
+      }),
+      medias({3, 8, 20, 20, 20}));
   return true;
 }();
 
