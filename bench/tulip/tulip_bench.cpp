@@ -24,6 +24,7 @@
 // compare the cost of one pass over the same bars.
 #include "chart/pintura/media_volume.h"
 #include "indicadores/bollinger.h"
+#include "indicadores/compostos_kernels.h"
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_medias.h"
 #include "indicadores/estudo_sar.h"
@@ -252,6 +253,142 @@ constexpr auto kVol = &Trecho::vol;
       Tulip(ti_macd, {kFech}, {12, 26, 9}, 3));
   Par("OscDidi3_8_20", Nosso(3, [](const Trecho& t, L& o) { CalculaOscDidi(t.fech, 3, 8, 20, o[0], o[1], o[2]); }),
       {});
+  // The composite studies against the Tulip kernels of their parts, summed
+  // as the floor: the Super Contagem's two averages of N bars; the Super
+  // Acumulação Estatística's deviation and average over N1, average of the
+  // z-score, deviation over N2 and average over N3.
+  Par("SuperContagem10",
+      Nosso(4, [](const Trecho& t, L& o) { CalculaSuperContagem(t.abert, t.fech, 10, o[0], o[1], o[2], o[3]); }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(2, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double opcoes[] = {10};
+          for (auto& l : *linhas) {
+            double* s[] = {l.data()};
+            ti_sma(t.n, e, opcoes, s);
+          }
+          benchmark::DoNotOptimize(linhas->front().data());
+        };
+      });
+  Par("SuperAE21_56_10",
+      Nosso(6,
+            [](const Trecho& t, L& o) {
+              CalculaSuperAE(t.fech, t.min, 21, 56, 10, o[0], o[1], o[2], o[3], o[4], o[5]);
+            }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(5, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double p1[] = {21}, p2[] = {56}, p3[] = {10};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          double* s3[] = {(*linhas)[3].data()};
+          double* s4[] = {(*linhas)[4].data()};
+          ti_stddev(t.n, e, p1, s0);
+          ti_sma(t.n, e, p1, s1);
+          const double* z[] = {(*linhas)[1].data()};
+          ti_sma(t.n, z, p1, s2);
+          ti_stddev(t.n, e, p2, s3);
+          ti_sma(t.n, e, p3, s4);
+          benchmark::DoNotOptimize(s4[0]);
+        };
+      });
+  // The accumulation family: the z-score's deviation and average and the
+  // accumulation's average over N (twice for the Vira-Mão's two chains);
+  // the Super MMS: the averages of their closes.
+  const auto cadeia = [](std::vector<double> periodos) -> Lado {
+    return [=](int n) -> Passo {
+      auto linhas = std::make_shared<L>(3, Saida(n));
+      return [=](const Trecho& t) {
+        const double* e[] = {t.t(t.fech)};
+        for (double p : periodos) {
+          const double op[] = {p};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          ti_stddev(t.n, e, op, s0);
+          ti_sma(t.n, e, op, s1);
+          const double* z[] = {(*linhas)[1].data()};
+          ti_sma(t.n, z, op, s2);
+        }
+        benchmark::DoNotOptimize((*linhas)[2].data());
+      };
+    };
+  };
+  const auto medias = [](std::vector<double> periodos) -> Lado {
+    return [=](int n) -> Passo {
+      auto linha = std::make_shared<std::vector<double>>(Saida(n));
+      return [=](const Trecho& t) {
+        const double* e[] = {t.t(t.fech)};
+        for (double p : periodos) {
+          const double op[] = {p};
+          double* s[] = {linha->data()};
+          ti_sma(t.n, e, op, s);
+        }
+        benchmark::DoNotOptimize(linha->data());
+      };
+    };
+  };
+  Par("AcumulacaoEstatistica21",
+      Nosso(3, [](const Trecho& t, L& o) { CalculaAcumulacaoEstatistica(t.fech, t.min, 21, o[0], o[1], o[2]); }),
+      cadeia({21}));
+  Par("SuperSwingTrade17", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperSwingTrade(t.abert, t.max, t.min, t.fech, 17, false, o[0], o[1], o[2], o[3]);
+      }),
+      cadeia({17}));
+  Par("SuperViraMao18_30", Nosso(8, [](const Trecho& t, L& o) {
+        CalculaSuperViraMao(t.fech, t.min, 18, 30, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
+      }),
+      cadeia({18, 30}));
+  Par("SuperMMSSemanal14_8",
+      Nosso(3, [](const Trecho& t, L& o) { CalculaSuperMMSSemanal(t.abert, t.fech, 14, 8, o[0], o[1], o[2]); }),
+      medias({14, 8}));
+  Par("SuperMMSEstendida3_7_9",
+      Nosso(4, [](const Trecho& t, L& o) { CalculaSuperMMSEstendida(t.fech, 3, 7, 9, o[0], o[1], o[2], o[3]); }),
+      medias({27, 63}));
+  Par("SuperMMSIntraday56_18", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperMMSIntraday(t.abert, t.fech, 56, 18, o[0], o[1], o[2], o[3]);
+      }),
+      medias({56, 18}));
+  // The candlestick patterns and the feed-free Direz Avara against one
+  // read of the four price series (avgprice); the Super Sinal and the Super
+  // Agulhadas against the averages and deviations of their parts.
+  const Lado mediaPreco = Tulip(ti_avgprice, {kAbert, kMax, kMin, kFech}, {}, 1);
+  Par("Candle3em1",
+      Nosso(4,
+            [](const Trecho& t, L& o) {
+              CalculaPadroesCandle({t.abert, t.max, t.min, t.fech}, {true, true, true}, true, 3, o[0], o[1], o[2],
+                                   o[3]);
+            }),
+      mediaPreco);
+  Par("IlhaReversao", Nosso(2, [](const Trecho& t, L& o) {
+        CalculaIlhaReversao({t.abert, t.max, t.min, t.fech}, o[0], o[1]);
+      }),
+      mediaPreco);
+  Par("SuperSinal21_56_10", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperSinal(t.fech, 21, 56, 10, ModoSuperSinal::Sinal, o[0], o[1], o[2], o[3]);
+      }),
+      [](int n) -> Passo {
+        auto linhas = std::make_shared<L>(3, Saida(n));
+        return [=](const Trecho& t) {
+          const double* e[] = {t.t(t.fech)};
+          const double p1[] = {21}, p2[] = {56}, p3[] = {10};
+          double* s0[] = {(*linhas)[0].data()};
+          double* s1[] = {(*linhas)[1].data()};
+          double* s2[] = {(*linhas)[2].data()};
+          ti_sma(t.n, e, p1, s0);
+          ti_stddev(t.n, e, p2, s1);
+          const double* d[] = {(*linhas)[1].data()};
+          ti_sma(t.n, d, p3, s2);
+          benchmark::DoNotOptimize(s2[0]);
+        };
+      });
+  Par("SuperAgulhadas3_8_20", Nosso(4, [](const Trecho& t, L& o) {
+        CalculaSuperAgulhadas({t.abert, t.max, t.min, t.fech}, t.vol, 3, 8, 20, o[0], o[1], o[2], o[3]);
+      }),
+      medias({3, 8, 20, 20, 20}));
   return true;
 }();
 

@@ -143,6 +143,9 @@ class QuadroOscilador {
 
   bool comprado = false, vendido = false;  // the pane's strategy position
 
+  // Where the next value legend of the title band goes (set by Inicia).
+  double& TitX() { return TitX_; }
+
  private:
   ContextoPintura& c_;
   double W_;

@@ -7,6 +7,7 @@
 #include "studies/paineis_auxiliares.h"
 #include "platform/registro.h"
 #include "studies/auto_gaps.h"
+#include "studies/compostos_quadro.h"
 #include "studies/menus_compostos.h"
 #include "studies/titulo_painel_estudo.h"
 
@@ -104,12 +105,13 @@ class PassoEstudosCompostos : public PassoPintura {
   void Executa(ContextoPintura& c) const override { PassoCompostos(c); }
 };
 
-// Both composite kinds show, so far, their parameters and caption
-// (titulo_painel_estudo.h); their signals wait for their subsystem.
+// A composite study of a pane draws its series and registers its verdicts
+// (compostos_quadro.h); a caption without its study yet shows its pane
+// titled and empty.
 class EstudoComposto : public EstudoNomeadoDoPainel {
  public:
   void Pinta(ContextoPintura& c, double W, const std::string& legenda, int& slot) const override {
-    PreambuloComposto(c, W, legenda, slot);
+    if (!PintaComposto(c, W, legenda, slot)) PreambuloComposto(c, W, legenda, slot);
   }
 };
 

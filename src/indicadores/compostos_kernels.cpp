@@ -1,0 +1,892 @@
+#include "indicadores/compostos_kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+
+namespace qv {
+
+namespace {
+
+void SemValor(std::span<double> s, size_t n) { std::fill_n(s.begin(), std::min(n, s.size()), kSemValor); }
+
+}  // namespace
+
+int PeriodoComposto(double periodo) {
+  if (!std::isfinite(periodo) || periodo < 0.5 || periodo > 1e9) return 0;
+  return static_cast<int>(std::lround(periodo));
+}
+
+bool CalculaSuperContagem(std::span<const double> abert, std::span<const double> fech, double periodo,
+                          std::span<double> contagem, std::span<double> mediaContagem, std::span<double> estado,
+                          std::span<double> mediaEstado) {
+  const size_t tam = fech.size();
+  const int N = PeriodoComposto(periodo);
+  if (abert.size() < tam || contagem.size() < tam || mediaContagem.size() < tam || estado.size() < tam ||
+      mediaEstado.size() < tam)
+    return false;
+  if (N == 0) {
+    for (auto s : {contagem, mediaContagem, estado, mediaEstado}) SemValor(s, tam);
+    return false;
+  }
+  if (tam == 0) return true;
+  const int n = static_cast<int>(tam) - 1;
+  // Counts and states are whole numbers: their window sums are exact, so
+  // running them gives what a fresh sum of each window gives.
+  double somaContagem = 0, somaEstado = 0;
+  for (int i = 0; i <= n; ++i) {
+    double c = 0;
+    if (i >= 2) {
+      const double ant = contagem[i - 1];
+      if (fech[i] > fech[i - 1]) c = ant >= 0 ? ant + 1 : 1;
+      else if (fech[i] < fech[i - 1]) c = ant > 0 ? -1 : ant - 1;
+      else c = ant;
+    }
+    contagem[i] = c;
+    if (i >= 1) somaContagem += c;
+    if (i - N >= 1) somaContagem -= contagem[i - N];
+    if (i < N || i < 1) {
+      mediaContagem[i] = estado[i] = mediaEstado[i] = 0;
+      continue;
+    }
+    const double media = somaContagem / periodo;
+    mediaContagem[i] = media;
+    // Bar 1 has no previous close nor state: its tests are false.
+    const double estadoAnt = i >= 2 ? estado[i - 1] : 0;
+    double e = estadoAnt;
+    if (i >= 2 && c > 2 && media > 0 && fech[i] > fech[i - 1] && fech[i] > abert[i]) e = 1;
+    else if (media < 0 && estadoAnt == 1) e = -1;
+    estado[i] = e;
+    somaEstado += e;
+    if (i - N >= 1) somaEstado -= estado[i - N];
+    mediaEstado[i] = somaEstado / periodo;
+  }
+  return true;
+}
+
+double DesvioPadraoSomas(int n, double soma, double somaQuadrados) {
+  if (n == 0) return 0;
+  const double nn = static_cast<double>(n);
+  const double r = (nn * somaQuadrados - soma * soma) / (nn * nn);
+  if (!(r >= 0)) return 0;
+  return std::sqrt(r);
+}
+
+double SeisCasas(double v) { return std::isfinite(v) ? std::nearbyint(v * 1e6) / 1e6 : v; }
+
+namespace {
+
+// Sum and sum of squares of the closes of bars b - periodo + 1 .. b, in bar
+// order.
+void SomasFech(std::span<const double> fech, int b, int periodo, double& s, double& q) {
+  s = 0;
+  q = 0;
+  for (int k = b - periodo + 1; k <= b; ++k) {
+    s += fech[k];
+    q += fech[k] * fech[k];
+  }
+}
+
+// The z-score of bar b >= N over the last N closes; its mean in `media`.
+double ZDaBarra(std::span<const double> fech, int b, int N, double divisor, double& media) {
+  double s, q;
+  SomasFech(fech, b, N, s, q);
+  const double desvio = SeisCasas(DesvioPadraoSomas(N, s, q));
+  media = s / divisor;
+  return desvio != 0 ? (fech[b] - media) / desvio : 0;
+}
+
+double MediaJanela(std::span<const double> v, int b, int N, double divisor) {
+  double s = 0;
+  for (int k = b - N + 1; k <= b; ++k) s += v[k];
+  return s / divisor;
+}
+
+// The chain's z, accumulation and plain regime at bar b (outputs zeroed
+// before bar b by the caller's pass).
+void CadeiaNaBarra(std::span<const double> fech, std::span<const double> min, int b, int N, double divisor,
+                   std::span<double> z, std::span<double> a, std::span<double> r) {
+  z[b] = a[b] = r[b] = 0;
+  if (b < N || b < 1) return;
+  double media;
+  z[b] = ZDaBarra(fech, b, N, divisor, media);
+  if (b < 2 * N) return;
+  a[b] = MediaJanela(z, b, N, divisor);
+  const double ant = r[b - 1];
+  if (a[b] > 0 && fech[b] >= fech[b - 1] && min[b] >= min[b - 1]) r[b] = 1;
+  else if (a[b] < 0 && fech[b] <= fech[b - 1] && min[b] <= min[b - 1]) r[b] = -1;
+  else r[b] = ant;
+}
+
+bool Cabem(size_t tam, std::initializer_list<std::span<const double>> entradas,
+           std::initializer_list<std::span<double>> saidas) {
+  for (auto e : entradas)
+    if (e.size() < tam) return false;
+  for (auto s : saidas)
+    if (s.size() < tam) return false;
+  return true;
+}
+
+}  // namespace
+
+int InicioSuperAE(double n1, double n2, double n3) {
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2), N3 = PeriodoComposto(n3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) return 0;
+  return std::max(2 * N1, N2 + N3 + 1);
+}
+
+bool CalculaSuperAE(std::span<const double> fech, std::span<const double> min, double n1, double n2, double n3,
+                    std::span<double> z, std::span<double> acumulacao, std::span<double> volatilidade,
+                    std::span<double> mediaVol, std::span<double> regime, std::span<double> estado) {
+  const size_t tam = fech.size();
+  for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado})
+    if (s.size() < tam) return false;
+  if (min.size() < tam) return false;
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2), N3 = PeriodoComposto(n3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) {
+    for (auto s : {z, acumulacao, volatilidade, mediaVol, regime, estado}) SemValor(s, tam);
+    return false;
+  }
+  const int n = static_cast<int>(tam) - 1;
+  const int inicio = InicioSuperAE(n1, n2, n3);
+  for (int b = 0; b <= n; ++b) {
+    z[b] = acumulacao[b] = volatilidade[b] = mediaVol[b] = regime[b] = estado[b] = 0;
+    if (b < 1) continue;
+    double media = 0;
+    if (b >= N1) z[b] = ZDaBarra(fech, b, N1, n1, media);
+    if (b >= N2) {
+      double s, q;
+      SomasFech(fech, b, N2, s, q);
+      volatilidade[b] = SeisCasas(DesvioPadraoSomas(N2, s, q));
+    }
+    if (b >= N2 + N3) mediaVol[b] = MediaJanela(volatilidade, b, N3, n3);
+    if (b >= 2 * N1) acumulacao[b] = MediaJanela(z, b, N1, n1);
+    if (b < inicio) continue;
+    const double D = volatilidade[b], E = mediaVol[b], F = fech[b];
+    double V = regime[b - 1];
+    if (D < E && F > media) V = 1;
+    else if (D > E && F < media) V = -1;
+    regime[b] = V;
+    const double A = acumulacao[b], ant = estado[b - 1];
+    double S = ant;
+    if (V != 1 && V != -1) S = 0;
+    else if (A > 0 && F >= fech[b - 1] && min[b] >= min[b - 1]) S = V == 1 ? 1 : ant;
+    else if (A < 0 && F <= fech[b - 1] && min[b] <= min[b - 1]) S = V == -1 ? -1 : ant;
+    estado[b] = S;
+  }
+  return true;
+}
+
+bool CalculaAcumulacaoEstatistica(std::span<const double> fech, std::span<const double> min, double periodo,
+                                  std::span<double> z, std::span<double> acumulacao, std::span<double> regime) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {min}, {z, acumulacao, regime})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime}) SemValor(s, tam);
+    return false;
+  }
+  for (int b = 0; b < static_cast<int>(tam); ++b) CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
+  return true;
+}
+
+bool CalculaSuperSwingTrade(std::span<const double> abert, std::span<const double> max, std::span<const double> min,
+                            std::span<const double> fech, double periodo, bool vendido, std::span<double> z,
+                            std::span<double> acumulacao, std::span<double> regime, std::span<double> posicao) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert, max, min}, {z, acumulacao, regime, posicao})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime, posicao}) SemValor(s, tam);
+    return false;
+  }
+  for (int b = 0; b < static_cast<int>(tam); ++b) {
+    CadeiaNaBarra(fech, min, b, N, periodo, z, acumulacao, regime);
+    posicao[b] = 0;
+    if (b < 2 * N || b < 2) continue;
+    const double A = acumulacao[b], Z = z[b], R = regime[b], Rant = regime[b - 1], Pant = posicao[b - 1];
+    // The swing two bars back needs five bars before this one.
+    const bool cinco = b - 5 >= 1;
+    double P;
+    if (!vendido) {
+      const bool branca = fech[b] > abert[b];
+      const bool topo = cinco && max[b] < max[b - 2] && max[b - 1] < max[b - 2] && max[b - 2] > max[b - 3] &&
+                        max[b - 3] > max[b - 4] && max[b - 4] > max[b - 5];
+      if (A > 0 && Z > 0 && R == 1 && Rant == -1) P = 1;
+      else if (Pant == 2) P = branca ? 2 : 0;
+      else if (topo || R == -1) P = branca && Pant == 1 ? 2 : 0;
+      else P = Pant;
+    } else {
+      const bool preta = fech[b] < abert[b];
+      const bool fundo = cinco && min[b] > min[b - 2] && min[b - 1] > min[b - 2] && min[b - 2] < min[b - 3] &&
+                         min[b - 3] < min[b - 4] && min[b - 4] < min[b - 5];
+      if (A < 0 && Z < 0 && R == -1 && Rant == 1) P = -1;
+      else if (Pant == -2) P = preta ? -2 : 0;
+      else if (fundo || R == 1) P = preta && Pant == -1 ? -2 : 0;
+      else P = Pant;
+    }
+    posicao[b] = P;
+  }
+  return true;
+}
+
+bool CalculaSuperViraMao(std::span<const double> fech, std::span<const double> min, double n, double m,
+                         std::span<double> z, std::span<double> acumulacao, std::span<double> regime,
+                         std::span<double> z2, std::span<double> acumulacao2, std::span<double> regime2,
+                         std::span<double> posicao, std::span<double> diferenca) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {min}, {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca})) return false;
+  const int N = PeriodoComposto(n), M = PeriodoComposto(m);
+  if (N == 0 || M == 0) {
+    for (auto s : {z, acumulacao, regime, z2, acumulacao2, regime2, posicao, diferenca}) SemValor(s, tam);
+    return false;
+  }
+  // Both chains read only bars up to b, so one pass gives what the chain of
+  // N run whole before the chain of M gives.
+  for (int b = 0; b < static_cast<int>(tam); ++b) {
+    CadeiaNaBarra(fech, min, b, N, n, z, acumulacao, regime);
+    CadeiaNaBarra(fech, min, b, M, m, z2, acumulacao2, regime2);
+    diferenca[b] = z[b] - z2[b];
+    posicao[b] = 0;
+    if (b < 2 * M || b < 1) continue;
+    const double ant = posicao[b - 1];
+    if (regime[b] > 0) posicao[b] = 1;
+    else if (ant == 1 && regime2[b] == -1) posicao[b] = -1;
+    else posicao[b] = ant;
+  }
+  return true;
+}
+
+namespace {
+
+// Sum of v over bars b - periodo + 1 .. b, bars before 1 left out.
+double SomaAte(std::span<const double> v, int b, int periodo) {
+  double s = 0;
+  for (int k = std::max(1, b - periodo + 1); k <= b; ++k) s += v[k];
+  return s;
+}
+
+void Zera(std::initializer_list<std::span<double>> saidas, size_t tam) {
+  for (auto s : saidas) std::fill_n(s.begin(), tam, 0.0);
+}
+
+}  // namespace
+
+bool CalculaSuperMMSSemanal(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                            std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert}, {m1, m2, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({m1, m2, estado}, tam);
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) m1[i] = SomaAte(fech, i, N1) / p1;
+    if (i >= N2) m2[i] = SomaAte(fech, i, N2) / p2;
+    if (i < N1 || i < N2) continue;
+    const double F = fech[i];
+    estado[i] = RegraTendenciaMMS(estado[i - 1], 1, F > m1[i] && F > m2[i], F < m2[i] && F < abert[i]);
+  }
+  return true;
+}
+
+namespace {
+
+// Days from 1970-01-01 to a yyyymmdd date by the civil calendar.
+long long DiasCivis(int32_t amd) {
+  int a = amd / 10000;
+  const int m = amd / 100 % 100, d = amd % 100;
+  a -= m <= 2;
+  const int era = (a >= 0 ? a : a - 399) / 400;
+  const int ano = a - era * 400;
+  const int diaAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int diaEra = ano * 365 + ano / 4 - ano / 100 + diaAno;
+  return static_cast<long long>(era) * 146097 + diaEra - 719468;
+}
+
+}  // namespace
+
+int DiaDaSemanaMMS(int32_t amd) {
+  // 1970-01-01 was a Thursday, 5 in this numbering (Saturday 0).
+  return static_cast<int>(((DiasCivis(amd) + 5) % 7 + 7) % 7);
+}
+
+namespace {
+
+// The weekly study with its states +-L.
+bool MMSDiarioComL(std::span<const int32_t> dias, std::span<const double> abert, std::span<const double> fech,
+                   double p1, double p2, double L, std::span<double> fechSemana, std::span<double> m1,
+                   std::span<double> m2, std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (dias.size() < tam || !Cabem(tam, {abert}, {fechSemana, m1, m2, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({fechSemana, m1, m2, estado}, tam);
+  int semanas = 0, primeira = 1;
+  bool aberta = false;  // a week has bars and is not closed yet
+  // Closes the running week with the close of bar `ultima`; the state is
+  // judged on bar i.
+  auto fecha = [&](int i, int ultima) {
+    const int w = ++semanas;
+    fechSemana[w] = fech[ultima];
+    if (w >= N1 && w >= N2) {
+      m1[i] = SomaAte(fechSemana, w, N1) / p1;
+      m2[i] = SomaAte(fechSemana, w, N2) / p2;
+      const double FS = fechSemana[w], AS = abert[primeira];
+      estado[i] = RegraTendenciaMMS(estado[i], L, FS > m1[i] && FS > m2[i], FS < m2[i] && FS < AS);
+    }
+    aberta = false;
+  };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    const int dia = DiaDaSemanaMMS(dias[i]);
+    if (i > 1) {
+      m1[i] = m1[i - 1];
+      m2[i] = m2[i - 1];
+      estado[i] = estado[i - 1];
+    }
+    // After a closed week the next bar always begins another one.
+    const bool novaSemana = i == 1 || !aberta || dia < DiaDaSemanaMMS(dias[i - 1]);
+    if (novaSemana) {
+      if (aberta) fecha(i, i - 1);
+      primeira = i;
+      aberta = true;
+    }
+    if (dia == 6) fecha(i, i);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CalculaSuperMMSDiario(std::span<const int32_t> dias, std::span<const double> abert,
+                           std::span<const double> fech, double p1, double p2, std::span<double> fechSemana,
+                           std::span<double> m1, std::span<double> m2, std::span<double> estado) {
+  return MMSDiarioComL(dias, abert, fech, p1, p2, 1, fechSemana, m1, m2, estado);
+}
+
+bool CalculaSuperMMSEstendida(std::span<const double> fech, double p1, double p2, double p3,
+                              std::span<double> amostra, std::span<double> m1, std::span<double> m2,
+                              std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {}, {amostra, m1, m2, estado})) return false;
+  const int P1 = PeriodoComposto(p1), P2 = PeriodoComposto(p2), N3 = PeriodoComposto(p3);
+  const int N1 = PeriodoComposto(p1 * p3), N2 = PeriodoComposto(p2 * p3);
+  if (P1 == 0 || P2 == 0 || N3 == 0 || N1 == 0 || N2 == 0) {
+    for (auto s : {amostra, m1, m2, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({amostra, m1, m2, estado}, tam);
+  const double d1 = p1 * p3, d2 = p2 * p3;
+  int conta = 0;  // the bar's place in its block; 0 a sampling bar
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N3) {
+      conta = conta < N3 - 1 ? conta + 1 : 0;
+      if (conta == 0) amostra[i] = fech[i];
+    }
+    if (i > 1) estado[i] = estado[i - 1];
+    if (i < N1) continue;
+    m1[i] = SomaAte(amostra, i, N1) / d1;
+    m2[i] = SomaAte(amostra, i, N2) / d2;
+    const double A = amostra[i];
+    const bool amostrada = A > 0;
+    // The close fVar3 bars back exists only from bar fVar3 + 1.
+    const bool caiu = i - N3 >= 1 && fech[i] < fech[i - N3];
+    estado[i] = RegraTendenciaMMS(estado[i - 1], 100, amostrada && A > p3 * m1[i] && A > p3 * m2[i],
+                                  amostrada && A < p3 * m2[i] && caiu);
+  }
+  return true;
+}
+
+bool CalculaSuperMMSIntraday(std::span<const double> abert, std::span<const double> fech, double p1, double p2,
+                             std::span<double> m1, std::span<double> estadoBarra, std::span<double> mediaEstado,
+                             std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert}, {m1, estadoBarra, mediaEstado, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {m1, estadoBarra, mediaEstado, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({m1, estadoBarra, mediaEstado, estado}, tam);
+  // The first-stage states are whole numbers: their window sum runs exact.
+  double somaEstados = 0;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) {
+      m1[i] = SomaAte(fech, i, N1) / p1;
+      const double F = fech[i];
+      estadoBarra[i] = RegraTendenciaMMS(estadoBarra[i - 1], 1, F > m1[i] && F > abert[i], F < m1[i] && F < abert[i]);
+    }
+    somaEstados += estadoBarra[i];
+    if (i - N2 >= 1) somaEstados -= estadoBarra[i - N2];
+    if (i < N2) continue;
+    mediaEstado[i] = somaEstados / p2;
+    const double E = estadoBarra[i];
+    if (E == 1 && mediaEstado[i] > 0) estado[i] = 1;
+    else if (E == -1 && mediaEstado[i] < 0) estado[i] = -1;
+    else estado[i] = estado[i - 1];
+  }
+  return true;
+}
+
+int BebeAbandonado(const BarrasCandle& b, int i, bool forte) {
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < C[i - 2] && O[i - 1] < C[i - 2] && C[i - 1] < O[i - 2] && O[i - 1] < O[i - 2] && C[i] > C[i - 1] &&
+      C[i] > O[i - 1] && O[i] > C[i - 1] && O[i] > O[i - 1] && (!forte || L[i - 2] < L[i - 3]))
+    return 1;
+  if (C[i - 1] > C[i - 2] && O[i - 1] > C[i - 2] && C[i - 1] > O[i - 2] && O[i - 1] > O[i - 2] && C[i] < C[i - 1] &&
+      C[i] < O[i - 1] && O[i] < C[i - 1] && O[i] < O[i - 1] && (!forte || H[i - 2] > H[i - 3]))
+    return -1;
+  return 0;
+}
+
+int Envolvente(const BarrasCandle& b, int i, bool forte) {
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < O[i - 1] && C[i] > O[i] && O[i] < C[i - 1] && C[i] > O[i - 1] &&
+      (!forte || (C[i - 1] < C[i - 2] && L[i - 1] < L[i - 2])))
+    return 1;
+  if (C[i - 1] > O[i - 1] && C[i] < O[i] && O[i] > C[i - 1] && C[i] < O[i - 1] &&
+      (!forte || (C[i - 1] > C[i - 2] && H[i - 1] > H[i - 2])))
+    return -1;
+  return 0;
+}
+
+int PiercingNuvemNegra(const BarrasCandle& b, int i, double k) {
+  if (!(k > 0)) return 0;
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  if (C[i - 1] < O[i - 1] && C[i] > O[i]) {
+    const double B = O[i - 1] - C[i - 1];
+    if (O[i] < C[i - 1] - B / k && C[i] > C[i - 1] + B / k && C[i] < O[i - 1] && C[i] > C[i - 1] &&
+        O[i] < C[i - 1] && L[i - 1] < L[i - 2])
+      return 1;
+  }
+  if (C[i - 1] > O[i - 1] && C[i] < O[i]) {
+    const double B = C[i - 1] - O[i - 1];
+    if (O[i] > C[i - 1] + B / k && C[i] < C[i - 1] - B / k && C[i] > O[i - 1] && C[i] < C[i - 1] &&
+        O[i] > C[i - 1] && H[i - 1] > H[i - 2])
+      return -1;
+  }
+  return 0;
+}
+
+namespace {
+
+// A pattern bar's entry, or the carried value after the previous entry.
+double EntradaPadrao(int padrao, double anterior, double carregado) {
+  if (padrao != 0) return padrao;
+  return anterior > 0 ? carregado : anterior < 0 ? -carregado : 0;
+}
+
+}  // namespace
+
+bool CalculaPadroesCandle(const BarrasCandle& b, PadroesCandle quais, bool forte, double k, std::span<double> bebe,
+                          std::span<double> envolvente, std::span<double> piercing, std::span<double> estado3em1) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min}, {bebe, envolvente, piercing, estado3em1})) return false;
+  if (quais.piercing && !(k > 0)) {
+    for (auto s : {bebe, envolvente, piercing, estado3em1}) SemValor(s, tam);
+    return false;
+  }
+  Zera({bebe, envolvente, piercing, estado3em1}, tam);
+  const bool todos = quais.bebe && quais.envolvente && quais.piercing;
+  for (int i = 4; i < static_cast<int>(tam); ++i) {
+    int algum = 0;
+    if (quais.bebe) {
+      const int p = BebeAbandonado(b, i, forte);
+      bebe[i] = EntradaPadrao(p, bebe[i - 1], 0.5);
+      algum = algum ? algum : p;
+    }
+    if (quais.envolvente) {
+      const int p = Envolvente(b, i, forte);
+      envolvente[i] = EntradaPadrao(p, envolvente[i - 1], 0.35);
+      algum = algum ? algum : p;
+    }
+    if (quais.piercing) {
+      const int p = PiercingNuvemNegra(b, i, k);
+      piercing[i] = EntradaPadrao(p, piercing[i - 1], 0.65);
+      algum = algum ? algum : p;
+    }
+    if (todos) {
+      // A buy of any pattern first, then a sell (the forms exclude each other).
+      const bool compra = bebe[i] == 1 || envolvente[i] == 1 || piercing[i] == 1;
+      const bool venda = bebe[i] == -1 || envolvente[i] == -1 || piercing[i] == -1;
+      estado3em1[i] = compra ? 3 : venda ? -3 : EntradaPadrao(0, estado3em1[i - 1], 1.5);
+    }
+  }
+  return true;
+}
+
+bool CalculaIlhaReversao(const BarrasCandle& b, std::span<double> gap, std::span<double> estado) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.max, b.min}, {gap, estado})) return false;
+  Zera({gap, estado}, tam);
+  const auto &H = b.max, &L = b.min;
+  for (int i = 4; i < static_cast<int>(tam); ++i) {
+    const double g = gap[i - 1];
+    double novo;
+    if (L[i] > H[i - 1]) novo = H[i - 1];
+    else if (H[i] < L[i - 1]) novo = -L[i - 1];
+    else if (g > 0) novo = L[i] < g ? 0 : g;
+    else if (g < 0) novo = H[i] > -g ? 0 : g;
+    else novo = 0;
+    gap[i] = novo;
+    if (g < 0 && novo > 0) estado[i] = 100000;
+    else if (g > 0 && novo < 0) estado[i] = -100000;
+    else estado[i] = EntradaPadrao(0, estado[i - 1], 50000);
+  }
+  return true;
+}
+
+bool CalculaAcumulacaoCandles(const BarrasCandle& b, double periodo, bool tresCandles, std::span<double> z,
+                              std::span<double> acumulacao, std::span<double> regime, std::span<double> sinal) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min}, {z, acumulacao, regime, sinal})) return false;
+  const int N = PeriodoComposto(periodo);
+  if (N == 0) {
+    for (auto s : {z, acumulacao, regime, sinal}) SemValor(s, tam);
+    return false;
+  }
+  Zera({z, acumulacao, regime, sinal}, tam);
+  const auto &F = b.fech, &L = b.min;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i < N) continue;
+    double media;
+    z[i] = ZDaBarra(F, i, N, periodo, media);
+    if (i < 2 * N) continue;
+    const double A = acumulacao[i] = MediaJanela(z, i, N, periodo);
+    const double ant = regime[i - 1];
+    double R;
+    if (A > 0 && ant < 0.1 && F[i] >= F[i - 1] && L[i] >= L[i - 1]) R = 1;
+    else if (A < 0 && ant > -0.1 && F[i] <= F[i - 1] && L[i] <= L[i - 1]) R = -1;
+    else R = ant > 0 ? 0.5 : ant < 0 ? -0.5 : 0;
+    regime[i] = R;
+    // The patterns read three bars back: none before bar 4.
+    const bool baixa = i >= 4 && (BebeAbandonado(b, i, true) == -1 ||
+                                  (tresCandles && (Envolvente(b, i, true) == -1 || PiercingNuvemNegra(b, i, 3) == -1)));
+    sinal[i] = baixa || R == -1 ? -1 : R == 1 ? 1 : sinal[i - 1];
+  }
+  return true;
+}
+
+bool CalculaSuperSinal(std::span<const double> fech, double n1, double n2, double n3, ModoSuperSinal modo,
+                       std::span<double> media, std::span<double> desvio, std::span<double> mediaDesvio,
+                       std::span<double> estado) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {}, {media, desvio, mediaDesvio, estado})) return false;
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2), N3 = PeriodoComposto(n3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) {
+    for (auto s : {media, desvio, mediaDesvio, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({media, desvio, mediaDesvio, estado}, tam);
+  double gatilho1 = 0, gatilho2 = 0;
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) media[i] = SomaAte(fech, i, N1) / n1;
+    if (i >= N2) {
+      double s, q;
+      SomasFech(fech, i, N2, s, q);
+      desvio[i] = SeisCasas(DesvioPadraoSomas(N2, s, q));
+    }
+    if (i > 1) estado[i] = estado[i - 1];
+    if (i < N2 + N3) continue;
+    mediaDesvio[i] = SomaAte(desvio, i, N3) / N3;
+    const bool calmo = desvio[i] < mediaDesvio[i], agitado = desvio[i] > mediaDesvio[i];
+    // Before its period the price average has no value: neither above nor
+    // below it.
+    const bool temMedia = i >= N1;
+    const bool acima = temMedia && fech[i] > media[i], abaixo = temMedia && fech[i] < media[i];
+    if (modo == ModoSuperSinal::Sinal) {
+      if (calmo && acima) estado[i] = 1000;
+      else if (agitado && abaixo) estado[i] = -1000;
+      continue;
+    }
+    if (calmo && acima) gatilho1 = 1000;
+    else if (agitado && abaixo) gatilho1 = -1000;
+    if (calmo && abaixo) gatilho2 = 1000;
+    else if (agitado && acima) gatilho2 = -1000;
+    if (gatilho1 == 1000 && gatilho2 == -1000) estado[i] = 1000;
+    else if (gatilho1 == -1000 || (modo == ModoSuperSinal::DayTrade && gatilho2 == 1000)) estado[i] = -1000;
+  }
+  return true;
+}
+
+bool CalculaSuperDayTradeOpcoes(std::span<const double> abert, std::span<const double> fech,
+                                std::span<const double> neg, double n1, double n2, std::span<double> desvio1,
+                                std::span<double> desvio2, std::span<double> posicao) {
+  const size_t tam = fech.size();
+  if (!Cabem(tam, {abert, neg}, {desvio1, desvio2, posicao})) return false;
+  const int N1 = PeriodoComposto(n1), N2 = PeriodoComposto(n2);
+  if (N1 == 0 || N2 == 0) {
+    for (auto s : {desvio1, desvio2, posicao}) SemValor(s, tam);
+    return false;
+  }
+  Zera({desvio1, desvio2, posicao}, tam);
+  double compra1 = 0, venda1 = 0, compra2 = 0, venda2 = 0;
+  // One period's triggers at bar i.
+  auto gatilhos = [&](int i, int N, double divisor, std::span<double> desvio, double& compra, double& venda) {
+    double corpos = 0, negocios = 0;
+    for (int k = i - N + 1; k <= i; ++k) corpos += std::abs(fech[k] - abert[k]), negocios += neg[k];
+    const double limite = 1.2 * corpos / divisor, negMedio = negocios / divisor;
+    if (!(std::abs(fech[i] - abert[i]) > limite)) return;
+    const bool expande = desvio[i] > 1.5 * desvio[i - N1] && neg[i] > negMedio;
+    compra = expande && fech[i] > fech[i - 1] ? 1 : -1;
+    venda = expande && fech[i] < fech[i - 1] ? -1 : 1;
+  };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    for (auto [N, d] : {std::pair{N1, desvio1}, std::pair{N2, desvio2}})
+      if (i >= N) {
+        double s, q;
+        SomasFech(fech, i, N, s, q);
+        d[i] = SeisCasas(DesvioPadraoSomas(N, s, q));
+      }
+    if (i > 1) posicao[i] = posicao[i - 1];
+    // The deviation N1 bars back has a value from bar 2 N1 on; the short
+    // window needs its own period too. Before both, nothing is judged.
+    if (i < 2 * N1 || i < N2 + N1 || i < 2) continue;
+    const double c1 = compra1, v1 = venda1, c2 = compra2, v2 = venda2;
+    gatilhos(i, N1, n1, desvio1, compra1, venda1);
+    gatilhos(i, N2, n2, desvio2, compra2, venda2);
+    const double ant = posicao[i - 1];
+    if (compra1 == 1 && c1 != 1) posicao[i] = 1;
+    else if (venda1 == -1 && v1 != -1) posicao[i] = -1;
+    else if ((ant == 1 && compra1 == -1) || (compra2 == -1 && c2 == 1)) posicao[i] = 0;
+    else if ((ant == -1 && venda1 == 1) || (venda2 == 1 && v2 == -1)) posicao[i] = 0;
+  }
+  return true;
+}
+
+bool CalculaSuperAgulhadas(const BarrasCandle& b, std::span<const double> vol, double p1, double p2, double p3,
+                           std::span<double> curta, std::span<double> media, std::span<double> longa,
+                           std::span<double> estado) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.abert, b.max, b.min, vol}, {curta, media, longa, estado})) return false;
+  const int N1 = PeriodoComposto(p1), N2 = PeriodoComposto(p2), N3 = PeriodoComposto(p3);
+  if (N1 == 0 || N2 == 0 || N3 == 0) {
+    for (auto s : {curta, media, longa, estado}) SemValor(s, tam);
+    return false;
+  }
+  Zera({curta, media, longa, estado}, tam);
+  const auto &O = b.abert, &H = b.max, &L = b.min, &C = b.fech;
+  const int todas = std::max({N1, N2, N3});
+  auto furada = [&](double m, int i) { return (O[i] < m && m < C[i]) || (O[i] > m && m > C[i]); };
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    if (i >= N1) curta[i] = SomaAte(C, i, N1) / p1;
+    if (i >= N2) media[i] = SomaAte(C, i, N2) / p2;
+    if (i < N3) continue;
+    double s, q;
+    SomasFech(C, i, N3, s, q);
+    const double desvio = SeisCasas(DesvioPadraoSomas(N3, s, q));
+    longa[i] = s / p3;
+    const double volMedio = SomaAte(vol, i, N3) / p3;
+    const double ant = i > 1 ? estado[i - 1] : 0;
+    // The needle bar is i - 1: judged once all three averages have a value there.
+    const bool agulha = i - 1 >= todas && furada(curta[i - 1], i - 1) && furada(media[i - 1], i - 1) &&
+                        furada(longa[i - 1], i - 1) && vol[i] > volMedio;
+    const double Lg = longa[i];
+    if (agulha && curta[i] > media[i] && media[i] > Lg && C[i] > C[i - 1]) estado[i] = 1000;
+    else if (ant == 1000 && Lg != 0 && L[i] < L[i - 1] * (1 - desvio / (0.65 * Lg))) estado[i] = 0;
+    else if (agulha && curta[i] < media[i] && media[i] < Lg && C[i] < C[i - 1]) estado[i] = -1000;
+    else if (ant == -1000 && Lg != 0 && H[i] > H[i - 1] * (1 + desvio / Lg)) estado[i] = 0;
+    else estado[i] = ant;
+  }
+  return true;
+}
+
+bool CalculaCandlesMMS(std::span<const int32_t> dias, const BarrasCandle& b, double p1, double p2,
+                       std::span<double> fechSemana, std::span<double> m1, std::span<double> m2,
+                       std::span<double> estadoMMS, std::span<double> padroes) {
+  const size_t tam = b.fech.size();
+  if (!Cabem(tam, {b.max, b.min}, {padroes})) return false;
+  if (!MMSDiarioComL(dias, b.abert, b.fech, p1, p2, 100, fechSemana, m1, m2, estadoMMS)) {
+    SemValor(padroes, tam);
+    return false;
+  }
+  Zera({padroes}, tam);
+  for (int i = 1; i < static_cast<int>(tam); ++i) {
+    // Bars 1 to 3 have no three bars before them: they count as bullish.
+    if (i < 4) {
+      padroes[i] = 50;
+      continue;
+    }
+    const int bebe = BebeAbandonado(b, i, true), env = Envolvente(b, i, true), pier = PiercingNuvemNegra(b, i, 3);
+    if (bebe == 1 || env == 1 || pier == 1) padroes[i] = 50;
+    else if (bebe == -1 || env == -1 || pier == -1) padroes[i] = -50;
+    else padroes[i] = padroes[i - 1] > 0 ? 30 : padroes[i - 1] < 0 ? -30 : 0;
+  }
+  return true;
+}
+
+double TickCompraDirez(double p) {
+  const double d = std::fmod(p, 10);
+  if (d >= 1 && d <= 4) return p - d;
+  if (d >= 6 && d <= 9) return p - d + 5;
+  return p;
+}
+
+double TickVendaDirez(double p) {
+  const double d = std::fmod(p, 10);
+  if (d >= 1 && d <= 4) return p - d + 5;
+  if (d >= 6 && d <= 9) return p - d + 10;
+  return p;
+}
+
+double TickSaidaDirez(double p) { return p - std::fmod(p, 10); }
+
+namespace {
+
+double Inteiro0(double v) { return std::nearbyint(v); }
+double Duas(double v) { return std::nearbyint(v * 100) / 100; }
+
+// Minutes from 1970 to the bar's date and time.
+long long MinutosDirez(int32_t amd, int32_t hm) {
+  return DiasCivis(amd) * 1440 + (hm < 0 ? 0 : hm / 100 * 60 + hm % 100);
+}
+
+bool ChanceAlta(double Q) { return Q == 2 || Q == 3 || Q <= -5 || Q >= 7; }
+
+}  // namespace
+
+bool CalculaDirezAvara(const BarrasCandle& b, const TemposDirez& t, const ParametrosDirez& p, const SaidaDirez& s) {
+  const size_t tam = b.fech.size();
+  if (t.dias.size() < tam || t.horaMinuto.size() < tam ||
+      !Cabem(tam, {b.abert, b.max, b.min},
+             {s.media, s.bandaVenda, s.bandaCompra, s.curta, s.estado, s.preco, s.sinal, s.precoSinal, s.filtrada,
+              s.rotulo, s.rotuloBarra}))
+    return false;
+  auto todas = {s.media, s.bandaVenda, s.bandaCompra, s.curta, s.estado, s.preco, s.sinal, s.precoSinal, s.filtrada,
+                s.rotulo, s.rotuloBarra};
+  const int N = PeriodoComposto(p.media);
+  // The short mean needs at least one close: a period of 3 or more.
+  if (N < 3 || !(p.stopBarras >= 0) || !std::isfinite(p.bandaCompra) || !std::isfinite(p.bandaVenda)) {
+    for (auto x : todas) SemValor(x, tam);
+    return false;
+  }
+  for (auto x : todas) std::fill_n(x.begin(), tam, 0.0);
+  const auto &O = b.abert, &H = b.max, &Lw = b.min, &C = b.fech;
+  const auto &M = s.media, &BS = s.bandaVenda, &BC = s.bandaCompra, &Cm = s.curta, &E = s.estado, &P = s.preco;
+  const double T = p.indice ? 10 : 0, L = p.stopBarras;
+  int H0 = p.indice ? 0 : 0, Hh = p.indice ? 0 : 1, H1 = p.indice ? 0 : 2, Mi = 0;
+  if (p.indice && H0 == 0) H0 = 99;
+  double K = 0, PE = 0;
+  const int n = static_cast<int>(tam) - 1;
+  for (int i = N; i <= n; ++i) {
+    double sm, q;
+    SomasFech(C, i, N, sm, q);
+    const double d = SeisCasas(DesvioPadraoSomas(N, sm, q));
+    const double m = sm / p.media;
+    if (p.indice && t.horaMinuto[i] >= 0) {
+      const int hora = t.horaMinuto[i] / 100;
+      if (i > 1 && t.dias[i - 1] != t.dias[i]) {
+        H0 = hora;
+        Hh = H0;
+        H1 = H0 == 9 ? 17 : 18;
+      } else {
+        Hh = hora;
+        Mi = t.horaMinuto[i] % 100;
+      }
+      if (H0 == 0) H0 = 99;
+    }
+    const double curta = SomaAte(C, i, N - 2) / (p.media - 2);
+    if (p.indice) {
+      BS[i] = Inteiro0(m + p.bandaVenda / 10 * d - 10);
+      BC[i] = Inteiro0(m - p.bandaCompra / 10 * d + 10);
+      M[i] = Inteiro0(m);
+      Cm[i] = Inteiro0(curta);
+    } else {
+      BS[i] = Duas(m + p.bandaVenda / 10 * d);
+      BC[i] = Duas(m - p.bandaCompra / 10 * d);
+      M[i] = Duas(m);
+      Cm[i] = Duas(curta);
+    }
+    if (i <= N + 1) continue;
+    K += 1;
+    const double Ea = E[i - 1];
+    const bool largura = M[i - 1] != 0 && BS[i - 1] / M[i - 1] >= 1.003, hora = H0 < Hh && Hh < H1;
+    const bool fimDia = Hh == H1 && Mi > 19;
+    if (H[i] >= BS[i - 1] && Ea != 1 && Ea != -1 && Ea != -2 && O[i] <= H[i - 1] + 2 * T) {
+      if (largura && hora && M[i - 1] < O[i] && O[i] < BS[i - 1] - T / 2) {
+        P[i] = BS[i - 1], E[i] = -1, K = 1, PE = BS[i - 1];
+      } else {
+        E[i] = -2;
+      }
+    } else if (Lw[i] <= BC[i - 1] && Ea != 1 && Ea != -1 && Ea != 2 && O[i] >= Lw[i - 1] - 2 * T) {
+      if (largura && hora && BC[i - 1] + T / 2 < O[i] && O[i] < M[i - 1]) {
+        P[i] = BC[i - 1], E[i] = 1, K = 1, PE = BC[i - 1];
+      } else {
+        E[i] = 2;
+      }
+    } else if (Ea == -1 && ((K == 3 && Cm[i - 1] >= Lw[i - 1]) || fimDia || K > L)) {
+      P[i] = O[i], E[i] = -2;
+    } else if (Ea == -1 && Lw[i] <= Cm[i - 1] + T) {
+      P[i] = Cm[i - 1] + T, E[i] = 0;
+    } else if (Ea == -2 && Lw[i] <= M[i - 1]) {
+      P[i] = M[i - 1], E[i] = 0;
+    } else if (Ea == -1 && H[i] > PE + 1000) {
+      P[i] = O[i] > PE + 1000 ? O[i] : PE + 1000, E[i] = -2;
+    } else if (Ea == 1 && ((K == 3 && Cm[i - 1] <= H[i - 1]) || fimDia || K > L)) {
+      P[i] = O[i], E[i] = 2;
+    } else if (Ea == 1 && H[i] >= Cm[i - 1] - T) {
+      P[i] = Cm[i - 1] - T, E[i] = 0;
+    } else if (Ea == 2 && H[i] >= M[i - 1]) {
+      P[i] = M[i - 1], E[i] = 0;
+    } else if (Ea == 1 && Lw[i] < PE - 1000) {
+      P[i] = O[i] < PE - 1000 ? O[i] : PE - 1000, E[i] = 2;
+    } else {
+      E[i] = Ea;
+    }
+  }
+
+  // The signal pass, with the QD2 filter's streak of short trades.
+  double ultCompra = 0, ultVenda = 0, PF = 0, Q = 0;
+  int F = 0;
+  long long ST = -1;  // no short event yet
+  for (int i = 1; i <= n; ++i) {
+    double preco = P[i];
+    const long long agora = MinutosDirez(t.dias[i], t.horaMinuto[i]);
+    if (E[i] == 1) {
+      if (p.indice) preco = TickCompraDirez(preco);
+      if (preco > 0) ultCompra = preco;
+      else preco = ultCompra;
+      s.sinal[i] = 1;
+      s.precoSinal[i] = preco;
+      PF = 0;
+    } else if (E[i] == -1) {
+      if (p.indice) preco = TickVendaDirez(preco);
+      if (preco > 0) ultVenda = preco;
+      else preco = ultVenda;
+      const bool conta = ST < 0 || agora - ST <= 36 || !p.filtraQD2 || ChanceAlta(Q);
+      s.precoSinal[i] = preco;
+      if (conta) {
+        s.sinal[i] = -1;
+        F = 0;
+        ST = agora;
+      } else if (PF == 0) {
+        s.filtrada[i] = 1;
+        F = i;
+      }
+      if (PF == 0) PF = preco;
+    } else {
+      if (p.indice && preco > 0) preco = TickSaidaDirez(preco);
+      if (i > 1 && E[i - 1] == -1) ST = agora;
+      s.precoSinal[i] = preco;
+      if (PF > 0 && p.filtraQD2) {
+        const double ganho = PF - preco;
+        if (ganho > 0) Q = Q >= 0 ? Q + 1 : 1;
+        else if (ganho == 0) Q = 1;
+        else Q = Q > 0 ? -1 : Q - 1;
+        s.rotulo[i] = ChanceAlta(Q) ? 1 : -1;
+        s.rotuloBarra[i] = F > 0 ? F : i;
+        F = 0;
+      }
+      PF = 0;
+    }
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "indicadores/compostos_kernels.h"
+#include "studies/compostos_pintores.h"
+#include "studies/compostos_quadro.h"
+
+#include <vector>
+
+namespace qv {
+
+void PintaSuperContagem(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const auto& fech = c.serie.Fechs();
+  const size_t tam = fech.size();
+  std::vector<double> contagem(tam), media(tam), estado(tam), mediaEstado(tam);
+  CalculaSuperContagem(c.serie.Aberts(), fech, q.fVar()[0], contagem, media, estado, mediaEstado);
+
+  q.Inicia(0, 0);
+  const int n = q.N();
+  for (int i = 1; i <= n; ++i) {
+    q.Sinal(i, SinalPorSinal(mediaEstado[static_cast<size_t>(i)]));
+    if (q.Visivel(i))
+      for (const auto* s : {&contagem, &media, &estado, &mediaEstado}) q.Alarga((*s)[static_cast<size_t>(i)]);
+  }
+  q.Escala();
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(contagem, i, 0x008080, EstiloLinha::Pontilhado, 1);
+    q.Serie(media, i, 0x808000, EstiloLinha::Pontilhado, 2);
+    q.Serie(estado, i, 0x800000, EstiloLinha::Solido, 3);
+    q.Serie(mediaEstado, i, 0x00FF00, EstiloLinha::Solido, 4);
+  }
+  q.Tiques();
+}
+
+}  // namespace qv

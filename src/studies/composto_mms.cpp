@@ -1,0 +1,121 @@
+#include "indicadores/compostos_kernels.h"
+#include "studies/compostos_pintores.h"
+#include "studies/compostos_quadro.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr Cor kOliva = 0x008080, kCinza = 0x808080, kVerdeAzulado = 0x808000;
+
+// The code form of the hand-off: +L buys, -L sells, anything else is flat;
+// the scale is fixed at -L..+L (before the margin).
+void SinaisMMS(QuadroComposto& q, const std::vector<double>& estado, double L) {
+  q.Inicia(L, -L);
+  for (int i = 1; i <= q.N(); ++i) {
+    const double e = estado[static_cast<size_t>(i)];
+    q.Sinal(i, e == L ? DecisaoOsc::Compra : e == -L ? DecisaoOsc::Venda : DecisaoOsc::Zera);
+  }
+  q.Escala();
+}
+
+// The one line of the weekly, daily and extended studies.
+void LinhaEstado(QuadroComposto& q, const std::vector<double>& estado) {
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(estado, i, kOliva, EstiloLinha::Solido, 1);
+  }
+  q.Tiques();
+}
+
+}  // namespace
+
+void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const size_t tam = c.serie.Fechs().size();
+  std::vector<double> m1(tam), m2(tam), e(tam);
+  CalculaSuperMMSSemanal(c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], m1, m2, e);
+  SinaisMMS(q, e, 1);
+  LinhaEstado(q, e);
+}
+
+namespace {
+
+// Weeks are read from daily bars only: on another period the pane says so
+// and nothing is registered (true).
+bool SoNoDiario(ContextoPintura& c, QuadroComposto& q) {
+  if (c.j.controles.RotuloPeriodo.rfind('D', 0) == 0) return false;
+  q.P2().DefineCorCaneta(q.Tinta());
+  q.P2().Imprime("");
+  q.P2().Imprime("        ESTE ESTUDO SÓ PODE SER VISUALIZADO NO PERÍODO DIÁRIO.");
+  return true;
+}
+
+}  // namespace
+
+void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido() || SoNoDiario(c, q)) return;
+  const size_t tam = c.serie.Fechs().size();
+  std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam);
+  CalculaSuperMMSDiario(c.serie.Dias(), c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], semanas, m1,
+                        m2, e);
+  SinaisMMS(q, e, 1);
+  LinhaEstado(q, e);
+}
+
+void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const size_t tam = c.serie.Fechs().size();
+  std::vector<double> amostra(tam), m1(tam), m2(tam), e(tam);
+  const auto& v = q.fVar();
+  CalculaSuperMMSEstendida(c.serie.Fechs(), v[0], v[1], v[2], amostra, m1, m2, e);
+  SinaisMMS(q, e, 100);
+  LinhaEstado(q, e);
+}
+
+void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  const size_t tam = c.serie.Fechs().size();
+  std::vector<double> m1(tam), eb(tam), me(tam), e(tam);
+  CalculaSuperMMSIntraday(c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], m1, eb, me, e);
+  SinaisMMS(q, e, 1);
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(eb, i, kOliva, EstiloLinha::Pontilhado, 1);
+    q.Serie(me, i, kCinza, EstiloLinha::Solido, 2);
+    q.P2().DefineLarguraTraco(2);
+    q.Serie(e, i, kVerdeAzulado, EstiloLinha::Solido, 3);
+    q.P2().DefineLarguraTraco(1);
+  }
+  q.Tiques();
+}
+
+void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int k) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido() || SoNoDiario(c, q)) return;
+  const SerieBarras& s = c.serie;
+  const size_t tam = s.Fechs().size();
+  std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam), p(tam);
+  CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, q.fVar()[0], q.fVar()[1], semanas,
+                    m1, m2, e, p);
+  q.Inicia(100, -100);
+  for (int i = 1; i <= q.N(); ++i)
+    q.Sinal(i, DecisaoCandlesMMS(e[static_cast<size_t>(i)], p[static_cast<size_t>(i)]));
+  q.Escala();
+  for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
+    q.Zero(i);
+    q.Serie(e, i, kOliva, EstiloLinha::Solido, 1);
+    q.Serie(p, i, 0x00C000, EstiloLinha::Solido, 2);
+  }
+  q.Tiques();
+}
+
+}  // namespace qv
