@@ -154,6 +154,10 @@ struct ModeloLinha {
   // The text is one name and nothing else (a built-in over a bar field, a
   // line or a variable): its value text is the whole substituted text.
   bool nomeSo = false;
+  // A built-in's inner expression that reads only what stays the same for
+  // the whole run (bar and day fields, variables, dates): its values at a
+  // bar are the same for every call over it in the run.
+  bool fixoNaRodada = false;
   std::shared_ptr<const FormulaScript> formula;  // numeric template; null: none
 };
 
@@ -231,6 +235,13 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     }
   }
   m->potencia.assign(m->nomes.size(), 0);
+  if (!linha) {
+    m->fixoNaRodada = true;
+    for (const NomeModelo& n : m->nomes)
+      if (n.tipo == TipoNome::LinhaA || n.tipo == TipoNome::LinhaB || n.tipo == TipoNome::GlobA ||
+          n.tipo == TipoNome::Chamada)
+        m->fixoNaRodada = false;
+  }
 
   // Every marker must stand between separators, outside texts and
   // comments; any other place could join its value to what is around it.
@@ -321,6 +332,17 @@ struct ModelosExecucao::Dados {
   bool sombraVerificada = false, sombra = false;
 
   std::vector<double> valores;  // scratch: one per slot
+
+  // The values an inner expression fixed for the run took at the bars a
+  // call over it reached, kept for the next call over the same expression
+  // (MAX and MIN of one range, say) so no bar is evaluated twice. Bars whose
+  // value came from the script module's own run of the text are not kept:
+  // the module may have changed since.
+  struct ValoresGuardados {
+    std::vector<double> valores;
+    std::vector<uint8_t> estado;
+  };
+  std::unordered_map<const ModeloLinha*, ValoresGuardados> guardados;
 
   ContextoScript* Contexto() { return g.motor ? &g.motor->Contexto() : nullptr; }
 
@@ -511,13 +533,34 @@ class ValorExpressaoCompilado : public ValorExpressao {
                           bool datas)
       : d_(d), m_(m), texto_(d.g, std::move(expressao), datas) {
     const int ultima = std::max(0, std::min(d.g.Cf, d.g.serie ? d.g.serie->n() : 0));
-    valores_ = d.g.memoria->Duplos(static_cast<size_t>(ultima) + 1, 0);
-    estado_ = d.g.memoria->Bytes(static_cast<size_t>(ultima) + 1);
+    const size_t tamanho = static_cast<size_t>(ultima) + 1;
+    // With a module name over a built-in numeric function the texts read
+    // otherwise: nothing kept is taken then.
+    if (m_.fixoNaRodada && d.EmbutidasLivres()) {
+      const auto it = d.guardados.find(&m_);
+      if (it != d.guardados.end() && it->second.estado.size() == tamanho) {
+        valores_ = std::move(it->second.valores);
+        estado_ = std::move(it->second.estado);
+        d.guardados.erase(it);
+        return;
+      }
+    }
+    valores_ = d.g.memoria->Duplos(tamanho, 0);
+    estado_ = d.g.memoria->Bytes(tamanho);
   }
 
   ~ValorExpressaoCompilado() override {
-    d_.g.memoria->Devolve(valores_);
-    d_.g.memoria->Devolve(estado_);
+    if (m_.fixoNaRodada) {
+      for (const int k : peloModulo_) estado_[static_cast<size_t>(k)] = 0;
+      auto& g = d_.guardados[&m_];
+      d_.g.memoria->Devolve(g.valores);
+      d_.g.memoria->Devolve(g.estado);
+      g.valores = std::move(valores_);
+      g.estado = std::move(estado_);
+    } else {
+      d_.g.memoria->Devolve(valores_);
+      d_.g.memoria->Devolve(estado_);
+    }
     if (ultimoScript_ < 1) return;
     auto& p = d_.pendente;
     p.ativo = true;
@@ -572,11 +615,13 @@ class ValorExpressaoCompilado : public ValorExpressao {
     ++d_.rel.avaliacoesTexto;
     valores_[k] = AvaliaTextoExpressao(d_.g, t);
     estado_[k] = 2;
+    if (m_.fixoNaRodada) peloModulo_.push_back(k);
   }
 
   ModelosExecucao::Dados& d_;
   const ModeloLinha& m_;
   ValorExpressaoTexto texto_;
+  std::vector<int> peloModulo_;  // bars evaluated by the module's run of their text
 };
 
 }  // namespace
@@ -586,6 +631,10 @@ ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
 ModelosExecucao::~ModelosExecucao() {
   for (auto& v : d_->campos) d_->g.memoria->Devolve(v);
   for (auto& v : d_->linhas) d_->g.memoria->Devolve(v);
+  for (auto& [m, v] : d_->guardados) {
+    d_->g.memoria->Devolve(v.valores);
+    d_->g.memoria->Devolve(v.estado);
+  }
 }
 
 void ModelosExecucao::Prepara(const std::array<std::string, 4>& formulas, const TabelaChamadas& tabela) {
