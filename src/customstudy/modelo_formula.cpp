@@ -405,78 +405,86 @@ struct ModelosExecucao::Dados {
   // The value a name has at bar b as the script would read its text; no
   // value when the text way would leave the name in the text, write an
   // empty text, or write a text whose reading is not a plain number.
-  std::optional<double> Valor(const ModeloLinha& m, const NomeModelo& n, int linha, int b) {
+  // Written to `saida` rather than returned as an optional: the value
+  // comes back in a register, not through a stack slot read back at once.
+  bool Valor(const ModeloLinha& m, const NomeModelo& n, int linha, int b, double& saida) {
     const SerieBarras* s = g.serie;
     switch (n.tipo) {
-      case TipoNome::Var: return Arredonda15(g.fVar[n.indice]);
+      case TipoNome::Var: return Poe(Arredonda15(g.fVar[n.indice]), saida);
       case TipoNome::Campo: {
         const int k = b - n.desloc;
-        if (!s || k < 1 || k > s->n()) return std::nullopt;  // no bar: empty or no position
+        if (!s || k < 1 || k > s->n()) return false;  // no bar: empty or no position
         if ((n.indice == 4 && s->VolMarcado(k)) || (n.indice == 5 && s->NegMarcado(k)))
-          return std::nullopt;
-        return Campo(n.indice, k);
+          return false;
+        return Poe(Campo(n.indice, k), saida);
       }
       case TipoNome::Dia: {
-        if (!g.dias || b < 0 || b >= kPosicoesEstudo) return std::nullopt;
+        if (!g.dias || b < 0 || b >= kPosicoesEstudo) return false;
         const int32_t chave = n.desloc ? g.dias->ChaveDiaAnterior(b) : g.dias->ChaveDia(b);
-        if (chave < kChaveDiaMinima || chave > kChaveDiaMaxima) return std::nullopt;
+        if (chave < kChaveDiaMinima || chave > kChaveDiaMaxima) return false;
         switch (n.indice) {
-          case 0: return Arredonda15(g.dias->FechDia(chave));
-          case 1: return Arredonda15(g.dias->AbertDia(chave));
-          case 2: return Arredonda15(g.dias->MaxDia(chave));
-          default: return Arredonda15(g.dias->MinDia(chave));
+          case 0: return Poe(Arredonda15(g.dias->FechDia(chave)), saida);
+          case 1: return Poe(Arredonda15(g.dias->AbertDia(chave)), saida);
+          case 2: return Poe(Arredonda15(g.dias->MaxDia(chave)), saida);
+          default: return Poe(Arredonda15(g.dias->MinDia(chave)), saida);
         }
       }
       case TipoNome::LinhaB:
         // A line: an element that is empty or cannot be read is "0"; inside a
         // built-in, the element's text as it is.
-        return TextoLido(n.indice, b - 1, m.linha);
+        return Poe(TextoLido(n.indice, b - 1, m.linha), saida);
       case TipoNome::LinhaA:
         if (m.linha) {
           // One replacement of the four names, skipped whole when an
           // earlier line's element cannot be read; line 1 reads none.
           for (int j = 0; j < linha; ++j)
-            if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return std::nullopt;
-          if (n.indice >= linha) return 0.0;
+            if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return false;
+          if (n.indice >= linha) return Poe(0.0, saida);
         }
-        return TextoLido(n.indice, b, false);
+        return Poe(TextoLido(n.indice, b, false), saida);
       case TipoNome::Data:
       case TipoNome::Semana:
       case TipoNome::Hora: {
         const int k = b - n.desloc;
-        if (!s || k < 1 || k > s->n()) return std::nullopt;
+        if (!s || k < 1 || k > s->n()) return false;
         // The same conversions as the text way, from the bar's date text.
         if (n.tipo == TipoNome::Hora) {
           const std::string amdhm = DataHoraParaAMDHM(s->Data(k));
-          return ValorLiteral(amdhm.substr(amdhm.size() - 4));
+          return Poe(ValorLiteral(amdhm.substr(amdhm.size() - 4)), saida);
         }
         const auto amd = DataParaAMD(s->Data(k));
-        if (!amd) return std::nullopt;
-        if (n.tipo == TipoNome::Data) return ValorLiteral(*amd);
+        if (!amd) return false;
+        if (n.tipo == TipoNome::Data) return Poe(ValorLiteral(*amd), saida);
         // Inside a built-in the two weekdays go together: both need a bar.
-        if (!m.linha && (b < 2 || b > s->n())) return std::nullopt;
+        if (!m.linha && (b < 2 || b > s->n())) return false;
         const auto dia = DiaSemanaAMD(*amd);
-        if (!dia) return std::nullopt;
-        return static_cast<double>(*dia);
+        if (!dia) return false;
+        return Poe(static_cast<double>(*dia), saida);
       }
       case TipoNome::GlobA: {
-        if (b < 1 || b >= kPosicoesEstudo) return std::nullopt;
+        if (b < 1 || b >= kPosicoesEstudo) return false;
         for (const auto& serie : g.ValoresGLOB)
-          if (b >= static_cast<int>(serie.size())) return std::nullopt;
-        return Arredonda15(g.ValoresGLOB[n.indice][b - n.desloc]);
+          if (b >= static_cast<int>(serie.size())) return false;
+        return Poe(Arredonda15(g.ValoresGLOB[n.indice][b - n.desloc]), saida);
       }
-      case TipoNome::Chamada: return Chamada(n.indice, b);
+      case TipoNome::Chamada: return Poe(Chamada(n.indice, b), saida);
     }
-    return std::nullopt;
+    return false;
+  }
+
+  static bool Poe(std::optional<double> v, double& saida) {
+    if (!v) return false;
+    saida = *v;
+    return true;
   }
 
   // Fills `valores` for bar b; false when the bar must go the text way.
   bool Vincula(const ModeloLinha& m, int linha, int b) {
     valores.resize(m.nomes.size());
     for (size_t k = 0; k < m.nomes.size(); ++k) {
-      const auto v = Valor(m, m.nomes[k], linha, b);
-      if (!v || (m.potencia[k] && *v < 0)) return false;
-      valores[k] = *v;
+      double v;
+      if (!Valor(m, m.nomes[k], linha, b, v) || (m.potencia[k] && v < 0)) return false;
+      valores[k] = v;
     }
     return true;
   }
@@ -592,9 +600,9 @@ class ValorExpressaoCompilado : public ValorExpressao {
       // The name's value text read as a number is the value the name has
       // (what the script reads of it): no text to build and read back per
       // bar. A zero may be written "-0", which reads as -0: the text decides.
-      const auto v = d_.Valor(m_, m_.nomes[0], 0, k);
-      if (v && std::isfinite(*v) && *v != 0) {
-        valores_[k] = *v;
+      double v;
+      if (d_.Valor(m_, m_.nomes[0], 0, k, v) && std::isfinite(v) && v != 0) {
+        valores_[k] = v;
         estado_[k] = 1;
         return;
       }
