@@ -154,6 +154,10 @@ struct ModeloLinha {
   // The text is one name and nothing else (a built-in over a bar field, a
   // line or a variable): its value text is the whole substituted text.
   bool nomeSo = false;
+  // A built-in's inner expression that reads only what stays the same for
+  // the whole run (bar and day fields, variables, dates): its values at a
+  // bar are the same for every call over it in the run.
+  bool fixoNaRodada = false;
   std::shared_ptr<const FormulaScript> formula;  // numeric template; null: none
 };
 
@@ -231,6 +235,13 @@ std::unique_ptr<ModeloLinha> ConstroiModelo(const std::string& f, bool linha, bo
     }
   }
   m->potencia.assign(m->nomes.size(), 0);
+  if (!linha) {
+    m->fixoNaRodada = true;
+    for (const NomeModelo& n : m->nomes)
+      if (n.tipo == TipoNome::LinhaA || n.tipo == TipoNome::LinhaB || n.tipo == TipoNome::GlobA ||
+          n.tipo == TipoNome::Chamada)
+        m->fixoNaRodada = false;
+  }
 
   // Every marker must stand between separators, outside texts and
   // comments; any other place could join its value to what is around it.
@@ -322,6 +333,17 @@ struct ModelosExecucao::Dados {
 
   std::vector<double> valores;  // scratch: one per slot
 
+  // The values an inner expression fixed for the run took at the bars a
+  // call over it reached, kept for the next call over the same expression
+  // (MAX and MIN of one range, say) so no bar is evaluated twice. Bars whose
+  // value came from the script module's own run of the text are not kept:
+  // the module may have changed since.
+  struct ValoresGuardados {
+    std::vector<double> valores;
+    std::vector<uint8_t> estado;
+  };
+  std::unordered_map<const ModeloLinha*, ValoresGuardados> guardados;
+
   ContextoScript* Contexto() { return g.motor ? &g.motor->Contexto() : nullptr; }
 
   bool EmbutidasLivres() {
@@ -383,78 +405,86 @@ struct ModelosExecucao::Dados {
   // The value a name has at bar b as the script would read its text; no
   // value when the text way would leave the name in the text, write an
   // empty text, or write a text whose reading is not a plain number.
-  std::optional<double> Valor(const ModeloLinha& m, const NomeModelo& n, int linha, int b) {
+  // Written to `saida` rather than returned as an optional: the value
+  // comes back in a register, not through a stack slot read back at once.
+  bool Valor(const ModeloLinha& m, const NomeModelo& n, int linha, int b, double& saida) {
     const SerieBarras* s = g.serie;
     switch (n.tipo) {
-      case TipoNome::Var: return Arredonda15(g.fVar[n.indice]);
+      case TipoNome::Var: return Poe(Arredonda15(g.fVar[n.indice]), saida);
       case TipoNome::Campo: {
         const int k = b - n.desloc;
-        if (!s || k < 1 || k > s->n()) return std::nullopt;  // no bar: empty or no position
+        if (!s || k < 1 || k > s->n()) return false;  // no bar: empty or no position
         if ((n.indice == 4 && s->VolMarcado(k)) || (n.indice == 5 && s->NegMarcado(k)))
-          return std::nullopt;
-        return Campo(n.indice, k);
+          return false;
+        return Poe(Campo(n.indice, k), saida);
       }
       case TipoNome::Dia: {
-        if (!g.dias || b < 0 || b >= kPosicoesEstudo) return std::nullopt;
+        if (!g.dias || b < 0 || b >= kPosicoesEstudo) return false;
         const int32_t chave = n.desloc ? g.dias->ChaveDiaAnterior(b) : g.dias->ChaveDia(b);
-        if (chave < kChaveDiaMinima || chave > kChaveDiaMaxima) return std::nullopt;
+        if (chave < kChaveDiaMinima || chave > kChaveDiaMaxima) return false;
         switch (n.indice) {
-          case 0: return Arredonda15(g.dias->FechDia(chave));
-          case 1: return Arredonda15(g.dias->AbertDia(chave));
-          case 2: return Arredonda15(g.dias->MaxDia(chave));
-          default: return Arredonda15(g.dias->MinDia(chave));
+          case 0: return Poe(Arredonda15(g.dias->FechDia(chave)), saida);
+          case 1: return Poe(Arredonda15(g.dias->AbertDia(chave)), saida);
+          case 2: return Poe(Arredonda15(g.dias->MaxDia(chave)), saida);
+          default: return Poe(Arredonda15(g.dias->MinDia(chave)), saida);
         }
       }
       case TipoNome::LinhaB:
         // A line: an element that is empty or cannot be read is "0"; inside a
         // built-in, the element's text as it is.
-        return TextoLido(n.indice, b - 1, m.linha);
+        return Poe(TextoLido(n.indice, b - 1, m.linha), saida);
       case TipoNome::LinhaA:
         if (m.linha) {
           // One replacement of the four names, skipped whole when an
           // earlier line's element cannot be read; line 1 reads none.
           for (int j = 0; j < linha; ++j)
-            if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return std::nullopt;
-          if (n.indice >= linha) return 0.0;
+            if (b < 0 || b >= static_cast<int>(g.ValoresL[j].size())) return false;
+          if (n.indice >= linha) return Poe(0.0, saida);
         }
-        return TextoLido(n.indice, b, false);
+        return Poe(TextoLido(n.indice, b, false), saida);
       case TipoNome::Data:
       case TipoNome::Semana:
       case TipoNome::Hora: {
         const int k = b - n.desloc;
-        if (!s || k < 1 || k > s->n()) return std::nullopt;
+        if (!s || k < 1 || k > s->n()) return false;
         // The same conversions as the text way, from the bar's date text.
         if (n.tipo == TipoNome::Hora) {
           const std::string amdhm = DataHoraParaAMDHM(s->Data(k));
-          return ValorLiteral(amdhm.substr(amdhm.size() - 4));
+          return Poe(ValorLiteral(amdhm.substr(amdhm.size() - 4)), saida);
         }
         const auto amd = DataParaAMD(s->Data(k));
-        if (!amd) return std::nullopt;
-        if (n.tipo == TipoNome::Data) return ValorLiteral(*amd);
+        if (!amd) return false;
+        if (n.tipo == TipoNome::Data) return Poe(ValorLiteral(*amd), saida);
         // Inside a built-in the two weekdays go together: both need a bar.
-        if (!m.linha && (b < 2 || b > s->n())) return std::nullopt;
+        if (!m.linha && (b < 2 || b > s->n())) return false;
         const auto dia = DiaSemanaAMD(*amd);
-        if (!dia) return std::nullopt;
-        return static_cast<double>(*dia);
+        if (!dia) return false;
+        return Poe(static_cast<double>(*dia), saida);
       }
       case TipoNome::GlobA: {
-        if (b < 1 || b >= kPosicoesEstudo) return std::nullopt;
+        if (b < 1 || b >= kPosicoesEstudo) return false;
         for (const auto& serie : g.ValoresGLOB)
-          if (b >= static_cast<int>(serie.size())) return std::nullopt;
-        return Arredonda15(g.ValoresGLOB[n.indice][b - n.desloc]);
+          if (b >= static_cast<int>(serie.size())) return false;
+        return Poe(Arredonda15(g.ValoresGLOB[n.indice][b - n.desloc]), saida);
       }
-      case TipoNome::Chamada: return Chamada(n.indice, b);
+      case TipoNome::Chamada: return Poe(Chamada(n.indice, b), saida);
     }
-    return std::nullopt;
+    return false;
+  }
+
+  static bool Poe(std::optional<double> v, double& saida) {
+    if (!v) return false;
+    saida = *v;
+    return true;
   }
 
   // Fills `valores` for bar b; false when the bar must go the text way.
   bool Vincula(const ModeloLinha& m, int linha, int b) {
     valores.resize(m.nomes.size());
     for (size_t k = 0; k < m.nomes.size(); ++k) {
-      const auto v = Valor(m, m.nomes[k], linha, b);
-      if (!v || (m.potencia[k] && *v < 0)) return false;
-      valores[k] = *v;
+      double v;
+      if (!Valor(m, m.nomes[k], linha, b, v) || (m.potencia[k] && v < 0)) return false;
+      valores[k] = v;
     }
     return true;
   }
@@ -511,13 +541,34 @@ class ValorExpressaoCompilado : public ValorExpressao {
                           bool datas)
       : d_(d), m_(m), texto_(d.g, std::move(expressao), datas) {
     const int ultima = std::max(0, std::min(d.g.Cf, d.g.serie ? d.g.serie->n() : 0));
-    valores_ = d.g.memoria->Duplos(static_cast<size_t>(ultima) + 1, 0);
-    estado_ = d.g.memoria->Bytes(static_cast<size_t>(ultima) + 1);
+    const size_t tamanho = static_cast<size_t>(ultima) + 1;
+    // With a module name over a built-in numeric function the texts read
+    // otherwise: nothing kept is taken then.
+    if (m_.fixoNaRodada && d.EmbutidasLivres()) {
+      const auto it = d.guardados.find(&m_);
+      if (it != d.guardados.end() && it->second.estado.size() == tamanho) {
+        valores_ = std::move(it->second.valores);
+        estado_ = std::move(it->second.estado);
+        d.guardados.erase(it);
+        return;
+      }
+    }
+    valores_ = d.g.memoria->Duplos(tamanho, 0);
+    estado_ = d.g.memoria->Bytes(tamanho);
   }
 
   ~ValorExpressaoCompilado() override {
-    d_.g.memoria->Devolve(valores_);
-    d_.g.memoria->Devolve(estado_);
+    if (m_.fixoNaRodada) {
+      for (const int k : peloModulo_) estado_[static_cast<size_t>(k)] = 0;
+      auto& g = d_.guardados[&m_];
+      d_.g.memoria->Devolve(g.valores);
+      d_.g.memoria->Devolve(g.estado);
+      g.valores = std::move(valores_);
+      g.estado = std::move(estado_);
+    } else {
+      d_.g.memoria->Devolve(valores_);
+      d_.g.memoria->Devolve(estado_);
+    }
     if (ultimoScript_ < 1) return;
     auto& p = d_.pendente;
     p.ativo = true;
@@ -549,9 +600,9 @@ class ValorExpressaoCompilado : public ValorExpressao {
       // The name's value text read as a number is the value the name has
       // (what the script reads of it): no text to build and read back per
       // bar. A zero may be written "-0", which reads as -0: the text decides.
-      const auto v = d_.Valor(m_, m_.nomes[0], 0, k);
-      if (v && std::isfinite(*v) && *v != 0) {
-        valores_[k] = *v;
+      double v;
+      if (d_.Valor(m_, m_.nomes[0], 0, k, v) && std::isfinite(v) && v != 0) {
+        valores_[k] = v;
         estado_[k] = 1;
         return;
       }
@@ -572,11 +623,13 @@ class ValorExpressaoCompilado : public ValorExpressao {
     ++d_.rel.avaliacoesTexto;
     valores_[k] = AvaliaTextoExpressao(d_.g, t);
     estado_[k] = 2;
+    if (m_.fixoNaRodada) peloModulo_.push_back(k);
   }
 
   ModelosExecucao::Dados& d_;
   const ModeloLinha& m_;
   ValorExpressaoTexto texto_;
+  std::vector<int> peloModulo_;  // bars evaluated by the module's run of their text
 };
 
 }  // namespace
@@ -586,6 +639,10 @@ ModelosExecucao::ModelosExecucao(GraficoEstudoPers& g, RelatorioCompila& rel)
 ModelosExecucao::~ModelosExecucao() {
   for (auto& v : d_->campos) d_->g.memoria->Devolve(v);
   for (auto& v : d_->linhas) d_->g.memoria->Devolve(v);
+  for (auto& [m, v] : d_->guardados) {
+    d_->g.memoria->Devolve(v.valores);
+    d_->g.memoria->Devolve(v.estado);
+  }
 }
 
 void ModelosExecucao::Prepara(const std::array<std::string, 4>& formulas, const TabelaChamadas& tabela) {

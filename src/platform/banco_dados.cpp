@@ -583,7 +583,11 @@ bool BancoDados::ParaCadaLinhaTexto(std::string_view sql, const Parametros& para
       numeros.resize(static_cast<size_t>(n));
       for (int i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(i);
-        switch (sqlite3_column_type(stmt, i)) {
+        // One column call per column, its value read directly: each column
+        // call checks the statement and the connection again, and a load
+        // reads thousands of rows. The connection is this thread's alone.
+        sqlite3_value* v = sqlite3_column_value(stmt, i);
+        switch (sqlite3_value_type(v)) {
           case SQLITE_NULL: textos[k] = {}; break;
           case SQLITE_INTEGER:
           case SQLITE_FLOAT:
@@ -591,9 +595,8 @@ bool BancoDados::ParaCadaLinhaTexto(std::string_view sql, const Parametros& para
             textos[k] = numeros[k];
             break;
           default: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-            textos[k] = p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, i)))
-                          : std::string_view();
+            const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+            textos[k] = p ? std::string_view(p, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
           }
         }
       }

@@ -136,6 +136,12 @@ void CorpusNoGrafico(int qual) {
       {"x = 1 / 0\r\nFunc = Fe_A", "x = Err.Number\r\nOn Error Resume Next\r\nFunc = x", "Fe_A * 2",
        "GLOB1 = Func + 1"},
       {"Fe_A", "GLOB2 = Func * 2 + MMS[L1_A * 3; 2]", "", "GLOB3 = Func + 1"},
+      // One inner expression under several calls: the values of one call
+      // serve the next, and must be those the next would compute.
+      {"MAX[Vo_A / (Fe_A - Ab_A); 3] - MIN[Vo_A / (Fe_A - Ab_A); 4]",
+       "MMS[Abs(Fe_A - Ab_A); 2] + DVS[Abs(Fe_A - Ab_A); 3] + MMS[Abs(Fe_A - Ab_A); Var1]",
+       "MAP[DS_A - DS_B + Hr_A; 2] * MIP[DS_A - DS_B + Hr_A; 3]",
+       "MME[Fe_A ^ 2 - Var2; Var1] + PAS[Fe_A ^ 2 - Var2; 2] + MME[Fe_A ^ 2 - Var2; 2]"},
   };
   for (int estudo = 0; estudo < 300; ++estudo) {
     std::string f[4];

@@ -1,6 +1,7 @@
 #include "chart/carga/abre_consulta.h"
 
 #include "chart/carga/campos_cotacao.h"
+#include "chart/carga/serie_barras.h"
 #include "common/embaralha.h"
 #include "platform/numeros.h"
 #include "data/con_db.h"
@@ -212,8 +213,9 @@ LinhasPrincipais ConsultaPrincipal(ProgramaDoBanco& programa, const std::string&
 
   LinhasPrincipais r;
   // A whole history runs to thousands of rows: growing from a few would move
-  // every row many times over.
-  r.linhas.reserve(4096);
+  // every row many times over. Room for as many as a chart keeps: a history
+  // of up to that length is never moved.
+  r.linhas.reserve(kBarrasPorCarga);
   r.ok = PercorreConsultaTexto(programa, sql, 1, simboloBanco, params, [&](std::span<const std::string_view> l) {
     LinhaCotacao& c = r.linhas.emplace_back();
     c.Papel.assign(l[0]);

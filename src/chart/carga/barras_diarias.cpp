@@ -5,7 +5,9 @@
 #include "platform/numeros.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -40,15 +42,32 @@ struct FormasLinhas {
   FormaColuna precos, reais, vol, neg, valor;
 };
 
-FormasLinhas FormasDe(std::span<const LinhaCotacao> linhas, const Decodificador& dec, bool emDolar) {
+// The value columns of a row in the order they are kept in `inteiros`.
+enum ColunaValor { kAbert, kMax, kMin, kFech, kReais, kVol, kNeg, kValor, kColunasValor };
+
+// A whole number reads the same in both forms: the pass that looks at the
+// forms keeps, per row and column, the value of each text that is one (NaN
+// for any other), so the rows' texts are unscrambled and read once.
+FormasLinhas FormasDe(std::span<const LinhaCotacao> linhas, const Decodificador& dec, bool emDolar,
+                      std::vector<double>& inteiros) {
   FormasLinhas f;
+  inteiros.assign(linhas.size() * kColunasValor, std::numeric_limits<double>::quiet_NaN());
   std::string g;
+  double* v = inteiros.data();
+  auto observa = [&](FormaColuna& forma, std::string_view texto, double& destino) {
+    if (const auto inteiro = LeInteiro(texto)) destino = static_cast<double>(*inteiro);
+    else forma.Observa(texto);
+  };
   for (const LinhaCotacao& l : linhas) {
-    for (const std::string* c : {&l.Abert, &l.Max, &l.Min, &l.Fech}) f.precos.Observa(dec.Texto(*c, g));
-    f.reais.Observa(dec.Texto(l.Reais, g));
-    f.vol.Observa(dec.Texto(l.Vol, g));
-    f.neg.Observa(dec.Texto(l.Neg, g));
-    if (emDolar) f.valor.Observa(l.Valor);
+    observa(f.precos, dec.Texto(l.Abert, g), v[kAbert]);
+    observa(f.precos, dec.Texto(l.Max, g), v[kMax]);
+    observa(f.precos, dec.Texto(l.Min, g), v[kMin]);
+    observa(f.precos, dec.Texto(l.Fech, g), v[kFech]);
+    observa(f.reais, dec.Texto(l.Reais, g), v[kReais]);
+    observa(f.vol, dec.Texto(l.Vol, g), v[kVol]);
+    observa(f.neg, dec.Texto(l.Neg, g), v[kNeg]);
+    if (emDolar) observa(f.valor, l.Valor, v[kValor]);
+    v += kColunasValor;
   }
   return f;
 }
@@ -64,12 +83,14 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
     return r;
   }
   const Decodificador dec(opcoes);
-  const FormasLinhas formas = FormasDe(linhas, dec, opcoes.emDolar);
+  std::vector<double> inteiros;
+  const FormasLinhas formas = FormasDe(linhas, dec, opcoes.emDolar, inteiros);
   const FormaDecimal fPrecos = formas.precos.Forma();
   serie.Reserva(serie.n() + static_cast<int>(linhas.size()));
 
   for (size_t i = 0; i < linhas.size(); ++i) {
     const LinhaCotacao& l = linhas[i];
+    const double* lido = inteiros.data() + i * kColunasValor;
     auto pula = [&](std::string motivo) { r.puladas.push_back({static_cast<int>(i), std::move(motivo)}); };
     if (l.Data.size() != 8) {  // intraday rows share the table
       ++r.ignoradas;
@@ -100,32 +121,41 @@ ResultadoBarrasDiarias AcrescentaBarrasDiarias(SerieBarras& serie, std::span<con
       ruim = coluna;
       textoRuim = &guardado;
     };
-    auto preco = [&](const std::string& guardado, const char* coluna, double& destino) {
+    auto preco = [&](const std::string& guardado, const char* coluna, ColunaValor k, double& destino) {
       if (ruim) return;
-      if (const auto v = NumeroGuardado(dec.Texto(guardado, g), fPrecos))
+      if (!std::isnan(lido[k]))
+        destino = lido[k] / 100;
+      else if (const auto v = NumeroGuardado(dec.Texto(guardado, g), fPrecos))
         destino = *v / 100;
       else
         recusa(coluna, guardado);
     };
-    auto contagem = [&](const std::string& guardado, const char* coluna, const FormaColuna& forma, double& valor,
-                        bool& marcado) {
-      if (!ruim && !LeContagem(dec.Texto(guardado, g), valor, marcado, forma.Forma())) recusa(coluna, guardado);
+    auto contagem = [&](const std::string& guardado, const char* coluna, ColunaValor k, const FormaColuna& forma,
+                        double& valor, bool& marcado) {
+      if (ruim) return;
+      if (!std::isnan(lido[k])) {
+        valor = lido[k];  // a number: not the no-trade marker
+        marcado = false;
+      } else if (!LeContagem(dec.Texto(guardado, g), valor, marcado, forma.Forma())) {
+        recusa(coluna, guardado);
+      }
     };
-    preco(l.Abert, "Abert", b.abert);
-    preco(l.Fech, "Fech", b.fech);
-    preco(l.Max, "Max", b.max);
-    preco(l.Min, "Min", b.min);
+    preco(l.Abert, "Abert", kAbert, b.abert);
+    preco(l.Fech, "Fech", kFech, b.fech);
+    preco(l.Max, "Max", kMax, b.max);
+    preco(l.Min, "Min", kMin, b.min);
     double reais = 0;
-    contagem(l.Neg, "Neg", formas.neg, b.neg, b.negMarcado);
-    contagem(l.Vol, "Vol", formas.vol, b.vol, b.volMarcado);
-    contagem(l.Reais, "Reais", formas.reais, reais, b.reaisMarcado);
+    contagem(l.Neg, "Neg", kNeg, formas.neg, b.neg, b.negMarcado);
+    contagem(l.Vol, "Vol", kVol, formas.vol, b.vol, b.volMarcado);
+    contagem(l.Reais, "Reais", kReais, formas.reais, reais, b.reaisMarcado);
     if (ruim) {
       pula(AMDParaData(l.Data) + " (" + ruim + " inválido " + TextoCitado(dec.Texto(*textoRuim, g)) + ")");
       continue;
     }
     b.reais = reais / 100;
     if (opcoes.emDolar) {
-      const auto valor = NumeroGuardado(l.Valor, formas.valor.Forma());
+      const auto valor = !std::isnan(lido[kValor]) ? std::optional<double>(lido[kValor])
+                                                   : NumeroGuardado(l.Valor, formas.valor.Forma());
       const double taxa = valor ? *valor / opcoes.baseDolar : 0;
       if (!(taxa > 0) || !std::isfinite(taxa)) {
         pula(AMDParaData(l.Data) + " (cotação do dólar inválida " + TextoCitado(l.Valor) + ")");
