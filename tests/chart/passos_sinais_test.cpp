@@ -404,7 +404,13 @@ TEST_F(ExecucaoNovaBarra, TresPinturasEUmaRecargaUmaOrdemUmEmail) {
 
 TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
   j_.janela.estrategia.ListaSinais = "Comp-09/03/16-3000_Vend-09/03/16-3000_";
-  EXPECT_EQ(Pinta(), "ordem C9 som compra.wav email tok,c@x,C email tok,v@x,V");
+  const std::string r = Pinta();
+  const std::string inicio = "ordem C9 som compra.wav ";
+  ASSERT_EQ(r.rfind(inicio, 0), 0u) << r;
+  // The two mails go out side by side, on threads of their own: either may
+  // end first.
+  const std::string mails = r.substr(inicio.size());
+  EXPECT_TRUE(mails == "email tok,c@x,C email tok,v@x,V" || mails == "email tok,v@x,V email tok,c@x,C") << r;
 }
 
 TEST_F(ExecucaoNovaBarra, NadaSemPermissao) {
