@@ -717,6 +717,15 @@ class Sessao:
         self.xdotool("key", "--delay", "60", *teclas)
 
     # ----------------------------------------------------------- screen
+    def pasta_capturas_docs(self):
+        """docs/capturas of the source tree when QUORVEX_E2E_DOCS=1 asks the
+        scenarios to refresh the documentation's screenshots; otherwise None,
+        so an ordinary run never writes into the source tree."""
+        if os.environ.get("QUORVEX_E2E_DOCS") != "1":
+            return None
+        pasta = os.path.join(self.fonte, "docs", "capturas")
+        return pasta if os.path.isdir(pasta) else None
+
     def captura(self, nome):
         """A PNG of the whole screen, kept in the artefacts folder."""
         self._capturas += 1

@@ -94,6 +94,6 @@ def cenario(s):
             assert f.read(2) == b"\x09\x00", "a planilha começa pelo registro de início"
         s.espera_sem_janela(TITULO)
         assert not s.janelas("^Sucesso$"), "a exportação toma o lugar da mensagem"
-    capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
-    if capturas and os.path.isdir(capturas):
+    capturas = s.pasta_capturas_docs()
+    if capturas:
         shutil.copy(relatorio, os.path.join(capturas, "corrida_busca_relatorio.png"))

@@ -167,8 +167,8 @@ def cenario(s):
         conjunto = s.captura_janela(int(lista.janela), "relatorio_lista_calibrada")
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
         espera(lambda: not secoes_tarimba(s), 10, "a seção apagada ao fim da lista")
-    capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
-    if capturas and os.path.isdir(capturas):
+    capturas = s.pasta_capturas_docs()
+    if capturas:
         shutil.copy(tarimba, os.path.join(capturas, "corrida_calibracao_tarimba.png"))
         shutil.copy(abortada, os.path.join(capturas, "corrida_calibracao_abortada.png"))
         shutil.copy(relatorio, os.path.join(capturas, "corrida_calibracao_relatorio.png"))

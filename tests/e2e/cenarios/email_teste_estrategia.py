@@ -84,8 +84,8 @@ def corpo(s, saida, porta):
         s.espera_controle(nome="txtCEmail", texto="^ana@corretora.com.br$")
         ids = [c.janela for c in s.procura(titulo=TITULO)]
         png = s.captura_janela(int(ids[0]), "alarme_robo")
-        capturas = os.path.join(s.fonte, "docs", "capturas")
-        if os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_alarme_robo.png"))
     with s.passo("Servidor de E-mail: servidor, porta e remetente"):
         s.clica(nome="cmdEmailServidor", titulo=TITULO)
@@ -122,7 +122,7 @@ def corpo(s, saida, porta):
         s.espera_controle(nome="txtPorta", titulo=SERVIDOR, texto=f"^{porta}$")
         s.espera_controle(nome="txtSenha", titulo=SERVIDOR, texto="^$")
         png = s.captura_janela(dialogo, "servidor_email")
-        if os.path.isdir(capturas):
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_servidor_email.png"))
         s.clica(nome="cmdCancelar", titulo=SERVIDOR)
         s.espera_sem_janela(SERVIDOR)

@@ -113,8 +113,8 @@ def cenario(s):
         pagina = s.espera_controle(nome="PRel", titulo=RELATORIO, texto="Saldo final da aplicação")
         png = s.captura("relatorio")
         s.nao_vazia(png)
-        capturas = os.path.join(s.fonte, "docs", "capturas")
-        if os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_medias_relatorio.png"))
     with s.passo("o relatório é o do backtest da linha de comando"):
         esperado = backtest(s, barras)

@@ -55,6 +55,6 @@ def cenario(s):
             return n < aplicada[0] - 300
         espera(sem_legenda, 20, "a legenda da estratégia sumir", intervalo=0.5)
         png = s.captura_janela(janela, "troca_simbolo")
-        capturas = os.path.join(s.fonte, "docs", "capturas")
-        if os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_troca_simbolo.png"))

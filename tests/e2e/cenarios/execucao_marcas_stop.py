@@ -80,7 +80,7 @@ def cenario(s):
         png = espera(marcado, 30, "setas verdes e vermelhas no painel de preços", intervalo=1.0)
         final = s.captura_janela(janela, "execucao_marcas_stop")
         s.nao_vazia(final)
-        capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
-        if capturas and os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(final, os.path.join(capturas, "execucao_marcas_stop.png"))
         assert png

@@ -107,7 +107,7 @@ def cenario(s):
                "a marca do filtro ativo ao reabrir")
         ids = [c.janela for c in s.procura(titulo=TITULO)]
         final = s.captura_janela(int(ids[0]), "janela_estrategia")
-        capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
-        if capturas and os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_parametros.png"))
             shutil.copy(final, os.path.join(capturas, "estrategia_relatorios.png"))

@@ -45,8 +45,8 @@ def cenario(s):
                "a janela recolhida")
         espera(lambda: centrada(s, janela), 15, "a janela centrada sobre o gráfico")
         png = s.captura("recolhida")
-        capturas = os.path.join(s.fonte, "docs", "capturas")
-        if os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_recolhida.png"))
     with s.passo("expandir: as linhas voltam"):
         s.clica(nome="cmdAbre", titulo=TITULO)
@@ -66,5 +66,5 @@ def cenario(s):
         s.tecla("Tab")
         espera(lambda: s.config("Pref", "StratDias") == "207", 15, "a profundidade guardada")
         png = s.captura("profundidade")
-        if os.path.isdir(capturas):
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_profundidade.png"))

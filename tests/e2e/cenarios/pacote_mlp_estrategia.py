@@ -97,7 +97,7 @@ def cenario(s):
             assert f.read().decode("latin-1") == texto_layout
         espera(lambda: s.janelas(r"^PETR4 \(D\) - "), 15, "o gráfico no PETR4 do pacote")
         relatorio = s.captura_janela(int(lista.janela), "pacote_simulador")
-    capturas = os.path.join(s.fonte, "docs", "capturas") if hasattr(s, "fonte") else None
-    if capturas and os.path.isdir(capturas):
+    capturas = s.pasta_capturas_docs()
+    if capturas:
         shutil.copy(invalido, os.path.join(capturas, "corrida_pacote_invalido.png"))
         shutil.copy(relatorio, os.path.join(capturas, "corrida_pacote_simulador.png"))

@@ -39,7 +39,7 @@ def cenario(s):
         s.espera_controle(nome="chkCursor", marcado=False)
         png = s.captura("relatorio")
         s.nao_vazia(png)
-        capturas = os.path.join(s.fonte, "docs", "capturas")
-        if os.path.isdir(capturas):
+        capturas = s.pasta_capturas_docs()
+        if capturas:
             shutil.copy(png, os.path.join(capturas, "estrategia_relatorio_sar.png"))
         assert rel, "a janela do relatório"
