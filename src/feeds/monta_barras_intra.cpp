@@ -187,12 +187,14 @@ void Montador::LeRegistro() {
   };
   const auto campo = [&p, fim](Lido& l, char fecho, bool ateOFim, bool numerico) __attribute__((always_inline)) {
     const char* inicio = p;
-    long long v = 0;
+    // Unsigned, so a long run of digits wraps instead of overflowing; its
+    // value is only used for runs of at most 15 digits.
+    unsigned long long v = 0;
     unsigned naoDigitos = 0;
     for (; p < fim && *p != fecho; ++p) {
       const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
       naoDigitos |= d > 9;
-      v = v * 10 + static_cast<long long>(d);
+      v = v * 10 + d;
     }
     if (p == fim && !ateOFim) return false;
     l.texto = std::string_view(inicio, static_cast<size_t>(p - inicio));

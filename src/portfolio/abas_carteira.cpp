@@ -66,6 +66,7 @@ AbasCarteira::AbasCarteira(frmCarteira& janela, const ServicosCarteira& servicos
   caixa->setContentsMargins(0, 0, 0, 0);
   rentabilidade_ = new PaginaRentabilidade(janela, servicos, paginaRent);
   caixa->addWidget(rentabilidade_);
+  paginaRentabilidade_ = paginaRent;
   paginaRent->installEventFilter(this);
   MontaComandosOperacoes();
   if (auto* cmdExcel = janela.findChild<QPushButton*>("cmdExcel"))
@@ -98,7 +99,8 @@ void AbasCarteira::MontaComandosOperacoes() {
   }
   if (cabeca) cabeca->addWidget(barra, 3, 8, 1, 6);
   cabecaOperacoes_ = dono;
-  janela_.Pagina(0)->installEventFilter(this);
+  paginaOperacoes_ = janela_.Pagina(0);
+  paginaOperacoes_->installEventFilter(this);
   connect(cmdCarteira, &QPushButton::clicked, this, [this] { cmdCarteira_Click(); });
   connect(cmdEditCart, &QPushButton::clicked, this, [this] { cmdEditCart_Click(); });
   connect(cmdExcluir, &QPushButton::clicked, this, [this] { cmdExcluir_Click(); });
@@ -125,12 +127,12 @@ void AbasCarteira::MontaComandosOperacoes() {
 bool AbasCarteira::eventFilter(QObject* alvo, QEvent* ev) {
   // The head of the open operations takes the page's whole width when the
   // page is wider than its design width, so its captions and buttons fit.
-  if (alvo == janela_.Pagina(0) && ev->type() == QEvent::Resize && cabecaOperacoes_ != janela_.Pagina(0))
-    cabecaOperacoes_->resize(std::max(PixelsDeTwips(14000), janela_.Pagina(0)->width()), cabecaOperacoes_->height());
+  if (alvo == paginaOperacoes_ && ev->type() == QEvent::Resize && cabecaOperacoes_ != paginaOperacoes_)
+    cabecaOperacoes_->resize(std::max(PixelsDeTwips(14000), paginaOperacoes_->width()), cabecaOperacoes_->height());
   // Opening the tab (not the window coming back with it) rebuilds it, once
   // the tab is on the screen; a click on its head while it shows opens it
   // again, since the tab switch hides every page first.
-  if (alvo == janela_.Pagina(3) && ev->type() == QEvent::Show && !ev->spontaneous())
+  if (alvo == paginaRentabilidade_ && ev->type() == QEvent::Show && !ev->spontaneous())
     QTimer::singleShot(0, this, [this] {
       if (janela_.AbaSelecionada() == 3) rentabilidade_->AbreRentabilidade();
     });

@@ -55,6 +55,11 @@ class AbasCarteira : public QObject {
   PaginaConfiguracao* configuracao_ = nullptr;
   PaginaRentabilidade* rentabilidade_ = nullptr;
   QWidget* cabecaOperacoes_ = nullptr;  // the head of the open operations' page
+  // The pages the filter watches, kept apart from the window: their events
+  // still come while the window is being destroyed, when it can no longer
+  // be asked for them.
+  QWidget* paginaOperacoes_ = nullptr;
+  QWidget* paginaRentabilidade_ = nullptr;
   std::array<QCheckBox*, 100> chkAgrup_{};
   std::array<std::string, 100> tagAgrup_;
 };
