@@ -54,6 +54,14 @@ bool EsperaQue(F condicao, int ms) {
   return condicao();
 }
 
+// The agent is deaf while it works (it listens under another title then):
+// a command goes once it listens again, as a sender would retry.
+ResultadoEnvio EnviaQuandoOuve(const std::string& texto) {
+  ResultadoEnvio r = ResultadoEnvio::Falha;
+  EsperaQue([&] { return (r = EnviaCopyData("BorvelAgt", 3, texto)) == ResultadoEnvio::Enviado; }, 20000);
+  return r;
+}
+
 class ProgramaAgenteTeste : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -109,11 +117,11 @@ TEST_F(ProgramaAgenteTeste, UmAgentePorVezEComandoSairEncerra) {
   // Commands run in arrival order, none lost: "2" asks the service again,
   // then "Sair" ends the agent.
   servidor.LimpaRequisicoes();
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "2"), ResultadoEnvio::Enviado);
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "sair"), ResultadoEnvio::Enviado);  // not a command
+  EXPECT_EQ(EnviaQuandoOuve("2"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("sair"), ResultadoEnvio::Enviado);  // not a command
   EXPECT_TRUE(servidor.EsperaRequisicoes(1, 20000));
   EXPECT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("Sair"), ResultadoEnvio::Enviado);
   EXPECT_EQ(EsperaFim(primeiro, 20000), 1);
   EXPECT_FALSE(JanelaExiste("BorvelAgt"));
 }
