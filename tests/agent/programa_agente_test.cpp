@@ -155,12 +155,12 @@ TEST_F(ProgramaAgenteTeste, MonitorDeCotacoesEscreveNaPlanilha) {
   const pid_t p = Inicia();
   ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
   const std::string csv = pasta.PastaPrograma() + "/Arquivos/Planilhas/Plan1.csv";
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "QM-"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("QM-"), ResultadoEnvio::Enviado);
   EXPECT_TRUE(EsperaQue([&] { return teste::LeArquivo(csv).find("37,1") != std::string::npos; }, 20000));
   EXPECT_EQ(teste::LeArquivo(csv), ";;\r\n;37,1;38,2\r\n");
   EXPECT_EQ(servidor.ContaRequisicoes("/cotacao.asp?P=PETR4"), 1u);
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "QMoff"), ResultadoEnvio::Enviado);
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("QMoff"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("Sair"), ResultadoEnvio::Enviado);
   EXPECT_EQ(EsperaFim(p, 20000), 1);
 }
 
@@ -193,7 +193,7 @@ TEST_F(ProgramaAgenteTeste, AvisosETrocaComBaseOK) {
   EXPECT_EQ(avisos.Recebidas()[1].bytes, "SF11");
   ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
   ::close(fd);
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "BaseOK"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("BaseOK"), ResultadoEnvio::Enviado);
   ASSERT_TRUE(avisos.Espera(3, 20000));
   EXPECT_EQ(avisos.Recebidas()[2].bytes, "DBloq");
   {
@@ -202,7 +202,7 @@ TEST_F(ProgramaAgenteTeste, AvisosETrocaComBaseOK) {
     EXPECT_FALSE(b.ConsultaValor("SELECT 1 FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'").EhNulo());
   }
   ASSERT_TRUE(EsperaQue([] { return JanelaExiste("BorvelAgt"); }, 20000));
-  EXPECT_EQ(EnviaCopyData("BorvelAgt", 3, "Sair"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EnviaQuandoOuve("Sair"), ResultadoEnvio::Enviado);
   EXPECT_EQ(EsperaFim(p, 20000), 1);
 }
 
