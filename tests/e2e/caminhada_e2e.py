@@ -369,6 +369,11 @@ class Caminhada:
         self.s.ativa(self.janela)
         self.rotulo(0)
         self.garante_foco()
+        # Over the price pane first: a header button the last popup closed
+        # over keeps its hover frame until the pointer moves on to another
+        # control, and would otherwise enter the base picture.
+        p = self.s.espera_controle(nome="P")
+        self.x.move(p.x + p.largura // 2, p.y + p.altura // 2)
         self.estaciona()
         # The picture must hold still (no caret, no animation) to be a base.
         quadro = self.quadro_parado()
@@ -836,6 +841,10 @@ class Caminhada:
         espera(lambda: self.geometria(self.janela)[1:] == self.base["geometria"][1:], 10,
                f"a janela no lugar {self.base['geometria']} (está em {self.geometria(self.janela)}, "
                f"{self.s._x(['xprop', '-id', str(self.janela), '_NET_WM_STATE'])})")
+        # The pointer was parked against the window as it stood: parked
+        # again, or it may now rest on a header control and raise its
+        # tooltip over the chart.
+        self.estaciona()
 
     def ativa(self, janela):
         """The window active, by the window manager, unless it is already."""
