@@ -840,9 +840,10 @@ def abre_offline(s, pelo_comando=True):
     return janela
 
 
-def digita_login(s, cpf, senha, login="^Login - Quorvex$"):
+def digita_login(s, cpf, senha, login="^Login - Quorvex$", espera_fechar=True):
     """In the open login window: the CPF, Enter, the password the service
-    then asks for, Enter; waits for the login window to close."""
+    then asks for, Enter; waits for the login window to close unless what
+    follows the access is looked at by the caller."""
     s.clica(nome="txtLogin", titulo=login)
     s.espera_foco(nome="txtLogin")
     s.digita(cpf)
@@ -852,7 +853,8 @@ def digita_login(s, cpf, senha, login="^Login - Quorvex$"):
     s.espera_foco(nome="txtSenha")
     s.digita(senha)
     s.tecla("Return")
-    s.espera_sem_janela(login, 20)
+    if espera_fechar:
+        s.espera_sem_janela(login, 20)
 
 
 def responde(s, titulo, valor, espera_fechar=True):
@@ -881,7 +883,9 @@ def abre_simbolo(s, janela, simbolo):
 
 def fecha_programa(s, janela):
     """The chart window's X, "Sim" to the question, and the program ends
-    with no process left."""
+    with no process left. The window is brought up first: a window that
+    has just closed over it may still hold that spot of the screen."""
+    s.ativa(janela)
     s.fecha_pelo_x(janela)
     s.espera_janela("^Pergunta$", 15)
     s.clica(texto="^Sim$", classe="QPushButton")

@@ -2,7 +2,7 @@
 "Simulação Carteira" tab takes two stocks and a symbol that is no stock, the
 simulation asks the risk statistics page and shows the suggested split in
 its report, which the settings keep; a screenshot of the page."""
-from quorvex_e2e import espera, fecha_programa
+from quorvex_e2e import digita_login, espera, fecha_programa
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -25,15 +25,7 @@ def entra(s):
     s.espera_janela("^Quorvex$", 60)
     s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
     s.espera_janela(LOGIN, 20)
-    s.clica(nome="txtLogin", titulo=LOGIN)
-    s.espera_foco(nome="txtLogin")
-    s.digita(CPF)
-    s.tecla("Return")
-    s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-    s.clica(nome="txtSenha", titulo=LOGIN)
-    s.espera_foco(nome="txtSenha")
-    s.digita("abc123")
-    s.tecla("Return")
+    digita_login(s, CPF, "abc123", LOGIN, espera_fechar=False)
     janela = s.espera_janela(r"^IBOV \(D\) - ", 60)
     s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
     return janela

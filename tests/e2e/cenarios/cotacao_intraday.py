@@ -7,7 +7,7 @@ import os
 import re
 import shutil
 
-from quorvex_e2e import abre_offline, escolhe_menu, espera
+from quorvex_e2e import abre_offline, digita_login, escolhe_menu, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -32,16 +32,7 @@ def cenario(s):
         s.espera_janela(r"^Conectar \(ON-LINE\)$", 15)
         s.clica(texto="^Sim$", classe="QPushButton")
         s.espera_janela(LOGIN, 30)
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        s.tecla("Return")
-        s.espera_sem_janela(LOGIN, 20)
+        digita_login(s, CPF, "abc123", LOGIN)
         espera(lambda: s.janelas(r"^IBOV \(D\) - .*Quorvex - " + re.escape(base)), 60,
                f"gráfico on-line (há {s.titulos()})")
     with s.passo("botão I: o gráfico de 15 minutos"):

@@ -2,7 +2,7 @@
 feed for the symbols the session's charts show: the request carries the
 session's token and the chart's symbol, and the feed's record lands where
 the live-quote timers read it."""
-from quorvex_e2e import espera
+from quorvex_e2e import digita_login, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -22,15 +22,7 @@ def cenario(s):
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
         s.espera_janela(LOGIN, 20)
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        s.tecla("Return")
+        digita_login(s, CPF, "abc123", LOGIN, espera_fechar=False)
         s.espera_janela(r"^IBOV \(D\) - ", 60)
     with s.passo("o gráfico 1 pede o símbolo ao feed e o registro chega"):
         espera(lambda: s.config("Feeder", "IBOV") == REGISTRO, 20, "o registro do feed clássico")

@@ -9,7 +9,7 @@ import os
 import sqlite3
 import zipfile
 
-from quorvex_e2e import espera
+from quorvex_e2e import digita_login, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -46,15 +46,7 @@ def cenario(s):
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
         s.espera_janela(LOGIN, 20)
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        s.tecla("Return")
+        digita_login(s, CPF, "abc123", LOGIN, espera_fechar=False)
         s.espera_janela("^Erro em Arquivo Local$", 60)
         s.espera_controle(texto="Por favor, faça login novamente.", titulo="^Erro em Arquivo Local$")
         s.captura("login_novamente")

@@ -7,7 +7,7 @@ import hashlib
 import os
 import zipfile
 
-from quorvex_e2e import espera
+from quorvex_e2e import digita_login, espera
 
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
@@ -39,15 +39,7 @@ def cenario(s):
         s.espera_janela("^Quorvex$", 60)
         s.clica(texto="^ON - LINE$", titulo="^Quorvex$")
         s.espera_janela(LOGIN, 20)
-        s.clica(nome="txtLogin", titulo=LOGIN)
-        s.espera_foco(nome="txtLogin")
-        s.digita(CPF)
-        s.tecla("Return")
-        s.espera_controle(nome="txtSenha", titulo=LOGIN, na_tela=True)
-        s.clica(nome="txtSenha", titulo=LOGIN)
-        s.espera_foco(nome="txtSenha")
-        s.digita("abc123")
-        s.tecla("Return")
+        digita_login(s, CPF, "abc123", LOGIN, espera_fechar=False)
     with s.passo("o livro de ofertas instalado pergunta como operar"):
         s.espera_janela(ESCOLHA, 60)
         s.espera_controle(texto="Escolha como prefere operar:", titulo=ESCOLHA)
