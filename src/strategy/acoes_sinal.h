@@ -22,6 +22,7 @@ struct EstadoAluguel {
   bool AluguelAtivo = false;
   std::string AluguelCodigo;  // link code of the rented robot
   std::string AlugaCod;       // rental authorisation code
+  std::string AluguelDesde;   // when "Ver no Gráfico" last made the link active, as shown
   int UltBarraAluguel = 0;    // bar count of the last buy broadcast handled
   int UltBarraAluguel2 = 0;   // ... sell
   std::string LastAluguel;    // side of the last attempt, "C" or "V"; "" none

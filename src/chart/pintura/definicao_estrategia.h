@@ -13,6 +13,26 @@
 
 namespace qv {
 
+// How the chart's robot sends its orders, as the robot order settings left
+// them (RbtOK, RbtZQOP and RbtNome stay with the strategy below: layouts
+// carry them).
+struct ValoresRobo {
+  bool RbtAuto = false;          // orders go out by themselves; else only the ticket opens
+  std::string RbtPapel;          // "" or "M"...: the chart's own symbol
+  std::string RbtQtde;           // quantity, as typed
+  std::string RbtPreco;          // "M<amount>", "Exato" or a percentage; "" never set
+  bool RbtAjusteSaida = false;   // the robot manages partial and unfilled quantities
+  int RbtTimerE = 0;             // entry re-pricing interval, minutes
+  std::string RbtTimerAjusteE, RbtTimerLimiteE;
+  int RbtTimer = 0;              // exit re-pricing interval, minutes
+  std::string RbtTimerAjuste, RbtTimerLimite;
+  std::string RbtPontosSaida;    // exit adjustment, or "Pré-Envio"
+  int RbtDesativa = 0;           // 1: a failed or rejected order switches the robot off
+  bool UsarFlecha = false;       // orders priced at the arrows
+
+  bool operator==(const ValoresRobo&) const = default;
+};
+
 struct DefinicaoEstrategia {
   int CV = 0;  // 0 bought, every other value sold
   bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
@@ -55,6 +75,7 @@ struct DefinicaoEstrategia {
   std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
   bool RbtOK = false, RbtZQOP = false;
   std::string RbtNome;
+  ValoresRobo robo;
 
   bool Strat = false;  // a strategy is applied to the chart
 
