@@ -1,13 +1,17 @@
 #include "strategy/registro_sinais.h"
 
+#include "chart/carga/limpa_barras.h"
 #include "chart/legendas/legendas_estudos.h"
+#include "common/conversoes.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace qv {
@@ -47,21 +51,26 @@ class ServicoDaPintura : public ServicoPasseSinais {
     const std::string janela = std::to_string(c->j.grafico.valores.janela);
     const std::string estudo = c->j.config.Le(kAplicacao, "P2(" + std::to_string(painel) + ")", janela + "-1");
     const double p = preco != 0 && std::isfinite(preco) ? preco : c->serie.Fech(barra);
-    const std::string registro = RegistroSinalMaster(letra, estudo, c->j.estrategia.AlarmeNewBar,
-                                                     c->j.estrategia.AlarmeNewBarEntr, barra == c->n(), p,
-                                                     c->serie.Data(barra));
-    // One write per key after the paint, of the last record the pass gave it.
-    const std::string chave = janela + "-" + std::to_string(painel);
+    const std::string registro =
+        RegistroSinalMaster(letra, c->j.grafico.valores.titulo, estudo, c->j.estrategia.AlarmeNewBar,
+                            c->j.estrategia.AlarmeNewBarEntr, barra == c->n(), p, c->serie.Data(barra));
+    // One write per key after the paint, of what the paint's records leave.
+    const int jan = c->j.grafico.valores.janela;
+    const std::string chave = std::to_string(jan) + "-" + std::to_string(painel);
     const bool nova = pendentes_->find(chave) == pendentes_->end();
-    (*pendentes_)[chave] = registro;
+    (*pendentes_)[chave].push_back(registro);
     if (!nova) return;
     c->acoes.Enfileira("config", "registro do robô mestre",
-                       [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD(c->relogio)] {
-                         const std::string novo = (*pendentes)[chave];
-                         const std::string antigo = config.Le(kAplicacaoMaster, secao, chave);
-                         if (!antigo.empty() && antigo != novo)
-                           config.Grava(kAplicacaoMaster, secao, chave + "-Ant", antigo);
-                         const bool ok = config.Grava(kAplicacaoMaster, secao, chave, novo);
+                       [pendentes = pendentes_, chave, config = c->j.config, secao = HojeAMD(c->relogio),
+                        chaveA = ChaveSinalRobo(jan, painel, 'A'), chaveB = ChaveSinalRobo(jan, painel, 'B')] {
+                         const std::vector<std::string> novos = std::move((*pendentes)[chave]);
+                         pendentes->erase(chave);
+                         const std::string a = config.Le(kAplicacaoMaster, secao, chaveA);
+                         const std::string b = config.Le(kAplicacaoMaster, secao, chaveB);
+                         const RegistrosMaster r = AplicaRegistrosMaster({a, b}, novos);
+                         bool ok = true;
+                         if (r.b != b) ok = config.GravaSemComparar(kAplicacaoMaster, secao, chaveB, r.b);
+                         ok = config.Grava(kAplicacaoMaster, secao, chaveA, r.a) && ok;
                          return ResultadoAcao{ok, {}};
                        });
   }
@@ -78,8 +87,8 @@ class ServicoDaPintura : public ServicoPasseSinais {
   }
 
  private:
-  std::shared_ptr<std::map<std::string, std::string>> pendentes_ =
-      std::make_shared<std::map<std::string, std::string>>();
+  std::shared_ptr<std::map<std::string, std::vector<std::string>>> pendentes_ =
+      std::make_shared<std::map<std::string, std::vector<std::string>>>();
 };
 
 // The pass of one paint.
@@ -224,21 +233,37 @@ const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais) 
   return p ? &static_cast<const PassePintado&>(*p).cfg : nullptr;
 }
 
-std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
-                                bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data) {
-  const double centavos = std::nearbyint(preco * 100);
+std::string RegistroSinalMaster(std::string_view tipo, std::string_view titulo, std::string_view estudo,
+                                bool AlarmeNewBar, bool AlarmeNewBarEntr, bool barraNova, double preco,
+                                std::string_view data) {
+  // Boolean texts as the regional settings (Brazilian) show them.
+  const auto logico = [](bool b) { return b ? "Verdadeiro" : "Falso"; };
+  std::string grafico(titulo.substr(0, std::min(titulo.find(')'), titulo.size())));
+  if (const size_t p = grafico.find(" ("); p != std::string::npos) grafico.replace(p, 2, ".");
+  const double centavos = preco * 100;
   std::string r(tipo);
+  r += ';';
+  r += grafico;
   r += ';';
   r += estudo;
   r += ';';
-  r += AlarmeNewBar ? "1" : "0";
-  r += AlarmeNewBarEntr ? "1" : "0";
+  r += logico(AlarmeNewBar);
+  r += '.';
+  r += logico(AlarmeNewBarEntr);
   r += ';';
-  r += barraNova ? "1" : "0";
+  r += barraNova ? "N" : "I";
   r += ';';
   r += std::isfinite(centavos) ? TextoNumero(centavos) : "0";
   r += ';';
-  r += data;
+  r += DataHoraParaAMDHM(data);
+  return r;
+}
+
+RegistrosMaster AplicaRegistrosMaster(RegistrosMaster r, const std::vector<std::string>& novos) {
+  for (const std::string& novo : novos) {
+    if (r.a != novo) r.b = r.a;
+    r.a = novo;
+  }
   return r;
 }
 

@@ -12,6 +12,9 @@
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/passe_sinais.h"
 
+#include <string>
+#include <vector>
+
 namespace qv {
 
 class MarcacaoDaEstrategia : public MarcacaoSinais {
@@ -41,12 +44,22 @@ const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais);
 // The session rule of a window's symbol, as the paint's pass takes it.
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao);
 
-// The master robot's record of a run of readings: kind ("C", "V", "Z"),
-// the pane's study text, the window's new-bar alarm options, whether the
-// bar is the newest one, the price in hundredths (the signal's, else the
-// close) and the bar's date, joined by ";".
-std::string RegistroSinalMaster(std::string_view tipo, std::string_view estudo, bool AlarmeNewBar,
-                                bool AlarmeNewBarEntr, bool barraNova, double preco, std::string_view data);
+// The master robot's record of a signal: kind ("C", "V", "Z"); the chart
+// (the title up to its first ")", " (" as "."); the pane's study text; the
+// new-bar options as Boolean texts joined by "."; "N" on the newest bar,
+// else "I"; the price times 100; the bar's stamp yyyymmddhhmm. Joined by ";".
+std::string RegistroSinalMaster(std::string_view tipo, std::string_view titulo, std::string_view estudo,
+                                bool AlarmeNewBar, bool AlarmeNewBarEntr, bool barraNova, double preco,
+                                std::string_view data);
+
+// The newest record ("_A") and the one before it ("_B") after the records
+// of one paint, in order, reached a key that held `a` and `b`: what a write
+// per record would leave (a record that differs from "_A" pushes it into
+// "_B").
+struct RegistrosMaster {
+  std::string a, b;
+};
+RegistrosMaster AplicaRegistrosMaster(RegistrosMaster antes, const std::vector<std::string>& novos);
 
 // The back-test consumed the executed signals of the last paint: the next
 // full paint lists them again.

@@ -7,14 +7,16 @@
 
 namespace qv {
 
+std::string ChaveSinalRobo(int janela, int estudo, char qual) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "G%03d_%d_%c", janela, estudo, qual);
+  return buf;
+}
+
 std::vector<std::string> ChavesSinaisRobo(int janela) {
   std::vector<std::string> chaves;
-  char buf[32];
   for (int k = 0; k <= 3; ++k)
-    for (char lado : {'A', 'B'}) {
-      std::snprintf(buf, sizeof buf, "G%03d_%d_%c", janela, k, lado);
-      chaves.emplace_back(buf);
-    }
+    for (char lado : {'A', 'B'}) chaves.push_back(ChaveSinalRobo(janela, k, lado));
   return chaves;
 }
 

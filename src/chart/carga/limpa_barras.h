@@ -12,6 +12,9 @@ namespace qv {
 
 class Relogio;
 
+// The key of study k's newest record ('A') or the one before it ('B').
+std::string ChaveSinalRobo(int janela, int estudo, char qual);
+
 // The eight keys of one window: "G007_0_A", "G007_0_B" ... "G007_3_B".
 std::vector<std::string> ChavesSinaisRobo(int janela);
 

@@ -98,6 +98,9 @@ struct ResultadoBacktest {
   std::string TextoParametros;      // optimisation mode
   std::string D0;                   // start of the tested period, yyyymmdd
   std::string Papel;                // list-search and optimisation line
+  // The pass's trade-list lines of the job's closed trades (a list search
+  // with the trade-list option writes them to the simulator's file).
+  std::vector<std::string> RegistrosMLP;
   // Report mode.
   double DiasComp = 0;
   std::string sDataF;

@@ -79,7 +79,9 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   b.CV = cfg.CV;
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
-  return Estrategia(b, estado.sinais, s.Barras());
+  ResultadoBacktest r = Estrategia(b, estado.sinais, s.Barras());
+  r.RegistrosMLP = std::move(estado.RegistrosMLP);
+  return r;
 }
 
 }  // namespace qv

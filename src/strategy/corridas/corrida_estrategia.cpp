@@ -1,4 +1,5 @@
 #include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/lista_mlp.h"
 
 #include "common/conversoes.h"
 #include "strategy/backtest/legenda_estrategia.h"
@@ -79,6 +80,10 @@ void CorridaEstrategia::Mescla() {
     std::unique_ptr<ResultadoBacktest> feito = std::move(porTrabalho_[j]);
     // A job of a symbol that opened always leaves its back-test.
     ResultadoBacktest& res = feito ? *feito : *(feito = std::make_unique<ResultadoBacktest>());
+    if (tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty())
+      for (const std::string& linha : res.RegistrosMLP)
+        GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, ListaMLPDoProcesso(), op_.arquivoMLP);
+    res.RegistrosMLP = {};
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
     else

@@ -32,6 +32,7 @@ enum class TipoCorrida {
 struct OpcoesCorrida {
   unsigned threads = 0;       // 0 = one per core
   int MeExcel = 0;            // list search: 1 or 2 collect the trades in the table
+  std::string arquivoMLP;     // list search with MeExcel 2: the trade list the lines go to
   std::string prefixo;        // the run's cache prefix (PrefixoCache)
   ResumoEstrategia resumo;    // the table's header
   int linhasLista = 0;        // list search: lines of the list, blank ones included (NiT)

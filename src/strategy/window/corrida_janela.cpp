@@ -29,6 +29,7 @@
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
 #include "strategy/corridas/tempos_corrida.h"
+#include "strategy/lista_mlp.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "strategy/window/relatorio_janela.h"
@@ -154,6 +155,7 @@ CorridaJanela::~CorridaJanela() {
     execucao_->Canal().Encerra();
     execucao_.reset();
     Restaura();
+    BuscaDoProcesso().SuprimeLogMLP = false;
   }
 }
 
@@ -380,6 +382,14 @@ void CorridaJanela::BuscaLista() {
   std::vector<SimboloCorrida> simbolos = CarregaSimbolos(itens, true);
   OpcoesCorrida op;
   op.MeExcel = meExcel;
+  if (meExcel == 2) {
+    // The trade list starts empty and no paint of the chart deletes it
+    // while the search fills it.
+    op.arquivoMLP = ArquivoMLP(g.Estado().valores.janela);
+    BuscaDoProcesso().SuprimeLogMLP = true;
+    ApagaSinalMLP(ListaMLPDoProcesso(), op.arquivoMLP);
+  }
+  ListaMLPDoProcesso().UltRegistroMLP.clear();
   op.linhasLista = linhas;
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
@@ -493,6 +503,9 @@ void CorridaJanela::Terminou() {
   ModeloEstrategia& m = janela_.Modelo();
   const bool fechando = graficoFechando_;
   Restaura();
+  // The search is over: the chart's next paint after the one that put it
+  // back deletes the trade list.
+  BuscaDoProcesso().SuprimeLogMLP = false;
   graficoFechando_ = false;
   if (tipo_ == TipoCorrida::BuscaLista || listaCalibrada_) {
     m.rtbS.texto = lista_;

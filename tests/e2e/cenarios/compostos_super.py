@@ -50,9 +50,9 @@ def cenario(s):
             espera(desenhado, 30, "a linha e as faixas da Super Contagem", intervalo=0.5)
         except FalhaCenario:
             raise FalhaCenario(f"linha, faixa verde e faixa vermelha vistas: {visto[0]}")
-        registro = espera(lambda: s.config(hoje, f"1-{k}", aplicacao="ZivovoVeduv"), 30, "o registro do painel")
+        registro = espera(lambda: s.config(hoje, f"G001_{k}_A", aplicacao="ZivovoVeduv"), 30, "o registro do painel")
         partes = registro.split(";")
-        assert partes[0] in ("C", "V", "Z") and partes[1].startswith(CONTAGEM + "{"), registro
+        assert partes[0] in ("C", "V", "Z") and partes[2].startswith(CONTAGEM + "{"), registro
         s.captura_janela(janela, "super_contagem")
     with s.passo("a Super Acumulação Estatística com seus três períodos noutro gráfico auxiliar"):
         escolhe_menu(s, janela, 4, "mnuEstudos12", "mnuSS12")

@@ -32,10 +32,11 @@ def cenario(s):
         escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
         aceita_perguntas(s, "MACD", 0)
         s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
-        registro = espera(lambda: s.config(hoje, "1-0", aplicacao="ZivovoVeduv"), 30, "o registro do painel 0")
+        registro = espera(lambda: s.config(hoje, "G001_0_A", aplicacao="ZivovoVeduv"), 30, "o registro do painel 0")
         partes = registro.split(";")
-        assert len(partes) == 6 and partes[0] in ("C", "V", "Z"), registro
-        assert partes[1].startswith("MACD{"), registro
+        assert len(partes) == 7 and partes[0] in ("C", "V", "Z"), registro
+        assert partes[1] == "IBOV.D" and partes[2].startswith("MACD{"), registro
+        assert partes[4] in ("N", "I") and len(partes[6]) == 12 and partes[6].endswith("0000"), registro
     with s.passo("Linhas de Tendência: as setas dos rompimentos no gráfico de preços"):
         escolhe_menu(s, janela, 4, "mnuEstudos3")
         responde(s, "Período das Linhas de Tendência", "2")
