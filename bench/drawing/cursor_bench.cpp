@@ -21,6 +21,7 @@ class JanelaMedida : public JanelaDoPonteiro {
   void FocoP() override {}
   void PedeTexto(double, double) override {}
   void MostraMenuOrdem(const MenuOrdem&) override {}
+  double LoteAtivo(const std::string&) override { return 0; }
   void PedeTextoPainel(int, double, double) override {}
   void Adverte(const std::string&) override {}
   void MarcarRetas() override {}

@@ -266,17 +266,6 @@ void PonteiroPreco::ZoomMouse(double x) {
   janela_.MaxMin();
 }
 
-// LoteAtivo: the symbol's standard order quantity, kept per window in the
-// robot settings. A value absent or not above 0 is no quantity: 0. (The
-// service page that would give it then is not in the program yet.)
-namespace {
-double LoteAtivo(const JanelaPintura& j, const std::string& simbolo) {
-  const std::string lote = j.config.Le("DudodoDedor", std::to_string(j.grafico.valores.janela) + "Lote-Graf-", simbolo);
-  const double v = LeNumero(lote).value_or(0);
-  return std::isfinite(v) && v > 0 ? v : 0;
-}
-}  // namespace
-
 void PonteiroPreco::MenuOrdemEm(double y) {
   JanelaPintura& j = J();
   const PainelPreco p = Painel();
@@ -285,7 +274,7 @@ void PonteiroPreco::MenuOrdemEm(double y) {
   m.simbolo = j.grafico.tagTicker;
   m.preco = po.preco;
   m.precoTexto = po.texto;
-  m.lote = LoteAtivo(j, m.simbolo);
+  m.lote = janela_.LoteAtivo(m.simbolo);
   m.compra = LegendaOrdem("Comprar ", po.texto, m.lote);
   m.venda = LegendaOrdem("Vender ", po.texto, m.lote);
   janela_.MostraMenuOrdem(m);

@@ -52,6 +52,8 @@ class JanelaDoPonteiro {
   // InsereTexto) and the order pop-up.
   virtual void PedeTexto(double x, double y) = 0;
   virtual void MostraMenuOrdem(const MenuOrdem& m) = 0;
+  // The symbol's standard order quantity for this window (0: none).
+  virtual double LoteAtivo(const std::string& simbolo) = 0;
   // The text window for a press on auxiliary pane k (which then calls
   // InsereTextoPainel), and a warning box; both after the event returns.
   virtual void PedeTextoPainel(int k, double x, double y) = 0;

@@ -1,5 +1,8 @@
 #include "drawing/ponteiro_qt.h"
 
+#include "chart/janela/lotes_janela.h"
+#include "platform/registro.h"
+
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "platform/dialogos.h"
@@ -461,6 +464,12 @@ TextoInserido PonteiroQt::PerguntaTexto() {
   t.italico = e.italico;
   t.sublinhado = e.sublinhado;
   return t;
+}
+
+double PonteiroQt::LoteAtivo(const std::string& simbolo) {
+  for (const LotesDaJanela* l : j_.Servicos().extensoes.Extensoes<LotesDaJanela>())
+    return l->LoteAtivo(j_.Pintura().grafico.valores.janela, simbolo);
+  return 0;
 }
 
 // The right click's orders go to the container's "&Desenhar" menu, which

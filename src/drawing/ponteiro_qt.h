@@ -40,6 +40,7 @@ class PonteiroQt : public QObject, public JanelaDoPonteiro {
   void FocoP() override;
   void PedeTexto(double x, double y) override;
   void MostraMenuOrdem(const MenuOrdem& m) override;
+  double LoteAtivo(const std::string& simbolo) override;
   void PedeTextoPainel(int k, double x, double y) override;
   void Adverte(const std::string& texto) override;
   void MarcarRetas() override;

@@ -8,11 +8,28 @@
 #include "strategy/painel_robo.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
+#include "chart/janela/lotes_janela.h"
 #include "chart/janela/troca_simbolo.h"
+#include "data/pega_url.h"
+#include "platform/registro.h"
+#include "platform/relogio.h"
+#include "strategy/lotes_simbolo.h"
 
 namespace qv {
 
 namespace {
+
+class LotesDoPrograma : public LotesDaJanela {
+ public:
+  explicit LotesDoPrograma(const Registro& r) : r_(r) {}
+  double LoteAtivo(int janela, const std::string& simbolo) const override {
+    const ServicosBusca busca{r_.Servico<ProgramaDaBusca>(), r_.Servico<Relogio>()};
+    return qv::LoteAtivo(FontesLoteDoPrograma(busca, janela), simbolo);
+  }
+
+ private:
+  const Registro& r_;
+};
 
 class PassoPainelRobo : public PassoPintura {
  public:
@@ -51,6 +68,8 @@ class TrocaSimboloEstrategia : public TrocaDeSimbolo {
 void LigaStrategy(Registro& r) {
   r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
+  r.Requer<ProgramaDaBusca>("strategy");
+  r.CriaExtensao<LotesDaJanela, LotesDoPrograma>("lotes", 0, r);
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);

@@ -44,6 +44,8 @@
 #include <QPaintEvent>
 #include <gtest/gtest.h>
 
+#include "chart/janela/lotes_janela.h"
+
 namespace qv {
 namespace {
 
@@ -388,8 +390,16 @@ TEST_F(PonteiroJanela, TwoWindowsOnOneSymbolDrawInTurnAndBothSetsSurvive) {
 }
 
 TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
+  // The quantity is the strategy folder's: here a stand-in of its extension.
+  struct Lotes : LotesDaJanela {
+    mutable std::vector<std::string> pedidos;
+    double LoteAtivo(int janela, const std::string& simbolo) const override {
+      pedidos.push_back(std::to_string(janela) + " " + simbolo);
+      return simbolo == "IBOV" ? 100 : 0;
+    }
+  } lotes;
+  janelaServicos_.Adiciona<LotesDaJanela>("lotes", 0, lotes);
   frmGraphic1& j = Abre(5);
-  GravaConfig("DudodoDedor", std::to_string(j.Pintura().grafico.valores.janela) + "Lote-Graf-", "IBOV", "100");
   Move(j, 50, 50);
   const VisaoGrafico& v = j.Pintura().grafico.visao;
   const double preco = v.Minimo + (v.Maximo - v.Minimo) * 0.5;
@@ -406,6 +416,7 @@ TEST_F(PonteiroJanela, TheOrderPopUpCarriesItsPriceAndQuantityAsData) {
   ASSERT_EQ(menu_.pedidos.size(), 1u);
   const MenuOrdem& m = menu_.pedidos[0];
   EXPECT_EQ(m.lote, 100);
+  EXPECT_EQ(lotes.pedidos, std::vector<std::string>{std::to_string(j.Pintura().grafico.valores.janela) + " IBOV"});
   EXPECT_NEAR(m.preco, v.Minimo + (v.Maximo - v.Minimo) * 0.5, (v.Maximo - v.Minimo) * 0.02);
   EXPECT_EQ(m.precoTexto, FormataNumero(m.preco, 2, true));
   EXPECT_EQ(m.simbolo, "IBOV");
