@@ -1,0 +1,94 @@
+#include "strategy/roteador_robo.h"
+
+#include <cmath>
+#include <map>
+
+#include "common/envia_mensagem.h"
+#include "common/md5.h"
+#include "common/sessao.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/relogio.h"
+#include "strategy/execucao/ordem_robo_texto.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kPalavraPadrao = "QVXRZ";
+
+std::optional<std::string> SimboloLido(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.empty()) return std::nullopt;
+  std::string r;
+  for (char c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return std::nullopt;
+    r += c;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string PalavraProvaRoteador() {
+  const std::string p = LeConfig(kAplicacao, "Roteador", "PalavraProva");
+  return p.size() == 5 ? p : std::string(kPalavraPadrao);
+}
+
+std::string ChaveRobo(std::string_view Log_Codigo, std::string_view token) {
+  return CalculaMD5(std::string(Log_Codigo) + PalavraProvaRoteador() + std::string(token));
+}
+
+std::string ComandoRobo(std::string_view chave) { return "G " + std::string(chave) + " G"; }
+
+std::optional<OrdemClick> MontaOrdemClick(const PedidoOrdemClick& p, std::string_view chaveRobo, int janela,
+                                          int anoMesDia, double segundos, std::optional<long long> ultima) {
+  const std::optional<std::string> simbolo = SimboloLido(p.simbolo);
+  if (!simbolo || p.quantidade <= 0 || !std::isfinite(p.preco) || p.preco <= 0) return std::nullopt;
+  const double centavos = std::nearbyint(p.preco * 100);  // halves to even
+  if (centavos <= 0) return std::nullopt;
+  OrdemClick o;
+  o.grupo = GrupoOrdem(janela, anoMesDia);
+  o.chave = ChaveOrdem(segundos, ultima);
+  const std::string preco = std::to_string(static_cast<long long>(centavos));
+  std::string& t = o.texto;
+  t = std::string(p.venda != 0 ? "VENDA " : "COMPRA ") + std::string(chaveRobo) + " " + *simbolo + "\r\n";
+  t += "Preço: " + preco + "\r\n";
+  t += "Qtde: " + std::to_string(p.quantidade) + "\r\n";
+  if (p.stop == 1) t += "Disparo: " + preco + "\r\nTipo: LOSS\r\n";
+  t += "Auto: " + o.Id() + "Nome: BClick-Graf-" + std::to_string(janela);
+  return o;
+}
+
+bool EnviaComandoRobo(Dialogos& d) {
+  const Sessao& s = SessaoAtual();
+  return EnviaMensagem(d, ComandoRobo(ChaveRobo(s.Log_Codigo, s.TokenSessao)), kJanelaRoteador, kCodigoComando);
+}
+
+std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relogio& relogio, const PedidoOrdemClick& p,
+                            int janela) {
+  // The last key given per group: an identifier is never given twice.
+  static std::map<std::string, long long> ultimas;
+  const Sessao& s = SessaoAtual();
+  const DataHora agora = relogio.Agora();
+  const int amd = agora.ano * 10000 + agora.mes * 100 + agora.dia;
+  const double segundos = agora.hora * 3600 + agora.minuto * 60 + agora.segundo + agora.milissegundo / 1000.0;
+  const std::string grupo = GrupoOrdem(janela, amd);
+  const auto it = ultimas.find(grupo);
+  const std::optional<OrdemClick> o =
+      MontaOrdemClick(p, ChaveRobo(s.Log_Codigo, s.TokenSessao), janela, amd, segundos,
+                      it == ultimas.end() ? std::nullopt : std::optional<long long>(it->second));
+  if (!o) {
+    d.Mensagem("Ordem inválida (ativo, quantidade ou preço) e NÃO SERÁ ENVIADA.", "Ordem não enviada", BotoesMsg::Ok,
+               IconeMsg::Critico);
+    return {};
+  }
+  ultimas[grupo] = o->chave;
+  GravaConfig("DadosOrdemRbt", o->grupo, std::to_string(o->chave), "M.ZQOP");
+  EnviaOrdemRoteador(d, o->texto, kJanelaRoteador, janela1);
+  return o->Id();
+}
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+// Robot commands and click orders as the router receives them, byte for
+// byte (code 3, Windows-1252, closing NUL), their identifiers and origin
+// records, and the orders that must never go out.
+#include "strategy/roteador_robo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/envia_mensagem.h"
+#include "common/grafico_consultado_falso.h"
+#include "common/md5.h"
+#include "common/sessao.h"
+#include "peer_mensagens/peer_mensagens.h"
+#include "platform/armazem_config.h"
+#include "platform/codec_ansi.h"
+#include "platform/dialogos_roteiro.h"
+#include "platform/relogio.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv {
+namespace {
+
+const std::string kFim(kFimOrdem);
+
+TEST(RoteadorRobo, TextosDaOrdemClick) {
+  const std::string chave = CalculaMD5("123QVXRZtok");
+  struct Caso {
+    int16_t venda, stop;
+    double preco;
+    const char* esperado;  // after the digest
+  };
+  for (const Caso& k : std::vector<Caso>{
+           {0, 0, 9.87, " WINZ24\r\nPreço: 987\r\nQtde: 2\r\nAuto: 3.20250305-10000Nome: BClick-Graf-3"},
+           {0, 1, 9.87, " WINZ24\r\nPreço: 987\r\nQtde: 2\r\nDisparo: 987\r\nTipo: LOSS\r\nAuto: 3.20250305-10000Nome: BClick-Graf-3"},
+           {0, -1, 9.87, " WINZ24\r\nPreço: 987\r\nQtde: 2\r\nAuto: 3.20250305-10000Nome: BClick-Graf-3"},
+           {1, 0, 10.125, " WINZ24\r\nPreço: 1012\r\nQtde: 2\r\nAuto: 3.20250305-10000Nome: BClick-Graf-3"},
+       }) {
+    PedidoOrdemClick p{"  winz24 ", 2, k.preco, k.venda, k.stop};
+    // 00:01:40.00 on 5 March 2025 in window 3.
+    const auto o = MontaOrdemClick(p, chave, 3, 20250305, 100.0, std::nullopt);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->texto, std::string(k.venda ? "VENDA " : "COMPRA ") + chave + k.esperado);
+    EXPECT_EQ(o->Id(), "3.20250305-10000");
+  }
+  // Two in one centisecond differ.
+  const PedidoOrdemClick p{"PETR4", 100, 30, 0, 0};
+  const auto a = MontaOrdemClick(p, chave, 3, 20250305, 100.0, std::nullopt);
+  const auto b = MontaOrdemClick(p, chave, 3, 20250305, 100.001, a->chave);
+  EXPECT_EQ(b->Id(), "3.20250305-10001");
+  // Orders that never go out.
+  for (const PedidoOrdemClick& r : std::vector<PedidoOrdemClick>{
+           {"PETR4", 0, 30, 0, 0}, {"PETR4", -5, 30, 0, 0}, {"PETR4", 100, 0, 0, 0}, {"PETR4", 100, -1, 0, 0},
+           {"PETR4", 100, 0.004, 0, 0}, {"PETR4", 100, std::nan(""), 0, 0}, {"  ", 100, 30, 0, 0},
+           {"PET R4", 100, 30, 0, 0}, {"PETR4\n", 100, 30, 0, 0}})
+    EXPECT_FALSE(MontaOrdemClick(r, chave, 3, 20250305, 100.0, std::nullopt)) << r.simbolo << " " << r.quantidade << " " << r.preco;
+}
+
+struct NoRoteador : ::testing::Test {
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().Log_Codigo = "123";
+    SessaoAtual().TokenSessao = "tok";
+  }
+  void TearDown() override { SessaoAtual() = Sessao{}; }
+  teste::PastaTemporaria pasta;
+  DialogosRoteiro roteiro;
+  teste::GraficoConsultadoFalso grafico{"WINZ24"};
+};
+
+TEST_F(NoRoteador, ComandoEOrdemChegamComoORoteadorLe) {
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
+  ASSERT_TRUE(roteador.Aberto());
+  ASSERT_TRUE(EnviaComandoRobo(roteiro));
+  RelogioFixo relogio(DataHora{2025, 3, 5, 0, 1, 40, 0});
+  const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"winz24", 2, 9.87, 0, 0}, 3);
+  EXPECT_EQ(id, "3.20250305-10000");
+  // The same moment again: a new identifier.
+  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"winz24", 2, 9.87, 0, 0}, 3), "3.20250305-10001");
+  ASSERT_TRUE(roteador.Espera(3, 5000));
+  const auto r = roteador.Recebidas();
+  const std::string chave = CalculaMD5("123QVXRZtok");
+  EXPECT_EQ(r[0].codigo, 3u);
+  EXPECT_EQ(r[0].bytes, "G " + chave + " G");
+  EXPECT_TRUE(r[0].terminaEmNul);
+  EXPECT_EQ(r[1].codigo, 3u);
+  EXPECT_EQ(r[1].bytes, TextoParaAnsi("COMPRA " + chave + " WINZ24\r\nPreço: 987\r\nQtde: 2\r\nAuto: 3.20250305-10000Nome: BClick-Graf-3" + kFim));
+  EXPECT_NE(r[1].bytes.find("Pre\xE7o: 987"), std::string::npos);  // "ç" as one Windows-1252 byte
+  EXPECT_TRUE(r[1].terminaEmNul);
+  EXPECT_EQ(LeConfig("DadosOrdemRbt", "3.20250305", "10000"), "M.ZQOP");
+  EXPECT_EQ(LeConfig("DadosOrdemRbt", "3.20250305", "10001"), "M.ZQOP");
+  EXPECT_FALSE(roteiro.HouveInesperado());
+}
+
+TEST_F(NoRoteador, SemRoteadorOuOrdemInvalidaNadaSai) {
+  // No router window and no router process: the offer to open it, answered No.
+  roteiro.RespondeMensagem(RespostaMsg::Nao);
+  RelogioFixo relogio(DataHora{2025, 3, 5, 0, 1, 40, 0});
+  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"WINZ24", 2, 9.87, 0, 0}, 4), "4.20250305-10000");
+  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+  EXPECT_NE(roteiro.Mostrados()[0].texto.find("ESTA ORDEM NÃO SERÁ ENVIADA"), std::string::npos);
+  EXPECT_FALSE(EnviaComandoRobo(roteiro));  // the command: nothing said
+  EXPECT_EQ(roteiro.Mostrados().size(), 1u);
+  // A quantity of 0: refused with a message, no origin record.
+  roteiro.RespondeMensagem(RespostaMsg::Ok);
+  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"WINZ24", 0, 9.87, 0, 0}, 5), "");
+  EXPECT_EQ(LeConfig("DadosOrdemRbt", "5.20250305", "10000"), "");
+  EXPECT_FALSE(roteiro.HouveInesperado());
+}
+
+}  // namespace
+}  // namespace qv
