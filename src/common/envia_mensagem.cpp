@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::string_view kMarcaRemovida = "@.;";
 constexpr std::string_view kProgramaRoteador = "rzq.exe";
-// The router may reach its broker while it handles an order, and the caller
-// reads what it wrote as soon as the send returns: it gets longer than a
-// command to answer.
-constexpr int kEsperaOrdemMs = 30000;
+// How long an order waits for the router's acknowledgement: past it the
+// window goes on, and the order, which the router may still place, is never
+// sent again (the user is told to check it in the router).
+constexpr int kEsperaOrdemMs = 5000;
 
 bool ExecutavelPresente(const std::string& caminho) {
   std::error_code ec;
@@ -109,6 +109,10 @@ bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view ti
   const ResultadoEnvio resultado =
       EnviaCopyData(titulo, CodigoDados(kCodigoComando), enquadrado, kEsperaOrdemMs);
   if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador(d, "ESTA ORDEM NÃO SERÁ ENVIADA", janela1);
+  if (resultado == ResultadoEnvio::Falha)
+    d.Mensagem("O DA Duzuve não confirmou o recebimento da ordem.\r\n\r\nConfira-a no roteador: ela NÃO SERÁ "
+               "ENVIADA de novo.",
+               "Ordem não confirmada", BotoesMsg::Ok, IconeMsg::Exclamacao);
   return resultado == ResultadoEnvio::Enviado;
 }
 

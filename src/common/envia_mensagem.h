@@ -49,7 +49,8 @@ bool EnviaMensagem(Dialogos& d, std::string_view texto, std::string_view titulo,
 bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1);
 
 // Sends an order or robot configuration, framed by EnquadraOrdem, with the
-// code 3. True when the receiver handled it. A missing window leads to the
+// code 3. True when the receiver handled it; one it did not acknowledge
+// within 5 s is reported to the user as unconfirmed and never sent again. A missing window leads to the
 // router offer (on `janela1`'s symbol); a framed text over kMaxBytesOrdem
 // bytes is refused with a message to the user (cut, it would reach the router
 // without its end mark).

@@ -80,8 +80,9 @@ void imgTweet_Click(NavegadorInterno& navegador) {
 void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
     case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos, carteira);
-    case AcaoCarteira::Roteador: return AbreRoteador(CaixasDosMenus(), janela1);
-    case AcaoCarteira::VerificaOrdens: return recursos.VerificaOrdens();
+    // Both open the order router, where the orders are followed.
+    case AcaoCarteira::Roteador:
+    case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
     case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));

@@ -13,7 +13,6 @@ void RecursosPendentes::MostraSobre() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreAnalise(const std::string&, const std::string&, bool) { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::IniciaCicloAnalise() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreCarteira() { AvisaRecursoIndisponivel(); }
-void RecursosPendentes::VerificaOrdens() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreBlackScholes() { AvisaRecursoIndisponivel(); }
 
 }  // namespace qv

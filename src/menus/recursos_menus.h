@@ -43,10 +43,8 @@ class RecursosMenus {
   // BRASIL" in the index window, which arms the timer again at its end.
   virtual void IniciaCicloAnalise() = 0;
   // The Portfolio menu's windows: the portfolio (frmCarteira, shown
-  // modeless), the order check and the option-pricing window (frmBS, owned
-  // by chart window 1).
+  // modeless) and the option-pricing window (frmBS, owned by chart window 1).
   virtual void AbreCarteira() = 0;
-  virtual void VerificaOrdens() = 0;
   virtual void AbreBlackScholes() = 0;
 };
 
@@ -62,7 +60,6 @@ class RecursosPendentes : public RecursosMenus {
   void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override;
   void IniciaCicloAnalise() override;
   void AbreCarteira() override;
-  void VerificaOrdens() override;
   void AbreBlackScholes() override;
 };
 

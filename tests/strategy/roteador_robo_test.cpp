@@ -17,7 +17,17 @@
 #include "platform/codec_ansi.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/relogio.h"
+#include "support/caminhos_teste.h"
 #include "support/pasta_temporaria.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+extern char** environ;
 
 namespace qv {
 namespace {
@@ -106,6 +116,90 @@ TEST_F(NoRoteador, SemRoteadorOuOrdemInvalidaNadaSai) {
   roteiro.RespondeMensagem(RespostaMsg::Ok);
   EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"WINZ24", 0, 9.87, 0, 0}, 5), "");
   EXPECT_EQ(LeConfig("DadosOrdemRbt", "5.20250305", "10000"), "");
+  EXPECT_FALSE(roteiro.HouveInesperado());
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The stand-in router of tools/ with its window, started with its mode.
+class RoteadorDeTeste {
+ public:
+  explicit RoteadorDeTeste(std::vector<std::string> modo) {
+    const std::string exe = QuorvexPastaBuild() + "/tools/roteador/rzq.exe";
+    std::vector<std::string> args = {exe, "--segundos", "60"};
+    args.insert(args.end(), modo.begin(), modo.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    for (int i = 0; i < 300 && pid_ > 0 && !JanelaExiste(kJanelaRoteador); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~RoteadorDeTeste() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int estado = 0;
+    waitpid(pid_, &estado, 0);
+  }
+  bool Pronto() const { return pid_ > 0 && JanelaExiste(kJanelaRoteador); }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+std::string EsperaStatus(const std::string& id, const std::string& status) {
+  std::string s;
+  for (int i = 0; i < 300; ++i) {
+    s = LeConfig("GetExecStatus", id, "Status");
+    if (s == status) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return s;
+}
+
+TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
+  RelogioFixo relogio(DataHora{2025, 3, 5, 10, 0, 0, 0});
+  {
+    RoteadorDeTeste rzq({"--janela"});
+    ASSERT_TRUE(rzq.Pronto());
+    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    EXPECT_EQ(EsperaStatus(id, "4"), "4");
+    EXPECT_EQ(LeConfig("GetExec", id, "4"), "3050");
+    EXPECT_EQ(LeConfig("GetExecQt", id, "4"), "100");
+    EXPECT_NE(LeConfig("GetExecHr", id, "Hora"), "");
+  }
+  {
+    RoteadorDeTeste rzq({"--recusa"});
+    ASSERT_TRUE(rzq.Pronto());
+    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 1, 0}, 6);
+    EXPECT_EQ(EsperaStatus(id, "9"), "9");
+  }
+  {
+    // Late but within the wait: handled, nothing said.
+    RoteadorDeTeste rzq({"--janela", "--atraso", "300"});
+    ASSERT_TRUE(rzq.Pronto());
+    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    EXPECT_EQ(LeConfig("GetExecStatus", id, "Status"), "4");
+  }
+  EXPECT_TRUE(roteiro.Mostrados().empty());
+  {
+    // Silent: after the wait the user is told, and the order is not sent again.
+    RoteadorDeTeste rzq({"--silencioso"});
+    ASSERT_TRUE(rzq.Pronto());
+    roteiro.RespondeMensagem(RespostaMsg::Ok);
+    const auto antes = std::chrono::steady_clock::now();
+    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes);
+    EXPECT_LT(ms.count(), 8000);
+    EXPECT_NE(id, "");
+    ASSERT_EQ(roteiro.Mostrados().size(), 1u);
+    EXPECT_EQ(roteiro.Mostrados()[0].titulo, "Ordem não confirmada");
+    EXPECT_EQ(LeConfig("GetExecStatus", id, "Status"), "");
+  }
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
 

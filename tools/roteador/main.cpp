@@ -4,15 +4,71 @@
 // until it is sent SIGTERM or SIGINT (or, with --segundos n, for n seconds
 // at most), so that the program's presence test finds a process of that
 // exact name meanwhile. It never reads the key it is handed.
+//
+// With --janela it also listens as the router's window "BorvelRZQ": every
+// message is appended to <own path>.msgs (the code, the byte count and the
+// Windows-1252 bytes as received, one record per message), and an order
+// (a text ending in the order end mark, carrying "Auto: <identifier>")
+// gets its states written as the router writes them: GetExecStatus
+// \<id>\Status "0" (open), then "4" (executed) with the price and the
+// quantity under GetExec and GetExecQt \<id>\4 and the time under
+// GetExecHr\<id>\Hora. Told so, it behaves as a troubled router:
+//   --recusa       every order is rejected: Status "9"
+//   --silencioso   messages are taken but never acknowledged
+//   --atraso ms    each message is acknowledged ms milliseconds late
+#include <poll.h>
 #include <signal.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#include "platform/armazem_config.h"
+#include "platform/mensagens.h"
+
+namespace {
+
+constexpr std::string_view kFimOrdem = "@.;.;.;.;.;@";
+
+// The field after `marca` up to the line's end ("\r") or `ate`.
+std::string Campo(const std::string& t, const std::string& marca, const std::string& ate = "\r") {
+  const size_t p = t.find(marca);
+  if (p == std::string::npos) return {};
+  const size_t i = p + marca.size();
+  const size_t f = t.find_first_of(ate, i);
+  return t.substr(i, f == std::string::npos ? std::string::npos : f - i);
+}
+
+void Estados(const std::string& texto, bool recusa) {
+  if (texto.size() < kFimOrdem.size() || texto.compare(texto.size() - kFimOrdem.size(), kFimOrdem.size(), kFimOrdem) != 0)
+    return;
+  const std::string corpo = texto.substr(0, texto.size() - kFimOrdem.size());
+  const std::string id = Campo(corpo, "Auto: ", "N\r@");
+  if (id.empty()) return;
+  qv::GravaConfig("GetExecStatus", id, "Status", "0");
+  if (recusa) {
+    qv::GravaConfig("GetExecStatus", id, "Status", "9");
+    return;
+  }
+  const std::time_t agora = std::time(nullptr);
+  char hora[16];
+  std::strftime(hora, sizeof hora, "%H:%M:%S", std::localtime(&agora));
+  qv::GravaConfig("GetExec", id, "4", Campo(corpo, "Pre\xC3\xA7o: "));
+  qv::GravaConfig("GetExecQt", id, "4", Campo(corpo, "Qtde: "));
+  qv::GravaConfig("GetExecHr", id, "Hora", hora);
+  qv::GravaConfig("GetExecStatus", id, "Status", "4");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  int segundos = -1;
+  int segundos = -1, atraso = 0;
+  bool janela = false, recusa = false, silencioso = false;
   std::string texto;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -20,11 +76,22 @@ int main(int argc, char** argv) {
       segundos = std::atoi(argv[++i]);
       continue;
     }
+    if (a == "--atraso" && i + 1 < argc) {
+      atraso = std::atoi(argv[++i]);
+      continue;
+    }
+    if (a == "--janela" || a == "--recusa" || a == "--silencioso") {
+      janela = true;
+      recusa = recusa || a == "--recusa";
+      silencioso = silencioso || a == "--silencioso";
+      continue;
+    }
     if (!texto.empty()) texto += ' ';
     texto += a;
   }
+  const std::string proprio = argv[0];
   {
-    std::ofstream f(std::string(argv[0]) + ".args", std::ios::binary | std::ios::trunc);
+    std::ofstream f(proprio + ".args", std::ios::binary | std::ios::trunc);
     f << texto;
   }
   sigset_t sinais;
@@ -32,12 +99,36 @@ int main(int argc, char** argv) {
   sigaddset(&sinais, SIGTERM);
   sigaddset(&sinais, SIGINT);
   sigprocmask(SIG_BLOCK, &sinais, nullptr);
-  if (segundos < 0) {
-    int s = 0;
-    sigwait(&sinais, &s);
-    return 0;
+  const int fdSinal = signalfd(-1, &sinais, SFD_CLOEXEC);
+  qv::ReceptorMensagens receptor;
+  if (janela) receptor.Abre("BorvelRZQ");
+  const auto inicio = std::chrono::steady_clock::now();
+  for (;;) {
+    int espera = -1;
+    if (segundos >= 0) {
+      const auto passou = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+      espera = static_cast<int>(segundos * 1000 - passou.count());
+      if (espera <= 0) return 0;
+    }
+    pollfd fds[2] = {{fdSinal, POLLIN, 0}, {receptor.Descritor(), POLLIN, 0}};
+    const int n = poll(fds, receptor.Aberto() ? 2 : 1, espera);
+    if (n < 0) continue;
+    if (fds[0].revents & POLLIN) return 0;
+    if (receptor.Aberto() && (fds[1].revents & POLLIN)) {
+      receptor.AtendePendentes([&](const qv::MensagemRecebida& m) {
+        {
+          std::ofstream f(proprio + ".msgs", std::ios::binary | std::ios::app);
+          f << m.codigo << ' ' << m.bytes.size() << (m.terminaEmNul ? " NUL\n" : " -\n") << m.bytes << '\n';
+        }
+        // Silent: the acknowledgement never comes while the router lives.
+        if (silencioso) {
+          int s = 0;
+          sigwait(&sinais, &s);
+          std::_Exit(0);
+        }
+        if (atraso > 0) std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
+        Estados(m.Texto(), recusa);
+      });
+    }
   }
-  const timespec limite{segundos, 0};
-  sigtimedwait(&sinais, nullptr, &limite);
-  return 0;
 }
