@@ -13,7 +13,7 @@
 #include "support/pasta_temporaria.h"
 
 namespace qv {
-namespace {
+namespace teste_linha_rel_conj {
 
 // Money text written here from its rule: two decimals (halves away from
 // zero), "." every three digits, "," before the decimals, "-" for a
@@ -223,5 +223,5 @@ TEST(LinhaRelConj, CapitalGuardadoPelaCorrida) {
   EXPECT_EQ(CapitalInicialGuardado("VALE3"), 10000);
 }
 
-}  // namespace
+}  // namespace teste_linha_rel_conj
 }  // namespace qv
