@@ -80,6 +80,7 @@ FrmRelConj::FrmRelConj(Tipo tipo, Dialogos& dialogos, const Relogio& relogio, QW
   lvwConj_->verticalHeader()->setDefaultSectionSize(lvwConj_->fontMetrics().height() + 4);
   lvwConj_->setWordWrap(false);
   QHeaderView* h = lvwConj_->horizontalHeader();
+  h->setObjectName(QStringLiteral("lvwConjCabecalho"));
   h->setSectionsClickable(true);
   h->setSortIndicatorShown(true);
   h->setHighlightSections(false);
@@ -92,6 +93,8 @@ FrmRelConj::FrmRelConj(Tipo tipo, Dialogos& dialogos, const Relogio& relogio, QW
   for (int k = 15; k < kColunasRelConj; ++k) lvwConj_->setColumnHidden(k, true);
   h->setSortIndicator(c ? 14 : 0, c ? Qt::DescendingOrder : Qt::AscendingOrder);
   connect(h, &QHeaderView::sectionClicked, this, [this](int secao) { ClicaColuna(secao + 1); });
+  // The second click of a quick pair is a click too: the order flips back.
+  connect(h, &QHeaderView::sectionDoubleClicked, this, [this](int secao) { ClicaColuna(secao + 1); });
   connect(lvwConj_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& atual, const QModelIndex&) {
             if (atual.isValid()) ClicaLinha(atual.row());

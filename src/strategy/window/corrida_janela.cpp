@@ -588,7 +588,7 @@ void CorridaJanela::Terminou() {
         "Dê um duplo clique no ativo para ver o seu gráfico.",
         "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
     ex->Canal().Encerra();
-    FrmRelConj* rel = RelatorioBusca(dialogos_, relogio_);
+    FrmRelConj* rel = RelatorioBusca(janela_.DialogosDoPrograma(), relogio_);
     rel->MostraCorrida(c, {}, std::string(), ResumoDoRelatorio());
     rel->abreSimbolo = [g = QPointer<frmGraphic1>(grafico_)](const std::string& simbolo, const std::string& p) {
       if (g) AbreNaJanela(*g, simbolo, p);
@@ -606,7 +606,7 @@ void CorridaJanela::Terminou() {
         "Procura concluída.\r\n\r\nTempo de execução: " + TextoTempoExecucao(std::max(0.0, decorrido)),
         "Sucesso " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
   ex->Canal().Encerra();
-  FrmRelConj* rel = RelatorioCalibracao(dialogos_, relogio_);
+  FrmRelConj* rel = RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_);
   rel->MostraCorrida(c, grade_, c.Opcoes().prefixo, ResumoDoRelatorio());
   janela_.FechaPorCodigo();
   rel->Mostra();
