@@ -13,6 +13,26 @@
 
 namespace qv {
 
+// How the chart's robot sends its orders (the robot settings window's):
+// texts as typed, "" and 0 until a robot is set up.
+struct ValoresRobo {
+  std::string RbtQtde;          // a whole number above 0; "0" with the advanced screen
+  std::string RbtPapel;         // "M" and the entry adjustment: the chart's own symbol
+  std::string RbtPreco;         // "M" and the adjustment, or "Exato"
+  bool RbtAjusteSaida = false;  // exits take RbtPontosSaida
+  std::string RbtPontosSaida;   // the exit adjustment, or "Pré-Envio"
+  int RbtTimerE = 0;            // entry re-pricing timer, minutes (0 none)
+  std::string RbtTimerAjusteE, RbtTimerLimiteE;
+  int RbtTimer = 0;             // exit re-pricing timer, minutes (0 none)
+  std::string RbtTimerAjuste, RbtTimerLimite;
+  std::string RbtHoraFim;       // "hh:mm": no new position after it; "24:00" off
+  bool RbtVIRA = false;         // flips the position from the day's second order
+  bool UsarFlecha = false;      // orders at the arrows' prices
+  int RbtDesativa = 0;          // 1: a failed send switches the robot off
+  bool RbtAuto = false;         // orders straight to the session
+  bool operator==(const ValoresRobo&) const = default;
+};
+
 struct DefinicaoEstrategia {
   int CV = 0;  // 0 bought, every other value sold
   bool AlarmeNewBar = false, AlarmeNewBarEntr = false;
@@ -55,6 +75,7 @@ struct DefinicaoEstrategia {
   std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
   bool RbtOK = false, RbtZQOP = false;
   std::string RbtNome;
+  ValoresRobo robo;
 
   bool Strat = false;  // a strategy is applied to the chart
 

@@ -50,6 +50,7 @@ struct PedidosAoGrafico {
   bool historicoMaximo = false;  // chkMegaHist takes chkBuscarHMax's value
   bool desligaRobo = false;      // the chart's RbtOK cleared at once
   bool abreRoteador = false;
+  bool abreConfigRobo = false;   // the robot order settings window, modal
   bool listasMudaram = false;    // the chart windows' list menus are rebuilt
   bool centraNoGrafico = false;  // the window is centred over its chart window
 };
