@@ -85,25 +85,25 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
   optAtivo0_ = radio("optAtivo0", "SIM");
   optAtivo1_ = radio("optAtivo1", "Não, Trocar ativo do gráfico por este:");
   txtAtivo_ = texto("txtAtivo");
-  g->addWidget(optAtivo0_, linha, 0);
-  g->addWidget(optAtivo1_, linha, 1, 1, 2);
+  g->addWidget(optAtivo0_, linha, 0, 1, 1, Qt::AlignLeft);
+  g->addWidget(optAtivo1_, linha, 1, 1, 2, Qt::AlignLeft);
   g->addWidget(txtAtivo_, linha++, 3);
 
   optPreco1_ = radio("optPreco1", "Preço Exato");
   lblInt3_ = Ajuda(area_, "lblInt3");
-  g->addWidget(optPreco1_, linha, 0);
+  g->addWidget(optPreco1_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(lblInt3_, linha++, 1);
   g->addWidget(rotulo("AJUSTE de preço para simular mercado e anti-slippage"), linha++, 0, 1, 5);
   optPreco0_ = radio("optPreco0", "Preço Ajustado de Entrada:");
   txtPontos_ = texto("txtPontos");
   lblInt2_ = Ajuda(area_, "lblInt2");
-  g->addWidget(optPreco0_, linha, 0);
+  g->addWidget(optPreco0_, linha, 0, 1, 1, Qt::AlignLeft);
   g->addWidget(txtPontos_, linha, 1);
   g->addWidget(rotulo("$"), linha, 2);
   g->addWidget(lblInt2_, linha++, 3);
   chkAjusteSaida_ =
       caixa("chkAjusteSaida", "Preço Ajustado de Saída - Robô gerenciará as quantidades parciais/não executadas");
-  g->addWidget(chkAjusteSaida_, linha++, 0, 1, 5);
+  g->addWidget(chkAjusteSaida_, linha++, 0, 1, 5, Qt::AlignLeft);
   txtPontosSaida_ = new QComboBox(area_);
   txtPontosSaida_->setObjectName(QStringLiteral("txtPontosSaida"));
   txtPontosSaida_->setEditable(true);
@@ -137,12 +137,12 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
     g->addLayout(h, linha++, 2, 1, 3);
   }
   chkUsarFlecha_ = caixa("chkUsarFlecha", "Usar preço das Flechas de Compra/Venda nas ordens");
-  g->addWidget(chkUsarFlecha_, linha++, 0, 1, 5);
+  g->addWidget(chkUsarFlecha_, linha++, 0, 1, 5, Qt::AlignLeft);
   g->addWidget(rotulo("Tipo de Estratégia no Intraday"), linha++, 0, 1, 5);
   optVira0_ = radio("optVira0", "Manter quantidade padrão de negociação sempre.");
   optVira1_ = radio("optVira1", "Inverter posição (virar a mão) a partir da segunda ordem do dia (dobra quantidades).");
-  g->addWidget(optVira0_, linha++, 0, 1, 5);
-  g->addWidget(optVira1_, linha++, 0, 1, 5);
+  g->addWidget(optVira0_, linha++, 0, 1, 5, Qt::AlignLeft);
+  g->addWidget(optVira1_, linha++, 0, 1, 5, Qt::AlignLeft);
   txtHoraFim_ = texto("txtHoraFim");
   g->addWidget(rotulo("Não abrir posição nova após:"), linha, 0);
   g->addWidget(txtHoraFim_, linha, 1);
@@ -150,12 +150,12 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
   chkDesativa_ = caixa("chkDesativa",
                        "Desativar Robô e mandar e-mail de aviso caso uma ordem não seja corretamente enviada à "
                        "corretora OU seja rejeitada por esta.");
-  g->addWidget(chkDesativa_, linha++, 0, 1, 5);
+  g->addWidget(chkDesativa_, linha++, 0, 1, 5, Qt::AlignLeft);
   g->addWidget(rotulo("Enviar ordem AUTOMÁTICA (Robô) para o pregão?"), linha++, 0, 1, 5);
   optRobot0_ = radio("optRobot0", "SIM");
   optRobot1_ = radio("optRobot1", "NÃO");
-  g->addWidget(optRobot0_, linha, 0);
-  g->addWidget(optRobot1_, linha++, 1);
+  g->addWidget(optRobot0_, linha, 0, 1, 1, Qt::AlignLeft);
+  g->addWidget(optRobot1_, linha++, 1, 1, 1, Qt::AlignLeft);
   cmdOK_ = new QPushButton(QStringLiteral("OK"), area_);
   cmdOK_->setObjectName(QStringLiteral("cmdOK"));
   cmdOK_->setAutoDefault(false);
@@ -194,7 +194,7 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
   optZQOP0_->setObjectName(QStringLiteral("optZQOP0"));
   for (QRadioButton* r : {optZQOP1_, optZQOP0_}) {
     r->setAutoExclusive(false);
-    z->addWidget(r);
+    z->addWidget(r, 0, Qt::AlignLeft);
   }
   cmdZQOP_ = new QPushButton(QStringLiteral("Aceitar"), fraZQOP_);
   cmdZQOP_->setObjectName(QStringLiteral("cmdZQOP"));

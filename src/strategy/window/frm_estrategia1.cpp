@@ -579,11 +579,10 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
     });
   }
   g->addWidget(mt.Caixa_(L.caixas, "chkOrd", m.chkOrd), 3, 0, 1, 2);
-  auto* cmdConfig = new QPushButton("Config");
+  auto* cmdConfig = new QPushButton("Config (ZUZ)");
   cmdConfig->setObjectName("cmdConfig");
   connect(cmdConfig, &QPushButton::clicked, this, [this] {
-    // The set-up button runs the router check of the switch's own rule.
-    if (modelo_->chkOrd.marcado) modelo_->Marca(modelo_->chkOrd, true);
+    modelo_->cmdConfig_Click();
     modelo_->IgnoraEventos = false;
     DepoisDaRegra();
   });

@@ -186,6 +186,9 @@ class ModeloEstrategia {
   void dtpData_Change();
   void dtpDataF_Change();
   void txtAplica_LostFocus();
+  // "Config (ZUZ)": with the router running, the robot box and both
+  // directions ticked and the robot settings window asked for.
+  void cmdConfig_Click();
   void txtLote_LostFocus();
   void txtEmail_LostFocus(bool compra);
   void cmdTexto_Click(bool compra);
@@ -249,7 +252,6 @@ class ModeloEstrategia {
   void chkLote_Click();
   void chkAlarme_Click();
   void chkOrd_Click();
-  void cmdConfig_Click();
   void chkEmail_Click();
   void chkEmailLado_Click(bool compra);
   bool PerguntaM4();
