@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/excel_file.h"
+#include "platform/numeros.h"
 #include "platform/textos.h"
 
 namespace qv {
@@ -21,9 +22,22 @@ constexpr Celula kCelulas[14] = {Celula::Texto,  Celula::Numero,        Celula::
                                  Celula::Numero, Celula::SemParenteses, Celula::SemMoeda, Celula::SemMoeda,
                                  Celula::SemMoeda, Celula::SemMoeda};
 
-std::string Tira(std::string s, std::initializer_list<const char*> partes) {
-  for (const char* p : partes) s = Substitui(s, p, "");
-  return s;
+// The shown text without its parentheses (and, for the money columns, its
+// "R$" and blanks), in one pass.
+std::string Limpa(const std::string& t, bool moeda) {
+  std::string r;
+  r.reserve(t.size());
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(' || c == ')') continue;
+    if (moeda && c == ' ') continue;
+    if (moeda && c == 'R' && i + 1 < t.size() && t[i + 1] == '$') {
+      ++i;
+      continue;
+    }
+    r.push_back(c);
+  }
+  return r;
 }
 
 }  // namespace
@@ -98,15 +112,21 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
     const LinhaRelConj& l = *t.linhas[k];
     const int linha = static_cast<int>(k) + 4;
     for (int c = 0; c < 14; ++c) {
-      std::string v = l.texto[static_cast<size_t>(c + 1)];
+      const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
       const Celula tipo = kCelulas[c];
-      if (tipo == Celula::SemParenteses) v = Tira(v, {")", "("});
-      if (tipo == Celula::SemMoeda) v = Tira(v, {"(", "R$", ")", " "});
       const bool texto = tipo == Celula::Texto || c == 12;
-      // An empty number cell is no cell.
-      if (!texto && v.empty()) continue;
-      guarda(x.WriteValue(texto ? ExcelFile::CelulaTexto : ExcelFile::CelulaNumero, ExcelFile::Fonte1,
-                          kDireitaBordas, 0, linha, c + 1, v));
+      std::string v = tipo == Celula::SemParenteses ? Limpa(shown, false)
+                      : tipo == Celula::SemMoeda    ? Limpa(shown, true)
+                                                    : shown;
+      if (texto) {
+        guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1,
+                            std::move(v)));
+        continue;
+      }
+      // A number that does not read (an empty cell) is no cell.
+      const std::optional<double> n = LeNumero(v);
+      if (!n) continue;
+      guarda(x.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, *n));
     }
   }
   guarda(x.CloseFile());
