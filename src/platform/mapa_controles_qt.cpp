@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -45,6 +46,18 @@ QString TextoDe(const QWidget* w) {
       const QTreeWidgetItem* item = t->topLevelItem(i);
       QStringList celulas;
       for (int c = 0; c < item->columnCount(); ++c) celulas << item->text(c);
+      linhas << celulas.join(';');
+    }
+    return linhas.join(" | ");
+  }
+  if (auto* v = qobject_cast<const QTableView*>(w); v && v->model()) {
+    // The same for a table, its shown columns in the order shown.
+    const QAbstractItemModel* m = v->model();
+    QStringList linhas;
+    for (int i = 0; i < m->rowCount() && i < 100; ++i) {
+      QStringList celulas;
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (!v->isColumnHidden(c)) celulas << m->index(i, c).data().toString();
       linhas << celulas.join(';');
     }
     return linhas.join(" | ");

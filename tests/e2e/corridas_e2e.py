@@ -49,3 +49,31 @@ def secoes_tarimba(s):
     """The run sections of the progress channel in the settings store."""
     with contextlib.closing(sqlite3.connect(f"file:{s.settings}?mode=ro", uri=True, timeout=5)) as c:
         return {l[0] for l in c.execute("SELECT secao FROM configuracao WHERE aplicacao_n='tarimbaid'")}
+
+
+# Widths of the run reports' shown columns in pixels, "Papel" first
+# ("Parâmetros" is twice as wide in the parameter search's report).
+LARGURAS_RELATORIO = [66, 73, 100, 60, 73, 60, 60, 60, 73, 73, 100, 100, 73, 100]
+
+
+def linhas_relatorio(lista):
+    """The rows of a report's table as the map gives them: shown cells."""
+    return [l.split(";") for l in lista.texto.split(" | ")] if lista.texto else []
+
+
+def clica_cabecalho(s, titulo, coluna, calibracao=False):
+    """A click on the header of shown column `coluna` (0 = "Papel")."""
+    cab = s.espera_controle(nome="lvwConjCabecalho", titulo=titulo, no_lugar=True)
+    larguras = list(LARGURAS_RELATORIO)
+    if calibracao:
+        larguras[0] = 133
+    x = cab.x + sum(larguras[:coluna]) + larguras[coluna] // 2
+    s.aponta(x, cab.y + cab.altura // 2)
+    s.xdotool("click", 1)
+
+
+def duplo_clique_primeira_linha(s, titulo):
+    """A double click on the table's top row, just under its header."""
+    cab = s.espera_controle(nome="lvwConjCabecalho", titulo=titulo, no_lugar=True)
+    s.aponta(cab.x + 30, cab.y + cab.altura + 6)
+    s.xdotool("click", "--repeat", "2", "--delay", "80", 1)

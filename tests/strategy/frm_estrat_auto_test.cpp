@@ -115,3 +115,54 @@ TEST(FrmEstratAuto, CalibrarConfereOsCamposComFoco) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace teste_frente_casos {
+
+TEST(FrenteOtimizacao, CasosDosCampos) {
+  // Slot 3 (index 2, top right) with four variables; each case changes one
+  // field of a range that passes.
+  std::array<EstudoDaFrente, 4> e{};
+  e[2].emUso = true;
+  e[2].nome = "Estudo";
+  e[2].fVar = {5, 10, 15, 20};
+  const Frente f = MontaFrente(e);
+  struct Caso {
+    int variavel, campo;
+    const char* texto;
+    const char* mensagem;  // nullptr: accepted
+  };
+  const Caso casos[] = {
+      {1, 0, ">Var2", "A variável 2 do estudo 3 está com valor inválido."},
+      {3, 0, ">var1", "A variável 4 do estudo 3 está com valor inválido."},
+      {3, 0, ">Var1", nullptr},
+      {3, 0, ">Var3", nullptr},
+      {0, 0, "0", "A variável 1 do estudo 3 está com valor inválido."},
+      {0, 0, "", "A variável 1 do estudo 3 está com valor inválido."},
+      {0, 0, "a", "A variável 1 do estudo 3 está com valor inválido."},
+      {0, 0, "1,5", nullptr},
+      {0, 0, "1", nullptr},
+      {0, 1, "999", nullptr},
+      {1, 1, ">Var1", "A variável 2 do estudo 3 está com valor inválido."},
+      {1, 2, ">Var1", "O Passo 2 do estudo 3 está com valor inválido."},
+      {2, 2, "0,5", "O Passo 3 do estudo 3 está com valor inválido."},
+      {0, 1, "1", "A variável 1 do estudo 3 está com valor inválido."},  // to below from
+  };
+  for (const Caso& c : casos) {
+    FaixasOtimizacao campos;
+    for (auto& v : campos[2]) v = {"2", "34", "1"};
+    FaixaVariavel& v = campos[2][static_cast<size_t>(c.variavel)];
+    (c.campo == 0 ? v.De : c.campo == 1 ? v.Ate : v.Passo) = c.texto;
+    const std::optional<CampoRecusado> r = ConfereFrente(f, campos);
+    ASSERT_EQ(r.has_value(), c.mensagem != nullptr) << c.texto << " " << c.variavel << "," << c.campo;
+    if (r) {
+      EXPECT_EQ(r->mensagem, c.mensagem) << c.texto;
+      EXPECT_EQ(r->slot, 2);
+      EXPECT_EQ(r->variavel, c.variavel);
+      EXPECT_EQ(r->campo, c.campo);
+    }
+  }
+}
+
+}  // namespace teste_frente_casos
+}  // namespace qv

@@ -53,8 +53,8 @@ class RoteadorEstrategia {
 };
 
 // With the router running, ticking the robot switch asks nothing of it:
-// both directions are ticked and the robot's order settings are offered
-// (the robot subsystem's window, not built yet, says so).
+// both directions are ticked and the robot's order settings window is asked
+// for.
 TEST(RoteadorEstrategia, ComORoteadorRodandoOSwitchVaiAsOrdens) {
   teste::PastaTemporaria pasta;
   RoteadorEstrategia rzq;
@@ -66,10 +66,9 @@ TEST(RoteadorEstrategia, ComORoteadorRodandoOSwitchVaiAsOrdens) {
   ModeloEstrategia m({}, g, roteiro, teste::RelogioDaMaquina());
   m.Marca(m.chkAlarme, true);
   ASSERT_TRUE(m.chkOrd.habilitado);
-  roteiro.RespondeMensagem(RespostaMsg::Ok);
   m.Marca(m.chkOrd, true);
-  ASSERT_EQ(roteiro.Mostrados().size(), 1u);
-  EXPECT_EQ(roteiro.Mostrados()[0].texto, kRecursoIndisponivel);
+  EXPECT_TRUE(roteiro.Mostrados().empty());
+  EXPECT_TRUE(m.Pedidos().abreConfigRobo);
   EXPECT_FALSE(m.Pedidos().abreRoteador);
   EXPECT_TRUE(m.chkOrd.marcado);
   EXPECT_TRUE(m.chkCV[0].marcado);

@@ -16,6 +16,8 @@
 //   --recusa       every order is rejected: Status "9"
 //   --silencioso   messages are taken but never acknowledged
 //   --atraso ms    each message is acknowledged ms milliseconds late
+// Each message's bytes are also appended, one line each, to
+// <own path>.recebidas; <own path>.janela appears once it listens.
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -101,7 +103,11 @@ int main(int argc, char** argv) {
   sigprocmask(SIG_BLOCK, &sinais, nullptr);
   const int fdSinal = signalfd(-1, &sinais, SFD_CLOEXEC);
   qv::ReceptorMensagens receptor;
-  if (janela) receptor.Abre("BorvelRZQ");
+  if (janela) {
+    if (!receptor.Abre("BorvelRZQ")) return 1;
+    // Listening: a test may send from now on.
+    std::ofstream(proprio + ".janela") << "BorvelRZQ";
+  }
   const auto inicio = std::chrono::steady_clock::now();
   for (;;) {
     int espera = -1;
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
         {
           std::ofstream f(proprio + ".msgs", std::ios::binary | std::ios::app);
           f << m.codigo << ' ' << m.bytes.size() << (m.terminaEmNul ? " NUL\n" : " -\n") << m.bytes << '\n';
+          std::ofstream(proprio + ".recebidas", std::ios::binary | std::ios::app) << m.bytes << '\n';
         }
         // Silent: the acknowledgement never comes while the router lives.
         if (silencioso) {

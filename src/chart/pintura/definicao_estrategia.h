@@ -29,6 +29,8 @@ struct ValoresRobo {
   std::string RbtPontosSaida;    // exit adjustment, or "Pré-Envio"
   int RbtDesativa = 0;           // 1: a failed or rejected order switches the robot off
   bool UsarFlecha = false;       // orders priced at the arrows
+  std::string RbtHoraFim;        // "hh:mm": no new position after it; "24:00" off
+  bool RbtVIRA = false;          // flips the position from the day's second order
 
   bool operator==(const ValoresRobo&) const = default;
 };

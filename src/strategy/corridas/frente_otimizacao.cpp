@@ -47,13 +47,20 @@ std::optional<CampoRecusado> ConfereFrente(const Frente& f, const FaixasOtimizac
       const FaixaVariavel& v = campos[static_cast<size_t>(s)][static_cast<size_t>(k)];
       const std::string textos[3] = {std::string(AparaEspacos(v.De)), std::string(AparaEspacos(v.Ate)),
                                      std::string(AparaEspacos(v.Passo))};
+      bool deLigado = false;
       for (int c = 0; c < 3; ++c) {
         bool ligacao = false;
         if (c == 0)
           for (int l = 1; l < k + 1 && l <= 3; ++l) ligacao = ligacao || textos[0] == ">Var" + std::to_string(l);
-        if (ligacao) continue;
+        if (ligacao) {
+          deLigado = true;
+          continue;
+        }
         const std::optional<double> x = LeNumero(textos[c]);
-        if (x && *x >= 1) continue;
+        // A to-value below its from-value would leave the variable without
+        // a value to try.
+        const bool abaixo = c == 1 && x && !deLigado && ValorDaFaixa(textos[1]) < ValorDaFaixa(textos[0]);
+        if (x && *x >= 1 && !abaixo) continue;
         CampoRecusado r;
         r.slot = s, r.variavel = k, r.campo = c;
         r.mensagem = c == 2 ? "O Passo " + std::to_string(k + 1) + " do estudo " + std::to_string(s + 1) +

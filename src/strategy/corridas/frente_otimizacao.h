@@ -46,8 +46,8 @@ struct CampoRecusado {
 
 // Checks the visible fields in order (slot by slot, variable by variable,
 // from, to, step): a number of at least 1, or in the "from" of variables 2
-// to 4 a link to an earlier variable (">Var1"...). The fields of an absent
-// variable are "0".
+// to 4 a link to an earlier variable (">Var1"...), and a "to" not below
+// its "from". The fields of an absent variable are "0".
 std::optional<CampoRecusado> ConfereFrente(const Frente& f, const FaixasOtimizacao& campos);
 
 }  // namespace qv

@@ -137,6 +137,12 @@ void FrmEstratAuto::cmdStratZUZ_Click() {
     Campo(r->slot, r->variavel, r->campo)->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // A grid that holds no set (links past their to-values) is said here,
+  // with the window still open.
+  if (const LeituraGrade g = LeGrade(Campos()); !g.grade) {
+    dialogos_.Mensagem(g.erro, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
+    return;
+  }
   hide();
   emit calibrar(Conj);
 }

@@ -1,16 +1,26 @@
 #pragma once
-// The reports of a run: frmRelConj (a strategy over a set of symbols) and
-// frmRelConjC (the parameter search). Thin windows over the cells the
-// plain code made (totais_relatorio.h): one row per job with signals,
-// then the total rows, the total cells in bold. The parameter search lists
-// every set best final capital first.
-#include <QTreeWidget>
+// The run reports: frmRelConj "Estratégia para um conjunto de ativos" (a
+// list search, one row per symbol) and frmRelConjC "Resultado de Calibração
+// de Estratégias" (a parameter search, one row per set), twins over the
+// rows of linha_rel_conj.h. A click on a header orders the table by that
+// column (again: the other way); a row click takes the row's symbol or
+// set; a double click opens the symbol in chart window 1 (frmRelConj) or
+// names the set (frmRelConjC); "cmdExcel" writes the table to a
+// spreadsheet and opens it.
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/dialogos.h"
+#include "platform/relogio.h"
+#include "strategy/backtest/planilha_backtest.h"
 #include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/corridas/modelo_rel_conj.h"
 #include "strategy/corridas/totais_relatorio.h"
 
 namespace qv {
@@ -20,26 +30,61 @@ class FrmRelConj : public QWidget {
 
  public:
   enum class Tipo { Conjunto, Calibracao };
-  explicit FrmRelConj(Tipo tipo, QWidget* pai = nullptr);
+  FrmRelConj(Tipo tipo, Dialogos& dialogos, const Relogio& relogio, QWidget* pai = nullptr);
 
-  // Fills the report from a finished run: its rows and total rows.
+  // A new run: the table emptied, the strategy's settings copied (the
+  // description in `descricao`, the capital the run stored in
+  // `AplicInicial`).
+  void Carrega(const ResumoEstrategia& resumo);
+  // One back-test's row (AddLine), then the summary label.
+  void AddLine(const LinhaRelatorioConjunto& l);
+  // The rows of a run in job order, added in batches.
+  void AcrescentaLinhas(const std::vector<LinhaRelatorioConjunto>& linhas);
+  void AcrescentaTotais(const std::vector<LinhaTotal>& totais);
+  // A finished run: Carrega, its rows, its total rows.
   void MostraCorrida(const CorridaEstrategia& corrida, const std::vector<ConjuntoParametros>& grade,
-                     const std::string& prefixo);
-  // The rows as given, then the totals.
-  void Preenche(const std::vector<LinhaTotal>& linhas, const std::vector<LinhaTotal>& totais,
-                const std::string& tituloPrimeiraColuna);
+                     const std::string& prefixo, const ResumoEstrategia& resumo);
+  // Shown maximised, in front.
+  void Mostra();
+
+  // Double click on frmRelConj's row: the symbol and its period code.
+  std::function<void(const std::string& simbolo, const std::string& periodo)> abreSimbolo;
 
   // Rows added (the report's i), total rows included.
-  int i() const { return lvwConj_->topLevelItemCount(); }
-  // The text of sub-item `sub` (1 to 14) of row `linha` (from 0).
+  int i() const { return modelo_->Linhas(); }
+  // The text of sub-item `sub` (0 the row key, 1 to 26) of shown row `linha`.
   std::string Celula(int linha, int sub) const;
   bool Negrito(int linha, int sub) const;
+  const ModeloRelConj& Modelo() const { return *modelo_; }
+  std::string Resumo() const { return lblDet_->text().toStdString(); }
+  double AplicInicial() const { return resumo_.AplicInicial; }
+  // A click on shown column k (from 1), as its header.
+  void ClicaColuna(int k);
+  void ClicaLinha(int linha);
+  void DuploClique();
+  void cmdExcel_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void AdicionaLinha(const LinhaTotal& l, bool total);
+  TipoRelConj TipoLinhas() const {
+    return tipo_ == Tipo::Calibracao ? TipoRelConj::Calibracao : TipoRelConj::Conjunto;
+  }
+  void AtualizaResumo(const std::string& nomes);
 
   Tipo tipo_;
-  QTreeWidget* lvwConj_;
+  Dialogos& dialogos_;
+  const Relogio& relogio_;
+  ResumoEstrategia resumo_;
+  std::string tag_;       // lvwConj's Tag: the row's symbol or set
+  std::string periodo_;   // cmdExcel's Tag: the row's period code
+  bool tagTotal_ = false;  // the row clicked is a run's summary row
+  QLabel* lblTit_;
+  QToolButton* cmdExcel_;
+  QLabel* lblDet_;
+  QTableView* lvwConj_;
+  ModeloRelConj* modelo_;
 };
 
 }  // namespace qv

@@ -15,35 +15,14 @@ std::string ChaveOrdem(double x) {
   return ZerosValor(std::to_string(v));
 }
 
-LinhaTotal CelulasDaLinha(const ResultadoBacktest& r) {
-  LinhaTotal t;
-  const double resultado = r.Aplic - r.AplicInicial;
-  // Losses counted from the trades' own results: an open trade may gain or
-  // lose, so the exits less the gains may miscount.
-  int perdas = 0;
-  for (double x : r.resultados) perdas += x < 0;
-  const double acerto = r.NumEntradas > 0 ? 100.0 * r.NumGanhos / r.NumEntradas : 0;
-  t.sub[1] = r.Papel;
-  t.sub[2] = std::to_string(r.NumEntradas);
-  const bool aberta = !r.operacoes.empty() && r.operacoes.back().aberta;
-  t.sub[3] = aberta ? "Sim - " + r.operacoes.back().DataEntrada : "Não";
-  const double figuras[] = {static_cast<double>(r.NumSaidas), static_cast<double>(r.NumGanhos),
-                            static_cast<double>(perdas), acerto, r.MaiorGanho, static_cast<double>(r.MaxGanhoX),
-                            r.MaiorPerda, static_cast<double>(r.MaxPerdaX)};
-  for (int k = 0; k < 8; ++k) {
-    const double x = figuras[k];
-    t.sub[static_cast<size_t>(4 + k)] = k == 3 ? FormataNumero(x, 2) + " %"
-                                        : (k == 4 || k == 6) ? TextoReais(x)
-                                                             : std::to_string(static_cast<long long>(x));
-    t.sub[static_cast<size_t>(16 + k)] = ChaveOrdem(x);
-  }
-  t.sub[15] = ChaveOrdem(r.NumEntradas);
-  t.sub[12] = resultado > 0 ? TextoReais(resultado) : "(" + TextoReais(std::fabs(resultado)) + ") ";
-  if (r.AplicInicial != 0) t.sub[13] = FormataNumero(100 * resultado / r.AplicInicial, 2) + " %";
-  t.sub[14] = TextoReais(r.Aplic);
-  t.sub[24] = t.sub[25] = t.sub[26] = ChaveOrdem(r.Aplic);
-  return t;
+namespace {
+
+void Chave(LinhaTotal& t, size_t coluna, double x) {
+  t.sub[coluna] = ChaveOrdem(x);
+  t.valor[coluna] = static_cast<double>(std::llround(x * 100) + 999999999LL);
 }
+
+}  // namespace
 
 FiguraLinha FiguraDoResultado(const ResultadoBacktest& r) {
   return {r.NumEntradas, r.Aplic - r.AplicInicial, r.Aplic};
@@ -67,11 +46,11 @@ LinhaTotal TotalDaBusca(const std::vector<FiguraLinha>& linhas) {
   t.sub[12] = TextoReais(R);
   if (O != 0) {
     t.sub[13] = TextoReais(R / static_cast<double>(O)) + "/Oper";
-    t.sub[25] = ChaveOrdem(R / static_cast<double>(O));
+    Chave(t, 25, R / static_cast<double>(O));
   }
   t.sub[14] = TextoReais(Flinha);
-  t.sub[24] = ChaveOrdem(Flinha);
-  t.sub[26] = ChaveOrdem(Flinha);
+  Chave(t, 24, Flinha);
+  Chave(t, 26, Flinha);
   return t;
 }
 
@@ -86,11 +65,11 @@ LinhaTotal TotalDoConjunto(const std::string& rotulo, const SomasParametros& s) 
   t.sub[12] = TextoReais(R);
   if (O != 0) {
     t.sub[13] = TextoReais(R / O) + "/Oper";
-    t.sub[25] = ChaveOrdem(R / O);
+    Chave(t, 25, R / O);
   }
   t.sub[14] = TextoReais(Flinha);
-  t.sub[24] = ChaveOrdem(Flinha);
-  t.sub[26] = ChaveOrdem(Flinha);
+  Chave(t, 24, Flinha);
+  Chave(t, 26, Flinha);
   return t;
 }
 

@@ -5,6 +5,7 @@
 // form, as the report shows them; a figure that cannot be worked out (a
 // division by zero) leaves its cell empty.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace qv {
 // the cells shown in bold (1, 2, 12 and 14).
 struct LinhaTotal {
   std::array<std::string, 27> sub;
+  // The number each key (24 to 26) stands for, so the table orders it by
+  // value.
+  std::array<std::optional<double>, 27> valor;
   static constexpr std::array<int, 4> negrito{1, 2, 12, 14};
 };
 
@@ -26,14 +30,6 @@ std::string TextoReais(double x);
 // The sort key of an amount: ZerosValor of x times 100, rounded, plus
 // 999999999.
 std::string ChaveOrdem(double x);
-
-// The cells of one job's row: 1 the symbol (and set), 2 the operations, 3
-// "Não" or "Sim - " and the open trade's entry, 4 to 11 exits, gains,
-// losses, hit rate, largest gain, gains in a row, largest loss, losses in a
-// row; 12 the result ("(R$ x) " when not positive), 13 the result in %, 14
-// the final capital; 15 to 23 the sort keys of 2 and 4 to 11, 24 to 26 of
-// the final capital.
-LinhaTotal CelulasDaLinha(const ResultadoBacktest& r);
 
 // What the total of a list search reads of a symbol's row.
 struct FiguraLinha {

@@ -2,6 +2,7 @@
 
 #include "common/enderecos.h"
 #include "common/md5.h"
+#include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 
 namespace qv {
@@ -31,7 +32,9 @@ bool ConfereEstudos(ModeloEstrategia& m, Dialogos& dialogos) {
 
 std::string ChaveRoboZQOP(int NumJanela, const std::string& token) {
   if (NumJanela > 80) return std::to_string(NumJanela);
-  return CalculaMD5(std::to_string(NumJanela) + "-" + token + std::string(kSufixoChaveZQOP));
+  // The suffix is a setting, so the screen and the program can change it together.
+  const std::string sufixo = LeConfig(kAplicacao, "Robo", "SufixoChaveZQOP", kSufixoChaveZQOP);
+  return CalculaMD5(std::to_string(NumJanela) + "-" + token + sufixo);
 }
 
 void VerificaRoboZQOP(int NumJanela, const std::string& nomeAtual, Dialogos& dialogos) {

@@ -25,6 +25,8 @@
 #include "data/pega_url.h"
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
+#include "strategy/corridas/linha_rel_conj.h"
+#include "strategy/signals/descreve_estrategia.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
@@ -56,6 +58,28 @@ std::string CodigoDoPeriodo(const ValoresGrafico& v) {
 
 bool TituloNomeia(const std::string& titulo, const std::string& simbolo) {
   return !simbolo.empty() && titulo.find(simbolo) != std::string::npos;
+}
+
+// The symbol and its period code opened in the chart as its ticker box
+// opens them: a period letter or an interval for the symbol shown.
+void AbreNaJanela(frmGraphic1& g, const std::string& simbolo, const std::string& codigo) {
+  if (simbolo.empty()) return;
+  if (g.Estado().tagTicker != simbolo) g.AbreNoTicker(simbolo);
+  if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+}
+
+// The strategy's lines for the reports: each study with its parameters in
+// use.
+std::string DescricaoDaCorrida(const EstrategiaCorrida& e, const std::array<std::string, 4>& nomes) {
+  std::array<std::string, 4> estudos;
+  for (size_t k = 0; k < 4; ++k) {
+    if (nomes[k].empty()) continue;
+    std::string p;
+    for (int16_t v : e.parametros[k])
+      if (v > 0) p += (p.empty() ? "" : ", ") + std::to_string(v);
+    estudos[k] = nomes[k] + (p.empty() ? "" : " (" + p + ")");
+  }
+  return DescreveEstrategia(e.passe, estudos);
 }
 
 }  // namespace
@@ -159,15 +183,15 @@ CorridaJanela::~CorridaJanela() {
   }
 }
 
-FrmRelConj* CorridaJanela::RelatorioBusca() {
+FrmRelConj* CorridaJanela::RelatorioBusca(Dialogos& dialogos, const Relogio& relogio) {
   static QPointer<FrmRelConj> r;
-  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Conjunto);
+  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Conjunto, dialogos, relogio);
   return r;
 }
 
-FrmRelConj* CorridaJanela::RelatorioCalibracao() {
+FrmRelConj* CorridaJanela::RelatorioCalibracao(Dialogos& dialogos, const Relogio& relogio) {
   static QPointer<FrmRelConj> r;
-  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Calibracao);
+  if (!r) r = new FrmRelConj(FrmRelConj::Tipo::Calibracao, dialogos, relogio);
   return r;
 }
 
@@ -209,13 +233,7 @@ void CorridaJanela::Guarda() {
 }
 
 void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
-  if (!grafico_ || simbolo.empty()) return;
-  frmGraphic1& g = *grafico_;
-  const EstadoJanelaGrafico& e = g.Estado();
-  if (e.tagTicker != simbolo) g.AbreNoTicker(simbolo);
-  // The ticker box takes a period letter or an interval for the symbol
-  // shown.
-  if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
+  if (grafico_) AbreNaJanela(*grafico_, simbolo, codigo);
 }
 
 void CorridaJanela::AbreMLP(const std::string& caminho) {
@@ -302,6 +320,22 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   inicio_ = relogio_.SegundosDesdeMeiaNoite();
   execucao_->Inicia();
   return true;
+}
+
+void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
+                                  const std::array<std::string, 4>& nomes) {
+  // The run's one record of its capital, under the symbol it starts on;
+  // the report reads it back when the run ends.
+  simboloCapital_ = grafico_->Estado().tagTicker;
+  GuardaCapitalInicial(simboloCapital_, capital);
+  resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
+  resumo_.descricao = DescricaoDaCorrida(e, nomes);
+}
+
+ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {
+  ResumoEstrategia r = resumo_;
+  r.AplicInicial = CapitalInicialGuardado(simboloCapital_);
+  return r;
 }
 
 void CorridaJanela::Aborta() {
@@ -394,6 +428,7 @@ void CorridaJanela::BuscaLista() {
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
   listaCalibrada_ = false;
+  LembraCapital(m.Capital(), m.Definicao(), *le.estrategia, nomes);
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
@@ -488,6 +523,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   }
   lista_ = lista ? lista_ : std::string();
   listaCalibrada_ = lista;
+  LembraCapital(m.Capital(), m.Definicao(), *le.estrategia, nomes);
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
 }
 
@@ -565,11 +601,13 @@ void CorridaJanela::Terminou() {
         "Dê um duplo clique no ativo para ver o seu gráfico.",
         "Sucesso", BotoesMsg::Ok, IconeMsg::Informacao);
     ex->Canal().Encerra();
-    FrmRelConj* rel = RelatorioBusca();
-    rel->MostraCorrida(c, {}, std::string());
+    FrmRelConj* rel = RelatorioBusca(janela_.DialogosDoPrograma(), relogio_);
+    rel->MostraCorrida(c, {}, std::string(), ResumoDoRelatorio());
+    rel->abreSimbolo = [g = QPointer<frmGraphic1>(grafico_)](const std::string& simbolo, const std::string& p) {
+      if (g) AbreNaJanela(*g, simbolo, p);
+    };
     janela_.FechaPorCodigo();
-    rel->show();
-    rel->raise();
+    rel->Mostra();
     return;
   }
   const double decorrido = relogio_.SegundosDesdeMeiaNoite() - inicio_;
@@ -581,11 +619,10 @@ void CorridaJanela::Terminou() {
         "Procura concluída.\r\n\r\nTempo de execução: " + TextoTempoExecucao(std::max(0.0, decorrido)),
         "Sucesso " + TextoInicio(relogio_.Agora()), BotoesMsg::Ok, IconeMsg::Informacao);
   ex->Canal().Encerra();
-  FrmRelConj* rel = RelatorioCalibracao();
-  rel->MostraCorrida(c, grade_, c.Opcoes().prefixo);
+  FrmRelConj* rel = RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_);
+  rel->MostraCorrida(c, grade_, c.Opcoes().prefixo, ResumoDoRelatorio());
   janela_.FechaPorCodigo();
-  rel->show();
-  rel->raise();
+  rel->Mostra();
 }
 
 }  // namespace qv

@@ -95,8 +95,8 @@ class CorridaJanela : public QObject {
   void Aborta();
 
   // The reports the runs fill (one of each per process).
-  static FrmRelConj* RelatorioBusca();
-  static FrmRelConj* RelatorioCalibracao();
+  static FrmRelConj* RelatorioBusca(Dialogos& dialogos, const Relogio& relogio);
+  static FrmRelConj* RelatorioCalibracao(Dialogos& dialogos, const Relogio& relogio);
   static FrmEstratAuto* Frente(Dialogos& dialogos);
 
  signals:
@@ -114,6 +114,9 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
+  void LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
+                     const std::array<std::string, 4>& nomes);
+  ResumoEstrategia ResumoDoRelatorio() const;
   // paraNaFalha: a newest quote that does not read ends the list there.
   std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);
 
@@ -128,6 +131,8 @@ class CorridaJanela : public QObject {
   double inicio_ = 0;  // seconds since midnight at the work's start
   bool graficoFechando_ = false;
   bool listaCalibrada_ = false;  // the optimisation runs over the list
+  std::string simboloCapital_;   // the symbol the run's capital is stored under
+  ResumoEstrategia resumo_;      // the settings the reports copy
   std::unique_ptr<ExecucaoCorrida> execucao_;
 };
 

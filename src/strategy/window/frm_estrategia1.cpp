@@ -17,6 +17,8 @@
 #include "platform/caminhos.h"
 #include <fstream>
 #include "strategy/window/relatorio_janela.h"
+#include "strategy/robo/frm_econfig.h"
+#include "strategy/robo/roteador_robo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -577,11 +579,10 @@ QWidget* frmEstrategia1::PaginaAlarmes() {
     });
   }
   g->addWidget(mt.Caixa_(L.caixas, "chkOrd", m.chkOrd), 3, 0, 1, 2);
-  auto* cmdConfig = new QPushButton("Config");
+  auto* cmdConfig = new QPushButton("Config (ZUZ)");
   cmdConfig->setObjectName("cmdConfig");
   connect(cmdConfig, &QPushButton::clicked, this, [this] {
-    // The set-up button runs the router check of the switch's own rule.
-    if (modelo_->chkOrd.marcado) modelo_->Marca(modelo_->chkOrd, true);
+    modelo_->cmdConfig_Click();
     modelo_->IgnoraEventos = false;
     DepoisDaRegra();
   });
@@ -1023,6 +1024,44 @@ void frmEstrategia1::Sincroniza() {
   sincronizando_ = false;
 }
 
+void frmEstrategia1::AbreConfigRobo() {
+  DefinicaoEstrategia& d = grafico_.Pintura().definicao;
+  RoboDaJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
+  const Sessao& sessao = SessaoAtual();
+  ContextoEConfig x;
+  x.NumJanela = sessao.NumJanela;
+  x.TokenSessao = sessao.TokenSessao;
+  x.Log_Codigo = sessao.Log_Codigo;
+  x.simbolo = grafico_.Estado().tagTicker;
+  x.CV = d.CV;
+  x.booStop = d.booStop;
+  x.booStopG = d.booStopG;
+  x.booDayTrade = d.booDayTrade;
+  x.opStop = d.opStop;
+  ModeloEstrategia& m = *modelo_;
+  for (size_t k = 0; k < 3; ++k) x.produtoSinal = x.produtoSinal || m.chkCEst[k].legenda.rfind(". Varelux", 0) == 0;
+  x.produtoSinal = x.produtoSinal || m.cboCEst.Texto().rfind(". Varelux", 0) == 0;
+  x.AjusteMaximo = AjusteMaximoDaResposta(PegaURL(grafico_.Servicos().Busca(), SiteServicoPadrao() + "/vxa.asp", "1"));
+  Grafico1Consultado janela1;
+  Dialogos& dialogos = dialogosJanela_->Base();
+  RoteadorDoPrograma roteador(dialogos, janela1);
+  FrmEConfig frm(robo, x, dialogos, roteador, this);
+  frm.abre = [](const std::string& alvo) { ExecutaShell(alvo); };
+  frm.exec();
+  // The robot as the window left it, on the chart and on this window's copy.
+  const RoboDaJanela& r = frm.Robo();
+  for (DefinicaoEstrategia* alvo : {&d, &m.Definicao()}) {
+    alvo->robo = r.v;
+    alvo->RbtNome = r.RbtNome;
+    alvo->RbtOK = r.RbtOK;
+    alvo->RbtZQOP = r.RbtZQOP;
+  }
+  if (frm.SoltouRobo() && m.chkOrd.marcado) {
+    m.Marca(m.chkOrd, false);
+  }
+  grafico_.MaxMin(0, 0);
+}
+
 void frmEstrategia1::DepoisDaRegra() {
   PedidosAoGrafico& p = modelo_->Pedidos();
   if (p.desligaRobo) {
@@ -1037,6 +1076,10 @@ void frmEstrategia1::DepoisDaRegra() {
     p.abreRoteador = false;
     Grafico1Consultado janela1;
     AbreRoteador(dialogosJanela_->Base(), janela1);
+  }
+  if (p.abreConfigRobo) {
+    p.abreConfigRobo = false;
+    AbreConfigRobo();
   }
   if (p.listasMudaram) {
     p.listasMudaram = false;

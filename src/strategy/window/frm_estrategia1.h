@@ -99,6 +99,7 @@ class frmEstrategia1 : public QWidget {
   bool fechando_ = false;
   bool fechandoPorCodigo_ = false;
   CorridaJanela* corrida_ = nullptr;
+  void AbreConfigRobo();
   std::vector<QPushButton*> botoesCorrida_;  // off while a run goes on
 };
 

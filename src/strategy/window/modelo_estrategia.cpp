@@ -1005,8 +1005,7 @@ void ModeloEstrategia::cmdConfig_Click() {
     IgnoraEventos = false;
     Marca(chkCV[0], true);
     Marca(chkCV[1], true);
-    // The robot's order settings window comes with the robot subsystem.
-    dlg_.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+    pedidos_.abreConfigRobo = true;
     return;
   }
   dlg_.Mensagem("O roteador de ordens será aberto agora.\r\n\r\nFaça o login e informe a Assinatura Digital\r\n"

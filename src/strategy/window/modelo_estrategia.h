@@ -50,6 +50,7 @@ struct PedidosAoGrafico {
   bool historicoMaximo = false;  // chkMegaHist takes chkBuscarHMax's value
   bool desligaRobo = false;      // the chart's RbtOK cleared at once
   bool abreRoteador = false;
+  bool abreConfigRobo = false;   // the robot order settings window, modal
   bool listasMudaram = false;    // the chart windows' list menus are rebuilt
   bool centraNoGrafico = false;  // the window is centred over its chart window
 };
@@ -185,6 +186,9 @@ class ModeloEstrategia {
   void dtpData_Change();
   void dtpDataF_Change();
   void txtAplica_LostFocus();
+  // "Config (ZUZ)": with the router running, the robot box and both
+  // directions ticked and the robot settings window asked for.
+  void cmdConfig_Click();
   void txtLote_LostFocus();
   void txtEmail_LostFocus(bool compra);
   void cmdTexto_Click(bool compra);
@@ -248,7 +252,6 @@ class ModeloEstrategia {
   void chkLote_Click();
   void chkAlarme_Click();
   void chkOrd_Click();
-  void cmdConfig_Click();
   void chkEmail_Click();
   void chkEmailLado_Click(bool compra);
   bool PerguntaM4();

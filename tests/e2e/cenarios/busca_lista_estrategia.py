@@ -2,17 +2,22 @@
 first auxiliary pane marks the buys and the sells, the list holds PETR4,
 VALE3 and ITUB4, and "&Procurar" runs the strategy over each of them while
 the chart's symbol and zoom controls are off. The search ends with its
-success message and the report "Estratégia para conjunto de ativos": one
+success message and the report "Estratégia para um conjunto de ativos": one
 row per symbol and the TOTAL row; the chart is back on IBOV, its controls
-on again, and the button now reads "Salvar &Como"."""
+on again, and the button now reads "Salvar &Como". A click on "Operações"
+sorts the table by it (the TOTAL row, without its key, first), a second
+click the other way; a double click on a symbol's row opens it in the chart.
+The report's Excel button writes the table, sorted as shown, to a
+spreadsheet."""
 import os
 import shutil
 
+from corridas_e2e import clica_cabecalho, duplo_clique_primeira_linha, linhas_relatorio
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import abre_offline, espera, escolhe_menu
 
 TITULO = "^Aplicar Estratégia / Robô$"
-RELATORIO = "^Estratégia para conjunto de ativos$"
+RELATORIO = "^Estratégia para um conjunto de ativos$"
 
 
 def marca(s, nome):
@@ -69,6 +74,37 @@ def cenario(s):
                "a caixa do ativo de volta, com IBOV")
         espera(lambda: [c for c in s.procura(nome="txtDias") if c.habilitado], 15, "o zoom habilitado")
         s.espera_sem_janela(TITULO)
+    with s.passo("o relatório ordenado por Operações, de novo ao contrário; o duplo clique abre o ativo"):
+        s.ativa(int(lista.janela))
+        clica_cabecalho(s, RELATORIO, 1)
+        espera(lambda: linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))[0][0] == "TOTAL", 10,
+               "o TOTAL primeiro")
+        operacoes = [int(l[1]) for l in linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))[1:]]
+        assert operacoes == sorted(operacoes), operacoes
+        clica_cabecalho(s, RELATORIO, 1)
+        espera(lambda: linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))[-1][0] == "TOTAL", 10,
+               "o TOTAL por último")
+        primeira = linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))[0][0]
+        ordenado = s.captura_janela(int(lista.janela), "relatorio_busca_ordenado")
+        duplo_clique_primeira_linha(s, RELATORIO)
+        simbolo = primeira.split(".")[0]
+        s.espera_janela(rf"^{simbolo} \(D\) - ", 20)
+    with s.passo("o botão do Excel grava a tabela na ordem mostrada"):
+        exportada = os.path.join(s.home, "Arquivos", "Planilhas", "relatorio.xls")
+        s.ativa(int(lista.janela))
+        s.clica(nome="cmdExcel", titulo=RELATORIO)
+        s.espera_janela("^Salvar$", 15)
+        s.espera_foco(classe="QLineEdit")
+        s.tecla("ctrl+a")
+        s.digita(exportada)
+        s.tecla("Return")
+        s.espera_sem_janela("^Salvar$")
+        espera(lambda: os.path.exists(exportada) and os.path.getsize(exportada) > 100, 15, "a planilha gravada")
+        with open(exportada, "rb") as f:
+            dados = f.read()
+        assert dados[:2] == b"\x09\x00", "a planilha começa pelo registro de início"
+        assert primeira.encode() in dados and b"TOTAL" in dados, "as linhas do relatório na planilha"
+        s.ativa(janela)
     with s.passo("Exportar Resultados: a planilha das operações em lugar da mensagem e do relatório"):
         planilha = os.path.join(s.home, "Arquivos", "Planilhas", "busca.xls")
         os.makedirs(os.path.dirname(planilha), exist_ok=True)
@@ -97,3 +133,4 @@ def cenario(s):
     capturas = s.pasta_capturas_docs()
     if capturas:
         shutil.copy(relatorio, os.path.join(capturas, "corrida_busca_relatorio.png"))
+        shutil.copy(ordenado, os.path.join(capturas, "corrida_busca_relatorio_ordenado.png"))

@@ -36,7 +36,7 @@ def cenario(s):
         s.espera_sem_janela("^Advertência$")
     with s.passo("nenhum relatório; o gráfico de volta ao IBOV"):
         s.espera_sem_janela(TITULO)
-        assert not s.janelas("^Estratégia para conjunto de ativos$"), "relatório de uma procura abortada"
+        assert not s.janelas("^Estratégia para um conjunto de ativos$"), "relatório de uma procura abortada"
         espera(lambda: [c for c in s.procura(nome="txtTicker") if c.habilitado and c.texto == "IBOV"], 15,
                "a caixa do ativo de volta, com IBOV")
         s.espera_janela(r"^IBOV \(D\) - ", 15)

@@ -6,20 +6,23 @@ shows its sets going by while the chart's symbol and zoom controls are off;
 "Abortar Tarimbação" and "Sim" stop it with "Operação abortada.", no
 report, the run's section of the channel deleted and the chart back as it
 was. A second, small grid runs to its end: the success
-message with the time taken and the report "Calibração de Estudos" with
-every set, best final capital first. "&Procurar e Calibrar (ZUZ)" runs the
+message with the time taken and the report "Resultado de Calibração de
+Estratégias" with every set, best final capital first; a click on
+"Operações" sorts it by that column and a double click on the top row names
+that set. "&Procurar e Calibrar (ZUZ)" runs the
 same grid over the daily bars of PETR4 and VALE3 of the list: a row per symbol and set, and
 a TOTAL row per set."""
 import os
 import re
 import shutil
 
-from corridas_e2e import TITULO, entra_online, macd_no_painel_1, secoes_tarimba
+from corridas_e2e import (TITULO, clica_cabecalho, duplo_clique_primeira_linha, entra_online, linhas_relatorio,
+                          macd_no_painel_1, secoes_tarimba)
 from quorvex_e2e import abre_simbolo, espera, escolhe_menu
 from tarimba_e2e import espera_fim, pergunta
 
 FRENTE = "^Calibrador de Estudos$"
-RELATORIO = "^Calibração de Estudos$"
+RELATORIO = "^Resultado de Calibração de Estratégias$"
 TARIMBA = "Tarimbação de Estudos - Graf "
 
 
@@ -135,6 +138,21 @@ def cenario(s):
         relatorio = s.captura_janela(int(lista.janela), "relatorio_calibracao")
         espera(lambda: not secoes_tarimba(s), 10, "a seção da calibração apagada ao fim")
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
+    with s.passo("o relatório ordenado por Operações; o duplo clique mostra o conjunto escolhido"):
+        s.ativa(int(lista.janela))
+        clica_cabecalho(s, RELATORIO, 1, calibracao=True)
+
+        def por_operacoes():
+            linhas = linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))
+            ops = [int(l[1]) for l in linhas]
+            return linhas if ops == sorted(ops) else None
+        linhas = espera(por_operacoes, 10, "as linhas por Operações")
+        duplo_clique_primeira_linha(s, RELATORIO)
+        s.espera_janela("^Informação$", 15)
+        s.espera_controle(titulo="^Informação$", texto=r"^A calibração selecionada foi:\s+" + re.escape(linhas[0][0].strip()))
+        escolhido = s.captura("relatorio_calibracao_escolhido")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Informação$")
+        s.espera_sem_janela("^Informação$")
     with s.passo("Procurar e Calibrar (ZUZ): a mesma grade sobre PETR4 e VALE3, com o total de cada conjunto"):
         s.ativa(janela)
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
@@ -172,4 +190,5 @@ def cenario(s):
         shutil.copy(tarimba, os.path.join(capturas, "corrida_calibracao_tarimba.png"))
         shutil.copy(abortada, os.path.join(capturas, "corrida_calibracao_abortada.png"))
         shutil.copy(relatorio, os.path.join(capturas, "corrida_calibracao_relatorio.png"))
+        shutil.copy(escolhido, os.path.join(capturas, "corrida_calibracao_escolhido.png"))
         shutil.copy(conjunto, os.path.join(capturas, "corrida_lista_calibrada_relatorio.png"))

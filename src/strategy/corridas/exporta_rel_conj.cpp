@@ -1,0 +1,149 @@
+#include "strategy/corridas/exporta_rel_conj.h"
+
+#include <cstdio>
+
+#include "common/excel_file.h"
+#include "platform/numeros.h"
+#include "platform/textos.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kBordas = 8 | 16 | 32 | 64;
+constexpr int kEsquerda = ExcelFile::AlinhaEsquerda;
+constexpr int kEsquerdaBordas = ExcelFile::AlinhaEsquerda | kBordas;  // 121
+constexpr int kDireitaBordas = ExcelFile::AlinhaDireita | kBordas;    // 123
+
+// Sheet columns 1 to 14: how the shown text becomes the cell.
+enum class Celula { Texto, Numero, SemParenteses, SemMoeda };
+constexpr Celula kCelulas[14] = {Celula::Texto,  Celula::Numero,        Celula::Texto,    Celula::Numero,
+                                 Celula::Texto,  Celula::Numero,        Celula::Numero,   Celula::Numero,
+                                 Celula::Numero, Celula::SemParenteses, Celula::SemMoeda, Celula::SemMoeda,
+                                 Celula::SemMoeda, Celula::SemMoeda};
+
+// The shown text without its parentheses (and, for the money columns, its
+// "R$" and blanks), in one pass.
+std::string Limpa(const std::string& t, bool moeda) {
+  std::string r;
+  r.reserve(t.size());
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(' || c == ')') continue;
+    if (moeda && c == ' ') continue;
+    if (moeda && c == 'R' && i + 1 < t.size() && t[i + 1] == '$') {
+      ++i;
+      continue;
+    }
+    r.push_back(c);
+  }
+  return r;
+}
+
+}  // namespace
+
+ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const TabelaRelConj& t) {
+  ResultadoPlanilhaCorrida r;
+  if (t.linhas.size() + 3 > static_cast<size_t>(kLinhasPlanilha)) {
+    r.fim = FimPlanilhaCorrida::Grande;
+    r.mensagem = "As " + std::to_string(t.linhas.size()) + " linhas da tabela não cabem numa planilha (máximo de " +
+                 std::to_string(kLinhasPlanilha - 3) + "). Nada foi gravado.";
+    return r;
+  }
+  ExcelFile x;
+  int erro = 0;
+  // A cell whose number does not read is left out; any other failure is
+  // the file's.
+  auto guarda = [&](int e) {
+    if (e != 0 && e != ExcelFile::ErroTipo && erro == 0) erro = e;
+  };
+  guarda(x.CreateFile(arquivo));
+  guarda(x.SetMargin(ExcelFile::MargemSuperior, 1.0));
+  guarda(x.SetMargin(ExcelFile::MargemEsquerda, 0.3));
+  guarda(x.SetMargin(ExcelFile::MargemDireita, 0.3));
+  guarda(x.SetMargin(ExcelFile::MargemInferior, 0.3));
+  guarda(x.SetFont("Arial", 10, 0));
+  guarda(x.SetFont("Arial", 10, ExcelFile::FonteNegrito));
+  guarda(x.SetFont("Arial", 11, ExcelFile::FonteNegrito | ExcelFile::FonteSublinhado));
+  guarda(x.SetFont("Verdana", 12, ExcelFile::FonteNegrito));
+  for (int c = 1; c <= 16; ++c) {
+    if (c == 15) continue;
+    const int largura = c <= 11 ? 10 : c == 12 || c == 14 ? 15 : c == 13 ? 13 : 70;
+    guarda(x.SetColumnWidth(c, c, largura));
+  }
+  guarda(x.SetHeader(t.titulo));
+  guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte3, kEsquerda, 0, 1, 1, t.titulo));
+  guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kEsquerda, 0, 2, 1, Substitui(t.lblDet, "\r\n", " - ")));
+
+  // The settings block: only the excluded hours among the filters, after
+  // a row left blank.
+  ResumoEstrategia resumo = t.resumo;
+  resumo.descricao = Substitui(resumo.descricao, ".m.", "/");
+  resumo.DiasFiltradas.clear();
+  resumo.SemanasFiltradas.clear();
+  resumo.HoraMinsFiltradas.clear();
+  resumo.MinutosFiltradas.clear();
+  std::vector<std::string> bloco = LinhasResumo(resumo, false);
+  if (resumo.HorasFiltradas.empty()) bloco.pop_back();  // the blank row
+  for (size_t k = 0; k < bloco.size(); ++k) {
+    if (bloco[k].empty() && k + 2 == bloco.size() && !resumo.HorasFiltradas.empty()) continue;
+    guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte4, kEsquerdaBordas, 0, static_cast<int>(k) + 1, 16,
+                        bloco[k]));
+  }
+
+  static const char* const titulos[14] = {"Papel",
+                                          "Total de Operações",
+                                          "Última operação ainda em aberto",
+                                          "Operações Ganhadoras",
+                                          "Percentual de Acerto",
+                                          "Operações Perdedoras",
+                                          "Máximo de ganhos seguidos",
+                                          "Máximo de perdas seguidas",
+                                          "Operação com maior ganho",
+                                          "Operação com maior perda",
+                                          "Corret + Emolumentos (R$)",
+                                          "Resultado (R$)",
+                                          "Resultado (%)",
+                                          "Saldo Final (R$)"};
+  for (int c = 0; c < 14; ++c)
+    guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kEsquerdaBordas, 0, 3, c + 1,
+                        std::string(titulos[c])));
+  for (size_t k = 0; k < t.linhas.size(); ++k) {
+    const LinhaRelConj& l = *t.linhas[k];
+    const int linha = static_cast<int>(k) + 4;
+    for (int c = 0; c < 14; ++c) {
+      const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
+      const Celula tipo = kCelulas[c];
+      const bool texto = tipo == Celula::Texto || c == 12;
+      std::string v = tipo == Celula::SemParenteses ? Limpa(shown, false)
+                      : tipo == Celula::SemMoeda    ? Limpa(shown, true)
+                                                    : shown;
+      if (texto) {
+        guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1,
+                            std::move(v)));
+        continue;
+      }
+      // A number that does not read (an empty cell) is no cell.
+      const std::optional<double> n = LeNumero(v);
+      if (!n) continue;
+      guarda(x.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, *n));
+    }
+  }
+  guarda(x.CloseFile());
+  r.erro = erro;
+  if (erro == 0)
+    r.fim = FimPlanilhaCorrida::Gravada;
+  else
+    r.mensagem = "Não foi possível gravar a planilha " + arquivo + " (erro " + std::to_string(erro) + ").";
+  return r;
+}
+
+std::string NomePropostoRelConj(const std::string& titulo, const DataHora& a) {
+  char quando[32];
+  std::snprintf(quando, sizeof quando, "%02d-%02d-%04d %02d.%02d.%02d", a.dia, a.mes, a.ano, a.hora, a.minuto,
+                a.segundo);
+  // A caption never carries "/" or ":"; a name made of it stays one file.
+  return std::string(quando) + " " + Substitui(Substitui(titulo, "/", "-"), ":", ".");
+}
+
+}  // namespace qv

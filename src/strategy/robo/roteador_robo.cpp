@@ -1,0 +1,23 @@
+#include "strategy/robo/roteador_robo.h"
+
+#include "app/programas_auxiliares.h"
+#include "common/envia_mensagem.h"
+#include "common/procura_processo.h"
+#include "platform/mensagens.h"
+
+namespace qv {
+
+bool RoteadorDoPrograma::Rodando() { return ProcuraProcessoExato("rzq.exe") > 0; }
+
+void RoteadorDoPrograma::Abre() { AbreRoteador(d_, janela1_); }
+
+bool RoteadorDoPrograma::Envia(const std::string& texto) {
+  if (EnviaOrdemRoteador(d_, texto, kJanelaRoteador, janela1_)) return true;
+  // A missing window was offered to open; one that took no notice is said.
+  if (JanelaExiste(kJanelaRoteador))
+    d_.Mensagem("O roteador de ordens não respondeu. Nenhuma configuração foi aplicada.", "Falha no Roteador",
+                BotoesMsg::Ok, IconeMsg::Critico);
+  return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+// The order router as the robot settings window reaches it: the process
+// "rzq.exe", its opening, and the link command through the router window
+// "BorvelRZQ" (a window that takes the command but does not acknowledge it
+// is said to the user).
+#include "common/consulta_grafico.h"
+#include "strategy/robo/config_robo.h"
+
+namespace qv {
+
+class RoteadorDoPrograma : public RoteadorRobo {
+ public:
+  RoteadorDoPrograma(Dialogos& d, GraficoConsultado& janela1) : d_(d), janela1_(janela1) {}
+  bool Rodando() override;
+  void Abre() override;
+  bool Envia(const std::string& texto) override;
+
+ private:
+  Dialogos& d_;
+  GraficoConsultado& janela1_;
+};
+
+}  // namespace qv
