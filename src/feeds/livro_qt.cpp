@@ -109,6 +109,48 @@ class LivroQt::Ouvinte : public ClienteHttpBruto::Ouvinte {
   bool relatorio_;
 };
 
+// The panel as the painters reach it: they draw on a copy of what picBOOK
+// shows, which goes on the screen only when the paint says so.
+class LivroQt::Painel : public PainelLivro {
+ public:
+  explicit Painel(LivroQt& l) : l_(l) {}
+  ~Painel() override {
+    if (!canvas_) return;
+    canvas_->DefineDispositivo(nullptr);
+    if (!mostrar_) return;
+    l_.imagemLivro_ = trabalho_;
+    l_.livroPintado_ = true;
+    l_.MostraRelatorio(false);
+  }
+  Canvas& Tela() override {
+    if (!canvas_) {
+      const QSize tamanho = l_.picBOOK_->size().expandedTo(QSize(1, 1));
+      if (l_.imagemLivro_.size() != tamanho) {
+        l_.imagemLivro_ = QImage(tamanho, QImage::Format_RGB32);
+        l_.imagemLivro_.fill(Qt::black);
+      }
+      trabalho_ = l_.imagemLivro_.copy();
+      canvas_ = std::make_unique<CanvasQt>(&trabalho_);
+    }
+    return *canvas_;
+  }
+  void Mostra() override { mostrar_ = true; }
+  std::string Simbolo() const override { return l_.j_.TagTicker; }
+  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().menus.MarcaItem(item, indice); }
+  void DefineMarca(const char* item, int indice, bool marca) override {
+    l_.j_.Servicos().menus.DefineMarcaItem(item, indice, marca);
+  }
+  std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
+  DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
+  uint64_t Tique() const override { return l_.j_.Servicos().relogio.Tique(); }
+
+ private:
+  LivroQt& l_;
+  QImage trabalho_;
+  std::unique_ptr<CanvasQt> canvas_;
+  bool mostrar_ = false;
+};
+
 LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fraBook) {
   picBOOK_ = new QLabel(fraBook_);
   picBOOK_->setObjectName("picBOOK");
@@ -136,6 +178,10 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
   TimerBookOculto_->setObjectName("TimerBookW");
   TimerBookOculto_->setInterval(500);
   connect(TimerBookOculto_, &QTimer::timeout, this, [this] { TimerBookOculto_Timer(); });
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName("Timer1");
+  Timer1_->setInterval(310);
+  connect(Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   ouvinteBook_ = std::make_unique<Ouvinte>(*this, false);
   ouvinte10_ = std::make_unique<Ouvinte>(*this, true);
   // Connect within 5 s, silence at most 15 s, as every socket of w.
@@ -150,6 +196,7 @@ LivroQt::~LivroQt() {
   TimerBookAba_->stop();
   TimerBook_->stop();
   TimerBookOculto_->stop();
+  Timer1_->stop();
   WinsockBook_->Fecha();
   Winsock10_->Fecha();
 }
@@ -203,12 +250,14 @@ void LivroQt::picBookAba_MouseUp(double x, double y) {
       menus.DefineMarcaItem("mnuBolClick", -1, false);
       menus.DefineMarcaItem("mnuIBOV", -1, false);
       picBOOK_->clear();
+      livroPintado_ = false;
       break;
     case 2:
       tagAba_ = "2";
       menus.DefineMarcaItem("mnuBolClick", -1, false);
       menus.DefineMarcaItem("mnuIBOV", -1, true);
       picBOOK_->clear();
+      livroPintado_ = false;
       break;
     case 3:
       EnviaMensagem(j_.Servicos().dialogos, kPedidoBoleta, kJanelaRoteador, kCodigoBoleta);
@@ -252,8 +301,30 @@ bool LivroQt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void LivroQt::MostraRelatorio(bool relatorio) {
-  picBOOK_->setVisible(relatorio);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio);
+  // The book, once painted, stands where the notice would.
+  const bool livro = !relatorio && livroPintado_;
+  if (livro) picBOOK_->setPixmap(QPixmap::fromImage(imagemLivro_));
+  picBOOK_->setVisible(relatorio || livro);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio && !livro);
+}
+
+void LivroQt::Pinta(bool boleta, std::string mensagem) {
+  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  if (!pintor) return;
+  Painel painel(*this);
+  if (boleta)
+    pintor->EmPe(painel, mensagem);
+  else
+    pintor->DesenhaLivro(painel, mensagem);
+}
+
+void LivroQt::Timer1_Timer() {
+  if (!fraBook_->isVisible()) return;
+  if (BoletaMarcada()) {
+    if (!emPeDados_.empty()) Pinta(true, emPeDados_);
+  } else if (!IBOVMarcado() && !bookDados_.empty()) {
+    Pinta(false, bookDados_);
+  }
 }
 
 void LivroQt::TimerBook_Timer() {
@@ -317,15 +388,10 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
       return;
     case TipoCargaLivro::Mensagem: {
       // To the book painters, which repaint the last message.
-      std::string mensagem = c.mensagem;
-      auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
-      if (BoletaMarcada()) {
-        emPeDados_ = mensagem;
-        if (pintor) pintor->EmPe(SessaoAtual().NumJanela, mensagem);
-      } else {
-        bookDados_ = mensagem;
-        if (pintor) pintor->DesenhaLivro(SessaoAtual().NumJanela, mensagem);
-      }
+      const bool boleta = BoletaMarcada();
+      (boleta ? emPeDados_ : bookDados_) = c.mensagem;
+      Pinta(boleta, c.mensagem);
+      if (!Timer1_->isActive()) Timer1_->start();
       return;
     }
   }

@@ -52,11 +52,16 @@ class LivroQt : public QObject, public LivroJanela {
   void picBookAba_MouseUp(double x, double y);
   void TimerBookAba_Timer();  // repaints the strip: the selected tab and the one under the pointer
 
+  // Timer1 of frmBookAba: the stored message handed to the painter again.
+  void Timer1_Timer();
+
   const std::string& BookDados() const { return bookDados_; }
   const std::string& TagHostLivro() const { return tagHost_; }
 
  private:
   class Ouvinte;
+  class Painel;
+  void Pinta(bool boleta, std::string mensagem);
   bool IBOVMarcado() const;
   bool BoletaMarcada() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -71,6 +76,9 @@ class LivroQt : public QObject, public LivroJanela {
   std::string tagTimerBookAba_ = "0"; // hover stamp; "0": no pointer over the strip
   int PosX = 0, PosY = 0;
   QImage imagem_;
+  QImage imagemLivro_;        // what the book painters last showed
+  bool livroPintado_ = false; // picBOOK shows the book (not the notice)
+  QTimer* Timer1_ = nullptr;
   QTimer* TimerBook_ = nullptr;
   QTimer* TimerBookOculto_ = nullptr;
   std::string tagHost_;  // "" or "2": the host the next request goes to is the other one

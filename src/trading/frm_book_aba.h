@@ -1,25 +1,28 @@
 #pragma once
-// The book panel's tab form frmBookAba as far as the book stream needs it
-// now: the last message of the book view (BookDados) and of the click-order
-// ticket view (EmPeDados), kept for the painters of the book, its trades and
-// the ticket, which are not built yet; so they paint nothing.
+// The book panel's companion form frmBookAba: the last message of the book
+// view (BookDados) and of the click-order ticket view (EmPeDados), and the
+// painters' state of the process (the sequence guard, the trades cache, the
+// quantity colour carried from paint to paint).
 #include <map>
 #include <string>
 
 #include "feeds/pintor_livro.h"
+#include "trading/book/contexto_livro.h"
 
 namespace qv {
 
 class frmBookAba : public PintorLivro {
  public:
-  void DesenhaLivro(int janela, std::string& mensagem) override;
-  void EmPe(int janela, std::string& mensagem) override;
+  void DesenhaLivro(PainelLivro& painel, std::string& mensagem) override;
+  void EmPe(PainelLivro& painel, std::string& mensagem) override;
 
   const std::string& BookDados(int janela) { return bookDados_[janela]; }
   const std::string& EmPeDados(int janela) { return emPeDados_[janela]; }
+  EstadoLivro& Estado() { return estado_; }
 
  private:
   std::map<int, std::string> bookDados_, emPeDados_;
+  EstadoLivro estado_;
 };
 
 }  // namespace qv

@@ -1,0 +1,59 @@
+#include "trading/book/textos_livro.h"
+
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/numeros.h"
+
+#include <cmath>
+
+namespace qv {
+
+double TamanhoFonteLivro(double w) {
+  if (w < 2300) return 5;
+  if (w < 3300) return 6.75;
+  if (w < 4300) return 8;
+  if (w < 5300) return 9;
+  if (w < 6300) return 10;
+  if (w < 7300) return 11.25;
+  return 12;
+}
+
+std::string TextoPrecoLivro(std::string_view preco, double semPreco) {
+  const auto v = LeNumero(preco);
+  if (!v) return std::string(preco);
+  if (*v == semPreco) return "OUV";
+  if (*v >= 100000) return TextoNumero(std::round(*v) / 100.0);
+  return FormataNumero(*v / 100.0, 2);
+}
+
+std::string TextoQtdeLivro(double q) {
+  if (q >= 1e9) return FormataNumero(q / 1e9, 1) + " B";
+  if (q >= 1e6) return FormataNumero(q / 1e6, 1) + " M";
+  return FormataNumero(q, 0, true);
+}
+
+std::string TextoQtdeBTC(std::string_view qtde) {
+  // The system's decimal sign is the comma: the text stays as received.
+  return std::string(qtde);
+}
+
+void ImprimeLinha(Canvas& t, std::string_view texto) {
+  const double y = t.PontoAtualY();
+  const double h = t.AlturaTexto("P");
+  t.Imprime(texto);
+  t.DefinePontoAtual(0, y + h);
+}
+
+void ImprimeCentro(Canvas& t, double x, std::string_view texto) {
+  t.DefinePontoAtualX(x - t.LarguraTexto(texto) / 2);
+  ImprimeLinha(t, texto);
+}
+
+void SobeLinha(Canvas& t) { t.DefinePontoAtualY(t.PontoAtualY() - t.AlturaTexto("P")); }
+
+bool LivroClaro(int janela) {
+  return LeConfig(kAplicacao, kSecaoPref, "CorFundoLO-" + std::to_string(janela)) == "False";
+}
+
+}  // namespace qv
