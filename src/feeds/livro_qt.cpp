@@ -5,6 +5,9 @@
 #include "common/envia_mensagem.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "common/conversoes.h"
+#include "chart/escala/leitura_barra.h"
+#include "platform/numeros.h"
 #include "data/pega_url.h"
 #include "feeds/ibov_relatorio.h"
 #include "feeds/janela_w.h"
@@ -143,6 +146,30 @@ class LivroQt::Painel : public PainelLivro {
   std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
   DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
   uint64_t Tique() const override { return l_.j_.Servicos().relogio.Tique(); }
+  std::string DataUltimaBarra() const override {
+    return DataParaAMD(VXCot(l_.j_.Serie(), "Data", false)).value_or("");
+  }
+  double UltimoFechamento() const override { return LeNumero(VXCot(l_.j_.Serie(), "Fe", false)).value_or(0); }
+  bool EnviaOrdem(const std::string& texto) override {
+    Grafico1Consultado janela1;
+    return EnviaOrdemRoteador(l_.j_.Servicos().dialogos, texto, kJanelaRoteador, janela1);
+  }
+  void EnviaComando(const std::string& texto) override {
+    LivroQt* l = &l_;
+    QTimer::singleShot(0, l, [l, texto] {
+      EnviaMensagem(l->j_.Servicos().dialogos, texto, kJanelaRoteador, kCodigoComando);
+    });
+  }
+  void RepintaGrafico() override {
+    LivroQt* l = &l_;
+    QTimer::singleShot(0, l, [l] { l->j_.MaxMin(0, 0); });
+  }
+  void Avisa(const std::string& texto) override {
+    l_.j_.Servicos().dialogos.Mensagem(texto, "Boleta Click", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  }
+  void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) override {
+    l_.MostraPrevia(visivel, y1, y2, yTexto, texto, fundo);
+  }
 
  private:
   LivroQt& l_;
@@ -159,6 +186,18 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
   picBOOK_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   picBOOK_->hide();
   picBOOK_->setMouseTracking(true);
+  lblClick_ = new QLabel(picBOOK_);
+  lblClick_->setObjectName("lblClick");
+  lblClick_->setAlignment(Qt::AlignCenter);
+  lblClick_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblClick_->hide();
+  for (int k = 0; k < 2; ++k) {
+    linClick_[k] = new QFrame(picBOOK_);
+    linClick_[k]->setObjectName(k == 0 ? "linClick0" : "linClick1");
+    linClick_[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    linClick_[k]->setStyleSheet("background: white;");
+    linClick_[k]->hide();
+  }
   picBookAba_ = new AbasLivro(fraBook_, tagAba_, PosX, PosY, tagTimerBookAba_);
   if (auto* l = qobject_cast<QBoxLayout*>(fraBook_->layout())) {
     l->insertWidget(0, picBookAba_);
@@ -231,9 +270,48 @@ void LivroQt::picBOOK_MouseMove() {
   picBOOK_->setToolTip(IBOVMarcado() ? "Dê um duplo-clique para ver a lista completa" : "");
 }
 
-void LivroQt::picBOOK_MouseUp(int botao) {
-  // The ticket's own clicks (moClick) belong to the click-order ticket.
-  if (botao == 2) j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
+void LivroQt::picBOOK_MouseUp(int botao, double x, double y) {
+  if (botao == 2) {
+    j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
+    return;
+  }
+  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  if (pintor && BoletaMarcada() && livroPintado_) {
+    Painel painel(*this);
+    pintor->moClick(painel, x, y);
+  }
+}
+
+void LivroQt::picBOOK_MouseMove(double x, double y) {
+  picBOOK_MouseMove();
+  if (IBOVMarcado() || !BoletaMarcada() || !livroPintado_) return;
+  if (auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro)) {
+    Painel painel(*this);
+    pintor->moMove(painel, x, y);
+  }
+}
+
+void LivroQt::MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) {
+  if (!visivel) {
+    lblClick_->hide();
+    for (auto* l : linClick_) l->hide();
+    return;
+  }
+  const double escala = picBOOK_->height() / 12.0;
+  const int w = picBOOK_->width();
+  linClick_[0]->setGeometry(0, static_cast<int>(y1 * escala), w, 1);
+  linClick_[1]->setGeometry(0, static_cast<int>(y2 * escala), w, 1);
+  const int altura = std::max(12, static_cast<int>((y2 - y1) * escala) + 2);
+  lblClick_->setGeometry(0, static_cast<int>(yTexto * escala), w, altura);
+  lblClick_->setText(QString::fromStdString(texto));
+  lblClick_->setStyleSheet(QString("font-weight: bold; color: black; background: rgb(%1,%2,%3);")
+                               .arg(fundo & 0xFF).arg((fundo >> 8) & 0xFF).arg((fundo >> 16) & 0xFF));
+  lblClick_->show();
+  lblClick_->raise();
+  for (auto* l : linClick_) {
+    l->show();
+    l->raise();
+  }
 }
 
 void LivroQt::picBookAba_MouseMove(double x, double y) {
@@ -293,6 +371,17 @@ bool LivroQt::eventFilter(QObject* objeto, QEvent* evento) {
   if (tipo == QEvent::MouseButtonDblClick) {
     picBOOK_DblClick();
     return true;
+  }
+  if (objeto == picBOOK_ && (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease)) {
+    // The picture's 12 by 12 scale.
+    const auto* e = static_cast<QMouseEvent*>(evento);
+    const double x = e->position().x() * 12.0 / std::max(1, picBOOK_->width());
+    const double y = e->position().y() * 12.0 / std::max(1, picBOOK_->height());
+    if (tipo == QEvent::MouseMove)
+      picBOOK_MouseMove(x, y);
+    else
+      picBOOK_MouseUp(e->button() == Qt::RightButton ? 2 : 1, x, y);
+    return false;
   }
   if (tipo == QEvent::MouseMove) picBOOK_MouseMove();
   if (tipo == QEvent::MouseButtonRelease)

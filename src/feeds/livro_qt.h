@@ -47,7 +47,8 @@ class LivroQt : public QObject, public LivroJanela {
   // The panel's mouse: the book picture, the tab strip.
   void picBOOK_DblClick();
   void picBOOK_MouseMove();
-  void picBOOK_MouseUp(int botao);
+  void picBOOK_MouseUp(int botao, double x = 0, double y = 0);
+  void picBOOK_MouseMove(double x, double y);
   void picBookAba_MouseMove(double x, double y);
   void picBookAba_MouseUp(double x, double y);
   void TimerBookAba_Timer();  // repaints the strip: the selected tab and the one under the pointer
@@ -66,10 +67,13 @@ class LivroQt : public QObject, public LivroJanela {
   bool BoletaMarcada() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
+  void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, uint32_t fundo);
 
   frmGraphic1& j_;
   QFrame* fraBook_;
   QLabel* picBOOK_ = nullptr;
+  QLabel* lblClick_ = nullptr;        // the click ladder's order preview
+  QFrame* linClick_[2] = {nullptr, nullptr};
   QWidget* picBookAba_ = nullptr;
   QTimer* TimerBookAba_ = nullptr;
   std::string tagAba_ = "1";          // the selected tab

@@ -28,6 +28,23 @@ class PainelLivro {
   virtual std::string Corretoras() const = 0;  // ListaCorretoras
   virtual DataHora Agora() const = 0;
   virtual uint64_t Tique() const = 0;
+  // The chart's newest bar: its date (yyyymmdd) and close.
+  virtual std::string DataUltimaBarra() const = 0;
+  virtual double UltimoFechamento() const = 0;
+  // An order to the router, at once (true when the router took it; a missing
+  // router is told to the user by the sender).
+  virtual bool EnviaOrdem(const std::string& texto) = 0;
+  // A robot command to the router, sent after the current event.
+  virtual void EnviaComando(const std::string& texto) = 0;
+  // One repaint of the price pane, after the current event (the open orders changed).
+  virtual void RepintaGrafico() = 0;
+  // A notice to the user.
+  virtual void Avisa(const std::string& texto) = 0;
+  // The click ladder's preview under the pointer: two lines around the row
+  // from y1 to y2 (the picture's scale) and the order's text at yTexto on its colour;
+  // hidden when `visivel` is false.
+  virtual void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto,
+                            Cor fundo) = 0;
 };
 
 class PintorLivro {
@@ -37,6 +54,10 @@ class PintorLivro {
   // click-order ticket view, painted on the panel.
   virtual void DesenhaLivro(PainelLivro& painel, std::string& mensagem) = 0;
   virtual void EmPe(PainelLivro& painel, std::string& mensagem) = 0;
+  // The mouse over the click ladder, at (x, y) in the picture's 12 by 12
+  // scale: a button release sends the order under it, a move previews it.
+  virtual void moClick(PainelLivro& painel, double x, double y) = 0;
+  virtual void moMove(PainelLivro& painel, double x, double y) = 0;
 };
 
 }  // namespace qv

@@ -13,16 +13,20 @@ namespace {
 
 class PassoOrdensGrafico : public PassoPintura {
  public:
+  explicit PassoOrdensGrafico(const frmBookAba& aba) : aba_(aba) {}
   MomentoPintura Momento() const override { return MomentoPintura::AntesTitulo; }
-  void Executa(ContextoPintura& c) const override { OrdsGraf(c); }
+  void Executa(ContextoPintura& c) const override { OrdsGraf(c, aba_.ColOrdens()); }
+
+ private:
+  const frmBookAba& aba_;
 };
 
 }  // namespace
 
 void LigaTrading(Registro& r) {
-  r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico);
+  auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0);
+  r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico, aba);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
-  r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0);
 }
 
 }  // namespace qv

@@ -25,19 +25,6 @@ std::string Secao(const char* palavra, int janela) { return std::string(palavra)
 
 std::string ParteDoPreco(std::string_view primo) { return std::string(primo.substr(0, primo.find('-'))); }
 
-// The broker's name cut from its end while it is 2 units wide or more; what
-// was cut is the overflow.
-std::pair<std::string, std::string> CortaNome(Canvas& t, std::string nome) {
-  std::string resto;
-  while (!nome.empty() && t.LarguraTexto(nome) >= 2) {
-    size_t k = nome.size() - 1;
-    while (k > 0 && (static_cast<unsigned char>(nome[k]) & 0xC0) == 0x80) --k;
-    resto.insert(0, nome.substr(k));
-    nome.resize(k);
-  }
-  return {nome, resto};
-}
-
 struct Esquema {
   bool claro;
   Cor linha, barra, novo, moldura, contorno, textoQtde;
@@ -162,7 +149,7 @@ class PintaLinhas {
       precoCompraAnt_ = preco;
     }
     t_.DefineCorCaneta(corCompra_);
-    auto [nome, resto] = CortaNome(t_, f.corretora);
+    auto [nome, resto] = CortaNomeCorretora(t_, f.corretora);
     t_.DefinePontoAtual(c_.codigos ? 0.5 : 0, topo);
     ImprimeLinha(t_, nome);
     if (!resto.empty() && c_.nomeCompleto) {
@@ -222,7 +209,7 @@ class PintaLinhas {
     ImprimeCentro(t_, 7, preco);
     Quantidade(chave, q, 8, 9);
     t_.DefineCorCaneta(corVenda_);
-    auto [nome, resto] = CortaNome(t_, f.corretora);
+    auto [nome, resto] = CortaNomeCorretora(t_, f.corretora);
     const double x = c_.codigos ? 11 : 10;
     t_.DefinePontoAtual(x, topo);
     ImprimeLinha(t_, nome);

@@ -52,6 +52,17 @@ void ImprimeCentro(Canvas& t, double x, std::string_view texto) {
 
 void SobeLinha(Canvas& t) { t.DefinePontoAtualY(t.PontoAtualY() - t.AlturaTexto("P")); }
 
+std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome) {
+  std::string resto;
+  while (!nome.empty() && t.LarguraTexto(nome) >= 2) {
+    size_t k = nome.size() - 1;
+    while (k > 0 && (static_cast<unsigned char>(nome[k]) & 0xC0) == 0x80) --k;
+    resto.insert(0, nome.substr(k));
+    nome.resize(k);
+  }
+  return {nome, resto};
+}
+
 bool LivroClaro(int janela) {
   return LeConfig(kAplicacao, kSecaoPref, "CorFundoLO-" + std::to_string(janela)) == "False";
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/canvas.h"
 
@@ -34,6 +35,10 @@ void ImprimeLinha(Canvas& t, std::string_view texto);
 void ImprimeCentro(Canvas& t, double x, std::string_view texto);
 // Moves up by one text height: the next print shares the line just ended.
 void SobeLinha(Canvas& t);
+
+// A broker's name cut from its end while it is 2 units wide or more; what
+// was cut is the overflow (printed on the next line with full names).
+std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome);
 
 // "Quorvex\Pref\CorFundoLO-<n>" == "False": the light scheme.
 bool LivroClaro(int janela);
