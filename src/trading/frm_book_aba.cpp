@@ -54,7 +54,8 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
     tiqueMensagem_ = c.tique;
   }
   DadosBoleta d;
-  d.dataBarra = painel.DataUltimaBarra();
+  // The router records its click orders under the day they were sent.
+  d.dataBarra = DiaAMD(c.agora);
   d.ultimoFech = painel.UltimoFechamento();
   d.lote = LoteAtivo(c.simbolo, c.janela);
   d.logCodigo = SessaoAtual().Log_Codigo;

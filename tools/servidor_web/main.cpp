@@ -4,6 +4,8 @@
 //   <chave> <status> [corpo | @arquivo]
 // where "\r\n" written out in a body stands for a line end.
 // ("#" starts a comment line). Runs until interrupted; prints each request.
+// "-livro SIMBOLO:centavos" sets the best buy price of the stand-in book of
+// "/b/" for that symbol.
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
@@ -36,10 +38,16 @@ int main(int argc, char** argv) {
   std::string alvo;
   qv::teste::LoginServico login;
   std::string diaAgente;
+  qv::teste::PaginasLivro livro;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-p" && i + 1 < argc) {
       porta = std::atoi(argv[++i]);
+    } else if (a == "-livro" && i + 1 < argc) {
+      // -livro SIMBOLO:centavos: the best buy price of that symbol's book.
+      const std::string v = argv[++i];
+      const size_t dois = v.find(':');
+      if (dois != std::string::npos) livro.Base(v.substr(0, dois), std::atoll(v.c_str() + dois + 1));
     } else if (a == "-dia" && i + 1 < argc) {
       diaAgente = argv[++i];
     } else if (a == "-l" && i + 1 < argc) {
@@ -81,7 +89,6 @@ int main(int argc, char** argv) {
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
-  qv::teste::PaginasLivro livro;
   livro.Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);

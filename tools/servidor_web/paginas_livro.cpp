@@ -7,7 +7,7 @@
 
 namespace qv::teste {
 
-std::string PaginasLivro::Mensagem(const std::string& simbolo, const std::string& tipo, int n) {
+std::string PaginasLivro::Mensagem(const std::string& simbolo, const std::string& tipo, int n, int64_t base) {
   MensagemLivro m;
   m.simbolo = simbolo;
   m.resto = "Book";
@@ -17,7 +17,6 @@ std::string PaginasLivro::Mensagem(const std::string& simbolo, const std::string
   m.sequencia = 1000 + n;
   m.compra = 520 + (n % 5) * 20;
   m.venda = 1000 - m.compra;
-  const int64_t base = 3245;
   for (int i = 0; i < 12; ++i) {
     const int mexe = (n + i) % 3 == 0 ? 100 : 0;
     m.entradas.push_back({'A', base - 5 * (i / 2), 10 + i, 100 + i, std::to_string(200 + 100 * i + mexe), i % 2 ? "3" : "2"});
@@ -42,7 +41,10 @@ std::string PaginasLivro::Mensagem(const std::string& simbolo, const std::string
 void PaginasLivro::Instala(ServidorWebTeste& servidor) {
   servidor.RespondeCom("/b/", [this](const RequisicaoRecebida& r) {
     RespostaRoteiro resposta;
-    resposta.corpo = Mensagem(ValorDaConsulta(r.consulta, "A"), ValorDaConsulta(r.consulta, "B"), pedidos_++);
+    const std::string simbolo = ValorDaConsulta(r.consulta, "A");
+    const auto base = bases_.find(simbolo);
+    resposta.corpo = Mensagem(simbolo, ValorDaConsulta(r.consulta, "B"), pedidos_++,
+                              base == bases_.end() ? 3245 : base->second);
     resposta.semContentLength = true;
     return resposta;
   });

@@ -6,6 +6,8 @@
 // little (sequence, quantities, a new trade), so the panel's change marks
 // show; the trades carry the machine's clock.
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "servidor_web/servidor_web_teste.h"
@@ -14,12 +16,15 @@ namespace qv::teste {
 
 class PaginasLivro {
  public:
+  // The best buy price of the symbol's book, in hundredths (32,45 when not given).
+  void Base(const std::string& simbolo, int64_t centavos) { bases_[simbolo] = centavos; }
   void Instala(ServidorWebTeste& servidor);
   // The message the n-th request for the symbol and kind gets.
-  static std::string Mensagem(const std::string& simbolo, const std::string& tipo, int n);
+  static std::string Mensagem(const std::string& simbolo, const std::string& tipo, int n, int64_t base = 3245);
 
  private:
   std::atomic<int> pedidos_{0};
+  std::map<std::string, int64_t> bases_;
 };
 
 }  // namespace qv::teste
