@@ -11,6 +11,7 @@
 #include "trading/decodifica_hora.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace qv {
@@ -192,10 +193,17 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   }
   e.memoria = memoria;
   const ListasLivro& l = *listas.listas;
-  const std::string anterior = LeConfig(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
-  const std::string primoC = LeConfig(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
-  const std::string primoV = LeConfig(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
+  const std::string anterior = LeRegistroLivro(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
+  const std::string primoC = LeRegistroLivro(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
+  const std::string primoV = LeRegistroLivro(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
   const std::string aplicacao = AplicacaoOrdens(c.simbolo, c.janela);
+  // The user's click orders of the day, read once for the whole paint.
+  std::map<std::string, std::string> ordensDoDia;
+  for (auto& [k, val] : ListaConfig(aplicacao, d.dataBarra)) ordensDoDia[k] = val;
+  auto ordem = [&ordensDoDia](const std::string& chave) {
+    const auto it = ordensDoDia.find(chave);
+    return it == ordensDoDia.end() ? std::string() : it->second;
+  };
 
   t.DefineNomeFonte("Arial");
   t.DefineTamanhoFonte(TamanhoFonteLivro(t.LarguraTwips()));
@@ -203,7 +211,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   t.DefineEscala(0, 0, 12, 12);
   t.DefineNegrito(true);
   t.DefineCorCaneta(oliva);
-  GravaConfig(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
+  GravaSeMudou(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
   const double h = t.AlturaTexto("P");
   b.h = h;
   std::string titulo;
@@ -259,8 +267,8 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
     b.PrecoLinha[10] = NumeroDoTexto(negocio->preco);
     if (b.PrecoLinha[10] > 0) {
       const std::string p100 = Centavos(b.PrecoLinha[10]);
-      if (!LeConfig(aplicacao, d.dataBarra, "V|" + p100).empty() ||
-          !LeConfig(aplicacao, d.dataBarra, "C|" + p100).empty()) {
+      if (!ordem("V|" + p100).empty() ||
+          !ordem("C|" + p100).empty()) {
         b.CarimboOrdens = 0;
         b.pedeComando = true;
       }
@@ -359,10 +367,10 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
       DesenhaBotaoSeta(t, b, 6.1, y, 7.0, y + h, corC, "");
       DesenhaBotaoSeta(t, b, 11.0, y, 11.9, y + h, verde ? RgbLivro(255, 128, 0) : RgbLivro(255, 0, 0), "S");
       const std::string p100 = Centavos(b.PrecoLinha[10 + i]);
-      const std::string minha = LeConfig(aplicacao, d.dataBarra, "C|" + p100);
+      const std::string minha = ordem("C|" + p100);
       if (!minha.empty()) {
         if (minha.find('|') != npos) texto(7.2, y, minha.substr(0, minha.find('|')), corC, false);
-      } else if (!LeConfig(aplicacao, d.dataBarra, "V|" + p100).empty()) {
+      } else if (!ordem("V|" + p100).empty()) {
         b.pedeComando = true;
       }
       b.linhas.push_back({y, y + h, 10 + i});
@@ -411,10 +419,10 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
                                                  : (claro ? RgbLivro(0, 128, 0) : RgbLivro(0, 255, 0));
       DesenhaBotaoSeta(t, b, 11.0, y, 11.9, y + h, stop, "S");
       const std::string p100 = Centavos(b.PrecoLinha[10 - i]);
-      const std::string minha = LeConfig(aplicacao, d.dataBarra, "V|" + p100);
+      const std::string minha = ordem("V|" + p100);
       if (!minha.empty()) {
         if (minha.find('|') != npos) texto(7.2, y, minha.substr(0, minha.find('|')), corV, false);
-      } else if (!LeConfig(aplicacao, d.dataBarra, "C|" + p100).empty()) {
+      } else if (!ordem("C|" + p100).empty()) {
         b.pedeComando = true;
       }
       b.linhas.push_back({y, y + h, 10 - i});
@@ -444,9 +452,9 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   else
     texto(7, yGeral, posicao(r2), tinta, false);
   t.DefineNegrito(false);
-  GravaConfig(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
-  GravaConfig(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
-  GravaConfig(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
+  GravaSeMudou(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
+  GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
+  GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
   e.qtdCompraTopoAnt = totalC;
   e.qtdVendaTopoAnt = totalV;
   double y = yGeral + 2 * h;

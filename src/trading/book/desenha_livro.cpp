@@ -43,8 +43,8 @@ class PintaLinhas {
            claro ? RgbLivro(255, 255, 255) : RgbLivro(0, 0, 0),
            RgbLivro(128, 64, 0),
            claro ? RgbLivro(0, 0, 0) : RgbLivro(255, 255, 255)};
-    primoCGuardado_ = LeConfig(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
-    primoVGuardado_ = LeConfig(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
+    primoCGuardado_ = LeRegistroLivro(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
+    primoVGuardado_ = LeRegistroLivro(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
   }
 
   void Pinta(double inicio) {
@@ -290,7 +290,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
     c.mostra = true;
     return;
   }
-  const std::string anterior = LeConfig(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
+  const std::string anterior = LeRegistroLivro(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
   if (corpo.empty()) return;
   const std::string simboloCorpo = corpo.substr(0, corpo.find(' '));
   if (corpo.find('$') == npos) {
@@ -334,7 +334,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   t.DefineNegrito(true);
   t.DefinePontoAtualX(0);
   t.DefineCorCaneta(titulo);
-  GravaConfig(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
+  GravaSeMudou(kAplicacao, Secao("BOOK", c.janela), "BOOK", simboloCorpo);
   std::string textoTitulo;
   for (char ch : corpo.substr(0, corpo.find("##"))) textoTitulo += ch == ' ' ? std::string("  ") : std::string(1, ch);
   const double h = t.AlturaTexto("P");
@@ -403,9 +403,9 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   const ListasLivro& l = *listas.listas;
   PintaLinhas linhas(c, e, l, anterior, livro);
   linhas.Pinta(livro ? 4.5 * h : 17.8 * h);
-  GravaConfig(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
-  GravaConfig(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
-  GravaConfig(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
+  GravaSeMudou(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
+  GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
+  GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
   c.mostra = true;
   e.qtdCompraTopoAnt = linhas.qtdCompra;
   e.qtdVendaTopoAnt = linhas.qtdVenda;

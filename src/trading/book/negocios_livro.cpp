@@ -174,7 +174,7 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
 
   const std::string hoje = DoisDigitos(c.agora.dia) + "/" + DoisDigitos(c.agora.mes) + "/" + DoisDigitos(c.agora.ano);
   const std::string secaoUlt = "TTRUltNegG" + std::to_string(c.janela) + "-1";
-  const double ultimoPintado = LeNumero(LeConfig(kAplicacao, secaoUlt, simbolo)).value_or(0);
+  const double ultimoPintado = LeNumero(LeRegistroLivro(kAplicacao, secaoUlt, simbolo)).value_or(0);
   for (size_t i = 0; i < lido->negocios.size(); ++i) {
     const NegocioLido& n = lido->negocios[i];
     const double topo = y0 + (i + 1) * h;
@@ -214,7 +214,7 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
       coluna(10, Cortado(t, NomeCorretora(n.vendedor, c.codigos, c.corretoras), 2.8), vermelho);
     }
   }
-  GravaConfig(kAplicacao, secaoUlt, simbolo, lido->negocios.empty() ? "" : lido->negocios[0].numero);
+  GravaSeMudou(kAplicacao, secaoUlt, simbolo, lido->negocios.empty() ? "" : lido->negocios[0].numero);
   c.mostra = true;
   e.horaCacheBook = lido->chave;
   e.cacheBook = pintado;

@@ -6,6 +6,9 @@
 #include "platform/numeros.h"
 
 #include <cmath>
+#include <unordered_map>
+
+#include "platform/caminhos.h"
 
 namespace qv {
 
@@ -61,6 +64,35 @@ std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string no
     nome.resize(k);
   }
   return {nome, resto};
+}
+
+namespace {
+
+std::unordered_map<std::string, std::string>& Registros() {
+  static std::unordered_map<std::string, std::string> r;
+  return r;
+}
+std::string ChaveRegistro(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  std::string k = ArquivoConfig();
+  for (std::string_view parte : {aplicacao, secao, chave}) {
+    k += '\x1f';
+    for (char c : parte) k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return k;
+}
+
+}  // namespace
+
+std::string LeRegistroLivro(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
+  const std::string k = ChaveRegistro(aplicacao, secao, chave);
+  auto& r = Registros();
+  if (const auto it = r.find(k); it != r.end()) return it->second;
+  return r[k] = LeConfig(aplicacao, secao, chave);
+}
+
+void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::string_view chave, std::string_view valor) {
+  if (LeRegistroLivro(aplicacao, secao, chave) == valor) return;
+  if (GravaConfig(aplicacao, secao, chave, valor)) Registros()[ChaveRegistro(aplicacao, secao, chave)] = valor;
 }
 
 bool LivroClaro(int janela) {

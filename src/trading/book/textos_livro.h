@@ -40,6 +40,13 @@ void SobeLinha(Canvas& t);
 // was cut is the overflow (printed on the next line with full names).
 std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome);
 
+// The painters' own per-window records (BOOK, OrdensAnt, PrimoC, PrimoV,
+// TTRUltNeg): only this window's process writes them, and it paints three
+// times a second, so what it last wrote or read is kept in memory (per
+// settings store) and a write of an unchanged value is skipped.
+std::string LeRegistroLivro(std::string_view aplicacao, std::string_view secao, std::string_view chave);
+void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::string_view chave, std::string_view valor);
+
 // "Quorvex\Pref\CorFundoLO-<n>" == "False": the light scheme.
 bool LivroClaro(int janela);
 
