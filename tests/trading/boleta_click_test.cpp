@@ -143,6 +143,35 @@ TEST(BoletaClick, TextoDaOrdem) {
             "COMPRA " + chave + " PETR4\r\nPreço: 3250\r\nQtde: 100\r\nAuto: " + id + "Nome: BClick-Graf-2");
 }
 
+TEST(BoletaClick, OrdemLidaComoORoteadorLe) {
+  teste::PastaTemporaria pasta;
+  const std::string id = "3.20261227-3630999";
+  for (int lado : {0, 1}) {
+    for (int stop : {0, 1}) {
+      const std::string texto = TextoOrdemClick("abc123", "petr4", 200, 17.25, lado, stop, id, 3);
+      for (const std::string& recebido : {texto, texto + "@.;.;.;.;.;@"}) {
+        const auto r = LeOrdemClick(recebido);
+        ASSERT_TRUE(r.ordem) << recebido;
+        EXPECT_EQ(r.ordem->lado, lado);
+        EXPECT_EQ(r.ordem->stop, stop == 1);
+        EXPECT_EQ(r.ordem->chave, "abc123");
+        EXPECT_EQ(r.ordem->simbolo, "PETR4");
+        EXPECT_EQ(r.ordem->preco, 1725);
+        EXPECT_EQ(r.ordem->qtde, 200);
+        EXPECT_EQ(r.ordem->id, id);
+        EXPECT_EQ(r.ordem->janela, 3);
+      }
+    }
+  }
+  const std::string bom = TextoOrdemClick("k", "PETR4", 1, 1, 0, 0, id, 1);
+  for (const std::string& ruim : {std::string("COMPRAR k PETR4"), bom.substr(0, bom.size() - 3),
+                                  bom + "\r\nmais", std::string("VENDA k PETR4\r\nPreço: 1,5\r\nQtde: 1"), std::string()}) {
+    const auto r = LeOrdemClick(ruim);
+    EXPECT_FALSE(r.ordem) << ruim;
+    EXPECT_LE(r.erro, ruim.size());
+  }
+}
+
 TEST(BoletaClick, PinturaReal) {
   teste::PastaTemporaria pasta;
   for (const char* fundo : {"False", "True"}) {
