@@ -58,6 +58,10 @@ class PintorLivro {
   // scale: a button release sends the order under it, a move previews it.
   virtual void moClick(PainelLivro& painel, double x, double y) = 0;
   virtual void moMove(PainelLivro& painel, double x, double y) = 0;
+  // The order-book menu's commands: the next trades message is painted
+  // whatever its time / the next book message counts as new.
+  virtual void LimpaCache() = 0;
+  virtual void LimpaSequencia() = 0;
 };
 
 }  // namespace qv

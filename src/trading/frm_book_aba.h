@@ -20,6 +20,8 @@ class frmBookAba : public PintorLivro {
   void EmPe(PainelLivro& painel, std::string& mensagem) override;
   void moClick(PainelLivro& painel, double x, double y) override;
   void moMove(PainelLivro& painel, double x, double y) override;
+  void LimpaCache() override { estado_.cacheBook.clear(); }
+  void LimpaSequencia() override { estado_.memoria.sequencia.clear(); }
 
   const std::string& BookDados(int janela) { return bookDados_[janela]; }
   const std::string& EmPeDados(int janela) { return emPeDados_[janela]; }
