@@ -6,6 +6,7 @@
 #include "trading/frm_book_aba.h"
 #include "trading/frm_escolha.h"
 #include "trading/ordens_grafico.h"
+#include "trading/manual/painel_ordens_zove.h"
 
 namespace qv {
 
@@ -27,6 +28,7 @@ void LigaTrading(Registro& r) {
   auto& aba = r.CriaExtensao<PintorLivro, frmBookAba>(kPintorLivro, 0);
   r.CriaExtensao<PassoPintura, PassoOrdensGrafico>("ordens_grafico", kOrdemOrdensGrafico, aba);
   r.Cria<EscolhaOperacao, EscolhaOperacaoQt>(r.Servico<Dialogos>());
+  r.CriaExtensao<PainelOrdensMenus, PainelOrdensZove>(kPainelOrdens, 0, r.Servico<Dialogos>());
 }
 
 }  // namespace qv
