@@ -5,6 +5,9 @@
 #include "common/envia_mensagem.h"
 #include "common/sessao.h"
 #include "common/shell.h"
+#include "common/conversoes.h"
+#include "chart/escala/leitura_barra.h"
+#include "platform/numeros.h"
 #include "data/pega_url.h"
 #include "feeds/ibov_relatorio.h"
 #include "feeds/janela_w.h"
@@ -109,6 +112,72 @@ class LivroQt::Ouvinte : public ClienteHttpBruto::Ouvinte {
   bool relatorio_;
 };
 
+// The panel as the painters reach it: they draw on a copy of what picBOOK
+// shows, which goes on the screen only when the paint says so.
+class LivroQt::Painel : public PainelLivro {
+ public:
+  explicit Painel(LivroQt& l) : l_(l) {}
+  ~Painel() override {
+    if (!canvas_) return;
+    canvas_->DefineDispositivo(nullptr);
+    if (!mostrar_) return;
+    l_.imagemLivro_ = trabalho_;
+    l_.livroPintado_ = true;
+    l_.MostraRelatorio(false);
+  }
+  Canvas& Tela() override {
+    if (!canvas_) {
+      const QSize tamanho = l_.picBOOK_->size().expandedTo(QSize(1, 1));
+      if (l_.imagemLivro_.size() != tamanho) {
+        l_.imagemLivro_ = QImage(tamanho, QImage::Format_RGB32);
+        l_.imagemLivro_.fill(Qt::black);
+      }
+      trabalho_ = l_.imagemLivro_.copy();
+      canvas_ = std::make_unique<CanvasQt>(&trabalho_);
+    }
+    return *canvas_;
+  }
+  void Mostra() override { mostrar_ = true; }
+  std::string Simbolo() const override { return l_.j_.TagTicker; }
+  bool Marca(const char* item, int indice) const override { return l_.j_.Servicos().menus.MarcaItem(item, indice); }
+  void DefineMarca(const char* item, int indice, bool marca) override {
+    l_.j_.Servicos().menus.DefineMarcaItem(item, indice, marca);
+  }
+  std::string Corretoras() const override { return LeConfig(kAplicacao, kSecaoCorretoras, kChaveCorretoras); }
+  DataHora Agora() const override { return l_.j_.Servicos().relogio.Agora(); }
+  uint64_t Tique() const override { return l_.j_.Servicos().relogio.Tique(); }
+  std::string DataUltimaBarra() const override {
+    return DataParaAMD(VXCot(l_.j_.Serie(), "Data", false)).value_or("");
+  }
+  double UltimoFechamento() const override { return LeNumero(VXCot(l_.j_.Serie(), "Fe", false)).value_or(0); }
+  bool EnviaOrdem(const std::string& texto) override {
+    Grafico1Consultado janela1;
+    return EnviaOrdemRoteador(l_.j_.Servicos().dialogos, texto, kJanelaRoteador, janela1);
+  }
+  void EnviaComando(const std::string& texto) override {
+    LivroQt* l = &l_;
+    QTimer::singleShot(0, l, [l, texto] {
+      EnviaMensagem(l->j_.Servicos().dialogos, texto, kJanelaRoteador, kCodigoComando);
+    });
+  }
+  void RepintaGrafico() override {
+    LivroQt* l = &l_;
+    QTimer::singleShot(0, l, [l] { l->j_.MaxMin(0, 0); });
+  }
+  void Avisa(const std::string& texto) override {
+    l_.j_.Servicos().dialogos.Mensagem(texto, "Boleta Click", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  }
+  void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) override {
+    l_.MostraPrevia(visivel, y1, y2, yTexto, texto, fundo);
+  }
+
+ private:
+  LivroQt& l_;
+  QImage trabalho_;
+  std::unique_ptr<CanvasQt> canvas_;
+  bool mostrar_ = false;
+};
+
 LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fraBook) {
   picBOOK_ = new QLabel(fraBook_);
   picBOOK_->setObjectName("picBOOK");
@@ -117,6 +186,18 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
   picBOOK_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   picBOOK_->hide();
   picBOOK_->setMouseTracking(true);
+  lblClick_ = new QLabel(picBOOK_);
+  lblClick_->setObjectName("lblClick");
+  lblClick_->setAlignment(Qt::AlignCenter);
+  lblClick_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblClick_->hide();
+  for (int k = 0; k < 2; ++k) {
+    linClick_[k] = new QFrame(picBOOK_);
+    linClick_[k]->setObjectName(k == 0 ? "linClick0" : "linClick1");
+    linClick_[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    linClick_[k]->setStyleSheet("background: white;");
+    linClick_[k]->hide();
+  }
   picBookAba_ = new AbasLivro(fraBook_, tagAba_, PosX, PosY, tagTimerBookAba_);
   if (auto* l = qobject_cast<QBoxLayout*>(fraBook_->layout())) {
     l->insertWidget(0, picBookAba_);
@@ -136,6 +217,10 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
   TimerBookOculto_->setObjectName("TimerBookW");
   TimerBookOculto_->setInterval(500);
   connect(TimerBookOculto_, &QTimer::timeout, this, [this] { TimerBookOculto_Timer(); });
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName("Timer1");
+  Timer1_->setInterval(310);
+  connect(Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   ouvinteBook_ = std::make_unique<Ouvinte>(*this, false);
   ouvinte10_ = std::make_unique<Ouvinte>(*this, true);
   // Connect within 5 s, silence at most 15 s, as every socket of w.
@@ -150,6 +235,7 @@ LivroQt::~LivroQt() {
   TimerBookAba_->stop();
   TimerBook_->stop();
   TimerBookOculto_->stop();
+  Timer1_->stop();
   WinsockBook_->Fecha();
   Winsock10_->Fecha();
 }
@@ -184,9 +270,48 @@ void LivroQt::picBOOK_MouseMove() {
   picBOOK_->setToolTip(IBOVMarcado() ? "Dê um duplo-clique para ver a lista completa" : "");
 }
 
-void LivroQt::picBOOK_MouseUp(int botao) {
-  // The ticket's own clicks (moClick) belong to the click-order ticket.
-  if (botao == 2) j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
+void LivroQt::picBOOK_MouseUp(int botao, double x, double y) {
+  if (botao == 2) {
+    j_.MostraMenu(BoletaMarcada() ? "mnuLOclick" : "mnuLo");
+    return;
+  }
+  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  if (pintor && BoletaMarcada() && livroPintado_) {
+    Painel painel(*this);
+    pintor->moClick(painel, x, y);
+  }
+}
+
+void LivroQt::picBOOK_MouseMove(double x, double y) {
+  picBOOK_MouseMove();
+  if (IBOVMarcado() || !BoletaMarcada() || !livroPintado_) return;
+  if (auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro)) {
+    Painel painel(*this);
+    pintor->moMove(painel, x, y);
+  }
+}
+
+void LivroQt::MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) {
+  if (!visivel) {
+    lblClick_->hide();
+    for (auto* l : linClick_) l->hide();
+    return;
+  }
+  const double escala = picBOOK_->height() / 12.0;
+  const int w = picBOOK_->width();
+  linClick_[0]->setGeometry(0, static_cast<int>(y1 * escala), w, 1);
+  linClick_[1]->setGeometry(0, static_cast<int>(y2 * escala), w, 1);
+  const int altura = std::max(12, static_cast<int>((y2 - y1) * escala) + 2);
+  lblClick_->setGeometry(0, static_cast<int>(yTexto * escala), w, altura);
+  lblClick_->setText(QString::fromStdString(texto));
+  lblClick_->setStyleSheet(QString("font-weight: bold; color: black; background: rgb(%1,%2,%3);")
+                               .arg(fundo & 0xFF).arg((fundo >> 8) & 0xFF).arg((fundo >> 16) & 0xFF));
+  lblClick_->show();
+  lblClick_->raise();
+  for (auto* l : linClick_) {
+    l->show();
+    l->raise();
+  }
 }
 
 void LivroQt::picBookAba_MouseMove(double x, double y) {
@@ -203,12 +328,14 @@ void LivroQt::picBookAba_MouseUp(double x, double y) {
       menus.DefineMarcaItem("mnuBolClick", -1, false);
       menus.DefineMarcaItem("mnuIBOV", -1, false);
       picBOOK_->clear();
+      livroPintado_ = false;
       break;
     case 2:
       tagAba_ = "2";
       menus.DefineMarcaItem("mnuBolClick", -1, false);
       menus.DefineMarcaItem("mnuIBOV", -1, true);
       picBOOK_->clear();
+      livroPintado_ = false;
       break;
     case 3:
       EnviaMensagem(j_.Servicos().dialogos, kPedidoBoleta, kJanelaRoteador, kCodigoBoleta);
@@ -245,6 +372,17 @@ bool LivroQt::eventFilter(QObject* objeto, QEvent* evento) {
     picBOOK_DblClick();
     return true;
   }
+  if (objeto == picBOOK_ && (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease)) {
+    // The picture's 12 by 12 scale.
+    const auto* e = static_cast<QMouseEvent*>(evento);
+    const double x = e->position().x() * 12.0 / std::max(1, picBOOK_->width());
+    const double y = e->position().y() * 12.0 / std::max(1, picBOOK_->height());
+    if (tipo == QEvent::MouseMove)
+      picBOOK_MouseMove(x, y);
+    else
+      picBOOK_MouseUp(e->button() == Qt::RightButton ? 2 : 1, x, y);
+    return false;
+  }
   if (tipo == QEvent::MouseMove) picBOOK_MouseMove();
   if (tipo == QEvent::MouseButtonRelease)
     picBOOK_MouseUp(static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton ? 2 : 1);
@@ -252,8 +390,30 @@ bool LivroQt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void LivroQt::MostraRelatorio(bool relatorio) {
-  picBOOK_->setVisible(relatorio);
-  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio);
+  // The book, once painted, stands where the notice would.
+  const bool livro = !relatorio && livroPintado_;
+  if (livro) picBOOK_->setPixmap(QPixmap::fromImage(imagemLivro_));
+  picBOOK_->setVisible(relatorio || livro);
+  if (auto* aviso = fraBook_->findChild<QLabel*>("lblLivroIndisponivel")) aviso->setVisible(!relatorio && !livro);
+}
+
+void LivroQt::Pinta(bool boleta, std::string mensagem) {
+  auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
+  if (!pintor) return;
+  Painel painel(*this);
+  if (boleta)
+    pintor->EmPe(painel, mensagem);
+  else
+    pintor->DesenhaLivro(painel, mensagem);
+}
+
+void LivroQt::Timer1_Timer() {
+  if (!fraBook_->isVisible()) return;
+  if (BoletaMarcada()) {
+    if (!emPeDados_.empty()) Pinta(true, emPeDados_);
+  } else if (!IBOVMarcado() && !bookDados_.empty()) {
+    Pinta(false, bookDados_);
+  }
 }
 
 void LivroQt::TimerBook_Timer() {
@@ -317,15 +477,10 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
       return;
     case TipoCargaLivro::Mensagem: {
       // To the book painters, which repaint the last message.
-      std::string mensagem = c.mensagem;
-      auto* pintor = j_.Servicos().extensoes.Extensao<PintorLivro>(kPintorLivro);
-      if (BoletaMarcada()) {
-        emPeDados_ = mensagem;
-        if (pintor) pintor->EmPe(SessaoAtual().NumJanela, mensagem);
-      } else {
-        bookDados_ = mensagem;
-        if (pintor) pintor->DesenhaLivro(SessaoAtual().NumJanela, mensagem);
-      }
+      const bool boleta = BoletaMarcada();
+      (boleta ? emPeDados_ : bookDados_) = c.mensagem;
+      Pinta(boleta, c.mensagem);
+      if (!Timer1_->isActive()) Timer1_->start();
       return;
     }
   }

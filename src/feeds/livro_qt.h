@@ -47,30 +47,42 @@ class LivroQt : public QObject, public LivroJanela {
   // The panel's mouse: the book picture, the tab strip.
   void picBOOK_DblClick();
   void picBOOK_MouseMove();
-  void picBOOK_MouseUp(int botao);
+  void picBOOK_MouseUp(int botao, double x = 0, double y = 0);
+  void picBOOK_MouseMove(double x, double y);
   void picBookAba_MouseMove(double x, double y);
   void picBookAba_MouseUp(double x, double y);
   void TimerBookAba_Timer();  // repaints the strip: the selected tab and the one under the pointer
+
+  // Timer1 of frmBookAba: the stored message handed to the painter again.
+  void Timer1_Timer();
 
   const std::string& BookDados() const { return bookDados_; }
   const std::string& TagHostLivro() const { return tagHost_; }
 
  private:
   class Ouvinte;
+  class Painel;
+  void Pinta(bool boleta, std::string mensagem);
   bool IBOVMarcado() const;
   bool BoletaMarcada() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
+  void MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, uint32_t fundo);
 
   frmGraphic1& j_;
   QFrame* fraBook_;
   QLabel* picBOOK_ = nullptr;
+  QLabel* lblClick_ = nullptr;        // the click ladder's order preview
+  QFrame* linClick_[2] = {nullptr, nullptr};
   QWidget* picBookAba_ = nullptr;
   QTimer* TimerBookAba_ = nullptr;
   std::string tagAba_ = "1";          // the selected tab
   std::string tagTimerBookAba_ = "0"; // hover stamp; "0": no pointer over the strip
   int PosX = 0, PosY = 0;
   QImage imagem_;
+  QImage imagemLivro_;        // what the book painters last showed
+  bool livroPintado_ = false; // picBOOK shows the book (not the notice)
+  QTimer* Timer1_ = nullptr;
   QTimer* TimerBook_ = nullptr;
   QTimer* TimerBookOculto_ = nullptr;
   std::string tagHost_;  // "" or "2": the host the next request goes to is the other one

@@ -6,6 +6,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/menu_analises.h"
 #include "menus/menu_livro.h"
+#include "feeds/pintor_livro.h"
 
 #include <vector>
 
@@ -40,10 +41,14 @@ void GravaEstadoLivro(const EstadoMenuLivro& e) {
 }
 
 template <typename Regra>
-void ComandoLivro(Regra regra, RecursosMenus& recursos, GraficoConsultado& janela1) {
+void ComandoLivro(Regra regra, RecursosMenus& recursos, GraficoConsultado& janela1, PintorLivro* pintor) {
   EstadoMenuLivro e = LeEstadoLivro();
   const EfeitoMenuLivro efeito = regra(e);
   GravaEstadoLivro(e);
+  // The book painters' trades cache and sequence guard (none without the
+  // trading folder).
+  if (pintor && efeito.limpaCache) pintor->LimpaCache();
+  if (pintor && efeito.limpaSequencia) pintor->LimpaSequencia();
   AplicaEfeitoLivro(efeito, e.marcado[8], recursos, janela1);
 }
 
@@ -75,8 +80,9 @@ void LigaComandosPaginas(const Registro& servicos) {
   RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
   // The order-book commands: their rule, then what it asks of the panel.
-  auto livro = [&recursos, &janela1](auto regra) {
-    return [regra, &recursos, &janela1](int) { ComandoLivro(regra, recursos, janela1); };
+  PintorLivro* pintor = servicos.Extensao<PintorLivro>(kPintorLivro);
+  auto livro = [&recursos, &janela1, pintor](auto regra) {
+    return [regra, &recursos, &janela1, pintor](int) { ComandoLivro(regra, recursos, janela1, pintor); };
   };
 
   // Indicators.
@@ -131,9 +137,10 @@ void LigaComandosPaginas(const Registro& servicos) {
              ClicaBook2(e);
              return EfeitoMenuLivro{};
            }));
-  LigaMenu("mnuLOi", [&recursos, &janela1](int i) {
+  LigaMenu("mnuLOi", [&recursos, &janela1, pintor](int i) {
     const std::string legenda = LegendaCanonica("mnuLOi", i);
-    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); }, recursos, janela1);
+    ComandoLivro([i, &legenda](EstadoMenuLivro& e) { return ClicaItemLivro(e, i, legenda); }, recursos, janela1,
+                 pintor);
   });
 }
 

@@ -49,7 +49,7 @@ void LigaMenus(Registro& r) {
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();
   // The order panel, market windows and analysis layouts the menus open
   // wait for their subsystems.
-  r.Cria<RecursosMenus, RecursosPendentes>();
+  r.Cria<RecursosMenus, RecursosPendentes>(&r);
   r.Requer<RecursosMenus>("menus");
   r.Requer<GraficoConsultado>("menus");
 }

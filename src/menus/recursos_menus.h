@@ -8,6 +8,8 @@
 // receive the one registered when they are connected.
 #include <string>
 
+#include "platform/registro.h"
+
 namespace qv {
 
 // The buttons of the manual order panel a click order runs.
@@ -18,6 +20,19 @@ enum class BotaoPainel { Compra, ZeraCompra, CancelaStartCompra, Venda, ZeraVend
 struct BotoesPainelOrdens {
   bool cmdCancelarC = false, cmdCP = true, cmdZCompra = false;
   bool cmdCancelarV = false, cmdVD = true, cmdZVenda = false;
+};
+
+// The manual order panel itself, registered by the trading folder as
+// extension kPainelOrdens; while none is, its commands say the feature is
+// not there yet.
+inline constexpr const char* kPainelOrdens = "frmZove";
+class PainelOrdensMenus {
+ public:
+  virtual ~PainelOrdensMenus() = default;
+  virtual bool Carregado() = 0;
+  virtual BotoesPainelOrdens Botoes() = 0;
+  virtual void Abre() = 0;
+  virtual void Executa(BotaoPainel botao, double preco) = 0;
 };
 
 class RecursosMenus {
@@ -51,8 +66,10 @@ class RecursosMenus {
 // Tells the user "Recurso ainda não disponível." for every feature.
 class RecursosPendentes : public RecursosMenus {
  public:
-  bool PainelOrdensCarregado() override { return false; }
-  BotoesPainelOrdens BotoesPainel() override { return {}; }
+  // `servicos`: where the manual order panel is looked for (null: none).
+  explicit RecursosPendentes(const Registro* servicos = nullptr) : servicos_(servicos) {}
+  bool PainelOrdensCarregado() override;
+  BotoesPainelOrdens BotoesPainel() override;
   void AbrePainelOrdens() override;
   void ExecutaPainelOrdens(BotaoPainel botao, double preco) override;
   void AbreJanelaMercado(int indice, const std::string& simbolo) override;
@@ -61,6 +78,10 @@ class RecursosPendentes : public RecursosMenus {
   void IniciaCicloAnalise() override;
   void AbreCarteira() override;
   void AbreBlackScholes() override;
+
+ private:
+  PainelOrdensMenus* Painel() const;
+  const Registro* servicos_;
 };
 
 // The message of a feature that is not built yet.

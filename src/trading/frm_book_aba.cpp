@@ -1,15 +1,122 @@
 #include "trading/frm_book_aba.h"
 
+#include "common/chaves_config.h"
 #include "common/sessao.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/numeros.h"
+#include "strategy/ordem_click.h"
+#include "trading/book/desenha_livro.h"
+#include "trading/book/textos_livro.h"
+
+#include <cmath>
 
 namespace qv {
 
-void frmBookAba::DesenhaLivro(int janela, std::string& mensagem) {
-  // A trade-filter-only session shows no book.
-  if (SessaoAtual().SoMLP) return;
-  bookDados_[janela] = mensagem;
+namespace {
+
+ContextoLivro Contexto(PainelLivro& p) {
+  ContextoLivro c{p.Tela()};
+  c.simbolo = p.Simbolo();
+  c.janela = SessaoAtual().NumJanela;
+  c.resumo = p.Marca("mnuLOi", 8);
+  c.codigos = p.Marca("mnuLOi", 9);
+  c.nomeCompleto = p.Marca("mnuLOi", 10);
+  c.corretoras = p.Corretoras();
+  c.agora = p.Agora();
+  c.tique = p.Tique();
+  return c;
 }
 
-void frmBookAba::EmPe(int janela, std::string& mensagem) { emPeDados_[janela] = mensagem; }
+// How old the ladder's book may be for a click to send (Quorvex\Pref\IdadeMaximaLivroMs).
+uint64_t IdadeMaximaLivro() {
+  const auto v = LeNumero(LeConfig(kAplicacao, kSecaoPref, "IdadeMaximaLivroMs"));
+  return v && *v > 0 ? static_cast<uint64_t>(*v) : 5000;
+}
+
+}  // namespace
+
+void frmBookAba::DesenhaLivro(PainelLivro& painel, std::string& mensagem) {
+  // A trade-filter-only session shows no book.
+  if (SessaoAtual().SoMLP) return;
+  bookDados_[SessaoAtual().NumJanela] = mensagem;
+  ContextoLivro c = Contexto(painel);
+  qv::DesenhaLivro(c, estado_, mensagem);
+  if (c.marcaIBOV) painel.DefineMarca("mnuIBOV", -1, true);
+  if (c.mostra) painel.Mostra();
+}
+
+void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
+  emPeDados_[SessaoAtual().NumJanela] = mensagem;
+  ContextoLivro c = Contexto(painel);
+  if (mensagem != ultimaMensagem_) {
+    ultimaMensagem_ = mensagem;
+    tiqueMensagem_ = c.tique;
+  }
+  DadosBoleta d;
+  // The router records its click orders under the day they were sent.
+  d.dataBarra = DiaAMD(c.agora);
+  d.ultimoFech = painel.UltimoFechamento();
+  d.lote = LoteAtivo(c.simbolo, c.janela);
+  d.logCodigo = SessaoAtual().Log_Codigo;
+  boleta_.pedeComando = false;
+  const std::vector<std::string> antes = boleta_.ColOrdens;
+  qv::EmPe(c, estado_, boleta_, d, mensagem);
+  if (boleta_.ColOrdens != antes) painel.RepintaGrafico();
+  if (c.marcaIBOV) painel.DefineMarca("mnuIBOV", -1, true);
+  if (c.mostra) painel.Mostra();
+  // The router's command goes after the paint, at most once a second.
+  if (boleta_.pedeComando && (!comandoJaEnviado_ || c.tique - tiqueComando_ >= 1000)) {
+    comandoJaEnviado_ = true;
+    tiqueComando_ = c.tique;
+    painel.EnviaComando(ComandoRobo(SessaoAtual()));
+  }
+}
+
+void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
+  // The footer's band, arrow buttons included, sends nothing.
+  if (boleta_.h > 0 && y >= 33 * boleta_.h && y < 34 * boleta_.h) return;
+  const AlvoClick alvo = AlvoDoClique(boleta_, x, y);
+  if (alvo.posicao < 0) return;
+  if (!alvo.ordem) {
+    if (!alvo.motivo.empty()) painel.Avisa(alvo.motivo);
+    return;
+  }
+  if (painel.Tique() - tiqueMensagem_ > IdadeMaximaLivro()) {
+    painel.Avisa("O livro de ofertas está desatualizado: nenhuma ordem foi enviada.");
+    return;
+  }
+  const std::string simbolo = painel.Simbolo();
+  const int janela = SessaoAtual().NumJanela;
+  const double lote = std::round(LoteAtivo(simbolo, janela));
+  if (!(lote > 0)) {
+    painel.Avisa("O lote de " + simbolo + " não é conhecido: nenhuma ordem foi enviada.");
+    return;
+  }
+  const DataHora agora = painel.Agora();
+  const std::string id = IdOrdemClick(janela, agora);
+  // What the router is to act on is recorded before the order leaves.
+  const size_t traco = id.find('-');
+  GravaConfig("DadosOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "M.ZQOP");
+  ids_.push_back(id);
+  painel.EnviaOrdem(TextoOrdemClick(ChaveRobo(SessaoAtual()), simbolo, static_cast<int32_t>(lote), alvo.preco,
+                                    alvo.lado, alvo.stop, id, janela));
+  // Fresh open orders at the next paint.
+  boleta_.CarimboOrdens = 0;
+}
+
+void frmBookAba::moMove(PainelLivro& painel, double x, double y) {
+  const AlvoClick alvo = AlvoDoClique(boleta_, x, y);
+  if (alvo.posicao < 0) {
+    painel.MostraPrevia(false, 0, 0, 0, "", 0);
+    return;
+  }
+  if (alvo.previa.empty()) {
+    painel.MostraPrevia(true, alvo.y1, alvo.y2, 31.8 * boleta_.h, "", boleta_.claro ? RgbLivro(255, 255, 255) : RgbLivro(0, 0, 0));
+    return;
+  }
+  painel.MostraPrevia(true, alvo.y1, alvo.y2, 31.8 * boleta_.h, alvo.previa,
+                      alvo.previa.find("VENDA") != std::string::npos ? RgbLivro(255, 208, 208) : RgbLivro(128, 255, 208));
+}
 
 }  // namespace qv

@@ -1,25 +1,44 @@
 #pragma once
-// The book panel's tab form frmBookAba as far as the book stream needs it
-// now: the last message of the book view (BookDados) and of the click-order
-// ticket view (EmPeDados), kept for the painters of the book, its trades and
-// the ticket, which are not built yet; so they paint nothing.
+// The book panel's companion form frmBookAba: the last message of the book
+// view (BookDados) and of the click ladder (EmPeDados), the painters' state
+// of the process (the sequence guard, the trades cache, the quantity colour
+// carried from paint to paint), the click ladder's rows, the open click
+// orders (ColOrdens) and the orders the clicks sent.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "feeds/pintor_livro.h"
+#include "trading/book/boleta_click.h"
+#include "trading/book/contexto_livro.h"
 
 namespace qv {
 
 class frmBookAba : public PintorLivro {
  public:
-  void DesenhaLivro(int janela, std::string& mensagem) override;
-  void EmPe(int janela, std::string& mensagem) override;
+  void DesenhaLivro(PainelLivro& painel, std::string& mensagem) override;
+  void EmPe(PainelLivro& painel, std::string& mensagem) override;
+  void moClick(PainelLivro& painel, double x, double y) override;
+  void moMove(PainelLivro& painel, double x, double y) override;
+  void LimpaCache() override { estado_.cacheBook.clear(); }
+  void LimpaSequencia() override { estado_.memoria.sequencia.clear(); }
 
   const std::string& BookDados(int janela) { return bookDados_[janela]; }
   const std::string& EmPeDados(int janela) { return emPeDados_[janela]; }
+  EstadoLivro& Estado() { return estado_; }
+  const EstadoBoleta& Boleta() const { return boleta_; }
+  const std::vector<std::string>& ColOrdens() const { return boleta_.ColOrdens; }
+  // The identifiers of the click orders sent in this process, in order.
+  const std::vector<std::string>& IdsOrdensClick() const { return ids_; }
 
  private:
   std::map<int, std::string> bookDados_, emPeDados_;
+  EstadoLivro estado_;
+  EstadoBoleta boleta_;
+  std::vector<std::string> ids_;
+  std::string ultimaMensagem_;
+  uint64_t tiqueMensagem_ = 0, tiqueComando_ = 0;
+  bool comandoJaEnviado_ = false;
 };
 
 }  // namespace qv

@@ -6,8 +6,7 @@
 // exact name meanwhile. It never reads the key it is handed.
 //
 // With --janela it also listens as the router's window "BorvelRZQ": every
-// message is appended to <own path>.msgs (the code, the byte count and the
-// Windows-1252 bytes as received, one record per message), and an order
+// message is recorded as below, and a robot order
 // (a text ending in the order end mark, carrying "Auto: <identifier>")
 // gets its states written as the router writes them: GetExecStatus
 // \<id>\Status "0" (open), then "4" (executed) with the price and the
@@ -17,7 +16,12 @@
 //   --silencioso   messages are taken but never acknowledged
 //   --atraso ms    each message is acknowledged ms milliseconds late
 // Each message's bytes are also appended, one line each, to
-// <own path>.recebidas; <own path>.janela appears once it listens.
+// <own path>.recebidas, and its code and text (CR and LF written out) to
+// <own path>.msgs; <own path>.janela appears once it listens. A click order
+// it reads is accepted as the router would: its record in
+// bclickgraf<n>_<symbol> under the order's date ("C|" or "V|" and the
+// price in hundredths = quantity, "|" and the identifier) and its state "1"
+// (open) in GetExecStatus; --recusa accepts no click order either.
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -32,8 +36,38 @@
 
 #include "platform/armazem_config.h"
 #include "platform/mensagens.h"
+#include "strategy/ordem_click.h"
 
 namespace {
+
+std::string Escapa(const std::string& t) {
+  std::string s;
+  for (char c : t) {
+    if (c == '\r')
+      s += "\\r";
+    else if (c == '\n')
+      s += "\\n";
+    else
+      s += c;
+  }
+  return s;
+}
+
+// A click order, read with the program's own reader of its text; false for
+// any other text.
+bool AceitaClick(const std::string& texto, bool recusa) {
+  const auto lida = qv::LeOrdemClick(texto);
+  if (!lida.ordem) return false;
+  if (recusa) return true;
+  const auto& o = *lida.ordem;
+  const size_t ponto = o.id.find('.'), traco = o.id.find('-');
+  if (ponto == std::string::npos || traco == std::string::npos || traco < ponto) return true;
+  const std::string data = o.id.substr(ponto + 1, traco - ponto - 1);
+  qv::GravaConfig("bclickgraf" + std::to_string(o.janela) + "_" + o.simbolo, data,
+                  std::string(o.lado ? "V|" : "C|") + std::to_string(o.preco), std::to_string(o.qtde) + "|" + o.id);
+  qv::GravaConfig("GetExecStatus", o.id, "Status", "1");
+  return true;
+}
 
 constexpr std::string_view kFimOrdem = "@.;.;.;.;.;@";
 
@@ -78,7 +112,7 @@ int main(int argc, char** argv) {
       segundos = std::atoi(argv[++i]);
       continue;
     }
-    if (a == "--atraso" && i + 1 < argc) {
+    if ((a == "--atraso" || a == "--lento") && i + 1 < argc) {
       atraso = std::atoi(argv[++i]);
       continue;
     }
@@ -124,7 +158,7 @@ int main(int argc, char** argv) {
       receptor.AtendePendentes([&](const qv::MensagemRecebida& m) {
         {
           std::ofstream f(proprio + ".msgs", std::ios::binary | std::ios::app);
-          f << m.codigo << ' ' << m.bytes.size() << (m.terminaEmNul ? " NUL\n" : " -\n") << m.bytes << '\n';
+          f << m.codigo << ' ' << Escapa(m.Texto()) << '\n';
           std::ofstream(proprio + ".recebidas", std::ios::binary | std::ios::app) << m.bytes << '\n';
         }
         // Silent: the acknowledgement never comes while the router lives.
@@ -134,7 +168,8 @@ int main(int argc, char** argv) {
           std::_Exit(0);
         }
         if (atraso > 0) std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
-        Estados(m.Texto(), recusa);
+        const std::string t = m.Texto();
+        if (m.codigo != 3 || !AceitaClick(t, recusa)) Estados(t, recusa);
       });
     }
   }

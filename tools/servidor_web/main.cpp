@@ -4,6 +4,8 @@
 //   <chave> <status> [corpo | @arquivo]
 // where "\r\n" written out in a body stands for a line end.
 // ("#" starts a comment line). Runs until interrupted; prints each request.
+// "-livro SIMBOLO:centavos" sets the best buy price of the stand-in book of
+// "/b/" for that symbol.
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
@@ -14,6 +16,7 @@
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
+#include "servidor_web/paginas_livro.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
@@ -35,10 +38,16 @@ int main(int argc, char** argv) {
   std::string alvo;
   qv::teste::LoginServico login;
   std::string diaAgente;
+  qv::teste::PaginasLivro livro;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-p" && i + 1 < argc) {
       porta = std::atoi(argv[++i]);
+    } else if (a == "-livro" && i + 1 < argc) {
+      // -livro SIMBOLO:centavos: the best buy price of that symbol's book.
+      const std::string v = argv[++i];
+      const size_t dois = v.find(':');
+      if (dois != std::string::npos) livro.Base(v.substr(0, dois), std::atoll(v.c_str() + dois + 1));
     } else if (a == "-dia" && i + 1 < argc) {
       diaAgente = argv[++i];
     } else if (a == "-l" && i + 1 < argc) {
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
+  livro.Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {

@@ -4,7 +4,7 @@ whose search starts the RSS reader (the stand-in zqrss.exe in the program
 folder), and the bar shows the stand-in's three headlines for IBOV; the
 choice is kept, and the bar's close image hides it again; the BOOK toggle
 on IBOV, an index without a book, turns the panel to the index movers report
-of "/site/ibov.asp"; its tabs "Book" and "Comp IBOV" switch the view."""
+of "/site/ibov.asp"; its tabs "Book" and "Comp IBOV" switch between the book and the report."""
 import os
 import shutil
 
@@ -89,9 +89,9 @@ def cenario(s):
         abre_simbolo(s, janela, "PETR4")
         s.espera_janela(r"^PETR4 \(D\)", 30)
         clica_aba(20)
-        s.espera_controle(nome="lblLivroIndisponivel", na_tela=True, tempo=10)
-        espera(lambda: not s.procura(nome="picBOOK", na_tela=True), 10, "o relatório sair do painel")
-        # The book is asked of the two book hosts in turn.
+        # The book is asked of the two book hosts in turn, and painted.
         espera(lambda: any("/b/?A=PETR4&B=RT&C=" in p for p in s.pedidos_servico()), 15, "o pedido do livro")
+        espera(lambda: s.config("BOOKG1-1", "BOOK") == "PETR4", 15, "o livro pintado")
+        s.espera_controle(nome="picBOOK", na_tela=True, tempo=15)
         clica_aba(60)
         s.espera_controle(nome="picBOOK", na_tela=True, tempo=15)

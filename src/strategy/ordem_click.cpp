@@ -1,0 +1,162 @@
+#include "strategy/ordem_click.h"
+
+#include "common/conversoes.h"
+#include "common/md5.h"
+#include "common/sessao.h"
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/numeros.h"
+
+#include <cmath>
+
+namespace qv {
+
+std::string ChaveRobo(const Sessao& s) {
+  return CalculaMD5(s.Log_Codigo + LeConfig(kAplicacao, "Pref", "ChaveRoteador", "QvRzq") + s.TokenSessao);
+}
+
+double LoteAtivo(std::string_view simbolo, int janela) {
+  const std::string secao = "Lote-Graf-" + std::to_string(janela);
+  double lote = LeNumero(LeConfig("DudodoDedor", secao, simbolo)).value_or(0);
+  if (!(lote > 0)) lote = LeNumero(LeConfig(kAplicacao, "Cad-Lote", simbolo)).value_or(0);
+  if (!(lote > 0)) lote = 0;
+  GravaConfig("DudodoDedor", secao, simbolo, TextoNumero(lote));
+  return lote;
+}
+
+std::string IdOrdemClick(int janela, const DataHora& a) {
+  const long centesimos = std::lround((a.hora * 3600 + a.minuto * 60 + a.segundo + a.milissegundo / 1000.0) * 100);
+  char data[16];
+  std::snprintf(data, sizeof data, "%04d%02d%02d", a.ano, a.mes, a.dia);
+  return std::to_string(janela) + "." + data + "-" + std::to_string(centesimos);
+}
+
+std::string TextoOrdemClick(std::string_view chave, std::string_view simbolo, int32_t qtde, double preco, int lado,
+                            int stop, std::string_view id, int janela) {
+  std::string s(simbolo);
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  const std::string centavos = std::to_string(std::llround(preco * 100));
+  std::string t = std::string(lado != 0 ? "VENDA " : "COMPRA ") + std::string(chave) + " " + Maiusculas(s) + "\r\n";
+  t += "Preço: " + centavos + "\r\n";
+  t += "Qtde: " + std::to_string(qtde) + "\r\n";
+  if (stop == 1) t += "Disparo: " + centavos + "\r\nTipo: LOSS\r\n";
+  t += "Auto: " + std::string(id) + "Nome: BClick-Graf-" + std::to_string(janela);
+  return t;
+}
+
+LeituraOrdemClick LeOrdemClick(std::string_view texto) {
+  LeituraOrdemClick r;
+  constexpr std::string_view kFim = "@.;.;.;.;.;@";
+  if (texto.ends_with(kFim)) texto.remove_suffix(kFim.size());
+  size_t pos = 0;
+  auto linha = [&]() -> std::optional<std::string_view> {
+    if (pos > texto.size()) return std::nullopt;
+    const size_t fim = texto.find("\r\n", pos);
+    const std::string_view l = texto.substr(pos, fim == std::string_view::npos ? std::string_view::npos : fim - pos);
+    pos = fim == std::string_view::npos ? texto.size() + 1 : fim + 2;
+    return l;
+  };
+  auto falha = [&](size_t onde) {
+    r.erro = std::min(onde, texto.size());
+    return r;
+  };
+  auto inteiro = [](std::string_view t) -> std::optional<int64_t> {
+    if (t.empty() || t.size() > 15) return std::nullopt;
+    int64_t v = 0;
+    for (char c : t) {
+      if (c < '0' || c > '9') return std::nullopt;
+      v = v * 10 + (c - '0');
+    }
+    return v;
+  };
+  OrdemClickLida o;
+  auto l = linha();
+  if (!l) return falha(0);
+  std::string_view cab = *l;
+  if (cab.starts_with("COMPRA ")) {
+    cab.remove_prefix(7);
+  } else if (cab.starts_with("VENDA ")) {
+    o.lado = 1;
+    cab.remove_prefix(6);
+  } else {
+    return falha(0);
+  }
+  const size_t branco = cab.find(' ');
+  if (branco == std::string_view::npos || branco == 0 || branco + 1 >= cab.size()) return falha(0);
+  o.chave = std::string(cab.substr(0, branco));
+  o.simbolo = std::string(cab.substr(branco + 1));
+  auto campo = [&](std::string_view nome) -> std::optional<int64_t> {
+    const size_t inicio = pos;
+    const auto x = linha();
+    if (!x || !x->starts_with(nome)) {
+      pos = inicio;
+      return std::nullopt;
+    }
+    return inteiro(x->substr(nome.size()));
+  };
+  const size_t antesPreco = pos;
+  const auto preco = campo("Preço: ");
+  if (!preco) return falha(antesPreco);
+  o.preco = *preco;
+  const size_t antesQtde = pos;
+  const auto qtde = campo("Qtde: ");
+  if (!qtde) return falha(antesQtde);
+  o.qtde = *qtde;
+  const size_t antesDisparo = pos;
+  if (texto.substr(pos).starts_with("Disparo: ")) {
+    const auto disparo = campo("Disparo: ");
+    const auto tipo = linha();
+    if (!disparo || *disparo != o.preco || !tipo || *tipo != "Tipo: LOSS") return falha(antesDisparo);
+    o.stop = true;
+  }
+  const size_t antesAuto = pos;
+  const auto ultima = linha();
+  if (!ultima || !ultima->starts_with("Auto: ") || pos <= texto.size()) return falha(antesAuto);
+  const std::string_view resto = ultima->substr(6);
+  const size_t nome = resto.find("Nome: BClick-Graf-");
+  if (nome == std::string_view::npos || nome == 0) return falha(antesAuto);
+  o.id = std::string(resto.substr(0, nome));
+  const auto janela = inteiro(resto.substr(nome + 18));
+  if (!janela || *janela < 1 || *janela > 99) return falha(antesAuto);
+  o.janela = static_cast<int>(*janela);
+  r.ordem = std::move(o);
+  return r;
+}
+
+std::string ComandoRobo(const Sessao& s) { return "G " + ChaveRobo(s) + " G"; }
+
+std::optional<Financeiro> FinanceiroGlobal(std::string_view secao, std::string_view chave, double ultimoFech) {
+  if (ultimoFech == 0) return std::nullopt;
+  Financeiro f;
+  auto fator = [](std::string_view simbolo) {
+    const std::string raiz(simbolo.substr(0, 3));
+    if (raiz == "WIN") return 0.2;
+    if (raiz == "WDO") return 10.0;
+    if (raiz == "DOL") return 50.0;
+    const std::string cad = LeConfig(kAplicacao, "Cad-Fator", simbolo);
+    if (const auto v = LeNumero(cad)) return cad == "0" ? 1.0 : *v / 100000;
+    const auto rzq = LeNumero(LeConfig("RZQ", "Fator", simbolo));
+    return rzq ? *rzq / 100 : 1.0;
+  };
+  auto soma = [&](std::string_view simbolo, const std::string& valor) {
+    const size_t barra = valor.find('|');
+    if (barra == std::string::npos) return;
+    const double qtde = LeNumero(valor.substr(0, barra)).value_or(0);
+    const double preco = LeNumero(valor.substr(barra + 1)).value_or(0) / 100;
+    if (qtde == 0) {
+      f.resultado += preco;
+      return;
+    }
+    f.quantidade += qtde;
+    f.resultado += (ultimoFech - preco) * qtde * fator(simbolo);
+  };
+  if (chave.empty()) {
+    for (const auto& [k, v] : ListaConfig("FinancGlobal", secao)) soma(k, v);
+  } else {
+    soma(chave, LeConfig("FinancGlobal", secao == "PAPEL" ? "PAPEL" : "JJ", chave));
+  }
+  return f;
+}
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+// Texts and measures the book painters share: price and quantity texts,
+// the font size by the picture's width, the colours as the panel names them,
+// and a print that ends its line as the old picture box did.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/canvas.h"
+
+namespace qv {
+
+constexpr Cor RgbLivro(int r, int g, int b) {
+  return static_cast<Cor>(r) | (static_cast<Cor>(g) << 8) | (static_cast<Cor>(b) << 16);
+}
+
+// Points by the picture's width in twips: 5 below 2300, then 7 (in effect
+// 6.75 at 96 dpi), 8, 9, 10, 11 (in effect 11.25) and 12 from 7300 on.
+double TamanhoFonteLivro(double larguraTwips);
+
+// A price key (hundredths): "OUV" at the side's no-price value; from 100000
+// on the plain number (1234,5); else two decimals (123,45); a text that is
+// not a number as it is.
+std::string TextoPrecoLivro(std::string_view preco, double semPreco);
+// A quantity: grouped below a million (12.345), then "1,5 M" and "2,3 B".
+std::string TextoQtdeLivro(double qtde);
+// A quantity of a "BTC" symbol: with "." as the decimal sign, eight
+// decimals; otherwise the text as received.
+std::string TextoQtdeBTC(std::string_view qtde);
+
+// Prints at the current point and moves it to x = 0 of the next line.
+void ImprimeLinha(Canvas& t, std::string_view texto);
+// Prints centred at x on the current line (then the next line).
+void ImprimeCentro(Canvas& t, double x, std::string_view texto);
+// Moves up by one text height: the next print shares the line just ended.
+void SobeLinha(Canvas& t);
+
+// A broker's name cut from its end while it is 2 units wide or more; what
+// was cut is the overflow (printed on the next line with full names).
+std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome);
+
+// The painters' own per-window records (BOOK, OrdensAnt, PrimoC, PrimoV,
+// TTRUltNeg): only this window's process writes them, and it paints three
+// times a second, so what it last wrote or read is kept in memory (per
+// settings store) and a write of an unchanged value is skipped.
+std::string LeRegistroLivro(std::string_view aplicacao, std::string_view secao, std::string_view chave);
+void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::string_view chave, std::string_view valor);
+
+// "Quorvex\Pref\CorFundoLO-<n>" == "False": the light scheme.
+bool LivroClaro(int janela);
+
+}  // namespace qv

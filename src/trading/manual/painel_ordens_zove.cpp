@@ -1,0 +1,49 @@
+#include "trading/manual/painel_ordens_zove.h"
+
+#include "chart/janela/frm_graphic1.h"
+
+namespace qv {
+
+BotoesPainelOrdens PainelOrdensZove::Botoes() {
+  BotoesPainelOrdens b;
+  if (!zove_) return b;
+  b.cmdCancelarC = zove_->StartCompraArmado();
+  b.cmdZCompra = zove_->CompraMostrada();
+  b.cmdCP = !b.cmdZCompra;
+  b.cmdCancelarV = zove_->StartVendaArmado();
+  b.cmdZVenda = zove_->VendaMostrada();
+  b.cmdVD = !b.cmdZVenda;
+  return b;
+}
+
+void PainelOrdensZove::Abre() {
+  if (!zove_) {
+    frmGraphic1* janela = JanGraf(1);
+    if (!janela) return;
+    auto* z = new frmZove(*janela, d_);
+    if (!z->Carrega()) {
+      z->deleteLater();
+      return;
+    }
+    zove_ = z;
+  }
+  zove_->show();
+  zove_->raise();
+  zove_->activateWindow();
+}
+
+void PainelOrdensZove::Executa(BotaoPainel botao, double preco) {
+  if (!zove_) return;
+  zove_->DefinePreco(TextoPrecoTick(preco, JanGraf(1) ? JanGraf(1)->TagTicker : std::string()));
+  zove_->txtPreco_LostFocus();
+  switch (botao) {
+    case BotaoPainel::Compra: return zove_->cmdCP_Click();
+    case BotaoPainel::ZeraCompra: return zove_->cmdZCompra_Click();
+    case BotaoPainel::CancelaStartCompra: return zove_->cmdCancelarC_Click();
+    case BotaoPainel::Venda: return zove_->cmdVD_Click();
+    case BotaoPainel::ZeraVenda: return zove_->cmdZVenda_Click();
+    case BotaoPainel::CancelaStartVenda: return zove_->cmdCancelarV_Click();
+  }
+}
+
+}  // namespace qv
