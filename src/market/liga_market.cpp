@@ -2,6 +2,7 @@
 
 #include "chart/janela/servicos_janela.h"
 #include "common/navegador.h"
+#include "market/abre_black_scholes.h"
 #include "market/consulta_historico.h"
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
@@ -16,6 +17,7 @@ void LigaMarket(Registro& r) {
   r.Cria<ServicoDownloadJanela, DownloadDaConsulta>(r.Servico<ProgramaDoBanco>());
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
+  r.Cria<JanelaBlackScholesMenus, CalculadoraDaJanela>();
 }
 
 }  // namespace qv
