@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "chart/janela/frm_graphic1.h"
 #include "common/monitores_qt.h"
 #include "common/sessao.h"
@@ -39,16 +41,22 @@ std::optional<double> Numero(const QLineEdit* caixa) { return LeNumero(S(caixa->
 
 void Estilo(QWidget* w, const char* estilo) { w->setStyleSheet(estilo); }
 
+// The caption beside a box, as wide as its text and ending just before the
+// box, so that it never covers the box of the column on its left.
 QLabel* Rotulo(QWidget* pai, const char* texto, int xCaixa, int y, const char* cor = nullptr) {
   auto* l = new QLabel(QString::fromUtf8(texto), pai);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  const int largura = PixelsDeTwips(1600);
-  l->setGeometry(PixelsDeTwips(xCaixa) - largura - PixelsDeTwips(60), PixelsDeTwips(y), largura, PixelsDeTwips(315));
   if (cor) l->setStyleSheet(QString("color: %1;").arg(cor));
+  const int largura = l->sizeHint().width();
+  l->setGeometry(std::max(2, PixelsDeTwips(xCaixa) - largura - 4), PixelsDeTwips(y), largura, PixelsDeTwips(315));
   return l;
 }
 
-QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura = 1100) {
+// The first column's boxes stand a little right of the design's 1800 twips
+// and a little narrower, so that "Dividendos Contínuos:" fits beside them.
+constexpr int kColuna1 = 1920, kLarguraColuna1 = 960;
+
+QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura = kLarguraColuna1) {
   auto* c = new QLineEdit(pai);
   c->setObjectName(nome);
   c->setGeometry(PixelsDeTwips(x), PixelsDeTwips(y), PixelsDeTwips(largura), PixelsDeTwips(315));
@@ -71,6 +79,10 @@ frmBS::frmBS(ContextoBS contexto, QWidget* dono)
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, QColor(224, 224, 224));
   setPalette(paleta);
+  // The design's small dialog font: the captions fit beside their boxes.
+  QFont fonte = font();
+  fonte.setPointSizeF(8);
+  setFont(fonte);
 
   Rotulo(this, "Opção:", 840, 120);
   txtOpcao = Caixa(this, "txtOpcao", 840, 120, 1000);
@@ -88,21 +100,21 @@ frmBS::frmBS(ContextoBS contexto, QWidget* dono)
   lblAtivo->setObjectName("lblAtivo");
   lblAtivo->setGeometry(PixelsDeTwips(2040), PixelsDeTwips(525), PixelsDeTwips(3300), PixelsDeTwips(255));
 
-  Rotulo(this, "Preço do Ativo:", 1800, 960);
-  txtPAtivo = Caixa(this, "txtPAtivo", 1800, 960);
+  Rotulo(this, "Preço do Ativo:", kColuna1, 960);
+  txtPAtivo = Caixa(this, "txtPAtivo", kColuna1, 960);
   Rotulo(this, "Preço da Opção:", 4320, 960, "blue");
   txtPMercado = Caixa(this, "txtPMercado", 4320, 960, 1000);
   Estilo(txtPMercado, "color: blue;");
-  Rotulo(this, "Preço de Exercício:", 1800, 1320);
-  txtPExercicio = Caixa(this, "txtPExercicio", 1800, 1320);
+  Rotulo(this, "Preço de Exercício:", kColuna1, 1320);
+  txtPExercicio = Caixa(this, "txtPExercicio", kColuna1, 1320);
   Rotulo(this, "Vencimento:", 3960, 1320, "rgb(128, 0, 0)");
   dtpVenc = new QDateEdit(this);
   dtpVenc->setObjectName("dtpVenc");
   dtpVenc->setCalendarPopup(true);
   dtpVenc->setDisplayFormat("dd/MM/yyyy");
   dtpVenc->setGeometry(PixelsDeTwips(3960), PixelsDeTwips(1320), PixelsDeTwips(1380), PixelsDeTwips(315));
-  Rotulo(this, "Venc em Dias Úteis:", 1800, 1680, "rgb(128, 0, 0)");
-  txtVencimento = Caixa(this, "txtVencimento", 1800, 1680);
+  Rotulo(this, "Venc em Dias Úteis:", kColuna1, 1680, "rgb(128, 0, 0)");
+  txtVencimento = Caixa(this, "txtVencimento", kColuna1, 1680);
   txtVencimento->setEnabled(false);
   Estilo(txtVencimento, "background: rgb(224, 224, 224);");
   chkVenc = new QCheckBox(QString::fromUtf8("&Alterar Dias Úteis"), this);
@@ -110,12 +122,12 @@ frmBS::frmBS(ContextoBS contexto, QWidget* dono)
   chkVenc->setGeometry(PixelsDeTwips(3000), PixelsDeTwips(1725), PixelsDeTwips(2300), PixelsDeTwips(255));
   Estilo(chkVenc, "color: rgb(128, 0, 0);");
 
-  Rotulo(this, "Volatilidade:", 1800, 2160);
-  txtVolatilidade = Caixa(this, "txtVolatilidade", 1800, 2160);
+  Rotulo(this, "Volatilidade:", kColuna1, 2160);
+  txtVolatilidade = Caixa(this, "txtVolatilidade", kColuna1, 2160);
   Rotulo(this, "Taxa de Juros:", 4320, 2160);
   txtJuros = Caixa(this, "txtJuros", 4320, 2160, 1000);
-  Rotulo(this, "Dividendos Contínuos:", 1800, 2520);
-  txtDividendos = Caixa(this, "txtDividendos", 1800, 2520);
+  Rotulo(this, "Dividendos Contínuos:", kColuna1, 2520);
+  txtDividendos = Caixa(this, "txtDividendos", kColuna1, 2520);
   txtDividendos->setText("0");
   Rotulo(this, "Tipo:", 4320, 2520);
   cboTipo = new QComboBox(this);
