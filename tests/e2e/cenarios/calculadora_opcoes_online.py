@@ -9,7 +9,7 @@ TITULO = "^Aplicar Black-Scholes \\(Opções\\)$"
 CPF = "12345678901"
 LOGIN = "^Login - Quorvex$"
 ROTEIRO = """/cotacoes/hora2.asp 200 20240628
-/cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria
+/cotacoes/acc17.asp 200 Auto=S\\r\\nCodigo=7\\r\\nNome=Maria\\r\\nSelic=1375
 /cotacoes/borvelind.asp 200 [MAIN]
 """
 
@@ -28,6 +28,8 @@ def cenario(s):
         s.clica(nome="P")
         s.tecla("ctrl+F3")
         calc = s.espera_janela(TITULO, 15)
+        # The rate is the session's (the access reply's Selic).
+        s.espera_controle(nome="txtJuros", texto="^0,1375$", titulo=TITULO)
     with s.passo("o código e Enter: ativo, exercício e preços do serviço"):
         def consulta():
             s.clica(nome="txtOpcao", titulo=TITULO)
