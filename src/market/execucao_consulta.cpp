@@ -53,16 +53,18 @@ std::string Hoje(const Relogio& r) {
 
 // The public finance price service, for a symbol the host does not know.
 Trazido BuscaExterna(AmbienteConsulta& a, const std::string& simbolo, TipoHistorico tipo, const std::string& uc) {
+  // Nothing goes to the outside provider before the user accepted its
+  // terms.
+  if (SessaoAtual().Log_Google != "True") {
+    if (a.termosRecusados) a.termosRecusados();
+    return Desconhecido();
+  }
   const std::string base = SiteInternacional();
   const std::string bruta = a.busca(base + "/finance/historical?output=txt&q=" + Cod(simbolo)).value_or("");
   const std::string pagina(AparaTodosBrancos(bruta));
   if (a.cancelado()) return Falha();
   const std::string nome = NomeDaPaginaHistorica(pagina, simbolo);
   if (nome == "Not Found") return Desconhecido();
-  if (SessaoAtual().Log_Google != "True") {
-    if (a.termosRecusados) a.termosRecusados();
-    return Desconhecido();
-  }
   // Without the page's newest date the days count up to today.
   const std::string nova = DataMaisRecente(pagina).value_or(Hoje(a.relogio));
   const std::string cauda =
@@ -83,6 +85,9 @@ bool GravaPapel(BancoDados& b, const std::string& papel, const RespostaHistorico
 
 RespostaDownload GravaDiario(AmbienteConsulta& a, const std::string& papel, const RespostaHistorico& r) {
   const bool ibov = papel == "IBOV";
+  // The shared connection may hold an older view of the symbol's database
+  // (the look-up that found it empty): the chart's next read opens afresh.
+  FechaDB();
   VerificaBanco(a.banco, ibov ? "" : papel);
   {
     BancoDados principal;
@@ -192,10 +197,12 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
         const auto eventos = a.busca(sessao.SiteServico + "/cotacoes/libera.asp?P=" + Cod(papel) + "&Cotad=" + Cod(cotad));
         if (eventos) GravaEventos(a.banco, *eventos, papel);
       }
+      FechaDB();
       SessaoAtual().CAtivos += Contem(sessao.CAtivos, papel + "|") ? "" : papel + "|";
       return RespostaDownload::Obteve;
     }
     // Nothing from the services: the main database's rows, if it has any.
+    FechaDB();
     const CopiaHistorico c = CopiaHistoricoPrincipal(a.banco, papel);
     if (c.ok && c.linhas > 0) return RespostaDownload::Obteve;
     if (!c.ok) return RespostaDownload::Falhou;

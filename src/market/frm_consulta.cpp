@@ -18,10 +18,14 @@
 namespace qv {
 
 frmConsulta::frmConsulta(QWidget* dono)
-    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint) {
+    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setObjectName("frmConsulta");
   setWindowTitle("Consultando Ativo...");
-  setModal(true);
+  // It blocks the program's other windows but never takes the focus: the
+  // ticker box that asked keeps its text (its focus loss would put the
+  // shown symbol back before the load).
+  setWindowModality(Qt::ApplicationModal);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(PixelsDeTwips(3165), PixelsDeTwips(1215));
   setStyleSheet("QDialog#frmConsulta { background: rgb(192, 255, 192); border: 1px solid rgb(0, 128, 0); }");
   Label1 = new QLabel("Consultando Ativo...", this);
@@ -37,6 +41,7 @@ frmConsulta::frmConsulta(QWidget* dono)
   cmdCancel = new QPushButton("&Cancelar", this);
   cmdCancel->setObjectName("cmdCancel");
   cmdCancel->setStyleSheet("background: rgb(255, 224, 192);");
+  cmdCancel->setFocusPolicy(Qt::NoFocus);
   cmdCancel->setGeometry(PixelsDeTwips(960), PixelsDeTwips(720), PixelsDeTwips(1215), PixelsDeTwips(375));
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     cancelado_ = true;

@@ -5,6 +5,8 @@
 // and a cancel leaving the databases as they were.
 #include "market/execucao_consulta.h"
 
+#include "chart/carga/abre_consulta.h"
+#include "chart/visao/controles_ticker.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
@@ -87,6 +89,8 @@ TEST_F(ExecucaoConsulta, StoresADailyReplyWithItsEvents) {
                      Corpo("NOVA   EMPRESA  ON|00000000?\r\n20261217|1000|1010|1020|990|500|12|505000|@"
                            "20261218|1010|1030|1040|1000|600|15|618000|@"));
   servidor_.Responde("/cotacoes/libera.asp", Corpo("ZZZZ3_20261218_D_1_0,5_0_20261218#"));
+  // The chart looks first, as a typed symbol does.
+  EXPECT_FALSE(TemHistoricoLocal(programa_, "ZZZZ3", Periodo::Diario));
   EXPECT_EQ(Executa("ZZZZ3-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
   const Resultado c = Linhas(CaminhoBanco(PapelBanco::BancoPapel, "ZZZZ3"),
                              "SELECT Data, Abert, Fech, Max, Min, Vol, Neg, Reais FROM tblCot ORDER BY Data");
@@ -100,6 +104,9 @@ TEST_F(ExecucaoConsulta, StoresADailyReplyWithItsEvents) {
             1u);
   EXPECT_EQ(Linhas(CaminhoBanco(PapelBanco::BancoPapel, "ZZZZ3"), "SELECT Tipo FROM tblEX").Tamanho(), 1u);
   EXPECT_EQ(SessaoAtual().CAtivos, "ZZZZ3|");
+  // The chart finds them.
+  EXPECT_TRUE(TemHistoricoLocal(programa_, "ZZZZ3", Periodo::Diario));
+  EXPECT_EQ(ConsultaPrincipal(programa_, "ZZZZ3", "ZZZZ3", false, "").linhas.size(), 2u);
   const auto pedidos = servidor_.Requisicoes();
   ASSERT_FALSE(pedidos.empty());
   // Values travel percent-encoded; the period without its accent.
@@ -150,6 +157,7 @@ TEST_F(ExecucaoConsulta, ForeignSymbolFromTheOutsideService) {
   EXPECT_EQ(Executa("ACME-Diário@105\xC2\xA3" "15"), RespostaDownload::SemDados);
   EXPECT_EQ(recusas_, 1);
   EXPECT_EQ(Cotacoes("ACME"), 0u);
+  EXPECT_EQ(servidor_.ContaRequisicoes("/finance/historical"), 0u);  // nothing asked of the provider
   SessaoAtual().Log_Google = "True";
   EXPECT_EQ(Executa("ACME-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
   const Resultado c = Linhas(CaminhoBanco(PapelBanco::BancoPapel, "ACME"),

@@ -14,6 +14,7 @@
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
+#include "servidor_web/paginas_historico.h"
 #include "servidor_web/paginas_opcoes.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
   qv::teste::PaginasOpcoes().Instala(servidor);
+  qv::teste::PaginasHistorico().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
