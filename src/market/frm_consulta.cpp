@@ -1,6 +1,7 @@
 #include "market/frm_consulta.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +34,11 @@ frmConsulta::frmConsulta(QWidget* dono)
   QFont f(Q(FamiliaFonte("Arial")));
   f.setPointSizeF(14.25);
   f.setBold(true);
+  // The design's 14.25 points, smaller where the font at hand is wider, so
+  // the whole caption shows.
+  const int largura = PixelsDeTwips(3045) - 8;
+  while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(Label1->text()) > largura)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
   Label1->setFont(f);
   Label1->setAlignment(Qt::AlignCenter);
   // White on the light green, with a dark edge so that it reads.

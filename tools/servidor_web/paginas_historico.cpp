@@ -34,11 +34,12 @@ std::string DiasAtras(int dias) {
 RespostaRoteiro PaginasHistorico::Historico(const RequisicaoRecebida& r) {
   RespostaRoteiro resposta;
   const std::string simbolo = Parametro(r.consulta, "Ativo");
-  if (simbolo != "NOVO3") {
+  if (simbolo == "LENTO3") resposta.atrasoMs = 2500;  // time to see the busy window and cancel
+  if (simbolo != "NOVO3" && simbolo != "LENTO3") {
     resposta.corpo = simbolo + "?";
     return resposta;
   }
-  std::string corpo = "NOVO3 ON  EJ|00000000?";
+  std::string corpo = simbolo + " ON  EJ|00000000?";
   const bool intraday = Parametro(r.consulta, "I") == "Intraday";
   int preco = 2000;
   if (intraday) {
