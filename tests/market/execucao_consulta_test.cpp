@@ -14,12 +14,14 @@
 #include "platform/banco_dados.h"
 #include "platform/caminhos.h"
 #include "platform/cliente_http.h"
+#include "servidor_web/paginas_historico.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "support/banco_minimo.h"
 #include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qv {
@@ -212,6 +214,29 @@ TEST_F(ExecucaoConsulta, IntradayReplyGoesToTheCache) {
   EXPECT_EQ(LeConfig("Quorvex", "Graficos", "ZZZZ3-Intraday15"), esperado);
   const auto pedidos = servidor_.Requisicoes();
   EXPECT_NE(pedidos.back().consulta.find("&DataIOK=18/12/2026"), std::string::npos) << pedidos.back().consulta;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The stand-in's own pages, as the end-to-end scenarios meet them.
+TEST_F(ExecucaoConsulta, StandInPagesOfTheHostAndTheOutsideService) {
+  teste::PaginasHistorico().Instala(servidor_);
+  EXPECT_EQ(Executa("NOVO3-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
+  EXPECT_EQ(Cotacoes("NOVO3"), 120u);
+  SessaoAtual().Log_Google = "True";
+  EXPECT_EQ(Executa("ACME-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
+  EXPECT_EQ(Cotacoes("ACME"), 30u);
+  EXPECT_EQ(Linhas(CaminhoBanco(PapelBanco::BancoPapel, "ACME"), "SELECT Descricao FROM tblPapel")[0].Texto("Descricao"),
+            "Acme Corp. (NYSE)i");
+  EXPECT_EQ(Executa("ACME-Intraday@105\xC2\xA3" "15"), RespostaDownload::Obteve);
+  const std::string intraday = LeConfig("Quorvex", "Graficos", "ACME-Intraday15");
+  EXPECT_EQ(std::count(intraday.begin(), intraday.end(), '@'), 30) << intraday;
+  EXPECT_EQ(intraday.substr(0, intraday.find('?') + 1), "Acme Corp. (NYSE)i|00000000?");
+  EXPECT_EQ(Executa("OUTRO3-Diário@105\xC2\xA3" "15"), RespostaDownload::SemDados);
 }
 
 }  // namespace

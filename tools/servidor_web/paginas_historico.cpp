@@ -67,7 +67,43 @@ RespostaRoteiro PaginasHistorico::Historico(const RequisicaoRecebida& r) {
   return resposta;
 }
 
+RespostaRoteiro PaginasHistorico::Historica(const RequisicaoRecebida& r) {
+  RespostaRoteiro resposta;
+  if (Parametro(r.consulta, "q") != "ACME") {
+    resposta.corpo = "<html><head><title>Not Found</title></head></html>";
+    return resposta;
+  }
+  char data[32];
+  const std::string d = DiasAtras(1);
+  static const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::snprintf(data, sizeof data, "%s %d, %s", kMeses[std::stoi(d.substr(4, 2)) - 1], std::stoi(d.substr(6, 2)),
+                d.substr(0, 4).c_str());
+  resposta.corpo = std::string("<html><head><title>Acme Corp.: NYSE:ACME quotes</title></head><body><table>\n"
+                               "<tr><td class=\"lm\">") + data + "\n<td>10.00</table></body></html>";
+  return resposta;
+}
+
+RespostaRoteiro PaginasHistorico::Serie(const RequisicaoRecebida& r) {
+  RespostaRoteiro resposta;
+  const bool intraday = Parametro(r.consulta, "i") != "86400";
+  const long long passo = intraday ? std::stoll("0" + Parametro(r.consulta, "i")) : 86400;
+  using namespace std::chrono;
+  const long long ontem = duration_cast<seconds>(floor<days>(system_clock::now()).time_since_epoch()).count() - 86400;
+  std::string corpo = "EXCHANGE%3DNYSE\nMARKET_OPEN_MINUTE=570\nMARKET_CLOSE_MINUTE=960\nINTERVAL=" +
+                      std::to_string(passo) + "\nCOLUMNS=DATE,CLOSE,HIGH,LOW,OPEN,VOLUME\nDATA=\nTIMEZONE_OFFSET=-300\n";
+  const int barras = 30;
+  const long long inicio = intraday ? ontem + 14 * 3600 + 30 * 60 : ontem - (barras - 1) * 86400LL;
+  corpo += "a" + std::to_string(inicio) + ",10.125,10.5,9.9,10,1000\n";
+  for (int k = 1; k < barras; ++k)
+    corpo += std::to_string(k) + "," + std::to_string(10 + k % 5) + ".25," + std::to_string(11 + k % 5) + ".5," +
+             std::to_string(9 + k % 5) + ".75," + std::to_string(10 + k % 5) + "," + std::to_string(1000 + k) + "\n";
+  resposta.corpo = corpo;
+  return resposta;
+}
+
 void PaginasHistorico::Instala(ServidorWebTeste& servidor) {
+  servidor.RespondeCom("/finance/historical", [](const RequisicaoRecebida& r) { return Historica(r); });
+  servidor.RespondeCom("/finance/getprices", [](const RequisicaoRecebida& r) { return Serie(r); });
   servidor.RespondeCom("/cotacoes/cativoV6.asp", [](const RequisicaoRecebida& r) { return Historico(r); });
   servidor.RespondeCom("/cotacoes/libera.asp", [](const RequisicaoRecebida&) { return RespostaRoteiro{}; });
 }

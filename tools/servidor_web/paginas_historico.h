@@ -16,6 +16,12 @@ class PaginasHistorico {
  public:
   void Instala(ServidorWebTeste& servidor);
   static RespostaRoteiro Historico(const RequisicaoRecebida& r);
+  // The public finance price service at the same base: the historical
+  // page and the price series of ACME (30 bars up to yesterday, or
+  // yesterday's afternoon at the interval asked); any other symbol is
+  // "Not Found".
+  static RespostaRoteiro Historica(const RequisicaoRecebida& r);
+  static RespostaRoteiro Serie(const RequisicaoRecebida& r);
 };
 
 }  // namespace qv::teste
