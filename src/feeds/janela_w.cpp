@@ -34,6 +34,10 @@ frmW::frmW(const Relogio& relogio, QWidget* pai)
   TimerAbre = new QTimer(this);
   TimerAbre->setObjectName("TimerAbre");
   TimerAbre->setInterval(5000);
+  TimerTermo = new QTimer(this);
+  TimerTermo->setObjectName("TimerTermo");
+  TimerTermo->setInterval(300);
+  TimerTermo->setSingleShot(true);
   sinais_ = std::make_unique<SinaisVXW>(relogio, this);
   solvane_ = std::make_unique<SolvaneW>(relogio, SolvaneDoProcesso(), CaminhoPrograma("dados"), this);
 }

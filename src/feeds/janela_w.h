@@ -44,6 +44,9 @@ class frmW : public QWidget {
   // window 1 of window process 1 has loaded. Its property "Tag" is empty
   // until its first tick, "1" afterwards.
   QTimer* TimerAbre = nullptr;
+  // Started by the history download when the outside price provider's
+  // terms were not accepted: a 300 ms one-shot with no other effect.
+  QTimer* TimerTermo = nullptr;
 
   // Appends a URL to the process's request queue.
   void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }

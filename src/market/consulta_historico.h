@@ -17,16 +17,4 @@ std::string SimboloDoPedido(const std::string& pedido);
 
 RespostaDownload BaixaHistoricoConsulta(ProgramaDoBanco& programa, const std::string& pedido);
 
-// BaixaHistoricoConsulta as the chart windows' history download.
-class DownloadDaConsulta : public ServicoDownloadJanela {
- public:
-  explicit DownloadDaConsulta(ProgramaDoBanco& banco) : banco_(banco) {}
-  RespostaDownload BaixaHistorico(const std::string& pedido) override {
-    return BaixaHistoricoConsulta(banco_, pedido);
-  }
-
- private:
-  ProgramaDoBanco& banco_;
-};
-
 }  // namespace qv

@@ -2,7 +2,10 @@
 
 #include "chart/janela/servicos_janela.h"
 #include "common/navegador.h"
+#include "market/abre_black_scholes.h"
 #include "market/consulta_historico.h"
+#include "market/frm_consulta.h"
+#include "platform/relogio.h"
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
@@ -12,10 +15,12 @@ namespace qv {
 
 void LigaMarket(Registro& r) {
   r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
-  // The chart windows' history download: off-line, from the main database.
-  r.Cria<ServicoDownloadJanela, DownloadDaConsulta>(r.Servico<ProgramaDoBanco>());
+  // The chart windows' history download: the service's pages, the outside
+  // price service, the main database's rows.
+  r.Cria<ServicoDownloadJanela, DownloadDoServico>(r.Servico<ProgramaDoBanco>(), r.Servico<Relogio>());
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
+  r.Cria<JanelaBlackScholesMenus, CalculadoraDaJanela>();
 }
 
 }  // namespace qv

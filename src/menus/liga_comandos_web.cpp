@@ -9,6 +9,7 @@
 #include "menus/comandos_web.h"
 #include "menus/despacho_menus.h"
 #include "menus/enderecos_menus.h"
+#include "menus/janela_black_scholes.h"
 #include "menus/janela_carteira.h"
 #include "menus/recursos_menus.h"
 #include "platform/texto_qt.h"
@@ -68,22 +69,26 @@ void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira) {
     recursos.AbreCarteira();
 }
 
-void mnuBS_Click(RecursosMenus& recursos) {
+void mnuBS_Click(RecursosMenus& recursos, JanelaBlackScholesMenus* calculadora) {
   JanGraf(1);
-  recursos.AbreBlackScholes();
+  if (calculadora)
+    calculadora->Abre();
+  else
+    recursos.AbreBlackScholes();
 }
 
 void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira,
+                   JanelaBlackScholesMenus* calculadora) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
     case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos, carteira);
     // Both open the order router, where the orders are followed.
     case AcaoCarteira::Roteador:
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
-    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
+    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos, calculadora);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
@@ -116,8 +121,10 @@ void LigaComandosWeb(const Registro& servicos) {
   RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
   JanelaCarteiraMenus* carteira = servicos.Procura<JanelaCarteiraMenus>();
-  LigaJanela1("mnuCart_Click",
-              [&recursos, &janela1, carteira](int Index) { mnuCart_Click(Index, recursos, janela1, carteira); });
+  JanelaBlackScholesMenus* calculadora = servicos.Procura<JanelaBlackScholesMenus>();
+  LigaJanela1("mnuCart_Click", [&recursos, &janela1, carteira, calculadora](int Index) {
+    mnuCart_Click(Index, recursos, janela1, carteira, calculadora);
+  });
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 namespace qv {
 
 class frmGraphic1;
+class JanelaBlackScholesMenus;
 class JanelaCarteiraMenus;
 class NavegadorInterno;
 
@@ -18,9 +19,11 @@ class NavegadorInterno;
 // registered it, the other portfolio windows through `recursos`; the router
 // starts on `janela1`'s symbol.
 void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1,
-                   JanelaCarteiraMenus* carteira = nullptr);
+                   JanelaCarteiraMenus* carteira = nullptr, JanelaBlackScholesMenus* calculadora = nullptr);
 void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira = nullptr);
-void mnuBS_Click(RecursosMenus& recursos);
+// The option calculator opens through `calculadora` when the market folder
+// registered it.
+void mnuBS_Click(RecursosMenus& recursos, JanelaBlackScholesMenus* calculadora = nullptr);
 // The header's social-network image: the product site's media page, then
 // the product's page on the social network (`navegador`: where a page the
 // program shows itself opens).

@@ -17,6 +17,8 @@
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/paginas_livro.h"
+#include "servidor_web/paginas_historico.h"
+#include "servidor_web/paginas_opcoes.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
   livro.Instala(servidor);
+  qv::teste::PaginasOpcoes().Instala(servidor);
+  qv::teste::PaginasHistorico().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {

@@ -1,5 +1,7 @@
 #include "servidor_web/paginas_fita_livro.h"
 
+#include "servidor_web/paginas_opcoes.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -27,9 +29,9 @@ RespostaRoteiro PaginasFitaLivro::Ticker(const RequisicaoRecebida& r, const std:
   // its minus after a blank.
   static const char* kEntradas[] = {"IBOV-91530 1,2m",  "PETR4-32,45 2,1m", "VALE3-61,20 -0,8-",
                                     "BBDC4-15,10 0,0i", "ITSA4-10,05 1,1m", "GGBR4-22,15 -1,5-"};
+  if (PaginasOpcoes::EhListaPessoal(r)) return PaginasOpcoes::TickerPessoal(r);
   std::string corpo = data + "<br>";
   for (const char* e : kEntradas) corpo += std::string(e) + "<br>";
-  (void)r;
   RespostaRoteiro resposta;
   resposta.corpo = corpo;
   return resposta;

@@ -164,8 +164,11 @@ void frmGraphic1::CriaBarraTitulo() {
   // Leaving the ticker box without Enter leaves nothing unopened in it.
   // The box's own end of editing runs first (a text that names one of its
   // rows opens that row), so the text goes back once the focus has left.
+  // Another window coming up (the history download's busy window among
+  // them) takes no focus from inside this one: the text stays.
   new FiltroEvento(txtTicker, QEvent::FocusOut, [this](QEvent* e) {
-    if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return;
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return;
     QTimer::singleShot(0, this, [this] {
       if (txtTicker->hasFocus()) return;
       // A click on a suggestion row is still to come: the list stays.

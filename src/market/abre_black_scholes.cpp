@@ -1,0 +1,27 @@
+#include "market/abre_black_scholes.h"
+
+#include "app/controle_inet.h"
+#include "chart/janela/frm_graphic1.h"
+#include "chart/janela/servicos_janela.h"
+#include "data/pega_url.h"
+#include "market/frm_bs.h"
+
+namespace qv {
+
+void CalculadoraDaJanela::Abre() {
+  frmGraphic1* j = JanGraf(1);
+  if (!j) return;
+  const ServicosJanelaGrafico& s = j->Servicos();
+  ContextoBS c{s.relogio, s.banco, s.dialogos, {}, {}};
+  c.pagina = [](const std::string& url) -> std::optional<std::string> {
+    ControleInet& inet = InetGrafico();
+    PreparaProxyInet(inet);
+    std::string r = inet.OpenURL(url);
+    if (!inet.UltimaOk()) return std::nullopt;
+    return r;
+  };
+  c.cotacao = [busca = s.Busca()](const std::string& url) { return PegaURL(busca, url, "1", true); };
+  AbreBlackScholes(std::move(c), j);
+}
+
+}  // namespace qv

@@ -1,0 +1,134 @@
+#include "market/black_scholes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kLimiteTabela = 6.11;
+
+bool Finito(const EntradaOpcao& e) {
+  return std::isfinite(e.S) && std::isfinite(e.K) && std::isfinite(e.sigma) && std::isfinite(e.r) &&
+         std::isfinite(e.T) && std::isfinite(e.q);
+}
+
+bool Valida(const EntradaOpcao& e) { return Finito(e) && e.S > 0 && e.K > 0; }
+
+// d1 and d2, or nothing when sigma·√T is not positive.
+struct Ds {
+  double d1, d2, raizT;
+};
+std::optional<Ds> FormaDs(const EntradaOpcao& e) {
+  if (!Valida(e) || e.T <= 0 || e.sigma <= 0) return std::nullopt;
+  const double raizT = std::sqrt(e.T);
+  const double sr = e.sigma * raizT;
+  const double d1 = (std::log(e.S / e.K) + (e.r - e.q + e.sigma * e.sigma / 2) * e.T) / sr;
+  if (!std::isfinite(d1)) return std::nullopt;
+  return Ds{d1, d1 - sr, raizT};
+}
+
+std::optional<double> SeFinito(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+}  // namespace
+
+TipoOpcao TipoDoTexto(std::string_view tipo) { return tipo == "call" ? TipoOpcao::Call : TipoOpcao::Put; }
+
+double DensidadeNormal(double x) { return std::exp(-x * x / 2) / std::sqrt(2 * kPi); }
+
+double DistNormal(double z) {
+  if (std::isnan(z)) return 0;
+  if (z > kLimiteTabela) return 1;
+  if (z < -kLimiteTabela) return 0;
+  if (z == 0) return 0.5;
+  // The rounding to 9 decimals goes half to even under the default
+  // rounding mode.
+  return std::nearbyint(0.5 * std::erfc(-z / std::sqrt(2.0)) * 1e9) / 1e9;
+}
+
+std::optional<double> LimitePreco(const EntradaOpcao& e) {
+  if (!Valida(e)) return std::nullopt;
+  const double s = e.S * std::exp(-e.q * e.T), k = e.K * std::exp(-e.r * e.T);
+  return SeFinito(std::max(e.tipo == TipoOpcao::Call ? s - k : k - s, 0.0));
+}
+
+std::optional<double> PrecoBlackScholes(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return LimitePreco(e);
+  const double s = e.S * std::exp(-e.q * e.T), k = e.K * std::exp(-e.r * e.T);
+  if (e.tipo == TipoOpcao::Call) return SeFinito(s * DistNormal(d->d1) - k * DistNormal(d->d2));
+  return SeFinito(k * DistNormal(-d->d2) - s * DistNormal(-d->d1));
+}
+
+std::optional<double> DeltaBS(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return std::nullopt;
+  const double eq = std::exp(-e.q * e.T);
+  return SeFinito(e.tipo == TipoOpcao::Call ? eq * DistNormal(d->d1) : eq * (DistNormal(d->d1) - 1));
+}
+
+std::optional<double> GamaBS(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return std::nullopt;
+  return SeFinito(std::exp(-e.q * e.T) * DensidadeNormal(d->d1) / (e.S * e.sigma * d->raizT));
+}
+
+std::optional<double> ThetaBS(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return std::nullopt;
+  const double eq = std::exp(-e.q * e.T), er = std::exp(-e.r * e.T);
+  const double decaimento = -e.S * DensidadeNormal(d->d1) * e.sigma * eq / (2 * d->raizT);
+  if (e.tipo == TipoOpcao::Call)
+    return SeFinito(decaimento + e.q * e.S * eq * DistNormal(d->d1) - e.r * e.K * er * DistNormal(d->d2));
+  return SeFinito(decaimento - e.q * e.S * eq * DistNormal(-d->d1) + e.r * e.K * er * DistNormal(-d->d2));
+}
+
+std::optional<double> VegaBS(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return std::nullopt;
+  return SeFinito(e.S * std::exp(-e.q * e.T) * DensidadeNormal(d->d1) * d->raizT);
+}
+
+std::optional<double> RhoBS(const EntradaOpcao& e) {
+  const auto d = FormaDs(e);
+  if (!d) return std::nullopt;
+  const double kt = e.K * e.T * std::exp(-e.r * e.T);
+  return SeFinito(e.tipo == TipoOpcao::Call ? kt * DistNormal(d->d2) : -kt * DistNormal(-d->d2));
+}
+
+VolatilidadeResultado VolatilidadeImplicita(std::optional<double> preco, EntradaOpcao e) {
+  if (!preco || !std::isfinite(*preco)) return {};
+  const double P = *preco;
+  const auto limite = LimitePreco(e);
+  if (!limite) return {};
+  const double teto = e.tipo == TipoOpcao::Call ? e.S * std::exp(-e.q * e.T) : e.K * std::exp(-e.r * e.T);
+  auto precoEm = [&e](double sigma) {
+    e.sigma = sigma;
+    return PrecoBlackScholes(e).value_or(0);
+  };
+  constexpr double kTolerancia = 1e-5;
+  // Prices the model cannot reach: the search would only run out of halvings.
+  if (P < *limite - kTolerancia || P > teto + kTolerancia || P > precoEm(2) + kTolerancia) return {{}, true};
+  double baixo = 0, alto = 2;
+  double sigma = (baixo + alto) / 2;
+  double diff = P - precoEm(sigma);
+  int contador = 1;
+  while (contador <= 100 && std::fabs(diff) > kTolerancia) {
+    if (diff > 0)
+      baixo = sigma;
+    else
+      alto = sigma;
+    sigma = (baixo + alto) / 2;
+    diff = P - precoEm(sigma);
+    ++contador;
+  }
+  if (contador > 100) return {{}, true};
+  return {sigma, false};
+}
+
+}  // namespace qv
