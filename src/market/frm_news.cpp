@@ -1,5 +1,6 @@
 #include "market/frm_news.h"
 
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -77,6 +78,15 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   lstNoticias_ = new QListWidget(this);
   lstNoticias_->setObjectName("lstNoticias");
   connect(lstNoticias_, &QListWidget::itemDoubleClicked, this, [this] { AbreItem(); });
+
+  // The minute refresh, while the window is loaded (minimised too).
+  auto* Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(60000);
+  connect(Timer1, &QTimer::timeout, this, [this] { CarregaNoticias(); });
+  Timer1->start();
+  connect(lstNoticias_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstNoticias_->setToolTip(item->text()); });
 
   caixa->addWidget(filtro);
   caixa->addWidget(tipo);

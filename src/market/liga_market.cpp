@@ -6,6 +6,7 @@
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
+#include "market/recursos_mercado.h"
 #include "data/con_db.h"
 
 namespace qv {
@@ -16,6 +17,11 @@ void LigaMarket(Registro& r) {
   r.Cria<ServicoDownloadJanela, DownloadDaConsulta>(r.Servico<ProgramaDoBanco>());
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
+  // The about box and the ranking over the menus' features.
+  if (RecursosMenus* anteriores = r.Procura<RecursosMenus>()) {
+    r.Retira<RecursosMenus>();
+    r.Cria<RecursosMenus, RecursosMercado>(*anteriores);
+  }
 }
 
 }  // namespace qv
