@@ -49,8 +49,8 @@ frmNews* janela = nullptr;
 }  // namespace
 
 std::string UrlItemNoticia(const std::string& site, const ItemNoticia& item) {
-  return site + "/cotacoes/noticias2.asp?D=" + CodificaURL(item.dia, false) + "&H=" + CodificaURL(item.hora, false) +
-         "&Ti=" + std::to_string(QString::fromStdString(item.titulo).size()) + "&T=" + CodificaURL(item.fonte, false);
+  return site + "/cotacoes/noticias2.asp?D=" + CodificaURL(item.dia, true) + "&H=" + CodificaURL(item.hora, true) +
+         "&Ti=" + std::to_string(QString::fromStdString(item.titulo).size()) + "&T=" + CodificaURL(item.fonte, true);
 }
 
 std::string PaginaNoticia(const std::string& titulo, const std::string& pagina) {

@@ -157,7 +157,7 @@ std::string PalavraDoTipo(const std::string& entrada) {
 }
 
 std::string UrlUltimas(const std::string& site, const std::string& amd, const std::string& entrada) {
-  return site + "/cotacoes/f9.asp?D=" + CodificaURL(amd, false) + "&W=" + CodificaURL(PalavraDoTipo(entrada), false);
+  return site + "/cotacoes/f9.asp?D=" + CodificaURL(amd, true) + "&W=" + CodificaURL(PalavraDoTipo(entrada), true);
 }
 
 std::optional<std::string> TipoDaDescricao(std::string_view descricao, bool corrigeLeilao) {

@@ -15,6 +15,7 @@
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/paginas_agente.h"
+#include "servidor_web/paginas_mercado.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
+  qv::teste::PaginasMercado().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
