@@ -95,6 +95,8 @@ frmCotUlt::frmCotUlt(QWidget* pai) : QWidget(pai) {
   lvwCU_->setSectionResizeMode(QHeaderView::Fixed);
   lvwCU_->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   connect(lvwCU_, &QHeaderView::sectionClicked, this, [this](int i) { lvwCU_ColumnClick(i + 1); });
+  // Two quick clicks on a header are two clicks: the order turns twice.
+  connect(lvwCU_, &QHeaderView::sectionDoubleClicked, this, [this](int i) { lvwCU_ColumnClick(i + 1); });
 
   picCU_ = new PainelCotUlt(*this, this);
   picCU_->setObjectName("picCU");
@@ -247,6 +249,11 @@ void frmCotUlt::Display_Grid() {
 void frmCotUlt::DesenhaTabela() {
   Display_Grid();
   vsCU_->setRange(0, std::max(0, TotalLinhas() - linhasVisiveis_));
+  // What the surface shows, for assistive tools: the symbols in view.
+  QStringList vistos;
+  for (int i = Rolagem(); i < TotalLinhas() && i < Rolagem() + linhasVisiveis_; ++i)
+    vistos << Q(linhas_[static_cast<size_t>(i)].ativo);
+  picCU_->setAccessibleDescription(vistos.join(' '));
 }
 
 void frmCotUlt::resizeEvent(QResizeEvent* e) {

@@ -117,6 +117,10 @@ void frmNews::CarregaNoticias() {
   lstNoticias_->clear();
   // The service speaks Windows-1252.
   for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
+  // The rows for assistive tools, as a report's are.
+  QStringList mostradas;
+  for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
+  lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
 }
 
 void frmNews::AbreItem() {
