@@ -25,7 +25,8 @@ bool ExecutaShell(std::string_view alvo, std::string_view verbo, std::string_vie
   try {
     if (!VerboAbrir(verbo) || alvo.empty() || alvo.find('\0') != std::string_view::npos) return false;
     const std::string caminho(alvo);
-    if (ComecaSemCaixa(alvo, "http://") || ComecaSemCaixa(alvo, "https://")) return AbreDocumento(caminho);
+    if (ComecaSemCaixa(alvo, "http://") || ComecaSemCaixa(alvo, "https://") || ComecaSemCaixa(alvo, "mailto:"))
+      return AbreDocumento(caminho);
 
     struct stat info {};
     if (::stat(caminho.c_str(), &info) != 0) return false;

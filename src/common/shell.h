@@ -13,7 +13,7 @@ namespace qv {
 //   with `parametros` as its one argument, exactly as given; an empty text
 //   starts it without arguments. Callers without parameters leave the default
 //   "0", so such a program gets "0" as its command line, as it always did.
-// - A folder, another file (a document) or an http(s) URL opens with the
+// - A folder, another file (a document), an http(s) or a mailto URL opens with the
 //   desktop's handler; `parametros` is not used then.
 // - Anything else (a path that does not exist, other URL schemes) is refused.
 //

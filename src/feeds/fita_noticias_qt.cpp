@@ -446,14 +446,12 @@ void FitaNoticiasQt::TimerNews2_Timer() {
 }
 
 void FitaNoticiasQt::lblMais_Click() {
-  // The news window of the market windows is not built yet.
   if (!Online()) {
     j_.Servicos().dialogos.Mensagem("Função não disponível off-line.", "Programa Off-line", BotoesMsg::Ok,
                                     IconeMsg::Informacao);
     return;
   }
-  j_.Servicos().dialogos.Mensagem(std::string(kRecursoIndisponivel), "Informação", BotoesMsg::Ok,
-                                  IconeMsg::Informacao);
+  j_.Servicos().mercado.AbreJanelaNoticias();
 }
 
 void FitaNoticiasQt::lblNews_MouseUp(int yTwips) {

@@ -1,5 +1,6 @@
 #include "market/frm_news.h"
 
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -78,6 +79,15 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   lstNoticias_->setObjectName("lstNoticias");
   connect(lstNoticias_, &QListWidget::itemDoubleClicked, this, [this] { AbreItem(); });
 
+  // The minute refresh, while the window is loaded (minimised too).
+  auto* Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(60000);
+  connect(Timer1, &QTimer::timeout, this, [this] { CarregaNoticias(); });
+  Timer1->start();
+  connect(lstNoticias_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { lstNoticias_->setToolTip(item->text()); });
+
   caixa->addWidget(filtro);
   caixa->addWidget(tipo);
   caixa->addWidget(lstNoticias_, 1);
@@ -107,6 +117,10 @@ void frmNews::CarregaNoticias() {
   lstNoticias_->clear();
   // The service speaks Windows-1252.
   for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
+  // The rows for assistive tools, as a report's are.
+  QStringList mostradas;
+  for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
+  lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
 }
 
 void frmNews::AbreItem() {

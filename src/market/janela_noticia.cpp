@@ -1,5 +1,6 @@
 #include "market/janela_noticia.h"
 
+#include "common/arquivo_texto.h"
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
 #include "platform/texto_qt.h"
@@ -86,6 +87,12 @@ void frmNoticia1::Navega(const std::string& url) {
   ParaBusca();
   const uint64_t geracao = ++geracao_;
   endereco_ = url;
+  if (!url.empty() && url[0] == '/') {
+    // A page the program wrote itself (the news item), read whole.
+    const std::optional<std::string> corpo = LeArquivoBytes(url, 16u << 20);
+    MostraDepois(geracao, corpo.has_value(), "text/html", corpo.value_or(std::string()));
+    return;
+  }
   if (!EnderecoWeb(url)) {
     MostraDepois(geracao, false, {}, {});
     return;

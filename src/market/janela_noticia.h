@@ -1,6 +1,7 @@
 #pragma once
 // frmNoticia1, the internal browser window: a caption and a read-only page
-// view (IE) that shows one http(s) address fetched by the program itself.
+// view (IE) that shows one http(s) address fetched by the program itself,
+// or a page the program wrote in its folder (an absolute path).
 // No scripts, no plugins, no images or other resources of the page; a link
 // followed opens in the same window when it is http(s) too.
 #include "common/navegador.h"

@@ -9,6 +9,7 @@
 #include "market/historico_janela.h"
 #include "market/janela_noticia.h"
 #include "market/mercado_janela.h"
+#include "market/recursos_mercado.h"
 #include "data/con_db.h"
 
 namespace qv {
@@ -21,6 +22,11 @@ void LigaMarket(Registro& r) {
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
   r.Cria<JanelaBlackScholesMenus, CalculadoraDaJanela>();
+  // The about box and the ranking over the menus' features.
+  if (RecursosMenus* anteriores = r.Procura<RecursosMenus>()) {
+    r.Retira<RecursosMenus>();
+    r.Cria<RecursosMenus, RecursosMercado>(*anteriores);
+  }
 }
 
 }  // namespace qv

@@ -1,7 +1,10 @@
 #include "market/mercado_janela.h"
 
 #include "chart/janela/frm_graphic1.h"
+#include "market/frm_ativos.h"
+#include "market/frm_cot_ult.h"
 #include "market/frm_msg.h"
+#include "market/noticias_programa.h"
 
 namespace qv {
 
@@ -18,7 +21,10 @@ void MercadoDaJanela::ReabreJanelasAuxiliares() {}
 
 void MercadoDaJanela::GravaPosicoesAuxiliares() {}
 
-// The symbol finder is not built yet: its entry opens nothing.
-void MercadoDaJanela::AbreLocalizadorAtivos(QWidget* /*dono*/) {}
+void MercadoDaJanela::AbreLocalizadorAtivos(QWidget* dono) { frmAtivos::Mostra(dono); }
+
+void MercadoDaJanela::AbreUltimasCotacoes() { frmCotUlt::Mostra(); }
+
+void MercadoDaJanela::AbreJanelaNoticias() { AbreJanelaNoticiasPrograma(); }
 
 }  // namespace qv

@@ -1,8 +1,8 @@
 #pragma once
 // The market windows as the chart windows call them: the announcement popup
-// (frmMsg), the news bar (chart window 1's own) and the index window. The
-// index window is not built yet: opening it records nothing and shows
-// nothing.
+// (frmMsg), the news bar (chart window 1's own), the news window, the
+// symbol finder, the last-quotes table and the index window. The index
+// window is not built yet: its command answers that it is not available.
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {
@@ -15,6 +15,8 @@ class MercadoDaJanela : public ServicoMercadoJanela {
   void ReabreJanelasAuxiliares() override;
   void GravaPosicoesAuxiliares() override;
   void AbreLocalizadorAtivos(QWidget* dono) override;
+  void AbreUltimasCotacoes() override;
+  void AbreJanelaNoticias() override;
   bool JanelasDisponiveis() const override { return false; }
 };
 

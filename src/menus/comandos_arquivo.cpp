@@ -113,8 +113,12 @@ void mnuArquivo_Click(int Index) {
     JanGraf(1)->mnuAbrirSalvar_Click(0);
   } else if (c == "&Salvar Layout") {
     JanGraf(1)->mnuAbrirSalvar_Click(1);
-  } else if (c == "Enviar Análise Gráfica" || c == "Últimas &Cotações de Fechamento" ||
-             c == "Agências de Notícias - B&usca por notícias") {
+  } else if (c == "Últimas &Cotações de Fechamento") {
+    JanGraf(1)->show();
+    JanGraf(1)->Servicos().mercado.AbreUltimasCotacoes();
+  } else if (c == "Agências de Notícias - B&usca por notícias") {
+    JanGraf(1)->Servicos().mercado.AbreJanelaNoticias();
+  } else if (c == "Enviar Análise Gráfica") {
     RecursoIndisponivel();
   }
   // Any other caption (separators, items that open a sub-menu) does nothing.

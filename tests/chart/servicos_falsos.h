@@ -50,6 +50,8 @@ class MercadoFalso : public ServicoMercadoJanela {
   void ReabreJanelasAuxiliares() override {}
   void GravaPosicoesAuxiliares() override {}
   void AbreLocalizadorAtivos(QWidget* dono) override { donoLocalizador = dono; }
+  void AbreUltimasCotacoes() override { pedidos.push_back("últimas"); }
+  void AbreJanelaNoticias() override { pedidos.push_back("janela de notícias"); }
   QWidget* donoLocalizador = nullptr;
   std::vector<std::string> pedidos;
 };
@@ -71,6 +73,8 @@ class MercadoMinimo : public ServicoMercadoJanela {
   void ReabreJanelasAuxiliares() override {}
   void GravaPosicoesAuxiliares() override {}
   void AbreLocalizadorAtivos(QWidget*) override {}
+  void AbreUltimasCotacoes() override {}
+  void AbreJanelaNoticias() override {}
   bool JanelasDisponiveis() const override { return false; }
 };
 class MenusMinimos : public ServicoMenusJanela {

@@ -99,15 +99,17 @@ TEST(ExecutaShell, RecusaOutrosVerbosEAlvos) {
   EXPECT_FALSE(ExecutaShell("https://www.exemplo.com.br", "runas"));
   EXPECT_FALSE(ExecutaShell(pasta.Arquivo("nao_existe.exe")));
   EXPECT_FALSE(ExecutaShell(""));
-  EXPECT_FALSE(ExecutaShell("mailto:suporte@quorvex.com.br"));
   EXPECT_FALSE(ExecutaShell("file:///etc/passwd"));
+  EXPECT_FALSE(ExecutaShell("javascript:alert(1)"));
   EXPECT_FALSE(ExecutaShell(std::string_view("https://a\0b", 11)));
 
   // Nothing ran: a page opened afterwards is the only thing the opener saw.
+  // A mail link goes to the desktop's handler as a page does.
   ASSERT_TRUE(ExecutaShell("https://marca.invalid/"));
-  ASSERT_TRUE(abridor.EsperaAbertos(1));
+  ASSERT_TRUE(ExecutaShell("mailto:suporte@quorvex.com.br"));
+  ASSERT_TRUE(abridor.EsperaAbertos(2));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(abridor.Abertos(), std::vector<std::string>{"https://marca.invalid/"});
+  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://marca.invalid/", "mailto:suporte@quorvex.com.br"}));
   EXPECT_FALSE(std::filesystem::exists(saida));
 }
 

@@ -406,7 +406,6 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
       {"Vídeo-Aulas", menu("mnuAjuda", 2), "Não foi possível abrir a página:"},
       {"Fórum", menu("mnuArquivo", 30), "Não foi possível abrir a página:"},
       {"Ctrl+F7 Abrir Pasta Arquivos", tecla(118, true), "Não foi possível abrir a pasta:"},
-      {"F11 Ver Lista com Todos os Ativos", tecla(122, false), indisponivel},
       {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
   };
   // "Agências de Notícias" shows the news bar now (its scenario drives it
@@ -421,6 +420,15 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
         << c.como << ": " << dialogos_.Mostrados().back().texto;
   }
   EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
+  // F11 opens the symbol finder over the chart window, with no message.
+  const size_t antesF11 = dialogos_.Mostrados().size();
+  tecla(122, false)();
+  QWidget* finder = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAtivos" && w->isVisible()) finder = w;
+  ASSERT_NE(finder, nullptr);
+  EXPECT_EQ(dialogos_.Mostrados().size(), antesF11);
+  finder->close();
   // The BOOK toggle opens the book's panel, which says the book is not there yet.
   j_->findChild<QToolButton*>("picVerBook")->click();
   auto* aviso = j_->findChild<QFrame*>("fraBook")->findChild<QLabel*>("lblLivroIndisponivel");

@@ -128,8 +128,15 @@ TEST_F(MenusPaginas, IndicadoresAbremAsPaginasDoAtivoDaJanela1) {
 TEST_F(MenusPaginas, AjudaMostraOsComandosEOQueAindaNaoExiste) {
   ClicaMenu("mnuAjuda", 4);
   EXPECT_EQ(UltimoTitulo(), "Ajuda - Comandos Gerais");
-  ClicaMenu("mnuAjuda", 27);  // the about box waits for the market windows
-  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+  const size_t antesSobre = dialogos_.Mostrados().size();
+  ClicaMenu("mnuAjuda", 27);  // "&Sobre": the about box, modeless
+  QWidget* sobre = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmSobre" && w->isVisible()) sobre = w;
+  ASSERT_NE(sobre, nullptr);
+  EXPECT_EQ(sobre->windowTitle().toStdString(), "Sobre o Quorvex");
+  EXPECT_EQ(dialogos_.Mostrados().size(), antesSobre);
+  sobre->close();
   const size_t antes = dialogos_.Mostrados().size();
   ClicaMenu("mnuAjuda", 1);  // a separator
   ClicaMenu("mnuAjudaEst", 11);  // a blank help item

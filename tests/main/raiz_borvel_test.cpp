@@ -177,10 +177,17 @@ TEST_F(RaizPrograma, TheWindowsLifeAsksTheRealWindow) {
   EXPECT_GT(a.retangulo().largura, 0);
   EXPECT_FALSE(d.marcaReconexao());
 
-  // The interval label hands the typed text to the symbol finder.
+  // The interval label hands the typed text to the symbol finder, which
+  // takes it once and searches it.
   j->findChild<QComboBox*>("txtTicker")->setEditText("VAL");
   j->lblInt_Click();
-  EXPECT_EQ(Tag("mnuArquivo", 29), "VAL");
+  QWidget* finder = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmAtivos" && w->isVisible()) finder = w;
+  ASSERT_NE(finder, nullptr);
+  EXPECT_EQ(finder->findChild<QLineEdit*>("txtPapel")->text().toStdString(), "VAL");
+  EXPECT_EQ(Tag("mnuArquivo", 29), "");
+  finder->close();
 }
 
 // A subsystem the chart window's routines call but that is not built yet:

@@ -20,6 +20,7 @@
 #include "servidor_web/paginas_historico.h"
 #include "servidor_web/paginas_opcoes.h"
 #include "servidor_web/paginas_agente.h"
+#include "servidor_web/paginas_mercado.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   livro.Instala(servidor);
   qv::teste::PaginasOpcoes().Instala(servidor);
   qv::teste::PaginasHistorico().Instala(servidor);
+  qv::teste::PaginasMercado().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {

@@ -263,10 +263,7 @@ void frmGraphic1::lblInt_Click() {
 
 void frmGraphic1::mnuAtivos_Click() {
   show();
-  if (servicos_.mercado.JanelasDisponiveis())
-    servicos_.mercado.AbreLocalizadorAtivos(this);
-  else  // the market windows are not built yet
-    servicos_.dialogos.Mensagem(kRecursoIndisponivel, "Informação", BotoesMsg::Ok, IconeMsg::Informacao);
+  servicos_.mercado.AbreLocalizadorAtivos(this);
 }
 
 void frmGraphic1::picTit_MouseMove() {

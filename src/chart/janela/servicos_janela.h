@@ -49,8 +49,12 @@ class ServicoMercadoJanela {
   // The symbol finder ("Ver Lista com Todos os Ativos"), modeless over the
   // chart window given.
   virtual void AbreLocalizadorAtivos(QWidget* dono) = 0;
-  // False while the news, index and symbol-finder windows are not built:
-  // their commands then answer that the feature is not available.
+  // The last-quotes table (mnuUltCot_Click), after chart window 1 shows.
+  virtual void AbreUltimasCotacoes() = 0;
+  // The news window (the news bar's "+"), one per process.
+  virtual void AbreJanelaNoticias() = 0;
+  // False while the index window is not built: its command then answers
+  // that the feature is not available.
   virtual bool JanelasDisponiveis() const { return true; }
 };
 

@@ -1,8 +1,8 @@
 """Commands that used to do nothing at all, reached by their keys and their
 controls as a user reaches them: with no browser or file manager (the
 desktop's opener fails) F1, the Fórum item and Ctrl+F7 say they could not
-open the page or the folder; F11 and Ctrl+F8 say the feature is not
-available yet; off-line the panel the BOOK toggle opens closes again by
+open the page or the folder; F11 opens the symbol finder, whose search
+opens PETR4 by a double-click; Ctrl+F8 says the feature is not available yet; off-line the panel the BOOK toggle opens closes again by
 itself (there is no book off-line); Ctrl+F1 adds the symbol's summary to the
 chart."""
 import os
@@ -39,10 +39,23 @@ def cenario(s):
         s.ativa(janela)
         s.tecla("ctrl+F7")
         confirma(s, "^Não foi possível abrir a pasta:", "pasta-arquivos")
-    with s.passo("F11, Ctrl+F8 e BOOK: recurso ainda não disponível"):
+    with s.passo("F11 abre o localizador; a busca e o duplo clique abrem PETR4"):
         s.ativa(janela)
         s.tecla("F11")
-        confirma(s, INDISPONIVEL, "lista-ativos")
+        localiza = "^Localizar Ativos - Quorvex$"
+        s.espera_janela(localiza, 20)
+        s.clica(nome="txtPapel", titulo=localiza)
+        s.espera_foco(nome="txtPapel")
+        s.digita("petr4")
+        s.tecla("Return")
+        lista = s.espera_controle(nome="lvwAtivos", texto="^PETR4;", titulo=localiza, tempo=15)
+        s.captura("localizador")
+        # The first row, under the list's header.
+        s.aponta(lista.x + 30, lista.y + 24)
+        s.xdotool("click", "--repeat", "2", "--delay", "80", 1)
+        s.espera_sem_janela(localiza, 15)
+        s.espera_janela(r"^PETR4 \(D\) - ", 30)
+    with s.passo("Ctrl+F8 e BOOK: recurso ainda não disponível"):
         s.ativa(janela)
         s.tecla("ctrl+F8")
         confirma(s, INDISPONIVEL, "indices")

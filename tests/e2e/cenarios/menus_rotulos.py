@@ -17,7 +17,7 @@ def cenario(s):
             s.tecla("Escape")
             espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
     with s.passo("um item ainda sem recurso diz isso ao usuário"):
-        escolhe_menu(s, janela, 8, "mnuAjuda27")  # the about box
+        escolhe_menu(s, janela, 0, "mnuArquivo19")  # the index window
         s.espera_controle(texto="^Recurso ainda não disponível\\.$")
         s.tecla("Return")
         espera(lambda: not s.procura(texto="^Recurso ainda não disponível\\.$"), 10, "a mensagem fechar")

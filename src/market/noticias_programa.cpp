@@ -1,0 +1,89 @@
+#include "market/noticias_programa.h"
+
+#include <array>
+#include <QString>
+
+#include "chart/janela/frm_graphic1.h"
+#include "common/arquivo_texto.h"
+#include "common/navegador.h"
+#include "common/sessao.h"
+#include "data/codifica_url.h"
+#include "data/pega_url.h"
+#include "data/servicos.h"
+#include "market/frm_news.h"
+#include "platform/caminhos.h"
+#include "platform/codec_ansi.h"
+
+namespace qv {
+namespace {
+
+class NoticiasDoPrograma : public FonteNoticias {
+ public:
+  std::optional<std::string> ListaNoticias(const std::string& fontes, const std::string& linhas,
+                                           const std::string& data, const std::string& filtro) override {
+    frmGraphic1* j = JanGraf(1);
+    if (!j) return std::nullopt;
+    std::array<std::string, 30> colunas;
+    colunas.fill("A");
+    const char* nomes[] = {"Data", "Hora", "Tipo", "Editorial", "Titulo"};
+    std::copy(std::begin(nomes), std::end(nomes), colunas.begin());
+    BuscaNoticias(j->Servicos().Busca(), fontes, linhas, data, filtro, colunas);
+    if (TextoNoticias().empty()) return std::nullopt;
+    // The window reads the records in the service's own code page.
+    return TextoParaAnsi(TextoNoticias());
+  }
+
+  void AbreNoticia(const ItemNoticia& item) override {
+    frmGraphic1* j = JanGraf(1);
+    if (!j) return;
+    const std::string arquivo = CaminhoPrograma("not.html");
+    const std::string pagina = PegaURL(j->Servicos().Busca(), UrlItemNoticia(SessaoAtual().SiteServico, item));
+    // Fetch and write are one step: a failed fetch leaves the last item.
+    if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
+    AbreNavegador(j->Servicos().navegador, item.titulo + " - " + item.dia + " - " + item.hora, arquivo);
+  }
+};
+
+frmNews* janela = nullptr;
+
+}  // namespace
+
+std::string UrlItemNoticia(const std::string& site, const ItemNoticia& item) {
+  return site + "/cotacoes/noticias2.asp?D=" + CodificaURL(item.dia, true) + "&H=" + CodificaURL(item.hora, true) +
+         "&Ti=" + std::to_string(QString::fromStdString(item.titulo).size()) + "&T=" + CodificaURL(item.fonte, true);
+}
+
+std::string PaginaNoticia(const std::string& titulo, const std::string& pagina) {
+  std::string escapado;
+  for (char c : titulo) {
+    switch (c) {
+      case '&': escapado += "&amp;"; break;
+      case '<': escapado += "&lt;"; break;
+      case '>': escapado += "&gt;"; break;
+      case '"': escapado += "&quot;"; break;
+      default: escapado += c;
+    }
+  }
+  return "<head><title>" + escapado + "</title></head>" + pagina;
+}
+
+void AbreJanelaNoticiasPrograma() {
+  static NoticiasDoPrograma fonte;
+  if (!janela) {
+    janela = new frmNews(fonte, nullptr);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(janela, &QObject::destroyed, [] { janela = nullptr; });
+    janela->showMaximized();
+    janela->CarregaNoticias();
+  } else {
+    janela->show();
+  }
+  janela->raise();
+  janela->activateWindow();
+}
+
+void FechaJanelaNoticiasPrograma() {
+  if (janela) janela->close();
+}
+
+}  // namespace qv

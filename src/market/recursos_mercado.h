@@ -1,0 +1,30 @@
+#pragma once
+// The menus' features the market windows bring (the about box, the broker
+// ranking), over the ones registered before them, which keep every other
+// feature.
+#include "menus/recursos_menus.h"
+
+namespace qv {
+
+class RecursosMercado : public RecursosMenus {
+ public:
+  explicit RecursosMercado(RecursosMenus& anteriores) : a_(anteriores) {}
+  bool PainelOrdensCarregado() override { return a_.PainelOrdensCarregado(); }
+  BotoesPainelOrdens BotoesPainel() override { return a_.BotoesPainel(); }
+  void AbrePainelOrdens() override { a_.AbrePainelOrdens(); }
+  void ExecutaPainelOrdens(BotaoPainel botao, double preco) override { a_.ExecutaPainelOrdens(botao, preco); }
+  void AbreJanelaMercado(int indice, const std::string& simbolo) override;
+  void MostraSobre() override;
+  void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override {
+    a_.AbreAnalise(arquivo, nome, lembra);
+  }
+  void IniciaCicloAnalise() override { a_.IniciaCicloAnalise(); }
+  void AbreCarteira() override { a_.AbreCarteira(); }
+  void VerificaOrdens() override { a_.VerificaOrdens(); }
+  void AbreBlackScholes() override { a_.AbreBlackScholes(); }
+
+ private:
+  RecursosMenus& a_;
+};
+
+}  // namespace qv

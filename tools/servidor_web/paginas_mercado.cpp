@@ -1,0 +1,59 @@
+#include "servidor_web/paginas_mercado.h"
+
+#include <ctime>
+#include <string>
+
+namespace qv::teste {
+namespace {
+
+std::string Valor(const std::string& consulta, const std::string& chave) {
+  size_t p = 0;
+  while (p <= consulta.size()) {
+    const size_t fim = consulta.find('&', p);
+    const std::string par = consulta.substr(p, fim == std::string::npos ? std::string::npos : fim - p);
+    if (par.rfind(chave + "=", 0) == 0) return par.substr(chave.size() + 1);
+    if (fim == std::string::npos) break;
+    p = fim + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PaginasMercado::Instala(ServidorWebTeste& servidor) {
+  servidor.RespondeCom("/cotacoes/f9.asp", [](const RequisicaoRecebida& r) {
+    RespostaRoteiro resposta;
+    const std::string d = Valor(r.consulta, "D");
+    std::tm tm{};
+    if (d.size() == 8) {
+      tm.tm_year = std::stoi(d.substr(0, 4)) - 1900;
+      tm.tm_mon = std::stoi(d.substr(4, 2)) - 1;
+      tm.tm_mday = std::stoi(d.substr(6, 2));
+      tm.tm_hour = 12;
+      std::mktime(&tm);
+    }
+    if (tm.tm_wday == 0 || tm.tm_wday == 6) {
+      tm.tm_mday -= tm.tm_wday == 0 ? 2 : 1;
+      std::mktime(&tm);
+      char sexta[16];
+      std::strftime(sexta, sizeof sexta, "%Y%m%d", &tm);
+      resposta.corpo = sexta;
+      return resposta;
+    }
+    resposta.corpo =
+        "PETR4_PETROBRAS PN_3510_3598_3490_3575_48432_53451200_190123456700_185#"
+        "VALE3_VALE ON_6120_6150_5980_6010_38211_23451200_141234567800_-150#"
+        "ITUB4_ITAUUNIBANCO PN_3300_3300_3300_3300_21000_15000000_49500000000_0#"
+        "BBDC4_BRADESCO PN_1510_1560_1500_1550_25010_31000000_47740000000_257#"
+        "ABEV3_AMBEV S/A ON_1250_1262_1231_1240_18432_20451200_25323456700_-40#";
+    return resposta;
+  });
+  servidor.RespondeCom("/cotacoes/noticias2.asp", [](const RequisicaoRecebida&) {
+    RespostaRoteiro resposta;
+    resposta.corpo = "<html><body><h3>Not\xED" "cia do servi\xE7o</h3><p>Os juros futuros subiram hoje.</p>"
+                     "<script>document.title='x'</script></body></html>";
+    return resposta;
+  });
+}
+
+}  // namespace qv::teste

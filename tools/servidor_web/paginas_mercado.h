@@ -1,0 +1,16 @@
+#pragma once
+// The market pages of the stand-in service:
+// - "/cotacoes/f9.asp?D=yyyymmdd&W=kind": the day's closing quotes of five
+//   symbols as "#"-ended records; a Saturday or a Sunday names the Friday
+//   before instead (a replacement date).
+// - "/cotacoes/noticias2.asp": one news article page (Windows-1252).
+#include "servidor_web/servidor_web_teste.h"
+
+namespace qv::teste {
+
+class PaginasMercado {
+ public:
+  void Instala(ServidorWebTeste& servidor);
+};
+
+}  // namespace qv::teste
