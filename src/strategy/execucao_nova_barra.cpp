@@ -27,6 +27,30 @@ std::string VarianteSinal(std::string legenda) {
   return std::string(AparaEspacos(legenda));
 }
 
+ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
+  ContextoSinal cs(c.relogio);
+  cs.serie = &c.serie;
+  cs.n = c.n();
+  cs.janela = c.j.grafico.valores.janela;
+  cs.ticker = c.j.grafico.tagTicker;
+  cs.estrategia = &c.j.estrategia;
+  cs.guardas = c.j.guardas;
+  cs.acoes = &c.acoes;
+  cs.programa = c.j.programaSinal;
+  return cs;
+}
+
+void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada) {
+  if (!c.enviaAcoes || !c.j.guardas || !EstrategiaAplicada(c)) return;
+  const ValoresEstrategia& e = c.j.estrategia;
+  const int n = c.n();
+  const int barraOrdem = combinada ? (s.retido ? n + 1 : n) : (e.AlarmeNewBar && e.AlarmeNewBarEntr ? n - 1 : n);
+  // The order and the mail take the arrow of the signal they act on.
+  c.j.estrategia.RbtFlecha = s.preco;
+  c.j.estrategia.RbtFlechaN = s.barra;
+  AcoesSinalNovo(ContextoSinalDaPintura(c), s.compra, s.barra, s.retido, barraOrdem);
+}
+
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   // The first paint after a load finds the signals already on the chart.
   if (c.j.guardas) c.j.guardas->ArmaDepoisDaCarga(c.n());
@@ -41,15 +65,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   }
   if (!alarme) return;
 
-  ContextoSinal cs(c.relogio);
-  cs.serie = &c.serie;
-  cs.n = c.n();
-  cs.janela = c.j.grafico.valores.janela;
-  cs.ticker = c.j.grafico.tagTicker;
-  cs.estrategia = &c.j.estrategia;
-  cs.guardas = c.j.guardas;
-  cs.acoes = &c.acoes;
-  cs.programa = c.j.programaSinal;
+  const ContextoSinal cs = ContextoSinalDaPintura(c);
 
   const std::string legenda = e ? e->lblNomeP2_0 : std::string();
   const int s = c.n() - 1;

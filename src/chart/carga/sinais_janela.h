@@ -44,6 +44,7 @@ struct GuardasSinal {
 struct ValoresEstrategia {
   bool Strat = false;     // a strategy is applied
   bool Sintonia = false;  // an optimisation drives the chart: no e-mails
+  bool Alarme = false;  // the alarms' switch: with it (or the rental link) the newest signals act
   bool AlarmeC = false, AlarmeV = false;
   bool chkCEmail = false, chkVEmail = false;
   std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
