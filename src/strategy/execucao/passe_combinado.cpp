@@ -285,10 +285,7 @@ ResultadoPasseCombinado ProcessaStratX(const SeriePasse& s, const ConfiguracaoPa
     if (SinalBarra && ((ultimoLado == "Vend" && EstaVendido) || (ultimoLado == "Comp" && EstaComprado)))
       SinalBarra = EstaComprado = EstaVendido = false;
     std::string TextoSinal;
-    if (SinalBarra) {
-      (EstaComprado ? FiltroMarcadoCompra : FiltroMarcadoVenda) = false;
-      TextoSinal = TextoRegistroSinal(!EstaComprado, s.Data[b], Estopa, *PrecoSinal);
-    }
+    if (SinalBarra) TextoSinal = TextoRegistroSinal(!EstaComprado, s.Data[b], Estopa, *PrecoSinal);
     const bool ehEntrada = SinalBarra && ((CV == 0 && !EstaVendido) || (CV == 1 && EstaVendido));
     if (ehEntrada && EntradaFiltrada(cfg, s.Data[b], s.semana[b])) {
       bool& meu = EstaVendido ? FiltroMarcadoVenda : FiltroMarcadoCompra;
@@ -303,6 +300,9 @@ ResultadoPasseCombinado ProcessaStratX(const SeriePasse& s, const ConfiguracaoPa
     }
     if (ValorEntrada == 0) Estopa = false;
     if (!SinalBarra) continue;
+    // Only a transition that got past the filters re-arms its side's grey
+    // mark: a run of filtered entries shows one.
+    (EstaComprado ? FiltroMarcadoCompra : FiltroMarcadoVenda) = false;
 
     const bool vendaX = !EstaComprado;
     const double p = *PrecoSinal;
