@@ -61,14 +61,6 @@ double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
 
 }  // namespace
 
-bool EstrategiaCombina(const MascarasEstrategia& m) {
-  if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) return true;
-  if (m.NumEstratCompra == 1 && m.NumEstratVenda == 1)
-    for (size_t k = 0; k < 4; ++k)
-      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
-  return false;
-}
-
 bool EntradaFiltrada(const ConfiguracaoPasse& cfg, const std::string& data, int semana) {
   const std::string* listas[] = {&cfg.SemanasFiltradas, &cfg.HorasFiltradas, &cfg.HoraMinsFiltradas,
                                  &cfg.MinutosFiltradas, &cfg.DiasFiltradas};

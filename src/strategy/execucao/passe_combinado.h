@@ -60,10 +60,6 @@ struct ResultadoPasseCombinado {
   bool esperaBarraNova = false;
 };
 
-// The pass runs for a strategy that combines its studies (several on a
-// side, or one buy and one sell study that are not the same).
-bool EstrategiaCombina(const MascarasEstrategia& m);
-
 ResultadoPasseCombinado ProcessaStratX(const SeriePasse& serie, const ConfiguracaoPasse& cfg,
                                        const EstudosDoPasse& estudos);
 
