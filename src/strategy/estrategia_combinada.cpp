@@ -24,7 +24,8 @@ void PintaEstrategiaCombinada(ContextoPintura& c) {
   const RegistroSinais* registro = RegistroDaJanela(c);
   if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
   const ResultadoPasseCombinado r =
-      ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat});
+      ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat},
+                     c.busca.ListaBusca.rfind("OK.", 0) == 0);
   for (const MarcadorSinal& m : r.marcadores) DesenhaMarcador(c, *registro, m);
   ValoresEstrategia& e = c.j.estrategia;
   e.ListaSinais += r.SinaisEstrategia;

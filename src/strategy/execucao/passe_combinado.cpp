@@ -71,7 +71,7 @@ bool EntradaFiltrada(const ConfiguracaoPasse& cfg, const std::string& data, int 
 }
 
 ResultadoPasseCombinado ProcessaStratX(const SeriePasse& s, const ConfiguracaoPasse& cfg,
-                                       const EstudosDoPasse& estudos) {
+                                       const EstudosDoPasse& estudos, bool registrosMLP) {
   ResultadoPasseCombinado r;
   const SerieBarras& serie = *s.serie;
   const int n = s.n;
@@ -325,9 +325,10 @@ ResultadoPasseCombinado ProcessaStratX(const SeriePasse& s, const ConfiguracaoPa
       PrecoEntradaDia[dd] = p;
     } else {
       ++r.OperacoesDia[dd];
-      for (std::string& reg : RegistrosDaOperacao(serie, s.amdhm, entrada, i, p,
-                                                  !cfg.AlarmeNewBar || cfg.AlarmeNewBarEntr))
-        r.RegistrosMLP.push_back(std::move(reg));
+      if (registrosMLP)
+        for (std::string& reg : RegistrosDaOperacao(serie, s.amdhm, entrada, i, p,
+                                                    !cfg.AlarmeNewBar || cfg.AlarmeNewBarEntr))
+          r.RegistrosMLP.push_back(std::move(reg));
       // An exit on a later day than its entry counts against its own entry
       // price, on the exit's day.
       r.ResultadoDia[dd] += CV == 0 ? p - entrada.preco : entrada.preco - p;
