@@ -317,6 +317,7 @@ void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrde
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
   (compra ? g.AlDispC : g.AlDispV) = guarda;
   programa.EnviaOrdemRobo(compra, barraOrdem);
+  if (g.ordemRobo) g.ordemRobo(compra, barraOrdem);
   (compra ? g.DataSinalC : g.DataSinalV) = dataSinal;
   if (registroEquipe) registroEquipe(compra);
   const std::string chave = std::to_string(c.janela) + "-SomEstrat" + (compra ? "01" : "11");

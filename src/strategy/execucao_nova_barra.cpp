@@ -2,6 +2,7 @@
 
 #include "common/codigos_equipe.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/ordem_robo.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -37,7 +38,41 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
   cs.guardas = c.j.guardas;
   cs.acoes = &c.acoes;
   cs.programa = c.j.programaSinal;
+  // The window's robot, for the live update's actions as well as the paint's.
+  if (c.j.guardas && c.j.sinaisGrafico)
+    c.j.guardas->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
+      EnviaOrdemRoboDaJanela(*j, *acoes, compra, barra);
+    };
   return cs;
+}
+
+RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
+  RoboDaJanela r;
+  const DefinicaoEstrategia& d = j.definicao;
+  r.robo.RbtNome = d.RbtNome;
+  r.RbtOK = d.RbtOK;
+  r.RbtZQOP = d.RbtZQOP;
+  r.CV = j.estrategia.CV;
+  r.janela = j.grafico.valores.janela;
+  r.simbolo = j.grafico.tagTicker;
+  r.RbtFlecha = j.estrategia.RbtFlecha;
+  const SerieBarras& s = j.grafico.serie;
+  const int n = s.n();
+  if (n >= 1) r.fechN = s.Fech(n), r.dataN = s.Data(n);
+  if (n >= 2) r.fechAnterior = s.Fech(n - 1), r.dataAnterior = s.Data(n - 1);
+  return r;
+}
+
+void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
+  if (!j.sinaisGrafico || !j.guardas) return;
+  MeiosDoRobo m;
+  m.ordens = &OrdensRoboDaJanela(*j.sinaisGrafico);
+  m.guardas = j.guardas;
+  m.acoes = &acoes;
+  m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
+  m.relogio = j.relogio;
+  m.desligaRobo = [jp = &j] { jp->definicao.RbtOK = false; };
+  EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
 }
 
 void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada) {

@@ -9,6 +9,7 @@
 // searches, optimisations) acts on nothing.
 #include "chart/carga/sinais_janela.h"
 #include "chart/pintura/passos_pintura.h"
+#include "strategy/ordem_robo.h"
 #include "strategy/signals/passe_sinais.h"
 
 #include <string>
@@ -27,6 +28,11 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c);
 // held one); for a single study's signal bar n - 1 when entries wait for
 // the next bar and exits go at once, else bar n.
 void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada);
+
+// The chart robot as its window holds it, and its order of a side whose
+// state goes to bar slot `barra` (strategy/ordem_robo.h).
+RoboDaJanela RoboDaPintura(const JanelaPintura& j);
+void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra);
 
 // The signal variant of the staff records from the caption of auxiliary
 // pane 0's name label: "::Varelux " removed, then every "m", then the outer
