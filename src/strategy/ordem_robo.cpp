@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kZQOP = "ZQOP-Robot";
 // The word the router checks the digest with when none is set.
-constexpr std::string_view kPalavraPadrao = "ZqRbt";
+constexpr std::string_view kPalavraPadrao = "QVXRZ";
 
 std::string Agora(const Relogio& r) {
   const DataHora a = r.Agora();
