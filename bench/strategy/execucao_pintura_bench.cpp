@@ -10,12 +10,15 @@
 #include "platform/aplicacao.h"
 #include "platform/canvas_qt.h"
 #include "platform/registro.h"
+#include "strategy/estrategia_combinada.h"
 #include "studies/estudos_do_painel.h"
+#include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -49,6 +52,8 @@ struct GraficoExecucao {
     };
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
+    LigaPassoCompostos(estudos);
+    LigaEstrategiaCombinada(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     j.sinaisGrafico = &sinais;
     j.passos = estudos.Extensoes<PassoPintura>();
@@ -90,6 +95,8 @@ void BM_RepinturaIntradayEstrategia(benchmark::State& estado) {
   }
   if (const EstadoPasseSinais* e = EstadoDoPasse(g->j.sinais))
     estado.counters["sinais"] = static_cast<double>(e->RegistrosEstrat[0].size() + e->RegistrosEstrat[1].size());
+  const std::string& lista = g->j.estrategia.ListaSinais;
+  estado.counters["transicoes"] = static_cast<double>(std::count(lista.begin(), lista.end(), '_'));
 }
 BENCHMARK(BM_RepinturaIntradayEstrategia)->ArgName("estrategia")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -96,6 +96,16 @@ bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1) {
   return resultado == ResultadoEnvio::Enviado;
 }
 
+ResultadoEnvio EntregaOrdemRoteador(std::string_view texto) {
+  const std::string enquadrado = EnquadraOrdem(texto);
+  if (TextoParaAnsi(enquadrado).size() > kMaxBytesOrdem) return ResultadoEnvio::Falha;
+  return EnviaCopyData(kJanelaRoteador, CodigoDados(kCodigoComando), enquadrado, kEsperaOrdemMs);
+}
+
+void AvisaRoteadorAusente(Dialogos& d, GraficoConsultado& janela1) {
+  OfereceRoteador(d, "ESTA ORDEM NÃO SERÁ ENVIADA", janela1);
+}
+
 bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo, GraficoConsultado& janela1) {
   const std::string enquadrado = EnquadraOrdem(texto);
   if (TextoParaAnsi(enquadrado).size() > kMaxBytesOrdem) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/dialogos.h"
+#include "platform/mensagens.h"
 
 namespace qv {
 
@@ -55,6 +56,13 @@ bool PedeBoletaClick(Dialogos& d, GraficoConsultado& janela1);
 // bytes is refused with a message to the user (cut, it would reach the router
 // without its end mark).
 bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view titulo, GraficoConsultado& janela1);
+
+// The same hand-off to "BorvelRZQ" with nothing shown, for a worker thread:
+// how it went (a framed text over kMaxBytesOrdem bytes is a failure); and
+// what the user is told on the window's thread when the router's window
+// was missing (the router offer).
+ResultadoEnvio EntregaOrdemRoteador(std::string_view texto);
+void AvisaRoteadorAusente(Dialogos& d, GraficoConsultado& janela1);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

@@ -1,6 +1,7 @@
 #include "main/raiz_borvel.h"
 
 #include "app/entrada.h"
+#include "common/envia_mensagem.h"
 #include "app/liga_app.h"
 #include "chart/janela/liga_chart.h"
 #include "common/liga_common.h"
@@ -111,11 +112,25 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
   void EncerraPrograma() override { QCoreApplication::exit(0); }
 };
 
-// The signal execution as the chart program runs it so far: robot orders
-// and strategy descriptions wait for their subsystems.
+// The signal execution as the chart program runs it: robot orders go to
+// the outside order router (its window "BorvelRZQ"); the strategy
+// description waits for its subsystem.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
-  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& /*dialogos*/) : ProgramaDoSinal(janela1) {}
+  SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos)
+      : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos) {}
+  ResultadoAcao EntregaOrdemRoteador(const std::string& texto) override {
+    switch (qv::EntregaOrdemRoteador(texto)) {
+      case ResultadoEnvio::Enviado: return {true, {}};
+      case ResultadoEnvio::JanelaInexistente: return {false, "ausente"};
+      default: return {false, "sem resposta do roteador"};
+    }
+  }
+  void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
+
+ private:
+  GraficoConsultado& janela1_;
+  Dialogos& dialogos_;
 };
 
 

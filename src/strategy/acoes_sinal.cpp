@@ -247,12 +247,13 @@ std::string LinhaComandoEmail(std::string_view token, std::string_view destinata
   return linha;
 }
 
-void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
+void TransmiteSinalAluguel(const ContextoSinal& c, bool compra, int guarda) {
   EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
   ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
   const SerieBarras& serie = *c.serie;
   const ValoresEstrategia& e = *c.estrategia;
   const int n = c.n > 0 ? c.n : serie.n();
+  if (guarda <= 0) guarda = n;
   const std::string lado = compra ? "C" : "V";
 
   // Price: the arrow's when it is recent, else the close of the newest bar
@@ -263,14 +264,14 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
     if (!(std::isfinite(p) && p != 0)) p = CentesimosPar(serie.Fech(n - 1));
   }
   if (aluguel.LastAluguel == lado) {
-    (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) = n;
+    (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) = guarda;
     return;
   }
 
   auto pedido = std::make_shared<PedidoAluguel>();
   const Sessao& s = SessaoAtual();
   pedido->janela = c.janela;
-  pedido->n = n;
+  pedido->n = guarda;
   pedido->compra = compra;
   pedido->simbolo = SimboloSemDolar(c.ticker);
   pedido->preco = TextoNumero(p);
@@ -303,6 +304,47 @@ void TransmiteSinalAluguel(const ContextoSinal& c, bool compra) {
 
 namespace {
 
+int NBarras(const ContextoSinal& c) { return c.n > 0 ? c.n : c.serie->n(); }
+
+// The alarm of a side: the robot order at barraOrdem, the signal bar's date
+// kept, the side's sound; the guard takes `guarda` first, so that nothing
+// the order or the sound do can fire it again.
+void AlarmeDoLado(const ContextoSinal& c, bool compra, int guarda, int barraOrdem, const std::string& dataSinal,
+                  const std::function<void(bool compra)>& registroEquipe) {
+  ValoresEstrategia& e = *c.estrategia;
+  GuardasSinal& g = *c.guardas;
+  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
+  (compra ? g.AlDispC : g.AlDispV) = guarda;
+  programa.EnviaOrdemRobo(compra, barraOrdem);
+  if (g.ordemRobo) g.ordemRobo(compra, barraOrdem);
+  (compra ? g.DataSinalC : g.DataSinalV) = dataSinal;
+  if (registroEquipe) registroEquipe(compra);
+  const std::string chave = std::to_string(c.janela) + "-SomEstrat" + (compra ? "01" : "11");
+  EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, chave), acoes, programa);
+  (void)e;
+}
+
+// The side's alert mail, once its guard is below the bar count: the
+// recipient and text of the side, the arrow's price, the strategy's
+// description; the guard then blocks the next bar too.
+void EmailDoLado(const ContextoSinal& c, bool compra) {
+  ValoresEstrategia& e = *c.estrategia;
+  GuardasSinal& g = *c.guardas;
+  const int n = NBarras(c);
+  const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
+  int& disp = compra ? g.EmailDispC : g.EmailDispV;
+  if (!marcado || disp >= n) return;
+  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
+  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
+  const std::string descricao = programa.DescreveEstrategia(false);
+  EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
+                                     SimboloSemDolar(c.ticker), TextoNumero(CentesimosPar(e.RbtFlecha)),
+                                     TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
+                   acoes, programa, *c.relogio, c.janela);
+  disp = n + 1;
+}
+
 // The actions on the signal bar n - 1, shared by the live update (a bar
 // has just closed) and the paint. The live update's guards let a side act
 // again at any other bar count; the paint's only at a later one.
@@ -310,9 +352,8 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   ValoresEstrategia& e = *c.estrategia;
   GuardasSinal& g = *c.guardas;
   EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
-  ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
   const SerieBarras& serie = *c.serie;
-  const int n = c.n > 0 ? c.n : serie.n();
+  const int n = NBarras(c);
   auto livre = [&](int guarda) { return pintura ? guarda < n : guarda != n; };
   // The signals a load found on the chart are not new ones.
   g.ArmaDepoisDaCarga(pintura ? n : n - 1);
@@ -320,44 +361,37 @@ void AgeNaBarraFechada(const ContextoSinal& c, bool pintura, const std::function
   if (e.Sintonia) return;
 
   const std::string dataFechada = serie.Data(n - 1);
-  ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
-  const std::string prefixoSom = std::to_string(c.janela) + "-SomEstrat";
-
   auto age = [&](bool compra) {
     int& ultBarra = compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2;
     if (aluguel.AluguelAtivo && livre(ultBarra)) TransmiteSinalAluguel(c, compra);
     const bool alarme = compra ? e.AlarmeC : e.AlarmeV;
-    int& alDisp = compra ? g.AlDispC : g.AlDispV;
-    if (alarme && livre(alDisp)) {
-      programa.EnviaOrdemRobo(compra, n - 1);
-      (compra ? g.DataSinalC : g.DataSinalV) = dataFechada;
-      if (registroEquipe) registroEquipe(compra);
-      EnfileiraSom(LeConfig(kAplicacao, kSecaoPref, prefixoSom + (compra ? "01" : "11")), acoes, programa);
-      alDisp = n;
-    }
+    if (alarme && livre(compra ? g.AlDispC : g.AlDispV)) AlarmeDoLado(c, compra, n, n - 1, dataFechada, registroEquipe);
   };
   if (TemSinal(e.ListaSinais, "Comp-", dataFechada) && dataFechada != g.DataSinalC)
     age(true);
   else if (TemSinal(e.ListaSinais, "Vend-", dataFechada) && dataFechada != g.DataSinalV)
     age(false);
 
-  const std::string simbolo = SimboloSemDolar(c.ticker);
-  const std::string preco = TextoNumero(CentesimosPar(e.RbtFlecha));
-  auto mail = [&](bool compra) {
-    const bool marcado = compra ? e.chkCEmail : e.chkVEmail;
-    int& disp = compra ? g.EmailDispC : g.EmailDispV;
-    if (!TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada) || !marcado || disp >= n) return;
-    const std::string descricao = programa.DescreveEstrategia(false);
-    EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
-                                 simbolo, preco, TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),
-               acoes, programa, *c.relogio, c.janela);
-    disp = n + 1;
-  };
-  mail(true);
-  mail(false);
+  for (bool compra : {true, false})
+    if (TemSinal(e.ListaSinais, compra ? "Comp-" : "Vend-", dataFechada)) EmailDoLado(c, compra);
 }
 
 }  // namespace
+
+void AcoesSinalNovo(const ContextoSinal& c, bool compra, int barra, bool retido, int barraOrdem) {
+  ValoresEstrategia& e = *c.estrategia;
+  GuardasSinal& g = *c.guardas;
+  EstadoAluguel& aluguel = c.aluguel ? *c.aluguel : AluguelDoProcesso();
+  const int n = NBarras(c);
+  g.ArmaDepoisDaCarga(n);
+  if (e.Sintonia || !(aluguel.AluguelAtivo || e.Alarme)) return;
+  const int guarda = retido ? n + 1 : n;
+  if (aluguel.AluguelAtivo && (compra ? aluguel.UltBarraAluguel : aluguel.UltBarraAluguel2) < barra)
+    TransmiteSinalAluguel(c, compra, guarda);
+  if ((compra ? e.AlarmeC : e.AlarmeV) && (compra ? g.AlDispC : g.AlDispV) < barra)
+    AlarmeDoLado(c, compra, guarda, barraOrdem, c.serie->Data(n), {});
+  EmailDoLado(c, compra);
+}
 
 void AcoesNovaBarraIntraday(const ContextoSinal& c) {
   const int n = c.n > 0 ? c.n : c.serie->n();

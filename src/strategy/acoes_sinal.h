@@ -81,7 +81,18 @@ void AcoesSinalPintura(const ContextoSinal& contexto, const std::function<void(b
 
 // The rental broadcast of a signal at bar count n (side true = buy). The
 // first attempt goes to SiteAluguel(); a failed one is logged, shown and
-// mailed, and retried once on SiteAluguel2() a second later.
-void TransmiteSinalAluguel(const ContextoSinal& contexto, bool compra);
+// mailed, and retried once on SiteAluguel2() a second later. A success (or
+// a side already sent) sets the side's guard to `guarda` (0: n), the bar
+// whose sent side it marks.
+void TransmiteSinalAluguel(const ContextoSinal& contexto, bool compra, int guarda = 0);
+
+// A signal of the newest bars that is due now (the single signal's
+// execution and the combined strategy's transitions), at `barra`: with the
+// rental link or the alarms on, the rental broadcast, the side's alarm
+// (robot order at barraOrdem, the date kept, the sound) and its e-mail,
+// each once through its guard. retido: the new-bar rule held the signal
+// and it fired early (a stop, the day-trade close): the guards then block
+// the next bar too.
+void AcoesSinalNovo(const ContextoSinal& contexto, bool compra, int barra, bool retido, int barraOrdem);
 
 }  // namespace qv

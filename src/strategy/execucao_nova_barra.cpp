@@ -2,6 +2,7 @@
 
 #include "common/codigos_equipe.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/ordem_robo.h"
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -27,6 +28,64 @@ std::string VarianteSinal(std::string legenda) {
   return std::string(AparaEspacos(legenda));
 }
 
+ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
+  ContextoSinal cs(c.relogio);
+  cs.serie = &c.serie;
+  cs.n = c.n();
+  cs.janela = c.j.grafico.valores.janela;
+  cs.ticker = c.j.grafico.tagTicker;
+  cs.estrategia = &c.j.estrategia;
+  cs.guardas = c.j.guardas;
+  cs.acoes = &c.acoes;
+  cs.programa = c.j.programaSinal;
+  // The window's robot, for the live update's actions as well as the paint's.
+  if (c.j.guardas && c.j.sinaisGrafico)
+    c.j.guardas->ordemRobo = [j = &c.j, acoes = &c.acoes](bool compra, int barra) {
+      EnviaOrdemRoboDaJanela(*j, *acoes, compra, barra);
+    };
+  return cs;
+}
+
+RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
+  RoboDaJanela r;
+  const DefinicaoEstrategia& d = j.definicao;
+  r.robo.RbtNome = d.RbtNome;
+  r.RbtOK = d.RbtOK;
+  r.RbtZQOP = d.RbtZQOP;
+  r.CV = j.estrategia.CV;
+  r.janela = j.grafico.valores.janela;
+  r.simbolo = j.grafico.tagTicker;
+  r.RbtFlecha = j.estrategia.RbtFlecha;
+  const SerieBarras& s = j.grafico.serie;
+  const int n = s.n();
+  if (n >= 1) r.fechN = s.Fech(n), r.dataN = s.Data(n);
+  if (n >= 2) r.fechAnterior = s.Fech(n - 1), r.dataAnterior = s.Data(n - 1);
+  return r;
+}
+
+void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, int barra) {
+  if (!j.sinaisGrafico || !j.guardas) return;
+  MeiosDoRobo m;
+  m.ordens = &OrdensRoboDaJanela(*j.sinaisGrafico);
+  m.guardas = j.guardas;
+  m.acoes = &acoes;
+  m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
+  m.relogio = j.relogio;
+  m.desligaRobo = [jp = &j] { jp->definicao.RbtOK = false; };
+  EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
+}
+
+void AgeNoSinalDevido(ContextoPintura& c, const SinalDevido& s, bool combinada) {
+  if (!c.enviaAcoes || !c.j.guardas || !EstrategiaAplicada(c)) return;
+  const ValoresEstrategia& e = c.j.estrategia;
+  const int n = c.n();
+  const int barraOrdem = combinada ? (s.retido ? n + 1 : n) : (e.AlarmeNewBar && e.AlarmeNewBarEntr ? n - 1 : n);
+  // The order and the mail take the arrow of the signal they act on.
+  c.j.estrategia.RbtFlecha = s.preco;
+  c.j.estrategia.RbtFlechaN = s.barra;
+  AcoesSinalNovo(ContextoSinalDaPintura(c), s.compra, s.barra, s.retido, barraOrdem);
+}
+
 void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   // The first paint after a load finds the signals already on the chart.
   if (c.j.guardas) c.j.guardas->ArmaDepoisDaCarga(c.n());
@@ -41,15 +100,7 @@ void ExecutaSinaisNovaBarra(ContextoPintura& c) {
   }
   if (!alarme) return;
 
-  ContextoSinal cs(c.relogio);
-  cs.serie = &c.serie;
-  cs.n = c.n();
-  cs.janela = c.j.grafico.valores.janela;
-  cs.ticker = c.j.grafico.tagTicker;
-  cs.estrategia = &c.j.estrategia;
-  cs.guardas = c.j.guardas;
-  cs.acoes = &c.acoes;
-  cs.programa = c.j.programaSinal;
+  const ContextoSinal cs = ContextoSinalDaPintura(c);
 
   const std::string legenda = e ? e->lblNomeP2_0 : std::string();
   const int s = c.n() - 1;

@@ -3,6 +3,7 @@
 #include "chart/pintura/apoio_pintura.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/estrategia_combinada.h"
 #include "strategy/execucao_nova_barra.h"
 #include "strategy/ordens_robo_marcas.h"
 #include "strategy/painel_robo.h"
@@ -74,6 +75,7 @@ void LigaStrategy(Registro& r) {
   r.CriaExtensao<PassoPintura, PassoExecucaoSinais>("execucao_sinais", kOrdemExecucaoSinais);
   r.CriaExtensao<PassoPintura, PassoOrdensRobo>(std::string(kPassoOrdensRobo), kOrdemOrdensRobo);
   r.CriaExtensao<TrocaDeSimbolo, TrocaSimboloEstrategia>("estrategia", 0);
+  LigaEstrategiaCombinada(r);
 }
 
 }  // namespace qv

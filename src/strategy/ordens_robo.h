@@ -46,6 +46,12 @@ class OrdemRoboBarra {
   // order in hundredths (the target is measured from it).
   std::string PreEnvio;
   double PrecoEntrada = 0;
+  // The side letter of the last order let through ("C", "V", "" none): a
+  // second one of the same side in a row is refused. The group and stamp
+  // of the last identifier: a stamp not above it becomes it plus 1.
+  std::string UltSentidoRobo;
+  std::string UltGrupo;
+  long long UltChave = 0;
 
  private:
   std::vector<OrdemBarra> ordens_;

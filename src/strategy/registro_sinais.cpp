@@ -7,6 +7,7 @@
 #include "platform/aplicacao.h"
 #include "platform/numeros.h"
 #include "platform/relogio.h"
+#include "strategy/execucao_nova_barra.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,8 @@ class ServicoDaPintura : public ServicoPasseSinais {
                        });
   }
 
-  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor) override {
+  void Executado(const SinalExecutado& s, int /*painel*/, bool naLista, bool aFavor,
+                 const SinalDevido* devido) override {
     if (!c) return;
     ValoresEstrategia& e = c->j.estrategia;
     // The robot's arrow follows every executed signal, on screen or not.
@@ -84,6 +86,7 @@ class ServicoDaPintura : public ServicoPasseSinais {
     if (naLista) e.ListaSinais += ItemListaSinais(s);
     if (aFavor) c->j.sinais.barraUltimaEntrada = s.barra;
     c->j.sinais.dataUltimoSinal = std::to_string(c->serie.Dia(s.barra));
+    if (devido) AgeNoSinalDevido(*c, *devido, false);
   }
 
  private:
@@ -226,6 +229,25 @@ ConfiguracaoPasse ConfiguracaoDaJanela(ContextoPintura& c) {
 const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais) {
   const auto& p = sinais.passe;
   return p ? &static_cast<const PassePintado&>(*p).estado : nullptr;
+}
+
+PasseAtual PasseDaJanela(EstadoSinaisPintura& sinais) {
+  auto* p = static_cast<PassePintado*>(sinais.passe.get());
+  if (!p) return {};
+  return {&p->serie, &p->cfg, &p->estado};
+}
+
+void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes, const std::vector<double>& resultado) {
+  DadosLegendasEstudos* d = c.j.legendasEstudos;
+  const auto* p = static_cast<const PassePintado*>(c.j.sinais.passe.get());
+  if (!d || !p) return;
+  for (int barra = 1; barra <= p->serie.n; ++barra) {
+    const int dia = p->serie.dia[static_cast<size_t>(barra)];
+    const auto indice = IndiceDia(c.serie.Dia(barra));
+    if (dia < 0 || !indice || static_cast<size_t>(dia) >= operacoes.size()) continue;
+    d->ResultadoDia[*indice] = resultado[static_cast<size_t>(dia)];
+    d->OperacoesDia[*indice] = operacoes[static_cast<size_t>(dia)];
+  }
 }
 
 const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais) {

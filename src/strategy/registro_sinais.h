@@ -38,6 +38,18 @@ SessaoPregao SessaoDaJanela(const ContextoPintura& c);
 // The state of the window's pass of its last paint; null before the
 // paint's first reading.
 const EstadoPasseSinais* EstadoDoPasse(const EstadoSinaisPintura& sinais);
+// The paint's pass for what follows it over the same series (the combined
+// strategy): its series, strategy and state; all null before the paint's
+// first reading.
+struct PasseAtual {
+  const SeriePasse* serie = nullptr;
+  const ConfiguracaoPasse* cfg = nullptr;
+  EstadoPasseSinais* estado = nullptr;
+};
+PasseAtual PasseDaJanela(EstadoSinaisPintura& sinais);
+// The legend's day tables from per-day tables indexed as the pass's days.
+void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes, const std::vector<double>& resultado);
+
 // The strategy as the last paint's pass applied it (what a run hands every
 // job of its symbols); null before the paint's first reading.
 const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais);

@@ -321,3 +321,47 @@ TEST_F(AcoesSinal, TokenIsNotSentOverAnotherScheme) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A signal of the newest bars that is due now (a single study's or a
+// combined strategy's): the gate, the guards it leaves and what goes out,
+// a second call for the same bar sending nothing more.
+TEST_F(AcoesSinal, DueSignalOfTheNewestBarsActsOnceThroughItsGuards) {
+  struct Caso {
+    const char* nome;
+    bool alarme, sintonia, retido;
+    int alDisp;  // the buy alarm's guard before
+    const char* ordens;
+    int alDispDepois, emailDepois, emails;
+  } casos[] = {
+      {"due now", true, false, false, 0, "C9", 3, 4, 1},
+      {"held, fired early: the next bar is blocked too", true, false, true, 0, "C9", 4, 4, 1},
+      {"alarm already at the bar: only the mail", true, false, false, 3, "", 3, 4, 1},
+      {"no alarms and no rental: the gate is shut", false, false, false, 0, "", 0, 0, 0},
+      {"a run drives the chart: nothing", true, true, false, 0, "", 0, 0, 0},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    ordens_.clear();
+    emails_.clear();
+    *guardas_ = GuardasSinal{};
+    guardas_->AlDispC = k.alDisp;
+    e_.Alarme = k.alarme;
+    e_.Sintonia = k.sintonia;
+    e_.chkCEmail = true;
+    e_.CEmail = "c@x.com";
+    for (int vez = 0; vez < 2; ++vez) AcoesSinalNovo(Contexto(), true, 3, k.retido, 9);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
+    std::string ordens;
+    for (const std::string& o : ordens_) ordens += o;
+    EXPECT_EQ(ordens, k.ordens);
+    EXPECT_EQ(guardas_->AlDispC, k.alDispDepois);
+    EXPECT_EQ(guardas_->EmailDispC, k.emailDepois);
+    EXPECT_EQ(static_cast<int>(emails_.size()), k.emails);
+  }
+}
+
+}  // namespace
+}  // namespace qv

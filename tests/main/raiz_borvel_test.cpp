@@ -231,8 +231,6 @@ TEST_F(RaizPrograma, EachSubsystemTheChartWaitsForHasItsLeastServiceRegistered) 
        "pintura.DesenhaObjetos, DesenhaObjetosOsc"},
       {"executor de estudos personalizados (16)",
        e(&s.estudosPers, (EstudosPersDaJanela*)nullptr) && nomeado(kEstudoPersonalizado), "the runner's pane study"},
-      // Nothing registered is the combined strategy's least.
-      {"sinais da estratégia (17)", !doPreco(kEstrategiaCombinada), "the combined strategy"},
       {"robô (21)", passo("painel_robo"), "passo painel_robo (antes das barras)"},
       {"estudos compostos (27)", nomeado(kSuperIndex) && nomeado(kSinalContratos),
        "the composite studies' pane studies"},

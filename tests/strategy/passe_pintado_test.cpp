@@ -10,7 +10,11 @@
 #include "platform/canvas_gravador.h"
 #include "platform/numeros.h"
 #include "platform/registro.h"
+#include "strategy/estrategia_combinada.h"
 #include "strategy/ordens_robo.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/signals/lista_sinais.h"
+#include "studies/passo_compostos.h"
 #include "strategy/passe_gravado.h"
 #include "studies/auto_linhas_tendencia.h"
 #include "studies/estudos_do_painel.h"
@@ -297,6 +301,46 @@ TEST(PassePintado, MarcadoresComPrecoExecutadoELegendaDoStop) {
     EXPECT_EQ(ExecContaChamadas(P, "Imprime(\"Vend\")"), saidas - perdas);
     EXPECT_EQ(ExecContaChamadas(P, "Imprime(\"Comp\")"), entradas);
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A strategy that combines MACD and IFR on both sides, painted through the
+// paint road with the composite step: its transitions are the chart's
+// signal list and the back-test's signals, each marked with its price, and
+// a second paint comes to the same.
+TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
+  GraficoPintado g(Onda(240));
+  LigaPassoCompostos(g.estudos);
+  LigaEstrategiaCombinada(g.estudos);
+  g.t.j.passos = g.estudos.Extensoes<PassoPintura>();
+  g.Estudo(0, "MACD", {12, 26, 9, 0});
+  g.Estudo(1, "Índice de Força Relativa - IFR", {14, 0, 0, 0}, 30, 70);
+  MascarasEstrategia& m = g.sinais.registro.mascaras;
+  m.MascaraCompra = m.MascaraVenda = {1, 1, 2, 2};
+  m.NumEstratCompra = m.NumEstratVenda = 2;
+  CanvasGravador P(480, 320);
+  ASSERT_TRUE(DisplayGrap(g.t.j, P).pintou);
+  const std::string lista = g.t.j.estrategia.ListaSinais;
+  const EstadoPasseSinais* e = EstadoDoPasse(g.t.j.sinais);
+  ASSERT_TRUE(e);
+  ASSERT_GE(e->sinais.size(), 2u);
+  EXPECT_EQ(TextoListaSinais(e->sinais), lista);
+  // Every transition in view has its price printed beside its arrow.
+  const std::string impresso = P.Texto();
+  for (const SinalExecutado& s : e->sinais) {
+    if (s.barra <= g.t.j.grafico.visao.Co) continue;
+    EXPECT_NE(impresso.find(FormataNumero(static_cast<double>(s.precoCentavos) / 100, 2, true)), std::string::npos)
+        << s.barra;
+  }
+  EXPECT_EQ(g.t.j.estrategia.RbtFlechaN, e->sinais.back().barra);
+  CanvasGravador P2(480, 320);
+  ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
+  EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);
 }
 
 }  // namespace

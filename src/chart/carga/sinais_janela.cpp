@@ -65,6 +65,10 @@ ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const Confi
   return {r.ok, r.erro};
 }
 
+ResultadoAcao ProgramaDoSinal::EntregaOrdemRoteador(const std::string& /*texto*/) { return {false, "ausente"}; }
+
+void ProgramaDoSinal::RoteadorAusente() {}
+
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
 
 ResultadoAcao ProgramaDoSinal::TocaSom(const std::string& nome) {

@@ -11,6 +11,7 @@
 #include "common/servico_acoes.h"
 #include "platform/cliente_smtp.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct GuardasSinal {
   std::string DataSinalC, DataSinalV;
   int AlDispC = 0, AlDispV = 0;
   int EmailDispC = 0, EmailDispV = 0;
+  // The window's robot: sends the order of a side (true = buy) whose state
+  // goes to bar slot `barra`; set by the paint, which knows the robot.
+  std::function<void(bool compra, int barra)> ordemRobo;
 
   // Side letter ('C', 'V') broadcast or ordered at bar k; 0 for none.
   char SentidoEnviado(int k) const;
@@ -44,6 +48,7 @@ struct GuardasSinal {
 struct ValoresEstrategia {
   bool Strat = false;     // a strategy is applied
   bool Sintonia = false;  // an optimisation drives the chart: no e-mails
+  bool Alarme = false;  // the alarms' switch: with it (or the rental link) the newest signals act
   bool AlarmeC = false, AlarmeV = false;
   bool chkCEmail = false, chkVEmail = false;
   std::string CEmail, VEmail, CEmailTxt, VEmailTxt;
@@ -90,6 +95,14 @@ class ProgramaDoSinal {
   // mail server `smtp` (read on the window's thread). Runs on a worker
   // thread: it touches no window and no settings.
   virtual ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp);
+  // Hands a robot order's text to the outside order router and waits for
+  // it at most its time-out. Runs on a worker thread: ok when the router
+  // handled it; texto "ausente" when its window is missing. Here: no
+  // router, nothing is handed over.
+  virtual ResultadoAcao EntregaOrdemRoteador(const std::string& texto);
+  // The router's window was missing for an order (the window's thread):
+  // the user is told, and offered to start it. Here: nothing.
+  virtual void RoteadorAusente();
   // Shows a log file with the desktop's handler.
   virtual bool MostraArquivo(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.

@@ -90,6 +90,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
   e.CV = d.CV;
   e.AlarmeNewBar = d.AlarmeNewBar;
   e.AlarmeNewBarEntr = d.AlarmeNewBarEntr;
+  e.Alarme = d.Alarme;
   e.AlarmeC = d.Alarme && d.AlarmeC;
   e.AlarmeV = d.Alarme && d.AlarmeV;
   e.chkCEmail = d.chkCEmail;

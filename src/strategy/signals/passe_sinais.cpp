@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -21,8 +22,12 @@ constexpr int kZera = static_cast<int>(TipoSinalBarra::Zera);
 // Halves to the even neighbour, as the stop rules and the list round.
 double Arredonda2(double v) { return std::nearbyint(v * 100) / 100; }
 
-// Items of a filter list: each item is followed by "-"; what follows the
-// last "-" is never read.
+bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+
+bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
+
+}  // namespace
+
 std::vector<std::string> ItensFiltro(std::string_view lista) {
   std::vector<std::string> itens;
   size_t i = 0;
@@ -31,11 +36,22 @@ std::vector<std::string> ItensFiltro(std::string_view lista) {
   return itens;
 }
 
-bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
+bool CasaFiltro(size_t lista, const std::string& item, const std::string& data, int semana) {
+  switch (lista) {
+    case 0: return semana >= 0 && item == std::to_string(semana);
+    case 1: return Contem(data, item + ":");
+    case 2: return item.size() >= 2 && Contem(data, item.substr(0, 2) + ":" + item.substr(item.size() - 2));
+    case 3: return Contem(data, ":" + item);
+    default: return data.substr(0, 2) == item;
+  }
+}
 
-bool PainelValido(int painel) { return painel >= 0 && painel <= 3; }
-
-}  // namespace
+double PrecoNoTick(bool indice, bool dolar, double preco) {
+  // Futures ticks round halves away from zero.
+  if (indice) return std::round(preco / 5) * 5;
+  if (dolar) return std::round(10 * preco / 5) * 0.5;
+  return Arredonda2(preco);
+}
 
 SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessao) {
   SeriePasse p;
@@ -93,7 +109,16 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
 }
 
 void ServicoPasseSinais::GravaSinalMaster(int, bool, bool, double, int, TipoSinalBarra) {}
-void ServicoPasseSinais::Executado(const SinalExecutado&, int, bool, bool) {}
+void ServicoPasseSinais::Executado(const SinalExecutado&, int, bool, bool, const SinalDevido*) {}
+
+bool PasseSinais::EsperaNovaBarra(int barra) const {
+  const int n = s_.n;
+  if (barra < n - 2 || !cfg_.AlarmeNewBar) return false;
+  if (e_.sinais.empty()) return true;
+  const SinalExecutado& u = e_.sinais.back();
+  const bool entrada = u.tipo == (cfg_.CV == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda);
+  return RegraNovaBarra(entrada, u.data == s_.Data[static_cast<size_t>(n)], cfg_.AlarmeNewBarEntr);
+}
 
 PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, ServicoPasseSinais& servico,
                          EstadoPasseSinais& estado)
@@ -122,11 +147,8 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
 
 
 double PasseSinais::PrecoExecucao(int barra, double preco) const {
-  double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
-  // Futures ticks round halves away from zero.
-  if (indice_) return std::round(p / 5) * 5;
-  if (dolar_) return std::round(10 * p / 5) * 0.5;
-  return Arredonda2(p);
+  const double p = preco > 0 && std::isfinite(preco) ? preco : Arredonda2(s_.serie->Fech(barra));
+  return PrecoNoTick(indice_, dolar_, p);
 }
 
 void PasseSinais::MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
@@ -215,15 +237,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
       const int8_t semana = s_.semana[b];
       for (size_t f = 0; f < filtros_.size(); ++f)
         for (const std::string& item : filtros_[f]) {
-          bool casa = false;
-          switch (f) {
-            case 0: casa = semana >= 0 && item == std::to_string(semana); break;
-            case 1: casa = Contem(data, item + ":"); break;
-            case 2: casa = item.size() >= 2 && Contem(data, item.substr(0, 2) + ":" + item.substr(item.size() - 2)); break;
-            case 3: casa = Contem(data, ":" + item); break;
-            default: casa = data.substr(0, 2) == item; break;
-          }
-          if (!casa) continue;
+          if (!CasaFiltro(f, item, data, semana)) continue;
           if (mascaraMinha[p] == 1 && meu) {
             minhaTratada = true;
             continue;
@@ -521,7 +535,18 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     mk.precoCentavos = s.precoCentavos;
     e_.marcadores.push_back(mk);
   }
-  servico_.Executado(s, painel, naLista, entrada);
+  // The newest bars act once the signal is due (the day-trade close and a
+  // stop never wait).
+  std::optional<SinalDevido> devido;
+  const int n = s_.n;
+  const bool recente =
+      barra == n || (barra == n - 1 && s_.dia[static_cast<size_t>(n)] >= 0 && s_.dia[b] == s_.dia[static_cast<size_t>(n)]);
+  if (simples && umDeCada && recente) {
+    const bool R = EsperaNovaBarra(barra);
+    const bool cedo = parouNoStop || (cfg_.booDayTrade && s_.fechamentoDayTrade[b]);
+    if (!R || !cfg_.AlarmeNewBar || cedo) devido = SinalDevido{!venda, barra, R && cedo, executado};
+  }
+  servico_.Executado(s, painel, naLista, entrada, devido ? &*devido : nullptr);
   registros.push_back(registro);
   return Execucao::Executado;
 }

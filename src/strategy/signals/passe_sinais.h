@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -70,6 +71,18 @@ struct ConfiguracaoPasse {
   bool mnuManuFlecha = false;
 };
 
+// The entry filters' lists: items each followed by "-" (what follows the
+// last "-" is never read); whether item of list 0..4 (weekdays, hours,
+// hhmm times, minutes, days of the month) matches a bar's date text and
+// weekday number (0 Saturday .. 6 Friday, -1 unknown).
+std::vector<std::string> ItensFiltro(std::string_view lista);
+bool CasaFiltro(size_t lista, const std::string& item, const std::string& data, int semana);
+
+// A price at the tick of index futures (5 points) or dollar futures (0.5),
+// halves away from zero; any other symbol's to the hundredth (halves to
+// even).
+double PrecoNoTick(bool indice, bool dolar, double preco);
+
 // Colour memory of a pane: the kind of the last reading it showed, or none
 // (the pane's white, or a run starting afresh after a locked day).
 enum class CorPainel : int8_t { Nenhuma = -1, Compra = 0, Venda = 1, Zera = 2 };
@@ -109,6 +122,20 @@ struct EstadoPasseSinais {
   void Inicia(const SeriePasse& serie);
 };
 
+// A signal of the newest bars that is due now, which the chart acts on
+// (rental broadcast, alarm and robot order, e-mail): the last bar, or the
+// one before it on the same day, once the new-bar rule lets it go. retido:
+// the rule held it and it fired early (a stop, the day-trade close), so
+// its guards block the next bar too. preco: its executed price, the arrow
+// its order and mail take.
+struct SinalDevido {
+  bool compra = true;
+  int barra = 0;
+  bool retido = false;
+  double preco = 0;
+  bool operator==(const SinalDevido&) const = default;
+};
+
 // What the pass hands to the program around it. Both do nothing here.
 class ServicoPasseSinais {
  public:
@@ -117,8 +144,11 @@ class ServicoPasseSinais {
   // robot's record).
   virtual void GravaSinalMaster(int painel, bool comprado, bool vendido, double preco, int barra,
                                 TipoSinalBarra tipo);
-  // A signal was executed; naLista: it went into the signal list.
-  virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor);
+  // A signal was executed; naLista: it went into the signal list; devido:
+  // the strategy's one study on both sides gave it on the newest bars and
+  // it is due now.
+  virtual void Executado(const SinalExecutado& sinal, int painel, bool naLista, bool aFavor,
+                         const SinalDevido* devido);
 };
 
 class PasseSinais {
@@ -191,6 +221,8 @@ class PasseSinais {
     return t > fim && posicaoAberta;
   }
   bool ModoLista() const { return listaPossivel_ && !e_.sinais.empty(); }
+  // The new-bar rule at a bar, over the pass's signal list.
+  bool EsperaNovaBarra(int barra) const;
 
   const SeriePasse& s_;
   const ConfiguracaoPasse& cfg_;

@@ -1,0 +1,49 @@
+#include "strategy/estrategia_combinada.h"
+
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudo_do_painel.h"
+#include "platform/registro.h"
+#include "strategy/execucao/passe_combinado.h"
+#include "strategy/execucao_nova_barra.h"
+#include "strategy/registro_sinais.h"
+#include "studies/passo_compostos.h"
+
+namespace qv {
+
+namespace {
+
+class EstrategiaCombinada : public EstudoDoPreco {
+ public:
+  void Pinta(ContextoPintura& c, double /*W*/) const override { PintaEstrategiaCombinada(c); }
+};
+
+}  // namespace
+
+void PintaEstrategiaCombinada(ContextoPintura& c) {
+  const PasseAtual p = PasseDaJanela(c.j.sinais);
+  const RegistroSinais* registro = RegistroDaJanela(c);
+  if (!p.estado || !registro || !EstrategiaAplicada(c)) return;
+  const ResultadoPasseCombinado r =
+      ProcessaStratX(*p.serie, *p.cfg, {&p.estado->TipoSinal, &p.estado->RegistrosEstrat},
+                     c.busca.ListaBusca.rfind("OK.", 0) == 0);
+  for (const MarcadorSinal& m : r.marcadores) DesenhaMarcador(c, *registro, m);
+  ValoresEstrategia& e = c.j.estrategia;
+  e.ListaSinais += r.SinaisEstrategia;
+  // The robot's arrow follows every transition, on screen or not.
+  if (r.RbtFlechaN > 0) {
+    e.RbtFlecha = r.RbtFlecha;
+    e.RbtFlechaN = r.RbtFlechaN;
+  }
+  // The back-test and the runs read the strategy's transitions.
+  p.estado->sinais.insert(p.estado->sinais.end(), r.sinais.begin(), r.sinais.end());
+  p.estado->RegistrosMLP.insert(p.estado->RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());
+  if (!r.sinais.empty()) c.j.sinais.dataUltimoSinal = std::to_string(c.serie.Dia(r.sinais.back().barra));
+  DiasDoPasseNaLegenda(c, r.OperacoesDia, r.ResultadoDia);
+  for (const SinalDevido& s : r.execucoes) AgeNoSinalDevido(c, s, true);
+}
+
+void LigaEstrategiaCombinada(Registro& r) {
+  r.CriaExtensao<EstudoDoPreco, EstrategiaCombinada>(std::string(kEstrategiaCombinada), 1);
+}
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+#pragma once
+// The combined strategy on the painted chart (the price-pane study the
+// composite step runs once the studies registered their readings): its
+// pass over every bar (strategy/execucao/passe_combinado.h) becomes the
+// chart's signal list, the markers of its transitions and filtered
+// entries, the robot's arrow, the legend's day tables and the back-test's
+// signals; its due transitions of the newest bars are acted on.
+#include "chart/pintura/contexto_pintura.h"
+
+namespace qv {
+
+class Registro;
+
+void PintaEstrategiaCombinada(ContextoPintura& c);
+
+// Registers it under the composite step's id.
+void LigaEstrategiaCombinada(Registro& r);
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#pragma once
+// The chart robot's order (EnviaOrdemRobo): a buy or sell alarm of the
+// newest bars, or the exit sent ahead at the gain target, becomes a robot
+// order for the outside order router ("BorvelRZQ"), under the robot's
+// guards: the advanced-operation screen's route (it is told entry and exit
+// times and prices instead), an entry dropping a pending pre-send, a second
+// order of the same side in a row refused, a pre-sent exit confirmed by a
+// price alteration; a managed exit needs its entry's router number. The
+// hand-off is an action with a time-out on a worker thread, so the chart
+// stays responsive; the router answers only in the settings store, read
+// when the hand-off returns into the bar's order slot. A failed or
+// rejected order switches the robot off (when the robot asks for that),
+// with its error log shown and the user mailed. Every refusal and alert
+// leaves a robot log.
+#include "chart/carga/sinais_janela.h"
+#include "strategy/execucao/ordem_robo_texto.h"
+#include "strategy/ordens_robo.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+class Relogio;
+
+// What the order reads of its chart window at the moment of the alarm.
+struct RoboDaJanela {
+  ConfigRoboOrdem robo;
+  bool RbtOK = false, RbtZQOP = false;
+  int RbtDesativa = 0;  // 1: a failed or rejected order switches the robot off
+  int CV = 0;           // 0: a buy enters
+  int janela = 1;
+  std::string simbolo;  // the ticker box's tag
+  double RbtFlecha = 0;
+  double fechN = 0, fechAnterior = 0;  // closes of bars n and n - 1
+  std::string dataN, dataAnterior;     // their date texts
+};
+
+// Where the order goes and what it leaves: the window's order record (its
+// slots, the robot's last router number, pre-send and side), the side
+// marks, the action service, the program (router hand-off, logs shown,
+// mail) and the clock. desligaRobo switches the window's robot off.
+struct MeiosDoRobo {
+  OrdemRoboBarra* ordens = nullptr;
+  std::weak_ptr<GuardasSinal> guardas;
+  ServicoAcoes* acoes = nullptr;
+  ProgramaDoSinal* programa = nullptr;
+  const Relogio* relogio = nullptr;
+  std::function<void()> desligaRobo;
+};
+
+// The authorisation digest of an order: MD5 of the user's code, the word
+// shared with the order router (setting Quorvex\Roteador\PalavraRobo) and
+// the session token.
+std::string ChaveRobo();
+
+void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);
+
+}  // namespace qv

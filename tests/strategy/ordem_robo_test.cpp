@@ -1,0 +1,171 @@
+// The chart robot's order with a router that answers in the settings store
+// as the outside router does: what reaches it, what the bar's slot keeps,
+// the refusals' logs and the switch-off after a rejection.
+#include "strategy/ordem_robo.h"
+
+#include "common/md5.h"
+#include "common/sessao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "platform/relogio.h"
+#include "support/pasta_temporaria.h"
+#include "support/relogio_teste.h"
+
+#include "chart/sinal_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace ordem_robo_teste {
+namespace {
+
+// Answers each order as the router would: its number, sent on to the broker
+// ("OK") and the status this test chose; or no window at all.
+struct RoteadorTeste : teste::ProgramaDoSinalTeste {
+  std::vector<std::string> recebidas;
+  std::string status = "0";
+  bool aberto = true;
+  int proximo = 777;
+  ResultadoAcao EntregaOrdemRoteador(const std::string& texto) override {
+    if (!aberto) return {false, "ausente"};
+    recebidas.push_back(texto);
+    const size_t auto_ = texto.find("Auto: ");
+    const std::string id = texto.substr(auto_ + 6, texto.find("Nome:") - auto_ - 6);
+    const std::string numero = std::to_string(proximo++);
+    GravaConfig("RoboGrafico", id, "OK", numero);
+    GravaConfig("EnvioOrdemRbt", id.substr(0, id.find('-')), id.substr(id.find('-') + 1), "OK");
+    GravaConfig("GetExecStatus", numero, "Status", status);
+    GravaConfig("GetExecHr", numero, "Hora", "10:00:01");
+    return {true, {}};
+  }
+  int ausentes = 0;
+  void RoteadorAusente() override { ++ausentes; }
+};
+
+class OrdemRobo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SessaoAtual() = Sessao{};
+    SessaoAtual().TokenSessao = "tok";
+    SessaoAtual().Log_Codigo = "123";
+    SessaoAtual().Log_Email = "eu@x.com";
+    roteador_.iniciaEmail = [this](const std::string& l) {
+      emails_.push_back(l.substr(0, l.find(',', l.find(',', l.find(',') + 1) + 1)));
+      return true;
+    };
+    roteador_.mostraArquivo = [this](const std::string& c) {
+      mostrados_.push_back(c);
+      return true;
+    };
+    j_.robo.RbtNome = "Tendencia";
+    j_.robo.RbtPapel = "M";
+    j_.robo.RbtQtde = "100";
+    j_.robo.RbtPreco = "Exato";
+    j_.robo.RbtAuto = true;
+    j_.RbtOK = true;
+    j_.janela = 2;
+    j_.simbolo = "PETR4";
+    j_.fechN = 38.52;
+    j_.fechAnterior = 38.10;
+    m_.ordens = &ordens_;
+    m_.guardas = guardas_;
+    m_.acoes = &acoes_;
+    m_.programa = &roteador_;
+    m_.relogio = &relogio_;
+    m_.desligaRobo = [this] { j_.RbtOK = false; };
+  }
+  void Envia(bool compra, int barra) {
+    EnviaOrdemRobo(j_, compra, barra, m_);
+    acoes_.ExecutaAteTerminar(relogio_, 5000);
+  }
+  std::vector<std::string> Logs() {
+    std::vector<std::string> v;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(PastaPrograma() + "/Ordens/Robo/20240315", ec))
+      v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  teste::PastaTemporaria pasta_;
+  RelogioFixo relogio_{DataHora{2024, 3, 15, 10, 0, 0, 120}};
+  ServicoAcoes acoes_;
+  RoteadorTeste roteador_;
+  OrdemRoboBarra ordens_;
+  std::shared_ptr<GuardasSinal> guardas_ = std::make_shared<GuardasSinal>();
+  RoboDaJanela j_;
+  MeiosDoRobo m_;
+  std::vector<std::string> emails_, mostrados_;
+};
+
+TEST_F(OrdemRobo, CompraChegaAoRoteadorEOSlotGuardaSeuNumero) {
+  Envia(true, 40);
+  const std::string chave = CalculaMD5(std::string("123") + "QVXRZ" + "tok");
+  ASSERT_EQ(roteador_.recebidas.size(), 1u);
+  EXPECT_EQ(roteador_.recebidas[0],
+            "COMPRA " + chave + " PETR4\r\nPreço: 3852\r\nQtde: 100\r\nAuto: 2.20240315-3600012Nome: Tendencia");
+  EXPECT_EQ(LeConfig("DadosOrdemRbt", "2.20240315", "3600012"), "2GS");
+  EXPECT_EQ(ordens_.Le(40).IdOrdem, "777");
+  EXPECT_EQ(ordens_.Le(40).StatusOrdem, "0");
+  EXPECT_EQ(ordens_.Le(40).QtdeOrdem, "100");
+  EXPECT_EQ(ordens_.UltIdOrdem, "777");
+  EXPECT_EQ(guardas_->SentidoEnviado(40), 'C');
+  // The same centisecond again: the stamp goes one above the group's last.
+  Envia(false, 41);
+  ASSERT_EQ(roteador_.recebidas.size(), 2u);
+  EXPECT_NE(roteador_.recebidas[1].find("Auto: 2.20240315-3600013"), std::string::npos);
+}
+
+TEST_F(OrdemRobo, SegundaDoMesmoLadoERecusadaComLog) {
+  Envia(true, 40);
+  Envia(true, 41);
+  EXPECT_EQ(roteador_.recebidas.size(), 1u);
+  const std::vector<std::string> logs = Logs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].rfind("Ordem de Compra Ignorada - Duplicada(G2) Dadu Dudidor . Tendencia  ", 0), 0u) << logs[0];
+  EXPECT_TRUE(ordens_.Le(41).IdOrdem.empty());
+}
+
+TEST_F(OrdemRobo, RejeitadaDesligaORoboComLogEEmail) {
+  j_.RbtDesativa = 1;
+  roteador_.status = "9";
+  Envia(true, 40);
+  EXPECT_FALSE(j_.RbtOK);
+  EXPECT_EQ(ordens_.Le(40).IdOrdem, "Robô Desativado");
+  const std::vector<std::string> logs = Logs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].rfind("ERRO(G2) Dadu Dudidor . Tendencia  ", 0), 0u);
+  EXPECT_EQ(mostrados_.size(), 1u);
+  EXPECT_EQ(emails_, (std::vector<std::string>{"tok,eu@x.com,E"}));
+}
+
+TEST_F(OrdemRobo, SemRoboOuSemRoteador) {
+  j_.RbtOK = false;
+  Envia(true, 40);
+  EXPECT_TRUE(roteador_.recebidas.empty());
+  j_.RbtOK = true;
+  roteador_.aberto = false;
+  Envia(true, 40);
+  EXPECT_EQ(roteador_.ausentes, 1);
+  EXPECT_TRUE(ordens_.Le(40).IdOrdem.empty());
+}
+
+TEST_F(OrdemRobo, SaidaGerenciadaSemEntradaSoAlerta) {
+  j_.robo.RbtAjusteSaida = true;
+  Envia(false, 40);  // a bought strategy's exit with no entry known
+  EXPECT_TRUE(roteador_.recebidas.empty());
+  const std::vector<std::string> logs = Logs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].rfind("ALERTA(G2)", 0), 0u);
+  acoes_.ExecutaAteTerminar(relogio_, 5000);
+  EXPECT_EQ(emails_, (std::vector<std::string>{"tok,eu@x.com,A"}));
+}
+
+}  // namespace
+}  // namespace ordem_robo_teste
+}  // namespace qv
