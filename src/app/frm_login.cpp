@@ -551,9 +551,10 @@ void frmLogin::ObtemEIniciaFeeder() {
   s.UsaFeeder = true;
 }
 
-frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp) {
+frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp, bool modal) {
   if (!Atual()) Atual() = new frmLogin(servicos);
   if (mlp) Atual()->MLPlog = true;
+  if (modal && !Atual()->isVisible()) Atual()->setWindowModality(Qt::ApplicationModal);
   Atual()->show();
   return Atual().data();
 }

@@ -111,9 +111,9 @@ class frmLogin : public QWidget, private ClienteHttpBruto::Ouvinte {
   bool avisandoNovaSenha_ = false;
 };
 
-// Creates the login window (one per process), sets MLPlog and shows it
-// modeless.
-frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp);
+// Creates the login window (one per process), sets MLPlog and shows it,
+// modeless or, for a new login over the running charts, modal.
+frmLogin* MostraLogin(const ServicosLancador& servicos, bool mlp, bool modal = false);
 frmLogin* LoginAtual();
 
 // The rule message of a failed login, and the same with its first words

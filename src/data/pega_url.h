@@ -33,6 +33,10 @@ class ProgramaDaBusca {
   virtual void ConectarJanela1() = 0;
   // Closes the outside quote feeder.
   virtual void FechaFeeder() = 0;
+  // Shows the login window modally and returns once it has closed: true
+  // when the user logged in again (the session values set anew), false when
+  // the login was cancelled or failed.
+  virtual bool NovoLogin() = 0;
   // Where the lost session and the missing connection are told.
   virtual Dialogos& Caixas() = 0;
   // Hands a quote URL answered from the reply cache to the process's

@@ -442,6 +442,8 @@ void LivroQt::TimerBook_Timer() {
 }
 
 void LivroQt::TimerBookOculto_Timer() {
+  // Nothing is asked while the ended session is being handled.
+  if (quedaEmCurso_) return;
   const std::string simbolo = j_.TagTicker;
   if (!SimboloComLivro(simbolo) || !j_.isVisible()) {
     if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
@@ -492,25 +494,38 @@ void LivroQt::WinsockBook_Error(const std::string& descricao) {
 }
 
 void LivroQt::QuedaDaSessao() {
+  // A second "Desconectado" while the login is on screen is the same end.
+  if (quedaEmCurso_) return;
+  quedaEmCurso_ = true;
   Sessao& s = SessaoAtual();
   s.HashLogin.clear();
   s.HostServidor.clear();
   s.PortaServidor.clear();
   s.ExtraServidor.clear();
   s.TokenSessao.clear();
-  j_.ParaTimer(TimerGrafico::Fita);
-  j_.ParaTimer(TimerGrafico::Cotacoes);
+  const bool analise = j_.TimerAtivo(TimerGrafico::Analise), fita = j_.TimerAtivo(TimerGrafico::Fita);
+  for (TimerGrafico t : {TimerGrafico::Analise, TimerGrafico::Fita, TimerGrafico::Cotacoes}) j_.ParaTimer(t);
   auto& programa = j_.Servicos().busca;
+  bool entrou = false;
   if (s.NumJanela == 1) {
     programa.FechaFeeder();
     j_.Servicos().dialogos.Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
                                     IconeMsg::Exclamacao);
+    entrou = programa.NovoLogin();
   }
-  // No new login came: the process goes off-line without asking.
-  if (s.HashLogin.empty()) {
+  if (!entrou || s.HashLogin.empty()) {
+    // No new login came: the process goes off-line without asking.
     s.Descon[0] = true;
     programa.ConectarJanela1();
+  } else {
+    // What the drop stopped runs again.
+    if (analise) j_.ReligaTimer(TimerGrafico::Analise);
+    if (fita) j_.ReligaTimer(TimerGrafico::Fita);
+    // The live quotes follow the new session at once, as after a symbol's
+    // load: a logged-in chart that no longer moved would look live and not be.
+    j_.LigaTimerQM(1000);
   }
+  quedaEmCurso_ = false;
 }
 
 void LivroQt::FazIBOV(const std::string& Dados) {

@@ -87,6 +87,7 @@ class LivroQt : public QObject, public LivroJanela {
   QTimer* TimerBookOculto_ = nullptr;
   std::string tagHost_;  // "" or "2": the host the next request goes to is the other one
   std::string bookDados_, emPeDados_;
+  bool quedaEmCurso_ = false;  // the session drop (its message and login) under way
   std::unique_ptr<Ouvinte> ouvinteBook_, ouvinte10_;
   std::unique_ptr<ClienteHttpBruto> WinsockBook_, Winsock10_;
 };

@@ -1,6 +1,8 @@
 #include "menus/conexao_programa.h"
 
 #include "app/frm_cadastro.h"
+#include "app/frm_login.h"
+#include "app/servicos_lancador.h"
 #include "app/janelas_grafico.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/servicos_janela.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -102,6 +106,16 @@ void ConexaoDoPrograma::Desconecta() {
 void BuscaDosMenus::ConectarJanela1() { mnuConectar_Click(conexao_); }
 
 void BuscaDosMenus::FechaFeeder() { qv::FechaFeeder(); }
+
+bool BuscaDosMenus::NovoLogin() {
+  QPointer<frmLogin> login = MostraLogin(ServicosLancador::Do(registro_), false, true);
+  if (login) {
+    QEventLoop espera;
+    QObject::connect(login.data(), &QObject::destroyed, &espera, &QEventLoop::quit);
+    espera.exec();
+  }
+  return !SessaoAtual().HashLogin.empty();
+}
 
 void BuscaDosMenus::FazFila(const std::string& url, const Relogio& relogio) {
   (void)relogio;  // the window's queue stamps with the process's clock

@@ -27,15 +27,18 @@ class ConexaoDoPrograma : public ProcessoConexao {
 // without asking; the outside feeder is closed.
 class BuscaDosMenus : public ProgramaDaBusca {
  public:
-  BuscaDosMenus(ProcessoConexao& conexao, Dialogos& dialogos) : conexao_(conexao), dialogos_(dialogos) {}
+  BuscaDosMenus(ProcessoConexao& conexao, Dialogos& dialogos, const Registro& registro)
+      : conexao_(conexao), dialogos_(dialogos), registro_(registro) {}
   void ConectarJanela1() override;
   void FechaFeeder() override;
+  bool NovoLogin() override;
   Dialogos& Caixas() override { return dialogos_; }
   void FazFila(const std::string& url, const Relogio& relogio) override;
 
  private:
   ProcessoConexao& conexao_;
   Dialogos& dialogos_;
+  const Registro& registro_;
 };
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void LigaMenus(Registro& r) {
   r.Cria<DialogoPainelAlvo, PainelAlvoQt>();
   r.Cria<JanelasDoPrograma, JanelasDoProgramaQt>(r);
   // File menu item 0, Alt+Backspace; the lost session goes through the same switch.
-  r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>());
+  r.Cria<ProgramaDaBusca, BuscaDosMenus>(r.Cria<ProcessoConexao, ConexaoDoPrograma>(r), r.Servico<Dialogos>(), r);
   r.Cria<AvisoAbrindo, frmAbrindo>();        // the layout opener's busy notice
   // A study saved or imported in the editor shows in the menus at once.
   r.Cria<ServicoMenusEstPers, MenusEstPersDoPrograma>();

@@ -62,6 +62,7 @@ struct ProgramaMinimo : ProgramaDaBusca {
   explicit ProgramaMinimo(Dialogos& d) : dialogos(d) {}
   void ConectarJanela1() override {}
   void FechaFeeder() override {}
+  bool NovoLogin() override { return false; }
   Dialogos& Caixas() override { return dialogos; }
   void FazFila(const std::string&, const Relogio&) override {}
   Dialogos& dialogos;
@@ -140,6 +141,7 @@ TEST_F(PegaURLTeste, DesconectaPassaParaOffline) {
         PassaParaOffline();
     }
     void FechaFeeder() override { ++feeder; }
+    bool NovoLogin() override { return false; }
     void FazFila(const std::string&, const Relogio&) override {}
     bool comando = false, desconComando = false;
     int feeder = 0;

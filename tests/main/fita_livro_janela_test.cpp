@@ -3,15 +3,18 @@
 // moved by the housekeeping tick, its menu item hiding it; the book asked of
 // the two book hosts in turn (stand-ins), its messages handed to the book
 // painters, and "Desconectado" taking the session off-line with its message.
+#include "app/frm_login.h"
 #include "app/janelas_grafico.h"
 #include "chart/carga_teste.h"
 #include "chart/janela/frm_graphic1.h"
+#include "chart/janela/lampada_conexao_qt.h"
 #include "common/chaves_config.h"
 #include "common/monitores_qt.h"
 #include "common/servico_acoes.h"
 #include "common/sessao.h"
 #include "feeds/pintor_livro.h"
 #include "main/raiz_borvel.h"
+#include "menus/chave_conexao.h"
 #include "menus/despacho_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -28,6 +31,7 @@
 #include "trading/frm_book_aba.h"
 
 #include <QApplication>
+#include <functional>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -61,6 +65,35 @@ class FitaLivroJanela : public testing::Test {
     SessaoAtual() = Sessao{};
   }
   QWidget* Controle(const char* nome) const { return j_->findChild<QWidget*>(nome); }
+  // The login window is modal: what the user does there is done from a
+  // timer of the test, which runs inside the login's own wait.
+  void AoAparecerLogin(std::function<void(frmLogin&)> acao) {
+    auto* vigia = new QTimer(j_);
+    vigia->setInterval(20);
+    QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, acao = std::move(acao)] {
+      frmLogin* login = LoginAtual();
+      if (!login || !login->isVisible()) return;
+      vigia->deleteLater();
+      vigia->stop();
+      acao(*login);
+    });
+    vigia->start();
+  }
+  // A book host that answers every request with `corpo`, and PETR4 open on
+  // the chart with the book panel shown, on-line.
+  void LivroRespondendo(teste::ServidorWebTeste& livro, const std::string& corpo) {
+    for (const char* h : {"HostLivro1", "HostLivro2"})
+      GravaConfig(kAplicacao, kSecaoServidores, h, "127.0.0.1:" + std::to_string(livro.Porta()));
+    teste::RespostaRoteiro r;
+    r.corpo = corpo;
+    livro.Responde("/b/", r);
+    amb_.GravaDias("PETR4", teste::GeraHistorico(11, 300));
+    j_->AbreNoTicker("PETR4");
+    ASSERT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }));
+    SessaoAtual().ModoTeste.clear();
+    SessaoAtual().TokenSessao = "TK";
+    j_->findChild<QToolButton*>("picVerBook")->click();
+  }
 
   DialogosRoteiro dialogos_;
   teste::AmbienteCarga amb_;
@@ -219,17 +252,54 @@ TEST_F(FitaLivroJanela, LivroAlternaOsServidoresEEntregaAsMensagens) {
   EXPECT_EQ(pedidos2[0].alvo, "http://127.0.0.1:" + std::to_string(livro2.Porta()) + "/b/?A=PETR4&B=RT&C=TK&D=G");
   EXPECT_FALSE(livro1.Requisicoes().empty());
 
-  // The service ends the session: its message, then off-line.
+  // The service ends the session: its message, the login, and with the login
+  // cancelled, off-line.
   teste::RespostaRoteiro fim;
   fim.corpo = "@B@Desconectado";
   livro1.Responde("/b/", fim);
   livro2.Responde("/b/", fim);
+  bool loginDepoisDoAviso = false;
+  AoAparecerLogin([&](frmLogin& login) {
+    for (const auto& m : dialogos_.Mostrados())
+      loginDepoisDoAviso = loginDepoisDoAviso || (m.texto == "A sua sessão foi desconectada." && m.titulo == "Sessão desconectada");
+    EXPECT_TRUE(login.isModal());
+    login.cmdCancel_Click();
+  });
   ASSERT_TRUE(AguardaEventos([this] { return SessaoAtual().ModoTeste == "Teste"; }, 10000));
+  EXPECT_TRUE(loginDepoisDoAviso);
   EXPECT_TRUE(SessaoAtual().TokenSessao.empty());
-  bool avisou = false;
-  for (const auto& m : dialogos_.Mostrados())
-    avisou = avisou || (m.texto == "A sua sessão foi desconectada." && m.titulo == "Sessão desconectada");
-  EXPECT_TRUE(avisou);
+  EXPECT_EQ(LegendaCanonica("mnuArquivo", 0), kLegendaConectar);
+  EXPECT_FALSE(j_->TimerAtivo(TimerGrafico::Cotacoes));
+}
+
+TEST_F(FitaLivroJanela, DesconectadoComNovoLoginSegueOnLine) {
+  // The user logs in again: the session goes on, the live quotes and the
+  // tape run again, and the requests carry the new token.
+  teste::ServidorWebTeste livro;
+  LivroRespondendo(livro, "@B@Desconectado");
+  ASSERT_TRUE(j_->TimerAtivo(TimerGrafico::Fita));
+  int logins = 0;
+  AoAparecerLogin([&](frmLogin& login) {
+    ++logins;
+    // What a granted login leaves: the session values anew.
+    EXPECT_TRUE(SessaoAtual().TokenSessao.empty());
+    EXPECT_FALSE(j_->TimerAtivo(TimerGrafico::Fita));
+    SessaoAtual().HashLogin = "7-abc";
+    SessaoAtual().TokenSessao = "NOVO";
+    teste::RespostaRoteiro r;
+    r.corpo = "@B@BOOK|de novo";
+    livro.Responde("/b/", r);
+    login.close();
+  });
+  ASSERT_TRUE(AguardaEventos([&] { return logins == 1 && j_->TimerAtivo(TimerGrafico::Cotacoes); }, 10000));
+  EXPECT_NE(SessaoAtual().ModoTeste, "Teste");
+  EXPECT_TRUE(j_->TimerAtivo(TimerGrafico::Fita));
+  ASSERT_TRUE(AguardaEventos([&] {
+    for (const auto& p : livro.Requisicoes())
+      if (p.alvo.find("&C=NOVO&") != std::string::npos) return true;
+    return false;
+  }, 10000));
+  EXPECT_EQ(logins, 1);
 }
 
 TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {
@@ -271,6 +341,11 @@ TEST_F(FitaLivroJanela, LivroRecusadoRegistraOErroEDepoisVolta) {
   j_->findChild<QToolButton*>("picVerBook")->click();
   ASSERT_TRUE(AguardaEventos([] { return !LeConfig("ApoioZQ-0", "Erro", "Erro-Book-1").empty(); }, 10000));
   EXPECT_EQ(j_->property("shpON0").toString(), "vermelho");
+  // The lamp in the title strip shows it.
+  auto* lampada = j_->findChild<LampadaConexaoQt*>("shpON0");
+  ASSERT_TRUE(lampada);
+  EXPECT_TRUE(lampada->isVisibleTo(j_));
+  EXPECT_FALSE(lampada->Verde());
   teste::ServidorWebTeste livro;
   teste::RespostaRoteiro r;
   r.corpo = "@B@BOOK|de novo";

@@ -15,6 +15,7 @@ class BuscaMinima : public ProgramaDaBusca {
  public:
   void ConectarJanela1() override { PassaParaOffline(); }
   void FechaFeeder() override {}
+  bool NovoLogin() override { return false; }
   Dialogos& Caixas() override { return caixas; }
   // The URLs handed to the request queue, in order.
   void FazFila(const std::string& url, const Relogio&) override { fila.push_back(url); }

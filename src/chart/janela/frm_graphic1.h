@@ -409,6 +409,7 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   QToolBar* tbrBotoes = nullptr;
   QWidget* picTit = nullptr;    // title strip: lblTit, the menu-bar labels, the frame buttons
   QLabel* imgICO = nullptr;     // the window icon at the strip's left
+  QWidget* shpON = nullptr;     // shpON(0), the connection lamp beside it
   std::array<QLabel*, 9> lblMnu{};
   std::array<QToolButton*, 17> fm{};  // header images; 8..15 are the frame buttons
   QFrame* fraDatas = nullptr;   // "Intervalo"

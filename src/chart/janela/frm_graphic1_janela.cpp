@@ -7,6 +7,7 @@
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/fita_noticias.h"
 #include "chart/janela/janelas_monitores.h"
+#include "chart/janela/lampada_conexao_qt.h"
 #include "chart/janela/servicos_janela.h"
 #include "common/moldura_janela_qt.h"
 #include "common/monitores_qt.h"
@@ -111,6 +112,10 @@ void frmGraphic1::CriaBarraTitulo() {
   imgICO->setContentsMargins(2, 0, 4, 0);
   linha->addWidget(imgICO);
   new FiltroEvento(imgICO, QEvent::MouseButtonRelease, [this] { imgICO_MouseUp(); });
+  // The connection lamp beside the icon, where it is seen from any layout.
+  shpON = new LampadaConexaoQt(this, picTit, std::max(8, lblTit->sizeHint().height() * 2 / 3));
+  linha->addWidget(shpON);
+  linha->addSpacing(4);
   layout->removeWidget(lblTit);
   lblTit->setParent(picTit);
   linha->addWidget(lblTit);

@@ -25,6 +25,13 @@ namespace {
 
 bool SessaoOnLine() { return SessaoAtual().ModoTeste != "Teste"; }
 
+// A quote with a new time lights the lamp green (the live update and the
+// live quote on the last bar leave the colour in their readouts).
+void AcendeLampadaDaCotacao(QWidget& janela, EstadoAtualizacao& e) {
+  if (e.corON == kCorVerde) janela.setProperty("shpON0", QStringLiteral("verde"));
+  e.corON = 0;
+}
+
 }  // namespace
 
 void frmGraphic1::LigaTimerQM(int ms) {
@@ -56,6 +63,7 @@ void frmGraphic1::TimerQM_Timer() {
     const std::string registro = t.formula ? servicos_.ligacoes.Texto3(aoVivo_) : t.registroFazQM;
     servicos_.ligacoes.FazQM(aoVivo_, registro, t.intradayFazQM);
     estado_.legendaQM = atualizacao_->legendaQM;
+    AcendeLampadaDaCotacao(*this, *atualizacao_);
     // The data line of a live chart is the live quote's (the paint leaves
     // it alone while the newest bar is shown).
     if (!atualizacao_->txtDados.empty() && atualizacao_->txtDados != pintura_.controles.txtDados) {
@@ -86,6 +94,7 @@ void frmGraphic1::AtualizaCotacaoJanela() {
   const ResultadoAtualizaCotacao r = qv::AtualizaCotacao(j, atualizacaoJanela_);
   if (atualizacao_->Timer1 && !Timer1->isActive()) Timer1->start();
   estado_.legendaQM = atualizacao_->legendaQM;
+  AcendeLampadaDaCotacao(*this, *atualizacao_);
   atualizando_ = false;
   if (r.fim == FimAtualizaCotacao::Fechada) MostraEstado();
 }
