@@ -39,6 +39,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/dialogos_qt.h"
 #include "platform/execucao.h"
 
 namespace qv {
@@ -405,6 +406,21 @@ void JanelaAgente::Termina(FimAtualizacaoCot fim) {
     case FimAtualizacaoCot::SemBanco:
       Encerra();
       return;
+    case FimAtualizacaoCot::AgenteDesativado: {
+      // Switched off already (no start at logon); the user is told how to
+      // get the quotes, then the agent ends.
+      mnuCot_->setEnabled(true);
+      if (bandeja_) bandeja_->hide();
+      DialogosQt().Mensagem(
+          "O Agente automático foi desativado por não estar conseguindo atualizar as cotações.\r\n"
+          "Feche o Quorvex e abra-o novamente para fazer o download das atualizações\r\n"
+          "corretamente.\r\n\r\n"
+          "Em caso de dúvidas ou problemas, entre em contato conosco via e-mail:\r\n\r\n" +
+              EmailSuporte(),
+          "Agente Automático Desativado", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+      Encerra();
+      return;
+    }
     case FimAtualizacaoCot::SemLista:
     case FimAtualizacaoCot::NadaPendente:
     case FimAtualizacaoCot::Concluida:
