@@ -33,6 +33,7 @@
 #include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
+#include "common/som.h"
 #include "common/enderecos.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
@@ -78,7 +79,26 @@ std::string Apara(const std::string& t) {
   return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+// The agent shows no chart: no pane of a signal study holds its sounds back.
+class SemGrafico : public GraficoConsultado {
+ public:
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 }  // namespace
+
+SomTocado TocaSomAgt(const std::string& som) {
+  // "Compra" is the sound the agent's setting names, the program's own buy
+  // sound when it names none.
+  std::string nome = som;
+  if (som == "Compra") {
+    nome = LeConfig("BorvelAgt", "Pref", "SomCompra");
+    if (nome.empty()) nome = "Compra";
+  }
+  SemGrafico semGrafico;
+  return TocaSom(nome, semGrafico);
+}
 
 // The news window's list and articles, from the service through the agent's
 // web; one article window, reused.
@@ -107,6 +127,7 @@ class NoticiasDoAgente : public FonteNoticias {
     artigo_->show();
     artigo_->raise();
   }
+  void TocaSomNoticia(const std::string& som) override { TocaSomAgt(som); }
   ~NoticiasDoAgente() override { delete artigo_; }
 
  private:
