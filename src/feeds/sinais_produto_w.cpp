@@ -1,0 +1,33 @@
+#include "feeds/sinais_produto_w.h"
+
+#include <QTimer>
+
+#include "feeds/janela_w.h"
+#include "feeds/sinais_solvane_w.h"
+
+namespace qv {
+
+SinaisProduto SinaisProdutoDoW::Le() const {
+  const SinaisVXW& f = w().SinaisVX();
+  const SinaisVX& s = f.Sinais();
+  SinaisProduto r;
+  r.texto = s.TextoSinaisVX;
+  r.dia = s.CabSinaisVX;
+  r.tabela = s.TabSinaisVX;
+  r.serieAntiga = f.UltSinalVX[0];
+  r.vendasAntigas = f.SeriesVXCV;
+  r.comprasAntigas = f.SeriesVX;
+  r.falhaConexaoAntiga = f.ConexaoVX == -1;
+  return r;
+}
+
+void SinaisProdutoDoW::LigaTabela() { w().SinaisVX().LigaTimerVXCD(); }
+
+void SinaisProdutoDoW::AcertaFluxoAntigo() {
+  SinaisVXW& f = w().SinaisVX();
+  if (f.TimerOK->interval() == 1000) return;
+  f.TimerOK_Timer();
+  f.TimerOK->setInterval(1000);
+}
+
+}  // namespace qv
