@@ -48,11 +48,12 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   auto* teste = new QPushButton("&Testar", filtro);
   teste->setObjectName("cmdTeste");
   cmdTeste_ = teste;
-  gf->addWidget(chkTexto_, 0, 0);
+  // The boxes keep their own width: a click beside the caption is no click on them.
+  gf->addWidget(chkTexto_, 0, 0, Qt::AlignLeft);
   gf->addWidget(txtFiltro_, 0, 1, 1, 3);
   gf->addWidget(optQualquer_, 1, 1);
   gf->addWidget(optFrase_, 1, 2);
-  gf->addWidget(chkAlarme_, 2, 0, 1, 4);
+  gf->addWidget(chkAlarme_, 2, 0, 1, 4, Qt::AlignLeft);
   gf->addWidget(txtSom_, 3, 0, 1, 2);
   gf->addWidget(proc, 3, 2);
   gf->addWidget(teste, 3, 3);

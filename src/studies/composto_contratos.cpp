@@ -43,7 +43,8 @@ std::string Troca(std::string t, std::string_view de, std::string_view para) {
 // pane's style back.
 void Mensagem(ContextoPintura& c, QuadroComposto& q, const std::string& texto) {
   Canvas& p = q.P2();
-  p.Imprime("");
+  // A line below the title, from the pane's left edge.
+  p.DefinePontoAtual(p.EscalaEsquerda(), p.PontoAtualY() + p.AlturaTexto("A"));
   const double tamanho = p.FonteAtual().tamanho;
   p.DefineCorCaneta(0xFF00FF);
   p.DefineTamanhoFonte(12);
