@@ -8,18 +8,6 @@ namespace qv {
 
 namespace {
 
-// The bar's time as the 12 characters the feed's times are compared with.
-struct Carimbo {
-  char t[12];
-  explicit Carimbo(int64_t v) {
-    for (int i = 11; i >= 0; --i) {
-      t[i] = static_cast<char>('0' + (v % 10 + 10) % 10);
-      v /= 10;
-    }
-  }
-  std::string_view Texto() const { return {t, 12}; }
-};
-
 std::optional<double> LeNumero(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -30,13 +18,53 @@ std::optional<double> LeNumero(std::string_view s) {
   return v;
 }
 
-// The leg's price / 100 when its time is reached at `t`; nothing otherwise.
-std::optional<double> Alcancada(std::string_view t, std::string_view hora, std::string_view precoCentesimos) {
-  if (hora.size() <= 2 || t < hora.substr(0, 12)) return std::nullopt;
-  const std::optional<double> p = LeNumero(precoCentesimos);
-  if (!p) return std::nullopt;
-  return *p / 100;
+// A feed time's first 12 characters as a bound on the bars' times. The
+// bars' times written in 12 digits sort as text as they sort as numbers, so
+// "bar time >= bound" (text) is "bar time >= N" for the least 12-digit N
+// that is not below the bound as text: the bound's leading digits followed
+// by zeros, plus one at their last place when the first character that is
+// not a digit sorts after the digits.
+class Limite {
+ public:
+  explicit Limite(std::string_view texto) {
+    texto = texto.substr(0, 12);
+    size_t k = 0;
+    int64_t prefixo = 0;
+    while (k < texto.size() && texto[k] >= '0' && texto[k] <= '9') prefixo = prefixo * 10 + (texto[k++] - '0');
+    if (k < texto.size() && texto[k] > '9') ++prefixo;  // every time that shares the digits sorts below
+    valor_ = prefixo;
+    for (size_t i = k; i < 12; ++i) valor_ *= 10;
+  }
+  bool AlcancadoEm(int64_t t) const { return t >= valor_; }
+
+ private:
+  int64_t valor_ = 0;
+};
+
+// The signal day as a number; -1 (no bar's day) when it is not 8 digits.
+int64_t DiaDoSinal(std::string_view dia) {
+  if (dia.size() != 8) return -1;
+  int64_t v = 0;
+  for (char ch : dia) {
+    if (ch < '0' || ch > '9') return -1;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
 }
+
+// A leg of the current family: reached from its bound on, when its time is
+// longer than 2 characters and its price reads (/ 100).
+struct Perna {
+  Perna(std::string_view hora, std::string_view precoCentesimos) : limite(hora) {
+    const std::optional<double> p = hora.size() > 2 ? LeNumero(precoCentesimos) : std::nullopt;
+    valida = p.has_value();
+    preco = valida ? *p / 100 : 0;
+  }
+  bool AlcancadaEm(int64_t t) const { return valida && limite.AlcancadoEm(t); }
+  Limite limite;
+  bool valida;
+  double preco;
+};
 
 double Prende(double p, double min, double max) {
   if (p > max) p = max;
@@ -52,23 +80,25 @@ bool CalculaSinalContratos(const BarrasCandle& b, std::span<const int64_t> tempo
   const size_t tam = tempos.size();
   if (b.max.size() < tam || b.min.size() < tam || sinal.size() < tam || preco.size() < tam) return false;
   if (tam) sinal[0] = preco[0] = 0;
+  const int64_t diaSinal = DiaDoSinal(dia);
+  // The leg that closes the position wins over the one that opens it.
+  const Perna compra(l.horaCompra, l.precoCompra), venda(l.horaVenda, l.precoVenda);
+  const Perna& fecha = vendaPrimeiro ? compra : venda;
+  const Perna& abre = vendaPrimeiro ? venda : compra;
+  const double lado = vendaPrimeiro ? -1 : 1;
   for (size_t j = 1; j < tam; ++j) {
-    const Carimbo c(tempos[j]);
-    const std::string_view t = c.Texto();
-    sinal[j] = preco[j] = 0;
-    if (t.substr(0, 8) != dia) continue;
-    // The leg that closes the position wins over the one that opens it.
-    const std::optional<double> fecha = vendaPrimeiro ? Alcancada(t, l.horaCompra, l.precoCompra)
-                                                      : Alcancada(t, l.horaVenda, l.precoVenda);
-    if (fecha) {
-      preco[j] = Prende(*fecha, b.min[j], b.max[j]);
-      continue;
+    const int64_t t = tempos[j];
+    double si = 0, pr = 0;
+    if (t / 10000 == diaSinal) {
+      if (fecha.AlcancadaEm(t)) {
+        pr = Prende(fecha.preco, b.min[j], b.max[j]);
+      } else if (abre.AlcancadaEm(t)) {
+        si = lado;
+        pr = Prende(abre.preco, b.min[j], b.max[j]);
+      }
     }
-    if (const std::optional<double> abre = vendaPrimeiro ? Alcancada(t, l.horaVenda, l.precoVenda)
-                                                         : Alcancada(t, l.horaCompra, l.precoCompra)) {
-      sinal[j] = vendaPrimeiro ? -1 : 1;
-      preco[j] = Prende(*abre, b.min[j], b.max[j]);
-    }
+    sinal[j] = si;
+    preco[j] = pr;
   }
   return true;
 }
@@ -76,7 +106,8 @@ bool CalculaSinalContratos(const BarrasCandle& b, std::span<const int64_t> tempo
 std::optional<PernaAntigaVX> LePernaAntigaVX(std::string_view texto) {
   if (texto.empty()) return std::nullopt;
   const size_t arroba = texto.find('@');
-  const std::optional<double> p = LeNumero(arroba == std::string_view::npos ? std::string_view() : texto.substr(0, arroba));
+  const std::optional<double> p =
+      LeNumero(arroba == std::string_view::npos ? std::string_view() : texto.substr(0, arroba));
   if (!p) return std::nullopt;
   return PernaAntigaVX{*p, texto.substr(arroba + 1, 12)};
 }
@@ -88,50 +119,43 @@ bool CalculaSinalContratosAntigo(const BarrasCandle& b, std::span<const int64_t>
   if (b.abert.size() < tam || b.max.size() < tam || b.min.size() < tam || sinal.size() < tam ||
       preco.size() < tam || estado.size() < tam)
     return false;
-  const std::string_view sT = venda.hora;
-  const std::string_view cT = compra ? compra->hora : std::string_view("999999999999");
+  const Limite sT(venda.hora), cT(compra ? compra->hora : std::string_view("999999999999"));
   double precoVenda = 0, recompra = 0;  // each read and clamped where first used, then kept
   if (tam) sinal[0] = preco[0] = estado[0] = 0;
+  double anterior = 0;  // the position of the bar before; the first bar has none: flat
   for (size_t i = 1; i < tam; ++i) {
-    const Carimbo c(tempos[i]);
-    const std::string_view T = c.Texto();
-    const double abert = b.abert[i], max = b.max[i], min = b.min[i];
-    double& si = sinal[i];
-    double& pr = preco[i];
-    si = pr = estado[i] = 0;
-    if (T < sT) continue;
-    if (T < cT) {
-      if (precoVenda == 0) precoVenda = Prende(venda.preco, min, max);
-      si = -1;
-      pr = precoVenda;
-      estado[i] = -1;
-      continue;
+    const int64_t T = tempos[i];
+    double si = 0, pr = 0;
+    if (sT.AlcancadoEm(T)) {
+      const double abert = b.abert[i], max = b.max[i], min = b.min[i];
+      if (!cT.AlcancadoEm(T)) {
+        if (precoVenda == 0) precoVenda = Prende(venda.preco, min, max);
+        si = -1;
+        pr = precoVenda;
+      } else if (T % 10000 >= 1642) {
+        // A bar at or after 16:42 of its own day ends the day flat at its open.
+        pr = abert;
+      } else {
+        if (recompra == 0) recompra = Prende(compra->preco, min, max);
+        if (!(perdaMeioDia && recompra > precoVenda && anterior == -1)) {
+          pr = recompra;
+        } else if (min <= precoVenda) {
+          recompra = abert <= precoVenda ? abert : precoVenda;
+          pr = recompra;
+        } else if (b.max[i - 1] >= precoVenda + 1000) {
+          recompra = abert;
+          pr = recompra;
+        } else if (T % 10000 >= 1200) {
+          si = -1;
+          pr = precoVenda;
+        } else {
+          pr = recompra;
+        }
+      }
     }
-    // A bar at or after 16:42 of its own day ends the day flat at its open.
-    if (T.substr(8) >= "1642") {
-      pr = abert;
-      continue;
-    }
-    if (recompra == 0) recompra = Prende(compra->preco, min, max);
-    // The first bar has no bar before it: it was flat.
-    const bool vendidoAntes = i > 1 && estado[i - 1] == -1;
-    if (!(perdaMeioDia && recompra > precoVenda && vendidoAntes)) {
-      pr = recompra;
-      continue;
-    }
-    if (min <= precoVenda) {
-      recompra = abert <= precoVenda ? abert : precoVenda;
-      pr = recompra;
-    } else if (b.max[i - 1] >= precoVenda + 1000) {
-      recompra = abert;
-      pr = recompra;
-    } else if ((tempos[i] % 10000) >= 1200) {
-      si = -1;
-      pr = precoVenda;
-      estado[i] = -1;
-    } else {
-      pr = recompra;
-    }
+    sinal[i] = si;
+    preco[i] = pr;
+    estado[i] = anterior = si;  // short exactly when the bar sells
   }
   return true;
 }

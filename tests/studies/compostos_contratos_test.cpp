@@ -185,6 +185,7 @@ TEST(SinalContratos, FamiliaAtualCasosDaTabela) {
       {"a price that does not read", {"1000x", "202301031015", "", ""}, false},
       {"time of two characters", {"10000050", "20", "", ""}, false},
       {"short time text", {"10000050", "2023010311", "", ""}, false},
+      {"a time with a letter", {"10000050", "2023010311a0", "10005000", "20230103 1130"}, false},
       {"dollar: sell then flat", {"10000050", "202301031400", "10005000", "202301031030"}, true},
       {"another day's table", {"10000050", "202301021015", "", ""}, false},
   };
