@@ -7,8 +7,10 @@
 
 namespace qv {
 
+SinaisVXW& SinaisProdutoDoW::Feed() const { return feed_ ? *feed_ : w().SinaisVX(); }
+
 SinaisProduto SinaisProdutoDoW::Le() const {
-  const SinaisVXW& f = w().SinaisVX();
+  const SinaisVXW& f = Feed();
   const SinaisVX& s = f.Sinais();
   SinaisProduto r;
   r.texto = s.TextoSinaisVX;
@@ -21,10 +23,10 @@ SinaisProduto SinaisProdutoDoW::Le() const {
   return r;
 }
 
-void SinaisProdutoDoW::LigaTabela() { w().SinaisVX().LigaTimerVXCD(); }
+void SinaisProdutoDoW::LigaTabela() { Feed().LigaTimerVXCD(); }
 
 void SinaisProdutoDoW::AcertaFluxoAntigo() {
-  SinaisVXW& f = w().SinaisVX();
+  SinaisVXW& f = Feed();
   if (f.TimerOK->interval() == 1000) return;
   f.TimerOK_Timer();
   f.TimerOK->setInterval(1000);
