@@ -488,5 +488,29 @@ TEST(SinalContratosPainel, FamiliaAntigaDesenhaAPosicao) {
   }
 }
 
+TEST(SinalContratosPainel, SemTelaOsMesmosSinais) {
+  for (const auto& [estudo, ticker] : {std::pair{". Varelux Compra 1", "WINJ23"}, std::pair{". Varelux Dólar", "WDOJ23"},
+                                       std::pair{". Varelux X", "WINJ23"}}) {
+    SCOPED_TRACE(estudo);
+    const std::string titulo = std::string(ticker) + " (15)";
+    JanelaContratos tela(ticker, titulo), semTela(ticker, titulo);
+    for (JanelaContratos* w : {&tela, &semTela}) {
+      LinhaDeCompra(w->fonte);
+      w->fonte.s.tabela[9][0] = "J23";
+      w->fonte.s.serieAntiga = "J23";
+      w->fonte.s.vendasAntigas[4] = "21@20230104103000";
+      w->fonte.s.comprasAntigas[4] = "25@20230104150000";
+      w->Estudo(estudo);
+      w->t.j.Strat = true;
+    }
+    tela.Pinta();
+    semTela.t.j.P2 = {};
+    ASSERT_TRUE(PinturaSemTela(semTela.t.j, 480, 320).pintou);
+    EXPECT_EQ(tela.t.j.sinais.marcas, semTela.t.j.sinais.marcas);
+    EXPECT_EQ(tela.t.j.estrategia.ListaSinais, semTela.t.j.estrategia.ListaSinais);
+    EXPECT_EQ(tela.t.j.sinais.registrosPainel[0], tela.t.j.grafico.serie.n());
+  }
+}
+
 }  // namespace
 }  // namespace qv
