@@ -5,7 +5,9 @@
 #include "indicadores/sinal_contratos_kernel.h"
 
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/imagem_teste.h"
 #include "chart/pintura_teste.h"
+#include "platform/canvas_qt.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
 #include "platform/registro.h"
@@ -18,6 +20,7 @@
 #include "niveis_guardados.h"
 #include "serie_teste.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -363,6 +366,21 @@ struct JanelaContratos {
     ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
   }
   bool Mostrou(const std::string& texto) const { return painel.Texto().find(texto) != std::string::npos; }
+  // The pane painted on screen, as a picture.
+  QImage Imagem() {
+    QImage p2(480, 140, QImage::Format_RGB32);
+    p2.fill(Qt::magenta);
+    {
+      CanvasQt tela(&p2);
+      t.j.P2[0] = &tela;
+      QImage p(480, 320, QImage::Format_RGB32);
+      CanvasQt P(&p);
+      EXPECT_TRUE(DisplayGrap(t.j, P).pintou);
+      tela.Conclui();
+    }
+    t.j.P2[0] = &painel;
+    return p2;
+  }
 };
 
 // Row 1 of the table: buy at 10:30 of the last day, flat at 11:30.
@@ -485,6 +503,24 @@ TEST(SinalContratosPainel, FamiliaAntigaDesenhaAPosicao) {
                 static_cast<int>(si[static_cast<size_t>(i)] < 0 ? DecisaoOsc::Venda : DecisaoOsc::Zera))
           << i;
     EXPECT_TRUE(w.Mostrou("Linha"));
+  }
+}
+
+TEST(SinalContratosPainel, ImagensDoPainel) {
+  for (bool escuro : {false, true}) {
+    SCOPED_TRACE(escuro);
+    JanelaContratos w("WINJ23", "WINJ23 (15)");
+    w.t.j.menus.mnuFundoPreto = escuro;
+    w.fonte.s.serieAntiga = "J23";
+    w.fonte.s.vendasAntigas[4] = "21@20230104103000";
+    w.fonte.s.comprasAntigas[4] = "25@20230104150000";
+    w.Estudo(". Varelux X");
+    teste::ComparaComGuardada(std::string("composto_varelux_x") + (escuro ? "_escuro" : ""), w.Imagem());
+    JanelaContratos m("PETR4", "PETR4 (15)");
+    m.t.j.menus.mnuFundoPreto = escuro;
+    LinhaDeCompra(m.fonte);
+    m.Estudo(". Varelux Compra 1");
+    teste::ComparaComGuardada(std::string("composto_varelux_mensagem") + (escuro ? "_escuro" : ""), m.Imagem());
   }
 }
 
