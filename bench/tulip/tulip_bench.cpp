@@ -25,6 +25,7 @@
 #include "chart/pintura/media_volume.h"
 #include "indicadores/bollinger.h"
 #include "indicadores/compostos_kernels.h"
+#include "indicadores/sinal_contratos_kernel.h"
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_medias.h"
 #include "indicadores/estudo_sar.h"
@@ -362,6 +363,35 @@ constexpr auto kVol = &Trecho::vol;
               CalculaPadroesCandle({t.abert, t.max, t.min, t.fech}, {true, true, true}, true, 3, o[0], o[1], o[2],
                                    o[3]);
             }),
+      mediaPreco);
+  // The signal product's futures study: 100 five-minute bars a day from
+  // 09:00, the signals on a day in the middle of the series.
+  static const std::vector<int64_t> tempos = [] {
+    std::vector<int64_t> t(1000002);
+    int64_t dia = 20000103;
+    for (size_t i = 1; i < t.size(); ++i) {
+      const int m = 540 + 5 * static_cast<int>((i - 1) % 100);
+      if (i > 1 && (i - 1) % 100 == 0) ++dia;
+      if (dia % 100 > 28) dia = dia / 100 * 100 + 101;
+      t[i] = dia * 10000 + (m / 60) * 100 + m % 60;
+    }
+    return t;
+  }();
+  const auto diaDoMeio = [](int n) { return std::to_string(tempos[static_cast<size_t>(n / 2)] / 10000); };
+  Par("SinalContratosAtual", Nosso(2, [=](const Trecho& t, L& o) {
+        const std::string dia = diaDoMeio(t.n);
+        const std::string compra = dia + "1000", venda = dia + "1300";
+        CalculaSinalContratos({t.abert, t.max, t.min, t.fech}, std::span(tempos).first(static_cast<size_t>(t.n) + 1),
+                              dia, {"2000", compra, "2100", venda}, false, o[0], o[1]);
+      }),
+      mediaPreco);
+  Par("SinalContratosAntigo", Nosso(3, [=](const Trecho& t, L& o) {
+        const std::string dia = diaDoMeio(t.n);
+        const std::string S = "20@" + dia + "1000", B = "25@" + dia + "1500";
+        CalculaSinalContratosAntigo({t.abert, t.max, t.min, t.fech},
+                                    std::span(tempos).first(static_cast<size_t>(t.n) + 1), *LePernaAntigaVX(S),
+                                    LePernaAntigaVX(B), true, o[0], o[1], o[2]);
+      }),
       mediaPreco);
   Par("IlhaReversao", Nosso(2, [](const Trecho& t, L& o) {
         CalculaIlhaReversao({t.abert, t.max, t.min, t.fech}, o[0], o[1]);

@@ -12,6 +12,7 @@
 #include "agent/relatorios_agente.h"
 #include "agent/lista_liberacao.h"
 #include "agent/troca_historico.h"
+#include "app/programas_auxiliares.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "agent/codifica_agente.h"
@@ -108,7 +109,7 @@ FimAtualizacaoCot AtualizacaoCotacoes::Executa(EstadoAgente& e) {
 FimAtualizacaoCot AtualizacaoCotacoes::Instala(EstadoAgente& e, const std::vector<std::string>& itens) {
   // The database delivered with the installation ("20041230") takes the
   // history first: every release counts as not installed, once per run.
-  if (!recomecou_ && e.dataUltCot == "20041230" &&
+  if (!recomecou_ && e.dataUltCot == kDataBaseInstalacao &&
       std::any_of(itens.begin(), itens.end(), [](const std::string& i) { return EhItemDiario(i); })) {
     recomecou_ = true;
     ConexaoDB().Executa("DELETE FROM tblDatas");
@@ -185,7 +186,7 @@ FimAtualizacaoCot AtualizacaoCotacoes::Troca(EstadoAgente& e, const std::string&
   switch (TrocaHistorico(novo, datasInstaladas_, item, motivo)) {
     case FimTrocaHistorico::Trocado:
       datasInstaladas_.clear();
-      e.dataUltCot = DataUltimaCotacao();
+      if (!ConfereTroca(e)) return Desativa();
       amb_.Registra(item + ": histórico instalado");
       return FimAtualizacaoCot::Concluida;
     case FimTrocaHistorico::EmUso:
@@ -213,6 +214,36 @@ FimAtualizacaoCot AtualizacaoCotacoes::ContinuaTroca(EstadoAgente& e) {
   if (f != FimAtualizacaoCot::Concluida) return f;
   // The run goes on with the daily files after the history.
   return InstalaDe(e, indiceTroca_ + 1);
+}
+
+bool AtualizacaoCotacoes::ConfereTroca(EstadoAgente& e) {
+  // The database in use must be the one just put in place: while it still
+  // reads as the installation's, the connection is opened again, at once,
+  // up to three times.
+  for (;;) {
+    e.dataUltCot = ConexaoDB().Aberto() ? DataUltimaCotacao() : std::string();
+    if (e.dataUltCot != kDataBaseInstalacao) return true;
+    if (tentativasBase_ >= kTentativasBase) return false;
+    ++tentativasBase_;
+    amb_.Registra("o banco de dados ainda é o da instalação: nova tentativa " + std::to_string(tentativasBase_));
+    FechaDB();
+    std::string erro;
+    if (!AbreBancoAgente(erro)) amb_.Registra("banco de dados: " + erro);
+  }
+}
+
+FimAtualizacaoCot AtualizacaoCotacoes::Desativa() {
+  tentativasBase_ = 0;
+  amb_.Registra("falha na instalação: o banco de dados continua o da instalação; agente desativado");
+  amb_.Aviso("Erro!\r\n\r\nAs cotações NÃO foram instaladas. Clique sobre este ícone roxo para abrir uma tela de "
+             "ajuda.",
+             kEstadoFalha);
+  FechaDB();
+  MarcaInstalando(false);
+  // What the chart program's switch does when the user turns the agent off.
+  GravaConfig(kAplicacao, "Pref", "Agente", "SemAgt");
+  ApagaAutoIniciarAgt();
+  return FimAtualizacaoCot::AgenteDesativado;
 }
 
 void AtualizacaoCotacoes::PedeEventos(EstadoAgente& e) {

@@ -35,7 +35,15 @@ enum class FimAtualizacaoCot {
   Concluida,
   FalhaImportacao,
   BaseEmUso,            // "SF11": waiting for "BaseOK"
+  // The swapped-in database never took the place of the installation one,
+  // three retries over: the agent has switched itself off (Pref\Agente
+  // "SemAgt", no start at logon) and ends after telling the user.
+  AgenteDesativado,
 };
+
+// The newest day of the database delivered with the installation.
+inline constexpr const char* kDataBaseInstalacao = "20041230";
+inline constexpr int kTentativasBase = 3;
 
 inline constexpr int kTentativasDiario = 3;
 inline constexpr int kEsperasDiarioMs[kTentativasDiario - 1] = {5000, 30000};
@@ -77,6 +85,8 @@ class AtualizacaoCotacoes {
   FimAtualizacaoCot Conclui(EstadoAgente& e);
   FimAtualizacaoCot FalhaImport(const std::string& porque);
   void PedeEventos(EstadoAgente& e);
+  bool ConfereTroca(EstadoAgente& e);
+  FimAtualizacaoCot Desativa();
 
   WebAgente& web_;
   AmbienteAgente& amb_;
@@ -88,6 +98,10 @@ class AtualizacaoCotacoes {
   std::string marcaHistorico_;      // "X" when this run brought a history, else "N"
   int64_t inicioMs_ = 0;            // when the installation began
   bool recomecou_ = false;          // the install record cleared once for a delivered database
+  // Retries on a database still the installation one after a swap; back to
+  // 0 only by the final failure, so a later failing swap of the same process
+  // gets the retries left.
+  int tentativasBase_ = 0;
 };
 
 // Opens the main connection on borvel.mdb; a main database missing beside

@@ -33,12 +33,14 @@
 #include "chart/legendas/planilha_link.h"
 #include "agent/relogio_agente.h"
 #include "common/conversoes.h"
+#include "common/som.h"
 #include "common/enderecos.h"
 #include "data/con_db.h"
 #include "data/pega_url.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
+#include "platform/dialogos_qt.h"
 #include "platform/execucao.h"
 
 namespace qv {
@@ -77,7 +79,26 @@ std::string Apara(const std::string& t) {
   return t.substr(a, t.find_last_not_of(' ') - a + 1);
 }
 
+// The agent shows no chart: no pane of a signal study holds its sounds back.
+class SemGrafico : public GraficoConsultado {
+ public:
+  bool PainelVisivel(int) override { return false; }
+  std::string SimboloGrafico() override { return {}; }
+};
+
 }  // namespace
+
+SomTocado TocaSomAgt(const std::string& som) {
+  // "Compra" is the sound the agent's setting names, the program's own buy
+  // sound when it names none.
+  std::string nome = som;
+  if (som == "Compra") {
+    nome = LeConfig("BorvelAgt", "Pref", "SomCompra");
+    if (nome.empty()) nome = "Compra";
+  }
+  SemGrafico semGrafico;
+  return TocaSom(nome, semGrafico);
+}
 
 // The news window's list and articles, from the service through the agent's
 // web; one article window, reused.
@@ -106,6 +127,7 @@ class NoticiasDoAgente : public FonteNoticias {
     artigo_->show();
     artigo_->raise();
   }
+  void TocaSomNoticia(const std::string& som) override { TocaSomAgt(som); }
   ~NoticiasDoAgente() override { delete artigo_; }
 
  private:
@@ -405,6 +427,21 @@ void JanelaAgente::Termina(FimAtualizacaoCot fim) {
     case FimAtualizacaoCot::SemBanco:
       Encerra();
       return;
+    case FimAtualizacaoCot::AgenteDesativado: {
+      // Switched off already (no start at logon); the user is told how to
+      // get the quotes, then the agent ends.
+      mnuCot_->setEnabled(true);
+      if (bandeja_) bandeja_->hide();
+      DialogosQt().Mensagem(
+          "O Agente automático foi desativado por não estar conseguindo atualizar as cotações.\r\n"
+          "Feche o Quorvex e abra-o novamente para fazer o download das atualizações\r\n"
+          "corretamente.\r\n\r\n"
+          "Em caso de dúvidas ou problemas, entre em contato conosco via e-mail:\r\n\r\n" +
+              EmailSuporte(),
+          "Agente Automático Desativado", BotoesMsg::Ok, IconeMsg::Exclamacao, 1);
+      Encerra();
+      return;
+    }
     case FimAtualizacaoCot::SemLista:
     case FimAtualizacaoCot::NadaPendente:
     case FimAtualizacaoCot::Concluida:

@@ -11,6 +11,7 @@
 
 #include "agent/atualizacao_cotacoes.h"
 #include "agent/comandos_agente.h"
+#include "common/som.h"
 #include "platform/mensagens.h"
 
 class QLabel;
@@ -26,6 +27,11 @@ class Relogio;
 class frmNews;
 class frmNoticia1;
 class NoticiasDoAgente;
+
+// The news alarm's sound: a wave file, or "Compra" for the sound named by
+// BorvelAgt\Pref\SomCompra (the program's buy sound when empty). Never
+// waits; a file that does not play plays nothing.
+SomTocado TocaSomAgt(const std::string& som);
 
 class JanelaAgente : public QWidget, public AmbienteAgente {
   Q_OBJECT

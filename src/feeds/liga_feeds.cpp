@@ -3,6 +3,7 @@
 #include "feeds/fita_noticias_qt.h"
 #include "feeds/ligacoes_ao_vivo.h"
 #include "feeds/livro_qt.h"
+#include "feeds/sinais_produto_w.h"
 #include "platform/registro.h"
 
 namespace qv {
@@ -11,6 +12,7 @@ void LigaFeeds(Registro& r) {
   r.Cria<ServicoLigacoesJanela, LigacoesAoVivo>();
   r.CriaExtensao<FabricaFitaNoticias, FabricaFitaNoticiasQt>(kFitaNoticias, 0);
   r.CriaExtensao<FabricaLivroJanela, FabricaLivroQt>(kLivroJanela, 0);
+  r.Cria<FonteSinaisProduto, SinaisProdutoDoW>();
 }
 
 }  // namespace qv

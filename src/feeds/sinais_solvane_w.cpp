@@ -38,6 +38,11 @@ SinaisVXW::SinaisVXW(const Relogio& relogio, QObject* pai) : QObject(pai), relog
   TimerVXCD->setInterval(1000);
   connect(TimerVXCD, &QTimer::timeout, this, [this] { TimerVXCD_Timer(); });
   WinsockVXCD = std::make_unique<ClienteHttpBruto>(*this, kLimites);
+  TimerOK = new QTimer(this);
+  TimerOK->setObjectName("TimerOK");
+  TimerOK->setInterval(1000);
+  connect(TimerOK, &QTimer::timeout, this, [this] { TimerOK_Timer(); });
+  TimerOK->start();
 }
 
 SinaisVXW::~SinaisVXW() { WinsockVXCD->Fecha(); }

@@ -6,6 +6,7 @@
 // each BuscaSolvane, committing a held answer to the contract's level file).
 #include <QObject>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,15 @@ class SinaisVXW : public QObject, public ClienteHttpBruto::Ouvinte {
   const SinaisVX& Sinais() const { return sinais_; }
   QTimer* TimerVXCD = nullptr;
   std::string TagVXCD;
+
+  // The older signal stream: one tick a second. Its request has no sender
+  // in this system, so a tick only clears the connection flag and the
+  // variants stay empty (the study waits for a first signal).
+  void TimerOK_Timer() { ConexaoVX = 0; }
+  QTimer* TimerOK = nullptr;
+  std::array<std::string, 5> SeriesVXCV{}, SeriesVX{};  // per variant: the sell, the buy
+  std::array<std::string, 1> UltSinalVX{};               // the stream's contract series
+  int ConexaoVX = 0;                                     // -1: the stream's connection failed
 
  private:
   void Fechou(const std::string& recebido) override;

@@ -13,7 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/aplicacao.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
+#include "platform/dialogos_qt.h"
 
 namespace qv {
 
@@ -34,11 +38,30 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   optQualquer_->setChecked(true);
   optFrase_ = new QRadioButton("A &Frase exata", filtro);
   optFrase_->setObjectName("optFiltro1");
-  gf->addWidget(chkTexto_, 0, 0);
-  gf->addWidget(txtFiltro_, 0, 1, 1, 2);
+  chkAlarme_ = new QCheckBox(QString::fromUtf8("A&larme: Ao chegar nova notícia tocar o seguinte som:"), filtro);
+  chkAlarme_->setObjectName("chkAlarme");
+  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig(kAplicacao, "Pref", "SomNot")), filtro);
+  txtSom_->setObjectName("txtSom");
+  txtSom_->setReadOnly(true);
+  auto* proc = new QPushButton("...", filtro);
+  proc->setObjectName("cmdProc");
+  cmdProc_ = proc;
+  auto* teste = new QPushButton("&Testar", filtro);
+  teste->setObjectName("cmdTeste");
+  cmdTeste_ = teste;
+  // The boxes keep their own width: a click beside the caption is no click on them.
+  gf->addWidget(chkTexto_, 0, 0, Qt::AlignLeft);
+  gf->addWidget(txtFiltro_, 0, 1, 1, 3);
   gf->addWidget(optQualquer_, 1, 1);
   gf->addWidget(optFrase_, 1, 2);
-  connect(chkTexto_, &QCheckBox::toggled, txtFiltro_, &QWidget::setEnabled);
+  gf->addWidget(chkAlarme_, 2, 0, 1, 4, Qt::AlignLeft);
+  gf->addWidget(txtSom_, 3, 0, 1, 2);
+  gf->addWidget(proc, 3, 2);
+  gf->addWidget(teste, 3, 3);
+  connect(chkTexto_, &QCheckBox::toggled, this, [this](bool ligado) { LigaTexto(ligado); });
+  connect(proc, &QPushButton::clicked, this, [this] { EscolheSom(); });
+  connect(teste, &QPushButton::clicked, this, [this] { fonte_.TocaSomNoticia(txtSom_->text().toStdString()); });
+  LigaTexto(false);
 
   auto* tipo = new QGroupBox(QString::fromUtf8("Notícias"), this);
   auto* gt = new QGridLayout(tipo);
@@ -94,7 +117,32 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   resize(760, 520);
 }
 
+void frmNews::LigaTexto(bool ligado) {
+  txtFiltro_->setEnabled(ligado);
+  optQualquer_->setEnabled(ligado);
+  optFrase_->setEnabled(ligado);
+  if (!ligado) chkAlarme_->setChecked(false);
+  for (QWidget* w : {static_cast<QWidget*>(chkAlarme_), static_cast<QWidget*>(txtSom_), cmdProc_, cmdTeste_})
+    w->setEnabled(ligado);
+}
+
+void frmNews::EscolheSom() {
+  const std::string escolhido = DialogosQt().AbreArquivo("Som do alarme de notícias", "Arquivos de Som (*.wav)|*.wav",
+                                                         CaminhoPrograma("Sons"));
+  if (escolhido.empty()) return;
+  txtSom_->setText(QString::fromStdString(escolhido));
+  GravaConfig(kAplicacao, "Pref", "SomNot", escolhido);
+}
+
 void frmNews::CarregaNoticias() {
+  // The alarm rings only for a load with the same filter as the one before:
+  // a changed filter brings a new list, not new news.
+  bool podeTocar = false;
+  if (chkTexto_->isChecked()) {
+    const std::string f = txtFiltro_->text().toStdString();
+    if (f != filtroAnterior_) filtroAnterior_ = f;
+    else podeTocar = chkAlarme_->isChecked();
+  }
   const std::string data =
       chkData_->isChecked() ? dtpData_->date().toString(QStringLiteral("dd/MM/yyyy")).toStdString() : std::string();
   std::string filtro;
@@ -110,17 +158,19 @@ void frmNews::CarregaNoticias() {
   const std::optional<std::string> r = fonte_.ListaNoticias(fontes, linhas, data, filtro);
   if (!r || *r == "0") {
     lstNoticias_->clear();
-    return;
+  } else if (const std::vector<std::string> itens = LinhasNoticias(*r); !itens.empty()) {
+    // An empty reply leaves the list as it was.
+    lstNoticias_->clear();
+    // The service speaks Windows-1252.
+    for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
   }
-  const std::vector<std::string> itens = LinhasNoticias(*r);
-  if (itens.empty()) return;  // an empty reply leaves the list as it was
-  lstNoticias_->clear();
-  // The service speaks Windows-1252.
-  for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
   // The rows for assistive tools, as a report's are.
   QStringList mostradas;
   for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
   lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
+  const std::string topo = lstNoticias_->count() ? lstNoticias_->item(0)->text().toStdString() : std::string();
+  if (podeTocar && !topo.empty() && topo != noticiaTopo_) fonte_.TocaSomNoticia(txtSom_->text().toStdString());
+  noticiaTopo_ = topo;
 }
 
 void frmNews::AbreItem() {

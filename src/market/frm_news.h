@@ -1,6 +1,7 @@
 #pragma once
 // frmNews, the news window in its least form: the sources, the count, the
-// day and the text filter, "Procurar", and the list; a double-click opens
+// day and the text filter with its alarm (a sound when a new first item
+// comes for the same filter), "Procurar", and the list; a double-click opens
 // the item. The list comes through FonteNoticias, so the chart program and
 // the quote agent each give their own.
 #include <QWidget>
@@ -28,9 +29,14 @@ class frmNews : public QWidget {
 
  private:
   void AbreItem();
+  void LigaTexto(bool ligado);
+  void EscolheSom();
 
   FonteNoticias& fonte_;
-  QCheckBox *chkNot0_, *chkNot1_, *chkData_, *chkTexto_;
+  QCheckBox *chkNot0_, *chkNot1_, *chkData_, *chkTexto_, *chkAlarme_;
+  QLineEdit* txtSom_;
+  QWidget *cmdProc_, *cmdTeste_;
+  std::string filtroAnterior_, noticiaTopo_;
   QDateEdit* dtpData_;
   QComboBox* cboLinhas_;
   QLineEdit* txtFiltro_;

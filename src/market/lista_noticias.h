@@ -39,6 +39,8 @@ class FonteNoticias {
                                                    const std::string& data, const std::string& filtro) = 0;
   // Shows one item (its article from the service).
   virtual void AbreNoticia(const ItemNoticia& item) = 0;
+  // Plays the news alarm's sound (the window's sound text), without waiting.
+  virtual void TocaSomNoticia(const std::string& som) = 0;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "studies/carrega_estudo.h"
 
+#include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/menus_pintura.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -69,6 +70,10 @@ std::vector<BotaoPainelAlvo> BotoesPainelAlvo(int layout) {
   }
 }
 
+bool OfereceConfiguracaoQD2(std::string_view titulo, std::string_view intervalo) {
+  return titulo.rfind("WIN", 0) == 0 && titulo.find("(BMF)") != std::string_view::npos && intervalo == "6";
+}
+
 void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string& legendaMenu,
                    const std::string& estReload, int gIndex) {
   Dialogos& d = j.Caixas();
@@ -128,7 +133,24 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
 
     // The questions, unless switched off.
     if (LeConfig(kAplicacao, kSecaoPref, "mnuPergEst").empty()) {
-      for (size_t i = 0; i < 4; ++i) {
+      // The Direz Avara on the mini-index at 6 minutes first offers its
+      // ready-made configuration: accepted, it is the whole answer.
+      bool pronta = false;
+      if (direz && OfereceConfiguracaoQD2(j.Titulo(), j.Intervalo())) {
+        pronta = d.Mensagem(kPerguntaQD2, kTituloQD2, BotoesMsg::SimNao, IconeMsg::Pergunta, 1) == RespostaMsg::Sim;
+        j.Legendas().FiltraSI = pronta;
+        if (pronta) {
+          p.var = {12, 30, 30, 6};
+          DefinicaoEstrategia e = j.Estrategia();
+          e.Strat = true;
+          e.LoteMeu = 5;
+          e.CV = 1;
+          e.SemanasFiltradas = "3-";
+          e.HorasFiltradas = "13-";
+          j.AplicaEstrategia(e);
+        }
+      }
+      for (size_t i = 0; i < 4 && !pronta; ++i) {
         if (p.var[i] > 0) {
           const std::string titulo = "Variável " + std::to_string(i + 1) + " - " + nome;
           p.var[i] = Inteiro(d.Entrada(p.perguntas[i], titulo, std::to_string(p.var[i])));
@@ -141,8 +163,8 @@ void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string&
         // A percentage oscillator draws its lines on a 0 to 100 scale.
         if (NiveisPercentuais(nome) && (n < 0 || n > 100)) throw Recusa{kValorInvalido};
       };
-      nivel(p.nivelSV, "Digite o percentual para traçar a reta de sobre-venda.", "Reta de Sobre-Venda");
-      nivel(p.nivelSC, "Digite o percentual para traçar a reta de sobre-compra.", "Reta de Sobre-Compra");
+      if (!pronta) nivel(p.nivelSV, "Digite o percentual para traçar a reta de sobre-venda.", "Reta de Sobre-Venda");
+      if (!pronta) nivel(p.nivelSC, "Digite o percentual para traçar a reta de sobre-compra.", "Reta de Sobre-Compra");
     }
 
     // The pane study text.

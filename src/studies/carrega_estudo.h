@@ -37,6 +37,19 @@ std::vector<BotaoPainelAlvo> BotoesPainelAlvo(int layout);
 void CarregaEstudo(JanelaEstudos& j, DialogoPainelAlvo& alvo, const std::string& legendaMenu,
                    const std::string& estReload, int gIndex);
 
+// The Direz Avara's ready-made configuration (the QD2 filter) is offered on
+// the mini-index of the BM&F at 6 minutes.
+bool OfereceConfiguracaoQD2(std::string_view titulo, std::string_view intervalo);
+inline constexpr std::string_view kTituloQD2 = "Direz Avara com Filtro QD2";
+inline constexpr std::string_view kPerguntaQD2 =
+    "Deseja utilizar a configuração personalizada e configurada pelo Prof. Velarmo?\r\n\r\n"
+    "Parâmetros: 12, 30, 30, 6\r\n"
+    "Sentido: Vendido\r\n"
+    "Tempo Gráfico: 6 min\r\n"
+    "Excluindo Dia da Semana: 3ª\r\n"
+    "Excluindo Hora de Entrada: 13\r\n"
+    "Filtrando operações com menos de 60% de probabilidade de lucro (com exceções)";
+
 inline constexpr std::string_view kTituloValorInvalido = "Valor inválido";
 inline constexpr std::string_view kApenasInteiros = "Valor inválido.\r\nApenas números inteiros devem ser utilizados.";
 inline constexpr std::string_view kApenasPositivas =

@@ -7,6 +7,7 @@
 #include "studies/paineis_auxiliares.h"
 #include "platform/registro.h"
 #include "studies/auto_gaps.h"
+#include "studies/composto_contratos.h"
 #include "studies/compostos_quadro.h"
 #include "studies/menus_compostos.h"
 #include "studies/titulo_painel_estudo.h"
@@ -115,6 +116,20 @@ class EstudoComposto : public EstudoNomeadoDoPainel {
   }
 };
 
+// The futures study reads the process's signal feed, which the live-data
+// folder registers after this one: it is looked up when the pane paints.
+class EstudoSinalContratos : public EstudoNomeadoDoPainel {
+ public:
+  explicit EstudoSinalContratos(Registro& r) : r_(r) {}
+  void Pinta(ContextoPintura& c, double W, const std::string& legenda, int& slot) const override {
+    if (FonteSinaisProduto* f = r_.Procura<FonteSinaisProduto>()) PintaSinalContratos(c, W, legenda, slot, *f);
+    else PreambuloComposto(c, W, legenda, slot);
+  }
+
+ private:
+  Registro& r_;
+};
+
 class Gaps : public EstudoDoPreco {
  public:
   void Pinta(ContextoPintura& c, double W) const override { MarcaGaps(c, W); }
@@ -125,7 +140,8 @@ class Gaps : public EstudoDoPreco {
 void LigaPassoCompostos(Registro& r) {
   r.CriaExtensao<PassoPintura, PassoEstudosCompostos>("estudos_compostos", kOrdemEstudosCompostos);
   r.CriaExtensao<EstudoNomeadoDoPainel, EstudoComposto>(std::string(kSuperIndex), 0);
-  r.CriaExtensao<EstudoNomeadoDoPainel, EstudoComposto>(std::string(kSinalContratos), 1);
+  r.CriaExtensao<EstudoNomeadoDoPainel, EstudoSinalContratos>(std::string(kSinalContratos), 1, r);
+  r.Requer<FonteSinaisProduto>("studies");
   r.CriaExtensao<EstudoDoPreco, Gaps>(std::string(kGaps), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "agent/atualizacao_cotacoes.h"
 
 #include "agent/acesso_agente.h"
+#include "app/programas_auxiliares.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -295,14 +296,14 @@ class TrocaHistoricoTeste : public AtualizacaoTeste {
     paginas.Publica("z20240103.zip", teste::PaginasAgente::Zip({{"cot.bdi", LinhaBdi("IBOV", "20240103", "1010")}}));
     paginas.Publica("tsih010.zip", teste::PaginasAgente::Zip({{"tsih.sih", bytes}}));
   }
-  std::string Historico() {
+  std::string Historico(const std::string& diaIbov = "19990104") {
     const std::string c = pasta.Arquivo("historico.sih");
     ::unlink(c.c_str());
     BancoDados b;
     EXPECT_TRUE(b.Abre(c, true));
     CriaTabelasConhecidas(b, PapelBanco::BancoPrincipal);
     b.Executa("INSERT INTO tblCot (Papel, Data, Neg) VALUES ('TSPP4', '20050103', '1')");
-    b.Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('IBOV', '19990104', 'x')");
+    b.Executa("INSERT INTO tblCot (Papel, Data, Fech) VALUES ('IBOV', ?, 'x')", {diaIbov});
     b.Executa("PRAGMA journal_mode=DELETE");
     b.Fecha();
     return teste::LeArquivo(c);
@@ -398,6 +399,37 @@ TEST_F(TrocaHistoricoTeste, BancoEmUsoDaSF11EBaseOKTerminaDepois) {
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '19990104'"), "1");
   EXPECT_EQ(Valor("SELECT count(*) FROM tblCot WHERE Papel = 'IBOV' AND Data = '20240103'"), "1");
   EXPECT_EQ(a.ContinuaTroca(e), FimAtualizacaoCot::NadaPendente);  // nothing waits any more
+}
+
+TEST_F(TrocaHistoricoTeste, BancoAindaDaInstalacaoTentaTresVezesEDesativaOAgente) {
+  CriaBanco(Principal(), true, false);
+  // A history whose newest day is the installation database's.
+  PublicaHistorico(Historico(kDataBaseInstalacao));
+  GravaConfig("Quorvex", "Pref", "Agente", "OK");
+  // The logon entry goes to this test's own desktop folder.
+  const char* antes = std::getenv("XDG_CONFIG_HOME");
+  const std::string xdgAntes = antes ? antes : "";
+  setenv("XDG_CONFIG_HOME", pasta.Arquivo("config").c_str(), 1);
+  struct Restaura {
+    std::string v;
+    ~Restaura() { v.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", v.c_str(), 1); }
+  } restaura{xdgAntes};
+  GravaAutoIniciarAgt();
+  ASSERT_EQ(::access(ArquivoAutoIniciarAgt().c_str(), F_OK), 0);
+  AtualizacaoCotacoes a(web, amb, servidor.Base(), servidor.Base(), privada);
+  EstadoAgente e;
+  EXPECT_EQ(a.Executa(e), FimAtualizacaoCot::AgenteDesativado);
+  size_t tentativas = 0;
+  for (const std::string& l : amb.log) tentativas += l.find("nova tentativa") != std::string::npos;
+  EXPECT_EQ(tentativas, 3u);
+  EXPECT_EQ(amb.avisos.back(),
+            "Erro!\r\n\r\nAs cotações NÃO foram instaladas. Clique sobre este ícone roxo para abrir uma tela de "
+            "ajuda.#4");
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "Agente", ""), "SemAgt");
+  EXPECT_NE(::access(ArquivoAutoIniciarAgt().c_str(), F_OK), 0);
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "AtCotAgt", "x"), "");
+  // The daily file after the history is not installed.
+  EXPECT_EQ(Valor("SELECT count(*) FROM tblDatas WHERE Data = 'z20240103.zip'"), "0");
 }
 
 }  // namespace

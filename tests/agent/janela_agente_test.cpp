@@ -5,6 +5,13 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/armazem_config.h"
 #include "platform/relogio.h"
 #include "support/pasta_temporaria.h"
 
@@ -44,6 +51,39 @@ TEST(JanelaAgente, AvisosEDicas) {
   janela.AvisaAtualizado("03/01/2024");
   EXPECT_EQ(janela.windowTitle().toStdString(), "Quorvex - atualizado até 03/01/2024");
   EXPECT_EQ(aviso->text().toStdString(), "O Quorvex está atualizado até o dia 03/01/2024!");
+}
+
+TEST(JanelaAgente, SomDasNoticias) {
+  teste::PastaTemporaria pasta;
+  std::filesystem::create_directories(pasta.PastaPrograma());
+  // A stand-in player that writes down what it was given.
+  const std::string tocados = pasta.Arquivo("tocados"), tocador = pasta.Arquivo("tocador.sh");
+  teste::GravaArquivo(tocador, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + tocados + "'\n");
+  ::chmod(tocador.c_str(), 0755);
+  setenv("QUORVEX_TOCADOR", tocador.c_str(), 1);
+  const std::string proprio = pasta.Arquivo("meu.wav");
+  teste::GravaArquivo(proprio, GeraWavCompra());
+  struct {
+    const char* som;
+    std::string ajuste;  // BorvelAgt\Pref\SomCompra
+    ResultadoSom resultado;
+    std::string tocado;
+  } casos[] = {{"Compra", "", ResultadoSom::Tocado, pasta.PastaPrograma() + "/Sons/compra.wav"},
+               {"Compra", proprio, ResultadoSom::Tocado, proprio},
+               // Only the exact word is the buy sound; "compra" is a file name.
+               {"compra", proprio, ResultadoSom::Recusado, ""},
+               {"falta.wav", "", ResultadoSom::Nada, ""},
+               {"", "", ResultadoSom::Nada, ""}};
+  for (const auto& c : casos) {
+    ::unlink(tocados.c_str());
+    GravaConfig("BorvelAgt", "Pref", "SomCompra", c.ajuste);
+    EXPECT_EQ(TocaSomAgt(c.som).resultado, c.resultado) << c.som << " " << c.ajuste;
+    if (c.tocado.empty()) continue;
+    for (int i = 0; i < 500 && !std::filesystem::exists(tocados); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(teste::LeArquivo(tocados), c.tocado + "\n") << c.som << " " << c.ajuste;
+  }
+  unsetenv("QUORVEX_TOCADOR");
 }
 
 }  // namespace

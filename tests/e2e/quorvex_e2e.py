@@ -203,6 +203,9 @@ class Sessao:
         os.makedirs(self.home)
         os.makedirs(os.path.dirname(self.settings))
         self.display = None
+        # Variables a scenario adds to the programs' environment (a stand-in
+        # sound player, say).
+        self.ambiente_extra = {}
         self._reserva = None  # the open lock file that holds this display
         self._filhos = []  # Popen of Xvfb, openbox and the program starts
         # Processes named as the program that belong to no session of this
@@ -288,6 +291,7 @@ class Sessao:
             "HOME": os.path.join(self.tmp, "usuario"),
             "LANG": "C.UTF-8",
         })
+        env.update(self.ambiente_extra)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         os.makedirs(env["HOME"], exist_ok=True)
         return env

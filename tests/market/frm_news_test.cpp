@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "platform/armazem_config.h"
 #include "support/espera_eventos.h"
+#include "support/pasta_temporaria.h"
 #include "support/janela_modal.h"
 
 namespace qv {
@@ -56,7 +59,8 @@ class FonteNoticiasGravada : public FonteNoticias {
     return resposta;
   }
   void AbreNoticia(const ItemNoticia& item) override { abertos.push_back(item); }
-  std::vector<std::string> pedidos;
+  void TocaSomNoticia(const std::string& som) override { sons.push_back(som); }
+  std::vector<std::string> pedidos, sons;
   std::vector<ItemNoticia> abertos;
   std::optional<std::string> resposta;
 };
@@ -108,6 +112,56 @@ TEST(FrmNews, ProcuraComOFiltroEAbreOItem) {
   EXPECT_EQ(fonte.abertos[0].titulo, "Juros sobem");
   EXPECT_EQ(fonte.abertos[0].fonte, "Ag. Brasil");
   EXPECT_EQ(fonte.abertos[0].hora, "14:32");
+}
+
+TEST(FrmNews, AlarmeTocaQuandoChegaNovaNoticiaComOMesmoFiltro) {
+  teste::PastaTemporaria pasta;
+  GravaConfig("Quorvex", "Pref", "SomNot", "/sons/noticia.wav");
+  FonteNoticiasGravada fonte;
+  const std::string juros = RegistroNoticia("20090315", "143210", "Ag. Brasil", "Economia", "Juros sobem");
+  const std::string dolar = RegistroNoticia("20090315", "150000", "Ag. Brasil", "Economia", "Dolar cai");
+  fonte.resposta = juros;
+  frmNews janela(fonte);
+  janela.CarregaNoticias();  // as the window's load does
+  auto* texto = janela.findChild<QCheckBox*>("chkTexto");
+  auto* alarme = janela.findChild<QCheckBox*>("chkAlarme");
+  auto* teste = janela.findChild<QPushButton*>("cmdTeste");
+  EXPECT_EQ(janela.findChild<QLineEdit*>("txtSom")->text(), "/sons/noticia.wav");
+  // Without the text filter the alarm cannot be switched on.
+  EXPECT_FALSE(alarme->isEnabled());
+  EXPECT_FALSE(teste->isEnabled());
+  texto->setChecked(true);
+  alarme->setChecked(true);
+  teste->click();
+  EXPECT_EQ(fonte.sons, std::vector<std::string>{"/sons/noticia.wav"});
+  fonte.sons.clear();
+
+  // Each step: the reply, whether the filter changes before it, a ring.
+  struct {
+    const char* nome;
+    std::string resposta;
+    const char* filtro;
+    bool toca;
+  } passos[] = {{"first load of this filter", juros, "", false},
+                {"same first item", juros, "", false},
+                {"a new first item", dolar + juros, "", true},
+                {"new item, filter changed", juros + dolar, "juros", false},
+                {"no list", "0", "juros", false},
+                {"the list comes back", juros, "juros", true}};
+  auto* filtro = janela.findChild<QLineEdit*>("txtFiltro");
+  for (const auto& p : passos) {
+    filtro->setText(p.filtro);
+    fonte.resposta = p.resposta;
+    janela.CarregaNoticias();
+    EXPECT_EQ(fonte.sons.size(), p.toca ? 1u : 0u) << p.nome;
+    fonte.sons.clear();
+  }
+  // Switching the text filter off switches the alarm off too.
+  texto->setChecked(false);
+  EXPECT_FALSE(alarme->isChecked());
+  fonte.resposta = dolar;
+  janela.CarregaNoticias();
+  EXPECT_TRUE(fonte.sons.empty());
 }
 
 }  // namespace

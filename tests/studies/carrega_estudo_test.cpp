@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 
 namespace qv {
@@ -208,6 +210,54 @@ TEST_F(CarregaEstudoTeste, DirezGoesToThePricePaneSlotAndTheSlotRefusesADirectLo
   CarregaEstudo(j, alvo, {}, "Trix", 3);
   ASSERT_EQ(dialogos.Mostrados().size(), 1u);
   EXPECT_NE(dialogos.Mostrados()[0].texto.find("Apenas variáveis positivas"), std::string::npos);
+}
+
+TEST_F(CarregaEstudoTeste, DirezOfereceAConfiguracaoQD2NoMiniIndiceA6Minutos) {
+  struct {
+    const char* nome;
+    std::string titulo, intervalo;
+    std::optional<RespostaMsg> resposta;  // nothing: not offered
+  } casos[] = {{"accepted", "WINJ23 (6) - MINI INDICE (BMF)", "6", RespostaMsg::Sim},
+               {"refused", "WINJ23 (6) - MINI INDICE (BMF)", "6", RespostaMsg::Nao},
+               {"5 minutes", "WINJ23 (5) - MINI INDICE (BMF)", "5", std::nullopt},
+               {"not of the BM&F", "WINJ23 (6) - MINI INDICE", "6", std::nullopt},
+               {"the index", "IBOV (6) - IBOVESPA (BMF)", "6", std::nullopt}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    dialogos.Limpa();
+    j.titulo = c.titulo;
+    j.intervalo = c.intervalo;
+    j.estrategia = DefinicaoEstrategia{};
+    j.legendas.FiltraSI = !c.resposta || *c.resposta == RespostaMsg::Nao;  // each case changes it
+    const bool aceita = c.resposta == RespostaMsg::Sim;
+    if (c.resposta) dialogos.RespondeMensagem(*c.resposta);
+    if (!aceita)
+      for (const char* v : {"13", "31", "32", "7"}) dialogos.RespondeEntrada(v);
+    CarregaEstudo(j, alvo, ". Direz Avara", {}, 4);
+    EXPECT_FALSE(dialogos.HouveInesperado());
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const auto& mostrados = dialogos.Mostrados();
+    ASSERT_FALSE(mostrados.empty());
+    EXPECT_EQ(mostrados[0].titulo == "Direz Avara com Filtro QD2", c.resposta.has_value());
+    if (c.resposta) {
+      EXPECT_EQ(mostrados[0].texto.rfind("Deseja utilizar a configuração personalizada", 0), 0u);
+      EXPECT_NE(mostrados[0].texto.find("\r\nExcluindo Hora de Entrada: 13\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(LeConfig(kAplicacao, "P2(3)", "1-1"),
+              aceita ? ". Direz Avara{[12_30_30_6_0_0_]}" : ". Direz Avara{[13_31_32_7_0_0_]}");
+    // Accepted, the configuration is a strategy on the chart: sold, 5 per
+    // order, no entry on Tuesdays nor at 13 h, the QD2 filter on.
+    EXPECT_EQ(j.estrategia.Strat, aceita);
+    EXPECT_EQ(j.estrategia.LoteMeu, aceita ? 5 : 0);
+    EXPECT_EQ(j.estrategia.CV, aceita ? 1 : 0);
+    EXPECT_EQ(j.estrategia.SemanasFiltradas, aceita ? "3-" : "");
+    EXPECT_EQ(j.estrategia.HorasFiltradas, aceita ? "13-" : "");
+    if (c.resposta) {
+      EXPECT_EQ(j.legendas.FiltraSI, aceita);
+    } else {
+      EXPECT_TRUE(j.legendas.FiltraSI);  // not offered: left alone
+    }
+  }
 }
 
 }  // namespace

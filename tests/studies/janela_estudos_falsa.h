@@ -62,6 +62,12 @@ struct JanelaEstudosFalsa : JanelaEstudos {
   void MaxMin() override { ++repinturas; }
   void FocoP() override {}
   Dialogos& Caixas() override { return caixas; }
+  std::string Titulo() const override { return titulo; }
+  std::string Intervalo() const override { return intervalo; }
+  DefinicaoEstrategia Estrategia() const override { return estrategia; }
+  void AplicaEstrategia(const DefinicaoEstrategia& d) override { estrategia = d; }
+  std::string titulo = "PETR4 (D) - PETROBRAS PN", intervalo;
+  DefinicaoEstrategia estrategia;
 };
 
 struct AlvoFalso : DialogoPainelAlvo {

@@ -2,6 +2,7 @@
 // service reads and sets it, and the handlers of the controls that reach it
 // (the pane strips, the reload buttons, the study search list).
 #include "chart/visao/controles_paineis.h"
+#include "chart/janela/definicao_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/janela/frm_graphic1_servicos.h"
 #include "chart/janela/servicos_janela.h"
@@ -59,6 +60,10 @@ void EstudosNaJanela::OrganizaPaineis() { j_.OrganizaPaineis(); }
 void EstudosNaJanela::MaxMin() { j_.MaxMin(0, 0); }
 void EstudosNaJanela::FocoP() { j_.P->setFocus(); }
 Dialogos& EstudosNaJanela::Caixas() { return j_.servicos_.dialogos; }
+std::string EstudosNaJanela::Titulo() const { return j_.estado_.valores.titulo; }
+std::string EstudosNaJanela::Intervalo() const { return j_.estado_.valores.intervalo; }
+DefinicaoEstrategia EstudosNaJanela::Estrategia() const { return DefinicaoDaJanela(j_.pintura_); }
+void EstudosNaJanela::AplicaEstrategia(const DefinicaoEstrategia& d) { AplicaDefinicaoNaJanela(d, j_.pintura_); }
 
 void frmGraphic1::CarregaEstudo(const std::string& legenda) {
   servicos_.estudos.CarregaEstudoMenu(estudosJanela_, legenda);

@@ -84,6 +84,10 @@ class EstudosNaJanela : public JanelaEstudos {
   void MaxMin() override;
   void FocoP() override;
   Dialogos& Caixas() override;
+  std::string Titulo() const override;
+  std::string Intervalo() const override;
+  DefinicaoEstrategia Estrategia() const override;
+  void AplicaEstrategia(const DefinicaoEstrategia& d) override;
 
  private:
   frmGraphic1& j_;

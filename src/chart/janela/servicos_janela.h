@@ -6,6 +6,7 @@
 // the subsystem is built) and registers it with its Liga function; the
 // program refuses to start while one is missing, and each chart window takes
 // them from the registry when it is built.
+#include "chart/pintura/definicao_estrategia.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -272,6 +273,12 @@ class JanelaEstudos {
   virtual void FocoP() = 0;                             // focus to the price pane
   // The boxes the window's study commands show (its services' dialogs).
   virtual Dialogos& Caixas() = 0;
+  virtual std::string Titulo() const = 0;     // lblTit caption
+  virtual std::string Intervalo() const = 0;  // cboIntra text
+  // The chart's strategy record, read and applied whole (the ready-made
+  // configuration of a study applies a strategy).
+  virtual DefinicaoEstrategia Estrategia() const = 0;
+  virtual void AplicaEstrategia(const DefinicaoEstrategia& d) = 0;
 };
 
 // Study selection and the automatic studies of a window (src/studies).

@@ -1,7 +1,9 @@
 """The quote agent switched on from the chart's maintenance commands
 (Shift+F1, "Iniciar o Agente de Cotações com o sistema"): it starts beside
 borvel, imports the new day the service has released, the chart reloaded
-shows that day, and switching it off sends "Sair" and the agent ends."""
+shows that day, its news window lists and opens the news and plays its
+alarm sound from the test button, and switching it off sends "Sair" and the
+agent ends."""
 import contextlib
 import datetime
 import os
@@ -42,6 +44,15 @@ def cenario(s):
         (ultimo,) = s.consulta("borvel2.mdb", "SELECT Max(Data) FROM tblCot WHERE Papel = 'IBOV'")[0]
         dia = proximo_pregao(ultimo)
         s.servico_web(argumentos=["-dia", f"{dia}:{banco}"])
+        # A stand-in sound player that writes down what it is given; the
+        # news alarm's sound is the program's buy sound.
+        tocados = os.path.join(s.tmp, "tocados")
+        tocador = os.path.join(s.tmp, "tocador.sh")
+        with open(tocador, "w") as f:
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >> '{tocados}'\n")
+        os.chmod(tocador, 0o755)
+        s.ambiente_extra["QUORVEX_TOCADOR"] = tocador
+        s.grava_config("Pref", "SomNot", "Compra")
 
     with s.passo("gráfico do IBOV"):
         janela = abre_offline(s, pelo_comando=False)
@@ -94,6 +105,19 @@ def cenario(s):
         espera(lambda: s.cores(s.captura_janela(artigo, "agente_artigo")) >= 16, 20, "o texto da notícia")
         s.captura("agente_noticias")
         s.fecha_pelo_x(artigo)
+        # The alarm goes with the text filter; its test button plays the sound.
+        s.clica(nome="chkTexto", titulo="^Notícias$")
+        s.clica(nome="chkAlarme", titulo="^Notícias$")
+        s.espera_controle(nome="txtSom", texto="^Compra$", titulo="^Notícias$")
+        s.clica(nome="cmdTeste", titulo="^Notícias$")
+
+        def tocado():
+            with contextlib.suppress(OSError):
+                with open(tocados) as f:
+                    return f.read().strip().endswith("/Sons/compra.wav")
+            return False
+        espera(tocado, 20, "o som do alarme de notícias tocado")
+        s.captura_janela(noticias, "agente_noticias_alarme")
         s.fecha_pelo_x(noticias)
         s.espera_sem_janela("^Notícias$")
 
