@@ -7,6 +7,7 @@
 #include "common/arquivo_texto.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
+#include "common/som.h"
 #include "data/codifica_url.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
@@ -41,6 +42,11 @@ class NoticiasDoPrograma : public FonteNoticias {
     // Fetch and write are one step: a failed fetch leaves the last item.
     if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
     AbreNavegador(j->Servicos().navegador, item.titulo + " - " + item.dia + " - " + item.hora, arquivo);
+  }
+
+  void TocaSomNoticia(const std::string& som) override {
+    Grafico1Consultado janela1;
+    TocaSom(som, janela1);
   }
 };
 

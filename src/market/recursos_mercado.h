@@ -20,7 +20,6 @@ class RecursosMercado : public RecursosMenus {
   }
   void IniciaCicloAnalise() override { a_.IniciaCicloAnalise(); }
   void AbreCarteira() override { a_.AbreCarteira(); }
-  void VerificaOrdens() override { a_.VerificaOrdens(); }
   void AbreBlackScholes() override { a_.AbreBlackScholes(); }
 
  private:
