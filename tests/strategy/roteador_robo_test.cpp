@@ -164,7 +164,7 @@ std::string EsperaStatus(const std::string& id, const std::string& status) {
 TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
   RelogioFixo relogio(DataHora{2025, 3, 5, 10, 0, 0, 0});
   {
-    RoteadorDeTeste rzq({"--janela"});
+    RoteadorDeTeste rzq({"--executa"});
     ASSERT_TRUE(rzq.Pronto());
     const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
     EXPECT_EQ(EsperaStatus(id, "4"), "4");
@@ -180,7 +180,7 @@ TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
   }
   {
     // Late but within the wait: handled, nothing said.
-    RoteadorDeTeste rzq({"--janela", "--atraso", "300"});
+    RoteadorDeTeste rzq({"--executa", "--atraso", "300"});
     ASSERT_TRUE(rzq.Pronto());
     const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
     EXPECT_EQ(LeConfig("GetExecStatus", id, "Status"), "4");

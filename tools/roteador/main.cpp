@@ -21,7 +21,8 @@
 // it reads is accepted as the router would: its record in
 // bclickgraf<n>_<symbol> under the order's date ("C|" or "V|" and the
 // price in hundredths = quantity, "|" and the identifier) and its state "1"
-// (open) in GetExecStatus; --recusa accepts no click order either.
+// (open) in GetExecStatus; --executa fills it as a robot order is filled
+// below, --recusa rejects it.
 #include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -104,7 +105,7 @@ void Estados(const std::string& texto, bool recusa) {
 
 int main(int argc, char** argv) {
   int segundos = -1, atraso = 0;
-  bool janela = false, recusa = false, silencioso = false;
+  bool janela = false, recusa = false, silencioso = false, executa = false;
   std::string texto;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -116,8 +117,9 @@ int main(int argc, char** argv) {
       atraso = std::atoi(argv[++i]);
       continue;
     }
-    if (a == "--janela" || a == "--recusa" || a == "--silencioso") {
+    if (a == "--janela" || a == "--recusa" || a == "--silencioso" || a == "--executa") {
       janela = true;
+      executa = executa || a == "--executa";
       recusa = recusa || a == "--recusa";
       silencioso = silencioso || a == "--silencioso";
       continue;
@@ -169,7 +171,9 @@ int main(int argc, char** argv) {
         }
         if (atraso > 0) std::this_thread::sleep_for(std::chrono::milliseconds(atraso));
         const std::string t = m.Texto();
-        if (m.codigo != 3 || !AceitaClick(t, recusa)) Estados(t, recusa);
+        // A click order stays open unless --executa asks for the fill.
+        const bool click = m.codigo == 3 && AceitaClick(t, recusa);
+        if (!click || executa || recusa) Estados(t, recusa);
       });
     }
   }
