@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numeros.h"
+
 #include <cmath>
 #include <sstream>
 #include <string>
