@@ -1,5 +1,7 @@
 #include "strategy/ordens_robo_marcas.h"
 
+#include "strategy/execucao/ordem_robo_texto.h"
+
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
@@ -65,9 +67,7 @@ void AtualizaOrdemDoRoteador(OrdemBarra& o, const ConfigPintura& cfg) {
 }
 
 std::string SimboloOrdem(const std::string& RbtPapel, const std::string& simboloGrafico) {
-  const bool doGrafico =
-      RbtPapel.empty() || (RbtPapel[0] == 'M' && (RbtPapel.size() == 1 || LeNumero(RbtPapel.substr(1)).has_value()));
-  return Maiusculas(doGrafico ? SimboloSemDolar(simboloGrafico) : RbtPapel);
+  return Maiusculas(RoboNoSimboloDoGrafico(RbtPapel) ? SimboloSemDolar(simboloGrafico) : RbtPapel);
 }
 
 void AlertaOrdemRejeitada(ContextoPintura& ctx, int barra, OrdemBarra& o) {

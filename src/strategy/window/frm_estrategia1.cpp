@@ -1,5 +1,7 @@
 #include "strategy/window/frm_estrategia1.h"
 
+#include "strategy/window/aba_aluguel.h"
+
 #include "app/programas_auxiliares.h"
 #include "chart/janela/frm_graphic1.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -201,6 +203,7 @@ frmEstrategia1::frmEstrategia1(frmGraphic1& grafico, bool conjunto, Dialogos& di
       }
   });
   m.Abre();
+  aluguel_->AoCarregar();
   // The opening's message came before the window was shown: its first
   // activation is the user's.
   depoisDeDialogo_ = false;
@@ -243,14 +246,8 @@ void frmEstrategia1::MontaPaginas() {
   paginas_->addWidget(PaginaAlarmes());
   paginas_->addWidget(PaginaListas());
   paginas_->addWidget(PaginaRelatorios());
-  {
-    auto* aluguel = new QFrame;
-    aluguel->setObjectName("fraS5");
-    auto* l = new QVBoxLayout(aluguel);
-    l->addWidget(new QLabel(Q(std::string(kRecursoIndisponivel))));
-    l->addStretch();
-    paginas_->addWidget(aluguel);
-  }
+  aluguel_ = new AbaAluguel(*modelo_, grafico_, dialogos_, [this] { Sincroniza(); });
+  paginas_->addWidget(aluguel_);
   for (int i = 0; i < paginas_->count(); ++i) {
     paginas_->widget(i)->setAutoFillBackground(true);
     QPalette p = paginas_->widget(i)->palette();
@@ -1291,11 +1288,13 @@ bool frmEstrategia1::Aplica() {
 
 void frmEstrategia1::cmdGraf_Click() {
   if (!Aplica()) return;
+  aluguel_->AoAplicar();
   close();
 }
 
 void frmEstrategia1::cmdLimpar_Click() {
   modelo_->cmdLimpar_Click();
+  aluguel_->AoLimpar();
   JanelaPintura& j = grafico_.Pintura();
   LimpaDefinicao(j);
   // Symbol and period free again, whatever locked them.

@@ -92,6 +92,7 @@ class frmEstrategia1 : public QWidget {
   bool depoisDeDialogo_ = false;
   std::unique_ptr<ModeloEstrategia> modelo_;
   std::unique_ptr<Ligacoes> ligacoes_;
+  class AbaAluguel* aluguel_ = nullptr;  // the "Alugar Robô" page, a child of the pages
   std::vector<QLabel*> lblForm_;
   QStackedWidget* paginas_ = nullptr;
   QTimer* TimerPeriodo = nullptr;

@@ -1,5 +1,7 @@
 #include "strategy/window/juncao_grafico.h"
 
+#include "strategy/acoes_sinal.h"
+
 #include "common/sessao.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
@@ -27,6 +29,7 @@ GraficoDaEstrategia LeGraficoDaEstrategia(const JanelaPintura& j) {
   GraficoDaEstrategia g;
   const EstadoJanelaGrafico& e = j.grafico;
   g.NumJanela = e.valores.janela;
+  g.AluguelAtivo = AluguelDoProcesso().AluguelAtivo;
   g.simbolo = e.tagTicker;
   g.titulo = e.valores.titulo;
   g.periodo = std::string(TextoPeriodo(e.valores.periodo));

@@ -1,0 +1,61 @@
+// A click order through the router link to a receiver standing in for the
+// router (built, its origin record written, framed and sent, the
+// acknowledgement awaited) beside a bare message of the same bytes (goal:
+// at most 1.5 times the bare message).
+#include "common/envia_mensagem.h"
+#include "peer_mensagens/peer_mensagens.h"
+#include "platform/dialogos_roteiro.h"
+#include "platform/mensagens.h"
+#include "platform/relogio.h"
+#include "strategy/roteador_robo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdlib.h>
+
+namespace qv {
+namespace {
+
+class GraficoBench : public GraficoConsultado {
+ public:
+  bool PainelVisivel(int) override { return true; }
+  std::string SimboloGrafico() override { return "PETR4"; }
+};
+
+void PreparaPasta() {
+  static const bool pronta = [] {
+    char modelo[] = "/tmp/qv_bench_rzqXXXXXX";
+    const std::string p = mkdtemp(modelo);
+    setenv("QUORVEX_HOME", (p + "/home").c_str(), 1);
+    setenv("QUORVEX_RUNTIME", (p + "/run").c_str(), 1);
+    setenv("QUORVEX_SETTINGS", (p + "/settings.sqlite").c_str(), 1);
+    std::filesystem::create_directories(p + "/home");
+    return true;
+  }();
+  (void)pronta;
+}
+
+void BM_OrdemClickAoRoteador(benchmark::State& estado) {
+  PreparaPasta();
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
+  DialogosRoteiro roteiro;
+  GraficoBench grafico;
+  RelogioFixo relogio;
+  const PedidoOrdemClick p{"PETR4", 100, 30.5, 0, 0};
+  const bool pela_ligacao = estado.range(0) != 0;
+  const std::string bruto = EnquadraOrdem(MontaOrdemClick(p, std::string(32, 'a'), 1, 20230102, 36000, std::nullopt)->texto);
+  for (auto _ : estado) {
+    if (pela_ligacao) {
+      relogio.Avanca(10);
+      benchmark::DoNotOptimize(EnviaOrdemClick(roteiro, grafico, relogio, p, 1));
+    } else {
+      benchmark::DoNotOptimize(EnviaCopyData(kJanelaRoteador, 3, bruto));
+    }
+  }
+}
+BENCHMARK(BM_OrdemClickAoRoteador)->ArgName("ligacao")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qv
