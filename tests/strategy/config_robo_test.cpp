@@ -449,3 +449,43 @@ TEST(ConfigRobo, ComandoChegaAoRoteadorByteAByte) {
 
 }  // namespace teste_config_robo
 }  // namespace qv
+
+#include "common/sessao.h"
+#include "data/pega_url.h"
+#include "servidor_web/servidor_web_teste.h"
+#include "support/busca_minima.h"
+
+namespace qv {
+namespace teste_ajuste_maximo {
+
+TEST(ConfigRobo, AjusteMaximoDoServidorSubstituto) {
+  teste::ServidorWebTeste servidor;
+  SessaoAtual() = Sessao{};
+  SessaoAtual().ModoInternet[0] = 2;
+  DefineTemposPegaURL({500, 1500});
+  auto r = [](std::string corpo) {
+    teste::RespostaRoteiro x;
+    x.corpo = std::move(corpo);
+    return x;
+  };
+  teste::RespostaRoteiro demorada = r("30");
+  demorada.atrasoMs = 4000;
+  teste::RespostaRoteiro cortada = r("30000");
+  cortada.cortaAposBytes = 2;
+  const std::pair<teste::RespostaRoteiro, const char*> casos[] = {
+      {demorada, "50"}, {cortada, "50"}, {r("abc"), "50"}, {r(""), "50"}, {r("12,6"), "13"}, {r("30"), "30"}};
+  for (const auto& [resposta, esperado] : casos) {
+    // Each case on a program folder of its own; the failing ones first, as
+    // a page read well is kept for the session.
+    teste::PastaTemporaria pasta;
+    GravaConfig(kAplicacao, "Servidores", "SiteServicoPadrao", servidor.Base());
+    servidor.Responde("/vxa.asp", resposta);
+    EXPECT_EQ(AjusteMaximoDoServidor(teste::BuscaDaMaquina()), esperado) << resposta.corpo << " " << resposta.atrasoMs;
+    servidor.LiberaAtrasos();
+  }
+  DefineTemposPegaURL({});
+  SessaoAtual() = Sessao{};
+}
+
+}  // namespace teste_ajuste_maximo
+}  // namespace qv
