@@ -449,3 +449,110 @@ TEST(ConfigRobo, ComandoChegaAoRoteadorByteAByte) {
 
 }  // namespace teste_config_robo
 }  // namespace qv
+
+#include "common/sessao.h"
+#include "data/pega_url.h"
+#include "servidor_web/servidor_web_teste.h"
+#include "support/busca_minima.h"
+
+namespace qv {
+namespace teste_ajuste_maximo {
+
+TEST(ConfigRobo, AjusteMaximoDoServidorSubstituto) {
+  teste::ServidorWebTeste servidor;
+  SessaoAtual() = Sessao{};
+  SessaoAtual().ModoInternet[0] = 2;
+  DefineTemposPegaURL({500, 1500});
+  auto r = [](std::string corpo) {
+    teste::RespostaRoteiro x;
+    x.corpo = std::move(corpo);
+    return x;
+  };
+  teste::RespostaRoteiro demorada = r("30");
+  demorada.atrasoMs = 4000;
+  teste::RespostaRoteiro cortada = r("30000");
+  cortada.cortaAposBytes = 2;
+  const std::pair<teste::RespostaRoteiro, const char*> casos[] = {
+      {demorada, "50"}, {cortada, "50"}, {r("abc"), "50"}, {r(""), "50"}, {r("12,6"), "13"}, {r("30"), "30"}};
+  for (const auto& [resposta, esperado] : casos) {
+    // Each case on a program folder of its own; the failing ones first, as
+    // a page read well is kept for the session.
+    teste::PastaTemporaria pasta;
+    GravaConfig(kAplicacao, "Servidores", "SiteServicoPadrao", servidor.Base());
+    servidor.Responde("/vxa.asp", resposta);
+    EXPECT_EQ(AjusteMaximoDoServidor(teste::BuscaDaMaquina()), esperado) << resposta.corpo << " " << resposta.atrasoMs;
+    servidor.LiberaAtrasos();
+  }
+  DefineTemposPegaURL({});
+  SessaoAtual() = Sessao{};
+}
+
+}  // namespace teste_ajuste_maximo
+}  // namespace qv
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/mensagens.h"
+
+namespace qv {
+namespace teste_roteador_recusa {
+
+// A router window that takes the connection and closes it unanswered.
+class RoteadorQueRecusa {
+ public:
+  RoteadorQueRecusa() {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const std::string caminho = CaminhoSocketJanela("BorvelRZQ");
+    ::unlink(caminho.c_str());
+    std::snprintf(a.sun_path, sizeof a.sun_path, "%s", caminho.c_str());
+    ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0;
+    fio_ = std::thread([this] {
+      for (;;) {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        ::close(c);
+      }
+    });
+  }
+  ~RoteadorQueRecusa() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    fio_.join();
+  }
+  bool ok_ = false;
+
+ private:
+  int fd_ = -1;
+  std::thread fio_;
+};
+
+TEST(ConfigRobo, RoteadorQueRecusaNaoAplicaNada) {
+  teste::PastaTemporaria pasta;
+  RoteadorQueRecusa recusa;
+  ASSERT_TRUE(recusa.ok_);
+  ASSERT_TRUE(JanelaExiste("BorvelRZQ"));
+  struct SemGrafico : GraficoConsultado {
+    bool PainelVisivel(int) override { return false; }
+    std::string SimboloGrafico() override { return "PETR4"; }
+  } janela1;
+  teste_config_robo::Caixas d;
+  struct RoteadorLigado : RoteadorDoPrograma {
+    using RoteadorDoPrograma::RoteadorDoPrograma;
+    bool Rodando() override { return true; }
+  } rot(d, janela1);
+  ControlesEConfig c = teste_config_robo::Pronto();
+  RoboDaJanela r = teste_config_robo::Antigo();
+  EXPECT_FALSE(AplicaOK(c, r, teste_config_robo::Contexto(), d, rot));
+  ASSERT_FALSE(d.vistas.empty());
+  EXPECT_EQ(d.vistas.back().second, "Falha no Roteador");
+  EXPECT_EQ(r.RbtNome, "velho");
+  EXPECT_EQ(r.v, teste_config_robo::Antigo().v);
+}
+
+}  // namespace teste_roteador_recusa
+}  // namespace qv

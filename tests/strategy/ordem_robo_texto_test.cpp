@@ -171,3 +171,21 @@ TEST(OrdemRoboGuardas, DuplicadaRecusadaEPreEnvioAlterado) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace teste_hora_fim {
+
+TEST(GuardasOrdem, HoraFimDoRobo) {
+  const struct {
+    const char* fim;
+    int hora, minuto;
+    bool entra;
+  } casos[] = {{"16:30", 16, 30, true}, {"16:30", 16, 31, false}, {"09:30", 9, 29, true},
+               {"09:30", 10, 0, false}, {"24:00", 23, 59, true},  {"", 17, 0, true},
+               {"9:30", 17, 0, true},   {"ab:cd", 17, 0, true},   {"00:00", 0, 1, false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(EntradaNoHorario(c.fim, c.hora, c.minuto), c.entra) << c.fim << " " << c.hora << ":" << c.minuto;
+}
+
+}  // namespace teste_hora_fim
+}  // namespace qv

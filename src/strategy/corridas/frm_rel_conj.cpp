@@ -1,6 +1,7 @@
 #include "strategy/corridas/frm_rel_conj.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
@@ -126,6 +127,26 @@ void FrmRelConj::Carrega(const ResumoEstrategia& resumo) {
   lvwConj_->horizontalHeader()->setSortIndicator(c ? 14 : 0, c ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+void FrmRelConj::AjustaLarguras() {
+  // The design's widths, widened where the longest text of a column (in
+  // bold, as a total row shows it) would be cut.
+  QFont negrito = lvwConj_->font();
+  negrito.setBold(true);
+  const QFontMetrics m(negrito);
+  for (int k = 2; k <= 15; ++k) {
+    const int design = (k == 2 && tipo_ == Tipo::Calibracao ? 2000 : kLarguras[k - 1]) / kTwips;
+    size_t maior = 0;
+    const std::string* texto = nullptr;
+    for (int r = 0; r < i(); ++r) {
+      const std::string& t = modelo_->Linha(r).texto[static_cast<size_t>(k - 1)];
+      if (t.size() > maior) maior = t.size(), texto = &t;
+    }
+    const int largura = texto ? m.horizontalAdvance(QString::fromStdString(*texto)) + 12 : 0;
+    if (lvwConj_->columnWidth(k - 1) != std::max(design, largura))
+      lvwConj_->setColumnWidth(k - 1, std::max(design, largura));
+  }
+}
+
 void FrmRelConj::AtualizaResumo(const std::string& nomes) {
   lblDet_->setText(QString::fromStdString(ResumoRelConj(TipoLinhas(), nomes, i(), resumo_.AplicInicial)));
   lblDet_->adjustSize();
@@ -134,6 +155,7 @@ void FrmRelConj::AtualizaResumo(const std::string& nomes) {
 void FrmRelConj::AddLine(const LinhaRelatorioConjunto& l) { AcrescentaLinhas({l}); }
 
 void FrmRelConj::AcrescentaLinhas(const std::vector<LinhaRelatorioConjunto>& linhas) {
+  modelo_->Reserva(static_cast<size_t>(i()) + linhas.size() + 64);
   for (size_t inicio = 0; inicio < linhas.size(); inicio += kLote) {
     const size_t fim = std::min(linhas.size(), inicio + kLote);
     std::vector<LinhaRelConj> lote;
@@ -143,6 +165,7 @@ void FrmRelConj::AcrescentaLinhas(const std::vector<LinhaRelatorioConjunto>& lin
     modelo_->Acrescenta(std::move(lote));
   }
   if (!linhas.empty()) AtualizaResumo(linhas.back().Nomes);
+  AjustaLarguras();
 }
 
 void FrmRelConj::AcrescentaTotais(const std::vector<LinhaTotal>& totais) {
@@ -150,6 +173,7 @@ void FrmRelConj::AcrescentaTotais(const std::vector<LinhaTotal>& totais) {
   long long n = i();
   for (const LinhaTotal& t : totais) lote.push_back(LinhaDoTotal(t, ++n));
   modelo_->Acrescenta(std::move(lote));
+  AjustaLarguras();
 }
 
 void FrmRelConj::MostraCorrida(const CorridaEstrategia& corrida, const std::vector<ConjuntoParametros>& grade,

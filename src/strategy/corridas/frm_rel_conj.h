@@ -72,6 +72,7 @@ class FrmRelConj : public QWidget {
     return tipo_ == Tipo::Calibracao ? TipoRelConj::Calibracao : TipoRelConj::Conjunto;
   }
   void AtualizaResumo(const std::string& nomes);
+  void AjustaLarguras();
 
   Tipo tipo_;
   Dialogos& dialogos_;

@@ -87,7 +87,6 @@ void ModeloRelConj::Limpa() {
 void ModeloRelConj::Acrescenta(std::vector<LinhaRelConj> linhas) {
   if (linhas.empty()) return;
   beginResetModel();
-  linhas_.reserve(linhas_.size() + linhas.size());
   for (LinhaRelConj& l : linhas) linhas_.push_back(std::move(l));
   ordem_ = OrdemRelConj(linhas_, coluna_, descendente_);
   endResetModel();

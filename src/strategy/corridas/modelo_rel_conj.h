@@ -23,6 +23,8 @@ class ModeloRelConj : public QAbstractTableModel {
   QVariant headerData(int secao, Qt::Orientation o, int papel) const override;
 
   void Limpa();
+  // Room for n rows in all, so the batches of one run move none.
+  void Reserva(size_t n) { linhas_.reserve(n); }
   // Appends the rows and shows them in the current order.
   void Acrescenta(std::vector<LinhaRelConj> linhas);
   // Orders by model column `coluna`.

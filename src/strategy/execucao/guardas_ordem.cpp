@@ -51,4 +51,14 @@ std::string AlteracaoPreEnvio(const std::string& chaveRobo, const std::string& n
          "\r\nStatus: " + st + "  ";
 }
 
+bool EntradaNoHorario(const std::string& RbtHoraFim, int hora, int minuto) {
+  if (RbtHoraFim.size() != 5 || RbtHoraFim[2] != ':') return true;
+  auto digito = [&](size_t i) { return RbtHoraFim[i] >= '0' && RbtHoraFim[i] <= '9'; };
+  if (!digito(0) || !digito(1) || !digito(3) || !digito(4)) return true;
+  const int limite = ((RbtHoraFim[0] - '0') * 10 + (RbtHoraFim[1] - '0')) * 60 + (RbtHoraFim[3] - '0') * 10 +
+                     (RbtHoraFim[4] - '0');
+  if (limite >= 24 * 60) return true;
+  return hora * 60 + minuto <= limite;
+}
+
 }  // namespace qv

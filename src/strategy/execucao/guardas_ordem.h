@@ -28,4 +28,10 @@ std::string TextoLogRecusa(RecusaOrdem r, int janela, const std::string& simbolo
 std::string AlteracaoPreEnvio(const std::string& chaveRobo, const std::string& numeroRoteador, double precoOrdem,
                               const std::string& qtde, const std::string& statusRoteador);
 
+// The robot's end hour (RbtHoraFim, "hh:mm"): an order that opens a new
+// position is let through up to that minute and not after it; "24:00", an
+// empty value and one that does not read set no limit. Exits are never
+// held by it.
+bool EntradaNoHorario(const std::string& RbtHoraFim, int hora, int minuto);
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/enderecos.h"
@@ -124,9 +125,20 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
   txtLimiteTimerE_ = texto("txtLimiteTimerE");
   txtPontosTimer_ = texto("txtPontosTimer");
   txtLimiteTimer_ = texto("txtLimiteTimer");
-  for (auto [rot, cbo, aj, lim] : {std::tuple{"Timer de entrada:", cboTimerE_, txtPontosTimerE_, txtLimiteTimerE_},
-                                   std::tuple{"Timer de saída:", cboTimer_, txtPontosTimer_, txtLimiteTimer_}}) {
-    g->addWidget(rotulo(rot), linha, 0);
+  picTE_ = new QLabel(area_);
+  picTE_->setObjectName(QStringLiteral("picTE"));
+  picT_ = new QLabel(area_);
+  picT_->setObjectName(QStringLiteral("picT"));
+  for (QLabel* pic : {picTE_, picT_})
+    pic->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+  for (auto [rot, cbo, aj, lim, pic] :
+       {std::tuple{"Timer de entrada:", cboTimerE_, txtPontosTimerE_, txtLimiteTimerE_, picTE_},
+        std::tuple{"Timer de saída:", cboTimer_, txtPontosTimer_, txtLimiteTimer_, picT_}}) {
+    auto* r = new QHBoxLayout;
+    r->addWidget(pic);
+    r->addWidget(rotulo(rot));
+    r->addStretch(1);
+    g->addLayout(r, linha, 0);
     g->addWidget(cbo, linha, 1);
     auto* h = new QHBoxLayout;
     h->addWidget(rotulo("Ajuste:"));
@@ -173,6 +185,16 @@ FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto
   fraAjuste0_ = Quadro(this, "fraAjuste0", "Envia a ordem na última cotação do ativo selecionado.");
   fraAjuste1_ = Quadro(this, "fraAjuste1", "Preencha aqui um ajuste para o preço de entrada.");
   fraAjuste2_ = Quadro(this, "fraAjuste2", "Preencha aqui um ajuste para o preço de saída.");
+  lblTimer_ = Quadro(this, "fraTimer", "");
+  lblTimer_->setObjectName(QStringLiteral("lblTimer"));
+  TimerT_ = new QTimer(this);
+  TimerT_->setInterval(500);
+  // The help stays only while the pointer moves over the picture.
+  connect(TimerT_, &QTimer::timeout, lblTimer_, &QLabel::hide);
+  for (QLabel* pic : {picTE_, picT_}) {
+    pic->setMouseTracking(true);
+    pic->installEventFilter(this);
+  }
   Timer012_ = new QTimer(this);
   Timer012_->setSingleShot(true);
   Timer012_->setInterval(10000);
@@ -287,6 +309,25 @@ bool FrmEConfig::eventFilter(QObject* o, QEvent* e) {
     else if (o == txtLimiteTimer_ && txtLimiteTimer_->isEnabled()) Reage([this] { txtLimite_LostFocus(c_, true, d_); });
     else if (o == txtLimiteTimerE_ && txtLimiteTimerE_->isEnabled())
       Reage([this] { txtLimite_LostFocus(c_, false, d_); });
+  }
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (o == picT_ || o == picTE_)) {
+    static const char* const saida =
+        "- O Timer opera em LOOP até a ordem ser executada.\r\n\r\n- A cada X minutos ele altera a ordem para o "
+        "último preço do mercado.\r\n\r\n- Se o preço de mercado estiver próximo ao preço de entrada, ele altera a "
+        "ordem ao preço de mercado + ajuste (o ajuste próprio dele).\r\n\r\n- Logs de todas as alterações são "
+        "gravados em HTML na pasta Log (com link nesta tela).";
+    static const char* const entrada =
+        "- O Timer opera em LOOP até a ordem ser executada.\r\n\r\n- A cada X minutos ele altera a ordem para o "
+        "preço de mercado + ajuste (o ajuste próprio dele).\r\n\r\n- Logs de todas as alterações são gravados em "
+        "HTML na pasta Log (com link nesta tela).";
+    auto* pic = static_cast<QLabel*>(o);
+    lblTimer_->setText(QString::fromUtf8(o == picT_ ? saida : entrada).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblTimer_->setFixedWidth(320);
+    lblTimer_->adjustSize();
+    lblTimer_->move(pic->mapTo(this, QPoint(pic->width(), 0)));
+    lblTimer_->show();
+    lblTimer_->raise();
+    TimerT_->start();
   }
   if (e->type() == QEvent::MouseButtonRelease) {
     if (o == lblInt_) AbreAjuda();

@@ -67,7 +67,8 @@ class FrmEConfig : public QDialog {
   QFrame* fraZQOP_;
   QWidget* area_;
   QLabel *fraAjuste0_, *fraAjuste1_, *fraAjuste2_;
-  QTimer* Timer012_;
+  QLabel *picTE_, *picT_, *lblTimer_;  // the timers' hover help
+  QTimer *Timer012_, *TimerT_;
 };
 
 }  // namespace qv

@@ -20,4 +20,8 @@ bool RoteadorDoPrograma::Envia(const std::string& texto) {
   return false;
 }
 
+std::string AjusteMaximoDoServidor(const ServicosBusca& servicos) {
+  return AjusteMaximoDaResposta(PegaURL(servicos, SiteServicoPadrao() + "/vxa.asp", "1"));
+}
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 // "BorvelRZQ" (a window that takes the command but does not acknowledge it
 // is said to the user).
 #include "common/consulta_grafico.h"
+#include "data/pega_url.h"
 #include "strategy/robo/config_robo.h"
 
 namespace qv {
@@ -19,5 +20,10 @@ class RoteadorDoPrograma : public RoteadorRobo {
   Dialogos& d_;
   GraficoConsultado& janela1_;
 };
+
+// The maximum adjustment of a signal-product robot: the page vxa.asp at the
+// root of the quote host, a whole number, else "50" (no reply, a cut one,
+// a time-out, a text that is not a number).
+std::string AjusteMaximoDoServidor(const ServicosBusca& servicos);
 
 }  // namespace qv

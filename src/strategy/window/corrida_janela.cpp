@@ -16,6 +16,7 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "platform/caminhos.h"
+#include "platform/numeros.h"
 #include "platform/unidades.h"
 #include "strategy/corridas/cotacao_recente.h"
 #include "strategy/corridas/fontes_estudos.h"
@@ -428,7 +429,7 @@ void CorridaJanela::BuscaLista() {
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
   listaCalibrada_ = false;
-  LembraCapital(m.Capital(), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
@@ -523,7 +524,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   }
   lista_ = lista ? lista_ : std::string();
   listaCalibrada_ = lista;
-  LembraCapital(m.Capital(), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
 }
 

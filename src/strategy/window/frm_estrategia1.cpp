@@ -1038,7 +1038,7 @@ void frmEstrategia1::AbreConfigRobo() {
   ModeloEstrategia& m = *modelo_;
   for (size_t k = 0; k < 3; ++k) x.produtoSinal = x.produtoSinal || m.chkCEst[k].legenda.rfind(". Varelux", 0) == 0;
   x.produtoSinal = x.produtoSinal || m.cboCEst.Texto().rfind(". Varelux", 0) == 0;
-  x.AjusteMaximo = AjusteMaximoDaResposta(PegaURL(grafico_.Servicos().Busca(), SiteServicoPadrao() + "/vxa.asp", "1"));
+  x.AjusteMaximo = AjusteMaximoDoServidor(grafico_.Servicos().Busca());
   Grafico1Consultado janela1;
   Dialogos& dialogos = dialogosJanela_->Base();
   RoteadorDoPrograma roteador(dialogos, janela1);

@@ -82,6 +82,15 @@ def corpo(s, recebidas):
         espera(lambda: not s.procura(nome="fraZQOP", titulo=CONFIG), 10, "o quadro da operação escondido")
         s.espera_controle(nome="cboTimer", titulo=CONFIG, texto="^3 Min$")
         s.espera_controle(nome="cboTimerE", titulo=CONFIG, texto="^Nenhum$")
+        pic = s.espera_controle(nome="picT", titulo=CONFIG, no_lugar=True)
+        passo = [0]
+
+        def ajuda_do_timer():
+            # The help stays while the pointer moves over the picture.
+            passo[0] += 1
+            s.aponta(pic.x + 3 + passo[0] % 2 * 4, pic.y + 5)
+            return s.procura(nome="lblTimer", titulo=CONFIG, texto="^- O Timer opera em LOOP", na_tela=True)
+        espera(ajuda_do_timer, 15, "a ajuda do timer de saída")
     with s.passo("o nome e a quantidade; fechar sem OK é recusado"):
         digita(s, "txtNome", "Meu robô #1")
         digita(s, "txtQtde", "2,5")
