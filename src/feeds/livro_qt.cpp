@@ -153,12 +153,15 @@ class LivroQt::Painel : public PainelLivro {
   }
   Canvas& Tela() override {
     if (!canvas_) {
+      // A picture of the panel's present size; what it shows stays until
+      // the paint is whole.
       const QSize tamanho = l_.picBOOK_->size().expandedTo(QSize(1, 1));
-      if (l_.imagemLivro_.size() != tamanho) {
-        l_.imagemLivro_ = QImage(tamanho, QImage::Format_RGB32);
-        l_.imagemLivro_.fill(Qt::black);
+      if (l_.imagemLivro_.size() == tamanho) {
+        trabalho_ = l_.imagemLivro_.copy();
+      } else {
+        trabalho_ = QImage(tamanho, QImage::Format_RGB32);
+        trabalho_.fill(Qt::black);
       }
-      trabalho_ = l_.imagemLivro_.copy();
       canvas_ = std::make_unique<CanvasQt>(&trabalho_);
     }
     return *canvas_;
