@@ -20,6 +20,8 @@
 #include "platform/dialogos.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include <QBoxLayout>
 #include <QPaintEvent>
@@ -41,12 +43,16 @@ std::string Servidor(const char* chave, const char* padrao) {
   return v.empty() ? padrao : v;
 }
 
-// The tab strip: three tabs in the scale (0, 0)-(122, 10).
+// The tab strip: three tabs in the scale (0, 0)-(122, 10), each outlined
+// with cut corners and open towards the panel when active; a caption under
+// the pointer lights up for a second after the last move.
 constexpr const char* kAbas[] = {"Book", "Comp IBOV", "Boleta Click"};
 class AbasLivro : public QWidget {
  public:
-  AbasLivro(QWidget* pai, const std::string& selecionada, const int& x, const int& y, const std::string& carimbo)
-      : QWidget(pai), selecionada_(selecionada), x_(x), y_(y), carimbo_(carimbo) {
+  AbasLivro(QWidget* pai, const std::string& selecionada, const int& x, const int& y, const std::string& carimbo,
+            std::function<bool()> claro, std::function<std::string()> agora)
+      : QWidget(pai), selecionada_(selecionada), x_(x), y_(y), carimbo_(carimbo), claro_(std::move(claro)),
+        agora_(std::move(agora)) {
     setObjectName("picBookAba");
     setMouseTracking(true);
     setFixedHeight(20);
@@ -57,23 +63,41 @@ class AbasLivro : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
-    g.fillRect(rect(), QColor(64, 64, 64));
-    const int sobre = carimbo_ == "0" ? 0 : AbaDoLivro(x_, y_);
+    const bool claro = claro_();
+    const QColor fundo = claro ? Qt::white : Qt::black, tinta = claro ? Qt::black : Qt::white;
+    g.fillRect(rect(), fundo);
+    const double sx = width() / 122.0, sy = height() / 10.0;
+    auto ponto = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
     // The captions fit their tabs, however narrow the panel.
     QFont f = font();
+    f.setBold(true);
     for (int px = height() - 6; px > 6; --px) {
       f.setPixelSize(px);
       if (QFontMetrics(f).horizontalAdvance(kAbas[2]) <= 38 * width() / 122 - 4) break;
     }
     g.setFont(f);
+    const double carimbo = std::atof(carimbo_.c_str());
+    const double agora = std::atof(agora_().c_str());
     for (int k = 0; k < 3; ++k) {
-      const double x0 = 2 + 40 * k, x1 = 40 + 40 * k;
-      const QRectF r(x0 * width() / 122.0, 2 * height() / 10.0, (x1 - x0) * width() / 122.0, 8 * height() / 10.0);
-      const bool escolhida = selecionada_ == std::to_string(k + 1);
-      g.fillRect(r, escolhida ? QColor(0, 0, 0) : sobre == k + 1 ? QColor(96, 96, 128) : QColor(128, 128, 128));
-      g.setPen(escolhida ? QColor(0, 255, 255) : QColor(255, 255, 255));
-      g.drawText(r, Qt::AlignCenter, kAbas[k]);
+      const double x1 = 2 + 40 * k, x2 = 40 + 40 * k, y1 = 2, y2 = 11;
+      g.setPen(tinta);
+      const QPointF caminho[] = {ponto(x1 + 1, y1), ponto(x2 - 1, y1), ponto(x2, y1 + 1), ponto(x2, y2 - 1),
+                                 ponto(x2 - 1, y2), ponto(x1 + 1, y2), ponto(x1, y2 - 1), ponto(x1, y1 + 1),
+                                 ponto(x1 + 1, y1)};
+      g.drawPolyline(caminho, 9);
+      const bool ativa = selecionada_ == std::to_string(k + 1);
+      const bool sobre = agora - carimbo < 100 && x1 < x_ && x_ < x2 && y_ > y1;
+      QColor cor = ativa ? tinta : sobre ? (claro ? QColor(255, 0, 0) : QColor(255, 255, 0))
+                                         : (claro ? QColor(0, 128, 128) : QColor(0, 255, 255));
+      g.setPen(cor);
+      g.drawText(QRectF(ponto(x1, y1), ponto(x2, 10)), Qt::AlignCenter, kAbas[k]);
     }
+    // The base line, open under the active tab.
+    g.setPen(tinta);
+    const int ativa = std::max(1, std::min(3, std::atoi(selecionada_.c_str())));
+    const double a = 2 + 40 * (ativa - 1), b = 40 + 40 * (ativa - 1);
+    g.drawLine(ponto(0, 9.8), ponto(a, 9.8));
+    g.drawLine(ponto(b, 9.8), ponto(122, 9.8));
   }
 
  private:
@@ -81,6 +105,8 @@ class AbasLivro : public QWidget {
   const int& x_;
   const int& y_;
   const std::string& carimbo_;
+  std::function<bool()> claro_;
+  std::function<std::string()> agora_;
 };
 
 }  // namespace
@@ -127,12 +153,15 @@ class LivroQt::Painel : public PainelLivro {
   }
   Canvas& Tela() override {
     if (!canvas_) {
+      // A picture of the panel's present size; what it shows stays until
+      // the paint is whole.
       const QSize tamanho = l_.picBOOK_->size().expandedTo(QSize(1, 1));
-      if (l_.imagemLivro_.size() != tamanho) {
-        l_.imagemLivro_ = QImage(tamanho, QImage::Format_RGB32);
-        l_.imagemLivro_.fill(Qt::black);
+      if (l_.imagemLivro_.size() == tamanho) {
+        trabalho_ = l_.imagemLivro_.copy();
+      } else {
+        trabalho_ = QImage(tamanho, QImage::Format_RGB32);
+        trabalho_.fill(Qt::black);
       }
-      trabalho_ = l_.imagemLivro_.copy();
       canvas_ = std::make_unique<CanvasQt>(&trabalho_);
     }
     return *canvas_;
@@ -198,7 +227,14 @@ LivroQt::LivroQt(frmGraphic1& janela, QFrame* fraBook) : j_(janela), fraBook_(fr
     linClick_[k]->setStyleSheet("background: white;");
     linClick_[k]->hide();
   }
-  picBookAba_ = new AbasLivro(fraBook_, tagAba_, PosX, PosY, tagTimerBookAba_);
+  picBookAba_ = new AbasLivro(
+      fraBook_, tagAba_, PosX, PosY, tagTimerBookAba_,
+      [this] {
+        // CorFundoBco: the light panel, never in the index view.
+        return !IBOVMarcado() && LeConfig(kAplicacao, kSecaoPref,
+                                          "CorFundoLO-" + std::to_string(SessaoAtual().NumJanela)) == "False";
+      },
+      [this] { return CarimboAbaLivro(j_.Servicos().relogio.Agora()); });
   if (auto* l = qobject_cast<QBoxLayout*>(fraBook_->layout())) {
     l->insertWidget(0, picBookAba_);
     l->addWidget(picBOOK_, 1);

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include "trading/frm_book_aba.h"
+#include "trading/book/mensagem_livro.h"
 
 #include <QApplication>
 #include <functional>
@@ -300,6 +301,46 @@ TEST_F(FitaLivroJanela, DesconectadoComNovoLoginSegueOnLine) {
     return false;
   }, 10000));
   EXPECT_EQ(logins, 1);
+}
+
+// The book the stream sends is painted on the panel; a message that does
+// not read afterwards leaves the picture and the panel's records as they were.
+TEST_F(FitaLivroJanela, LivroPintadoEMensagemRuimNaoMexeNoPainel) {
+  teste::ServidorWebTeste livro;
+  for (const char* h : {"HostLivro1", "HostLivro2"})
+    GravaConfig(kAplicacao, kSecaoServidores, h, "127.0.0.1:" + std::to_string(livro.Porta()));
+  MensagemLivro m;
+  m.simbolo = "PETR4";
+  m.resto = "PN";
+  m.sequencia = 3;
+  m.entradas = {{'A', 3245, 1, 1, "100", "3"}, {'V', 3250, 1, 2, "200", "2"}};
+  m.negocios = {EscreveNegocioLivro(CarimboCompacto(27, 12, 26, 10, 5, 9), "300", 3245, "3", "2", 7)};
+  teste::RespostaRoteiro bom;
+  bom.corpo = "@B@" + EscreveMensagemLivro(m);
+  livro.Responde("/b/", bom);
+  amb_.GravaDias("PETR4", teste::GeraHistorico(11, 300));
+  j_->AbreNoTicker("PETR4");
+  ASSERT_TRUE(AguardaEventos([this] { return j_->TagTicker == "PETR4"; }));
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().TokenSessao = "TK";
+  j_->findChild<QToolButton*>("picVerBook")->click();
+  auto* pic = j_->findChild<QLabel*>("picBOOK");
+  ASSERT_TRUE(pic);
+  ASSERT_TRUE(AguardaEventos([&] { return pic->isVisible() && !pic->pixmap().isNull(); }, 10000));
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdensAntG1-1", "Ordens"), "-00003245C-(100)-00003250V-(200)");
+  teste::RespostaRoteiro ruim;
+  ruim.corpo = "@B@BOOK|PETR4 sem separadores";
+  livro.Responde("/b/", ruim);
+  auto* pintor = dynamic_cast<frmBookAba*>(raiz_->Servicos().Extensao<PintorLivro>(kPintorLivro));
+  ASSERT_TRUE(pintor);
+  ASSERT_TRUE(AguardaEventos([&] { return pintor->BookDados(1) == "BOOK|PETR4 sem separadores"; }, 10000));
+  const QImage antes = pic->pixmap().toImage();
+  // A few more requests and repaints of the bad message.
+  const size_t pedidos = livro.Requisicoes().size();
+  ASSERT_TRUE(AguardaEventos([&] { return livro.Requisicoes().size() >= pedidos + 2; }, 10000));
+  EXPECT_TRUE(pic->pixmap().toImage() == antes);
+  EXPECT_TRUE(pic->isVisible());
+  EXPECT_EQ(LeConfig(kAplicacao, "OrdensAntG1-1", "Ordens"), "-00003245C-(100)-00003250V-(200)");
 }
 
 TEST_F(FitaLivroJanela, DesconectadoNumaJanelaSeguinteSoFicaOffline) {

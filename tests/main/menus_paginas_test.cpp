@@ -165,11 +165,14 @@ TEST_F(MenusPaginas, LivroDeOfertasGuardaOResumoDaJanela) {
   EXPECT_TRUE(Habilitado("mnuLOi", 9));
 }
 
-TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEOPainelPendente) {
+TEST_F(MenusPaginas, OrdemClickUsaOPrecoPreparadoEAbreOPainel) {
   PreparaOrdensClick({AcaoClick::Comprar, 12.5, "12,50", "100"}, {AcaoClick::Vender, 12.5, "12,50", "100"});
   EXPECT_EQ(TextoExibido("mnuClick", 0), "Comprar - Preço: 12,50 (Lote: 100)");
+  // The manual order panel opens first; without the router running it says so and closes.
   ClicaMenu("mnuClick", 0);
-  EXPECT_EQ(UltimoTexto(), "Recurso ainda não disponível.");
+  EXPECT_EQ(UltimoTexto(),
+            "O roteador de ordens, DA Duzuve, precisa estar aberto, logado\r\ne com a Assinatura Digital para usar o "
+            "Viruduze.\r\n\r\nAbra-o agora. O Diraradu será fechado.");
 
   SessaoAtual().NumJanela = 6;
   ClicaMenu("mnuClick", 1);

@@ -156,3 +156,28 @@ TEST(DesenhaLivro, PinturaReal) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The pressure marker's state from the quantities at the best prices,
+// against the rules written out case by case.
+TEST(PressaoLivro, EstadoEFiltro) {
+  struct Caso {
+    double b, s, pb, ps;
+    int estado;
+  } casos[] = {
+      {500, 300, 0, 0, 1},   {300, 500, 0, 0, 2},   {200, 200, 100, 300, 1}, {200, 200, 300, 100, 2},
+      {200, 200, 100, 150, 1}, {200, 200, 190, 150, 2}, {200, 200, 100, 100, 0}, {200, 200, 200, 200, 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(EstadoPressao(c.b, c.s, c.pb, c.ps), c.estado) << c.b << c.s << c.pb << c.ps;
+  const double a2340 = 23.40, a2345 = 23.45;
+  EXPECT_EQ(FiltraPressao(1, 2340, 2345, &a2340), 1);
+  EXPECT_EQ(FiltraPressao(1, 2340, 2345, &a2345), 0);
+  EXPECT_EQ(FiltraPressao(2, 2340, 2345, &a2340), 0);
+  EXPECT_EQ(FiltraPressao(1, 2340, 0, &a2340), 0);
+  EXPECT_EQ(FiltraPressao(1, 2340, 2345, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace qv

@@ -26,7 +26,8 @@ std::string PaginasLivro::Mensagem(const std::string& simbolo, const std::string
     m.entradas.push_back({'V', base + 5 + 5 * (i / 2), 10 + i, 300 + i, std::to_string(300 + 100 * i + mexe), i % 2 ? "2" : "3"});
   }
   const std::time_t agora = std::time(nullptr);
-  for (int i = 0; i < 12; ++i) {
+  // Ten trades fill the panel's trades list above the book's header.
+  for (int i = 0; i < 10; ++i) {
     std::tm t{};
     const std::time_t quando = agora - 7 * i;
     localtime_r(&quando, &t);

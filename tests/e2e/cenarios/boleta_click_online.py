@@ -110,6 +110,9 @@ def cenario(s):
             s._capturas -= 1
             return False
         espera(linha, 20, "a linha da ordem no gráfico")
-        s.captura_janela(janela, "boleta_click_ordem")
+        png = s.captura_janela(janela, "boleta_click_ordem")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(png, os.path.join(capturas, "boleta_click_ordem.png"))
         # One click, one order.
         assert len(ordens()) == 1, ordens()

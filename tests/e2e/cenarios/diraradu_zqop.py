@@ -55,4 +55,7 @@ def cenario(s):
         espera(lambda: s.config("90", "HoraEntr", aplicacao="ZQOP-Robot") == carimbo, 15, "a entrada na linha 90")
         assert s.config("90", "Prc-Entr-" + carimbo, aplicacao="ZQOP-Robot") == "17,07"
         s.espera_controle(nome="lblCP", texto="17,07", titulo=r"Diraradu", na_tela=True, tempo=10)
-        s.captura_janela(painel, "diraradu_compra")
+        png = s.captura_janela(painel, "diraradu_compra")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(png, os.path.join(capturas, "diraradu_compra.png"))

@@ -4,6 +4,7 @@ the latest trades above, the title, the balance of the two sides, the buy
 rows in green and the sell rows in red on the dark panel; the choice of the
 light panel in the settings turns it white at the next message."""
 import os
+import shutil
 
 from quorvex_e2e import abre_simbolo, digita_login, espera
 
@@ -51,7 +52,10 @@ def cenario(s):
         espera(pintado(s, livro, "livro_ofertas", ["#FFFF00", "#00FF00", "#FF0000"]), 30, "o livro pintado no painel")
         assert s.config("BOOKG1-1", "BOOK") == "PETR4"
         assert s.config("OrdensAntG1-1", "Ordens").startswith("-00003245C-(")
-        s.captura_janela(janela, "livro_ofertas_janela")
+        png = s.captura_janela(janela, "livro_ofertas_janela")
+        capturas = s.pasta_capturas_docs()
+        if capturas:
+            shutil.copy(png, os.path.join(capturas, "livro_ofertas.png"))
     with s.passo("o fundo claro dos ajustes vale na mensagem seguinte"):
         s.grava_config("Pref", "CorFundoLO-1", "False")
         espera(pintado(s, livro, "livro_ofertas_claro", ["#FFFFFF", "#008000", "#FF0000"]), 30, "o livro em fundo claro")
