@@ -62,8 +62,10 @@ void BM_PrecoGregas(benchmark::State& st) {
   const auto& v = Entradas();
   for (auto _ : st) {
     double s = 0;
-    for (const EntradaOpcao& e : v)
-      s += *PrecoBlackScholes(e) + *DeltaBS(e) + *GamaBS(e) + *VegaBS(e) + *ThetaBS(e) + *RhoBS(e);
+    for (const EntradaOpcao& e : v) {
+      const AvaliacaoOpcao a = AvaliaOpcao(e);
+      s += *a.preco + *a.delta + *a.gama + *a.vega + *a.theta + *a.rho;
+    }
     benchmark::DoNotOptimize(s);
   }
   st.SetItemsProcessed(st.iterations() * kEntradas);

@@ -57,6 +57,39 @@ std::optional<double> LimitePreco(const EntradaOpcao& e) {
   return SeFinito(std::max(e.tipo == TipoOpcao::Call ? s - k : k - s, 0.0));
 }
 
+AvaliacaoOpcao AvaliaOpcao(const EntradaOpcao& e) {
+  AvaliacaoOpcao a;
+  const auto d = FormaDs(e);
+  if (!d) {
+    a.preco = LimitePreco(e);
+    return a;
+  }
+  // Each exponential, logarithm and N(.) once for the price and all five
+  // Greeks.
+  const double eq = std::exp(-e.q * e.T), er = std::exp(-e.r * e.T);
+  const double s = e.S * eq, k = e.K * er;
+  const double n1 = DensidadeNormal(d->d1);
+  const bool call = e.tipo == TipoOpcao::Call;
+  const double Nd1 = DistNormal(call ? d->d1 : -d->d1), Nd2 = DistNormal(call ? d->d2 : -d->d2);
+  const double decaimento = -e.S * n1 * e.sigma * eq / (2 * d->raizT);
+  if (call) {
+    a.preco = SeFinito(s * Nd1 - k * Nd2);
+    a.delta = SeFinito(eq * Nd1);
+    a.theta = SeFinito(decaimento + e.q * s * Nd1 - e.r * k * Nd2);
+    a.rho = SeFinito(e.T * k * Nd2);
+  } else {
+    // Nd1 and Nd2 are N(-d1) and N(-d2) here; N(d1) - 1 is -N(-d1) but
+    // for the rounding of the table.
+    a.preco = SeFinito(k * Nd2 - s * Nd1);
+    a.delta = SeFinito(eq * (DistNormal(d->d1) - 1));
+    a.theta = SeFinito(decaimento - e.q * s * Nd1 + e.r * k * Nd2);
+    a.rho = SeFinito(-e.T * k * Nd2);
+  }
+  a.gama = SeFinito(eq * n1 / (e.S * e.sigma * d->raizT));
+  a.vega = SeFinito(s * n1 * d->raizT);
+  return a;
+}
+
 std::optional<double> PrecoBlackScholes(const EntradaOpcao& e) {
   const auto d = FormaDs(e);
   if (!d) return LimitePreco(e);
@@ -65,41 +98,11 @@ std::optional<double> PrecoBlackScholes(const EntradaOpcao& e) {
   return SeFinito(k * DistNormal(-d->d2) - s * DistNormal(-d->d1));
 }
 
-std::optional<double> DeltaBS(const EntradaOpcao& e) {
-  const auto d = FormaDs(e);
-  if (!d) return std::nullopt;
-  const double eq = std::exp(-e.q * e.T);
-  return SeFinito(e.tipo == TipoOpcao::Call ? eq * DistNormal(d->d1) : eq * (DistNormal(d->d1) - 1));
-}
-
-std::optional<double> GamaBS(const EntradaOpcao& e) {
-  const auto d = FormaDs(e);
-  if (!d) return std::nullopt;
-  return SeFinito(std::exp(-e.q * e.T) * DensidadeNormal(d->d1) / (e.S * e.sigma * d->raizT));
-}
-
-std::optional<double> ThetaBS(const EntradaOpcao& e) {
-  const auto d = FormaDs(e);
-  if (!d) return std::nullopt;
-  const double eq = std::exp(-e.q * e.T), er = std::exp(-e.r * e.T);
-  const double decaimento = -e.S * DensidadeNormal(d->d1) * e.sigma * eq / (2 * d->raizT);
-  if (e.tipo == TipoOpcao::Call)
-    return SeFinito(decaimento + e.q * e.S * eq * DistNormal(d->d1) - e.r * e.K * er * DistNormal(d->d2));
-  return SeFinito(decaimento - e.q * e.S * eq * DistNormal(-d->d1) + e.r * e.K * er * DistNormal(-d->d2));
-}
-
-std::optional<double> VegaBS(const EntradaOpcao& e) {
-  const auto d = FormaDs(e);
-  if (!d) return std::nullopt;
-  return SeFinito(e.S * std::exp(-e.q * e.T) * DensidadeNormal(d->d1) * d->raizT);
-}
-
-std::optional<double> RhoBS(const EntradaOpcao& e) {
-  const auto d = FormaDs(e);
-  if (!d) return std::nullopt;
-  const double kt = e.K * e.T * std::exp(-e.r * e.T);
-  return SeFinito(e.tipo == TipoOpcao::Call ? kt * DistNormal(d->d2) : -kt * DistNormal(-d->d2));
-}
+std::optional<double> DeltaBS(const EntradaOpcao& e) { return AvaliaOpcao(e).delta; }
+std::optional<double> GamaBS(const EntradaOpcao& e) { return AvaliaOpcao(e).gama; }
+std::optional<double> ThetaBS(const EntradaOpcao& e) { return AvaliaOpcao(e).theta; }
+std::optional<double> VegaBS(const EntradaOpcao& e) { return AvaliaOpcao(e).vega; }
+std::optional<double> RhoBS(const EntradaOpcao& e) { return AvaliaOpcao(e).rho; }
 
 VolatilidadeResultado VolatilidadeImplicita(std::optional<double> preco, EntradaOpcao e) {
   if (!preco || !std::isfinite(*preco)) return {};

@@ -35,6 +35,14 @@ double DensidadeNormal(double x);
 // N(z) as above.
 double DistNormal(double z);
 
+// The price and the five Greeks of one option at once (what the calculator
+// shows), each shared term computed once.
+struct AvaliacaoOpcao {
+  std::optional<double> preco, delta, gama, theta, vega, rho;
+};
+AvaliacaoOpcao AvaliaOpcao(const EntradaOpcao& e);
+
+// The price alone: the implied-volatility search calls it at every trial.
 std::optional<double> PrecoBlackScholes(const EntradaOpcao& e);
 std::optional<double> DeltaBS(const EntradaOpcao& e);
 std::optional<double> GamaBS(const EntradaOpcao& e);

@@ -1,9 +1,9 @@
 #pragma once
-// The history download as the chart windows ask for it ("PETR4-Diário@200£15":
-// symbol, period, zoom, interval). Of the history download window this holds
-// what an off-line session uses: daily, weekly and monthly charts take the
+// The off-line share of the history download ("PETR4-Diário@200£15":
+// symbol, period, zoom, interval): daily, weekly and monthly charts take the
 // symbol's daily rows of the main database (see historico_principal.h);
-// intraday history only the service has.
+// intraday history only the service has. The whole download, service
+// first, is ExecutaConsulta (execucao_consulta.h).
 #include "chart/visao/controles_cabecalho.h"
 #include "chart/janela/servicos_janela.h"
 

@@ -154,6 +154,14 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
   const TipoHistorico tipo = p.intraday ? TipoHistorico::Intraday : TipoHistorico::Diario;
 
   if (!p.intraday) {
+    // Off-line the main database's rows are the history, copied afresh as
+    // the quote agent keeps them current.
+    if (!online) {
+      FechaDB();
+      const CopiaHistorico c = CopiaHistoricoPrincipal(a.banco, papel);
+      if (!c.ok) return RespostaDownload::Falhou;
+      return c.linhas > 0 ? RespostaDownload::Obteve : RespostaDownload::SemDados;
+    }
     // What the symbol's database holds already.
     long long pers = 0;
     std::string uc = "0", cotad = "0";

@@ -265,7 +265,8 @@ void frmBS::cmdCalc_Click() {
     const double diasCorridos = static_cast<double>(DiasDe(DeQData(dtpVenc->date())) - DiasDe(Hoje())) -
                                 (agora.hora * 3600 + agora.minuto * 60 + agora.segundo) / 86400.0;
     const EntradaOpcao e{*S_, *K, *sigma, *r, diasCorridos / 365, *q, tipo};
-    lblGregas->setText(Q(TextoGregas({DeltaBS(e), GamaBS(e), VegaBS(e), ThetaBS(e), RhoBS(e)})).replace("\r\n", "\n"));
+    const AvaliacaoOpcao a = AvaliaOpcao(e);
+    lblGregas->setText(Q(TextoGregas({a.delta, a.gama, a.vega, a.theta, a.rho})).replace("\r\n", "\n"));
   }
   unsetCursor();
 }

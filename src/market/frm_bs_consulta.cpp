@@ -51,7 +51,7 @@ std::optional<double> frmBS::Volatilidade() {
 // quote reply does not carry its price.
 std::string frmBS::PrecoLocal(const std::string& simbolo) {
   const Valor f = ConexaoDB().ConsultaValor(
-      "SELECT Fech FROM tblCot WHERE Papel = ? AND length(Data) = 8 ORDER BY Data DESC LIMIT 1", {simbolo});
+      "SELECT Fech FROM tblCot WHERE Papel = ? AND length(Data) = 8 AND Fech <> 'V' ORDER BY Data DESC LIMIT 1", {simbolo});
   if (f.EhNulo()) return {};
   const auto centavos = LeInteiro(Desembaralha(f.Texto()));
   return centavos ? Preco2(*centavos) : std::string();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -70,14 +71,21 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
   if (EmExecucao()) return RespostaDownload::Falhou;
   EmExecucao() = true;
   frmGraphic1* j = JanGraf(1);
+  QPointer<QWidget> ativa = QApplication::activeWindow();
   frmConsulta janela(j);
-  janela.show();
-  janela.raise();
-  QApplication::processEvents();
+  // The busy window shows once something is fetched: the main database's
+  // rows of an off-line session come at once.
+  auto mostra = [&janela] {
+    if (janela.isVisible()) return;
+    janela.show();
+    janela.raise();
+    QApplication::processEvents();
+  };
   AmbienteConsulta a{banco_, relogio_, {}, {}, j ? j->IntervaloMostrado() : "15", SufixoMH(banco_) == "(MH)", {}};
   if (a.minutos.empty()) a.minutos = "15";
   a.cancelado = [&janela] { return janela.Cancelado(); };
-  a.busca = [&janela](const std::string& url) -> std::optional<std::string> {
+  a.busca = [&janela, &mostra](const std::string& url) -> std::optional<std::string> {
+    mostra();
     if (janela.Cancelado()) return std::nullopt;
     OpcoesHttp o = OpcoesPegaURL();
     o.progresso = [&janela](int64_t, int64_t) { return !janela.Cancelado(); };
@@ -87,7 +95,10 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
   };
   a.termosRecusados = [] { w().TimerTermo->start(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
+  const bool mostrada = janela.isVisible();
   janela.close();
+  // The window that asked is active again, its focus where it was.
+  if (mostrada && ativa) ativa->activateWindow();
   EmExecucao() = false;
   return r;
 }

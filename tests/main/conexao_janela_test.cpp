@@ -225,7 +225,7 @@ TEST_F(ConexaoJanela, AnalysisCommentFrame) {
 
 // The Portfolio menu by caption: the option registration page in the
 // program's browser; the portfolio window, with the crosshair switched off
-// first; the option pricing waits for its window; a separator does nothing.
+// first; the option calculator; a separator does nothing.
 TEST_F(ConexaoJanela, PortfolioMenu) {
   GravaConfig(kAplicacao, "Servidores", "SitePrincipal", "https://produto.teste");
   Abre("Teste");
@@ -246,9 +246,15 @@ TEST_F(ConexaoJanela, PortfolioMenu) {
   EXPECT_EQ(carteira->windowTitle(), "Carteira de Ativos - Quorvex");
   const size_t antes = dialogos_.Mostrados().size();
   ClicaMenu("mnuCart", 6);
-  EXPECT_EQ(dialogos_.Mostrados().size(), antes + 1);
+  QWidget* calculadora = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmBS" && w->isVisible()) calculadora = w;
+  ASSERT_TRUE(calculadora);
+  EXPECT_EQ(calculadora->windowTitle(), "Aplicar Black-Scholes (Opções)");
+  calculadora->close();
+  EXPECT_EQ(dialogos_.Mostrados().size(), antes);
   ClicaMenu("mnuCart", 5);
-  EXPECT_EQ(dialogos_.Mostrados().size(), antes + 1);
+  EXPECT_EQ(dialogos_.Mostrados().size(), antes);
   EXPECT_EQ(navegador.abertos.size(), 1u);
 }
 

@@ -54,6 +54,7 @@ TEST(BlackScholes, RandomInputsAgainstClosedFormAndDifferences) {
       const EntradaOpcao e = Entrada(S, K, v, r, T, q, call);
       const double ref = Referencia(S, K, v, r, T, q, call);
       ASSERT_NEAR(*PrecoBlackScholes(e), ref, 1e-7 * (S + K)) << i;
+      EXPECT_EQ(AvaliaOpcao(e).preco, PrecoBlackScholes(e)) << i;
       // Finite differences of the independent price.
       const double hS = S * 1e-4, hV = 1e-4, hR = 1e-5, hT = 1e-5;
       const double delta = (Referencia(S + hS, K, v, r, T, q, call) - Referencia(S - hS, K, v, r, T, q, call)) / (2 * hS);

@@ -7,6 +7,7 @@
 
 #include "chart/carga/abre_consulta.h"
 #include "chart/visao/controles_ticker.h"
+#include "common/embaralha.h"
 #include "common/sessao.h"
 #include "data/con_db.h"
 #include "demo/gerador_demo.h"
@@ -237,6 +238,34 @@ TEST_F(ExecucaoConsulta, StandInPagesOfTheHostAndTheOutsideService) {
   EXPECT_EQ(std::count(intraday.begin(), intraday.end(), '@'), 30) << intraday;
   EXPECT_EQ(intraday.substr(0, intraday.find('?') + 1), "Acme Corp. (NYSE)i|00000000?");
   EXPECT_EQ(Executa("OUTRO3-Diário@105\xC2\xA3" "15"), RespostaDownload::SemDados);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// IBOV's rows live in the main database, every value scrambled; IBOV has no
+// corporate events to ask for.
+TEST_F(ExecucaoConsulta, IbovGoesScrambledIntoTheMainDatabase) {
+  {
+    BancoDados b;
+    ASSERT_TRUE(b.Abre(CaminhoBanco(PapelBanco::BancoPrincipal), false));
+    ASSERT_TRUE(b.Executa("DELETE FROM tblCot WHERE Papel = 'IBOV'"));
+  }
+  servidor_.Responde("/cotacoes/cativoV6.asp", Corpo("IBOVESPA|00000000?20261218|100000|101000|102000|99000|5|6|7|@"));
+  EXPECT_EQ(Executa("IBOV-Diário@105\xC2\xA3" "15"), RespostaDownload::Obteve);
+  const Resultado c = Linhas(CaminhoBanco(PapelBanco::BancoPrincipal),
+                             "SELECT Abert, Fech, Max, Min, Vol, Neg, Reais FROM tblCot WHERE Papel = 'IBOV'");
+  ASSERT_EQ(c.Tamanho(), 1u);
+  const char* esperados[] = {"100000", "101000", "102000", "99000", "5", "6", "7"};
+  const char* colunas[] = {"Abert", "Fech", "Max", "Min", "Vol", "Neg", "Reais"};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_NE(c[0].Texto(colunas[k]), esperados[k]) << colunas[k];
+    EXPECT_EQ(Desembaralha(c[0].Texto(colunas[k])), esperados[k]) << colunas[k];
+  }
+  EXPECT_EQ(servidor_.ContaRequisicoes("/cotacoes/libera.asp"), 0u);
 }
 
 }  // namespace

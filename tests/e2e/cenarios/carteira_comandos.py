@@ -1,12 +1,11 @@
 """The Portfolio menu of the off-line chart: "Acompanhar Carteira" by its key
 F2 opens the portfolio window, which closes by its X after the backup
-question; "Aplicar Black-Scholes" from the menu tells the user that its
-window is not available yet; "Comprar / Vender" (F7) says that the order
+question; "Aplicar Black-Scholes" from the menu opens the option
+calculator, which closes by its X; "Comprar / Vender" (F7) says that the order
 router does not work off-line; the chart stays open and usable."""
 from quorvex_e2e import abre_offline, escolhe_menu, espera, fecha_programa
 
 CARTEIRA = 2
-INDISPONIVEL = "^Recurso ainda não disponível\\.$"
 
 
 def fecha_aviso(s, texto):
@@ -30,9 +29,11 @@ def cenario(s):
         s.espera_controle(texto="^Deseja fazer um backup local da sua Carteira de Ativos\\?")
         s.tecla("Return")
         s.espera_sem_janela("^Carteira de Ativos - Quorvex$")
-    with s.passo("Carteira > Aplicar Black-Scholes: ainda não disponível"):
+    with s.passo("Carteira > Aplicar Black-Scholes: a calculadora de opções"):
         escolhe_menu(s, janela, CARTEIRA, "mnuCart6")
-        fecha_aviso(s, INDISPONIVEL)
+        calc = s.espera_janela("^Aplicar Black-Scholes \\(Opções\\)$", 15)
+        s.fecha_pelo_x(calc)
+        s.espera_sem_janela("^Aplicar Black-Scholes \\(Opções\\)$")
     with s.passo("F7: o roteador de ordens não funciona off-line"):
         s.ativa(janela)
         s.clica(nome="P")
