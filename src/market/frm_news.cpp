@@ -1,5 +1,12 @@
 #include "market/frm_news.h"
+#include <cmath>
+#include "platform/numeros.h"
+#include "platform/armazem_config.h"
+#include "common/monitores_qt.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,6 +128,28 @@ void frmNews::CarregaNoticias() {
   QStringList mostradas;
   for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
   lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
+}
+
+void frmNews::GravaPosicao() {
+  const QPoint p = isMaximized() ? normalGeometry().topLeft() : pos();
+  GravaConfig("Quorvex", "Pref", "mnuNoticiastop", TextoNumero(std::round(TwipsDePixels(p.y()))));
+  GravaConfig("Quorvex", "Pref", "mnuNoticiasleft", TextoNumero(std::round(TwipsDePixels(p.x()))));
+}
+
+void frmNews::Posiciona() {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  const QRect area = tela ? tela->geometry() : QRect(0, 0, 1600, 1000);
+  auto salvo = [](const char* chave, double limite, double padrao) {
+    const std::optional<double> v = LeNumero(LeConfig("Quorvex", "Pref", chave));
+    return v && *v < limite ? *v : padrao;
+  };
+  move(PixelsDeTwips(salvo("mnuNoticiasleft", TwipsDePixels(area.width()), 360)),
+       PixelsDeTwips(salvo("mnuNoticiastop", TwipsDePixels(area.height()), 2055)));
+}
+
+void frmNews::closeEvent(QCloseEvent* e) {
+  GravaPosicao();
+  QWidget::closeEvent(e);
 }
 
 void frmNews::AbreItem() {

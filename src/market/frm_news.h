@@ -25,6 +25,15 @@ class frmNews : public QWidget {
   // The list loaded again with the current choices.
   void CarregaNoticias();
   QListWidget* Lista() const { return lstNoticias_; }
+  // Top and Left in twips to Pref\mnuNoticiastop and mnuNoticiasleft (both
+  // programs' news windows share them).
+  void GravaPosicao();
+  // The saved place: Top 2055 and Left 360 twips when the saved one is not
+  // a number or lies beyond the screen.
+  void Posiciona();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void AbreItem();

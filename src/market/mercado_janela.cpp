@@ -47,6 +47,7 @@ void MercadoDaJanela::ReabreJanelasAuxiliares() {
 
 void MercadoDaJanela::GravaPosicoesAuxiliares() {
   if (frmIBOV* painel = frmIBOV::Aberto()) painel->GravaPosicao();
+  GravaPosicaoNoticiasPrograma();
 }
 
 void MercadoDaJanela::AbreLocalizadorAtivos(QWidget* dono) { frmAtivos::Mostra(dono); }

@@ -5,6 +5,7 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "common/arquivo_texto.h"
+#include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "data/codifica_url.h"
@@ -73,6 +74,8 @@ void AbreJanelaNoticiasPrograma() {
     janela = new frmNews(fonte, nullptr);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(janela, &QObject::destroyed, [] { janela = nullptr; });
+    janela->resize(PixelsDeTwips(13500), janela->height());
+    janela->Posiciona();  // the restored place; the window opens maximised
     janela->showMaximized();
     janela->CarregaNoticias();
   } else {
@@ -80,6 +83,10 @@ void AbreJanelaNoticiasPrograma() {
   }
   janela->raise();
   janela->activateWindow();
+}
+
+void GravaPosicaoNoticiasPrograma() {
+  if (janela) janela->GravaPosicao();
 }
 
 void FechaJanelaNoticiasPrograma() {
