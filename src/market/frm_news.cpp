@@ -2,8 +2,10 @@
 #include <cmath>
 #include "platform/numeros.h"
 #include "platform/armazem_config.h"
+#include "platform/caminhos.h"
 #include "common/monitores_qt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,11 +43,32 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   optQualquer_->setChecked(true);
   optFrase_ = new QRadioButton("A &Frase exata", filtro);
   optFrase_->setObjectName("optFiltro1");
+  chkAlarme_ = new QCheckBox("A&larme: Ao chegar nova notícia tocar o seguinte som:", filtro);
+  chkAlarme_->setObjectName("chkAlarme");
+  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig("Quorvex", "Pref", "SomNot")), filtro);
+  txtSom_->setObjectName("txtSom");
+  txtSom_->setReadOnly(true);
+  cmdProc_ = new QPushButton("...", filtro);
+  cmdProc_->setObjectName("cmdProc");
+  cmdTeste_ = new QPushButton("&Testar", filtro);
+  cmdTeste_->setObjectName("cmdTeste");
   gf->addWidget(chkTexto_, 0, 0);
-  gf->addWidget(txtFiltro_, 0, 1, 1, 2);
+  gf->addWidget(txtFiltro_, 0, 1, 1, 3);
   gf->addWidget(optQualquer_, 1, 1);
   gf->addWidget(optFrase_, 1, 2);
-  connect(chkTexto_, &QCheckBox::toggled, txtFiltro_, &QWidget::setEnabled);
+  gf->addWidget(chkAlarme_, 2, 0, 1, 2);
+  gf->addWidget(txtSom_, 2, 2);
+  gf->addWidget(cmdProc_, 2, 3);
+  gf->addWidget(cmdTeste_, 2, 4);
+  connect(chkTexto_, &QCheckBox::toggled, this, [this] { chkTexto_Click(); });
+  connect(cmdTeste_, &QPushButton::clicked, this, [this] { fonte_.TocaSom(txtSom_->text().toStdString()); });
+  connect(cmdProc_, &QPushButton::clicked, this, [this] {
+    const std::string escolhido = fonte_.EscolheSom(CaminhoPrograma("Sons"));
+    if (escolhido.empty()) return;  // cancelled: both stay
+    txtSom_->setText(QString::fromStdString(escolhido));
+    GravaConfig("Quorvex", "Pref", "SomNot", escolhido);
+  });
+  chkTexto_Click();
 
   auto* tipo = new QGroupBox(QString::fromUtf8("Notícias"), this);
   auto* gt = new QGridLayout(tipo);
@@ -80,7 +103,11 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
     connect(c, &QCheckBox::toggled, this, [this] {
       if (!chkNot0_->isChecked() && !chkNot1_->isChecked()) chkNot0_->setChecked(true);
     });
-  connect(procurar, &QPushButton::clicked, this, [this] { CarregaNoticias(); });
+  connect(procurar, &QPushButton::clicked, this, [this] {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    CarregaNoticias();
+    QApplication::restoreOverrideCursor();
+  });
 
   lstNoticias_ = new QListWidget(this);
   lstNoticias_->setObjectName("lstNoticias");
@@ -90,7 +117,14 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   auto* Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(60000);
-  connect(Timer1, &QTimer::timeout, this, [this] { CarregaNoticias(); });
+  // The hidden switch that gates the minute refresh; nothing changes it.
+  chkAtual_ = new QCheckBox("&Atualizar tela de notícias a cada 1 minuto.", this);
+  chkAtual_->setObjectName("chkAtual");
+  chkAtual_->setChecked(true);
+  chkAtual_->hide();
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (chkAtual_->isChecked()) CarregaNoticias();
+  });
   Timer1->start();
   connect(lstNoticias_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { lstNoticias_->setToolTip(item->text()); });
@@ -101,33 +135,57 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   resize(760, 520);
 }
 
+void frmNews::chkTexto_Click() {
+  const bool ligado = chkTexto_->isChecked();
+  static const QString kDica = QString::fromUtf8("<-- Clique no flag \"Texto\" para ativar este filtro");
+  QFont f = txtFiltro_->font();
+  f.setItalic(!ligado);
+  txtFiltro_->setFont(f);
+  txtFiltro_->setText(ligado ? QString() : kDica);
+  if (!ligado) chkAlarme_->setChecked(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{txtFiltro_, optQualquer_, optFrase_, chkAlarme_, txtSom_, cmdProc_,
+                                                    cmdTeste_})
+    w->setEnabled(ligado);
+  const QString fundo = ligado ? "white" : "rgb(224, 224, 224)";
+  txtFiltro_->setStyleSheet("background-color: " + fundo + ";");
+  txtSom_->setStyleSheet("background-color: " + fundo + ";");
+}
+
 void frmNews::CarregaNoticias() {
   const std::string data =
       chkData_->isChecked() ? dtpData_->date().toString(QStringLiteral("dd/MM/yyyy")).toStdString() : std::string();
-  std::string filtro;
-  if (chkTexto_->isChecked()) {
-    filtro = txtFiltro_->text().toStdString();
-    if (optQualquer_->isChecked())
-      for (size_t p; (p = filtro.find(' ')) != std::string::npos;) filtro.replace(p, 1, "\xC2\xA3");
-  }
+  const bool podeTocar = toque_.PodeTocar(chkTexto_->isChecked(), chkAlarme_->isChecked(), txtFiltro_->text().toStdString());
+  const std::string filtro =
+      chkTexto_->isChecked() ? FiltroNoticias(txtFiltro_->text().toStdString(), optQualquer_->isChecked()) : std::string();
   std::string fontes;
   if (chkNot0_->isChecked()) fontes += "Ag. Brasil|";
   if (chkNot1_->isChecked()) fontes += "Valor Online|";
   const std::string linhas = cboLinhas_->currentText().left(3).toStdString();
   const std::optional<std::string> r = fonte_.ListaNoticias(fontes, linhas, data, filtro);
+  auto toca = [&] {
+    const std::string primeira = lstNoticias_->count() ? lstNoticias_->item(0)->text().toStdString() : std::string();
+    if (toque_.Toca(podeTocar, primeira)) fonte_.TocaSom(txtSom_->text().toStdString());
+  };
   if (!r || *r == "0") {
     lstNoticias_->clear();
+    lstNoticias_->setToolTip({});
+    toca();
     return;
   }
   const std::vector<std::string> itens = LinhasNoticias(*r);
-  if (itens.empty()) return;  // an empty reply leaves the list as it was
+  if (itens.empty()) {  // an empty reply leaves the list as it was
+    toca();
+    return;
+  }
   lstNoticias_->clear();
+  lstNoticias_->setToolTip({});
   // The service speaks Windows-1252.
   for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
   // The rows for assistive tools, as a report's are.
   QStringList mostradas;
   for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
   lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
+  toca();
 }
 
 void frmNews::GravaPosicao() {

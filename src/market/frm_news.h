@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 namespace qv {
@@ -39,7 +40,12 @@ class frmNews : public QWidget {
   void AbreItem();
 
   FonteNoticias& fonte_;
-  QCheckBox *chkNot0_, *chkNot1_, *chkData_, *chkTexto_;
+  void chkTexto_Click();
+
+  QCheckBox *chkNot0_, *chkNot1_, *chkData_, *chkTexto_, *chkAlarme_, *chkAtual_;
+  QLineEdit* txtSom_;
+  QPushButton *cmdProc_, *cmdTeste_;
+  ToqueNoticias toque_;
   QDateEdit* dtpData_;
   QComboBox* cboLinhas_;
   QLineEdit* txtFiltro_;

@@ -8,6 +8,7 @@
 #include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
+#include "common/som.h"
 #include "data/codifica_url.h"
 #include "data/pega_url.h"
 #include "data/servicos.h"
@@ -42,6 +43,16 @@ class NoticiasDoPrograma : public FonteNoticias {
     // Fetch and write are one step: a failed fetch leaves the last item.
     if (!pagina.empty()) GravaTexto(arquivo, PaginaNoticia(item.titulo, pagina));
     AbreNavegador(j->Servicos().navegador, item.titulo + " - " + item.dia + " - " + item.hora, arquivo);
+  }
+
+  void TocaSom(const std::string& arquivo) override {
+    Grafico1Consultado janela1;
+    qv::TocaSom(arquivo, janela1);
+  }
+
+  std::string EscolheSom(const std::string& pasta) override {
+    frmGraphic1* j = JanGraf(1);
+    return j ? j->Servicos().dialogos.AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
   }
 };
 
