@@ -1,6 +1,7 @@
 #include "market/frm_ibov.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,9 @@
 #include "chart/visao/visao_zoom.h"
 #include "common/arquivo_texto.h"
 #include "common/monitores_qt.h"
+#include "menus/analise_noturna_qt.h"
+#include "common/sessao.h"
+#include "common/conversoes.h"
 #include "market/lista_indices.h"
 #include "market/painel_indices.h"
 #include "market/ultimas_cotacoes.h"
@@ -181,7 +185,33 @@ void frmIBOV::lstIBOV_DblClick() {
   if (!j) return;
   j->show();
   const QListWidgetItem* item = lstIBOV_->currentItem();
-  const EntradaPainel e = EntradaDoPainel(item ? item->text().toStdString() : std::string());
+  std::string texto = item ? item->text().toStdString() : std::string();
+  if (texto == "-----") return;
+  // The staff batch: each entry takes two ticks, one opening it and one
+  // analysing it; the second analysis that finds IBOV ends the turn.
+  if (SessaoAtual().Log_Codigo == "1" && Marcado("gravar")) {
+    if (texto == "IBXX") texto = "IBOV";
+    if (tagLista_.empty()) {
+      tagLista_ = "ANALISA";
+    } else {
+      if (j->TagTicker == "IBOV") {
+        if (IBOVVisto) {
+          AnaliseNoturna& a = AnaliseNoturnaDoProcesso();
+          if (a.TimerAnal) a.TimerAnal->start();
+          GravaConfig("Analises", "OK", "Data", DataParaAMD(a.DataAnal).value_or(a.DataAnal));
+          GravaConfig("Analises", "OK", "DataX", QDate::currentDate().toString("dd/MM/yyyy").toStdString());
+          close();
+          return;
+        }
+        IBOVVisto = true;
+      }
+      tagLista_.clear();
+      j->AnaliseIA();
+      lstIBOV_->setCurrentRow(lstIBOV_->currentRow() - 1);
+      return;
+    }
+  }
+  const EntradaPainel e = EntradaDoPainel(texto);
   switch (e.forma) {
     case EntradaPainel::Forma::Nada:
       return;
@@ -209,6 +239,16 @@ void frmIBOV::lstIBOV_DblClick() {
 void frmIBOV::PlayPause_Click(int Index) {
   chkRod_->setChecked(Index == 0);
   chkRod_Click();
+}
+
+void frmIBOV::IniciaRodizioDaLista(const std::string& lista) {
+  const int i = cboInd_->findText(Q(lista));
+  if (i >= 0) {
+    cboInd_->setCurrentIndex(i);
+    cboInd_Click();
+  }
+  TravaIntervalo = true;
+  PlayPause_Click(0);
 }
 
 void frmIBOV::chkRod_Click() {
@@ -277,6 +317,8 @@ void frmIBOV::GravaPosicao() {
 }
 
 void frmIBOV::closeEvent(QCloseEvent* e) {
+  // Closed is gone for the commands, before the deferred delete comes.
+  if (aberto == this) aberto = nullptr;
   IBOVAberto() = false;
   GravaPosicao();
   DefineMarcado("mnuArquivo", 19, false);

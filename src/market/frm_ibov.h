@@ -5,6 +5,7 @@
 // other, and the layout list applies a saved layout to the chart. One per
 // process, owned by chart window 1.
 #include <QWidget>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,9 @@ class frmIBOV : public QWidget {
   void GravaPosicao();
 
   void PlayPause_Click(int Index);
+  // The staff batch's start: the list chosen by its name, the rotation on
+  // with the first interval.
+  void IniciaRodizioDaLista(const std::string& lista);
   void lstIBOV_DblClick();
 
  protected:
@@ -54,6 +58,8 @@ class frmIBOV : public QWidget {
   QListWidget* lstIBOV_;
   QTimer* Timer1_;
   bool TravaIntervalo = false;
+  bool IBOVVisto = false;
+  std::string tagLista_;  // "ANALISA" between opening an entry and analysing it
   bool fechandoComDono_ = false;
 };
 
