@@ -127,7 +127,7 @@ class NoticiasDoAgente : public FonteNoticias {
     artigo_->show();
     artigo_->raise();
   }
-  void TocaSomNoticia(const std::string& som) override { TocaSomAgt(som); }
+  void TocaSom(const std::string& som) override { TocaSomAgt(som); }
   ~NoticiasDoAgente() override { delete artigo_; }
 
  private:

@@ -189,6 +189,7 @@ void frmCotUlt::CarregaUltimas() {
   }
   RespostaUltimas r = LeRespostaUltimas(resposta);
   if (r.tipo == RespostaUltimas::Tipo::Registros) {
+    seguindoSubstituta_ = false;
     linhas_ = std::move(r.linhas);
     OrdenaUltimas(linhas_, colunaOrdem_, descendente_);
     if (r.erro)
@@ -201,9 +202,11 @@ void frmCotUlt::CarregaUltimas() {
   const bool substituta = r.tipo == RespostaUltimas::Tipo::DataSubstituta;
   QDate nova;
   if (substituta) nova = QDate::fromString(Q(r.dataSubstituta), "yyyyMMdd");
-  // A named date is followed once: a reply that names the date just asked
-  // for again (or no valid date) ends here instead of asking forever.
-  const bool segue = substituta && nova.isValid() && nova != dia;
+  // A named date is followed once: the load of that date ends there even
+  // when its reply names yet another date, so two dates that name each
+  // other never ask forever.
+  const bool segue = substituta && nova.isValid() && nova != dia && !seguindoSubstituta_;
+  seguindoSubstituta_ = segue;
   if (primeiraCarga_) {
     primeiraCarga_ = false;
   } else {

@@ -73,6 +73,7 @@ class frmCotUlt : public QWidget {
   bool descendente_ = false;
   bool primeiraCarga_ = true;
   bool carregando_ = false;
+  bool seguindoSubstituta_ = false;  // this load follows a date the service named
 };
 
 }  // namespace qv

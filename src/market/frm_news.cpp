@@ -1,5 +1,14 @@
 #include "market/frm_news.h"
+#include <cmath>
+#include "platform/numeros.h"
+#include "platform/armazem_config.h"
+#include "platform/caminhos.h"
+#include "common/monitores_qt.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,11 +22,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/aplicacao.h"
-#include "platform/armazem_config.h"
-#include "platform/caminhos.h"
 #include "platform/codec_ansi.h"
-#include "platform/dialogos_qt.h"
 
 namespace qv {
 
@@ -38,30 +43,32 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   optQualquer_->setChecked(true);
   optFrase_ = new QRadioButton("A &Frase exata", filtro);
   optFrase_->setObjectName("optFiltro1");
-  chkAlarme_ = new QCheckBox(QString::fromUtf8("A&larme: Ao chegar nova notícia tocar o seguinte som:"), filtro);
+  chkAlarme_ = new QCheckBox("A&larme: Ao chegar nova notícia tocar o seguinte som:", filtro);
   chkAlarme_->setObjectName("chkAlarme");
-  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig(kAplicacao, "Pref", "SomNot")), filtro);
+  txtSom_ = new QLineEdit(QString::fromStdString(LeConfig("Quorvex", "Pref", "SomNot")), filtro);
   txtSom_->setObjectName("txtSom");
   txtSom_->setReadOnly(true);
-  auto* proc = new QPushButton("...", filtro);
-  proc->setObjectName("cmdProc");
-  cmdProc_ = proc;
-  auto* teste = new QPushButton("&Testar", filtro);
-  teste->setObjectName("cmdTeste");
-  cmdTeste_ = teste;
-  // The boxes keep their own width: a click beside the caption is no click on them.
-  gf->addWidget(chkTexto_, 0, 0, Qt::AlignLeft);
+  cmdProc_ = new QPushButton("...", filtro);
+  cmdProc_->setObjectName("cmdProc");
+  cmdTeste_ = new QPushButton("&Testar", filtro);
+  cmdTeste_->setObjectName("cmdTeste");
+  gf->addWidget(chkTexto_, 0, 0);
   gf->addWidget(txtFiltro_, 0, 1, 1, 3);
   gf->addWidget(optQualquer_, 1, 1);
   gf->addWidget(optFrase_, 1, 2);
-  gf->addWidget(chkAlarme_, 2, 0, 1, 4, Qt::AlignLeft);
-  gf->addWidget(txtSom_, 3, 0, 1, 2);
-  gf->addWidget(proc, 3, 2);
-  gf->addWidget(teste, 3, 3);
-  connect(chkTexto_, &QCheckBox::toggled, this, [this](bool ligado) { LigaTexto(ligado); });
-  connect(proc, &QPushButton::clicked, this, [this] { EscolheSom(); });
-  connect(teste, &QPushButton::clicked, this, [this] { fonte_.TocaSomNoticia(txtSom_->text().toStdString()); });
-  LigaTexto(false);
+  gf->addWidget(chkAlarme_, 2, 0, 1, 2);
+  gf->addWidget(txtSom_, 2, 2);
+  gf->addWidget(cmdProc_, 2, 3);
+  gf->addWidget(cmdTeste_, 2, 4);
+  connect(chkTexto_, &QCheckBox::toggled, this, [this] { chkTexto_Click(); });
+  connect(cmdTeste_, &QPushButton::clicked, this, [this] { fonte_.TocaSom(txtSom_->text().toStdString()); });
+  connect(cmdProc_, &QPushButton::clicked, this, [this] {
+    const std::string escolhido = fonte_.EscolheSom(CaminhoPrograma("Sons"));
+    if (escolhido.empty()) return;  // cancelled: both stay
+    txtSom_->setText(QString::fromStdString(escolhido));
+    GravaConfig("Quorvex", "Pref", "SomNot", escolhido);
+  });
+  chkTexto_Click();
 
   auto* tipo = new QGroupBox(QString::fromUtf8("Notícias"), this);
   auto* gt = new QGridLayout(tipo);
@@ -96,7 +103,11 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
     connect(c, &QCheckBox::toggled, this, [this] {
       if (!chkNot0_->isChecked() && !chkNot1_->isChecked()) chkNot0_->setChecked(true);
     });
-  connect(procurar, &QPushButton::clicked, this, [this] { CarregaNoticias(); });
+  connect(procurar, &QPushButton::clicked, this, [this] {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    CarregaNoticias();
+    QApplication::restoreOverrideCursor();
+  });
 
   lstNoticias_ = new QListWidget(this);
   lstNoticias_->setObjectName("lstNoticias");
@@ -106,7 +117,14 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   auto* Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(60000);
-  connect(Timer1, &QTimer::timeout, this, [this] { CarregaNoticias(); });
+  // The hidden switch that gates the minute refresh; nothing changes it.
+  chkAtual_ = new QCheckBox("&Atualizar tela de notícias a cada 1 minuto.", this);
+  chkAtual_->setObjectName("chkAtual");
+  chkAtual_->setChecked(true);
+  chkAtual_->hide();
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (chkAtual_->isChecked()) CarregaNoticias();
+  });
   Timer1->start();
   connect(lstNoticias_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { lstNoticias_->setToolTip(item->text()); });
@@ -117,60 +135,79 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   resize(760, 520);
 }
 
-void frmNews::LigaTexto(bool ligado) {
-  txtFiltro_->setEnabled(ligado);
-  optQualquer_->setEnabled(ligado);
-  optFrase_->setEnabled(ligado);
+void frmNews::chkTexto_Click() {
+  const bool ligado = chkTexto_->isChecked();
+  static const QString kDica = QString::fromUtf8("<-- Clique no flag \"Texto\" para ativar este filtro");
+  QFont f = txtFiltro_->font();
+  f.setItalic(!ligado);
+  txtFiltro_->setFont(f);
+  txtFiltro_->setText(ligado ? QString() : kDica);
   if (!ligado) chkAlarme_->setChecked(false);
-  for (QWidget* w : {static_cast<QWidget*>(chkAlarme_), static_cast<QWidget*>(txtSom_), cmdProc_, cmdTeste_})
+  for (QWidget* w : std::initializer_list<QWidget*>{txtFiltro_, optQualquer_, optFrase_, chkAlarme_, txtSom_, cmdProc_,
+                                                    cmdTeste_})
     w->setEnabled(ligado);
-}
-
-void frmNews::EscolheSom() {
-  const std::string escolhido = DialogosQt().AbreArquivo("Som do alarme de notícias", "Arquivos de Som (*.wav)|*.wav",
-                                                         CaminhoPrograma("Sons"));
-  if (escolhido.empty()) return;
-  txtSom_->setText(QString::fromStdString(escolhido));
-  GravaConfig(kAplicacao, "Pref", "SomNot", escolhido);
+  const QString fundo = ligado ? "white" : "rgb(224, 224, 224)";
+  txtFiltro_->setStyleSheet("background-color: " + fundo + ";");
+  txtSom_->setStyleSheet("background-color: " + fundo + ";");
 }
 
 void frmNews::CarregaNoticias() {
-  // The alarm rings only for a load with the same filter as the one before:
-  // a changed filter brings a new list, not new news.
-  bool podeTocar = false;
-  if (chkTexto_->isChecked()) {
-    const std::string f = txtFiltro_->text().toStdString();
-    if (f != filtroAnterior_) filtroAnterior_ = f;
-    else podeTocar = chkAlarme_->isChecked();
-  }
   const std::string data =
       chkData_->isChecked() ? dtpData_->date().toString(QStringLiteral("dd/MM/yyyy")).toStdString() : std::string();
-  std::string filtro;
-  if (chkTexto_->isChecked()) {
-    filtro = txtFiltro_->text().toStdString();
-    if (optQualquer_->isChecked())
-      for (size_t p; (p = filtro.find(' ')) != std::string::npos;) filtro.replace(p, 1, "\xC2\xA3");
-  }
+  const bool podeTocar = toque_.PodeTocar(chkTexto_->isChecked(), chkAlarme_->isChecked(), txtFiltro_->text().toStdString());
+  const std::string filtro =
+      chkTexto_->isChecked() ? FiltroNoticias(txtFiltro_->text().toStdString(), optQualquer_->isChecked()) : std::string();
   std::string fontes;
   if (chkNot0_->isChecked()) fontes += "Ag. Brasil|";
   if (chkNot1_->isChecked()) fontes += "Valor Online|";
   const std::string linhas = cboLinhas_->currentText().left(3).toStdString();
   const std::optional<std::string> r = fonte_.ListaNoticias(fontes, linhas, data, filtro);
+  auto toca = [&] {
+    const std::string primeira = lstNoticias_->count() ? lstNoticias_->item(0)->text().toStdString() : std::string();
+    if (toque_.Toca(podeTocar, primeira)) fonte_.TocaSom(txtSom_->text().toStdString());
+  };
   if (!r || *r == "0") {
     lstNoticias_->clear();
-  } else if (const std::vector<std::string> itens = LinhasNoticias(*r); !itens.empty()) {
-    // An empty reply leaves the list as it was.
-    lstNoticias_->clear();
-    // The service speaks Windows-1252.
-    for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
+    lstNoticias_->setToolTip({});
+    toca();
+    return;
   }
+  const std::vector<std::string> itens = LinhasNoticias(*r);
+  if (itens.empty()) {  // an empty reply leaves the list as it was
+    toca();
+    return;
+  }
+  lstNoticias_->clear();
+  lstNoticias_->setToolTip({});
+  // The service speaks Windows-1252.
+  for (const std::string& l : itens) lstNoticias_->addItem(QString::fromStdString(AnsiParaTexto(l)));
   // The rows for assistive tools, as a report's are.
   QStringList mostradas;
   for (int i = 0; i < lstNoticias_->count() && i < 100; ++i) mostradas << lstNoticias_->item(i)->text();
   lstNoticias_->setAccessibleDescription(mostradas.join(" | "));
-  const std::string topo = lstNoticias_->count() ? lstNoticias_->item(0)->text().toStdString() : std::string();
-  if (podeTocar && !topo.empty() && topo != noticiaTopo_) fonte_.TocaSomNoticia(txtSom_->text().toStdString());
-  noticiaTopo_ = topo;
+  toca();
+}
+
+void frmNews::GravaPosicao() {
+  const QPoint p = isMaximized() ? normalGeometry().topLeft() : pos();
+  GravaConfig("Quorvex", "Pref", "mnuNoticiastop", TextoNumero(std::round(TwipsDePixels(p.y()))));
+  GravaConfig("Quorvex", "Pref", "mnuNoticiasleft", TextoNumero(std::round(TwipsDePixels(p.x()))));
+}
+
+void frmNews::Posiciona() {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  const QRect area = tela ? tela->geometry() : QRect(0, 0, 1600, 1000);
+  auto salvo = [](const char* chave, double limite, double padrao) {
+    const std::optional<double> v = LeNumero(LeConfig("Quorvex", "Pref", chave));
+    return v && *v < limite ? *v : padrao;
+  };
+  move(PixelsDeTwips(salvo("mnuNoticiasleft", TwipsDePixels(area.width()), 360)),
+       PixelsDeTwips(salvo("mnuNoticiastop", TwipsDePixels(area.height()), 2055)));
+}
+
+void frmNews::closeEvent(QCloseEvent* e) {
+  GravaPosicao();
+  QWidget::closeEvent(e);
 }
 
 void frmNews::AbreItem() {

@@ -62,4 +62,26 @@ ItemNoticia ItemDaLinha(std::string_view linha) {
   return item;
 }
 
+bool ToqueNoticias::PodeTocar(bool chkTexto, bool chkAlarme, const std::string& filtro) {
+  if (!chkTexto) return false;
+  if (filtro != filtroAnterior) {
+    filtroAnterior = filtro;
+    return false;
+  }
+  return chkAlarme;
+}
+
+bool ToqueNoticias::Toca(bool podeTocar, const std::string& primeira) {
+  const bool toca = podeTocar && !primeira.empty() && primeira != noticiaTopo;
+  noticiaTopo = primeira;
+  return toca;
+}
+
+std::string FiltroNoticias(const std::string& texto, bool qualquerPalavra) {
+  if (!qualquerPalavra) return texto;
+  std::string s;
+  for (char c : texto) s += c == ' ' ? std::string("\xC2\xA3") : std::string(1, c);
+  return s;
+}
+
 }  // namespace qv

@@ -28,6 +28,22 @@ struct ItemNoticia {
 // ("Ag. Brasil" for AB, else "Valor Online") and the headline.
 ItemNoticia ItemDaLinha(std::string_view linha);
 
+// When a load may ring, and whether it rings: a filter text changed since
+// the previous load never rings; with the filter off nothing rings; a load
+// rings when its first row is new and not empty.
+struct ToqueNoticias {
+  std::string filtroAnterior;  // the filter text of the previous load
+  std::string noticiaTopo;     // the first row after the previous load
+  // Before the load: may it ring?
+  bool PodeTocar(bool chkTexto, bool chkAlarme, const std::string& filtro);
+  // After the load, with its first row (empty for an empty list).
+  bool Toca(bool podeTocar, const std::string& primeira);
+};
+
+// The filter as the request carries it: with "any of the words" every blank
+// becomes "£"; the exact phrase goes as typed.
+std::string FiltroNoticias(const std::string& texto, bool qualquerPalavra);
+
 // What the window needs of the program around it.
 class FonteNoticias {
  public:
@@ -39,8 +55,14 @@ class FonteNoticias {
                                                    const std::string& data, const std::string& filtro) = 0;
   // Shows one item (its article from the service).
   virtual void AbreNoticia(const ItemNoticia& item) = 0;
-  // Plays the news alarm's sound (the window's sound text), without waiting.
-  virtual void TocaSomNoticia(const std::string& som) = 0;
+  // Plays the news sound; the agent plays none.
+  virtual void TocaSom(const std::string& arquivo) { (void)arquivo; }
+  // The sound file the user picks in the open dialog ("" when cancelled or
+  // when the program offers no dialog).
+  virtual std::string EscolheSom(const std::string& pasta) {
+    (void)pasta;
+    return {};
+  }
 };
 
 }  // namespace qv

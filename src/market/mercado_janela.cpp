@@ -1,8 +1,12 @@
 #include "market/mercado_janela.h"
 
+#include <QTimer>
+
 #include "chart/janela/frm_graphic1.h"
 #include "market/frm_ativos.h"
 #include "market/frm_cot_ult.h"
+#include "market/frm_ibov.h"
+#include "menus/despacho_menus.h"
 #include "market/frm_msg.h"
 #include "market/noticias_programa.h"
 
@@ -13,13 +17,38 @@ void MercadoDaJanela::MostraNoticias() {
   if (frmGraphic1* j = JanGraf(1)) j->mnuNoticias_Click();
 }
 
-void MercadoDaJanela::AbreIndice() {}
+void MercadoDaJanela::AbreIndice() {
+  if (!JanGraf(1)) {
+    // Chart window 1's own start asks for it before the window takes its
+    // slot: the panel opens as soon as the start has returned.
+    QTimer::singleShot(0, [] {
+      if (JanGraf(1) && !frmIBOV::Aberto()) frmIBOV::mnuIBOV_Click();
+    });
+    return;
+  }
+  if (!frmIBOV::Aberto()) {
+    // Writes the empty Pref\mnuIBOV the command does, shows and ticks.
+    frmIBOV::mnuIBOV_Click();
+    return;
+  }
+  frmIBOV::Aberto()->show();
+  frmIBOV::Aberto()->raise();
+  DefineMarcado("mnuArquivo", 19, true);
+}
 
 void MercadoDaJanela::MostraAnuncio(const std::string& texto) { qv::MostraAnuncio(texto); }
 
-void MercadoDaJanela::ReabreJanelasAuxiliares() {}
+void MercadoDaJanela::ReabreJanelasAuxiliares() {
+  if (frmIBOV::IBOVAberto()) {
+    frmIBOV::IBOVAberto() = false;
+    frmIBOV::mnuIBOV_Click();
+  }
+}
 
-void MercadoDaJanela::GravaPosicoesAuxiliares() {}
+void MercadoDaJanela::GravaPosicoesAuxiliares() {
+  if (frmIBOV* painel = frmIBOV::Aberto()) painel->GravaPosicao();
+  GravaPosicaoNoticiasPrograma();
+}
 
 void MercadoDaJanela::AbreLocalizadorAtivos(QWidget* dono) { frmAtivos::Mostra(dono); }
 

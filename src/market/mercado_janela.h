@@ -1,8 +1,7 @@
 #pragma once
 // The market windows as the chart windows call them: the announcement popup
 // (frmMsg), the news bar (chart window 1's own), the news window, the
-// symbol finder, the last-quotes table and the index window. The index
-// window is not built yet: its command answers that it is not available.
+// symbol finder, the last-quotes table and the index panel.
 #include "chart/janela/servicos_janela.h"
 
 namespace qv {
@@ -17,7 +16,6 @@ class MercadoDaJanela : public ServicoMercadoJanela {
   void AbreLocalizadorAtivos(QWidget* dono) override;
   void AbreUltimasCotacoes() override;
   void AbreJanelaNoticias() override;
-  bool JanelasDisponiveis() const override { return false; }
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "common/arquivo_texto.h"
+#include "common/monitores_qt.h"
 #include "common/navegador.h"
 #include "common/sessao.h"
 #include "common/som.h"
@@ -44,9 +45,14 @@ class NoticiasDoPrograma : public FonteNoticias {
     AbreNavegador(j->Servicos().navegador, item.titulo + " - " + item.dia + " - " + item.hora, arquivo);
   }
 
-  void TocaSomNoticia(const std::string& som) override {
+  void TocaSom(const std::string& arquivo) override {
     Grafico1Consultado janela1;
-    TocaSom(som, janela1);
+    qv::TocaSom(arquivo, janela1);
+  }
+
+  std::string EscolheSom(const std::string& pasta) override {
+    frmGraphic1* j = JanGraf(1);
+    return j ? j->Servicos().dialogos.AbreArquivo("Abrir", "Arquivos de Som (*.wav)|*.wav", pasta) : std::string();
   }
 };
 
@@ -79,6 +85,8 @@ void AbreJanelaNoticiasPrograma() {
     janela = new frmNews(fonte, nullptr);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(janela, &QObject::destroyed, [] { janela = nullptr; });
+    janela->resize(PixelsDeTwips(13500), janela->height());
+    janela->Posiciona();  // the restored place; the window opens maximised
     janela->showMaximized();
     janela->CarregaNoticias();
   } else {
@@ -86,6 +94,10 @@ void AbreJanelaNoticiasPrograma() {
   }
   janela->raise();
   janela->activateWindow();
+}
+
+void GravaPosicaoNoticiasPrograma() {
+  if (janela) janela->GravaPosicao();
 }
 
 void FechaJanelaNoticiasPrograma() {

@@ -20,6 +20,8 @@ std::string PaginaNoticia(const std::string& titulo, const std::string& pagina);
 
 // Opens the one news window of the process (created when missing).
 void AbreJanelaNoticiasPrograma();
+// Its place to the settings (the chart window's exit).
+void GravaPosicaoNoticiasPrograma();
 // Closes it when open (the connect command's change of session).
 void FechaJanelaNoticiasPrograma();
 

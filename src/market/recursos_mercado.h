@@ -1,6 +1,7 @@
 #pragma once
 // The menus' features the market windows bring (the about box, the broker
-// ranking), over the ones registered before them, which keep every other
+// ranking and the books, the staff's analysis cycle in the index panel),
+// over the ones registered before them, which keep every other
 // feature.
 #include "menus/recursos_menus.h"
 
@@ -18,7 +19,7 @@ class RecursosMercado : public RecursosMenus {
   void AbreAnalise(const std::string& arquivo, const std::string& nome, bool lembra) override {
     a_.AbreAnalise(arquivo, nome, lembra);
   }
-  void IniciaCicloAnalise() override { a_.IniciaCicloAnalise(); }
+  void IniciaCicloAnalise() override;
   void AbreCarteira() override { a_.AbreCarteira(); }
   void AbreBlackScholes() override { a_.AbreBlackScholes(); }
 

@@ -63,7 +63,7 @@ void ConexaoDoPrograma::Reconecta() {
   // The windows that live only beside an on-line chart window 1.
   FechaJanela("frmCarteira");
   ParaJanelaW();
-  for (const char* nome : {"frmBS", "frmTxto", "frmAtivos", "frmCotUlt", "frmNoticia1", "frmMeusDados"})
+  for (const char* nome : {"frmBS", "frmTxto", "frmAtivos", "frmCotUlt", "frmNews", "frmNoticia1", "frmMeusDados"})
     FechaJanela(nome);
   // Window 1's unload does nothing at all while the mark stands: no
   // question, no layout saved, the program goes on.
@@ -86,6 +86,7 @@ void ConexaoDoPrograma::Desconecta() {
   // The process works off-line from now on: a later load does not start the
   // live quotes again, and windows opened from here start off-line.
   SessaoAtual().ModoTeste = "Teste";
+  FechaJanela("frmNews");
   FechaJanela("frmNoticia1");
   ParaJanelaW();
   // A shown news bar is hidden through its own command, which stores it as

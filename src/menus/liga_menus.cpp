@@ -61,7 +61,7 @@ void LigaComandosMenus(const Registro& servicos) {
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);
   LigaComandosEstudos();
-  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>());
+  LigaComandosDesenhar(servicos.Procura<JanelasEstilos>(), servicos.Procura<RecursosMenus>());
   LigaComandosEstPers();
   LigaComandosListas();
   LigaComandosExportar();

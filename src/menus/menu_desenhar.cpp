@@ -5,6 +5,7 @@
 #include "common/sessao.h"
 #include "drawing/comandos_janela_desenho.h"
 #include "drawing/ferramenta_ativa.h"
+#include "menus/comandos_paginas.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_menus.h"
 #include "menus/janelas_estilos.h"
@@ -78,9 +79,14 @@ void PreparaMenuDesenhar() {
     if (QMenu* menu = Menus().Menu(nome)) QObject::connect(menu, &QMenu::aboutToShow, menu, [] { MostraMarcasDesenhar(); });
 }
 
-void LigaComandosDesenhar(JanelasEstilos* estilos) {
-  LigaJanela1("mnuDesenhar_Click", [](int i) {
-    // The market windows and the background colours are not in the program yet.
+void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos) {
+  LigaJanela1("mnuDesenhar_Click", [recursos](int i) {
+    // The broker ranking, times and trades and the full book; the background
+    // colours are not in the program yet.
+    if (i >= 1 && i <= 3 && recursos) {
+      mnuRankClick(i - 1, *recursos);
+      return;
+    }
     if (i >= 1 && i <= 4) {
       RecursoIndisponivel();
       return;

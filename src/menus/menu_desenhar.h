@@ -9,10 +9,12 @@
 
 namespace qv {
 
+class RecursosMenus;
+
 // Connects the Draw and Fibonacci items.
 class JanelasEstilos;
 // `estilos`: the line-style dialogs (the Fibonacci sub-menu's last item).
-void LigaComandosDesenhar(JanelasEstilos* estilos);
+void LigaComandosDesenhar(JanelasEstilos* estilos, RecursosMenus* recursos = nullptr);
 // Reads the stored options into the items' marks, which follow the
 // process's marks whenever the menus open; once, when the container is built.
 void PreparaMenuDesenhar();

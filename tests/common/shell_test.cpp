@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -109,7 +111,10 @@ TEST(ExecutaShell, RecusaOutrosVerbosEAlvos) {
   ASSERT_TRUE(ExecutaShell("mailto:suporte@quorvex.com.br"));
   ASSERT_TRUE(abridor.EsperaAbertos(2));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(abridor.Abertos(), (std::vector<std::string>{"https://marca.invalid/", "mailto:suporte@quorvex.com.br"}));
+  // The two opens run side by side: their order is not fixed.
+  std::vector<std::string> abertos = abridor.Abertos();
+  std::sort(abertos.begin(), abertos.end());
+  EXPECT_EQ(abertos, (std::vector<std::string>{"https://marca.invalid/", "mailto:suporte@quorvex.com.br"}));
   EXPECT_FALSE(std::filesystem::exists(saida));
 }
 

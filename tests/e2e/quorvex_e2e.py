@@ -220,6 +220,10 @@ class Sessao:
         # compares. A scenario about the tape sets this to False.
         self.fita_oculta = True
         self._fita_preparada = False
+        # The index panel opens beside the chart at every start until the
+        # user closes it: a scenario that does not look at it starts as a
+        # user who closed it, so that it covers nothing the scenario clicks.
+        self.indice_oculto = True
         self.passo_atual = None
         self.log = open(os.path.join(artefatos, "programa.log"), "ab")
         self.sanitizado = build_sanitizado(self.build)
@@ -453,6 +457,8 @@ class Sessao:
         if pelo_comando and os.environ.get("QUORVEX_E2E_SEM_COMANDO"):
             pelo_comando = False
             self.prepara_pasta()
+        if self.indice_oculto and self.config("Pref", "mnuIBOV") is None:
+            self.grava_config("Pref", "mnuIBOV", "1")
         if self.fita_oculta and not self._fita_preparada:
             self._fita_preparada = True
             for n in range(1, 11):

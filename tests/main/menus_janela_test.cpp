@@ -406,7 +406,6 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
       {"Vídeo-Aulas", menu("mnuAjuda", 2), "Não foi possível abrir a página:"},
       {"Fórum", menu("mnuArquivo", 30), "Não foi possível abrir a página:"},
       {"Ctrl+F7 Abrir Pasta Arquivos", tecla(118, true), "Não foi possível abrir a pasta:"},
-      {"Ctrl+F8 Ativos dos Índices", tecla(119, true), indisponivel},
   };
   // "Agências de Notícias" shows the news bar now (its scenario drives it
   // against the stand-in reader): it starts the outside reader, which a unit
@@ -419,7 +418,17 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
     EXPECT_EQ(dialogos_.Mostrados().back().texto.rfind(c.comeca, 0), 0u)
         << c.como << ": " << dialogos_.Mostrados().back().texto;
   }
-  EXPECT_FALSE(Marcado("mnuArquivo", 19)) << "the index window was ticked open though none opened";
+  // Ctrl+F8 opens the index panel and ticks File item 19; closing it takes
+  // the tick off and remembers the user closed it.
+  tecla(119, true)();
+  QWidget* painel = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmIBOV" && w->isVisible()) painel = w;
+  ASSERT_NE(painel, nullptr);
+  EXPECT_TRUE(Marcado("mnuArquivo", 19));
+  painel->close();
+  EXPECT_FALSE(Marcado("mnuArquivo", 19));
+  EXPECT_EQ(LeConfig("Quorvex", "Pref", "mnuIBOV"), "1");
   // F11 opens the symbol finder over the chart window, with no message.
   const size_t antesF11 = dialogos_.Mostrados().size();
   tecla(122, false)();
@@ -656,10 +665,18 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
         << menu << "(" << indice << ") is not a command of the menus";
   EfeitoVisivel efeito(j_, dialogos_);
   std::vector<std::string> silenciosos;
+  // The index panel stays open once opened (the start opens it too): each
+  // command that opens it finds it closed, as a user who closed it would.
+  auto fechaPainel = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmIBOV" && w->isVisible()) w->close();
+    QApplication::processEvents();
+  };
   for (QAction* a : itens) {
     const std::string nome = a->objectName().toStdString();
     const auto [menu, indice] = NomeEIndice(nome);
     if (fora.count(nome) || SemEfeitoNesteGrafico(menu, indice)) continue;
+    fechaPainel();
     efeito.Antes();
     a->trigger();
     if (!efeito.Aguarda()) silenciosos.push_back(nome + " \"" + a->text().toStdString() + "\"");
@@ -688,6 +705,7 @@ TEST_F(MenusJanela, CadaItemDeMenuEBotaoTemEfeitoVisivel) {
     auto* botao = qobject_cast<QToolButton*>(j_->findChild<QToolBar*>("tbrBotoes")->widgetForAction(a));
     if (!botao || !a->isEnabled()) continue;
     ++botoes;
+    fechaPainel();
     efeito.Antes();
     botao->setFocus(Qt::MouseFocusReason);
     const QPoint meio = botao->rect().center();

@@ -36,7 +36,9 @@
 #include "studies/estudos_janela.h"
 #include "simulator/simulador_janela.h"
 #include "common/servico_acoes.h"
+#include "menus/analise_noturna_qt.h"
 #include "menus/despacho_menus.h"
+#include "menus/recursos_menus.h"
 #include "layout/conteudo_layout.h"
 #include "menus/frm_menus.h"
 #include "menus_guardados.h"
@@ -633,6 +635,44 @@ TEST_F(RaizPrograma, ALayoutOpenedFromTheFileMenuRestoresTheContainersMarksAndTh
   EXPECT_TRUE(j->findChild<QTimer*>("TimerTi")->isActive());
   EXPECT_EQ(apoio->isActive(), apoioAtivo);
   EXPECT_EQ(IndiceToken(), 1);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The staff's night batch: the cycle the menus' timer starts opens the
+// index panel on "IBRX BRASIL", opens and analyses every member in turn,
+// and ends at the second analysis that finds IBOV: the cycle's date is
+// recorded and the panel closes.
+TEST_F(RaizPrograma, TheStaffBatchWalksIbrxOnceAndRecordsTheDay) {
+  ASSERT_TRUE(GravaArquivoTexto("[MAIN]\r\nINDICES=IBRX BRASIL@\r\nIBRX BRASIL=IBOV@PETR4@\r\n",
+                                CaminhoPrograma("borvel.ind")));
+  GravaConfig("Quorvex", "Pref", "mnuIBOV", "1");
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  SessaoAtual().Log_Codigo = "1";
+  DefineMarcado("gravar", kSemIndice, true);
+  AnaliseNoturnaDoProcesso().DataAnal = "23/12/26";
+  raiz_->Servicos().Servico<RecursosMenus>().IniciaCicloAnalise();
+  QWidget* painel = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmIBOV" && w->isVisible()) painel = w;
+  ASSERT_NE(painel, nullptr);
+  EXPECT_EQ(painel->findChild<QComboBox*>("cboInd")->currentText().toStdString(), "IBRX BRASIL");
+  EXPECT_EQ(painel->findChild<QComboBox*>("cboRod")->currentText().toStdString(), "10 seg");
+  // The rotation's steps, quicker than the 10 s a user waits.
+  painel->findChild<QTimer*>("Timer1")->setInterval(1);
+  EXPECT_TRUE(AguardaEventos([] { return LeConfig("Analises", "OK", "Data") == "20261223"; }, 60000));
+  EXPECT_FALSE(LeConfig("Analises", "OK", "DataX").empty());
+  EXPECT_TRUE(AguardaEventos([] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmIBOV" && w->isVisible()) return false;
+    return true;
+  }));
+  DefineMarcado("gravar", kSemIndice, false);
 }
 
 }  // namespace

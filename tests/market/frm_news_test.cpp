@@ -59,7 +59,7 @@ class FonteNoticiasGravada : public FonteNoticias {
     return resposta;
   }
   void AbreNoticia(const ItemNoticia& item) override { abertos.push_back(item); }
-  void TocaSomNoticia(const std::string& som) override { sons.push_back(som); }
+  void TocaSom(const std::string& som) override { sons.push_back(som); }
   std::vector<std::string> pedidos, sons;
   std::vector<ItemNoticia> abertos;
   std::optional<std::string> resposta;

@@ -48,6 +48,25 @@ void PaginasMercado::Instala(ServidorWebTeste& servidor) {
         "ABEV3_AMBEV S/A ON_1250_1262_1231_1240_18432_20451200_25323456700_-40#";
     return resposta;
   });
+  servidor.RespondeCom("/cr/rank3.asp", [](const RequisicaoRecebida& r) {
+    RespostaRoteiro resposta;
+    resposta.corpo = "<html><body><h4>Ranking de Corretoras - " + Valor(r.consulta, "Papel") +
+                     "</h4><table><tr><td>Alfa</td><td>1.200.000</td></tr><tr><td>Beta</td><td>800.000</td></tr>"
+                     "</table></body></html>";
+    return resposta;
+  });
+  servidor.RespondeCom("/now.asp", [](const RequisicaoRecebida&) {
+    RespostaRoteiro resposta;
+    resposta.corpo = "<html><body bgColor=#000000 Text=#FFFFFF><p>Aguarde...</p></body></html>";
+    return resposta;
+  });
+  servidor.RespondeCom("/book/book.asp", [](const RequisicaoRecebida& r) {
+    RespostaRoteiro resposta;
+    resposta.corpo = "<html><body bgColor=#000000 Text=#FFFFFF><h4>Atualizado a cada 30 seg - " + Valor(r.consulta, "Papel") +
+                     "</h4><table><tr><td><font color=lightgreen>1.000</font></td><td>35,10</td>"
+                     "<td><font color=orange>35,12</font></td><td>2.500</td></tr></table></body></html>";
+    return resposta;
+  });
   servidor.RespondeCom("/cotacoes/noticias2.asp", [](const RequisicaoRecebida&) {
     RespostaRoteiro resposta;
     resposta.corpo = "<html><body><h3>Not\xED" "cia do servi\xE7o</h3><p>Os juros futuros subiram hoje.</p>"

@@ -2,7 +2,7 @@
 controls as a user reaches them: with no browser or file manager (the
 desktop's opener fails) F1, the Fórum item and Ctrl+F7 say they could not
 open the page or the folder; F11 opens the symbol finder, whose search
-opens PETR4 by a double-click; Ctrl+F8 says the feature is not available yet; off-line the panel the BOOK toggle opens closes again by
+opens PETR4 by a double-click; off-line the panel the BOOK toggle opens closes again by
 itself (there is no book off-line); Ctrl+F1 adds the symbol's summary to the
 chart."""
 import os
@@ -10,7 +10,6 @@ import re
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
 
-INDISPONIVEL = r"^Recurso ainda não disponível\.$"
 
 
 def confirma(s, texto, nome):
@@ -55,10 +54,7 @@ def cenario(s):
         s.xdotool("click", "--repeat", "2", "--delay", "80", 1)
         s.espera_sem_janela(localiza, 15)
         s.espera_janela(r"^PETR4 \(D\) - ", 30)
-    with s.passo("Ctrl+F8 e BOOK: recurso ainda não disponível"):
-        s.ativa(janela)
-        s.tecla("ctrl+F8")
-        confirma(s, INDISPONIVEL, "indices")
+    with s.passo("BOOK off-line: o painel fecha sozinho"):
         s.clica(nome="picVerBook")
         espera(lambda: not s.procura(nome="fraBook", na_tela=True), 10, "o painel do livro fechar sozinho")
         s.captura("book")

@@ -16,10 +16,10 @@ def cenario(s):
             assert s.pixels_diferentes(antes, aberto) > 200, menu
             s.tecla("Escape")
             espera(lambda: not s.procura(classe="QMenu"), 10, "o menu fechar")
-    with s.passo("um item ainda sem recurso diz isso ao usuário"):
-        escolhe_menu(s, janela, 0, "mnuArquivo19")  # the index window
-        s.espera_controle(texto="^Recurso ainda não disponível\\.$")
-        s.tecla("Return")
-        espera(lambda: not s.procura(texto="^Recurso ainda não disponível\\.$"), 10, "a mensagem fechar")
+    with s.passo("um item do menu Arquivo abre a sua janela"):
+        escolhe_menu(s, janela, 0, "mnuArquivo19")  # the index panel
+        painel = s.espera_janela("^iB$", 15)
+        s.fecha_pelo_x(painel)
+        s.espera_sem_janela("^iB$", 10)
     with s.passo("fechar"):
         fecha_programa(s, janela)

@@ -3,7 +3,11 @@ IBOVESPA (the stand-in names the last weekday for a weekend, which loads
 without a message); a click on the "Fechamento" header sorts the rows by
 the close, a second one turns the order; a click on a symbol opens it in
 the chart. The news bar's "+" opens the news window with the service's
-items, and a double click opens one in an internal page window."""
+items, and a double click opens one in an internal page window. The
+drawing menu's broker ranking shows the quote host's ranking page of the
+chart's symbol, and its full order book follows that symbol."""
+import os
+
 from quorvex_e2e import digita_login, escolhe_menu, espera
 
 CPF = "12345678901"
@@ -30,6 +34,8 @@ def simbolos(s):
 
 
 def cenario(s):
+    # No spreadsheet program: the export's file is opened by nothing.
+    os.environ["QUORVEX_XDG_OPEN"] = "/bin/false"
     with s.passo("entrar ON - LINE"):
         janela = entra(s)
     with s.passo("F9 abre as últimas cotações do IBOVESPA"):
@@ -54,6 +60,20 @@ def cenario(s):
         s.xdotool("click", 1)
         espera(lambda: simbolos(s) == "VALE3 PETR4 ITUB4 BBDC4 ABEV3", 15, "a ordem invertida")
         s.captura_janela(tabela, "ultimas_cotacoes_ordenadas")
+    with s.passo("o botão da planilha exporta a tabela na ordem mostrada"):
+        s.clica(nome="cmdExcel", titulo=ULTIMAS)
+        s.espera_janela("^Salvar$", 20)
+        s.espera_foco(classe="QLineEdit")
+        planilha = os.path.join(s.home, "ultimas.xls")
+        s.tecla("ctrl+a")
+        s.digita(planilha)
+        s.tecla("Return")
+        s.espera_sem_janela("^Salvar$")
+        espera(lambda: os.path.exists(planilha) and os.path.getsize(planilha) > 200, 15, "a planilha gravada")
+        with open(planilha, "rb") as f:
+            dados = f.read()
+        # The rows in the order shown: VALE3 (the highest close) before ABEV3.
+        assert dados.find(b"VALE3") < dados.find(b"ABEV3"), "a ordem da planilha"
     with s.passo("um clique no ativo o abre no gráfico"):
         painel = s.procura(nome="picCU")[0]
         # The first row: the symbol column, a fifth of a row down.
@@ -76,3 +96,17 @@ def cenario(s):
         espera(lambda: any("/cotacoes/noticias2.asp?D=" in p and "&Ti=19&T=Ag%2E%20Brasil" in p
                            for p in s.pedidos_servico()), 15, "o pedido da notícia")
         s.captura("noticia_aberta")
+    with s.passo("Desenhar > Ranking de Corretoras do ativo"):
+        escolhe_menu(s, janela, 3, "mnuDesenhar1")
+        s.espera_janela("^Ranking de Corretoras$", 20)
+        s.espera_controle(nome="IE", titulo="^Ranking de Corretoras$")
+        espera(lambda: any("/cr/rank3.asp?Papel=VALE3&Corret=0&Data=" in p and "&TT=" in p and "Data2" not in p
+                           for p in s.pedidos_servico()), 15, "o pedido do ranking")
+        s.captura("ranking")
+    with s.passo("Desenhar > Ver Livro de Ofertas Completo segue o ativo do gráfico"):
+        escolhe_menu(s, janela, 3, "mnuDesenhar3")
+        s.espera_janela("^VALE3 - Livro de Ofertas$", 20)
+        espera(lambda: any("/book/book.asp?Papel=VALE3&T=" in p for p in s.pedidos_servico()), 15,
+               "o pedido do livro")
+        s.espera_controle(nome="Status", titulo="^VALE3 - Livro de Ofertas$")
+        s.captura("livro_web")
