@@ -1,5 +1,7 @@
 #include "strategy/corridas/avaliacao_corrida.h"
 
+#include "strategy/execucao/passe_combinado.h"
+
 namespace qv {
 
 std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
@@ -79,6 +81,12 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   b.CV = cfg.CV;
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
+  // A combined strategy's signals are its own pass's transitions.
+  if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
+    ResultadoPasseCombinado r = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat});
+    estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), r.RegistrosMLP.begin(), r.RegistrosMLP.end());
+    return Estrategia(b, r.sinais, s.Barras());
+  }
   return Estrategia(b, estado.sinais, s.Barras());
 }
 
