@@ -50,6 +50,9 @@ class OrdemRoboBarra {
   // second one of the same side in a row is refused. The group and stamp
   // of the last identifier: a stamp not above it becomes it plus 1.
   std::string UltSentidoRobo;
+  // The router number of the entry whose exit was last sent ahead: one
+  // pre-send per entry order.
+  std::string NroPreEnvio;
   std::string UltGrupo;
   long long UltChave = 0;
 

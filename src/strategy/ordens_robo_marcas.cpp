@@ -9,6 +9,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/acoes_sinal.h"
+#include "strategy/execucao_nova_barra.h"
 
 #include <cstdio>
 
@@ -134,12 +135,21 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
       AlertaOrdemRejeitada(ctx, barra, *o);
   }
   const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;
-  // An executed order moves the robot's arrow to its gain target.
+  // An executed order moves the robot's arrow to its gain target, where
+  // the exit is sent ahead once per entry order when the robot asks for it.
   if (o->StatusOrdem == "4") {
     const RegistroSinais* r = RegistroDaJanela(ctx);
     const double alvo = r ? AlvoGanhoOrdem(r->stops, ctx.j.estrategia.CV, ordens.PrecoEntrada) : 0;
     ctx.j.estrategia.RbtFlecha = alvo;
     if (alvo > 0) ctx.j.estrategia.RbtFlechaN = barra;
+    const RoboDaJanela robo = RoboDaPintura(ctx.j);
+    if (ctx.enviaAcoes && robo.robo.RbtPontosSaida == "Pré-Envio" && ordens.PreEnvio.empty() &&
+        o->IdOrdem == ordens.UltIdOrdem && alvo > 0 && ordens.NroPreEnvio != ordens.UltIdOrdem) {
+      ordens.NroPreEnvio = ordens.UltIdOrdem;
+      ordens.PreEnvio = "ENV";
+      EnviaOrdemRoboDaJanela(ctx.j, ctx.acoes, venda, barra + 1);
+      o = ordens.Altera(barra);  // the slots may have grown
+    }
   }
   const std::string texto = TextoEstadoOrdem(*o, preEnvio);
   if (texto.empty() || !visivel) return;

@@ -241,8 +241,12 @@ void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes,
   DadosLegendasEstudos* d = c.j.legendasEstudos;
   const auto* p = static_cast<const PassePintado*>(c.j.sinais.passe.get());
   if (!d || !p) return;
+  int anterior = -1;
   for (int barra = 1; barra <= p->serie.n; ++barra) {
     const int dia = p->serie.dia[static_cast<size_t>(barra)];
+    // One write per day: its bars share it.
+    if (dia == anterior) continue;
+    anterior = dia;
     const auto indice = IndiceDia(c.serie.Dia(barra));
     if (dia < 0 || !indice || static_cast<size_t>(dia) >= operacoes.size()) continue;
     d->ResultadoDia[*indice] = resultado[static_cast<size_t>(dia)];

@@ -29,16 +29,6 @@ void Marca(ItemMenu& item, int slot) {
   item.tag = std::to_string(slot);
 }
 
-// The combined strategy runs when several slots combine, or when one buy
-// and one sell slot are not the same slot.
-bool CombinaSlots(const MascarasEstrategia& m) {
-  if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) return true;
-  if (m.NumEstratCompra == 1 && m.NumEstratVenda == 1)
-    for (int k = 0; k < 4; ++k)
-      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
-  return false;
-}
-
 template <class I>
 const I* Procura(const EstadoSinaisGrafico& e, std::string_view id) {
   return e.extensoes ? e.extensoes->Extensao<I>(id) : nullptr;

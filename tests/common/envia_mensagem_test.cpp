@@ -171,6 +171,21 @@ TEST(EnviaOrdemRoteador, EnquadradaInteiraAteOLimite) {
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
 
+// The hand-off a worker thread makes for a robot order: framed and sent
+// when the router's window is there, "no window" (nothing shown) when not.
+TEST(EntregaOrdemRoteador, EnquadradaSemNadaNaTela) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(EntregaOrdemRoteador("COMPRA x PETR4"), ResultadoEnvio::JanelaInexistente);
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
+  ASSERT_TRUE(roteador.Aberto());
+  EXPECT_EQ(EntregaOrdemRoteador("COMPRA x PETR4@.;"), ResultadoEnvio::Enviado);
+  EXPECT_EQ(EntregaOrdemRoteador(std::string(kMaxBytesOrdem, 'x')), ResultadoEnvio::Falha);
+  const auto recebidas = roteador.Recebidas();
+  ASSERT_EQ(recebidas.size(), 1u);
+  EXPECT_EQ(recebidas[0].codigo, 3u);
+  EXPECT_EQ(recebidas[0].bytes, "COMPRA x PETR4" + std::string(kFimOrdem));
+}
+
 TEST(Entrega, ChaveDeUmUsoSoComOFormatoCerto) {
   PastaTemporaria pasta;
   const std::string a = GravaEntrega("primeiro"), b = GravaEntrega("segundo");

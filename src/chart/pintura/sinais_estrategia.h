@@ -39,6 +39,16 @@ struct MascarasEstrategia {
   int NumEstratVenda = 0;
 };
 
+// The combined strategy runs its own pass when several slots combine on a
+// side, or when one buy and one sell slot are not the same slot.
+inline bool CombinaSlots(const MascarasEstrategia& m) {
+  if (m.NumEstratCompra > 1 || m.NumEstratVenda > 1) return true;
+  if (m.NumEstratCompra == 1 && m.NumEstratVenda == 1)
+    for (size_t k = 0; k < 4; ++k)
+      if (m.MascaraCompra[k] != m.MascaraVenda[k]) return true;
+  return false;
+}
+
 // The strategy's stop rules of an open position. Values are price units
 // of the symbol when booStopPR is on, else percent.
 struct RegrasStop {

@@ -1,5 +1,7 @@
 #include "strategy/corridas/avaliacao_corrida.h"
 
+#include "strategy/execucao/passe_combinado.h"
+
 namespace qv {
 
 std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
@@ -79,7 +81,15 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   b.CV = cfg.CV;
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
-  ResultadoBacktest r = Estrategia(b, estado.sinais, s.Barras());
+  // A combined strategy's signals are its own pass's transitions.
+  ResultadoBacktest r;
+  if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
+    ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat});
+    estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), c.RegistrosMLP.begin(), c.RegistrosMLP.end());
+    r = Estrategia(b, c.sinais, s.Barras());
+  } else {
+    r = Estrategia(b, estado.sinais, s.Barras());
+  }
   r.RegistrosMLP = std::move(estado.RegistrosMLP);
   return r;
 }
