@@ -45,6 +45,10 @@ class frmW : public QWidget {
   // until its first tick, "1" afterwards.
   QTimer* TimerAbre = nullptr;
 
+  // What loading the window again does after the switch to off-line or
+  // the reconnection stopped it: the request queue's pump runs again.
+  void Recarrega();
+
   // Appends a URL to the process's request queue.
   void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }
   FilaPedidos& Fila() { return fila_; }
