@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 namespace qv {
@@ -356,7 +357,11 @@ void LivroQt::QuedaDaSessao() {
     programa.FechaFeeder();
     j_.Servicos().dialogos.Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
                                     IconeMsg::Exclamacao);
+    // The login waits in an event loop of its own: the panel and its window
+    // may be gone when it returns.
+    QPointer<LivroQt> vivo(this);
     entrou = programa.NovoLogin();
+    if (!vivo) return;
   }
   if (!entrou || s.HashLogin.empty()) {
     // No new login came: the process goes off-line without asking.
