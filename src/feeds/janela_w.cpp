@@ -44,6 +44,10 @@ frmW::frmW(const Relogio& relogio, QWidget* pai)
 
 frmW::~frmW() = default;
 
+void frmW::Recarrega() {
+  if (TimerWW && !TimerWW->isActive()) TimerWW->start();
+}
+
 frmW& w() {
   static const RelogioSistema relogio;
   static frmW* janela = new frmW(relogio);  // hidden, for the life of the process

@@ -48,6 +48,10 @@ class frmW : public QWidget {
   // terms were not accepted: a 300 ms one-shot with no other effect.
   QTimer* TimerTermo = nullptr;
 
+  // What loading the window again does after the switch to off-line or
+  // the reconnection stopped it: the request queue's pump runs again.
+  void Recarrega();
+
   // Appends a URL to the process's request queue.
   void FazFila(const std::string& sURL) { fila_.FazFila(sURL); }
   FilaPedidos& Fila() { return fila_; }

@@ -1,6 +1,7 @@
 #include "feeds/livro_ofertas.h"
 
 #include "common/conversoes.h"
+#include "platform/resposta_bruta.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,7 +41,10 @@ CargaLivro LeRespostaLivro(std::string_view resposta) {
   if (carga == "0##0$") {
     c.tipo = TipoCargaLivro::SemLivro;
   } else if (carga == "Desconectado") {
-    c.tipo = TipoCargaLivro::Desconectado;
+    // It ends the session only from a whole reply the service answered with
+    // 200: a proxy's page, an error or a reply cut short ends nothing.
+    const LeituraBruta l = LeRespostaBruta(resposta);
+    if (l.resposta && l.resposta->status == 200) c.tipo = TipoCargaLivro::Desconectado;
   } else {
     c.tipo = TipoCargaLivro::Mensagem;
     c.mensagem = std::string(carga);

@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 namespace qv {
@@ -128,9 +129,12 @@ class LivroQt::Ouvinte : public ClienteHttpBruto::Ouvinte {
       l_.WinsockBook_Close(texto);
   }
   void Falhou(const std::string& motivo) override {
-    // The report's socket has no error handling of its own: a later fetch
-    // simply tries again.
-    if (!relatorio_) l_.WinsockBook_Error(motivo);
+    // The report's socket logs nothing of its own: a later fetch simply
+    // tries again, after its wait.
+    if (relatorio_)
+      l_.Winsock10_Error();
+    else
+      l_.WinsockBook_Error(motivo);
   }
 
  private:
@@ -470,7 +474,7 @@ void LivroQt::TimerBook_Timer() {
   MostraRelatorio(IBOVMarcado());
   if (IBOVMarcado()) {
     TimerBook_->setInterval(1000);
-    Winsock10_->Inicia("http://" + HostAluguelWeb() + "/site/ibov.asp");
+    if (recuo10_.Pode(Agora())) Winsock10_->Inicia("http://" + HostAluguelWeb() + "/site/ibov.asp");
     return;
   }
   if (!j_.Servicos().menus.InternetLenta()) TimerBookOculto_->setInterval(10);
@@ -485,7 +489,9 @@ void LivroQt::TimerBookOculto_Timer() {
     if (SimboloDeIndiceLivro(simbolo)) j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, true);
     return;
   }
+  // A host that failed waits its turn; the chart's next tick asks again.
   TimerBookOculto_->stop();
+  if (!recuoBook_.Pode(Agora())) return;
   TimerBookOculto_->setInterval(j_.Servicos().menus.InternetLenta() ? 1000 : 500);
   tagHost_ = tagHost_.empty() ? "2" : "";
   const Sessao& s = SessaoAtual();
@@ -502,6 +508,7 @@ void LivroQt::TimerBookOculto_Timer() {
 }
 
 void LivroQt::WinsockBook_Close(const std::string& Text3) {
+  recuoBook_.Bom();
   const CargaLivro c = LeRespostaLivro(Text3);
   switch (c.tipo) {
     case TipoCargaLivro::Nada:
@@ -527,7 +534,12 @@ void LivroQt::WinsockBook_Close(const std::string& Text3) {
 void LivroQt::WinsockBook_Error(const std::string& descricao) {
   RegistraErroSocket("Erro-Book-", 10061, descricao, j_.Servicos().relogio);
   LampadaJanela1().Vermelha();
+  recuoBook_.Falhou(Agora());
 }
+
+void LivroQt::Winsock10_Error() { recuo10_.Falhou(Agora()); }
+
+int64_t LivroQt::Agora() const { return static_cast<int64_t>(j_.Servicos().relogio.Tique()); }
 
 void LivroQt::QuedaDaSessao() {
   // A second "Desconectado" while the login is on screen is the same end.
@@ -547,7 +559,11 @@ void LivroQt::QuedaDaSessao() {
     programa.FechaFeeder();
     j_.Servicos().dialogos.Mensagem("A sua sessão foi desconectada.", "Sessão desconectada", BotoesMsg::Ok,
                                     IconeMsg::Exclamacao);
+    // The login waits in an event loop of its own: the panel and its window
+    // may be gone when it returns.
+    QPointer<LivroQt> vivo(this);
     entrou = programa.NovoLogin();
+    if (!vivo) return;
   }
   if (!entrou || s.HashLogin.empty()) {
     // No new login came: the process goes off-line without asking.
@@ -565,6 +581,7 @@ void LivroQt::QuedaDaSessao() {
 }
 
 void LivroQt::FazIBOV(const std::string& Dados) {
+  recuo10_.Bom();
   if (!fraBook_->isVisible()) {
     j_.Servicos().menus.DefineMarcaItem("mnuIBOV", -1, false);
     picBOOK_->clear();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chart/janela/livro_janela.h"
+#include "feeds/ligacao_w.h"
 #include "platform/cliente_http_bruto.h"
 
 class QFrame;
@@ -41,6 +42,7 @@ class LivroQt : public QObject, public LivroJanela {
   void FazIBOV(const std::string& Dados);
   void WinsockBook_Close(const std::string& Text3);
   void WinsockBook_Error(const std::string& descricao);
+  void Winsock10_Error();
   // The payload "Desconectado": the session ends, after the socket event.
   void QuedaDaSessao();
 
@@ -64,6 +66,7 @@ class LivroQt : public QObject, public LivroJanela {
   class Painel;
   void Pinta(bool boleta, std::string mensagem);
   bool IBOVMarcado() const;
+  int64_t Agora() const;  // the clock's milliseconds, for the waits
   bool BoletaMarcada() const;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MostraRelatorio(bool relatorio);
@@ -87,7 +90,10 @@ class LivroQt : public QObject, public LivroJanela {
   QTimer* TimerBookOculto_ = nullptr;
   std::string tagHost_;  // "" or "2": the host the next request goes to is the other one
   std::string bookDados_, emPeDados_;
-  bool quedaEmCurso_ = false;  // the session drop (its message and login) under way
+  bool quedaEmCurso_ = false;
+  // A host that failed is asked again after a doubling wait (up to 30 s),
+  // back to the pace once it answers.
+  RecuoReconexao recuoBook_{500}, recuo10_{1000};  // the session drop (its message and login) under way
   std::unique_ptr<Ouvinte> ouvinteBook_, ouvinte10_;
   std::unique_ptr<ClienteHttpBruto> WinsockBook_, Winsock10_;
 };

@@ -11,6 +11,9 @@
 namespace qv {
 
 void LigaTimerAbre() {
+  // Chart window 1's load is the reference that loads w again once the
+  // connection switch has unloaded it.
+  w().Recarrega();
   QTimer* t = w().TimerAbre;
   if (!t) return;
   if (!t->property("ligado").toBool()) {

@@ -41,7 +41,11 @@ TEST(LivroOfertas, CargaDaResposta) {
       {"HTTP/1.0 200 OK\r\n\r\n@B@TTB@B@x", TipoCargaLivro::Mensagem, "TTB@B@x"},
       {"@B@0##0$", TipoCargaLivro::SemLivro, ""},
       {"@B@0##0$ ", TipoCargaLivro::Mensagem, "0##0$ "},
-      {"@B@Desconectado", TipoCargaLivro::Desconectado, ""},
+      {"HTTP/1.0 200 OK\r\n\r\n@B@Desconectado", TipoCargaLivro::Desconectado, ""},
+      // Only a whole 200 reply ends the session.
+      {"@B@Desconectado", TipoCargaLivro::Nada, ""},
+      {"HTTP/1.0 500 Erro\r\n\r\n@B@Desconectado", TipoCargaLivro::Nada, ""},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 40\r\n\r\n@B@Desconectado", TipoCargaLivro::Nada, ""},
       {"@B@", TipoCargaLivro::Nada, ""},
       {"<html>proxy</html>", TipoCargaLivro::Nada, ""},
   };

@@ -593,6 +593,8 @@ TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer
 
   srv.Responde("/cotacoes/qm.asp", Corpo("15/03/24 10:06:30|2300|2350|2370|2290|1200|12|2845000|@"));
   const size_t pedidos = srv.ContaRequisicoes("/cotacoes/qm.asp");
+  // A quote with a new time lights the connection lamp green.
+  j->setProperty("shpON0", QStringLiteral("vermelho"));
   // A daily chart whose newest bar is the live one asks again after 30 s.
   amb_.Relogio().Avanca(31000);
   EXPECT_TRUE(AguardaEventos([&] { return j->Serie().Data(j->Serie().n()) == "15/03/24 10:06:30"; }, 10000));
@@ -601,6 +603,7 @@ TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer
   EXPECT_DOUBLE_EQ(j->Serie().Max(n), 23.70);
   EXPECT_GT(srv.ContaRequisicoes("/cotacoes/qm.asp"), pedidos);
   EXPECT_EQ(j->Atualizacao().legendaQM, "Últ Cot: 15/03/24 10:06:30");
+  EXPECT_EQ(j->property("shpON0").toString(), "verde");
 }
 
 // A layout saved and opened again from the File menu of the real window: the
