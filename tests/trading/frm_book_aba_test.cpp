@@ -37,6 +37,8 @@ class PainelGravado : public PainelLivro {
   }
   void EnviaComando(const std::string& texto) override { comandos.push_back(texto); }
   void RepintaGrafico() override {}
+  void PoeSetaPressao(int estado) override { seta = estado; }
+  int seta = -2;
   void Avisa(const std::string& texto) override { avisos.push_back(texto); }
   void MostraPrevia(bool, double, double, double, const std::string&, Cor) override {}
 };
