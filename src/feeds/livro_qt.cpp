@@ -6,6 +6,7 @@
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/conversoes.h"
+#include "chart/escala/escala_preco.h"
 #include "chart/escala/leitura_barra.h"
 #include "platform/numeros.h"
 #include "data/pega_url.h"
@@ -193,6 +194,7 @@ class LivroQt::Painel : public PainelLivro {
       EnviaMensagem(l->j_.Servicos().dialogos, texto, kJanelaRoteador, kCodigoComando);
     });
   }
+  void PoeSetaPressao(int estado) override { l_.PoeSetaPressao(estado); }
   void RepintaGrafico() override {
     LivroQt* l = &l_;
     QTimer::singleShot(0, l, [l] { l->j_.MaxMin(0, 0); });
@@ -329,6 +331,34 @@ void LivroQt::picBOOK_MouseMove(double x, double y) {
     Painel painel(*this);
     pintor->moMove(painel, x, y);
   }
+}
+
+void LivroQt::PoeSetaPressao(int estado) {
+  QWidget* P = j_.PainelPreco();
+  const CanvasQt* tela = j_.CanvasPreco();
+  const double preco = LeNumero(VXCot(j_.Serie(), "Fe", false)).value_or(0);
+  if (!P || !tela || estado <= 0 || preco <= 0) {
+    if (iSeta_) iSeta_->hide();
+    return;
+  }
+  if (!iSeta_ || iSeta_->parentWidget() != P) {
+    delete iSeta_;
+    iSeta_ = new QFrame(P);
+    iSeta_->setObjectName("iSeta");
+    iSeta_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    iSeta_->resize(9, 9);
+  }
+  // The height of the last price on the pane's scale as its last paint left it.
+  const auto& j = j_.Pintura();
+  const EscalaPreco escala = EscalaDaVisao(j.grafico.visao, j.controles.chkLog2, j.grafico.valores.chkLogTag);
+  const double y = tela->PixelY(PrecoParaY(preco, escala));
+  const double texto = std::abs(const_cast<CanvasQt*>(tela)->AlturaTexto("1")) * P->height() /
+                       std::max(1.0, std::abs(tela->EscalaAltura()));
+  const int topo = static_cast<int>(std::lround(y - iSeta_->height() / 2.0 + (estado == 1 ? -1.2 : 1.2) * texto));
+  iSeta_->move(static_cast<int>(std::lround(tela->PixelX(100.5))), topo);
+  iSeta_->setStyleSheet(estado == 1 ? "background: rgb(0,255,0);" : "background: rgb(255,0,0);");
+  iSeta_->show();
+  iSeta_->raise();
 }
 
 void LivroQt::MostraPrevia(bool visivel, double y1, double y2, double yTexto, const std::string& texto, Cor fundo) {

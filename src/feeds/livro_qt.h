@@ -77,6 +77,8 @@ class LivroQt : public QObject, public LivroJanela {
   QLabel* picBOOK_ = nullptr;
   QLabel* lblClick_ = nullptr;        // the click ladder's order preview
   QFrame* linClick_[2] = {nullptr, nullptr};
+  QFrame* iSeta_ = nullptr;           // the pressure marker over the price pane
+  void PoeSetaPressao(int estado);
   QWidget* picBookAba_ = nullptr;
   QTimer* TimerBookAba_ = nullptr;
   std::string tagAba_ = "1";          // the selected tab

@@ -36,6 +36,10 @@ class PainelLivro {
   virtual bool EnviaOrdem(const std::string& texto) = 0;
   // A robot command to the router, sent after the current event.
   virtual void EnviaComando(const std::string& texto) = 0;
+  // The pressure marker on the price pane, at the height of the chart's last
+  // price: 1 buying (green, above it), 2 selling (red, below it); 0 none and
+  // -1 (the paint did not complete) hide it.
+  virtual void PoeSetaPressao(int estado) = 0;
   // One repaint of the price pane, after the current event (the open orders changed).
   virtual void RepintaGrafico() = 0;
   // A notice to the user.

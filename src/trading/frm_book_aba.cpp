@@ -41,9 +41,11 @@ void frmBookAba::DesenhaLivro(PainelLivro& painel, std::string& mensagem) {
   if (SessaoAtual().SoMLP) return;
   bookDados_[SessaoAtual().NumJanela] = mensagem;
   ContextoLivro c = Contexto(painel);
+  c.ultimo = painel.UltimoFechamento();
   qv::DesenhaLivro(c, estado_, mensagem);
   if (c.marcaIBOV) painel.DefineMarca("mnuIBOV", -1, true);
   if (c.mostra) painel.Mostra();
+  painel.PoeSetaPressao(c.seta);
 }
 
 void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
@@ -61,10 +63,12 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   d.logCodigo = SessaoAtual().Log_Codigo;
   boleta_.pedeComando = false;
   const std::vector<std::string> antes = boleta_.ColOrdens;
+  c.ultimo = d.ultimoFech;
   qv::EmPe(c, estado_, boleta_, d, mensagem);
   if (boleta_.ColOrdens != antes) painel.RepintaGrafico();
   if (c.marcaIBOV) painel.DefineMarca("mnuIBOV", -1, true);
   if (c.mostra) painel.Mostra();
+  painel.PoeSetaPressao(c.seta);
   // The router's command goes after the paint, at most once a second.
   if (boleta_.pedeComando && (!comandoJaEnviado_ || c.tique - tiqueComando_ >= 1000)) {
     comandoJaEnviado_ = true;

@@ -37,6 +37,8 @@ class PainelGravado : public PainelLivro {
   }
   void EnviaComando(const std::string& texto) override { comandos.push_back(texto); }
   void RepintaGrafico() override {}
+  void PoeSetaPressao(int estado) override { seta = estado; }
+  int seta = -2;
   void Avisa(const std::string& texto) override { avisos.push_back(texto); }
   void MostraPrevia(bool, double, double, double, const std::string&, Cor) override {}
 };
@@ -62,6 +64,9 @@ TEST(FrmBookAba, UmaOrdemPorCliqueAteDepoisDaMilesima) {
   std::string m = Mensagem(12, 12);
   aba.EmPe(p, m);
   ASSERT_EQ(p.mostrados, 1);
+  // More waits at the best sell than at the best buy, but the last price
+  // (32,45) is at the best buy: no pressure is shown.
+  EXPECT_EQ(p.seta, 0);
   const LinhaPintada venda = aba.Boleta().linhas.back();  // a sell row: a sell limit on the left
   ASSERT_LT(venda.posicao, 10);
   for (int i = 0; i < 1001; ++i) aba.moClick(p, 3, Meio(venda));

@@ -283,6 +283,8 @@ class frmGraphic1 : public QWidget, public ComandosGrafico {
   int PinturasP() const { return pinturasP_; }
   // The price pane's picture as the last paint drew it (what the pane shows).
   const QImage& ImagemP() const { return imagemP_; }
+  // The price pane's surface as its last paint left it (its scale), or null.
+  const CanvasQt* CanvasPreco() const { return canvasP_.get(); }
   // The chart area that holds the price pane and the auxiliary panes (the
   // picture export lays it out at the picture's size).
   QWidget* AreaPaineis() const { return areaPaineis_; }

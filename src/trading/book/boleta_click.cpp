@@ -6,6 +6,7 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "strategy/ordem_click.h"
+#include "trading/book/desenha_livro.h"
 #include "trading/book/listas_livro.h"
 #include "trading/book/textos_livro.h"
 #include "trading/decodifica_hora.h"
@@ -455,6 +456,8 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   GravaSeMudou(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens", l.assinatura);
   GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
   GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
+  const int estado = EstadoPressao(totalC, totalV, e.qtdCompraTopoAnt, e.qtdVendaTopoAnt);
+  c.seta = FiltraPressao(estado, melhorC, melhorV, c.ultimo > 0 ? &c.ultimo : nullptr);
   e.qtdCompraTopoAnt = totalC;
   e.qtdVendaTopoAnt = totalV;
   double y = yGeral + 2 * h;

@@ -31,6 +31,8 @@ struct ContextoLivro {
   // What the paint leaves for the panel.
   bool mostra = false;          // show what was drawn
   bool marcaIBOV = false;       // check mnuIBOV
+  double ultimo = 0;            // the last-price box's price (0: the box is empty)
+  int seta = -1;                // the pressure marker after a complete paint: 0 none, 1 buying, 2 selling
 };
 
 }  // namespace qv

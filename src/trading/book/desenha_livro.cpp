@@ -407,6 +407,8 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   GravaSeMudou(kAplicacao, Secao("PrimoC", c.janela), "PrimoC", l.primoC);
   GravaSeMudou(kAplicacao, Secao("PrimoV", c.janela), "PrimoV", l.primoV);
   c.mostra = true;
+  const int estado = EstadoPressao(linhas.qtdCompra, linhas.qtdVenda, e.qtdCompraTopoAnt, e.qtdVendaTopoAnt);
+  c.seta = FiltraPressao(estado, linhas.melhorCompra, linhas.melhorVenda, c.ultimo > 0 ? &c.ultimo : nullptr);
   e.qtdCompraTopoAnt = linhas.qtdCompra;
   e.qtdVendaTopoAnt = linhas.qtdVenda;
 }
