@@ -14,7 +14,14 @@ namespace qv {
 
 // The news bar of chart window 1 (its own command shows or hides it).
 void MercadoDaJanela::MostraNoticias() {
-  if (frmGraphic1* j = JanGraf(1)) j->mnuNoticias_Click();
+  if (frmGraphic1* j = JanGraf(1)) {
+    j->mnuNoticias_Click();
+    return;
+  }
+  // Asked by chart window 1's own start before the window takes its slot.
+  QTimer::singleShot(0, [] {
+    if (frmGraphic1* j = JanGraf(1)) j->mnuNoticias_Click();
+  });
 }
 
 void MercadoDaJanela::AbreIndice() {
