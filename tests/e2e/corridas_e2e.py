@@ -51,23 +51,17 @@ def secoes_tarimba(s):
         return {l[0] for l in c.execute("SELECT secao FROM configuracao WHERE aplicacao_n='tarimbaid'")}
 
 
-# Widths of the run reports' shown columns in pixels, "Papel" first
-# ("Parâmetros" is twice as wide in the parameter search's report).
-LARGURAS_RELATORIO = [66, 73, 100, 60, 73, 60, 60, 60, 73, 73, 100, 100, 73, 100]
-
-
 def linhas_relatorio(lista):
     """The rows of a report's table as the map gives them: shown cells."""
     return [l.split(";") for l in lista.texto.split(" | ")] if lista.texto else []
 
 
-def clica_cabecalho(s, titulo, coluna, calibracao=False):
-    """A click on the header of shown column `coluna` (0 = "Papel")."""
-    cab = s.espera_controle(nome="lvwConjCabecalho", titulo=titulo, no_lugar=True)
-    larguras = list(LARGURAS_RELATORIO)
-    if calibracao:
-        larguras[0] = 133
-    x = cab.x + sum(larguras[:coluna]) + larguras[coluna] // 2
+def clica_cabecalho(s, titulo, coluna):
+    """A click on the header of shown column `coluna` (0 = "Papel"): the
+    header tells where each shown column starts."""
+    cab = s.espera_controle(nome="lvwConjCabecalho", titulo=titulo, no_lugar=True, texto=r"^\d+(;-?\d+){13}$")
+    inicios = [int(x) for x in cab.texto.split(";")] + [cab.largura]
+    x = cab.x + (inicios[coluna] + inicios[coluna + 1]) // 2
     s.aponta(x, cab.y + cab.altura // 2)
     s.xdotool("click", 1)
 

@@ -93,6 +93,8 @@ FrmRelConj::FrmRelConj(Tipo tipo, Dialogos& dialogos, const Relogio& relogio, QW
   lvwConj_->setColumnHidden(0, true);
   for (int k = 15; k < kColunasRelConj; ++k) lvwConj_->setColumnHidden(k, true);
   h->setSortIndicator(c ? 14 : 0, c ? Qt::DescendingOrder : Qt::AscendingOrder);
+  // Where each shown column starts, for the tools that read the screen.
+  connect(h, &QHeaderView::sectionResized, this, [this] { DescreveCabecalho(); });
   connect(h, &QHeaderView::sectionClicked, this, [this](int secao) { ClicaColuna(secao + 1); });
   // The second click of a quick pair is a click too: the order flips back.
   connect(h, &QHeaderView::sectionDoubleClicked, this, [this](int secao) { ClicaColuna(secao + 1); });
@@ -127,6 +129,13 @@ void FrmRelConj::Carrega(const ResumoEstrategia& resumo) {
   lvwConj_->horizontalHeader()->setSortIndicator(c ? 14 : 0, c ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+void FrmRelConj::DescreveCabecalho() {
+  QHeaderView* h = lvwConj_->horizontalHeader();
+  QStringList inicios;
+  for (int k = 1; k <= 14; ++k) inicios << QString::number(h->sectionViewportPosition(k));
+  h->setAccessibleDescription(inicios.join(';'));
+}
+
 void FrmRelConj::AjustaLarguras() {
   // The design's widths, widened where the longest text of a column (in
   // bold, as a total row shows it) would be cut.
@@ -145,6 +154,7 @@ void FrmRelConj::AjustaLarguras() {
     if (lvwConj_->columnWidth(k - 1) != std::max(design, largura))
       lvwConj_->setColumnWidth(k - 1, std::max(design, largura));
   }
+  DescreveCabecalho();
 }
 
 void FrmRelConj::AtualizaResumo(const std::string& nomes) {

@@ -73,6 +73,9 @@ class FrmRelConj : public QWidget {
   }
   void AtualizaResumo(const std::string& nomes);
   void AjustaLarguras();
+  // Where each shown column starts, in the header's description: what a
+  // tool that reads the screen clicks on.
+  void DescreveCabecalho();
 
   Tipo tipo_;
   Dialogos& dialogos_;

@@ -140,7 +140,7 @@ def cenario(s):
         s.espera_controle(nome="txtTicker", titulo=r"^PETR4 \(1\)", texto="^PETR4$")
     with s.passo("o relatório ordenado por Operações; o duplo clique mostra o conjunto escolhido"):
         s.ativa(int(lista.janela))
-        clica_cabecalho(s, RELATORIO, 1, calibracao=True)
+        clica_cabecalho(s, RELATORIO, 1)
 
         def por_operacoes():
             linhas = linhas_relatorio(s.espera_controle(nome="lvwConj", titulo=RELATORIO))
