@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
   comunidade.Instala(servidor);
   login.Instala(servidor);
   // The quote pages answer from files of the folder the server runs in.
+  qv::teste::PaginasOpcoes().Instala(servidor);
+  qv::teste::PaginasHistorico().Instala(servidor);
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
-  qv::teste::PaginasOpcoes().Instala(servidor);
-  qv::teste::PaginasHistorico().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
   if (const size_t dois = diaAgente.find(':'); dois != std::string::npos) {
