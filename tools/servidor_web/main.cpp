@@ -14,11 +14,11 @@
 #include "servidor_web/login_servico.h"
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
-#include "servidor_web/paginas_historico.h"
-#include "servidor_web/paginas_opcoes.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
+#include "servidor_web/paginas_historico.h"
+#include "servidor_web/paginas_opcoes.h"
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
   login.Instala(servidor);
-  // The quote pages answer from files of the folder the server runs in.
   qv::teste::PaginasOpcoes().Instala(servidor);
   qv::teste::PaginasHistorico().Instala(servidor);
+  // The quote pages answer from files of the folder the server runs in.
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
