@@ -15,13 +15,14 @@
 namespace qv {
 
 void LigaMarket(Registro& r) {
+  // The option calculator of the Portfolio menu.
+  r.Cria<JanelaBlackScholesMenus, CalculadoraDaJanela>();
   r.Cria<ServicoMercadoJanela, MercadoDaJanela>();
   // The chart windows' history download: the service's pages, the outside
   // price service, the main database's rows.
   r.Cria<ServicoDownloadJanela, DownloadDoServico>(r.Servico<ProgramaDoBanco>(), r.Servico<Relogio>());
   r.Cria<ServicoConsultaJanela, ConsultaDaJanela>(r.Servico<ProgramaDoBanco>());
   r.Cria<NavegadorInterno, NavegadorNoticias>();
-  r.Cria<JanelaBlackScholesMenus, CalculadoraDaJanela>();
   // The about box and the ranking over the menus' features.
   if (RecursosMenus* anteriores = r.Procura<RecursosMenus>()) {
     r.Retira<RecursosMenus>();

@@ -81,14 +81,13 @@ void imgTweet_Click(NavegadorInterno& navegador) {
   for (const PaginaWeb& p : PaginasRedeSocial(SitePrincipal(), SiteRedeSocial())) AbrePagina(navegador, p);
 }
 
-void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira,
-                   JanelaBlackScholesMenus* calculadora) {
+void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1, JanelaCarteiraMenus* carteira) {
   switch (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index))) {
     case AcaoCarteira::Carteira: return mnuCarteira_Click(recursos, carteira);
     // Both open the order router, where the orders are followed.
     case AcaoCarteira::Roteador:
     case AcaoCarteira::VerificaOrdens: return AbreRoteador(CaixasDosMenus(), janela1);
-    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos, calculadora);
+    case AcaoCarteira::BlackScholes: return mnuBS_Click(recursos);
     case AcaoCarteira::CadastroOpcoes:
       return AbrePagina(JanGraf(1)->Servicos().navegador, PaginaCadastroOpcoes(SitePrincipal()));
     case AcaoCarteira::Nenhuma: return;
@@ -121,9 +120,12 @@ void LigaComandosWeb(const Registro& servicos) {
   RecursosMenus& recursos = servicos.Servico<RecursosMenus>();
   GraficoConsultado& janela1 = servicos.Servico<GraficoConsultado>();
   JanelaCarteiraMenus* carteira = servicos.Procura<JanelaCarteiraMenus>();
+  // The option calculator, when the market folder registered it.
   JanelaBlackScholesMenus* calculadora = servicos.Procura<JanelaBlackScholesMenus>();
   LigaJanela1("mnuCart_Click", [&recursos, &janela1, carteira, calculadora](int Index) {
-    mnuCart_Click(Index, recursos, janela1, carteira, calculadora);
+    if (AcaoMenuCarteira(LegendaCanonica("mnuCart", Index)) == AcaoCarteira::BlackScholes)
+      return mnuBS_Click(recursos, calculadora);
+    mnuCart_Click(Index, recursos, janela1, carteira);
   });
 }
 

@@ -19,7 +19,7 @@ class NavegadorInterno;
 // registered it, the other portfolio windows through `recursos`; the router
 // starts on `janela1`'s symbol.
 void mnuCart_Click(int Index, RecursosMenus& recursos, GraficoConsultado& janela1,
-                   JanelaCarteiraMenus* carteira = nullptr, JanelaBlackScholesMenus* calculadora = nullptr);
+                   JanelaCarteiraMenus* carteira = nullptr);
 void mnuCarteira_Click(RecursosMenus& recursos, JanelaCarteiraMenus* carteira = nullptr);
 // The option calculator opens through `calculadora` when the market folder
 // registered it.

@@ -17,12 +17,12 @@
 #include "servidor_web/paginas_cotacoes.h"
 #include "servidor_web/paginas_fita_livro.h"
 #include "servidor_web/paginas_livro.h"
-#include "servidor_web/paginas_historico.h"
-#include "servidor_web/paginas_opcoes.h"
 #include "servidor_web/paginas_agente.h"
 #include "servidor_web/paginas_mercado.h"
 #include "servidor_web/servidor_web_teste.h"
 #include "servidor_web/paginas_estrategia.h"
+#include "servidor_web/paginas_historico.h"
+#include "servidor_web/paginas_opcoes.h"
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -88,13 +88,13 @@ int main(int argc, char** argv) {
   qv::teste::ComunidadeEnvia comunidade;
   comunidade.Instala(servidor);
   login.Instala(servidor);
+  qv::teste::PaginasOpcoes().Instala(servidor);
+  qv::teste::PaginasHistorico().Instala(servidor);
   // The quote pages answer from files of the folder the server runs in.
   qv::teste::PaginasCotacoes cotacoes(std::filesystem::current_path().string());
   cotacoes.Instala(servidor);
   qv::teste::PaginasFitaLivro().Instala(servidor);
   livro.Instala(servidor);
-  qv::teste::PaginasOpcoes().Instala(servidor);
-  qv::teste::PaginasHistorico().Instala(servidor);
   qv::teste::PaginasMercado().Instala(servidor);
   qv::teste::PaginasAgente agente;
   agente.Instala(servidor);
