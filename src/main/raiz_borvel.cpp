@@ -126,6 +126,10 @@ class SinalDoPrograma : public ProgramaDoSinal {
       default: return {false, "sem resposta do roteador"};
     }
   }
+  ResultadoAcao EntregaMensagemRoteador(const std::string& texto) override {
+    // The router's road of EnviaMensagem shows nothing.
+    return {EnviaMensagem(dialogos_, texto, kJanelaRoteador, kCodigoComando), {}};
+  }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
 
  private:

@@ -14,6 +14,7 @@
 #include "strategy/execucao/hora_cotacao.h"
 #include "strategy/ordens_robo_marcas.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -246,7 +247,8 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     e.grupo = id.substr(0, traco);
     e.chave = traco == std::string::npos ? std::string() : id.substr(traco + 1);
     const auto anterior = LeNumero(precoPre);
-    if (!anterior || *anterior != precoOrdem) {
+    // Prices in whole hundredths: a close times 100 is not always whole.
+    if (!anterior || std::nearbyint(*anterior) != std::nearbyint(precoOrdem)) {
       const std::string numero = LeConfig("RoboGrafico", id, "OK");
       e.texto = AlteracaoPreEnvio(chaveRobo, numero, precoOrdem, r.RbtQtde, LeConfig("GetExecStatus", numero, "Status"));
     }
@@ -306,8 +308,12 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
   }
   ProgramaDoSinal& programa = *m.programa;
   const std::string texto = e.texto;
+  const bool alteracao = esperando;
   m.acoes->Enfileira(
-      "ordem", Lado(compra) + " " + simbolo, [texto, &programa] { return programa.EntregaOrdemRoteador(texto); },
+      "ordem", Lado(compra) + " " + simbolo,
+      [texto, alteracao, &programa] {
+        return alteracao ? programa.EntregaMensagemRoteador(texto) : programa.EntregaOrdemRoteador(texto);
+      },
       [e, m, &programa](const ResultadoAcao& res) {
         if (m.guardas.expired()) return;
         if (!res.ok && res.texto == "ausente") programa.RoteadorAusente();

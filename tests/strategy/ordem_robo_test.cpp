@@ -43,6 +43,11 @@ struct RoteadorTeste : teste::ProgramaDoSinalTeste {
     GravaConfig("GetExecHr", numero, "Hora", "10:00:01");
     return {true, {}};
   }
+  std::vector<std::string> mensagens;
+  ResultadoAcao EntregaMensagemRoteador(const std::string& texto) override {
+    mensagens.push_back(texto);
+    return {true, {}};
+  }
   int ausentes = 0;
   void RoteadorAusente() override { ++ausentes; }
 };
@@ -164,6 +169,27 @@ TEST_F(OrdemRobo, SaidaGerenciadaSemEntradaSoAlerta) {
   EXPECT_EQ(logs[0].rfind("ALERTA(G2)", 0), 0u);
   acoes_.ExecutaAteTerminar(relogio_, 5000);
   EXPECT_EQ(emails_, (std::vector<std::string>{"tok,eu@x.com,A"}));
+}
+
+TEST_F(OrdemRobo, SaidaPreEnviadaConfirmadaComAlteracaoDePreco) {
+  const std::string id = "2.20240315-3599999";
+  GravaConfig("RoboGrafico", id, "OK", "555");
+  GravaConfig("RoboGrafico", "TimerBloq", id, "P");
+  ordens_.PreEnvio = id + "#3800";
+  ordens_.UltSentidoRobo = "C";
+  Envia(false, 42);  // the exit, at the newest close 38,52
+  const std::string chave = CalculaMD5(std::string("123") + "QVXRZ" + "tok");
+  EXPECT_TRUE(roteador_.recebidas.empty()) << "no new order";
+  EXPECT_EQ(roteador_.mensagens,
+            (std::vector<std::string>{"A " + chave + " A\r\nNro: 555\r\nPreço: 3852\r\nQtde: 100\r\nStatus: 1  "}));
+  EXPECT_TRUE(ordens_.PreEnvio.empty());
+  EXPECT_TRUE(LeConfig("RoboGrafico", "TimerBloq", id).empty());
+  EXPECT_EQ(ordens_.Le(42).IdOrdem, "555");
+  // At the same price nothing goes to the router.
+  ordens_.PreEnvio = id + "#3852";
+  ordens_.UltSentidoRobo = "C";
+  Envia(false, 43);
+  EXPECT_EQ(roteador_.mensagens.size(), 1u);
 }
 
 }  // namespace

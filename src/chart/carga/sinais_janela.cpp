@@ -67,6 +67,8 @@ ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const Confi
 
 ResultadoAcao ProgramaDoSinal::EntregaOrdemRoteador(const std::string& /*texto*/) { return {false, "ausente"}; }
 
+ResultadoAcao ProgramaDoSinal::EntregaMensagemRoteador(const std::string& /*texto*/) { return {false, "ausente"}; }
+
 void ProgramaDoSinal::RoteadorAusente() {}
 
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }

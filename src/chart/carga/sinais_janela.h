@@ -100,6 +100,10 @@ class ProgramaDoSinal {
   // handled it; texto "ausente" when its window is missing. Here: no
   // router, nothing is handed over.
   virtual ResultadoAcao EntregaOrdemRoteador(const std::string& texto);
+  // A short message to the router (a pre-sent order's price alteration):
+  // the text as it is, without the orders' closing mark; on a worker
+  // thread as well. Here: nothing is handed over.
+  virtual ResultadoAcao EntregaMensagemRoteador(const std::string& texto);
   // The router's window was missing for an order (the window's thread):
   // the user is told, and offered to start it. Here: nothing.
   virtual void RoteadorAusente();
