@@ -52,11 +52,12 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   cmdProc_->setObjectName("cmdProc");
   cmdTeste_ = new QPushButton("&Testar", filtro);
   cmdTeste_->setObjectName("cmdTeste");
-  gf->addWidget(chkTexto_, 0, 0);
+  // The boxes keep their own width: a click beside the caption is no click on them.
+  gf->addWidget(chkTexto_, 0, 0, Qt::AlignLeft);
   gf->addWidget(txtFiltro_, 0, 1, 1, 3);
   gf->addWidget(optQualquer_, 1, 1);
   gf->addWidget(optFrase_, 1, 2);
-  gf->addWidget(chkAlarme_, 2, 0, 1, 2);
+  gf->addWidget(chkAlarme_, 2, 0, 1, 2, Qt::AlignLeft);
   gf->addWidget(txtSom_, 2, 2);
   gf->addWidget(cmdProc_, 2, 3);
   gf->addWidget(cmdTeste_, 2, 4);
@@ -91,9 +92,9 @@ frmNews::frmNews(FonteNoticias& fonte, QWidget* pai) : QWidget(pai), fonte_(font
   auto* procurar = new QPushButton("P&rocurar", tipo);
   procurar->setObjectName("cmdProcurar");
   procurar->setDefault(true);
-  gt->addWidget(chkNot0_, 0, 0);
-  gt->addWidget(chkNot1_, 0, 1);
-  gt->addWidget(chkData_, 1, 0);
+  gt->addWidget(chkNot0_, 0, 0, Qt::AlignLeft);
+  gt->addWidget(chkNot1_, 0, 1, Qt::AlignLeft);
+  gt->addWidget(chkData_, 1, 0, Qt::AlignLeft);
   gt->addWidget(dtpData_, 1, 1);
   gt->addWidget(cboLinhas_, 2, 0);
   gt->addWidget(procurar, 2, 1);

@@ -219,7 +219,7 @@ class Sessao:
         # hid it would, so that the moving text changes no picture it
         # compares. A scenario about the tape sets this to False.
         self.fita_oculta = True
-        self._fita_preparada = False
+        self._config_preparada = False
         # The index panel opens beside the chart at every start until the
         # user closes it: a scenario that does not look at it starts as a
         # user who closed it, so that it covers nothing the scenario clicks.
@@ -457,13 +457,16 @@ class Sessao:
         if pelo_comando and os.environ.get("QUORVEX_E2E_SEM_COMANDO"):
             pelo_comando = False
             self.prepara_pasta()
-        if self.indice_oculto and self.config("Pref", "mnuIBOV") is None:
-            self.grava_config("Pref", "mnuIBOV", "1")
-        if self.fita_oculta and not self._fita_preparada:
-            self._fita_preparada = True
-            for n in range(1, 11):
-                if self.config("Pref", f"Ticker-{n}") is None:
-                    self.grava_config("Pref", f"Ticker-{n}", "False")
+        # Only before the first start: a scenario that then replaces or
+        # deletes the settings store starts the program on what it left.
+        if not self._config_preparada:
+            self._config_preparada = True
+            if self.indice_oculto and self.config("Pref", "mnuIBOV") is None:
+                self.grava_config("Pref", "mnuIBOV", "1")
+            if self.fita_oculta:
+                for n in range(1, 11):
+                    if self.config("Pref", f"Ticker-{n}") is None:
+                        self.grava_config("Pref", f"Ticker-{n}", "False")
         if pelo_comando:
             argv = ["bash", os.path.join(self.fonte, "scripts", "run.sh"), *args]
         else:

@@ -3,6 +3,8 @@
 volume box names the volume drawn, "Buscar Histórico Máximo" stays ticked and
 the pane layout "2 Graf Horizontal" stays; a symbol typed into "Ativo" but
 never opened does not stay in the box."""
+import types
+
 from quorvex_e2e import abre_offline, espera, fecha_programa
 
 GRADE = "#E0E0E0"  # the grid lines of the price pane
@@ -10,9 +12,11 @@ GRADE = "#E0E0E0"  # the grid lines of the price pane
 
 def grade(s, nome):
     """Grid pixels of the price pane below its header line (the header's
-    anti-aliased text has a few pixels of the grid's grey)."""
+    anti-aliased text has a few pixels of the grid's grey), in its left
+    quarter: the watermarks in the middle of the pane share the grid's grey."""
     painel = s.espera_controle(nome="P", no_lugar=True)
-    return s.pixels_da_cor(s.captura(nome), painel, GRADE, 0.04, 1.0)
+    quarto = types.SimpleNamespace(x=painel.x, y=painel.y, largura=painel.largura // 4, altura=painel.altura)
+    return s.pixels_da_cor(s.captura(nome), quarto, GRADE, 0.04, 1.0)
 
 
 def escolhe(s, nome, teclas, texto):
