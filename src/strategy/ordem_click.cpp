@@ -1,8 +1,6 @@
 #include "strategy/ordem_click.h"
 
 #include "common/conversoes.h"
-#include "common/md5.h"
-#include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -10,10 +8,6 @@
 #include <cmath>
 
 namespace qv {
-
-std::string ChaveRobo(const Sessao& s) {
-  return CalculaMD5(s.Log_Codigo + LeConfig(kAplicacao, "Pref", "ChaveRoteador", "QvRzq") + s.TokenSessao);
-}
 
 double LoteAtivo(std::string_view simbolo, int janela) {
   const std::string secao = "Lote-Graf-" + std::to_string(janela);
@@ -123,8 +117,6 @@ LeituraOrdemClick LeOrdemClick(std::string_view texto) {
   r.ordem = std::move(o);
   return r;
 }
-
-std::string ComandoRobo(const Sessao& s) { return "G " + ChaveRobo(s) + " G"; }
 
 std::optional<Financeiro> FinanceiroGlobal(std::string_view secao, std::string_view chave, double ultimoFech) {
   if (ultimoFech == 0) return std::nullopt;

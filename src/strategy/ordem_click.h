@@ -1,6 +1,5 @@
 #pragma once
-// What click trading needs of the order-router link: the digest that
-// authorises click orders and robot commands, the order lot of a symbol,
+// What click trading needs of the order-router link: the order lot of a symbol,
 // the click order's identifier and text, and the financial result of the
 // positions the router records.
 #include <cstdint>
@@ -11,12 +10,6 @@
 #include "platform/relogio.h"
 
 namespace qv {
-
-struct Sessao;
-
-// MD5 of the user code, the five characters the router shares (a setting,
-// Quorvex\Pref\ChaveRoteador) and the session token.
-std::string ChaveRobo(const Sessao& s);
 
 // The symbol's lot for click orders: DudodoDedor\Lote-Graf-<n>\<symbol> when
 // it is a number above 0, else Quorvex\Cad-Lote\<symbol>; written back to
@@ -44,9 +37,6 @@ struct LeituraOrdemClick {
   size_t erro = 0;
 };
 LeituraOrdemClick LeOrdemClick(std::string_view texto);
-
-// "G <digest> G": the robot command that makes the router read its records again.
-std::string ComandoRobo(const Sessao& s);
 
 // The result of the router's positions in FinancGlobal (section; an empty
 // key: every key of it), and the summed quantity. No value when the chart's

@@ -50,11 +50,6 @@ struct MeiosDoRobo {
   std::function<void()> desligaRobo;
 };
 
-// The authorisation digest of an order: MD5 of the user's code, the word
-// shared with the order router (setting Quorvex\Roteador\PalavraRobo) and
-// the session token.
-std::string ChaveRobo();
-
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);
 
 }  // namespace qv

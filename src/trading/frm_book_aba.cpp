@@ -6,6 +6,7 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "strategy/ordem_click.h"
+#include "strategy/roteador_robo.h"
 #include "trading/book/desenha_livro.h"
 #include "trading/book/textos_livro.h"
 
@@ -32,6 +33,11 @@ ContextoLivro Contexto(PainelLivro& p) {
 uint64_t IdadeMaximaLivro() {
   const auto v = LeNumero(LeConfig(kAplicacao, kSecaoPref, "IdadeMaximaLivroMs"));
   return v && *v > 0 ? static_cast<uint64_t>(*v) : 5000;
+}
+
+std::string ChaveDaSessao() {
+  const Sessao& s = SessaoAtual();
+  return ChaveRobo(s.Log_Codigo, s.TokenSessao);
 }
 
 }  // namespace
@@ -73,7 +79,7 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   if (boleta_.pedeComando && (!comandoJaEnviado_ || c.tique - tiqueComando_ >= 1000)) {
     comandoJaEnviado_ = true;
     tiqueComando_ = c.tique;
-    painel.EnviaComando(ComandoRobo(SessaoAtual()));
+    painel.EnviaComando(ComandoRobo(ChaveDaSessao()));
   }
 }
 
@@ -103,7 +109,7 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   const size_t traco = id.find('-');
   GravaConfig("DadosOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "M.ZQOP");
   ids_.push_back(id);
-  painel.EnviaOrdem(TextoOrdemClick(ChaveRobo(SessaoAtual()), simbolo, static_cast<int32_t>(lote), alvo.preco,
+  painel.EnviaOrdem(TextoOrdemClick(ChaveDaSessao(), simbolo, static_cast<int32_t>(lote), alvo.preco,
                                     alvo.lado, alvo.stop, id, janela));
   // Fresh open orders at the next paint.
   boleta_.CarimboOrdens = 0;

@@ -3,11 +3,13 @@
 // open click orders read back from the router's records, and the order text.
 #include "trading/book/boleta_click.h"
 
+#include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_qt.h"
 #include "strategy/ordem_click.h"
+#include "strategy/roteador_robo.h"
 #include "support/pasta_temporaria.h"
 #include "trading/book/mensagem_livro.h"
 
@@ -132,7 +134,8 @@ TEST(BoletaClick, TextoDaOrdem) {
   s.Log_Codigo = "7";
   s.TokenSessao = "TK";
   teste::PastaTemporaria pasta;
-  const std::string chave = ChaveRobo(s);
+  const std::string chave = ChaveRobo(s.Log_Codigo, s.TokenSessao);
+  EXPECT_EQ(chave, CalculaMD5("7QVXRZTK"));
   EXPECT_EQ(chave.size(), 32u);
   const std::string id = IdOrdemClick(1, {2026, 12, 27, 10, 5, 9, 990});
   EXPECT_EQ(id, "1.20261227-3630999");

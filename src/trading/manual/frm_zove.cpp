@@ -4,7 +4,6 @@
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/envia_mensagem.h"
-#include "common/md5.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -12,6 +11,7 @@
 #include "platform/fontes.h"
 #include "platform/mensagens.h"
 #include "platform/numeros.h"
+#include "strategy/roteador_robo.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -70,10 +70,9 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, int x, int
   return c;
 }
 
-// "Quorvex\Pref\ChaveRoteador": the five characters the router shares.
 std::string Digesto() {
   const Sessao& s = SessaoAtual();
-  return CalculaMD5(s.Log_Codigo + LeConfig(kAplicacao, kSecaoPref, "ChaveRoteador", "QvRzq") + s.TokenSessao);
+  return ChaveRobo(s.Log_Codigo, s.TokenSessao);
 }
 
 std::string ResultadoZQOP(const char* secao, int linha) { return LeConfig("ZQOP", secao, std::to_string(linha)); }
