@@ -113,7 +113,7 @@ void RegistraRespostas(const Enviada& e, const MeiosDoRobo& m, const std::string
   OrdemBarra* slot = ordens.Altera(e.barraOrdem);
   const std::string v = LeConfig("EnvioOrdemRbt", e.grupo, e.chave);
   const ConfigRoboOrdem& r = e.j.robo;
-  const bool desativa = e.j.RbtDesativa == 1 && r.RbtAuto;
+  const bool desativa = r.RbtDesativa == 1 && r.RbtAuto;
   std::string status;
   if (v == "OK" || !desativa) {
     const std::string numero = LeConfig("RoboGrafico", e.grupo + "-" + e.chave, "OK");

@@ -28,7 +28,6 @@ class Relogio;
 struct RoboDaJanela {
   ConfigRoboOrdem robo;
   bool RbtOK = false, RbtZQOP = false;
-  int RbtDesativa = 0;  // 1: a failed or rejected order switches the robot off
   int CV = 0;           // 0: a buy enters
   int janela = 1;
   std::string simbolo;  // the ticker box's tag
