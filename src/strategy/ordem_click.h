@@ -1,7 +1,6 @@
 #pragma once
-// What click trading needs of the order-router link: the order lot of a symbol,
-// the click order's identifier and text, and the financial result of the
-// positions the router records.
+// What click trading needs of the order-router link: the click order's
+// identifier and text, and the reader of that text.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,11 +9,6 @@
 #include "platform/relogio.h"
 
 namespace qv {
-
-// The symbol's lot for click orders: DudodoDedor\Lote-Graf-<n>\<symbol> when
-// it is a number above 0, else Quorvex\Cad-Lote\<symbol>; written back to
-// the first. 0 when none is known.
-double LoteAtivo(std::string_view simbolo, int janela);
 
 // "<n>.<yyyymmdd>-<centiseconds since midnight>".
 std::string IdOrdemClick(int janela, const DataHora& agora);
@@ -38,13 +32,5 @@ struct LeituraOrdemClick {
 };
 LeituraOrdemClick LeOrdemClick(std::string_view texto);
 
-// The result of the router's positions in FinancGlobal (section; an empty
-// key: every key of it), and the summed quantity. No value when the chart's
-// last close is 0 (nothing to price them with).
-struct Financeiro {
-  double resultado = 0;
-  double quantidade = 0;
-};
-std::optional<Financeiro> FinanceiroGlobal(std::string_view secao, std::string_view chave, double ultimoFech);
 
 }  // namespace qv

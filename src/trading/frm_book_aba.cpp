@@ -5,6 +5,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
+#include "strategy/lotes_simbolo.h"
 #include "strategy/ordem_click.h"
 #include "strategy/roteador_robo.h"
 #include "trading/book/desenha_livro.h"
@@ -65,7 +66,7 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   // The router records its click orders under the day they were sent.
   d.dataBarra = DiaAMD(c.agora);
   d.ultimoFech = painel.UltimoFechamento();
-  d.lote = LoteAtivo(c.simbolo, c.janela);
+  d.lote = LoteAtivo(FontesLoteDasConfiguracoes(c.janela), c.simbolo);
   d.logCodigo = SessaoAtual().Log_Codigo;
   boleta_.pedeComando = false;
   const std::vector<std::string> antes = boleta_.ColOrdens;
@@ -98,7 +99,7 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   }
   const std::string simbolo = painel.Simbolo();
   const int janela = SessaoAtual().NumJanela;
-  const double lote = std::round(LoteAtivo(simbolo, janela));
+  const double lote = std::round(LoteAtivo(FontesLoteDasConfiguracoes(janela), simbolo));
   if (!(lote > 0)) {
     painel.Avisa("O lote de " + simbolo + " não é conhecido: nenhuma ordem foi enviada.");
     return;
