@@ -9,27 +9,6 @@
 
 namespace qv {
 
-std::string IdOrdemClick(int janela, const DataHora& a) {
-  const long centesimos = std::lround((a.hora * 3600 + a.minuto * 60 + a.segundo + a.milissegundo / 1000.0) * 100);
-  char data[16];
-  std::snprintf(data, sizeof data, "%04d%02d%02d", a.ano, a.mes, a.dia);
-  return std::to_string(janela) + "." + data + "-" + std::to_string(centesimos);
-}
-
-std::string TextoOrdemClick(std::string_view chave, std::string_view simbolo, int32_t qtde, double preco, int lado,
-                            int stop, std::string_view id, int janela) {
-  std::string s(simbolo);
-  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  const std::string centavos = std::to_string(std::llround(preco * 100));
-  std::string t = std::string(lado != 0 ? "VENDA " : "COMPRA ") + std::string(chave) + " " + Maiusculas(s) + "\r\n";
-  t += "Preço: " + centavos + "\r\n";
-  t += "Qtde: " + std::to_string(qtde) + "\r\n";
-  if (stop == 1) t += "Disparo: " + centavos + "\r\nTipo: LOSS\r\n";
-  t += "Auto: " + std::string(id) + "Nome: BClick-Graf-" + std::to_string(janela);
-  return t;
-}
-
 LeituraOrdemClick LeOrdemClick(std::string_view texto) {
   LeituraOrdemClick r;
   constexpr std::string_view kFim = "@.;.;.;.;.;@";

@@ -1,6 +1,6 @@
 #pragma once
-// What click trading needs of the order-router link: the click order's
-// identifier and text, and the reader of that text.
+// The reader of a click order's text (MontaOrdemClick writes it), as the
+// order router takes it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,13 +9,6 @@
 #include "platform/relogio.h"
 
 namespace qv {
-
-// "<n>.<yyyymmdd>-<centiseconds since midnight>".
-std::string IdOrdemClick(int janela, const DataHora& agora);
-
-// The order text for the router (lines separated by CRLF; the sender frames it).
-std::string TextoOrdemClick(std::string_view chave, std::string_view simbolo, int32_t qtde, double preco, int lado,
-                            int stop, std::string_view id, int janela);
 
 // A click order's text as the router reads it (the sender's end mark may
 // follow). No value, and the first bad spot, for any other text.

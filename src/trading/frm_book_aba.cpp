@@ -6,7 +6,6 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "strategy/lotes_simbolo.h"
-#include "strategy/ordem_click.h"
 #include "strategy/roteador_robo.h"
 #include "trading/book/desenha_livro.h"
 #include "trading/book/textos_livro.h"
@@ -104,14 +103,15 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
     painel.Avisa("O lote de " + simbolo + " não é conhecido: nenhuma ordem foi enviada.");
     return;
   }
-  const DataHora agora = painel.Agora();
-  const std::string id = IdOrdemClick(janela, agora);
-  // What the router is to act on is recorded before the order leaves.
-  const size_t traco = id.find('-');
-  GravaConfig("DadosOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "M.ZQOP");
+  PedidoOrdemClick pedido;
+  pedido.simbolo = simbolo;
+  pedido.quantidade = static_cast<long>(lote);
+  pedido.preco = alvo.preco;
+  pedido.venda = static_cast<int16_t>(alvo.lado);
+  pedido.stop = static_cast<int16_t>(alvo.stop);
+  const std::string id = painel.EnviaOrdemClick(pedido, janela);
+  if (id.empty()) return;
   ids_.push_back(id);
-  painel.EnviaOrdem(TextoOrdemClick(ChaveDaSessao(), simbolo, static_cast<int32_t>(lote), alvo.preco,
-                                    alvo.lado, alvo.stop, id, janela));
   // Fresh open orders at the next paint.
   boleta_.CarimboOrdens = 0;
 }
