@@ -11,7 +11,7 @@
 #include "platform/fontes.h"
 #include "platform/mensagens.h"
 #include "platform/numeros.h"
-#include "strategy/roteador_robo.h"
+#include "strategy/robo/config_robo.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -68,11 +68,6 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, int x, int
   c->setFont(fonte);
   c->setStyleSheet(QString("background: rgb(%1,%2,%3); color: black;").arg(r).arg(g).arg(b));
   return c;
-}
-
-std::string Digesto() {
-  const Sessao& s = SessaoAtual();
-  return ChaveRobo(s.Log_Codigo, s.TokenSessao);
 }
 
 std::string ResultadoZQOP(const char* secao, int linha) { return LeConfig("ZQOP", secao, std::to_string(linha)); }
@@ -239,7 +234,8 @@ bool frmZove::VerificaRoteadorZQOP() {
 
 bool frmZove::VinculaLinhasZQOP() {
   Grafico1Consultado janela1;
-  EnviaOrdemRoteador(d_, "X " + Digesto() + " X", kJanelaRoteador, janela1);
+  const Sessao& s = SessaoAtual();
+  EnviaOrdemRoteador(d_, ComandoLigacao(s.Log_Codigo, s.TokenSessao), kJanelaRoteador, janela1);
   // Without the router's window the panel stays open, unlinked and covered.
   if (!JanelaExiste(kJanelaRoteador)) return true;
   if (d_.Mensagem("O roteador de ordens ficou VERMELHO?\r\n\r\nSe ele ficar preto não receberá as\r\nordens do "
