@@ -19,6 +19,7 @@
 #include "platform/armazem_config.h"
 #include "platform/canvas_qt.h"
 #include "platform/dialogos.h"
+#include "strategy/roteador_robo.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -184,9 +185,9 @@ class LivroQt::Painel : public PainelLivro {
     return DataParaAMD(VXCot(l_.j_.Serie(), "Data", false)).value_or("");
   }
   double UltimoFechamento() const override { return LeNumero(VXCot(l_.j_.Serie(), "Fe", false)).value_or(0); }
-  bool EnviaOrdem(const std::string& texto) override {
+  std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) override {
     Grafico1Consultado janela1;
-    return EnviaOrdemRoteador(l_.j_.Servicos().dialogos, texto, kJanelaRoteador, janela1);
+    return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela);
   }
   void EnviaComando(const std::string& texto) override {
     LivroQt* l = &l_;

@@ -13,6 +13,8 @@ namespace qv {
 
 inline constexpr const char* kPintorLivro = "frmBookAba";
 
+struct PedidoOrdemClick;
+
 // What a painter reaches of chart window 1's order-book panel: the picture
 // picBOOK (drawn on a copy of what it shows; Mostra puts the drawing on the
 // screen, so a paint that ends early leaves the panel as it was), the
@@ -31,9 +33,10 @@ class PainelLivro {
   // The chart's newest bar: its date (yyyymmdd) and close.
   virtual std::string DataUltimaBarra() const = 0;
   virtual double UltimoFechamento() const = 0;
-  // An order to the router, at once (true when the router took it; a missing
-  // router is told to the user by the sender).
-  virtual bool EnviaOrdem(const std::string& texto) = 0;
+  // A click order to the router, at once, through the order-router link's
+  // one click-order sender: its identifier, or "" when it was refused
+  // before it went out (the user is told why, as of a missing router).
+  virtual std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) = 0;
   // A robot command to the router, sent after the current event.
   virtual void EnviaComando(const std::string& texto) = 0;
   // The pressure marker on the price pane, at the height of the chart's last

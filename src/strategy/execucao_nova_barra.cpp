@@ -49,6 +49,8 @@ ContextoSinal ContextoSinalDaPintura(ContextoPintura& c) {
 RoboDaJanela RoboDaPintura(const JanelaPintura& j) {
   RoboDaJanela r;
   const DefinicaoEstrategia& d = j.definicao;
+  // The order reads the settings the robot settings window wrote.
+  static_cast<ValoresRobo&>(r.robo) = d.robo;
   r.robo.RbtNome = d.RbtNome;
   r.RbtOK = d.RbtOK;
   r.RbtZQOP = d.RbtZQOP;

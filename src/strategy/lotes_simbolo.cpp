@@ -43,13 +43,20 @@ std::string_view Campo(std::string_view& resto) {
 
 }  // namespace
 
-FontesLote FontesLoteDoPrograma(const ServicosBusca& busca, int janela) {
+FontesLote FontesLoteDasConfiguracoes(int janela) {
   FontesLote f;
   f.le = [](std::string_view a, std::string_view s, std::string_view k) { return LeConfig(a, s, k); };
   f.grava = [](std::string_view a, std::string_view s, std::string_view k, std::string_view v) {
     return GravaConfig(a, s, k, v);
   };
   f.lista = [](std::string_view a, std::string_view s) { return ListaConfig(a, s); };
+  f.pega = [](const std::string&) { return std::string(); };
+  f.janela = janela;
+  return f;
+}
+
+FontesLote FontesLoteDoPrograma(const ServicosBusca& busca, int janela) {
+  FontesLote f = FontesLoteDasConfiguracoes(janela);
   f.pega = [&busca](const std::string& url) { return PegaURL(busca, url, "1", false); };
   f.hostCotacoes = SiteServicoPadrao();
   f.janela = janela;

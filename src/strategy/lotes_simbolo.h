@@ -29,6 +29,9 @@ struct FontesLote {
   int janela = 1;
 };
 
+// The settings store alone: what is not cached is not known (no service).
+FontesLote FontesLoteDasConfiguracoes(int janela);
+
 struct ServicosBusca;
 // The program's sources: its settings store, PegaURL on behalf of window 1
 // (not through the reply cache), the quote host SiteServicoPadrao.

@@ -1,8 +1,6 @@
 #pragma once
-// What click trading needs of the order-router link: the digest that
-// authorises click orders and robot commands, the order lot of a symbol,
-// the click order's identifier and text, and the financial result of the
-// positions the router records.
+// The reader of a click order's text (MontaOrdemClick writes it), as the
+// order router takes it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,24 +9,6 @@
 #include "platform/relogio.h"
 
 namespace qv {
-
-struct Sessao;
-
-// MD5 of the user code, the five characters the router shares (a setting,
-// Quorvex\Pref\ChaveRoteador) and the session token.
-std::string ChaveRobo(const Sessao& s);
-
-// The symbol's lot for click orders: DudodoDedor\Lote-Graf-<n>\<symbol> when
-// it is a number above 0, else Quorvex\Cad-Lote\<symbol>; written back to
-// the first. 0 when none is known.
-double LoteAtivo(std::string_view simbolo, int janela);
-
-// "<n>.<yyyymmdd>-<centiseconds since midnight>".
-std::string IdOrdemClick(int janela, const DataHora& agora);
-
-// The order text for the router (lines separated by CRLF; the sender frames it).
-std::string TextoOrdemClick(std::string_view chave, std::string_view simbolo, int32_t qtde, double preco, int lado,
-                            int stop, std::string_view id, int janela);
 
 // A click order's text as the router reads it (the sender's end mark may
 // follow). No value, and the first bad spot, for any other text.
@@ -45,16 +25,5 @@ struct LeituraOrdemClick {
 };
 LeituraOrdemClick LeOrdemClick(std::string_view texto);
 
-// "G <digest> G": the robot command that makes the router read its records again.
-std::string ComandoRobo(const Sessao& s);
-
-// The result of the router's positions in FinancGlobal (section; an empty
-// key: every key of it), and the summed quantity. No value when the chart's
-// last close is 0 (nothing to price them with).
-struct Financeiro {
-  double resultado = 0;
-  double quantidade = 0;
-};
-std::optional<Financeiro> FinanceiroGlobal(std::string_view secao, std::string_view chave, double ultimoFech);
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include "chart/carga/valores_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
-#include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -13,6 +12,7 @@
 #include "strategy/execucao/guardas_ordem.h"
 #include "strategy/execucao/hora_cotacao.h"
 #include "strategy/ordens_robo_marcas.h"
+#include "strategy/roteador_robo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,8 +23,6 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kZQOP = "ZQOP-Robot";
-// The word the router checks the digest with when none is set.
-constexpr std::string_view kPalavraPadrao = "QVXRZ";
 
 std::string Agora(const Relogio& r) {
   const DataHora a = r.Agora();
@@ -115,7 +113,7 @@ void RegistraRespostas(const Enviada& e, const MeiosDoRobo& m, const std::string
   OrdemBarra* slot = ordens.Altera(e.barraOrdem);
   const std::string v = LeConfig("EnvioOrdemRbt", e.grupo, e.chave);
   const ConfigRoboOrdem& r = e.j.robo;
-  const bool desativa = e.j.RbtDesativa == 1 && r.RbtAuto;
+  const bool desativa = r.RbtDesativa == 1 && r.RbtAuto;
   std::string status;
   if (v == "OK" || !desativa) {
     const std::string numero = LeConfig("RoboGrafico", e.grupo + "-" + e.chave, "OK");
@@ -177,13 +175,6 @@ void DepoisDaEntrega(const Enviada& e, const MeiosDoRobo& m) {
 
 }  // namespace
 
-std::string ChaveRobo() {
-  std::string palavra = LeConfig(kAplicacao, "Roteador", "PalavraRobo");
-  if (palavra.empty()) palavra = kPalavraPadrao;
-  const Sessao& s = SessaoAtual();
-  return CalculaMD5(s.Log_Codigo + palavra + s.TokenSessao);
-}
-
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m) {
   if (!m.ordens || !m.acoes || !m.programa || !m.relogio) return;
   if (j.RbtZQOP) return RotaZQOP(j, compra, barraOrdem, m);
@@ -204,7 +195,8 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     o.PreEnvio.clear();
     return;
   }
-  const std::string chaveRobo = ChaveRobo();
+  const Sessao& sessao = SessaoAtual();
+  const std::string chaveRobo = ChaveRobo(sessao.Log_Codigo, sessao.TokenSessao);
   const bool esperando = o.PreEnvio.size() >= 4 && o.PreEnvio.find('-') != std::string::npos;
   const std::string lado = compra ? "C" : "V";
   if (!esperando && SentidoLiberado(o.UltSentidoRobo, compra).empty()) {

@@ -28,7 +28,6 @@ class Relogio;
 struct RoboDaJanela {
   ConfigRoboOrdem robo;
   bool RbtOK = false, RbtZQOP = false;
-  int RbtDesativa = 0;  // 1: a failed or rejected order switches the robot off
   int CV = 0;           // 0: a buy enters
   int janela = 1;
   std::string simbolo;  // the ticker box's tag
@@ -49,11 +48,6 @@ struct MeiosDoRobo {
   const Relogio* relogio = nullptr;
   std::function<void()> desligaRobo;
 };
-
-// The authorisation digest of an order: MD5 of the user's code, the word
-// shared with the order router (setting Quorvex\Roteador\PalavraRobo) and
-// the session token.
-std::string ChaveRobo();
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);
 

@@ -40,7 +40,6 @@ class OrdemRoboBarra {
   void Limpa() { ordens_.clear(); }
 
   std::string UltIdOrdem;  // identifier of the latest order sent
-  int RbtDesativa = 0;     // 1: the robot switches itself off after a failed or rejected order
   // The exit order sent ahead at the gain target: empty, "ENV" while it
   // goes out, or the pending order; and the entry price of the robot's
   // order in hundredths (the target is measured from it).

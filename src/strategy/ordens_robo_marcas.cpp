@@ -131,7 +131,7 @@ void DesenhaOrdemRobo(ContextoPintura& ctx, int barra) {
   if (!o || o->IdOrdem.empty()) return;
   if (o->IdOrdem != kRoboDesativado && o->IdOrdem != kOrdemDesativada) {
     AtualizaOrdemDoRoteador(*o, ctx.j.config);
-    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ordens.RbtDesativa == 1)
+    if (o->IdOrdem == ordens.UltIdOrdem && o->StatusOrdem == "9" && ctx.j.definicao.robo.RbtDesativa == 1)
       AlertaOrdemRejeitada(ctx, barra, *o);
   }
   const bool preEnvio = !ordens.PreEnvio.empty() && o->IdOrdem == ordens.UltIdOrdem;

@@ -5,7 +5,8 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
-#include "strategy/ordem_click.h"
+#include "strategy/lotes_simbolo.h"
+#include "strategy/roteador_robo.h"
 #include "trading/book/desenha_livro.h"
 #include "trading/book/textos_livro.h"
 
@@ -34,6 +35,11 @@ uint64_t IdadeMaximaLivro() {
   return v && *v > 0 ? static_cast<uint64_t>(*v) : 5000;
 }
 
+std::string ChaveDaSessao() {
+  const Sessao& s = SessaoAtual();
+  return ChaveRobo(s.Log_Codigo, s.TokenSessao);
+}
+
 }  // namespace
 
 void frmBookAba::DesenhaLivro(PainelLivro& painel, std::string& mensagem) {
@@ -59,7 +65,7 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   // The router records its click orders under the day they were sent.
   d.dataBarra = DiaAMD(c.agora);
   d.ultimoFech = painel.UltimoFechamento();
-  d.lote = LoteAtivo(c.simbolo, c.janela);
+  d.lote = LoteAtivo(FontesLoteDasConfiguracoes(c.janela), c.simbolo);
   d.logCodigo = SessaoAtual().Log_Codigo;
   boleta_.pedeComando = false;
   const std::vector<std::string> antes = boleta_.ColOrdens;
@@ -73,7 +79,7 @@ void frmBookAba::EmPe(PainelLivro& painel, std::string& mensagem) {
   if (boleta_.pedeComando && (!comandoJaEnviado_ || c.tique - tiqueComando_ >= 1000)) {
     comandoJaEnviado_ = true;
     tiqueComando_ = c.tique;
-    painel.EnviaComando(ComandoRobo(SessaoAtual()));
+    painel.EnviaComando(ComandoRobo(ChaveDaSessao()));
   }
 }
 
@@ -92,19 +98,20 @@ void frmBookAba::moClick(PainelLivro& painel, double x, double y) {
   }
   const std::string simbolo = painel.Simbolo();
   const int janela = SessaoAtual().NumJanela;
-  const double lote = std::round(LoteAtivo(simbolo, janela));
+  const double lote = std::round(LoteAtivo(FontesLoteDasConfiguracoes(janela), simbolo));
   if (!(lote > 0)) {
     painel.Avisa("O lote de " + simbolo + " não é conhecido: nenhuma ordem foi enviada.");
     return;
   }
-  const DataHora agora = painel.Agora();
-  const std::string id = IdOrdemClick(janela, agora);
-  // What the router is to act on is recorded before the order leaves.
-  const size_t traco = id.find('-');
-  GravaConfig("DadosOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "M.ZQOP");
+  PedidoOrdemClick pedido;
+  pedido.simbolo = simbolo;
+  pedido.quantidade = static_cast<long>(lote);
+  pedido.preco = alvo.preco;
+  pedido.venda = static_cast<int16_t>(alvo.lado);
+  pedido.stop = static_cast<int16_t>(alvo.stop);
+  const std::string id = painel.EnviaOrdemClick(pedido, janela);
+  if (id.empty()) return;
   ids_.push_back(id);
-  painel.EnviaOrdem(TextoOrdemClick(ChaveRobo(SessaoAtual()), simbolo, static_cast<int32_t>(lote), alvo.preco,
-                                    alvo.lado, alvo.stop, id, janela));
   // Fresh open orders at the next paint.
   boleta_.CarimboOrdens = 0;
 }

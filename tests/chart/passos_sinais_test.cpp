@@ -413,6 +413,20 @@ TEST_F(ExecucaoNovaBarra, CompraEVendaNaMesmaBarra) {
   EXPECT_TRUE(mails == "email tok,c@x,C email tok,v@x,V" || mails == "email tok,v@x,V email tok,c@x,C") << r;
 }
 
+TEST_F(ExecucaoNovaBarra, OrdemDoRoboLevaOsAjustesDaJanelaDoRobo) {
+  DefinicaoEstrategia& d = j_.janela.definicao;
+  d.RbtNome = "Tendencia";
+  ValoresRobo& v = d.robo;
+  v.RbtAuto = v.RbtAjusteSaida = v.UsarFlecha = v.RbtVIRA = true;
+  v.RbtPapel = "VALE3", v.RbtQtde = "300", v.RbtPreco = "2M", v.RbtPontosSaida = "Pré-Envio";
+  v.RbtTimerE = 2, v.RbtTimerAjusteE = "1", v.RbtTimerLimiteE = "10";
+  v.RbtTimer = 5, v.RbtTimerAjuste = "3", v.RbtTimerLimite = "20";
+  v.RbtDesativa = 1, v.RbtHoraFim = "16:30";
+  const RoboDaJanela r = RoboDaPintura(j_.janela);
+  EXPECT_EQ(r.robo.RbtNome, "Tendencia");
+  EXPECT_TRUE(static_cast<const ValoresRobo&>(r.robo) == v);
+}
+
 TEST_F(ExecucaoNovaBarra, NadaSemPermissao) {
   struct Caso {
     const char* nome;
@@ -672,7 +686,7 @@ TEST(OrdemRobo, MarcaComEstadoDoRoteador) {
   j.config["GetExecHr|A6|Hora"] = "11:00";
   j.config["GetExecStatus|A6|Status"] = "9";
   ordens.UltIdOrdem = "A6";
-  ordens.RbtDesativa = 1;  // the robot switches itself off after a rejection
+  j.janela.definicao.robo.RbtDesativa = 1;  // the robot switches itself off after a rejection
   // Three repaints: one alert.
   for (int vez = 0; vez < 3; ++vez)
     for (int i = 0; i <= 10; ++i) DesenhaOrdemRobo(c, i);
@@ -730,7 +744,7 @@ TEST(OrdemRobo, OrdemForaDaVistaSegueOEstado) {
   OrdemRoboBarra& ordens = OrdensRoboDaJanela(j.estado);
   ordens.Altera(6)->IdOrdem = "A6";
   ordens.UltIdOrdem = "A6";
-  ordens.RbtDesativa = 1;
+  j.janela.definicao.robo.RbtDesativa = 1;
   j.config["GetExecStatus|A6|Status"] = "9";
   DesenhaOrdemRobo(c, 6);
   EXPECT_EQ(j.canvas.Texto().find("Imprime("), std::string::npos);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "strategy/ordem_click.h"
+#include "strategy/roteador_robo.h"
 #include "trading/book/listas_livro.h"
 #include "trading/book/mensagem_livro.h"
 #include "trading/book/negocios_livro.h"
@@ -42,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const auto ordem = qv::LeOrdemClick(bytes);
   if (ordem.ordem) {
     const auto& o = *ordem.ordem;
-    const std::string escrito = qv::TextoOrdemClick(o.chave, o.simbolo, static_cast<int32_t>(o.qtde), o.preco / 100.0,
-                                                    o.lado, o.stop ? 1 : 0, o.id, o.janela);
-    const auto de_novo = qv::LeOrdemClick(escrito);
+    const qv::PedidoOrdemClick p{o.simbolo, static_cast<long>(o.qtde), o.preco / 100.0,
+                                 static_cast<int16_t>(o.lado), static_cast<int16_t>(o.stop ? 1 : 0)};
+    if (const auto escrito = qv::MontaOrdemClick(p, o.chave, o.janela, 20261227, 100.0, std::nullopt))
+      (void)qv::LeOrdemClick(escrito->texto);
     Confere(!o.simbolo.empty());
-    (void)de_novo;
   } else {
     Confere(ordem.erro <= bytes.size());
   }

@@ -443,7 +443,7 @@ TEST(ConfigRobo, ComandoChegaAoRoteadorByteAByte) {
   const MensagemRecebida m = roteador.Recebidas()[0];
   EXPECT_EQ(m.codigo, 3u);
   EXPECT_TRUE(m.terminaEmNul);
-  EXPECT_EQ(m.bytes, "X " + CalculaMD5("7" + std::string("Rbz5Q") + "tok") + " X@.;.;.;.;.;@");
+  EXPECT_EQ(m.bytes, "X " + CalculaMD5("7" + std::string("QVXRZ") + "tok") + " X@.;.;.;.;.;@");
   EXPECT_TRUE(d.vistas.empty());
 }
 

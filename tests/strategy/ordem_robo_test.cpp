@@ -137,7 +137,7 @@ TEST_F(OrdemRobo, SegundaDoMesmoLadoERecusadaComLog) {
 }
 
 TEST_F(OrdemRobo, RejeitadaDesligaORoboComLogEEmail) {
-  j_.RbtDesativa = 1;
+  j_.robo.RbtDesativa = 1;
   roteador_.status = "9";
   Envia(true, 40);
   EXPECT_FALSE(j_.RbtOK);

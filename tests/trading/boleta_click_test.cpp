@@ -3,11 +3,13 @@
 // open click orders read back from the router's records, and the order text.
 #include "trading/book/boleta_click.h"
 
+#include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
 #include "platform/canvas_qt.h"
 #include "strategy/ordem_click.h"
+#include "strategy/roteador_robo.h"
 #include "support/pasta_temporaria.h"
 #include "trading/book/mensagem_livro.h"
 
@@ -132,15 +134,19 @@ TEST(BoletaClick, TextoDaOrdem) {
   s.Log_Codigo = "7";
   s.TokenSessao = "TK";
   teste::PastaTemporaria pasta;
-  const std::string chave = ChaveRobo(s);
-  EXPECT_EQ(chave.size(), 32u);
-  const std::string id = IdOrdemClick(1, {2026, 12, 27, 10, 5, 9, 990});
+  const std::string chave = ChaveRobo(s.Log_Codigo, s.TokenSessao);
+  EXPECT_EQ(chave, CalculaMD5("7QVXRZTK"));
+  // 10:05:09.990 is 3630999 centiseconds after midnight.
+  const auto venda = MontaOrdemClick({" petr4 ", 100, 32.45, 1, 1}, chave, 1, 20261227, 36309.99, std::nullopt);
+  ASSERT_TRUE(venda);
+  const std::string id = venda->Id();
   EXPECT_EQ(id, "1.20261227-3630999");
-  EXPECT_EQ(TextoOrdemClick(chave, " petr4 ", 100, 32.45, 1, 1, id, 1),
-            "VENDA " + chave + " PETR4\r\nPreço: 3245\r\nQtde: 100\r\nDisparo: 3245\r\nTipo: LOSS\r\nAuto: " + id +
-                "Nome: BClick-Graf-1");
-  EXPECT_EQ(TextoOrdemClick(chave, "PETR4", 100, 32.5, 0, 0, id, 2),
-            "COMPRA " + chave + " PETR4\r\nPreço: 3250\r\nQtde: 100\r\nAuto: " + id + "Nome: BClick-Graf-2");
+  EXPECT_EQ(venda->texto, "VENDA " + chave + " PETR4\r\nPreço: 3245\r\nQtde: 100\r\nDisparo: 3245\r\nTipo: LOSS\r\nAuto: " +
+                              id + "Nome: BClick-Graf-1");
+  const auto compra = MontaOrdemClick({"PETR4", 100, 32.5, 0, 0}, chave, 2, 20261227, 36309.99, std::nullopt);
+  ASSERT_TRUE(compra);
+  EXPECT_EQ(compra->texto, "COMPRA " + chave + " PETR4\r\nPreço: 3250\r\nQtde: 100\r\nAuto: " + compra->Id() +
+                               "Nome: BClick-Graf-2");
 }
 
 TEST(BoletaClick, OrdemLidaComoORoteadorLe) {
@@ -148,7 +154,10 @@ TEST(BoletaClick, OrdemLidaComoORoteadorLe) {
   const std::string id = "3.20261227-3630999";
   for (int lado : {0, 1}) {
     for (int stop : {0, 1}) {
-      const std::string texto = TextoOrdemClick("abc123", "petr4", 200, 17.25, lado, stop, id, 3);
+      const std::string texto =
+          MontaOrdemClick({"petr4", 200, 17.25, static_cast<int16_t>(lado), static_cast<int16_t>(stop)}, "abc123", 3,
+                          20261227, 36309.99, std::nullopt)
+              ->texto;
       for (const std::string& recebido : {texto, texto + "@.;.;.;.;.;@"}) {
         const auto r = LeOrdemClick(recebido);
         ASSERT_TRUE(r.ordem) << recebido;
@@ -163,7 +172,7 @@ TEST(BoletaClick, OrdemLidaComoORoteadorLe) {
       }
     }
   }
-  const std::string bom = TextoOrdemClick("k", "PETR4", 1, 1, 0, 0, id, 1);
+  const std::string bom = MontaOrdemClick({"PETR4", 1, 1, 0, 0}, "k", 1, 20261227, 36309.99, std::nullopt)->texto;
   for (const std::string& ruim : {std::string("COMPRAR k PETR4"), bom.substr(0, bom.size() - 3),
                                   bom + "\r\nmais", std::string("VENDA k PETR4\r\nPreço: 1,5\r\nQtde: 1"), std::string()}) {
     const auto r = LeOrdemClick(ruim);

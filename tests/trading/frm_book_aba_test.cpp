@@ -7,6 +7,7 @@
 #include "common/sessao.h"
 #include "platform/armazem_config.h"
 #include "platform/canvas_gravador.h"
+#include "strategy/roteador_robo.h"
 #include "support/pasta_temporaria.h"
 #include "trading/book/mensagem_livro.h"
 
@@ -31,9 +32,11 @@ class PainelGravado : public PainelLivro {
   uint64_t Tique() const override { return tique; }
   std::string DataUltimaBarra() const override { return "20261224"; }
   double UltimoFechamento() const override { return 32.45; }
-  bool EnviaOrdem(const std::string& texto) override {
-    ordens.push_back(texto);
-    return true;
+  std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) override {
+    const auto o = MontaOrdemClick(pedido, "k", janela, 20261227, 100.0 + ordens.size(), std::nullopt);
+    if (!o) return {};
+    ordens.push_back(o->texto);
+    return o->Id();
   }
   void EnviaComando(const std::string& texto) override { comandos.push_back(texto); }
   void RepintaGrafico() override {}

@@ -5,17 +5,17 @@
 // doubled quantity of a reversing robot from its second order of a day, and
 // the exit sent ahead at the gain target. Plain computation: the caller
 // reads the settings and the clock, and hands the text over.
+#include "chart/pintura/definicao_estrategia.h"
+
 #include <optional>
 #include <string>
 
 namespace qv {
 
-// The robot's settings an order reads (the robot settings window's).
-struct ConfigRoboOrdem {
-  std::string RbtNome, RbtPapel, RbtQtde, RbtPreco, RbtPontosSaida;
-  bool RbtAjusteSaida = false, RbtAuto = false, RbtVIRA = false, UsarFlecha = false;
-  int RbtTimer = 0, RbtTimerE = 0;
-  std::string RbtTimerAjuste, RbtTimerLimite, RbtTimerAjusteE, RbtTimerLimiteE;
+// The robot's settings an order reads: those the robot settings window
+// writes, and the strategy's name.
+struct ConfigRoboOrdem : ValoresRobo {
+  std::string RbtNome;
 };
 
 // "M" alone or followed by a number (the entry adjustment): the chart's own

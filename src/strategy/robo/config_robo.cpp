@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/conversoes.h"
-#include "common/md5.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 #include "platform/textos.h"
 #include "strategy/execucao/ordem_robo_texto.h"
+#include "strategy/roteador_robo.h"
 #include "strategy/window/aplicacao_estrategia.h"
 
 namespace qv {
@@ -28,8 +28,6 @@ constexpr const char* kRoteadorVermelho =
     "O roteador de ordens ficou VERMELHO?\r\n\r\nSe ele ficar preto não receberá as\r\nordens do Quorvex.";
 constexpr const char* kFaltaLogin =
     "Faça o login corretamente na sua corretora pelo roteador de\r\nordens DA Duzuve, ou esta função ficará inativa.";
-// The fixed word of the robot's digest, shared with the router.
-constexpr const char* kPalavraRobo = "Rbz5Q";
 
 std::string Apara(const std::string& t) { return std::string(AparaEspacos(t)); }
 
@@ -113,8 +111,7 @@ std::optional<std::string> RegraHoraFim(const std::string& texto) {
 std::string ItemTimer(int indice) { return indice <= 0 ? "Nenhum" : std::to_string(indice) + " Min"; }
 
 std::string ComandoLigacao(const std::string& Log_Codigo, const std::string& TokenSessao) {
-  const std::string palavra = LeConfig(kAplicacao, "Robo", "PalavraChaveRobo", kPalavraRobo);
-  return "X " + CalculaMD5(Log_Codigo + palavra + TokenSessao) + " X";
+  return "X " + ChaveRobo(Log_Codigo, TokenSessao) + " X";
 }
 
 std::string ChaveZQOP(int NumJanela, const std::string& TokenSessao) {

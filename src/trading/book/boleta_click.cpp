@@ -5,7 +5,7 @@
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
-#include "strategy/ordem_click.h"
+#include "strategy/lotes_simbolo.h"
 #include "trading/book/desenha_livro.h"
 #include "trading/book/listas_livro.h"
 #include "trading/book/textos_livro.h"
@@ -437,17 +437,19 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   DesenhaBotaoSeta(t, b, 4.5, y0, 5.5, y0 + h, tinta, "");
   t.DefineCorCaneta(tinta);
   t.DefineNegrito(true);
-  auto posicao = [](const std::optional<Financeiro>& f) {
-    if (!f) return std::string("R$ —");
-    return "R$ " + FormataNumero(f->resultado, 2) + "  (" + TextoNumero(f->quantidade) + ")";
+  auto posicao = [](const ResultadoFinanceiro& f) {
+    if (!f.valor) return std::string("R$ —");
+    return "R$ " + FormataNumero(*f.valor, 2) + "  (" + TextoNumero(f.ValorBoleta) + ")";
   };
-  const auto r1 = FinanceiroGlobal(c.simbolo + "_bclickgraf" + std::to_string(c.janela), "", d.ultimoFech);
-  const auto r2 = FinanceiroGlobal("PAPEL", c.simbolo, d.ultimoFech);
+  const FontesLote fontes = FontesLoteDasConfiguracoes(c.janela);
+  const std::string fechamento = TextoNumero(d.ultimoFech);
+  const ResultadoFinanceiro r1 =
+      FinanceiroGlobal(fontes, c.simbolo + "_bclickgraf" + std::to_string(c.janela), "", c.simbolo, fechamento);
+  const ResultadoFinanceiro r2 = FinanceiroGlobal(fontes, "PAPEL", c.simbolo, c.simbolo, fechamento);
   texto(7, y0, posicao(r1), tinta, false);
   const double yGeral = y0 + 0.5 * h + h;
   texto(0.5, yGeral, "Posição Geral no Ativo", tinta, false);
-  const bool igual = (!r1 && !r2) ||
-                     (r1 && r2 && r1->resultado == r2->resultado && r1->quantidade == r2->quantidade);
+  const bool igual = r1.valor == r2.valor && (!r1.valor || r1.ValorBoleta == r2.ValorBoleta);
   if (igual)
     texto(8, yGeral, "=idem=", tinta, false);
   else

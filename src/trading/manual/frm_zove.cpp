@@ -4,7 +4,6 @@
 #include "common/chaves_config.h"
 #include "common/conversoes.h"
 #include "common/envia_mensagem.h"
-#include "common/md5.h"
 #include "common/procura_processo.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -12,6 +11,7 @@
 #include "platform/fontes.h"
 #include "platform/mensagens.h"
 #include "platform/numeros.h"
+#include "strategy/robo/config_robo.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -68,12 +68,6 @@ QPushButton* Botao(QWidget* pai, const char* nome, const char* texto, int x, int
   c->setFont(fonte);
   c->setStyleSheet(QString("background: rgb(%1,%2,%3); color: black;").arg(r).arg(g).arg(b));
   return c;
-}
-
-// "Quorvex\Pref\ChaveRoteador": the five characters the router shares.
-std::string Digesto() {
-  const Sessao& s = SessaoAtual();
-  return CalculaMD5(s.Log_Codigo + LeConfig(kAplicacao, kSecaoPref, "ChaveRoteador", "QvRzq") + s.TokenSessao);
 }
 
 std::string ResultadoZQOP(const char* secao, int linha) { return LeConfig("ZQOP", secao, std::to_string(linha)); }
@@ -240,7 +234,8 @@ bool frmZove::VerificaRoteadorZQOP() {
 
 bool frmZove::VinculaLinhasZQOP() {
   Grafico1Consultado janela1;
-  EnviaOrdemRoteador(d_, "X " + Digesto() + " X", kJanelaRoteador, janela1);
+  const Sessao& s = SessaoAtual();
+  EnviaOrdemRoteador(d_, ComandoLigacao(s.Log_Codigo, s.TokenSessao), kJanelaRoteador, janela1);
   // Without the router's window the panel stays open, unlinked and covered.
   if (!JanelaExiste(kJanelaRoteador)) return true;
   if (d_.Mensagem("O roteador de ordens ficou VERMELHO?\r\n\r\nSe ele ficar preto não receberá as\r\nordens do "
