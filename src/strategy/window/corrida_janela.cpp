@@ -123,17 +123,17 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   e.backtest.MeExcel = 0;
   for (size_t k = 0; k < 4; ++k) {
     if (cfg->mascaras.MascaraCompra[k] != 1 && cfg->mascaras.MascaraVenda[k] != 1) continue;
-    std::shared_ptr<const FonteLeituras> dono;
-    if (k < 3 && j.controles.tagP2[k] == "DMI")
-      dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
-    const FonteLeituras* fonte =
-        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
-    if (!fonte) {
+    const bool auxiliar = k < 3;
+    SlotCorrida slot = SlotDoEstudo(static_cast<int>(k), auxiliar ? j.controles.tagP2[k] : nomes[k],
+                                    auxiliar && j.controles.tagP2[k] == "DMI"
+                                        ? j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)
+                                        : std::string());
+    if (!slot.fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";
       return r;
     }
-    e.estudos.push_back({static_cast<int>(k), fonte, std::move(dono)});
+    e.estudos.push_back(std::move(slot));
     const std::array<double, 4>& v = k < 3 ? j.escalaP2[k].fVar : d.fVar4;
     for (size_t a = 0; a < 4; ++a) e.parametros[k][a] = Parametro(v[a]);
   }
