@@ -6,7 +6,11 @@
 #include "strategy/corridas/arquivo_grade.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <chrono>
 #include <fstream>
@@ -16,6 +20,9 @@
 
 #include "corridas_teste.h"
 #include "platform/execucao.h"
+#include "platform/processos.h"
+#include "strategy/corridas/execucao_corrida.h"
+#include "support/relogio_teste.h"
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/lancamento_grade.h"
 #include "strategy/corridas/trabalhos_grade.h"
@@ -285,6 +292,102 @@ TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
   for (unsigned threads : {1u, 2u, 0u}) {
     SCOPED_TRACE(threads);
     EsperaIgual(mpi, CorridaLocal(d, threads));
+  }
+}
+
+namespace {
+
+std::unique_ptr<CorridaEstrategia> CorridaDaDescricao(const DescricaoGrade& d) {
+  return std::make_unique<CorridaEstrategia>(d.tipo, d.estrategia, d.simbolos, d.conjuntos, OpcoesTeste(d.tipo, 2));
+}
+
+bool EsperaTermino(ExecucaoCorrida& x) {
+  QEventLoop loop;
+  bool terminou = false;
+  QObject::connect(&x, &ExecucaoCorrida::terminou, &loop, [&] {
+    terminou = true;
+    loop.quit();
+  });
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  if (x.EmCurso()) loop.exec();
+  return terminou || !x.EmCurso();
+}
+
+}  // namespace
+
+TEST(GradeMpi, PedidoDasOpcoesDaJanela) {
+  PastaTemporaria pasta;
+  const std::string programas = QuorvexPastaBuild() + "/bin";
+  std::string erro;
+  const std::optional<PedidoGrade> p = PedidoDasOpcoes("", "3", programas, erro);
+  ASSERT_TRUE(p) << erro;
+  EXPECT_EQ(p->ranks, 3);
+  EXPECT_EQ(p->grade, programas + "/borvel-grade");
+  struct Caso {
+    std::string hosts, ranks, pasta;
+  } casos[] = {{"", "0", programas},     {"", "abc", programas},   {"", "", programas},
+               {"", "1025", programas},  {"", "2x", programas},    {pasta.Arquivo("nao-ha"), "2", programas},
+               {"", "2", pasta.Caminho()}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hosts + "|" + c.ranks + "|" + c.pasta);
+    erro.clear();
+    EXPECT_FALSE(PedidoDasOpcoes(c.hosts, c.ranks, c.pasta, erro));
+    EXPECT_FALSE(erro.empty());
+  }
+}
+
+// The run of the strategy window handed to the grid: the event loop runs
+// while mpirun does, and the merged result is the run's own.
+TEST(GradeMpi, ExecucaoPelaGradeIgualALocal) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 300);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+  x.UsaGrade(*p);
+  x.Inicia();
+  ASSERT_TRUE(EsperaTermino(x));
+  EXPECT_EQ(x.ErroGrade(), "");
+  EXPECT_FALSE(x.Corrida().Resultado().abortada);
+  EsperaIgual(x.Corrida().Resultado(), CorridaLocal(d, 0));
+}
+
+// A stop while mpirun runs ends it by its pid; a grid that gives no
+// result file ends the run with the message, not with a report.
+TEST(GradeMpi, ParadaEFalhaDaGrade) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  {
+    PedidoGrade lento = *p;
+    // A stand-in for mpirun that would run for a minute.
+    lento.mpirun = pasta.Arquivo("mpirun-lento");
+    std::ofstream(lento.mpirun) << "#!/bin/sh\nexec sleep 60\n";
+    ::chmod(lento.mpirun.c_str(), 0700);
+    ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+    x.UsaGrade(lento);
+    x.Inicia();
+    ASSERT_TRUE(x.EmCurso());
+    const pid_t pid = x.PidGrade();
+    ASSERT_GT(pid, 0);
+    x.Para();
+    EXPECT_FALSE(ProcessoExiste(pid));
+    ASSERT_TRUE(EsperaTermino(x));
+    EXPECT_TRUE(x.Corrida().Resultado().abortada);
+    EXPECT_EQ(x.Corrida().Resultado().mesclados, 0u);
+  }
+  {
+    PedidoGrade falho = *p;
+    falho.mpirun = "/bin/true";
+    ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+    x.UsaGrade(falho);
+    x.Inicia();
+    ASSERT_TRUE(EsperaTermino(x));
+    EXPECT_NE(x.ErroGrade(), "");
+    EXPECT_TRUE(x.Corrida().Resultado().relatorio.linhas.empty());
   }
 }
 

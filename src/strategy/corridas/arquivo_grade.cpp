@@ -292,6 +292,16 @@ void LeSerie(Leitura& r, SerieBarras& s) {
 
 }  // namespace
 
+DescricaoGrade DescricaoDaCorrida(const CorridaEstrategia& c) {
+  DescricaoGrade d;
+  d.tipo = c.Tipo();
+  d.MeExcel = c.Opcoes().MeExcel;
+  d.estrategia = c.EstrategiaDaCorrida();
+  d.simbolos = c.Simbolos();
+  d.conjuntos = c.Conjuntos();
+  return d;
+}
+
 size_t DescricaoGrade::TotalTrabalhos() const {
   return (tipo == TipoCorrida::BuscaLista ? 1 : conjuntos.size()) * simbolos.size();
 }

@@ -30,6 +30,9 @@ struct DescricaoGrade {
   size_t TotalTrabalhos() const;
 };
 
+// The description of what `c` would run here.
+DescricaoGrade DescricaoDaCorrida(const CorridaEstrategia& c);
+
 // The description's text, or no value when a slot's study has no name to
 // rebuild it by on the other side (`erro` then says which).
 std::optional<std::string> TextoDescricaoGrade(const DescricaoGrade& d, std::string* erro = nullptr);

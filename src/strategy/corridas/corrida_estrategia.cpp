@@ -79,6 +79,13 @@ void CorridaEstrategia::UsaResultadosProntos(std::vector<std::optional<Resultado
   prontos_ = std::move(prontos);
 }
 
+void CorridaEstrategia::AbortaAntesDeIniciar() {
+  prontos_.assign(TotalTrabalhos(), std::nullopt);
+  Inicia();
+  trabalhos_.Para();
+  r_.abortada = true;
+}
+
 void CorridaEstrategia::Para() { trabalhos_.Para(); }
 
 void CorridaEstrategia::Mescla() {

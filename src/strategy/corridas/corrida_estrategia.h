@@ -80,6 +80,14 @@ class CorridaEstrategia {
   void ExecutaAteOFim();
 
   const ResultadoCorrida& Resultado() const { return r_; }
+  // What the jobs read: a run description holds these.
+  TipoCorrida Tipo() const { return tipo_; }
+  const EstrategiaCorrida& EstrategiaDaCorrida() const { return e_; }
+  const std::vector<SimboloCorrida>& Simbolos() const { return simbolos_; }
+  const std::vector<ConjuntoParametros>& Conjuntos() const { return conjuntos_; }
+  // The user's STOP read by the owner before the jobs started (a run
+  // handed elsewhere): the run ends as aborted with nothing merged.
+  void AbortaAntesDeIniciar();
   const OpcoesCorrida& Opcoes() const { return op_; }
   size_t TotalTrabalhos() const { return conjuntos_.size() * simbolos_.size(); }
   // The step keys the channel would get now.

@@ -3,7 +3,48 @@
 #include "platform/execucao.h"
 #include "platform/processos.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+
 namespace qv {
+
+namespace {
+bool EhArquivo(const std::string& caminho) {
+  struct stat st {};
+  return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+}  // namespace
+
+std::optional<PedidoGrade> PedidoDasOpcoes(const std::string& arquivoHosts, const std::string& ranks,
+                                           const std::string& pastaProgramas, std::string& erro) {
+  PedidoGrade p;
+  int n = 0;
+  const auto r = std::from_chars(ranks.data(), ranks.data() + ranks.size(), n);
+  if (ranks.empty() || r.ec != std::errc() || r.ptr != ranks.data() + ranks.size() || n < 1 || n > 1024) {
+    erro = "Número de processos inválido: use de 1 a 1024.";
+    return std::nullopt;
+  }
+  p.ranks = n;
+  if (!arquivoHosts.empty() && !EhArquivo(arquivoHosts)) {
+    erro = "Arquivo de máquinas não encontrado: " + arquivoHosts;
+    return std::nullopt;
+  }
+  p.arquivoHosts = arquivoHosts;
+  p.mpirun = ProcuraNoPath("mpirun");
+  if (p.mpirun.empty()) {
+    erro = "O mpirun não está instalado (pacote openmpi-bin).";
+    return std::nullopt;
+  }
+  p.grade = pastaProgramas + "/borvel-grade";
+  if (pastaProgramas.empty() || !EhArquivo(p.grade)) {
+    erro = "O programa borvel-grade não está instalado junto do borvel.";
+    return std::nullopt;
+  }
+  p.comoRoot = ::geteuid() == 0;
+  return p;
+}
 
 std::vector<std::string> ArgumentosMpirun(const PedidoGrade& p) {
   std::vector<std::string> a;

@@ -306,6 +306,17 @@ void CorridaJanela::Restaura() {
   emit mudou(false);
 }
 
+bool CorridaJanela::LeOpcoesGrade() {
+  pedidoGrade_.reset();
+  const ModeloEstrategia& m = janela_.Modelo();
+  if (!m.chkGrade.marcado) return true;
+  std::string erro;
+  pedidoGrade_ = PedidoDasOpcoes(m.txtHostsGrade.texto, m.txtRanksGrade.texto, PastaExecutavel(), erro);
+  if (pedidoGrade_) return true;
+  dialogos_.Mensagem(erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return false;
+}
+
 bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolos,
                            std::vector<ConjuntoParametros> grade, OpcoesCorrida opcoes, const EstrategiaCorrida& e) {
   tipo_ = tipo;
@@ -313,6 +324,7 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   auto corrida = std::make_unique<CorridaEstrategia>(tipo, e, std::move(simbolos), std::move(grade), std::move(opcoes));
   execucao_ = std::make_unique<ExecucaoCorrida>(std::move(corrida), relogio_);
   connect(execucao_.get(), &ExecucaoCorrida::terminou, this, [this] { Terminou(); });
+  if (pedidoGrade_) execucao_->UsaGrade(*pedidoGrade_);
   const QRect r = grafico_->frameGeometry();
   const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
                                               r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
@@ -383,7 +395,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
 }
 
 void CorridaJanela::BuscaLista() {
-  if (execucao_) return;
+  if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
   frmGraphic1& g = *grafico_;
   JanelaPintura& j = g.Pintura();
@@ -490,6 +502,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     dialogos_.Mensagem(grade.erro, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
+  if (!LeOpcoesGrade()) return;
   if (!janela_.AplicaParaCorrida()) return;
   m.txtAplica_LostFocus();
   std::array<std::string, 4> nomes;
@@ -551,6 +564,14 @@ void CorridaJanela::Terminou() {
   }
   janela_.Sincroniza();
   if (fechando) {
+    ex->Canal().Encerra();
+    return;
+  }
+  if (!ex->ErroGrade().empty()) {
+    // The grid gave nothing back: no report, the message says why.
+    ex->Canal().PedeFechamento();
+    janela_.show();
+    dialogos_.Mensagem(ex->ErroGrade(), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     ex->Canal().Encerra();
     return;
   }
