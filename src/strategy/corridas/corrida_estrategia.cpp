@@ -83,12 +83,16 @@ void CorridaEstrategia::AbortaAntesDeIniciar() {
   prontos_.assign(TotalTrabalhos(), std::nullopt);
   Inicia();
   trabalhos_.Para();
+  trabalhos_.Espera();
+  // The jobs that slipped through hold nothing: none is merged.
+  semMescla_ = true;
   r_.abortada = true;
 }
 
 void CorridaEstrategia::Para() { trabalhos_.Para(); }
 
 void CorridaEstrategia::Mescla() {
+  if (semMescla_) return;
   const size_t total = TotalTrabalhos();
   const size_t porSimbolo = conjuntos_.size();
   while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados)) {

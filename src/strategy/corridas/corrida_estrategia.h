@@ -115,7 +115,7 @@ class CorridaEstrategia {
   std::unique_ptr<std::once_flag[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;
   TrabalhosParalelos trabalhos_;
-  bool iniciada_ = false, acabou_ = false;
+  bool iniciada_ = false, acabou_ = false, semMescla_ = false;
 };
 
 // What a run of kind `tipo` makes of the strategy and the grid: a list
