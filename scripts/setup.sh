@@ -25,6 +25,7 @@ PACOTES=(
   fonts-dejavu-core
   python3 xdotool openbox imagemagick x11-utils
   clang
+  libopenmpi-dev openmpi-bin
 )
 
 faltam=()

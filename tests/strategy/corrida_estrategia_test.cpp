@@ -26,6 +26,7 @@
 
 namespace qv {
 namespace {
+using teste::DescreveLinhas;
 
 using teste::EstrategiaMedias;
 using teste::RegrasTeste;
@@ -142,14 +143,6 @@ TEST(CorridaEstrategia, TrabalhoIgualAoRelatorioDoGrafico) {
     }
     EXPECT_EQ(res.relatorio.linhas.size(), conjuntos.size());
   }
-}
-
-std::string DescreveLinhas(const RelatorioConjunto& r) {
-  std::string t;
-  for (const LinhaRelatorioConjunto& l : r.linhas)
-    t += l.Papel + "|" + std::to_string(l.OperEntr) + "|" + std::to_string(l.OperSaida) + "|" +
-         std::to_string(l.OperGanha) + "|" + TextoNumero(l.Aplic) + "|" + TextoNumero(l.CorrEmo) + "\n";
-  return t;
 }
 
 TEST(CorridaEstrategia, MesmasLinhasSomasEMelhorEmQualquerNumeroDeThreads) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "strategy/corridas/corrida_estrategia.h"
 #include "strategy/signals/mascaras_estrategia.h"
@@ -77,6 +78,15 @@ inline EstrategiaCorrida EstrategiaMedias(const CruzamentoMedias& fonte, const R
   e.estudos = {{3, &fonte}};
   e.parametros[3] = {9, 21, 0, 0};
   return e;
+}
+
+// A run's report lines as one text, to compare runs whole.
+inline std::string DescreveLinhas(const RelatorioConjunto& r) {
+  std::string t;
+  for (const LinhaRelatorioConjunto& l : r.linhas)
+    t += l.Papel + "|" + std::to_string(l.OperEntr) + "|" + std::to_string(l.OperSaida) + "|" +
+         std::to_string(l.OperGanha) + "|" + TextoNumero(l.Aplic) + "|" + TextoNumero(l.CorrEmo) + "\n";
+  return t;
 }
 
 }  // namespace qv::teste

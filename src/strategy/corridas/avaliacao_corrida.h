@@ -29,6 +29,9 @@ struct SlotCorrida {
   // A source made for this run (one that keeps a setting of the chart),
   // kept alive with the strategy; `fonte` points into it.
   std::shared_ptr<const FonteLeituras> dono;
+  // What rebuilds the source in another process: the pane's study tag (or
+  // the price pane's study text) and the setting it keeps ("" none).
+  std::string estudo, ajuste;
 };
 
 // The strategy as the run applies it to every symbol: the pass's rules

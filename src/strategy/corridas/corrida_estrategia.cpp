@@ -12,9 +12,13 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
   void Executa(size_t j) override {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
-    const double marcador = c_.tipo_ == TipoCorrida::BuscaLista ? kAplicBuscaLista : kAplicOtimizacao;
-    c_.porTrabalho_[j] =
-        std::make_unique<ResultadoBacktest>(AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], marcador));
+    if (!c_.prontos_.empty()) {
+      if (j < c_.prontos_.size() && c_.prontos_[j])
+        c_.porTrabalho_[j] = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
+      return;
+    }
+    c_.porTrabalho_[j] = std::make_unique<ResultadoBacktest>(
+        AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
   }
 
  private:
@@ -29,13 +33,21 @@ CorridaEstrategia::CorridaEstrategia(TipoCorrida tipo, EstrategiaCorrida estrate
       simbolos_(std::move(simbolos)),
       conjuntos_(std::move(conjuntos)),
       op_(std::move(opcoes)) {
-  if (tipo_ == TipoCorrida::BuscaLista) {
-    conjuntos_ = {e_.parametros};
-    e_.backtest.MeExcel = op_.MeExcel;
+  RegrasDaCorrida(tipo_, op_.MeExcel, e_, conjuntos_);
+}
+
+void RegrasDaCorrida(TipoCorrida tipo, int MeExcel, EstrategiaCorrida& e, std::vector<ConjuntoParametros>& conjuntos) {
+  if (tipo == TipoCorrida::BuscaLista) {
+    conjuntos = {e.parametros};
+    e.backtest.MeExcel = MeExcel;
   } else {
     // An optimisation's lines are parameter lines, never table rows.
-    e_.backtest.MeExcel = 0;
+    e.backtest.MeExcel = 0;
   }
+}
+
+double MarcadorDaCorrida(TipoCorrida tipo) {
+  return tipo == TipoCorrida::BuscaLista ? kAplicBuscaLista : kAplicOtimizacao;
 }
 
 CorridaEstrategia::~CorridaEstrategia() {
@@ -63,9 +75,24 @@ void CorridaEstrategia::Inicia() {
   trabalhos_.Inicia(*tarefa_, TotalTrabalhos(), op_.threads);
 }
 
+void CorridaEstrategia::UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos) {
+  prontos_ = std::move(prontos);
+}
+
+void CorridaEstrategia::AbortaAntesDeIniciar() {
+  prontos_.assign(TotalTrabalhos(), std::nullopt);
+  Inicia();
+  trabalhos_.Para();
+  trabalhos_.Espera();
+  // The jobs that slipped through hold nothing: none is merged.
+  semMescla_ = true;
+  r_.abortada = true;
+}
+
 void CorridaEstrategia::Para() { trabalhos_.Para(); }
 
 void CorridaEstrategia::Mescla() {
+  if (semMescla_) return;
   const size_t total = TotalTrabalhos();
   const size_t porSimbolo = conjuntos_.size();
   while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados)) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ class CorridaEstrategia {
   CorridaEstrategia(const CorridaEstrategia&) = delete;
   CorridaEstrategia& operator=(const CorridaEstrategia&) = delete;
 
+  // The jobs' back-tests made elsewhere (borvel-grade's result file, in
+  // job order): the run merges them instead of running the jobs, so what it
+  // builds is what it would have built here. Before Inicia.
+  void UsaResultadosProntos(std::vector<std::optional<ResultadoBacktest>> prontos);
+
   void Inicia();
   // One tick of the owner's timer. `canal` may be null (no tool). False once
   // the run is over: every job merged, or stopped and its threads ended;
@@ -74,6 +80,14 @@ class CorridaEstrategia {
   void ExecutaAteOFim();
 
   const ResultadoCorrida& Resultado() const { return r_; }
+  // What the jobs read: a run description holds these.
+  TipoCorrida Tipo() const { return tipo_; }
+  const EstrategiaCorrida& EstrategiaDaCorrida() const { return e_; }
+  const std::vector<SimboloCorrida>& Simbolos() const { return simbolos_; }
+  const std::vector<ConjuntoParametros>& Conjuntos() const { return conjuntos_; }
+  // The user's STOP read by the owner before the jobs started (a run
+  // handed elsewhere): the run ends as aborted with nothing merged.
+  void AbortaAntesDeIniciar();
   const OpcoesCorrida& Opcoes() const { return op_; }
   size_t TotalTrabalhos() const { return conjuntos_.size() * simbolos_.size(); }
   // The step keys the channel would get now.
@@ -96,12 +110,20 @@ class CorridaEstrategia {
   ResultadoCorrida r_;
   // Each job's back-test until it is merged (then freed).
   std::vector<std::unique_ptr<ResultadoBacktest>> porTrabalho_;
+  std::vector<std::optional<ResultadoBacktest>> prontos_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
   std::unique_ptr<std::once_flag[]> preparo_;
   std::unique_ptr<Tarefa> tarefa_;
   TrabalhosParalelos trabalhos_;
-  bool iniciada_ = false, acabou_ = false;
+  bool iniciada_ = false, acabou_ = false, semMescla_ = false;
 };
+
+// What a run of kind `tipo` makes of the strategy and the grid: a list
+// search runs the strategy's own set and keeps the trade collection
+// `MeExcel`; an optimisation's lines are never table rows. The jobs' capital
+// marker of that kind.
+void RegrasDaCorrida(TipoCorrida tipo, int MeExcel, EstrategiaCorrida& e, std::vector<ConjuntoParametros>& conjuntos);
+double MarcadorDaCorrida(TipoCorrida tipo);
 
 // The symbol lines of a list: each line upper-cased with its blanks
 // removed; blank lines count (their number is kept) but give no symbol.

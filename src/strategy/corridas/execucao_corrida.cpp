@@ -1,10 +1,16 @@
 #include "strategy/corridas/execucao_corrida.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "platform/caminhos.h"
 #include "platform/execucao.h"
 #include "platform/relogio.h"
+#include "strategy/corridas/arquivo_grade.h"
 
 namespace qv {
 
@@ -17,6 +23,19 @@ ExecucaoCorrida::ExecucaoCorrida(std::unique_ptr<CorridaEstrategia> corrida, con
 ExecucaoCorrida::~ExecucaoCorrida() {
   timer_.stop();
   corrida_->Para();
+  lancamento_.Para();
+  if (grade_) {
+    std::remove(grade_->descricao.c_str());
+    std::remove(grade_->resultado.c_str());
+  }
+}
+
+void ExecucaoCorrida::UsaGrade(PedidoGrade pedido) { grade_ = std::move(pedido); }
+
+void ExecucaoCorrida::FalhaGrade(std::string erro) {
+  erroGrade_ = std::move(erro);
+  aguardaGrade_ = false;
+  corrida_->AbortaAntesDeIniciar();
 }
 
 std::string ExecucaoCorrida::ProgramaTarimba() {
@@ -33,16 +52,71 @@ bool ExecucaoCorrida::Abre(const PosicaoTarimba& posicao, int numJanela) {
 }
 
 void ExecucaoCorrida::Inicia() {
+  if (grade_) {
+    timer_.start();
+    aguardaGrade_ = true;
+    // The run's files in the program's private run folder, named by the
+    // run id (or the process when no channel is open).
+    const std::string base = PastaExecucao() + "/grade-" +
+                             (canal_.Aberto() ? canal_.Id() : std::to_string(::getpid()));
+    grade_->descricao = base + ".desc";
+    grade_->resultado = base + ".res";
+    std::remove(grade_->resultado.c_str());
+    std::string erro;
+    const std::optional<std::string> texto = TextoDescricaoGrade(DescricaoDaCorrida(*corrida_), &erro);
+    if (!texto) return FalhaGrade(erro);
+    std::ofstream f(grade_->descricao, std::ios::binary | std::ios::trunc);
+    f << *texto;
+    f.close();
+    if (!f) return FalhaGrade("Não foi possível gravar a descrição da corrida em " + grade_->descricao + ".");
+    if (!lancamento_.Inicia(*grade_))
+      return FalhaGrade("Não foi possível iniciar o mpirun (" + grade_->mpirun + ").");
+    return;
+  }
   corrida_->Inicia();
   timer_.start();
   // The first keys go out at once, not a tick later.
   Tique();
 }
 
-void ExecucaoCorrida::Para() { corrida_->Para(); }
+void ExecucaoCorrida::Para() {
+  if (aguardaGrade_) {
+    // Ended by its pid: mpirun takes its ranks with it.
+    lancamento_.Para();
+    aguardaGrade_ = false;
+    corrida_->AbortaAntesDeIniciar();
+    return;
+  }
+  corrida_->Para();
+}
+
+bool ExecucaoCorrida::TiqueGrade() {
+  if (canal_.Aberto() && canal_.PedidaParada()) {
+    Para();
+    return false;
+  }
+  if (lancamento_.EmCurso()) return true;
+  aguardaGrade_ = false;
+  std::ifstream f(grade_->resultado, std::ios::binary);
+  if (!f) {
+    FalhaGrade("A grade não devolveu o resultado da corrida (veja a saída do mpirun).");
+    return false;
+  }
+  std::stringstream s;
+  s << f.rdbuf();
+  LeituraResultadosGrade l = LeResultadosGrade(s.str(), corrida_->TotalTrabalhos());
+  if (!l.resultados) {
+    FalhaGrade(l.mensagem);
+    return false;
+  }
+  corrida_->UsaResultadosProntos(std::move(*l.resultados));
+  corrida_->Inicia();
+  return false;
+}
 
 void ExecucaoCorrida::Tique() {
   if (!timer_.isActive()) return;
+  if (aguardaGrade_ && TiqueGrade()) return;
   if (corrida_->Tique(canal_.Aberto() ? &canal_ : nullptr, relogio_.Tique())) return;
   timer_.stop();
   emit terminou();

@@ -11,9 +11,12 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "strategy/corridas/canal_corrida.h"
 #include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/corridas/lancamento_grade.h"
 
 namespace qv {
 
@@ -32,6 +35,16 @@ class ExecucaoCorrida : public QObject {
   bool Abre(const PosicaoTarimba& posicao, int numJanela);
   // Takes over the channel a list run opened for its first symbol.
   void AssumeCanal(const std::string& id) { canal_.Assume(id); }
+
+  // The jobs go to borvel-grade under mpirun instead of the threads here
+  // (`pedido` without its files: the run writes them in its own folder);
+  // its result file is merged as this run's jobs. Before Inicia.
+  void UsaGrade(PedidoGrade pedido);
+  // Why the grid gave no result ("" when it did, or was not used); the run
+  // then ends as stopped.
+  const std::string& ErroGrade() const { return erroGrade_; }
+  // mpirun's pid while it runs, else 0.
+  pid_t PidGrade() const { return lancamento_.EmCurso() ? lancamento_.Pid() : 0; }
 
   // Starts the jobs and the timer.
   void Inicia();
@@ -52,8 +65,15 @@ class ExecucaoCorrida : public QObject {
 
  private:
   void Tique();
+  // While mpirun runs: false once it ended and the merge took over.
+  bool TiqueGrade();
+  void FalhaGrade(std::string erro);
 
   std::unique_ptr<CorridaEstrategia> corrida_;
+  std::optional<PedidoGrade> grade_;
+  LancamentoGrade lancamento_;
+  bool aguardaGrade_ = false;
+  std::string erroGrade_;
   const Relogio& relogio_;
   CanalCorrida canal_;
   QTimer timer_;

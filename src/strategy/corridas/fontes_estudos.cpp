@@ -24,4 +24,19 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
 
 const FonteLeituras* FonteDoPainelPreco(const std::string&) { return nullptr; }
 
+SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste) {
+  SlotCorrida s;
+  s.painel = painel;
+  s.estudo = estudo;
+  if (painel < 3 && estudo == "DMI") {
+    // The DMI reads the setting of its signal mode: the source keeps it.
+    s.ajuste = ajuste;
+    s.dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(ajuste));
+    s.fonte = s.dono.get();
+  } else {
+    s.fonte = painel < 3 ? FonteDoPainelAuxiliar(estudo) : FonteDoPainelPreco(estudo);
+  }
+  return s;
+}
+
 }  // namespace qv

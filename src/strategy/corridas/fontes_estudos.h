@@ -5,11 +5,18 @@
 // yet: such a slot takes no part in the run, and the window says so.
 #include <string>
 
+#include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/corridas/leituras_estudo.h"
 
 namespace qv {
 
 const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel);
 const FonteLeituras* FonteDoPainelPreco(const std::string& estudo);
+
+// The slot of pane `painel` (0..2 auxiliary, 3 price) over study `estudo`
+// with its setting `ajuste` (the DMI's signal mode): the one road from a
+// study's name to its source, for the chart and for a run description read
+// back. `fonte` is null for a study no run reads.
+SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste);
 
 }  // namespace qv

@@ -124,17 +124,17 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   e.backtest.MeExcel = 0;
   for (size_t k = 0; k < 4; ++k) {
     if (cfg->mascaras.MascaraCompra[k] != 1 && cfg->mascaras.MascaraVenda[k] != 1) continue;
-    std::shared_ptr<const FonteLeituras> dono;
-    if (k < 3 && j.controles.tagP2[k] == "DMI")
-      dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
-    const FonteLeituras* fonte =
-        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
-    if (!fonte) {
+    const bool auxiliar = k < 3;
+    SlotCorrida slot = SlotDoEstudo(static_cast<int>(k), auxiliar ? j.controles.tagP2[k] : nomes[k],
+                                    auxiliar && j.controles.tagP2[k] == "DMI"
+                                        ? j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)
+                                        : std::string());
+    if (!slot.fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";
       return r;
     }
-    e.estudos.push_back({static_cast<int>(k), fonte, std::move(dono)});
+    e.estudos.push_back(std::move(slot));
     const std::array<double, 4>& v = k < 3 ? j.escalaP2[k].fVar : d.fVar4;
     for (size_t a = 0; a < 4; ++a) e.parametros[k][a] = Parametro(v[a]);
   }
@@ -307,6 +307,17 @@ void CorridaJanela::Restaura() {
   emit mudou(false);
 }
 
+bool CorridaJanela::LeOpcoesGrade() {
+  pedidoGrade_.reset();
+  const ModeloEstrategia& m = janela_.Modelo();
+  if (!m.chkGrade.marcado) return true;
+  std::string erro;
+  pedidoGrade_ = PedidoDasOpcoes(m.txtHostsGrade.texto, m.txtRanksGrade.texto, PastaExecutavel(), erro);
+  if (pedidoGrade_) return true;
+  dialogos_.Mensagem(erro, "Advertência", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  return false;
+}
+
 bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolos,
                            std::vector<ConjuntoParametros> grade, OpcoesCorrida opcoes, const EstrategiaCorrida& e) {
   tipo_ = tipo;
@@ -314,6 +325,7 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   auto corrida = std::make_unique<CorridaEstrategia>(tipo, e, std::move(simbolos), std::move(grade), std::move(opcoes));
   execucao_ = std::make_unique<ExecucaoCorrida>(std::move(corrida), relogio_);
   connect(execucao_.get(), &ExecucaoCorrida::terminou, this, [this] { Terminou(); });
+  if (pedidoGrade_) execucao_->UsaGrade(*pedidoGrade_);
   const QRect r = grafico_->frameGeometry();
   const PosicaoTarimba pos = PosicaoDaTarimba(r.x() * kTwipsPorPixel, r.y() * kTwipsPorPixel,
                                               r.width() * kTwipsPorPixel, r.height() * kTwipsPorPixel);
@@ -384,7 +396,7 @@ std::vector<SimboloCorrida> CorridaJanela::CarregaSimbolos(const std::vector<Lin
 }
 
 void CorridaJanela::BuscaLista() {
-  if (execucao_) return;
+  if (execucao_ || !LeOpcoesGrade()) return;
   ModeloEstrategia& m = janela_.Modelo();
   frmGraphic1& g = *grafico_;
   JanelaPintura& j = g.Pintura();
@@ -491,6 +503,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     dialogos_.Mensagem(grade.erro, "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     return;
   }
+  if (!LeOpcoesGrade()) return;
   if (!janela_.AplicaParaCorrida()) return;
   m.txtAplica_LostFocus();
   std::array<std::string, 4> nomes;
@@ -552,6 +565,14 @@ void CorridaJanela::Terminou() {
   }
   janela_.Sincroniza();
   if (fechando) {
+    ex->Canal().Encerra();
+    return;
+  }
+  if (!ex->ErroGrade().empty()) {
+    // The grid gave nothing back: no report, the message says why.
+    ex->Canal().PedeFechamento();
+    janela_.show();
+    dialogos_.Mensagem(ex->ErroGrade(), "Erro", BotoesMsg::Ok, IconeMsg::Critico);
     ex->Canal().Encerra();
     return;
   }

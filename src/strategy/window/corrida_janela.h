@@ -109,6 +109,9 @@ class CorridaJanela : public QObject {
  private:
   void Guarda();
   void Restaura();
+  // The grid settings of the window read into pedidoGrade_ (none when the
+  // box is off); false, with the message shown, when they are wrong.
+  bool LeOpcoesGrade();
   bool Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolos, std::vector<ConjuntoParametros> grade,
               OpcoesCorrida opcoes, const EstrategiaCorrida& e);
   void Terminou();
@@ -133,6 +136,7 @@ class CorridaJanela : public QObject {
   bool listaCalibrada_ = false;  // the optimisation runs over the list
   std::string simboloCapital_;   // the symbol the run's capital is stored under
   ResumoEstrategia resumo_;      // the settings the reports copy
+  std::optional<PedidoGrade> pedidoGrade_;
   std::unique_ptr<ExecucaoCorrida> execucao_;
 };
 

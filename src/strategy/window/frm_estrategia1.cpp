@@ -791,6 +791,19 @@ QWidget* frmEstrategia1::PaginaRelatorios() {
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkAcumula", m.chkAcumula), 5, 0, 1, 3);
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkExcel", m.chkExcel), 6, 0, 1, 3);
   esquerda->addWidget(mt.Caixa_(L.caixas, "chkMLP", m.chkMLP), 7, 0, 1, 3);
+  // The runs beyond this machine: borvel-grade under mpirun.
+  esquerda->addWidget(mt.Caixa_(L.caixas, "chkGrade", m.chkGrade), 8, 0, 1, 3);
+  esquerda->addWidget(new QLabel("Máquinas:"), 9, 0);
+  auto* txtHostsGrade = new QLineEdit;
+  txtHostsGrade->setObjectName("txtHostsGrade");
+  txtHostsGrade->setPlaceholderText("arquivo de máquinas (vazio: só esta)");
+  L.textos.push_back({txtHostsGrade, &m.txtHostsGrade, [] {}});
+  esquerda->addWidget(txtHostsGrade, 9, 1, 1, 2);
+  esquerda->addWidget(new QLabel("Processos:"), 10, 0);
+  auto* txtRanksGrade = new QLineEdit;
+  txtRanksGrade->setObjectName("txtRanksGrade");
+  L.textos.push_back({txtRanksGrade, &m.txtRanksGrade, [] {}});
+  esquerda->addWidget(txtRanksGrade, 10, 1);
   // The MLP contracts' frame.
   auto* fraDMA = new QGroupBox;
   fraDMA->setObjectName("fraDMA");

@@ -206,6 +206,8 @@ ModeloEstrategia::ModeloEstrategia(const DefinicaoEstrategia& definicao, const G
   chkLote.legenda = "Ajustar o Lote ao valor em R$ da aplicação";
   chkAcumula.legenda = "Acumular lucro/perda de uma operação para a operação seguinte";
   chkExcel.legenda = "Exportar Resultados para o MS Excel";
+  chkGrade.legenda = "Procurar e Calibrar em Várias Máquinas (MPI)";
+  txtRanksGrade.texto = "2";
   chkMLP.legenda = "MLP";
   lstSemana = Marcada({"2ª", "3ª", "4ª", "5ª", "6ª"});
   {

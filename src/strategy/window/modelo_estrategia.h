@@ -133,6 +133,10 @@ class ModeloEstrategia {
   // Relat. && Robô
   CaixaTexto txtAplica, txtLote;
   Caixa chkLote, chkAcumula, chkExcel, chkMLP;
+  // Runs through borvel-grade under MPI: the host file ("" this machine)
+  // and the number of processes.
+  Caixa chkGrade;
+  CaixaTexto txtHostsGrade, txtRanksGrade;
   std::string lblFator, lblLote;
   ListaMarcada lstSemana, lstHrF, lstHoraMin, lstMinuto, lstDia;
   CaixaTexto txtHoraMin;

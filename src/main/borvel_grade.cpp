@@ -1,0 +1,132 @@
+// borvel-grade: the jobs of a strategy run spread over the ranks of an MPI
+// job, on this machine or several. Started by borvel through mpirun:
+//   borvel-grade <run description> <result file> [threads per rank]
+// Rank 0 reads the description and hands it to every rank (the other
+// machines need no copy of the file); each rank runs a block of neighbouring
+// jobs; rank 0 gathers the blocks in rank order, which is job order, and
+// writes the result file whole (a temporary file renamed at the end, so the
+// program never reads half a file).
+#include <mpi.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "main/raiz_borvel_grade.h"
+#include "strategy/corridas/arquivo_grade.h"
+#include "strategy/corridas/trabalhos_grade.h"
+
+namespace {
+
+// MPI counts are ints: big texts travel in pieces.
+constexpr uint64_t kPedaco = 1u << 30;
+
+void EnviaTexto(const std::string& t, int destino) {
+  uint64_t n = t.size();
+  MPI_Send(&n, 1, MPI_UINT64_T, destino, 0, MPI_COMM_WORLD);
+  for (uint64_t p = 0; p < n; p += kPedaco)
+    MPI_Send(t.data() + p, static_cast<int>(std::min(kPedaco, n - p)), MPI_CHAR, destino, 1, MPI_COMM_WORLD);
+}
+
+std::string RecebeTexto(int origem) {
+  uint64_t n = 0;
+  MPI_Recv(&n, 1, MPI_UINT64_T, origem, 0, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
+  std::string t(n, '\0');
+  for (uint64_t p = 0; p < n; p += kPedaco)
+    MPI_Recv(t.data() + p, static_cast<int>(std::min(kPedaco, n - p)), MPI_CHAR, origem, 1, MPI_COMM_WORLD,
+             MPI_STATUS_IGNORE);
+  return t;
+}
+
+void DifundeTexto(std::string& t) {
+  uint64_t n = t.size();
+  MPI_Bcast(&n, 1, MPI_UINT64_T, 0, MPI_COMM_WORLD);
+  t.resize(n);
+  for (uint64_t p = 0; p < n; p += kPedaco)
+    MPI_Bcast(t.data() + p, static_cast<int>(std::min(kPedaco, n - p)), MPI_CHAR, 0, MPI_COMM_WORLD);
+}
+
+bool LeArquivo(const std::string& caminho, std::string& t) {
+  std::ifstream f(caminho, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream s;
+  s << f.rdbuf();
+  t = std::move(s).str();
+  return !f.bad();
+}
+
+int Termina(int codigo) {
+  MPI_Finalize();
+  return codigo;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  MPI_Init(&argc, &argv);
+  int rank = 0, ranks = 1;
+  MPI_Comm_rank(MPI_COMM_WORLD, &rank);
+  MPI_Comm_size(MPI_COMM_WORLD, &ranks);
+  try {
+    qv::MontaRaizBorvelGrade();
+  } catch (const qv::ServicoAusente& e) {
+    if (rank == 0) std::fprintf(stderr, "borvel-grade: %s\n", e.what());
+    return Termina(EXIT_FAILURE);
+  }
+  if (argc < 3) {
+    if (rank == 0) std::fprintf(stderr, "Uso: borvel-grade <descrição da corrida> <arquivo de resultado> [threads]\n");
+    return Termina(2);
+  }
+  const std::string resultado = argv[2];
+  unsigned threads = 1;
+  if (argc > 3) {
+    char* fim = nullptr;
+    const unsigned long t = std::strtoul(argv[3], &fim, 10);
+    if (!fim || *fim || t > 1024) {
+      if (rank == 0) std::fprintf(stderr, "borvel-grade: número de threads inválido: %s\n", argv[3]);
+      return Termina(2);
+    }
+    threads = static_cast<unsigned>(t);
+  }
+
+  // Rank 0 reads; an empty text handed on means every rank stops.
+  std::string texto;
+  if (rank == 0 && !LeArquivo(argv[1], texto)) {
+    std::fprintf(stderr, "borvel-grade: não foi possível ler %s\n", argv[1]);
+    texto.clear();
+  }
+  DifundeTexto(texto);
+  if (texto.empty()) return Termina(EXIT_FAILURE);
+  const qv::LeituraDescricaoGrade l = qv::LeDescricaoGrade(texto);
+  texto = {};
+  if (!l.descricao) {
+    if (rank == 0) std::fprintf(stderr, "borvel-grade: %s\n", l.mensagem.c_str());
+    return Termina(EXIT_FAILURE);
+  }
+  const size_t total = l.descricao->TotalTrabalhos();
+  const std::string meu = qv::ExecutaTrabalhosGrade(*l.descricao, qv::FaixaDoRank(total, rank, ranks), threads);
+  if (rank != 0) {
+    EnviaTexto(meu, 0);
+    return Termina(EXIT_SUCCESS);
+  }
+  const std::string temporario = resultado + ".parcial";
+  bool ok;
+  {
+    std::ofstream f(temporario, std::ios::binary | std::ios::trunc);
+    f << qv::CabecalhoResultadosGrade(total) << meu;
+    for (int r = 1; r < ranks; ++r) f << RecebeTexto(r);
+    f.flush();
+    ok = static_cast<bool>(f);
+  }
+  if (!ok || std::rename(temporario.c_str(), resultado.c_str()) != 0) {
+    std::remove(temporario.c_str());
+    std::fprintf(stderr, "borvel-grade: não foi possível gravar %s\n", resultado.c_str());
+    return Termina(EXIT_FAILURE);
+  }
+  return Termina(EXIT_SUCCESS);
+}

@@ -1,0 +1,405 @@
+// The run beyond one machine: the run description and result files (round
+// trip, the first bad spot of a refused file) and borvel-grade's jobs,
+// in this process over ranks' blocks and under mpirun, merged as the
+// program's own run: the same lines, sums, trade table and best line as a
+// run on threads here.
+#include "strategy/corridas/arquivo_grade.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "corridas_teste.h"
+#include "platform/execucao.h"
+#include "platform/processos.h"
+#include "strategy/corridas/execucao_corrida.h"
+#include "support/relogio_teste.h"
+#include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/lancamento_grade.h"
+#include "strategy/corridas/trabalhos_grade.h"
+#include "support/caminhos_teste.h"
+#include "support/pasta_temporaria.h"
+
+namespace qv::teste {
+namespace {
+
+// A strategy over two auxiliary panes: the MACD buys and sells; the DMI
+// (with its signal-mode setting) is a slot the run reads but no side takes.
+DescricaoGrade DescricaoTeste(TipoCorrida tipo, int barras) {
+  DescricaoGrade d;
+  d.tipo = tipo;
+  // A list search collects its trades in the simulator's table.
+  if (tipo == TipoCorrida::BuscaLista) d.MeExcel = 1;
+  EstrategiaCorrida& e = d.estrategia;
+  e.passe.Strat = true;
+  MCompVend(e.passe.mascaras, {true, false, false, false}, {true, false, false, false}, {true, true, false, false},
+            {true, true, false, false});
+  e.backtest.txtAplica = "10000";
+  e.backtest.booCorret = true;
+  e.backtest.CorretF = 12.5;
+  e.backtest.CorretP = 0.03;
+  e.backtest.lblTit = "Título \"com\" aspas\ne quebra";
+  e.backtest.MascaraCompra = e.passe.mascaras.MascaraCompra;
+  e.backtest.MascaraVenda = e.passe.mascaras.MascaraVenda;
+  e.estudos.push_back(SlotDoEstudo(0, "MACD", ""));
+  e.estudos.push_back(SlotDoEstudo(1, "DMI", "2"));
+  e.parametros[0] = {12, 26, 9, 0};
+  e.parametros[1] = {14, 0, 0, 0};
+  d.simbolos = {SimboloOnda("AAAA3", barras, 0.0, 1), SimboloOnda("BBBB4", barras - 40, 1.1, 2),
+                SimboloOnda("CCCC3", barras + 20, 2.3, 4)};
+  FaixasOtimizacao f;
+  f[0][0] = {"3", "22", "1"};
+  f[0][1] = {"30", "44", "1"};
+  f[0][2] = {"9", "9", "1"};
+  f[1][0] = {"14", "14", "1"};
+  d.conjuntos = LeGrade(f).grade->conjuntos;
+  return d;
+}
+
+OpcoesCorrida OpcoesTeste(TipoCorrida tipo, unsigned threads) {
+  OpcoesCorrida op;
+  op.threads = threads;
+  op.prefixo = "P";
+  op.conjunto = true;
+  op.nroPapeis = 3;
+  if (tipo == TipoCorrida::BuscaLista) op.MeExcel = 1;
+  return op;
+}
+
+ResultadoCorrida CorridaLocal(const DescricaoGrade& d, unsigned threads) {
+  CorridaEstrategia c(d.tipo, d.estrategia, d.simbolos, d.conjuntos, OpcoesTeste(d.tipo, threads));
+  c.ExecutaAteOFim();
+  return c.Resultado();
+}
+
+ResultadoCorrida CorridaDoResultado(const DescricaoGrade& d, const std::string& texto) {
+  LeituraResultadosGrade l = LeResultadosGrade(texto, d.TotalTrabalhos());
+  EXPECT_TRUE(l.resultados) << l.mensagem;
+  if (!l.resultados) return {};
+  CorridaEstrategia c(d.tipo, d.estrategia, d.simbolos, d.conjuntos, OpcoesTeste(d.tipo, 2));
+  c.UsaResultadosProntos(std::move(*l.resultados));
+  c.ExecutaAteOFim();
+  return c.Resultado();
+}
+
+std::string DescreveTabela(const TabelaOperMLP& t) {
+  std::string s = t.LogOperacoes + "\n";
+  for (const auto& linha : t.TabOperMLP)
+    for (const std::string& c : linha) s += c + "|";
+  return s;
+}
+
+void EsperaIgual(const ResultadoCorrida& r, const ResultadoCorrida& serial) {
+  EXPECT_EQ(DescreveLinhas(r.relatorio), DescreveLinhas(serial.relatorio));
+  ASSERT_EQ(r.cache.Todas().size(), serial.cache.Todas().size());
+  for (const auto& [nome, somas] : serial.cache.Todas()) {
+    ASSERT_NE(r.cache.Somas(nome), nullptr) << nome;
+    EXPECT_EQ(r.cache.Somas(nome)->Texto(), somas.Texto());
+  }
+  EXPECT_EQ(DescreveTabela(r.tabela), DescreveTabela(serial.tabela));
+  EXPECT_EQ(r.simboloFalho, serial.simboloFalho);
+  EXPECT_EQ(CorridaEstrategia::MelhorLinha(r.relatorio), CorridaEstrategia::MelhorLinha(serial.relatorio));
+}
+
+// The MPI library keeps its start-up memory to the end: a sanitizer build
+// of borvel-grade would report it as a leak and fail its exit.
+void SemLeakCheckNoMpi() {
+  const char* atual = std::getenv("ASAN_OPTIONS");
+  const std::string opcoes = std::string(atual ? atual : "") + (atual && *atual ? ":" : "") + "detect_leaks=0";
+  setenv("ASAN_OPTIONS", opcoes.c_str(), 1);
+}
+
+// The ranks' blocks in rank order, as borvel-grade's rank 0 writes them.
+std::string ResultadoEmBlocos(const DescricaoGrade& d, int ranks) {
+  std::string t = CabecalhoResultadosGrade(d.TotalTrabalhos());
+  for (int r = 0; r < ranks; ++r) t += ExecutaTrabalhosGrade(d, FaixaDoRank(d.TotalTrabalhos(), r, ranks), 1);
+  return t;
+}
+
+}  // namespace
+
+TEST(ArquivoGrade, DescricaoIdaEVolta) {
+  DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 60);
+  d.simbolos[1].aberto = false;
+  Barra b = d.simbolos[0].serie.Le(60);
+  const std::optional<std::string> texto = TextoDescricaoGrade(d);
+  ASSERT_TRUE(texto);
+  const LeituraDescricaoGrade l = LeDescricaoGrade(*texto);
+  ASSERT_TRUE(l.descricao) << l.mensagem;
+  const DescricaoGrade& lida = *l.descricao;
+  // Written again, the same text: every field came back.
+  EXPECT_EQ(TextoDescricaoGrade(lida), texto);
+  EXPECT_EQ(lida.estrategia.backtest.lblTit, d.estrategia.backtest.lblTit);
+  ASSERT_EQ(lida.estrategia.estudos.size(), 2u);
+  // The sources are rebuilt from the studies' names, with their setting.
+  EXPECT_EQ(lida.estrategia.estudos[0].fonte, FonteDoPainelAuxiliar("MACD"));
+  EXPECT_NE(lida.estrategia.estudos[1].fonte, nullptr);
+  EXPECT_EQ(lida.estrategia.estudos[1].ajuste, "2");
+  EXPECT_FALSE(lida.simbolos[1].aberto);
+  EXPECT_EQ(lida.simbolos[0].serie.Le(60).fech, b.fech);
+  EXPECT_EQ(lida.simbolos[0].serie.Data(60), d.simbolos[0].serie.Data(60));
+  EXPECT_EQ(lida.conjuntos, d.conjuntos);
+}
+
+TEST(ArquivoGrade, ResultadosIdaEVolta) {
+  ResultadoBacktest r;
+  r.modo = ModoBacktest::Otimizacao;
+  r.semSinais = false;
+  r.Aplic = 10123.456789012345;
+  r.MaiorPerda = -1e-300;
+  r.operacoes = {{"04/01/21", 2000.5, "08/01/21", 2100.25, false, 100}, {"11/01/21", 1.0 / 3, "", 0, true, 7}};
+  r.resultados = {99.75, -0.1};
+  r.horasEntrada = {10, 0};
+  r.RegistrosMLP = {"a b", ""};
+  r.Papel = "AAAA3.D - 1(3, 30, 9) ";
+  std::vector<std::optional<ResultadoBacktest>> v = {r, std::nullopt, ResultadoBacktest{}};
+  const std::string texto = TextoResultadosGrade(v);
+  LeituraResultadosGrade l = LeResultadosGrade(texto, 3);
+  ASSERT_TRUE(l.resultados) << l.mensagem;
+  ASSERT_EQ(l.resultados->size(), 3u);
+  EXPECT_FALSE((*l.resultados)[1]);
+  EXPECT_EQ(TextoResultadosGrade(*l.resultados), texto);
+  const ResultadoBacktest& x = *(*l.resultados)[0];
+  EXPECT_EQ(x.Aplic, r.Aplic);  // exact: the shortest text that reads back the same
+  EXPECT_EQ(x.operacoes[1].ValorEntrada, 1.0 / 3);
+  EXPECT_EQ(x.RegistrosMLP, r.RegistrosMLP);
+  // Another count than the description's jobs: refused.
+  EXPECT_FALSE(LeResultadosGrade(texto, 4).resultados);
+}
+
+TEST(ArquivoGrade, RecusaNoPrimeiroPontoRuim) {
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 30);
+  const std::string bom = *TextoDescricaoGrade(d);
+  const size_t macd = bom.find("4:MACD");
+  ASSERT_NE(macd, std::string::npos);
+  std::string desordem = bom;
+  // The second bar of the first symbol dated before the first.
+  const std::string dia2 = std::to_string(d.simbolos[0].serie.Dia(2));
+  const size_t p2 = bom.find("\n" + dia2 + " ") + 1;
+  desordem.replace(p2, dia2.size(), "20200101");
+  struct Caso {
+    const char* nome;
+    std::string texto;
+    size_t erro;
+  } casos[] = {
+      {"vazio", "", 0},
+      {"outro arquivo", "QUORVEX-GRADE-RESULTADOS 1\n0\n", 0},
+      {"estudo desconhecido", std::string(bom).replace(macd, 6, "4:XXXX"), macd - 2},
+      {"texto mais longo que o arquivo", bom.substr(0, macd) + "999:MACD", macd},
+      {"barra fora de ordem", desordem, p2},
+      {"número com letra", std::string(bom).replace(bom.find("\n") + 1, 1, "x"), bom.find("\n") + 1},
+      {"sobra no fim", bom + "7 ", bom.size()},
+      {"cortado", bom.substr(0, bom.size() - 3), bom.size() - 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const LeituraDescricaoGrade l = LeDescricaoGrade(c.texto);
+    EXPECT_FALSE(l.descricao);
+    EXPECT_FALSE(l.mensagem.empty());
+    if (std::string(c.nome) != "cortado") {
+      EXPECT_EQ(l.erro, c.erro);
+    }
+    EXPECT_LE(l.erro, c.texto.size());
+  }
+  // A strategy slot no other process can rebuild is not written.
+  DescricaoGrade semNome = d;
+  const CruzamentoMedias medias;
+  semNome.estrategia.estudos.push_back({3, &medias});
+  std::string erro;
+  EXPECT_FALSE(TextoDescricaoGrade(semNome, &erro));
+  EXPECT_FALSE(erro.empty());
+}
+
+TEST(ArquivoGrade, FaixasDosRanksCobremOsTrabalhosEmOrdem) {
+  for (size_t total : {0u, 1u, 7u, 900u})
+    for (int ranks : {1, 2, 3, 8}) {
+      size_t proximo = 0;
+      for (int r = 0; r < ranks; ++r) {
+        const FaixaTrabalhos f = FaixaDoRank(total, r, ranks);
+        EXPECT_EQ(f.de, proximo);
+        EXPECT_LE(f.ate - f.de, total / ranks + 1);
+        proximo = f.ate;
+      }
+      EXPECT_EQ(proximo, total);
+    }
+}
+
+// Blocks of the jobs made apart, read back from the result text and merged
+// by the program's run: the same as a run on its threads, for both kinds
+// of run and a symbol that did not open.
+TEST(ArquivoGrade, BlocosMescladosIguaisACorridaLocal) {
+  for (TipoCorrida tipo : {TipoCorrida::Otimizacao, TipoCorrida::BuscaLista}) {
+    DescricaoGrade d = DescricaoTeste(tipo, 200);
+    const ResultadoCorrida serial = CorridaLocal(d, 1);
+    ASSERT_FALSE(serial.relatorio.linhas.empty());
+    for (int ranks : {1, 3}) EsperaIgual(CorridaDoResultado(d, ResultadoEmBlocos(d, ranks)), serial);
+    if (tipo == TipoCorrida::BuscaLista) {
+      EXPECT_GT(serial.tabela.NumOperMLP(), 0u);
+    }
+    d.simbolos[1].aberto = false;
+    const ResultadoCorrida parada = CorridaLocal(d, 2);
+    EXPECT_EQ(parada.simboloFalho, 1);
+    EsperaIgual(CorridaDoResultado(d, ResultadoEmBlocos(d, 3)), parada);
+  }
+}
+
+TEST(ArquivoGrade, ArgumentosDoMpirun) {
+  PedidoGrade p;
+  p.mpirun = "/usr/bin/mpirun";
+  p.grade = "/opt/q/borvel-grade";
+  p.descricao = "/tmp/a b.desc";
+  p.resultado = "/tmp/r";
+  p.ranks = 4;
+  p.threads = 2;
+  EXPECT_EQ(ArgumentosMpirun(p), (std::vector<std::string>{"--oversubscribe", "-np", "4", "/opt/q/borvel-grade",
+                                                           "/tmp/a b.desc", "/tmp/r", "2"}));
+  p.arquivoHosts = "/home/u/hosts; rm -rf";
+  p.comoRoot = true;
+  EXPECT_EQ(ArgumentosMpirun(p),
+            (std::vector<std::string>{"--allow-run-as-root", "--hostfile", "/home/u/hosts; rm -rf", "-np", "4",
+                                      "/opt/q/borvel-grade", "/tmp/a b.desc", "/tmp/r", "2"}));
+}
+
+// 300 sets x 3 symbols under mpirun with three ranks on this machine:
+// the same lines, sums and best line as 1, 2 and all threads here.
+TEST(GradeMpi, TresRanksIguaisAUmDoisETodasAsThreads) {
+  const std::string mpirun = ProcuraNoPath("mpirun");
+  ASSERT_FALSE(mpirun.empty()) << "mpirun (openmpi-bin) não está instalado";
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 500);
+  ASSERT_EQ(d.conjuntos.size(), 300u);
+  PedidoGrade p;
+  p.mpirun = mpirun;
+  p.grade = QuorvexPastaBuild() + "/bin/borvel-grade";
+  p.ranks = 3;
+  p.descricao = pasta.Arquivo("corrida.desc");
+  p.resultado = pasta.Arquivo("corrida.res");
+  p.comoRoot = geteuid() == 0;
+  std::ofstream(p.descricao, std::ios::binary) << *TextoDescricaoGrade(d);
+  SemLeakCheckNoMpi();
+  LancamentoGrade lancamento;
+  ASSERT_TRUE(lancamento.Inicia(p));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (lancamento.EmCurso() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(lancamento.EmCurso());
+  std::ifstream f(p.resultado, std::ios::binary);
+  ASSERT_TRUE(f) << "borvel-grade não gravou o resultado";
+  std::stringstream s;
+  s << f.rdbuf();
+  const ResultadoCorrida mpi = CorridaDoResultado(d, s.str());
+  ASSERT_EQ(mpi.relatorio.linhas.size(), 900u);
+  for (unsigned threads : {1u, 2u, 0u}) {
+    SCOPED_TRACE(threads);
+    EsperaIgual(mpi, CorridaLocal(d, threads));
+  }
+}
+
+namespace {
+
+std::unique_ptr<CorridaEstrategia> CorridaDaDescricao(const DescricaoGrade& d) {
+  return std::make_unique<CorridaEstrategia>(d.tipo, d.estrategia, d.simbolos, d.conjuntos, OpcoesTeste(d.tipo, 2));
+}
+
+bool EsperaTermino(ExecucaoCorrida& x) {
+  QEventLoop loop;
+  bool terminou = false;
+  QObject::connect(&x, &ExecucaoCorrida::terminou, &loop, [&] {
+    terminou = true;
+    loop.quit();
+  });
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  if (x.EmCurso()) loop.exec();
+  return terminou || !x.EmCurso();
+}
+
+}  // namespace
+
+TEST(GradeMpi, PedidoDasOpcoesDaJanela) {
+  PastaTemporaria pasta;
+  const std::string programas = QuorvexPastaBuild() + "/bin";
+  std::string erro;
+  const std::optional<PedidoGrade> p = PedidoDasOpcoes("", "3", programas, erro);
+  ASSERT_TRUE(p) << erro;
+  EXPECT_EQ(p->ranks, 3);
+  EXPECT_EQ(p->grade, programas + "/borvel-grade");
+  struct Caso {
+    std::string hosts, ranks, pasta;
+  } casos[] = {{"", "0", programas},     {"", "abc", programas},   {"", "", programas},
+               {"", "1025", programas},  {"", "2x", programas},    {pasta.Arquivo("nao-ha"), "2", programas},
+               {"", "2", pasta.Caminho()}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.hosts + "|" + c.ranks + "|" + c.pasta);
+    erro.clear();
+    EXPECT_FALSE(PedidoDasOpcoes(c.hosts, c.ranks, c.pasta, erro));
+    EXPECT_FALSE(erro.empty());
+  }
+}
+
+// The run of the strategy window handed to the grid: the event loop runs
+// while mpirun does, and the merged result is the run's own.
+TEST(GradeMpi, ExecucaoPelaGradeIgualALocal) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 300);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  SemLeakCheckNoMpi();
+  ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+  x.UsaGrade(*p);
+  x.Inicia();
+  ASSERT_TRUE(EsperaTermino(x));
+  EXPECT_EQ(x.ErroGrade(), "");
+  EXPECT_FALSE(x.Corrida().Resultado().abortada);
+  EsperaIgual(x.Corrida().Resultado(), CorridaLocal(d, 0));
+}
+
+// A stop while mpirun runs ends it by its pid; a grid that gives no
+// result file ends the run with the message, not with a report.
+TEST(GradeMpi, ParadaEFalhaDaGrade) {
+  PastaTemporaria pasta;
+  const DescricaoGrade d = DescricaoTeste(TipoCorrida::Otimizacao, 100);
+  std::string erro;
+  std::optional<PedidoGrade> p = PedidoDasOpcoes("", "2", QuorvexPastaBuild() + "/bin", erro);
+  ASSERT_TRUE(p) << erro;
+  {
+    PedidoGrade lento = *p;
+    // A stand-in for mpirun that would run for a minute.
+    lento.mpirun = pasta.Arquivo("mpirun-lento");
+    std::ofstream(lento.mpirun) << "#!/bin/sh\nexec sleep 60\n";
+    ::chmod(lento.mpirun.c_str(), 0700);
+    ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+    x.UsaGrade(lento);
+    x.Inicia();
+    ASSERT_TRUE(x.EmCurso());
+    const pid_t pid = x.PidGrade();
+    ASSERT_GT(pid, 0);
+    x.Para();
+    EXPECT_FALSE(ProcessoExiste(pid));
+    ASSERT_TRUE(EsperaTermino(x));
+    EXPECT_TRUE(x.Corrida().Resultado().abortada);
+    EXPECT_EQ(x.Corrida().Resultado().mesclados, 0u);
+  }
+  {
+    PedidoGrade falho = *p;
+    falho.mpirun = "/bin/true";
+    ExecucaoCorrida x(CorridaDaDescricao(d), RelogioDaMaquina());
+    x.UsaGrade(falho);
+    x.Inicia();
+    ASSERT_TRUE(EsperaTermino(x));
+    EXPECT_NE(x.ErroGrade(), "");
+    EXPECT_TRUE(x.Corrida().Resultado().relatorio.linhas.empty());
+  }
+}
+
+}  // namespace qv::teste
