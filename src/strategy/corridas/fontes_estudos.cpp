@@ -2,6 +2,7 @@
 
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_osciladores.h"
+#include "strategy/corridas/leituras_preco.h"
 
 namespace qv {
 
@@ -22,6 +23,12 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
   return nullptr;
 }
 
-const FonteLeituras* FonteDoPainelPreco(const std::string&) { return nullptr; }
+const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
+  static const PontosSar sar;
+  static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
+  if (estudo == "Parabólico SAR") return &sar;
+  if (estudo == "HiLo Activator") return CV == 1 ? &hiloVendido : &hiloComprado;
+  return nullptr;
+}
 
 }  // namespace qv

@@ -127,7 +127,7 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
     if (k < 3 && j.controles.tagP2[k] == "DMI")
       dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
     const FonteLeituras* fonte =
-        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k]);
+        dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k], cfg->CV);
     if (!fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";
