@@ -19,6 +19,7 @@
 #include "platform/unidades.h"
 #include "strategy/corridas/cotacao_recente.h"
 #include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/leituras_compostos.h"
 #include "strategy/corridas/leituras_osciladores.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -126,6 +127,8 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
     std::shared_ptr<const FonteLeituras> dono;
     if (k < 3 && j.controles.tagP2[k] == "DMI")
       dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)));
+    else if (k < 3)
+      dono = FonteDoComposto(j.controles.tagP2[k], cfg->CV);
     const FonteLeituras* fonte =
         dono ? dono.get() : k < 3 ? FonteDoPainelAuxiliar(j.controles.tagP2[k]) : FonteDoPainelPreco(nomes[k], cfg->CV);
     if (!fonte) {
