@@ -20,7 +20,16 @@ struct EntradaComposto {
 struct SeriesComposto {
   std::array<std::vector<double>, 8> s;  // each as long as the series' closes
   size_t veredicto = 0;                  // the series whose sign is the verdict
+  // 0: the verdict is the sign; L: the code form, +L buys, -L sells and
+  // any other value is flat.
+  double codigo = 0;
 };
+
+// The verdict of bar value `v` as the study hands it.
+inline int SinalDoVeredicto(const SeriesComposto& s, double v) {
+  if (s.codigo != 0) return v == s.codigo ? 1 : v == -s.codigo ? -1 : 0;
+  return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 
 // The series of the study with caption `legenda`; false for a caption
 // the runs do not read yet.
@@ -37,5 +46,12 @@ void SeriesSuperViraMao(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesSuperSinal(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesSuperDayTradeOpcoes(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesSuperAgulhadas(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesBebeAbandonado(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesEnvolvente(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesPiercing(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida);
 
 }  // namespace qv

@@ -60,6 +60,13 @@ constexpr LinhaCalculo kCalculos[] = {
     {". Super Trade", SeriesSuperSinal},
     {". Super Day-Trade", SeriesSuperSinal},
     {". Super Day-Trade - Opções", SeriesSuperDayTradeOpcoes},
+    {". Bebê Abandonado", SeriesBebeAbandonado},
+    {". Envolvente (Engulfing)", SeriesEnvolvente},
+    {". Piercing / Nuvem Negra", SeriesPiercing},
+    {". Candlestick - 3 em 1", SeriesCandle3em1},
+    {". Ilha de Reversão", SeriesIlhaReversao},
+    {". Super MMS Estendida", SeriesSuperMMSEstendida},
+    {". Super MMS Intraday", SeriesSuperMMSIntraday},
 };
 
 }  // namespace

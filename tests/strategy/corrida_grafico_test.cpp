@@ -105,6 +105,13 @@ const CasoEstrategia kCasos[] = {
     {"Super Sinal 21/56/10 comprado", {21, 56, 10, 0}, 0, 0, false, 0, ". Super Sinal"},
     {"Super Trade 13 vendido com stop", {13, 0, 10, 0}, 1, 0, false, 3, ". Super Trade"},
     {"Super Day-Trade 21 comprado", {21, 0, 10, 0}, 0, 0, false, 0, ". Super Day-Trade"},
+    {"Bebê Abandonado forte comprado", {1, 0, 0, 0}, 0, 0, false, 0, ". Bebê Abandonado", 0, 0, "", true},
+    {"Envolvente fraco vendido", {0, 0, 0, 0}, 1, 0, false, 0, ". Envolvente (Engulfing)", 0, 0, "", true},
+    {"Piercing 25% comprado", {4, 0, 0, 0}, 0, 0, false, 0, ". Piercing / Nuvem Negra", 0, 0, "", true},
+    {"Candlestick 3 em 1 forte comprado", {1, 0, 0, 0}, 0, 0, false, 0, ". Candlestick - 3 em 1", 0, 0, "", true},
+    {"Ilha de Reversão vendido", {0, 0, 0, 0}, 1, 0, false, 0, ". Ilha de Reversão", 0, 0, "", true},
+    {"Super MMS Estendida 3/7/9 comprado", {3, 7, 9, 0}, 0, 0, false, 0, ". Super MMS Estendida"},
+    {"Super MMS Intraday 56/18 vendido", {56, 18, 0, 0}, 1, 0, false, 0, ". Super MMS Intraday"},
     {"Super Day-Trade - Opções 6/2 comprado", {6, 2, 0, 0}, 0, 0, false, 0, ". Super Day-Trade - Opções", 0, 0, "", true},
 };
 

@@ -6,6 +6,7 @@
 // registered, over a table of parameter sets and sides.
 #include "chart/carga/chaves_grafico.h"
 #include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura_teste.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
@@ -51,8 +52,11 @@ struct GraficoComEstudoDePreco {
   EstadoSinaisGrafico sinais;
   Registro estudos;
   MarcacaoDaEstrategia marcacao;
+  // The window's own: the studies' values in force do not reach other tests.
+  EstadoEstudosTendencia tendencia;
 
   explicit GraficoComEstudoDePreco(const CasoPreco& c) {
+    t.j.estudosTendencia = &tendencia;
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);

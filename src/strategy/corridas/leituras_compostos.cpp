@@ -1,7 +1,5 @@
 #include "strategy/corridas/leituras_compostos.h"
 
-#include "indicadores/compostos_kernels.h"
-#include "strategy/corridas/leituras_osciladores.h"
 #include "studies/compostos_series.h"
 
 namespace qv {
@@ -11,7 +9,11 @@ void VeredictoComposto::Leituras(const SerieBarras& serie, const std::array<int1
   const int n = serie.n();
   saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
   if (n < 1) return;
+  // Kept per thread so that its vectors are allocated once; what says how
+  // to read them starts afresh.
   thread_local SeriesComposto series;
+  series.veredicto = 0;
+  series.codigo = 0;
   const EntradaComposto e{serie, legenda_, {double(parametros[0]), double(parametros[1]), double(parametros[2]),
                                             double(parametros[3])}, CV_};
   if (!SeriesDoComposto(e, series)) return;
@@ -19,7 +21,8 @@ void VeredictoComposto::Leituras(const SerieBarras& serie, const std::array<int1
   for (int i = 1; i <= n && static_cast<size_t>(i) < v.size(); ++i) {
     LeituraBarra& l = saida[static_cast<size_t>(i)];
     l.marca = true;
-    l.tipo = TipoDaDecisaoOsc(SinalPorSinal(v[static_cast<size_t>(i)]));
+    const int d = SinalDoVeredicto(series, v[static_cast<size_t>(i)]);
+    l.tipo = d > 0 ? TipoSinalBarra::Compra : d < 0 ? TipoSinalBarra::Venda : TipoSinalBarra::Zera;
   }
 }
 
