@@ -1,5 +1,6 @@
 // A run's job against the chart's own report for the price pane's studies
-// that trade: a chart showing the parabolic SAR or the HiLo Activator, with
+// that trade: a chart showing the parabolic SAR, the HiLo Activator or the
+// automatic tops and bottoms, with
 // the strategy on that study, is painted through the real paint road; the
 // strategy the runs read from it, replayed by a job over the same series,
 // gives the figures "Ver Relatório" gives for the signals the paint
@@ -8,6 +9,7 @@
 #include "chart/pintura/estado_sinais_grafico.h"
 #include "chart/pintura/estudos_tendencia.h"
 #include "chart/pintura_teste.h"
+#include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "platform/canvas_gravador.h"
 #include "platform/registro.h"
@@ -16,6 +18,8 @@
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/relatorio_janela.h"
 #include "strategy/corridas_teste.h"
+#include "chart/legendas/legendas_estudos.h"
+#include "studies/auto_topos_fundos.h"
 #include "studies/estudos_do_painel.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,29 @@ const CasoPreco kCasos[] = {
     {"HiLo 5 rompimento nas entradas comprado", "HiLo Activator", {5, 2, 0, 0}, {"5", "2", ""}},
     {"HiLo 13 rompimento nas entradas e saídas vendido", "HiLo Activator", {13, 3, 0, 0}, {"13", "3", ""}, 1},
     {"HiLo 4 comprado com stop de 3%", "HiLo Activator", {4, 1, 0, 0}, {"4", "1", ""}, 0, 3},
+    {"Topos e Fundos 2 comprado", "Topos e Fundos", {2, 0, 0, 0}, {"2", "", ""}},
+    {"Topos e Fundos 4 vendido", "Topos e Fundos", {4, 0, 0, 0}, {"4", "", ""}, 1},
+    {"Topos e Fundos 1 comprado com stop de 2%", "Topos e Fundos", {1, 0, 0, 0}, {"1", "", ""}, 0, 2},
+};
+
+// A window that only marks the automatic tops and bottoms, with its own
+// study values.
+class SoToposEFundos : public ServicosPintura {
+ public:
+  void ApagaSinalMLP(ContextoPintura&) const override {}
+  void PosicionaControles(ContextoPintura&) const override {}
+  void ConSup(ContextoPintura&) const override {}
+  void FechaSup(ContextoPintura&) const override {}
+  void AnaliseAutomatica(ContextoPintura&) const override {}
+  void MarcaTopoFundo(ContextoPintura& c) const override { qv::MarcaTopoFundo(c, dados); }
+  void DesenhaUltimoPreco(ContextoPintura&) const override {}
+  void DesenhaCanais(ContextoPintura&) const override {}
+  void TracaLinhasTendencia(ContextoPintura&) const override {}
+  void DesenhaObjetos(ContextoPintura&) const override {}
+  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
+  void EscreveLegendas(ContextoPintura&) const override {}
+  void AtualizaCotacao() const override {}
+  mutable DadosLegendasEstudos dados;
 };
 
 struct GraficoComEstudoDePreco {
@@ -54,6 +81,7 @@ struct GraficoComEstudoDePreco {
   MarcacaoDaEstrategia marcacao;
   // The window's own: the studies' values in force do not reach other tests.
   EstadoEstudosTendencia tendencia;
+  SoToposEFundos servicos;
 
   explicit GraficoComEstudoDePreco(const CasoPreco& c) {
     t.j.estudosTendencia = &tendencia;
@@ -68,12 +96,18 @@ struct GraficoComEstudoDePreco {
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
     t.Visao(1, 700);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
-    const bool sar = std::string(c.estudo) == "Parabólico SAR";
-    t.j.menus.mnuEstudos[sar ? 9 : 10] = true;
+    const std::string estudo = c.estudo;
+    const bool sar = estudo == "Parabólico SAR", topos = estudo == "Topos e Fundos";
+    t.j.servicos = &servicos;
+    t.j.menus.mnuEstudos[sar ? 9 : topos ? 7 : 10] = true;
     const auto pref = [&](std::string_view chave, const char* v) {
       if (*v) t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPref, std::string(chave))] = v;
     };
-    if (sar) {
+    if (topos) {
+      t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPrefEstudos,
+                                         "TopoFundo-" + std::to_string(t.j.grafico.valores.janela) + "-fVar1")] =
+          c.pref[0];
+    } else if (sar) {
       pref(kChaveParabolicoAFs, c.pref[0]);
       pref(kChaveParabolicoAFm, c.pref[1]);
       pref(kChaveParabolicoSuave, c.pref[2]);
@@ -83,9 +117,10 @@ struct GraficoComEstudoDePreco {
     }
     t.j.Strat = t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
-    (sar ? t.j.parametros.MCompVendParab : t.j.parametros.MCompVendHiLo) = true;
     DefinicaoEstrategia& d = t.j.definicao;
-    (sar ? d.MCompVendParab : d.MCompVendHiLo) = true;
+    (sar ? t.j.parametros.MCompVendParab : topos ? t.j.parametros.MCompVendTopFund : t.j.parametros.MCompVendHiLo) =
+        true;
+    (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : d.MCompVendHiLo) = true;
     d.fVar4 = c.fVar;
     d.Strat = true;
     d.CV = c.CV;

@@ -67,7 +67,12 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
       const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
       if (!x.marca) continue;
       if (!x.herdaPreco) preco = x.preco;
-      passe.Marca(x.tipo, b, painel, comprado, vendido, saidaStop, preco);
+      TipoSinalBarra tipo = x.tipo;
+      if (x.segueLado) {
+        if (!comprado && !vendido) continue;
+        tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+      }
+      passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
     }
   }
   EntradaBacktest b = e.backtest;

@@ -26,7 +26,9 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
 const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
   static const PontosSar sar;
   static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
+  static const PivosTopoFundo toposFundos;
   if (estudo == "Parabólico SAR") return &sar;
+  if (estudo == "Topos e Fundos") return &toposFundos;
   if (estudo == "HiLo Activator") return CV == 1 ? &hiloVendido : &hiloComprado;
   return nullptr;
 }

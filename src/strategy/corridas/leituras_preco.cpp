@@ -3,6 +3,9 @@
 #include "indicadores/estudo_hilo.h"
 #include "indicadores/estudo_sar.h"
 #include "indicadores/valores_estudo.h"
+#include "studies/auto_topos_fundos.h"
+
+#include <algorithm>
 
 namespace qv {
 
@@ -73,6 +76,27 @@ void AtivadorHiLo::Leituras(const SerieBarras& serie, const std::array<int16_t, 
     l.herdaPreco = !novo;
     l.preco = preco;
     novo = false;
+  }
+}
+
+void PivosTopoFundo::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                              std::vector<LeituraBarra>& saida) const {
+  const int n = serie.n();
+  saida.assign(static_cast<size_t>(n) + 1, LeituraBarra{});
+  if (n < 1) return;
+  const int T = std::max(0, static_cast<int>(parametros[0]));
+  // With the strategy on, the scan covers the whole history.
+  constexpr int kInicio = 1;
+  const ResultadoTopoFundo r = CalculaTopoFundo(serie, T, kInicio, n);
+  size_t proximo = 0;
+  for (int i = std::max(kInicio + 1, kInicio - T); i <= n; ++i) {
+    const TopoFundo* p = proximo < r.pivos.size() && r.pivos[proximo].confirmacao == i ? &r.pivos[proximo++] : nullptr;
+    LeituraBarra& l = saida[static_cast<size_t>(i)];
+    l.marca = true;
+    if (p)
+      l.tipo = p->fundo ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+    else
+      l.segueLado = true;
   }
 }
 

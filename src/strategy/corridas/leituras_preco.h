@@ -27,4 +27,13 @@ class AtivadorHiLo : public FonteLeituras {
   int CV_;
 };
 
+// The automatic tops and bottoms: a buy at the bar that confirms a bottom,
+// a sell at one that confirms a top, the side in force at the other bars;
+// parameter 1 the bars each side of an extreme.
+class PivosTopoFundo : public FonteLeituras {
+ public:
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+};
+
 }  // namespace qv
