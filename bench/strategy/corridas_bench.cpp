@@ -4,7 +4,10 @@
 // core, beside the bare C++ loop of the same rule over the same arrays:
 // per set, the two averages by running sums and the trades of the crossing.
 //   1,000 sets x 10,000 bars of one symbol;  50 symbols x 100 sets.
+// Beside them, 100 sets x 10,000 bars of the price pane's parabolic SAR and
+// HiLo Activator, whose readings are made afresh for every set.
 #include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/corridas/leituras_preco.h"
 #include "strategy/signals/mascaras_estrategia.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +47,7 @@ std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
   return g;
 }
 
-EstrategiaCorrida Estrategia(const CruzamentoMedias& fonte) {
+EstrategiaCorrida Estrategia(const FonteLeituras& fonte) {
   EstrategiaCorrida e;
   e.passe.Strat = true;
   MCompVend(e.passe.mascaras, {false, false, false, true}, {false, false, false, true},
@@ -84,6 +87,44 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
   state.counters["linhas"] = static_cast<double>(linhas);
 }
+
+// 100 sets of the price pane's slot, `conjunto(a, b)` for a, b in 0..9.
+template <class Conjunto>
+void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&& conjunto) {
+  const EstrategiaCorrida e = Estrategia(fonte);
+  const std::vector<SimboloCorrida> lista = Simbolos(1, 10000);
+  std::vector<ConjuntoParametros> grade;
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 10; ++b) {
+      ConjuntoParametros c{};
+      c[3] = conjunto(a, b);
+      grade.push_back(c);
+    }
+  OpcoesCorrida op;
+  op.threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    c.ExecutaAteOFim();
+    benchmark::DoNotOptimize(c.Resultado().relatorio.linhas.size());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grade.size()));
+  state.counters["threads"] = op.threads == 0 ? TrabalhosParalelos::ThreadsPadrao() : op.threads;
+}
+
+std::array<int16_t, 4> Quatro(int a, int b, int c) {
+  return {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), 0};
+}
+
+// Step 1 to 10 hundredths, maximum 10 to 19 hundredths, smoothed.
+void BM_OtimizacaoSar(benchmark::State& s) {
+  CorridaPreco(s, PontosSar(), [](int a, int b) { return Quatro(1 + a, 10 + b, 2); });
+}
+// Periods 2 to 101, each with one of the three breakout modes.
+void BM_OtimizacaoHiLo(benchmark::State& s) {
+  CorridaPreco(s, AtivadorHiLo(0), [](int a, int b) { return Quatro(2 + a + 10 * b, 1 + b % 3, 0); });
+}
+BENCHMARK(BM_OtimizacaoSar)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OtimizacaoHiLo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OtimizacaoMil10000(benchmark::State& s) { Corrida(s, 1, 10000, 40, 25); }
 void BM_Otimizacao50Simbolos(benchmark::State& s) { Corrida(s, 50, 2000, 10, 10); }

@@ -3,6 +3,7 @@
 #include "platform/aplicacao.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
+#include "studies/compostos_series.h"
 
 #include <string_view>
 #include <vector>
@@ -15,9 +16,7 @@ constexpr Cor kVerdeAzulado = 0x808000, kVermelho = 0x0000FF, kOliva = 0x008080,
 constexpr Cor kMagenta = 0xFF00FF, kCiano = 0xFFFF00, kAzul = 0xFF0000;
 constexpr int kCodigoBebe = 1000, kCodigoEnvolvente = 1001, kCodigoPiercing = 1002;
 
-BarrasCandle Barras(const ContextoPintura& c) {
-  return {c.serie.Aberts(), c.serie.Maximos(), c.serie.Minimos(), c.serie.Fechs()};
-}
+BarrasCandle Barras(const SerieBarras& s) { return {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}; }
 
 // One registration per bar by the sign of `sinal`, on the fixed scale
 // -limite..+limite (before the margin).
@@ -44,27 +43,37 @@ void MarcaPadroes(ContextoPintura& c, QuadroComposto& q, const std::vector<doubl
 
 enum class EstudoCandle { Bebe, Envolvente, Piercing, TresEmUm };
 
-void PintaPadrao(ContextoPintura& c, double W, std::string_view legenda, int k, EstudoCandle estudo) {
-  QuadroComposto q(c, W, legenda, k);
-  if (!q.Valido()) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> bebe(tam), envolvente(tam), piercing(tam), tres(tam);
-  const double fVar1 = q.fVar()[0];
+PadroesCandle Quais(EstudoCandle estudo) {
   PadroesCandle quais;
   quais.bebe = estudo == EstudoCandle::Bebe || estudo == EstudoCandle::TresEmUm;
   quais.envolvente = estudo == EstudoCandle::Envolvente || estudo == EstudoCandle::TresEmUm;
   quais.piercing = estudo == EstudoCandle::Piercing || estudo == EstudoCandle::TresEmUm;
+  return quais;
+}
+
+// Series 0 to 3: the baby, engulfing, piercing and three-in-one lines; the
+// verdict is the study's own.
+void SeriesPadrao(const EntradaComposto& e, EstudoCandle estudo, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
+  const double fVar1 = e.v[0];
   // The strength is the parameter being given; the piercing study's
   // parameter is its divisor, and the three-in-one divides by 3 always.
   const bool forte = fVar1 != 0;
   const double divisor = estudo == EstudoCandle::TresEmUm ? 3 : fVar1;
-  CalculaPadroesCandle(Barras(c), quais, forte, divisor, bebe, envolvente, piercing, tres);
+  CalculaPadroesCandle(Barras(e.serie), Quais(estudo), forte, divisor, saida.s[0], saida.s[1], saida.s[2],
+                       saida.s[3]);
+  saida.veredicto = static_cast<size_t>(estudo);
+}
 
-  const std::vector<double>& sinal = estudo == EstudoCandle::Bebe         ? bebe
-                                     : estudo == EstudoCandle::Envolvente ? envolvente
-                                     : estudo == EstudoCandle::Piercing   ? piercing
-                                                                          : tres;
-  SinaisCandle(q, sinal, estudo == EstudoCandle::TresEmUm ? 3 : 1);
+void PintaPadrao(ContextoPintura& c, double W, std::string_view legenda, int k, EstudoCandle estudo) {
+  QuadroComposto q(c, W, legenda, k);
+  if (!q.Valido()) return;
+  SeriesComposto sc;
+  SeriesPadrao({c.serie, legenda, q.fVar(), c.j.definicao.CV}, estudo, sc);
+  const std::vector<double>&bebe = sc.s[0], &envolvente = sc.s[1], &piercing = sc.s[2], &tres = sc.s[3];
+  const PadroesCandle quais = Quais(estudo);
+  SinaisCandle(q, sc.s[sc.veredicto], estudo == EstudoCandle::TresEmUm ? 3 : 1);
   if (quais.bebe) MarcaPadroes(c, q, bebe, kCodigoBebe);
   if (quais.envolvente) MarcaPadroes(c, q, envolvente, kCodigoEnvolvente);
   if (quais.piercing) MarcaPadroes(c, q, piercing, kCodigoPiercing);
@@ -94,12 +103,32 @@ void PintaCandle3em1(ContextoPintura& c, double W, std::string_view legenda, int
   PintaPadrao(c, W, legenda, k, EstudoCandle::TresEmUm);
 }
 
+void SeriesBebeAbandonado(const EntradaComposto& e, SeriesComposto& saida) {
+  SeriesPadrao(e, EstudoCandle::Bebe, saida);
+}
+void SeriesEnvolvente(const EntradaComposto& e, SeriesComposto& saida) {
+  SeriesPadrao(e, EstudoCandle::Envolvente, saida);
+}
+void SeriesPiercing(const EntradaComposto& e, SeriesComposto& saida) {
+  SeriesPadrao(e, EstudoCandle::Piercing, saida);
+}
+void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida) {
+  SeriesPadrao(e, EstudoCandle::TresEmUm, saida);
+}
+
+void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 2; ++k) saida.s[k].assign(tam, 0);
+  CalculaIlhaReversao(Barras(e.serie), saida.s[0], saida.s[1]);
+  saida.veredicto = 1;
+}
+
 void PintaIlhaReversao(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> gap(tam), estado(tam);
-  CalculaIlhaReversao(Barras(c), gap, estado);
+  SeriesComposto sc;
+  SeriesIlhaReversao({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>& estado = sc.s[1];
   SinaisCandle(q, estado, 100000);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
     q.Zero(i);

@@ -1,6 +1,7 @@
 #include "indicadores/compostos_kernels.h"
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
+#include "studies/compostos_series.h"
 
 #include <cctype>
 #include <string>
@@ -16,9 +17,11 @@ constexpr Cor kOliva = 0x008080, kCinza = 0x808080, kVerdeAzulado = 0x808000;
 // the scale is fixed at -L..+L (before the margin).
 void SinaisMMS(QuadroComposto& q, const std::vector<double>& estado, double L) {
   q.Inicia(L, -L);
+  SeriesComposto forma;
+  forma.codigo = L;
   for (int i = 1; i <= q.N(); ++i) {
-    const double e = estado[static_cast<size_t>(i)];
-    q.Sinal(i, e == L ? DecisaoOsc::Compra : e == -L ? DecisaoOsc::Venda : DecisaoOsc::Zera);
+    const int v = SinalDoVeredicto(forma, estado[static_cast<size_t>(i)]);
+    q.Sinal(i, v > 0 ? DecisaoOsc::Compra : v < 0 ? DecisaoOsc::Venda : DecisaoOsc::Zera);
   }
   q.Escala();
 }
@@ -69,24 +72,41 @@ void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda,
   LinhaEstado(q, e);
 }
 
+void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
+  const auto& v = e.v;
+  CalculaSuperMMSEstendida(e.serie.Fechs(), v[0], v[1], v[2], saida.s[0], saida.s[1], saida.s[2], saida.s[3]);
+  saida.veredicto = 3;
+  saida.codigo = 100;
+}
+
 void PintaSuperMMSEstendida(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> amostra(tam), m1(tam), m2(tam), e(tam);
-  const auto& v = q.fVar();
-  CalculaSuperMMSEstendida(c.serie.Fechs(), v[0], v[1], v[2], amostra, m1, m2, e);
-  SinaisMMS(q, e, 100);
+  SeriesComposto sc;
+  SeriesSuperMMSEstendida({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>& e = sc.s[sc.veredicto];
+  SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
+}
+
+void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
+  CalculaSuperMMSIntraday(e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1], saida.s[2],
+                          saida.s[3]);
+  saida.veredicto = 3;
+  saida.codigo = 1;
 }
 
 void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> m1(tam), eb(tam), me(tam), e(tam);
-  CalculaSuperMMSIntraday(c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], m1, eb, me, e);
-  SinaisMMS(q, e, 1);
+  SeriesComposto sc;
+  SeriesSuperMMSIntraday({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>&eb = sc.s[1], &me = sc.s[2], &e = sc.s[3];
+  SinaisMMS(q, e, sc.codigo);
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
     q.Zero(i);
     q.Serie(eb, i, kOliva, EstiloLinha::Pontilhado, 1);

@@ -1,5 +1,6 @@
 #include "studies/compostos_pintores.h"
 #include "studies/compostos_quadro.h"
+#include "studies/compostos_series.h"
 
 #include <string_view>
 
@@ -40,7 +41,50 @@ constexpr LinhaComposto kCompostos[] = {
     {". Direz Avara", PintaDirezAvara},
 };
 
+using CalculoComposto = void (*)(const EntradaComposto&, SeriesComposto&);
+
+struct LinhaCalculo {
+  std::string_view legenda;
+  CalculoComposto calculo;
+};
+
+constexpr LinhaCalculo kCalculos[] = {
+    {". Super Contagem", SeriesSuperContagem},
+    {". Super Acumulação Estatística", SeriesSuperAE},
+    {". Acumulação Estatística", SeriesAcumulacaoEstatistica},
+    {". Acumulação Estatística + 3 Candlesticks", SeriesAcumulacaoCandles},
+    {". Acumulação Estatística + Bebê Abandonado", SeriesAcumulacaoCandles},
+    {". Super Swing-Trade", SeriesSuperSwingTrade},
+    {". Super Vira-Mão", SeriesSuperViraMao},
+    {". Super Sinal", SeriesSuperSinal},
+    {". Super Trade", SeriesSuperSinal},
+    {". Super Day-Trade", SeriesSuperSinal},
+    {". Super Day-Trade - Opções", SeriesSuperDayTradeOpcoes},
+    {". Bebê Abandonado", SeriesBebeAbandonado},
+    {". Envolvente (Engulfing)", SeriesEnvolvente},
+    {". Piercing / Nuvem Negra", SeriesPiercing},
+    {". Candlestick - 3 em 1", SeriesCandle3em1},
+    {". Ilha de Reversão", SeriesIlhaReversao},
+    {". Super MMS Estendida", SeriesSuperMMSEstendida},
+    {". Super MMS Intraday", SeriesSuperMMSIntraday},
+};
+
 }  // namespace
+
+bool SeriesDoComposto(const EntradaComposto& e, SeriesComposto& saida) {
+  for (const LinhaCalculo& l : kCalculos)
+    if (l.legenda == e.legenda) {
+      l.calculo(e, saida);
+      return true;
+    }
+  return false;
+}
+
+bool TemSeriesComposto(std::string_view legenda) {
+  for (const LinhaCalculo& l : kCalculos)
+    if (l.legenda == legenda) return true;
+  return false;
+}
 
 bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k) {
   for (const LinhaComposto& l : kCompostos)

@@ -5,7 +5,8 @@
 // replayed by a job over the same series, gives the figures "Ver Relatório"
 // gives for the signals the paint registered, over a table of strategies on
 // the MACD, Trix, Didi oscillator, RSI, CCI, stochastic and DMI panes (the
-// DMI in its cut-off and crossing modes).
+// DMI in its cut-off and crossing modes) and the composite studies whose
+// verdicts come from the bars and parameters alone.
 // The MACD's readings are checked against the lines computed here from
 // their formulas.
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -21,6 +22,7 @@
 #include "strategy/corridas_teste.h"
 #include "studies/estudos_do_painel.h"
 #include "studies/niveis_guardados.h"
+#include "studies/passo_compostos.h"
 #include "studies/texto_estudo_painel.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,37 @@ struct CasoEstrategia {
   const char* estudo = "MACD";  // the pane's stored study
   int sv = 0, sc = 0;           // its levels, where it has them
   const char* modoDMI = "";     // the chart's DMI signal mode setting
+  bool passeio = false;         // a random walk with varying volume and trades, not the wave
 };
+
+// Daily bars of a reproducible random walk with swings of every size, its
+// volume and number of trades varying from bar to bar.
+SerieBarras SeriePasseio(int n) {
+  SerieBarras s;
+  uint32_t x = 12345;
+  auto proximo = [&] {
+    x = x * 1664525u + 1013904223u;
+    return (x >> 8) / double(1u << 24);
+  };
+  const int64_t base = DiasDesdeEpoca(2021, 1, 4);
+  double preco = 30;
+  for (int k = 1; k <= n; ++k) {
+    preco = std::max(5.0, preco + (proximo() - 0.5) * 1.6 + 0.4 * std::sin(k / 15.0));
+    const double a = preco + (proximo() - 0.5) * 0.8, f = preco + (proximo() - 0.5) * 0.8;
+    int ano, mes, dia;
+    DataDosDias(base + k - 1, ano, mes, dia);
+    Barra b;
+    b.data = DataBarra{ano * 10000 + mes * 100 + dia, 0, FormaData::Dia};
+    b.abert = std::round(a * 100) / 100;
+    b.fech = std::round(f * 100) / 100;
+    b.max = std::round((std::max(a, f) + proximo() * 0.5) * 100) / 100;
+    b.min = std::round((std::min(a, f) - proximo() * 0.5) * 100) / 100;
+    b.vol = std::round(500 + 1500 * proximo());
+    b.neg = std::round(50 + 200 * proximo());
+    EXPECT_TRUE(s.Acrescenta(b));
+  }
+  return s;
+}
 
 const CasoEstrategia kCasos[] = {
     {"comprado 12/26/9", {12, 26, 9, 0}},
@@ -62,6 +94,25 @@ const CasoEstrategia kCasos[] = {
     {"Estocástico rápido 8 entre 25 e 75 vendido", {8, 0, 0, 0}, 1, 0, false, 0, "Estocástico Rápido", 25, 75},
     {"DMI 14 com corte 25 vendido", {14, 25, 0, 0}, 1, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "1"},
     {"DMI 10 só cruzamento comprado", {10, 0, 0, 0}, 0, 0, false, 0, "Movimento Direcional - DMI", 0, 0, "2"},
+    {"Super Contagem 10 comprado", {10, 0, 0, 0}, 0, 0, false, 0, ". Super Contagem"},
+    {"Super Acumulação Estatística 21/56/10 vendido", {21, 56, 10, 0}, 1, 0, false, 0, ". Super Acumulação Estatística"},
+    {"Acumulação Estatística 21 comprado", {21, 0, 0, 0}, 0, 0, false, 0, ". Acumulação Estatística"},
+    {"Acumulação + 3 Candlesticks 15 comprado", {15, 0, 0, 0}, 0, 0, false, 0,
+     ". Acumulação Estatística + 3 Candlesticks"},
+    {"Super Swing-Trade 17 comprado", {17, 0, 0, 0}, 0, 0, false, 0, ". Super Swing-Trade", 0, 0, "", true},
+    {"Super Swing-Trade 9 vendido", {9, 0, 0, 0}, 1, 0, false, 0, ". Super Swing-Trade", 0, 0, "", true},
+    {"Super Vira-Mão 18/30 comprado", {18, 30, 0, 0}, 0, 0, false, 0, ". Super Vira-Mão"},
+    {"Super Sinal 21/56/10 comprado", {21, 56, 10, 0}, 0, 0, false, 0, ". Super Sinal"},
+    {"Super Trade 13 vendido com stop", {13, 0, 10, 0}, 1, 0, false, 3, ". Super Trade"},
+    {"Super Day-Trade 21 comprado", {21, 0, 10, 0}, 0, 0, false, 0, ". Super Day-Trade"},
+    {"Bebê Abandonado forte comprado", {1, 0, 0, 0}, 0, 0, false, 0, ". Bebê Abandonado", 0, 0, "", true},
+    {"Envolvente fraco vendido", {0, 0, 0, 0}, 1, 0, false, 0, ". Envolvente (Engulfing)", 0, 0, "", true},
+    {"Piercing 25% comprado", {4, 0, 0, 0}, 0, 0, false, 0, ". Piercing / Nuvem Negra", 0, 0, "", true},
+    {"Candlestick 3 em 1 forte comprado", {1, 0, 0, 0}, 0, 0, false, 0, ". Candlestick - 3 em 1", 0, 0, "", true},
+    {"Ilha de Reversão vendido", {0, 0, 0, 0}, 1, 0, false, 0, ". Ilha de Reversão", 0, 0, "", true},
+    {"Super MMS Estendida 3/7/9 comprado", {3, 7, 9, 0}, 0, 0, false, 0, ". Super MMS Estendida"},
+    {"Super MMS Intraday 56/18 vendido", {56, 18, 0, 0}, 1, 0, false, 0, ". Super MMS Intraday"},
+    {"Super Day-Trade - Opções 6/2 comprado", {6, 2, 0, 0}, 0, 0, false, 0, ". Super Day-Trade - Opções", 0, 0, "", true},
 };
 
 struct GraficoComMACD {
@@ -74,11 +125,12 @@ struct GraficoComMACD {
   explicit GraficoComMACD(const CasoEstrategia& c) {
     sinais.extensoes = &estudos;
     LigaEstudosDoPainel(estudos);
+    LigaPassoCompostos(estudos);
     sinais.estudosPainel = EstudosDoPainelDe(estudos);
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
     t.j.passos = estudos.Extensoes<PassoPintura>();
-    t.j.grafico.serie = teste::SerieOnda(700, 0.4);
+    t.j.grafico.serie = c.passeio ? SeriePasseio(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
     t.Visao(1, 700);
@@ -179,7 +231,10 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
     const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
     const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
-    ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
+    if (relatorio.NumEntradas <= (c.passeio ? 0 : 3)) {
+      ADD_FAILURE() << "the chart must trade for the comparison to mean something";
+      continue;
+    }
 
     // The run's job over what the runs read of the same chart.
     const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, c.acumula, {c.estudo});

@@ -51,8 +51,8 @@ DescricaoGrade DescricaoTeste(TipoCorrida tipo, int barras) {
   e.backtest.lblTit = "Título \"com\" aspas\ne quebra";
   e.backtest.MascaraCompra = e.passe.mascaras.MascaraCompra;
   e.backtest.MascaraVenda = e.passe.mascaras.MascaraVenda;
-  e.estudos.push_back(SlotDoEstudo(0, "MACD", ""));
-  e.estudos.push_back(SlotDoEstudo(1, "DMI", "2"));
+  e.estudos.push_back(SlotDoEstudo(0, "MACD", "", 0));
+  e.estudos.push_back(SlotDoEstudo(1, "DMI", "2", 0));
   e.parametros[0] = {12, 26, 9, 0};
   e.parametros[1] = {14, 0, 0, 0};
   d.simbolos = {SimboloOnda("AAAA3", barras, 0.0, 1), SimboloOnda("BBBB4", barras - 40, 1.1, 2),

@@ -367,7 +367,7 @@ LeituraDescricaoGrade LeDescricaoGrade(std::string_view texto) {
       r.Falha(aqui);
       break;
     }
-    SlotCorrida s = SlotDoEstudo(painel, estudo, ajuste);
+    SlotCorrida s = SlotDoEstudo(painel, estudo, ajuste, d.estrategia.passe.CV);
     if (!s.fonte) {
       r.Falha(aqui);
       return falha("A descrição da corrida usa um estudo que este programa não conhece");

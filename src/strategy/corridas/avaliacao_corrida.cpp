@@ -64,11 +64,17 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     if (!l) continue;
     const int painel = e.estudos[k].painel;
     bool comprado = false, vendido = false;
+    double preco = 0;
     for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
       const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
       if (!x.marca) continue;
-      double preco = x.preco;
-      passe.Marca(x.tipo, b, painel, comprado, vendido, saidaStop, preco);
+      if (!x.herdaPreco) preco = x.preco;
+      TipoSinalBarra tipo = x.tipo;
+      if (x.segueLado) {
+        if (!comprado && !vendido) continue;
+        tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+      }
+      passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
     }
   }
   EntradaBacktest b = e.backtest;

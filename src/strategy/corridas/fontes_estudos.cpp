@@ -1,7 +1,10 @@
 #include "strategy/corridas/fontes_estudos.h"
 
+#include "strategy/corridas/leituras_compostos.h"
+
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_osciladores.h"
+#include "strategy/corridas/leituras_preco.h"
 
 namespace qv {
 
@@ -22,9 +25,17 @@ const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel) {
   return nullptr;
 }
 
-const FonteLeituras* FonteDoPainelPreco(const std::string&) { return nullptr; }
+const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV) {
+  static const PontosSar sar;
+  static const AtivadorHiLo hiloComprado(0), hiloVendido(1);
+  static const PivosTopoFundo toposFundos;
+  if (estudo == "Parabólico SAR") return &sar;
+  if (estudo == "Topos e Fundos") return &toposFundos;
+  if (estudo == "HiLo Activator") return CV == 1 ? &hiloVendido : &hiloComprado;
+  return nullptr;
+}
 
-SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste) {
+SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste, int CV) {
   SlotCorrida s;
   s.painel = painel;
   s.estudo = estudo;
@@ -32,10 +43,10 @@ SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::strin
     // The DMI reads the setting of its signal mode: the source keeps it.
     s.ajuste = ajuste;
     s.dono = std::make_shared<LinhasDMI>(ModoDMIDoTexto(ajuste));
-    s.fonte = s.dono.get();
-  } else {
-    s.fonte = painel < 3 ? FonteDoPainelAuxiliar(estudo) : FonteDoPainelPreco(estudo);
+  } else if (painel < 3) {
+    s.dono = FonteDoComposto(estudo, CV);
   }
+  s.fonte = s.dono ? s.dono.get() : painel < 3 ? FonteDoPainelAuxiliar(estudo) : FonteDoPainelPreco(estudo, CV);
   return s;
 }
 

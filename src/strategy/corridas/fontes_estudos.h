@@ -1,7 +1,8 @@
 #pragma once
 // Which reading source a run uses for the study of a strategy slot: the
 // auxiliary pane's study by the tag its painter gives the pane ("MACD"),
-// the price pane's by its pane study text. Null for a study no run reads
+// the price pane's by its study's name in the strategy window, for the side
+// the strategy trades (`CV`: 0 bought, 1 sold). Null for a study no run reads
 // yet: such a slot takes no part in the run, and the window says so.
 #include <string>
 
@@ -11,12 +12,13 @@
 namespace qv {
 
 const FonteLeituras* FonteDoPainelAuxiliar(const std::string& tagPainel);
-const FonteLeituras* FonteDoPainelPreco(const std::string& estudo);
+const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV);
 
 // The slot of pane `painel` (0..2 auxiliary, 3 price) over study `estudo`
-// with its setting `ajuste` (the DMI's signal mode): the one road from a
-// study's name to its source, for the chart and for a run description read
-// back. `fonte` is null for a study no run reads.
-SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste);
+// with its setting `ajuste` (the DMI's signal mode), for the side the
+// strategy trades (`CV`): the one road from a study's name to its source,
+// for the chart and for a run description read back. `fonte` is null for a
+// study no run reads.
+SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste, int CV);
 
 }  // namespace qv

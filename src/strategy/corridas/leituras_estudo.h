@@ -18,8 +18,15 @@ namespace qv {
 
 // One bar's reading: `marca` false when the study hands nothing at that bar
 // (no value yet); preco is the study's price (0 = the bar's close).
+// `herdaPreco`: the study hands the price in force instead, as a painter
+// that keeps one price across bars hands it, with whatever the pass made of
+// it at the study's previous mark (0 before the first).
+// `segueLado`: the study hands the side the study's position is on after
+// the pass (a buy while bought, a sell while sold, nothing when flat).
 struct LeituraBarra {
   bool marca = false;
+  bool herdaPreco = false;
+  bool segueLado = false;
   TipoSinalBarra tipo = TipoSinalBarra::Zera;
   double preco = 0;
 };

@@ -20,6 +20,7 @@
 #include "platform/unidades.h"
 #include "strategy/corridas/cotacao_recente.h"
 #include "strategy/corridas/fontes_estudos.h"
+#include "strategy/corridas/leituras_compostos.h"
 #include "strategy/corridas/leituras_osciladores.h"
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
@@ -128,7 +129,8 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
     SlotCorrida slot = SlotDoEstudo(static_cast<int>(k), auxiliar ? j.controles.tagP2[k] : nomes[k],
                                     auxiliar && j.controles.tagP2[k] == "DMI"
                                         ? j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)
-                                        : std::string());
+                                        : std::string(),
+                                    cfg->CV);
     if (!slot.fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";

@@ -1,0 +1,57 @@
+#pragma once
+// The series a composite study of an auxiliary pane computes from the bars
+// and its parameters, with the one whose sign is each bar's verdict: what
+// its painter draws and what a strategy run replays, from one calculation.
+#include "chart/carga/serie_barras.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct EntradaComposto {
+  const SerieBarras& serie;
+  std::string_view legenda;       // the pane's caption
+  std::array<double, 4> v{};      // the pane's parameters fVar1..fVar4
+  int CV = 0;                     // the strategy's side: 0 bought, 1 sold
+};
+
+struct SeriesComposto {
+  std::array<std::vector<double>, 8> s;  // each as long as the series' closes
+  size_t veredicto = 0;                  // the series whose sign is the verdict
+  // 0: the verdict is the sign; L: the code form, +L buys, -L sells and
+  // any other value is flat.
+  double codigo = 0;
+};
+
+// The verdict of bar value `v` as the study hands it.
+inline int SinalDoVeredicto(const SeriesComposto& s, double v) {
+  if (s.codigo != 0) return v == s.codigo ? 1 : v == -s.codigo ? -1 : 0;
+  return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+// The series of the study with caption `legenda`; false for a caption
+// the runs do not read yet.
+bool SeriesDoComposto(const EntradaComposto& e, SeriesComposto& saida);
+bool TemSeriesComposto(std::string_view legenda);
+
+// Each study's own calculation (the table above chooses one).
+void SeriesSuperContagem(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperAE(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesAcumulacaoEstatistica(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesAcumulacaoCandles(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperSwingTrade(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperViraMao(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperSinal(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperDayTradeOpcoes(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperAgulhadas(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesBebeAbandonado(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesEnvolvente(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesPiercing(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida);
+
+}  // namespace qv

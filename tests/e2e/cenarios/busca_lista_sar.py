@@ -1,0 +1,74 @@
+"""A list search on a price-pane study: the Parabolic SAR switched on from
+the Estudos menu marks the buys and the sells in the strategy window, the
+list holds PETR4 and VALE3, and "&Procurar" runs the SAR strategy over each
+of them. The search ends with its success message and the report
+"Estratégia para um conjunto de ativos" with one row per symbol, each with
+its trades, and the TOTAL row."""
+import os
+import shutil
+
+from corridas_e2e import linhas_relatorio
+from quorvex_e2e import abre_offline, escolhe_menu, espera
+
+TITULO = "^Aplicar Estratégia / Robô$"
+RELATORIO = "^Estratégia para um conjunto de ativos$"
+
+
+def pergunta(s):
+    return s.procura(classe="QLineEdit", titulo=r"^(?!IBOV \()")
+
+
+def marca(s, nome):
+    if s.procura(nome=nome, titulo=TITULO, marcado=True):
+        return
+    c = espera(lambda: [c for c in s.procura(nome=nome, titulo=TITULO, no_lugar=True) if c.habilitado], 15,
+               f"{nome} habilitado")[0]
+    s.aponta(c.x + 8, c.y + c.altura // 2)
+    s.xdotool("click", 1)
+    s.espera_controle(nome=nome, titulo=TITULO, marcado=True)
+
+
+def cenario(s):
+    with s.passo("gráfico do IBOV com o Parabólico SAR"):
+        janela = abre_offline(s)
+        s.ativa(janela)
+        antes = s.captura_janela(janela, "antes")
+        escolhe_menu(s, janela, 4, "mnuEstudos9")
+
+        def no_grafico():
+            if pergunta(s):
+                s.tecla("Return")
+                return False
+            return s.pixels_diferentes(antes, s.captura_janela(janela, "sar")) > 200
+        espera(no_grafico, 30, "o SAR no gráfico")
+    with s.passo("a janela de estratégia: o SAR marca a compra e a venda"):
+        escolhe_menu(s, janela, 5, "mnuEstrategias0")
+        s.espera_janela(TITULO, 15)
+        s.espera_controle(nome="cboCEst", titulo=TITULO, texto="^Parabólico SAR$")
+        marca(s, "chkCEst3")
+        marca(s, "chkVEst3")
+    with s.passo("Lista de Ativos: dois símbolos da demonstração"):
+        s.clica(nome="lblForm3", titulo=TITULO)
+        s.clica(nome="rtbS", titulo=TITULO)
+        s.espera_foco(nome="rtbS")
+        s.tecla("ctrl+a")
+        s.digita("petr4")
+        s.tecla("Return")
+        s.digita("vale3")
+        s.espera_controle(nome="cmdBusca", titulo=TITULO, texto="^Procurar$")
+    with s.passo("Procurar: a procura do SAR termina com a mensagem de sucesso"):
+        s.clica(nome="cmdBusca", titulo=TITULO)
+        s.espera_janela("^Sucesso$", 60)
+        s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
+        s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
+        s.espera_sem_janela("^Sucesso$")
+    with s.passo("o relatório: uma linha por ativo, com operações, e o total"):
+        s.espera_janela(RELATORIO, 15)
+        lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="TOTAL")
+        linhas = linhas_relatorio(lista)
+        assert [l[0] for l in linhas] == ["PETR4.D", "VALE3.D", "TOTAL"], lista.texto
+        assert all(int(l[1]) > 0 for l in linhas[:2]), lista.texto
+        relatorio = s.captura_janela(int(lista.janela), "relatorio_busca_sar")
+    capturas = s.pasta_capturas_docs()
+    if capturas:
+        shutil.copy(relatorio, os.path.join(capturas, "corrida_busca_sar_relatorio.png"))

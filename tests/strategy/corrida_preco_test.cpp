@@ -1,0 +1,196 @@
+// A run's job against the chart's own report for the price pane's studies
+// that trade: a chart showing the parabolic SAR, the HiLo Activator or the
+// automatic tops and bottoms, with
+// the strategy on that study, is painted through the real paint road; the
+// strategy the runs read from it, replayed by a job over the same series,
+// gives the figures "Ver Relatório" gives for the signals the paint
+// registered, over a table of parameter sets and sides.
+#include "chart/carga/chaves_grafico.h"
+#include "chart/pintura/estado_sinais_grafico.h"
+#include "chart/pintura/estudos_tendencia.h"
+#include "chart/pintura_teste.h"
+#include "common/chaves_config.h"
+#include "platform/aplicacao.h"
+#include "platform/canvas_gravador.h"
+#include "platform/registro.h"
+#include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/window/corrida_janela.h"
+#include "strategy/window/relatorio_janela.h"
+#include "strategy/corridas_teste.h"
+#include "chart/legendas/legendas_estudos.h"
+#include "studies/auto_topos_fundos.h"
+#include "studies/estudos_do_painel.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace qv::corrida_preco_teste {
+namespace {
+
+struct CasoPreco {
+  const char* nome;
+  const char* estudo;               // the strategy window's name of the study
+  std::array<double, 4> fVar;       // the window's variables of the study
+  std::array<const char*, 3> pref;  // the chart's settings the painter reads
+  int CV = 0;
+  double stopLoss = 0;
+};
+
+const CasoPreco kCasos[] = {
+    {"SAR 2/20 suave comprado", "Parabólico SAR", {2, 20, 2, 0}, {"0,02", "0,2", "2"}},
+    {"SAR 2/20 suave vendido", "Parabólico SAR", {2, 20, 2, 0}, {"0,02", "0,2", "2"}, 1},
+    {"SAR 3/30 sem suavizar comprado", "Parabólico SAR", {3, 30, 1, 0}, {"0,03", "0,3", "1"}},
+    {"SAR 1/10 vendido com stop de 2%", "Parabólico SAR", {1, 10, 2, 0}, {"0,01", "0,1", "2"}, 1, 2},
+    {"HiLo 3 comprado", "HiLo Activator", {3, 1, 0, 0}, {"3", "1", ""}},
+    {"HiLo 8 vendido", "HiLo Activator", {8, 1, 0, 0}, {"8", "1", ""}, 1},
+    {"HiLo 5 rompimento nas entradas comprado", "HiLo Activator", {5, 2, 0, 0}, {"5", "2", ""}},
+    {"HiLo 13 rompimento nas entradas e saídas vendido", "HiLo Activator", {13, 3, 0, 0}, {"13", "3", ""}, 1},
+    {"HiLo 4 comprado com stop de 3%", "HiLo Activator", {4, 1, 0, 0}, {"4", "1", ""}, 0, 3},
+    {"Topos e Fundos 2 comprado", "Topos e Fundos", {2, 0, 0, 0}, {"2", "", ""}},
+    {"Topos e Fundos 4 vendido", "Topos e Fundos", {4, 0, 0, 0}, {"4", "", ""}, 1},
+    {"Topos e Fundos 1 comprado com stop de 2%", "Topos e Fundos", {1, 0, 0, 0}, {"1", "", ""}, 0, 2},
+};
+
+// A window that only marks the automatic tops and bottoms, with its own
+// study values.
+class SoToposEFundos : public ServicosPintura {
+ public:
+  void ApagaSinalMLP(ContextoPintura&) const override {}
+  void PosicionaControles(ContextoPintura&) const override {}
+  void ConSup(ContextoPintura&) const override {}
+  void FechaSup(ContextoPintura&) const override {}
+  void AnaliseAutomatica(ContextoPintura&) const override {}
+  void MarcaTopoFundo(ContextoPintura& c) const override { qv::MarcaTopoFundo(c, dados); }
+  void DesenhaUltimoPreco(ContextoPintura&) const override {}
+  void DesenhaCanais(ContextoPintura&) const override {}
+  void TracaLinhasTendencia(ContextoPintura&) const override {}
+  void DesenhaObjetos(ContextoPintura&) const override {}
+  void DesenhaObjetosOsc(ContextoPintura&, int) const override {}
+  void EscreveLegendas(ContextoPintura&) const override {}
+  void AtualizaCotacao() const override {}
+  mutable DadosLegendasEstudos dados;
+};
+
+struct GraficoComEstudoDePreco {
+  teste::JanelaTeste t;
+  EstadoSinaisGrafico sinais;
+  Registro estudos;
+  MarcacaoDaEstrategia marcacao;
+  // The window's own: the studies' values in force do not reach other tests.
+  EstadoEstudosTendencia tendencia;
+  SoToposEFundos servicos;
+
+  explicit GraficoComEstudoDePreco(const CasoPreco& c) {
+    t.j.estudosTendencia = &tendencia;
+    sinais.extensoes = &estudos;
+    LigaEstudosDoPainel(estudos);
+    sinais.estudosPainel = EstudosDoPainelDe(estudos);
+    t.j.sinaisGrafico = &sinais;
+    t.j.marcacao = &marcacao;
+    t.j.passos = estudos.Extensoes<PassoPintura>();
+    t.j.grafico.serie = teste::SerieOnda(700, 0.4);
+    t.j.grafico.tagTicker = "DEMO4";
+    t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
+    t.Visao(1, 700);
+    t.j.controles.cboVolume = SerieVolume::SemVolume;
+    const std::string estudo = c.estudo;
+    const bool sar = estudo == "Parabólico SAR", topos = estudo == "Topos e Fundos";
+    t.j.servicos = &servicos;
+    t.j.menus.mnuEstudos[sar ? 9 : topos ? 7 : 10] = true;
+    const auto pref = [&](std::string_view chave, const char* v) {
+      if (*v) t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPref, std::string(chave))] = v;
+    };
+    if (topos) {
+      t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPrefEstudos,
+                                         "TopoFundo-" + std::to_string(t.j.grafico.valores.janela) + "-fVar1")] =
+          c.pref[0];
+    } else if (sar) {
+      pref(kChaveParabolicoAFs, c.pref[0]);
+      pref(kChaveParabolicoAFm, c.pref[1]);
+      pref(kChaveParabolicoSuave, c.pref[2]);
+    } else {
+      pref(kChaveHiLoP, c.pref[0]);
+      pref(kChaveHiLoR, c.pref[1]);
+    }
+    t.j.Strat = t.j.estrategia.Strat = true;
+    t.j.estrategia.CV = c.CV;
+    DefinicaoEstrategia& d = t.j.definicao;
+    (sar ? t.j.parametros.MCompVendParab : topos ? t.j.parametros.MCompVendTopFund : t.j.parametros.MCompVendHiLo) =
+        true;
+    (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : d.MCompVendHiLo) = true;
+    d.fVar4 = c.fVar;
+    d.Strat = true;
+    d.CV = c.CV;
+    d.MComp = d.MVend = {2, 2, 2, 1};
+    MascarasEstrategia& m = sinais.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = {2, 2, 2, 1};
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+    if (c.stopLoss > 0) {
+      RegrasStop& s = sinais.registro.stops;
+      s.booStop = true;
+      s.booStopL = true;
+      s.Stop1 = c.stopLoss;
+    }
+  }
+  void Pinta() {
+    CanvasGravador P(480, 320);
+    ASSERT_TRUE(DisplayGrap(t.j, P).pintou);
+  }
+};
+
+TEST(CorridaPreco, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudoDePreco) {
+  for (const CasoPreco& c : kCasos) {
+    SCOPED_TRACE(c.nome);
+    GraficoComEstudoDePreco g(c);
+    g.Pinta();
+    const JanelaPintura& j = g.t.j;
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    ASSERT_NE(passe, nullptr);
+
+    PedidoRelatorio p;
+    p.capital = 10000;
+    p.txtAplica = "10000";
+    const EntradaBacktest entrada = EntradaDoGrafico(j.definicao, j, p);
+    const BarrasDoGrafico barras = BarrasDoGraficoDe(j.grafico.serie);
+    const ResultadoBacktest relatorio = Estrategia(entrada, passe->sinais, barras.barras);
+    ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
+
+    const LeituraEstrategiaCorrida le =
+        EstrategiaDoGrafico(j.definicao, j, "10000", 1, 0, {"", "", "", c.estudo});
+    ASSERT_TRUE(le.estrategia) << le.erro;
+    const EstrategiaCorrida& e = *le.estrategia;
+    ASSERT_EQ(e.estudos.size(), 1u);
+    EXPECT_EQ(e.estudos[0].painel, 3);
+    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[3][a], c.fVar[a]);
+    SimboloCorrida s;
+    s.simbolo = j.grafico.tagTicker;
+    s.titulo = j.grafico.valores.titulo;
+    s.serie = j.grafico.serie;
+    s.sessao = SessaoDaJanela(j, SessaoAtual());
+    const SimboloPreparado preparado(s, e, {e.parametros});
+    const ResultadoBacktest job = AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
+
+    EXPECT_EQ(job.NumEntradas, relatorio.NumEntradas);
+    EXPECT_EQ(job.NumSaidas, relatorio.NumSaidas);
+    EXPECT_EQ(job.NumGanhos, relatorio.NumGanhos);
+    EXPECT_DOUBLE_EQ(job.Aplic, relatorio.Aplic);
+    EXPECT_DOUBLE_EQ(job.MaiorGanho, relatorio.MaiorGanho);
+    EXPECT_DOUBLE_EQ(job.MaiorPerda, relatorio.MaiorPerda);
+    EXPECT_EQ(job.resultados, relatorio.resultados);
+  }
+}
+
+TEST(CorridaPreco, EstudoDePrecoSemFonteRecusaACorrida) {
+  GraficoComEstudoDePreco g(kCasos[0]);
+  g.Pinta();
+  const LeituraEstrategiaCorrida le =
+      EstrategiaDoGrafico(g.t.j.definicao, g.t.j, "10000", 1, 0, {"", "", "", "Triângulo"});
+  EXPECT_FALSE(le.estrategia);
+  EXPECT_EQ(le.erro, "O estudo Triângulo ainda não pode ser usado em procuras e calibrações.");
+}
+
+}  // namespace
+}  // namespace qv::corrida_preco_teste
