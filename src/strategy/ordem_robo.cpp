@@ -178,8 +178,8 @@ void DepoisDaEntrega(const Enviada& e, const MeiosDoRobo& m) {
 }  // namespace
 
 std::string ChaveRobo() {
-  std::string palavra = LeConfig(kAplicacao, "Roteador", "PalavraRobo");
-  if (palavra.empty()) palavra = kPalavraPadrao;
+  std::string palavra = LeConfig(kAplicacao, "Roteador", "PalavraProva");
+  if (palavra.size() != 5) palavra = kPalavraPadrao;
   const Sessao& s = SessaoAtual();
   return CalculaMD5(s.Log_Codigo + palavra + s.TokenSessao);
 }

@@ -51,8 +51,8 @@ struct MeiosDoRobo {
 };
 
 // The authorisation digest of an order: MD5 of the user's code, the word
-// shared with the order router (setting Quorvex\Roteador\PalavraRobo) and
-// the session token.
+// shared with the order router (setting Quorvex\Roteador\PalavraProva,
+// "QVXRZ" when absent or not 5 characters) and the session token.
 std::string ChaveRobo();
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);
