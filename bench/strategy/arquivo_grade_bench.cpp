@@ -13,7 +13,7 @@ namespace {
 
 DescricaoGrade DescricaoBench() {
   DescricaoGrade d;
-  d.estrategia.estudos.push_back(SlotDoEstudo(0, "MACD", ""));
+  d.estrategia.estudos.push_back(SlotDoEstudo(0, "MACD", "", 0));
   for (int s = 0; s < 50; ++s) {
     SimboloCorrida sim;
     sim.simbolo = "SIMB" + std::to_string(s);

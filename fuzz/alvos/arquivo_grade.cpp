@@ -14,8 +14,8 @@ namespace {
 
 std::vector<std::string> Sementes() {
   qv::DescricaoGrade d;
-  d.estrategia.estudos.push_back(qv::SlotDoEstudo(0, "MACD", ""));
-  d.estrategia.estudos.push_back(qv::SlotDoEstudo(1, "DMI", "1"));
+  d.estrategia.estudos.push_back(qv::SlotDoEstudo(0, "MACD", "", 0));
+  d.estrategia.estudos.push_back(qv::SlotDoEstudo(1, "DMI", "1", 0));
   qv::SimboloCorrida s;
   s.simbolo = "PETR4";
   s.titulo = "PETR4 (D)";
