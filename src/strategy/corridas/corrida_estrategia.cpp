@@ -1,4 +1,6 @@
 #include "strategy/corridas/corrida_estrategia.h"
+
+#include <chrono>
 #include "strategy/lista_mlp.h"
 
 #include "common/conversoes.h"
@@ -17,8 +19,12 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
         c_.porTrabalho_[j] = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
       return;
     }
-    c_.porTrabalho_[j] = std::make_unique<ResultadoBacktest>(
+    auto r = std::make_unique<ResultadoBacktest>(
         AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
+    // The simulator's records are kept only by the run that writes its trade
+    // list; any other run lets them go here, on the worker, not at the merge.
+    if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r->RegistrosMLP);
+    c_.porTrabalho_[j] = std::move(r);
   }
 
  private:
@@ -95,7 +101,12 @@ void CorridaEstrategia::Mescla() {
   if (semMescla_) return;
   const size_t total = TotalTrabalhos();
   const size_t porSimbolo = conjuntos_.size();
-  while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados)) {
+  // A tick merges for a bounded time: on many threads the jobs can finish
+  // faster than one thread merges them, and the user-interface thread that
+  // merges must still read the tool's STOP and repaint.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+  while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados) &&
+         std::chrono::steady_clock::now() < limite) {
     const size_t j = r_.mesclados;
     const size_t s = j / porSimbolo;
     if (!simbolos_[s].aberto) {
@@ -107,7 +118,7 @@ void CorridaEstrategia::Mescla() {
     std::unique_ptr<ResultadoBacktest> feito = std::move(porTrabalho_[j]);
     // A job of a symbol that opened always leaves its back-test.
     ResultadoBacktest& res = feito ? *feito : *(feito = std::make_unique<ResultadoBacktest>());
-    if (tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty())
+    if (GravaListaMLP())
       for (const std::string& linha : res.RegistrosMLP)
         GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, ListaMLPDoProcesso(), op_.arquivoMLP);
     res.RegistrosMLP = {};

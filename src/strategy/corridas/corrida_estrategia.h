@@ -99,6 +99,10 @@ class CorridaEstrategia {
 
  private:
   class Tarefa;
+  // A list search in the trade-list mode writes the simulator's list.
+  bool GravaListaMLP() const {
+    return tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty();
+  }
   void Mescla();
   const SimboloPreparado& Preparado(size_t simbolo);
 
