@@ -900,7 +900,15 @@ def fecha_programa(s, janela):
     has just closed over it may still hold that spot of the screen."""
     s.ativa(janela)
     s.fecha_pelo_x(janela)
-    s.espera_janela("^Pergunta$", 15)
+    # Under load the window manager can still be moving the focus from a
+    # window that has just closed and take the click for itself: a user
+    # would click once more.
+    try:
+        s.espera_janela("^Pergunta$", 8)
+    except FalhaCenario:
+        s.ativa(janela)
+        s.fecha_pelo_x(janela)
+        s.espera_janela("^Pergunta$", 15)
     s.clica(texto="^Sim$", classe="QPushButton")
     espera(lambda: not s.processos_do_programa(), 20,
            f"o programa terminar (restam {s.nomes_dos_processos()})")
