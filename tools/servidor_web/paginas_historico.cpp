@@ -47,7 +47,7 @@ RespostaRoteiro PaginasHistorico::Historico(const RequisicaoRecebida& r) {
     const std::string dia = DiasAtras(1);
     for (int k = 28; k >= 0; --k) {
       const int minutos = 600 + k * 15;
-      char hora[8];
+      char hora[16];
       std::snprintf(hora, sizeof hora, "%02d%02d", minutos / 60, minutos % 60);
       const int p = 2000 + (k % 7) * 10;
       corpo += dia + hora + "|" + std::to_string(p) + "|" + std::to_string(p + 5) + "|" + std::to_string(p + 15) +
