@@ -43,13 +43,13 @@ std::string ChaveRobo(std::string_view Log_Codigo, std::string_view token) {
 
 std::string ComandoRobo(std::string_view chave) { return "G " + std::string(chave) + " G"; }
 
-std::optional<OrdemClick> MontaOrdemClick(const PedidoOrdemClick& p, std::string_view chaveRobo, int janela,
+std::optional<OrdemClickMontada> MontaOrdemClick(const PedidoOrdemClick& p, std::string_view chaveRobo, int janela,
                                           int anoMesDia, double segundos, std::optional<long long> ultima) {
   const std::optional<std::string> simbolo = SimboloLido(p.simbolo);
   if (!simbolo || p.quantidade <= 0 || !std::isfinite(p.preco) || p.preco <= 0) return std::nullopt;
   const double centavos = std::nearbyint(p.preco * 100);  // halves to even
   if (centavos <= 0) return std::nullopt;
-  OrdemClick o;
+  OrdemClickMontada o;
   o.grupo = GrupoOrdem(janela, anoMesDia);
   o.chave = ChaveOrdem(segundos, ultima);
   const std::string preco = std::to_string(static_cast<long long>(centavos));
@@ -77,7 +77,7 @@ std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relog
   const double segundos = agora.hora * 3600 + agora.minuto * 60 + agora.segundo + agora.milissegundo / 1000.0;
   const std::string grupo = GrupoOrdem(janela, amd);
   const auto it = ultimas.find(grupo);
-  const std::optional<OrdemClick> o =
+  const std::optional<OrdemClickMontada> o =
       MontaOrdemClick(p, ChaveRobo(s.Log_Codigo, s.TokenSessao), janela, amd, segundos,
                       it == ultimas.end() ? std::nullopt : std::optional<long long>(it->second));
   if (!o) {

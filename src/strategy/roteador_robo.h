@@ -33,7 +33,7 @@ struct PedidoOrdemClick {
   int16_t stop = 0;      // exactly 1: a stop-loss order (-1 included, any other: plain)
 };
 
-struct OrdemClick {
+struct OrdemClickMontada {
   std::string texto;     // for EnviaOrdemRoteador
   std::string grupo;     // "<window>.<yyyymmdd>"
   long long chave = 0;   // centiseconds since midnight, raised past the last one given
@@ -44,7 +44,7 @@ struct OrdemClick {
 // or price of 0 or less (or not a number) or a symbol that does not read
 // (empty, or with a character other than a letter or digit). `ultimaChave`:
 // the last key given in this group (two orders in one centisecond differ).
-std::optional<OrdemClick> MontaOrdemClick(const PedidoOrdemClick& p, std::string_view chaveRobo, int janela,
+std::optional<OrdemClickMontada> MontaOrdemClick(const PedidoOrdemClick& p, std::string_view chaveRobo, int janela,
                                           int anoMesDia, double segundosDesdeMeiaNoite,
                                           std::optional<long long> ultimaChave);
 

@@ -77,8 +77,8 @@ ContextoEConfig Contexto() {
   return x;
 }
 
-RoboDaJanela Antigo() {
-  RoboDaJanela r;
+RoboConfigJanela Antigo() {
+  RoboConfigJanela r;
   r.RbtNome = "velho";
   r.v.RbtQtde = "7";
   r.v.RbtPreco = "M1";
@@ -127,7 +127,7 @@ TEST(ConfigRobo, QuantidadeEParadas) {
   for (const Caso& k : casos) {
     ControlesEConfig c = Pronto();
     c.txtQtde = k.qtde;
-    RoboDaJanela r = Antigo();
+    RoboConfigJanela r = Antigo();
     Caixas d;
     Roteador rot;
     const bool ok = AplicaOK(c, r, Contexto(), d, rot);
@@ -205,7 +205,7 @@ TEST(ConfigRobo, CadaParadaDeixaORobo) {
     Roteador rot;
     Caixas d;
     k.prepara(c, x, rot, d);
-    RoboDaJanela r = Antigo();
+    RoboConfigJanela r = Antigo();
     EXPECT_FALSE(AplicaOK(c, r, x, d, rot)) << k.nome;
     if (k.titulo) {
       ASSERT_FALSE(d.vistas.empty()) << k.nome;
@@ -223,7 +223,7 @@ TEST(ConfigRobo, CadaParadaDeixaORobo) {
   x.opStop = 2;
   Roteador rot;
   Caixas d;
-  RoboDaJanela r = Antigo();
+  RoboConfigJanela r = Antigo();
   AplicaOK(c, r, x, d, rot);
   EXPECT_EQ(c.txtPontosSaida, "0");
   EXPECT_EQ(d.vistas.back().first,
@@ -243,7 +243,7 @@ TEST(ConfigRobo, PreEnvioOutroAtivoELimiteDoProdutoDeSinal) {
     ContextoEConfig x = Contexto();
     x.booStop = x.booStopG = x.booDayTrade = true;
     x.opStop = 0;
-    RoboDaJanela r;
+    RoboConfigJanela r;
     Caixas d;
     Roteador rot;
     ASSERT_TRUE(AplicaOK(c, r, x, d, rot));
@@ -255,7 +255,7 @@ TEST(ConfigRobo, PreEnvioOutroAtivoELimiteDoProdutoDeSinal) {
     ControlesEConfig c = Pronto();
     optAtivo_Click(c, true);
     c.txtAtivo = "mglu3 ";
-    RoboDaJanela r;
+    RoboConfigJanela r;
     Caixas d;
     Roteador rot;
     ASSERT_TRUE(AplicaOK(c, r, Contexto(), d, rot));
@@ -272,7 +272,7 @@ TEST(ConfigRobo, PreEnvioOutroAtivoELimiteDoProdutoDeSinal) {
     c.txtPontos = ajuste;
     ContextoEConfig x = Contexto();
     x.produtoSinal = true;
-    RoboDaJanela r;
+    RoboConfigJanela r;
     Caixas d;
     Roteador rot;
     ASSERT_TRUE(AplicaOK(c, r, x, d, rot));
@@ -293,7 +293,7 @@ TEST(ConfigRobo, PrecoExatoNaoMexeNosTimers) {
   optPreco_Click(c, true);
   c.cboTimerE = 120;
   cboTimerE_Click(c);
-  RoboDaJanela r = Antigo();
+  RoboConfigJanela r = Antigo();
   r.v.RbtTimer = 5;
   r.v.RbtTimerAjuste = "2";
   Caixas d;
@@ -321,7 +321,7 @@ TEST(ConfigRobo, PrecoExatoNaoMexeNosTimers) {
 TEST(ConfigRobo, AberturaDaJanela) {
   Caixas d;
   // A fresh robot: the operation choice over the settings, quantity "0".
-  ControlesEConfig c = CarregaEConfig(RoboDaJanela{}, false, d);
+  ControlesEConfig c = CarregaEConfig(RoboConfigJanela{}, false, d);
   EXPECT_TRUE(c.fraZQOP);
   EXPECT_FALSE(c.simples);
   EXPECT_EQ(c.txtQtde, "0");
@@ -330,7 +330,7 @@ TEST(ConfigRobo, AberturaDaJanela) {
   EXPECT_FALSE(c.timerEHabilitado);
   EXPECT_TRUE(d.vistas.empty());
 
-  RoboDaJanela r;
+  RoboConfigJanela r;
   r.RbtNome = "R";
   r.v.RbtQtde = "10";
   r.v.RbtHoraFim = "9:30";
@@ -382,7 +382,7 @@ TEST(ConfigRobo, FecharELigacaoAvancada) {
   teste::PastaTemporaria pasta;
   Caixas d;
   ControlesEConfig c = Pronto();
-  RoboDaJanela r = Antigo();
+  RoboConfigJanela r = Antigo();
   bool solta = false;
   EXPECT_FALSE(PodeFechar(c, false, r, solta, d));
   EXPECT_EQ(d.vistas.back().first, "Para sair desta tela apague o nome da estratégia.");
@@ -396,7 +396,7 @@ TEST(ConfigRobo, FecharELigacaoAvancada) {
   for (int janela : {80, 81}) {
     ControlesEConfig a = Pronto();
     a.simples = false;
-    RoboDaJanela rr;
+    RoboConfigJanela rr;
     ContextoEConfig x = Contexto();
     x.NumJanela = janela;
     x.CV = 1;
@@ -416,9 +416,9 @@ TEST(ConfigRobo, FecharELigacaoAvancada) {
       EXPECT_EQ(chave, CalculaMD5("80-tok" + std::string("zq")));
   }
   // "Operação Simples (Gráf)" chosen: the settings uncovered, nothing else.
-  ControlesEConfig s = CarregaEConfig(RoboDaJanela{}, false, d);
+  ControlesEConfig s = CarregaEConfig(RoboConfigJanela{}, false, d);
   s.simples = true;
-  RoboDaJanela vazio;
+  RoboConfigJanela vazio;
   Roteador rot;
   EXPECT_FALSE(AplicaAceitar(s, vazio, Contexto(), d, rot));
   EXPECT_FALSE(s.fraZQOP);
@@ -546,7 +546,7 @@ TEST(ConfigRobo, RoteadorQueRecusaNaoAplicaNada) {
     bool Rodando() override { return true; }
   } rot(d, janela1);
   ControlesEConfig c = teste_config_robo::Pronto();
-  RoboDaJanela r = teste_config_robo::Antigo();
+  RoboConfigJanela r = teste_config_robo::Antigo();
   EXPECT_FALSE(AplicaOK(c, r, teste_config_robo::Contexto(), d, rot));
   ASSERT_FALSE(d.vistas.empty());
   EXPECT_EQ(d.vistas.back().second, "Falha no Roteador");

@@ -238,7 +238,7 @@ void txtLimite_LostFocus(ControlesEConfig& c, bool saida, Dialogos& d) {
 // ---------------------------------------------------------------------------
 // Opening.
 
-ControlesEConfig CarregaEConfig(const RoboDaJanela& r, bool produtoSinal, Dialogos& d) {
+ControlesEConfig CarregaEConfig(const RoboConfigJanela& r, bool produtoSinal, Dialogos& d) {
   const ValoresRobo& v = r.v;
   ControlesEConfig c;
   c.cboTimerE = 0;
@@ -305,10 +305,10 @@ ControlesEConfig CarregaEConfig(const RoboDaJanela& r, bool produtoSinal, Dialog
 // ---------------------------------------------------------------------------
 // The buttons.
 
-bool AplicaOK(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& x, Dialogos& d, RoteadorRobo& rot) {
+bool AplicaOK(ControlesEConfig& c, RoboConfigJanela& r, const ContextoEConfig& x, Dialogos& d, RoteadorRobo& rot) {
   c.foco.clear();
   if (!RoteadorRodando(d, rot)) return false;
-  RoboDaJanela n = r;  // written back whole once every check passed
+  RoboConfigJanela n = r;  // written back whole once every check passed
   ValoresRobo& v = n.v;
   if (!NomeValido(c, d)) return false;
   n.RbtNome = c.txtNome;
@@ -443,7 +443,7 @@ bool AplicaOK(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& x, Di
   return true;
 }
 
-bool AplicaAceitar(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& x, Dialogos& d,
+bool AplicaAceitar(ControlesEConfig& c, RoboConfigJanela& r, const ContextoEConfig& x, Dialogos& d,
                    RoteadorRobo& rot) {
   c.foco.clear();
   if (!RoteadorRodando(d, rot)) return false;
@@ -472,7 +472,7 @@ bool AplicaAceitar(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& 
   return true;
 }
 
-bool PodeFechar(const ControlesEConfig& c, bool aplicado, RoboDaJanela& r, bool& soltaRobo, Dialogos& d) {
+bool PodeFechar(const ControlesEConfig& c, bool aplicado, RoboConfigJanela& r, bool& soltaRobo, Dialogos& d) {
   soltaRobo = false;
   if (!c.txtQtde.empty() && !c.txtNome.empty()) {
     if (aplicado) return true;

@@ -37,7 +37,7 @@ struct ControlesEConfig {
 
 // The chart window's robot: its values and the three switches that live
 // with its strategy.
-struct RoboDaJanela {
+struct RoboConfigJanela {
   ValoresRobo v;
   std::string RbtNome;
   bool RbtOK = false, RbtZQOP = false;
@@ -85,7 +85,7 @@ std::string ChaveZQOP(int NumJanela, const std::string& TokenSessao);
 std::string AjusteMaximoDaResposta(const std::string& resposta);
 
 // Opening: the controls from the chart's robot (messages through d).
-ControlesEConfig CarregaEConfig(const RoboDaJanela& r, bool produtoSinal, Dialogos& d);
+ControlesEConfig CarregaEConfig(const RoboConfigJanela& r, bool produtoSinal, Dialogos& d);
 
 // The controls' reactions.
 void cboTimerE_Click(ControlesEConfig& c);
@@ -105,13 +105,13 @@ void txtLimite_LostFocus(ControlesEConfig& c, bool saida, Dialogos& d);
 
 // The buttons: true when applied (the window then closes). A stop leaves
 // `r` as it was.
-bool AplicaOK(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& x, Dialogos& d, RoteadorRobo& rot);
-bool AplicaAceitar(ControlesEConfig& c, RoboDaJanela& r, const ContextoEConfig& x, Dialogos& d,
+bool AplicaOK(ControlesEConfig& c, RoboConfigJanela& r, const ContextoEConfig& x, Dialogos& d, RoteadorRobo& rot);
+bool AplicaAceitar(ControlesEConfig& c, RoboConfigJanela& r, const ContextoEConfig& x, Dialogos& d,
                    RoteadorRobo& rot);
 
 // Closing without a button: with a name and a quantity it stays open
 // (false, after its message) unless applied; otherwise the robot is
 // dropped (RbtNome and RbtQtde emptied, `soltaRobo` set) and it closes.
-bool PodeFechar(const ControlesEConfig& c, bool aplicado, RoboDaJanela& r, bool& soltaRobo, Dialogos& d);
+bool PodeFechar(const ControlesEConfig& c, bool aplicado, RoboConfigJanela& r, bool& soltaRobo, Dialogos& d);
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void Pinta(QWidget* w, bool habilitado) {
 
 }  // namespace
 
-FrmEConfig::FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto, Dialogos& dialogos,
+FrmEConfig::FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& contexto, Dialogos& dialogos,
                        RoteadorRobo& roteador, QWidget* pai)
     : QDialog(pai), robo_(robo), x_(contexto), d_(dialogos), rot_(roteador) {
   setObjectName(QStringLiteral("frmEConfig"));

@@ -23,12 +23,12 @@ class FrmEConfig : public QDialog {
   Q_OBJECT
 
  public:
-  FrmEConfig(const RoboDaJanela& robo, const ContextoEConfig& contexto, Dialogos& dialogos, RoteadorRobo& roteador,
+  FrmEConfig(const RoboConfigJanela& robo, const ContextoEConfig& contexto, Dialogos& dialogos, RoteadorRobo& roteador,
              QWidget* pai = nullptr);
 
   // What the window leaves: the robot, and whether it was dropped (the
   // strategy window's robot box is then unticked).
-  const RoboDaJanela& Robo() const { return robo_; }
+  const RoboConfigJanela& Robo() const { return robo_; }
   bool Aplicado() const { return aplicado_; }
   bool SoltouRobo() const { return soltaRobo_; }
   // Opens a page or a folder (the help page, the log folder).
@@ -48,7 +48,7 @@ class FrmEConfig : public QDialog {
   void AbreAjuda();
   bool PodeSair();
 
-  RoboDaJanela robo_;
+  RoboConfigJanela robo_;
   ContextoEConfig x_;
   Dialogos& d_;
   RoteadorRobo& rot_;

@@ -1036,7 +1036,7 @@ void frmEstrategia1::Sincroniza() {
 
 void frmEstrategia1::AbreConfigRobo() {
   DefinicaoEstrategia& d = grafico_.Pintura().definicao;
-  RoboDaJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
+  RoboConfigJanela robo{d.robo, d.RbtNome, d.RbtOK, d.RbtZQOP};
   const Sessao& sessao = SessaoAtual();
   ContextoEConfig x;
   x.NumJanela = sessao.NumJanela;
@@ -1059,7 +1059,7 @@ void frmEstrategia1::AbreConfigRobo() {
   frm.abre = [](const std::string& alvo) { ExecutaShell(alvo); };
   frm.exec();
   // The robot as the window left it, on the chart and on this window's copy.
-  const RoboDaJanela& r = frm.Robo();
+  const RoboConfigJanela& r = frm.Robo();
   for (DefinicaoEstrategia* alvo : {&d, &m.Definicao()}) {
     alvo->robo = r.v;
     alvo->RbtNome = r.RbtNome;
