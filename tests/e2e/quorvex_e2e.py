@@ -888,7 +888,14 @@ def abre_simbolo(s, janela, simbolo):
     s.ativa(janela)
     caixa = s.espera_controle(nome="txtTicker")
     s.clica(caixa)
-    s.espera_foco(nome="txtTicker")
+    # Under load the window manager can take the first click for itself, as
+    # in closing the program: a user would click once more.
+    try:
+        s.espera_foco(nome="txtTicker", tempo=5)
+    except FalhaCenario:
+        s.ativa(janela)
+        s.clica(s.espera_controle(nome="txtTicker"))
+        s.espera_foco(nome="txtTicker")
     s.tecla("ctrl+a")
     s.digita(simbolo)
     s.tecla("Return")

@@ -606,10 +606,12 @@ std::pair<std::string, int> NomeEIndice(const std::string& objeto) {
 // Every key of the shortcut table does something the user can see. Keys
 // that end the session (F4), start another process (Ctrl+N, Shift+F1) or
 // switch the connection (Alt+Backspace) are covered where those commands
-// are tested; Alt alone only moves the focus to the menu labels.
+// are tested; Alt alone only moves the focus to the menu labels. Ctrl+F8
+// toggles the index panel, which the chart's start may also open at any
+// moment of the walk: it is covered where the panel is tested.
 TEST_F(MenusJanela, CadaTeclaDeAtalhoTemEfeitoVisivel) {
   setenv("QUORVEX_XDG_OPEN", "/bin/false", 1);
-  const std::set<std::string> fora = {"F4", "Ctrl+N", "Shift+F1", "Alt+Backspace", "Alt"};
+  const std::set<std::string> fora = {"F4", "Ctrl+N", "Shift+F1", "Alt+Backspace", "Alt", "Ctrl+F8"};
   EfeitoVisivel efeito(j_, dialogos_);
   for (const TeclaAtalho& t : TabelaTeclasFuncao()) {
     const std::string nome(t.teclas);
