@@ -133,17 +133,12 @@ int main(int argc, char** argv) {
       servidor.Responde(chave, resposta);
     }
   }
+  // Each request is printed as it is recorded, ahead of its reply, so the
+  // log already holds it by the time the client acts on the answer.
   std::cout << servidor.Base() << std::endl;
+  servidor.AoRegistrar([](const qv::teste::RequisicaoRecebida& r) { std::cout << r.metodo << " " << r.alvo << std::endl; });
 
-  // Prints requests as they come until a signal arrives.
-  size_t vistas = 0;
-  const timespec passo{0, 200 * 1000 * 1000};
-  for (bool fim = false; !fim;) {
-    fim = sigtimedwait(&sinais, nullptr, &passo) > 0;
-    const auto todas = servidor.Requisicoes();
-    for (; vistas < todas.size(); ++vistas) {
-      std::cout << todas[vistas].metodo << " " << todas[vistas].alvo << std::endl;
-    }
+  while (sigwaitinfo(&sinais, nullptr) <= 0) {
   }
   return 0;
 }

@@ -438,6 +438,7 @@ struct ServidorWebTeste::Estado {
   std::map<std::string, std::function<RespostaRoteiro(const RequisicaoRecebida&)>> funcoes;
   std::vector<std::string> pastas;
   std::vector<RequisicaoRecebida> requisicoes;
+  std::function<void(const RequisicaoRecebida&)> aoRegistrar;
 
   struct Conexao {
     std::thread fio;
@@ -528,6 +529,7 @@ void ServidorWebTeste::Estado::Atende(int fd) {
   {
     std::lock_guard<std::mutex> trava(mutex);
     requisicoes.push_back(r);
+    if (aoRegistrar) aoRegistrar(r);
   }
   chegou.notify_all();
   const RespostaRoteiro resposta = EscolheResposta(r, chaveCompleta);
@@ -832,6 +834,11 @@ bool ServidorWebTeste::EsperaRequisicoes(size_t n, int msMaximo) {
   std::unique_lock<std::mutex> trava(estado_->mutex);
   return estado_->chegou.wait_for(trava, std::chrono::milliseconds(std::max(0, msMaximo)),
                                   [&] { return estado_->requisicoes.size() >= n; });
+}
+
+void ServidorWebTeste::AoRegistrar(std::function<void(const RequisicaoRecebida&)> funcao) {
+  std::lock_guard<std::mutex> trava(estado_->mutex);
+  estado_->aoRegistrar = std::move(funcao);
 }
 
 }  // namespace qv::teste

@@ -96,6 +96,10 @@ class ServidorWebTeste {
   void LimpaRequisicoes();
   // Waits until at least n requests were recorded or the time passes; returns whether reached.
   bool EsperaRequisicoes(size_t n, int msMaximo);
+  // Called on the connection's thread as each request is recorded, in
+  // arrival order and before its reply goes out, so a log it writes never
+  // lags behind what the client has already seen.
+  void AoRegistrar(std::function<void(const RequisicaoRecebida&)> funcao);
 
   // Ends every delay and pause, those under way and later ones: the
   // replies go out at once. A test that scripts a long delay to hold a
