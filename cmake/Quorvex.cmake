@@ -101,7 +101,11 @@ function(quorvex_library name)
     add_library(${name}_odr OBJECT ${sources})
     target_include_directories(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
-    target_compile_options(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -flto -fno-fat-lto-objects)
+    # The clash is found in the types the front end streams out, so these
+    # objects need neither optimisation, debug tables nor the sanitizers'
+    # instrumentation: a third of their compile time less.
+    target_compile_options(${name}_odr PRIVATE $<TARGET_PROPERTY:${name},COMPILE_OPTIONS> -flto -fno-fat-lto-objects
+                           -O0 -g0 -fno-sanitize=all)
     add_dependencies(${name}_odr ${name})
     set_target_properties(${name}_odr PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
