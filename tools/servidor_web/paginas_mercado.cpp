@@ -91,7 +91,7 @@ void PaginasMercado::Instala(ServidorWebTeste& servidor) {
     return resposta;
   });
   auto analises = std::make_shared<Analises>();
-  analises->porSimbolo["PETR4"] = "20/12/2026 18:30:00@Analise publicada@Suporte em 35,00|@|Resist\xEAncia em 38,50";
+  analises->porSimbolo["IBOV"] = "20/12/2026 18:30:00@Analise publicada@Suporte em 118.000|@|Resist\xEAncia em 126.500";
   servidor.RespondeCom("/analises/download.asp", [analises](const RequisicaoRecebida& r) {
     RespostaRoteiro resposta;
     std::lock_guard<std::mutex> l(analises->m);

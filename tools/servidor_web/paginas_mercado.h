@@ -6,7 +6,7 @@
 // - "/cotacoes/noticias2.asp": one news article page (Windows-1252).
 // - "/analises/download.asp?P=symbol&C=cpf": the symbol's published analysis,
 //   "date and time@notice@comment" (line breaks "|@|"), empty when none;
-//   PETR4 starts with one.
+//   IBOV starts with one.
 // - "/analises/upload.asp?P=symbol&C=cpf&A=comment": publishes the comment
 //   (percent-decoded) at the present time; "OK".
 #include "servidor_web/servidor_web_teste.h"
