@@ -1,11 +1,13 @@
 """The analysis upload from the File menu, for a user whose access reply
 grants the publishing right: "Enviar Análise Gráfica" opens "Análise
-Gráfica" on the comment the service holds for the chart's symbol. Against
-a file server that refuses the login, "Enviar" and "Sim" say the server
-could not be reached and the window stays with its text; against one that
-takes it, the chart's layout is uploaded, the comment published without
-its accents, the chart shows its analysis marker, and the window opened
-again reads the new comment."""
+Gráfica" on the comment the service holds for the chart's symbol. "Não" to
+the question sends nothing. Against a file server that refuses the login,
+the send says the server could not be reached and the window stays with
+its text; against one that takes the login but not the file, the comment
+is published and the user hears that the layout was not sent and where it
+is kept; against one that takes it, the layout is uploaded, the comment
+published without its accents, the chart shows its analysis marker, and
+the window opened again reads the new comment."""
 import os
 import shutil
 import subprocess
@@ -57,7 +59,8 @@ def envia(s, resposta, texto):
 
 
 def cenario(s):
-    servidores = [servidor_ftp(s, "ftp_recusa", "login"), servidor_ftp(s, "ftp_aceita", "normal")]
+    servidores = [servidor_ftp(s, "ftp_recusa", "login"), servidor_ftp(s, "ftp_aceita", "normal"),
+                  servidor_ftp(s, "ftp_sem_gravar", "stor")]
     try:
         corpo(s, servidores)
     finally:
@@ -68,7 +71,7 @@ def cenario(s):
 
 
 def corpo(s, servidores):
-    recusa, aceita = servidores[0][3], servidores[1][3]
+    recusa, aceita, semGravar = servidores[0][3], servidores[1][3], servidores[2][3]
     aceitos = servidores[1][2]
     aponta_ftp(s, recusa)
     with s.passo("entrar ON - LINE com o direito de publicar"):
@@ -96,10 +99,24 @@ def corpo(s, servidores):
         s.tecla("Return")
         s.digita("alvo em 130.000")
         s.espera_controle(nome="txtAnalise", texto="alvo em 130.000", titulo=JANELA)
+        # "Não" sends nothing and keeps the window and its text.
+        s.clica(nome="cmdEnviar", titulo=JANELA)
+        s.espera_janela("^Pergunta$", 15)
+        s.clica(texto="^Não$", classe="QPushButton", titulo="^Pergunta$")
+        s.espera_sem_janela("^Pergunta$")
+        s.espera_mapa_apos(s.instante_mapa())
+        assert s.janelas(JANELA), s.titulos()
+        s.espera_controle(nome="txtAnalise", texto="alvo em 130.000", titulo=JANELA)
         envia(s, "Problema", "^Não foi possível conectar-se ao servidor.$")
         assert s.janelas(JANELA), s.titulos()
         s.espera_controle(nome="txtAnalise", texto="alvo em 130.000", titulo=JANELA)
         assert not any("/analises/upload.asp" in p for p in s.pedidos_servico()), s.pedidos_servico()
+    with s.passo("um servidor que não grava: o comentário vai, o layout fica guardado"):
+        aponta_ftp(s, semGravar)
+        falha = envia(s, "Problema", "Não foi possível enviar o gráfico")
+        assert s.janelas(JANELA), s.titulos()
+        assert os.path.getsize(os.path.join(s.home, "IBOV.zbl")) > 100
+        assert sum("/analises/upload.asp" in p for p in s.pedidos_servico()) == 1, s.pedidos_servico()
     with s.passo("com um servidor que aceita: layout e comentário enviados"):
         aponta_ftp(s, aceita)
         envia(s, "Sucesso", "^Análise enviada com sucesso.$")
@@ -109,8 +126,8 @@ def corpo(s, servidores):
         caminho, tamanho = guardado[0].split()[1:]
         assert caminho == "/Web/analises/IBOV.zbl" and int(tamanho) > 100, guardado
         publicado = [p for p in s.pedidos_servico() if "/analises/upload.asp" in p]
-        assert publicado and "P=IBOV&C=" + CPF + "&A=Tendencia%20de%20alta|%40|alvo%20em%20130%2E000" in \
-            publicado[0], publicado
+        assert len(publicado) == 2 and "P=IBOV&C=" + CPF + "&A=Tendencia%20de%20alta|%40|alvo%20em%20130%2E000" in \
+            publicado[1], publicado
         assert not os.path.exists(os.path.join(s.home, "IBOV.zbl"))
         s.espera_controle(nome="picAnalise", titulo=r"^IBOV \(D\)", na_tela=True)
         marcador = s.captura_janela(janela, "analise_marcador")
@@ -124,3 +141,4 @@ def corpo(s, servidores):
     if capturas:
         shutil.copy(lida, os.path.join(capturas, "analise_grafica.png"))
         shutil.copy(marcador, os.path.join(capturas, "analise_marcador.png"))
+        shutil.copy(falha, os.path.join(capturas, "analise_layout_guardado.png"))
