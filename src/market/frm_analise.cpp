@@ -163,10 +163,18 @@ void frmAnalise::closeEvent(QCloseEvent* evento) {
 }
 
 void frmAnalise::Mostra() {
+  // One at a time: the menus still answer while the window's read request
+  // waits, before it is shown.
+  static bool aberta = false;
+  if (aberta) return;
   frmGraphic1* janela1 = JanGraf(1);
   if (!janela1) return;
-  frmAnalise janela(*janela1, janela1->Servicos().dialogos);
-  janela.exec();
+  aberta = true;
+  {
+    frmAnalise janela(*janela1, janela1->Servicos().dialogos);
+    janela.exec();
+  }
+  aberta = false;
 }
 
 }  // namespace qv

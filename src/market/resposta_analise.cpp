@@ -1,21 +1,8 @@
 #include "market/resposta_analise.h"
 
+#include "platform/textos.h"
+
 namespace qv {
-
-namespace {
-
-std::string Troca(std::string_view texto, std::string_view de, std::string_view para) {
-  std::string r;
-  size_t p = 0;
-  for (size_t q; (q = texto.find(de, p)) != std::string_view::npos; p = q + de.size()) {
-    r.append(texto.substr(p, q - p));
-    r.append(para);
-  }
-  r.append(texto.substr(p));
-  return r;
-}
-
-}  // namespace
 
 AnalisePublicada LeRespostaAnalise(std::string_view resposta) {
   AnalisePublicada a;
@@ -26,7 +13,7 @@ AnalisePublicada LeRespostaAnalise(std::string_view resposta) {
   }
   // The notice before the next "@" is not shown.
   if (const size_t arroba = resto.find('@'); arroba != std::string_view::npos) resto.remove_prefix(arroba + 1);
-  a.comentario = Troca(resto, "|@|", "\r\n");
+  a.comentario = Substitui(resto, "|@|", "\r\n");
   return a;
 }
 

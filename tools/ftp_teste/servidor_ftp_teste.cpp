@@ -6,27 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 
 namespace qv::teste {
 
 namespace {
-
-bool Envia(int fd, const std::string& t) {
-  size_t feito = 0;
-  while (feito < t.size()) {
-    const ssize_t n = ::send(fd, t.data() + feito, t.size() - feito, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    feito += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string Maiusculas(std::string t) {
-  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return t;
-}
 
 // The client's data port of "PORT h1,h2,h3,h4,p1,p2" or "EPRT |1|addr|port|"
 // (0 when it cannot be read); only loopback addresses are ever dialled.
@@ -69,37 +53,7 @@ int ConectaDados(int porta) {
 }  // namespace
 
 ServidorFtpTeste::ServidorFtpTeste(ModoFtp modo, std::string usuario, std::string senha, int porta)
-    : modo_(modo), usuario_(std::move(usuario)), senha_(std::move(senha)) {
-  escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (escuta_ < 0) return;
-  int um = 1;
-  ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = htons(static_cast<uint16_t>(porta));
-  socklen_t t = sizeof a;
-  if (::bind(escuta_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escuta_, 16) != 0 ||
-      ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&a), &t) != 0) {
-    ::close(escuta_);
-    escuta_ = -1;
-    return;
-  }
-  porta_ = ntohs(a.sin_port);
-  aceita_ = std::thread([this] { Aceita(); });
-}
-
-ServidorFtpTeste::~ServidorFtpTeste() {
-  parar_ = true;
-  if (aceita_.joinable()) aceita_.join();
-  std::vector<std::thread> c;
-  {
-    std::lock_guard<std::mutex> l(m_);
-    c.swap(conexoes_);
-  }
-  for (auto& t : c) t.join();
-  if (escuta_ >= 0) ::close(escuta_);
-}
+    : modo_(modo), usuario_(std::move(usuario)), senha_(std::move(senha)), escuta_(porta, [this](int fd) { Atende(fd); }) {}
 
 std::map<std::string, std::string> ServidorFtpTeste::Arquivos() const {
   std::lock_guard<std::mutex> l(m_);
@@ -111,49 +65,17 @@ std::vector<std::string> ServidorFtpTeste::Comandos() const {
   return comandos_;
 }
 
-void ServidorFtpTeste::Aceita() {
-  while (!parar_) {
-    pollfd p{escuta_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    const int fd = ::accept(escuta_, nullptr, nullptr);
-    if (fd < 0) continue;
-    ++conexoes_feitas_;
-    std::lock_guard<std::mutex> l(m_);
-    conexoes_.emplace_back([this, fd] {
-      Atende(fd);
-      ::close(fd);
-    });
-  }
-}
-
 void ServidorFtpTeste::Atende(int fd) {
+  const std::atomic<bool>& parar = escuta_.Parando();
   std::string entrada;
-  // One line (without its CR LF), or false when the peer closed or the
-  // server stops.
-  auto linha = [&](std::string& l) {
-    for (;;) {
-      const size_t fim = entrada.find("\r\n");
-      if (fim != std::string::npos) {
-        l = entrada.substr(0, fim);
-        entrada.erase(0, fim + 2);
-        return true;
-      }
-      if (parar_) return false;
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, 50) <= 0) continue;
-      char b[4096];
-      const ssize_t n = ::recv(fd, b, sizeof b, 0);
-      if (n <= 0) return false;
-      entrada.append(b, static_cast<size_t>(n));
-    }
-  };
+  auto linha = [&](std::string& l) { return LeLinhaCRLF(fd, entrada, l, parar); };
   std::string l;
   if (modo_ == ModoFtp::Silencio) {
     while (linha(l)) {
     }
     return;
   }
-  if (!Envia(fd, "220 ftp-teste\r\n")) return;
+  if (!EnviaTudo(fd, "220 ftp-teste\r\n")) return;
   std::string usuario, cwd = "/";
   bool logado = false;
   int portaDados = 0;
@@ -168,49 +90,49 @@ void ServidorFtpTeste::Atende(int fd) {
     const std::string arg = espaco == std::string::npos ? std::string() : l.substr(espaco + 1);
     if (cmd == "USER") {
       usuario = arg;
-      Envia(fd, "331 senha, por favor\r\n");
+      EnviaTudo(fd, "331 senha, por favor\r\n");
     } else if (cmd == "PASS") {
       logado = modo_ != ModoFtp::RecusaLogin && usuario == usuario_ && arg == senha_;
-      Envia(fd, logado ? "230 bem-vindo\r\n" : "530 login recusado\r\n");
+      EnviaTudo(fd, logado ? "230 bem-vindo\r\n" : "530 login recusado\r\n");
     } else if (cmd == "QUIT") {
-      Envia(fd, "221 tchau\r\n");
+      EnviaTudo(fd, "221 tchau\r\n");
       return;
     } else if (cmd == "AUTH") {
-      Envia(fd, "502 sem TLS\r\n");
+      EnviaTudo(fd, "502 sem TLS\r\n");
     } else if (!logado) {
-      Envia(fd, "530 faca o login\r\n");
+      EnviaTudo(fd, "530 faca o login\r\n");
     } else if (cmd == "PWD") {
-      Envia(fd, "257 \"" + cwd + "\"\r\n");
+      EnviaTudo(fd, "257 \"" + cwd + "\"\r\n");
     } else if (cmd == "CWD") {
       cwd = !arg.empty() && arg[0] == '/' ? arg : (cwd == "/" ? "/" : cwd + "/") + arg;
-      Envia(fd, "250 ok\r\n");
+      EnviaTudo(fd, "250 ok\r\n");
     } else if (cmd == "TYPE" || cmd == "NOOP" || cmd == "OPTS" || cmd == "MODE" || cmd == "STRU") {
-      Envia(fd, "200 ok\r\n");
+      EnviaTudo(fd, "200 ok\r\n");
     } else if (cmd == "PORT" || cmd == "EPRT") {
       portaDados = PortaDeDados(cmd, arg);
-      Envia(fd, portaDados > 0 ? "200 ok\r\n" : "501 endereco invalido\r\n");
+      EnviaTudo(fd, portaDados > 0 ? "200 ok\r\n" : "501 endereco invalido\r\n");
     } else if (cmd == "PASV" || cmd == "EPSV") {
-      Envia(fd, "502 so modo ativo\r\n");
+      EnviaTudo(fd, "502 so modo ativo\r\n");
     } else if (cmd == "STOR") {
       if (modo_ == ModoFtp::RecusaStor) {
-        Envia(fd, "553 gravacao recusada\r\n");
+        EnviaTudo(fd, "553 gravacao recusada\r\n");
         continue;
       }
       if (portaDados <= 0) {
-        Envia(fd, "425 use PORT\r\n");
+        EnviaTudo(fd, "425 use PORT\r\n");
         continue;
       }
       const std::string caminho = !arg.empty() && arg[0] == '/' ? arg : (cwd == "/" ? "/" : cwd + "/") + arg;
       const int dados = ConectaDados(portaDados);
       portaDados = 0;
       if (dados < 0) {
-        Envia(fd, "425 sem conexao de dados\r\n");
+        EnviaTudo(fd, "425 sem conexao de dados\r\n");
         continue;
       }
-      Envia(fd, "150 recebendo\r\n");
+      EnviaTudo(fd, "150 recebendo\r\n");
       std::string bytes;
       bool inteiro = false;
-      while (!parar_) {
+      while (!parar) {
         pollfd p{dados, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
         char b[4096];
@@ -235,13 +157,13 @@ void ServidorFtpTeste::Atende(int fd) {
         arquivos_[caminho] = bytes;
       }
       if (aviso_) aviso_(caminho, bytes);
-      Envia(fd, "226 recebido\r\n");
+      EnviaTudo(fd, "226 recebido\r\n");
     } else if (cmd == "SYST") {
-      Envia(fd, "215 UNIX\r\n");
+      EnviaTudo(fd, "215 UNIX\r\n");
     } else if (cmd == "MKD") {
-      Envia(fd, "257 criado\r\n");
+      EnviaTudo(fd, "257 criado\r\n");
     } else {
-      Envia(fd, "502 comando desconhecido\r\n");
+      EnviaTudo(fd, "502 comando desconhecido\r\n");
     }
   }
 }

@@ -6,12 +6,12 @@
 //
 // Plain C++ and POSIX sockets; one thread accepts, one thread per control
 // connection; the destructor stops and joins them (bounded).
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "soquete_teste/soquete_teste.h"
 
 namespace qv::teste {
 
@@ -29,34 +29,28 @@ class ServidorFtpTeste {
   // usuario/senha: the one account it accepts.
   explicit ServidorFtpTeste(ModoFtp modo = ModoFtp::Normal, std::string usuario = "analista",
                             std::string senha = "segredo", int porta = 0);
-  ~ServidorFtpTeste();
   ServidorFtpTeste(const ServidorFtpTeste&) = delete;
   ServidorFtpTeste& operator=(const ServidorFtpTeste&) = delete;
 
-  int Porta() const { return porta_; }  // 0: nothing is served
+  int Porta() const { return escuta_.Porta(); }  // 0: nothing is served
   // Files stored whole, by absolute path ("/Web/analises/PETR4.zbl").
   std::map<std::string, std::string> Arquivos() const;
   // Every command line received, in order ("USER analista", "STOR x").
   std::vector<std::string> Comandos() const;
-  int Conexoes() const { return conexoes_feitas_; }
+  int Conexoes() const { return escuta_.Conexoes(); }
   // Told of each file as it is stored (the command-line server prints it).
   void AoGuardar(void (*aviso)(const std::string& caminho, const std::string& bytes)) { aviso_ = aviso; }
 
  private:
-  void Aceita();
   void Atende(int fd);
 
   ModoFtp modo_;
   std::string usuario_, senha_;
-  int escuta_ = -1, porta_ = 0;
-  std::atomic<bool> parar_{false};
-  std::atomic<int> conexoes_feitas_{0};
-  std::thread aceita_;
   mutable std::mutex m_;
-  std::vector<std::thread> conexoes_;
   std::map<std::string, std::string> arquivos_;
   std::vector<std::string> comandos_;
   void (*aviso_)(const std::string&, const std::string&) = nullptr;
+  EscutaTeste escuta_;  // last: its threads end before the members above
 };
 
 }  // namespace qv::teste
