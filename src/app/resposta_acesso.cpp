@@ -26,7 +26,7 @@ const std::vector<std::string>& ChavesAcesso() {
       "Dolar=", "Satad=", "Cotad=", "SQL=", "Nome=", "Auto=", "TamanhoDat=", "Rotear=", "RotearHTTP=", "LogIP=",
       "Codigo=", "Quindaro=", "CPF=", "Endereco=", "CEP=", "Cidade=", "Telefone=", "Email=", "Data=", "ZQBrowser=",
       "UltAc=", "Acessos=", "Inicio=", "TZQBook=", "TDDE=", "TRZQ=", "TZQOP=", "ZQFEED=", "TZQ=", "TEstPers=",
-      "TSolvane=", "Analises=", "AnalisesZUZ="};
+      "TSolvane=", "Analises=", "AnalisesZUZ=", "Tarvelo="};
   return chaves;
 }
 
@@ -122,6 +122,7 @@ void AplicaAcesso(const RespostaAcesso& r, Sessao& s) {
   s.TSolvane = v("TSolvane=");
   s.Log_Analises = v("Analises=");
   s.Log_AnalisesZUZ = v("AnalisesZUZ=");
+  s.Log_AnaliseGraf = v("Tarvelo=");
   s.InternetRuim = "True";
 }
 

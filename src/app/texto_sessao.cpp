@@ -128,6 +128,9 @@ const ItemSessao kItens[] = {
     QV_TEXTO("PortaServidor=", PortaServidor),
     QV_TEXTO("RotaServidor=", RotaServidor),
     QV_TEXTO("ExtraServidor=", ExtraServidor),
+    // The published analyses and the right to publish.
+    QV_TEXTO("Log_Analises=", Log_Analises),
+    QV_TEXTO("Log_AnaliseGraf=", Log_AnaliseGraf),
 };
 
 #undef QV_TEXTO

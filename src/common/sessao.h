@@ -80,6 +80,7 @@ struct Sessao {
 
   // Login values the chart load reads.
   std::string Log_Analises;                 // symbols with a published analysis ("Log_Analises=")
+  std::string Log_AnaliseGraf;              // "True": the user may publish analyses ("Tarvelo=")
 
   // Program start-up: what the entry routine and the launcher's starts set
   // for the whole process.

@@ -24,6 +24,9 @@ class ViaIntradayW : public ViaIntraday, private ClienteHttpBruto::Ouvinte {
 
   bool MontaBarrasIntra(const Pedido& pedido, std::string& texto) override;
   void FazWIntra(const std::string& url, const std::string& simbolo) override;
+  // Closes the socket: the exchange under way is abandoned, and nothing of
+  // it reaches RespIntraday.
+  void FechaWIntra() { intra_.Fecha(); }
 
   TabelaHostsIntra& Hosts() { return hosts_; }
   bool Aberto() const { return intra_.Aberto(); }

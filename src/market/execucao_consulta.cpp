@@ -1,5 +1,6 @@
 #include "market/execucao_consulta.h"
 
+#include "chart/carga/atualiza_cotacao.h"
 #include "common/arquivo_texto.h"
 #include "common/conversoes.h"
 #include "common/embaralha.h"
@@ -74,6 +75,12 @@ Trazido BuscaExterna(AmbienteConsulta& a, const std::string& simbolo, TipoHistor
   const auto registros = ConverteSerie(*serie, tipo);
   if (registros.empty()) return Falha();
   return Le(MontaRespostaExterna(nome, registros, tipo), tipo);
+}
+
+// The live update's intraday exchange gives way to the run's request.
+void LargaIntraday(AmbienteConsulta& a) {
+  RespIntraday() = "PULA";
+  if (a.fechaIntraday) a.fechaIntraday();
 }
 
 // tblPapel's row of the symbol on an open database.
@@ -189,7 +196,9 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
       const std::string url = sessao.SiteQM2 + "cativoV6.asp?Ativo=" + Cod(p.simbolo) + "&Tk=" + Cod(sessao.TokenSessao) +
                               "&C=" + Cod(sessao.Log_CPF) + "&I=" + Cod(TiraAcentos(p.periodo)) + "&UC=" + uc +
                               "&P=" + std::to_string(pers) + "&M=" + Cod(a.minutos);
+      LargaIntraday(a);
       const auto r = a.busca(url);
+      PapelExterno() = false;
       if (a.cancelado()) return RespostaDownload::Falhou;
       if (r) {
         const std::string texto(AparaTodosBrancos(*r));
@@ -228,6 +237,7 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
   std::string antigo;
   std::optional<std::string> texto;
   std::error_code ec;
+  LargaIntraday(a);
   if (!semCache && std::filesystem::is_regular_file(cache, ec)) {
     const auto tamanho = std::filesystem::file_size(cache, ec);
     if (!ec && tamanho > (mh == "(MH)" ? 700000u : 200000u)) {
@@ -251,6 +261,7 @@ RespostaDownload ExecutaConsulta(AmbienteConsulta& a, const std::string& pedido)
   std::filesystem::create_directories(CaminhoPrograma("dados"), ec);
   if (!texto) {
     const auto r = a.busca(url);
+    PapelExterno() = false;
     if (a.cancelado() || !r) return RespostaDownload::Falhou;
     const std::string resposta(AparaTodosBrancos(*r));
     Trazido t = p.simbolo == "BTCUSD@@" || RespostaSemAtivo(resposta, p.simbolo) ? BuscaExterna(a, p.simbolo, tipo, "0")

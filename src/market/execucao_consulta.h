@@ -12,6 +12,11 @@
 // temporary file, and the Graficos keys the chart's loader reads. A reply
 // is checked whole before anything is written; a cancelled run writes
 // nothing.
+//
+// Before it asks the service, a run sets the intraday reply slot to "PULA"
+// and closes the intraday socket, so a reply on its way is dropped and the
+// live update asks afresh; after the service's reply it clears the
+// outside-service symbol flag.
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +44,9 @@ struct AmbienteConsulta {
   // The outside price service's terms were refused: its foreign-index
   // timer goes off and the terms timer on (the hidden window's).
   std::function<void()> termosRecusados;
+  // Closes the hidden window's intraday socket, abandoning the live
+  // update's request under way.
+  std::function<void()> fechaIntraday;
 };
 
 struct PedidoHistorico {

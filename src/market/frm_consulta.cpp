@@ -11,6 +11,7 @@
 #include "common/monitores_qt.h"
 #include "data/pega_url.h"
 #include "feeds/janela_w.h"
+#include "feeds/via_intraday_w.h"
 #include "market/execucao_consulta.h"
 #include "platform/cliente_http.h"
 #include "platform/codec_ansi.h"
@@ -94,6 +95,7 @@ RespostaDownload DownloadDoServico::BaixaHistorico(const std::string& pedido) {
     return AnsiParaTexto(r.corpo);
   };
   a.termosRecusados = [] { w().TimerTermo->start(); };
+  a.fechaIntraday = [] { w().Intraday().FechaWIntra(); };
   const RespostaDownload r = ExecutaConsulta(a, pedido);
   const bool mostrada = janela.isVisible();
   janela.close();

@@ -4,6 +4,7 @@
 
 #include "chart/janela/frm_graphic1.h"
 #include "common/sessao.h"
+#include "market/frm_analise.h"
 #include "market/frm_book1.h"
 #include "market/frm_ibov.h"
 #include "market/frm_rank.h"
@@ -33,6 +34,8 @@ void RecursosMercado::IniciaCicloAnalise() {
   painel->showMinimized();
   painel->IniciaRodizioDaLista("IBRX BRASIL");
 }
+
+void RecursosMercado::EnviaAnaliseGrafica() { frmAnalise::Mostra(); }
 
 void RecursosMercado::MostraSobre() { frmSobre::Mostra(JanGraf(1)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The menus' features the market windows bring (the about box, the broker
-// ranking and the books, the staff's analysis cycle in the index panel),
+// ranking and the books, the staff's analysis cycle in the index panel, the
+// analysis upload),
 // over the ones registered before them, which keep every other
 // feature.
 #include "menus/recursos_menus.h"
@@ -22,6 +23,7 @@ class RecursosMercado : public RecursosMenus {
   void IniciaCicloAnalise() override;
   void AbreCarteira() override { a_.AbreCarteira(); }
   void AbreBlackScholes() override { a_.AbreBlackScholes(); }
+  void EnviaAnaliseGrafica() override;
 
  private:
   RecursosMenus& a_;

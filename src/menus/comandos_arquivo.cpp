@@ -15,6 +15,7 @@
 #include "menus/conexao_programa.h"
 #include "menus/despacho_menus.h"
 #include "menus/frm_dde.h"
+#include "menus/recursos_menus.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
 #include "platform/caminhos.h"
@@ -66,6 +67,10 @@ std::string SalvarConfigJan(int Index) {
   Informa("Arquivo salvo com sucesso.", "Sucesso");
   return texto;
 }
+
+namespace {
+RecursosMenus* recursosArquivo = nullptr;
+}  // namespace
 
 void mnuArquivo_Click(int Index) {
   const std::string c = LegendaCanonica("mnuArquivo", Index);
@@ -119,11 +124,17 @@ void mnuArquivo_Click(int Index) {
   } else if (c == "Agências de Notícias - B&usca por notícias") {
     JanGraf(1)->Servicos().mercado.AbreJanelaNoticias();
   } else if (c == "Enviar Análise Gráfica") {
-    RecursoIndisponivel();
+    // Only a session with the publishing right offers it.
+    if (SessaoAtual().Log_AnaliseGraf != "True") return;
+    if (!recursosArquivo) return RecursoIndisponivel();
+    recursosArquivo->EnviaAnaliseGrafica();
   }
   // Any other caption (separators, items that open a sub-menu) does nothing.
 }
 
-void LigaComandosArquivo() { LigaMenu("mnuArquivo", mnuArquivo_Click); }
+void LigaComandosArquivo(RecursosMenus& recursos) {
+  recursosArquivo = &recursos;
+  LigaMenu("mnuArquivo", mnuArquivo_Click);
+}
 
 }  // namespace qv

@@ -5,7 +5,10 @@
 
 namespace qv {
 
-void LigaComandosArquivo();
+class RecursosMenus;
+
+// `recursos`: where the items whose windows belong to later subsystems go.
+void LigaComandosArquivo(RecursosMenus& recursos);
 
 // Runs the command of item Index of the File menu (the chart's toolbar and
 // keys call it with the index of the item they stand for).

@@ -35,7 +35,7 @@ void ConstroiSobPedido() {
   DefineVisivel("mnuEstudos", 5, false);
   const bool offline = SessaoAtual().ModoTeste == "Teste";
   for (int i : {2, 3, 4}) DefineVisivel("mnuCart", i, !offline);
-  DefineVisivel("mnuArquivo", 15, true);
+  DefineVisivel("mnuArquivo", 15, SessaoAtual().Log_AnaliseGraf == "True");
   DefineVisivel("mnuEstudos", 3, true);
   DefineVisivel("mnuAjudaEst", 3, true);
   QApplication::restoreOverrideCursor();

@@ -56,7 +56,7 @@ void LigaMenus(Registro& r) {
 
 void LigaComandosMenus(const Registro& servicos) {
   LigaComandosJanela1();
-  LigaComandosArquivo();
+  LigaComandosArquivo(servicos.Servico<RecursosMenus>());
   LigaComandosTelas();
   LigaComandosManutencao();
   LigaComandosPaginas(servicos);

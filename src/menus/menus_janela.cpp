@@ -75,6 +75,8 @@ void MenusDaJanela::AplicaMarcasInicio(const PreferenciasInicio& p) {
   DefineVisivel("mnuEstudos", 5, false);
   const bool offline = SessaoAtual().ModoTeste == "Teste";
   for (int i : {2, 3, 4}) DefineVisivel("mnuCart", i, !offline);
+  // The analysis upload is for the users the access reply lets publish.
+  DefineVisivel("mnuArquivo", 15, SessaoAtual().Log_AnaliseGraf == "True");
   // The connection switch's caption shows the session's mode.
   DefineLegenda("mnuArquivo", 0, LegendaDoModo(SessaoAtual().ModoTeste));
 }

@@ -25,5 +25,6 @@ void RecursosPendentes::AbreAnalise(const std::string&, const std::string&, bool
 void RecursosPendentes::IniciaCicloAnalise() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreCarteira() { AvisaRecursoIndisponivel(); }
 void RecursosPendentes::AbreBlackScholes() { AvisaRecursoIndisponivel(); }
+void RecursosPendentes::EnviaAnaliseGrafica() { AvisaRecursoIndisponivel(); }
 
 }  // namespace qv

@@ -61,6 +61,9 @@ class RecursosMenus {
   // modeless) and the option-pricing window (frmBS, owned by chart window 1).
   virtual void AbreCarteira() = 0;
   virtual void AbreBlackScholes() = 0;
+  // The File item "Enviar Análise Gráfica": the analysis upload window,
+  // modal over chart window 1.
+  virtual void EnviaAnaliseGrafica() = 0;
 };
 
 // Tells the user "Recurso ainda não disponível." for every feature.
@@ -78,6 +81,7 @@ class RecursosPendentes : public RecursosMenus {
   void IniciaCicloAnalise() override;
   void AbreCarteira() override;
   void AbreBlackScholes() override;
+  void EnviaAnaliseGrafica() override;
 
  private:
   PainelOrdensMenus* Painel() const;

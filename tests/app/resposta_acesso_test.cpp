@@ -68,6 +68,11 @@ TEST(RespostaAcesso, ChavesViramValoresDaSessao) {
               EXPECT_EQ(s.Satad_Arq, "a£");
               EXPECT_EQ(s.Cotad_Arq, "£");
             }},
+           {"direito de publicar análises", "Analises=PETR4;\r\nTarvelo=True\r\n", "",
+            [](const Sessao& s) {
+              EXPECT_EQ(s.Log_AnaliseGraf, "True");
+              EXPECT_EQ(s.Log_Analises, "PETR4;");
+            }},
            {"entidades HTML", "Nome=Jos&eacute;\r\n", "", [](const Sessao& s) { EXPECT_EQ(s.NomeUsuario, "José"); }},
        }) {
     Sessao s;

@@ -49,7 +49,7 @@ Sessao SessaoHostil(size_t desloca) {
         &s.ModoTeste, &s.SiteQM, &s.SiteQM2, &s.PlanilhaDDE, &s.NomeUsuario, &s.StatsErro, &s.CAtivos,
         &s.ProxyName, &s.ProxyPort, &s.Proxy, &s.EstadoDados, &s.Data_Tag, &s.SiteServico, &s.AutoAc,
         &s.Satad_Arq, &s.Cotad_Arq, &s.SQL_Arq, &s.RankTag, &s.RankTag2, &s.TokenSessao, &s.HashLogin,
-        &s.HostServidor, &s.PortaServidor, &s.RotaServidor, &s.ExtraServidor})
+        &s.HostServidor, &s.PortaServidor, &s.RotaServidor, &s.ExtraServidor, &s.Log_Analises, &s.Log_AnaliseGraf})
     *campo = v(i++);
   s.SoMLP = s.NewCot = s.AvisouSemConexao = s.UmOito = s.Vincula = s.UsaProc = true;
   s.URLCot[0] = s.Descon[0] = true;
@@ -69,6 +69,8 @@ TEST_F(TextoSessaoTeste, ValoresHostisVoltamIntactosESemSombrearOutraChave) {
     EXPECT_EQ(destino.TokenSessao, origem.TokenSessao);
     EXPECT_EQ(destino.SQL_Arq, origem.SQL_Arq);
     EXPECT_EQ(destino.TempI, origem.TempI);
+    EXPECT_EQ(destino.Log_Analises, origem.Log_Analises);
+    EXPECT_EQ(destino.Log_AnaliseGraf, origem.Log_AnaliseGraf);
     EXPECT_EQ(destino.ModoInternet[0], -4);
     EXPECT_DOUBLE_EQ(destino.LastAplic, -1234.5);
     EXPECT_TRUE(destino.SoMLP && destino.UsaProc && destino.URLCot[0] && destino.Descon[0]);

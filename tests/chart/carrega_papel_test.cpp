@@ -1,5 +1,6 @@
 #include "chart/carga/carrega_papel.h"
 
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/cache_cot.h"
 #include "chart/carga/barras_intraday.h"
 #include "chart/rotinas_falsas.h"
@@ -52,6 +53,24 @@ TEST(CarregaPapel, DiariaDoBancoDoPapel) {
   EXPECT_EQ(e.valores.chkLogTag, 1);
   EXPECT_EQ(repinturas, 1);
   EXPECT_EQ(e.objetos.retas, (std::vector<std::string>{"_", ""}));
+}
+
+TEST(CarregaPapel, SoAtivoDoServicoDeForaMantemAMarcaExterna) {
+  struct {
+    const char* descricao;
+    bool externo;
+  } casos[] = {{"PETROBRAS PN", false}, {"Acme Corp. (NYSE)i", true}};
+  for (const auto& c : casos) {
+    AmbienteCarga amb;
+    amb.GravaDias("PETR4", GeraHistorico(11, 50));
+    amb.GravaPapel("PETR4", c.descricao);
+    auto e = AmbienteCarga::Janela("PETR4");
+    teste::CargaFalsa g = amb.Carga();
+    PapelExterno() = true;
+    ASSERT_EQ(CarregaPapel(e, g), FimCarga::Carregada) << e.avisoCarga;
+    EXPECT_EQ(PapelExterno(), c.externo) << c.descricao;
+  }
+  PapelExterno() = false;
 }
 
 struct CasoPeriodo {

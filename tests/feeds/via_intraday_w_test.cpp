@@ -86,6 +86,23 @@ TEST_F(ViaIntradayWTeste, RespostasDoSoqueteIntraday) {
   }
 }
 
+TEST_F(ViaIntradayWTeste, FechadoNoMeioNadaChegaAResposta) {
+  // The history download closes the socket while the reply is on its way.
+  RespostaRoteiro lenta = ViwCorpo("@20160315-1001-1-1-1-1-1-1-1");
+  lenta.atrasoMs = 600;
+  srv_.Responde("/i.asp", lenta);
+  RespIntraday() = "PULA";
+  via_.FazWIntra(srv_.Base() + "/i.asp?papel=PETR4", "PETR4");
+  ASSERT_TRUE(teste::AguardaEventos([&] { return srv_.ContaRequisicoes("/i.asp") > 0; }, 5000));
+  via_.FechaWIntra();
+  EXPECT_FALSE(via_.Aberto());
+  // Past the reply's time, nothing of it arrived.
+  teste::AguardaEventos([] { return false; }, 1200);
+  EXPECT_EQ(RespIntraday(), "PULA");
+  EXPECT_EQ(HoraIntraday(), 0);
+  EXPECT_EQ(lampada_.cor, "");
+}
+
 TEST_F(ViaIntradayWTeste, RedirecionamentoSegueEUmLacoPara) {
   srv_.Responde("/cotacoes/qm.asp", ViwCorpo("ver intraday.asp em " + srv_.Base() + "/dados/intraday.asp?papel=petr4"));
   srv_.Responde("/dados/intraday.asp", ViwCorpo("@20160315-1001-1-1-1-1-1-1-1"));

@@ -6,6 +6,7 @@
 #include "market/execucao_consulta.h"
 
 #include "chart/carga/abre_consulta.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/visao/controles_ticker.h"
 #include "common/embaralha.h"
 #include "common/sessao.h"
@@ -56,6 +57,7 @@ class ExecucaoConsulta : public testing::Test {
   RespostaDownload Executa(const std::string& pedido) {
     AmbienteConsulta a{programa_, relogio_, {}, {}, "15", false, {}};
     a.busca = [this](const std::string& url) -> std::optional<std::string> {
+      ++chamadas_;
       if (cancela_) return std::nullopt;
       OpcoesHttp o;
       o.msTotal = 1500;
@@ -66,6 +68,10 @@ class ExecucaoConsulta : public testing::Test {
     };
     a.cancelado = [this] { return cancela_; };
     a.termosRecusados = [this] { ++recusas_; };
+    a.fechaIntraday = [this] {
+      ++fechamentos_;
+      chamadasAoFechar_ = chamadas_;
+    };
     return ExecutaConsulta(a, pedido);
   }
 
@@ -85,7 +91,39 @@ class ExecucaoConsulta : public testing::Test {
   teste::ServidorWebTeste servidor_;
   bool cancela_ = false;
   int cancelaApos_ = 0, buscas_ = 0, recusas_ = 0;
+  int chamadas_ = 0, fechamentos_ = 0, chamadasAoFechar_ = -1;
 };
+
+TEST_F(ExecucaoConsulta, TheLiveUpdatesIntradayExchangeGivesWayToTheRequest) {
+  servidor_.Responde("/cotacoes/cativoV6.asp", Corpo("NOVA ON|00000000?20261218-1000|1|1|1|1|1|1|1|@"));
+  struct {
+    const char* pedido;
+    bool offline;
+    bool larga;  // "PULA" and the socket closed before the first request
+  } casos[] = {
+      {"ZZZZ3-Diário@105\xC2\xA3" "15", false, true},
+      {"ZZZZ3-Intraday@105\xC2\xA3" "15", false, true},
+      {"PETR4-Diário@105\xC2\xA3" "15", true, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    SessaoAtual().ModoTeste = c.offline ? "Teste" : "";
+    RespIntraday() = "AGUARDAR-21/12/2026 09:59:00";
+    PapelExterno() = true;
+    chamadas_ = fechamentos_ = 0;
+    chamadasAoFechar_ = -1;
+    Executa(c.pedido);
+    EXPECT_EQ(RespIntraday(), c.larga ? "PULA" : "AGUARDAR-21/12/2026 09:59:00");
+    EXPECT_EQ(fechamentos_, c.larga ? 1 : 0);
+    if (c.larga) {
+      EXPECT_EQ(chamadasAoFechar_, 0);
+    }
+    // The service's answer clears the outside-symbol flag.
+    EXPECT_EQ(PapelExterno(), !c.larga);
+  }
+  RespIntraday().clear();
+  PapelExterno() = false;
+}
 
 TEST_F(ExecucaoConsulta, StoresADailyReplyWithItsEvents) {
   servidor_.Responde("/cotacoes/cativoV6.asp",

@@ -1,6 +1,10 @@
 #include "servidor_web/paginas_mercado.h"
 
+#include <cctype>
 #include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace qv::teste {
@@ -17,6 +21,25 @@ std::string Valor(const std::string& consulta, const std::string& chave) {
   }
   return {};
 }
+
+std::string Decodifica(const std::string& v) {
+  std::string r;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '%' && i + 2 < v.size() && std::isxdigit(static_cast<unsigned char>(v[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(v[i + 2]))) {
+      r += static_cast<char>(std::stoi(v.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      r += v[i] == '+' ? ' ' : v[i];
+    }
+  }
+  return r;
+}
+
+struct Analises {
+  std::mutex m;
+  std::map<std::string, std::string> porSimbolo;  // the reply of each symbol
+};
 
 }  // namespace
 
@@ -65,6 +88,26 @@ void PaginasMercado::Instala(ServidorWebTeste& servidor) {
     resposta.corpo = "<html><body bgColor=#000000 Text=#FFFFFF><h4>Atualizado a cada 30 seg - " + Valor(r.consulta, "Papel") +
                      "</h4><table><tr><td><font color=lightgreen>1.000</font></td><td>35,10</td>"
                      "<td><font color=orange>35,12</font></td><td>2.500</td></tr></table></body></html>";
+    return resposta;
+  });
+  auto analises = std::make_shared<Analises>();
+  analises->porSimbolo["IBOV"] = "20/12/2026 18:30:00@Analise publicada@Suporte em 118.000|@|Resist\xEAncia em 126.500";
+  servidor.RespondeCom("/analises/download.asp", [analises](const RequisicaoRecebida& r) {
+    RespostaRoteiro resposta;
+    std::lock_guard<std::mutex> l(analises->m);
+    const auto it = analises->porSimbolo.find(Decodifica(Valor(r.consulta, "P")));
+    if (it != analises->porSimbolo.end()) resposta.corpo = it->second;
+    return resposta;
+  });
+  servidor.RespondeCom("/analises/upload.asp", [analises](const RequisicaoRecebida& r) {
+    RespostaRoteiro resposta;
+    const std::time_t agora = std::time(nullptr);
+    char hora[32];
+    std::strftime(hora, sizeof hora, "%d/%m/%Y %H:%M:%S", std::localtime(&agora));
+    std::lock_guard<std::mutex> l(analises->m);
+    analises->porSimbolo[Decodifica(Valor(r.consulta, "P"))] =
+        std::string(hora) + "@Analise publicada@" + Decodifica(Valor(r.consulta, "A"));
+    resposta.corpo = "OK";
     return resposta;
   });
   servidor.RespondeCom("/cotacoes/noticias2.asp", [](const RequisicaoRecebida&) {

@@ -4,6 +4,11 @@
 //   symbols as "#"-ended records; a Saturday or a Sunday names the Friday
 //   before instead (a replacement date).
 // - "/cotacoes/noticias2.asp": one news article page (Windows-1252).
+// - "/analises/download.asp?P=symbol&C=cpf": the symbol's published analysis,
+//   "date and time@notice@comment" (line breaks "|@|"), empty when none;
+//   IBOV starts with one.
+// - "/analises/upload.asp?P=symbol&C=cpf&A=comment": publishes the comment
+//   (percent-decoded) at the present time; "OK".
 #include "servidor_web/servidor_web_teste.h"
 
 namespace qv::teste {

@@ -6,12 +6,11 @@
 //
 // Plain C++ and POSIX sockets; one thread accepts, one thread per
 // connection; the destructor stops and joins them (bounded).
-#include <atomic>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "soquete_teste/soquete_teste.h"
 
 namespace qv::teste {
 
@@ -32,11 +31,10 @@ struct MailRecebido {
 class ServidorSmtpTeste {
  public:
   explicit ServidorSmtpTeste(ModoSmtp modo = ModoSmtp::Normal, int porta = 0);
-  ~ServidorSmtpTeste();
   ServidorSmtpTeste(const ServidorSmtpTeste&) = delete;
   ServidorSmtpTeste& operator=(const ServidorSmtpTeste&) = delete;
 
-  int Porta() const { return porta_; }  // 0: nothing is served
+  int Porta() const { return escuta_.Porta(); }  // 0: nothing is served
   std::vector<MailRecebido> Mails() const;
   // Every command line received, in order ("EHLO x", "AUTH PLAIN ...").
   std::vector<std::string> Comandos() const;
@@ -44,18 +42,14 @@ class ServidorSmtpTeste {
   void AoReceber(void (*aviso)(const MailRecebido&)) { aviso_ = aviso; }
 
  private:
-  void Aceita();
   void Atende(int fd);
 
   ModoSmtp modo_;
-  int escuta_ = -1, porta_ = 0;
-  std::atomic<bool> parar_{false};
-  std::thread aceita_;
   mutable std::mutex m_;
-  std::vector<std::thread> conexoes_;
   std::vector<MailRecebido> mails_;
   std::vector<std::string> comandos_;
   void (*aviso_)(const MailRecebido&) = nullptr;
+  EscutaTeste escuta_;  // last: its threads end before the members above
 };
 
 }  // namespace qv::teste

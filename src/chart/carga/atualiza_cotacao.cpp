@@ -813,6 +813,11 @@ std::string& RespIntraday() {
   return slot;
 }
 
+bool& PapelExterno() {
+  static bool externo = false;
+  return externo;
+}
+
 double& HoraIntraday() {
   static double hora = 0;
   return hora;

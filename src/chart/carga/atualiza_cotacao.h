@@ -174,6 +174,10 @@ std::string PedidoLiberacao(ProgramaDoBanco& programa, const std::string& simbol
 // The process's intraday reply slot and the arrival stamp of the last reply.
 std::string& RespIntraday();
 double& HoraIntraday();
+// True while a chart shows a symbol whose history came from the outside
+// price service; the history download and the load of any other symbol
+// clear it.
+bool& PapelExterno();
 
 // The request token of the asynchronous intraday request: the own-alphabet
 // code of the window's tens digit, the tens digit of a counter (1 to 99, then

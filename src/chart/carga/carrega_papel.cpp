@@ -2,6 +2,7 @@
 
 #include "chart/carga/abre_consulta.h"
 #include "chart/carga/agrupa_barras.h"
+#include "chart/carga/atualiza_cotacao.h"
 #include "chart/carga/ajuste_eventos.h"
 #include "chart/carga/barra_viva_carga.h"
 #include "chart/carga/barras_diarias.h"
@@ -275,6 +276,9 @@ Passo Etapas(EstadoJanelaGrafico& e, const ServicosCarga& g, Carga& c) {
   g.descarregaInet();
   LimpaBarras(g.relogio(), e.serie, e.valores.janela);
   e.barraViva = false;
+
+  // A description that does not end in "i" is no outside-service symbol's.
+  if (c.descricao.empty() || c.descricao.back() != 'i') PapelExterno() = false;
 
   // The title.
   e.descricao = DescricaoTitulo(c.descricao, P, e.mnuCotad);
