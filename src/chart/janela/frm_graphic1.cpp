@@ -493,6 +493,10 @@ void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setWordWrap(true);
     auto* l = new QVBoxLayout(fraBook);
+    // The painted picture takes the whole frame but its border: its
+    // columns are laid out on the panel's width.
+    l->setContentsMargins(1, 1, 1, 1);
+    l->setSpacing(0);
     l->addWidget(aviso);
   }
   fraBook->hide();

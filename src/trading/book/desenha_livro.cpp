@@ -8,6 +8,7 @@
 #include "trading/book/negocios_livro.h"
 #include "trading/book/textos_livro.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -52,6 +53,8 @@ class PintaLinhas {
     double topo = inicio;
     for (int i = 1; i <= l_.numLinhas; ++i) {
       if (!livro_ && i > 20) break;
+      // A row the picture's bottom would cut is not drawn.
+      if (topo + h_ > 12) break;
       Compra(i, topo);
       Venda(i, topo);
       topo += (c_.nomeCompleto ? 2 : 1) * h_ + h_ / 3;
@@ -323,12 +326,12 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   // The picture: the trades first (they clear it), then the header.
   t.DefineNomeFonte("Arial");
   if (livro) {
-    t.DefineTamanhoFonte(TamanhoFonteLivro(t.LarguraTwips()));
-    t.Limpa();
     t.DefineEscala(0, 0, 12, 12);
+    TamanhoQueCabeLivro(t, TamanhoFonteLivro(t.LarguraTwips()));
+    t.Limpa();
     t.DefinePontoAtualY(0);
   } else {
-    DesenhaNegocios(c, e, lido.corpo->negocios);
+    DesenhaNegocios(c, e, lido.corpo->negocios, true);
     t.DefineNomeFonte("Arial");
   }
   t.DefineNegrito(true);
@@ -339,9 +342,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   for (char ch : corpo.substr(0, corpo.find("##"))) textoTitulo += ch == ' ' ? std::string("  ") : std::string(1, ch);
   const double h = t.AlturaTexto("P");
   if (!livro) {
-    const double tam = t.FonteAtual().tamanho;
-    const double k = tam == 6.75 ? 13.2 : (tam > 6.75 && tam < 11.25) ? 12.2 : 11.4;
-    t.DefinePontoAtual(0, k * h + 0.08 * h);
+    t.DefinePontoAtual(0, kLinhaSeparadorLivro * h + 0.08 * h);
     t.DefineCorCaneta(linha);
     // Halves go to the even number, as the old rounding did.
     const long tracos = std::lround(std::nearbyint(t.LarguraTwips() / 10 * t.LarguraTexto("_")));
@@ -391,12 +392,14 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   t.DefineCorPreenchimento(RgbLivro(255, 128, 128));
   t.Caixa(2 + 8 * a / (a + b), y0, 10, y0 + 0.6 * h, linha, false);
   const double yPct = livro ? 0.8 * h : 14 * h;
+  // A share as wide as "100,0 %" keeps clear of the bar and of the edge.
+  const std::string parteA = FormataNumero(a / 10, 1) + " %", parteB = FormataNumero(b / 10, 1) + " %";
   t.DefineCorCaneta(rotuloCompra);
-  t.DefinePontoAtual(0.5, yPct);
-  ImprimeLinha(t, FormataNumero(a / 10, 1) + " %");
+  t.DefinePontoAtual(std::min(0.5, 2 - kFolgaLivro - t.LarguraTexto(parteA)), yPct);
+  ImprimeLinha(t, parteA);
   t.DefineCorCaneta(vermelho);
-  t.DefinePontoAtual(10.2, yPct);
-  ImprimeLinha(t, FormataNumero(b / 10, 1) + " %");
+  t.DefinePontoAtual(std::min(10.2, 12 - t.LarguraTexto(parteB)), yPct);
+  ImprimeLinha(t, parteB);
   t.DefineCorCaneta(linha);
   t.DefineCorPreenchimento(claro ? RgbLivro(192, 192, 255) : RgbLivro(128, 64, 0));
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/caminhos.h"
 
@@ -20,6 +21,67 @@ double TamanhoFonteLivro(double w) {
   if (w < 6300) return 10;
   if (w < 7300) return 11.25;
   return 12;
+}
+
+namespace {
+
+// The columns at one size: each pair a text's right end and the next one's
+// left end on the same line, with the room between them.
+bool ColunasCabem(Canvas& t) {
+  const double g = kFolgaLivro;
+  t.DefineNegrito(false);
+  const double hora = t.LarguraTexto("00:00:00"), qtde = t.LarguraTexto("000.000"),
+               preco = t.LarguraTexto("000,00"), parte = t.LarguraTexto("99,9 %"), meio = t.LarguraTexto("<>");
+  t.DefineNegrito(true);
+  const double qtdeN = t.LarguraTexto("000.000"), precoN = t.LarguraTexto("000,00"),
+               cQtde = t.LarguraTexto("Qtde"), cPreco = t.LarguraTexto("Preço"), cPreco2 = t.LarguraTexto(" Preço"),
+               cCorret = t.LarguraTexto(" Corret"), cCorret2 = t.LarguraTexto("Corret"), cHora = t.LarguraTexto("Hora"),
+               cComprador = t.LarguraTexto("Comprador"), cVendedor = t.LarguraTexto("Vendedor");
+  const bool negocios = 0.25 + hora + g <= 3 - qtde / 2 && 3 + qtde / 2 + g <= 5 - precoN / 2 &&
+                        // a buyer's name keeps at least the width of a price
+                        5 + precoN / 2 + g <= 7 - preco / 2;
+  const bool livro = 2 + g <= 3 - qtdeN / 2 && 3 + qtdeN / 2 + g <= 5 - preco / 2 && 5 + preco / 2 <= 6 - meio / 2 && 7 + preco / 2 + g <= 9 - qtdeN / 2 && 9 + qtdeN / 2 + g <= 10;
+  // The shares move in from 0.5 and 10.2 when they must (DesenhaLivro).
+  const bool partes = parte + g <= 2 && parte <= 1.8;
+  const bool cabecas = cCorret + g <= 3 - cQtde / 2 && 3 + cQtde / 2 + g <= 5 - cPreco / 2 && 5 + cPreco / 2 <= 6 &&
+                       6 + cPreco2 + g <= 9 - cQtde / 2 && 9 + cQtde / 2 + g <= 11 - cCorret2 / 2 &&
+                       11 + cCorret2 / 2 <= 12 && 1.5 * cHora + g <= 3 - cQtde / 2 &&
+                       5 + cPreco / 2 + g <= 7 - cComprador / 2 && 7 + cComprador / 2 + g <= 10 - cVendedor / 2 &&
+                       10 + cVendedor / 2 <= 12;
+  return negocios && livro && partes && cabecas;
+}
+
+}  // namespace
+
+double TamanhoQueCabeLivro(Canvas& t, double tamanho) {
+  // The answer depends on the picture's width and the font's measure, both
+  // fixed between paints: the last ones are kept.
+  struct Lembrado {
+    double tamanho, largura, zero, resposta;
+  };
+  static thread_local std::vector<Lembrado> lembrados;
+  const bool negrito = t.FonteAtual().negrito;
+  t.DefineNegrito(false);
+  t.DefineTamanhoFonte(tamanho);
+  const double largura = t.LarguraTwips(), zero = t.LarguraTexto("0");
+  for (const Lembrado& l : lembrados) {
+    if (l.tamanho == tamanho && l.largura == largura && l.zero == zero) {
+      t.DefineNegrito(negrito);
+      t.DefineTamanhoFonte(l.resposta);
+      return l.resposta;
+    }
+  }
+  double tam = tamanho;
+  // 0.75 point is one pixel at 96 dots per inch.
+  while (tam > 5 && !ColunasCabem(t)) {
+    tam = std::max(5.0, tam - 0.75);
+    t.DefineTamanhoFonte(tam);
+  }
+  t.DefineNegrito(negrito);
+  t.DefineTamanhoFonte(tam);
+  if (lembrados.size() >= 16) lembrados.clear();
+  lembrados.push_back({tamanho, largura, zero, tam});
+  return tam;
 }
 
 std::string TextoPrecoLivro(std::string_view preco, double semPreco) {

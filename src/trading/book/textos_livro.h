@@ -18,6 +18,19 @@ constexpr Cor RgbLivro(int r, int g, int b) {
 // Points by the picture's width in twips: 5 below 2300, then 7 (in effect
 // 6.75 at 96 dpi), 8, 9, 10, 11 (in effect 11.25) and 12 from 7300 on.
 double TamanhoFonteLivro(double larguraTwips);
+// The size the panel paints with: the ladder's `tamanho`, lowered a pixel
+// at a time down to 5 points until the widest texts of its columns (a
+// time, a quantity, a price, the shares, the heads) keep to their columns
+// with room between them on the scale (0,0)-(12,12) the canvas has. The
+// canvas is left at that size, its font name and weight kept.
+double TamanhoQueCabeLivro(Canvas& t, double tamanho);
+// The room kept between two columns, in panel units.
+inline constexpr double kFolgaLivro = 0.1;
+// The separator under the trades list lies at this many text lines (c·h):
+// the block under it has fixed places (the shares at 14·h, the bar at
+// 14.2·h, the rows from 17.8·h), which put the title at 13.2·h only with
+// this c, whatever the size.
+inline constexpr double kLinhaSeparadorLivro = 12.2;
 
 // A price key (hundredths): "OUV" at the side's no-price value; from 100000
 // on the plain number (1234,5); else two decimals (123,45); a text that is
