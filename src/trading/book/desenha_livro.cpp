@@ -36,7 +36,7 @@ class PintaLinhas {
  public:
   PintaLinhas(ContextoLivro& c, EstadoLivro& e, const ListasLivro& l, const std::string& anterior, bool livro)
       : c_(c), e_(e), t_(c.tela), l_(l), ant_(anterior), livro_(livro) {
-    const bool claro = LivroClaro(c.janela);
+    const bool claro = LivroClaro(c);
     es_ = {claro,
            claro ? RgbLivro(0, 0, 0) : RgbLivro(255, 255, 255),
            claro ? RgbLivro(192, 192, 255) : RgbLivro(128, 64, 0),
@@ -72,7 +72,7 @@ class PintaLinhas {
   void Quantidade(const std::string& chave, double q, double xBarra, double xTexto) {
     t_.DefineCorCaneta(es_.contorno);
     const std::string procura = "-" + chave + "-";
-    const size_t k = ant_.find(procura);
+    const size_t k = ProcuraNaAssinatura(ant_, procura);
     if (k == npos) {
       t_.DefineCorPreenchimento(es_.barra);
     } else {
@@ -137,7 +137,7 @@ class PintaLinhas {
     if (melhorCompra == 0) melhorCompra = v;
     if (v == melhorCompra) qtdCompra += q;
     qtdeTexto_ = f.quantidade;
-    if (ant_.find(chave) == npos) {
+    if (ProcuraNaAssinatura(ant_, chave) == npos) {
       Caixa(0, topo, 5.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoCGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoC), guardado = ParteDoPreco(primoCGuardado_);
@@ -193,7 +193,7 @@ class PintaLinhas {
     if (melhorVenda == 0) melhorVenda = v;
     if (v == melhorVenda) qtdVenda += q;
     qtdeTexto_ = f.quantidade;
-    if (ant_.find(chave) == npos) {
+    if (ProcuraNaAssinatura(ant_, chave) == npos) {
       Caixa(6.1, topo, 11.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoVGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoV), guardado = ParteDoPreco(primoVGuardado_);
@@ -271,7 +271,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   const std::string chave = ChaveVisaoLivro(c.resumo, c.simbolo);
   const TipoMensagemLivro tipo = TipoDaMensagem(msg);
   if (tipo == TipoMensagemLivro::Outra) return;
-  const bool claro = LivroClaro(c.janela);
+  const bool claro = LivroClaro(c);
   const Cor fundo = claro ? (e.livroCruzado ? RgbLivro(0, 255, 255) : RgbLivro(255, 255, 255))
                           : (e.livroCruzado ? RgbLivro(0, 0, 128) : RgbLivro(0, 0, 0));
   const Cor titulo = claro ? RgbLivro(128, 128, 0) : RgbLivro(255, 255, 0);

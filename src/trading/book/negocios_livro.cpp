@@ -118,7 +118,7 @@ std::optional<LeituraNegocios> LeNegocios(std::string_view texto) {
 
 bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto, bool comLivro) {
   Canvas& t = c.tela;
-  const bool claro = LivroClaro(c.janela);
+  const bool claro = LivroClaro(c);
   auto lido = LeNegocios(texto);
   if (!lido) return false;
   if (lido->simbolo != c.simbolo) return false;

@@ -5,7 +5,10 @@
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -128,14 +131,36 @@ std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string no
   return {nome, resto};
 }
 
+size_t ProcuraNaAssinatura(std::string_view assinatura, std::string_view chave) {
+  if (chave.empty() || chave.size() > assinatura.size()) return chave.empty() ? 0 : std::string_view::npos;
+  const auto achado =
+      std::search(assinatura.begin(), assinatura.end(), std::boyer_moore_horspool_searcher(chave.begin(), chave.end()));
+  return achado == assinatura.end() ? std::string_view::npos : static_cast<size_t>(achado - assinatura.begin());
+}
+
 namespace {
 
 std::unordered_map<std::string, std::string>& Registros() {
   static std::unordered_map<std::string, std::string> r;
   return r;
 }
+// The settings file the records belong to: its name follows the
+// environment, which seldom changes; asking for it makes its folder, which
+// a paint three times a second need not repeat.
+const std::string& ArquivoDosRegistros() {
+  static std::string ambiente, arquivo;
+  const char* e = std::getenv("QUORVEX_SETTINGS");
+  const char* h = std::getenv("HOME");
+  std::string agora = std::string(e ? e : "") + '\x1f' + (h ? h : "");
+  if (arquivo.empty() || agora != ambiente) {
+    arquivo = ArquivoConfig();
+    ambiente = std::move(agora);
+  }
+  return arquivo;
+}
+
 std::string ChaveRegistro(std::string_view aplicacao, std::string_view secao, std::string_view chave) {
-  std::string k = ArquivoConfig();
+  std::string k = ArquivoDosRegistros();
   for (std::string_view parte : {aplicacao, secao, chave}) {
     k += '\x1f';
     for (char c : parte) k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -159,6 +184,11 @@ void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::strin
 
 bool LivroClaro(int janela) {
   return LeConfig(kAplicacao, kSecaoPref, "CorFundoLO-" + std::to_string(janela)) == "False";
+}
+
+bool LivroClaro(ContextoLivro& c) {
+  if (!c.claro) c.claro = LivroClaro(c.janela);
+  return *c.claro;
 }
 
 }  // namespace qv

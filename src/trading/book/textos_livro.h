@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/canvas.h"
+#include "trading/book/contexto_livro.h"
 
 namespace qv {
 
@@ -53,6 +54,11 @@ void SobeLinha(Canvas& t);
 // was cut is the overflow (printed on the next line with full names).
 std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome);
 
+// Where `chave` first occurs in the previous paint's book signature (npos:
+// nowhere). The signature repeats the same leading digits entry after
+// entry, which a plain search compares again and again.
+size_t ProcuraNaAssinatura(std::string_view assinatura, std::string_view chave);
+
 // The painters' own per-window records (BOOK, OrdensAnt, PrimoC, PrimoV,
 // TTRUltNeg): only this window's process writes them, and it paints three
 // times a second, so what it last wrote or read is kept in memory (per
@@ -62,5 +68,7 @@ void GravaSeMudou(std::string_view aplicacao, std::string_view secao, std::strin
 
 // "Quorvex\Pref\CorFundoLO-<n>" == "False": the light scheme.
 bool LivroClaro(int janela);
+// The same for the paint of `c`, read at its first question.
+bool LivroClaro(ContextoLivro& c);
 
 }  // namespace qv
