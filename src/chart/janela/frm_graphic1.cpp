@@ -486,9 +486,9 @@ void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
   fraBook->setObjectName("fraBook");
   fraBook->setFrameShape(QFrame::Box);
   {
-    // The book, its trades and its tickets are not built yet: the panel the
-    // BOOK toggle opens says so instead of standing empty.
-    auto* aviso = new QLabel(Q(kRecursoIndisponivel), fraBook);
+    // Where the book's picture goes: blank until the first book arrives
+    // (the book panel shows its picture in its place).
+    auto* aviso = new QLabel(fraBook);
     aviso->setObjectName("lblLivroIndisponivel");
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setWordWrap(true);
