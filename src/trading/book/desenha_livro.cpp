@@ -71,12 +71,12 @@ class PintaLinhas {
   // Steps 9 to 11 of a half row: the bar's border, the bar and the quantity.
   void Quantidade(const std::string& chave, double q, double xBarra, double xTexto) {
     t_.DefineCorCaneta(es_.contorno);
-    const std::string procura = "-" + chave + "-";
-    const size_t k = ProcuraNaAssinatura(ant_, procura);
+    const size_t k = indice_.ProcuraEntrada(chave);
+    const size_t tamanhoProcura = chave.size() + 2;
     if (k == npos) {
       t_.DefineCorPreenchimento(es_.barra);
     } else {
-      const size_t inicio = k + procura.size();
+      const size_t inicio = k + tamanhoProcura;
       std::string antes = ant_.substr(inicio, ant_.find(')', inicio) - inicio);
       std::erase(antes, '-');
       std::erase(antes, '(');
@@ -137,7 +137,7 @@ class PintaLinhas {
     if (melhorCompra == 0) melhorCompra = v;
     if (v == melhorCompra) qtdCompra += q;
     qtdeTexto_ = f.quantidade;
-    if (ProcuraNaAssinatura(ant_, chave) == npos) {
+    if (indice_.Procura(chave) == npos) {
       Caixa(0, topo, 5.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoCGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoC), guardado = ParteDoPreco(primoCGuardado_);
@@ -193,7 +193,7 @@ class PintaLinhas {
     if (melhorVenda == 0) melhorVenda = v;
     if (v == melhorVenda) qtdVenda += q;
     qtdeTexto_ = f.quantidade;
-    if (ProcuraNaAssinatura(ant_, chave) == npos) {
+    if (indice_.Procura(chave) == npos) {
       Caixa(6.1, topo, 11.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoVGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoV), guardado = ParteDoPreco(primoVGuardado_);
@@ -229,6 +229,7 @@ class PintaLinhas {
   Canvas& t_;
   const ListasLivro& l_;
   const std::string& ant_;
+  AssinaturaAnterior indice_{ant_};
   bool livro_;
   Esquema es_{};
   std::string primoCGuardado_, primoVGuardado_;

@@ -131,11 +131,48 @@ std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string no
   return {nome, resto};
 }
 
-size_t ProcuraNaAssinatura(std::string_view assinatura, std::string_view chave) {
-  if (chave.empty() || chave.size() > assinatura.size()) return chave.empty() ? 0 : std::string_view::npos;
+namespace {
+
+size_t ProcuraNaPalavra(std::string_view texto, std::string_view chave) {
+  if (chave.empty()) return 0;
+  if (chave.size() > texto.size()) return std::string_view::npos;
   const auto achado =
-      std::search(assinatura.begin(), assinatura.end(), std::boyer_moore_horspool_searcher(chave.begin(), chave.end()));
-  return achado == assinatura.end() ? std::string_view::npos : static_cast<size_t>(achado - assinatura.begin());
+      std::search(texto.begin(), texto.end(), std::boyer_moore_horspool_searcher(chave.begin(), chave.end()));
+  return achado == texto.end() ? std::string_view::npos : static_cast<size_t>(achado - texto.begin());
+}
+
+}  // namespace
+
+AssinaturaAnterior::AssinaturaAnterior(std::string_view assinatura) : texto_(assinatura) {
+  size_t i = 0;
+  while (i < texto_.size() && texto_[i] == '-') {
+    const size_t fim = texto_.find("-(", i + 1);
+    if (fim == std::string_view::npos) break;
+    chaves_.try_emplace(texto_.substr(i + 1, fim - i - 1), i + 1);
+    const size_t fecha = texto_.find(')', fim);
+    if (fecha == std::string_view::npos) break;
+    i = fecha + 1;
+  }
+}
+
+bool AssinaturaAnterior::ChaveDePreco(std::string_view chave) {
+  if (chave.size() != 9 || (chave.back() != 'C' && chave.back() != 'V')) return false;
+  return std::all_of(chave.begin(), chave.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+size_t AssinaturaAnterior::Procura(std::string_view chave) const {
+  if (!ChaveDePreco(chave)) return ProcuraNaPalavra(texto_, chave);
+  const auto achada = chaves_.find(chave);
+  return achada == chaves_.end() ? std::string_view::npos : achada->second;
+}
+
+size_t AssinaturaAnterior::ProcuraEntrada(std::string_view chave) const {
+  if (!ChaveDePreco(chave)) {
+    const std::string procura = "-" + std::string(chave) + "-";
+    return ProcuraNaPalavra(texto_, procura);
+  }
+  const auto achada = chaves_.find(chave);
+  return achada == chaves_.end() ? std::string_view::npos : achada->second - 1;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -54,10 +55,24 @@ void SobeLinha(Canvas& t);
 // was cut is the overflow (printed on the next line with full names).
 std::pair<std::string, std::string> CortaNomeCorretora(Canvas& t, std::string nome);
 
-// Where `chave` first occurs in the previous paint's book signature (npos:
-// nowhere). The signature repeats the same leading digits entry after
-// entry, which a plain search compares again and again.
-size_t ProcuraNaAssinatura(std::string_view assinatura, std::string_view chave);
+// The previous paint's book signature ("-" key "-(" quantity ")" an entry)
+// with its keys indexed: a paint asks it about every row, and a plain search
+// compares the same leading digits entry after entry.
+class AssinaturaAnterior {
+ public:
+  explicit AssinaturaAnterior(std::string_view assinatura);
+  // Where `chave` first occurs in the signature's text (npos: nowhere).
+  size_t Procura(std::string_view chave) const;
+  // Where "-" `chave` "-" first occurs.
+  size_t ProcuraEntrada(std::string_view chave) const;
+
+ private:
+  // A summary view's key (eight digits and "C" or "V") stands only at the
+  // start of an entry's key; any other key is searched in the text.
+  static bool ChaveDePreco(std::string_view chave);
+  std::string_view texto_;
+  std::unordered_map<std::string_view, size_t> chaves_;  // key -> where its first entry's key starts
+};
 
 // The painters' own per-window records (BOOK, OrdensAnt, PrimoC, PrimoV,
 // TTRUltNeg): only this window's process writes them, and it paints three
