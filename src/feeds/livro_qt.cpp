@@ -1,5 +1,7 @@
 #include "feeds/livro_qt.h"
 
+#include "feeds/abas_livro.h"
+
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/envia_mensagem.h"
@@ -46,10 +48,8 @@ std::string Servidor(const char* chave, const char* padrao) {
   return v.empty() ? padrao : v;
 }
 
-// The tab strip: three tabs in the scale (0, 0)-(122, 10), each outlined
-// with cut corners and open towards the panel when active; a caption under
-// the pointer lights up for a second after the last move.
-constexpr const char* kAbas[] = {"Book", "Comp IBOV", "Boleta Click"};
+// The tab strip (abas_livro.h), its selection, the pointer and the clock
+// kept by the panel.
 class AbasLivro : public QWidget {
  public:
   AbasLivro(QWidget* pai, const std::string& selecionada, const int& x, const int& y, const std::string& carimbo,
@@ -67,40 +67,13 @@ class AbasLivro : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
     const bool claro = claro_();
-    const QColor fundo = claro ? Qt::white : Qt::black, tinta = claro ? Qt::black : Qt::white;
-    g.fillRect(rect(), fundo);
-    const double sx = width() / 122.0, sy = height() / 10.0;
-    auto ponto = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
-    // The captions fit their tabs, however narrow the panel.
-    QFont f = font();
-    f.setBold(true);
-    for (int px = height() - 6; px > 6; --px) {
-      f.setPixelSize(px);
-      if (QFontMetrics(f).horizontalAdvance(kAbas[2]) <= 38 * width() / 122 - 4) break;
-    }
-    g.setFont(f);
     const double carimbo = std::atof(carimbo_.c_str());
     const double agora = std::atof(agora_().c_str());
-    for (int k = 0; k < 3; ++k) {
-      const double x1 = 2 + 40 * k, x2 = 40 + 40 * k, y1 = 2, y2 = 11;
-      g.setPen(tinta);
-      const QPointF caminho[] = {ponto(x1 + 1, y1), ponto(x2 - 1, y1), ponto(x2, y1 + 1), ponto(x2, y2 - 1),
-                                 ponto(x2 - 1, y2), ponto(x1 + 1, y2), ponto(x1, y2 - 1), ponto(x1, y1 + 1),
-                                 ponto(x1 + 1, y1)};
-      g.drawPolyline(caminho, 9);
-      const bool ativa = selecionada_ == std::to_string(k + 1);
-      const bool sobre = agora - carimbo < 100 && x1 < x_ && x_ < x2 && y_ > y1;
-      QColor cor = ativa ? tinta : sobre ? (claro ? QColor(255, 0, 0) : QColor(255, 255, 0))
-                                         : (claro ? QColor(0, 128, 128) : QColor(0, 255, 255));
-      g.setPen(cor);
-      g.drawText(QRectF(ponto(x1, y1), ponto(x2, 10)), Qt::AlignCenter, kAbas[k]);
-    }
-    // The base line, open under the active tab.
-    g.setPen(tinta);
-    const int ativa = std::max(1, std::min(3, std::atoi(selecionada_.c_str())));
-    const double a = 2 + 40 * (ativa - 1), b = 40 + 40 * (ativa - 1);
-    g.drawLine(ponto(0, 9.8), ponto(a, 9.8));
-    g.drawLine(ponto(b, 9.8), ponto(122, 9.8));
+    // A caption under the pointer lights up for a second after the last move.
+    int sobre = 0;
+    for (int k = 0; k < 3; ++k)
+      if (agora - carimbo < 100 && 2 + 40 * k < x_ && x_ < 40 + 40 * k && y_ > 2) sobre = k + 1;
+    PintaAbasLivro(g, size(), font(), claro, std::atoi(selecionada_.c_str()), sobre);
   }
 
  private:

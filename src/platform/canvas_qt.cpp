@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 
 #include "platform/fontes.h"
@@ -114,16 +116,25 @@ void CanvasQt::Quadro::Preenche(int esq, int topo, int dir, int base, QRgb cor) 
   topo = std::max(topo, 0);
   dir = std::min(dir, largura - 1);
   base = std::min(base, altura - 1);
-  if (esq > dir) return;
+  if (esq > dir || topo > base) return;
   if (esq == dir) {  // a column: one pixel a row
     uchar* p = bits + topo * bytesLinha + esq * static_cast<qsizetype>(sizeof(QRgb));
     for (int y = topo; y <= base; ++y, p += bytesLinha) *reinterpret_cast<QRgb*>(p) = cor;
     return;
   }
-  for (int y = topo; y <= base; ++y) {
-    auto* linha = reinterpret_cast<QRgb*>(bits + y * bytesLinha);
-    std::fill(linha + esq, linha + dir + 1, cor);
+  // The first row pixel by pixel, the others copied from it: the copy runs
+  // many pixels a step (a whole picture's background is cleared each paint).
+  auto* primeira = reinterpret_cast<QRgb*>(bits + topo * bytesLinha) + esq;
+  std::fill(primeira, primeira + (dir - esq + 1), cor);
+  const size_t bytes = static_cast<size_t>(dir - esq + 1) * sizeof(QRgb);
+  if (esq == 0 && dir == largura - 1 && static_cast<size_t>(bytesLinha) == bytes) {
+    // Rows without padding: one run, doubled at each copy.
+    const size_t total = bytes * static_cast<size_t>(base - topo + 1);
+    auto* inicio = reinterpret_cast<uchar*>(primeira);
+    for (size_t feito = bytes; feito < total; feito *= 2) std::memcpy(inicio + feito, inicio, std::min(feito, total - feito));
+    return;
   }
+  for (int y = topo + 1; y <= base; ++y) std::memcpy(bits + y * bytesLinha + esq * sizeof(QRgb), primeira, bytes);
 }
 
 QPainter* CanvasQt::Pintor() {
@@ -248,6 +259,42 @@ const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy) {
   }
   tracadoFeito_[k] = true;
   return colunas;
+}
+
+const std::vector<QRect>* CanvasQt::TracadoLargo(QPoint a, QPoint b, int largura) {
+  const auto chave = std::make_tuple(a.x(), a.y(), b.x(), b.y(), largura);
+  if (auto achado = tracadosLargos_.find(chave); achado != tracadosLargos_.end()) return &achado->second;
+  // A line seen once is drawn by the painter; the second time it is kept.
+  if (largosVistos_.size() >= 4096) largosVistos_.clear();
+  if (largosVistos_.emplace(chave, true).second) return nullptr;
+  if (tracadosLargos_.size() >= 4096) tracadosLargos_.clear();
+  const QSize tamanho(LarguraPixels(), AlturaPixels());
+  if (rascunhoLargo_.size() != tamanho) {
+    rascunhoLargo_ = QImage(tamanho, QImage::Format_RGB32);
+    rascunhoLargo_.fill(0);
+  }
+  {
+    QPainter g(&rascunhoLargo_);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(CanetaQt(0xFFFFFF, largura, EstiloLinha::Solido));
+    g.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+  }
+  std::vector<QRect>& linhas = tracadosLargos_[chave];
+  // What the pen can reach, cut to the picture; left clean for the next.
+  const QRect area = QRect(a, b).normalized().adjusted(-largura - 2, -largura - 2, largura + 2, largura + 2) &
+                     rascunhoLargo_.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* px = reinterpret_cast<QRgb*>(rascunhoLargo_.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if ((px[x] & 0xFFFFFF) == 0) continue;
+      int fim = x;
+      while (fim + 1 <= area.right() && (px[fim + 1] & 0xFFFFFF) != 0) ++fim;
+      linhas.emplace_back(x, y, fim - x + 1, 1);
+      x = fim;
+    }
+    std::fill(px + area.left(), px + area.right() + 1, QRgb(0));
+  }
+  return &linhas;
 }
 
 void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {
@@ -426,6 +473,15 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
   DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
+  if (const Quadro* q = Direto(); q && largura > 1 && largura <= 8 && EstiloTraco() == EstiloLinha::Solido &&
+                                  std::abs(b.x() - a.x()) <= kAlcanceTracado &&
+                                  std::abs(b.y() - a.y()) <= kAlcanceTracado) {
+    if (const std::vector<QRect>* tracado = TracadoLargo(a, b, largura)) {
+      const QRgb px = PixelDe(cor);
+      for (const QRect& r : *tracado) q->Preenche(r.left(), r.top(), r.right(), r.top(), px);
+      return;
+    }
+  }
   AplicaCaneta(cor, largura, EstiloTraco());
   if (largura == 1) {
     p->drawLine(a, b);
@@ -613,11 +669,14 @@ const CanvasQt::TextoPronto& CanvasQt::TextoDesenhado(std::string_view linha, Fo
 }
 
 const CanvasQt::TextoPronto& CanvasQt::ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor) {
-  std::string chave;
-  chave.reserve(linha.size() + 16);
-  chave.append(std::to_string(&fonte - fontes_.data())).append(1, '|').append(std::to_string(CorRgb(cor)));
+  std::string& chave = chaveTexto_;
+  chave.clear();
+  char numeros[24];
+  chave.append(numeros, std::to_chars(numeros, numeros + sizeof numeros, &fonte - fontes_.data()).ptr);
+  chave.append(1, '|');
+  chave.append(numeros, std::to_chars(numeros, numeros + sizeof numeros, CorRgb(cor)).ptr);
   chave.append(1, '|').append(linha);
-  if (auto achado = textos_.find(chave); achado != textos_.end()) return achado->second;
+  if (auto achado = textos_.find(std::string_view(chave)); achado != textos_.end()) return achado->second;
   if (textos_.size() >= kTextosGuardados) {
     textos_.clear();
     ultimoTexto_ = nullptr;
@@ -663,7 +722,7 @@ const CanvasQt::TextoPronto& CanvasQt::ProcuraTexto(std::string_view linha, Font
     }
   }
   if (!pronto.opaco) pronto.trechos.clear();
-  return textos_.emplace(std::move(chave), std::move(pronto)).first->second;
+  return textos_.emplace(chave, std::move(pronto)).first->second;
 }
 
 void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
@@ -677,6 +736,15 @@ void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
   const TextoPronto& t = TextoDesenhado(linha, fonte, CorCaneta());
   const QPoint origem = QPoint(Pixel(px), Pixel(py)) + t.desvio;
   if (const Quadro* q = Direto(); q && t.opaco) {
+    const QRect onde = t.imagem.rect().translated(origem);
+    if (onde.left() >= 0 && onde.top() >= 0 && onde.right() < q->largura && onde.bottom() < q->altura) {
+      // Whole inside the picture: the runs need no cut.
+      for (const QRect& r : t.trechos) {
+        auto* linha = reinterpret_cast<QRgb*>(q->bits + (origem.y() + r.top()) * q->bytesLinha) + origem.x();
+        std::fill_n(linha + r.left(), r.width(), t.cor);
+      }
+      return;
+    }
     for (const QRect& r : t.trechos)
       q->Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
     return;

@@ -40,7 +40,9 @@
 #include <QLine>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -198,8 +200,19 @@ class CanvasQt : public CanvasEstado {
   std::vector<uint8_t> pontosPerto_;
   std::vector<std::vector<Coluna>> tracados_;
   std::vector<bool> tracadoFeito_;
+  // Pixels a short solid line of a wide pen sets between two pixels, as
+  // rows of pixels, once the same line was drawn before (a ladder's
+  // chevrons repeat paint after paint): drawn by the painter's own call on
+  // a scratch picture of this one's size, at the same place, read back.
+  // Null the first time: the painter draws it.
+  const std::vector<QRect>* TracadoLargo(QPoint a, QPoint b, int largura);
+  std::map<std::tuple<int, int, int, int, int>, std::vector<QRect>> tracadosLargos_;
+  std::map<std::tuple<int, int, int, int, int>, bool> largosVistos_;
+  QImage rascunhoLargo_;
+  // The key of a text being looked up, kept to spare an allocation a text.
+  std::string chaveTexto_;
   // Texts by font index, colour and content.
-  std::unordered_map<std::string, TextoPronto> textos_;
+  std::unordered_map<std::string, TextoPronto, HashTexto, std::equal_to<>> textos_;
   // The text drawn last, by font index, colour and content.
   const TextoPronto* ultimoTexto_ = nullptr;
   size_t ultimoTextoFonte_ = 0;

@@ -6,6 +6,7 @@
 // otherwise a missing or differing picture fails and this run's picture is
 // written under the build folder for review.
 #include "support/caminhos_teste.h"
+#include "support/imagem_guardada.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "pintura_teste.h"
 #include "platform/canvas_qt.h"
@@ -53,30 +54,7 @@ inline uint32_t Rgb(const Quadro& q, double x, double y) {
 }
 
 inline void ComparaComGuardada(const std::string& nome, const QImage& imagem) {
-  const std::filesystem::path caminho = CaminhoGolden(nome);
-  if (const char* r = std::getenv("QUORVEX_REGENERA_GOLDEN"); r && std::string(r) == "1") {
-    std::filesystem::create_directories(caminho.parent_path());
-    ASSERT_TRUE(imagem.save(QString::fromStdString(caminho.string()), "PNG"));
-    return;
-  }
-  const auto guardaNova = [&] {
-    const std::filesystem::path novo = CaminhoGoldenNovo(nome);
-    std::filesystem::create_directories(novo.parent_path());
-    imagem.save(QString::fromStdString(novo.string()), "PNG");
-    return novo.string();
-  };
-  const QImage guardada(QString::fromStdString(caminho.string()));
-  if (guardada.isNull()) FAIL() << caminho << " is missing; this run's picture is " << guardaNova();
-  const QImage esperada = guardada.convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(esperada.size(), imagem.size());
-  int diferentes = 0;
-  QPoint primeiro;
-  for (int y = 0; y < imagem.height(); ++y)
-    for (int x = 0; x < imagem.width(); ++x)
-      if (imagem.pixel(x, y) != esperada.pixel(x, y) && diferentes++ == 0) primeiro = QPoint(x, y);
-  if (diferentes > 0)
-    FAIL() << nome << ": " << diferentes << " pixels differ, the first at (" << primeiro.x() << ", " << primeiro.y()
-           << "); this run's picture is " << guardaNova();
+  ComparaImagemGuardada(nome, CaminhoGolden(nome), CaminhoGoldenNovo(nome), imagem);
 }
 
 }  // namespace qv::teste

@@ -87,6 +87,7 @@ TEST(OrganizaPaineis, FitaNoticiasELivro) {
   e.fita = true;
   e.noticias = true;
   e.livro = true;
+  e.larguraLivro = 3000;
   PaineisOrganizados r = OrganizaPaineis(e);
   EXPECT_EQ(r.Ti, (Retangulo{0, 900, 12000 - 255 - 60, 375, true}));
   EXPECT_EQ(r.Fechar, (Retangulo{12000 - 255 - 60, 900, 255, 345, true}));

@@ -438,12 +438,13 @@ TEST_F(MenusJanela, ComandosSemEfeitoAvisamOUsuario) {
   ASSERT_NE(finder, nullptr);
   EXPECT_EQ(dialogos_.Mostrados().size(), antesF11);
   finder->close();
-  // The BOOK toggle opens the book's panel, which says the book is not there yet.
+  // The BOOK toggle opens the book's panel, blank until a book arrives: it
+  // no longer says the feature is missing.
   j_->findChild<QToolButton*>("picVerBook")->click();
   auto* aviso = j_->findChild<QFrame*>("fraBook")->findChild<QLabel*>("lblLivroIndisponivel");
   ASSERT_TRUE(aviso);
-  EXPECT_TRUE(aviso->isVisible());
-  EXPECT_EQ(aviso->text().toStdString(), indisponivel);
+  EXPECT_TRUE(j_->findChild<QFrame*>("fraBook")->isVisible());
+  EXPECT_TRUE(aviso->text().isEmpty());
   j_->findChild<QToolButton*>("picVerBook")->click();
   // Ctrl+F1: the summary of the symbol's evolution joins the legends.
   const int pinturas = j_->PinturasP();

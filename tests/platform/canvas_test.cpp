@@ -291,6 +291,43 @@ TEST(CanvasQt, PixelsEscritosDiretoIguaisAosDoQPainter) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// Short lines of a wide pen drawn again are laid down from the pixels kept
+// the first time: the same pixels as the painter's own wide line, at every
+// slope, cut by the edges too, among other drawings.
+TEST(CanvasQt, LinhasLargasDiretasIguaisAsDoQPainter) {
+  const auto desenha = [](Canvas& c) {
+    const Cor cores[] = {kPreto, kVermelho, kVerde, kAzul};
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    for (int vez = 0; vez < 3; ++vez) {
+      std::mt19937 rng(11);
+      std::uniform_real_distribution<double> x(-20, 340), y(-20, 260), curto(-50, 50);
+      for (int k = 0; k < 1500; ++k) {
+        c.DefineLarguraTraco(2 + k % 4);
+        const double x0 = x(rng), y0 = y(rng);
+        c.Linha(x0, y0, x0 + curto(rng), y0 + curto(rng), cores[(k + vez) % 4]);
+        c.DefineLarguraTraco(1);
+        if (k % 5 == 0) c.Linha(x0, y0, x0 + 7, y0 + 3, cores[(k + 1) % 4]);
+      }
+    }
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  {
+    CanvasQt direto(&imagem), pintor(&pixmap);
+    desenha(direto);
+    desenha(pintor);
+  }
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+}
+
 // A chart zoomed out puts many bars in a pixel column: polylines of
 // thousands of short segments and boxes one pixel wide, in alternating
 // colours and over one another. The direct writes gather a column's pixels

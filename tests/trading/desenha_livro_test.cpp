@@ -68,8 +68,10 @@ TEST(DesenhaLivro, LinhasPorLadoEMarcas) {
     Pintura p;
     DesenhaLivro(p.c, p.e, EscreveMensagemLivro(Livro(k.compras, k.vendas, k.tipo)));
     EXPECT_TRUE(p.c.mostra);
-    // Each painted row names its broker once, and so does each trade.
-    const int negocios = k.tipo == TipoMensagemLivro::NegociosLivro ? 12 : 0;
+    // Each painted row names its broker once, and so does each trade shown:
+    // of the 12 trades, those whose line ends above the separator's
+    // (12.2·h) by half a line at most, the first from 3·h: nine.
+    const int negocios = k.tipo == TipoMensagemLivro::NegociosLivro ? 9 : 0;
     EXPECT_EQ(p.Conta("Alfa"), std::min(k.compras, k.linhas) + negocios) << k.linhas;
     // A message that is not "BOOK" lists its first 40 entries only.
     const int vendas = negocios ? std::min(k.vendas, std::max(0, 40 - k.compras)) : k.vendas;

@@ -5,7 +5,8 @@
 // where "\r\n" written out in a body stands for a line end.
 // ("#" starts a comment line). Runs until interrupted; prints each request.
 // "-livro SIMBOLO:centavos" sets the best buy price of the stand-in book of
-// "/b/" for that symbol.
+// "/b/" for that symbol; "-livro-modo <arquivo>" names a file whose first
+// word makes "/b/" fail (see paginas_livro.h).
 // "/comunidade/envia.asp" keeps the studies uploaded to it unless scripted.
 // Each "-l cpf:senha" adds an account to the login pages "/login/auti.asp"
 // and "/login/senha2.asp".
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
       const std::string v = argv[++i];
       const size_t dois = v.find(':');
       if (dois != std::string::npos) livro.Base(v.substr(0, dois), std::atoll(v.c_str() + dois + 1));
+    } else if (a == "-livro-modo" && i + 1 < argc) {
+      livro.ArquivoModo(argv[++i]);
     } else if (a == "-dia" && i + 1 < argc) {
       diaAgente = argv[++i];
     } else if (a == "-l" && i + 1 < argc) {

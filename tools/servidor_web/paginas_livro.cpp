@@ -4,6 +4,7 @@
 #include "trading/book/mensagem_livro.h"
 
 #include <ctime>
+#include <fstream>
 
 namespace qv::teste {
 
@@ -43,10 +44,32 @@ void PaginasLivro::Instala(ServidorWebTeste& servidor) {
   servidor.RespondeCom("/b/", [this](const RequisicaoRecebida& r) {
     RespostaRoteiro resposta;
     const std::string simbolo = ValorDaConsulta(r.consulta, "A");
-    const auto base = bases_.find(simbolo);
-    resposta.corpo = Mensagem(simbolo, ValorDaConsulta(r.consulta, "B"), pedidos_++,
-                              base == bases_.end() ? 3245 : base->second);
+    const std::string tipo = ValorDaConsulta(r.consulta, "B");
+    const auto achada = bases_.find(simbolo);
+    const int64_t base = achada == bases_.end() ? 3245 : achada->second;
+    std::string modo;
+    if (!arquivoModo_.empty()) {
+      std::ifstream f(arquivoModo_);
+      f >> modo;
+    }
+    const int n = pedidos_++;
     resposta.semContentLength = true;
+    if (modo == "semlivro") {
+      resposta.corpo = "@B@0##0$";
+    } else if (modo == "desconectado") {
+      resposta.corpo = "@B@Desconectado";
+    } else if (modo == "ruim") {
+      // The book's head without its sequence mark ";;" nor its entries.
+      resposta.corpo = "@B@BOOK|" + simbolo + " Book##520#480";
+    } else if (modo == "antiga") {
+      // Another book a real cent above, under a sequence already passed.
+      resposta.corpo = Mensagem(simbolo, tipo, n - 500, base + 100);
+    } else {
+      resposta.corpo = Mensagem(simbolo, tipo, n, base);
+      if (modo == "espera") resposta.atrasoMs = 20000;
+      // Closed among the first trades, before the book's head.
+      if (modo == "corta") resposta.cortaAposBytes = 40;
+    }
     return resposta;
   });
 }

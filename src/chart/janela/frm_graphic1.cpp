@@ -486,13 +486,17 @@ void frmGraphic1::CriaAreaDosPaineis(QVBoxLayout& layout) {
   fraBook->setObjectName("fraBook");
   fraBook->setFrameShape(QFrame::Box);
   {
-    // The book, its trades and its tickets are not built yet: the panel the
-    // BOOK toggle opens says so instead of standing empty.
-    auto* aviso = new QLabel(Q(kRecursoIndisponivel), fraBook);
+    // Where the book's picture goes: blank until the first book arrives
+    // (the book panel shows its picture in its place).
+    auto* aviso = new QLabel(fraBook);
     aviso->setObjectName("lblLivroIndisponivel");
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setWordWrap(true);
     auto* l = new QVBoxLayout(fraBook);
+    // The painted picture takes the whole frame but its border: its
+    // columns are laid out on the panel's width.
+    l->setContentsMargins(1, 1, 1, 1);
+    l->setSpacing(0);
     l->addWidget(aviso);
   }
   fraBook->hide();

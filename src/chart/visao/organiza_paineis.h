@@ -45,7 +45,7 @@ struct EntradaPaineis {
   int larguraFechar = 255;    // the tape's close image
   bool noticias = false;      // news bar shown (mnuArquivo(24))
   bool livro = false;         // order book shown (VerLivro)
-  int larguraLivro = 3000;    // fraBook
+  int larguraLivro = 4800;    // fraBook: room for the book's columns at a readable size
   bool graficoVisivel = true; // P.Visible
 };
 

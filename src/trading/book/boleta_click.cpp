@@ -124,7 +124,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
                                c.agora.milissegundo);
   if (CarregaOrdens(b, c.simbolo, c.janela, d.dataBarra, t0 / 1000)) b.pedeComando = true;
   b.PrecoLinha.fill(0);
-  const bool claro = LivroClaro(c.janela);
+  const bool claro = LivroClaro(c);
   b.claro = claro;
   t.DefineCorFundo(claro ? (e.livroCruzado ? RgbLivro(0, 255, 255) : RgbLivro(255, 255, 255))
                          : (e.livroCruzado ? RgbLivro(0, 0, 128) : RgbLivro(0, 0, 0)));
@@ -195,6 +195,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   e.memoria = memoria;
   const ListasLivro& l = *listas.listas;
   const std::string anterior = LeRegistroLivro(kAplicacao, Secao("OrdensAnt", c.janela), "Ordens");
+  const AssinaturaAnterior indice(anterior);
   const std::string primoC = LeRegistroLivro(kAplicacao, Secao("PrimoC", c.janela), "PrimoC");
   const std::string primoV = LeRegistroLivro(kAplicacao, Secao("PrimoV", c.janela), "PrimoV");
   const std::string aplicacao = AplicacaoOrdens(c.simbolo, c.janela);
@@ -286,12 +287,12 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
   Cor corC = 0xFFFFFFFF, corV = 0xFFFFFFFF;
   auto quantidade = [&](const std::string& chave, double q, double y, double x) {
     t.DefineCorCaneta(RgbLivro(128, 64, 0));
-    const std::string procura = "-" + chave + "-";
-    const size_t k = anterior.find(procura);
+    const size_t k = indice.ProcuraEntrada(chave);
+    const size_t tamanhoProcura = chave.size() + 2;
     if (k == npos) {
       t.DefineCorPreenchimento(barra);
     } else {
-      const size_t ini = k + procura.size();
+      const size_t ini = k + tamanhoProcura;
       std::string antes = anterior.substr(ini, anterior.find(')', ini) - ini);
       std::erase(antes, '-');
       std::erase(antes, '(');
@@ -346,7 +347,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
       if (pv == melhorC) totalC += q;
       const double y = (1.3 * i + 13) * h + T;
       const Cor novo = claro ? RgbLivro(0, 255, 255) : RgbLivro(0, 128, 128);
-      if (anterior.find(chave) == npos) {
+      if (indice.Procura(chave) == npos) {
         caixa(0, y, 5.9, y + h, novo, novo);
       } else if (i == 1 && primoC.find('-') != npos) {
         const std::string atual = ParteDoPreco(l.primoC), salvo = ParteDoPreco(primoC);
@@ -398,7 +399,7 @@ void EmPe(ContextoLivro& c, EstadoLivro& e, EstadoBoleta& b, const DadosBoleta& 
       const double passo = 1.3 * 1.01 * h;
       const double y = (10 - i) * passo + T, yb = (10.75 - i) * passo + T;
       const Cor novo = claro ? RgbLivro(0, 255, 255) : RgbLivro(0, 128, 128);
-      if (anterior.find(chave) == npos) {
+      if (indice.Procura(chave) == npos) {
         caixa(0, yb - h, 5.9, yb, novo, novo);
       } else if (i == 1 && primoV.find('-') != npos) {
         const std::string atual = ParteDoPreco(l.primoV), salvo = ParteDoPreco(primoV);

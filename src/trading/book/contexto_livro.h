@@ -2,6 +2,7 @@
 // What one paint of the book painters reads of chart window 1 and its menus,
 // and what the painters keep in the process between paints.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -28,6 +29,8 @@ struct ContextoLivro {
   std::string corretoras;       // VScroll1's tag
   DataHora agora;
   uint64_t tique = 0;
+  // The colour scheme, read from the settings once a paint (LivroClaro).
+  std::optional<bool> claro;
   // What the paint leaves for the panel.
   bool mostra = false;          // show what was drawn
   bool marcaIBOV = false;       // check mnuIBOV

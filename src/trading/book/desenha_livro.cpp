@@ -8,6 +8,7 @@
 #include "trading/book/negocios_livro.h"
 #include "trading/book/textos_livro.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -35,7 +36,7 @@ class PintaLinhas {
  public:
   PintaLinhas(ContextoLivro& c, EstadoLivro& e, const ListasLivro& l, const std::string& anterior, bool livro)
       : c_(c), e_(e), t_(c.tela), l_(l), ant_(anterior), livro_(livro) {
-    const bool claro = LivroClaro(c.janela);
+    const bool claro = LivroClaro(c);
     es_ = {claro,
            claro ? RgbLivro(0, 0, 0) : RgbLivro(255, 255, 255),
            claro ? RgbLivro(192, 192, 255) : RgbLivro(128, 64, 0),
@@ -52,6 +53,8 @@ class PintaLinhas {
     double topo = inicio;
     for (int i = 1; i <= l_.numLinhas; ++i) {
       if (!livro_ && i > 20) break;
+      // A row the picture's bottom would cut is not drawn.
+      if (topo + h_ > 12) break;
       Compra(i, topo);
       Venda(i, topo);
       topo += (c_.nomeCompleto ? 2 : 1) * h_ + h_ / 3;
@@ -68,12 +71,12 @@ class PintaLinhas {
   // Steps 9 to 11 of a half row: the bar's border, the bar and the quantity.
   void Quantidade(const std::string& chave, double q, double xBarra, double xTexto) {
     t_.DefineCorCaneta(es_.contorno);
-    const std::string procura = "-" + chave + "-";
-    const size_t k = ant_.find(procura);
+    const size_t k = indice_.ProcuraEntrada(chave);
+    const size_t tamanhoProcura = chave.size() + 2;
     if (k == npos) {
       t_.DefineCorPreenchimento(es_.barra);
     } else {
-      const size_t inicio = k + procura.size();
+      const size_t inicio = k + tamanhoProcura;
       std::string antes = ant_.substr(inicio, ant_.find(')', inicio) - inicio);
       std::erase(antes, '-');
       std::erase(antes, '(');
@@ -134,7 +137,7 @@ class PintaLinhas {
     if (melhorCompra == 0) melhorCompra = v;
     if (v == melhorCompra) qtdCompra += q;
     qtdeTexto_ = f.quantidade;
-    if (ant_.find(chave) == npos) {
+    if (indice_.Procura(chave) == npos) {
       Caixa(0, topo, 5.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoCGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoC), guardado = ParteDoPreco(primoCGuardado_);
@@ -190,7 +193,7 @@ class PintaLinhas {
     if (melhorVenda == 0) melhorVenda = v;
     if (v == melhorVenda) qtdVenda += q;
     qtdeTexto_ = f.quantidade;
-    if (ant_.find(chave) == npos) {
+    if (indice_.Procura(chave) == npos) {
       Caixa(6.1, topo, 11.9, h_, es_.novo, es_.novo);
     } else if (i == 1 && primoVGuardado_.find('-') != npos) {
       const std::string atual = ParteDoPreco(l_.primoV), guardado = ParteDoPreco(primoVGuardado_);
@@ -226,6 +229,7 @@ class PintaLinhas {
   Canvas& t_;
   const ListasLivro& l_;
   const std::string& ant_;
+  AssinaturaAnterior indice_{ant_};
   bool livro_;
   Esquema es_{};
   std::string primoCGuardado_, primoVGuardado_;
@@ -268,7 +272,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   const std::string chave = ChaveVisaoLivro(c.resumo, c.simbolo);
   const TipoMensagemLivro tipo = TipoDaMensagem(msg);
   if (tipo == TipoMensagemLivro::Outra) return;
-  const bool claro = LivroClaro(c.janela);
+  const bool claro = LivroClaro(c);
   const Cor fundo = claro ? (e.livroCruzado ? RgbLivro(0, 255, 255) : RgbLivro(255, 255, 255))
                           : (e.livroCruzado ? RgbLivro(0, 0, 128) : RgbLivro(0, 0, 0));
   const Cor titulo = claro ? RgbLivro(128, 128, 0) : RgbLivro(255, 255, 0);
@@ -323,12 +327,12 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   // The picture: the trades first (they clear it), then the header.
   t.DefineNomeFonte("Arial");
   if (livro) {
-    t.DefineTamanhoFonte(TamanhoFonteLivro(t.LarguraTwips()));
-    t.Limpa();
     t.DefineEscala(0, 0, 12, 12);
+    TamanhoQueCabeLivro(t, TamanhoFonteLivro(t.LarguraTwips()));
+    t.Limpa();
     t.DefinePontoAtualY(0);
   } else {
-    DesenhaNegocios(c, e, lido.corpo->negocios);
+    DesenhaNegocios(c, e, lido.corpo->negocios, true);
     t.DefineNomeFonte("Arial");
   }
   t.DefineNegrito(true);
@@ -339,9 +343,7 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   for (char ch : corpo.substr(0, corpo.find("##"))) textoTitulo += ch == ' ' ? std::string("  ") : std::string(1, ch);
   const double h = t.AlturaTexto("P");
   if (!livro) {
-    const double tam = t.FonteAtual().tamanho;
-    const double k = tam == 6.75 ? 13.2 : (tam > 6.75 && tam < 11.25) ? 12.2 : 11.4;
-    t.DefinePontoAtual(0, k * h + 0.08 * h);
+    t.DefinePontoAtual(0, kLinhaSeparadorLivro * h + 0.08 * h);
     t.DefineCorCaneta(linha);
     // Halves go to the even number, as the old rounding did.
     const long tracos = std::lround(std::nearbyint(t.LarguraTwips() / 10 * t.LarguraTexto("_")));
@@ -391,12 +393,14 @@ void DesenhaLivro(ContextoLivro& c, EstadoLivro& e, std::string_view msg) {
   t.DefineCorPreenchimento(RgbLivro(255, 128, 128));
   t.Caixa(2 + 8 * a / (a + b), y0, 10, y0 + 0.6 * h, linha, false);
   const double yPct = livro ? 0.8 * h : 14 * h;
+  // A share as wide as "100,0 %" keeps clear of the bar and of the edge.
+  const std::string parteA = FormataNumero(a / 10, 1) + " %", parteB = FormataNumero(b / 10, 1) + " %";
   t.DefineCorCaneta(rotuloCompra);
-  t.DefinePontoAtual(0.5, yPct);
-  ImprimeLinha(t, FormataNumero(a / 10, 1) + " %");
+  t.DefinePontoAtual(std::min(0.5, 2 - kFolgaLivro - t.LarguraTexto(parteA)), yPct);
+  ImprimeLinha(t, parteA);
   t.DefineCorCaneta(vermelho);
-  t.DefinePontoAtual(10.2, yPct);
-  ImprimeLinha(t, FormataNumero(b / 10, 1) + " %");
+  t.DefinePontoAtual(std::min(10.2, 12 - t.LarguraTexto(parteB)), yPct);
+  ImprimeLinha(t, parteB);
   t.DefineCorCaneta(linha);
   t.DefineCorPreenchimento(claro ? RgbLivro(192, 192, 255) : RgbLivro(128, 64, 0));
 

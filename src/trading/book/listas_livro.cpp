@@ -15,6 +15,8 @@ namespace {
 constexpr size_t npos = std::string_view::npos;
 
 std::string Inteiro(double v) {
+  // A whole number needs no format (the printed form is the same).
+  if (v == std::floor(v) && std::abs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   char b[32];
   std::snprintf(b, sizeof b, "%.0f", v);
   return b;
@@ -29,13 +31,16 @@ std::string NomeCorretora(std::string_view codigo, bool mostraCodigos, std::stri
   if (codigo == "0") return "ZQco.in";
   if (codigo == "1") return NomeCorretoraUm();
   // The list's first entry has no "|" before it: it is found as well.
-  const std::string lista = "|" + std::string(corretoras);
-  const std::string procura = "|" + std::string(codigo) + "-";
-  const size_t k = lista.find(procura);
-  if (k == npos) return std::string(codigo);
-  const size_t inicio = k + procura.size();
-  const size_t fim = lista.find('|', inicio);
-  return lista.substr(inicio, fim == npos ? npos : fim - inicio);
+  size_t k = 0;
+  for (;; ++k) {
+    k = corretoras.find(codigo, k);
+    if (k == npos) return std::string(codigo);
+    const size_t depois = k + codigo.size();
+    if ((k == 0 || corretoras[k - 1] == '|') && depois < corretoras.size() && corretoras[depois] == '-') break;
+  }
+  const size_t inicio = k + codigo.size() + 1;
+  const size_t fim = corretoras.find('|', inicio);
+  return std::string(corretoras.substr(inicio, fim == npos ? npos : fim - inicio));
 }
 
 std::optional<CamposLinhaLivro> CamposDaLinha(std::string_view linha) {

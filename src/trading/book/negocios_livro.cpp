@@ -9,6 +9,7 @@
 #include "trading/book/textos_livro.h"
 #include "trading/decodifica_hora.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -115,9 +116,9 @@ std::optional<LeituraNegocios> LeNegocios(std::string_view texto) {
   return l;
 }
 
-bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
+bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto, bool comLivro) {
   Canvas& t = c.tela;
-  const bool claro = LivroClaro(c.janela);
+  const bool claro = LivroClaro(c);
   auto lido = LeNegocios(texto);
   if (!lido) return false;
   if (lido->simbolo != c.simbolo) return false;
@@ -144,8 +145,14 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
   t.DefinePontoAtual(0, 0);
   t.DefineNomeFonte("Arial");
   t.DefineNegrito(true);
-  t.DefineTamanhoFonte(TamanhoFonteLivro(t.LarguraTwips()));
+  TamanhoQueCabeLivro(t, TamanhoFonteLivro(t.LarguraTwips()));
   const double h = t.AlturaTexto("P");
+  // A broker's name keeps clear of the bold price before it and of the
+  // seller's column after it.
+  const double limiteNome = std::min(2.8, 2 * (2 - t.LarguraTexto("000,00") / 2 - kFolgaLivro));
+  // The rows stop half a line under the separator's top (its underscores
+  // lie at the foot of that line), or at the picture's bottom.
+  const double fimLinhas = comLivro ? (kLinhaSeparadorLivro + 0.5) * h : 12;
   t.DefineCorCaneta(oliva);
   ImprimeCentro(t, 6, "Últimos negócios de " + simbolo);
   ImprimeLinha(t, "");
@@ -179,8 +186,9 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
     const NegocioLido& n = lido->negocios[i];
     const double topo = y0 + (i + 1) * h;
     const bool deHoje = n.hora.substr(0, 8) == hoje;
+    if (deHoje && i == 0) AtualizaFeeder(simbolo, n);
+    if (topo + h > fimLinhas) break;
     if (deHoje) {
-      if (i == 0) AtualizaFeeder(simbolo, n);
       if (LeNumero(n.numero).value_or(0) > ultimoPintado) {
         t.DefineEstiloPreench(EstiloPreenchimento::Solido);
         t.DefineCorPreenchimento(claro ? RgbLivro(192, 192, 255) : RgbLivro(128, 64, 0));
@@ -210,8 +218,8 @@ bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto) {
     if (btc) {
       coluna(10, FormataNumero(n.preco / 100 * n.qtde, 2, true), verde);
     } else {
-      coluna(7, Cortado(t, NomeCorretora(n.comprador, c.codigos, c.corretoras), 2.8), verde);
-      coluna(10, Cortado(t, NomeCorretora(n.vendedor, c.codigos, c.corretoras), 2.8), vermelho);
+      coluna(7, Cortado(t, NomeCorretora(n.comprador, c.codigos, c.corretoras), limiteNome), verde);
+      coluna(10, Cortado(t, NomeCorretora(n.vendedor, c.codigos, c.corretoras), limiteNome), vermelho);
     }
   }
   GravaSeMudou(kAplicacao, secaoUlt, simbolo, lido->negocios.empty() ? "" : lido->negocios[0].numero);

@@ -32,7 +32,9 @@ struct LeituraNegocios {
 std::optional<LeituraNegocios> LeNegocios(std::string_view texto);
 
 // Paints the trades text; false when nothing was painted (another symbol, a
-// text that does not read).
-bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto);
+// text that does not read). With `comLivro` (a trades-and-book message) the
+// list ends above the separator the book is drawn under; alone it ends at
+// the picture's bottom: a trade that would not show whole is not drawn.
+bool DesenhaNegocios(ContextoLivro& c, EstadoLivro& e, std::string_view texto, bool comLivro = false);
 
 }  // namespace qv
