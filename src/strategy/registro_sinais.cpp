@@ -135,20 +135,11 @@ class DatasDoPasse : public EstadoMarcacao {
   const std::shared_ptr<const SeriePasse> serie;
 };
 
-std::shared_ptr<const SeriePasse> SerieDoPasse(ContextoPintura& c) {
-  SessaoPregao sessao = SessaoDaJanela(c);
-  auto& guardadas = c.j.sinais.datasDoPasse;
-  if (const auto* d = dynamic_cast<const DatasDoPasse*>(guardadas.get()); d && d->Valem(c.serie, sessao))
-    return d->serie;
-  auto novas = std::make_shared<DatasDoPasse>(c.serie, std::move(sessao));
-  guardadas = novas;
-  return novas->serie;
-}
-
 // The pass of one paint.
 class PassePintado : public EstadoMarcacao {
  public:
-  explicit PassePintado(ContextoPintura& c) : tabelas(SerieDoPasse(c)), cfg(ConfiguracaoDaJanela(c)) {}
+  explicit PassePintado(ContextoPintura& c)
+      : tabelas(TabelasDoPasse(c.j.sinais.datasDoPasse, c.serie, SessaoDaJanela(c))), cfg(ConfiguracaoDaJanela(c)) {}
 
   std::shared_ptr<const SeriePasse> tabelas;
   const SeriePasse& serie = *tabelas;
@@ -231,6 +222,15 @@ const RegistroSinais& RegistroOuVazio(ContextoPintura& c) {
 }
 
 }  // namespace
+
+std::shared_ptr<const SeriePasse> TabelasDoPasse(std::shared_ptr<EstadoMarcacao>& guardadas, const SerieBarras& serie,
+                                                 const SessaoPregao& sessao) {
+  if (const auto* d = dynamic_cast<const DatasDoPasse*>(guardadas.get()); d && d->Valem(serie, sessao))
+    return d->serie;
+  auto novas = std::make_shared<DatasDoPasse>(serie, sessao);
+  guardadas = novas;
+  return novas->serie;
+}
 
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao) {
   SessaoPregao s;
