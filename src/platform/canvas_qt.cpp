@@ -222,42 +222,50 @@ void CanvasQt::AplicaSemCaneta() {
   canetaValida_ = false;
 }
 
-const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy) {
+const std::vector<CanvasQt::Coluna>& CanvasQt::TracadoLinha(int dx, int dy, EstiloLinha estilo) {
   constexpr int lado = 2 * kAlcanceTracado + 1;
-  if (tracados_.empty()) {
-    tracados_.resize(lado * lado);
-    tracadoFeito_.assign(lado * lado, false);
+  // The pixels of a shape depend on nothing but the shape and the pen, so
+  // every canvas of a thread shares them: a new window's first paint finds
+  // them made.
+  thread_local std::array<std::vector<std::vector<Coluna>>, 5> tracados;
+  thread_local std::array<std::vector<bool>, 5> feitos;
+  const auto caneta = static_cast<size_t>(estilo);
+  if (tracados[caneta].empty()) {
+    tracados[caneta].resize(lado * lado);
+    feitos[caneta].assign(lado * lado, false);
   }
   const size_t k = static_cast<size_t>((dy + kAlcanceTracado) * lado + (dx + kAlcanceTracado));
-  if (tracadoFeito_[k]) return tracados_[k];
-  // Drawn from the middle of a scratch picture by the same pen and call as
-  // every other one-pixel line, then read back.
+  std::vector<Coluna>& colunas = tracados[caneta][k];
+  if (feitos[caneta][k]) return colunas;
+  // Drawn in a scratch picture with a margin on every side by the same pen
+  // and call as every other one-pixel line, then read back.
   const int margem = 4;
-  QImage rascunho(lado + 2 * margem, lado + 2 * margem, QImage::Format_RGB32);
+  const int largura = std::abs(dx) + 1 + 2 * margem, altura = std::abs(dy) + 1 + 2 * margem;
+  QImage rascunho(largura, altura, QImage::Format_RGB32);
   rascunho.fill(0);
-  const QPoint origem(kAlcanceTracado + margem, kAlcanceTracado + margem);
+  const QPoint origem(dx < 0 ? largura - 1 - margem : margem, dy < 0 ? altura - 1 - margem : margem);
   {
     QPainter g(&rascunho);
     g.setRenderHint(QPainter::Antialiasing, false);
-    g.setPen(CanetaQt(0xFFFFFF, 1, EstiloLinha::Solido));
-    const QLine linha(origem, origem + QPoint(dx, dy));
-    g.drawLines(&linha, 1);
+    g.setPen(CanetaQt(0xFFFFFF, 1, estilo));
+    g.drawLine(origem, origem + QPoint(dx, dy));
   }
-  std::vector<Coluna>& colunas = tracados_[k];
+  const uchar* bits = rascunho.constBits();
+  const qsizetype bytesLinha = rascunho.bytesPerLine();
   const auto aceso = [&](int x, int y) {
-    return (reinterpret_cast<const QRgb*>(rascunho.constScanLine(y))[x] & 0xFFFFFF) != 0;
+    return (reinterpret_cast<const QRgb*>(bits + y * bytesLinha)[x] & 0xFFFFFF) != 0;
   };
   const int passo = dx < 0 ? -1 : 1;
-  for (int x = dx < 0 ? rascunho.width() - 1 : 0; x >= 0 && x < rascunho.width(); x += passo) {
-    for (int y = 0; y < rascunho.height(); ++y) {
+  for (int x = dx < 0 ? largura - 1 : 0; x >= 0 && x < largura; x += passo) {
+    for (int y = 0; y < altura; ++y) {
       if (!aceso(x, y)) continue;
       int fim = y;
-      while (fim + 1 < rascunho.height() && aceso(x, fim + 1)) ++fim;
+      while (fim + 1 < altura && aceso(x, fim + 1)) ++fim;
       colunas.push_back({x - origem.x(), y - origem.y(), fim - origem.y()});
       y = fim;
     }
   }
-  tracadoFeito_[k] = true;
+  feitos[caneta][k] = true;
   return colunas;
 }
 
@@ -297,24 +305,63 @@ const std::vector<QRect>* CanvasQt::TracadoLargo(QPoint a, QPoint b, int largura
   return &linhas;
 }
 
+void CanvasQt::EscreveColuna(const ColunaPendente& p) const {
+  if (quadro_.bits) quadro_.Preenche(p.x, p.topo, p.x, p.base, p.cor);
+}
+
 void CanvasQt::AcrescentaColuna(int x, int topo, int base, QRgb cor) {
-  if (colunaBase_ >= colunaTopo_ && x == colunaX_ && cor == colunaCor_ && topo <= colunaBase_ + 1 &&
-      base + 1 >= colunaTopo_) {
-    colunaTopo_ = std::min(colunaTopo_, topo);
-    colunaBase_ = std::max(colunaBase_, base);
+  size_t mesma = numPendentes_;
+  for (size_t k = 0; k < numPendentes_;) {
+    ColunaPendente& p = pendentes_[k];
+    if (p.cor == cor) {
+      mesma = k++;
+      continue;
+    }
+    // A pending column of another colour under these pixels was drawn
+    // before them: it is written first.
+    if (p.x == x && topo <= p.base && base >= p.topo) {
+      EscreveColuna(p);
+      p = pendentes_[--numPendentes_];
+      if (mesma == numPendentes_) mesma = k;
+      continue;
+    }
+    ++k;
+  }
+  if (mesma < numPendentes_) {
+    ColunaPendente& p = pendentes_[mesma];
+    if (p.x == x && topo <= p.base + 1 && base + 1 >= p.topo) {
+      p.topo = std::min(p.topo, topo);
+      p.base = std::max(p.base, base);
+      return;
+    }
+    EscreveColuna(p);
+    p = {x, topo, base, cor};
     return;
   }
-  DescarregaColuna();
-  colunaX_ = x;
-  colunaTopo_ = topo;
-  colunaBase_ = base;
-  colunaCor_ = cor;
+  if (numPendentes_ == kColunasPendentes) {
+    // No two pending columns share a pixel: any may go first.
+    EscreveColuna(pendentes_[0]);
+    pendentes_[0] = pendentes_[--numPendentes_];
+  }
+  pendentes_[numPendentes_++] = {x, topo, base, cor};
 }
 
 void CanvasQt::DescarregaColuna() {
-  if (colunaBase_ < colunaTopo_) return;
-  if (quadro_.bits) quadro_.Preenche(colunaX_, colunaTopo_, colunaX_, colunaBase_, colunaCor_);
-  colunaBase_ = colunaTopo_ - 1;
+  for (size_t k = 0; k < numPendentes_; ++k) EscreveColuna(pendentes_[k]);
+  numPendentes_ = 0;
+}
+
+void CanvasQt::LiberaArea(int esq, int topo, int dir, int base) {
+  if (!linhas_.empty()) DescarregaLinhas();
+  for (size_t k = 0; k < numPendentes_;) {
+    ColunaPendente& p = pendentes_[k];
+    if (p.x >= esq && p.x <= dir && p.topo <= base && p.base >= topo) {
+      EscreveColuna(p);
+      p = pendentes_[--numPendentes_];
+      continue;
+    }
+    ++k;
+  }
 }
 
 void CanvasQt::DescarregaLinhas() {
@@ -327,15 +374,17 @@ void CanvasQt::DescarregaLinhas() {
   linhas_.clear();
 }
 
-bool CanvasQt::LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px) {
-  if (a.x() == b.x()) {
+bool CanvasQt::LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px, EstiloLinha estilo) {
+  const bool solida = estilo == EstiloLinha::Solido;
+  if (solida && a.x() == b.x()) {
     if (!linhas_.empty()) DescarregaLinhas();
     AcrescentaColuna(a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y()), px);
     return true;
   }
-  if (a.y() == b.y()) {
-    DescarregaLinhas();
-    q.Preenche(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(), px);
+  if (solida && a.y() == b.y()) {
+    const int esq = std::min(a.x(), b.x()), dir = std::max(a.x(), b.x());
+    LiberaArea(esq, a.y(), dir, a.y());
+    q.Preenche(esq, a.y(), dir, a.y(), px);
     return true;
   }
   // Both ends inside the picture (off its edge by more than a pixel):
@@ -344,7 +393,7 @@ bool CanvasQt::LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px) {
       a.x() >= 2 && a.y() >= 2 && b.x() >= 2 && b.y() >= 2 && a.x() < q.largura - 2 &&
       b.x() < q.largura - 2 && a.y() < q.altura - 2 && b.y() < q.altura - 2) {
     if (!linhas_.empty()) DescarregaLinhas();
-    for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y()))
+    for (const Coluna& d : TracadoLinha(b.x() - a.x(), b.y() - a.y(), estilo))
       AcrescentaColuna(a.x() + d.x, a.y() + d.topo, a.y() + d.base, px);
     return true;
   }
@@ -430,7 +479,14 @@ bool CanvasQt::ProcuraFim(double x, double y, QPoint& pixel) const {
 }
 
 void CanvasQt::GuardaFim(double x, double y, QPoint pixel) {
-  fins_[proximoFim_] = FimLinha{x, y, pixel, GeracaoEscala(), true};
+  // Field by field: a whole new entry built on the stack and copied in
+  // stalls on every line drawn.
+  FimLinha& f = fins_[proximoFim_];
+  f.x = x;
+  f.y = y;
+  f.pixel = pixel;
+  f.geracao = GeracaoEscala();
+  f.valido = true;
   proximoFim_ = (proximoFim_ + 1) % fins_.size();
 }
 
@@ -469,6 +525,11 @@ void CanvasQt::DesenhaLinha(double x1, double y1, double x2, double y2, Cor cor)
     corLinhas_ = cor;
     linhas_.emplace_back(a, b);
     return;
+  }
+  if (const EstiloLinha estilo = EstiloTraco(); largura == 1 && estilo >= EstiloLinha::Tracejado &&
+                                                estilo <= EstiloLinha::TracoPontoPonto) {
+    if (!Pintor()) return;
+    if (const Quadro* q = Direto(); q && LinhaDireta(*q, a, b, PixelDe(cor), estilo)) return;
   }
   DescarregaLinhas();
   QPainter* p = Pintor();
@@ -527,7 +588,18 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
       return;
     }
   }
-  DescarregaColuna();
+  // A box that goes into the pixels directly, fill and outline, leaves the
+  // pending columns outside it pending.
+  const EstiloPreenchimento fundo = EstiloPreench();
+  const bool semContorno = estilo == EstiloLinha::Invisivel ||
+                           (preenchida && (largura == 1 || estilo == EstiloLinha::InternoSolido));
+  const bool contornoDireto = largura == 1 && (preenchida || estilo == EstiloLinha::Solido) && esq >= 0 &&
+                              topo >= 0 && q && dir < q->largura && base < q->altura;
+  if (q && (preenchida || fundo == EstiloPreenchimento::Solido || fundo == EstiloPreenchimento::Transparente) &&
+      (semContorno || contornoDireto))
+    LiberaArea(esq, topo, dir, base);
+  else
+    DescarregaColuna();
   if (preenchida) {
     if (q)
       q->Preenche(esq, topo, dir, base, PixelDe(cor));
@@ -637,18 +709,21 @@ void CanvasQt::DesenhaCirculo(double x, double y, double raio, Cor cor, double a
 void CanvasQt::DesenhaPonto(double x, double y, Cor cor) {
   const double px = PixelXRapido(x), py = PixelYRapido(y);
   if (Longe(px) || Longe(py)) return;
-  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   const QPoint c(Pixel(px), Pixel(py));
   const int largura = LarguraTraco();
   if (largura == 1) {
-    if (const Quadro* q = Direto())
+    if (const Quadro* q = Direto()) {
+      LiberaArea(c.x(), c.y(), c.x(), c.y());
       q->Preenche(c.x(), c.y(), c.x(), c.y(), PixelDe(cor));
-    else
+    } else {
+      DescarregaLinhas();
       p->fillRect(QRect(c, QSize(1, 1)), CorQt(cor));
+    }
     return;
   }
+  DescarregaLinhas();
   AplicaSemCaneta();
   p->setBrush(CorQt(cor));
   p->drawEllipse(QPointF(c) + QPointF(0.5, 0.5), largura / 2.0, largura / 2.0);
@@ -729,13 +804,13 @@ void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
   if (!qGuiApp) return;
   const double px = PixelXRapido(x), py = PixelYRapido(y);
   if (Longe(px) || Longe(py)) return;
-  DescarregaLinhas();
   QPainter* p = Pintor();
   if (!p) return;
   FonteFeita& fonte = FonteQt();
   const TextoPronto& t = TextoDesenhado(linha, fonte, CorCaneta());
   const QPoint origem = QPoint(Pixel(px), Pixel(py)) + t.desvio;
   if (const Quadro* q = Direto(); q && t.opaco) {
+    LiberaArea(origem.x(), origem.y(), origem.x() + t.imagem.width() - 1, origem.y() + t.imagem.height() - 1);
     const QRect onde = t.imagem.rect().translated(origem);
     if (onde.left() >= 0 && onde.top() >= 0 && onde.right() < q->largura && onde.bottom() < q->altura) {
       // Whole inside the picture: the runs need no cut.
@@ -749,6 +824,7 @@ void CanvasQt::DesenhaTexto(double x, double y, std::string_view linha) {
       q->Preenche(origem.x() + r.left(), origem.y() + r.top(), origem.x() + r.right(), origem.y() + r.top(), t.cor);
     return;
   }
+  DescarregaLinhas();
   p->drawImage(origem, t.imagem);
 }
 

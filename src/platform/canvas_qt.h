@@ -28,10 +28,17 @@
 // would. While the painter is open on a plain 32-bit QImage, solid boxes,
 // straight one-pixel lines, points and those text pictures are written into
 // its pixels directly, without a QPainter call each. So are short slanted
-// one-pixel lines well inside the picture: QPainter draws each (dx, dy) once
-// into a scratch picture, and the pixels it set are laid down again at every
-// line of the same shape (a line between whole pixels, unclipped, sets the
-// same pixels wherever it lies).
+// one-pixel lines well inside the picture, solid or dashed: QPainter draws
+// each (dx, dy) once into a scratch picture, and the pixels it set are laid
+// down again at every line of the same shape and pen (a line between whole
+// pixels, unclipped, sets the same pixels wherever it lies, and a dash
+// pattern starts again at every line the canvas draws).
+//
+// Direct column writes wait, a few at a time and one per colour, while the
+// lines go on in the same column: studies drawn bar by bar in turn, many bars
+// to a pixel column, write each column once per line. A waiting column is
+// written before anything that would cover one of its pixels, so every pixel
+// ends with the colour its last drawing gave it.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -132,7 +139,8 @@ class CanvasQt : public CanvasEstado {
   struct Coluna {
     int x, topo, base;
   };
-  const std::vector<Coluna>& TracadoLinha(int dx, int dy);
+  // estilo: Solido or one of the four dash patterns.
+  static const std::vector<Coluna>& TracadoLinha(int dx, int dy, EstiloLinha estilo = EstiloLinha::Solido);
   // The pixels of the open picture, when they can be written directly.
   struct Quadro {
     uchar* bits = nullptr;
@@ -152,14 +160,20 @@ class CanvasQt : public CanvasEstado {
   // Draws the pending run of lines and the pending column of pixels.
   void DescarregaLinhas();
   // Pixels x, topo..base in a plain colour, written directly: kept pending
-  // while the next ones lie in the same column, touching them, in the same
-  // colour (a line of many bars to a pixel column writes that column once).
+  // while the next ones of that colour lie in the same column, touching
+  // them (a line of many bars to a pixel column writes that column once).
   void AcrescentaColuna(int x, int topo, int base, QRgb cor);
-  // A solid one-pixel line from pixel a to pixel b written directly into
-  // the picture, when it is straight or short and whole inside the picture;
-  // false, with nothing drawn, when the painter must draw it.
-  bool LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px);
+  // A one-pixel line from pixel a to pixel b in a solid or dashed pen
+  // written directly into the picture, when it is short and whole inside the
+  // picture (solid: or straight); false, with nothing drawn, when the
+  // painter must draw it.
+  bool LinhaDireta(const Quadro& q, QPoint a, QPoint b, QRgb px, EstiloLinha estilo = EstiloLinha::Solido);
+  // Writes every pending column.
   void DescarregaColuna();
+  // Before a direct write of pixels esq..dir x topo..base: writes the lines
+  // the painter still holds and the pending columns that share a pixel
+  // with them.
+  void LiberaArea(int esq, int topo, int dir, int base);
   const TextoPronto& TextoDesenhado(std::string_view linha, FonteFeita& fonte, Cor cor);
   const TextoPronto& ProcuraTexto(std::string_view linha, FonteFeita& fonte, Cor cor);
 
@@ -192,14 +206,19 @@ class CanvasQt : public CanvasEstado {
   size_t proximoFim_ = 0;
   bool ProcuraFim(double x, double y, QPoint& pixel) const;
   void GuardaFim(double x, double y, QPoint pixel);
-  // The pending column of AcrescentaColuna; none while colunaBase_ < colunaTopo_.
-  int colunaX_ = 0, colunaTopo_ = 0, colunaBase_ = -1;
-  QRgb colunaCor_ = 0;
+  // The pending columns of AcrescentaColuna, each of another colour and no
+  // two sharing a pixel, so they may be written in any order.
+  struct ColunaPendente {
+    int x, topo, base;
+    QRgb cor;
+  };
+  static constexpr size_t kColunasPendentes = 6;
+  std::array<ColunaPendente, kColunasPendentes> pendentes_{};
+  size_t numPendentes_ = 0;
+  void EscreveColuna(const ColunaPendente& p) const;
   // Pixels of a polyline's points (Polilinha), kept from call to call.
   std::vector<int> colunasPontos_, linhasPontos_;
   std::vector<uint8_t> pontosPerto_;
-  std::vector<std::vector<Coluna>> tracados_;
-  std::vector<bool> tracadoFeito_;
   // Pixels a short solid line of a wide pen sets between two pixels, as
   // rows of pixels, once the same line was drawn before (a ladder's
   // chevrons repeat paint after paint): drawn by the painter's own call on

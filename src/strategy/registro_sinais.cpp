@@ -94,13 +94,55 @@ class ServicoDaPintura : public ServicoPasseSinais {
       std::make_shared<std::map<std::string, std::vector<std::string>>>();
 };
 
+bool MesmaSessao(const SessaoPregao& a, const SessaoPregao& b) {
+  return a.intervalo == b.intervalo && a.hDayTrade == b.hDayTrade && a.simbolo == b.simbolo && a.titulo == b.titulo &&
+         a.horarioVerao == b.horarioVerao;
+}
+
+// The date tables of a series for the pass, with what they were made from:
+// building them formats every bar's date, which a repaint of the same bars
+// need not do again.
+class DatasDoPasse : public EstadoMarcacao {
+ public:
+  DatasDoPasse(const SerieBarras& s, SessaoPregao sessao)
+      : sessao_(std::move(sessao)), serie(std::make_shared<const SeriePasse>(PreparaSeriePasse(s, sessao_))) {
+    const int n = s.n();
+    dia_.assign(s.Dias().begin(), s.Dias().end());
+    hora_.resize(static_cast<size_t>(n) + 1);
+    forma_.resize(static_cast<size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+      hora_[static_cast<size_t>(k)] = s.Hora(k);
+      forma_[static_cast<size_t>(k)] = static_cast<uint8_t>(s.Forma(k));
+    }
+  }
+  // The tables hold for this series as it is now.
+  bool Valem(const SerieBarras& s, const SessaoPregao& sessao) const {
+    const int n = s.n();
+    if (serie->serie != &s || serie->n != n || !MesmaSessao(sessao, sessao_)) return false;
+    if (!std::equal(dia_.begin(), dia_.end(), s.Dias().begin(), s.Dias().end())) return false;
+    for (int k = 0; k <= n; ++k)
+      if (hora_[static_cast<size_t>(k)] != s.Hora(k) || forma_[static_cast<size_t>(k)] != static_cast<uint8_t>(s.Forma(k)))
+        return false;
+    return true;
+  }
+
+ private:
+  SessaoPregao sessao_;
+  std::vector<int32_t> dia_, hora_;
+  std::vector<uint8_t> forma_;
+
+ public:
+  const std::shared_ptr<const SeriePasse> serie;
+};
+
 // The pass of one paint.
 class PassePintado : public EstadoMarcacao {
  public:
   explicit PassePintado(ContextoPintura& c)
-      : serie(PreparaSeriePasse(c.serie, SessaoDaJanela(c))), cfg(ConfiguracaoDaJanela(c)) {}
+      : tabelas(TabelasDoPasse(c.j.sinais.datasDoPasse, c.serie, SessaoDaJanela(c))), cfg(ConfiguracaoDaJanela(c)) {}
 
-  SeriePasse serie;
+  std::shared_ptr<const SeriePasse> tabelas;
+  const SeriePasse& serie = *tabelas;
   ConfiguracaoPasse cfg;
   EstadoPasseSinais estado;
   ServicoDaPintura servico;
@@ -180,6 +222,15 @@ const RegistroSinais& RegistroOuVazio(ContextoPintura& c) {
 }
 
 }  // namespace
+
+std::shared_ptr<const SeriePasse> TabelasDoPasse(std::shared_ptr<EstadoMarcacao>& guardadas, const SerieBarras& serie,
+                                                 const SessaoPregao& sessao) {
+  if (const auto* d = dynamic_cast<const DatasDoPasse*>(guardadas.get()); d && d->Valem(serie, sessao))
+    return d->serie;
+  auto novas = std::make_shared<DatasDoPasse>(serie, sessao);
+  guardadas = novas;
+  return novas->serie;
+}
 
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao) {
   SessaoPregao s;

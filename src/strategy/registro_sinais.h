@@ -12,6 +12,7 @@
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/passe_sinais.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ void DiasDoPasseNaLegenda(ContextoPintura& c, const std::vector<int>& operacoes,
 const ConfiguracaoPasse* ConfiguracaoDoPasse(const EstadoSinaisPintura& sinais);
 // The session rule of a window's symbol, as the paint's pass takes it.
 SessaoPregao SessaoDaJanela(const JanelaPintura& j, const Sessao& sessao);
+
+// The pass's date tables of a window's bars: those kept in `guardadas` while
+// the series is the same object with the same dates, times and session as
+// when they were made; otherwise new ones, which `guardadas` then keeps.
+std::shared_ptr<const SeriePasse> TabelasDoPasse(std::shared_ptr<EstadoMarcacao>& guardadas, const SerieBarras& serie,
+                                                 const SessaoPregao& sessao);
 
 // The master robot's record of a signal: kind ("C", "V", "Z"); the chart
 // (the title up to its first ")", " (" as "."); the pane's study text; the

@@ -378,6 +378,62 @@ TEST(CanvasQt, MuitasBarrasPorColunaIguaisAoQPainter) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// Oscillator panes draw their lines bar by bar in turn, the lines crossing
+// and touching in many columns, one of them dotted, with points and labels
+// between; a dashed pattern starts again at every line. The columns the
+// canvas keeps pending per colour must still end as QPainter leaves them.
+TEST(CanvasQt, LinhasIntercaladasETracejadasIguaisAoQPainter) {
+  const auto desenha = [](Canvas& c) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> passo(-2, 2);
+    const Cor cores[] = {kVermelho, kAzul, kVerde};
+    const EstiloLinha estilos[] = {EstiloLinha::Pontilhado, EstiloLinha::Solido, EstiloLinha::Solido};
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    constexpr int kBarras = 2500;
+    c.DefineEscala(-1, 110, kBarras + 2, -120);
+    std::array<double, 3> y{48, 50, 52};
+    for (int k = 1; k < kBarras; ++k) {
+      for (size_t l = 0; l < y.size(); ++l) {
+        // The lines pull towards each other, so they meet and cross.
+        const double proximo = y[l] + passo(rng) * (l + 1) + (50 - y[l]) * 0.05;
+        c.DefineEstiloTraco(estilos[l]);
+        c.Linha(k - 1, y[l], k, proximo, cores[l]);
+        y[l] = proximo;
+      }
+      c.DefineEstiloTraco(EstiloLinha::Solido);
+      if (k % 97 == 0) c.Ponto(k, y[0], kPreto);
+      if (k % 311 == 0) {
+        c.DefineCorCaneta(kPreto);
+        c.DefinePontoAtual(k, y[1]);
+        c.Imprime("x");
+        c.Caixa(k, y[2] - 3, k + 40, y[2] + 3, kCinza, true);
+      }
+    }
+    // Short dashed lines of every slope and pattern, and some cut by the edges.
+    std::uniform_real_distribution<double> x(-30, kBarras + 30), yy(-10, 120), curto(-60, 60), baixo(-12, 12);
+    for (int k = 0; k < 3000; ++k) {
+      c.DefineEstiloTraco(static_cast<EstiloLinha>(1 + k % 4));
+      const double x0 = x(rng), y0 = yy(rng);
+      c.Linha(x0, y0, x0 + curto(rng) * 8, y0 + baixo(rng), cores[k % 3]);
+    }
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  {
+    CanvasQt direto(&imagem), pintor(&pixmap);
+    desenha(direto);
+    desenha(pintor);
+  }
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+}
+
 // A study's line drawn as one polyline must set the pixels of its lines
 // drawn one call each, and leave the current point where they do: points
 // off the picture, far away and not finite, long and flat lines, thousands

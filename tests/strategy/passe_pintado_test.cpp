@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -341,6 +343,70 @@ TEST(PassePintado, EstrategiaCombinadaMarcaSuasTransicoes) {
   CanvasGravador P2(480, 320);
   ASSERT_TRUE(DisplayGrap(g.t.j, P2).pintou);
   EXPECT_EQ(g.t.j.estrategia.ListaSinais, lista);
+}
+
+// A repaint of the same bars takes the date tables the last pass made; a
+// bar whose date or time changed, a bar more, another session or another
+// series gets tables of its own, the same as made anew.
+TEST(TabelasDoPasse, GuardadasSoEnquantoAsDatasEASessaoSaoAsMesmas) {
+  const auto iguais = [](const SeriePasse& a, const SeriePasse& b) {
+    return a.serie == b.serie && a.n == b.n && a.Data == b.Data && a.dia == b.dia && a.numDias == b.numDias &&
+           a.amdhm == b.amdhm && a.semana == b.semana && a.fechamentoDayTrade == b.fechamentoDayTrade;
+  };
+  SerieBarras s = Onda(120, 30);
+  SessaoPregao sessao;
+  sessao.intervalo = "15";
+  sessao.simbolo = "WINZ24";
+  sessao.titulo = "WINZ24 (15) - (BMF)";
+  std::shared_ptr<EstadoMarcacao> guardadas;
+  const auto primeira = TabelasDoPasse(guardadas, s, sessao);
+  EXPECT_TRUE(iguais(*primeira, PreparaSeriePasse(s, sessao)));
+  EXPECT_EQ(TabelasDoPasse(guardadas, s, sessao), primeira);  // the same bars: kept
+
+  s.AlteraFechs()[120] += 1;  // prices take no part in them
+  EXPECT_EQ(TabelasDoPasse(guardadas, s, sessao), primeira);
+
+  struct Caso {
+    const char* nome;
+    std::function<void(SerieBarras&, SessaoPregao&)> muda;
+  };
+  const std::vector<Caso> casos = {
+      {"a hora da última barra", [](SerieBarras& x, SessaoPregao&) {
+         Barra b = x.Le(x.n());
+         b.data.hora += 500;
+         ASSERT_TRUE(x.Grava(x.n(), b));
+       }},
+      {"o dia da última barra", [](SerieBarras& x, SessaoPregao&) {
+         Barra b = x.Le(x.n());
+         b.data.dia += 1;
+         ASSERT_TRUE(x.Grava(x.n(), b));
+       }},
+      {"uma barra a mais", [](SerieBarras& x, SessaoPregao&) {
+         Barra b = x.Le(x.n());
+         b.data.dia += 2;
+         ASSERT_TRUE(x.Acrescenta(b));
+       }},
+      {"o fechamento do day trade", [](SerieBarras&, SessaoPregao& z) { z.hDayTrade = 1200; }},
+      {"o horário de verão", [](SerieBarras&, SessaoPregao& z) { z.horarioVerao = "01"; }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    SerieBarras x = s;
+    SessaoPregao z = sessao;
+    std::shared_ptr<EstadoMarcacao> g;
+    const auto antes = TabelasDoPasse(g, x, z);
+    caso.muda(x, z);
+    const auto depois = TabelasDoPasse(g, x, z);
+    EXPECT_NE(depois, antes);
+    EXPECT_TRUE(iguais(*depois, PreparaSeriePasse(x, z)));
+    EXPECT_EQ(TabelasDoPasse(g, x, z), depois);
+  }
+
+  // Another series object with the same bars: its own tables.
+  const SerieBarras copia = s;
+  const auto daCopia = TabelasDoPasse(guardadas, copia, sessao);
+  EXPECT_NE(daCopia, primeira);
+  EXPECT_EQ(daCopia->serie, &copia);
 }
 
 }  // namespace

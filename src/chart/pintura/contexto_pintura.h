@@ -106,6 +106,10 @@ struct EstadoSinaisPintura {
   // The registration's pass of this paint (sinais_estrategia.h): made at the
   // paint's first reading, so each paint's pass starts from nothing.
   std::shared_ptr<EstadoMarcacao> passe;
+  // The bars' date tables the last pass made, kept from paint to paint: the
+  // next pass takes them while the bars' dates and the session stay as they
+  // were (the paint's clearing leaves them).
+  std::shared_ptr<EstadoMarcacao> datasDoPasse;
 };
 
 // Values of the strategy window and of the strategy runs that the paint reads.

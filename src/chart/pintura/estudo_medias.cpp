@@ -99,6 +99,7 @@ void DesenhaMedia(ContextoPintura& c, EstadoEstudosTendencia& e, bool simples, i
   double yAnterior = 0;
   const int fim = std::min(v.Cf, c.n());
   TracoEstudo traco(c.P);
+  traco.Reserva(static_cast<size_t>(std::max(fim - std::max(primeira, v.Co) + 2, 0)));
   for (int i = std::max(primeira, 0); i <= fim; ++i) {
     const double atual = valor[i];
     if (!TemValor(atual)) continue;

@@ -18,6 +18,12 @@ class TracoEstudo {
   TracoEstudo(const TracoEstudo&) = delete;
   TracoEstudo& operator=(const TracoEstudo&) = delete;
 
+  // Room for this many points without growing on the way.
+  void Reserva(size_t pontos) {
+    x_.reserve(pontos);
+    y_.reserve(pontos);
+  }
+
   // Linha(x1, y1, x2, y2) in the pen colour.
   void Linha(double x1, double y1, double x2, double y2) {
     if (x_.empty() || x_.back() != x1 || y_.back() != y1) {
