@@ -25,6 +25,8 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/signals/passe_sinais.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
@@ -301,6 +303,36 @@ TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {
   EXPECT_EQ(LeConfig("Quorvex", "P2(0)", "1-1"), kEstudoPainelInicial);
 }
 
+// A new user's first chart: the "Médio" pane shows the statistical
+// accumulation, which is the chart's strategy on both sides, so the chart
+// carries its signals from the first paint.
+TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Médio");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
+  EXPECT_EQ(j->findChild<QLabel*>("lblTituloP2_0")->text().toStdString(), ". Acumulação Estatística (21)");
+  JanelaPintura& p = j->Pintura();
+  EXPECT_TRUE(p.Strat && p.estrategia.Strat);
+  const RegistroSinais& r = p.sinaisGrafico->registro;
+  EXPECT_EQ(r.mascaras.MascaraCompra, (std::array<int, 4>{1, 2, 2, 2}));
+  EXPECT_EQ(r.mascaras.MascaraVenda, (std::array<int, 4>{1, 2, 2, 2}));
+  EXPECT_EQ(r.mascaras.NumEstratCompra, 1);
+  EXPECT_EQ(r.mascaras.NumEstratVenda, 1);
+  EXPECT_TRUE(r.SaiCV);
+  // The paint ran the pane's study as the strategy: its executed signals
+  // alternate, an opening first (a bought strategy), each on its own bar.
+  const EstadoPasseSinais* passe = EstadoDoPasse(p.sinais);
+  ASSERT_TRUE(passe);
+  ASSERT_GE(passe->sinais.size(), 2u);
+  for (size_t k = 0; k < passe->sinais.size(); ++k) {
+    EXPECT_EQ(passe->sinais[k].tipo, k % 2 == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda) << k;
+    if (k > 0) {
+      EXPECT_GT(passe->sinais[k].barra, passe->sinais[k - 1].barra) << k;
+    }
+  }
+}
+
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
@@ -310,9 +342,9 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   j->cboVolume_Click();
   j->findChild<QCheckBox*>("chkMegaHist")->click();
   ASSERT_TRUE(j->Estado().megaHist);
-  // No pane layout is stored yet: no empty auxiliary pane at a first start.
-  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
-  EXPECT_FALSE(j->findChild<QFrame*>("P2_0")->isVisible());
+  // No pane layout is stored yet: the first start's "Médio".
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Médio");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
   j->findChild<QComboBox*>("cboGraf2z")->setCurrentText("2 Graf Horizontal");
   j->cboGraf2z_Click();
   delete j;

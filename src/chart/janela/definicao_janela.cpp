@@ -1,5 +1,7 @@
 #include "chart/janela/definicao_janela.h"
 
+#include "chart/janela/preferencias_inicio.h"
+
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -152,6 +154,18 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
     l->OperDia = d.OperDia;
     l->OperDiaN = d.OperDiaN;
   }
+}
+
+void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j) {
+  if (!p.primeiroInicio) return;
+  DefinicaoEstrategia d = DefinicaoDaJanela(j);
+  d.MComp = p.MComp;
+  d.MVend = p.MVend;
+  d.MCompX = p.MCompX;
+  d.MVendX = p.MVendX;
+  d.Strat = p.Strat;
+  AplicaDefinicaoNaJanela(d, j);
+  if (j.sinaisGrafico) j.sinaisGrafico->registro.SaiCV = p.SaiCV;
 }
 
 }  // namespace qv
