@@ -26,6 +26,8 @@
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
 #include "strategy/registro_sinais.h"
+#include "strategy/window/frm_estrategia1.h"
+#include "common/conversoes.h"
 #include "strategy/signals/passe_sinais.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
@@ -61,6 +63,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -331,6 +334,51 @@ TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
       EXPECT_GT(passe->sinais[k].barra, passe->sinais[k - 1].barra) << k;
     }
   }
+}
+
+// "Ver Relatório" of the strategy window over the first start's strategy,
+// pressed as the user does: the chart's signals are back-tested and shown
+// in the report window, and the chart keeps the tested period's start, its
+// signals consumed (the next full paint lists them again), the cursor off
+// and the capital stored for the symbol.
+TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEffects) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  j->activateWindow();
+  auto* cursor = j->findChild<QCheckBox*>("chkCursor");
+  ASSERT_TRUE(AguardaEventos([cursor] { return cursor->isVisible(); }));
+  cursor->setFocus();
+  ASSERT_TRUE(AguardaEventos([cursor] { return cursor->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+  ASSERT_TRUE(cursor->isChecked());
+  const EstadoPasseSinais* passe = EstadoDoPasse(j->Pintura().sinais);
+  ASSERT_TRUE(passe);
+  ASSERT_GE(passe->sinais.size(), 2u) << "the first start's strategy has trades";
+  j->Pintura().grafico.d0.clear();
+
+  AbreJanelaEstrategia(false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* rel = w->findChild<QPushButton*>("cmdRel");
+  ASSERT_TRUE(rel);
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
+  rel->setFocus();
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+
+  auto* relatorio = j->findChild<QWidget*>("frmRel1");
+  ASSERT_TRUE(relatorio) << "the report window";
+  EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+  const SerieBarras& serie = j->Serie();
+  EXPECT_EQ(j->Pintura().grafico.d0, DataParaAMD(serie.Data(1)).value_or("?")) << "D0: the first bar, no contract window";
+  EXPECT_TRUE(j->Pintura().estrategia.ListaSinais.empty());
+  passe = EstadoDoPasse(j->Pintura().sinais);
+  EXPECT_TRUE(!passe || passe->sinais.empty()) << "the signals consumed";
+  EXPECT_FALSE(cursor->isChecked());
+  EXPECT_EQ(LeConfig("Quorvex", "LastAplic", "IBOV"), "10000");
+  EXPECT_EQ(SessaoAtual().LastAplic, 10000);
 }
 
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
