@@ -112,6 +112,10 @@ class Esperado(Exception):
 FATOR_TEMPO = 1.0
 
 
+# The study a window's first start stores for its first auxiliary pane.
+ESTUDO_PAINEL_INICIAL = ". Acumulação Estatística{[21_0_0_0_0_0_0]}"
+
+
 def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
     """Calls condicao() until it gives a true value, which it returns; a
     FalhaCenario after `tempo` seconds (times FATOR_TEMPO)."""
@@ -474,10 +478,13 @@ class Sessao:
                 for n in range(1, 11):
                     if self.config("Pref", f"Ticker-{n}") is None:
                         self.grava_config("Pref", f"Ticker-{n}", "False")
-            if self.sem_painel_inicial:
+            if self.sem_painel_inicial and self.config("Pref", "Graf2") is None:
                 for n in range(1, 11):
-                    if self.config("Pref", f"{n}-1-Graf2") is None and self.config("Pref", "Graf2") is None:
+                    if self.config("Pref", f"{n}-1-Graf2") is None:
                         self.grava_config("Pref", f"{n}-1-Graf2", "0")
+                        # What that earlier first start stored for pane 0.
+                        if self.config("P2(0)", f"{n}-1") is None:
+                            self.grava_config("P2(0)", f"{n}-1", ESTUDO_PAINEL_INICIAL)
         if pelo_comando:
             argv = ["bash", os.path.join(self.fonte, "scripts", "run.sh"), *args]
         else:
