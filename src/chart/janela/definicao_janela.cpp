@@ -56,6 +56,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
       d.MVendX = m.NumEstratVenda;
     }
     d.Unico = j.sinaisGrafico->registro.Unico;
+    d.SaiCV = j.sinaisGrafico->registro.SaiCV;
     const RegrasStop& s = j.sinaisGrafico->registro.stops;
     d.booStop = s.booStop;
     d.StopBarras = s.StopBarras;
@@ -127,6 +128,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
     r.mascaras.NumEstratCompra = d.MCompX;
     r.mascaras.NumEstratVenda = d.MVendX;
     r.Unico = d.Unico;
+    r.SaiCV = d.SaiCV;
     RegrasStop& s = r.stops;
     s.booStop = d.booStop;
     s.StopBarras = d.StopBarras;
@@ -164,8 +166,8 @@ void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j) {
   d.MCompX = p.MCompX;
   d.MVendX = p.MVendX;
   d.Strat = p.Strat;
+  d.SaiCV = p.SaiCV;
   AplicaDefinicaoNaJanela(d, j);
-  if (j.sinaisGrafico) j.sinaisGrafico->registro.SaiCV = p.SaiCV;
 }
 
 }  // namespace qv
