@@ -66,6 +66,7 @@ const std::vector<Chave>& Chaves() {
       {"Alarme=", &D::Alarme},
       {"AlarmeC=", &D::AlarmeC},
       {"AlarmeV=", &D::AlarmeV},
+      {"SaiCV=", &D::SaiCV},
       {"booDayTrade=", &D::booDayTrade},
       {"hDayTrade=", &D::hDayTrade},
       {"MCompX=", &D::MCompX},

@@ -178,21 +178,20 @@ TEST(LayoutDePaineis, LayoutComQueAJanelaComeca) {
   struct Caso {
     const char* nome;
     int guardado;
-    bool primeiroInicio;
     int layout;
   } casos[] = {
-      {"escolha do usuário", 5, false, 5},
-      {"livro de ofertas", 10, false, 10},
-      {"separador não é layout", 4, false, 0},
-      {"posição além da lista", 11, false, 0},
-      {"caixa sem posição", -1, false, 0},
-      // The first start's "Médio" pane holds a ready-made signal study that
-      // nothing paints yet: an empty pane would greet the user.
-      {"primeiro início", 2, true, 0},
+      {"escolha do usuário", 5, 5},
+      {"livro de ofertas", 10, 10},
+      {"separador não é layout", 4, 0},
+      {"posição além da lista", 11, 0},
+      {"caixa sem posição", -1, 0},
+      // The first start's "Médio" shows the pane of the ready-made signal
+      // study.
+      {"primeiro início", 2, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    EXPECT_EQ(LayoutInicial(c.guardado, c.primeiroInicio), c.layout);
+    EXPECT_EQ(LayoutInicial(c.guardado), c.layout);
   }
 }
 

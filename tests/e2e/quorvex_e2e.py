@@ -112,6 +112,10 @@ class Esperado(Exception):
 FATOR_TEMPO = 1.0
 
 
+# The study a window's first start stores for its first auxiliary pane.
+ESTUDO_PAINEL_INICIAL = ". Acumulação Estatística{[21_0_0_0_0_0_0]}"
+
+
 def espera(condicao, tempo=15.0, descricao="condição", intervalo=0.1):
     """Calls condicao() until it gives a true value, which it returns; a
     FalhaCenario after `tempo` seconds (times FATOR_TEMPO)."""
@@ -224,6 +228,13 @@ class Sessao:
         # user closes it: a scenario that does not look at it starts as a
         # user who closed it, so that it covers nothing the scenario clicks.
         self.indice_oculto = True
+        # A window's first start shows the "Médio" pane with the ready-made
+        # signal study applied as the chart's strategy: a scenario that does
+        # not look at it starts as a user whose windows started before with
+        # no auxiliary pane, so that neither the pane nor the strategy's
+        # marks change what it clicks or compares. A scenario about the
+        # first start sets this to False.
+        self.sem_painel_inicial = True
         self.passo_atual = None
         self.log = open(os.path.join(artefatos, "programa.log"), "ab")
         self.sanitizado = build_sanitizado(self.build)
@@ -467,6 +478,13 @@ class Sessao:
                 for n in range(1, 11):
                     if self.config("Pref", f"Ticker-{n}") is None:
                         self.grava_config("Pref", f"Ticker-{n}", "False")
+            if self.sem_painel_inicial and self.config("Pref", "Graf2") is None:
+                for n in range(1, 11):
+                    if self.config("Pref", f"{n}-1-Graf2") is None:
+                        self.grava_config("Pref", f"{n}-1-Graf2", "0")
+                        # What that earlier first start stored for pane 0.
+                        if self.config("P2(0)", f"{n}-1") is None:
+                            self.grava_config("P2(0)", f"{n}-1", ESTUDO_PAINEL_INICIAL)
         if pelo_comando:
             argv = ["bash", os.path.join(self.fonte, "scripts", "run.sh"), *args]
         else:

@@ -643,6 +643,7 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   d.Stop2 = 0.25;
   d.opStop = 1;
   d.Unico = true;
+  d.SaiCV = true;
   d.StopBarras = true;
   d.StopBarrasN = 12;
   d.booDayTrade = true;

@@ -25,6 +25,10 @@
 #include "chart/janela/servicos_pendentes.h"
 #include "chart/pintura/estudo_do_painel.h"
 #include "studies/passo_compostos.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/window/frm_estrategia1.h"
+#include "common/conversoes.h"
+#include "strategy/signals/passe_sinais.h"
 #include "indicadores/tabela_estudos.h"
 #include "common/arquivo_texto.h"
 #include "common/paleta_cores.h"
@@ -59,6 +63,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
@@ -301,6 +306,81 @@ TEST_F(RaizPrograma, StartsOnTheStoredPreferencesAndWritesTheFirstUseDefaults) {
   EXPECT_EQ(LeConfig("Quorvex", "P2(0)", "1-1"), kEstudoPainelInicial);
 }
 
+// A new user's first chart: the "Médio" pane shows the statistical
+// accumulation, which is the chart's strategy on both sides, so the chart
+// carries its signals from the first paint.
+TEST_F(RaizPrograma, TheFirstStartAppliesTheFirstPanesStudyAsTheStrategy) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Médio");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
+  EXPECT_EQ(j->findChild<QLabel*>("lblTituloP2_0")->text().toStdString(), ". Acumulação Estatística (21)");
+  JanelaPintura& p = j->Pintura();
+  EXPECT_TRUE(p.Strat && p.estrategia.Strat);
+  const RegistroSinais& r = p.sinaisGrafico->registro;
+  EXPECT_EQ(r.mascaras.MascaraCompra, (std::array<int, 4>{1, 2, 2, 2}));
+  EXPECT_EQ(r.mascaras.MascaraVenda, (std::array<int, 4>{1, 2, 2, 2}));
+  EXPECT_EQ(r.mascaras.NumEstratCompra, 1);
+  EXPECT_EQ(r.mascaras.NumEstratVenda, 1);
+  EXPECT_TRUE(r.SaiCV);
+  // The paint ran the pane's study as the strategy: its executed signals
+  // alternate, an opening first (a bought strategy), each on its own bar.
+  const EstadoPasseSinais* passe = EstadoDoPasse(p.sinais);
+  ASSERT_TRUE(passe);
+  ASSERT_GE(passe->sinais.size(), 2u);
+  for (size_t k = 0; k < passe->sinais.size(); ++k) {
+    EXPECT_EQ(passe->sinais[k].tipo, k % 2 == 0 ? TipoSinalExecutado::Compra : TipoSinalExecutado::Venda) << k;
+    if (k > 0) {
+      EXPECT_GT(passe->sinais[k].barra, passe->sinais[k - 1].barra) << k;
+    }
+  }
+}
+
+// "Ver Relatório" of the strategy window over the first start's strategy,
+// pressed as the user does: the chart's signals are back-tested and shown
+// in the report window, and the chart keeps the tested period's start, its
+// signals consumed (the next full paint lists them again), the cursor off
+// and the capital stored for the symbol.
+TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEffects) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  j->activateWindow();
+  auto* cursor = j->findChild<QCheckBox*>("chkCursor");
+  ASSERT_TRUE(AguardaEventos([cursor] { return cursor->isVisible(); }));
+  cursor->setFocus();
+  ASSERT_TRUE(AguardaEventos([cursor] { return cursor->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+  ASSERT_TRUE(cursor->isChecked());
+  const EstadoPasseSinais* passe = EstadoDoPasse(j->Pintura().sinais);
+  ASSERT_TRUE(passe);
+  ASSERT_GE(passe->sinais.size(), 2u) << "the first start's strategy has trades";
+  j->Pintura().grafico.d0.clear();
+
+  AbreJanelaEstrategia(false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  auto* rel = w->findChild<QPushButton*>("cmdRel");
+  ASSERT_TRUE(rel);
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
+  rel->setFocus();
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+
+  auto* relatorio = j->findChild<QWidget*>("frmRel1");
+  ASSERT_TRUE(relatorio) << "the report window";
+  EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+  const SerieBarras& serie = j->Serie();
+  EXPECT_EQ(j->Pintura().grafico.d0, DataParaAMD(serie.Data(1)).value_or("?")) << "D0: the first bar, no contract window";
+  EXPECT_TRUE(j->Pintura().estrategia.ListaSinais.empty());
+  passe = EstadoDoPasse(j->Pintura().sinais);
+  EXPECT_TRUE(!passe || passe->sinais.empty()) << "the signals consumed";
+  EXPECT_FALSE(cursor->isChecked());
+  EXPECT_EQ(LeConfig("Quorvex", "LastAplic", "IBOV"), "10000");
+  EXPECT_EQ(SessaoAtual().LastAplic, 10000);
+}
+
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   frmGraphic1* j = AbreJanela1();
   ASSERT_TRUE(j);
@@ -310,9 +390,9 @@ TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {
   j->cboVolume_Click();
   j->findChild<QCheckBox*>("chkMegaHist")->click();
   ASSERT_TRUE(j->Estado().megaHist);
-  // No pane layout is stored yet: no empty auxiliary pane at a first start.
-  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Invisível");
-  EXPECT_FALSE(j->findChild<QFrame*>("P2_0")->isVisible());
+  // No pane layout is stored yet: the first start's "Médio".
+  EXPECT_EQ(j->findChild<QComboBox*>("cboGraf2z")->currentText(), "Médio");
+  EXPECT_TRUE(j->findChild<QFrame*>("P2_0")->isVisible());
   j->findChild<QComboBox*>("cboGraf2z")->setCurrentText("2 Graf Horizontal");
   j->cboGraf2z_Click();
   delete j;

@@ -720,6 +720,32 @@ TEST(Aplicacao, CompletaADefinicao) {
   EXPECT_TRUE(m.FechaPelaJanela);
 }
 
+// The flat reading closes only for one buy and one sell study ticked in the
+// same slot.
+TEST(Aplicacao, SaidaNaNeutraSoComOMesmoEstudoNosDoisLados) {
+  struct Caso {
+    const char* nome;
+    std::array<bool, 4> compra, venda;
+    bool SaiCV;
+  } casos[] = {
+      {"compra e venda no mesmo estudo", {true, false, false, false}, {true, false, false, false}, true},
+      {"compra e venda em estudos diferentes", {true, false, false, false}, {false, true, false, false}, false},
+      {"dois estudos de compra e um de venda", {true, true, false, false}, {true, false, false, false}, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Janela j;
+    ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);
+    for (size_t e = 0; e < 2; ++e) {
+      m.chkCEst[e].habilitado = m.chkVEst[e].habilitado = true;
+      m.chkCEst[e].marcado = k.compra[e];
+      m.chkVEst[e].marcado = k.venda[e];
+    }
+    ASSERT_TRUE(m.CompletaDefinicao());
+    EXPECT_EQ(m.Definicao().SaiCV, k.SaiCV);
+  }
+}
+
 TEST(Aplicacao, AlarmeDesligadoDesligaRoboEDirecoes) {
   Janela j;
   ModeloEstrategia m(j.d, j.g, j.roteiro, j.relogio);

@@ -76,8 +76,8 @@ inline std::string DescrevePasse(const EstadoPasseSinais& e) {
   for (double r : e.ResultadoDia) o << r << ",";
   o << "\noperacoes ";
   for (int n : e.ContaOperDia) o << n << ",";
-  o << "\nrecusadas ";
-  for (uint8_t r : e.Recusada) o << int(r);
+  o << "\nprecos ";
+  for (double p : e.PrecoSinal) o << p << ",";
   o << "\ncores ";
   for (CorPainel c : e.corAnterior) o << int(c) << ",";
   o << "\nentradas ";

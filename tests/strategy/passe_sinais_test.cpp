@@ -301,14 +301,14 @@ TEST(PasseSinais, CombinacaoQueRecusaZeraOPreco) {
     double preco = 21;
     p.MarcaSinalCompra(barra, 0, t.comprado, t.vendido, t.stop, preco);
     EXPECT_EQ(preco, 0);
-    EXPECT_EQ(t.e.Recusada[static_cast<size_t>(barra)], 1);
+    EXPECT_EQ(t.e.PrecoSinal[static_cast<size_t>(barra)], 0) << "the refusal leaves no price at the bar";
   }
   // A filtered refused reading draws no marker.
   EXPECT_EQ(t.Filtradas(), 0);
   // The flat routine refuses only a price of its own.
   double zero = 0;
   p.MarcaSinalZera(3, 0, t.comprado, t.vendido, t.stop, zero);
-  EXPECT_EQ(t.e.Recusada[3], 0);
+  EXPECT_EQ(t.e.PrecoSinal[3], 0);
   EXPECT_TRUE(t.e.sinais.empty());
 }
 
@@ -474,6 +474,57 @@ TEST(PasseSinais, StopMedeDoPrecoExecutado) {
   EXPECT_EQ(t.Lista(), "Comp-05/03/12-2100_Vend-06/03/12-2050_");
   EXPECT_FALSE(t.comprado);
   EXPECT_FALSE(t.stop) << "handed to the execution and cleared";
+}
+
+// The price a study placed its signal at, kept per bar: the executed price
+// when it lies in the bar; nothing where it does not, where a stop closed,
+// or where the reading came from another pane's study.
+TEST(PasseSinais, PrecoDoSinalPorBarra) {
+  struct Leitura {
+    int barra, painel;
+    TipoSinalBarra tipo;
+    double preco;
+  };
+  struct Caso {
+    const char* nome;
+    bool comStop;
+    std::vector<Leitura> leituras;
+    std::vector<double> PrecoSinal;  // bars 1 and 2
+    const char* lista;
+  };
+  const auto C = TipoSinalBarra::Compra;
+  const Caso casos[] = {
+      {"o preço do estudo dentro da barra", false, {{1, 3, C, 20.5}}, {20.5, 0}, "Comp-05/03/12-2050_"},
+      {"fora da barra vale o fechamento", false, {{1, 3, C, 30}}, {0, 0}, "Comp-05/03/12-2000_"},
+      {"um estudo fora da estratégia não dá preço ao sinal", false, {{1, 1, C, 20.5}, {1, 3, C, 0}}, {0, 0},
+       "Comp-05/03/12-2000_"},
+      {"a saída pelo stop não leva o preço do estudo", true, {{1, 3, C, 21}, {2, 3, C, 20.9}}, {21, 0},
+       "Comp-05/03/12-2100_Vend-06/03/12-2050_"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    Passe t(Serie({{"05/03/12", 20, 21, 19, 20}, {"06/03/12", 20.8, 21, 20.45, 20.6}}));
+    t.cfg.stops.booStop = t.cfg.stops.booStopL = k.comStop;
+    t.cfg.stops.Stop1 = 0.5;
+    PasseSinais& p = t.Inicia();
+    // Pane 1's study has its own position flags.
+    bool comprado1 = false, vendido1 = false;
+    for (const Leitura& l : k.leituras) {
+      double preco = l.preco;
+      if (l.painel == 3)
+        p.Marca(l.tipo, l.barra, l.painel, t.comprado, t.vendido, t.stop, preco);
+      else
+        p.Marca(l.tipo, l.barra, l.painel, comprado1, vendido1, t.stop, preco);
+    }
+    ASSERT_EQ(t.e.PrecoSinal.size(), 4u) << "bars 0 to n + 1";
+    EXPECT_EQ(t.e.PrecoSinal[1], k.PrecoSinal[0]);
+    EXPECT_EQ(t.e.PrecoSinal[2], k.PrecoSinal[1]);
+    EXPECT_EQ(t.Lista(), k.lista);
+    // The next pass starts with no price at any bar.
+    t.p.reset();
+    t.Inicia();
+    for (double v : t.e.PrecoSinal) EXPECT_EQ(v, 0);
+  }
 }
 
 TEST(PasseSinais, SinalDaBarraNovaEsperaAProxima) {

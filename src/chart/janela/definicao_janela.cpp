@@ -1,5 +1,7 @@
 #include "chart/janela/definicao_janela.h"
 
+#include "chart/janela/preferencias_inicio.h"
+
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/contexto_pintura.h"
 #include "chart/pintura/estado_sinais_grafico.h"
@@ -54,6 +56,7 @@ DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j) {
       d.MVendX = m.NumEstratVenda;
     }
     d.Unico = j.sinaisGrafico->registro.Unico;
+    d.SaiCV = j.sinaisGrafico->registro.SaiCV;
     const RegrasStop& s = j.sinaisGrafico->registro.stops;
     d.booStop = s.booStop;
     d.StopBarras = s.StopBarras;
@@ -125,6 +128,7 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
     r.mascaras.NumEstratCompra = d.MCompX;
     r.mascaras.NumEstratVenda = d.MVendX;
     r.Unico = d.Unico;
+    r.SaiCV = d.SaiCV;
     RegrasStop& s = r.stops;
     s.booStop = d.booStop;
     s.StopBarras = d.StopBarras;
@@ -152,6 +156,18 @@ void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j) {
     l->OperDia = d.OperDia;
     l->OperDiaN = d.OperDiaN;
   }
+}
+
+void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j) {
+  if (!p.primeiroInicio) return;
+  DefinicaoEstrategia d = DefinicaoDaJanela(j);
+  d.MComp = p.MComp;
+  d.MVend = p.MVend;
+  d.MCompX = p.MCompX;
+  d.MVendX = p.MVendX;
+  d.Strat = p.Strat;
+  d.SaiCV = p.SaiCV;
+  AplicaDefinicaoNaJanela(d, j);
 }
 
 }  // namespace qv

@@ -8,10 +8,15 @@
 namespace qv {
 
 struct JanelaPintura;
+struct PreferenciasInicio;
 
 // The record with what the readers hold laid over it.
 DefinicaoEstrategia DefinicaoDaJanela(const JanelaPintura& j);
 // The record, and every reader's copy, set from the definition.
 void AplicaDefinicaoNaJanela(const DefinicaoEstrategia& d, JanelaPintura& j);
+// A window's first start: the study of the first auxiliary pane gives the
+// chart's buys and sells (its slots, SaiCV and Strat from the preferences).
+// Any other start changes nothing here.
+void InstalaEstrategiaInicial(const PreferenciasInicio& p, JanelaPintura& j);
 
 }  // namespace qv

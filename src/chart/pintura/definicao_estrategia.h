@@ -43,6 +43,9 @@ struct DefinicaoEstrategia {
        MCompVendParab = false, MCompVendHiLo = false;
   std::array<int, 4> MComp{1, 2, 2, 2}, MVend{1, 2, 2, 2};
   int MCompX = 1, MVendX = 1;
+  // One buy and one sell study, in the same slot: a flat reading right
+  // after the position's own colour closes it.
+  bool SaiCV = false;
   // The parameters of the price-pane study (position 3).
   std::array<double, 4> fVar4{};
   double Atenue = -20;  // -10 to 10 in use, -20 off

@@ -26,8 +26,8 @@ int IndiceGraf2(std::string_view texto) {
   return -1;
 }
 
-int LayoutInicial(int indiceGuardado, bool primeiroInicio) {
-  if (primeiroInicio || indiceGuardado < 0 || indiceGuardado >= static_cast<int>(std::size(kItensGraf2))) return 0;
+int LayoutInicial(int indiceGuardado) {
+  if (indiceGuardado < 0 || indiceGuardado >= static_cast<int>(std::size(kItensGraf2))) return 0;
   if (kItensGraf2[indiceGuardado] == "---") return 0;
   return indiceGuardado;
 }

@@ -25,9 +25,9 @@ int IndiceGraf2(std::string_view texto);
 void ClicaGraf2z(EstadoJanelaGrafico& e, const std::string& texto, bool online, const ServicosControles& g);
 
 // The layout index a window starts with, from its preferences (-1 as the
-// box is): a layout the user chose; on a window's first start, none, as
-// long as no oscillator fills the panes the first-start "Médio" would show.
-int LayoutInicial(int indiceGuardado, bool primeiroInicio);
+// box is): the one the user chose, or the first start's "Médio", whose
+// first pane holds the ready-made signal study.
+int LayoutInicial(int indiceGuardado);
 
 // One row of the study search list.
 struct LinhaBuscaEstudo {

@@ -87,7 +87,7 @@ SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessa
 void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   const auto barras = static_cast<size_t>(serie.n) + 2;
   for (auto& t : TipoSinal) t.assign(barras, 0);
-  Recusada.assign(barras, 0);
+  PrecoSinal.assign(barras, 0.0);
   const auto dias = static_cast<size_t>(serie.numDias);
   TravaDia.assign(dias, 0);
   ResultadoDia.assign(dias, 0.0);
@@ -183,6 +183,9 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return;
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
+  // Each call sets the bar's price afresh: a price of one pane's study never
+  // prices another pane's signal.
+  e_.PrecoSinal[b] = preco > 0 && std::isfinite(preco) ? preco : 0;
   if (DiaTravadoAntes(barra, barra)) return;
   const MascarasEstrategia& m = cfg_.mascaras;
   const int kind = venda ? kVenda : kCompra;
@@ -191,7 +194,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   bool rejeitado = false;
   if (cfg_.Strat && recusa_[p]) {
     preco = 0;
-    e_.Recusada[b] = 1;
+    e_.PrecoSinal[b] = 0;
     rejeitado = true;
   }
   auto& tipos = e_.TipoSinal[p];
@@ -295,10 +298,11 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return;
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
+  e_.PrecoSinal[b] = preco > 0 && std::isfinite(preco) ? preco : 0;
   if (DiaTravadoAntes(barra, barra)) return;
   if (cfg_.Strat && preco > 0 && recusa_[p]) {
     preco = 0;
-    e_.Recusada[b] = 1;
+    e_.PrecoSinal[b] = 0;
   }
   auto& tipos = e_.TipoSinal[p];
   tipos[b] = static_cast<uint8_t>(kZera);
@@ -401,6 +405,7 @@ bool PasseSinais::Stops(bool vendido, int painel, double& preco, bool& saidaStop
   if (r.resultado == ResultadoStop::Nenhum) return false;
   preco = r.preco;
   saidaStop = true;
+  e_.PrecoSinal[static_cast<size_t>(i)] = 0;
   if (r.travaDia) e_.TravaDia[static_cast<size_t>(s_.dia[static_cast<size_t>(i)])] = i;
   return true;
 }
@@ -431,8 +436,11 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   const SerieBarras& serie = *s_.serie;
 
   // A study's price outside its bar is not a price the bar traded at.
-  if (preco > 0 && !cfg_.mnuManuFlecha && (preco < serie.Min(barra) || preco > serie.Max(barra)))
-    preco = serie.Fech(barra);
+  auto foraDaBarra = [&](double v) {
+    return v > 0 && !cfg_.mnuManuFlecha && (v < serie.Min(barra) || v > serie.Max(barra));
+  };
+  if (foraDaBarra(preco)) preco = serie.Fech(barra);
+  if (foraDaBarra(e_.PrecoSinal[b])) e_.PrecoSinal[b] = 0;
 
   // The exit of a combined side: with "stop only" the combined evaluation
   // closes it; otherwise it closes without the stop rules.
@@ -462,6 +470,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     stop = AvaliaStopsSaida(cfg_.stops, TradeDaBarra(CV == 1, E, barra), BarraDoStopEm(barra));
     if (stop.resultado != ResultadoStop::Nenhum) {
       preco = 0;
+      e_.PrecoSinal[b] = 0;
       if (stop.travaDia && d >= 0) e_.TravaDia[static_cast<size_t>(d)] = barra;
     }
   }
@@ -480,7 +489,10 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   }
 
   const bool parouNoStop = stop.resultado != ResultadoStop::Nenhum;
-  const double executado = PrecoExecucao(barra, parouNoStop ? stop.preco : preco);
+  // The caller's own price wins; without one, the price the study placed at
+  // the bar, which only a signal of the strategy's one study carries.
+  const double proprio = preco > 0 ? preco : simples ? e_.PrecoSinal[b] : 0;
+  const double executado = PrecoExecucao(barra, parouNoStop ? stop.preco : proprio);
   if (preco > 0) preco = executado;
   // The slot alone on both sides, with the same code for every slot.
   if (umDeCada)
@@ -523,7 +535,10 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
         const double medida = r.booStopPR ? X : X * 100 / executado;
         const bool perda = r.booStopDiarioL && r.booStopL && medida <= -r.StopDiario1;
         const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
-        if (perda || ganho) e_.TravaDia[static_cast<size_t>(d)] = barra;
+        if (perda || ganho) {
+          e_.TravaDia[static_cast<size_t>(d)] = barra;
+          e_.PrecoSinal[b] = 0;
+        }
       }
     }
   }

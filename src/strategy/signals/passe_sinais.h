@@ -92,7 +92,11 @@ struct EstadoPasseSinais {
   std::vector<int> TravaDia;          // per day: bar at which the day was locked, 0 none
   std::vector<double> ResultadoDia;   // per day: result in price units of the trades closed
   std::vector<int> ContaOperDia;      // per day: entries executed
-  std::vector<uint8_t> Recusada;      // per bar: the combined-strategy rule refused its price
+  // Per bar 0..n + 1: the price at which the study being treated placed its
+  // signal (a custom study's arrow), 0 none. The combined-strategy refusal,
+  // a stop exit and a day locked at its daily limit leave 0 at their bar, so
+  // no later stage takes the study's price there.
+  std::vector<double> PrecoSinal;
   std::array<CorPainel, 4> corAnterior{CorPainel::Nenhuma, CorPainel::Nenhuma, CorPainel::Nenhuma,
                                        CorPainel::Nenhuma};
   std::array<double, 4> PrecoEntradaPainel{};  // executed entry price of the pane's open position

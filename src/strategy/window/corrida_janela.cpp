@@ -578,6 +578,9 @@ void CorridaJanela::Terminou() {
     ex->Canal().Encerra();
     return;
   }
+  // The run's back-tests handed their results over, as a report does: the
+  // chart's cursor is off.
+  if (grafico_) grafico_->DesligaCursor();
   const bool falhou = r.simboloFalho >= 0;
   if (falhou) {
     // The tool did not ask for this end: it is told to close while the

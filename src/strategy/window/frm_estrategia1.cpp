@@ -1325,6 +1325,7 @@ void frmEstrategia1::cmdRel_Click() {
   }
   const double capital = m.Capital();
   if (!Aplica()) return;
+  SessaoAtual().LastAplic = capital;
   JanelaPintura& j = grafico_.Pintura();
   const DefinicaoEstrategia& d = m.Definicao();
   PedidoRelatorio p;

@@ -1897,7 +1897,9 @@ bool ModeloEstrategia::CompletaDefinicao() {
     vh[k] = chkVEst[k].habilitado;
   }
   MascarasEstrategia mascaras = MascarasDe(d_);
-  MCompVend(mascaras, cm, vm, ch, vh);
+  // One buy and one sell participant ticked in the same slot: the flat
+  // reading closes too.
+  d_.SaiCV = MCompVend(mascaras, cm, vm, ch, vh) == 11 && cm == vm;
   d_.MComp = mascaras.MascaraCompra;
   d_.MVend = mascaras.MascaraVenda;
   d_.MCompX = mascaras.NumEstratCompra;

@@ -8,7 +8,7 @@ on again, and the button now reads "Salvar &Como". A click on "Operações"
 sorts the table by it (the TOTAL row, without its key, first), a second
 click the other way; a double click on a symbol's row opens it in the chart.
 The report's Excel button writes the table, sorted as shown, to a
-spreadsheet."""
+spreadsheet. The chart's cursor, on before the search, is off after it."""
 import os
 import shutil
 
@@ -39,6 +39,9 @@ def cenario(s):
         escolhe_menu(s, janela, 4, "mnuEstudos14", "mnuMACD")
         aceita_perguntas(s, "MACD", 0)
         s.espera_controle(nome="lblTituloP2_0", texto=r"^MACD \(12,26,9\)$")
+    with s.passo("o cursor do gráfico ligado"):
+        s.clica(nome="chkCursor")
+        s.espera_controle(nome="chkCursor", marcado=True)
     with s.passo("a janela de estratégia: MACD marca a compra e a venda"):
         escolhe_menu(s, janela, 5, "mnuEstrategias0")
         s.espera_janela(TITULO, 15)
@@ -74,6 +77,8 @@ def cenario(s):
                "a caixa do ativo de volta, com IBOV")
         espera(lambda: [c for c in s.procura(nome="txtDias") if c.habilitado], 15, "o zoom habilitado")
         s.espera_sem_janela(TITULO)
+        # The run's back-tests handed their results over: the cursor is off.
+        s.espera_controle(nome="chkCursor", marcado=False)
     with s.passo("o relatório ordenado por Operações, de novo ao contrário; o duplo clique abre o ativo"):
         s.ativa(int(lista.janela))
         clica_cabecalho(s, RELATORIO, 1)
