@@ -182,6 +182,7 @@ CorridaJanela::~CorridaJanela() {
     execucao_->Canal().Encerra();
     execucao_.reset();
     Restaura();
+    MostraGrafico();
     BuscaDoProcesso().SuprimeLogMLP = false;
   }
 }
@@ -231,8 +232,17 @@ void CorridaJanela::Guarda() {
   g.Estado().mnuComprVend = false;
   SessaoAtual().UsaProc = true;
   g.TravaCabecalho(true);
+  // The reports load with the run, hidden, and hide the chart with them.
+  graficoEscondido_ = true;
+  g.hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit mudou(true);
+}
+
+void CorridaJanela::MostraGrafico() {
+  if (!graficoEscondido_) return;
+  graficoEscondido_ = false;
+  if (grafico_ && !graficoFechando_) grafico_->show();
 }
 
 void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
@@ -554,6 +564,18 @@ void CorridaJanela::Terminou() {
   const ResultadoCorrida& r = c.Resultado();
   ModeloEstrategia& m = janela_.Modelo();
   const bool fechando = graficoFechando_;
+  // Whichever way the run ends, the chart is back once its last message
+  // has been answered; a chart being closed stays as it goes.
+  struct VoltaGrafico {
+    CorridaJanela* c;
+    bool fechando;
+    ~VoltaGrafico() {
+      if (fechando)
+        c->graficoEscondido_ = false;
+      else
+        c->MostraGrafico();
+    }
+  } volta{this, fechando};
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.
@@ -601,6 +623,7 @@ void CorridaJanela::Terminou() {
     // simulator's window take the place of the message and the report, and
     // the tool's section stays closing.
     if (r.tabela.NumOperMLP() > 0) {
+      MostraGrafico();
       if (m.chkExcel.marcado) {
         const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
         const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
@@ -631,6 +654,7 @@ void CorridaJanela::Terminou() {
       if (g) AbreNaJanela(*g, simbolo, p);
     };
     janela_.FechaPorCodigo();
+    MostraGrafico();
     rel->Mostra();
     return;
   }
@@ -646,6 +670,7 @@ void CorridaJanela::Terminou() {
   FrmRelConj* rel = RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_);
   rel->MostraCorrida(c, grade_, c.Opcoes().prefixo, ResumoDoRelatorio());
   janela_.FechaPorCodigo();
+  MostraGrafico();
   rel->Mostra();
 }
 

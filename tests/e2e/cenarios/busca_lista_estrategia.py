@@ -1,8 +1,8 @@
 """A list search over demo symbols from the strategy window: MACD in the
 first auxiliary pane marks the buys and the sells, the list holds PETR4,
 VALE3 and ITUB4, and "&Procurar" runs the strategy over each of them while
-the chart's symbol and zoom controls are off. The search ends with its
-success message and the report "Estratégia para um conjunto de ativos": one
+the chart stands hidden. The search ends with its success message (the
+chart still hidden) and the report "Estratégia para um conjunto de ativos": one
 row per symbol and the TOTAL row; the chart is back on IBOV, its controls
 on again, and the button now reads "Salvar &Como". A click on "Operações"
 sorts the table by it (the TOTAL row, without its key, first), a second
@@ -59,6 +59,8 @@ def cenario(s):
         s.clica(nome="cmdBusca", titulo=TITULO)
         s.espera_janela("^Sucesso$", 60)
         s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
+        # The report loaded with the search and hid the chart behind it.
+        assert not s.janelas(r" - Quorvex"), s.titulos()
         s.captura("sucesso")
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
         s.espera_sem_janela("^Sucesso$")
