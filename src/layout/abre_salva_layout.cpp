@@ -120,10 +120,11 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   }
   RenovaPedacos(texto);
   guardados_[j.Numero()] = *lido.conteudo;
-  AplicaConteudo(j, *lido.conteudo);
   // No opened layout leaves the chart's signals linked to the rental
-  // service: the user links them again in the strategy window.
+  // service (the user links them again in the strategy window); ended with
+  // the strategy keys, before the chart is painted again.
   servicos_.Servico<AluguelDoLayout>().Encerra(ValorGuardado(*lido.conteudo, "AlugaCod="));
+  AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
   if (ExtraiEstudosPers(lido.conteudo->embutidos, dialogos_) > 0)
     servicos_.Servico<ServicoMenusEstPers>().ReconstroiMenus();

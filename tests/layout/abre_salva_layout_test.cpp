@@ -33,8 +33,13 @@ namespace {
 // The rental link as the openings leave it: the codes each opening ended
 // it with.
 struct AluguelGravado : AluguelDoLayout {
-  void Encerra(const std::string& AlugaCod) override { encerrados.push_back(AlugaCod); }
+  void Encerra(const std::string& AlugaCod) override {
+    encerrados.push_back(AlugaCod);
+    if (pinturas) pinturasAoEncerrar.push_back(*pinturas);
+  }
   std::vector<std::string> encerrados;
+  const int* pinturas = nullptr;  // the window's repaints so far, when watched
+  std::vector<int> pinturasAoEncerrar;
 };
 AluguelGravado& Aluguel() {
   static AluguelGravado aluguel;
@@ -714,10 +719,16 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   JanelaFalsa destino(5);
   roteiro.RespondeArquivo(caminho + ".zbl");
   Aluguel().encerrados.clear();
+  Aluguel().pinturas = &destino.conclusoes;
+  Aluguel().pinturasAoEncerrar.clear();
   servico.mnuAbrirSalvar_Click(destino, 0);
+  Aluguel().pinturas = nullptr;
   ASSERT_FALSE(roteiro.HouveInesperado());
-  // The opening ended the rental link, with the empty code the layout holds.
+  // The opening ended the rental link, with the empty code the layout
+  // holds, before the chart was painted again.
   EXPECT_EQ(Aluguel().encerrados, std::vector<std::string>{""});
+  EXPECT_EQ(Aluguel().pinturasAoEncerrar, std::vector<int>{0});
+  EXPECT_EQ(destino.conclusoes, 1);
 
   DefinicaoEstrategia esperada = d;
   esperada.RbtOK = esperada.RbtZQOP = false;
