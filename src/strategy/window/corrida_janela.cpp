@@ -28,7 +28,8 @@
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/linha_rel_conj.h"
-#include "strategy/signals/descreve_estrategia.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/descricao_estrategia.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
@@ -70,19 +71,6 @@ void AbreNaJanela(frmGraphic1& g, const std::string& simbolo, const std::string&
   if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
 }
 
-// The strategy's lines for the reports: each study with its parameters in
-// use.
-std::string DescricaoDaCorrida(const EstrategiaCorrida& e, const std::array<std::string, 4>& nomes) {
-  std::array<std::string, 4> estudos;
-  for (size_t k = 0; k < 4; ++k) {
-    if (nomes[k].empty()) continue;
-    std::string p;
-    for (int16_t v : e.parametros[k])
-      if (v > 0) p += (p.empty() ? "" : ", ") + std::to_string(v);
-    estudos[k] = nomes[k] + (p.empty() ? "" : " (" + p + ")");
-  }
-  return DescreveEstrategia(e.passe, estudos);
-}
 
 }  // namespace
 
@@ -347,14 +335,15 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   return true;
 }
 
-void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
-                                  const std::array<std::string, 4>& nomes) {
+void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) {
   // The run's one record of its capital, under the symbol it starts on;
   // the report reads it back when the run ends.
   simboloCapital_ = grafico_->Estado().tagTicker;
   GuardaCapitalInicial(simboloCapital_, capital);
   resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
-  resumo_.descricao = DescricaoDaCorrida(e, nomes);
+  // The reports keep the short description of the chart's strategy as the
+  // run found it.
+  resumo_.descricao = DescreveEstrategia(FontesDaJanela(grafico_->Pintura(), AluguelDoProcesso()), true);
 }
 
 ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {
@@ -453,7 +442,7 @@ void CorridaJanela::BuscaLista() {
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
   listaCalibrada_ = false;
-  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
@@ -549,7 +538,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   }
   lista_ = lista ? lista_ : std::string();
   listaCalibrada_ = lista;
-  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
 }
 

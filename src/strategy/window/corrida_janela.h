@@ -121,8 +121,7 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
-  void LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
-                     const std::array<std::string, 4>& nomes);
+  void LembraCapital(double capital, const DefinicaoEstrategia& d);
   ResumoEstrategia ResumoDoRelatorio() const;
   // paraNaFalha: a newest quote that does not read ends the list there.
   std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);

@@ -106,6 +106,10 @@ def cenario(s):
             dados = f.read()
         assert dados[:2] == b"\x09\x00", "a planilha começa pelo registro de início"
         assert primeira.encode() in dados and b"TOTAL" in dados, "as linhas do relatório na planilha"
+        # The strategy's short description as the search found it: each
+        # side's study with its parameters in use.
+        for lado in (b"Comprados: MACD(12,26,9)", b"Vendidos: MACD(12,26,9)"):
+            assert lado in dados, (lado, [l for l in dados.split(b"\x00") if b"dos:" in l])
         s.ativa(janela)
     with s.passo("Exportar Resultados: a planilha das operações em lugar da mensagem e do relatório"):
         planilha = os.path.join(s.home, "Arquivos", "Planilhas", "busca.xls")
