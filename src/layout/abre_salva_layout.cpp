@@ -5,6 +5,7 @@
 #include "chart/carga/estado_grafico.h"
 #include "common/arquivo_texto.h"
 #include "common/chaves_config.h"
+#include "layout/aluguel_layout.h"
 #include "layout/estudos_embutidos.h"
 #include "layout/servico_menus_est_pers.h"
 #include "layout/janela_layout.h"
@@ -96,6 +97,13 @@ bool NomeDeArquivoSeguro(std::string_view nome) {
          nome.find("..") == std::string_view::npos;
 }
 
+// A key of the first group as the opening read it; "" when absent.
+std::string ValorGuardado(const ConteudoLayout& c, std::string_view chave) {
+  for (const auto& [k, v] : c.anteriores)
+    if (k == chave) return v;
+  return {};
+}
+
 void MostraInvalido(Dialogos& d) { d.Mensagem(kArquivoInvalido, "Erro", BotoesMsg::Ok, IconeMsg::Critico); }
 
 }  // namespace
@@ -112,6 +120,10 @@ bool LayoutTemporario::AplicaTexto(JanelaLayout& j, std::string_view texto, Recu
   }
   RenovaPedacos(texto);
   guardados_[j.Numero()] = *lido.conteudo;
+  // No opened layout leaves the chart's signals linked to the rental
+  // service (the user links them again in the strategy window); ended with
+  // the strategy keys, before the chart is painted again.
+  servicos_.Servico<AluguelDoLayout>().Encerra(ValorGuardado(*lido.conteudo, "AlugaCod="));
   AplicaConteudo(j, *lido.conteudo);
   // Studies the layout brought run only once the menus hold them.
   if (ExtraiEstudosPers(lido.conteudo->embutidos, dialogos_) > 0)

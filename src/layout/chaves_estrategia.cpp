@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,17 +12,47 @@ namespace qv {
 
 namespace {
 
-// One key and the record's field it carries.
+// One key and the record's field it carries: a field of the strategy, or
+// one of the robot's order settings.
 struct Chave {
+  using D = DefinicaoEstrategia;
+  using R = ValoresRobo;
   const char* nome;
-  std::variant<double DefinicaoEstrategia::*, int DefinicaoEstrategia::*, bool DefinicaoEstrategia::*,
-               std::string DefinicaoEstrategia::*>
-      campo;
+  std::variant<double D::*, int D::*, bool D::*, std::string D::*, int R::*, bool R::*, std::string R::*> campo;
   int indice = -1;  // an element of MComp / MVend
 };
 
+int& Elemento(DefinicaoEstrategia& d, int i) {
+  return i < 4 ? d.MComp[static_cast<size_t>(i)] : d.MVend[static_cast<size_t>(i - 4)];
+}
+
+template <class M>
+struct ClasseDoMembro;
+template <class T, class C>
+struct ClasseDoMembro<T C::*> {
+  using tipo = C;
+};
+
+// Hands f the field a key carries, for reading and writing alike.
+template <class F>
+void Campo(const Chave& c, DefinicaoEstrategia& d, F&& f) {
+  if (c.indice >= 0) {
+    f(Elemento(d, c.indice));
+    return;
+  }
+  std::visit(
+      [&](auto membro) {
+        if constexpr (std::is_same_v<typename ClasseDoMembro<decltype(membro)>::tipo, ValoresRobo>)
+          f(d.robo.*membro);
+        else
+          f(d.*membro);
+      },
+      c.campo);
+}
+
 const std::vector<Chave>& Chaves() {
   using D = DefinicaoEstrategia;
+  using R = ValoresRobo;
   static const std::vector<Chave> chaves = {
       {"CorretF=", &D::CorretF},
       {"CorretP=", &D::CorretP},
@@ -87,30 +118,47 @@ const std::vector<Chave>& Chaves() {
       {"MCompVendHiLo=", &D::MCompVendHiLo},
       {"RbtOK=", &D::RbtOK},
       {"RbtZQOP=", &D::RbtZQOP},
+      {"RbtVIRA=", &R::RbtVIRA},
+      {"RbtAuto=", &R::RbtAuto},
+      {"RbtNome=", &D::RbtNome},
+      {"UsarFlecha=", &R::UsarFlecha},
+      {"RbtDesativa=", &R::RbtDesativa},
+      {"RbtPapel=", &R::RbtPapel},
+      {"RbtHoraFim=", &R::RbtHoraFim},
+      {"RbtQtde=", &R::RbtQtde},
+      {"RbtPreco=", &R::RbtPreco},
+      {"RbtAjusteSaida=", &R::RbtAjusteSaida},
+      {"RbtPontosSaida=", &R::RbtPontosSaida},
+      {"RbtTimerE=", &R::RbtTimerE},
+      {"RbtTimerAjusteE=", &R::RbtTimerAjusteE},
+      {"RbtTimerLimiteE=", &R::RbtTimerLimiteE},
+      {"RbtTimer=", &R::RbtTimer},
+      {"RbtTimerAjuste=", &R::RbtTimerAjuste},
+      {"RbtTimerLimite=", &R::RbtTimerLimite},
   };
   return chaves;
-}
-
-int& Elemento(DefinicaoEstrategia& d, int i) {
-  return i < 4 ? d.MComp[static_cast<size_t>(i)] : d.MVend[static_cast<size_t>(i - 4)];
 }
 
 std::string Escrito(const Chave& c, const DefinicaoEstrategia& d) {
   EscritorLayout e;
   const std::string_view nome = c.nome;
-  if (c.indice >= 0) {
-    e.Inteiro(nome, Elemento(const_cast<DefinicaoEstrategia&>(d), c.indice));
-  } else if (auto* n = std::get_if<double DefinicaoEstrategia::*>(&c.campo)) {
-    e.Numero(nome, d.**n);
-  } else if (auto* i = std::get_if<int DefinicaoEstrategia::*>(&c.campo)) {
-    e.Inteiro(nome, d.**i);
-  } else if (auto* b = std::get_if<bool DefinicaoEstrategia::*>(&c.campo)) {
-    // The robot is never written on.
-    const bool robo = nome == "RbtOK=" || nome == "RbtZQOP=";
-    e.Flag(nome, robo ? false : d.**b);
-  } else {
-    e.Texto(nome, d.*std::get<std::string DefinicaoEstrategia::*>(c.campo));
-  }
+  Campo(c, const_cast<DefinicaoEstrategia&>(d), [&](auto& v) {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, double>) {
+      e.Numero(nome, v);
+    } else if constexpr (std::is_same_v<T, int>) {
+      e.Inteiro(nome, v);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      // The robot is never written on; the arrow switch is the group's one
+      // flag written as a digit.
+      if (nome == "UsarFlecha=")
+        e.Texto(nome, v ? "1" : "0");
+      else
+        e.Flag(nome, nome == "RbtOK=" || nome == "RbtZQOP=" ? false : v);
+    } else {
+      e.Texto(nome, v);
+    }
+  });
   return e.Itens().front().second;
 }
 
@@ -133,6 +181,15 @@ void EscreveEstrategia(ItensLayout& itens, const DefinicaoEstrategia& d) {
       }
     if (!achou) itens.emplace_back(c.nome, v);
   }
+  // The rental authorisation code stays in memory: a layout never carries
+  // it, whatever the last opening read.
+  bool codigo = false;
+  for (auto& [k, valor] : itens)
+    if (k == "AlugaCod=") {
+      valor.clear();
+      codigo = true;
+    }
+  if (!codigo) itens.emplace_back("AlugaCod=", "");
 }
 
 void LeEstrategia(const ItensLayout& itens, DefinicaoEstrategia& d) {
@@ -140,24 +197,33 @@ void LeEstrategia(const ItensLayout& itens, DefinicaoEstrategia& d) {
     const std::string* v = Valor(itens, c.nome);
     const std::string texto = v ? *v : std::string();
     const std::string_view nome = c.nome;
-    if (c.indice >= 0 || std::holds_alternative<int DefinicaoEstrategia::*>(c.campo)) {
-      const std::optional<double> x = texto.empty() ? std::optional<double>(0) : NumeroDoLayout(texto);
-      if (!x || *x != std::floor(*x) || *x < std::numeric_limits<int16_t>::min() ||
-          *x > std::numeric_limits<int16_t>::max() + (nome == "LoteMeu=" ? 2e9 : 0))
-        throw ValorLayoutInvalido(std::string(nome));
-      (c.indice >= 0 ? Elemento(d, c.indice) : d.*std::get<int DefinicaoEstrategia::*>(c.campo)) =
-          static_cast<int>(*x);
-    } else if (auto* n = std::get_if<double DefinicaoEstrategia::*>(&c.campo)) {
-      const std::optional<double> x = texto.empty() ? std::optional<double>(0) : NumeroDoLayout(texto);
-      if (!x) throw ValorLayoutInvalido(std::string(nome));
-      d.**n = *x;
-    } else if (auto* b = std::get_if<bool DefinicaoEstrategia::*>(&c.campo)) {
-      const std::optional<bool> x = texto.empty() ? std::optional<bool>(false) : FlagDoLayout(texto);
-      if (!x) throw ValorLayoutInvalido(std::string(nome));
-      d.**b = *x;
-    } else {
-      d.*std::get<std::string DefinicaoEstrategia::*>(c.campo) = texto;
-    }
+    Campo(c, d, [&](auto& campo) {
+      using T = std::decay_t<decltype(campo)>;
+      if constexpr (std::is_same_v<T, int>) {
+        // An empty or absent "RbtDesativa=" switches the robot off on a
+        // failed order: the safe side.
+        const double vazio = nome == "RbtDesativa=" ? 1 : 0;
+        const std::optional<double> x = texto.empty() ? std::optional<double>(vazio) : NumeroDoLayout(texto);
+        if (!x || *x != std::floor(*x) || *x < std::numeric_limits<int16_t>::min() ||
+            *x > std::numeric_limits<int16_t>::max() + (nome == "LoteMeu=" ? 2e9 : 0))
+          throw ValorLayoutInvalido(std::string(nome));
+        campo = static_cast<int>(*x);
+      } else if constexpr (std::is_same_v<T, double>) {
+        const std::optional<double> x = texto.empty() ? std::optional<double>(0) : NumeroDoLayout(texto);
+        if (!x) throw ValorLayoutInvalido(std::string(nome));
+        campo = *x;
+      } else if constexpr (std::is_same_v<T, bool>) {
+        if (nome == "UsarFlecha=") {
+          campo = texto == "1";
+          return;
+        }
+        const std::optional<bool> x = texto.empty() ? std::optional<bool>(false) : FlagDoLayout(texto);
+        if (!x) throw ValorLayoutInvalido(std::string(nome));
+        campo = *x;
+      } else {
+        campo = texto;
+      }
+    });
   }
   // Opening a layout never switches a robot on.
   d.RbtOK = false;

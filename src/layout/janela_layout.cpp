@@ -4,6 +4,7 @@
 
 #include "chart/carga/chaves_grafico.h"
 #include "chart/visao/controles_paineis.h"
+#include "chart/visao/controles_ticker.h"
 #include "chart/carga/estado_grafico.h"
 #include "chart/legendas/legendas_estudos.h"
 #include "chart/pintura/estudos_volume.h"
@@ -200,6 +201,10 @@ void AplicaConteudo(JanelaLayout& j, const ConteudoLayout& c) {
   {
     const bool stratAntes = lida.Strat;
     LeEstrategia(c.anteriores, lida);
+    // A robot saved on an expired index or dollar contract sends its orders
+    // for the current one; the foreign indices go by their dotted names, as
+    // the ticker box takes them.
+    if (!lida.robo.RbtPapel.empty()) lida.robo.RbtPapel = NormalizaTicker(j.Busca(), lida.robo.RbtPapel);
     DefinicaoEstrategia d = lida;
     d.Strat = stratAntes;
     j.AplicaDefinicaoEstrategia(d);

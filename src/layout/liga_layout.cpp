@@ -2,6 +2,7 @@
 
 #include "chart/janela/aviso_abrindo.h"
 #include "chart/janela/servico_layout.h"
+#include "layout/aluguel_layout.h"
 #include "layout/layout_temporario.h"
 #include "layout/servico_menus_est_pers.h"
 
@@ -11,6 +12,7 @@ void LigaLayout(Registro& r) {
   r.Cria<ServicoLayout, LayoutTemporario>(r, r.Servico<Dialogos>());
   r.Requer<AvisoAbrindo>("layout");
   r.Requer<ServicoMenusEstPers>("layout");
+  r.Requer<AluguelDoLayout>("layout");
 }
 
 }  // namespace qv

@@ -61,6 +61,8 @@
 #include "settings/liga_settings.h"
 #include "simulator/simulador_janela.h"
 #include "portfolio/liga_portfolio.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/descricao_estrategia.h"
 #include "strategy/liga_strategy.h"
 #include "strategy/window/frm_estrategia1.h"
 #include "studies/auto_figuras_janela.h"
@@ -113,8 +115,8 @@ class AtualizadorDoPrograma : public ProgramaDoAtualizador {
 };
 
 // The signal execution as the chart program runs it: robot orders go to
-// the outside order router (its window "BorvelRZQ"); the strategy
-// description waits for its subsystem.
+// the outside order router (its window "BorvelRZQ"); the strategy is
+// described from the chart window whose signal it is.
 class SinalDoPrograma : public ProgramaDoSinal {
  public:
   SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos)
@@ -131,6 +133,10 @@ class SinalDoPrograma : public ProgramaDoSinal {
     return {EnviaMensagem(dialogos_, texto, kJanelaRoteador, kCodigoComando), {}};
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
+  std::string DescreveEstrategia(int janela, bool curta) override {
+    const frmGraphic1* g = JanGrafSeExiste(janela);
+    return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), AluguelDoProcesso()), curta) : std::string();
+  }
 
  private:
   GraficoConsultado& janela1_;

@@ -337,7 +337,7 @@ void EmailDoLado(const ContextoSinal& c, bool compra) {
   if (!marcado || disp >= n) return;
   ServicoAcoes& acoes = c.acoes ? *c.acoes : AcoesDoProcesso();
   ProgramaDoSinal& programa = ProgramaDoSinalOuSimples(c.programa);
-  const std::string descricao = programa.DescreveEstrategia(false);
+  const std::string descricao = programa.DescreveEstrategia(c.janela, false);
   EnviaEmailAlerta(LinhaComandoEmail(SessaoAtual().TokenSessao, compra ? e.CEmail : e.VEmail, compra ? "C" : "V",
                                      SimboloSemDolar(c.ticker), TextoNumero(CentesimosPar(e.RbtFlecha)),
                                      TrocaBrancos(compra ? e.CEmailTxt : e.VEmailTxt) + descricao),

@@ -12,6 +12,7 @@
 #include "chart/janela/lotes_janela.h"
 #include "chart/janela/troca_simbolo.h"
 #include "data/pega_url.h"
+#include "layout/aluguel_layout.h"
 #include "platform/registro.h"
 #include "platform/relogio.h"
 #include "strategy/lotes_simbolo.h"
@@ -64,11 +65,23 @@ class TrocaSimboloEstrategia : public TrocaDeSimbolo {
   void SimboloTrocado(frmGraphic1& janela) const override { LargaEstrategiaNaTroca(janela); }
 };
 
+// An opened layout ends the process's rental link; the layout's code
+// takes the place of the one typed.
+class AluguelEncerradoPeloLayout : public AluguelDoLayout {
+ public:
+  void Encerra(const std::string& AlugaCod) override {
+    EstadoAluguel& a = AluguelDoProcesso();
+    a.AluguelAtivo = false;
+    a.AlugaCod = AlugaCod;
+  }
+};
+
 }  // namespace
 
 void LigaStrategy(Registro& r) {
   r.Cria<MarcacaoSinais, MarcacaoDaEstrategia>();
   r.Cria<ExecucaoSinais, ExecucaoDaEstrategia>();
+  r.Cria<AluguelDoLayout, AluguelEncerradoPeloLayout>();
   r.Requer<ProgramaDaBusca>("strategy");
   r.CriaExtensao<LotesDaJanela, LotesDoPrograma>("lotes", 0, r);
   r.CriaExtensao<PassoPintura, PassoPainelRobo>("painel_robo", kOrdemPainelRobo);

@@ -61,7 +61,10 @@ class AcoesSinal : public ::testing::Test {
       mostrados_.push_back(c);
       return true;
     };
-    sinal_.programa.descreveEstrategia = [](bool) { return std::string("<desc>"); };
+    // The alert mails carry the long description of the signal's own window.
+    sinal_.programa.descreveEstrategia = [](int janela, bool curta) {
+      return "<desc " + std::to_string(janela) + (curta ? " curta>" : ">");
+    };
     // Bars 10:00, 10:05 closed; 10:10 is counted as n = 3 but not filled yet.
     serie_.Acrescenta(BarraIntra(20160315, 100000, 10.0));
     serie_.Acrescenta(BarraIntra(20160315, 100500, 10.5));
@@ -124,8 +127,8 @@ TEST_F(AcoesSinal, BuySignalOnTheClosedBarFiresOrderSoundAndBothMailsOnce) {
   ASSERT_EQ(emails_.size(), 2u);
   // The two mails go out side by side, in either order.
   std::sort(emails_.begin(), emails_.end());
-  EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc>");
-  EXPECT_EQ(emails_[1], "tok,v@x.com,V,PETR4,1025,Venda<desc>");
+  EXPECT_EQ(emails_[0], "tok,c@x.com,C,PETR4,1025,Compra\xC2\xA0" "agora<desc 3>");
+  EXPECT_EQ(emails_[1], "tok,v@x.com,V,PETR4,1025,Venda<desc 3>");
 
   // A second pass over the same bar (the paint road) finds the buy handled
   // and acts on the sell; the e-mails are not sent again.

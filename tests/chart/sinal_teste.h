@@ -18,7 +18,7 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
     return janela1;
   }
   std::function<void(bool compra, int barra)> enviaOrdemRobo;
-  std::function<std::string(bool completa)> descreveEstrategia;
+  std::function<std::string(int janela, bool curta)> descreveEstrategia;
   std::function<bool(const std::string& linha)> iniciaEmail;
   std::function<bool(const std::string& caminho)> mostraArquivo;
   std::function<void(const std::string& nome)> tocaSom;
@@ -26,8 +26,8 @@ struct ProgramaDoSinalTeste : ProgramaDoSinal {
   void EnviaOrdemRobo(bool compra, int barra) override {
     if (enviaOrdemRobo) enviaOrdemRobo(compra, barra);
   }
-  std::string DescreveEstrategia(bool completa) override {
-    return descreveEstrategia ? descreveEstrategia(completa) : ProgramaDoSinal::DescreveEstrategia(completa);
+  std::string DescreveEstrategia(int janela, bool curta) override {
+    return descreveEstrategia ? descreveEstrategia(janela, curta) : ProgramaDoSinal::DescreveEstrategia(janela, curta);
   }
   // Mails go out on worker threads, several at once: one at a time here.
   ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) override {

@@ -7,6 +7,7 @@
 #include "chart/pintura/menus_pintura.h"
 #include "common/base64.h"
 #include "common/embaralha.h"
+#include "layout/aluguel_layout.h"
 #include "layout/janela_layout.h"
 #include "layout/layout_temporario.h"
 #include "layout/servico_menus_est_pers.h"
@@ -29,8 +30,24 @@
 namespace qv {
 namespace {
 
+// The rental link as the openings leave it: the codes each opening ended
+// it with.
+struct AluguelGravado : AluguelDoLayout {
+  void Encerra(const std::string& AlugaCod) override {
+    encerrados.push_back(AlugaCod);
+    if (pinturas) pinturasAoEncerrar.push_back(*pinturas);
+  }
+  std::vector<std::string> encerrados;
+  const int* pinturas = nullptr;  // the window's repaints so far, when watched
+  std::vector<int> pinturasAoEncerrar;
+};
+AluguelGravado& Aluguel() {
+  static AluguelGravado aluguel;
+  return aluguel;
+}
+
 // The program's services a layout opening asks for: the busy notice and
-// the custom-study menus, which do nothing here.
+// the custom-study menus, which do nothing here, and the rental link.
 const Registro& SemAviso() {
   struct AvisoNulo : AvisoAbrindo {
     void Mostra(int) override {}
@@ -46,6 +63,7 @@ const Registro& SemAviso() {
   if (!servicos.Procura<AvisoAbrindo>()) {
     servicos.Registra<AvisoAbrindo>(aviso);
     servicos.Registra<ServicoMenusEstPers>(menus);
+    servicos.Registra<AluguelDoLayout>(Aluguel());
   }
   return servicos;
 }
@@ -291,6 +309,7 @@ TEST(AbreSalvaLayout, EstudoTrazidoPeloLayoutEntraNosMenus) {
   } menus;
   Registro servicos;
   servicos.Registra<ServicoMenusEstPers>(menus);
+  servicos.Registra<AluguelDoLayout>(Aluguel());
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   const std::string estudo = pasta.PastaPrograma() + "/Arquivos/Layout/Meu.esp";
@@ -452,7 +471,9 @@ TEST(AbreSalvaLayout, ArquivoRecusadoNaoMexeNoGrafico) {
     roteiro.Limpa();
     roteiro.RespondeArquivo(caminho);
     roteiro.RespondeMensagem(RespostaMsg::Ok);
+    Aluguel().encerrados.clear();
     servico.mnuAbrirSalvar_Click(j, 0);
+    EXPECT_TRUE(Aluguel().encerrados.empty()) << "a refused layout leaves the rental link alone";
     ASSERT_EQ(roteiro.Mostrados().size(), 2u);
     EXPECT_EQ(roteiro.Mostrados()[1].texto, "Arquivo inválido.");
     EXPECT_EQ(roteiro.Mostrados()[1].titulo, "Erro");
@@ -521,17 +542,20 @@ TEST(AbreSalvaLayout, ContratoFuturoDoLayoutViraOAtual) {
   const struct {
     const char* simbolo;
     const char* aberto;
-  } casos[] = {{"winj13", "WINM13"}, {"WINFUT", "WINFUT"}, {"petr4", "PETR4"}, {"SP500", ".INX"}};
+  } casos[] = {{"winj13", "WINM13"}, {"WINFUT", "WINFUT"}, {"petr4", "PETR4"}, {"SP500", ".INX"}, {"dji", ".DJI"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.simbolo);
     ConteudoLayout conteudo;
     conteudo.simbolo.ticker = c.simbolo;
     conteudo.simbolo.cboIntra = "15";
+    // The robot's order symbol is taken the same way.
+    conteudo.anteriores = {{"RbtPapel=", c.simbolo}};
     const LeituraConteudo lido = LeConteudoLayout(EscreveConteudoLayout(conteudo));
     ASSERT_TRUE(lido.conteudo);
     JanelaFalsa j(2);
     AplicaConteudo(j, *lido.conteudo);
     EXPECT_EQ(j.e.tagTicker, c.aberto);
+    EXPECT_EQ(j.definicao.robo.RbtPapel, c.aberto);
     // The interval is remembered for the symbol that opened.
     EXPECT_EQ(LeConfig(kAplicacao, "Pref", std::string("Intra(2)-") + c.aberto), "15");
   }
@@ -673,6 +697,21 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   d.VEmailTxt = "venda, ja";
   d.Strat = true;
   d.RbtOK = d.RbtZQOP = true;
+  d.RbtNome = "Robô da Ana";
+  ValoresRobo& r = d.robo;
+  r.RbtVIRA = r.RbtAuto = r.RbtAjusteSaida = r.UsarFlecha = true;
+  r.RbtDesativa = 0;
+  r.RbtPapel = "M";
+  r.RbtHoraFim = "16:45";
+  r.RbtQtde = "200";
+  r.RbtPreco = "M0,05";
+  r.RbtPontosSaida = "Pré-Envio";
+  r.RbtTimerE = 2;
+  r.RbtTimerAjusteE = "0,01";
+  r.RbtTimerLimiteE = "0,10";
+  r.RbtTimer = 5;
+  r.RbtTimerAjuste = "0,02";
+  r.RbtTimerLimite = "0,2";
 
   const std::string caminho = pasta.PastaPrograma() + "/Arquivos/Layout/estrategia";
   roteiro.RespondeArquivo(caminho);
@@ -680,8 +719,17 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   servico.mnuAbrirSalvar_Click(origem, 1);
   JanelaFalsa destino(5);
   roteiro.RespondeArquivo(caminho + ".zbl");
+  Aluguel().encerrados.clear();
+  Aluguel().pinturas = &destino.conclusoes;
+  Aluguel().pinturasAoEncerrar.clear();
   servico.mnuAbrirSalvar_Click(destino, 0);
+  Aluguel().pinturas = nullptr;
   ASSERT_FALSE(roteiro.HouveInesperado());
+  // The opening ended the rental link, with the empty code the layout
+  // holds, before the chart was painted again.
+  EXPECT_EQ(Aluguel().encerrados, std::vector<std::string>{""});
+  EXPECT_EQ(Aluguel().pinturasAoEncerrar, std::vector<int>{0});
+  EXPECT_EQ(destino.conclusoes, 1);
 
   DefinicaoEstrategia esperada = d;
   esperada.RbtOK = esperada.RbtZQOP = false;
@@ -700,6 +748,50 @@ TEST(AbreSalvaLayout, EstrategiaAplicadaVoltaInteira) {
   EXPECT_EQ(lida.Stop1, 1.5);
   EXPECT_EQ(lida.Atenue, 0);
   EXPECT_FALSE(lida.RbtOK);
+}
+
+// The two robot keys whose reading is not their value form's: only "1"
+// switches the arrow prices on, and an empty or absent "RbtDesativa="
+// switches the robot off on a failed order.
+TEST(AbreSalvaLayout, ChavesDoRoboComoOGrupoAsLe) {
+  const struct {
+    const char* nome;
+    ItensLayout itens;
+    bool UsarFlecha;
+    int RbtDesativa;
+  } casos[] = {
+      {"ausentes", {}, false, 1},
+      {"vazios", {{"UsarFlecha=", ""}, {"RbtDesativa=", ""}}, false, 1},
+      {"um e zero", {{"UsarFlecha=", "1"}, {"RbtDesativa=", "0"}}, true, 0},
+      {"-1 e um", {{"UsarFlecha=", "-1"}, {"RbtDesativa=", "1"}}, false, 1},
+      {"True", {{"UsarFlecha=", "True"}, {"RbtDesativa=", "0"}}, false, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DefinicaoEstrategia lida;
+    lida.robo.UsarFlecha = !c.UsarFlecha;
+    LeEstrategia(c.itens, lida);
+    EXPECT_EQ(lida.robo.UsarFlecha, c.UsarFlecha);
+    EXPECT_EQ(lida.robo.RbtDesativa, c.RbtDesativa);
+  }
+  DefinicaoEstrategia lida;
+  EXPECT_THROW(LeEstrategia({{"RbtTimerE=", "dois"}}, lida), ValorLayoutInvalido);
+  // Written: the arrow switch as a digit, the robot off, the rental code
+  // empty whatever the last opening read.
+  DefinicaoEstrategia d;
+  d.RbtOK = true;
+  d.robo.UsarFlecha = true;
+  ItensLayout itens = {{"AlugaCod=", "0123456789abcdef0123456789abcdef"}};
+  EscreveEstrategia(itens, d);
+  const auto valor = [&](std::string_view chave) {
+    for (const auto& [k, v] : itens)
+      if (k == chave) return v;
+    return std::string("(ausente)");
+  };
+  EXPECT_EQ(valor("UsarFlecha="), "1");
+  EXPECT_EQ(valor("RbtOK="), "False");
+  EXPECT_EQ(valor("AlugaCod="), "");
+  EXPECT_EQ(valor("RbtDesativa="), "0");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "menus/despacho_menus.h"
 #include "menus/recursos_menus.h"
 #include "layout/conteudo_layout.h"
+#include "strategy/acoes_sinal.h"
 #include "menus/frm_menus.h"
 #include "menus_guardados.h"
 #include "portfolio/marcas_carteira.h"
@@ -644,6 +645,40 @@ TEST_F(RaizPrograma, ALayoutOnAFuturesContractOpensOnTheCurrentOne) {
   EXPECT_TRUE(AguardaEventos([j] { return j->TagTicker == "WINM13"; }));
   EXPECT_GE(srv.ContaRequisicoes("/lista.asp?A=WIN"), 1u);
   EXPECT_EQ(j->Serie().n(), 200);
+}
+
+// The program describes a chart's strategy from that chart window (the
+// alert mails' long form), and a layout opened from the File menu ends
+// the rental link: the description then tells the robot instead.
+TEST_F(RaizPrograma, TheSignalProgramDescribesTheChartAndALayoutEndsTheRental) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  GravaConfig("Quorvex", "P2(0)", "1-1", "IFR{[14_0_0_0_0_0_]}");
+  DefinicaoEstrategia& d = j->Pintura().definicao;
+  d.EstudosComprados = d.EstudosVendidos = "[1] ";
+  EstadoAluguel& aluguel = AluguelDoProcesso();
+  aluguel.AluguelAtivo = true;
+  aluguel.AluguelCodigo = "Alfa";
+  ProgramaDoSinal& programa = raiz_->Servicos().Servico<ProgramaDoSinal>();
+  const std::string nb = "\xC2\xA0";
+  const std::string ativo = programa.DescreveEstrategia(1, false);
+  EXPECT_EQ(ativo.rfind("</b><!configs!>|<hr>|<b>Gráfico" + nb + "1:</b>" + nb + "IBOV" + nb + "(D)", 0), 0u) << ativo;
+  EXPECT_NE(ativo.find("Nome:" + nb + "Alfa|"), std::string::npos) << ativo;
+  EXPECT_EQ(programa.DescreveEstrategia(1, true), "Comprados: IFR(14) |Vendidos: IFR(14) |");
+  EXPECT_EQ(programa.DescreveEstrategia(7, false), "") << "no such window";
+
+  ConteudoLayout c;
+  c.simbolo.ticker = "IBOV";
+  c.anteriores = {{"AlugaCod=", ""}};
+  const std::string arquivo = CaminhoPrograma("Arquivos/Layout/sem_aluguel.zbl");
+  std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+  ASSERT_TRUE(GravaTexto(arquivo, EscreveConteudoLayout(c)));
+  dialogos_.RespondeArquivo(arquivo);
+  ClicaMenu("mnuArquivo", 2);  // "Abrir Layout"
+  EXPECT_FALSE(dialogos_.HouveInesperado());
+  EXPECT_FALSE(aluguel.AluguelAtivo);
+  EXPECT_NE(programa.DescreveEstrategia(1, false).find("<font" + nb + "color_red>NÃO</font>"), std::string::npos);
+  aluguel = EstadoAluguel{};
 }
 
 TEST_F(RaizPrograma, OnLineTheNewestBarFollowsTheQuoteServiceOnTheLiveQuoteTimer) {

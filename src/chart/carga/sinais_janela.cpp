@@ -56,7 +56,7 @@ void GuardasSinal::ArmaDepoisDaCarga(int n) {
 
 void ProgramaDoSinal::EnviaOrdemRobo(bool /*compra*/, int /*barra*/) {}
 
-std::string ProgramaDoSinal::DescreveEstrategia(bool /*completa*/) { return {}; }
+std::string ProgramaDoSinal::DescreveEstrategia(int /*janela*/, bool /*curta*/) { return {}; }
 
 ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const ConfigSmtp& smtp) {
   const std::optional<MensagemEmail> m = MensagemDaLinha(linha);

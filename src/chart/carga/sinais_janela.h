@@ -88,9 +88,10 @@ class ProgramaDoSinal {
   // The robot order of a signal (side true = buy) at that bar. Here: no
   // robot, nothing is sent (the robot subsystem sends it).
   virtual void EnviaOrdemRobo(bool compra, int barra);
-  // The strategy description appended to an e-mail alert. Here: "" (the
+  // The description of chart window `janela`'s strategy: the long form
+  // appended to an e-mail alert, or (curta) the short one. Here: "" (the
   // strategy subsystem describes it).
-  virtual std::string DescreveEstrategia(bool completa);
+  virtual std::string DescreveEstrategia(int janela, bool curta);
   // Sends the mail an alert line stands for (MensagemDaLinha) through the
   // mail server `smtp` (read on the window's thread). Runs on a worker
   // thread: it touches no window and no settings.

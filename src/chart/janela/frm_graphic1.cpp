@@ -856,8 +856,10 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
   c.cboVolume = volume >= 0 && volume <= 3 ? static_cast<SerieVolume>(volume) : SerieVolume::Reais;
   c.chkLog2 = estado_.visao.escalaLog;
   c.RotuloPeriodo = estado_.rotuloPeriodo;
-  c.pVisivel = P->isVisible();
-  for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisible();
+  // The panes the window lays out, also while the window itself stands
+  // hidden (behind a run's reports): its paint goes on into the pictures.
+  c.pVisivel = P->isVisibleTo(this);
+  for (int k = 0; k < 3; ++k) c.p2Mostrado[k] = P2[k]->isVisibleTo(this);
   c.tagP2 = {};
   c.tituloP2 = {};
   servicos_.menus.LeMarcasPintura(pintura_.menus);
@@ -902,7 +904,7 @@ void frmGraphic1::PintaP(double& /*maximo: the paint reads and writes the view's
 // its signals, over a surface that draws nothing).
 void frmGraphic1::PreparaPaineisAuxiliares() {
   for (int k = 0; k < 3; ++k) {
-    if (!P2[k]->isVisible()) {
+    if (!P2[k]->isVisibleTo(this)) {
       pintura_.P2[k] = nullptr;
       continue;
     }
@@ -1145,7 +1147,7 @@ void Grafico1DosServicos::AplicaSugestoes(const Sugestoes& sugestoes) { JanGraf(
 
 bool Grafico1Consultado::PainelVisivel(int painel) {
   frmGraphic1* j = JanGrafSeExiste(1);
-  return j && painel >= 0 && painel <= 2 && j->PainelAuxiliar(painel)->isVisible();
+  return j && painel >= 0 && painel <= 2 && j->PainelAuxiliar(painel)->isVisibleTo(j);
 }
 
 std::string Grafico1Consultado::SimboloGrafico() {

@@ -83,6 +83,10 @@ struct DefinicaoEstrategia {
   ValoresRobo robo;
 
   bool Strat = false;  // a strategy is applied to the chart
+  // The studies each side took when the strategy was put on the chart, as
+  // the description names them: "[1] " to "[3] " for the auxiliary panes,
+  // then "[P] " and the price pane's study.
+  std::string EstudosComprados, EstudosVendidos;
 
   bool operator==(const DefinicaoEstrategia&) const = default;
 };

@@ -28,7 +28,8 @@
 #include "strategy/corridas/frm_estrat_auto.h"
 #include "strategy/corridas/frm_rel_conj.h"
 #include "strategy/corridas/linha_rel_conj.h"
-#include "strategy/signals/descreve_estrategia.h"
+#include "strategy/acoes_sinal.h"
+#include "strategy/descricao_estrategia.h"
 #include "strategy/corridas/pacote_mlp.h"
 #include "strategy/corridas/planilha_corrida.h"
 #include "strategy/corridas/simulador_mlp.h"
@@ -70,19 +71,6 @@ void AbreNaJanela(frmGraphic1& g, const std::string& simbolo, const std::string&
   if (!codigo.empty() && CodigoDoPeriodo(g.Estado().valores) != codigo) g.AbreNoTicker(codigo);
 }
 
-// The strategy's lines for the reports: each study with its parameters in
-// use.
-std::string DescricaoDaCorrida(const EstrategiaCorrida& e, const std::array<std::string, 4>& nomes) {
-  std::array<std::string, 4> estudos;
-  for (size_t k = 0; k < 4; ++k) {
-    if (nomes[k].empty()) continue;
-    std::string p;
-    for (int16_t v : e.parametros[k])
-      if (v > 0) p += (p.empty() ? "" : ", ") + std::to_string(v);
-    estudos[k] = nomes[k] + (p.empty() ? "" : " (" + p + ")");
-  }
-  return DescreveEstrategia(e.passe, estudos);
-}
 
 }  // namespace
 
@@ -182,6 +170,7 @@ CorridaJanela::~CorridaJanela() {
     execucao_->Canal().Encerra();
     execucao_.reset();
     Restaura();
+    MostraGrafico();
     BuscaDoProcesso().SuprimeLogMLP = false;
   }
 }
@@ -231,8 +220,17 @@ void CorridaJanela::Guarda() {
   g.Estado().mnuComprVend = false;
   SessaoAtual().UsaProc = true;
   g.TravaCabecalho(true);
+  // The reports load with the run, hidden, and hide the chart with them.
+  graficoEscondido_ = true;
+  g.hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   emit mudou(true);
+}
+
+void CorridaJanela::MostraGrafico() {
+  if (!graficoEscondido_) return;
+  graficoEscondido_ = false;
+  if (grafico_ && !graficoFechando_) grafico_->show();
 }
 
 void CorridaJanela::AbrePosicao(const std::string& simbolo, const std::string& codigo) {
@@ -337,14 +335,15 @@ bool CorridaJanela::Inicia(TipoCorrida tipo, std::vector<SimboloCorrida> simbolo
   return true;
 }
 
-void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
-                                  const std::array<std::string, 4>& nomes) {
+void CorridaJanela::LembraCapital(double capital, const DefinicaoEstrategia& d) {
   // The run's one record of its capital, under the symbol it starts on;
   // the report reads it back when the run ends.
   simboloCapital_ = grafico_->Estado().tagTicker;
   GuardaCapitalInicial(simboloCapital_, capital);
   resumo_ = ResumoDaCorrida(d, capital, grafico_->Estado().megaHist);
-  resumo_.descricao = DescricaoDaCorrida(e, nomes);
+  // The reports keep the short description of the chart's strategy as the
+  // run found it.
+  resumo_.descricao = DescreveEstrategia(FontesDaJanela(grafico_->Pintura(), AluguelDoProcesso()), true);
 }
 
 ResumoEstrategia CorridaJanela::ResumoDoRelatorio() const {
@@ -443,7 +442,7 @@ void CorridaJanela::BuscaLista() {
   op.nroPapeis = linhas;
   op.resumo = ResumoDaCorrida(m.Definicao(), m.Capital(), g.Estado().megaHist);
   listaCalibrada_ = false;
-  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::BuscaLista, std::move(simbolos), {}, std::move(op), *le.estrategia);
 }
 
@@ -539,7 +538,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
   }
   lista_ = lista ? lista_ : std::string();
   listaCalibrada_ = lista;
-  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao(), *le.estrategia, nomes);
+  LembraCapital(LeNumero(m.txtAplica.texto).value_or(10000), m.Definicao());
   Inicia(TipoCorrida::Otimizacao, std::move(simbolos), grade.grade->conjuntos, std::move(op), *le.estrategia);
 }
 
@@ -554,6 +553,18 @@ void CorridaJanela::Terminou() {
   const ResultadoCorrida& r = c.Resultado();
   ModeloEstrategia& m = janela_.Modelo();
   const bool fechando = graficoFechando_;
+  // Whichever way the run ends, the chart is back once its last message
+  // has been answered; a chart being closed stays as it goes.
+  struct VoltaGrafico {
+    CorridaJanela* c;
+    bool fechando;
+    ~VoltaGrafico() {
+      if (fechando)
+        c->graficoEscondido_ = false;
+      else
+        c->MostraGrafico();
+    }
+  } volta{this, fechando};
   Restaura();
   // The search is over: the chart's next paint after the one that put it
   // back deletes the trade list.
@@ -604,6 +615,7 @@ void CorridaJanela::Terminou() {
     // simulator's window take the place of the message and the report, and
     // the tool's section stays closing.
     if (r.tabela.NumOperMLP() > 0) {
+      MostraGrafico();
       if (m.chkExcel.marcado) {
         const std::string nome = NomePlanilhaCorrida(grafico_->Estado().valores.titulo, relogio_.Agora());
         const std::string arquivo = dialogos_.SalvaArquivo("Salvar", "Planilha do Excel (*.xls)|*.xls",
@@ -634,6 +646,7 @@ void CorridaJanela::Terminou() {
       if (g) AbreNaJanela(*g, simbolo, p);
     };
     janela_.FechaPorCodigo();
+    MostraGrafico();
     rel->Mostra();
     return;
   }
@@ -649,6 +662,7 @@ void CorridaJanela::Terminou() {
   FrmRelConj* rel = RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_);
   rel->MostraCorrida(c, grade_, c.Opcoes().prefixo, ResumoDoRelatorio());
   janela_.FechaPorCodigo();
+  MostraGrafico();
   rel->Mostra();
 }
 

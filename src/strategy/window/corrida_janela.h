@@ -109,6 +109,10 @@ class CorridaJanela : public QObject {
  private:
   void Guarda();
   void Restaura();
+  // The chart the run drives stands hidden behind the reports from the
+  // run's start to its end (its last message answered), and is shown again
+  // before a report so the report stays in front.
+  void MostraGrafico();
   // The grid settings of the window read into pedidoGrade_ (none when the
   // box is off); false, with the message shown, when they are wrong.
   bool LeOpcoesGrade();
@@ -117,8 +121,7 @@ class CorridaJanela : public QObject {
   void Terminou();
   void AbrePosicao(const std::string& simbolo, const std::string& codigo);
   void DesligaRoboDaJanela();
-  void LembraCapital(double capital, const DefinicaoEstrategia& d, const EstrategiaCorrida& e,
-                     const std::array<std::string, 4>& nomes);
+  void LembraCapital(double capital, const DefinicaoEstrategia& d);
   ResumoEstrategia ResumoDoRelatorio() const;
   // paraNaFalha: a newest quote that does not read ends the list there.
   std::vector<SimboloCorrida> CarregaSimbolos(const std::vector<LinhaLista>& itens, bool paraNaFalha);
@@ -133,6 +136,7 @@ class CorridaJanela : public QObject {
   std::string lista_;  // the list box's text before the run
   double inicio_ = 0;  // seconds since midnight at the work's start
   bool graficoFechando_ = false;
+  bool graficoEscondido_ = false;
   bool listaCalibrada_ = false;  // the optimisation runs over the list
   std::string simboloCapital_;   // the symbol the run's capital is stored under
   ResumoEstrategia resumo_;      // the settings the reports copy

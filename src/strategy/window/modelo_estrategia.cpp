@@ -1,5 +1,7 @@
 #include "strategy/window/modelo_estrategia.h"
 
+#include "strategy/descricao_estrategia.h"
+
 #include "common/conversoes.h"
 #include "platform/aplicacao.h"
 #include "platform/armazem_config.h"
@@ -1904,6 +1906,8 @@ bool ModeloEstrategia::CompletaDefinicao() {
   d_.MVend = mascaras.MascaraVenda;
   d_.MCompX = mascaras.NumEstratCompra;
   d_.MVendX = mascaras.NumEstratVenda;
+  d_.EstudosComprados = RotulosEstudos(cm, cboCEst.Texto());
+  d_.EstudosVendidos = RotulosEstudos(vm, cboVEst.Texto());
   if (chkEmail.marcado) {
     const std::string n = std::to_string(g_.NumJanela), s = ChaveSimbolo();
     if (!s.empty()) {

@@ -4,10 +4,13 @@ host's answer shows the rented robot's name, symbol, direction and the
 authorised address, "Vincular" links the code, and "Ver no Gráfico" makes
 the link active: the chart paints the rental block in orange, with the code
 masked but for its last four characters, and its task-bar caption names
-the rental; a screenshot of the tab and of the chart."""
+the rental; a screenshot of the tab and of the chart. A layout saved then
+(without the code) and opened again ends the link: the block is gone."""
+import base64
 import os
 import shutil
 
+from layout_e2e import abre_layout, salva_layout
 from paineis_e2e import aceita_perguntas
 from quorvex_e2e import digita_login, escolhe_menu, espera
 
@@ -90,6 +93,15 @@ def cenario(s):
         espera(lambda: s.pixels_da_cor(s.captura("aluguel"), painel, LARANJA, 0.0, 0.5) > 300, 30,
                "o bloco laranja do aluguel")
         grafico = s.captura_janela(janela, "aluguel_grafico")
+    with s.passo("um layout salvo e aberto desfaz o vínculo do aluguel"):
+        arquivo = os.path.join(s.home, "Arquivos", "Layout", "aluguel.zbl")
+        salva_layout(s, janela, arquivo)
+        with open(arquivo, "rb") as f:
+            _, _, corpo = f.read().partition(b"\xa0")
+        assert "\u00a0AlugaCod=\u00a0" in base64.b64decode(corpo).decode("latin-1"), "o código nunca vai no layout"
+        abre_layout(s, janela, arquivo)
+        espera(lambda: s.pixels_da_cor(s.captura("sem_aluguel"), painel, LARANJA, 0.0, 0.5) < 20, 30,
+               "o bloco do aluguel apagado")
     capturas = s.pasta_capturas_docs()
     if capturas:
         shutil.copy(aba, os.path.join(capturas, "aluguel_aba.png"))

@@ -1,8 +1,8 @@
 """A list search over demo symbols from the strategy window: MACD in the
 first auxiliary pane marks the buys and the sells, the list holds PETR4,
 VALE3 and ITUB4, and "&Procurar" runs the strategy over each of them while
-the chart's symbol and zoom controls are off. The search ends with its
-success message and the report "Estratégia para um conjunto de ativos": one
+the chart stands hidden. The search ends with its success message (the
+chart still hidden) and the report "Estratégia para um conjunto de ativos": one
 row per symbol and the TOTAL row; the chart is back on IBOV, its controls
 on again, and the button now reads "Salvar &Como". A click on "Operações"
 sorts the table by it (the TOTAL row, without its key, first), a second
@@ -62,6 +62,8 @@ def cenario(s):
         s.clica(nome="cmdBusca", titulo=TITULO)
         s.espera_janela("^Sucesso$", 60)
         s.espera_controle(titulo="^Sucesso$", texto="^Procura concluída. Os ativos que se enquadraram na")
+        # The report loaded with the search and hid the chart behind it.
+        assert not s.janelas(r" - Quorvex"), s.titulos()
         s.captura("sucesso")
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso$")
         s.espera_sem_janela("^Sucesso$")
@@ -109,6 +111,10 @@ def cenario(s):
             dados = f.read()
         assert dados[:2] == b"\x09\x00", "a planilha começa pelo registro de início"
         assert primeira.encode() in dados and b"TOTAL" in dados, "as linhas do relatório na planilha"
+        # The strategy's short description as the search found it: each
+        # side's study with its parameters in use.
+        for lado in (b"Comprados: MACD(12,26,9)", b"Vendidos: MACD(12,26,9)"):
+            assert lado in dados, (lado, [l for l in dados.split(b"\x00") if b"dos:" in l])
         s.ativa(janela)
     with s.passo("Exportar Resultados: a planilha das operações em lugar da mensagem e do relatório"):
         planilha = os.path.join(s.home, "Arquivos", "Planilhas", "busca.xls")

@@ -2,12 +2,12 @@
 against the stand-in service, over the 1-minute bars of PETR4 (the program
 held to one core, so that the run lasts long enough to be stopped): "&Calibrar (ZUZ)" opens "Calibrador de
 Estudos" with MACD's three variables; "&Calibrar" starts the run, tarimba55
-shows its sets going by while the chart's symbol and zoom controls are off;
+shows its sets going by while the chart stands hidden behind the report;
 "Abortar Tarimbação" and "Sim" stop it with "Operação abortada.", no
 report, the run's section of the channel deleted and the chart back as it
 was. A second, small grid runs to its end: the success
-message with the time taken and the report "Resultado de Calibração de
-Estratégias" with every set, best final capital first; a click on
+message with the time taken (the chart still hidden), then the chart
+back and the report "Resultado de Calibração de Estratégias" in front with every set, best final capital first; a click on
 "Operações" sorts it by that column and a double click on the top row names
 that set. "&Procurar e Calibrar (ZUZ)" runs the
 same grid over the daily bars of PETR4 and VALE3 of the list: a row per symbol and set, and
@@ -98,7 +98,8 @@ def cenario(s):
                "o passo e o total de conjuntos no tarimba55")
         espera(lambda: [c for c in s.procura(nome="lblX0") if c.texto.startswith("PETR4.1 - 1(")], 15,
                "o conjunto em curso no tarimba55")
-        assert habilitado(s, "txtTicker") is False and habilitado(s, "txtDias") is False, "o gráfico não travou"
+        # The report loads with the run and hides the chart behind it.
+        assert not s.janelas(r"^PETR4 \(1\) - "), "o gráfico ficou à vista durante a calibração"
         tarimba = s.captura_janela(s.janelas(TARIMBA)[0], "tarimba_progresso")
         secoes = secoes_tarimba(s)
         assert len(secoes) == 1, secoes
@@ -126,8 +127,10 @@ def cenario(s):
         s.clica(nome="cmdStratZUZ", titulo=FRENTE)
         s.espera_janela("^Sucesso ", 60)
         s.espera_controle(titulo="^Sucesso ", texto=r"^Procura concluída\.\s+Tempo de execução: \d+ s$")
+        assert not s.janelas(r"^PETR4 \(1\) - "), "o gráfico volta só ao fim da calibração"
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso ")
         s.espera_janela(RELATORIO, 15)
+        s.espera_janela(r"^PETR4 \(1\) - ", 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="PETR4")
         linhas = [l.split(";") for l in lista.texto.split(" | ")]
         conjuntos = sorted(l[0] for l in linhas)

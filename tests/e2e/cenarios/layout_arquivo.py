@@ -9,6 +9,7 @@ was left: the symbol with its average and its line."""
 import base64
 import os
 
+from layout_e2e import no_dialogo
 from quorvex_e2e import FalhaCenario, abre_offline, abre_simbolo, escolhe_menu, espera, fecha_programa, responde
 
 
@@ -33,16 +34,6 @@ def linha_horizontal(s, p):
     espera(lambda: not s.procura(nome="a3"), 10, "o menu fechar")
     s.aponta(*ponto(p, 0.3, 0.35))
     s.xdotool("click", 1)
-
-
-def no_dialogo(s, titulo, caminho):
-    """Types the whole path into the file dialog's name box and confirms."""
-    s.espera_janela(f"^{titulo}$", 15)
-    s.espera_foco(classe="QLineEdit")
-    s.tecla("ctrl+a")
-    s.digita(caminho)
-    s.tecla("Return")
-    s.espera_sem_janela(f"^{titulo}$")
 
 
 def ok_da_mensagem(s, titulo):
