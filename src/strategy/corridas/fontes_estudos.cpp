@@ -6,6 +6,7 @@
 #include "common/chaves_config.h"
 #include "platform/aplicacao.h"
 #include "strategy/corridas/leituras_compostos.h"
+#include "strategy/corridas/leituras_estudo_pers.h"
 
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/corridas/leituras_osciladores.h"
@@ -68,7 +69,7 @@ std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPi
   // The needles follow the averages the Didi menu draws: exponential only
   // when the simple ones are off.
   if (painel == 3 && estudo == kDidiAgulhada) return !j.menus.mnuDidi[0] && j.menus.mnuDidi[1] ? "1" : "0";
-  return std::string();
+  return AjusteDoEstudoPers(j, estudo, painel);
 }
 
 SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste, int CV) {
@@ -88,6 +89,8 @@ SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::strin
     s.ajuste = ajuste == "1" ? "1" : "0";
     s.dono = std::make_shared<AgulhadasDidiPreco>(s.ajuste == "1");
   }
+  // A custom study is known by its setting, which holds the whole study.
+  if (!s.dono && (s.dono = FonteDoEstudoPers(ajuste))) s.ajuste = ajuste;
   s.fonte = s.dono ? s.dono.get() : painel < 3 ? FonteDoPainelAuxiliar(estudo) : FonteDoPainelPreco(estudo, CV);
   return s;
 }

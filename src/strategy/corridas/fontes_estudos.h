@@ -25,7 +25,8 @@ SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::strin
 
 // The setting of chart `j` the source of study `estudo` on pane `painel`
 // keeps ("" none): the DMI's signal mode, the MACD histogram's attenuator,
-// the kind of averages of the price pane's Didi needles.
+// the kind of averages of the price pane's Didi needles, a custom study's
+// rules, levels and formulas.
 std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPintura& j);
 
 }  // namespace qv
