@@ -10,6 +10,9 @@
 #include "customstudy/grafico_estudos_pers.h"
 #include "platform/armazem_config.h"
 #include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/corridas_teste.h"
+#include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/corridas/fontes_estudos.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/corrida_janela.h"
@@ -119,6 +122,55 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     ASSERT_NE(outra.estudos[0].fonte, nullptr);
     ComparaComRelatorio(Trabalho(outra, j), relatorio);
   }
+}
+
+TEST(CorridaEstudoPers, OtimizacaoIgualEmUmaEEmVariasThreads) {
+  // Each worker evaluates the study with a script module of its own: the
+  // rows of a grid are those of a serial run, in the same order.
+  teste::PastaTemporaria pasta;
+  teste::GraficoEstudosPers g(300, 300);
+  g.j.Strat = g.j.estrategia.Strat = true;
+  g.Pinta();
+  const SlotCorrida slot = SlotDoEstudo(2, "Momento", AjusteDoEstudo(2, "Momento", g.j), 0);
+  ASSERT_NE(slot.fonte, nullptr);
+  EstrategiaCorrida e;
+  e.passe.Strat = true;
+  MCompVend(e.passe.mascaras, {false, false, true, false}, {false, false, true, false}, {false, false, true, false},
+            {false, false, true, false});
+  e.backtest.txtAplica = "10000";
+  e.estudos = {slot};
+  std::vector<SimboloCorrida> lista(2);
+  for (size_t k = 0; k < lista.size(); ++k) {
+    lista[k].simbolo = "SIM" + std::to_string(k);
+    lista[k].titulo = lista[k].simbolo + " (D) - TESTE";
+    lista[k].serie = k == 0 ? g.j.grafico.serie : teste::SeriePasseio(300);
+  }
+  std::vector<ConjuntoParametros> grade;
+  for (int16_t a = 4; a <= 12; a += 4)
+    for (int16_t b = 2; b <= 8; b += 3) {
+      ConjuntoParametros c{};
+      c[2] = {a, b, 0, 0};
+      grade.push_back(c);
+    }
+  std::vector<std::vector<LinhaRelatorioConjunto>> linhas;
+  for (unsigned threads : {1u, 4u}) {
+    OpcoesCorrida op;
+    op.threads = threads;
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    c.ExecutaAteOFim();
+    linhas.push_back(c.Resultado().relatorio.linhas);
+  }
+  ASSERT_EQ(linhas[0].size(), lista.size() * grade.size());
+  ASSERT_EQ(linhas[1].size(), linhas[0].size());
+  int entradas = 0;
+  for (size_t k = 0; k < linhas[0].size(); ++k) {
+    SCOPED_TRACE(linhas[0][k].Papel);
+    EXPECT_EQ(linhas[1][k].Papel, linhas[0][k].Papel);
+    EXPECT_EQ(linhas[1][k].OperEntr, linhas[0][k].OperEntr);
+    EXPECT_DOUBLE_EQ(linhas[1][k].Aplic, linhas[0][k].Aplic);
+    entradas += linhas[0][k].OperEntr;
+  }
+  EXPECT_GT(entradas, 0);
 }
 
 TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
