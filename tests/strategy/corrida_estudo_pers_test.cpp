@@ -34,11 +34,24 @@ struct CasoEstudoPers {
   std::array<double, 4> fVar;
   int CV = 0;
   double stopLoss = 0;
+  bool flecha = false;  // the pane-2 study sets each bar's arrow inside the bar: the signal's price
 };
+
+// The momentum study of the chart with the arrow at each bar's middle.
+std::string MomentoComFlecha() {
+  return "@Graf@2@@Var1@10@@Var2@5@@Linha1@" +
+         teste::LinhaFuncao("Momento",
+                            "Flecha = (Ma_A + Mi_A) / 2\r\nIf PAS[Fe_A; Var1] > 0 Then\r\n"
+                            "Func = 100 * (Fe_A - PAS[Fe_A; Var1]) / PAS[Fe_A; Var1]\r\nElse\r\nFunc = 0\r\nEnd If",
+                            "Verde") +
+         "@@Linha2@" + teste::LinhaFuncao("Média", "MME[L1_A; Var2]", "Vermelho") + "@@LZ@0@" +
+         "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@";
+}
 
 const CasoEstudoPers kCasos[] = {
     {"Momento 10/5 comprado (regras)", 2, "10_5_0_0_0_0_0", {10, 5, 0, 0}},
     {"Momento 6/3 vendido (regras)", 2, "6_3_0_0_0_0_0", {6, 3, 0, 0}, 1},
+    {"Momento 8/4 comprado com a flecha no meio da barra", 2, "8_4_0_0_0_0_0", {8, 4, 0, 0}, 0, 0, true},
     {"Estocástico 14/3 entre 20 e 80 comprado (níveis)", 1, "14_3_0_0_20_80_", {14, 3, 0, 0}},
     {"Estocástico 9/3 entre 30 e 70 vendido com stop (níveis)", 1, "9_3_0_0_30_70_", {9, 3, 0, 0}, 1, 3},
     {"Bandas 20/9 comprado (regras no gráfico de preços)", 3, "20_9_0_0_0_0_", {20, 9, 0, 0}},
@@ -72,6 +85,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     SCOPED_TRACE(c.nome);
     teste::PastaTemporaria pasta;
     teste::GraficoEstudosPers g(400, 400);
+    if (c.flecha) GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Momento", MomentoComFlecha());
     GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1",
                 std::string(": ") + kNomes[c.painel] + "{[" + c.parametros + "]}");
     JanelaPintura& j = g.j;
