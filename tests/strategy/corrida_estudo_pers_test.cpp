@@ -1,7 +1,8 @@
 // A run's job against the chart's own report for custom studies: a chart
 // with a formula study in every pane is painted through the real paint road
 // with the strategy on one of them (rules on an auxiliary pane, the
-// crossings of an auxiliary pane's levels, rules on the price pane); the
+// crossings of an auxiliary pane's levels, rules on the price pane, rules
+// on the lines of the Z3aV channel, which its own kernel computes); the
 // strategy the runs read from that chart, replayed by a job over the same
 // bars, gives the figures "Ver Relatório" gives for the signals the paint
 // registered, over a table of variables and sides; the study rebuilt from
@@ -35,7 +36,14 @@ struct CasoEstudoPers {
   int CV = 0;
   double stopLoss = 0;
   bool flecha = false;  // the pane-2 study sets each bar's arrow inside the bar: the signal's price
+  const char* estudo = nullptr;     // another study for the pane, with its definition
+  const char* definicao = nullptr;
 };
+
+// The channel breakout study, computed by its own kernel, with rules on its
+// breakout line.
+constexpr const char* kZ3aV = "@Graf@2@@Var1@20@@Var2@10@@Compra1@Linha 3_> (Maior)_Número_0@"
+                              "@Venda1@Linha 3_< (Menor)_Número_0@";
 
 // The momentum study of the chart with the arrow at each bar's middle.
 std::string MomentoComFlecha() {
@@ -56,6 +64,8 @@ const CasoEstudoPers kCasos[] = {
     {"Estocástico 9/3 entre 30 e 70 vendido com stop (níveis)", 1, "9_3_0_0_30_70_", {9, 3, 0, 0}, 1, 3},
     {"Bandas 20/9 comprado (regras no gráfico de preços)", 3, "20_9_0_0_0_0_", {20, 9, 0, 0}},
     {"Bandas 14/5 vendido (regras no gráfico de preços)", 3, "14_5_0_0_0_0_", {14, 5, 0, 0}, 1},
+    {"Z3aV 20/10 comprado (regras no rompimento)", 1, "20_10_0_0_0_0_", {20, 10, 0, 0}, 0, 0, false, "Z3aV", kZ3aV},
+    {"Z3aV 12/6 vendido (regras no rompimento)", 1, "12_6_0_0_0_0_", {12, 6, 0, 0}, 1, 0, false, "Z3aV", kZ3aV},
 };
 
 const char* const kNomes[4] = {"Convergencia", "Estocastico", "Momento", "Bandas"};
@@ -86,8 +96,13 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     teste::PastaTemporaria pasta;
     teste::GraficoEstudosPers g(400, 400);
     if (c.flecha) GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Momento", MomentoComFlecha());
-    GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1",
-                std::string(": ") + kNomes[c.painel] + "{[" + c.parametros + "]}");
+    const std::string nome = c.estudo ? c.estudo : kNomes[c.painel];
+    if (c.definicao) {
+      // A study of its own, among the custom-study menu's items.
+      GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, nome, c.definicao);
+      g.j.menus.mnuEstPers[3].push_back({": " + nome});
+    }
+    GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1", ": " + nome + "{[" + c.parametros + "]}");
     JanelaPintura& j = g.j;
     j.Strat = j.estrategia.Strat = true;
     j.estrategia.CV = c.CV;
@@ -120,7 +135,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     // The strategy window names an auxiliary pane's study by its tip, the
     // price pane's by its list's text: both ": " and the name.
     std::array<std::string, 4> nomes;
-    nomes[static_cast<size_t>(c.painel)] = std::string(": ") + kNomes[c.painel];
+    nomes[static_cast<size_t>(c.painel)] = ": " + nome;
     const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(d, j, "10000", 1, 0, nomes);
     ASSERT_TRUE(le.estrategia) << le.erro;
     const EstrategiaCorrida& e = *le.estrategia;

@@ -20,7 +20,12 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
   EstudoPersSemTela e;
   e.Estudo = estudo.rfind(": ", 0) == 0 ? estudo.substr(2) : estudo;
   e.Index = painel;
-  if (e.Estudo.empty() || QualEstudoEspecial(e.Estudo) != EstudoEspecial::Nenhum) return std::nullopt;
+  // Of the special studies only Z3aV stays on its pane and reads its
+  // variables as they are; Stop ATR and the Keltner channel move to the
+  // price pane (and Stop ATR keeps its variables in tenths).
+  const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
+  if (e.Estudo.empty() || (especial != EstudoEspecial::Nenhum && especial != EstudoEspecial::Z3aV))
+    return std::nullopt;
   // As the runner prepares a run: the stored definition (rules, and the
   // line definitions it leaves for the pane), then the pane's own variables,
   // levels and zero line.
@@ -31,7 +36,11 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
   pedido.GIndex = 4;
   pedido.Reload3 = 0;
   pedido.NumJanela = j.grafico.valores.janela;
-  if (Generico(e.Estudo, pedido, p, e.regras, nullptr, nullptr).fim != FimGenerico::Feito) return std::nullopt;
+  // A special study runs without a stored definition (it may still give
+  // it rules).
+  if (Generico(e.Estudo, pedido, p, e.regras, nullptr, nullptr).fim != FimGenerico::Feito &&
+      especial == EstudoEspecial::Nenhum)
+    return std::nullopt;
   ParametrosEstudoJanela doPainel;
   CarregaParamP2(j.config.Le(kAplicacao, SecaoEstudoPainel(painel), ChaveEstudoPainel(j.grafico.valores.janela)),
                  painel, doPainel);
@@ -148,12 +157,61 @@ struct MotorDaLinha {
   GraficoEstudoPers g;
 };
 
+// The study's lines by the formula engine over the bars; false when the
+// evaluation was cut short (no values).
+bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
+                  ExecucaoEstudoPers& x);
+
 }  // namespace
 
 void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
                              SinalizadorEstudo& sinais) {
   const int n = serie.n();
   if (n < 1 || e.Index < 0 || e.Index > 3) return;
+  ExecucaoEstudoPers x;
+  const bool z3av = QualEstudoEspecial(e.Estudo) == EstudoEspecial::Z3aV;
+  if (z3av) {
+    // Its lines come from its own kernel, as the painter's special frame
+    // makes them, and it paints without waiting.
+    std::vector<double> maximas(static_cast<size_t>(n) + 1), minimas(maximas.size()), fechamentos(maximas.size());
+    for (int i = 1; i <= n; ++i) {
+      maximas[static_cast<size_t>(i)] = serie.Max(i);
+      minimas[static_cast<size_t>(i)] = serie.Min(i);
+      fechamentos[static_cast<size_t>(i)] = serie.Fech(i);
+    }
+    for (SerieEstudo& l : x.L) l.Redimensiona(kPosicoesEstudo);
+    x.Flecha.Redimensiona(kPosicoesEstudo);
+    CalculaZ3aV({maximas, minimas, fechamentos}, fVar, x.L);
+  } else if (!AvaliaLinhas(e, serie, fVar, x)) {
+    return;
+  }
+  x.Estudo = e.Estudo;
+  x.Index = e.Index;
+  x.fVar = fVar;
+  x.aparencia = e.aparencia;
+  x.regras = e.regras;
+  x.SVPainel = e.SVPainel;
+  x.SCPainel = e.SCPainel;
+  x.LZEstudo = e.LZEstudo;
+  x.Strat = true;
+  x.Co = 0;
+  x.Cf = n;
+  x.n = n;
+  // An auxiliary pane whose lines hold nothing waits instead of painting.
+  if (e.Index < 3 && !z3av) {
+    const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
+    if (maximo == 0 && minimo == 0) return;
+  }
+  FechaFlecha(x.Flecha, n);
+  EstadoCruzamento cruzamento;
+  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais);
+}
+
+namespace {
+
+bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
+                  ExecucaoEstudoPers& x) {
+  const int n = serie.n();
   thread_local MotorDaLinha m;
   GraficoEstudoPers& g = m.g;
   // The day tables are rebuilt for every series.
@@ -177,31 +235,12 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   };
   // The whole history, as the strategy mode evaluates it.
   CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
-  if (g.avaliacaoInterrompida) return;
-
-  ExecucaoEstudoPers x;
-  x.Estudo = e.Estudo;
-  x.Index = e.Index;
-  x.fVar = fVar;
+  if (g.avaliacaoInterrompida) return false;
   for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k]);
   x.Flecha = SerieDeFlechas(g.ValoresFlecha);
-  x.aparencia = e.aparencia;
-  x.regras = e.regras;
-  x.SVPainel = e.SVPainel;
-  x.SCPainel = e.SCPainel;
-  x.LZEstudo = e.LZEstudo;
-  x.Strat = true;
-  x.Co = 0;
-  x.Cf = n;
-  x.n = n;
-  // An auxiliary pane whose lines hold nothing waits instead of painting.
-  if (e.Index < 3) {
-    const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
-    if (maximo == 0 && minimo == 0) return;
-  }
-  FechaFlecha(x.Flecha, n);
-  EstadoCruzamento cruzamento;
-  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais);
+  return true;
 }
+
+}  // namespace
 
 }  // namespace qv
