@@ -315,7 +315,8 @@ TEST(CorridaGrafico, AtenuadorDoHistogramaVoltaInteiroNoAjusteDoSlot) {
       EXPECT_TRUE(h->ReageAoPasse());
     }
   // A setting that does not read back is the attenuator switched off.
-  const auto* h = dynamic_cast<const DivergenciaHistograma*>(SlotDoEstudo(0, "Histo. MACD", "x", 0).fonte);
+  const SlotCorrida s = SlotDoEstudo(0, "Histo. MACD", "x", 0);
+  const auto* h = dynamic_cast<const DivergenciaHistograma*>(s.fonte);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->Atenue(), -20);
 }
