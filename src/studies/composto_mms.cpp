@@ -37,13 +37,21 @@ void LinhaEstado(QuadroComposto& q, const std::vector<double>& estado) {
 
 }  // namespace
 
+void SeriesSuperMMSSemanal(const EntradaComposto& e, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 3; ++k) saida.s[k].assign(tam, 0);
+  CalculaSuperMMSSemanal(e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1], saida.s[2]);
+  saida.veredicto = 2;
+  saida.codigo = 1;
+}
+
 void PintaSuperMMSSemanal(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido()) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> m1(tam), m2(tam), e(tam);
-  CalculaSuperMMSSemanal(c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], m1, m2, e);
-  SinaisMMS(q, e, 1);
+  SeriesComposto sc;
+  SeriesSuperMMSSemanal({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>& e = sc.s[sc.veredicto];
+  SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
 }
 
@@ -61,14 +69,22 @@ bool SoNoDiario(ContextoPintura& c, QuadroComposto& q) {
 
 }  // namespace
 
+void SeriesSuperMMSDiario(const EntradaComposto& e, SeriesComposto& saida) {
+  const size_t tam = e.serie.Fechs().size();
+  for (size_t k = 0; k < 4; ++k) saida.s[k].assign(tam, 0);
+  CalculaSuperMMSDiario(e.serie.Dias(), e.serie.Aberts(), e.serie.Fechs(), e.v[0], e.v[1], saida.s[0], saida.s[1],
+                        saida.s[2], saida.s[3]);
+  saida.veredicto = 3;
+  saida.codigo = 1;
+}
+
 void PintaSuperMMSDiario(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
-  const size_t tam = c.serie.Fechs().size();
-  std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam);
-  CalculaSuperMMSDiario(c.serie.Dias(), c.serie.Aberts(), c.serie.Fechs(), q.fVar()[0], q.fVar()[1], semanas, m1,
-                        m2, e);
-  SinaisMMS(q, e, 1);
+  SeriesComposto sc;
+  SeriesSuperMMSDiario({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>& e = sc.s[sc.veredicto];
+  SinaisMMS(q, e, sc.codigo);
   LinhaEstado(q, e);
 }
 
@@ -118,17 +134,29 @@ void PintaSuperMMSIntraday(ContextoPintura& c, double W, std::string_view legend
   q.Tiques();
 }
 
+void SeriesCandlesMMS(const EntradaComposto& e, SeriesComposto& saida) {
+  const SerieBarras& s = e.serie;
+  const size_t tam = s.Fechs().size();
+  for (size_t k = 0; k < 6; ++k) saida.s[k].assign(tam, 0);
+  CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, e.v[0], e.v[1], saida.s[0],
+                    saida.s[1], saida.s[2], saida.s[3], saida.s[4]);
+  // The verdict: a buy while the averages' state and the patterns agree,
+  // else a sell; never flat.
+  for (size_t i = 0; i < tam; ++i)
+    saida.s[5][i] = DecisaoCandlesMMS(saida.s[3][i], saida.s[4][i]) == DecisaoOsc::Compra ? 1 : -1;
+  saida.veredicto = 5;
+  saida.codigo = 0;
+}
+
 void PintaCandlesMMS(ContextoPintura& c, double W, std::string_view legenda, int k) {
   QuadroComposto q(c, W, legenda, k);
   if (!q.Valido() || SoNoDiario(c, q)) return;
-  const SerieBarras& s = c.serie;
-  const size_t tam = s.Fechs().size();
-  std::vector<double> semanas(tam), m1(tam), m2(tam), e(tam), p(tam);
-  CalculaCandlesMMS(s.Dias(), {s.Aberts(), s.Maximos(), s.Minimos(), s.Fechs()}, q.fVar()[0], q.fVar()[1], semanas,
-                    m1, m2, e, p);
+  SeriesComposto sc;
+  SeriesCandlesMMS({c.serie, legenda, q.fVar(), c.j.definicao.CV}, sc);
+  const std::vector<double>&e = sc.s[3], &p = sc.s[4], &v = sc.s[sc.veredicto];
   q.Inicia(100, -100);
   for (int i = 1; i <= q.N(); ++i)
-    q.Sinal(i, DecisaoCandlesMMS(e[static_cast<size_t>(i)], p[static_cast<size_t>(i)]));
+    q.Sinal(i, SinalDoVeredicto(sc, v[static_cast<size_t>(i)]) > 0 ? DecisaoOsc::Compra : DecisaoOsc::Venda);
   q.Escala();
   for (int i = q.Co() + 1; i <= q.Cf(); ++i) {
     q.Zero(i);

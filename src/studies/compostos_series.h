@@ -35,6 +35,9 @@ inline int SinalDoVeredicto(const SeriesComposto& s, double v) {
 // the runs do not read yet.
 bool SeriesDoComposto(const EntradaComposto& e, SeriesComposto& saida);
 bool TemSeriesComposto(std::string_view legenda);
+// The study reads weeks from daily bars: on another period its pane
+// registers nothing.
+bool CompostoSoNoDiario(std::string_view legenda);
 
 // Each study's own calculation (the table above chooses one).
 void SeriesSuperContagem(const EntradaComposto& e, SeriesComposto& saida);
@@ -53,5 +56,8 @@ void SeriesCandle3em1(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesIlhaReversao(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesSuperMMSEstendida(const EntradaComposto& e, SeriesComposto& saida);
 void SeriesSuperMMSIntraday(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSSemanal(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesSuperMMSDiario(const EntradaComposto& e, SeriesComposto& saida);
+void SeriesCandlesMMS(const EntradaComposto& e, SeriesComposto& saida);
 
 }  // namespace qv

@@ -67,6 +67,9 @@ constexpr LinhaCalculo kCalculos[] = {
     {". Ilha de Reversão", SeriesIlhaReversao},
     {". Super MMS Estendida", SeriesSuperMMSEstendida},
     {". Super MMS Intraday", SeriesSuperMMSIntraday},
+    {". Super MMS (Semanal)", SeriesSuperMMSSemanal},
+    {". Super MMS (Diário)", SeriesSuperMMSDiario},
+    {". Candlesticks + Super MMS (Diário)", SeriesCandlesMMS},
 };
 
 }  // namespace
@@ -84,6 +87,10 @@ bool TemSeriesComposto(std::string_view legenda) {
   for (const LinhaCalculo& l : kCalculos)
     if (l.legenda == legenda) return true;
   return false;
+}
+
+bool CompostoSoNoDiario(std::string_view legenda) {
+  return legenda == ". Super MMS (Diário)" || legenda == ". Candlesticks + Super MMS (Diário)";
 }
 
 bool PintaComposto(ContextoPintura& c, double W, std::string_view legenda, int k) {

@@ -15,6 +15,7 @@
 #include "platform/canvas_gravador.h"
 #include "platform/registro.h"
 #include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/corridas/fontes_estudos.h"
 #include "strategy/corridas/leituras_macd.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/corrida_janela.h"
@@ -46,36 +47,8 @@ struct CasoEstrategia {
   int sv = 0, sc = 0;           // its levels, where it has them
   const char* modoDMI = "";     // the chart's DMI signal mode setting
   bool passeio = false;         // a random walk with varying volume and trades, not the wave
+  double atenue = -20;          // the strategy's histogram attenuator (-20 off)
 };
-
-// Daily bars of a reproducible random walk with swings of every size, its
-// volume and number of trades varying from bar to bar.
-SerieBarras SeriePasseio(int n) {
-  SerieBarras s;
-  uint32_t x = 12345;
-  auto proximo = [&] {
-    x = x * 1664525u + 1013904223u;
-    return (x >> 8) / double(1u << 24);
-  };
-  const int64_t base = DiasDesdeEpoca(2021, 1, 4);
-  double preco = 30;
-  for (int k = 1; k <= n; ++k) {
-    preco = std::max(5.0, preco + (proximo() - 0.5) * 1.6 + 0.4 * std::sin(k / 15.0));
-    const double a = preco + (proximo() - 0.5) * 0.8, f = preco + (proximo() - 0.5) * 0.8;
-    int ano, mes, dia;
-    DataDosDias(base + k - 1, ano, mes, dia);
-    Barra b;
-    b.data = DataBarra{ano * 10000 + mes * 100 + dia, 0, FormaData::Dia};
-    b.abert = std::round(a * 100) / 100;
-    b.fech = std::round(f * 100) / 100;
-    b.max = std::round((std::max(a, f) + proximo() * 0.5) * 100) / 100;
-    b.min = std::round((std::min(a, f) - proximo() * 0.5) * 100) / 100;
-    b.vol = std::round(500 + 1500 * proximo());
-    b.neg = std::round(50 + 200 * proximo());
-    EXPECT_TRUE(s.Acrescenta(b));
-  }
-  return s;
-}
 
 const CasoEstrategia kCasos[] = {
     {"comprado 12/26/9", {12, 26, 9, 0}},
@@ -113,6 +86,21 @@ const CasoEstrategia kCasos[] = {
     {"Super MMS Estendida 3/7/9 comprado", {3, 7, 9, 0}, 0, 0, false, 0, ". Super MMS Estendida"},
     {"Super MMS Intraday 56/18 vendido", {56, 18, 0, 0}, 1, 0, false, 0, ". Super MMS Intraday"},
     {"Super Day-Trade - Opções 6/2 comprado", {6, 2, 0, 0}, 0, 0, false, 0, ". Super Day-Trade - Opções", 0, 0, "", true},
+    {"Super MMS semanal 3/7 comprado", {3, 7, 0, 0}, 0, 0, false, 0, ". Super MMS (Semanal)"},
+    {"Super MMS semanal 2/5 vendido com stop", {2, 5, 0, 0}, 1, 0, false, 2, ". Super MMS (Semanal)", 0, 0, "", true},
+    {"Super MMS diário 2/4 comprado", {2, 4, 0, 0}, 0, 0, false, 0, ". Super MMS (Diário)", 0, 0, "", true},
+    {"Super MMS diário 3/6 vendido", {3, 6, 0, 0}, 1, 0, false, 0, ". Super MMS (Diário)"},
+    {"Candlesticks + Super MMS 2/4 comprado", {2, 4, 0, 0}, 0, 0, false, 0, ". Candlesticks + Super MMS (Diário)", 0, 0,
+     "", true},
+    {"Histograma MACD 12/26/9 comprado atenuado em 0", {12, 26, 9, 0}, 0, 0, false, 0, "Histograma MACD", 0, 0, "",
+     true, 0},
+    {"Histograma MACD 5/13/4 vendido atenuado em -10", {5, 13, 4, 0}, 1, 0, false, 0, "Histograma MACD", 0, 0, "",
+     true, -10},
+    {"Histograma MACD 8/21/5 comprado atenuado em 4 com stop", {8, 21, 5, 0}, 0, 0, false, 2, "Histograma MACD", 0, 0,
+     "", true, 4},
+    {"Histograma MACD 6/19/3 vendido atenuado em -6", {6, 19, 3, 0}, 1, 0, true, 0, "Histograma MACD", 0, 0, "", true,
+     -6},
+    {"MACD e Histograma 12/26/9 comprado", {12, 26, 9, 0}, 0, 0, false, 0, "M_ACD e Histograma M_ACD", 0, 0, "", true, 2},
 };
 
 struct GraficoComMACD {
@@ -130,11 +118,12 @@ struct GraficoComMACD {
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
     t.j.passos = estudos.Extensoes<PassoPintura>();
-    t.j.grafico.serie = c.passeio ? SeriePasseio(700) : teste::SerieOnda(700, 0.4);
+    t.j.grafico.serie = c.passeio ? teste::SeriePasseio(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
     t.Visao(1, 700);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
+    t.j.controles.RotuloPeriodo = "D";
     EstudoPainel e;
     e.nome = c.estudo;
     e.var = c.macd;
@@ -146,7 +135,9 @@ struct GraficoComMACD {
     if (*c.modoDMI) t.config[teste::JanelaTeste::Chave(kAplicacao, "Pref", "mnuConfigDMI")] = c.modoDMI;
     t.j.Strat = t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
+    t.j.parametros.Atenue = c.atenue;
     DefinicaoEstrategia& d = t.j.definicao;
+    d.Atenue = c.atenue;
     d.Strat = true;
     d.CV = c.CV;
     d.MComp = d.MVend = {1, 2, 2, 2};
@@ -265,6 +256,69 @@ TEST(CorridaGrafico, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstrategia) {
     EXPECT_EQ(job.MaxPerdaX, relatorio.MaxPerdaX);
     EXPECT_EQ(job.resultados, relatorio.resultados);
   }
+}
+
+TEST(CorridaGrafico, SuperMMSDiarioSoOperaNoPeriodoDiario) {
+  const CasoEstrategia c{"Super MMS diário 2/4 comprado", {2, 4, 0, 0}, 0, 0, false, 0, ". Super MMS (Diário)"};
+  // Off the daily period the pane registers nothing.
+  {
+    GraficoComMACD semanal(c);
+    semanal.t.j.controles.RotuloPeriodo = "S";
+    semanal.Pinta();
+    const EstadoPasseSinais* passe = EstadoDoPasse(semanal.t.j.sinais);
+    EXPECT_TRUE(!passe || passe->sinais.empty());
+  }
+  GraficoComMACD g(c);
+  g.Pinta();
+  const JanelaPintura& j = g.t.j;
+  const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+  ASSERT_NE(passe, nullptr);
+  PedidoRelatorio p;
+  p.capital = 10000;
+  p.txtAplica = "10000";
+  const ResultadoBacktest relatorio =
+      Estrategia(EntradaDoGrafico(j.definicao, j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
+  ASSERT_GT(relatorio.NumEntradas, 3);
+  const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(j.definicao, j, "10000", 1, 0, {c.estudo});
+  ASSERT_TRUE(le.estrategia) << le.erro;
+  // A list line may open a symbol on another period: neither does its job.
+  for (const char* periodo : {"Diário", "Semanal", "Intraday"}) {
+    SCOPED_TRACE(periodo);
+    SimboloCorrida s;
+    s.simbolo = j.grafico.tagTicker;
+    s.titulo = j.grafico.valores.titulo;
+    s.cboPeriodo = periodo;
+    s.serie = j.grafico.serie;
+    s.sessao = SessaoDaJanela(j, SessaoAtual());
+    const SimboloPreparado preparado(s, *le.estrategia, {le.estrategia->parametros});
+    const ResultadoBacktest job = AvaliaTrabalho(*le.estrategia, preparado, le.estrategia->parametros, kAplicBuscaLista);
+    const bool diario = std::string(periodo) == "Diário";
+    EXPECT_EQ(job.NumEntradas, diario ? relatorio.NumEntradas : 0);
+    if (diario) {
+      EXPECT_EQ(job.resultados, relatorio.resultados);
+    }
+  }
+}
+
+TEST(CorridaGrafico, AtenuadorDoHistogramaVoltaInteiroNoAjusteDoSlot) {
+  // The setting a run description carries to another process rebuilds the
+  // same attenuator, whatever the decimal separator of the locale.
+  for (const char* tag : {"Histo. MACD", "MACD+Histo."})
+    for (const double atenue : {-20.0, -10.0, 0.0, 4.0, 2.5, -7.25}) {
+      SCOPED_TRACE(std::string(tag) + " " + std::to_string(atenue));
+      teste::JanelaTeste t;
+      t.j.parametros.Atenue = atenue;
+      const SlotCorrida s = SlotDoEstudo(0, tag, AjusteDoEstudo(0, tag, t.j), 0);
+      const auto* h = dynamic_cast<const DivergenciaHistograma*>(s.fonte);
+      ASSERT_NE(h, nullptr);
+      EXPECT_EQ(h->Atenue(), atenue);
+      EXPECT_TRUE(h->ReageAoPasse());
+    }
+  // A setting that does not read back is the attenuator switched off.
+  const SlotCorrida s = SlotDoEstudo(0, "Histo. MACD", "x", 0);
+  const auto* h = dynamic_cast<const DivergenciaHistograma*>(s.fonte);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Atenue(), -20);
 }
 
 TEST(CorridaGrafico, EstudoSemFonteRecusaACorrida) {

@@ -37,7 +37,43 @@ struct CasoPreco {
   std::array<const char*, 3> pref;  // the chart's settings the painter reads
   int CV = 0;
   double stopLoss = 0;
+  bool exponencial = false;  // the Didi needles over exponential averages
+  bool agulhas = false;      // quiet stretches broken by wide bars, not the wave
 };
+
+// Daily bars where the Didi averages meet: quiet stretches of a few bars
+// around one price, each ended by a wide bar through the averages and a run
+// away from them, up or down in turn, of varying lengths.
+SerieBarras SerieDeAgulhas(int n) {
+  SerieBarras s;
+  const int64_t base = DiasDesdeEpoca(2021, 1, 4);
+  double preco = 40, anterior = 40;
+  int k = 0, ciclo = 0;
+  auto barra = [&](double a, double f, double folga) {
+    if (k >= n) return;
+    ++k;
+    int ano, mes, dia;
+    DataDosDias(base + k - 1, ano, mes, dia);
+    Barra b;
+    b.data = DataBarra{ano * 10000 + mes * 100 + dia, 0, FormaData::Dia};
+    b.abert = std::round(a * 100) / 100;
+    b.fech = std::round(f * 100) / 100;
+    b.max = std::round((std::max(a, f) + folga) * 100) / 100;
+    b.min = std::round((std::min(a, f) - folga) * 100) / 100;
+    b.vol = 1000;
+    anterior = b.fech;
+    EXPECT_TRUE(s.Acrescenta(b));
+  };
+  while (k < n) {
+    ++ciclo;
+    const double lado = ciclo % 2 ? 1 : -1;
+    for (int q = 0; q < 18 + ciclo % 7; ++q) barra(anterior, preco + 0.04 * ((q * 7 + ciclo) % 5 - 2), 0.05);
+    barra(preco - lado * 0.8, preco + lado * 1.6, 0.1);
+    for (int q = 0; q < 4 + ciclo % 5; ++q) barra(anterior, anterior + lado * (0.9 + 0.1 * (q % 3)), 0.1);
+    preco = std::max(10.0, anterior);
+  }
+  return s;
+}
 
 const CasoPreco kCasos[] = {
     {"SAR 2/20 suave comprado", "Parabólico SAR", {2, 20, 2, 0}, {"0,02", "0,2", "2"}},
@@ -52,6 +88,10 @@ const CasoPreco kCasos[] = {
     {"Topos e Fundos 2 comprado", "Topos e Fundos", {2, 0, 0, 0}, {"2", "", ""}},
     {"Topos e Fundos 4 vendido", "Topos e Fundos", {4, 0, 0, 0}, {"4", "", ""}, 1},
     {"Topos e Fundos 1 comprado com stop de 2%", "Topos e Fundos", {1, 0, 0, 0}, {"1", "", ""}, 0, 2},
+    {"Didi 3/8/20 comprado", "Didi Agulhada", {3, 8, 20, 0}, {"3", "8", "20"}, 0, 0, false, true},
+    {"Didi 2/5/12 vendido com stop de 2%", "Didi Agulhada", {2, 5, 12, 0}, {"2", "5", "12"}, 1, 2, false, true},
+    {"Didi exponencial 3/8/20 comprado", "Didi Agulhada", {3, 8, 20, 0}, {"3", "8", "20"}, 0, 0, true, true},
+    {"Didi exponencial 4/9/15 vendido", "Didi Agulhada", {4, 9, 15, 0}, {"4", "9", "15"}, 1, 0, true, true},
 };
 
 // A window that only marks the automatic tops and bottoms, with its own
@@ -91,19 +131,30 @@ struct GraficoComEstudoDePreco {
     t.j.sinaisGrafico = &sinais;
     t.j.marcacao = &marcacao;
     t.j.passos = estudos.Extensoes<PassoPintura>();
-    t.j.grafico.serie = teste::SerieOnda(700, 0.4);
+    t.j.grafico.serie = c.agulhas ? SerieDeAgulhas(700) : teste::SerieOnda(700, 0.4);
     t.j.grafico.tagTicker = "DEMO4";
     t.j.grafico.valores.titulo = "DEMO4 (D) - DEMONSTRAÇÃO PN";
     t.Visao(1, 700);
     t.j.controles.cboVolume = SerieVolume::SemVolume;
     const std::string estudo = c.estudo;
-    const bool sar = estudo == "Parabólico SAR", topos = estudo == "Topos e Fundos";
+    const bool sar = estudo == "Parabólico SAR", topos = estudo == "Topos e Fundos", didi = estudo == "Didi Agulhada";
     t.j.servicos = &servicos;
-    t.j.menus.mnuEstudos[sar ? 9 : topos ? 7 : 10] = true;
+    if (!didi) t.j.menus.mnuEstudos[sar ? 9 : topos ? 7 : 10] = true;
     const auto pref = [&](std::string_view chave, const char* v) {
       if (*v) t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPref, std::string(chave))] = v;
     };
-    if (topos) {
+    if (didi) {
+      // The Didi menu draws its three averages and keeps their periods.
+      const size_t k = c.exponencial ? 1 : 0;
+      t.j.menus.mnuDidi[k] = true;
+      for (int m = 1; m <= 3; ++m) (c.exponencial ? t.j.menus.mnuME : t.j.menus.mnuMA)[static_cast<size_t>(m)] = true;
+      static constexpr const char* kSufixo[] = {"", "b", "c"};
+      for (size_t m = 0; m < 3; ++m)
+        t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPref,
+                                           std::to_string(t.j.grafico.valores.janela) +
+                                               (c.exponencial ? "DidiIndex1PMME" : "DidiIndex0PMM") + kSufixo[m])] =
+            c.pref[m];
+    } else if (topos) {
       t.config[teste::JanelaTeste::Chave(kAplicacao, kSecaoPrefEstudos,
                                          "TopoFundo-" + std::to_string(t.j.grafico.valores.janela) + "-fVar1")] =
           c.pref[0];
@@ -118,9 +169,12 @@ struct GraficoComEstudoDePreco {
     t.j.Strat = t.j.estrategia.Strat = true;
     t.j.estrategia.CV = c.CV;
     DefinicaoEstrategia& d = t.j.definicao;
-    (sar ? t.j.parametros.MCompVendParab : topos ? t.j.parametros.MCompVendTopFund : t.j.parametros.MCompVendHiLo) =
-        true;
-    (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : d.MCompVendHiLo) = true;
+    (sar     ? t.j.parametros.MCompVendParab
+     : topos ? t.j.parametros.MCompVendTopFund
+     : didi  ? t.j.parametros.MCompVendDidi
+             : t.j.parametros.MCompVendHiLo) = true;
+    (sar ? d.MCompVendParab : topos ? d.MCompVendTopFund : didi ? d.MCompVendDidi : d.MCompVendHiLo) = true;
+    t.j.parametros.MCompX = t.j.parametros.MVendX = 1;
     d.fVar4 = c.fVar;
     d.Strat = true;
     d.CV = c.CV;

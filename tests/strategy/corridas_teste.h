@@ -37,6 +37,35 @@ inline SerieBarras SerieOnda(int n, double fase) {
   return s;
 }
 
+// Daily bars of a reproducible random walk with swings of every size, its
+// volume and number of trades varying from bar to bar.
+inline SerieBarras SeriePasseio(int n) {
+  SerieBarras s;
+  uint32_t x = 12345;
+  auto proximo = [&] {
+    x = x * 1664525u + 1013904223u;
+    return (x >> 8) / double(1u << 24);
+  };
+  const int64_t base = DiasDesdeEpoca(2021, 1, 4);
+  double preco = 30;
+  for (int k = 1; k <= n; ++k) {
+    preco = std::max(5.0, preco + (proximo() - 0.5) * 1.6 + 0.4 * std::sin(k / 15.0));
+    const double a = preco + (proximo() - 0.5) * 0.8, f = preco + (proximo() - 0.5) * 0.8;
+    int ano, mes, dia;
+    DataDosDias(base + k - 1, ano, mes, dia);
+    Barra b;
+    b.data = DataBarra{ano * 10000 + mes * 100 + dia, 0, FormaData::Dia};
+    b.abert = std::round(a * 100) / 100;
+    b.fech = std::round(f * 100) / 100;
+    b.max = std::round((std::max(a, f) + proximo() * 0.5) * 100) / 100;
+    b.min = std::round((std::min(a, f) - proximo() * 0.5) * 100) / 100;
+    b.vol = std::round(500 + 1500 * proximo());
+    b.neg = std::round(50 + 200 * proximo());
+    EXPECT_TRUE(s.Acrescenta(b));
+  }
+  return s;
+}
+
 inline SimboloCorrida SimboloOnda(const std::string& nome, int n, double fase, int linha = 1) {
   SimboloCorrida s;
   s.simbolo = nome;

@@ -14,7 +14,7 @@ SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorr
                                    const std::vector<ConjuntoParametros>& conjuntos)
     : s_(s), e_(e), passe_(PreparaSeriePasse(s.serie, s.sessao)), partilhadas_(e.estudos.size()) {
   for (size_t k = 0; k < e.estudos.size(); ++k) {
-    if (!e.estudos[k].fonte) continue;
+    if (!e.estudos[k].fonte || e.estudos[k].fonte->ReageAoPasse()) continue;
     std::map<std::array<int16_t, 4>, int> usos;
     for (const ConjuntoParametros& c : conjuntos) ++usos[ParametrosDoSlot(e, k, c)];
     for (const auto& [p, n] : usos)
@@ -31,6 +31,10 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
                                                             std::vector<LeituraBarra>& local) const {
   if (slot >= e_.estudos.size() || !e_.estudos[slot].fonte) return nullptr;
   const FonteLeituras& fonte = *e_.estudos[slot].fonte;
+  if (fonte.SoNoDiario() && s_.cboPeriodo.rfind('D', 0) != 0) {
+    local.assign(static_cast<size_t>(passe_.n) + 1, LeituraBarra{});
+    return &local;
+  }
   auto it = partilhadas_[slot].find(p);
   if (it == partilhadas_[slot].end()) {
     fonte.LeiturasPartilhadas(s_.serie, p, local, series_);
@@ -40,6 +44,42 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
   std::call_once(g.feito, [&] { fonte.LeiturasPartilhadas(s_.serie, p, g.l, series_); });
   return &g.l;
 }
+
+namespace {
+
+// A job's pass as a study that walks the bars itself reaches it: the pass's
+// routines for the slot's pane, with the slot's own position flags.
+class PasseDoSlot final : public PasseDoEstudo {
+ public:
+  PasseDoSlot(PasseSinais& passe, EstadoPasseSinais& estado, const ConfiguracaoPasse& cfg, int painel,
+              bool& saidaStop)
+      : passe_(passe), estado_(estado), cfg_(cfg), painel_(painel), saidaStop_(saidaStop) {}
+  void Marca(TipoSinalBarra tipo, int barra, double preco) override {
+    passe_.Marca(tipo, barra, painel_, comprado_, vendido_, saidaStop_, preco);
+  }
+  void RegistraEntrada(double preco) override {
+    if (painel_ >= 0 && painel_ <= 3) estado_.PrecoEntradaPainel[static_cast<size_t>(painel_)] = preco;
+  }
+  bool Comprado() const override { return comprado_; }
+  bool Vendido() const override { return vendido_; }
+  bool& SaidaStop() override { return saidaStop_; }
+  int CV() const override { return cfg_.CV; }
+  int SlotsCompra() const override { return cfg_.mascaras.NumEstratCompra; }
+  int SlotsVenda() const override { return cfg_.mascaras.NumEstratVenda; }
+  bool booData() const override { return cfg_.booData; }
+  int DataEst() const override { return cfg_.DataEst; }
+  int DataEstF() const override { return cfg_.DataEstF; }
+
+ private:
+  PasseSinais& passe_;
+  EstadoPasseSinais& estado_;
+  const ConfiguracaoPasse& cfg_;
+  int painel_;
+  bool& saidaStop_;
+  bool comprado_ = false, vendido_ = false;
+};
+
+}  // namespace
 
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador) {
@@ -60,6 +100,13 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // job allocates nothing once its thread has run one.
   thread_local std::vector<LeituraBarra> local;
   for (size_t k = 0; k < e.estudos.size(); ++k) {
+    const FonteLeituras* f = e.estudos[k].fonte;
+    if (f && f->ReageAoPasse()) {
+      if (f->SoNoDiario() && simbolo.cboPeriodo.rfind('D', 0) != 0) continue;
+      PasseDoSlot slot(passe, estado, cfg, e.estudos[k].painel, saidaStop);
+      f->Percorre(simbolo.serie, ParametrosDoSlot(e, k, conjunto), slot);
+      continue;
+    }
     const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto), local);
     if (!l) continue;
     const int painel = e.estudos[k].painel;

@@ -6,6 +6,8 @@
 // yet: such a slot takes no part in the run, and the window says so.
 #include <string>
 
+#include "chart/pintura/contexto_pintura.h"
+
 #include "strategy/corridas/avaliacao_corrida.h"
 #include "strategy/corridas/leituras_estudo.h"
 
@@ -20,5 +22,11 @@ const FonteLeituras* FonteDoPainelPreco(const std::string& estudo, int CV);
 // for the chart and for a run description read back. `fonte` is null for a
 // study no run reads.
 SlotCorrida SlotDoEstudo(int painel, const std::string& estudo, const std::string& ajuste, int CV);
+
+// The setting of chart `j` the source of study `estudo` on pane `painel`
+// keeps ("" none): the DMI's signal mode, the MACD histogram's attenuator,
+// the kind of averages of the price pane's Didi needles, a custom study's
+// rules, levels and formulas.
+std::string AjusteDoEstudo(int painel, const std::string& estudo, const JanelaPintura& j);
 
 }  // namespace qv

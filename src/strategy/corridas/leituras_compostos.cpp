@@ -4,6 +4,9 @@
 
 namespace qv {
 
+VeredictoComposto::VeredictoComposto(std::string legenda, int CV)
+    : legenda_(std::move(legenda)), CV_(CV), soNoDiario_(CompostoSoNoDiario(legenda_)) {}
+
 void VeredictoComposto::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                                  std::vector<LeituraBarra>& saida) const {
   const int n = serie.n();

@@ -13,13 +13,15 @@ class VeredictoComposto : public FonteLeituras {
  public:
   // `legenda` is the pane's caption; `CV` the strategy's side, which one of
   // the studies reads.
-  VeredictoComposto(std::string legenda, int CV) : legenda_(std::move(legenda)), CV_(CV) {}
+  VeredictoComposto(std::string legenda, int CV);
+  bool SoNoDiario() const override { return soNoDiario_; }
   void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                 std::vector<LeituraBarra>& saida) const override;
 
  private:
   std::string legenda_;
   int CV_;
+  bool soNoDiario_;
 };
 
 // The source of the composite study with caption `legenda`, or null for a

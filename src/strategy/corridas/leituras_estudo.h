@@ -62,9 +62,43 @@ class SeriesPartilhadas {
   std::map<std::pair<const void*, int>, std::unique_ptr<Entrada>> series_;
 };
 
+// What a study that reacts to the pass reaches of a job's pass while it
+// walks the bars itself: the three routines for its pane with the position
+// the pass keeps for it, its own entry price for the stops, the stop-exit
+// flag every study shares, and the strategy's date window.
+class PasseDoEstudo {
+ public:
+  virtual ~PasseDoEstudo() = default;
+  // One reading at a bar; preco as the routines take it (0 = the close).
+  virtual void Marca(TipoSinalBarra tipo, int barra, double preco) = 0;
+  virtual void RegistraEntrada(double preco) = 0;
+  virtual bool Comprado() const = 0;
+  virtual bool Vendido() const = 0;
+  virtual bool& SaidaStop() = 0;
+  // The strategy's side (0 bought, 1 sold), its slot counts per side and
+  // its dates (yyyymmdd, both included; `booData` false: no window).
+  virtual int CV() const = 0;
+  virtual int SlotsCompra() const = 0;
+  virtual int SlotsVenda() const = 0;
+  virtual bool booData() const = 0;
+  virtual int DataEst() const = 0;
+  virtual int DataEstF() const = 0;
+};
+
 class FonteLeituras {
  public:
   virtual ~FonteLeituras() = default;
+  // A study whose readings depend on what the pass made of its earlier ones
+  // (its position, a stop exit) walks the bars itself against the job's
+  // pass instead of handing readings ahead: true for such a study.
+  virtual bool ReageAoPasse() const { return false; }
+  virtual void Percorre(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                        PasseDoEstudo& passe) const {
+    (void)serie, (void)parametros, (void)passe;
+  }
+  // The study registers nothing off the daily period (it reads weeks from
+  // daily bars): a symbol on another period gets no reading of it.
+  virtual bool SoNoDiario() const { return false; }
   // Readings for bars 0..n of the series (entry 0 never marks). The same
   // parameters over the same series give the same readings.
   virtual void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,

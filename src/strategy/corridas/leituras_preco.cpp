@@ -1,6 +1,8 @@
 #include "strategy/corridas/leituras_preco.h"
 
+#include "indicadores/estudo_didi.h"
 #include "indicadores/estudo_hilo.h"
+#include "indicadores/estudo_medias.h"
 #include "indicadores/estudo_sar.h"
 #include "indicadores/valores_estudo.h"
 #include "studies/auto_topos_fundos.h"
@@ -97,6 +99,61 @@ void PivosTopoFundo::Leituras(const SerieBarras& serie, const std::array<int16_t
       l.tipo = p->fundo ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
     else
       l.segueLado = true;
+  }
+}
+
+void AgulhadasDidiPreco::Leituras(const SerieBarras& serie, const std::array<int16_t, 4>&,
+                                  std::vector<LeituraBarra>& saida) const {
+  saida.assign(static_cast<size_t>(serie.n()) + 1, LeituraBarra{});
+}
+
+void AgulhadasDidiPreco::Percorre(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                  PasseDoEstudo& passe) const {
+  const int n = serie.n();
+  if (n < 1) return;
+  const size_t tam = static_cast<size_t>(n) + 1;
+  thread_local std::array<std::vector<double>, 3> m;
+  thread_local std::vector<double> valor;
+  thread_local std::vector<Agulhada> tipo;
+  thread_local std::vector<int> barra;
+  valor.resize(tam);
+  for (size_t k = 0; k < 3; ++k) {
+    m[k].assign(tam, kSemValor);
+    const int p = parametros[k];
+    // As the averages' painter hands them to the needles: every value of
+    // the simple one from bar 1, the exponential one's after its seed.
+    const bool feita = exponencial_ ? MediaExponencial(serie.Fechs(), p, n, valor)
+                                    : MediaSimples(serie.Fechs(), p, 1, n, 1.0, valor);
+    if (!feita) continue;
+    bool semente = exponencial_;
+    for (int i = exponencial_ ? std::max(InicioMediaExponencial(p), 0) : 1; i <= n; ++i) {
+      const double v = valor[static_cast<size_t>(i)];
+      if (!TemValor(v)) continue;
+      if (semente) {
+        semente = false;
+        continue;
+      }
+      if (i >= 1) m[k][static_cast<size_t>(i)] = v;
+    }
+  }
+  tipo.assign(tam, Agulhada::Nenhuma);
+  barra.assign(tam, 0);
+  if (!AgulhadasDidi(serie.Aberts(), serie.Maximos(), serie.Minimos(), serie.Fechs(), m[0], m[1], m[2], n,
+                     {tipo, barra}))
+    return;
+  for (int i = 1; i <= n; ++i) {
+    switch (tipo[static_cast<size_t>(i)]) {
+      case Agulhada::Compra: passe.Marca(TipoSinalBarra::Compra, i, 0); break;
+      case Agulhada::Venda: passe.Marca(TipoSinalBarra::Venda, i, 0); break;
+      case Agulhada::Nenhuma:
+        if (passe.SlotsCompra() == 1 && passe.Comprado())
+          passe.Marca(TipoSinalBarra::Compra, i, 0);
+        else if (passe.SlotsVenda() == 1 && passe.Vendido())
+          passe.Marca(TipoSinalBarra::Venda, i, 0);
+        else
+          passe.Marca(TipoSinalBarra::Zera, i, 0);
+        break;
+    }
   }
 }
 

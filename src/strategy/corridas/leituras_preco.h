@@ -36,4 +36,23 @@ class PivosTopoFundo : public FonteLeituras {
                 std::vector<LeituraBarra>& saida) const override;
 };
 
+// The Didi needles of the price pane: the three averages of the close the
+// chart's Didi menu draws (simple, or exponential without their seed bar;
+// parameters 1 to 3 their periods), a buy at a confirmed buy needle, a sell
+// at a sell needle; between needles the side the slot's position is on
+// while the strategy has that one slot on that side, else flat. It reads
+// the position the pass made, so it walks the bars against the pass.
+class AgulhadasDidiPreco : public FonteLeituras {
+ public:
+  explicit AgulhadasDidiPreco(bool exponencial) : exponencial_(exponencial) {}
+  bool ReageAoPasse() const override { return true; }
+  void Leituras(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                std::vector<LeituraBarra>& saida) const override;
+  void Percorre(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                PasseDoEstudo& passe) const override;
+
+ private:
+  bool exponencial_;
+};
+
 }  // namespace qv

@@ -114,11 +114,9 @@ LeituraEstrategiaCorrida EstrategiaDoGrafico(const DefinicaoEstrategia& d, const
   for (size_t k = 0; k < 4; ++k) {
     if (cfg->mascaras.MascaraCompra[k] != 1 && cfg->mascaras.MascaraVenda[k] != 1) continue;
     const bool auxiliar = k < 3;
-    SlotCorrida slot = SlotDoEstudo(static_cast<int>(k), auxiliar ? j.controles.tagP2[k] : nomes[k],
-                                    auxiliar && j.controles.tagP2[k] == "DMI"
-                                        ? j.config.Le(kAplicacao, kSecaoPref, kChaveConfigDMI)
-                                        : std::string(),
-                                    cfg->CV);
+    const std::string& estudo = auxiliar ? j.controles.tagP2[k] : nomes[k];
+    SlotCorrida slot =
+        SlotDoEstudo(static_cast<int>(k), estudo, AjusteDoEstudo(static_cast<int>(k), estudo, j), cfg->CV);
     if (!slot.fonte) {
       r.erro = "O estudo " + (nomes[k].empty() ? std::to_string(k + 1) : nomes[k]) +
                " ainda não pode ser usado em procuras e calibrações.";

@@ -1,0 +1,246 @@
+#include "customstudy/runner/sinais_sem_tela.h"
+
+#include "chart/pintura/pivos.h"
+#include "customstudy/compila_formula.h"
+#include "customstudy/runner/carrega_param_p2.h"
+#include "customstudy/runner/especiais.h"
+#include "customstudy/runner/generico.h"
+#include "customstudy/runner/series_escala.h"
+#include "platform/aplicacao.h"
+#include "platform/caminhos.h"
+#include "platform/relogio.h"
+#include "studies/texto_estudo_painel.h"
+
+#include <charconv>
+
+namespace qv {
+
+std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, const std::string& estudo, int painel) {
+  if (painel < 0 || painel > 3) return std::nullopt;
+  EstudoPersSemTela e;
+  e.Estudo = estudo.rfind(": ", 0) == 0 ? estudo.substr(2) : estudo;
+  e.Index = painel;
+  // Of the special studies only Z3aV stays on its pane and reads its
+  // variables as they are; Stop ATR and the Keltner channel move to the
+  // price pane (and Stop ATR keeps its variables in tenths).
+  const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
+  if (e.Estudo.empty() || (especial != EstudoEspecial::Nenhum && especial != EstudoEspecial::Z3aV))
+    return std::nullopt;
+  // As the runner prepares a run: the stored definition (rules, and the
+  // line definitions it leaves for the pane), then the pane's own variables,
+  // levels and zero line.
+  ParametrosEstudoJanela p;
+  p.iSVC = std::to_string(painel);
+  PedidoGenerico pedido;
+  pedido.Perguntas = 0;
+  pedido.GIndex = 4;
+  pedido.Reload3 = 0;
+  pedido.NumJanela = j.grafico.valores.janela;
+  // A special study runs without a stored definition (it may still give
+  // it rules).
+  if (Generico(e.Estudo, pedido, p, e.regras, nullptr, nullptr).fim != FimGenerico::Feito &&
+      especial == EstudoEspecial::Nenhum)
+    return std::nullopt;
+  ParametrosEstudoJanela doPainel;
+  CarregaParamP2(j.config.Le(kAplicacao, SecaoEstudoPainel(painel), ChaveEstudoPainel(j.grafico.valores.janela)),
+                 painel, doPainel);
+  if (painel < 3) {
+    e.SVPainel = doPainel.SVPainel[static_cast<size_t>(painel)];
+    e.SCPainel = doPainel.SCPainel[static_cast<size_t>(painel)];
+  }
+  e.LZEstudo = doPainel.LZEstudo;
+  const ConfigPintura* config = &j.config;
+  const LeituraConfig le = [config](std::string_view secao, std::string_view chave) {
+    return config->Le(kAplicacao, secao, chave);
+  };
+  e.aparencia = LeAparenciaLinhas(le, e.Estudo, painel);
+  for (int k = 1; k <= 4; ++k)
+    e.linhas[static_cast<size_t>(k - 1)] = le(SecaoLinhaEstudo(e.Estudo, k), std::to_string(painel));
+  return e;
+}
+
+namespace {
+
+class Escrita {
+ public:
+  void operator()(std::string_view v) {
+    t += std::to_string(v.size());
+    t += ':';
+    t += v;
+  }
+  void operator()(long v) { (*this)(std::to_string(v)); }
+  std::string t;
+};
+
+class Leitura {
+ public:
+  explicit Leitura(std::string_view t) : t_(t) {}
+  bool operator()(std::string& v) {
+    size_t n = 0, p = p_;
+    while (p < t_.size() && t_[p] >= '0' && t_[p] <= '9' && n < t_.size()) n = n * 10 + static_cast<size_t>(t_[p++] - '0');
+    if (p == p_ || p >= t_.size() || t_[p] != ':' || n > t_.size() - p - 1) return ok_ = false;
+    v.assign(t_.substr(p + 1, n));
+    p_ = p + 1 + n;
+    return ok_;
+  }
+  template <class Inteiro>
+  bool operator()(Inteiro& v) {
+    std::string x;
+    if (!(*this)(x)) return false;
+    long r = 0;
+    const auto [fim, ec] = std::from_chars(x.data(), x.data() + x.size(), r);
+    if (ec != std::errc() || fim != x.data() + x.size()) return ok_ = false;
+    v = static_cast<Inteiro>(r);
+    return ok_;
+  }
+  bool Inteira() const { return ok_ && p_ == t_.size(); }
+
+ private:
+  std::string_view t_;
+  size_t p_ = 0;
+  bool ok_ = true;
+};
+
+// The fields in one order, for writing and reading alike.
+template <class Campo, class Estudo>
+void Campos(Campo& c, Estudo& e) {
+  c(e.Estudo), c(e.Index), c(e.SVPainel), c(e.SCPainel), c(e.LZEstudo);
+  for (auto& l : e.linhas) c(l);
+  for (auto& r : e.regras.clausulas) c(r.cboLinhas), c(r.cboOperador), c(r.cboLinhasSCV), c(r.textoNum);
+  c(e.regras.C12), c(e.regras.V12), c(e.regras.I12);
+}
+
+}  // namespace
+
+std::string TextoEstudoPersSemTela(const EstudoPersSemTela& e) {
+  Escrita w;
+  Campos(w, e);
+  for (const ClausulaRegra& r : e.regras.clausulas) w(static_cast<long>(r.txtNum)), w(r.presente ? 1L : 0L);
+  // A line without a colour is written as "": it is not the crossing mode's
+  // reference line.
+  for (const AparenciaLinha& a : e.aparencia)
+    w(a.cor ? std::to_string(*a.cor) : std::string()), w(static_cast<long>(a.estilo)), w(static_cast<long>(a.espessura));
+  return w.t;
+}
+
+std::optional<EstudoPersSemTela> LeEstudoPersSemTela(std::string_view texto) {
+  Leitura r(texto);
+  EstudoPersSemTela e;
+  Campos(r, e);
+  for (ClausulaRegra& c : e.regras.clausulas) {
+    int presente = 0;
+    r(c.txtNum), r(presente);
+    c.presente = presente != 0;
+  }
+  for (AparenciaLinha& a : e.aparencia) {
+    std::string cor;
+    r(cor), r(a.estilo), r(a.espessura);
+    if (!cor.empty()) {
+      Cor v = 0;
+      const auto [fim, ec] = std::from_chars(cor.data(), cor.data() + cor.size(), v);
+      if (ec != std::errc() || fim != cor.data() + cor.size()) return std::nullopt;
+      a.cor = v;
+    }
+  }
+  if (!r.Inteira() || e.Index < 0 || e.Index > 3 || e.Estudo.empty()) return std::nullopt;
+  return e;
+}
+
+namespace {
+
+// What one thread evaluates studies with: its own script module and day
+// tables, kept from job to job so that their memory is had once.
+struct MotorDaLinha {
+  RelogioSistema relogio;
+  MotorFormulas motor{relogio};
+  AgregadosDia dias;
+  GraficoEstudoPers g;
+};
+
+// The study's lines by the formula engine over the bars; false when the
+// evaluation was cut short (no values).
+bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
+                  ExecucaoEstudoPers& x);
+
+}  // namespace
+
+void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
+                             SinalizadorEstudo& sinais) {
+  const int n = serie.n();
+  if (n < 1 || e.Index < 0 || e.Index > 3) return;
+  ExecucaoEstudoPers x;
+  const bool z3av = QualEstudoEspecial(e.Estudo) == EstudoEspecial::Z3aV;
+  if (z3av) {
+    // Its lines come from its own kernel, as the painter's special frame
+    // makes them, and it paints without waiting.
+    std::vector<double> maximas(static_cast<size_t>(n) + 1), minimas(maximas.size()), fechamentos(maximas.size());
+    for (int i = 1; i <= n; ++i) {
+      maximas[static_cast<size_t>(i)] = serie.Max(i);
+      minimas[static_cast<size_t>(i)] = serie.Min(i);
+      fechamentos[static_cast<size_t>(i)] = serie.Fech(i);
+    }
+    for (SerieEstudo& l : x.L) l.Redimensiona(kPosicoesEstudo);
+    x.Flecha.Redimensiona(kPosicoesEstudo);
+    CalculaZ3aV({maximas, minimas, fechamentos}, fVar, x.L);
+  } else if (!AvaliaLinhas(e, serie, fVar, x)) {
+    return;
+  }
+  x.Estudo = e.Estudo;
+  x.Index = e.Index;
+  x.fVar = fVar;
+  x.aparencia = e.aparencia;
+  x.regras = e.regras;
+  x.SVPainel = e.SVPainel;
+  x.SCPainel = e.SCPainel;
+  x.LZEstudo = e.LZEstudo;
+  x.Strat = true;
+  x.Co = 0;
+  x.Cf = n;
+  x.n = n;
+  // An auxiliary pane whose lines hold nothing waits instead of painting.
+  if (e.Index < 3 && !z3av) {
+    const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
+    if (maximo == 0 && minimo == 0) return;
+  }
+  FechaFlecha(x.Flecha, n);
+  EstadoCruzamento cruzamento;
+  for (int i = PrimeiraBarraRegras(x); i <= n; ++i) PassoSinais(x, i, cruzamento, sinais);
+}
+
+namespace {
+
+bool AvaliaLinhas(const EstudoPersSemTela& e, const SerieBarras& serie, const std::array<double, 4>& fVar,
+                  ExecucaoEstudoPers& x) {
+  const int n = serie.n();
+  thread_local MotorDaLinha m;
+  GraficoEstudoPers& g = m.g;
+  // The day tables are rebuilt for every series.
+  std::string ultDataPivot = "0";
+  g.serie = &serie;
+  g.dias = &m.dias;
+  g.ultDataPivot = &ultDataPivot;
+  g.Co = 0;
+  g.Cf = n;
+  g.fVar = fVar;
+  g.iSVC = std::to_string(e.Index);
+  g.pastaIntegra = PastaPrograma() + "/Integra";
+  g.motor = &m.motor;
+  m.motor.PulaScript = false;
+  const EstudoPersSemTela* estudo = &e;
+  g.LeConfig = [estudo](std::string_view secao, std::string_view chave) {
+    for (int k = 1; k <= 4; ++k)
+      if (secao == SecaoLinhaEstudo(estudo->Estudo, k) && chave == std::to_string(estudo->Index))
+        return estudo->linhas[static_cast<size_t>(k - 1)];
+    return std::string();
+  };
+  // The whole history, as the strategy mode evaluates it.
+  CompilaFormula(g, e.Estudo, 1, CaminhoAvaliacao::Compilado, nullptr);
+  if (g.avaliacaoInterrompida) return false;
+  for (size_t k = 0; k < 4; ++k) x.L[k] = SerieDeTextos(g.ValoresL[k]);
+  x.Flecha = SerieDeFlechas(g.ValoresFlecha);
+  return true;
+}
+
+}  // namespace
+
+}  // namespace qv

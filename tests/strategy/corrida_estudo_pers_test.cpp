@@ -1,0 +1,224 @@
+// A run's job against the chart's own report for custom studies: a chart
+// with a formula study in every pane is painted through the real paint road
+// with the strategy on one of them (rules on an auxiliary pane, the
+// crossings of an auxiliary pane's levels, rules on the price pane, rules
+// on the lines of the Z3aV channel, which its own kernel computes); the
+// strategy the runs read from that chart, replayed by a job over the same
+// bars, gives the figures "Ver Relatório" gives for the signals the paint
+// registered, over a table of variables and sides; the study rebuilt from
+// the slot's setting alone, as another process of the run rebuilds it,
+// gives them too.
+#include "customstudy/grafico_estudos_pers.h"
+#include "platform/armazem_config.h"
+#include "strategy/corridas/avaliacao_corrida.h"
+#include "strategy/corridas/corrida_estrategia.h"
+#include "strategy/corridas_teste.h"
+#include "strategy/signals/mascaras_estrategia.h"
+#include "strategy/corridas/fontes_estudos.h"
+#include "strategy/registro_sinais.h"
+#include "strategy/window/corrida_janela.h"
+#include "strategy/window/relatorio_janela.h"
+#include "support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace qv::corrida_estudo_pers_teste {
+namespace {
+
+struct CasoEstudoPers {
+  const char* nome;
+  int painel;              // the slot: the pane of the study that trades
+  const char* parametros;  // its pane study text's items
+  std::array<double, 4> fVar;
+  int CV = 0;
+  double stopLoss = 0;
+  bool flecha = false;  // the pane-2 study sets each bar's arrow inside the bar: the signal's price
+  const char* estudo = nullptr;     // another study for the pane, with its definition
+  const char* definicao = nullptr;
+};
+
+// The channel breakout study, computed by its own kernel, with rules on its
+// breakout line.
+constexpr const char* kZ3aV = "@Graf@2@@Var1@20@@Var2@10@@Compra1@Linha 3_> (Maior)_Número_0@"
+                              "@Venda1@Linha 3_< (Menor)_Número_0@";
+
+// The momentum study of the chart with the arrow at each bar's middle.
+std::string MomentoComFlecha() {
+  return "@Graf@2@@Var1@10@@Var2@5@@Linha1@" +
+         teste::LinhaFuncao("Momento",
+                            "Flecha = (Ma_A + Mi_A) / 2\r\nIf PAS[Fe_A; Var1] > 0 Then\r\n"
+                            "Func = 100 * (Fe_A - PAS[Fe_A; Var1]) / PAS[Fe_A; Var1]\r\nElse\r\nFunc = 0\r\nEnd If",
+                            "Verde") +
+         "@@Linha2@" + teste::LinhaFuncao("Média", "MME[L1_A; Var2]", "Vermelho") + "@@LZ@0@" +
+         "@Compra1@Linha 1_> (Maior)_Linha 2_@@Venda1@Linha 1_< (Menor)_Linha 2_@";
+}
+
+const CasoEstudoPers kCasos[] = {
+    {"Momento 10/5 comprado (regras)", 2, "10_5_0_0_0_0_0", {10, 5, 0, 0}},
+    {"Momento 6/3 vendido (regras)", 2, "6_3_0_0_0_0_0", {6, 3, 0, 0}, 1},
+    {"Momento 8/4 comprado com a flecha no meio da barra", 2, "8_4_0_0_0_0_0", {8, 4, 0, 0}, 0, 0, true},
+    {"Estocástico 14/3 entre 20 e 80 comprado (níveis)", 1, "14_3_0_0_20_80_", {14, 3, 0, 0}},
+    {"Estocástico 9/3 entre 30 e 70 vendido com stop (níveis)", 1, "9_3_0_0_30_70_", {9, 3, 0, 0}, 1, 3},
+    {"Bandas 20/9 comprado (regras no gráfico de preços)", 3, "20_9_0_0_0_0_", {20, 9, 0, 0}},
+    {"Bandas 14/5 vendido (regras no gráfico de preços)", 3, "14_5_0_0_0_0_", {14, 5, 0, 0}, 1},
+    {"Z3aV 20/10 comprado (regras no rompimento)", 1, "20_10_0_0_0_0_", {20, 10, 0, 0}, 0, 0, false, "Z3aV", kZ3aV},
+    {"Z3aV 12/6 vendido (regras no rompimento)", 1, "12_6_0_0_0_0_", {12, 6, 0, 0}, 1, 0, false, "Z3aV", kZ3aV},
+};
+
+const char* const kNomes[4] = {"Convergencia", "Estocastico", "Momento", "Bandas"};
+
+ResultadoBacktest Trabalho(const EstrategiaCorrida& e, const JanelaPintura& j) {
+  SimboloCorrida s;
+  s.simbolo = j.grafico.tagTicker;
+  s.titulo = j.grafico.valores.titulo;
+  s.serie = j.grafico.serie;
+  s.sessao = SessaoDaJanela(j, SessaoAtual());
+  const SimboloPreparado preparado(s, e, {e.parametros});
+  return AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
+}
+
+void ComparaComRelatorio(const ResultadoBacktest& job, const ResultadoBacktest& relatorio) {
+  EXPECT_EQ(job.NumEntradas, relatorio.NumEntradas);
+  EXPECT_EQ(job.NumSaidas, relatorio.NumSaidas);
+  EXPECT_EQ(job.NumGanhos, relatorio.NumGanhos);
+  EXPECT_DOUBLE_EQ(job.Aplic, relatorio.Aplic);
+  EXPECT_DOUBLE_EQ(job.MaiorGanho, relatorio.MaiorGanho);
+  EXPECT_DOUBLE_EQ(job.MaiorPerda, relatorio.MaiorPerda);
+  EXPECT_EQ(job.resultados, relatorio.resultados);
+}
+
+TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
+  for (const CasoEstudoPers& c : kCasos) {
+    SCOPED_TRACE(c.nome);
+    teste::PastaTemporaria pasta;
+    teste::GraficoEstudosPers g(400, 400);
+    if (c.flecha) GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Momento", MomentoComFlecha());
+    const std::string nome = c.estudo ? c.estudo : kNomes[c.painel];
+    if (c.definicao) {
+      // A study of its own, among the custom-study menu's items.
+      GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, nome, c.definicao);
+      g.j.menus.mnuEstPers[3].push_back({": " + nome});
+    }
+    GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1", ": " + nome + "{[" + c.parametros + "]}");
+    JanelaPintura& j = g.j;
+    j.Strat = j.estrategia.Strat = true;
+    j.estrategia.CV = c.CV;
+    DefinicaoEstrategia& d = j.definicao;
+    d.Strat = true;
+    d.CV = c.CV;
+    d.MComp = d.MVend = {0, 0, 0, 0};
+    d.MComp[static_cast<size_t>(c.painel)] = d.MVend[static_cast<size_t>(c.painel)] = 1;
+    if (c.painel == 3) d.fVar4 = c.fVar;
+    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    m.MascaraCompra = d.MComp;
+    m.MascaraVenda = d.MVend;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+    if (c.stopLoss > 0) {
+      RegrasStop& s = g.sinaisGrafico.registro.stops;
+      s.booStop = true;
+      s.booStopL = true;
+      s.Stop1 = c.stopLoss;
+    }
+    g.Pinta();
+    const EstadoPasseSinais* passe = EstadoDoPasse(j.sinais);
+    ASSERT_NE(passe, nullptr);
+    PedidoRelatorio p;
+    p.capital = 10000;
+    p.txtAplica = "10000";
+    const ResultadoBacktest relatorio =
+        Estrategia(EntradaDoGrafico(d, j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
+    ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
+
+    // The strategy window names an auxiliary pane's study by its tip, the
+    // price pane's by its list's text: both ": " and the name.
+    std::array<std::string, 4> nomes;
+    nomes[static_cast<size_t>(c.painel)] = ": " + nome;
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(d, j, "10000", 1, 0, nomes);
+    ASSERT_TRUE(le.estrategia) << le.erro;
+    const EstrategiaCorrida& e = *le.estrategia;
+    ASSERT_EQ(e.estudos.size(), 1u);
+    EXPECT_EQ(e.estudos[0].painel, c.painel);
+    for (size_t a = 0; a < 4; ++a) EXPECT_EQ(e.parametros[static_cast<size_t>(c.painel)][a], c.fVar[a]);
+    ComparaComRelatorio(Trabalho(e, j), relatorio);
+
+    // Another process rebuilds the slot from its pane, study and setting.
+    EstrategiaCorrida outra = e;
+    const SlotCorrida& s = e.estudos[0];
+    outra.estudos[0] = SlotDoEstudo(s.painel, s.estudo, s.ajuste, c.CV);
+    ASSERT_NE(outra.estudos[0].fonte, nullptr);
+    ComparaComRelatorio(Trabalho(outra, j), relatorio);
+  }
+}
+
+TEST(CorridaEstudoPers, OtimizacaoIgualEmUmaEEmVariasThreads) {
+  // Each worker evaluates the study with a script module of its own: the
+  // rows of a grid are those of a serial run, in the same order.
+  teste::PastaTemporaria pasta;
+  teste::GraficoEstudosPers g(300, 300);
+  g.j.Strat = g.j.estrategia.Strat = true;
+  g.Pinta();
+  const SlotCorrida slot = SlotDoEstudo(2, "Momento", AjusteDoEstudo(2, "Momento", g.j), 0);
+  ASSERT_NE(slot.fonte, nullptr);
+  EstrategiaCorrida e;
+  e.passe.Strat = true;
+  MCompVend(e.passe.mascaras, {false, false, true, false}, {false, false, true, false}, {false, false, true, false},
+            {false, false, true, false});
+  e.backtest.txtAplica = "10000";
+  e.estudos = {slot};
+  std::vector<SimboloCorrida> lista(2);
+  for (size_t k = 0; k < lista.size(); ++k) {
+    lista[k].simbolo = "SIM" + std::to_string(k);
+    lista[k].titulo = lista[k].simbolo + " (D) - TESTE";
+    lista[k].serie = k == 0 ? g.j.grafico.serie : teste::SeriePasseio(300);
+  }
+  std::vector<ConjuntoParametros> grade;
+  for (int16_t a = 4; a <= 12; a += 4)
+    for (int16_t b = 2; b <= 8; b += 3) {
+      ConjuntoParametros c{};
+      c[2] = {a, b, 0, 0};
+      grade.push_back(c);
+    }
+  std::vector<std::vector<LinhaRelatorioConjunto>> linhas;
+  for (unsigned threads : {1u, 4u}) {
+    OpcoesCorrida op;
+    op.threads = threads;
+    CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
+    c.ExecutaAteOFim();
+    linhas.push_back(c.Resultado().relatorio.linhas);
+  }
+  ASSERT_EQ(linhas[0].size(), lista.size() * grade.size());
+  ASSERT_EQ(linhas[1].size(), linhas[0].size());
+  int entradas = 0;
+  for (size_t k = 0; k < linhas[0].size(); ++k) {
+    SCOPED_TRACE(linhas[0][k].Papel);
+    EXPECT_EQ(linhas[1][k].Papel, linhas[0][k].Papel);
+    EXPECT_EQ(linhas[1][k].OperEntr, linhas[0][k].OperEntr);
+    EXPECT_DOUBLE_EQ(linhas[1][k].Aplic, linhas[0][k].Aplic);
+    entradas += linhas[0][k].OperEntr;
+  }
+  EXPECT_GT(entradas, 0);
+}
+
+TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
+  // A setting cut short or changed in transit rebuilds no study: the slot
+  // refuses the run rather than reading another study.
+  teste::PastaTemporaria pasta;
+  teste::GraficoEstudosPers g(200, 200);
+  g.j.Strat = g.j.estrategia.Strat = true;
+  g.Pinta();
+  const std::string ajuste = AjusteDoEstudo(2, "Momento", g.j);
+  ASSERT_FALSE(ajuste.empty());
+  EXPECT_NE(SlotDoEstudo(2, "Momento", ajuste, 0).fonte, nullptr);
+  for (const std::string& ruim : {ajuste.substr(0, ajuste.size() / 2), ajuste + "x", std::string("EstPers 3:abc")}) {
+    SCOPED_TRACE(ruim.size());
+    EXPECT_EQ(SlotDoEstudo(2, "Momento", ruim, 0).fonte, nullptr);
+  }
+  // A pane whose study is no custom study keeps no such setting.
+  EXPECT_EQ(AjusteDoEstudo(3, "Parabólico SAR", g.j), "");
+}
+
+}  // namespace
+}  // namespace qv::corrida_estudo_pers_teste
