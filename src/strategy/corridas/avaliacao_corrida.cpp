@@ -2,6 +2,8 @@
 
 #include "strategy/execucao/passe_combinado.h"
 
+#include <algorithm>
+
 namespace qv {
 
 std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
@@ -65,8 +67,10 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     const int painel = e.estudos[k].painel;
     bool comprado = false, vendido = false;
     double preco = 0;
-    for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
-      const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
+    const int ultima = std::min(n, static_cast<int>(l->size()) - 1);
+    const LeituraBarra* leituras = l->data();
+    for (int b = 1; b <= ultima; ++b) {
+      const LeituraBarra& x = leituras[b];
       if (!x.marca) continue;
       if (!x.herdaPreco) preco = x.preco;
       TipoSinalBarra tipo = x.tipo;
@@ -90,7 +94,7 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // A combined strategy's signals are its own pass's transitions.
   ResultadoBacktest r;
   if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
-    ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat});
+    ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat}, cfg.registrosMLP);
     estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), c.RegistrosMLP.begin(), c.RegistrosMLP.end());
     r = Estrategia(b, c.sinais, s.Barras());
   } else {

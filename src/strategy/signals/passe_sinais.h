@@ -69,6 +69,9 @@ struct ConfiguracaoPasse {
   // The study's own price of a signal may lie outside the bar (the menu's
   // switch); otherwise such a price becomes the bar's close.
   bool mnuManuFlecha = false;
+  // The trade-filter simulator's records are made (RegistrosMLP); a run
+  // that lets them go asks for none, and the per-bar text is never built.
+  bool registrosMLP = true;
 };
 
 // The entry filters' lists: items each followed by "-" (what follows the
@@ -163,8 +166,14 @@ class PasseSinais {
   void MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaSinalVenda(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaSinalZera(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  // Called at every bar of every job of a run: kept here to be inlined.
   void Marca(TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
-             double& preco);
+             double& preco) {
+    if (tipo == TipoSinalBarra::Zera)
+      MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
+    else
+      MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
+  }
 
   // The stop rules at the current bar i for the pane's bought (sold)
   // position: true when one fires; then preco holds the exit price and
@@ -235,6 +244,10 @@ class PasseSinais {
   // What the masks say of each pane, read once per pass.
   std::array<bool, 4> recusa_{}, naEstrategia_{}, naLista_{};
   bool varias_ = false;       // several slots combine on a side
+  // None of the rules that act between a reading and the opening or the
+  // closing is on (no day-trade close, date range, entry filter, combined
+  // side or stop): a reading goes straight to the opening rule.
+  bool direto_ = false;
   bool listaPossivel_ = false;  // the list mode's settings, but for the list itself
 };
 
