@@ -178,7 +178,6 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
   if (DiaTravadoAntes(barra, barra)) return;
-  const MascarasEstrategia& m = cfg_.mascaras;
   const int kind = venda ? kVenda : kCompra;
   const CorPainel minhaCor = venda ? CorPainel::Venda : CorPainel::Compra;
 
@@ -197,71 +196,18 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
 
   [&] {
     if (!cfg_.Strat) return;
-    const int CV = cfg_.CV;
-    bool& minhaTratada = venda ? e_.VendaTratada : e_.CompraTratada;
-    bool& outraTratada = venda ? e_.CompraTratada : e_.VendaTratada;
-    bool& meu = venda ? vendido : comprado;
-    bool& outro = venda ? comprado : vendido;
-    const int ladoOperado = venda ? 1 : 0;
     // No position opens on a bar at whose close the day-trade position
     // would already have to be closed.
     bool semAbertura = false;
+    if (direto_)
+      (venda ? e_.CompraTratada : e_.VendaTratada) = false;
+    else if (RegrasAntesDaAbertura(venda, barra, painel, comprado, vendido, preco, rejeitado, semAbertura))
+      return;
 
-    if (direto_) {
-      outraTratada = false;
-    } else {
-      const bool fechamento = s_.fechamentoDayTrade[b] != 0;
-      if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
-      if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
-
-      if (ModoLista()) {
-        if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
-          if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
-            return;
-        } else if (fechamento && CV == ladoOperado) {
-          // Nothing opens on the day-trade close.
-          if (!venda) preco = s_.serie->Abert(barra);
-          comprado = vendido = false;
-          minhaTratada = true;
-          return;
-        }
-      }
-
-      // Main mode.
-      const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
-      outraTratada = false;
-
-      if (CV == ladoOperado && temFiltros_) {
-        const std::string& data = s_.Data[b];
-        const int8_t semana = s_.semana[b];
-        for (size_t f = 0; f < filtros_.size(); ++f)
-          for (const std::string& item : filtros_[f]) {
-            if (!CasaFiltro(f, item, data, semana)) continue;
-            if (mascaraMinha[p] == 1 && meu) {
-              minhaTratada = true;
-              continue;
-            }
-            const bool jaTratada = minhaTratada;
-            minhaTratada = true;
-            outraTratada = false;
-            if (!jaTratada && !rejeitado)
-              e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
-            return;
-          }
-      }
-
-      semAbertura = cfg_.booDayTrade && fechamento;
-
-      if (varias_) {
-        if (!meu && !semAbertura) {
-          meu = true;
-          outro = false;
-          if (ExecutaSinal(painel, false, venda, barra, preco) == Execucao::Recusado) meu = false;
-        }
-        return;
-      }
-    }
-
+    const int CV = cfg_.CV;
+    bool& meu = venda ? vendido : comprado;
+    bool& outro = venda ? comprado : vendido;
+    const int ladoOperado = venda ? 1 : 0;
     const bool naEstrategia = naEstrategia_[p];
     if (naEstrategia && !meu && (CV == ladoOperado || (outro && !cfg_.Unico)) && cor != minhaCor) {
       const bool abre = CV == ladoOperado;
@@ -285,6 +231,73 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
 
   e_.corAnterior[p] = minhaCor;
   e_.barraFaixa[p] = barra;
+}
+
+// Out of the routine's line: the routine runs at every bar, these rules
+// only when the strategy has them on.
+[[gnu::noinline]] bool PasseSinais::RegrasAntesDaAbertura(bool venda, int barra, int painel, bool& comprado,
+                                                          bool& vendido, double& preco, bool rejeitado,
+                                                          bool& semAbertura) {
+  const auto b = static_cast<size_t>(barra);
+  const auto p = static_cast<size_t>(painel);
+  const MascarasEstrategia& m = cfg_.mascaras;
+  const int CV = cfg_.CV;
+  bool& minhaTratada = venda ? e_.VendaTratada : e_.CompraTratada;
+  bool& outraTratada = venda ? e_.CompraTratada : e_.VendaTratada;
+  bool& meu = venda ? vendido : comprado;
+  bool& outro = venda ? comprado : vendido;
+  const int ladoOperado = venda ? 1 : 0;
+  const bool fechamento = s_.fechamentoDayTrade[b] != 0;
+  if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return true;
+  if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return true;
+
+  if (ModoLista()) {
+    if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
+      if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
+        return true;
+    } else if (fechamento && CV == ladoOperado) {
+      // Nothing opens on the day-trade close.
+      if (!venda) preco = s_.serie->Abert(barra);
+      comprado = vendido = false;
+      minhaTratada = true;
+      return true;
+    }
+  }
+
+  // Main mode.
+  const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
+  outraTratada = false;
+
+  if (CV == ladoOperado && temFiltros_) {
+    const std::string& data = s_.Data[b];
+    const int8_t semana = s_.semana[b];
+    for (size_t f = 0; f < filtros_.size(); ++f)
+      for (const std::string& item : filtros_[f]) {
+        if (!CasaFiltro(f, item, data, semana)) continue;
+        if (mascaraMinha[p] == 1 && meu) {
+          minhaTratada = true;
+          continue;
+        }
+        const bool jaTratada = minhaTratada;
+        minhaTratada = true;
+        outraTratada = false;
+        if (!jaTratada && !rejeitado)
+          e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
+        return true;
+      }
+  }
+
+  semAbertura = cfg_.booDayTrade && fechamento;
+
+  if (varias_) {
+    if (!meu && !semAbertura) {
+      meu = true;
+      outro = false;
+      if (ExecutaSinal(painel, false, venda, barra, preco) == Execucao::Recusado) meu = false;
+    }
+    return true;
+  }
+  return false;
 }
 
 void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,

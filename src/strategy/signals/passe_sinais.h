@@ -201,6 +201,12 @@ class PasseSinais {
  private:
   void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  // The rules between a buy (sell) reading and the opening rule: the
+  // day-trade close, the date range, the list mode, the entry filters, the
+  // combined sides. True when one of them ends the routine; semAbertura:
+  // nothing may open on this bar.
+  bool RegrasAntesDaAbertura(bool venda, int barra, int painel, bool& comprado, bool& vendido, double& preco,
+                             bool rejeitado, bool& semAbertura);
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
   BarraDoStop BarraDoStopEm(int i) const;
   TradeDoStop TradeDaBarra(bool vendido, double entrada, int i) const;
