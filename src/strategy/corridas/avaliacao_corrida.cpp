@@ -78,7 +78,7 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
         if (!comprado && !vendido) continue;
         tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
       }
-      passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
+      if (!passe.MarcaRepetida(tipo, b, painel)) passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
     }
   }
   EntradaBacktest b = e.backtest;

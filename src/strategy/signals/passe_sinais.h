@@ -175,6 +175,31 @@ class PasseSinais {
       MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
   }
 
+  // A buy (sell) reading of a pane that gave the same reading at the bar
+  // before and shows its colour, under a strategy with none of the rules
+  // that act between a reading and the opening (direto_), nothing refused
+  // and no day locked: all the routine would do is note the bar, and that
+  // is done here. False leaves the reading to Marca. A run replays a whole
+  // series of readings per job, most of them such repeats; whatever
+  // MarcaLado notes of such a bar must be noted here too.
+  bool MarcaRepetida(TipoSinalBarra tipo, int barra, int painel) {
+    if (!direto_ || tipo == TipoSinalBarra::Zera || painel < 0 || painel > 3 || barra < 2 || barra > s_.n)
+      return false;
+    const auto b = static_cast<size_t>(barra);
+    const auto p = static_cast<size_t>(painel);
+    const bool venda = tipo == TipoSinalBarra::Venda;
+    auto& tipos = e_.TipoSinal[p];
+    if (recusa_[p] || tipos[b - 1] != static_cast<uint8_t>(tipo) ||
+        e_.corAnterior[p] != (venda ? CorPainel::Venda : CorPainel::Compra))
+      return false;
+    if (DiaTravadoAntes(barra, barra) || (painel < 3 && DiaTravadoAntes(barra - 1, barra - 1))) return false;
+    e_.i = barra;
+    tipos[b] = static_cast<uint8_t>(tipo);
+    (venda ? e_.CompraTratada : e_.VendaTratada) = false;
+    e_.barraFaixa[p] = barra;
+    return true;
+  }
+
   // The stop rules at the current bar i for the pane's bought (sold)
   // position: true when one fires; then preco holds the exit price and
   // saidaStop is set.
