@@ -527,11 +527,14 @@ TEST(PasseSinais, LeituraRepetidaDeixaOPasseComoARotinaInteira) {
   using Ajuste = void (*)(Passe&);
   // rapida: the quick route is taken (nothing else to decide at a repeat);
   // executa: the pass itself executes signals (a combined strategy's are
-  // decided afterwards, not here); trava: a day gets locked.
+  // decided afterwards, not here); trava: a day gets locked; travaAntes:
+  // every day locked from its bar of that number on before the readings
+  // (0 none).
   const struct {
     const char* nome;
     Ajuste ajusta;
     bool rapida, executa, trava;
+    int travaAntes = 0;
   } casos[] = {
       {"price pane alone", [](Passe&) {}, true, true, false},
       {"traded sold", [](Passe& t) { t.cfg.CV = 1; }, true, true, false},
@@ -555,6 +558,11 @@ TEST(PasseSinais, LeituraRepetidaDeixaOPasseComoARotinaInteira) {
          t.cfg.stops.Stop1 = 1;
        }, false, true, false},
       {"no strategy", [](Passe& t) { t.cfg.Strat = false; }, false, false, false},
+      {"days locked beforehand, price pane", [](Passe&) {}, true, true, true, 6},
+      {"days locked beforehand, auxiliary pane", [](Passe& t) {
+         MCompVend(t.cfg.mascaras, {true, false, false, false}, {true, false, false, false},
+                   {true, false, false, false}, {true, false, false, false});
+       }, true, true, true, 6},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -563,31 +571,51 @@ TEST(PasseSinais, LeituraRepetidaDeixaOPasseComoARotinaInteira) {
     caso.ajusta(rapida);
     inteira.Inicia();
     rapida.Inicia();
+    if (caso.travaAntes)
+      for (Passe* t : {&inteira, &rapida})
+        for (int barra = caso.travaAntes; barra <= serie.n(); barra += 24)
+          t->e.TravaDia[static_cast<size_t>(t->s.dia[static_cast<size_t>(barra)])] = barra;
     int notadas = 0;
     uint32_t semente = 12345;
     for (int painel : {0, 3}) {
-      int restam = 0;
-      TipoSinalBarra tipo = TipoSinalBarra::Zera;
-      for (int barra = 1; barra <= serie.n(); ++barra) {
-        // Runs of one reading 1 to 12 bars long.
+      // Runs of one reading 1 to 12 bars long; a study's price every fifth bar.
+      std::vector<TipoSinalBarra> tipos(static_cast<size_t>(serie.n()) + 1);
+      for (int barra = 1, restam = 0; barra <= serie.n(); ++barra) {
         if (restam-- == 0) {
           semente = semente * 1103515245u + 12345u;
-          tipo = static_cast<TipoSinalBarra>((semente >> 16) % 3);
+          tipos[static_cast<size_t>(barra)] = static_cast<TipoSinalBarra>((semente >> 16) % 3);
           restam = static_cast<int>((semente >> 8) % 12);
+        } else {
+          tipos[static_cast<size_t>(barra)] = tipos[static_cast<size_t>(barra) - 1];
         }
-        const double precoEstudo = barra % 5 == 0 ? serie.Fech(barra) + 0.1 : 0;
-        double p1 = precoEstudo, p2 = precoEstudo;
-        inteira.p->Marca(tipo, barra, painel, inteira.comprado, inteira.vendido, inteira.stop, p1);
-        if (rapida.p->MarcaRepetida(tipo, barra, painel))
-          ++notadas;
-        else
-          rapida.p->Marca(tipo, barra, painel, rapida.comprado, rapida.vendido, rapida.stop, p2);
-        ASSERT_EQ(p1, p2) << "bar " << barra;
-        ASSERT_EQ(inteira.comprado, rapida.comprado) << "bar " << barra;
-        ASSERT_EQ(inteira.vendido, rapida.vendido) << "bar " << barra;
-        ASSERT_EQ(inteira.stop, rapida.stop) << "bar " << barra;
+      }
+      const auto precoEstudo = [&](int barra) { return barra % 5 == 0 ? serie.Fech(barra) + 0.1 : 0.0; };
+      for (int barra = 1; barra <= serie.n(); ++barra) {
+        double preco = precoEstudo(barra);
+        inteira.p->Marca(tipos[static_cast<size_t>(barra)], barra, painel, inteira.comprado, inteira.vendido,
+                         inteira.stop, preco);
+      }
+      // As a run replays them: a bar alone by the quick route, then the rest
+      // of its run in one go, the full routine where they stop.
+      for (int barra = 1; barra <= serie.n();) {
+        const TipoSinalBarra t = tipos[static_cast<size_t>(barra)];
+        int fim = barra;
+        while (fim < serie.n() && tipos[static_cast<size_t>(fim) + 1] == t) ++fim;
+        const int depois = barra % 2 ? rapida.p->MarcaRepetidas(t, barra, fim, painel)
+                                     : barra + rapida.p->MarcaRepetida(t, barra, painel);
+        if (depois > barra) {
+          notadas += depois - barra;
+          barra = depois;
+          continue;
+        }
+        double preco = precoEstudo(barra);
+        rapida.p->Marca(t, barra, painel, rapida.comprado, rapida.vendido, rapida.stop, preco);
+        ++barra;
       }
     }
+    EXPECT_EQ(rapida.comprado, inteira.comprado);
+    EXPECT_EQ(rapida.vendido, inteira.vendido);
+    EXPECT_EQ(rapida.stop, inteira.stop);
     const EstadoPasseSinais &a = inteira.e, &b = rapida.e;
     EXPECT_EQ(!a.sinais.empty(), caso.executa);
     EXPECT_EQ(teste::DescrevePasse(b), teste::DescrevePasse(a));

@@ -69,16 +69,43 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     double preco = 0;
     const int ultima = std::min(n, static_cast<int>(l->size()) - 1);
     const LeituraBarra* leituras = l->data();
-    for (int b = 1; b <= ultima; ++b) {
+    // The last bar of the run of like readings the bar in hand belongs to:
+    // a run's repeats are noted in one go by the pass's short route.
+    int fimCorrida = 0;
+    for (int b = 1; b <= ultima;) {
       const LeituraBarra& x = leituras[b];
-      if (!x.marca) continue;
+      if (!x.marca) {
+        ++b;
+        continue;
+      }
       if (!x.herdaPreco) preco = x.preco;
       TipoSinalBarra tipo = x.tipo;
       if (x.segueLado) {
-        if (!comprado && !vendido) continue;
+        if (!comprado && !vendido) {
+          ++b;
+          continue;
+        }
         tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+      } else {
+        if (b > fimCorrida) {
+          fimCorrida = b;
+          while (fimCorrida < ultima) {
+            const LeituraBarra& y = leituras[fimCorrida + 1];
+            if (!y.marca || y.segueLado || y.tipo != tipo) break;
+            ++fimCorrida;
+          }
+        }
+        const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel);
+        if (depois > b) {
+          // The noted bars hand their prices on as the bar-by-bar walk would.
+          for (int c = b + 1; c < depois; ++c)
+            if (!leituras[c].herdaPreco) preco = leituras[c].preco;
+          b = depois;
+          continue;
+        }
       }
-      if (!passe.MarcaRepetida(tipo, b, painel)) passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
+      passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
+      ++b;
     }
   }
   EntradaBacktest b = e.backtest;

@@ -200,6 +200,33 @@ class PasseSinais {
     return true;
   }
 
+  // MarcaRepetida over the bars de..ate, all handing `tipo` on the pane:
+  // the bar after the last one noted (de when none was). From the second
+  // bar on only a day lock can stop it: the kind at the bar before and the
+  // pane's colour are the ones just noted, and the bar before is one found
+  // unlocked (no lock is made on the way).
+  int MarcaRepetidas(TipoSinalBarra tipo, int de, int ate, int painel) {
+    if (de > ate || !MarcaRepetida(tipo, de, painel)) return de;
+    const auto p = static_cast<size_t>(painel);
+    const int* dia = s_.dia.data();
+    const int* trava = e_.TravaDia.data();
+    uint8_t* tipos = e_.TipoSinal[p].data();
+    const auto t = static_cast<uint8_t>(tipo);
+    const auto travado = [&](int barra) {
+      const int d = dia[barra];
+      return d >= 0 && trava[d] != 0 && trava[d] < barra;
+    };
+    const int fim = ate < s_.n ? ate : s_.n;
+    int b = de + 1;
+    for (; b <= fim; ++b) {
+      if (travado(b)) break;
+      tipos[b] = t;
+    }
+    e_.i = b - 1;
+    e_.barraFaixa[p] = b - 1;
+    return b;
+  }
+
   // The stop rules at the current bar i for the pane's bought (sold)
   // position: true when one fires; then preco holds the exit price and
   // saidaStop is set.
