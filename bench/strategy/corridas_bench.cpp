@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -132,44 +134,49 @@ BENCHMARK(BM_OtimizacaoMil10000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_Otimizacao50Simbolos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same rule as a bare loop over the closes, per set.
-void BM_LacoNuMil10000(benchmark::State& state) {
-  const SerieBarras s = SerieBench(10000, 0);
-  const std::span<const double> f = s.Fechs();
-  const int n = s.n();
-  const std::vector<ConjuntoParametros> grade = Grade(40, 25);
-  std::vector<double> m1(static_cast<size_t>(n) + 1), m2(static_cast<size_t>(n) + 1);
+double LacoNu(std::span<const double> f, int n, const ConjuntoParametros& c, std::vector<double>& m1,
+              std::vector<double>& m2) {
+  const int p1 = c[3][0], p2 = c[3][1];
+  double a = 0, b = 0;
+  for (int k = 1; k <= n; ++k) {
+    a += f[k];
+    b += f[k];
+    if (k > p1) a -= f[k - p1];
+    if (k > p2) b -= f[k - p2];
+    m1[k] = a / p1;
+    m2[k] = b / p2;
+  }
+  bool comprado = false;
+  double entrada = 0, capital = 10000;
+  for (int k = std::max(p1, p2); k <= n; ++k) {
+    const bool acima = m1[k] > m2[k];
+    if (acima && !comprado) {
+      comprado = true;
+      entrada = f[k];
+    } else if (!acima && comprado) {
+      comprado = false;
+      capital += (f[k] - entrada) * 100;
+    }
+  }
+  return capital;
+}
+
+void Floor(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
+  const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
+  const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
+  std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
   for (auto _ : state) {
     double total = 0;
-    for (const ConjuntoParametros& c : grade) {
-      const int p1 = c[3][0], p2 = c[3][1];
-      double a = 0, b = 0;
-      for (int k = 1; k <= n; ++k) {
-        a += f[k];
-        b += f[k];
-        if (k > p1) a -= f[k - p1];
-        if (k > p2) b -= f[k - p2];
-        m1[k] = a / p1;
-        m2[k] = b / p2;
-      }
-      bool comprado = false;
-      double entrada = 0, capital = 10000;
-      for (int k = std::max(p1, p2); k <= n; ++k) {
-        const bool acima = m1[k] > m2[k];
-        if (acima && !comprado) {
-          comprado = true;
-          entrada = f[k];
-        } else if (!acima && comprado) {
-          comprado = false;
-          capital += (f[k] - entrada) * 100;
-        }
-      }
-      total += capital;
-    }
+    for (const SimboloCorrida& s : lista)
+      for (const ConjuntoParametros& c : grade) total += LacoNu(s.serie.Fechs(), s.serie.n(), c, m1, m2);
     benchmark::DoNotOptimize(total);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(grade.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
 }
+void BM_LacoNuMil10000(benchmark::State& s) { Floor(s, 1, 10000, 40, 25); }
+void BM_LacoNu50Simbolos(benchmark::State& s) { Floor(s, 50, 2000, 10, 10); }
 BENCHMARK(BM_LacoNuMil10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LacoNu50Simbolos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv

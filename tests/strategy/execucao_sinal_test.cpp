@@ -109,6 +109,9 @@ TEST(ExecucaoRegistro, EscritoELidoDeVolta) {
       {true, "05/03/13", false, 1234.5, "Venda-05/03/13-False-123450"},
       {true, "05/03/13", false, 0.5, "Venda-05/03/13-False-050"},
       {false, "05/03/13", false, 0.05, "Compra-05/03/13-False-005"},
+      {false, "05/03/13", false, 0, "Compra-05/03/13-False-000"},
+      {true, "05/03/13", false, -0.07, "Venda-05/03/13-False--007"},
+      {true, "05/03/13 09:00", true, -1234.56, "Venda-05/03/13 09:00-True--123456"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.texto);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -550,6 +553,133 @@ TEST(PasseSinais, CadaPasseRecomecaDoNada) {
   t.p.reset();
   t.Le("CCVZCVVCZCCV");
   EXPECT_EQ(teste::DescrevePasse(t.e), primeira);
+}
+
+// A run notes a repeated reading by the quick route before the full
+// routine (MarcaRepetida): the pass must end exactly as the full routine
+// alone leaves it, with the strategy's rules on or off.
+TEST(PasseSinais, LeituraRepetidaDeixaOPasseComoARotinaInteira) {
+  // Eight days of 15-minute bars, the close wandering so that trades win and lose.
+  std::vector<std::string> datas;
+  std::vector<B> barras;
+  for (int d = 0; d < 8; ++d)
+    for (int k = 0; k < 24; ++k) {
+      const int minutos = 10 * 60 + 15 * k;
+      char t[32];
+      std::snprintf(t, sizeof t, "%02d/03/12 %02d:%02d", 5 + d, minutos / 60, minutos % 60);
+      datas.push_back(t);
+    }
+  for (size_t k = 0; k < datas.size(); ++k) {
+    const double c = std::round((20 + 2 * std::sin(0.21 * static_cast<double>(k)) + 0.1 * static_cast<double>(k % 7)) * 100) / 100;
+    barras.push_back({datas[k].c_str(), c - 0.05, c + 0.3, c - 0.3, c});
+  }
+  const SerieBarras serie = Serie(barras);
+
+  using Ajuste = void (*)(Passe&);
+  // rapida: the quick route is taken (nothing else to decide at a repeat);
+  // executa: the pass itself executes signals (a combined strategy's are
+  // decided afterwards, not here); trava: a day gets locked; travaAntes:
+  // every day locked from its bar of that number on before the readings
+  // (0 none).
+  const struct {
+    const char* nome;
+    Ajuste ajusta;
+    bool rapida, executa, trava;
+    int travaAntes = 0;
+  } casos[] = {
+      {"price pane alone", [](Passe&) {}, true, true, false},
+      {"traded sold", [](Passe& t) { t.cfg.CV = 1; }, true, true, false},
+      {"stop only, flat closes", [](Passe& t) { t.cfg.Unico = true, t.cfg.SaiCV = true; }, true, true, false},
+      {"daily loss limit locks days", [](Passe& t) {
+         t.cfg.stops.booStopL = t.cfg.stops.booStopDiarioL = true;
+         t.cfg.stops.StopDiario1 = 0.2;
+       }, true, true, true},
+      {"auxiliary pane", [](Passe& t) {
+         MCompVend(t.cfg.mascaras, {true, false, false, false}, {true, false, false, false},
+                   {true, false, false, false}, {true, false, false, false});
+         t.cfg.stops.booStopL = t.cfg.stops.booStopDiarioL = true;
+         t.cfg.stops.StopDiario1 = 0.2;
+       }, true, true, true},
+      {"buys on one pane, sells on another", [](Passe& t) {
+         MCompVend(t.cfg.mascaras, {true, false, false, false}, {false, false, false, true},
+                   {true, false, false, false}, {false, false, false, true});
+       }, false, false, false},
+      {"stop rules on", [](Passe& t) {
+         t.cfg.stops.booStop = t.cfg.stops.booStopL = true;
+         t.cfg.stops.Stop1 = 1;
+       }, false, true, false},
+      {"no strategy", [](Passe& t) { t.cfg.Strat = false; }, false, false, false},
+      {"days locked beforehand, price pane", [](Passe&) {}, true, true, true, 6},
+      {"days locked beforehand, auxiliary pane", [](Passe& t) {
+         MCompVend(t.cfg.mascaras, {true, false, false, false}, {true, false, false, false},
+                   {true, false, false, false}, {true, false, false, false});
+       }, true, true, true, 6},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Passe inteira(serie), rapida(serie);
+    caso.ajusta(inteira);
+    caso.ajusta(rapida);
+    inteira.Inicia();
+    rapida.Inicia();
+    if (caso.travaAntes)
+      for (Passe* t : {&inteira, &rapida})
+        for (int barra = caso.travaAntes; barra <= serie.n(); barra += 24)
+          t->e.TravaDia[static_cast<size_t>(t->s.dia[static_cast<size_t>(barra)])] = barra;
+    int notadas = 0;
+    uint32_t semente = 12345;
+    for (int painel : {0, 3}) {
+      // Runs of one reading 1 to 12 bars long; a study's price every fifth bar.
+      std::vector<TipoSinalBarra> tipos(static_cast<size_t>(serie.n()) + 1);
+      for (int barra = 1, restam = 0; barra <= serie.n(); ++barra) {
+        if (restam-- == 0) {
+          semente = semente * 1103515245u + 12345u;
+          tipos[static_cast<size_t>(barra)] = static_cast<TipoSinalBarra>((semente >> 16) % 3);
+          restam = static_cast<int>((semente >> 8) % 12);
+        } else {
+          tipos[static_cast<size_t>(barra)] = tipos[static_cast<size_t>(barra) - 1];
+        }
+      }
+      const auto precoEstudo = [&](int barra) { return barra % 5 == 0 ? serie.Fech(barra) + 0.1 : 0.0; };
+      for (int barra = 1; barra <= serie.n(); ++barra) {
+        double preco = precoEstudo(barra);
+        inteira.p->Marca(tipos[static_cast<size_t>(barra)], barra, painel, inteira.comprado, inteira.vendido,
+                         inteira.stop, preco);
+      }
+      // As a run replays them: a bar alone by the quick route, then the rest
+      // of its run in one go, the full routine where they stop.
+      for (int barra = 1; barra <= serie.n();) {
+        const TipoSinalBarra t = tipos[static_cast<size_t>(barra)];
+        int fim = barra;
+        while (fim < serie.n() && tipos[static_cast<size_t>(fim) + 1] == t) ++fim;
+        const int depois = barra % 2 ? rapida.p->MarcaRepetidas(t, barra, fim, painel)
+                                     : barra + rapida.p->MarcaRepetida(t, barra, painel);
+        if (depois > barra) {
+          notadas += depois - barra;
+          barra = depois;
+          continue;
+        }
+        double preco = precoEstudo(barra);
+        rapida.p->Marca(t, barra, painel, rapida.comprado, rapida.vendido, rapida.stop, preco);
+        ++barra;
+      }
+    }
+    EXPECT_EQ(rapida.comprado, inteira.comprado);
+    EXPECT_EQ(rapida.vendido, inteira.vendido);
+    EXPECT_EQ(rapida.stop, inteira.stop);
+    const EstadoPasseSinais &a = inteira.e, &b = rapida.e;
+    EXPECT_EQ(!a.sinais.empty(), caso.executa);
+    EXPECT_EQ(teste::DescrevePasse(b), teste::DescrevePasse(a));
+    EXPECT_EQ(b.barraFaixa, a.barraFaixa);
+    EXPECT_EQ(b.posicaoExecutada, a.posicaoExecutada);
+    EXPECT_EQ(b.precoPosicao, a.precoPosicao);
+    EXPECT_EQ(b.RegistrosEstrat, a.RegistrosEstrat);
+    EXPECT_EQ(b.RegistrosMLP, a.RegistrosMLP);
+    EXPECT_EQ(b.marcadores, a.marcadores);
+    EXPECT_EQ(rapida.servico.registros, inteira.servico.registros);
+    EXPECT_EQ(notadas > 0, caso.rapida) << notadas;
+    EXPECT_EQ(std::count(a.TravaDia.begin(), a.TravaDia.end(), 0) < static_cast<long>(a.TravaDia.size()), caso.trava);
+  }
 }
 
 // --- Executed price ----------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "strategy/execucao/passe_combinado.h"
 
+#include <algorithm>
+
 namespace qv {
 
 std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot, const ConjuntoParametros& c) {
@@ -112,16 +114,45 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     const int painel = e.estudos[k].painel;
     bool comprado = false, vendido = false;
     double preco = 0;
-    for (int b = 1; b <= n && b < static_cast<int>(l->size()); ++b) {
-      const LeituraBarra& x = (*l)[static_cast<size_t>(b)];
-      if (!x.marca) continue;
+    const int ultima = std::min(n, static_cast<int>(l->size()) - 1);
+    const LeituraBarra* leituras = l->data();
+    // The last bar of the run of like readings the bar in hand belongs to:
+    // a run's repeats are noted in one go by the pass's short route.
+    int fimCorrida = 0;
+    for (int b = 1; b <= ultima;) {
+      const LeituraBarra& x = leituras[b];
+      if (!x.marca) {
+        ++b;
+        continue;
+      }
       if (!x.herdaPreco) preco = x.preco;
       TipoSinalBarra tipo = x.tipo;
       if (x.segueLado) {
-        if (!comprado && !vendido) continue;
+        if (!comprado && !vendido) {
+          ++b;
+          continue;
+        }
         tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+      } else {
+        if (b > fimCorrida) {
+          fimCorrida = b;
+          while (fimCorrida < ultima) {
+            const LeituraBarra& y = leituras[fimCorrida + 1];
+            if (!y.marca || y.segueLado || y.tipo != tipo) break;
+            ++fimCorrida;
+          }
+        }
+        const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel);
+        if (depois > b) {
+          // The noted bars hand their prices on as the bar-by-bar walk would.
+          for (int c = b + 1; c < depois; ++c)
+            if (!leituras[c].herdaPreco) preco = leituras[c].preco;
+          b = depois;
+          continue;
+        }
       }
       passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
+      ++b;
     }
   }
   EntradaBacktest b = e.backtest;
@@ -137,7 +168,7 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // A combined strategy's signals are its own pass's transitions.
   ResultadoBacktest r;
   if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
-    ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat});
+    ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat}, cfg.registrosMLP);
     estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), c.RegistrosMLP.begin(), c.RegistrosMLP.end());
     r = Estrategia(b, c.sinais, s.Barras());
   } else {

@@ -1,6 +1,7 @@
 #include "strategy/corridas/corrida_estrategia.h"
 
 #include <chrono>
+#include <thread>
 #include "strategy/lista_mlp.h"
 
 #include "common/conversoes.h"
@@ -8,22 +9,50 @@
 
 namespace qv {
 
+namespace {
+
+// What the run keeps of a job's back-test once it has reached the report,
+// the sums and the table: its last trade (whether one is still open), the
+// losses among the trades' results (all the report counts of them); a long
+// run would otherwise hold every trade of every job. The same however often
+// it is applied.
+void CompactaTrabalho(ResultadoBacktest& res) {
+  if (res.operacoes.size() > 1) res.operacoes.erase(res.operacoes.begin(), res.operacoes.end() - 1);
+  res.operacoes.shrink_to_fit();
+  res.horasEntrada = {};
+  std::erase_if(res.resultados, [](double x) { return !(x < 0); });
+  res.resultados.shrink_to_fit();
+  res.NomesEstudos = {};
+  res.sDataF = {};
+}
+
+}  // namespace
+
 class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
  public:
   explicit Tarefa(CorridaEstrategia& c) : c_(c) {}
   void Executa(size_t j) override {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
+    std::unique_ptr<ResultadoBacktest> r;
     if (!c_.prontos_.empty()) {
-      if (j < c_.prontos_.size() && c_.prontos_[j])
-        c_.porTrabalho_[j] = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
-      return;
+      if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
+      r = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
+    } else {
+      r = std::make_unique<ResultadoBacktest>(
+          AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
+      // The thread of a symbol's first set prepares the next symbol while
+      // the others run this one's sets: no thread waits for it there.
+      if (k == 0 && s + 1 < c_.simbolos_.size() && c_.simbolos_[s + 1].aberto && !c_.trabalhos_.Parado())
+        c_.Preparado(s + 1);
     }
-    auto r = std::make_unique<ResultadoBacktest>(
-        AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
     // The simulator's records are kept only by the run that writes its trade
     // list; any other run lets them go here, on the worker, not at the merge.
     if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r->RegistrosMLP);
+    // Only the table of a list search reads a job's trades at the merge:
+    // for any other job the worker trims what the run keeps, so the merge on
+    // the owner's thread stays short however many threads feed it.
+    if (!r->modoTabela) CompactaTrabalho(*r);
     c_.porTrabalho_[j] = std::move(r);
   }
 
@@ -50,6 +79,9 @@ void RegrasDaCorrida(TipoCorrida tipo, int MeExcel, EstrategiaCorrida& e, std::v
     // An optimisation's lines are parameter lines, never table rows.
     e.backtest.MeExcel = 0;
   }
+  // Only a list search writing the simulator's trade list reads the pass's
+  // per-bar records of each trade; any other run never has them made.
+  e.passe.registrosMLP = tipo == TipoCorrida::BuscaLista && MeExcel == 2;
 }
 
 double MarcadorDaCorrida(TipoCorrida tipo) {
@@ -127,17 +159,10 @@ void CorridaEstrategia::Mescla() {
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
-    // and the sums already, and a long run would otherwise hold them all.
-    if (res.operacoes.size() > 1) res.operacoes.erase(res.operacoes.begin(), res.operacoes.end() - 1);
-    res.operacoes.shrink_to_fit();
-    res.horasEntrada = {};
-    // Of the trades' results the report counts the losses alone.
-    std::erase_if(res.resultados, [](double x) { return !(x < 0); });
-    res.resultados.shrink_to_fit();
+    // and the sums already.
+    CompactaTrabalho(res);
     res.Nomes = {};
-    res.NomesEstudos = {};
     res.TextoParametros = {};
-    res.sDataF = {};
     r_.resultados.push_back(std::move(res));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
@@ -167,8 +192,12 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
 
 void CorridaEstrategia::ExecutaAteOFim() {
   Inicia();
-  trabalhos_.Espera();
+  // Merged while the jobs run, as the owner's timer merges them; a tick
+  // that finds the next job unfinished waits a little before the next.
   while (Tique(nullptr, 0)) {
+    const size_t j = r_.mesclados;
+    if (!trabalhos_.Terminou() && j < TotalTrabalhos() && !trabalhos_.Concluido(j))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
 }
 

@@ -6,17 +6,33 @@
 namespace qv {
 
 std::string TextoRegistroSinal(bool venda, std::string_view dataBarra, bool saidaStop, double preco) {
-  std::string t = venda ? "Venda-" : "Compra-";
+  // Made at every executed signal of every job of a run: built in one
+  // string, its room taken once.
+  const std::string_view lado = venda ? "Venda-" : "Compra-";
+  const std::string_view stop = saidaStop ? "-True-" : "-False-";
+  std::string t;
+  t.reserve(lado.size() + dataBarra.size() + stop.size() + 21);
+  t += lado;
   t += dataBarra;
-  t += saidaStop ? "-True-" : "-False-";
+  t += stop;
   // The two-decimal price without its separators: 0.50 gives 050.
   const double centavos = std::nearbyint(preco * 100);
-  if (!std::isfinite(centavos) || std::fabs(centavos) > 1e17) return t + "0";
+  if (!std::isfinite(centavos) || std::fabs(centavos) > 1e17) {
+    t += '0';
+    return t;
+  }
   const auto c = static_cast<long long>(centavos);
-  std::string digitos = std::to_string(c < 0 ? -c : c);
-  while (digitos.size() < 3) digitos.insert(digitos.begin(), '0');
   if (c < 0) t += '-';
-  return t + digitos;
+  char digitos[24];
+  unsigned long long v = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+  int k = sizeof digitos;
+  do {
+    digitos[--k] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (sizeof digitos - static_cast<size_t>(k) < 3) digitos[--k] = '0';
+  t.append(digitos + k, sizeof digitos - static_cast<size_t>(k));
+  return t;
 }
 
 LeituraRegistroSinal LePrecoRegistro(std::string_view r) {

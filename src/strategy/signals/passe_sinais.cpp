@@ -137,6 +137,8 @@ PasseSinais::PasseSinais(const SeriePasse& serie, const ConfiguracaoPasse& cfg, 
   }
   listaPossivel_ = listaPossivel_ && cfg.booDayTrade && m.NumEstratCompra == 1 && m.NumEstratVenda == 1;
   varias_ = m.NumEstratCompra > 1 || m.NumEstratVenda > 1;
+  direto_ = cfg.Strat && !cfg.booDayTrade && !cfg.booData && !temFiltros_ && !varias_ && !listaPossivel_ &&
+            !cfg.stops.booStop;
   const bool bmf = Contem(cfg.titulo, "(BMF)");
   const std::string_view sim = cfg.simbolo;
   indice_ = bmf && (sim.starts_with("IND") || sim.starts_with("WIN"));
@@ -166,14 +168,6 @@ void PasseSinais::MarcaSinalZera(int barra, int painel, bool& comprado, bool& ve
   MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
 }
 
-void PasseSinais::Marca(TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
-                        double& preco) {
-  if (tipo == TipoSinalBarra::Zera)
-    MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
-  else
-    MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
-}
-
 // The buy and the sell routines are one routine with the sides exchanged:
 // "meu" is the routine's own side (bought for the buy routine), "outro" the
 // other one.
@@ -187,7 +181,6 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   // prices another pane's signal.
   e_.PrecoSinal[b] = preco > 0 && std::isfinite(preco) ? preco : 0;
   if (DiaTravadoAntes(barra, barra)) return;
-  const MascarasEstrategia& m = cfg_.mascaras;
   const int kind = venda ? kVenda : kCompra;
   const CorPainel minhaCor = venda ? CorPainel::Venda : CorPainel::Compra;
 
@@ -206,66 +199,18 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
 
   [&] {
     if (!cfg_.Strat) return;
+    // No position opens on a bar at whose close the day-trade position
+    // would already have to be closed.
+    bool semAbertura = false;
+    if (direto_)
+      (venda ? e_.CompraTratada : e_.VendaTratada) = false;
+    else if (RegrasAntesDaAbertura(venda, barra, painel, comprado, vendido, preco, rejeitado, semAbertura))
+      return;
+
     const int CV = cfg_.CV;
-    const bool fechamento = s_.fechamentoDayTrade[b] != 0;
-    auto abert = [&] { return s_.serie->Abert(barra); };
-
-    if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return;
-    if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return;
-
-    if (ModoLista()) {
-      if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
-        if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
-          return;
-      } else if (fechamento && CV == (venda ? 1 : 0)) {
-        // Nothing opens on the day-trade close.
-        if (!venda) preco = abert();
-        comprado = vendido = false;
-        (venda ? e_.VendaTratada : e_.CompraTratada) = true;
-        return;
-      }
-    }
-
-    // Main mode.
-    bool& minhaTratada = venda ? e_.VendaTratada : e_.CompraTratada;
-    bool& outraTratada = venda ? e_.CompraTratada : e_.VendaTratada;
     bool& meu = venda ? vendido : comprado;
     bool& outro = venda ? comprado : vendido;
     const int ladoOperado = venda ? 1 : 0;
-    const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
-    outraTratada = false;
-
-    if (CV == ladoOperado && temFiltros_) {
-      const std::string& data = s_.Data[b];
-      const int8_t semana = s_.semana[b];
-      for (size_t f = 0; f < filtros_.size(); ++f)
-        for (const std::string& item : filtros_[f]) {
-          if (!CasaFiltro(f, item, data, semana)) continue;
-          if (mascaraMinha[p] == 1 && meu) {
-            minhaTratada = true;
-            continue;
-          }
-          const bool jaTratada = minhaTratada;
-          minhaTratada = true;
-          outraTratada = false;
-          if (!jaTratada && !rejeitado) e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
-          return;
-        }
-    }
-
-    // No position opens on a bar at whose close the day-trade position
-    // would already have to be closed.
-    const bool semAbertura = cfg_.booDayTrade && fechamento;
-
-    if (varias_) {
-      if (!meu && !semAbertura) {
-        meu = true;
-        outro = false;
-        if (ExecutaSinal(painel, false, venda, barra, preco) == Execucao::Recusado) meu = false;
-      }
-      return;
-    }
-
     const bool naEstrategia = naEstrategia_[p];
     if (naEstrategia && !meu && (CV == ladoOperado || (outro && !cfg_.Unico)) && cor != minhaCor) {
       const bool abre = CV == ladoOperado;
@@ -289,6 +234,73 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
 
   e_.corAnterior[p] = minhaCor;
   e_.barraFaixa[p] = barra;
+}
+
+// Out of the routine's line: the routine runs at every bar, these rules
+// only when the strategy has them on.
+[[gnu::noinline]] bool PasseSinais::RegrasAntesDaAbertura(bool venda, int barra, int painel, bool& comprado,
+                                                          bool& vendido, double& preco, bool rejeitado,
+                                                          bool& semAbertura) {
+  const auto b = static_cast<size_t>(barra);
+  const auto p = static_cast<size_t>(painel);
+  const MascarasEstrategia& m = cfg_.mascaras;
+  const int CV = cfg_.CV;
+  bool& minhaTratada = venda ? e_.VendaTratada : e_.CompraTratada;
+  bool& outraTratada = venda ? e_.CompraTratada : e_.VendaTratada;
+  bool& meu = venda ? vendido : comprado;
+  bool& outro = venda ? comprado : vendido;
+  const int ladoOperado = venda ? 1 : 0;
+  const bool fechamento = s_.fechamentoDayTrade[b] != 0;
+  if (fechamento && LargaNoFechamento(barra, comprado, vendido, preco, true)) return true;
+  if (!DentroDoPeriodo(barra, (CV == 0 && comprado) || (CV == 1 && vendido))) return true;
+
+  if (ModoLista()) {
+    if ((CV == 0 && comprado) || (CV == 1 && vendido)) {
+      if (SaidaModoLista(barra, painel, comprado, vendido, preco, venda ? &e_.VendaTratada : &e_.CompraTratada))
+        return true;
+    } else if (fechamento && CV == ladoOperado) {
+      // Nothing opens on the day-trade close.
+      if (!venda) preco = s_.serie->Abert(barra);
+      comprado = vendido = false;
+      minhaTratada = true;
+      return true;
+    }
+  }
+
+  // Main mode.
+  const auto& mascaraMinha = venda ? m.MascaraVenda : m.MascaraCompra;
+  outraTratada = false;
+
+  if (CV == ladoOperado && temFiltros_) {
+    const std::string& data = s_.Data[b];
+    const int8_t semana = s_.semana[b];
+    for (size_t f = 0; f < filtros_.size(); ++f)
+      for (const std::string& item : filtros_[f]) {
+        if (!CasaFiltro(f, item, data, semana)) continue;
+        if (mascaraMinha[p] == 1 && meu) {
+          minhaTratada = true;
+          continue;
+        }
+        const bool jaTratada = minhaTratada;
+        minhaTratada = true;
+        outraTratada = false;
+        if (!jaTratada && !rejeitado)
+          e_.marcadores.push_back({3, venda, kCorFiltrada, barra, false, kEntradaFiltrada});
+        return true;
+      }
+  }
+
+  semAbertura = cfg_.booDayTrade && fechamento;
+
+  if (varias_) {
+    if (!meu && !semAbertura) {
+      meu = true;
+      outro = false;
+      if (ExecutaSinal(painel, false, venda, barra, preco) == Execucao::Recusado) meu = false;
+    }
+    return true;
+  }
+  return false;
 }
 
 void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
@@ -525,9 +537,10 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (entrada) {
       e_.entradaMLP = EntradaDaLista(serie, barra, CV != 0, executado, cfg_.AlarmeNewBar);
     } else {
-      for (std::string& r : RegistrosDaOperacao(serie, s_.amdhm, e_.entradaMLP, barra, executado,
-                                                !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
-        e_.RegistrosMLP.push_back(std::move(r));
+      if (cfg_.registrosMLP)
+        for (std::string& r : RegistrosDaOperacao(serie, s_.amdhm, e_.entradaMLP, barra, executado,
+                                                  !cfg_.AlarmeNewBar || cfg_.AlarmeNewBarEntr))
+          e_.RegistrosMLP.push_back(std::move(r));
       // A closed trade that takes the day to its daily limit ends the day.
       const RegrasStop& r = cfg_.stops;
       if (d >= 0 && executado != 0) {

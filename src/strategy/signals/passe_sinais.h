@@ -69,6 +69,9 @@ struct ConfiguracaoPasse {
   // The study's own price of a signal may lie outside the bar (the menu's
   // switch); otherwise such a price becomes the bar's close.
   bool mnuManuFlecha = false;
+  // The trade-filter simulator's records are made (RegistrosMLP); a run
+  // that lets them go asks for none, and the per-bar text is never built.
+  bool registrosMLP = true;
 };
 
 // The entry filters' lists: items each followed by "-" (what follows the
@@ -167,8 +170,66 @@ class PasseSinais {
   void MarcaSinalCompra(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaSinalVenda(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaSinalZera(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  // Called at every bar of every job of a run: kept here to be inlined.
   void Marca(TipoSinalBarra tipo, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop,
-             double& preco);
+             double& preco) {
+    if (tipo == TipoSinalBarra::Zera)
+      MarcaZeraPasso(barra, painel, comprado, vendido, saidaStop, preco);
+    else
+      MarcaLado(tipo == TipoSinalBarra::Venda, barra, painel, comprado, vendido, saidaStop, preco);
+  }
+
+  // A buy (sell) reading of a pane that gave the same reading at the bar
+  // before and shows its colour, under a strategy with none of the rules
+  // that act between a reading and the opening (direto_), nothing refused
+  // and no day locked: all the routine would do is note the bar, and that
+  // is done here. False leaves the reading to Marca. A run replays a whole
+  // series of readings per job, most of them such repeats; whatever
+  // MarcaLado notes of such a bar must be noted here too.
+  bool MarcaRepetida(TipoSinalBarra tipo, int barra, int painel) {
+    if (!direto_ || tipo == TipoSinalBarra::Zera || painel < 0 || painel > 3 || barra < 2 || barra > s_.n)
+      return false;
+    const auto b = static_cast<size_t>(barra);
+    const auto p = static_cast<size_t>(painel);
+    const bool venda = tipo == TipoSinalBarra::Venda;
+    auto& tipos = e_.TipoSinal[p];
+    if (recusa_[p] || tipos[b - 1] != static_cast<uint8_t>(tipo) ||
+        e_.corAnterior[p] != (venda ? CorPainel::Venda : CorPainel::Compra))
+      return false;
+    if (DiaTravadoAntes(barra, barra) || (painel < 3 && DiaTravadoAntes(barra - 1, barra - 1))) return false;
+    e_.i = barra;
+    tipos[b] = static_cast<uint8_t>(tipo);
+    (venda ? e_.CompraTratada : e_.VendaTratada) = false;
+    e_.barraFaixa[p] = barra;
+    return true;
+  }
+
+  // MarcaRepetida over the bars de..ate, all handing `tipo` on the pane:
+  // the bar after the last one noted (de when none was). From the second
+  // bar on only a day lock can stop it: the kind at the bar before and the
+  // pane's colour are the ones just noted, and the bar before is one found
+  // unlocked (no lock is made on the way).
+  int MarcaRepetidas(TipoSinalBarra tipo, int de, int ate, int painel) {
+    if (de > ate || !MarcaRepetida(tipo, de, painel)) return de;
+    const auto p = static_cast<size_t>(painel);
+    const int* dia = s_.dia.data();
+    const int* trava = e_.TravaDia.data();
+    uint8_t* tipos = e_.TipoSinal[p].data();
+    const auto t = static_cast<uint8_t>(tipo);
+    const auto travado = [&](int barra) {
+      const int d = dia[barra];
+      return d >= 0 && trava[d] != 0 && trava[d] < barra;
+    };
+    const int fim = ate < s_.n ? ate : s_.n;
+    int b = de + 1;
+    for (; b <= fim; ++b) {
+      if (travado(b)) break;
+      tipos[b] = t;
+    }
+    e_.i = b - 1;
+    e_.barraFaixa[p] = b - 1;
+    return b;
+  }
 
   // The stop rules at the current bar i for the pane's bought (sold)
   // position: true when one fires; then preco holds the exit price and
@@ -196,6 +257,12 @@ class PasseSinais {
  private:
   void MarcaLado(bool venda, int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
   void MarcaZeraPasso(int barra, int painel, bool& comprado, bool& vendido, bool& saidaStop, double& preco);
+  // The rules between a buy (sell) reading and the opening rule: the
+  // day-trade close, the date range, the list mode, the entry filters, the
+  // combined sides. True when one of them ends the routine; semAbertura:
+  // nothing may open on this bar.
+  bool RegrasAntesDaAbertura(bool venda, int barra, int painel, bool& comprado, bool& vendido, double& preco,
+                             bool rejeitado, bool& semAbertura);
   bool Stops(bool vendido, int painel, double& preco, bool& saidaStop);
   BarraDoStop BarraDoStopEm(int i) const;
   TradeDoStop TradeDaBarra(bool vendido, double entrada, int i) const;
@@ -239,6 +306,10 @@ class PasseSinais {
   // What the masks say of each pane, read once per pass.
   std::array<bool, 4> recusa_{}, naEstrategia_{}, naLista_{};
   bool varias_ = false;       // several slots combine on a side
+  // None of the rules that act between a reading and the opening or the
+  // closing is on (no day-trade close, date range, entry filter, combined
+  // side or stop): a reading goes straight to the opening rule.
+  bool direto_ = false;
   bool listaPossivel_ = false;  // the list mode's settings, but for the list itself
 };
 
