@@ -74,6 +74,7 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
   m.relogio = j.relogio;
   m.desligaRobo = [jp = &j] { jp->definicao.RbtOK = false; };
+  m.roboLigado = [jp = &j] { return jp->definicao.RbtOK; };
   EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
 }
 
