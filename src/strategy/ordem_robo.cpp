@@ -318,6 +318,7 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     if (d == DesfechoRoteador::Ausente && !alteracao) programa.RoteadorAusente();
     if (d == DesfechoRoteador::NaoConfirmada) programa.RoteadorNaoConfirmou();
     DepoisDaEntrega(e, m);
+    if (m.repinta && !m.guardas.expired()) m.repinta();
   };
   programa.Roteador().Envia(*m.acoes, std::move(pedido));
 }

@@ -53,6 +53,9 @@ struct MeiosDoRobo {
   // Whether the window's robot is still on: an order still queued for the
   // router when it is switched off is dropped. Empty: always on.
   std::function<bool()> roboLigado;
+  // Paints the window again once the router's answers are in its order
+  // record (the hand-off ends after the paint that sent the order).
+  std::function<void()> repinta;
 };
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);
