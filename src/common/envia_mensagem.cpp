@@ -119,11 +119,14 @@ bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view ti
   const ResultadoEnvio resultado =
       EnviaCopyData(titulo, CodigoDados(kCodigoComando), enquadrado, kEsperaOrdemMs);
   if (resultado == ResultadoEnvio::JanelaInexistente) OfereceRoteador(d, "ESTA ORDEM NÃO SERÁ ENVIADA", janela1);
-  if (resultado == ResultadoEnvio::Falha)
-    d.Mensagem("O DA Duzuve não confirmou o recebimento da ordem.\r\n\r\nConfira-a no roteador: ela NÃO SERÁ "
-               "ENVIADA de novo.",
-               "Ordem não confirmada", BotoesMsg::Ok, IconeMsg::Exclamacao);
+  if (resultado == ResultadoEnvio::Falha) AvisaOrdemNaoConfirmada(d);
   return resultado == ResultadoEnvio::Enviado;
+}
+
+void AvisaOrdemNaoConfirmada(Dialogos& d) {
+  d.Mensagem("O DA Duzuve não confirmou o recebimento da ordem.\r\n\r\nConfira-a no roteador: ela NÃO SERÁ "
+             "ENVIADA de novo.",
+             "Ordem não confirmada", BotoesMsg::Ok, IconeMsg::Exclamacao);
 }
 
 }  // namespace qv

@@ -63,6 +63,9 @@ bool EnviaOrdemRoteador(Dialogos& d, std::string_view texto, std::string_view ti
 // was missing (the router offer).
 ResultadoEnvio EntregaOrdemRoteador(std::string_view texto);
 void AvisaRoteadorAusente(Dialogos& d, GraficoConsultado& janela1);
+// What the user is told of an order the router took but did not
+// acknowledge in time: it is not sent again.
+void AvisaOrdemNaoConfirmada(Dialogos& d);
 
 // The order text with every "@.;" removed (again until none is left, so none
 // can be formed by the removal itself) and kFimOrdem appended: the mark is

@@ -121,22 +121,15 @@ class SinalDoPrograma : public ProgramaDoSinal {
  public:
   SinalDoPrograma(GraficoConsultado& janela1, Dialogos& dialogos)
       : ProgramaDoSinal(janela1), janela1_(janela1), dialogos_(dialogos) {}
-  ResultadoAcao EntregaOrdemRoteador(const std::string& texto) override {
-    switch (qv::EntregaOrdemRoteador(texto)) {
-      case ResultadoEnvio::Enviado: return {true, {}};
-      case ResultadoEnvio::JanelaInexistente: return {false, "ausente"};
-      default: return {false, "sem resposta do roteador"};
-    }
-  }
-  ResultadoAcao EntregaMensagemRoteador(const std::string& texto) override {
-    // The router's road of EnviaMensagem shows nothing.
-    return {EnviaMensagem(dialogos_, texto, kJanelaRoteador, kCodigoComando), {}};
+  DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
+    return qv::TentaRoteador(texto, ordem);
   }
   void RoteadorAusente() override { AvisaRoteadorAusente(dialogos_, janela1_); }
   std::string DescreveEstrategia(int janela, bool curta) override {
     const frmGraphic1* g = JanGrafSeExiste(janela);
     return g ? qv::DescreveEstrategia(FontesDaJanela(g->Pintura(), AluguelDoProcesso()), curta) : std::string();
   }
+  void RoteadorNaoConfirmou() override { AvisaOrdemNaoConfirmada(dialogos_); }
 
  private:
   GraficoConsultado& janela1_;

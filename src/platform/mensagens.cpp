@@ -147,18 +147,18 @@ bool JanelaExiste(std::string_view titulo) {
   return !caminho.empty() && SondaSocket(caminho) == Sonda::Vivo;
 }
 
-ResultadoEnvio EnviaCopyData(std::string_view titulo, uint32_t codigo, std::string_view textoUtf8,
-                             int msEspera) {
+DesfechoEnvio EntregaCopyData(std::string_view titulo, uint32_t codigo, std::string_view textoUtf8,
+                              int msEspera) {
   const std::string ansi = TextoParaAnsi(textoUtf8);
-  if (ansi.size() > kMaxBytesMensagem) return ResultadoEnvio::Falha;
+  if (ansi.size() > kMaxBytesMensagem) return DesfechoEnvio::Invalido;
   const std::string caminho = CaminhoSocketJanela(titulo);
   sockaddr_un endereco;
   socklen_t tamanho;
-  if (!Endereco(caminho, endereco, tamanho)) return ResultadoEnvio::JanelaInexistente;
+  if (!Endereco(caminho, endereco, tamanho)) return DesfechoEnvio::Ausente;
 
   const int64_t limite = AgoraMs() + std::max(msEspera, 1);
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return ResultadoEnvio::Falha;
+  if (fd < 0) return DesfechoEnvio::NaoEntregue;
   struct Fecha {
     int fd;
     ~Fecha() { ::close(fd); }
@@ -176,10 +176,9 @@ ResultadoEnvio EnviaCopyData(std::string_view titulo, uint32_t codigo, std::stri
   while ((r = ::connect(fd, reinterpret_cast<sockaddr*>(&endereco), tamanho)) != 0 && errno == EINTR) {
   }
   if (r != 0)
-    return errno == ENOENT || errno == ECONNREFUSED ? ResultadoEnvio::JanelaInexistente
-                                                    : ResultadoEnvio::Falha;
+    return errno == ENOENT || errno == ECONNREFUSED ? DesfechoEnvio::Ausente : DesfechoEnvio::NaoEntregue;
   bool ok = false;
-  if (UidDoPar(fd, ok) != ::getuid() || !ok) return ResultadoEnvio::Falha;
+  if (UidDoPar(fd, ok) != ::getuid() || !ok) return DesfechoEnvio::NaoEntregue;
 
   std::string quadro;
   quadro.reserve(kCabecalho + ansi.size() + 1);
@@ -198,21 +197,32 @@ ResultadoEnvio EnviaCopyData(std::string_view titulo, uint32_t codigo, std::stri
     } else if (n < 0 && errno == EAGAIN && MsRestantes(limite) > 0) {
       continue;
     } else {
-      return ResultadoEnvio::Falha;
+      // A frame cut short is refused whole by the receiver.
+      return DesfechoEnvio::NaoEntregue;
     }
   }
 
-  // The receiver answers one byte after its handler returned; it closes
-  // without answering when it refused the frame.
+  // The receiver answers one byte after its handler returned. Past the
+  // wait, or when it closes without answering (it refused the frame, or
+  // died while handling it), the message may have been handled.
   for (;;) {
     pollfd p{fd, POLLIN, 0};
     int pr = ::poll(&p, 1, MsRestantes(limite));
     if (pr < 0 && errno == EINTR) continue;
-    if (pr <= 0) return ResultadoEnvio::Falha;
+    if (pr <= 0) return DesfechoEnvio::SemConfirmacao;
     char resposta = 0;
     ssize_t n = ::recv(fd, &resposta, 1, MSG_DONTWAIT);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    return n == 1 ? ResultadoEnvio::Enviado : ResultadoEnvio::Falha;
+    return n == 1 ? DesfechoEnvio::Confirmado : DesfechoEnvio::SemConfirmacao;
+  }
+}
+
+ResultadoEnvio EnviaCopyData(std::string_view titulo, uint32_t codigo, std::string_view textoUtf8,
+                             int msEspera) {
+  switch (EntregaCopyData(titulo, codigo, textoUtf8, msEspera)) {
+    case DesfechoEnvio::Confirmado: return ResultadoEnvio::Enviado;
+    case DesfechoEnvio::Ausente: return ResultadoEnvio::JanelaInexistente;
+    default: return ResultadoEnvio::Falha;
   }
 }
 

@@ -46,6 +46,14 @@ struct MensagemRecebida {
 
 enum class ResultadoEnvio { Enviado, JanelaInexistente, Falha };
 
+// How one send went, finer than ResultadoEnvio, for a sender that tries
+// again: a message that never reached a receiver (Ausente: no receiver
+// listens; NaoEntregue: the connection or the writing failed before the
+// whole frame was out, so the receiver refused it) may go again; one
+// written whole but not acknowledged in time (SemConfirmacao: it may still
+// be handled) must not. Invalido: too long, nothing was sent.
+enum class DesfechoEnvio { Confirmado, Ausente, NaoEntregue, SemConfirmacao, Invalido };
+
 // The socket path for a title; empty when the runtime folder cannot give one.
 std::string CaminhoSocketJanela(std::string_view titulo);
 
@@ -59,6 +67,9 @@ bool JanelaExiste(std::string_view titulo);
 // message, or when it is not handled in time (it may still be handled later).
 ResultadoEnvio EnviaCopyData(std::string_view titulo, uint32_t codigo, std::string_view textoUtf8,
                              int msEspera = 5000);
+// The same send, told apart as DesfechoEnvio.
+DesfechoEnvio EntregaCopyData(std::string_view titulo, uint32_t codigo, std::string_view textoUtf8,
+                              int msEspera = 5000);
 
 // The receiving side of a window. Use from one thread: with a QSocketNotifier
 // (Read) on Descritor(), or with poll() on it, then AtendePendentes. The

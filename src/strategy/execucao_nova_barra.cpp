@@ -74,6 +74,8 @@ void EnviaOrdemRoboDaJanela(JanelaPintura& j, ServicoAcoes& acoes, bool compra, 
   m.programa = &ProgramaDoSinalOuSimples(j.programaSinal);
   m.relogio = j.relogio;
   m.desligaRobo = [jp = &j] { jp->definicao.RbtOK = false; };
+  m.roboLigado = [jp = &j] { return jp->definicao.RbtOK; };
+  m.repinta = [jp = &j] { jp->servicos->Repinta(); };
   EnviaOrdemRobo(RoboDaPintura(j), compra, barra, m);
 }
 

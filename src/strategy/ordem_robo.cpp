@@ -189,6 +189,11 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
              TextoLogRecusa(motivo, j.janela, Maiusculas(SimboloSemDolar(j.simbolo)), r.RbtQtde, Agora(relogio),
                             r.RbtNome, o.PreEnvio));
   };
+  // Past the robot's end hour no new position is opened; exits still go.
+  if (entrada) {
+    const DataHora agora = relogio.Agora();
+    if (!EntradaNoHorario(r.RbtHoraFim, agora.hora, agora.minuto)) return;
+  }
   // An entry while an exit waits to be sent ahead: that pre-send is dropped.
   if (entrada && !o.PreEnvio.empty()) {
     recusa(RecusaOrdem::PreEnvioApagado);
@@ -298,20 +303,24 @@ void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const Me
     DepoisDaEntrega(e, m);
     return;
   }
+  // Into the router link's queue: tried again while the router is not
+  // there, dropped when the robot is switched off before it goes.
   ProgramaDoSinal& programa = *m.programa;
-  const std::string texto = e.texto;
   const bool alteracao = esperando;
-  m.acoes->Enfileira(
-      "ordem", Lado(compra) + " " + simbolo,
-      [texto, alteracao, &programa] {
-        return alteracao ? programa.EntregaMensagemRoteador(texto) : programa.EntregaOrdemRoteador(texto);
-      },
-      [e, m, &programa](const ResultadoAcao& res) {
-        if (m.guardas.expired()) return;
-        if (!res.ok && res.texto == "ausente") programa.RoteadorAusente();
-        DepoisDaEntrega(e, m);
-      },
-      OndeExecuta::Fundo);
+  PedidoRoteador pedido;
+  pedido.texto = e.texto;
+  pedido.ordem = !alteracao;
+  pedido.descricao = Lado(compra) + " " + simbolo;
+  pedido.valido = [m] { return !m.guardas.expired() && (!m.roboLigado || m.roboLigado()); };
+  pedido.conclusao = [e, m, alteracao, &programa](DesfechoRoteador d) {
+    if (m.guardas.expired() || d == DesfechoRoteador::Descartada) return;
+    // A price alteration that finds no router is lost, as it always was.
+    if (d == DesfechoRoteador::Ausente && !alteracao) programa.RoteadorAusente();
+    if (d == DesfechoRoteador::NaoConfirmada) programa.RoteadorNaoConfirmou();
+    DepoisDaEntrega(e, m);
+    if (m.repinta && !m.guardas.expired()) m.repinta();
+  };
+  programa.Roteador().Envia(*m.acoes, std::move(pedido));
 }
 
 }  // namespace qv

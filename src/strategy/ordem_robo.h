@@ -5,10 +5,13 @@
 // guards: the advanced-operation screen's route (it is told entry and exit
 // times and prices instead), an entry dropping a pending pre-send, a second
 // order of the same side in a row refused, a pre-sent exit confirmed by a
-// price alteration; a managed exit needs its entry's router number. The
-// hand-off is an action with a time-out on a worker thread, so the chart
-// stays responsive; the router answers only in the settings store, read
-// when the hand-off returns into the bar's order slot. A failed or
+// price alteration; a managed exit needs its entry's router number; past
+// the robot's end hour no entry goes (exits do). The hand-off goes through
+// the router link's queue (tried again while the router is missing, never
+// twice once it took the order, dropped when the robot is switched off
+// first), so the chart stays responsive; the router answers only in the
+// settings store, read when the hand-off ends into the bar's order slot,
+// and an order it did not acknowledge is said to the user. A failed or
 // rejected order switches the robot off (when the robot asks for that),
 // with its error log shown and the user mailed. Every refusal and alert
 // leaves a robot log.
@@ -47,6 +50,12 @@ struct MeiosDoRobo {
   ProgramaDoSinal* programa = nullptr;
   const Relogio* relogio = nullptr;
   std::function<void()> desligaRobo;
+  // Whether the window's robot is still on: an order still queued for the
+  // router when it is switched off is dropped. Empty: always on.
+  std::function<bool()> roboLigado;
+  // Paints the window again once the router's answers are in its order
+  // record (the hand-off ends after the paint that sent the order).
+  std::function<void()> repinta;
 };
 
 void EnviaOrdemRobo(const RoboDaJanela& j, bool compra, int barraOrdem, const MeiosDoRobo& m);

@@ -207,6 +207,25 @@ TEST(Mensagens, EnvioEsperaOTratamento) {
   EXPECT_TRUE(lento.Espera(2, 5000));
 }
 
+// What a sender that tries again must tell apart: no receiver, a message
+// taken but not acknowledged in time (it may still be handled), one too
+// long to go, one handled.
+TEST(Mensagens, DesfechoSeparaOQueNaoChegouDoQueFicouSemResposta) {
+  PastaTemporaria pasta;
+  EXPECT_EQ(EntregaCopyData("BorvelRZQ", 3, "x"), DesfechoEnvio::Ausente);
+  PeerMensagensTeste lento("BorvelRZQ", [&](const MensagemRecebida& m) {
+    if (m.bytes == "lenta") std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  });
+  ASSERT_TRUE(lento.Aberto());
+  EXPECT_EQ(EntregaCopyData("BorvelRZQ", 3, "lenta", 100), DesfechoEnvio::SemConfirmacao);
+  EXPECT_EQ(EntregaCopyData("BorvelRZQ", 3, std::string(kMaxBytesMensagem + 1, 'w')), DesfechoEnvio::Invalido);
+  EXPECT_EQ(EntregaCopyData("BorvelRZQ", 3, "pronta"), DesfechoEnvio::Confirmado);
+  ASSERT_TRUE(lento.Espera(2, 5000));
+  // The unacknowledged one was handled all the same, once.
+  EXPECT_EQ(lento.Recebidas()[0].bytes, "lenta");
+  EXPECT_EQ(lento.Recebidas().size(), 2u);
+}
+
 TEST(Mensagens, QuadrosInvalidosSaoRecusados) {
   PastaTemporaria pasta;
   PeerMensagensTeste roteador("BorvelRZQ");

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,24 @@ struct RoteadorTeste : teste::ProgramaDoSinalTeste {
   std::string status = "0";
   bool aberto = true;
   int proximo = 777;
-  ResultadoAcao EntregaOrdemRoteador(const std::string& texto) override {
-    if (!aberto) return {false, "ausente"};
+  // Tries that find no router window before it answers; a router that takes
+  // the order but never acknowledges it.
+  int ausenteAntes = 0;
+  bool semConfirmacao = false;
+  std::atomic<int> tentativas{0};
+  DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem) override {
+    ++tentativas;
+    if (!aberto) return DesfechoEnvio::Ausente;
+    if (ausenteAntes > 0) {
+      --ausenteAntes;
+      return DesfechoEnvio::Ausente;
+    }
+    if (!ordem) {
+      mensagens.push_back(texto);
+      return DesfechoEnvio::Confirmado;
+    }
     recebidas.push_back(texto);
+    if (semConfirmacao) return DesfechoEnvio::SemConfirmacao;
     const size_t auto_ = texto.find("Auto: ");
     const std::string id = texto.substr(auto_ + 6, texto.find("Nome:") - auto_ - 6);
     const std::string numero = std::to_string(proximo++);
@@ -41,15 +59,12 @@ struct RoteadorTeste : teste::ProgramaDoSinalTeste {
     GravaConfig("EnvioOrdemRbt", id.substr(0, id.find('-')), id.substr(id.find('-') + 1), "OK");
     GravaConfig("GetExecStatus", numero, "Status", status);
     GravaConfig("GetExecHr", numero, "Hora", "10:00:01");
-    return {true, {}};
+    return DesfechoEnvio::Confirmado;
   }
   std::vector<std::string> mensagens;
-  ResultadoAcao EntregaMensagemRoteador(const std::string& texto) override {
-    mensagens.push_back(texto);
-    return {true, {}};
-  }
-  int ausentes = 0;
+  int ausentes = 0, naoConfirmadas = 0;
   void RoteadorAusente() override { ++ausentes; }
+  void RoteadorNaoConfirmou() override { ++naoConfirmadas; }
 };
 
 class OrdemRobo : public ::testing::Test {
@@ -86,7 +101,16 @@ class OrdemRobo : public ::testing::Test {
   }
   void Envia(bool compra, int barra) {
     EnviaOrdemRobo(j_, compra, barra, m_);
-    acoes_.ExecutaAteTerminar(relogio_, 5000);
+    Gira();
+  }
+  // Ticks the action service until nothing is left, the service's clock
+  // moving 100 ms a tick (the retries wait on it); the time of day stays.
+  void Gira() {
+    for (int i = 0; i < 5000 && acoes_.Pendentes() > 0; ++i) {
+      acoes_.Executa(relogio_);
+      relogio_.DefineTique(relogio_.Tique() + 100);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   std::vector<std::string> Logs() {
     std::vector<std::string> v;
@@ -156,8 +180,95 @@ TEST_F(OrdemRobo, SemRoboOuSemRoteador) {
   j_.RbtOK = true;
   roteador_.aberto = false;
   Envia(true, 40);
+  // The first try and two more, then the user is told once.
+  EXPECT_EQ(roteador_.tentativas, 3);
   EXPECT_EQ(roteador_.ausentes, 1);
   EXPECT_TRUE(ordens_.Le(40).IdOrdem.empty());
+}
+
+TEST_F(OrdemRobo, RoteadorQueAbreNaEsperaRecebeAOrdemUmaVez) {
+  roteador_.ausenteAntes = 1;
+  Envia(true, 40);
+  EXPECT_EQ(roteador_.tentativas, 2);
+  ASSERT_EQ(roteador_.recebidas.size(), 1u);
+  EXPECT_EQ(roteador_.ausentes, 0);
+  EXPECT_EQ(ordens_.Le(40).IdOrdem, "777");
+}
+
+TEST_F(OrdemRobo, NaoConfirmadaEDitaENuncaReenviada) {
+  roteador_.semConfirmacao = true;
+  Envia(true, 40);
+  EXPECT_EQ(roteador_.tentativas, 1);
+  EXPECT_EQ(roteador_.recebidas.size(), 1u);
+  EXPECT_EQ(roteador_.naoConfirmadas, 1);
+  EXPECT_EQ(roteador_.ausentes, 0);
+  // The router wrote nothing: the slot keeps the empty answers, robot on.
+  EXPECT_TRUE(j_.RbtOK);
+  EXPECT_TRUE(ordens_.Le(40).IdOrdem.empty());
+}
+
+TEST_F(OrdemRobo, RoboDesligadoNaoMandaOQueEsperavaNaFila) {
+  m_.roboLigado = [this] { return j_.RbtOK; };
+  // A rejection switches the robot off: the sell queued behind it is dropped.
+  j_.robo.RbtDesativa = 1;
+  roteador_.status = "9";
+  EnviaOrdemRobo(j_, true, 40, m_);
+  EnviaOrdemRobo(j_, false, 41, m_);
+  Gira();
+  EXPECT_FALSE(j_.RbtOK);
+  ASSERT_EQ(roteador_.recebidas.size(), 1u);
+  EXPECT_EQ(roteador_.recebidas[0].rfind("COMPRA ", 0), 0u);
+  EXPECT_TRUE(ordens_.Le(41).IdOrdem.empty());
+  // No router yet, and the robot switched off while the order waits for
+  // its next try: it never goes, and nothing is said.
+  j_.RbtOK = true;
+  j_.robo.RbtDesativa = 0;
+  ordens_.UltSentidoRobo.clear();
+  roteador_.aberto = false;
+  roteador_.tentativas = 0;
+  EnviaOrdemRobo(j_, true, 42, m_);
+  for (int i = 0; i < 5000 && roteador_.tentativas == 0; ++i) {
+    acoes_.Executa(relogio_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  j_.RbtOK = false;
+  roteador_.aberto = true;
+  Gira();
+  EXPECT_EQ(roteador_.tentativas, 1);
+  EXPECT_EQ(roteador_.recebidas.size(), 1u);
+  EXPECT_EQ(roteador_.ausentes, 0);
+  EXPECT_TRUE(ordens_.Le(42).IdOrdem.empty());
+}
+
+// The robot's end hour holds new positions only; the clock reads 10:00.
+TEST_F(OrdemRobo, HoraFimSoSeguraEntradas) {
+  struct Caso {
+    std::string horaFim;
+    int CV;
+    bool compra;
+    bool vai;
+  };
+  const Caso casos[] = {
+      {"09:59", 0, true, false},  // a buy that opens a long position
+      {"09:59", 1, false, false}, // a sell that opens a short one
+      {"09:59", 0, false, true},  // the long position's exit
+      {"09:59", 1, true, true},
+      {"10:00", 0, true, true},   // up to that minute itself
+      {"24:00", 0, true, true},
+      {"", 0, true, true},
+      {"9:30", 0, true, true},    // not read: no limit
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.horaFim + (c.compra ? " compra" : " venda") + " CV " + std::to_string(c.CV));
+    ordens_ = OrdemRoboBarra{};
+    roteador_.recebidas.clear();
+    j_.robo.RbtHoraFim = c.horaFim;
+    j_.CV = c.CV;
+    Envia(c.compra, 40);
+    EXPECT_EQ(roteador_.recebidas.size(), c.vai ? 1u : 0u);
+    // A held entry leaves no side behind: the next signal is no duplicate.
+    EXPECT_EQ(ordens_.UltSentidoRobo, c.vai ? (c.compra ? "C" : "V") : "");
+  }
 }
 
 TEST_F(OrdemRobo, SaidaGerenciadaSemEntradaSoAlerta) {

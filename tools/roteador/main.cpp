@@ -8,7 +8,9 @@
 // With --janela it also listens as the router's window "BorvelRZQ": every
 // message is recorded as below, and a robot order
 // (a text ending in the order end mark, carrying "Auto: <identifier>")
-// gets its states written as the router writes them: GetExecStatus
+// gets its states written as the router writes them: its acknowledgement
+// EnvioOrdemRbt\<group>\<key> "OK" and its number (the identifier itself)
+// in RoboGrafico\<id>\OK, GetExecStatus
 // \<id>\Status "0" (open), then "4" (executed) with the price and the
 // quantity under GetExec and GetExecQt \<id>\4 and the time under
 // GetExecHr\<id>\Hora. Told so, it behaves as a troubled router:
@@ -87,6 +89,12 @@ void Estados(const std::string& texto, bool recusa) {
   const std::string corpo = texto.substr(0, texto.size() - kFimOrdem.size());
   const std::string id = Campo(corpo, "Auto: ", "N\r@");
   if (id.empty()) return;
+  // Taken and sent on to the broker: the order's number (the identifier
+  // itself serves) and "OK" under the identifier's two halves, as the
+  // program reads the acknowledgement.
+  const size_t traco = id.find('-');
+  if (traco != std::string::npos) qv::GravaConfig("EnvioOrdemRbt", id.substr(0, traco), id.substr(traco + 1), "OK");
+  qv::GravaConfig("RoboGrafico", id, "OK", id);
   qv::GravaConfig("GetExecStatus", id, "Status", "0");
   if (recusa) {
     qv::GravaConfig("GetExecStatus", id, "Status", "9");

@@ -65,11 +65,13 @@ ResultadoAcao ProgramaDoSinal::IniciaEmail(const std::string& linha, const Confi
   return {r.ok, r.erro};
 }
 
-ResultadoAcao ProgramaDoSinal::EntregaOrdemRoteador(const std::string& /*texto*/) { return {false, "ausente"}; }
-
-ResultadoAcao ProgramaDoSinal::EntregaMensagemRoteador(const std::string& /*texto*/) { return {false, "ausente"}; }
+DesfechoEnvio ProgramaDoSinal::TentaRoteador(const std::string& /*texto*/, bool /*ordem*/) {
+  return DesfechoEnvio::Ausente;
+}
 
 void ProgramaDoSinal::RoteadorAusente() {}
+
+void ProgramaDoSinal::RoteadorNaoConfirmou() {}
 
 bool ProgramaDoSinal::MostraArquivo(const std::string& caminho) { return AbreArquivo(caminho, 1); }
 

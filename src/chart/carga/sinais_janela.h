@@ -8,6 +8,7 @@
 // (strategy/acoes_sinal.h).
 #include "chart/carga/serie_barras.h"
 #include "common/consulta_grafico.h"
+#include "common/ligacao_roteador.h"
 #include "common/servico_acoes.h"
 #include "platform/cliente_smtp.h"
 
@@ -83,7 +84,9 @@ class ProgramaDoSinal {
   static constexpr const char* kNomeServico = "programa da execução de sinais";
   // `janela1`: chart window 1, whose panes on screen decide whether a sound
   // named by a web address opens.
-  explicit ProgramaDoSinal(GraficoConsultado& janela1) : janela1_(janela1) {}
+  explicit ProgramaDoSinal(GraficoConsultado& janela1)
+      : janela1_(janela1),
+        ligacao_([this](const std::string& texto, bool ordem) { return TentaRoteador(texto, ordem); }) {}
   virtual ~ProgramaDoSinal() = default;
   // The robot order of a signal (side true = buy) at that bar. Here: no
   // robot, nothing is sent (the robot subsystem sends it).
@@ -96,18 +99,20 @@ class ProgramaDoSinal {
   // mail server `smtp` (read on the window's thread). Runs on a worker
   // thread: it touches no window and no settings.
   virtual ResultadoAcao IniciaEmail(const std::string& linha, const ConfigSmtp& smtp);
-  // Hands a robot order's text to the outside order router and waits for
-  // it at most its time-out. Runs on a worker thread: ok when the router
-  // handled it; texto "ausente" when its window is missing. Here: no
-  // router, nothing is handed over.
-  virtual ResultadoAcao EntregaOrdemRoteador(const std::string& texto);
-  // A short message to the router (a pre-sent order's price alteration):
-  // the text as it is, without the orders' closing mark; on a worker
-  // thread as well. Here: nothing is handed over.
-  virtual ResultadoAcao EntregaMensagemRoteador(const std::string& texto);
-  // The router's window was missing for an order (the window's thread):
-  // the user is told, and offered to start it. Here: nothing.
+  // One try to hand a text to the outside order router (an order framed
+  // as orders are, else a plain command such as a pre-sent order's price
+  // alteration), waiting for it at most its time-out. Runs on a worker
+  // thread. Here: no router window.
+  virtual DesfechoEnvio TentaRoteador(const std::string& texto, bool ordem);
+  // The process's one link to the router: every robot order queues there,
+  // each try through TentaRoteador.
+  LigacaoRoteador& Roteador() { return ligacao_; }
+  // The router's window was missing for an order, every try (the window's
+  // thread): the user is told, and offered to start it. Here: nothing.
   virtual void RoteadorAusente();
+  // The router took an order but did not acknowledge it in time: the user
+  // is told it will not be sent again. Here: nothing.
+  virtual void RoteadorNaoConfirmou();
   // Shows a log file with the desktop's handler.
   virtual bool MostraArquivo(const std::string& caminho);
   // Plays a sound by name (TocaSom); ok when it played or opened.
@@ -118,6 +123,7 @@ class ProgramaDoSinal {
 
  private:
   GraficoConsultado& janela1_;
+  LigacaoRoteador ligacao_;
 };
 // The one given, else the plain ProgramaDoSinal, which answers as a process
 // with no chart window 1 on screen.

@@ -153,6 +153,8 @@ void PinturaDaJanela::EscreveLegendas(ContextoPintura& c) const { qv::EscreveLeg
 // A weekly or monthly paint asks for the live update once it is drawn.
 void PinturaDaJanela::AtualizaCotacao() const { j_.AtualizaCotacaoJanela(); }
 
+void PinturaDaJanela::Repinta() const { j_.MaxMin(0, 0); }
+
 // The zoom box's Enter under its "QM" tag: the newest bar becomes the last
 // one shown.
 void AtualizacaoDaJanela::AplicaZoomQM() const {

@@ -125,6 +125,7 @@ class PinturaDaJanela : public ServicosPintura {
   void DesenhaObjetosOsc(ContextoPintura& c, int slot) const override;
   void EscreveLegendas(ContextoPintura& c) const override;
   void AtualizaCotacao() const override;
+  void Repinta() const override;
 
  private:
   frmGraphic1& j_;

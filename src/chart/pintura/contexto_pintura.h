@@ -172,6 +172,10 @@ class ServicosPintura {
   // runs it once the paint is complete, and a paint that update starts asks
   // for no further one.
   virtual void AtualizaCotacao() const = 0;
+  // A fresh paint, asked from outside a paint by what learns something the
+  // chart shows later (a robot order's answers from the router). Here:
+  // nothing (no window to paint).
+  virtual void Repinta() const {}
 };
 
 // A paint with no window around it: no side control to place, no support

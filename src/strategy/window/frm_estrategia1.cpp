@@ -1295,6 +1295,9 @@ bool frmEstrategia1::Aplica() {
   // With "Escolher data inicial" clear the range has no start, whatever
   // start date the record keeps for the next time the box is ticked.
   if (!modelo_->chkData.marcado) j.parametros.DataEst = 0;
+  // A fresh prefix for each application: the robot's order marks are drawn
+  // while there is one.
+  (j.busca ? *j.busca : BuscaDoProcesso()).PrefixoCache = PrefixoDaCorrida(grafico_.Servicos().relogio.Agora());
   grafico_.MaxMin(0, 0);
   return true;
 }
