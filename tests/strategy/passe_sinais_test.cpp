@@ -652,8 +652,8 @@ TEST(PasseSinais, LeituraRepetidaDeixaOPasseComoARotinaInteira) {
         const TipoSinalBarra t = tipos[static_cast<size_t>(barra)];
         int fim = barra;
         while (fim < serie.n() && tipos[static_cast<size_t>(fim) + 1] == t) ++fim;
-        const int depois = barra % 2 ? rapida.p->MarcaRepetidas(t, barra, fim, painel)
-                                     : barra + rapida.p->MarcaRepetida(t, barra, painel);
+        const int depois = barra % 2 ? rapida.p->MarcaRepetidas(t, barra, fim, painel, precoEstudo)
+                                     : barra + rapida.p->MarcaRepetida(t, barra, painel, precoEstudo(barra));
         if (depois > barra) {
           notadas += depois - barra;
           barra = depois;

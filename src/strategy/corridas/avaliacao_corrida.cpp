@@ -142,7 +142,13 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
             ++fimCorrida;
           }
         }
-        const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel);
+        // The price the bar-by-bar walk would hold at each noted bar.
+        double carregado = preco;
+        const int primeira = b;
+        const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel, [&](int c) {
+          if (c > primeira && !leituras[c].herdaPreco) carregado = leituras[c].preco;
+          return carregado;
+        });
         if (depois > b) {
           // The noted bars hand their prices on as the bar-by-bar walk would.
           for (int c = b + 1; c < depois; ++c)

@@ -179,7 +179,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
   const auto p = static_cast<size_t>(painel);
   // Each call sets the bar's price afresh: a price of one pane's study never
   // prices another pane's signal.
-  e_.PrecoSinal[b] = preco > 0 && std::isfinite(preco) ? preco : 0;
+  e_.PrecoSinal[b] = PrecoDoEstudo(preco);
   if (DiaTravadoAntes(barra, barra)) return;
   const int kind = venda ? kVenda : kCompra;
   const CorPainel minhaCor = venda ? CorPainel::Venda : CorPainel::Compra;
@@ -310,7 +310,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
   if (!PainelValido(painel) || barra < 1 || barra > s_.n) return;
   const auto b = static_cast<size_t>(barra);
   const auto p = static_cast<size_t>(painel);
-  e_.PrecoSinal[b] = preco > 0 && std::isfinite(preco) ? preco : 0;
+  e_.PrecoSinal[b] = PrecoDoEstudo(preco);
   if (DiaTravadoAntes(barra, barra)) return;
   if (cfg_.Strat && preco > 0 && recusa_[p]) {
     preco = 0;

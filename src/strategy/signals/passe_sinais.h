@@ -23,6 +23,7 @@
 #include "strategy/signals/sinal_executado.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -186,7 +187,11 @@ class PasseSinais {
   // is done here. False leaves the reading to Marca. A run replays a whole
   // series of readings per job, most of them such repeats; whatever
   // MarcaLado notes of such a bar must be noted here too.
-  bool MarcaRepetida(TipoSinalBarra tipo, int barra, int painel) {
+  // The price a study's call leaves at its bar: none unless a real one.
+  static double PrecoDoEstudo(double preco) { return preco > 0 && std::isfinite(preco) ? preco : 0; }
+
+  // preco is the study's price at the bar, kept as the routine keeps it.
+  bool MarcaRepetida(TipoSinalBarra tipo, int barra, int painel, double preco) {
     if (!direto_ || tipo == TipoSinalBarra::Zera || painel < 0 || painel > 3 || barra < 2 || barra > s_.n)
       return false;
     const auto b = static_cast<size_t>(barra);
@@ -198,6 +203,7 @@ class PasseSinais {
       return false;
     if (DiaTravadoAntes(barra, barra) || (painel < 3 && DiaTravadoAntes(barra - 1, barra - 1))) return false;
     e_.i = barra;
+    e_.PrecoSinal[b] = PrecoDoEstudo(preco);
     tipos[b] = static_cast<uint8_t>(tipo);
     (venda ? e_.CompraTratada : e_.VendaTratada) = false;
     e_.barraFaixa[p] = barra;
@@ -208,9 +214,11 @@ class PasseSinais {
   // the bar after the last one noted (de when none was). From the second
   // bar on only a day lock can stop it: the kind at the bar before and the
   // pane's colour are the ones just noted, and the bar before is one found
-  // unlocked (no lock is made on the way).
-  int MarcaRepetidas(TipoSinalBarra tipo, int de, int ate, int painel) {
-    if (de > ate || !MarcaRepetida(tipo, de, painel)) return de;
+  // unlocked (no lock is made on the way). precoDe(bar) gives the study's
+  // price at each bar, asked in bar order.
+  template <class PrecoDe>
+  int MarcaRepetidas(TipoSinalBarra tipo, int de, int ate, int painel, PrecoDe&& precoDe) {
+    if (de > ate || !MarcaRepetida(tipo, de, painel, precoDe(de))) return de;
     const auto p = static_cast<size_t>(painel);
     const int* dia = s_.dia.data();
     const int* trava = e_.TravaDia.data();
@@ -222,9 +230,11 @@ class PasseSinais {
     };
     const int fim = ate < s_.n ? ate : s_.n;
     int b = de + 1;
+    double* precos = e_.PrecoSinal.data();
     for (; b <= fim; ++b) {
       if (travado(b)) break;
       tipos[b] = t;
+      precos[b] = PrecoDoEstudo(precoDe(b));
     }
     e_.i = b - 1;
     e_.barraFaixa[p] = b - 1;
