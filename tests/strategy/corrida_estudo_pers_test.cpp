@@ -220,5 +220,31 @@ TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
   EXPECT_EQ(AjusteDoEstudo(3, "Parabólico SAR", g.j), "");
 }
 
+TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
+  // The add-on's web look-up and its files per symbol come from outside the
+  // bars: such a study keeps the runs' refusal, whichever line reads them.
+  for (const char* leitura : {"Solvane[15; Fech]", "Integra_PrC"}) {
+    SCOPED_TRACE(leitura);
+    teste::PastaTemporaria pasta;
+    teste::GraficoEstudosPers g(200, 200);
+    GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Momento",
+                "@Graf@2@@Var1@10@@Linha1@" + teste::LinhaFuncao("Um", "MMS[Fe_A; Var1]", "Verde") + "@@Linha2@" +
+                    teste::LinhaFuncao("Dois", std::string(leitura) + " + 0", "Azul") +
+                    "@@Compra1@Linha 1_> (Maior)_Linha 2_@");
+    g.j.Strat = g.j.estrategia.Strat = true;
+    DefinicaoEstrategia& d = g.j.definicao;
+    d.Strat = true;
+    d.MComp = d.MVend = {0, 0, 1, 0};
+    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = d.MComp;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+    g.Pinta();
+    EXPECT_EQ(AjusteDoEstudo(2, "Momento", g.j), "");
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(d, g.j, "10000", 1, 0, {"", "", ": Momento", ""});
+    EXPECT_FALSE(le.estrategia);
+    EXPECT_EQ(le.erro, "O estudo : Momento ainda não pode ser usado em procuras e calibrações.");
+  }
+}
+
 }  // namespace
 }  // namespace qv::corrida_estudo_pers_teste

@@ -54,8 +54,14 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
     return config->Le(kAplicacao, secao, chave);
   };
   e.aparencia = LeAparenciaLinhas(le, e.Estudo, painel);
-  for (int k = 1; k <= 4; ++k)
-    e.linhas[static_cast<size_t>(k - 1)] = le(SecaoLinhaEstudo(e.Estudo, k), std::to_string(painel));
+  for (int k = 1; k <= 4; ++k) {
+    std::string& linha = e.linhas[static_cast<size_t>(k - 1)];
+    linha = le(SecaoLinhaEstudo(e.Estudo, k), std::to_string(painel));
+    // The add-on's data (its web look-up, its files per symbol and time)
+    // come from outside the bars: a run cannot replay them.
+    if (linha.find("Solvane[") != std::string::npos || linha.find("Integra_") != std::string::npos)
+      return std::nullopt;
+  }
   return e;
 }
 
