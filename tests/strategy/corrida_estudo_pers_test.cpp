@@ -2,7 +2,8 @@
 // with a formula study in every pane is painted through the real paint road
 // with the strategy on one of them (rules on an auxiliary pane, the
 // crossings of an auxiliary pane's levels, rules on the price pane, rules
-// on the lines of the Z3aV channel, which its own kernel computes); the
+// on the lines of the Z3aV channel, of the price pane's Stop ATR and of the
+// Keltner channel, which their own kernels compute); the
 // strategy the runs read from that chart, replayed by a job over the same
 // bars, gives the figures "Ver Relatório" gives for the signals the paint
 // registered, over a table of variables and sides; the study rebuilt from
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,10 +40,17 @@ struct CasoEstudoPers {
   bool flecha = false;  // the pane-2 study sets each bar's arrow inside the bar: the signal's price
   const char* estudo = nullptr;     // another study for the pane, with its definition
   const char* definicao = nullptr;
+  int minimoEntradas = 4;  // what the chart must trade for the comparison to mean something
 };
 
 // The channel breakout study, computed by its own kernel, with rules on its
 // breakout line.
+// The price pane's stop study (its variables kept in tenths) with rules on
+// its side line, and the Keltner channel with rules on its upper band.
+constexpr const char* kStopATR = "@Graf@P@@Var1@140@@Var2@30@@Compra1@Linha 2_> (Maior)_Número_0@"
+                                 "@Venda1@Linha 2_< (Menor)_Número_0@";
+constexpr const char* kKeltner = "@Graf@P@@Var1@20@@Var2@2@@Compra1@Linha 2_> (Maior)_Número_NIVEL@"
+                                 "@Venda1@Linha 2_< (Menor)_Número_NIVEL@";
 constexpr const char* kZ3aV = "@Graf@2@@Var1@20@@Var2@10@@Compra1@Linha 3_> (Maior)_Número_0@"
                               "@Venda1@Linha 3_< (Menor)_Número_0@";
 
@@ -66,6 +75,11 @@ const CasoEstudoPers kCasos[] = {
     {"Bandas 14/5 vendido (regras no gráfico de preços)", 3, "14_5_0_0_0_0_", {14, 5, 0, 0}, 1},
     {"Z3aV 20/10 comprado (regras no rompimento)", 1, "20_10_0_0_0_0_", {20, 10, 0, 0}, 0, 0, false, "Z3aV", kZ3aV},
     {"Z3aV 12/6 vendido (regras no rompimento)", 1, "12_6_0_0_0_0_", {12, 6, 0, 0}, 1, 0, false, "Z3aV", kZ3aV},
+    {"Stop ATR 14/3 comprado (regras no lado)", 3, "140_30_0_0_0_0_", {14, 3, 0, 0}, 0, 0, false, "Stop ATR", kStopATR},
+    {"Stop ATR 10/2 vendido (regras no lado)", 3, "100_20_0_0_0_0_", {10, 2, 0, 0}, 1, 0, false, "Stop ATR", kStopATR},
+    // A band over one level crosses it seldom on a trending walk.
+    {"Keltner 20/2 comprado (regras na banda)", 3, "20_2_0_0_0_0_", {20, 2, 0, 0}, 0, 0, false,
+     "Keltner Channel Beta", kKeltner, 2},
 };
 
 const char* const kNomes[4] = {"Convergencia", "Estocastico", "Momento", "Bandas"};
@@ -99,7 +113,15 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     const std::string nome = c.estudo ? c.estudo : kNomes[c.painel];
     if (c.definicao) {
       // A study of its own, among the custom-study menu's items.
-      GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, nome, c.definicao);
+      // The Keltner band's level: the middle of the bars' closes.
+      std::string definicao = c.definicao;
+      if (const size_t p = definicao.find("NIVEL"); p != std::string::npos) {
+        std::vector<double> f(g.j.grafico.serie.Fechs().begin() + 1, g.j.grafico.serie.Fechs().end());
+        std::nth_element(f.begin(), f.begin() + static_cast<long>(f.size() / 2), f.end());
+        const std::string nivel = std::to_string(static_cast<int>(f[f.size() / 2]));
+        while (definicao.find("NIVEL") != std::string::npos) definicao.replace(definicao.find("NIVEL"), 5, nivel);
+      }
+      GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, nome, definicao);
       g.j.menus.mnuEstPers[3].push_back({": " + nome});
     }
     GravaConfig(kAplicacao, "P2(" + std::to_string(c.painel) + ")", "1-1", ": " + nome + "{[" + c.parametros + "]}");
@@ -130,7 +152,7 @@ TEST(CorridaEstudoPers, TrabalhoIgualAoRelatorioDoGraficoParaCadaEstudo) {
     p.txtAplica = "10000";
     const ResultadoBacktest relatorio =
         Estrategia(EntradaDoGrafico(d, j, p), passe->sinais, BarrasDoGraficoDe(j.grafico.serie).barras);
-    ASSERT_GT(relatorio.NumEntradas, 3) << "the chart must trade for the comparison to mean something";
+    ASSERT_GE(relatorio.NumEntradas, c.minimoEntradas) << "the chart must trade for the comparison to mean something";
 
     // The strategy window names an auxiliary pane's study by its tip, the
     // price pane's by its list's text: both ": " and the name.
@@ -218,6 +240,32 @@ TEST(CorridaEstudoPers, AjusteQueNaoEEstudoNaoDaFonte) {
   }
   // A pane whose study is no custom study keeps no such setting.
   EXPECT_EQ(AjusteDoEstudo(3, "Parabólico SAR", g.j), "");
+}
+
+TEST(CorridaEstudoPers, EstudoComDadosDeForaRecusaACorrida) {
+  // The add-on's web look-up and its files per symbol come from outside the
+  // bars: such a study keeps the runs' refusal, whichever line reads them.
+  for (const char* leitura : {"Solvane[15; Fech]", "Integra_PrC"}) {
+    SCOPED_TRACE(leitura);
+    teste::PastaTemporaria pasta;
+    teste::GraficoEstudosPers g(200, 200);
+    GravaConfig(kAplicacao, kSecaoDefinicoesEstPers, "Momento",
+                "@Graf@2@@Var1@10@@Linha1@" + teste::LinhaFuncao("Um", "MMS[Fe_A; Var1]", "Verde") + "@@Linha2@" +
+                    teste::LinhaFuncao("Dois", std::string(leitura) + " + 0", "Azul") +
+                    "@@Compra1@Linha 1_> (Maior)_Linha 2_@");
+    g.j.Strat = g.j.estrategia.Strat = true;
+    DefinicaoEstrategia& d = g.j.definicao;
+    d.Strat = true;
+    d.MComp = d.MVend = {0, 0, 1, 0};
+    MascarasEstrategia& m = g.sinaisGrafico.registro.mascaras;
+    m.MascaraCompra = m.MascaraVenda = d.MComp;
+    m.NumEstratCompra = m.NumEstratVenda = 1;
+    g.Pinta();
+    EXPECT_EQ(AjusteDoEstudo(2, "Momento", g.j), "");
+    const LeituraEstrategiaCorrida le = EstrategiaDoGrafico(d, g.j, "10000", 1, 0, {"", "", ": Momento", ""});
+    EXPECT_FALSE(le.estrategia);
+    EXPECT_EQ(le.erro, "O estudo : Momento ainda não pode ser usado em procuras e calibrações.");
+  }
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
   EstudoPersSemTela e;
   e.Estudo = estudo.rfind(": ", 0) == 0 ? estudo.substr(2) : estudo;
   e.Index = painel;
-  // Of the special studies only Z3aV stays on its pane and reads its
-  // variables as they are; Stop ATR and the Keltner channel move to the
-  // price pane (and Stop ATR keeps its variables in tenths).
+  // Stop ATR and the Keltner channel are painted over the prices whatever
+  // pane they were placed on: only the price pane's slot reads them.
   const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
-  if (e.Estudo.empty() || (especial != EstudoEspecial::Nenhum && especial != EstudoEspecial::Z3aV))
+  if (e.Estudo.empty() || (especial != EstudoEspecial::Nenhum && especial != EstudoEspecial::Z3aV && painel != 3))
     return std::nullopt;
   // As the runner prepares a run: the stored definition (rules, and the
   // line definitions it leaves for the pane), then the pane's own variables,
@@ -54,8 +53,14 @@ std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, con
     return config->Le(kAplicacao, secao, chave);
   };
   e.aparencia = LeAparenciaLinhas(le, e.Estudo, painel);
-  for (int k = 1; k <= 4; ++k)
-    e.linhas[static_cast<size_t>(k - 1)] = le(SecaoLinhaEstudo(e.Estudo, k), std::to_string(painel));
+  for (int k = 1; k <= 4; ++k) {
+    std::string& linha = e.linhas[static_cast<size_t>(k - 1)];
+    linha = le(SecaoLinhaEstudo(e.Estudo, k), std::to_string(painel));
+    // The add-on's data (its web look-up, its files per symbol and time)
+    // come from outside the bars: a run cannot replay them.
+    if (linha.find("Solvane[") != std::string::npos || linha.find("Integra_") != std::string::npos)
+      return std::nullopt;
+  }
   return e;
 }
 
@@ -169,10 +174,11 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   const int n = serie.n();
   if (n < 1 || e.Index < 0 || e.Index > 3) return;
   ExecucaoEstudoPers x;
-  const bool z3av = QualEstudoEspecial(e.Estudo) == EstudoEspecial::Z3aV;
-  if (z3av) {
+  const EstudoEspecial especial = QualEstudoEspecial(e.Estudo);
+  if (especial != EstudoEspecial::Nenhum) {
     // Its lines come from its own kernel, as the painter's special frame
-    // makes them, and it paints without waiting.
+    // makes them, and it paints without waiting. Stop ATR's variables are
+    // the chart's copies, which hold them already out of their tenths.
     std::vector<double> maximas(static_cast<size_t>(n) + 1), minimas(maximas.size()), fechamentos(maximas.size());
     for (int i = 1; i <= n; ++i) {
       maximas[static_cast<size_t>(i)] = serie.Max(i);
@@ -181,7 +187,13 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
     }
     for (SerieEstudo& l : x.L) l.Redimensiona(kPosicoesEstudo);
     x.Flecha.Redimensiona(kPosicoesEstudo);
-    CalculaZ3aV({maximas, minimas, fechamentos}, fVar, x.L);
+    const BarrasEspecial barras{maximas, minimas, fechamentos};
+    switch (especial) {
+      case EstudoEspecial::Z3aV: CalculaZ3aV(barras, fVar, x.L); break;
+      case EstudoEspecial::StopATR: CalculaStopATR(barras, fVar, x.L); break;
+      case EstudoEspecial::KeltnerBeta: CalculaKeltnerBeta(barras, fVar, x.L); break;
+      case EstudoEspecial::Nenhum: break;
+    }
   } else if (!AvaliaLinhas(e, serie, fVar, x)) {
     return;
   }
@@ -198,7 +210,7 @@ void SinaisEstudoPersSemTela(const EstudoPersSemTela& e, const SerieBarras& seri
   x.Cf = n;
   x.n = n;
   // An auxiliary pane whose lines hold nothing waits instead of painting.
-  if (e.Index < 3 && !z3av) {
+  if (e.Index < 3 && especial == EstudoEspecial::Nenhum) {
     const auto [maximo, minimo] = ExtremosPainel(x, x.Co, x.Cf);
     if (maximo == 0 && minimo == 0) return;
   }

@@ -28,8 +28,10 @@ struct EstudoPersSemTela {
 };
 
 // The study `estudo` (": " in front or not) as pane `painel` of chart `j`
-// runs it: nothing for a name that is not a formula study (the special
-// studies are their own painters') or one without a stored definition.
+// runs it: nothing for a formula study without a stored definition, for
+// Stop ATR and the Keltner channel off the price pane (they are painted
+// there whatever pane they were placed on), or for a study whose formulas
+// read the add-on's data (from outside the bars).
 // Reads the settings: the caller's thread is the user interface's.
 std::optional<EstudoPersSemTela> EstudoPersDoGrafico(const JanelaPintura& j, const std::string& estudo, int painel);
 
