@@ -191,6 +191,18 @@ TEST_F(MenusJanela, EstudoGravadoNoEditorEntraNoMenuSemReiniciar) {
   QApplication::processEvents();
 }
 
+// "Enviar Análise Gráfica" is offered only where the access reply granted
+// the right to publish, also after the custom-study menus are built.
+TEST_F(MenusJanela, EnviarAnaliseSoParaQuemPodePublicar) {
+  EXPECT_FALSE(Visivel("mnuArquivo", 15));
+  SessaoAtual().Log_AnaliseGraf = "True";
+  j_->AplicaPreferenciasInicio();
+  EXPECT_TRUE(Visivel("mnuArquivo", 15));
+  SessaoAtual().Log_AnaliseGraf = "";
+  j_->AplicaPreferenciasInicio();
+  EXPECT_FALSE(Visivel("mnuArquivo", 15));
+}
+
 TEST_F(MenusJanela, OutraJanelaOfereceMostrarEstudosPersonalizados) {
   // A further window's process only offers the build, as an item one can
   // choose in place of the separator.
@@ -204,6 +216,7 @@ TEST_F(MenusJanela, OutraJanelaOfereceMostrarEstudosPersonalizados) {
   EXPECT_NE(j_->BDEstudos[1].find("Alpha|"), std::string::npos);
   EXPECT_FALSE(Visivel("mnuEstudos", 5));
   EXPECT_FALSE(Visivel("mnuCart", 3));  // off-line: no orders
+  EXPECT_FALSE(Visivel("mnuArquivo", 15));  // no right to publish analyses
   // Built once: the study search's key builds nothing again.
   teste::GravaArquivo(CaminhoPrograma("Arquivos\\Layout") + "/Delta.esp", CodificaBase64("d"));
   MostraEstudosPersSePedido();
