@@ -27,6 +27,7 @@
 #include "studies/passo_compostos.h"
 #include "strategy/registro_sinais.h"
 #include "strategy/window/frm_estrategia1.h"
+#include "strategy/window/modelo_estrategia.h"
 #include "common/conversoes.h"
 #include "strategy/signals/passe_sinais.h"
 #include "indicadores/tabela_estudos.h"
@@ -380,6 +381,39 @@ TEST_F(RaizPrograma, TheReportButtonBackTestsTheChartsSignalsAndLeavesTheSideEff
   EXPECT_FALSE(cursor->isChecked());
   EXPECT_EQ(LeConfig("Quorvex", "LastAplic", "IBOV"), "10000");
   EXPECT_EQ(SessaoAtual().LastAplic, 10000);
+}
+
+// "Não" at the reversed dates stops the application, not the report: it
+// runs over the chart's signals and strategy as they are.
+TEST_F(RaizPrograma, TheReportRunsOverTheChartWhenTheApplicationStopsAtTheReversedDates) {
+  frmGraphic1* j = AbreJanela1();
+  ASSERT_TRUE(j);
+  j->show();
+  AbreJanelaEstrategia(false, dialogos_);
+  frmEstrategia1* w = JanelaEstrategiaAberta();
+  ASSERT_TRUE(w);
+  ModeloEstrategia& m = w->Modelo();
+  m.chkData.marcado = m.chkDataF.marcado = true;
+  m.dtpData.amd = "20260601";
+  m.dtpDataF.amd = "20260301";
+  m.chkCEst[0].marcado = m.chkVEst[0].marcado = true;
+  w->Sincroniza();
+  const std::array<int, 4> antes = j->Pintura().sinaisGrafico->registro.mascaras.MascaraCompra;
+  dialogos_.RespondeMensagem(RespostaMsg::Nao);
+  auto* rel = w->findChild<QPushButton*>("cmdRel");
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->isVisible(); }));
+  rel->setFocus();
+  ASSERT_TRUE(AguardaEventos([rel] { return rel->hasFocus(); }));
+  TeclaNoFoco(Qt::Key_Space, " ");
+
+  ASSERT_EQ(dialogos_.Mostrados().size(), 1u);
+  EXPECT_EQ(dialogos_.Mostrados()[0].titulo, "Datas Divergentes");
+  EXPECT_EQ(dialogos_.Pendentes(), 0u);
+  auto* relatorio = j->findChild<QWidget*>("frmRel1");
+  ASSERT_TRUE(relatorio) << "the report window";
+  EXPECT_TRUE(AguardaEventos([relatorio] { return relatorio->isVisible(); }));
+  EXPECT_FALSE(j->Pintura().definicao.booData) << "the application stopped";
+  EXPECT_EQ(j->Pintura().sinaisGrafico->registro.mascaras.MascaraCompra, antes);
 }
 
 TEST_F(RaizPrograma, ChoicesMadeInTheHeaderComeBackAtTheNextStart) {

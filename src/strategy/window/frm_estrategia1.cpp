@@ -15,6 +15,7 @@
 #include "strategy/window/juncao_grafico.h"
 #include "strategy/window/corrida_janela.h"
 #include "strategy/window/aplicacao_estrategia.h"
+#include "chart/janela/definicao_janela.h"
 #include "strategy/corridas/clique_lista.h"
 #include "platform/caminhos.h"
 #include <fstream>
@@ -1326,11 +1327,18 @@ void frmEstrategia1::cmdRel_Click() {
                        BotoesMsg::Ok, IconeMsg::Exclamacao);
     return;
   }
+  if (!ConfereEstudos(m, dialogos_)) {
+    DepoisDaRegra();
+    return;
+  }
   const double capital = m.Capital();
-  if (!Aplica()) return;
+  // The report goes on whatever the application ends with ("Não" at the
+  // reversed dates, say), over the chart's signals and strategy as they
+  // then are.
+  const bool aplicada = Aplica();
   SessaoAtual().LastAplic = capital;
   JanelaPintura& j = grafico_.Pintura();
-  const DefinicaoEstrategia& d = m.Definicao();
+  const DefinicaoEstrategia d = aplicada ? m.Definicao() : DefinicaoDaJanela(j);
   PedidoRelatorio p;
   p.capital = capital;
   p.txtAplica = m.txtAplica.texto;
