@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <latch>
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/numeros.h"
 #include "platform/relogio.h"
 #include "progress_tool/secao_tarimba.h"
+#include "strategy/lista_mlp.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "support/pasta_temporaria.h"
 #include "strategy/corridas_teste.h"
@@ -261,6 +264,42 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
   EXPECT_EQ(v.Tarimba, "CCCC3 ");
   EXPECT_EQ(v.TiT, "400");
   EXPECT_EQ(v.Ti, "400");
+}
+
+// A list search writing the simulator's trade list: every closed trade's
+// lines, symbol after symbol, as each symbol's pass makes them on its own
+// (the runs that drop the lines never have them made; this one must).
+TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
+  teste::PastaTemporaria pasta;
+  const CruzamentoMedias fonte;
+  const EstrategiaCorrida e = EstrategiaMedias(fonte);
+  const std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 400, 0.0, 1), SimboloOnda("BBBB4", 400, 1.1, 2)};
+  const auto le = [](const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+
+  OpcoesCorrida op;
+  op.MeExcel = 2;
+  op.threads = 2;
+  op.arquivoMLP = pasta.Arquivo("MLP.1.dat");
+  ListaMLPDoProcesso() = {};
+  CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+  corrida.ExecutaAteOFim();
+
+  ListaMLPDoProcesso() = {};
+  const std::string referencia = pasta.Arquivo("referencia.dat");
+  size_t linhas = 0;
+  for (const SimboloCorrida& s : simbolos) {
+    const SimboloPreparado preparado(s, e, {e.parametros});
+    const ResultadoBacktest r = AvaliaTrabalho(e, preparado, e.parametros, kAplicBuscaLista);
+    linhas += r.RegistrosMLP.size();
+    for (const std::string& linha : r.RegistrosMLP) GravaSinalMLP(linha, "OK.", s.titulo, ListaMLPDoProcesso(), referencia);
+  }
+  ListaMLPDoProcesso() = {};
+  EXPECT_GT(linhas, 0u);
+  EXPECT_FALSE(le(referencia).empty());
+  EXPECT_EQ(le(op.arquivoMLP), le(referencia));
 }
 
 // Readings that wait, at their first call, until the test lets them go.

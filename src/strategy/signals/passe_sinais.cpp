@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace qv {
 
@@ -509,7 +510,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   // The slot alone on both sides, with the same code for every slot.
   if (umDeCada)
     for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
-  const std::string registro = TextoRegistroSinal(venda, s_.Data[b], saidaStop, executado);
+  std::string registro = TextoRegistroSinal(venda, s_.Data[b], saidaStop, executado);
 
   SinalExecutado s;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
@@ -575,7 +576,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (!R || !cfg_.AlarmeNewBar || cedo) devido = SinalDevido{!venda, barra, R && cedo, executado};
   }
   servico_.Executado(s, painel, naLista, entrada, devido ? &*devido : nullptr);
-  registros.push_back(registro);
+  registros.push_back(std::move(registro));
   return Execucao::Executado;
 }
 
