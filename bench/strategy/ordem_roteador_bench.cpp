@@ -3,6 +3,8 @@
 // acknowledgement awaited) beside a bare message of the same bytes (goal:
 // at most 1.5 times the bare message).
 #include "common/envia_mensagem.h"
+#include "common/ligacao_roteador.h"
+#include "common/servico_acoes.h"
 #include "peer_mensagens/peer_mensagens.h"
 #include "platform/dialogos_roteiro.h"
 #include "platform/mensagens.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdlib.h>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -56,6 +59,37 @@ void BM_OrdemClickAoRoteador(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_OrdemClickAoRoteador)->ArgName("ligacao")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A robot order through the router link's queue (an action of the action
+// service: its try on a worker thread, its end back on the service's tick)
+// beside the bare message of the same framed bytes (goal: at most 1.5
+// times the bare message).
+void BM_OrdemRoboPelaFila(benchmark::State& estado) {
+  PreparaPasta();
+  teste::PeerMensagensTeste roteador{std::string(kJanelaRoteador)};
+  RelogioFixo relogio;
+  ServicoAcoes acoes;
+  LigacaoRoteador ligacao(TentaRoteador);
+  const std::string texto = "COMPRA " + std::string(32, 'a') + " PETR4\r\nPreço: 3852\r\nQtde: 100\r\nAuto: 2.20240315-3600012Nome: Tendencia";
+  const std::string bruto = EnquadraOrdem(texto);
+  const bool pela_fila = estado.range(0) != 0;
+  for (auto _ : estado) {
+    if (pela_fila) {
+      bool feito = false;
+      PedidoRoteador p;
+      p.texto = texto;
+      p.conclusao = [&feito](DesfechoRoteador) { feito = true; };
+      ligacao.Envia(acoes, std::move(p));
+      while (!feito) {
+        acoes.Executa(relogio);
+        std::this_thread::yield();
+      }
+    } else {
+      benchmark::DoNotOptimize(EnviaCopyData(kJanelaRoteador, 3, bruto));
+    }
+  }
+}
+BENCHMARK(BM_OrdemRoboPelaFila)->ArgName("fila")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

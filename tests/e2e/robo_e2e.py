@@ -116,8 +116,13 @@ def liga_robo(s, janela):
     s.espera_janela(CONFIG, 15)
     s.clica(nome="optZQOP1", titulo=CONFIG)
     s.espera_controle(nome="optZQOP1", titulo=CONFIG, marcado=True)
-    s.clica(nome="cmdZQOP", titulo=CONFIG)
-    espera(lambda: not s.procura(nome="fraZQOP", titulo=CONFIG), 10, "o quadro da operação escondido")
+    def escondido():
+        # A click the window manager took first is given again.
+        if not s.procura(nome="fraZQOP", titulo=CONFIG):
+            return True
+        s.clica(nome="cmdZQOP", titulo=CONFIG)
+        return False
+    espera(escondido, 15, "o quadro da operação escondido", intervalo=1.0)
     s.clica(nome="optRobot0", titulo=CONFIG)
     sim(s, "Pergunta Importante", "^Tem certeza que deseja ativar esta função?")
     sim(s, "Confirmação Importante")
@@ -167,3 +172,11 @@ def sinal_de_compra(s, negocios, barras):
     n = negocios.nivel
     negocios.acrescenta(("1001", n * 130 // 100), ("1016", n * 131 // 100))
     negocios.espera_barra("10:15", barras + 2)
+
+
+def repinta(s):
+    """A click on "Escala Log": the chart repaints, and the program's event
+    loop has handled it once its control map is written again."""
+    antes = s.instante_mapa()
+    s.clica(nome="chkLog2")
+    s.espera_mapa_apos(antes, 15)

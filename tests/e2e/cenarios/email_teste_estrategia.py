@@ -8,9 +8,9 @@ the settings but never shown again; against a server without TLS the login
 is refused and the test mail says why."""
 import os
 import shutil
-import subprocess
 
 from quorvex_e2e import abre_offline, escolhe_menu, espera
+from smtp_e2e import servidor_smtp
 
 TITULO = "^Aplicar Estratégia / Robô$"
 SERVIDOR = "^Servidor de E-mail$"
@@ -37,20 +37,6 @@ def digita(s, nome, texto, titulo):
         s.digita(texto)
     else:
         s.tecla("BackSpace")
-
-
-def servidor_smtp(s):
-    """The stand-in mail server and the file it prints its mails to."""
-    saida = os.path.join(s.artefatos, "smtp_teste.log")
-    log = open(saida, "wb")
-    p = subprocess.Popen([os.path.join(s.build, "tools", "smtp_teste", "smtp_teste"), "-p", "0"], stdout=log,
-                         stderr=log, cwd=s.tmp, start_new_session=True)
-
-    def porta():
-        with open(saida) as f:
-            primeira = f.readline().strip()
-        return primeira.rsplit(":", 1)[1] if primeira.startswith("smtp://") else None
-    return p, log, saida, espera(porta, 15, "a porta do servidor de e-mail substituto")
 
 
 def cenario(s):
