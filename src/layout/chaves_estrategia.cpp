@@ -22,7 +22,9 @@ struct Chave {
   int indice = -1;  // an element of MComp / MVend
 };
 
-int& Elemento(DefinicaoEstrategia& d, int i) {
+// An element of MComp / MVend of a record, const or not.
+template <class Def>
+auto& Elemento(Def& d, int i) {
   return i < 4 ? d.MComp[static_cast<size_t>(i)] : d.MVend[static_cast<size_t>(i - 4)];
 }
 
@@ -34,8 +36,8 @@ struct ClasseDoMembro<T C::*> {
 };
 
 // Hands f the field a key carries, for reading and writing alike.
-template <class F>
-void Campo(const Chave& c, DefinicaoEstrategia& d, F&& f) {
+template <class Def, class F>
+void Campo(const Chave& c, Def& d, F&& f) {
   if (c.indice >= 0) {
     f(Elemento(d, c.indice));
     return;
@@ -142,7 +144,7 @@ const std::vector<Chave>& Chaves() {
 std::string Escrito(const Chave& c, const DefinicaoEstrategia& d) {
   EscritorLayout e;
   const std::string_view nome = c.nome;
-  Campo(c, const_cast<DefinicaoEstrategia&>(d), [&](auto& v) {
+  Campo(c, d, [&](const auto& v) {
     using T = std::decay_t<decltype(v)>;
     if constexpr (std::is_same_v<T, double>) {
       e.Numero(nome, v);

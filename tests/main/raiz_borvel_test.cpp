@@ -707,10 +707,13 @@ TEST_F(RaizPrograma, TheSignalProgramDescribesTheChartAndALayoutEndsTheRental) {
   const std::string arquivo = CaminhoPrograma("Arquivos/Layout/sem_aluguel.zbl");
   std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
   ASSERT_TRUE(GravaTexto(arquivo, EscreveConteudoLayout(c)));
+  // The link held the chart's symbol and period.
+  j->TravaCabecalho(true);
   dialogos_.RespondeArquivo(arquivo);
   ClicaMenu("mnuArquivo", 2);  // "Abrir Layout"
   EXPECT_FALSE(dialogos_.HouveInesperado());
   EXPECT_FALSE(aluguel.AluguelAtivo);
+  EXPECT_TRUE(j->findChild<QWidget*>("txtTicker")->isEnabled()) << "nothing holds the symbol any more";
   EXPECT_NE(programa.DescreveEstrategia(1, false).find("<font" + nb + "color_red>NÃO</font>"), std::string::npos);
   aluguel = EstadoAluguel{};
 }

@@ -60,6 +60,9 @@ class LayoutDoGrafico : public JanelaLayout {
     pausados_.clear();
   }
   void Conclui() override {
+    // An opened layout leaves no robot on and no rental link: the symbol
+    // and period controls they held locked are free again.
+    j_.TravaCabecalho(false);
     j_.OrganizaPaineis();
     j_.MaxMin(0, 0);
     j_.MostraEstado();

@@ -422,6 +422,9 @@ void CorridaJanela::BuscaLista() {
   int linhas = 0;
   const std::vector<LinhaLista> itens = LinhasDaLista(lista_, &linhas);
   Guarda();
+  // The report of an earlier search goes with the new run; the run's own
+  // shows when it ends.
+  RelatorioBusca(janela_.DialogosDoPrograma(), relogio_)->hide();
   m.rtbSTravado = true;
   m.cmdSRLegenda = "&Salvar Lista";
   janela_.Sincroniza();
@@ -516,6 +519,7 @@ void CorridaJanela::StratZUZ(const FaixasOtimizacao& faixas, bool lista) {
     return;
   }
   Guarda();
+  RelatorioCalibracao(janela_.DialogosDoPrograma(), relogio_)->hide();
   g.Pintura().estrategia.Sintonia = true;
   OpcoesCorrida op;
   op.prefixo = PrefixoDaCorrida(relogio_.Agora());

@@ -4,7 +4,8 @@ Estratégia Automática" (name, quantity) and switched on with "Ver no
 Gráfico" paints its block on the chart; the layout saved then holds the
 robot's keys, written with the robot off. With the robot renamed and given
 another quantity meanwhile, the layout opened from the File menu brings its
-settings back with the robot off (no block); "Config (ZUZ)" shows them, and
+settings back with the robot off (no block, the symbol box free again);
+"Config (ZUZ)" shows them, and
 switched on again the robot's block is back."""
 import base64
 import os
@@ -163,6 +164,8 @@ def corpo(s):
         abre_layout(s, janela, arquivo)
         s.espera_janela(r"^IBOV \(D\) - ", 30)
         espera(lambda: bloco_do_robo(s) < 20, 30, "o robô desligado pelo layout", intervalo=0.5)
+        # Nothing holds the chart's symbol and period any more.
+        espera(lambda: [c for c in s.procura(nome="txtTicker") if c.habilitado], 15, "a caixa do ativo livre")
         desligado = s.captura_janela(janela, "layout_robo_aberto")
     with s.passo("Config (ZUZ) mostra o robô do layout; ligado de novo, o bloco volta"):
         abre_estrategia(s, janela)
