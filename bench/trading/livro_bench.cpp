@@ -15,10 +15,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace qv;
+
+// Messages a stream cycles through (after the last, one older message).
+constexpr int kMensagens = 600;
 
 void Prepara() {
   if (QCoreApplication::instance()) return;
@@ -32,6 +36,8 @@ void Prepara() {
   static QGuiApplication app(argc, argv);
 }
 
+// The n-th message of a stream: each one newer than the one before (its
+// sequence and its trades a second later), as the book host sends them.
 std::string Mensagem(int n) {
   MensagemLivro m;
   m.simbolo = "PETR4";
@@ -39,10 +45,19 @@ std::string Mensagem(int n) {
   m.sequencia = n;
   for (int i = 0; i < 20; ++i) m.entradas.push_back({'A', 3245 - 5 * i, 1, i, std::to_string(100 * (i + 1 + n % 3)), "3"});
   for (int i = 0; i < 20; ++i) m.entradas.push_back({'V', 3250 + 5 * i, 1, 50 + i, std::to_string(200 + 10 * i), "2"});
-  for (int i = 0; i < 40; ++i)
-    m.negocios.push_back(EscreveNegocioLivro(CarimboCompacto(27, 12, 26, 10, 5, 59 - i % 60), "100", 3245 + i % 3,
-                                             "3", "2", 1000 + n * 40 - i));
+  for (int i = 0; i < 40; ++i) {
+    const int segundos = 10 * 3600 + 60 + n - i;  // from 10:01:00 on
+    m.negocios.push_back(EscreveNegocioLivro(
+        CarimboCompacto(27, 12, 26, segundos / 3600, segundos / 60 % 60, segundos % 60), "100", 3245 + i % 3, "3",
+        "2", 1000 + n * 40 - i));
+  }
   return EscreveMensagemLivro(m);
+}
+
+std::vector<std::string> Mensagens(bool fluxo) {
+  std::vector<std::string> m;
+  for (int k = 0; k < (fluxo ? kMensagens : 2); ++k) m.push_back(Mensagem(k + 1));
+  return m;
 }
 
 void BM_DesenhaLivro(benchmark::State& estado) {
@@ -50,18 +65,21 @@ void BM_DesenhaLivro(benchmark::State& estado) {
   QImage imagem(300, 700, QImage::Format_RGB32);
   CanvasQt tela(&imagem);
   EstadoLivro e;
-  const std::string mensagens[2] = {Mensagem(1), Mensagem(2)};
-  int n = 0;
+  const std::vector<std::string> mensagens = Mensagens(estado.range(0) == 1);
+  size_t n = 0;
   for (auto _ : estado) {
     ContextoLivro c{tela};
     c.simbolo = "PETR4";
     c.corretoras = "2-Beta|3-Alfa|";
     c.agora = {2026, 12, 27, 10, 6, 0};
-    DesenhaLivro(c, e, mensagens[n++ % 2]);
+    DesenhaLivro(c, e, mensagens[n++ % mensagens.size()]);
     benchmark::DoNotOptimize(c.mostra);
   }
 }
-BENCHMARK(BM_DesenhaLivro)->Unit(benchmark::kMillisecond);
+// 0: two messages in turn (the second repaints the trades kept from the
+// first); 1: a stream, each message newer (its trades new texts, its
+// records rewritten).
+BENCHMARK(BM_DesenhaLivro)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EmPe(benchmark::State& estado) {
   Prepara();
@@ -69,16 +87,16 @@ void BM_EmPe(benchmark::State& estado) {
   CanvasQt tela(&imagem);
   EstadoLivro e;
   EstadoBoleta b;
-  const std::string mensagens[2] = {Mensagem(1), Mensagem(2)};
-  int n = 0;
+  const std::vector<std::string> mensagens = Mensagens(estado.range(0) == 1);
+  size_t n = 0;
   for (auto _ : estado) {
     ContextoLivro c{tela};
     c.simbolo = "PETR4";
-    c.agora = {2026, 12, 27, 10, 6, n % 60};
-    EmPe(c, e, b, {"20261227", 32.45, 100, ""}, mensagens[n++ % 2]);
+    c.agora = {2026, 12, 27, 10, 6, static_cast<int>(n % 60)};
+    EmPe(c, e, b, {"20261227", 32.45, 100, ""}, mensagens[n++ % mensagens.size()]);
     benchmark::DoNotOptimize(c.mostra);
   }
 }
-BENCHMARK(BM_EmPe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmPe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -614,10 +614,10 @@ void CanvasQt::DesenhaCaixa(double x1, double y1, double x2, double y2, Cor cor,
   if (estilo == EstiloLinha::Invisivel) return;
   if (preenchida && (largura == 1 || estilo == EstiloLinha::InternoSolido)) return;
   const EstiloLinha estiloContorno = preenchida ? EstiloLinha::Solido : estilo;
-  if (q && largura == 1 && estiloContorno == EstiloLinha::Solido && esq >= 0 && topo >= 0 &&
-      dir < q->largura && base < q->altura) {
-    // The one-pixel outline: the box's edge pixels, both corners included.
-    // (QPainter leaves out a corner of an outline that the edge cuts, so
+  if (q && largura == 1 && estiloContorno == EstiloLinha::Solido && esq >= 0 && topo >= 0) {
+    // The one-pixel outline: the box's edge pixels, both corners included,
+    // cut by the right and bottom edges as the painter cuts them. (QPainter
+    // leaves out a corner of an outline that the left or top edge cuts, so
     // such a box stays with it.)
     const QRgb px = PixelDe(cor);
     q->Preenche(esq, topo, dir, topo, px);

@@ -291,6 +291,40 @@ TEST(CanvasQt, PixelsEscritosDiretoIguaisAosDoQPainter) {
   EXPECT_EQ(diferentes, 0);
 }
 
+// Outlined boxes that the right or the bottom edge cuts (a row framed to
+// the panel's edge) are written directly, as the painter draws them.
+TEST(CanvasQt, CaixasCortadasADireitaEEmbaixoIguaisAsDoQPainter) {
+  const auto desenha = [](Canvas& c) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> perto(-40, 40), lado(1, 60);
+    c.DefineCorFundo(kBranco);
+    c.Limpa();
+    c.DefineEscala(0, 0, 320, 240);
+    for (int k = 0; k < 2000; ++k) {
+      c.DefineEstiloPreench(k % 3 == 0 ? EstiloPreenchimento::Transparente : EstiloPreenchimento::Solido);
+      c.DefineCorPreenchimento(k % 2 ? kCinza : kVerde);
+      const bool direita = k % 2 == 0;
+      const double x = direita ? 320 + perto(rng) : lado(rng) * 4, y = direita ? lado(rng) * 3 : 240 + perto(rng);
+      c.Caixa(x - lado(rng), y - lado(rng), x + (k % 5 == 0 ? 0.0 : lado(rng)), y + lado(rng),
+              k % 4 ? kVermelho : kAzul, false);
+    }
+  };
+  QImage imagem(320, 240, QImage::Format_RGB32);
+  QPixmap pixmap(320, 240);
+  {
+    CanvasQt direto(&imagem), pintor(&pixmap);
+    desenha(direto);
+    desenha(pintor);
+  }
+  const QImage esperada = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  int diferentes = 0;
+  for (int py = 0; py < imagem.height(); ++py)
+    for (int px = 0; px < imagem.width(); ++px)
+      if (imagem.pixel(px, py) != esperada.pixel(px, py) && diferentes++ < 5)
+        ADD_FAILURE() << "pixel (" << px << ", " << py << ")";
+  EXPECT_EQ(diferentes, 0);
+}
+
 // Short lines of a wide pen drawn again are laid down from the pixels kept
 // the first time: the same pixels as the painter's own wide line, at every
 // slope, cut by the edges too, among other drawings.

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +43,9 @@ bool ColunasCabem(Canvas& t) {
   const bool negocios = 0.25 + hora + g <= 3 - qtde / 2 && 3 + qtde / 2 + g <= 5 - precoN / 2 &&
                         // a buyer's name keeps at least the width of a price
                         5 + precoN / 2 + g <= 7 - preco / 2;
-  const bool livro = 2 + g <= 3 - qtdeN / 2 && 3 + qtdeN / 2 + g <= 5 - preco / 2 && 5 + preco / 2 <= 6 - meio / 2 && 7 + preco / 2 + g <= 9 - qtdeN / 2 && 9 + qtdeN / 2 + g <= 10;
+  // The middle mark between the two best prices (the same room each side).
+  const bool livro = 2 + g <= 3 - qtdeN / 2 && 3 + qtdeN / 2 + g <= 5 - preco / 2 && 5 + preco / 2 <= 6 - meio / 2 &&
+                     7 + preco / 2 + g <= 9 - qtdeN / 2 && 9 + qtdeN / 2 + g <= 10;
   // The shares move in from 0.5 and 10.2 when they must (DesenhaLivro).
   const bool partes = parte + g <= 2 && parte <= 1.8;
   const bool cabecas = cCorret + g <= 3 - cQtde / 2 && 3 + cQtde / 2 + g <= 5 - cPreco / 2 && 5 + cPreco / 2 <= 6 &&
