@@ -62,6 +62,7 @@ def cenario(s):
         roteador = subprocess.Popen([rzq, "--janela"], env=s.ambiente(), start_new_session=True,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         s._filhos.append(roteador)
+        espera(lambda: os.path.exists(rzq + ".janela"), 15, "o roteador substituto escutando")
         abre_simbolo(s, janela, "PETR4")
         janela = s.espera_janela(r"^PETR4 \(D\)", 30)
         s.clica(nome="picVerBook")
