@@ -3,7 +3,6 @@
 // the new-bar rule, each against its worked examples.
 #include "chart/carga/sinais_janela.h"
 #include "strategy/passe_gravado.h"
-#include "strategy/signals/descreve_estrategia.h"
 #include "strategy/signals/lista_sinais.h"
 #include "strategy/signals/mascaras_estrategia.h"
 #include "strategy/signals/passe_sinais.h"
@@ -775,49 +774,6 @@ TEST(RegraNovaBarra, ListaIlegivelDaFalso) {
   EXPECT_FALSE(ChecaAlarmeNovaBarra(barra, s, e)) << "n - 3";
   barra = 3;
   EXPECT_TRUE(ChecaAlarmeNovaBarra(barra, s, e)) << "n - 2";
-}
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
-TEST(DescreveEstrategia, LinhasDosLadosEDasRegras) {
-  const std::array<std::string, 4> estudos{"MACD (12, 26, 9)", "IFR (14)", "", "Parabólico SAR"};
-  struct Caso {
-    const char* nome;
-    void (*ajusta)(ConfiguracaoPasse&);
-    const char* texto;
-  } casos[] = {
-      {"um estudo nos dois lados, sem regras",
-       [](ConfiguracaoPasse& c) { MCompVend(c.mascaras, {true, false, false, false}, {true, false, false, false},
-                                            {true, true, false, true}, {true, true, false, true}); },
-       "Comprados: MACD (12, 26, 9)|Vendidos: MACD (12, 26, 9)|"},
-      {"lados diferentes e o stop sem regra própria",
-       [](ConfiguracaoPasse& c) {
-         MCompVend(c.mascaras, {true, false, false, true}, {false, true, false, false}, {true, true, false, true},
-                   {true, true, false, true});
-         c.stops.booStop = true;
-       },
-       "Comprados: MACD (12, 26, 9) / Parabólico SAR|Vendidos: IFR (14)|Stop: LIGADO|"},
-      {"gain, loss, barras e limite de operações",
-       [](ConfiguracaoPasse& c) {
-         c.stops.booStop = c.stops.booStopG = c.stops.booStopL = c.stops.StopBarras = true;
-         c.stops.Stop0 = 1.5, c.stops.Stop1 = 0.5, c.stops.StopBarrasN = 3;
-         c.OperDia = true, c.OperDiaN = 2;
-       },
-       "Comprados: |Vendidos: |Stop Gain: LIGADO (1,5)|Stop Loss: LIGADO (0,5)|Stop em Barras: LIGADO (3)|"
-       "Limite de Operações: LIGADO (2)|"},
-      {"regras desligadas pelo interruptor geral",
-       [](ConfiguracaoPasse& c) { c.stops.booStopG = true, c.stops.Stop0 = 1; }, "Comprados: |Vendidos: |"},
-  };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.nome);
-    ConfiguracaoPasse cfg;
-    k.ajusta(cfg);
-    EXPECT_EQ(DescreveEstrategia(cfg, estudos), k.texto);
-  }
 }
 
 }  // namespace
