@@ -47,12 +47,18 @@ void BM_OrdemClickAoRoteador(benchmark::State& estado) {
   GraficoBench grafico;
   RelogioFixo relogio;
   const PedidoOrdemClick p{"PETR4", 100, 30.5, 0, 0};
+  ServicoAcoes acoes;
+  LigacaoRoteador ligacao(TentaRoteador);
   const bool pela_ligacao = estado.range(0) != 0;
   const std::string bruto = EnquadraOrdem(MontaOrdemClick(p, std::string(32, 'a'), 1, 20230102, 36000, std::nullopt)->texto);
   for (auto _ : estado) {
     if (pela_ligacao) {
       relogio.Avanca(10);
-      benchmark::DoNotOptimize(EnviaOrdemClick(roteiro, grafico, relogio, p, 1));
+      benchmark::DoNotOptimize(EnviaOrdemClick(roteiro, grafico, relogio, p, 1, ligacao, acoes));
+      while (acoes.Pendentes() > 0) {
+        acoes.Executa(relogio);
+        std::this_thread::yield();
+      }
     } else {
       benchmark::DoNotOptimize(EnviaCopyData(kJanelaRoteador, 3, bruto));
     }

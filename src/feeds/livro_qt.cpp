@@ -1,10 +1,10 @@
 #include "feeds/livro_qt.h"
 
-#include "feeds/abas_livro.h"
-
+#include "chart/carga/sinais_janela.h"
 #include "chart/janela/frm_graphic1.h"
 #include "common/chaves_config.h"
 #include "common/envia_mensagem.h"
+#include "feeds/abas_livro.h"
 #include "common/sessao.h"
 #include "common/shell.h"
 #include "common/conversoes.h"
@@ -159,14 +159,19 @@ class LivroQt::Painel : public PainelLivro {
   }
   double UltimoFechamento() const override { return LeNumero(VXCot(l_.j_.Serie(), "Fe", false)).value_or(0); }
   std::string EnviaOrdemClick(const PedidoOrdemClick& pedido, int janela) override {
-    Grafico1Consultado janela1;
-    return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela);
+    // Told after the order's queue: it asks chart window 1 as it then is.
+    static Grafico1Consultado janela1;
+    return qv::EnviaOrdemClick(l_.j_.Servicos().dialogos, janela1, l_.j_.Servicos().relogio, pedido, janela,
+                               l_.j_.Servicos().sinal.Roteador(), AcoesDoProcesso());
   }
   void EnviaComando(const std::string& texto) override {
-    LivroQt* l = &l_;
-    QTimer::singleShot(0, l, [l, texto] {
-      EnviaMensagem(l->j_.Servicos().dialogos, texto, kJanelaRoteador, kCodigoComando);
-    });
+    // Through the process's router link, after the paint that decided it:
+    // a router that does not answer never holds the window.
+    PedidoRoteador p;
+    p.texto = texto;
+    p.ordem = false;
+    p.descricao = "comando";
+    l_.j_.Servicos().sinal.Roteador().Envia(AcoesDoProcesso(), std::move(p));
   }
   void PoeSetaPressao(int estado) override { l_.PoeSetaPressao(estado); }
   void RepintaGrafico() override {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/envia_mensagem.h"
+#include "common/ligacao_roteador.h"
 #include "common/md5.h"
 #include "common/sessao.h"
 #include "platform/aplicacao.h"
@@ -68,7 +69,7 @@ bool EnviaComandoRobo(Dialogos& d) {
 }
 
 std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relogio& relogio, const PedidoOrdemClick& p,
-                            int janela) {
+                            int janela, LigacaoRoteador& ligacao, ServicoAcoes& acoes) {
   // The last key given per group: an identifier is never given twice.
   static std::map<std::string, long long> ultimas;
   const Sessao& s = SessaoAtual();
@@ -87,7 +88,22 @@ std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relog
   }
   ultimas[grupo] = o->chave;
   GravaConfig("DadosOrdemRbt", o->grupo, std::to_string(o->chave), "M.ZQOP");
-  EnviaOrdemRoteador(d, o->texto, kJanelaRoteador, janela1);
+  PedidoRoteador pedido;
+  pedido.texto = o->texto;
+  pedido.descricao = "ordem click " + o->Id();
+  pedido.conclusao = [&d, &janela1](DesfechoRoteador r) {
+    switch (r) {
+      case DesfechoRoteador::Ausente:
+      case DesfechoRoteador::NaoEntregue: AvisaRoteadorAusente(d, janela1); break;
+      case DesfechoRoteador::NaoConfirmada: AvisaOrdemNaoConfirmada(d); break;
+      case DesfechoRoteador::Invalida:
+        d.Mensagem("A ordem é longa demais e NÃO SERÁ ENVIADA.", "Ordem não enviada", BotoesMsg::Ok,
+                   IconeMsg::Critico);
+        break;
+      default: break;
+    }
+  };
+  ligacao.Envia(acoes, std::move(pedido));
   return o->Id();
 }
 

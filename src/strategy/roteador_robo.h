@@ -53,12 +53,17 @@ std::optional<OrdemClickMontada> MontaOrdemClick(const PedidoOrdemClick& p, std:
 bool EnviaComandoRobo(Dialogos& d);
 
 class Relogio;
+class LigacaoRoteador;
+class ServicoAcoes;
 
 // Builds the click order at the clock's time, writes its origin record and
-// sends it; returns its identifier, or "" for an order refused before it
-// was sent (the user is told why) — a router that is not open is offered
-// as the order sender does.
+// queues it on the router link (its actions on `acoes`); returns its
+// identifier, or "" for an order refused before it was queued (the user is
+// told why). How it ended is told in `d` afterwards: a router that never
+// opened is offered as the order sender does, one that took the order
+// without acknowledging it is said. `d` and `janela1` must outlive the
+// order's queue.
 std::string EnviaOrdemClick(Dialogos& d, GraficoConsultado& janela1, const Relogio& relogio, const PedidoOrdemClick& p,
-                            int janela);
+                            int janela, LigacaoRoteador& ligacao, ServicoAcoes& acoes);
 
 }  // namespace qv

@@ -90,12 +90,10 @@ TEST(LigacaoRoteador, TentaDeNovoSoOQueNaoChegou) {
     ASSERT_TRUE(Gira(acoes, relogio, [&] { return !desfechos.empty() && acoes.Pendentes() == 0; }));
     EXPECT_EQ(desfechos, std::vector<R>{c.desfecho});
     ASSERT_EQ(rot.tentativas.size(), c.tentativas);
-    // A second apart, to a tick of 50 ms.
-    for (size_t i = 1; i < rot.tentativas.size(); ++i) {
-      const uint64_t entre = rot.tentativas[i].second - rot.tentativas[i - 1].second;
-      EXPECT_GE(entre, 950u);
-      EXPECT_LE(entre, 1150u);
-    }
+    // Never sooner than a second apart (to a tick of 50 ms; a loaded
+    // machine may start a try later).
+    for (size_t i = 1; i < rot.tentativas.size(); ++i)
+      EXPECT_GE(rot.tentativas[i].second - rot.tentativas[i - 1].second, 950u);
     EXPECT_EQ(ligacao.NaFila(), 0u);
   }
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/envia_mensagem.h"
+#include "common/ligacao_roteador.h"
+#include "common/servico_acoes.h"
 #include "common/grafico_consultado_falso.h"
 #include "common/md5.h"
 #include "common/sessao.h"
@@ -74,9 +76,23 @@ struct NoRoteador : ::testing::Test {
     SessaoAtual().TokenSessao = "tok";
   }
   void TearDown() override { SessaoAtual() = Sessao{}; }
+  // The click order through a router link of the test's own, its queue
+  // run to its end (the retries' pauses on a clock of the queue's).
+  std::string Clica(const Relogio& relogio, const PedidoOrdemClick& p, int janela) {
+    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, p, janela, ligacao, acoes);
+    RelogioFixo tiques;
+    for (int i = 0; i < 20000 && acoes.Pendentes() > 0; ++i) {
+      acoes.Executa(tiques);
+      tiques.DefineTique(tiques.Tique() + 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return id;
+  }
   teste::PastaTemporaria pasta;
   DialogosRoteiro roteiro;
   teste::GraficoConsultadoFalso grafico{"WINZ24"};
+  ServicoAcoes acoes;
+  LigacaoRoteador ligacao{TentaRoteador};
 };
 
 TEST_F(NoRoteador, ComandoEOrdemChegamComoORoteadorLe) {
@@ -84,10 +100,10 @@ TEST_F(NoRoteador, ComandoEOrdemChegamComoORoteadorLe) {
   ASSERT_TRUE(roteador.Aberto());
   ASSERT_TRUE(EnviaComandoRobo(roteiro));
   RelogioFixo relogio(DataHora{2025, 3, 5, 0, 1, 40, 0});
-  const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"winz24", 2, 9.87, 0, 0}, 3);
+  const std::string id = Clica(relogio, {"winz24", 2, 9.87, 0, 0}, 3);
   EXPECT_EQ(id, "3.20250305-10000");
   // The same moment again: a new identifier.
-  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"winz24", 2, 9.87, 0, 0}, 3), "3.20250305-10001");
+  EXPECT_EQ(Clica(relogio, {"winz24", 2, 9.87, 0, 0}, 3), "3.20250305-10001");
   ASSERT_TRUE(roteador.Espera(3, 5000));
   const auto r = roteador.Recebidas();
   const std::string chave = CalculaMD5("123QVXRZtok");
@@ -107,14 +123,14 @@ TEST_F(NoRoteador, SemRoteadorOuOrdemInvalidaNadaSai) {
   // No router window and no router process: the offer to open it, answered No.
   roteiro.RespondeMensagem(RespostaMsg::Nao);
   RelogioFixo relogio(DataHora{2025, 3, 5, 0, 1, 40, 0});
-  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"WINZ24", 2, 9.87, 0, 0}, 4), "4.20250305-10000");
+  EXPECT_EQ(Clica(relogio, {"WINZ24", 2, 9.87, 0, 0}, 4), "4.20250305-10000");
   ASSERT_EQ(roteiro.Mostrados().size(), 1u);
   EXPECT_NE(roteiro.Mostrados()[0].texto.find("ESTA ORDEM NÃO SERÁ ENVIADA"), std::string::npos);
   EXPECT_FALSE(EnviaComandoRobo(roteiro));  // the command: nothing said
   EXPECT_EQ(roteiro.Mostrados().size(), 1u);
   // A quantity of 0: refused with a message, no origin record.
   roteiro.RespondeMensagem(RespostaMsg::Ok);
-  EXPECT_EQ(EnviaOrdemClick(roteiro, grafico, relogio, {"WINZ24", 0, 9.87, 0, 0}, 5), "");
+  EXPECT_EQ(Clica(relogio, {"WINZ24", 0, 9.87, 0, 0}, 5), "");
   EXPECT_EQ(LeConfig("DadosOrdemRbt", "5.20250305", "10000"), "");
   EXPECT_FALSE(roteiro.HouveInesperado());
 }
@@ -166,7 +182,7 @@ TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
   {
     RoteadorDeTeste rzq({"--executa"});
     ASSERT_TRUE(rzq.Pronto());
-    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    const std::string id = Clica(relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
     EXPECT_EQ(EsperaStatus(id, "4"), "4");
     EXPECT_EQ(LeConfig("GetExec", id, "4"), "3050");
     EXPECT_EQ(LeConfig("GetExecQt", id, "4"), "100");
@@ -175,14 +191,14 @@ TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
   {
     RoteadorDeTeste rzq({"--recusa"});
     ASSERT_TRUE(rzq.Pronto());
-    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 1, 0}, 6);
+    const std::string id = Clica(relogio, {"PETR4", 100, 30.5, 1, 0}, 6);
     EXPECT_EQ(EsperaStatus(id, "9"), "9");
   }
   {
     // Late but within the wait: handled, nothing said.
     RoteadorDeTeste rzq({"--executa", "--atraso", "300"});
     ASSERT_TRUE(rzq.Pronto());
-    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    const std::string id = Clica(relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
     EXPECT_EQ(LeConfig("GetExecStatus", id, "Status"), "4");
   }
   EXPECT_TRUE(roteiro.Mostrados().empty());
@@ -192,7 +208,7 @@ TEST_F(NoRoteador, OSubstitutoExecutaRecusaOuSeCala) {
     ASSERT_TRUE(rzq.Pronto());
     roteiro.RespondeMensagem(RespostaMsg::Ok);
     const auto antes = std::chrono::steady_clock::now();
-    const std::string id = EnviaOrdemClick(roteiro, grafico, relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
+    const std::string id = Clica(relogio, {"PETR4", 100, 30.5, 0, 0}, 6);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes);
     EXPECT_LT(ms.count(), 8000);
     EXPECT_NE(id, "");

@@ -25,7 +25,7 @@ def cenario(s):
         s.espera_janela(AUSENTE, 60)
         s.espera_controle(titulo=AUSENTE, texto="^DA Duzuve não está aberto.")
         s.espera_controle(titulo=AUSENTE, texto="ESTA ORDEM NÃO SERÁ ENVIADA")
-        s.captura_janela(janela, "robo_roteador_ausente")
+        s.captura("robo_roteador_ausente")
         s.clica(texto="^(&)?Não$", classe="QPushButton", titulo=AUSENTE)
         s.espera_sem_janela(AUSENTE)
         # The chart goes on; no second notice for the same order.

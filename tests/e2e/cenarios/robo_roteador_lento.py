@@ -27,7 +27,7 @@ def cenario(s):
     with s.passo("passada a espera: Ordem não confirmada, e nada mandado de novo"):
         s.espera_janela(NAO_CONFIRMADA, 20)
         s.espera_controle(titulo=NAO_CONFIRMADA, texto="NÃO SERÁ ENVIADA de novo")
-        s.captura_janela(janela, "robo_roteador_lento")
+        s.captura("robo_roteador_lento")
         s.clica(texto="^OK$", classe="QPushButton", titulo=NAO_CONFIRMADA)
         s.espera_sem_janela(NAO_CONFIRMADA)
         # The late acknowledgement comes; still one order.
