@@ -3,7 +3,8 @@
 // then the back-test; merged in job order), on one thread and on every
 // core, beside the bare C++ loop of the same rule over the same arrays:
 // per set, the two averages by running sums and the trades of the crossing.
-//   1,000 sets x 10,000 bars of one symbol;  50 symbols x 100 sets.
+//   1,000 sets x 10,000 bars of one symbol;  50 symbols x 100 sets of
+//   2,000 bars; the bare loop of each (BM_LacoNu*) is the floor.
 // Beside them, 100 sets x 10,000 bars of the price pane's parabolic SAR and
 // HiLo Activator, whose readings are made afresh for every set.
 #include "strategy/corridas/corrida_estrategia.h"

@@ -7,6 +7,10 @@
 
 #include "support/relogio_teste.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -36,6 +40,29 @@ std::unique_ptr<CorridaEstrategia> CorridaDoTimer(const CruzamentoMedias& fonte,
   return std::make_unique<CorridaEstrategia>(TipoCorrida::Otimizacao, e, simbolos, grade, op);
 }
 
+// The crossing, whose readings wait until the event loop has run once: a
+// run cannot end before the user-interface thread ticks, however fast its
+// jobs are.
+class CruzamentoRetido : public CruzamentoMedias {
+ public:
+  void Solta() { solta_.store(true); }
+  void Leituras(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l) const override {
+    Espera();
+    CruzamentoMedias::Leituras(s, p, l);
+  }
+  void LeiturasPartilhadas(const SerieBarras& s, const std::array<int16_t, 4>& p, std::vector<LeituraBarra>& l,
+                           SeriesPartilhadas& partilhadas) const override {
+    Espera();
+    CruzamentoMedias::LeiturasPartilhadas(s, p, l, partilhadas);
+  }
+
+ private:
+  void Espera() const {
+    while (!solta_.load()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::atomic<bool> solta_{false};
+};
+
 // Runs the event loop until the run ends (or a minute passes).
 bool EsperaFim(ExecucaoCorrida& x) {
   QEventLoop loop;
@@ -51,14 +78,17 @@ bool EsperaFim(ExecucaoCorrida& x) {
 
 TEST(ExecucaoCorrida, AteOFimPeloTimer) {
   teste::PastaTemporaria pasta;
-  const CruzamentoMedias fonte;
+  CruzamentoRetido fonte;
   ExecucaoCorrida x(CorridaDoTimer(fonte, 0), teste::RelogioDaMaquina());
   // No progress tool beside the test program: the run goes on without it.
   EXPECT_FALSE(x.Abre(PosicaoDaTarimba(0, 0, 12000, 9000), 1));
   ASSERT_TRUE(x.Canal().Aberto());
   int tiques = 0;
   QTimer contador;
-  QObject::connect(&contador, &QTimer::timeout, [&] { ++tiques; });
+  QObject::connect(&contador, &QTimer::timeout, [&] {
+    ++tiques;
+    fonte.Solta();
+  });
   contador.start(0);
   x.Inicia();
   ASSERT_TRUE(EsperaFim(x));
@@ -92,7 +122,9 @@ TEST(ExecucaoCorrida, AteOFimPeloTimer) {
 
 TEST(ExecucaoCorrida, ParadaDaFerramenta) {
   teste::PastaTemporaria pasta;
-  const CruzamentoMedias fonte;
+  // The jobs wait for the event loop: the STOP is read before any of them ends.
+  CruzamentoRetido fonte;
+  QTimer::singleShot(0, [&] { fonte.Solta(); });
   ExecucaoCorrida x(CorridaDoTimer(fonte, 1), teste::RelogioDaMaquina());
   x.Abre(PosicaoDaTarimba(0, 0, 12000, 9000), 1);
   ASSERT_TRUE(SecaoTarimbaConfig(x.Canal().Id()).PedeParada());

@@ -104,6 +104,10 @@ void CorridaEstrategia::Inicia() {
   if (iniciada_) return;
   iniciada_ = true;
   r_ = ResultadoCorrida{};
+  // Every merged job adds a result and at most one line: room for them all
+  // at once, so the merge on the owner's thread never moves what it holds.
+  r_.resultados.reserve(TotalTrabalhos());
+  r_.relatorio.linhas.reserve(TotalTrabalhos());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
