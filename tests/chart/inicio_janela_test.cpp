@@ -132,6 +132,22 @@ TEST_F(Inicio, SimuladorAbertoAdiaASegundaEtapa) {
   EXPECT_FALSE(SessaoAtual().NewCot);
 }
 
+// On line with new quotes, the start-up's 15 s timer shows chart window 1;
+// while a run keeps the chart hidden behind its report it waits.
+TEST_F(Inicio, Timer3EsperaACorrida) {
+  e.timer3 = true;
+  SessaoAtual().NewCot = true;
+  SessaoAtual().ModoTeste.clear();
+  SessaoAtual().UsaProc = true;
+  Timer3_Timer(e, janela.Servicos());
+  EXPECT_TRUE(e.timer3);
+  EXPECT_EQ(janela.Conta("mostra"), 0);
+  SessaoAtual().UsaProc = false;
+  Timer3_Timer(e, janela.Servicos());
+  EXPECT_FALSE(e.timer3);
+  EXPECT_EQ(janela.Conta("mostra"), 1);
+}
+
 TEST_F(Inicio, EscolhaDoLayout) {
   const std::string ultimo = CaminhoPrograma("meu.zbl");
   const std::string exemplo = CaminhoPrograma("exemplo.zbl");

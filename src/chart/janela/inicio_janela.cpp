@@ -162,7 +162,9 @@ void Timer4_Timer(EstadoInicio& e, const ServicosInicio& g) {
 }
 
 void Timer3_Timer(EstadoInicio& e, const ServicosInicio& g) {
-  if (g.simuladorAberto()) return;
+  // Nor while a list search or an optimisation keeps the chart hidden
+  // behind its report: it waits for the run's end.
+  if (g.simuladorAberto() || SessaoAtual().UsaProc) return;
   e.timer3 = false;
   Sessao& s = SessaoAtual();
   if (!Offline()) {

@@ -175,8 +175,9 @@ def cenario(s):
         s.clica(nome="cmdStratZUZ", titulo=FRENTE)
         s.espera_janela("^Sucesso - ", 60)
         s.espera_controle(titulo="^Sucesso - ", texto="^Procura concluída. As calibrações encontradas estão na lista.$")
-        # The earlier report went with the new run.
-        assert not s.janelas(RELATORIO), s.titulos()
+        # The earlier report went with the new run, and the chart stands
+        # hidden until the message is answered.
+        assert not s.janelas(RELATORIO) and not s.janelas(r"^PETR4 \(1\) - "), s.titulos()
         s.clica(texto="^OK$", classe="QPushButton", titulo="^Sucesso - ")
         s.espera_janela(RELATORIO, 15)
         lista = s.espera_controle(nome="lvwConj", titulo=RELATORIO, texto="VALE3")
