@@ -3,6 +3,7 @@
 #include "common/sessao.h"
 #include "platform/textos.h"
 
+#include <memory>
 #include <set>
 
 namespace qv {
@@ -16,10 +17,21 @@ bool& OfflinePendente() {
   return pendente;
 }
 
+// Set while the step waits; a step dropped unrun (its switch gone before
+// the event loop came back) leaves no off-line run pending either.
+struct OfflineAdiado {
+  OfflineAdiado() { OfflinePendente() = true; }
+  ~OfflineAdiado() {
+    if (!rodou) OfflinePendente() = false;
+  }
+  bool rodou = false;
+};
+
 void AdiaOffline(ProcessoConexao& processo) {
   if (OfflinePendente()) return;
-  OfflinePendente() = true;
-  processo.Adia([&processo] {
+  auto adiado = std::make_shared<OfflineAdiado>();
+  processo.Adia([&processo, adiado] {
+    adiado->rodou = true;
     OfflinePendente() = false;
     processo.Desconecta();
   });

@@ -57,7 +57,7 @@ bool ConexaoDoPrograma::Pergunta(std::string_view texto, std::string_view titulo
          RespostaMsg::Sim;
 }
 
-void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0, qApp, std::move(passo)); }
+void ConexaoDoPrograma::Adia(std::function<void()> passo) { QTimer::singleShot(0, &contexto_, std::move(passo)); }
 
 void ConexaoDoPrograma::Reconecta() {
   // The windows that live only beside an on-line chart window 1.

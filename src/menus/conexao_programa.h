@@ -8,6 +8,8 @@
 #include "platform/dialogos.h"
 #include "platform/registro.h"
 
+#include <QObject>
+
 namespace qv {
 
 class ConexaoDoPrograma : public ProcessoConexao {
@@ -21,6 +23,10 @@ class ConexaoDoPrograma : public ProcessoConexao {
 
  private:
   const Registro& registro_;
+  // The deferred steps run in this object's context: a switch destroyed
+  // first (the program's end, a test's registry) takes its waiting steps
+  // with it instead of leaving them to run on a dead object.
+  QObject contexto_;
 };
 
 // The service's "Desconecta" reply: the switch, flagged, goes off-line

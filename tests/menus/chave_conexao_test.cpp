@@ -4,6 +4,9 @@
 #include "menus/chave_conexao.h"
 
 #include "common/sessao.h"
+#include "menus/conexao_programa.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,35 @@ TEST_F(ChaveConexao, LostSessionNeverAsks) {
   EXPECT_TRUE(p.perguntas.empty());
   EXPECT_EQ(p.desconexoes, 1);
   EXPECT_EQ(p.reconexoes, 0);
+}
+
+// An off-line step dropped before the event loop ran it (its switch went
+// first) leaves nothing pending: the next lost session goes off-line again.
+TEST_F(ChaveConexao, DroppedOfflineStepLeavesNothingPending) {
+  SessaoAtual().Descon[0] = true;
+  EXPECT_EQ(mnuConectar_Click(p), CaminhoConexao::Offline);
+  EXPECT_EQ(mnuConectar_Click(p), CaminhoConexao::Nada);
+  p.fila.clear();
+  EXPECT_EQ(mnuConectar_Click(p), CaminhoConexao::Offline);
+  p.RodaFila();
+  EXPECT_EQ(p.desconexoes, 1);
+}
+
+// The program's switch runs its deferred steps after the current event,
+// and never once it is gone.
+TEST(ConexaoDoPrograma, DeferredStepsGoWithTheSwitch) {
+  Registro registro;
+  int rodados = 0;
+  {
+    ConexaoDoPrograma morta(registro);
+    morta.Adia([&] { ++rodados; });
+  }
+  ConexaoDoPrograma viva(registro);
+  viva.Adia([&] { ++rodados; });
+  EXPECT_EQ(rodados, 0);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rodados, 1);
 }
 
 TEST(LegendaConexao, CaptionShowsTheSessionMode) {
