@@ -99,16 +99,12 @@ QIcon FiguraBotao(int indice) {
   // menus share the same icons. Never freed, so that no pixmap outlives the
   // application object at exit.
   static auto* feitas = new std::array<QIcon, kFigurasBotoes + 1>;
-  // The drawing itself waits for the first paint of the picture: the menus
-  // hold far more pictures than a session shows.
+  // Each size is drawn on its first paint: the menus hold far more pictures
+  // than a session shows, and the bar shows one size of each.
   QIcon& icone = (*feitas)[static_cast<size_t>(indice)];
   if (icone.isNull())
-    icone = IconeAdiado([indice] {
-      QIcon desenhada;
-      for (int lado : {16, kLadoFiguraBotao, 32, 2 * kLadoFiguraBotao})
-        desenhada.addPixmap(QPixmap::fromImage(ImagemFiguraBotao(indice, lado)));
-      return desenhada;
-    });
+    icone = IconeAdiadoPorLado({16, kLadoFiguraBotao, 32, 2 * kLadoFiguraBotao},
+                               [indice](int lado) { return QPixmap::fromImage(ImagemFiguraBotao(indice, lado)); });
   return icone;
 }
 

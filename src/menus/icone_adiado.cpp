@@ -59,7 +59,71 @@ class MotorAdiado : public QIconEngine {
   std::optional<QIcon> icone_;
 };
 
+// Draws each side on its first use. The choice of drawing for a size is the
+// one an icon of pixmaps makes, by area: the smallest not below the size's,
+// else the largest.
+class MotorPorLado : public QIconEngine {
+ public:
+  MotorPorLado(std::vector<int> lados, std::function<QPixmap(int)> desenha)
+      : lados_(std::move(lados)), desenha_(std::move(desenha)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPaintDevice* dispositivo = painter->device();
+    const qreal razao = dispositivo ? dispositivo->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, pixmap(rect.size() * razao, mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Desenho(Lado(size)).pixmap(size, 1.0, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return pixmap(size, mode, state).size();
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    QList<QSize> tamanhos;
+    if (mode == QIcon::Normal && state == QIcon::Off)
+      for (int lado : lados_) tamanhos << QSize(lado, lado);
+    return tamanhos;
+  }
+  bool isNull() override { return lados_.empty(); }
+
+  QIconEngine* clone() const override {
+    auto* copia = new MotorPorLado(lados_, desenha_);
+    copia->feitos_ = feitos_;
+    return copia;
+  }
+
+ private:
+  int Lado(const QSize& size) const {
+    const long long pedida = static_cast<long long>(size.width()) * size.height();
+    int escolhido = 0;
+    long long area = -1;
+    for (int lado : lados_) {
+      const long long a = static_cast<long long>(lado) * lado;
+      const bool serve = a >= pedida;
+      const bool escolhidoServe = area >= pedida;
+      if (area < 0 || (serve && (!escolhidoServe || a < area)) || (!serve && !escolhidoServe && a > area)) {
+        escolhido = lado;
+        area = a;
+      }
+    }
+    return escolhido;
+  }
+  QIcon& Desenho(int lado) {
+    auto f = feitos_.find(lado);
+    if (f == feitos_.end()) f = feitos_.emplace(lado, QIcon(desenha_(lado))).first;
+    return f->second;
+  }
+
+  std::vector<int> lados_;
+  std::function<QPixmap(int)> desenha_;
+  std::map<int, QIcon> feitos_;
+};
+
 }  // namespace
+
+QIcon IconeAdiadoPorLado(std::vector<int> lados, std::function<QPixmap(int)> desenha) {
+  return QIcon(new MotorPorLado(std::move(lados), std::move(desenha)));
+}
 
 QIcon IconeAdiado(std::function<QIcon()> faz) { return QIcon(new MotorAdiado(std::move(faz))); }
 
