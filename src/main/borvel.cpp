@@ -11,6 +11,7 @@
 #include "main/raiz_borvel.h"
 #include "platform/aplicacao.h"
 #include "platform/mapa_controles_qt.h"
+#include "platform/marca_pintura_qt.h"
 #include "platform/traducao_qt.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(qv::kAplicacao));
   qv::InstalaTraducaoQt();
   qv::LigaMapaControles();
+  qv::LigaMarcaPintura();
   // The launcher and the chart windows close themselves; the process ends
   // when their own exits say so.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "menus/figuras_botoes.h"
 
 #include "menus/figuras_botoes_desenho.h"
+#include "menus/icone_adiado.h"
 
 #include <QFont>
 #include <QLineF>
@@ -98,10 +99,12 @@ QIcon FiguraBotao(int indice) {
   // menus share the same icons. Never freed, so that no pixmap outlives the
   // application object at exit.
   static auto* feitas = new std::array<QIcon, kFigurasBotoes + 1>;
+  // Each size is drawn on its first paint: the menus hold far more pictures
+  // than a session shows, and the bar shows one size of each.
   QIcon& icone = (*feitas)[static_cast<size_t>(indice)];
   if (icone.isNull())
-    for (int lado : {16, kLadoFiguraBotao, 32, 2 * kLadoFiguraBotao})
-      icone.addPixmap(QPixmap::fromImage(ImagemFiguraBotao(indice, lado)));
+    icone = IconeAdiadoPorLado({16, kLadoFiguraBotao, 32, 2 * kLadoFiguraBotao},
+                               [indice](int lado) { return QPixmap::fromImage(ImagemFiguraBotao(indice, lado)); });
   return icone;
 }
 

@@ -3,6 +3,7 @@
 #include "menus/figuras_botoes.h"
 #include "menus/figuras_menu.h"
 #include "menus/frm_menus.h"
+#include "menus/icone_adiado.h"
 #include "menus/menu_colunas.h"
 #include "platform/texto_qt.h"
 
@@ -20,11 +21,18 @@ namespace {
 
 // The artwork of a picture: a small 13 x 13 sign of its command, drawn here
 // so that the program ships no image files for it.
+QIcon DesenhaFigura(int posicao);
+
+// Drawn on its first paint (IconeAdiado): most items' pictures are never seen.
 QIcon Figura(int posicao) {
   static std::map<int, QIcon> feitas;
   auto f = feitas.find(posicao);
   if (f != feitas.end()) return f->second;
   if (const int daBarra = FiguraDaBarra(posicao)) return feitas[posicao] = FiguraBotao(daBarra);
+  return feitas[posicao] = IconeAdiado([posicao] { return DesenhaFigura(posicao); });
+}
+
+QIcon DesenhaFigura(int posicao) {
   const std::string& chave = ChavesFiguras()[static_cast<size_t>(posicao - 1)];
   QPixmap p(13, 13);
   p.fill(Qt::transparent);
@@ -58,7 +66,7 @@ QIcon Figura(int posicao) {
     g.drawText(QRect(0, 0, 13, 13), Qt::AlignCenter, letra);
   }
   g.end();
-  return feitas[posicao] = QIcon(p);
+  return QIcon(p);
 }
 
 }  // namespace

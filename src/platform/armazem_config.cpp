@@ -73,6 +73,8 @@ constexpr const char* kSqlApagaSecao = "DELETE FROM configuracao WHERE aplicacao
 constexpr const char* kSqlApagaAplicacao = "DELETE FROM configuracao WHERE aplicacao_n=?1";
 constexpr const char* kSqlLista =
     "SELECT chave, valor FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 ORDER BY ordem";
+constexpr const char* kSqlChaves =
+    "SELECT chave FROM configuracao WHERE aplicacao_n=?1 AND secao_n=?2 ORDER BY ordem";
 
 bool Ocupado(int rc) {
   const int base = rc & 0xFF;
@@ -260,9 +262,10 @@ struct ArmazemConfig::Conexao {
   sqlite3_stmt* apagaSecao = nullptr;
   sqlite3_stmt* apagaAplicacao = nullptr;
   sqlite3_stmt* lista = nullptr;
+  sqlite3_stmt* chaves = nullptr;
 
   ~Conexao() {
-    for (sqlite3_stmt* st : {le, grava, apagaChave, apagaSecao, apagaAplicacao, lista})
+    for (sqlite3_stmt* st : {le, grava, apagaChave, apagaSecao, apagaAplicacao, lista, chaves})
       sqlite3_finalize(st);
     sqlite3_close_v2(db);
   }
@@ -315,7 +318,7 @@ struct ArmazemConfig::Conexao {
     if ((rc = Repete([&] { return Exec(kEsquema); })) != SQLITE_OK) return rc;
     for (auto [sql, st] : {std::pair{kSqlLe, &le}, {kSqlGrava, &grava}, {kSqlApagaChave, &apagaChave},
                            {kSqlApagaSecao, &apagaSecao}, {kSqlApagaAplicacao, &apagaAplicacao},
-                           {kSqlLista, &lista}})
+                           {kSqlLista, &lista}, {kSqlChaves, &chaves}})
       // The table exists with other columns: a store of another layout.
       if ((rc = Prepara(sql, *st)) != SQLITE_OK) return (rc & 0xFF) == SQLITE_ERROR ? kEsquemaAlheio : rc;
     return SQLITE_OK;
@@ -500,6 +503,24 @@ std::vector<std::pair<std::string, std::string>> ArmazemConfig::ListaConfig(std:
   return pares;
 }
 
+std::vector<std::string> ArmazemConfig::ChavesConfig(std::string_view aplicacao, std::string_view secao) {
+  std::vector<std::string> chaves;
+  if (aplicacao.empty() || secao.empty()) return chaves;
+  const Nomes n(aplicacao, secao, {});
+  std::lock_guard trava(mutex_);
+  if (!Abre()) return chaves;
+  sqlite3_stmt* st = conexao_->chaves;
+  Liga(st, 1, n.aplicacao);
+  Liga(st, 2, n.secao);
+  const int rc = Repete([&] {
+    chaves.clear();
+    return Passa(st, [&](sqlite3_stmt* s) { chaves.push_back(Coluna(s, 0)); });
+  });
+  sqlite3_clear_bindings(st);
+  if (rc != SQLITE_DONE) chaves.clear();
+  return chaves;
+}
+
 std::string ArmazemConfig::CopiaAoLado(std::string_view motivo) {
   std::lock_guard trava(mutex_);
   if (motivo.empty() || !Abre()) return {};
@@ -615,6 +636,10 @@ bool ApagaConfig(std::string_view aplicacao, std::string_view secao, std::string
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao) {
   return ComArmazem([&](ArmazemConfig& a) { return a.ListaConfig(aplicacao, secao); });
+}
+
+std::vector<std::string> ChavesConfig(std::string_view aplicacao, std::string_view secao) {
+  return ComArmazem([&](ArmazemConfig& a) { return a.ChavesConfig(aplicacao, secao); });
 }
 
 std::string CopiaConfigAoLado(std::string_view motivo) {

@@ -82,6 +82,9 @@ class ArmazemConfig {
   // The (key, value) pairs of a section in stored order.
   std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                                std::string_view secao);
+  // The keys alone of ListaConfig, in the same order: a section of large
+  // values (cached quotes) is looked over without reading them.
+  std::vector<std::string> ChavesConfig(std::string_view aplicacao, std::string_view secao);
 
   // Writes a consistent copy of the whole store (other processes' writes
   // included) beside it, as "<name>.<motivo>-<timestamp>", mode 0600. The
@@ -108,6 +111,7 @@ bool GravaConfigLote(std::string_view aplicacao, const std::vector<ValorConfig>&
 bool ApagaConfig(std::string_view aplicacao, std::string_view secao = {}, std::string_view chave = {});
 std::vector<std::pair<std::string, std::string>> ListaConfig(std::string_view aplicacao,
                                                              std::string_view secao);
+std::vector<std::string> ChavesConfig(std::string_view aplicacao, std::string_view secao);
 std::string CopiaConfigAoLado(std::string_view motivo);
 // Closes the process's store (see ArmazemConfig::Fecha); a later call of the
 // functions above opens it again.

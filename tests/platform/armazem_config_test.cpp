@@ -157,6 +157,10 @@ TEST(ArmazemConfig, ListaNaOrdemDaPrimeiraGravacao) {
   EXPECT_EQ(ListaConfig("App", "Sec"),
             (Pares{{"a", "reescrito"}, {"b", "vb"}, {"c", "de volta"}, {"d", "outra vez"}}));
   EXPECT_TRUE(ListaConfig("App", "Nenhuma").empty());
+  // The keys alone come in the same order, under any spelling of the names.
+  EXPECT_EQ(ChavesConfig("APP", "sec"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_TRUE(ChavesConfig("App", "Nenhuma").empty());
+  EXPECT_TRUE(ChavesConfig("", "Sec").empty());
 }
 
 TEST(ArmazemConfig, ApagaChaveSecaoEAplicacao) {

@@ -173,16 +173,18 @@ void LeGrupos1e2(int n, PreferenciasInicio& p) {
 }
 
 void LeMinutosOffline(PreferenciasInicio& p) {
-  const auto pares = ListaConfig(kAplicacao, kSecaoGraficos);
-  if (pares.empty()) return;
-  if (pares.size() > 51) {
+  // The keys alone: the section's values are cached quotes, large and not
+  // needed to count them or see which intraday charts are kept.
+  const auto chaves = ChavesConfig(kAplicacao, kSecaoGraficos);
+  if (chaves.empty()) return;
+  if (chaves.size() > 51) {
     p.apagaGraficos = true;
     return;
   }
   for (int i = 1; i <= 120; ++i) {
     const std::string chave = p.txtTicker + "-Intraday" + std::to_string(i);
-    for (const auto& par : pares)
-      if (par.first == chave) {
+    for (const auto& existente : chaves)
+      if (existente == chave) {
         p.minutosIntraday.push_back(i);
         break;
       }

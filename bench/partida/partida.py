@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: the real borvel under Xvfb, started on a ready
+program folder as a user starts it, against a bare Qt window.
+
+    python3 bench/partida/partida.py --build build [--vezes 5]
+
+Each round times, through the program's paint marker (QUORVEX_MARCA_PINTURA)
+on stderr:
+  - exec to the launcher first painted;
+  - the release of the click on OFF - LINE to the chart window painted;
+and the floor, bench/partida/janela_nua, from exec to its window painted.
+A first round is not counted: it holds the version's first-start pause and
+fills the caches a returning user has warm. The launcher's animation runs
+as always and is no part of either span. Prints each round and the medians.
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+FONTE = os.path.dirname(os.path.dirname(AQUI))
+sys.path.insert(0, os.path.join(FONTE, "tests", "e2e"))
+
+from quorvex_e2e import FalhaCenario, espera, fecha_programa  # noqa: E402
+
+MARCA = re.compile(r"^(quorvex-pintou|quorvex-soltou) (\d+) (.*)$")
+
+
+def marcas(caminho, desde):
+    """(kind, ns, title) of each marker line written after byte `desde`."""
+    with open(caminho, "rb") as f:
+        f.seek(desde)
+        texto = f.read().decode("utf-8", "replace")
+    achadas = []
+    for linha in texto.splitlines():
+        m = MARCA.match(linha)
+        if m:
+            achadas.append((m.group(1), int(m.group(2)), m.group(3)))
+    return achadas
+
+
+def espera_marca(s, desde, tipo, titulo, tempo=30):
+    caminho = s.log.name
+    padrao = re.compile(titulo)
+
+    def achou():
+        s.log.flush()
+        for t, ns, nome in marcas(caminho, desde):
+            if t == tipo and padrao.search(nome):
+                return ns
+        return None
+    return espera(achou, tempo, f"marca {tipo} de {titulo}", intervalo=0.02)
+
+
+def rodada(s):
+    """One start: (exec to launcher painted, click to chart painted) in ms."""
+    s.log.flush()
+    inicio_log = os.path.getsize(s.log.name)
+    t0 = time.monotonic_ns()
+    s.inicia(pelo_comando=False)
+    lancador = espera_marca(s, inicio_log, "quorvex-pintou", r"^Quorvex$", 60)
+    s.espera_janela("^Quorvex$", 60)
+    botao = espera(lambda: [c for c in s.procura(no_lugar=True, texto="^OFF - LINE$", titulo="^Quorvex$")
+                            if c.habilitado], 30, "OFF - LINE habilitado")[0]
+    s.aponta(*botao.centro)
+    s.log.flush()
+    antes_clique = os.path.getsize(s.log.name)
+    s.xdotool("click", 1)
+    solto = espera_marca(s, antes_clique, "quorvex-soltou", r"^Quorvex$")
+    grafico = espera_marca(s, antes_clique, "quorvex-pintou", r"^IBOV \(D\) - ")
+    janela = s.espera_janela(r"^IBOV \(D\) - ", 30)
+    s.espera_controle(nome="txtTicker", titulo=r"^IBOV \(D\)")
+    fecha_programa(s, janela)
+    return (lancador - t0) / 1e6, (grafico - solto) / 1e6
+
+
+def rodada_nua(s):
+    programa = os.path.join(s.build, "bench", "partida", "janela_nua")
+    t0 = time.monotonic_ns()
+    r = subprocess.run([programa], env=s.ambiente(), capture_output=True, text=True, timeout=60)
+    for linha in r.stderr.splitlines():
+        m = MARCA.match(linha)
+        if m:
+            return (int(m.group(2)) - t0) / 1e6
+    raise FalhaCenario(f"janela_nua não marcou a pintura: {r.stderr.strip()}")
+
+
+def cenario(s):
+    vezes = int(os.environ.get("QUORVEX_PARTIDA_VEZES", "5"))
+    s.ambiente_extra["QUORVEX_MARCA_PINTURA"] = "1"
+    s.prepara_pasta()
+    rodada(s)
+    rodada_nua(s)
+    lancadores, graficos, nuas = [], [], []
+    for i in range(vezes):
+        nua = rodada_nua(s)
+        lancador, grafico = rodada(s)
+        nuas.append(nua)
+        lancadores.append(lancador)
+        graficos.append(grafico)
+        print(f"rodada {i + 1}: lançador {lancador:.1f} ms, OFF - LINE até o gráfico {grafico:.1f} ms, "
+              f"janela nua {nua:.1f} ms", flush=True)
+    ml, mg, mn = statistics.median(lancadores), statistics.median(graficos), statistics.median(nuas)
+    print(f"medianas: lançador {ml:.1f} ms + gráfico {mg:.1f} ms = {ml + mg:.1f} ms; janela nua {mn:.1f} ms; "
+          f"razão {(ml + mg) / mn:.2f}; carga {os.getloadavg()[0]:.2f}", flush=True)
+
+
+if __name__ == "__main__":
+    import argparse
+    a = argparse.ArgumentParser()
+    a.add_argument("--build", default=os.path.join(FONTE, "build"))
+    a.add_argument("--vezes", type=int, default=5)
+    args = a.parse_args()
+    ambiente = dict(os.environ, QUORVEX_PARTIDA_VEZES=str(args.vezes))
+    sys.exit(subprocess.call([sys.executable, os.path.join(FONTE, "tests", "e2e", "executa.py"), "--build",
+                              os.path.abspath(args.build), "--fonte", FONTE, os.path.abspath(__file__)],
+                             env=ambiente))

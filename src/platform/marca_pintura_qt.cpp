@@ -1,0 +1,69 @@
+#include "platform/marca_pintura_qt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace qv {
+namespace {
+
+long long AgoraMonotonico() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+void Escreve(const char* marca, const QWidget* janela) {
+  std::fprintf(stderr, "%s %lld %s\n", marca, AgoraMonotonico(), janela->windowTitle().toUtf8().constData());
+  std::fflush(stderr);
+}
+
+class VigiaPintura : public QObject {
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (!objeto->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(objeto);
+    if (evento->type() == QEvent::MouseButtonRelease) {
+      // Before the widget acts on the click; a release its widget ignores
+      // goes on to the parents and is written again, the first one counts.
+      Escreve("quorvex-soltou", w->window());
+    } else if (evento->type() == QEvent::Hide && w->isWindow()) {
+      pintadas_.remove(w);
+    } else if (evento->type() == QEvent::Paint) {
+      QWidget* janela = w->window();
+      if (!pintadas_.contains(janela)) {
+        pintadas_.insert(janela);
+        // The paint event arrives before any widget of the window draws;
+        // a zero timer fires once the whole window is drawn and flushed.
+        QPointer<QWidget> alvo(janela);
+        QTimer::singleShot(0, this, [alvo] {
+          if (!alvo) return;
+          Escreve("quorvex-pintou", alvo);
+        });
+      }
+    }
+    return false;
+  }
+
+ private:
+  QSet<QWidget*> pintadas_;
+};
+
+}  // namespace
+
+void LigaMarcaPintura() {
+  const char* pede = std::getenv("QUORVEX_MARCA_PINTURA");
+  if (!pede || !qApp) return;
+  auto* vigia = new VigiaPintura;
+  vigia->setParent(qApp);
+  qApp->installEventFilter(vigia);
+}
+
+}  // namespace qv
