@@ -107,7 +107,9 @@ std::string TextoNumero(double x) {
 }
 
 std::optional<double> LeNumero(std::string_view texto) {
-  texto = AparaBrancos(texto);
+  // Most texts have no blank at either end: the trim is only called for those that do.
+  const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+  if (!texto.empty() && (branco(texto.front()) || branco(texto.back()))) texto = AparaBrancos(texto);
 
   // Rebuilt in the form from_chars reads: [-]digits[.digits][e[-]digits].
   // It is never longer than the text; short ones, the usual, stay on the stack.

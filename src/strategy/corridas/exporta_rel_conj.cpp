@@ -10,6 +10,7 @@ namespace qv {
 
 namespace {
 
+constexpr size_t kAdiante = 4;  // rows fetched ahead
 constexpr int kBordas = 8 | 16 | 32 | 64;
 constexpr int kEsquerda = ExcelFile::AlinhaEsquerda;
 constexpr int kEsquerdaBordas = ExcelFile::AlinhaEsquerda | kBordas;  // 121
@@ -114,6 +115,12 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   for (size_t k = 0; k < t.linhas.size(); ++k) {
     const LinhaRelConj& l = *t.linhas[k];
     const int linha = static_cast<int>(k) + 4;
+    // Rows lie apart in memory (a sorted table is in no address order):
+    // the texts of a row a few ahead are fetched while this one is written.
+    if (k + kAdiante < t.linhas.size()) {
+      const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + kAdiante]->texto[1]);
+      for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
+    }
     for (int c = 0; c < 14; ++c) {
       const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
       const Celula tipo = kCelulas[c];
