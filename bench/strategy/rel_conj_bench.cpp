@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -121,16 +122,27 @@ void BM_ExportacaoPlanilha(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportacaoPlanilha)->Unit(benchmark::kMillisecond);
 
-// The floor: the same bytes written to a temporary name and renamed.
+// The floor: the same bytes written in one call to a temporary name, made
+// durable and renamed, with the folder made durable too, as the export's
+// safe replacement does (so both pay the same disk syncs).
 void BM_ExportacaoBytesSo(benchmark::State& state) {
   Planilha& p = Dados();
   const std::string tmp = p.pasta + "/.r.tmp";
   for (auto _ : state) {
-    {
-      std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-      f.write(p.bytes.data(), static_cast<std::streamsize>(p.bytes.size()));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, p.bytes.data(), p.bytes.size()) != static_cast<ssize_t>(p.bytes.size()) ||
+        ::fsync(fd) != 0) {
+      state.SkipWithError("gravação falhou");
+      if (fd >= 0) ::close(fd);
+      break;
     }
+    ::close(fd);
     std::rename(tmp.c_str(), p.arquivo.c_str());
+    const int dir = ::open(p.pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.bytes.size()));
 }

@@ -167,6 +167,18 @@ Conversao ParaTexto(const ValorCelula& valor) {
   return r;
 }
 
+// The text in Windows-1252: plain ASCII, by far the most common, is already
+// its own bytes; any other is converted into `guarda`.
+std::string_view EmAnsi(std::string_view utf8, std::string& guarda) {
+  for (const char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      guarda = TextoParaAnsi(utf8);
+      return guarda;
+    }
+  }
+  return utf8;
+}
+
 }  // namespace
 
 ExcelFile::ExcelFile() = default;
@@ -225,9 +237,10 @@ int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t t
                                 static_cast<uint8_t>(numero >> 8),
                                 static_cast<uint8_t>(tamanho & 0xFF),
                                 static_cast<uint8_t>(tamanho >> 8)};
-  buffer_.insert(buffer_.end(), cabecalho, cabecalho + 4);
-  const size_t inicioCorpo = buffer_.size();
-  buffer_.insert(buffer_.end(), corpo, corpo + tamanho);
+  const size_t inicioCorpo = buffer_.size() + 4;
+  buffer_.resize(inicioCorpo + tamanho);
+  std::memcpy(buffer_.data() + inicioCorpo - 4, cabecalho, 4);
+  if (tamanho > 0) std::memcpy(buffer_.data() + inicioCorpo, corpo, tamanho);
   if (matrizXor_ && tamanho > 0) {
     OfuscaXor(*matrizXor_, static_cast<size_t>(posicao_ + 4 + tamanho), buffer_.data() + inicioCorpo,
               tamanho);
@@ -239,13 +252,13 @@ int32_t ExcelFile::GravaRegistro(uint16_t numero, const uint8_t* corpo, size_t t
 
 int32_t ExcelFile::GravaTexto(uint16_t numero, std::string_view textoUtf8) {
   if (const int32_t e = PodeGravar()) return e;
-  const std::string ansi = TextoParaAnsi(textoUtf8);
+  std::string convertido;
+  const std::string_view ansi = EmAnsi(textoUtf8, convertido);
   if (ansi.size() > 0xFF) return ErroEstouro;
-  std::vector<uint8_t> corpo;
-  corpo.reserve(ansi.size() + 1);
-  corpo.push_back(static_cast<uint8_t>(ansi.size()));
-  corpo.insert(corpo.end(), ansi.begin(), ansi.end());
-  return GravaRegistro(numero, corpo);
+  uint8_t corpo[1 + 0xFF];
+  corpo[0] = static_cast<uint8_t>(ansi.size());
+  std::memcpy(corpo + 1, ansi.data(), ansi.size());
+  return GravaRegistro(numero, corpo, ansi.size() + 1);
 }
 
 int32_t ExcelFile::GravaInteiro16(uint16_t numero, uint16_t valor) {
@@ -313,7 +326,10 @@ int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
   if (!linha || !coluna) return ErroEstouro;
   if (ValueType != CelulaInteiro && ValueType != CelulaNumero && ValueType != CelulaTexto) return 0;
 
+  // A text value is read where it lies; only other values are turned into
+  // a text of their own.
   Conversao valor;
+  const std::string* textoDado = nullptr;
   switch (ValueType) {
     case CelulaInteiro:
       valor = ParaInteiro16(value);
@@ -322,7 +338,8 @@ int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
       valor = ParaNumero(value);
       break;
     default:
-      valor = ParaTexto(value);
+      textoDado = std::get_if<std::string>(&value);
+      if (!textoDado) valor = ParaTexto(value);
       break;
   }
   if (valor.erro) return valor.erro;
@@ -332,9 +349,10 @@ int32_t ExcelFile::WriteValue(int32_t ValueType, int32_t CellFontUsed, int32_t A
     return ErroEstouro;
   }
 
-  std::string ansi;
+  std::string convertido;
+  std::string_view ansi;
   if (ValueType == CelulaTexto) {
-    ansi = TextoParaAnsi(valor.texto);
+    ansi = EmAnsi(textoDado ? std::string_view(*textoDado) : std::string_view(valor.texto), convertido);
     if (ansi.size() > 0xFF) return ErroEstouro;
   }
 

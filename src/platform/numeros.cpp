@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 namespace qv {
@@ -106,13 +107,27 @@ std::string TextoNumero(double x) {
 }
 
 std::optional<double> LeNumero(std::string_view texto) {
-  texto = AparaBrancos(texto);
+  // Most texts have no blank at either end: the trim is only called for those that do.
+  const auto branco = [](char c) { return c == ' ' || c == '\t'; };
+  if (!texto.empty() && (branco(texto.front()) || branco(texto.back()))) texto = AparaBrancos(texto);
 
   // Rebuilt in the form from_chars reads: [-]digits[.digits][e[-]digits].
-  std::string normal;
+  // It is never longer than the text; short ones, the usual, stay on the stack.
+  char curto[64];
+  std::string longo;
+  char* normal = curto;
+  if (texto.size() > sizeof curto) {
+    longo.resize(texto.size());
+    normal = longo.data();
+  }
+  size_t n = 0;
   size_t i = 0;
+  bool negativo = false;
+  // The digits as a whole number too, while they stay exact in a double.
+  uint64_t mantissa = 0;
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-    if (texto[i] == '-') normal.push_back('-');
+    negativo = texto[i] == '-';
+    if (negativo) normal[n++] = '-';
     ++i;
   }
   int digitosInteiros = 0, noGrupo = 0;
@@ -120,7 +135,8 @@ std::optional<double> LeNumero(std::string_view texto) {
   for (; i < texto.size(); ++i) {
     const char c = texto[i];
     if (Digito(c)) {
-      normal.push_back(c);
+      normal[n++] = c;
+      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
       ++digitosInteiros;
       ++noGrupo;
     } else if (c == '.') {
@@ -135,27 +151,38 @@ std::optional<double> LeNumero(std::string_view texto) {
   if (agrupado && noGrupo != 3) return std::nullopt;
   int digitosDecimais = 0;
   if (i < texto.size() && texto[i] == ',') {
-    normal.push_back('.');
+    normal[n++] = '.';
     for (++i; i < texto.size() && Digito(texto[i]); ++i) {
-      normal.push_back(texto[i]);
+      normal[n++] = texto[i];
+      mantissa = mantissa * 10 + static_cast<uint64_t>(texto[i] - '0');
       ++digitosDecimais;
     }
   }
   if (digitosInteiros + digitosDecimais == 0) return std::nullopt;
-  if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-    normal.push_back('e');
+  const bool expoente = i < texto.size() && (texto[i] == 'E' || texto[i] == 'e');
+  if (expoente) {
+    normal[n++] = 'e';
     ++i;
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-      if (texto[i] == '-') normal.push_back('-');
+      if (texto[i] == '-') normal[n++] = '-';
       ++i;
     }
     const size_t inicio = i;
-    for (; i < texto.size() && Digito(texto[i]); ++i) normal.push_back(texto[i]);
+    for (; i < texto.size() && Digito(texto[i]); ++i) normal[n++] = texto[i];
     if (i == inicio) return std::nullopt;
   }
   if (i != texto.size()) return std::nullopt;
 
-  return ValorFinito(normal);
+  // Up to 15 digits without exponent, the usual shown number: the whole
+  // number and the power of ten are exact, so one division rounds exactly
+  // as from_chars does.
+  if (!expoente && digitosInteiros + digitosDecimais <= kDigitosSignificativos) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = static_cast<double>(mantissa) / kPotencias[digitosDecimais];
+    return negativo ? -v : v;
+  }
+  return ValorFinito(std::string_view(normal, n));
 }
 
 std::optional<double> LeNumeroPonto(std::string_view texto) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -73,6 +76,38 @@ TEST(LeNumero, FormaBrasileira) {
   for (const char* invalido : {"1.5", "12.34", "1.2345", ".123", "1..234", "1.234.56", "abc", "",
                                " ", "-", "1,2,3", "1 234", "1,5E", "12a", "1e999", "--1"})
     EXPECT_FALSE(LeNumero(invalido)) << invalido;
+}
+
+// Every value read is the double nearest the decimal text, bit for bit:
+// checked against strtod of the same digits in the point form, on long
+// and short texts, negative zero and texts of more than 15 digits.
+TEST(LeNumero, ValorMaisProximoBitABit) {
+  std::vector<std::string> textos = {"-0",  "-0,00", "0,1", "0,3", "9.007.199.254.740.993",
+                                     "123456789012345", "1234567890123456", "0,000000000000001",
+                                     "99999999999999,9", "4,35", "1.234.567,89", "-5.000.000,01",
+                                     "12345678901234567890,5"};
+  std::mt19937_64 g(45);
+  for (int k = 0; k < 20000; ++k) {
+    const int decimais = static_cast<int>(g() % 8);
+    std::string t = (g() % 2 ? "-" : "") + std::to_string(g() % 100000000000ULL);
+    if (decimais > 0) {
+      t += ',';
+      for (int d = 0; d < decimais; ++d) t += static_cast<char>('0' + g() % 10);
+    }
+    textos.push_back(t);
+  }
+  for (const auto& t : textos) {
+    std::string ponto;
+    for (const char c : t) {
+      if (c == ',') ponto += '.';
+      else if (c != '.') ponto += c;
+    }
+    const double esperado = std::strtod(ponto.c_str(), nullptr);
+    const auto v = LeNumero(t);
+    ASSERT_TRUE(v) << t;
+    EXPECT_EQ(std::signbit(*v), std::signbit(esperado)) << t;
+    EXPECT_EQ(*v, esperado) << t;
+  }
 }
 
 TEST(LeNumeroPonto, PontoDecimalSemAgrupamento) {

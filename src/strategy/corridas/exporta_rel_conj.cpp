@@ -10,6 +10,7 @@ namespace qv {
 
 namespace {
 
+constexpr size_t kAdiante = 4;  // rows fetched ahead
 constexpr int kBordas = 8 | 16 | 32 | 64;
 constexpr int kEsquerda = ExcelFile::AlinhaEsquerda;
 constexpr int kEsquerdaBordas = ExcelFile::AlinhaEsquerda | kBordas;  // 121
@@ -23,10 +24,9 @@ constexpr Celula kCelulas[14] = {Celula::Texto,  Celula::Numero,        Celula::
                                  Celula::SemMoeda, Celula::SemMoeda};
 
 // The shown text without its parentheses (and, for the money columns, its
-// "R$" and blanks), in one pass.
-std::string Limpa(const std::string& t, bool moeda) {
-  std::string r;
-  r.reserve(t.size());
+// "R$" and blanks), in one pass, into `r` (reused from cell to cell).
+void Limpa(const std::string& t, bool moeda, std::string& r) {
+  r.clear();
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
     if (c == '(' || c == ')') continue;
@@ -37,7 +37,6 @@ std::string Limpa(const std::string& t, bool moeda) {
     }
     r.push_back(c);
   }
-  return r;
 }
 
 }  // namespace
@@ -108,23 +107,36 @@ ResultadoPlanilhaCorrida ExportaRelConj(const std::string& arquivo, const Tabela
   for (int c = 0; c < 14; ++c)
     guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte2, kEsquerdaBordas, 0, 3, c + 1,
                         std::string(titulos[c])));
+  // One text cell value and one cleaned text serve every cell: their room
+  // is taken once, not per cell.
+  ValorCelula celula{std::string()};
+  std::string& textoCelula = std::get<std::string>(celula);
+  std::string limpo;
   for (size_t k = 0; k < t.linhas.size(); ++k) {
     const LinhaRelConj& l = *t.linhas[k];
     const int linha = static_cast<int>(k) + 4;
+    // Rows lie apart in memory (a sorted table is in no address order):
+    // the texts of a row a few ahead are fetched while this one is written.
+    if (k + kAdiante < t.linhas.size()) {
+      const char* proxima = reinterpret_cast<const char*>(&t.linhas[k + kAdiante]->texto[1]);
+      for (size_t b = 0; b < 14 * sizeof(std::string); b += 64) __builtin_prefetch(proxima + b);
+    }
     for (int c = 0; c < 14; ++c) {
       const std::string& shown = l.texto[static_cast<size_t>(c + 1)];
       const Celula tipo = kCelulas[c];
       const bool texto = tipo == Celula::Texto || c == 12;
-      std::string v = tipo == Celula::SemParenteses ? Limpa(shown, false)
-                      : tipo == Celula::SemMoeda    ? Limpa(shown, true)
-                                                    : shown;
+      const std::string* v = &shown;
+      if (tipo == Celula::SemParenteses || tipo == Celula::SemMoeda) {
+        Limpa(shown, tipo == Celula::SemMoeda, limpo);
+        v = &limpo;
+      }
       if (texto) {
-        guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1,
-                            std::move(v)));
+        textoCelula.assign(*v);
+        guarda(x.WriteValue(ExcelFile::CelulaTexto, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, celula));
         continue;
       }
       // A number that does not read (an empty cell) is no cell.
-      const std::optional<double> n = LeNumero(v);
+      const std::optional<double> n = LeNumero(*v);
       if (!n) continue;
       guarda(x.WriteValue(ExcelFile::CelulaNumero, ExcelFile::Fonte1, kDireitaBordas, 0, linha, c + 1, *n));
     }
