@@ -19,8 +19,11 @@ SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorr
     if (!e.estudos[k].fonte || e.estudos[k].fonte->ReageAoPasse()) continue;
     std::map<std::array<int16_t, 4>, int> usos;
     for (const ConjuntoParametros& c : conjuntos) ++usos[ParametrosDoSlot(e, k, c)];
-    for (const auto& [p, n] : usos)
+    const bool daSerie = !e.estudos[k].fonte->SoNoDiario() || s.cboPeriodo.rfind('D', 0) == 0;
+    for (const auto& [p, n] : usos) {
       if (n > 1) partilhadas_[k].emplace(p, std::make_unique<Guardada>());
+      if (daSerie) e.estudos[k].fonte->PreparaPartilhadas(s.serie, p, series_);
+    }
   }
 }
 

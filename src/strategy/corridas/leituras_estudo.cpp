@@ -71,6 +71,13 @@ bool CruzamentoMedias::Medias(const SerieBarras& serie, int p1, int p2, SeriesPa
   return !m1->empty() && !m2->empty();
 }
 
+void CruzamentoMedias::PreparaPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                          SeriesPartilhadas& partilhadas) const {
+  const std::vector<double>* m1 = nullptr;
+  const std::vector<double>* m2 = nullptr;
+  Medias(serie, parametros[0], parametros[1], partilhadas, m1, m2);
+}
+
 void CruzamentoMedias::LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                                            std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const {
   const int n = serie.n();

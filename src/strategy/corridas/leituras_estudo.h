@@ -110,6 +110,14 @@ class FonteLeituras {
     (void)partilhadas;
     Leituras(serie, parametros, saida);
   }
+  // Makes into `partilhadas` what the readings of these parameters share
+  // with other sets, ahead of the jobs (the symbol's preparation calls it
+  // for every set of the grid), so that no job waits for another to make
+  // it. Nothing for a source with nothing to share.
+  virtual void PreparaPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                  SeriesPartilhadas& partilhadas) const {
+    (void)serie, (void)parametros, (void)partilhadas;
+  }
   // The same readings one byte a bar, for a source whose readings never
   // carry a price of their own (0), never inherit one and never follow the
   // side: kSemLeitura where nothing is handed, else the TipoSinalBarra. A
@@ -136,6 +144,8 @@ class CruzamentoMedias : public FonteLeituras {
                            std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const override;
   bool LeiturasSemPreco(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                         std::vector<uint8_t>& saida, SeriesPartilhadas& partilhadas) const override;
+  void PreparaPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                          SeriesPartilhadas& partilhadas) const override;
 
  private:
   // The two shared averages of the set; false when either cannot be made.
