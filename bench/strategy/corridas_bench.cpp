@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -37,6 +39,17 @@ SerieBarras SerieBench(int n, double fase) {
     s.Acrescenta(b);
   }
   return s;
+}
+
+// The benchmark's thread argument: 0 the run's own default (every core of
+// the machine), -1 the cores this process may run on (under taskset), else
+// that many threads.
+unsigned ThreadsDoArgumento(int64_t arg) {
+  if (arg >= 0) return static_cast<unsigned>(arg);
+  cpu_set_t c;
+  CPU_ZERO(&c);
+  if (sched_getaffinity(0, sizeof c, &c) != 0) return 0;
+  return static_cast<unsigned>(CPU_COUNT(&c));
 }
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
@@ -78,7 +91,7 @@ void Corrida(benchmark::State& state, int simbolos, int barras, int curtas, int 
   const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
   const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
   OpcoesCorrida op;
-  op.threads = static_cast<unsigned>(state.range(0));
+  op.threads = ThreadsDoArgumento(state.range(0));
   size_t linhas = 0;
   for (auto _ : state) {
     CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
@@ -104,7 +117,7 @@ void CorridaPreco(benchmark::State& state, const FonteLeituras& fonte, Conjunto&
       grade.push_back(c);
     }
   OpcoesCorrida op;
-  op.threads = static_cast<unsigned>(state.range(0));
+  op.threads = ThreadsDoArgumento(state.range(0));
   for (auto _ : state) {
     CorridaEstrategia c(TipoCorrida::Otimizacao, e, lista, grade, op);
     c.ExecutaAteOFim();
@@ -131,8 +144,8 @@ BENCHMARK(BM_OtimizacaoHiLo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Use
 
 void BM_OtimizacaoMil10000(benchmark::State& s) { Corrida(s, 1, 10000, 40, 25); }
 void BM_Otimizacao50Simbolos(benchmark::State& s) { Corrida(s, 50, 2000, 10, 10); }
-BENCHMARK(BM_OtimizacaoMil10000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Otimizacao50Simbolos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OtimizacaoMil10000)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Otimizacao50Simbolos)->Arg(1)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same rule as a bare loop over the closes, per set.
 double LacoNu(std::span<const double> f, int n, const ConjuntoParametros& c, std::vector<double>& m1,

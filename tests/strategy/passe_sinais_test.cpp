@@ -554,6 +554,34 @@ TEST(PasseSinais, CadaPasseRecomecaDoNada) {
   EXPECT_EQ(teste::DescrevePasse(t.e), primeira);
 }
 
+// A run reuses one state object for pass after pass and zeroes only what
+// the pass before wrote: a pass with other readings, on other panes, over
+// another series of the same length, after one that traded, locked days and
+// filled two panes, ends exactly as on a fresh state.
+TEST(PasseSinais, PasseAposOutroDiferenteComoNumEstadoNovo) {
+  const auto configura = [](Passe& t) {
+    t.cfg.SaiCV = true;
+    t.cfg.OperDia = true;
+    t.cfg.OperDiaN = 3;
+    t.cfg.stops.booStop = t.cfg.stops.booStopDiarioL = true;
+    t.cfg.stops.StopDiario1 = 0.1;
+  };
+  Passe antes(Diarias(12));
+  configura(antes);
+  antes.Le("CCVZCVVCZCCV");
+  antes.Le("VVCCZZVC", 0, 2);
+  ASSERT_FALSE(antes.e.sinais.empty());
+  Passe novo(Diarias(12, 30));
+  configura(novo);
+  novo.Le("ZCVVZZCCVZ", 3, 2);
+  // The second pass on the first one's state object.
+  Passe depois(Diarias(12, 30));
+  configura(depois);
+  depois.e = antes.e;
+  depois.Le("ZCVVZZCCVZ", 3, 2);
+  EXPECT_EQ(teste::DescrevePasse(depois.e), teste::DescrevePasse(novo.e));
+}
+
 // A run notes a repeated reading by the quick route before the full
 // routine (MarcaRepetida): the pass must end exactly as the full routine
 // alone leaves it, with the strategy's rules on or off.

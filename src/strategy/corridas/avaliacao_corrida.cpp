@@ -19,8 +19,11 @@ SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorr
     if (!e.estudos[k].fonte || e.estudos[k].fonte->ReageAoPasse()) continue;
     std::map<std::array<int16_t, 4>, int> usos;
     for (const ConjuntoParametros& c : conjuntos) ++usos[ParametrosDoSlot(e, k, c)];
-    for (const auto& [p, n] : usos)
+    const bool daSerie = !e.estudos[k].fonte->SoNoDiario() || s.cboPeriodo.rfind('D', 0) == 0;
+    for (const auto& [p, n] : usos) {
       if (n > 1) partilhadas_[k].emplace(p, std::make_unique<Guardada>());
+      if (daSerie) e.estudos[k].fonte->PreparaPartilhadas(s.serie, p, series_);
+    }
   }
 }
 
@@ -45,6 +48,15 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
   Guardada& g = *it->second;
   std::call_once(g.feito, [&] { fonte.LeiturasPartilhadas(s_.serie, p, g.l, series_); });
   return &g.l;
+}
+
+bool SimboloPreparado::LeiturasSemPreco(size_t slot, const std::array<int16_t, 4>& p,
+                                        std::vector<uint8_t>& local) const {
+  if (slot >= e_.estudos.size() || !e_.estudos[slot].fonte) return false;
+  const FonteLeituras& fonte = *e_.estudos[slot].fonte;
+  if (fonte.SoNoDiario() && s_.cboPeriodo.rfind('D', 0) != 0) return false;
+  if (partilhadas_[slot].count(p) != 0) return false;
+  return fonte.LeiturasSemPreco(s_.serie, p, local, series_);
 }
 
 namespace {
@@ -83,6 +95,81 @@ class PasseDoSlot final : public PasseDoEstudo {
 
 }  // namespace
 
+// A slot's readings as the walk below reads them: whole readings, or one
+// byte a bar for a source whose readings carry no price.
+struct LeiturasInteiras {
+  const LeituraBarra* l;
+  int tamanho;
+  LeituraBarra operator[](int b) const { return l[b]; }
+  bool HerdaPreco(int b) const { return l[b].herdaPreco; }
+  double Preco(int b) const { return l[b].preco; }
+};
+struct LeiturasDeTipos {
+  const uint8_t* l;
+  int tamanho;
+  LeituraBarra operator[](int b) const {
+    LeituraBarra x;
+    x.marca = l[b] != FonteLeituras::kSemLeitura;
+    if (x.marca) x.tipo = static_cast<TipoSinalBarra>(l[b]);
+    return x;
+  }
+  static bool HerdaPreco(int) { return false; }
+  static double Preco(int) { return 0; }
+};
+
+// A slot's readings replayed into the job's pass on the slot's pane, bar
+// after bar, with the slot's own position flags.
+template <class Leituras>
+void PassaLeituras(PasseSinais& passe, int n, int painel, bool& saidaStop, const Leituras& l) {
+  bool comprado = false, vendido = false;
+  double preco = 0;
+  const int ultima = std::min(n, l.tamanho - 1);
+  // The last bar of the run of like readings the bar in hand belongs to:
+  // a run's repeats are noted in one go by the pass's short route.
+  int fimCorrida = 0;
+  for (int b = 1; b <= ultima;) {
+    const LeituraBarra x = l[b];
+    if (!x.marca) {
+      ++b;
+      continue;
+    }
+    if (!x.herdaPreco) preco = x.preco;
+    TipoSinalBarra tipo = x.tipo;
+    if (x.segueLado) {
+      if (!comprado && !vendido) {
+        ++b;
+        continue;
+      }
+      tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
+    } else {
+      if (b > fimCorrida) {
+        fimCorrida = b;
+        while (fimCorrida < ultima) {
+          const LeituraBarra y = l[fimCorrida + 1];
+          if (!y.marca || y.segueLado || y.tipo != tipo) break;
+          ++fimCorrida;
+        }
+      }
+      // The price the bar-by-bar walk would hold at each noted bar.
+      double carregado = preco;
+      const int primeira = b;
+      const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel, [&](int c) {
+        if (c > primeira && !l.HerdaPreco(c)) carregado = l.Preco(c);
+        return carregado;
+      });
+      if (depois > b) {
+        // The noted bars hand their prices on as the bar-by-bar walk would.
+        for (int c = b + 1; c < depois; ++c)
+          if (!l.HerdaPreco(c)) preco = l.Preco(c);
+        b = depois;
+        continue;
+      }
+    }
+    passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
+    ++b;
+  }
+}
+
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador) {
   const SimboloCorrida& simbolo = s.Simbolo();
@@ -101,6 +188,7 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   // The readings of a set no other set shares, kept per thread so that a
   // job allocates nothing once its thread has run one.
   thread_local std::vector<LeituraBarra> local;
+  thread_local std::vector<uint8_t> tipos;
   for (size_t k = 0; k < e.estudos.size(); ++k) {
     const FonteLeituras* f = e.estudos[k].fonte;
     if (f && f->ReageAoPasse()) {
@@ -109,57 +197,15 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
       f->Percorre(simbolo.serie, ParametrosDoSlot(e, k, conjunto), slot);
       continue;
     }
-    const std::vector<LeituraBarra>* l = s.Leituras(k, ParametrosDoSlot(e, k, conjunto), local);
-    if (!l) continue;
+    const std::array<int16_t, 4> parametros = ParametrosDoSlot(e, k, conjunto);
     const int painel = e.estudos[k].painel;
-    bool comprado = false, vendido = false;
-    double preco = 0;
-    const int ultima = std::min(n, static_cast<int>(l->size()) - 1);
-    const LeituraBarra* leituras = l->data();
-    // The last bar of the run of like readings the bar in hand belongs to:
-    // a run's repeats are noted in one go by the pass's short route.
-    int fimCorrida = 0;
-    for (int b = 1; b <= ultima;) {
-      const LeituraBarra& x = leituras[b];
-      if (!x.marca) {
-        ++b;
-        continue;
-      }
-      if (!x.herdaPreco) preco = x.preco;
-      TipoSinalBarra tipo = x.tipo;
-      if (x.segueLado) {
-        if (!comprado && !vendido) {
-          ++b;
-          continue;
-        }
-        tipo = comprado ? TipoSinalBarra::Compra : TipoSinalBarra::Venda;
-      } else {
-        if (b > fimCorrida) {
-          fimCorrida = b;
-          while (fimCorrida < ultima) {
-            const LeituraBarra& y = leituras[fimCorrida + 1];
-            if (!y.marca || y.segueLado || y.tipo != tipo) break;
-            ++fimCorrida;
-          }
-        }
-        // The price the bar-by-bar walk would hold at each noted bar.
-        double carregado = preco;
-        const int primeira = b;
-        const int depois = passe.MarcaRepetidas(tipo, b, fimCorrida, painel, [&](int c) {
-          if (c > primeira && !leituras[c].herdaPreco) carregado = leituras[c].preco;
-          return carregado;
-        });
-        if (depois > b) {
-          // The noted bars hand their prices on as the bar-by-bar walk would.
-          for (int c = b + 1; c < depois; ++c)
-            if (!leituras[c].herdaPreco) preco = leituras[c].preco;
-          b = depois;
-          continue;
-        }
-      }
-      passe.Marca(tipo, b, painel, comprado, vendido, saidaStop, preco);
-      ++b;
+    if (s.LeiturasSemPreco(k, parametros, tipos)) {
+      PassaLeituras(passe, n, painel, saidaStop, LeiturasDeTipos{tipos.data(), static_cast<int>(tipos.size())});
+      continue;
     }
+    const std::vector<LeituraBarra>* l = s.Leituras(k, parametros, local);
+    if (!l) continue;
+    PassaLeituras(passe, n, painel, saidaStop, LeiturasInteiras{l->data(), static_cast<int>(l->size())});
   }
   EntradaBacktest b = e.backtest;
   b.Aplic = aplicMarcador;

@@ -77,6 +77,10 @@ class SimboloPreparado {
   // slot without a source. Safe from several threads at once.
   const std::vector<LeituraBarra>* Leituras(size_t slot, const std::array<int16_t, 4>& p,
                                             std::vector<LeituraBarra>& local) const;
+  // The readings of a set no other set shares, one byte a bar, written into
+  // `local`, when the slot's source has that form (FonteLeituras::
+  // LeiturasSemPreco); false otherwise, and then Leituras gives them.
+  bool LeiturasSemPreco(size_t slot, const std::array<int16_t, 4>& p, std::vector<uint8_t>& local) const;
 
  private:
   struct Guardada {

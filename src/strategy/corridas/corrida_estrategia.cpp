@@ -28,6 +28,9 @@ void CompactaTrabalho(ResultadoBacktest& res) {
 
 }  // namespace
 
+// How many symbols ahead of the one whose sets run are prepared.
+constexpr size_t kSimbolosAdiante = 4;
+
 class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
  public:
   explicit Tarefa(CorridaEstrategia& c) : c_(c) {}
@@ -41,10 +44,16 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     } else {
       r = std::make_unique<ResultadoBacktest>(
           AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
-      // The thread of a symbol's first set prepares the next symbol while
-      // the others run this one's sets: no thread waits for it there.
-      if (k == 0 && s + 1 < c_.simbolos_.size() && c_.simbolos_[s + 1].aberto && !c_.trabalhos_.Parado())
-        c_.Preparado(s + 1);
+      // The threads of a symbol's first sets prepare the next symbols, one
+      // each, while the others run this one's sets: a symbol of few sets
+      // runs its sets faster over many threads than one thread prepares the
+      // next, so several are prepared side by side ahead of the jobs.
+      if (k < kSimbolosAdiante && !c_.trabalhos_.Parado()) {
+        const size_t adiante = s + 1 + k;
+        bool abertos = adiante < c_.simbolos_.size();
+        for (size_t t = s + 1; abertos && t <= adiante; ++t) abertos = c_.simbolos_[t].aberto;
+        if (abertos) c_.Preparado(adiante);
+      }
     }
     // The simulator's records are kept only by the run that writes its trade
     // list; any other run lets them go here, on the worker, not at the merge.

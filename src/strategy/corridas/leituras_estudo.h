@@ -110,6 +110,25 @@ class FonteLeituras {
     (void)partilhadas;
     Leituras(serie, parametros, saida);
   }
+  // Makes into `partilhadas` what the readings of these parameters share
+  // with other sets, ahead of the jobs (the symbol's preparation calls it
+  // for every set of the grid), so that no job waits for another to make
+  // it. Nothing for a source with nothing to share.
+  virtual void PreparaPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                  SeriesPartilhadas& partilhadas) const {
+    (void)serie, (void)parametros, (void)partilhadas;
+  }
+  // The same readings one byte a bar, for a source whose readings never
+  // carry a price of their own (0), never inherit one and never follow the
+  // side: kSemLeitura where nothing is handed, else the TipoSinalBarra. A
+  // job then walks a table a sixteenth of the size. False: the source has
+  // no such form (`saida` untouched).
+  static constexpr uint8_t kSemLeitura = 0xFF;
+  virtual bool LeiturasSemPreco(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                                std::vector<uint8_t>& saida, SeriesPartilhadas& partilhadas) const {
+    (void)serie, (void)parametros, (void)saida, (void)partilhadas;
+    return false;
+  }
 };
 
 // Two simple moving averages of the close, periods parameters 1 and 2:
@@ -123,10 +142,15 @@ class CruzamentoMedias : public FonteLeituras {
   // Each average made once per symbol and period.
   void LeiturasPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
                            std::vector<LeituraBarra>& saida, SeriesPartilhadas& partilhadas) const override;
+  bool LeiturasSemPreco(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                        std::vector<uint8_t>& saida, SeriesPartilhadas& partilhadas) const override;
+  void PreparaPartilhadas(const SerieBarras& serie, const std::array<int16_t, 4>& parametros,
+                          SeriesPartilhadas& partilhadas) const override;
 
  private:
-  void Cruza(int n, int p1, int p2, const std::vector<double>& m1, const std::vector<double>& m2,
-             std::vector<LeituraBarra>& saida) const;
+  // The two shared averages of the set; false when either cannot be made.
+  bool Medias(const SerieBarras& serie, int p1, int p2, SeriesPartilhadas& partilhadas,
+              const std::vector<double>*& m1, const std::vector<double>*& m2) const;
 };
 
 }  // namespace qv

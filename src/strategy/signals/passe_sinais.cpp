@@ -87,12 +87,25 @@ SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessa
 
 void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   const auto barras = static_cast<size_t>(serie.n) + 2;
-  for (auto& t : TipoSinal) t.assign(barras, 0);
+  for (size_t p = 0; p < TipoSinal.size(); ++p) {
+    if (TipoSinal[p].size() != barras || tiposEscritos[p]) TipoSinal[p].assign(barras, 0);
+    tiposEscritos[p] = false;
+  }
   PrecoSinal.assign(barras, 0.0);
   const auto dias = static_cast<size_t>(serie.numDias);
-  TravaDia.assign(dias, 0);
-  ResultadoDia.assign(dias, 0.0);
-  ContaOperDia.assign(dias, 0);
+  if (TravaDia.size() == dias && ResultadoDia.size() == dias && ContaOperDia.size() == dias) {
+    for (const int d : diasEscritos) {
+      const auto k = static_cast<size_t>(d);
+      TravaDia[k] = 0;
+      ResultadoDia[k] = 0.0;
+      ContaOperDia[k] = 0;
+    }
+  } else {
+    TravaDia.assign(dias, 0);
+    ResultadoDia.assign(dias, 0.0);
+    ContaOperDia.assign(dias, 0);
+  }
+  diasEscritos.clear();
   corAnterior.fill(CorPainel::Nenhuma);
   PrecoEntradaPainel.fill(0);
   barraFaixa.fill(0);
@@ -192,6 +205,7 @@ void PasseSinais::MarcaLado(bool venda, int barra, int painel, bool& comprado, b
     rejeitado = true;
   }
   auto& tipos = e_.TipoSinal[p];
+  e_.tiposEscritos[p] = true;
   tipos[b] = static_cast<uint8_t>(kind);
   if (tipos[b - 1] != kind) servico_.GravaSinalMaster(painel, comprado, vendido, preco, barra, static_cast<TipoSinalBarra>(kind));
 
@@ -318,6 +332,7 @@ void PasseSinais::MarcaZeraPasso(int barra, int painel, bool& comprado, bool& ve
     e_.PrecoSinal[b] = 0;
   }
   auto& tipos = e_.TipoSinal[p];
+  e_.tiposEscritos[p] = true;
   tipos[b] = static_cast<uint8_t>(kZera);
   if (tipos[b - 1] != kZera) servico_.GravaSinalMaster(painel, comprado, vendido, preco, barra, TipoSinalBarra::Zera);
   const CorPainel cor = e_.corAnterior[p];
@@ -419,7 +434,11 @@ bool PasseSinais::Stops(bool vendido, int painel, double& preco, bool& saidaStop
   preco = r.preco;
   saidaStop = true;
   e_.PrecoSinal[static_cast<size_t>(i)] = 0;
-  if (r.travaDia) e_.TravaDia[static_cast<size_t>(s_.dia[static_cast<size_t>(i)])] = i;
+  if (r.travaDia) {
+    const int d = s_.dia[static_cast<size_t>(i)];
+    e_.TravaDia[static_cast<size_t>(d)] = i;
+    e_.diasEscritos.push_back(d);
+  }
   return true;
 }
 
@@ -484,7 +503,10 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
     if (stop.resultado != ResultadoStop::Nenhum) {
       preco = 0;
       e_.PrecoSinal[b] = 0;
-      if (stop.travaDia && d >= 0) e_.TravaDia[static_cast<size_t>(d)] = barra;
+      if (stop.travaDia && d >= 0) {
+        e_.TravaDia[static_cast<size_t>(d)] = barra;
+        e_.diasEscritos.push_back(d);
+      }
     }
   }
 
@@ -524,13 +546,18 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   (venda ? e_.UltPrecoCompra : e_.UltPrecoVenda) = 0;
   if (entrada) {
     e_.BarraEntrada = barra;
-    if (d >= 0) ++e_.ContaOperDia[static_cast<size_t>(d)];
+    if (d >= 0) {
+      ++e_.ContaOperDia[static_cast<size_t>(d)];
+      e_.diasEscritos.push_back(d);
+    }
     e_.PrecoEntradaPainel[p] = executado;
     e_.posicaoExecutada[p] = true;
     e_.precoPosicao[p] = executado;
   } else if (e_.posicaoExecutada[p]) {
-    if (d >= 0)
+    if (d >= 0) {
       e_.ResultadoDia[static_cast<size_t>(d)] += CV == 0 ? executado - e_.precoPosicao[p] : e_.precoPosicao[p] - executado;
+      e_.diasEscritos.push_back(d);
+    }
     e_.posicaoExecutada[p] = false;
   }
   // The bookkeeping of a strategy made of one slot on both sides.
@@ -551,6 +578,7 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
         const bool ganho = r.booStopDiarioG && r.booStopG && medida >= r.StopDiario0;
         if (perda || ganho) {
           e_.TravaDia[static_cast<size_t>(d)] = barra;
+          e_.diasEscritos.push_back(d);
           e_.PrecoSinal[b] = 0;
         }
       }

@@ -125,6 +125,12 @@ struct EstadoPasseSinais {
   // closed, in bar order, and the open trade's entry.
   std::vector<std::string> RegistrosMLP;
   EntradaListaOperacoes entradaMLP;
+  // What a pass wrote of the tables above, so that the next pass over a
+  // series of the same size zeroes only that instead of whole tables (a run
+  // starts tens of thousands of passes per thread): the days of the day
+  // tables it changed (repeats allowed) and the panes whose kinds it set.
+  std::vector<int> diasEscritos;
+  std::array<bool, 4> tiposEscritos{};
 
   // The state at the start of a pass over the series (memory kept).
   void Inicia(const SeriePasse& serie);
@@ -204,6 +210,7 @@ class PasseSinais {
     if (DiaTravadoAntes(barra, barra) || (painel < 3 && DiaTravadoAntes(barra - 1, barra - 1))) return false;
     e_.i = barra;
     e_.PrecoSinal[b] = PrecoDoEstudo(preco);
+    e_.tiposEscritos[p] = true;
     tipos[b] = static_cast<uint8_t>(tipo);
     (venda ? e_.CompraTratada : e_.VendaTratada) = false;
     e_.barraFaixa[p] = barra;
