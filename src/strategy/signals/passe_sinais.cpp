@@ -434,8 +434,8 @@ bool PasseSinais::Stops(bool vendido, int painel, double& preco, bool& saidaStop
   preco = r.preco;
   saidaStop = true;
   e_.PrecoSinal[static_cast<size_t>(i)] = 0;
-  if (r.travaDia) {
-    const int d = s_.dia[static_cast<size_t>(i)];
+  // A bar whose date did not read belongs to no day: nothing to lock.
+  if (const int d = s_.dia[static_cast<size_t>(i)]; r.travaDia && d >= 0) {
     e_.TravaDia[static_cast<size_t>(d)] = i;
     e_.diasEscritos.push_back(d);
   }
