@@ -58,6 +58,7 @@ class Trabalhadores {
     {
       std::lock_guard<std::mutex> trava(mutex_);
       fila_.push_back(std::move(tarefa));
+      naFila_.store(fila_.size(), std::memory_order_release);
       precisaDeOutra = fila_.size() > ociosas_;
     }
     if (!precisaDeOutra) {
@@ -72,6 +73,7 @@ class Trabalhadores {
       // A busy worker that is not ending takes it later.
       if (linhas_.size() > terminados_.size()) return true;
       fila_.pop_back();
+      naFila_.store(fila_.size(), std::memory_order_release);
       return false;
     }
   }
@@ -83,11 +85,21 @@ class Trabalhadores {
     std::unique_lock<std::mutex> trava(mutex_);
     for (;;) {
       ++ociosas_;
+      if (fila_.empty() && !parar_) {
+        // Actions often come in runs (a message, then the next in the
+        // link's queue): a short look before sleeping spares the wake-up.
+        trava.unlock();
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (naFila_.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < ate)
+          std::this_thread::yield();
+        trava.lock();
+      }
       cond_.wait(trava, [this] { return parar_ || !fila_.empty(); });
       --ociosas_;
       if (fila_.empty()) return;  // stopping, nothing left
       std::shared_ptr<Tarefa> tarefa = std::move(fila_.front());
       fila_.pop_front();
+      naFila_.store(fila_.size(), std::memory_order_release);
       trava.unlock();
       tarefa->resultado = RodaProtegido(tarefa->trabalho);
       tarefa->trabalho = nullptr;  // its captures go now, on this thread
@@ -123,6 +135,7 @@ class Trabalhadores {
   std::mutex mutex_;
   std::condition_variable cond_;
   std::deque<std::shared_ptr<Tarefa>> fila_;
+  std::atomic<size_t> naFila_{0};  // fila_.size(), read without the lock
   size_t ociosas_ = 0;
   bool parar_ = false;
   std::vector<std::thread::id> terminados_;
