@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace qv {
@@ -25,6 +27,121 @@ ResultadoAcao RodaProtegido(const ServicoAcoes::Trabalho& trabalho) {
   }
 }
 
+// The workers that carry out background actions. A worker lives on after
+// its action and takes the next one, so an action costs a hand-over, not a
+// thread's start and join. Every action starts at once: when no worker is
+// idle another one is started; after a burst, workers beyond the few kept
+// idle end themselves.
+class Trabalhadores {
+ public:
+  struct Tarefa {
+    ServicoAcoes::Trabalho trabalho;
+    ResultadoAcao resultado;
+    std::atomic<bool> pronto{false};
+  };
+
+  ~Trabalhadores() {
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      parar_ = true;
+    }
+    cond_.notify_all();
+    // Work already handed over still runs to its end.
+    for (auto& t : linhas_)
+      if (t.joinable()) t.join();
+  }
+
+  // Hands the task to a worker; false when there is none to run it.
+  bool Entrega(std::shared_ptr<Tarefa> tarefa) {
+    RecolheTerminados();
+    bool precisaDeOutra;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      fila_.push_back(std::move(tarefa));
+      naFila_.store(fila_.size(), std::memory_order_release);
+      precisaDeOutra = fila_.size() > ociosas_;
+    }
+    if (!precisaDeOutra) {
+      cond_.notify_one();
+      return true;
+    }
+    try {
+      linhas_.emplace_back([this] { Laco(); });
+      return true;
+    } catch (...) {
+      std::lock_guard<std::mutex> trava(mutex_);
+      // A busy worker that is not ending takes it later.
+      if (linhas_.size() > terminados_.size()) return true;
+      fila_.pop_back();
+      naFila_.store(fila_.size(), std::memory_order_release);
+      return false;
+    }
+  }
+
+ private:
+  static constexpr size_t kOciosasMantidas = 4;
+
+  void Laco() {
+    std::unique_lock<std::mutex> trava(mutex_);
+    for (;;) {
+      ++ociosas_;
+      if (fila_.empty() && !parar_) {
+        // Actions often come in runs (a message, then the next in the
+        // link's queue): a short look before sleeping spares the wake-up.
+        trava.unlock();
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (naFila_.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < ate)
+          std::this_thread::yield();
+        trava.lock();
+      }
+      cond_.wait(trava, [this] { return parar_ || !fila_.empty(); });
+      --ociosas_;
+      if (fila_.empty()) return;  // stopping, nothing left
+      std::shared_ptr<Tarefa> tarefa = std::move(fila_.front());
+      fila_.pop_front();
+      naFila_.store(fila_.size(), std::memory_order_release);
+      trava.unlock();
+      tarefa->resultado = RodaProtegido(tarefa->trabalho);
+      tarefa->trabalho = nullptr;  // its captures go now, on this thread
+      tarefa->pronto.store(true, std::memory_order_release);
+      tarefa.reset();
+      trava.lock();
+      if (!parar_ && fila_.empty() && ociosas_ >= kOciosasMantidas) {
+        terminados_.push_back(std::this_thread::get_id());
+        return;
+      }
+    }
+  }
+
+  // Joins the workers that ended themselves (on the owner's thread, the
+  // only one that starts or joins them).
+  void RecolheTerminados() {
+    std::vector<std::thread::id> ids;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      if (terminados_.empty()) return;
+      ids.swap(terminados_);
+    }
+    for (const auto& id : ids) {
+      for (size_t i = 0; i < linhas_.size(); ++i) {
+        if (linhas_[i].get_id() != id) continue;
+        linhas_[i].join();
+        linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable cond_;
+  std::deque<std::shared_ptr<Tarefa>> fila_;
+  std::atomic<size_t> naFila_{0};  // fila_.size(), read without the lock
+  size_t ociosas_ = 0;
+  bool parar_ = false;
+  std::vector<std::thread::id> terminados_;
+  std::vector<std::thread> linhas_;  // only the owner's thread touches it
+};
+
 }  // namespace
 
 struct ServicoAcoes::Impl {
@@ -40,18 +157,18 @@ struct ServicoAcoes::Impl {
   };
   struct EmCurso {
     Item item;
-    std::shared_ptr<std::atomic<bool>> pronto;
-    std::shared_ptr<ResultadoAcao> resultado;
-    std::thread linha;
+    std::shared_ptr<Trabalhadores::Tarefa> tarefa;
   };
 
   uint64_t proximoId = 1;
   std::deque<Item> fila;
   std::vector<EmCurso> emCurso;
-  std::vector<std::pair<Item, ResultadoAcao>> prontos;  // window actions to report
   bool executando = false;
   AvisoAcoes* aviso = nullptr;
   std::deque<RegistroAcao> historico;
+  // Last member: destroyed first, so the service waits for the work still
+  // running while the rest is alive.
+  Trabalhadores trabalhadores;
 
   void Relata(Item& item, const ResultadoAcao& resultado) {
     if (item.conclusao) {
@@ -68,10 +185,7 @@ struct ServicoAcoes::Impl {
 
 ServicoAcoes::ServicoAcoes() : impl_(std::make_unique<Impl>()) {}
 
-ServicoAcoes::~ServicoAcoes() {
-  for (auto& e : impl_->emCurso)
-    if (e.linha.joinable()) e.linha.join();
-}
+ServicoAcoes::~ServicoAcoes() = default;
 
 uint64_t ServicoAcoes::Enfileira(std::string tipo, std::string descricao, Trabalho trabalho, Conclusao conclusao,
                                  OndeExecuta onde, int atrasoMs) {
@@ -97,14 +211,13 @@ int ServicoAcoes::Executa(const Relogio& relogio) {
 
   // Background work that finished since the last tick.
   for (size_t i = 0; i < d.emCurso.size();) {
-    if (!d.emCurso[i].pronto->load(std::memory_order_acquire)) {
+    if (!d.emCurso[i].tarefa->pronto.load(std::memory_order_acquire)) {
       ++i;
       continue;
     }
     Impl::EmCurso e = std::move(d.emCurso[i]);
     d.emCurso.erase(d.emCurso.begin() + static_cast<std::ptrdiff_t>(i));
-    if (e.linha.joinable()) e.linha.join();
-    d.Relata(e.item, *e.resultado);
+    d.Relata(e.item, e.tarefa->resultado);
     ++relatadas;
   }
 
@@ -129,17 +242,11 @@ int ServicoAcoes::Executa(const Relogio& relogio) {
       continue;
     }
     Impl::EmCurso e;
-    e.pronto = std::make_shared<std::atomic<bool>>(false);
-    e.resultado = std::make_shared<ResultadoAcao>();
-    Trabalho trabalho = std::move(item.trabalho);
+    e.tarefa = std::make_shared<Trabalhadores::Tarefa>();
+    e.tarefa->trabalho = std::move(item.trabalho);
     e.item = std::move(item);
-    try {
-      e.linha = std::thread([trabalho = std::move(trabalho), pronto = e.pronto, resultado = e.resultado] {
-        *resultado = RodaProtegido(trabalho);
-        pronto->store(true, std::memory_order_release);
-      });
-    } catch (...) {
-      // No thread: the action fails and is reported now.
+    if (!d.trabalhadores.Entrega(e.tarefa)) {
+      // No worker: the action fails and is reported now.
       d.Relata(e.item, {false, "sem recursos para executar a ação"});
       ++relatadas;
       continue;

@@ -8,8 +8,9 @@
 // conclusion its caller gave and to the observer.
 //
 // An action runs either on the window's thread inside Executa() (sounds,
-// program starts: they return at once) or on a worker thread of its own
-// (web requests: they wait on the network); its conclusion always runs on
+// program starts: they return at once) or on one of the service's
+// long-lived workers (web requests: they wait on the network), started at
+// once beside any still running; its conclusion always runs on
 // the window's thread, in a later Executa(). An action may be given a delay:
 // it is not started before that many milliseconds of the clock that ticks the
 // service have passed since the first tick that saw it queued (the ticks
@@ -57,7 +58,7 @@ class ServicoAcoes {
   using Conclusao = std::function<void(const ResultadoAcao&)>;
 
   ServicoAcoes();
-  ~ServicoAcoes();  // waits for background work still running
+  ~ServicoAcoes();  // waits for background work still running, then ends its workers
   ServicoAcoes(const ServicoAcoes&) = delete;
   ServicoAcoes& operator=(const ServicoAcoes&) = delete;
 

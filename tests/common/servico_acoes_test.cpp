@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -86,6 +87,51 @@ TEST(ServicoAcoes, FailuresAreResultsAndNestedTicksDoNothing) {
   EXPECT_EQ(aninhado, 0);
   EXPECT_EQ(acoes.Pendentes(), 1u);
   EXPECT_EQ(acoes.Executa(relogio), 1);
+}
+
+TEST(ServicoAcoes, BackgroundActionsRunSideBySideAndTheWorkersOutliveThem) {
+  const RelogioFixo relogio;
+  ServicoAcoes acoes;
+  // Each of these waits until all have started: it ends only when none
+  // waits for a worker another one holds.
+  constexpr int kJuntas = 8;
+  std::atomic<int> comecaram{0};
+  std::atomic<int> concluidas{0};
+  auto espera = [&] {
+    ++comecaram;
+    const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (comecaram.load() < kJuntas && std::chrono::steady_clock::now() < ate) std::this_thread::yield();
+    return ResultadoAcao{comecaram.load() >= kJuntas, {}};
+  };
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    comecaram = 0;
+    for (int i = 0; i < kJuntas; ++i)
+      acoes.Enfileira("web", "junta", espera, [&](const ResultadoAcao& r) { concluidas += r.ok ? 1 : 0; },
+                      OndeExecuta::Fundo);
+    ASSERT_TRUE(acoes.ExecutaAteTerminar(relogio, 10000));
+  }
+  EXPECT_EQ(concluidas.load(), 3 * kJuntas);
+}
+
+TEST(ServicoAcoes, ShutDownWaitsForRunningWorkAndReturns) {
+  const RelogioFixo relogio;
+  std::atomic<int> feitas{0};
+  {
+    ServicoAcoes acoes;
+    for (int i = 0; i < 3; ++i)
+      acoes.Enfileira("web", "lenta", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++feitas;
+        return ResultadoAcao{true, {}};
+      }, {}, OndeExecuta::Fundo);
+    acoes.Executa(relogio);  // handed to the workers, not yet reported
+    // Never reached a tick: dropped with the service, never run.
+    acoes.Enfileira("web", "na fila", [&] { feitas += 100; return ResultadoAcao{true, {}}; }, {},
+                    OndeExecuta::Fundo);
+  }
+  EXPECT_EQ(feitas.load(), 3);
+  // An idle service ends at once.
+  { ServicoAcoes ocioso; }
 }
 
 }  // namespace
