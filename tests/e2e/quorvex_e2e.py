@@ -970,6 +970,13 @@ def abre_menu(s, janela, rotulo):
             return False
         espera(mostrados, 15, "os rótulos de menu")
     s.clica(nome=f"lblMnu{rotulo}")
+    fim = time.monotonic() + 5
+    while time.monotonic() < fim and not s.procura(nome=MENUS_DOS_ROTULOS[rotulo], classe="QMenu"):
+        time.sleep(0.1)
+    if not s.procura(nome=MENUS_DOS_ROTULOS[rotulo], classe="QMenu"):
+        # Under load the first click can go to a list box's popup closing or
+        # to the window manager: the label is clicked once more.
+        s.clica(nome=f"lblMnu{rotulo}")
     return s.espera_controle(nome=MENUS_DOS_ROTULOS[rotulo], classe="QMenu")
 
 
