@@ -8,7 +8,9 @@
 // floor is the same work and not an easier one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -92,15 +94,15 @@ void RefQuatroLinhas(const RefEntradas& e, int n, std::array<std::vector<std::st
   }
 }
 
-void BM_EstudoQuatroLinhas_ReferenciaCpp(benchmark::State& state) {
-  teste::EstudoTeste e(teste::SerieCaminhada(kRefBarras, 21));
+// The study of compila_formula_bench.cpp, run once the compiled way; false
+// (and the benchmark stopped) when the reference writes a different text.
+bool PreparaEIgual(benchmark::State& state, teste::EstudoTeste& e, std::array<std::vector<std::string>, 4>& L,
+                   std::array<std::vector<double>, 4>& lido) {
   e.g.Co = 1;
   e.g.Cf = e.serie.n();
   e.Linhas("MMS[(Ma_A + Mi_A) / 2; 20] * 2 - Fe_A", "MME[Fe_A - Ab_A; 20] + L1_A / 100",
            "MAX[Ma_A - Mi_A; 20] - MIN[Ma_A - Mi_A; 20]", "(L1_A + L2_A) / 2 + L3_A * Abs(L3_B)");
   e.Roda(1, CaminhoAvaliacao::Compilado);
-  std::array<std::vector<std::string>, 4> L;
-  std::array<std::vector<double>, 4> lido;
   const RefEntradas entradas = RefLeEntradas(e.serie);
   RefQuatroLinhas(entradas, kRefBarras, L, lido);
   for (int l = 0; l < 4; ++l)
@@ -109,8 +111,16 @@ void BM_EstudoQuatroLinhas_ReferenciaCpp(benchmark::State& state) {
         state.SkipWithError(("a referência difere do motor na linha " + std::to_string(l + 1) + ", barra " +
                              std::to_string(b) + ": " + L[l][b] + " contra " + e.g.ValoresL[l][b])
                                 .c_str());
-        return;
+        return false;
       }
+  return true;
+}
+
+void BM_EstudoQuatroLinhas_ReferenciaCpp(benchmark::State& state) {
+  teste::EstudoTeste e(teste::SerieCaminhada(kRefBarras, 21));
+  std::array<std::vector<std::string>, 4> L;
+  std::array<std::vector<double>, 4> lido;
+  if (!PreparaEIgual(state, e, L, lido)) return;
   for (auto _ : state) {
     // The inputs are read from the bars inside the run, as the engine does.
     const RefEntradas ent = RefLeEntradas(e.serie);
@@ -120,6 +130,42 @@ void BM_EstudoQuatroLinhas_ReferenciaCpp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EstudoQuatroLinhas_ReferenciaCpp)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The engine's compiled way and the reference in turn, each iteration one
+// of each, so that both sides meet the same load on a shared machine; the
+// counters give each side's fastest and middle run and their ratios.
+void BM_EstudoQuatroLinhas_CompiladoLadoALado(benchmark::State& state) {
+  teste::EstudoTeste e(teste::SerieCaminhada(kRefBarras, 21));
+  std::array<std::vector<std::string>, 4> L;
+  std::array<std::vector<double>, 4> lido;
+  if (!PreparaEIgual(state, e, L, lido)) return;
+  std::vector<double> motor, referencia;
+  using Relogio = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto t0 = Relogio::now();
+    e.Roda(1, CaminhoAvaliacao::Compilado);
+    benchmark::DoNotOptimize(e.g.ValoresL[3][kRefBarras]);
+    const auto t1 = Relogio::now();
+    const RefEntradas ent = RefLeEntradas(e.serie);
+    RefQuatroLinhas(ent, kRefBarras, L, lido);
+    benchmark::DoNotOptimize(L[3][kRefBarras]);
+    const auto t2 = Relogio::now();
+    motor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    referencia.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double m0 = *std::min_element(motor.begin(), motor.end());
+  const double r0 = *std::min_element(referencia.begin(), referencia.end());
+  state.counters["motor_min_ms"] = m0;
+  state.counters["ref_min_ms"] = r0;
+  state.counters["razao_min"] = m0 / r0;
+  state.counters["razao_mediana"] = mediana(motor) / mediana(referencia);
+}
+
+BENCHMARK(BM_EstudoQuatroLinhas_CompiladoLadoALado)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace qv

@@ -1,8 +1,10 @@
 #include "customstudy/funcoes_serie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/conversoes.h"
+#include "customstudy/janelas_deslizantes.h"
 #include "customstudy/nomes_formula.h"
 #include "customstudy/substitui_series.h"
 #include "customstudy/textos_formula.h"
@@ -162,10 +164,93 @@ int InicioFaixa(const GraficoEstudoPers& g, int periodo) {
   return static_cast<int>(ArredondaMeioPar(g.BarraInicialEstudo - MaiorVariavel(g) - periodo));
 }
 
+void ValorExpressao::Visitou(int primeira, int ultima, int largura) {
+  if (primeira > ultima || largura < 1) return;
+  avaliou_ = true;
+  // The recounts visit the last window last, from its last bar back: its
+  // first bar is the last value, and the earliest of its bars that a script
+  // gave is the last such visit. Failing that, each earlier window adds only
+  // the bar before.
+  const int ultimaJanela = ultima - largura + 1;
+  ultimo_ = valores_[static_cast<size_t>(ultimaJanela)];
+  for (int k = ultimaJanela; k <= ultima; ++k)
+    if (estado_[static_cast<size_t>(k)] == 2) {
+      ultimoScript_ = k;
+      return;
+    }
+  for (int k = ultimaJanela - 1; k >= primeira - largura + 1; --k)
+    if (estado_[static_cast<size_t>(k)] == 2) {
+      ultimoScript_ = k;
+      return;
+    }
+}
+
+namespace {
+
+// The first bar whose window a function over `periodo` bars takes: its
+// range's first bar, or the first with a whole period.
+int PrimeiraJanela(const GraficoEstudoPers& g, int periodo) { return std::max(InicioFaixa(g, periodo), periodo); }
+
+// Whether the windows of `periodo` bars from PrimeiraJanela to the last
+// visible bar may slide over the evaluator's dense arrays.
+bool JanelasDeslizam(const GraficoEstudoPers& g, const ValorExpressao& v, int periodo) {
+  const int primeira = PrimeiraJanela(g, periodo);
+  return periodo >= 2 && primeira <= g.Cf && v.Densa(primeira - periodo + 1, g.Cf);
+}
+
+// The first window's bars computed in the order its recount visits them.
+void VisitaPrimeiraJanela(ValorExpressao& v, int primeira, int periodo) {
+  for (int j = 0; j < periodo; ++j) v.Le(primeira - j);
+}
+
+// MMS over sliding windows: the same 6-decimal means as the recount of
+// every window (CalcMMS), with a recount only on the bars where the kept
+// sum leaves the mean in doubt.
+void MediasDeslizantes(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos& Dados) {
+  const int fim = g.Cf;
+  const int primeira = PrimeiraJanela(g, periodo);
+  for (int i = InicioFaixa(g, periodo); i < primeira; ++i) Zero(Dados, i);
+  VisitaPrimeiraJanela(v, primeira, periodo);
+  MediaDeslizante media(periodo);
+  const auto valor = [&v](int k) { return v.Le(k); };
+  int naoFinitos = 0;
+  for (int k = primeira - periodo + 1; k <= primeira; ++k) naoFinitos += !std::isfinite(v.Le(k));
+  bool recontar = true;
+  for (int i = primeira; i <= fim; ++i) {
+    if (i > primeira) {
+      const double entra = v.Le(i), sai = v.Le(i - periodo);
+      naoFinitos += !std::isfinite(entra);
+      naoFinitos -= !std::isfinite(sai);
+      if (!recontar && naoFinitos == 0) media.Desliza(entra, sai);
+    }
+    double m;
+    if (naoFinitos == 0) {
+      if (recontar || media.PedeRecontagem()) media.Recomeca(i, valor);
+      recontar = false;
+      if (media.Media(m)) {
+        Guarda(Dados, i, m);
+        continue;
+      }
+    } else {
+      recontar = true;  // the sum kept cannot take an infinity or a NaN
+    }
+    double soma = 0;
+    for (int j = 0; j < periodo; ++j) soma += v.Le(i - j);
+    Guarda(Dados, i, soma / periodo);
+  }
+  v.Visitou(primeira, fim, periodo);
+}
+
+}  // namespace
+
 void CalcMMS(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, SerieTextos* Dados,
              SerieTextos* DesvPad) {
   if (Dados) *Dados = SerieVazia(g);
   if (DesvPad) *DesvPad = SerieVazia(g);
+  if (Dados && !DesvPad && BarrasEntreRecontagens(periodo) > 0 && JanelasDeslizam(g, v, periodo)) {
+    MediasDeslizantes(g, v, periodo, *Dados);
+    return;
+  }
   const int fim = g.Cf;
   for (int i = InicioFaixa(g, periodo); i <= fim; ++i) {
     if (i < periodo) {
@@ -222,6 +307,21 @@ void PorBarraDoPeriodo(const GraficoEstudoPers& g, int periodo, SerieTextos& Dad
 
 void CalcMaxMin(const GraficoEstudoPers& g, ValorExpressao& v, int periodo, bool MMax,
                 SerieTextos& Dados) {
+  if (JanelasDeslizam(g, v, periodo)) {
+    const int primeira = PrimeiraJanela(g, periodo);
+    ExtremoDeslizante extremo(periodo, MMax);
+    PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
+      if (i == primeira) {
+        VisitaPrimeiraJanela(v, primeira, periodo);
+        for (int k = primeira - periodo + 1; k <= primeira; ++k) extremo.Entra(v.Le(k));
+      } else {
+        extremo.Entra(v.Le(i));
+      }
+      return extremo.Extremo();
+    });
+    v.Visitou(primeira, g.Cf, periodo);
+    return;
+  }
   PorBarraDoPeriodo(g, periodo, Dados, [&](int i) {
     double extremo = 0;
     for (int j = 0; j < periodo; ++j) {

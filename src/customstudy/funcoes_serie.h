@@ -64,6 +64,25 @@ class ValorExpressao {
     return Outro(k);
   }
 
+  // Bars de to ate are all held in the dense arrays: each is computed once,
+  // at its first visit, and a later visit only reads it. A function may
+  // then keep a sliding window up to date instead of visiting it again.
+  bool Densa(int de, int ate) const {
+    return de >= 1 && de <= ate && ate < static_cast<int>(estado_.size());
+  }
+  // The value of a bar where Densa holds, computed if it is not yet. The
+  // read leaves no trace of a visit: Visitou then says which windows the
+  // function took.
+  double Le(int k) {
+    if (estado_[k] == 0) Calcula(k);
+    return valores_[k];
+  }
+  // The windows of `largura` bars ending at bars `primeira` to `ultima`
+  // were taken: the last value and the last bar whose value came from a
+  // script run become what visiting each of them, from its last bar back to
+  // its first, would have left.
+  void Visitou(int primeira, int ultima, int largura);
+
  protected:
   // Fills valores_[k] and estado_[k] (1 a number text, 2 a script run).
   virtual void Calcula(int k) { (void)k; }
