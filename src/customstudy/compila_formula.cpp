@@ -41,8 +41,9 @@ class Execucao {
   void EstagioChamadas(int linha);
   void AvaliaLinha(int linha);
   void Preparacao(int linha, const std::string& expressao);
-  std::string ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b,
-                           bool globais);
+  // The value text of line `linha` at bar b, into `valor`.
+  void ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b, bool globais,
+                    std::string& valor);
   std::string TextoNaBarra(int linha, const std::string& formula, int b) const;
   std::unique_ptr<ValorExpressao> Avaliador(const std::string& expressao, bool datas);
   void Calcula(int slot, const std::function<void()>& antes = {});
@@ -196,32 +197,33 @@ std::string Execucao::TextoNaBarra(int linha, const std::string& formula, int b)
   return s;
 }
 
-std::string Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo,
-                                   int b, bool globais) {
+void Execucao::ValorNaBarra(int linha, const std::string& formula, const ModeloLinha* modelo, int b,
+                            bool globais, std::string& valor) {
   numero_ = std::numeric_limits<double>::quiet_NaN();
-  if (modelo) {
-    if (auto v = modelos_.Avalia(*modelo, linha, b, globais, numero_)) return std::move(*v);
-  }
+  if (modelo && modelos_.Avalia(*modelo, linha, b, globais, numero_, valor)) return;
   // The substitution itself may run the script (an add-on interval).
   modelos_.AntesDoTexto();
   std::string s = TextoNaBarra(linha, formula, b);
-  if (LeValor(s)) return s;
+  if (LeValor(s)) {
+    valor = std::move(s);
+    return;
+  }
   if (globais) AvaliaGlobais(g_, s, b);
   ++rel_.avaliacoesTexto;
   const double d = g_.motor ? ExecutaFormula(*g_.motor, s, 0) : 0;
-  return TextoValor(d, numero_);
+  valor = TextoValor(d, numero_);
 }
 
 void Execucao::Preparacao(int linha, const std::string& expressao) {
   const int fim = g_.Cf;
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(expressao) : nullptr;
   auto& serie = g_.ValoresL[linha];
+  std::string fora;  // the value of a bar the series has no place for
   for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
-    std::string v = ValorNaBarra(linha, expressao, modelo, b, false);
-    if (b >= 0 && b < static_cast<int>(serie.size())) {
-      serie[b] = std::move(v);
-      if (compilado_) modelos_.Gravou(linha, b, numero_);
-    }
+    const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
+    // Written straight into its place: no copy of the text per bar.
+    ValorNaBarra(linha, expressao, modelo, b, false, dentro ? serie[b] : fora);
+    if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }
 }
 
@@ -233,10 +235,21 @@ void Execucao::AvaliaLinha(int linha) {
   const ModeloLinha* modelo = compilado_ ? modelos_.Modelo(f) : nullptr;
   ++rel_.linhasAvaliadas;
   if (g_.motor) g_.motor->Falha.clear();
+  auto& serie = g_.ValoresL[linha];
+  std::string fora;     // the value of a bar the series has no place for
+  std::string anterior;  // what the bar held, kept back should the formula fail there
   for (int b = Primeira(); b <= fim && !Esgotado(); ++b) {
-    std::string valor = ValorNaBarra(linha, f, modelo, b, true);
+    const bool dentro = b >= 0 && b < static_cast<int>(serie.size());
+    // Written straight into its place: no copy of the text per bar.
+    std::string& valor = dentro ? serie[b] : fora;
+    const bool guardou = !valor.empty();
+    if (guardou) anterior.swap(valor);
+    ValorNaBarra(linha, f, modelo, b, true, valor);
     // A formula that ran out of its step budget would do so at every bar.
     if (g_.motor && !g_.motor->Falha.empty()) {
+      // The bar it failed at keeps what it held.
+      if (guardou) valor.swap(anterior);
+      else valor.clear();
       Falha(linha, g_.motor->Falha);
       ++rel_.linhasEsgotadas;
       break;
@@ -249,11 +262,7 @@ void Execucao::AvaliaLinha(int linha) {
       if (v > maximo) maximo = v;
       if (v < minimo) minimo = v;
     }
-    auto& serie = g_.ValoresL[linha];
-    if (b >= 0 && b < static_cast<int>(serie.size())) {
-      serie[b] = std::move(valor);
-      if (compilado_) modelos_.Gravou(linha, b, numero_);
-    }
+    if (dentro && compilado_) modelos_.Gravou(linha, b, numero_);
   }
 }
 

@@ -671,17 +671,18 @@ const ModeloLinha* ModelosExecucao::Modelo(const std::string& formula) {
   return m.get();
 }
 
-std::optional<std::string> ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais,
-                                                   double& numero) {
+bool ModelosExecucao::Avalia(const ModeloLinha& m, int linha, int b, bool globais, double& numero,
+                             std::string& texto) {
   Dados& d = *d_;
-  if (m.formaNumero) return std::nullopt;  // the text may be a number: the text way is as cheap
+  if (m.formaNumero) return false;  // the text may be a number: the text way is as cheap
   if (!d.EmbutidasLivres() || !d.Vincula(m, linha, b)) {
     ++d.rel.recaidas;
-    return std::nullopt;
+    return false;
   }
   const double v = d.Executa(m);
   if (globais) d.g.motor->PastaIntegra.clear();
-  return TextoValor(v, numero);
+  texto = TextoValor(v, numero);
+  return true;
 }
 
 std::unique_ptr<ValorExpressao> ModelosExecucao::AvaliadorCompilado(const std::string& expressao,

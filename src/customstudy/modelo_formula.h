@@ -28,11 +28,10 @@ class ModelosExecucao {
   // The template of a line formula or a preparation expression; null when
   // it has none (it always goes the text way).
   const ModeloLinha* Modelo(const std::string& formula);
-  // The value text of line `linha` at bar b through the template; no value
-  // when this bar must go the text way.
-  // `numero` receives what the text reads as.
-  std::optional<std::string> Avalia(const ModeloLinha& modelo, int linha, int b, bool globais,
-                                    double& numero);
+  // The value text of line `linha` at bar b through the template, into
+  // `texto`; false (and `texto` untouched) when this bar must go the text
+  // way. `numero` receives what the text reads as.
+  bool Avalia(const ModeloLinha& modelo, int linha, int b, bool globais, double& numero, std::string& texto);
   // Line `linha` now holds at bar b a text that reads as `numero` (NaN: a
   // text to be read when needed).
   void Gravou(int linha, int b, double numero);
