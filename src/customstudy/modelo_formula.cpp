@@ -480,13 +480,58 @@ struct ModelosExecucao::Dados {
 
   // Fills `valores` for bar b; false when the bar must go the text way.
   bool Vincula(const ModeloLinha& m, int linha, int b) {
-    valores.resize(m.nomes.size());
-    for (size_t k = 0; k < m.nomes.size(); ++k) {
+    const size_t quantos = m.nomes.size();
+    valores.resize(quantos);
+    for (size_t k = 0; k < quantos; ++k) {
       double v;
-      if (!Valor(m, m.nomes[k], linha, b, v) || (m.potencia[k] && v < 0)) return false;
+      if (!ValorDireto(m, m.nomes[k], linha, b, v) && !Valor(m, m.nomes[k], linha, b, v)) return false;
+      if (m.potencia[k] && v < 0) return false;
       valores[k] = v;
     }
     return true;
+  }
+
+  // Valor's answer for the names bound at nearly every bar (a built-in's
+  // result, a bar's price, a line's number kept by this run) read here
+  // without the call; false leaves the name to Valor, which gives the same
+  // answer on these and decides every other case.
+  bool ValorDireto(const ModeloLinha& m, const NomeModelo& n, int linha, int b, double& saida) {
+    switch (n.tipo) {
+      case TipoNome::Chamada: {
+        const auto& serie = tabela->ValoresFuncao[static_cast<size_t>(n.indice)];
+        if (!serie || b < 1 || b >= static_cast<int>(serie->size())) return false;
+        const double v = serie->numero[static_cast<size_t>(b)];
+        if (std::isnan(v)) return false;
+        saida = v;
+        return true;
+      }
+      case TipoNome::Campo: {
+        const int k = b - n.desloc;
+        if (n.indice == 4 || n.indice == 5 || !camposProntos[static_cast<size_t>(n.indice)] || !g.serie || k < 1 ||
+            k > g.serie->n())
+          return false;
+        saida = campos[static_cast<size_t>(n.indice)][static_cast<size_t>(k)];
+        return true;
+      }
+      case TipoNome::LinhaA:
+      case TipoNome::LinhaB: {
+        const int k = b - n.desloc;
+        if (m.linha && n.tipo == TipoNome::LinhaA) {
+          if (n.indice >= linha) return false;
+          for (int j = 0; j < linha; ++j)
+            if (b < 0 || b >= static_cast<int>(g.ValoresL[static_cast<size_t>(j)].size())) return false;
+        }
+        const auto& numeros = linhas[static_cast<size_t>(n.indice)];
+        if (k < 0 || k >= static_cast<int>(numeros.size()) ||
+            k >= static_cast<int>(g.ValoresL[static_cast<size_t>(n.indice)].size()))
+          return false;
+        const double v = numeros[static_cast<size_t>(k)];
+        if (std::isnan(v)) return false;
+        saida = v;
+        return true;
+      }
+      default: return false;
+    }
   }
 
   // The template's value with `valores` bound: what the script host gives
