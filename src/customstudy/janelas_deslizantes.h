@@ -28,10 +28,10 @@ class ExtremoDeslizante {
 
   // The next bar's value joins the window.
   void Entra(double x) {
-    ultimoNaN_ = std::isnan(x);
+    ultimo_ = x;
     // Below (above) every value: it never becomes the extreme, and when it
     // would be the only one the last bar's NaN answers anyway.
-    if (ultimoNaN_) x = maior_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (std::isnan(x)) x = maior_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     if (posicao_ == periodo_) {
       double t = segmento_[static_cast<size_t>(periodo_ - 1)];
       cauda_[static_cast<size_t>(periodo_ - 1)] = t;
@@ -45,7 +45,7 @@ class ExtremoDeslizante {
 
   // The extreme once at least `periodo` values entered.
   double Extremo() const {
-    if (ultimoNaN_) return std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(ultimo_)) return ultimo_;
     return posicao_ == periodo_ ? cabeca_ : Escolhe(cabeca_, cauda_[static_cast<size_t>(posicao_)]);
   }
 
@@ -61,7 +61,7 @@ class ExtremoDeslizante {
   std::vector<double> cauda_;     // of the previous segment, from each position to its end
   double cabeca_ = 0;             // of the current segment, from its start to the last value
   int posicao_ = 0;               // values of the current segment
-  bool ultimoNaN_ = false;
+  double ultimo_ = 0;             // the last value as it came
 };
 
 // The mean of a window of `periodo` finite values as the recount writes it
