@@ -1,5 +1,6 @@
 #include "customstudy/modelo_formula.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -478,60 +479,73 @@ struct ModelosExecucao::Dados {
     return true;
   }
 
+  // How each slot of one template is bound in the loop over the bars that
+  // evaluates it: straight from the array of numbers the name reads (the
+  // bar less `desloc`, within de..ate) where it has one, else by Valor.
+  struct Ligacao {
+    const double* numeros = nullptr;  // null: Valor decides
+    int desloc = 0;
+    int de = 0, ate = -1;
+  };
+  const ModeloLinha* planoModelo = nullptr;  // the template `plano` binds; null: none
+  int planoLinha = -1;
+  std::vector<Ligacao> plano;
+
+  // A built-in's result, a bar's price and a line's number kept by this run
+  // are read from their arrays where Valor would read the same number; a NaN
+  // there (no number kept, no result) still goes to Valor, which decides.
+  void FazPlano(const ModeloLinha& m, int linha) {
+    planoModelo = &m;
+    planoLinha = linha;
+    plano.assign(m.nomes.size(), Ligacao{});
+    for (size_t k = 0; k < m.nomes.size(); ++k) {
+      const NomeModelo& n = m.nomes[k];
+      Ligacao& l = plano[k];
+      switch (n.tipo) {
+        case TipoNome::Chamada: {
+          const auto& serie = tabela->ValoresFuncao[static_cast<size_t>(n.indice)];
+          if (!serie) break;
+          l = {serie->numero.data(), 0, 1, static_cast<int>(serie->size()) - 1};
+          break;
+        }
+        case TipoNome::Campo:
+          // Quantity and trades may be marked; a bar outside the series has no value.
+          if (n.indice == 4 || n.indice == 5 || !g.serie || g.serie->n() < 1) break;
+          Campo(n.indice, 1);
+          l = {campos[static_cast<size_t>(n.indice)].data(), n.desloc, 1, g.serie->n()};
+          break;
+        case TipoNome::LinhaA:
+        case TipoNome::LinhaB: {
+          const auto& numeros = linhas[static_cast<size_t>(n.indice)];
+          int ate = std::min(static_cast<int>(numeros.size()), static_cast<int>(g.ValoresL[static_cast<size_t>(n.indice)].size())) - 1;
+          if (m.linha && n.tipo == TipoNome::LinhaA) {
+            if (n.indice >= linha) break;  // "0", once the earlier lines are readable
+            for (int j = 0; j < linha; ++j) ate = std::min(ate, static_cast<int>(g.ValoresL[static_cast<size_t>(j)].size()) - 1);
+          }
+          if (ate >= 0) l = {numeros.data(), n.desloc, 0, ate};
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+
   // Fills `valores` for bar b; false when the bar must go the text way.
   bool Vincula(const ModeloLinha& m, int linha, int b) {
+    if (planoModelo != &m || planoLinha != linha) FazPlano(m, linha);
     const size_t quantos = m.nomes.size();
     valores.resize(quantos);
     for (size_t k = 0; k < quantos; ++k) {
+      const Ligacao& l = plano[k];
+      const int i = b - l.desloc;
       double v;
-      if (!ValorDireto(m, m.nomes[k], linha, b, v) && !Valor(m, m.nomes[k], linha, b, v)) return false;
+      if (!l.numeros || i < l.de || i > l.ate || std::isnan(v = l.numeros[i])) {
+        if (!Valor(m, m.nomes[k], linha, b, v)) return false;
+      }
       if (m.potencia[k] && v < 0) return false;
       valores[k] = v;
     }
     return true;
-  }
-
-  // Valor's answer for the names bound at nearly every bar (a built-in's
-  // result, a bar's price, a line's number kept by this run) read here
-  // without the call; false leaves the name to Valor, which gives the same
-  // answer on these and decides every other case.
-  bool ValorDireto(const ModeloLinha& m, const NomeModelo& n, int linha, int b, double& saida) {
-    switch (n.tipo) {
-      case TipoNome::Chamada: {
-        const auto& serie = tabela->ValoresFuncao[static_cast<size_t>(n.indice)];
-        if (!serie || b < 1 || b >= static_cast<int>(serie->size())) return false;
-        const double v = serie->numero[static_cast<size_t>(b)];
-        if (std::isnan(v)) return false;
-        saida = v;
-        return true;
-      }
-      case TipoNome::Campo: {
-        const int k = b - n.desloc;
-        if (n.indice == 4 || n.indice == 5 || !camposProntos[static_cast<size_t>(n.indice)] || !g.serie || k < 1 ||
-            k > g.serie->n())
-          return false;
-        saida = campos[static_cast<size_t>(n.indice)][static_cast<size_t>(k)];
-        return true;
-      }
-      case TipoNome::LinhaA:
-      case TipoNome::LinhaB: {
-        const int k = b - n.desloc;
-        if (m.linha && n.tipo == TipoNome::LinhaA) {
-          if (n.indice >= linha) return false;
-          for (int j = 0; j < linha; ++j)
-            if (b < 0 || b >= static_cast<int>(g.ValoresL[static_cast<size_t>(j)].size())) return false;
-        }
-        const auto& numeros = linhas[static_cast<size_t>(n.indice)];
-        if (k < 0 || k >= static_cast<int>(numeros.size()) ||
-            k >= static_cast<int>(g.ValoresL[static_cast<size_t>(n.indice)].size()))
-          return false;
-        const double v = numeros[static_cast<size_t>(k)];
-        if (std::isnan(v)) return false;
-        saida = v;
-        return true;
-      }
-      default: return false;
-    }
   }
 
   // The template's value with `valores` bound: what the script host gives
@@ -565,6 +579,7 @@ struct ModelosExecucao::Dados {
 
   void AntesDoTexto() {
     sombraVerificada = false;  // the text may change the module
+    planoModelo = nullptr;     // and a built-in computed after it, its result
     if (!pendente.ativo) return;
     pendente.ativo = false;
     const std::string texto =
