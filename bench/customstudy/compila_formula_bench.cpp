@@ -4,6 +4,8 @@
 // expression evaluated once per bar).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "../../tests/customstudy/estudo_teste.h"
 
 namespace qv {
@@ -34,6 +36,22 @@ void BM_EstudoQuatroLinhas_Compilado(benchmark::State& state) { Roda(state, Cami
 
 BENCHMARK(BM_EstudoQuatroLinhas_Texto)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_EstudoQuatroLinhas_Compilado)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// MMS, MAX and MIN of a growing period over 10,000 bars, the compiled way:
+// the windows slide, so the cost should stay where a short period has it.
+void BM_JanelasDoPeriodo_Compilado(benchmark::State& state) {
+  teste::EstudoTeste e(teste::SerieCaminhada(10000, 21));
+  e.g.Co = 1;
+  e.g.Cf = e.serie.n();
+  const std::string p = std::to_string(state.range(0));
+  e.Linhas("MMS[(Ma_A + Mi_A) / 2; " + p + "] + MAX[Ma_A; " + p + "] - MIN[Mi_A; " + p + "]");
+  for (auto _ : state) {
+    e.Roda(1, CaminhoAvaliacao::Compilado);
+    benchmark::DoNotOptimize(e.g.ValoresL[0][10000]);
+  }
+}
+
+BENCHMARK(BM_JanelasDoPeriodo_Compilado)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qv
