@@ -106,7 +106,9 @@ const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
   std::call_once(preparo_[s], [&] {
     preparados_[s] = std::make_unique<SimboloPreparado>(simbolos_[s], e_, conjuntos_);
   });
-  return *preparados_[s];
+  const SimboloPreparado& p = *preparados_[s];
+  p.Prepara();
+  return p;
 }
 
 void CorridaEstrategia::Inicia() {
