@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -43,15 +41,12 @@ SerieBarras SerieBench(int n, double fase) {
   return s;
 }
 
-// The benchmark's thread argument: 0 the run's own default (every core of
-// the machine), -1 the cores this process may run on (under taskset), else
-// that many threads.
+// The benchmark's thread argument: 0 the run's own default, -1 the cores
+// this process may run on (under taskset; now the run's default as well),
+// else that many threads.
 unsigned ThreadsDoArgumento(int64_t arg) {
   if (arg >= 0) return static_cast<unsigned>(arg);
-  cpu_set_t c;
-  CPU_ZERO(&c);
-  if (sched_getaffinity(0, sizeof c, &c) != 0) return 0;
-  return static_cast<unsigned>(CPU_COUNT(&c));
+  return TrabalhosParalelos::ThreadsPadrao();
 }
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
