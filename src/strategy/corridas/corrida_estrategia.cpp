@@ -28,6 +28,34 @@ void CompactaTrabalho(ResultadoBacktest& res) {
 
 }  // namespace
 
+// A job's back-test as its worker hands it to the merge, with what the
+// merge takes of it in an optimisation made beforehand on the worker, so
+// that the owner's thread only appends.
+struct CorridaEstrategia::Feito {
+  ResultadoBacktest res;
+  bool pronto = false;           // linha and nomeCache made (an optimisation)
+  LinhaRelatorioConjunto linha;  // the job's report line, when it had signals
+  std::string nomeCache;
+};
+
+std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
+  {
+    std::lock_guard<std::mutex> trava(caixasM_);
+    if (!caixas_.empty()) {
+      std::unique_ptr<Feito> f = std::move(caixas_.back());
+      caixas_.pop_back();
+      return f;
+    }
+  }
+  return std::make_unique<Feito>();
+}
+
+void CorridaEstrategia::DevolveCaixa(std::unique_ptr<Feito> f) {
+  f->pronto = false;
+  std::lock_guard<std::mutex> trava(caixasM_);
+  caixas_.push_back(std::move(f));
+}
+
 // How many symbols ahead of the one whose sets run are prepared.
 constexpr size_t kSimbolosAdiante = 4;
 
@@ -37,13 +65,14 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
   void Executa(size_t j) override {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
-    std::unique_ptr<ResultadoBacktest> r;
+    std::unique_ptr<Feito> f;
     if (!c_.prontos_.empty()) {
       if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
-      r = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
+      f = c_.TomaCaixa();
+      f->res = std::move(*c_.prontos_[j]);
     } else {
-      r = std::make_unique<ResultadoBacktest>(
-          AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
+      f = c_.TomaCaixa();
+      f->res = AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_));
       // The threads of a symbol's first sets prepare the next symbols, one
       // each, while the others run this one's sets: a symbol of few sets
       // runs its sets faster over many threads than one thread prepares the
@@ -55,14 +84,24 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
         if (abertos) c_.Preparado(adiante);
       }
     }
+    ResultadoBacktest& r = f->res;
     // The simulator's records are kept only by the run that writes its trade
     // list; any other run lets them go here, on the worker, not at the merge.
-    if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r->RegistrosMLP);
+    if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r.RegistrosMLP);
     // Only the table of a list search reads a job's trades at the merge:
     // for any other job the worker trims what the run keeps, so the merge on
     // the owner's thread stays short however many threads feed it.
-    if (!r->modoTabela) CompactaTrabalho(*r);
-    c_.porTrabalho_[j] = std::move(r);
+    if (!r.modoTabela) CompactaTrabalho(r);
+    if (c_.tipo_ == TipoCorrida::Otimizacao) {
+      if (!r.semSinais) {
+        f->linha = LinhaDoResultado(r);
+        f->nomeCache = CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo);
+      }
+      f->pronto = true;
+      r.Nomes = {};
+      r.TextoParametros = {};
+    }
+    c_.porTrabalho_[j] = std::move(f);
   }
 
  private:
@@ -162,15 +201,18 @@ void CorridaEstrategia::Mescla() {
       trabalhos_.Para();
       break;
     }
-    std::unique_ptr<ResultadoBacktest> feito = std::move(porTrabalho_[j]);
+    std::unique_ptr<Feito> feito = std::move(porTrabalho_[j]);
     // A job of a symbol that opened always leaves its back-test.
-    ResultadoBacktest& res = feito ? *feito : *(feito = std::make_unique<ResultadoBacktest>());
+    if (!feito) feito = std::make_unique<Feito>();
+    ResultadoBacktest& res = feito->res;
     if (GravaListaMLP())
       for (const std::string& linha : res.RegistrosMLP)
         GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, ListaMLPDoProcesso(), op_.arquivoMLP);
     res.RegistrosMLP = {};
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
+    else if (feito->pronto)
+      EntregaOtimizacaoPronta(res, std::move(feito->linha), feito->nomeCache, r_.cache, r_.relatorio);
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
@@ -179,6 +221,7 @@ void CorridaEstrategia::Mescla() {
     res.Nomes = {};
     res.TextoParametros = {};
     r_.resultados.push_back(std::move(res));
+    DevolveCaixa(std::move(feito));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
     if (r_.mesclados % porSimbolo == 0) preparados_[s].reset();
