@@ -191,8 +191,19 @@ void PassaLeituras(PasseSinais& passe, int n, int painel, bool& saidaStop, const
 
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador) {
+  ResultadoBacktest r;
+  AvaliaTrabalhoEm(e, s, conjunto, aplicMarcador, r);
+  return r;
+}
+
+void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, const ConjuntoParametros& conjunto,
+                      double aplicMarcador, ResultadoBacktest& r) {
   const SimboloCorrida& simbolo = s.Simbolo();
-  ConfiguracaoPasse cfg = e.passe;
+  // The job's own copies of the strategy's settings, per thread: assigned
+  // over the last job's, their texts keep their room, so a job copies them
+  // without allocating.
+  thread_local ConfiguracaoPasse cfg;
+  cfg = e.passe;
   cfg.simbolo = simbolo.simbolo;
   cfg.titulo = simbolo.titulo;
   ServicoPasseSinais nada;
@@ -226,7 +237,8 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     if (!l) continue;
     PassaLeituras(passe, n, painel, saidaStop, LeiturasInteiras{l->data(), static_cast<int>(l->size())});
   }
-  EntradaBacktest b = e.backtest;
+  thread_local EntradaBacktest b;
+  b = e.backtest;
   b.Aplic = aplicMarcador;
   b.simbolo = simbolo.simbolo;
   b.lblTit = simbolo.titulo;
@@ -237,16 +249,14 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
   // A combined strategy's signals are its own pass's transitions.
-  ResultadoBacktest r;
   if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
     ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat}, cfg.registrosMLP);
     estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), c.RegistrosMLP.begin(), c.RegistrosMLP.end());
-    r = Estrategia(b, c.sinais, s.Barras());
+    EstrategiaEm(b, c.sinais, s.Barras(), r);
   } else {
-    r = Estrategia(b, estado.sinais, s.Barras());
+    EstrategiaEm(b, estado.sinais, s.Barras(), r);
   }
   r.RegistrosMLP = std::move(estado.RegistrosMLP);
-  return r;
 }
 
 }  // namespace qv

@@ -118,6 +118,10 @@ class SimboloPreparado {
 // then the back-test with the capital marker of the run's kind.
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador);
+// The same written over `r`, whose trade lists keep their room (a worker's
+// one back-test for all its jobs).
+void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, const ConjuntoParametros& conjunto,
+                      double aplicMarcador, ResultadoBacktest& r);
 
 // The parameters slot `slot` reads in a set: the set's values of the pane
 // the slot lies on.

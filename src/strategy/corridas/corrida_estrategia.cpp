@@ -1,5 +1,6 @@
 #include "strategy/corridas/corrida_estrategia.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include "strategy/lista_mlp.h"
@@ -24,6 +25,27 @@ void CompactaTrabalho(ResultadoBacktest& res) {
   res.resultados.shrink_to_fit();
   res.NomesEstudos = {};
   res.sDataF = {};
+}
+
+// What CompactaTrabalho leaves of `r` (less its captions, which the line
+// and the cache name have taken), copied into `c`: `r` keeps its lists'
+// room for its thread's next job, and `c` takes only the room it holds.
+void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c) {
+  std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
+  std::vector<double> resultados = std::move(r.resultados);
+  std::vector<int> horas = std::move(r.horasEntrada);
+  std::vector<std::string> registros = std::move(r.RegistrosMLP);
+  std::string nomesEstudos = std::move(r.NomesEstudos), nomes = std::move(r.Nomes),
+              parametros = std::move(r.TextoParametros), sDataF = std::move(r.sDataF);
+  c = r;
+  if (!operacoes.empty()) c.operacoes.assign(operacoes.end() - 1, operacoes.end());
+  const auto perdas = std::count_if(resultados.begin(), resultados.end(), [](double x) { return x < 0; });
+  c.resultados.reserve(static_cast<size_t>(perdas));
+  for (double x : resultados)
+    if (x < 0) c.resultados.push_back(x);
+  r.operacoes = std::move(operacoes);
+  r.resultados = std::move(resultados);
+  r.horasEntrada = std::move(horas);
 }
 
 }  // namespace
@@ -66,13 +88,15 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
     std::unique_ptr<Feito> f;
+    // The worker's one back-test, written over by each of its jobs.
+    thread_local ResultadoBacktest rascunho;
     if (!c_.prontos_.empty()) {
       if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
       f = c_.TomaCaixa();
-      f->res = std::move(*c_.prontos_[j]);
+      rascunho = std::move(*c_.prontos_[j]);
     } else {
       f = c_.TomaCaixa();
-      f->res = AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_));
+      AvaliaTrabalhoEm(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_), rascunho);
       // The threads of a symbol's first sets prepare the next symbols, one
       // each, while the others run this one's sets: a symbol of few sets
       // runs its sets faster over many threads than one thread prepares the
@@ -84,22 +108,28 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
         if (abertos) c_.Preparado(adiante);
       }
     }
-    ResultadoBacktest& r = f->res;
-    // The simulator's records are kept only by the run that writes its trade
-    // list; any other run lets them go here, on the worker, not at the merge.
-    if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r.RegistrosMLP);
-    // Only the table of a list search reads a job's trades at the merge:
-    // for any other job the worker trims what the run keeps, so the merge on
-    // the owner's thread stays short however many threads feed it.
-    if (!r.modoTabela) CompactaTrabalho(r);
+    ResultadoBacktest& r = rascunho;
     if (c_.tipo_ == TipoCorrida::Otimizacao) {
       if (!r.semSinais) {
         f->linha = LinhaDoResultado(r);
         f->nomeCache = CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo);
       }
       f->pronto = true;
-      r.Nomes = {};
-      r.TextoParametros = {};
+    }
+    // Only the table of a list search reads a job's trades at the merge,
+    // and only the run that writes the simulator's trade list its records:
+    // for any other job the worker keeps only what the run keeps, so the
+    // merge on the owner's thread stays short however many threads feed it.
+    if (!r.modoTabela && !c_.GravaListaMLP()) {
+      CopiaCompacta(r, f->res);
+    } else {
+      f->res = std::move(r);
+      if (!c_.GravaListaMLP()) std::vector<std::string>().swap(f->res.RegistrosMLP);
+      if (!f->res.modoTabela) CompactaTrabalho(f->res);
+    }
+    if (f->pronto) {
+      f->res.Nomes = {};
+      f->res.TextoParametros = {};
     }
     c_.porTrabalho_[j] = std::move(f);
   }

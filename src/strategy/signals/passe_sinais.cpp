@@ -117,7 +117,10 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   i = 0;
   sinais.clear();
   marcadores.clear();
-  for (auto& r : RegistrosEstrat) r.clear();
+  for (auto& r : RegistrosEstrat) {
+    for (std::string& t : r) registrosLivres.push_back(std::move(t));
+    r.clear();
+  }
   RegistrosMLP.clear();
   entradaMLP = {};
 }
@@ -532,7 +535,12 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   // The slot alone on both sides, with the same code for every slot.
   if (umDeCada)
     for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
-  std::string registro = TextoRegistroSinal(venda, s_.Data[b], saidaStop, executado);
+  std::string registro;
+  if (!e_.registrosLivres.empty()) {
+    registro = std::move(e_.registrosLivres.back());
+    e_.registrosLivres.pop_back();
+  }
+  TextoRegistroSinalEm(registro, venda, s_.Data[b], saidaStop, executado);
 
   SinalExecutado s;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;
