@@ -58,6 +58,8 @@ class CacheParametros {
   const SomasParametros* Somas(const std::string& nomeCache) const;
   const std::map<std::string, SomasParametros>& Todas() const { return somas_; }
   void Esvazia();
+  // Room for `linhas` more lines entering this run's memory.
+  void Reserva(size_t linhas) { relatados_.reserve(relatados_.size() + linhas); }
 
   static std::string NomeCache(const std::string& textoParametros, const std::string& prefixo) {
     return textoParametros + "." + prefixo;

@@ -188,6 +188,7 @@ void CorridaEstrategia::Inicia() {
   // at once, so the merge on the owner's thread never moves what it holds.
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
+  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
@@ -219,10 +220,12 @@ void CorridaEstrategia::Mescla() {
   const size_t porSimbolo = conjuntos_.size();
   // A tick merges for a bounded time: on many threads the jobs can finish
   // faster than one thread merges them, and the user-interface thread that
-  // merges must still read the tool's STOP and repaint.
+  // merges must still read the tool's STOP and repaint. The clock is read
+  // every few jobs: a merged job takes microseconds.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
-  while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados) &&
-         std::chrono::steady_clock::now() < limite) {
+  for (size_t feitos = 0; r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados) &&
+                          (feitos % 16 != 0 || std::chrono::steady_clock::now() < limite);
+       ++feitos) {
     const size_t j = r_.mesclados;
     const size_t s = j / porSimbolo;
     if (!simbolos_[s].aberto) {
