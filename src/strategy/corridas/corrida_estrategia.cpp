@@ -56,6 +56,7 @@ void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c) {
 struct CorridaEstrategia::Feito {
   ResultadoBacktest res;
   bool pronto = false;           // linha and nomeCache made (an optimisation)
+  bool compacto = false;         // res holds only what the run keeps
   LinhaRelatorioConjunto linha;  // the job's report line, when it had signals
   std::string nomeCache;
 };
@@ -73,9 +74,17 @@ std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
 }
 
 void CorridaEstrategia::DevolveCaixa(std::unique_ptr<Feito> f) {
-  f->pronto = false;
+  f->pronto = f->compacto = false;
   std::lock_guard<std::mutex> trava(caixasM_);
   caixas_.push_back(std::move(f));
+}
+
+void CorridaEstrategia::DescartaPreparados() {
+  std::vector<std::unique_ptr<SimboloPreparado>> v;
+  {
+    std::lock_guard<std::mutex> trava(caixasM_);
+    v.swap(descartados_);
+  }
 }
 
 // How many symbols ahead of the one whose sets run are prepared.
@@ -122,6 +131,7 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     // merge on the owner's thread stays short however many threads feed it.
     if (!r.modoTabela && !c_.GravaListaMLP()) {
       CopiaCompacta(r, f->res);
+      f->compacto = true;
     } else {
       f->res = std::move(r);
       if (!c_.GravaListaMLP()) std::vector<std::string>().swap(f->res.RegistrosMLP);
@@ -132,6 +142,12 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
       f->res.TextoParametros = {};
     }
     c_.porTrabalho_[j] = std::move(f);
+    // The symbols the merge is done with are freed here, not on the
+    // owner's thread.
+    if (c_.haDescartados_.load(std::memory_order_relaxed)) {
+      c_.haDescartados_.store(false, std::memory_order_relaxed);
+      c_.DescartaPreparados();
+    }
   }
 
  private:
@@ -250,14 +266,22 @@ void CorridaEstrategia::Mescla() {
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
     // and the sums already.
-    CompactaTrabalho(res);
-    res.Nomes = {};
-    res.TextoParametros = {};
+    if (!feito->compacto) {
+      CompactaTrabalho(res);
+      res.Nomes = {};
+      res.TextoParametros = {};
+    }
     r_.resultados.push_back(std::move(res));
     DevolveCaixa(std::move(feito));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
-    if (r_.mesclados % porSimbolo == 0) preparados_[s].reset();
+    // A worker frees it (every job that reads it, and every job that
+    // prepared it ahead, came before and is merged).
+    if (r_.mesclados % porSimbolo == 0 && preparados_[s]) {
+      std::lock_guard<std::mutex> trava(caixasM_);
+      descartados_.push_back(std::move(preparados_[s]));
+      haDescartados_.store(true, std::memory_order_relaxed);
+    }
   }
 }
 
@@ -276,6 +300,7 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
   if (canal) canal->Publica(PassoAtual(), tique, fim);
   if (fim) {
     trabalhos_.Espera();
+    DescartaPreparados();
     acabou_ = true;
   }
   return !fim;

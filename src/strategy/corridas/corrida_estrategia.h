@@ -9,6 +9,7 @@
 // from a timer: it merges what has finished, writes the progress channel at
 // most every 100 ms and reads the tool's STOP there. A stop lets the jobs in
 // hand finish and starts no other.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -103,6 +104,7 @@ class CorridaEstrategia {
   // A job's box: one handed back by the merge, else a new one.
   std::unique_ptr<Feito> TomaCaixa();
   void DevolveCaixa(std::unique_ptr<Feito> f);
+  void DescartaPreparados();
   // A list search in the trade-list mode writes the simulator's list.
   bool GravaListaMLP() const {
     return tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty();
@@ -122,6 +124,9 @@ class CorridaEstrategia {
   std::vector<std::unique_ptr<Feito>> porTrabalho_;
   std::mutex caixasM_;
   std::vector<std::unique_ptr<Feito>> caixas_;
+  // The symbols whose jobs are all merged, for a worker to free.
+  std::vector<std::unique_ptr<SimboloPreparado>> descartados_;
+  std::atomic<bool> haDescartados_{false};
   std::vector<std::optional<ResultadoBacktest>> prontos_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
   std::unique_ptr<std::once_flag[]> preparo_;
