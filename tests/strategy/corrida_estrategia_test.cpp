@@ -274,6 +274,30 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
 // A list search writing the simulator's trade list: every closed trade's
 // lines, symbol after symbol, as each symbol's pass makes them on its own
 // (the runs that drop the lines never have them made; this one must).
+// The trade collection only fills the table: a list search's lines, their
+// captions too, are the same without it.
+TEST(CorridaEstrategia, BuscaListaSemTabelaTemAsMesmasLinhas) {
+  const CruzamentoMedias fonte;
+  EstrategiaCorrida e = EstrategiaMedias(fonte);
+  // The price pane's study gives the lines their caption.
+  e.backtest.estudoPainel[3] = ": Médias{[9_21]}";
+  const std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 400, 0.0, 1), SimboloOnda("BBBB4", 400, 1.1, 2)};
+  std::map<int, std::string> linhas;
+  for (int MeExcel : {0, 1}) {
+    OpcoesCorrida op;
+    op.MeExcel = MeExcel;
+    op.threads = 2;
+    op.linhasLista = 2;
+    CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+    corrida.ExecutaAteOFim();
+    const RelatorioConjunto& r = corrida.Resultado().relatorio;
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_FALSE(r.linhas[0].Nomes.empty());
+    linhas[MeExcel] = DescreveLinhas(r);
+  }
+  EXPECT_EQ(linhas[0], linhas[1]);
+}
+
 TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
   teste::PastaTemporaria pasta;
   const CruzamentoMedias fonte;

@@ -27,16 +27,18 @@ void CompactaTrabalho(ResultadoBacktest& res) {
   res.sDataF = {};
 }
 
-// What CompactaTrabalho leaves of `r` (less its captions, which the line
-// and the cache name have taken), copied into `c`: `r` keeps its lists'
-// room for its thread's next job, and `c` takes only the room it holds.
-void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c) {
+// What CompactaTrabalho leaves of `r`, copied into `c`: `r` keeps its
+// lists' room for its thread's next job, and `c` takes only the room it
+// holds. semLegendas: the captions the merge reads (Nomes, the parameter
+// text) are left out too, their line and cache name being made.
+void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas) {
   std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
   std::vector<double> resultados = std::move(r.resultados);
   std::vector<int> horas = std::move(r.horasEntrada);
   std::vector<std::string> registros = std::move(r.RegistrosMLP);
-  std::string nomesEstudos = std::move(r.NomesEstudos), nomes = std::move(r.Nomes),
-              parametros = std::move(r.TextoParametros), sDataF = std::move(r.sDataF);
+  std::string nomesEstudos = std::move(r.NomesEstudos), sDataF = std::move(r.sDataF);
+  std::string nomes, parametros;
+  if (semLegendas) nomes = std::move(r.Nomes), parametros = std::move(r.TextoParametros);
   c = r;
   if (!operacoes.empty()) c.operacoes.assign(operacoes.end() - 1, operacoes.end());
   const auto perdas = std::count_if(resultados.begin(), resultados.end(), [](double x) { return x < 0; });
@@ -130,8 +132,8 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
     // for any other job the worker keeps only what the run keeps, so the
     // merge on the owner's thread stays short however many threads feed it.
     if (!r.modoTabela && !c_.GravaListaMLP()) {
-      CopiaCompacta(r, f->res);
-      f->compacto = true;
+      CopiaCompacta(r, f->res, f->pronto);
+      f->compacto = f->pronto;
     } else {
       f->res = std::move(r);
       if (!c_.GravaListaMLP()) std::vector<std::string>().swap(f->res.RegistrosMLP);
