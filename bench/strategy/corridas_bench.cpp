@@ -13,11 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -41,15 +41,12 @@ SerieBarras SerieBench(int n, double fase) {
   return s;
 }
 
-// The benchmark's thread argument: 0 the run's own default (every core of
-// the machine), -1 the cores this process may run on (under taskset), else
-// that many threads.
+// The benchmark's thread argument: 0 the run's own default, -1 the cores
+// this process may run on (under taskset; now the run's default as well),
+// else that many threads.
 unsigned ThreadsDoArgumento(int64_t arg) {
   if (arg >= 0) return static_cast<unsigned>(arg);
-  cpu_set_t c;
-  CPU_ZERO(&c);
-  if (sched_getaffinity(0, sizeof c, &c) != 0) return 0;
-  return static_cast<unsigned>(CPU_COUNT(&c));
+  return TrabalhosParalelos::ThreadsPadrao();
 }
 
 std::vector<ConjuntoParametros> Grade(int curtas, int longas) {
@@ -175,22 +172,44 @@ double LacoNu(std::span<const double> f, int n, const ConjuntoParametros& c, std
   return capital;
 }
 
+// On `threads` threads (the argument as above; 0 is every core) the sets
+// are taken by an atomic index, each thread with arrays of its own, threads
+// started per iteration as a run starts them: how far the machine itself
+// lets this rule scale over its cores, beside the run's own speed-up.
 void Floor(benchmark::State& state, int simbolos, int barras, int curtas, int longas) {
   const std::vector<SimboloCorrida> lista = Simbolos(simbolos, barras);
   const std::vector<ConjuntoParametros> grade = Grade(curtas, longas);
-  std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
+  unsigned threads = ThreadsDoArgumento(state.range(0));
+  if (threads == 0) threads = TrabalhosParalelos::ThreadsPadrao();
+  const size_t total = lista.size() * grade.size();
   for (auto _ : state) {
-    double total = 0;
-    for (const SimboloCorrida& s : lista)
-      for (const ConjuntoParametros& c : grade) total += LacoNu(s.serie.Fechs(), s.serie.n(), c, m1, m2);
-    benchmark::DoNotOptimize(total);
+    std::atomic<size_t> proximo{0};
+    std::vector<double> totais(threads);
+    const auto trabalha = [&](unsigned t) {
+      std::vector<double> m1(static_cast<size_t>(barras) + 1), m2(static_cast<size_t>(barras) + 1);
+      double soma = 0;
+      for (size_t j; (j = proximo.fetch_add(1, std::memory_order_relaxed)) < total;) {
+        const SimboloCorrida& s = lista[j / grade.size()];
+        soma += LacoNu(s.serie.Fechs(), s.serie.n(), grade[j % grade.size()], m1, m2);
+      }
+      totais[t] = soma;
+    };
+    if (threads == 1) {
+      trabalha(0);
+    } else {
+      std::vector<std::thread> v;
+      for (unsigned t = 0; t < threads; ++t) v.emplace_back(trabalha, t);
+      for (std::thread& t : v) t.join();
+    }
+    benchmark::DoNotOptimize(totais.data());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(simbolos) * curtas * longas);
+  state.counters["threads"] = threads;
 }
 void BM_LacoNuMil10000(benchmark::State& s) { Floor(s, 1, 10000, 40, 25); }
 void BM_LacoNu50Simbolos(benchmark::State& s) { Floor(s, 50, 2000, 10, 10); }
-BENCHMARK(BM_LacoNuMil10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LacoNu50Simbolos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LacoNuMil10000)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LacoNu50Simbolos)->Arg(1)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace qv

@@ -15,8 +15,13 @@
 #include <iterator>
 #include <latch>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include "platform/armazem_config.h"
 #include "platform/numeros.h"
@@ -269,6 +274,30 @@ TEST(CorridaEstrategia, BuscaListaLinhasTabelaECanal) {
 // A list search writing the simulator's trade list: every closed trade's
 // lines, symbol after symbol, as each symbol's pass makes them on its own
 // (the runs that drop the lines never have them made; this one must).
+// The trade collection only fills the table: a list search's lines, their
+// captions too, are the same without it.
+TEST(CorridaEstrategia, BuscaListaSemTabelaTemAsMesmasLinhas) {
+  const CruzamentoMedias fonte;
+  EstrategiaCorrida e = EstrategiaMedias(fonte);
+  // The price pane's study gives the lines their caption.
+  e.backtest.estudoPainel[3] = ": Médias{[9_21]}";
+  const std::vector<SimboloCorrida> simbolos = {SimboloOnda("AAAA3", 400, 0.0, 1), SimboloOnda("BBBB4", 400, 1.1, 2)};
+  std::map<int, std::string> linhas;
+  for (int MeExcel : {0, 1}) {
+    OpcoesCorrida op;
+    op.MeExcel = MeExcel;
+    op.threads = 2;
+    op.linhasLista = 2;
+    CorridaEstrategia corrida(TipoCorrida::BuscaLista, e, simbolos, {}, op);
+    corrida.ExecutaAteOFim();
+    const RelatorioConjunto& r = corrida.Resultado().relatorio;
+    ASSERT_EQ(r.linhas.size(), 2u);
+    EXPECT_FALSE(r.linhas[0].Nomes.empty());
+    linhas[MeExcel] = DescreveLinhas(r);
+  }
+  EXPECT_EQ(linhas[0], linhas[1]);
+}
+
 TEST(CorridaEstrategia, BuscaListaGravaAListaDoSimulador) {
   teste::PastaTemporaria pasta;
   const CruzamentoMedias fonte;
@@ -426,6 +455,42 @@ TEST(CorridaEstrategia, LinhasDaLista) {
     std::vector<std::pair<int, std::string>> obtidos;
     for (const LinhaLista& x : l) obtidos.push_back({x.linha, x.simbolo});
     EXPECT_EQ(obtidos, c.simbolos) << c.texto;
+  }
+}
+
+// A job list that notes the threads its jobs ran on.
+class TarefaDosThreads : public TarefaTrabalhos {
+ public:
+  void Executa(size_t) override {
+    std::lock_guard<std::mutex> trava(m);
+    ids.insert(std::this_thread::get_id());
+  }
+  std::mutex m;
+  std::set<std::thread::id> ids;
+};
+
+TEST(CorridaEstrategia, ThreadsPadraoSaoOsNucleosQueOProgramaPodeUsar) {
+  cpu_set_t todos;
+  CPU_ZERO(&todos);
+  ASSERT_EQ(sched_getaffinity(0, sizeof todos, &todos), 0);
+  std::vector<int> nucleos;
+  for (int c = 0; c < CPU_SETSIZE && nucleos.size() < 2; ++c)
+    if (CPU_ISSET(c, &todos)) nucleos.push_back(c);
+  for (size_t quantos = 1; quantos <= nucleos.size(); ++quantos) {
+    SCOPED_TRACE(quantos);
+    // Pinned on a thread of its own, so the test's thread keeps its cores.
+    std::thread([&] {
+      cpu_set_t c;
+      CPU_ZERO(&c);
+      for (size_t k = 0; k < quantos; ++k) CPU_SET(nucleos[k], &c);
+      ASSERT_EQ(sched_setaffinity(0, sizeof c, &c), 0);
+      EXPECT_EQ(TrabalhosParalelos::ThreadsPadrao(), quantos);
+      TarefaDosThreads tarefa;
+      TrabalhosParalelos t;
+      t.Inicia(tarefa, 64);
+      t.Espera();
+      EXPECT_LE(tarefa.ids.size(), quantos);
+    }).join();
   }
 }
 

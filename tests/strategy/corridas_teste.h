@@ -113,8 +113,10 @@ inline EstrategiaCorrida EstrategiaMedias(const CruzamentoMedias& fonte, const R
 inline std::string DescreveLinhas(const RelatorioConjunto& r) {
   std::string t;
   for (const LinhaRelatorioConjunto& l : r.linhas)
-    t += l.Papel + "|" + std::to_string(l.OperEntr) + "|" + std::to_string(l.OperSaida) + "|" +
-         std::to_string(l.OperGanha) + "|" + TextoNumero(l.Aplic) + "|" + TextoNumero(l.CorrEmo) + "\n";
+    t += l.Papel + "|" + l.Nomes + "|" + l.UltDataCompr + "|" + std::to_string(l.OperEntr) + "|" +
+         std::to_string(l.OperSaida) + "|" + std::to_string(l.OperGanha) + "|" + TextoNumero(l.MaiorGanho) + "|" +
+         TextoNumero(l.MaiorPerda) + "|" + std::to_string(l.MaxGanhoX) + "|" + std::to_string(l.MaxPerdaX) + "|" +
+         TextoNumero(l.Aplic) + "|" + TextoNumero(l.CorrEmo) + "\n";
   return t;
 }
 

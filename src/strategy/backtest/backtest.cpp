@@ -95,6 +95,25 @@ std::string ResultadoBacktest::DVar() const {
 ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutados& sinais,
                              const BarrasBacktest& barras) {
   ResultadoBacktest r;
+  EstrategiaEm(e, sinais, barras, r);
+  return r;
+}
+
+void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, const BarrasBacktest& barras,
+                  ResultadoBacktest& r) {
+  {
+    // Everything afresh but the lists' room.
+    std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
+    std::vector<double> resultados = std::move(r.resultados);
+    std::vector<int> horas = std::move(r.horasEntrada);
+    operacoes.clear();
+    resultados.clear();
+    horas.clear();
+    r = ResultadoBacktest{};
+    r.operacoes = std::move(operacoes);
+    r.resultados = std::move(resultados);
+    r.horasEntrada = std::move(horas);
+  }
   r.modo = ModoDoAplic(e.Aplic);
   r.modoTabela = r.modo == ModoBacktest::BuscaLista && e.MeExcel >= 1;
   double aplic = e.Aplic;
@@ -108,7 +127,7 @@ ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutad
   if (r.modo == ModoBacktest::Otimizacao) r.TextoParametros = TextoDosParametros(e);
   r.Papel = PapelDoGrafico(e);
   if (r.modo == ModoBacktest::Otimizacao) r.Papel += " - " + r.TextoParametros;
-  if (sinais.empty()) return r;
+  if (sinais.empty()) return;
   r.semSinais = false;
 
   const JanelaContrato janela = JanelaDoContrato(e.lblTit);
@@ -249,7 +268,6 @@ ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutad
     const double t = DiasDaData(fim) - DiasDaData(r.operacoes.front().DataEntrada);
     r.sTotal = std::isfinite(t) ? t : 0;
   }
-  return r;
 }
 
 }  // namespace qv

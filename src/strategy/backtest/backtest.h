@@ -113,6 +113,10 @@ struct ResultadoBacktest {
 
 ResultadoBacktest Estrategia(const EntradaBacktest& e, const ListaSinaisExecutados& sinais,
                              const BarrasBacktest& barras);
+// The same written over `r`, whose trade lists keep their room: a run's
+// thread, which makes thousands of back-tests, keeps one.
+void EstrategiaEm(const EntradaBacktest& e, const ListaSinaisExecutados& sinais, const BarrasBacktest& barras,
+                  ResultadoBacktest& r);
 
 // x rounded to `casas` decimals, a half to the even neighbour.
 double ArredondaPar(double x, int casas);

@@ -22,9 +22,11 @@ LinhaRelatorioConjunto LinhaDoResultado(const ResultadoBacktest& r) {
   return l;
 }
 
-void RelatorioConjunto::AddLine(const LinhaRelatorioConjunto& l) {
+void RelatorioConjunto::AddLine(const LinhaRelatorioConjunto& l) { AddLine(LinhaRelatorioConjunto(l)); }
+
+void RelatorioConjunto::AddLine(LinhaRelatorioConjunto&& l) {
   if (l.Papel.find('-') != std::string::npos) tituloPrimeiraColuna = "Parâmetro";
-  linhas.push_back(l);
+  linhas.push_back(std::move(l));
 }
 
 void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
@@ -37,8 +39,15 @@ void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
 void EntregaOtimizacao(const ResultadoBacktest& r, CacheParametros& cache,
                        const std::string& prefixo, RelatorioConjunto& relatorio) {
   if (r.semSinais) return;
-  cache.Registra(r, prefixo);
-  relatorio.AddLine(LinhaDoResultado(r));
+  EntregaOtimizacaoPronta(r, LinhaDoResultado(r), CacheParametros::NomeCache(r.TextoParametros, prefixo), cache,
+                          relatorio);
+}
+
+void EntregaOtimizacaoPronta(const ResultadoBacktest& r, LinhaRelatorioConjunto&& linha, const std::string& nomeCache,
+                             CacheParametros& cache, RelatorioConjunto& relatorio) {
+  if (r.semSinais) return;
+  cache.RegistraComNome(r, nomeCache);
+  relatorio.AddLine(std::move(linha));
 }
 
 std::string SomasParametros::Texto() const {
@@ -47,8 +56,12 @@ std::string SomasParametros::Texto() const {
 }
 
 bool CacheParametros::Registra(const ResultadoBacktest& r, const std::string& prefixo) {
+  return RegistraComNome(r, NomeCache(r.TextoParametros, prefixo));
+}
+
+bool CacheParametros::RegistraComNome(const ResultadoBacktest& r, const std::string& nomeCache) {
   if (!relatados_.insert(r.Papel).second) return false;
-  SomasParametros& s = somas_[NomeCache(r.TextoParametros, prefixo)];
+  SomasParametros& s = somas_[nomeCache];
   s.testes += 1;
   s.entradas += r.NumEntradas;
   s.resultado += r.Aplic - r.AplicInicial;

@@ -3,8 +3,8 @@
 // set-of-assets or parameter-set report, and the sums that an optimisation
 // keeps per parameter set over the symbols of one run.
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "strategy/backtest/backtest.h"
@@ -31,6 +31,7 @@ struct RelatorioConjunto {
   // reads "Parâmetro" from then on.
   std::string tituloPrimeiraColuna = "Papel";
   void AddLine(const LinhaRelatorioConjunto& l);
+  void AddLine(LinhaRelatorioConjunto&& l);
 };
 
 // The four sums of one parameter set: back-tests, entries, money result,
@@ -52,16 +53,22 @@ class CacheParametros {
   // Adds the back-test of an optimisation to its parameter set, unless its
   // Papel already entered this run. True when the sums changed.
   bool Registra(const ResultadoBacktest& r, const std::string& prefixo);
+  // The same with the cache name made beforehand (NomeCache).
+  bool RegistraComNome(const ResultadoBacktest& r, const std::string& nomeCache);
   const SomasParametros* Somas(const std::string& nomeCache) const;
   const std::map<std::string, SomasParametros>& Todas() const { return somas_; }
   void Esvazia();
+  // Room for `linhas` more lines entering this run's memory.
+  void Reserva(size_t linhas) { relatados_.reserve(relatados_.size() + linhas); }
 
   static std::string NomeCache(const std::string& textoParametros, const std::string& prefixo) {
     return textoParametros + "." + prefixo;
   }
 
  private:
-  std::set<std::string> relatados_;
+  // Only asked whether a Papel is in: a hash set, as a run of many
+  // thousand sets enters one on the owner's thread per merged job.
+  std::unordered_set<std::string> relatados_;
   std::map<std::string, SomasParametros> somas_;
 };
 
@@ -78,5 +85,9 @@ void EntregaBuscaLista(const ResultadoBacktest& r, RelatorioConjunto& relatorio,
 // (once per Papel in a run) and its line.
 void EntregaOtimizacao(const ResultadoBacktest& r, CacheParametros& cache,
                        const std::string& prefixo, RelatorioConjunto& relatorio);
+// The same with its line (LinhaDoResultado) and cache name (NomeCache) made
+// beforehand, away from the thread that merges.
+void EntregaOtimizacaoPronta(const ResultadoBacktest& r, LinhaRelatorioConjunto&& linha, const std::string& nomeCache,
+                             CacheParametros& cache, RelatorioConjunto& relatorio);
 
 }  // namespace qv

@@ -14,7 +14,7 @@ std::array<int16_t, 4> ParametrosDoSlot(const EstrategiaCorrida& e, size_t slot,
 
 SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
                                    const std::vector<ConjuntoParametros>& conjuntos)
-    : s_(s), e_(e), passe_(PreparaSeriePasse(s.serie, s.sessao)), partilhadas_(e.estudos.size()) {
+    : s_(s), e_(e), partilhadas_(e.estudos.size()) {
   for (size_t k = 0; k < e.estudos.size(); ++k) {
     if (!e.estudos[k].fonte || e.estudos[k].fonte->ReageAoPasse()) continue;
     std::map<std::array<int16_t, 4>, int> usos;
@@ -22,14 +22,33 @@ SimboloPreparado::SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorr
     const bool daSerie = !e.estudos[k].fonte->SoNoDiario() || s.cboPeriodo.rfind('D', 0) == 0;
     for (const auto& [p, n] : usos) {
       if (n > 1) partilhadas_[k].emplace(p, std::make_unique<Guardada>());
-      if (daSerie) e.estudos[k].fonte->PreparaPartilhadas(s.serie, p, series_);
+      if (daSerie) aPreparar_.emplace_back(k, p);
     }
   }
 }
 
+const SeriePasse& SimboloPreparado::Serie() const {
+  std::call_once(passeFeito_, [&] { passe_ = PreparaSeriePasse(s_.serie, s_.sessao); });
+  return passe_;
+}
+
+void SimboloPreparado::Prepara() const {
+  const size_t pecas = aPreparar_.size() + 1;
+  if (proximoPreparo_.load(std::memory_order_relaxed) >= pecas) return;
+  for (size_t i; (i = proximoPreparo_.fetch_add(1, std::memory_order_relaxed)) < pecas;) {
+    if (i == 0) {
+      Serie();
+      continue;
+    }
+    const auto& [slot, p] = aPreparar_[i - 1];
+    e_.estudos[slot].fonte->PreparaPartilhadas(s_.serie, p, series_);
+  }
+}
+
 BarrasBacktest SimboloPreparado::Barras() const {
-  const auto n = static_cast<size_t>(passe_.n);
-  return {std::span<const std::string>(passe_.Data).first(n + 1), s_.serie.Aberts(), s_.serie.Fechs()};
+  const SeriePasse& passe = Serie();
+  const auto n = static_cast<size_t>(passe.n);
+  return {std::span<const std::string>(passe.Data).first(n + 1), s_.serie.Aberts(), s_.serie.Fechs()};
 }
 
 const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const std::array<int16_t, 4>& p,
@@ -37,7 +56,7 @@ const std::vector<LeituraBarra>* SimboloPreparado::Leituras(size_t slot, const s
   if (slot >= e_.estudos.size() || !e_.estudos[slot].fonte) return nullptr;
   const FonteLeituras& fonte = *e_.estudos[slot].fonte;
   if (fonte.SoNoDiario() && s_.cboPeriodo.rfind('D', 0) != 0) {
-    local.assign(static_cast<size_t>(passe_.n) + 1, LeituraBarra{});
+    local.assign(static_cast<size_t>(std::max(s_.serie.n(), 0)) + 1, LeituraBarra{});
     return &local;
   }
   auto it = partilhadas_[slot].find(p);
@@ -172,8 +191,19 @@ void PassaLeituras(PasseSinais& passe, int n, int painel, bool& saidaStop, const
 
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador) {
+  ResultadoBacktest r;
+  AvaliaTrabalhoEm(e, s, conjunto, aplicMarcador, r);
+  return r;
+}
+
+void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, const ConjuntoParametros& conjunto,
+                      double aplicMarcador, ResultadoBacktest& r) {
   const SimboloCorrida& simbolo = s.Simbolo();
-  ConfiguracaoPasse cfg = e.passe;
+  // The job's own copies of the strategy's settings, per thread: assigned
+  // over the last job's, their texts keep their room, so a job copies them
+  // without allocating.
+  thread_local ConfiguracaoPasse cfg;
+  cfg = e.passe;
   cfg.simbolo = simbolo.simbolo;
   cfg.titulo = simbolo.titulo;
   ServicoPasseSinais nada;
@@ -207,7 +237,8 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
     if (!l) continue;
     PassaLeituras(passe, n, painel, saidaStop, LeiturasInteiras{l->data(), static_cast<int>(l->size())});
   }
-  EntradaBacktest b = e.backtest;
+  thread_local EntradaBacktest b;
+  b = e.backtest;
   b.Aplic = aplicMarcador;
   b.simbolo = simbolo.simbolo;
   b.lblTit = simbolo.titulo;
@@ -218,16 +249,14 @@ ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPrepar
   for (size_t sl = 0; sl < 4; ++sl)
     for (size_t v = 0; v < 4; ++v) b.fVar[v][sl] = conjunto[sl][v];
   // A combined strategy's signals are its own pass's transitions.
-  ResultadoBacktest r;
   if (cfg.Strat && CombinaSlots(cfg.mascaras)) {
     ResultadoPasseCombinado c = ProcessaStratX(s.Serie(), cfg, {&estado.TipoSinal, &estado.RegistrosEstrat}, cfg.registrosMLP);
     estado.RegistrosMLP.insert(estado.RegistrosMLP.end(), c.RegistrosMLP.begin(), c.RegistrosMLP.end());
-    r = Estrategia(b, c.sinais, s.Barras());
+    EstrategiaEm(b, c.sinais, s.Barras(), r);
   } else {
-    r = Estrategia(b, estado.sinais, s.Barras());
+    EstrategiaEm(b, estado.sinais, s.Barras(), r);
   }
   r.RegistrosMLP = std::move(estado.RegistrosMLP);
-  return r;
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 // series, the back-test's arrays, each slot's readings per distinct
 // parameter set) is prepared once per symbol and only read by the jobs, so
 // jobs of one symbol run side by side.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,12 +66,22 @@ struct SimboloCorrida {
 // (another slot varies), computed by the first job that needs them. A
 // slot's parameters that only one set uses are computed by that job alone,
 // so a grid of one slot keeps no readings and its jobs run side by side.
+// What the sources share below the readings (their averages) is made by
+// Prepara, which every thread reaching the symbol joins, so that the
+// symbol's preparation runs on every core instead of keeping all but one
+// waiting.
 class SimboloPreparado {
  public:
   SimboloPreparado(const SimboloCorrida& s, const EstrategiaCorrida& e,
                    const std::vector<ConjuntoParametros>& conjuntos);
+  // Makes the pass's series and what the sources share, taking what is
+  // left one piece at a time: safe from several threads at once, each
+  // taking different pieces. A piece another thread is still making is
+  // waited for by the job that reads it, not here.
+  void Prepara() const;
   const SimboloCorrida& Simbolo() const { return s_; }
-  const SeriePasse& Serie() const { return passe_; }
+  // Made by the first thread that asks (a helper of Prepara, as a rule).
+  const SeriePasse& Serie() const;
   BarrasBacktest Barras() const;
   // The readings of slot `slot` (index into EstrategiaCorrida::estudos) for
   // those parameters: the shared ones, or computed into `local`. Null for a
@@ -89,10 +100,15 @@ class SimboloPreparado {
   };
   const SimboloCorrida& s_;
   const EstrategiaCorrida& e_;
-  SeriePasse passe_;
+  mutable std::once_flag passeFeito_;
+  mutable SeriePasse passe_;
   // Per slot: the shared parameter sets (their keys made here, their
   // readings filled on first use).
   std::vector<std::map<std::array<int16_t, 4>, std::unique_ptr<Guardada>>> partilhadas_;
+  // The slot and parameter sets whose shared series Prepara makes, and the
+  // next piece to take (0 the pass's series, k the set k - 1).
+  std::vector<std::pair<size_t, std::array<int16_t, 4>>> aPreparar_;
+  mutable std::atomic<size_t> proximoPreparo_{0};
   // The sources' series shared below the readings (mutable: filled by the
   // jobs that read this symbol).
   mutable SeriesPartilhadas series_;
@@ -102,6 +118,10 @@ class SimboloPreparado {
 // then the back-test with the capital marker of the run's kind.
 ResultadoBacktest AvaliaTrabalho(const EstrategiaCorrida& e, const SimboloPreparado& s,
                                  const ConjuntoParametros& conjunto, double aplicMarcador);
+// The same written over `r`, whose trade lists keep their room (a worker's
+// one back-test for all its jobs).
+void AvaliaTrabalhoEm(const EstrategiaCorrida& e, const SimboloPreparado& s, const ConjuntoParametros& conjunto,
+                      double aplicMarcador, ResultadoBacktest& r);
 
 // The parameters slot `slot` reads in a set: the set's values of the pane
 // the slot lies on.

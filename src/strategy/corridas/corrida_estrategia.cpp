@@ -1,5 +1,6 @@
 #include "strategy/corridas/corrida_estrategia.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include "strategy/lista_mlp.h"
@@ -26,7 +27,67 @@ void CompactaTrabalho(ResultadoBacktest& res) {
   res.sDataF = {};
 }
 
+// What CompactaTrabalho leaves of `r`, copied into `c`: `r` keeps its
+// lists' room for its thread's next job, and `c` takes only the room it
+// holds. semLegendas: the captions the merge reads (Nomes, the parameter
+// text) are left out too, their line and cache name being made.
+void CopiaCompacta(ResultadoBacktest& r, ResultadoBacktest& c, bool semLegendas) {
+  std::vector<OperacaoBacktest> operacoes = std::move(r.operacoes);
+  std::vector<double> resultados = std::move(r.resultados);
+  std::vector<int> horas = std::move(r.horasEntrada);
+  std::vector<std::string> registros = std::move(r.RegistrosMLP);
+  std::string nomesEstudos = std::move(r.NomesEstudos), sDataF = std::move(r.sDataF);
+  std::string nomes, parametros;
+  if (semLegendas) nomes = std::move(r.Nomes), parametros = std::move(r.TextoParametros);
+  c = r;
+  if (!operacoes.empty()) c.operacoes.assign(operacoes.end() - 1, operacoes.end());
+  const auto perdas = std::count_if(resultados.begin(), resultados.end(), [](double x) { return x < 0; });
+  c.resultados.reserve(static_cast<size_t>(perdas));
+  for (double x : resultados)
+    if (x < 0) c.resultados.push_back(x);
+  r.operacoes = std::move(operacoes);
+  r.resultados = std::move(resultados);
+  r.horasEntrada = std::move(horas);
+}
+
 }  // namespace
+
+// A job's back-test as its worker hands it to the merge, with what the
+// merge takes of it in an optimisation made beforehand on the worker, so
+// that the owner's thread only appends.
+struct CorridaEstrategia::Feito {
+  ResultadoBacktest res;
+  bool pronto = false;           // linha and nomeCache made (an optimisation)
+  bool compacto = false;         // res holds only what the run keeps
+  LinhaRelatorioConjunto linha;  // the job's report line, when it had signals
+  std::string nomeCache;
+};
+
+std::unique_ptr<CorridaEstrategia::Feito> CorridaEstrategia::TomaCaixa() {
+  {
+    std::lock_guard<std::mutex> trava(caixasM_);
+    if (!caixas_.empty()) {
+      std::unique_ptr<Feito> f = std::move(caixas_.back());
+      caixas_.pop_back();
+      return f;
+    }
+  }
+  return std::make_unique<Feito>();
+}
+
+void CorridaEstrategia::DevolveCaixa(std::unique_ptr<Feito> f) {
+  f->pronto = f->compacto = false;
+  std::lock_guard<std::mutex> trava(caixasM_);
+  caixas_.push_back(std::move(f));
+}
+
+void CorridaEstrategia::DescartaPreparados() {
+  std::vector<std::unique_ptr<SimboloPreparado>> v;
+  {
+    std::lock_guard<std::mutex> trava(caixasM_);
+    v.swap(descartados_);
+  }
+}
 
 // How many symbols ahead of the one whose sets run are prepared.
 constexpr size_t kSimbolosAdiante = 4;
@@ -37,13 +98,16 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
   void Executa(size_t j) override {
     const size_t s = j / c_.conjuntos_.size(), k = j % c_.conjuntos_.size();
     if (!c_.simbolos_[s].aberto) return;
-    std::unique_ptr<ResultadoBacktest> r;
+    std::unique_ptr<Feito> f;
+    // The worker's one back-test, written over by each of its jobs.
+    thread_local ResultadoBacktest rascunho;
     if (!c_.prontos_.empty()) {
       if (j >= c_.prontos_.size() || !c_.prontos_[j]) return;
-      r = std::make_unique<ResultadoBacktest>(std::move(*c_.prontos_[j]));
+      f = c_.TomaCaixa();
+      rascunho = std::move(*c_.prontos_[j]);
     } else {
-      r = std::make_unique<ResultadoBacktest>(
-          AvaliaTrabalho(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_)));
+      f = c_.TomaCaixa();
+      AvaliaTrabalhoEm(c_.e_, c_.Preparado(s), c_.conjuntos_[k], MarcadorDaCorrida(c_.tipo_), rascunho);
       // The threads of a symbol's first sets prepare the next symbols, one
       // each, while the others run this one's sets: a symbol of few sets
       // runs its sets faster over many threads than one thread prepares the
@@ -55,14 +119,37 @@ class CorridaEstrategia::Tarefa : public TarefaTrabalhos {
         if (abertos) c_.Preparado(adiante);
       }
     }
-    // The simulator's records are kept only by the run that writes its trade
-    // list; any other run lets them go here, on the worker, not at the merge.
-    if (!c_.GravaListaMLP()) std::vector<std::string>().swap(r->RegistrosMLP);
-    // Only the table of a list search reads a job's trades at the merge:
-    // for any other job the worker trims what the run keeps, so the merge on
-    // the owner's thread stays short however many threads feed it.
-    if (!r->modoTabela) CompactaTrabalho(*r);
-    c_.porTrabalho_[j] = std::move(r);
+    ResultadoBacktest& r = rascunho;
+    if (c_.tipo_ == TipoCorrida::Otimizacao) {
+      if (!r.semSinais) {
+        f->linha = LinhaDoResultado(r);
+        f->nomeCache = CacheParametros::NomeCache(r.TextoParametros, c_.op_.prefixo);
+      }
+      f->pronto = true;
+    }
+    // Only the table of a list search reads a job's trades at the merge,
+    // and only the run that writes the simulator's trade list its records:
+    // for any other job the worker keeps only what the run keeps, so the
+    // merge on the owner's thread stays short however many threads feed it.
+    if (!r.modoTabela && !c_.GravaListaMLP()) {
+      CopiaCompacta(r, f->res, f->pronto);
+      f->compacto = f->pronto;
+    } else {
+      f->res = std::move(r);
+      if (!c_.GravaListaMLP()) std::vector<std::string>().swap(f->res.RegistrosMLP);
+      if (!f->res.modoTabela) CompactaTrabalho(f->res);
+    }
+    if (f->pronto) {
+      f->res.Nomes = {};
+      f->res.TextoParametros = {};
+    }
+    c_.porTrabalho_[j] = std::move(f);
+    // The symbols the merge is done with are freed here, not on the
+    // owner's thread.
+    if (c_.haDescartados_.load(std::memory_order_relaxed)) {
+      c_.haDescartados_.store(false, std::memory_order_relaxed);
+      c_.DescartaPreparados();
+    }
   }
 
  private:
@@ -106,7 +193,9 @@ const SimboloPreparado& CorridaEstrategia::Preparado(size_t s) {
   std::call_once(preparo_[s], [&] {
     preparados_[s] = std::make_unique<SimboloPreparado>(simbolos_[s], e_, conjuntos_);
   });
-  return *preparados_[s];
+  const SimboloPreparado& p = *preparados_[s];
+  p.Prepara();
+  return p;
 }
 
 void CorridaEstrategia::Inicia() {
@@ -117,6 +206,7 @@ void CorridaEstrategia::Inicia() {
   // at once, so the merge on the owner's thread never moves what it holds.
   r_.resultados.reserve(TotalTrabalhos());
   r_.relatorio.linhas.reserve(TotalTrabalhos());
+  if (tipo_ == TipoCorrida::Otimizacao) r_.cache.Reserva(TotalTrabalhos());
   porTrabalho_.clear();
   porTrabalho_.resize(TotalTrabalhos());
   preparados_.clear();
@@ -148,10 +238,12 @@ void CorridaEstrategia::Mescla() {
   const size_t porSimbolo = conjuntos_.size();
   // A tick merges for a bounded time: on many threads the jobs can finish
   // faster than one thread merges them, and the user-interface thread that
-  // merges must still read the tool's STOP and repaint.
+  // merges must still read the tool's STOP and repaint. The clock is read
+  // every few jobs: a merged job takes microseconds.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
-  while (r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados) &&
-         std::chrono::steady_clock::now() < limite) {
+  for (size_t feitos = 0; r_.mesclados < total && r_.simboloFalho < 0 && trabalhos_.Concluido(r_.mesclados) &&
+                          (feitos % 16 != 0 || std::chrono::steady_clock::now() < limite);
+       ++feitos) {
     const size_t j = r_.mesclados;
     const size_t s = j / porSimbolo;
     if (!simbolos_[s].aberto) {
@@ -160,26 +252,38 @@ void CorridaEstrategia::Mescla() {
       trabalhos_.Para();
       break;
     }
-    std::unique_ptr<ResultadoBacktest> feito = std::move(porTrabalho_[j]);
+    std::unique_ptr<Feito> feito = std::move(porTrabalho_[j]);
     // A job of a symbol that opened always leaves its back-test.
-    ResultadoBacktest& res = feito ? *feito : *(feito = std::make_unique<ResultadoBacktest>());
+    if (!feito) feito = std::make_unique<Feito>();
+    ResultadoBacktest& res = feito->res;
     if (GravaListaMLP())
       for (const std::string& linha : res.RegistrosMLP)
         GravaSinalMLP(linha, "OK.", simbolos_[s].titulo, ListaMLPDoProcesso(), op_.arquivoMLP);
     res.RegistrosMLP = {};
     if (tipo_ == TipoCorrida::BuscaLista)
       EntregaBuscaLista(res, r_.relatorio, r_.tabela, simbolos_[s].simbolo, op_.resumo);
+    else if (feito->pronto)
+      EntregaOtimizacaoPronta(res, std::move(feito->linha), feito->nomeCache, r_.cache, r_.relatorio);
     else
       EntregaOtimizacao(res, r_.cache, op_.prefixo, r_.relatorio);
     // What the report reads of a job is kept; its trades went to the table
     // and the sums already.
-    CompactaTrabalho(res);
-    res.Nomes = {};
-    res.TextoParametros = {};
+    if (!feito->compacto) {
+      CompactaTrabalho(res);
+      res.Nomes = {};
+      res.TextoParametros = {};
+    }
     r_.resultados.push_back(std::move(res));
+    DevolveCaixa(std::move(feito));
     ++r_.mesclados;
     // The last set of a symbol merged: no job reads its shared state again.
-    if (r_.mesclados % porSimbolo == 0) preparados_[s].reset();
+    // A worker frees it (every job that reads it, and every job that
+    // prepared it ahead, came before and is merged).
+    if (r_.mesclados % porSimbolo == 0 && preparados_[s]) {
+      std::lock_guard<std::mutex> trava(caixasM_);
+      descartados_.push_back(std::move(preparados_[s]));
+      haDescartados_.store(true, std::memory_order_relaxed);
+    }
   }
 }
 
@@ -198,6 +302,7 @@ bool CorridaEstrategia::Tique(CanalCorrida* canal, uint64_t tique) {
   if (canal) canal->Publica(PassoAtual(), tique, fim);
   if (fim) {
     trabalhos_.Espera();
+    DescartaPreparados();
     acabou_ = true;
   }
   return !fim;

@@ -9,6 +9,7 @@
 // from a timer: it merges what has finished, writes the progress channel at
 // most every 100 ms and reads the tool's STOP there. A stop lets the jobs in
 // hand finish and starts no other.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -99,6 +100,11 @@ class CorridaEstrategia {
 
  private:
   class Tarefa;
+  struct Feito;
+  // A job's box: one handed back by the merge, else a new one.
+  std::unique_ptr<Feito> TomaCaixa();
+  void DevolveCaixa(std::unique_ptr<Feito> f);
+  void DescartaPreparados();
   // A list search in the trade-list mode writes the simulator's list.
   bool GravaListaMLP() const {
     return tipo_ == TipoCorrida::BuscaLista && op_.MeExcel == 2 && !op_.arquivoMLP.empty();
@@ -112,8 +118,15 @@ class CorridaEstrategia {
   std::vector<ConjuntoParametros> conjuntos_;
   OpcoesCorrida op_;
   ResultadoCorrida r_;
-  // Each job's back-test until it is merged (then freed).
-  std::vector<std::unique_ptr<ResultadoBacktest>> porTrabalho_;
+  // Each job's back-test until it is merged; the merged jobs' boxes are
+  // handed back to the workers, so that a run in its steady state
+  // allocates none.
+  std::vector<std::unique_ptr<Feito>> porTrabalho_;
+  std::mutex caixasM_;
+  std::vector<std::unique_ptr<Feito>> caixas_;
+  // The symbols whose jobs are all merged, for a worker to free.
+  std::vector<std::unique_ptr<SimboloPreparado>> descartados_;
+  std::atomic<bool> haDescartados_{false};
   std::vector<std::optional<ResultadoBacktest>> prontos_;
   std::vector<std::unique_ptr<SimboloPreparado>> preparados_;
   std::unique_ptr<std::once_flag[]> preparo_;

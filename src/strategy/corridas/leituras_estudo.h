@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -40,11 +41,18 @@ class SeriesPartilhadas {
  public:
   // The series `chave` of source `fonte`, made by `faz(std::vector<double>&)`
   // the first time it is asked for.
+  // Every job asks for its series here: one already made is found under a
+  // shared lock, so the jobs of many threads do not queue for it.
   template <class Faz>
   const std::vector<double>& Serie(const void* fonte, int chave, Faz&& faz) {
-    Entrada* e;
+    Entrada* e = nullptr;
     {
-      std::lock_guard<std::mutex> trava(m_);
+      std::shared_lock<std::shared_mutex> leitura(m_);
+      auto it = series_.find({fonte, chave});
+      if (it != series_.end()) e = it->second.get();
+    }
+    if (!e) {
+      std::lock_guard<std::shared_mutex> trava(m_);
       std::unique_ptr<Entrada>& u = series_[{fonte, chave}];
       if (!u) u = std::make_unique<Entrada>();
       e = u.get();
@@ -58,7 +66,7 @@ class SeriesPartilhadas {
     std::once_flag feito;
     std::vector<double> serie;
   };
-  std::mutex m_;
+  std::shared_mutex m_;
   std::map<std::pair<const void*, int>, std::unique_ptr<Entrada>> series_;
 };
 

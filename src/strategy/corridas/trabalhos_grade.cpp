@@ -35,6 +35,7 @@ class TarefaGrade : public TarefaTrabalhos {
     std::call_once(preparo_[s], [&] {
       preparados_[s] = std::make_unique<SimboloPreparado>(d_.simbolos[s], e_, conjuntos_);
     });
+    preparados_[s]->Prepara();
     const ResultadoBacktest r =
         AvaliaTrabalho(e_, *preparados_[s], conjuntos_[j % conjuntos_.size()], MarcadorDaCorrida(d_.tipo));
     saida_[k] = TextoTrabalhoGrade(&r);

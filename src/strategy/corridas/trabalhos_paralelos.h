@@ -27,7 +27,7 @@ class TrabalhosParalelos {
   TrabalhosParalelos(const TrabalhosParalelos&) = delete;
   TrabalhosParalelos& operator=(const TrabalhosParalelos&) = delete;
 
-  // Starts `total` jobs on `threads` threads (0 = one per core; never more
+  // Starts `total` jobs on `threads` threads (0 = ThreadsPadrao; never more
   // threads than jobs). The task must outlive the run.
   void Inicia(TarefaTrabalhos& tarefa, size_t total, unsigned threads = 0);
   // No further job is taken.
@@ -43,6 +43,7 @@ class TrabalhosParalelos {
   // Total() when none.
   size_t MenorEmCurso(size_t desde = 0) const;
 
+  // One thread per core the calling thread may run on (its affinity mask).
   static unsigned ThreadsPadrao();
 
  private:

@@ -6,11 +6,17 @@
 namespace qv {
 
 std::string TextoRegistroSinal(bool venda, std::string_view dataBarra, bool saidaStop, double preco) {
+  std::string t;
+  TextoRegistroSinalEm(t, venda, dataBarra, saidaStop, preco);
+  return t;
+}
+
+void TextoRegistroSinalEm(std::string& t, bool venda, std::string_view dataBarra, bool saidaStop, double preco) {
   // Made at every executed signal of every job of a run: built in one
   // string, its room taken once.
   const std::string_view lado = venda ? "Venda-" : "Compra-";
   const std::string_view stop = saidaStop ? "-True-" : "-False-";
-  std::string t;
+  t.clear();
   t.reserve(lado.size() + dataBarra.size() + stop.size() + 21);
   t += lado;
   t += dataBarra;
@@ -19,7 +25,7 @@ std::string TextoRegistroSinal(bool venda, std::string_view dataBarra, bool said
   const double centavos = std::nearbyint(preco * 100);
   if (!std::isfinite(centavos) || std::fabs(centavos) > 1e17) {
     t += '0';
-    return t;
+    return;
   }
   const auto c = static_cast<long long>(centavos);
   if (c < 0) t += '-';
@@ -32,7 +38,6 @@ std::string TextoRegistroSinal(bool venda, std::string_view dataBarra, bool said
   } while (v != 0);
   while (sizeof digitos - static_cast<size_t>(k) < 3) digitos[--k] = '0';
   t.append(digitos + k, sizeof digitos - static_cast<size_t>(k));
-  return t;
 }
 
 LeituraRegistroSinal LePrecoRegistro(std::string_view r) {

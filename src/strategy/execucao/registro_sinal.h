@@ -11,6 +11,9 @@
 namespace qv {
 
 std::string TextoRegistroSinal(bool venda, std::string_view dataBarra, bool saidaStop, double preco);
+// The same written over `t`, whose room is kept: a pass that makes one per
+// executed signal reuses the texts of its last pass.
+void TextoRegistroSinalEm(std::string& t, bool venda, std::string_view dataBarra, bool saidaStop, double preco);
 
 // The price of a record: the text after its third "-", digits read as
 // hundredths. erro: where the first character that spoils it is (the

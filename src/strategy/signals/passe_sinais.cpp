@@ -64,16 +64,35 @@ SeriePasse PreparaSeriePasse(const SerieBarras& serie, const SessaoPregao& sessa
   p.amdhm.assign(tamanho, 0);
   p.semana.assign(tamanho, -1);
   p.fechamentoDayTrade.assign(tamanho, 0);
-  // Days numbered in the order they first appear (the series ascends).
+  // Days numbered in the order they first appear. The series ascends, so
+  // a bar's day is the last one seen or a new one past it; only a day seen
+  // earlier than that, which an ascending series never has, is looked up.
   std::unordered_map<int32_t, int> dias;
+  std::vector<int32_t> ordem;  // the days seen, by number
+  int32_t ultimo = 0;          // the latest day seen and its number
+  int numeroUltimo = -1;
   for (int k = 1; k <= p.n; ++k) {
     const auto idx = static_cast<size_t>(k);
     p.Data[idx] = serie.Data(k);
     const int32_t d = serie.Dia(k);
     if (DataBarraValida(d)) {
-      auto [it, novo] = dias.emplace(d, p.numDias);
-      if (novo) ++p.numDias;
-      p.dia[idx] = it->second;
+      int numero;
+      if (numeroUltimo >= 0 && d == ultimo) {
+        numero = numeroUltimo;
+      } else if (dias.empty() && (numeroUltimo < 0 || d > ultimo)) {
+        numero = p.numDias++;
+        ordem.push_back(d);
+        ultimo = d;
+        numeroUltimo = numero;
+      } else {
+        if (dias.empty())
+          for (size_t n = 0; n < ordem.size(); ++n) dias.emplace(ordem[n], static_cast<int>(n));
+        auto [it, novo] = dias.try_emplace(d, p.numDias);
+        if (novo) ++p.numDias;
+        numero = it->second;
+        if (d > ultimo) ultimo = d, numeroUltimo = numero;
+      }
+      p.dia[idx] = numero;
       p.semana[idx] = static_cast<int8_t>(DiaSemanaDoDia(d));
     }
     p.amdhm[idx] = static_cast<int64_t>(d) * 10000 + serie.Hora(k) / 100;
@@ -117,7 +136,10 @@ void EstadoPasseSinais::Inicia(const SeriePasse& serie) {
   i = 0;
   sinais.clear();
   marcadores.clear();
-  for (auto& r : RegistrosEstrat) r.clear();
+  for (auto& r : RegistrosEstrat) {
+    for (std::string& t : r) registrosLivres.push_back(std::move(t));
+    r.clear();
+  }
   RegistrosMLP.clear();
   entradaMLP = {};
 }
@@ -532,7 +554,12 @@ PasseSinais::Execucao PasseSinais::ExecutaSinal(int painel, bool saidaStop, bool
   // The slot alone on both sides, with the same code for every slot.
   if (umDeCada)
     for (size_t k = 0; k < 4; ++k) simples = simples && m.MascaraCompra[k] == m.MascaraVenda[k];
-  std::string registro = TextoRegistroSinal(venda, s_.Data[b], saidaStop, executado);
+  std::string registro;
+  if (!e_.registrosLivres.empty()) {
+    registro = std::move(e_.registrosLivres.back());
+    e_.registrosLivres.pop_back();
+  }
+  TextoRegistroSinalEm(registro, venda, s_.Data[b], saidaStop, executado);
 
   SinalExecutado s;
   s.tipo = venda ? TipoSinalExecutado::Venda : TipoSinalExecutado::Compra;

@@ -121,6 +121,9 @@ struct EstadoPasseSinais {
   // (strategy/execucao/registro_sinal.h); the last one is the open trade's
   // entry.
   std::array<std::vector<std::string>, 4> RegistrosEstrat;
+  // The last pass's records, emptied, for the next pass to write over: a
+  // run makes hundreds a job and tens of thousands of jobs a thread.
+  std::vector<std::string> registrosLivres;
   // The trade-filter simulator's records of the trades a single slot
   // closed, in bar order, and the open trade's entry.
   std::vector<std::string> RegistrosMLP;
